@@ -3,6 +3,7 @@
 
 #include "games/character_maker/base/RegisterBase.h"
 #include "games/character_maker/character/RegisterCharacterAnim.h"
+#include "games/character_maker/kit/ArtTemplates.h"
 
 void RegisterGamesCharacterMaker() {
     static bool registered = false;
@@ -11,6 +12,7 @@ void RegisterGamesCharacterMaker() {
 
     // The editor's game-wide state component.
     Dolbo::RegisterBase();
+    Dolbo::RegisterArtTemplates();
     // The animation catalogue, the face's animator and the director.
     Dolbo::RegisterCharacterAnim();
 }
