@@ -2,6 +2,12 @@
 #include "games/character_maker/Game.h"
 
 #include "games/character_maker/base/RegisterBase.h"
+#include "games/character_maker/character/FaceStampPaint.h"
+#include "games/character_maker/editor/ClearCharacter.h"
+#include "games/character_maker/editor/FaceStampPlacement.h"
+#include "games/character_maker/editor/FaceStamps.h"
+#include "games/character_maker/editor/LoadCharacter.h"
+#include "games/character_maker/editor/SaveCharacter.h"
 
 void RegisterGamesCharacterMaker() {
     static bool registered = false;
@@ -10,4 +16,11 @@ void RegisterGamesCharacterMaker() {
 
     // The editor's game-wide state component.
     Dolbo::RegisterBase();
+    // The face parts and the saved character.
+    Dolbo::RegisterFaceStampPaint();
+    Dolbo::RegisterFaceStamps();
+    Dolbo::RegisterFaceStampPlacement();
+    Dolbo::RegisterSaveCharacter();
+    Dolbo::RegisterLoadCharacter();
+    Dolbo::RegisterClearCharacter();
 }

@@ -179,7 +179,8 @@ void FaceStampPaint::CreateMesh() {
 
     gameObject()->SetLayer(kOnPartLayer);
     const engine::Vector3 point = hit.point();
-    const engine::Vector3 normal = glm::length(hit.normal()) > 0 ? glm::normalize(hit.normal()) : engine::Vector3(0, 0, -1);
+    const engine::Vector3 normal =
+        glm::length(hit.normal()) > 0 ? glm::normalize(hit.normal()) : engine::Vector3(0, 0, -1);
     lastHitPoint = point;
     lastHitNormal = normal;
     myTrans->SetPosition(point);
@@ -192,7 +193,8 @@ void FaceStampPaint::CreateMesh() {
     up = glm::length(upward) > 1e-5f ? -glm::normalize(upward) : engine::Vector3(0, 1, 0);
     myTrans->SetRotation(engine::Quat::LookRotation(normal, up));
 
-    const float untrimmedW = std::max(frame.untrimmedSize.x, 1e-6f), untrimmedH = std::max(frame.untrimmedSize.y, 1e-6f);
+    const float untrimmedW = std::max(frame.untrimmedSize.x, 1e-6f),
+                untrimmedH = std::max(frame.untrimmedSize.y, 1e-6f);
     width = decalScale * frame.largestTrimmedSize.x / untrimmedW;
     height = decalScale * frame.largestTrimmedSize.y / untrimmedH;
     ul = point - right * (width / 2.0f) + up * (height / 2.0f);
@@ -315,7 +317,8 @@ void FaceStampPaint::SurfaceCoordinates(const std::vector<engine::Vector3>& grid
     // Signed arc length along row j from the centre column (plus to the right).
     std::vector<float> alongRow(count, 0.0f), alongColumn(count, 0.0f);
     for (int j = 0; j < rows; ++j) {
-        for (int i = ci + 1; i < columns; ++i) alongRow[at(i, j)] = alongRow[at(i - 1, j)] + segment(at(i - 1, j), at(i, j));
+        for (int i = ci + 1; i < columns; ++i)
+            alongRow[at(i, j)] = alongRow[at(i - 1, j)] + segment(at(i - 1, j), at(i, j));
         for (int i = ci - 1; i >= 0; --i) alongRow[at(i, j)] = alongRow[at(i + 1, j)] - segment(at(i + 1, j), at(i, j));
     }
     // Signed arc length along column i from the centre row (plus going down the rows).
@@ -361,8 +364,9 @@ bool FaceStampPaint::UpdateUVCoordinates() {
     for (std::size_t k = 0; k < actualUV.size(); ++k) {
         const engine::Vector2 a = actualUV[k];
         if (a.x == kNoFinger || a.y == kNoFinger) continue;
-        uv[k] = engine::Vector2(std::clamp(u0 + (a.x - c.x), std::max(0.0f, L - spriteOffsetX), std::min(1.0f, R + spriteOffsetX)),
-                                std::clamp(v0 + (a.y - c.y), std::max(0.0f, B - spriteOffsetY), std::min(1.0f, T + spriteOffsetY)));
+        uv[k] = engine::Vector2(
+            std::clamp(u0 + (a.x - c.x), std::max(0.0f, L - spriteOffsetX), std::min(1.0f, R + spriteOffsetX)),
+            std::clamp(v0 + (a.y - c.y), std::max(0.0f, B - spriteOffsetY), std::min(1.0f, T + spriteOffsetY)));
     }
     mesh->SetUVs(uv);
     return true;
@@ -383,8 +387,8 @@ void FaceStampPaint::LateUpdate() {
     const float radians = decalRotation * 0.017453292f;
     auto renderer = gameObject()->GetComponent<engine::Renderer>();
     if (auto material = renderer ? renderer->material() : nullptr)
-        material->SetVector("_Rotation", engine::Vector4(std::cos(radians), -std::sin(radians), std::sin(radians),
-                                                         std::cos(radians)));
+        material->SetVector(
+            "_Rotation", engine::Vector4(std::cos(radians), -std::sin(radians), std::sin(radians), std::cos(radians)));
 }
 
 void RegisterFaceStampPaint() { engine::TypeRegistry::Register<FaceStampPaint>(); }

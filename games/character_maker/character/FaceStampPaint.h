@@ -126,13 +126,12 @@ public:
     // row 0 on top) into the sprite rectangle of `frame`, mirrored when flip; `actual` gets the
     // unclamped values. Vertices are the projected positions (invalid ones already filled).
     static void SurfaceCoordinates(const std::vector<engine::Vector3>& grid, int quadsWide, int quadsHigh,
-                                   const FacePartSpriteFrame& frame, float w, float h, float offsetX,
-                                   float offsetY, bool flip, std::vector<engine::Vector2>& uv,
-                                   std::vector<engine::Vector2>& actual);
+                                   const FacePartSpriteFrame& frame, float w, float h, float offsetX, float offsetY,
+                                   bool flip, std::vector<engine::Vector2>& uv, std::vector<engine::Vector2>& actual);
     // Fills invalid grid vertices from the nearest valid one in the same row or column (right,
     // left, down, up; a later direction only when strictly nearer), writing back after the pass.
-    static void FillHoles(std::vector<engine::Vector3>& grid, std::vector<engine::Vector3>& gridNormals,
-                          int quadsWide, int quadsHigh);
+    static void FillHoles(std::vector<engine::Vector3>& grid, std::vector<engine::Vector3>& gridNormals, int quadsWide,
+                          int quadsHigh);
     static bool IsInvalid(const engine::Vector3& v);
     // The root bone of the skinned mesh on a body part's object; null without one.
     static engine::Ref<engine::Transform> RootBoneOf(const engine::Ref<engine::Collider>& part);

@@ -27,9 +27,9 @@
 namespace Dolbo {
 namespace {
 
-const bool kFacePartEditorReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Services, "editor: the face parts' editor hooks",
-    [] { FacePartEditor::Get() = FacePartEditor{}; });
+const bool kFacePartEditorReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                                 "editor: the face parts' editor hooks",
+                                                                 [] { FacePartEditor::Get() = FacePartEditor{}; });
 
 bool EditorPresent() {
     const auto& editor = FacePartEditor::Get();
@@ -87,9 +87,7 @@ void FaceStampPlacement::BeginGesture() {
     if (const auto& freeze = FacePartEditor::Get().freezePose) freeze();
 }
 
-void FaceStampPlacement::TakeUp() {
-    paint->SetRenderQueue(FaceStamps::QueueForTakenPart());
-}
+void FaceStampPlacement::TakeUp() { paint->SetRenderQueue(FaceStamps::QueueForTakenPart()); }
 
 void FaceStampPlacement::DragStarted(engine::Vector2 position) {
     if (!paint || paint->isDragging) return;

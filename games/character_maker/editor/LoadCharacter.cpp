@@ -37,13 +37,13 @@ std::function<engine::Ref<engine::GameObject>(const std::string&)>& FacePartFact
     return factory;
 }
 
-const bool kFacePartFactoryReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Services, "editor: the face-part factory",
-    [] { FacePartFactory() = nullptr; });
+const bool kFacePartFactoryReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                   "editor: the face-part factory", [] { FacePartFactory() = nullptr; });
 
 engine::Ref<engine::GameObject> InstantiateFacePartTemplate(const std::string& name) {
-    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(kFacePartTemplatesFolder + name +
-                                                                               kTemplateExtension);
+    auto reference =
+        VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(kFacePartTemplatesFolder + name + kTemplateExtension);
     if (!reference) return nullptr;
     auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::GameObject>(reference);
     auto original = request ? request->assetAs<engine::GameObject>() : nullptr;
@@ -95,7 +95,6 @@ void LoadCharacter::LoadFaceParts() {
     }
     if (const auto& refresh = FacePartEditor::Get().refreshAllLimits) refresh();
 }
-
 
 engine::Routine LoadCharacter::LoadPaintLayer(std::string part) {
     // The file is read over the next frame, off the start's own frame.

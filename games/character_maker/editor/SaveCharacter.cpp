@@ -73,8 +73,8 @@ bool SaveCharacter::WriteStampsNow(const std::string& part) {
     const auto previous = engine::RenderTexture::active();
     engine::RenderTexture::SetActive(layer);
     engine::Texture2D image(layer->width(), layer->height(), engine::TextureFormat::ARGB32, false);
-    image.ReadPixels(engine::Rect(0, 0, static_cast<float>(layer->width()), static_cast<float>(layer->height())), 0,
-                     0, false);
+    image.ReadPixels(engine::Rect(0, 0, static_cast<float>(layer->width()), static_cast<float>(layer->height())), 0, 0,
+                     false);
     engine::RenderTexture::SetActive(previous);
     return CharacterFiles::WriteImage(CharacterFiles::Folder() / CharacterFiles::StampsFileName(part), image);
 }

@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class RenderTexture;
 class Texture2D;
 } // namespace engine
 
@@ -32,7 +33,7 @@ public:
 
 // The paint texture (_MainTex) and sticker layer (_Current) of a body part's object.
 GAMES_CHARACTER_MAKER_API engine::Ref<engine::Texture2D> PaintLayerOf(const engine::GameObject& part);
-GAMES_CHARACTER_MAKER_API engine::Ref<class engine::RenderTexture> StampLayerOf(const engine::GameObject& part);
+GAMES_CHARACTER_MAKER_API engine::Ref<engine::RenderTexture> StampLayerOf(const engine::GameObject& part);
 
 GAMES_CHARACTER_MAKER_API void RegisterSaveCharacter();
 
