@@ -16,7 +16,7 @@ PACKAGES=(
   libcpp-httplib-dev libsecret-1-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   clang libclang-rt-14-dev
-  librsvg2-bin sox ffmpeg fluidsynth fluid-soundfont-gm xvfb xauth
+  librsvg2-bin sox espeak-ng ffmpeg fluidsynth fluid-soundfont-gm xvfb xauth
   fonts-comfortaa fonts-noto-core fonts-droid-fallback fonts-dejavu-core
   python3-fonttools libharfbuzz-bin
   blender libtinygltf-dev libmeshoptimizer-dev

@@ -8,6 +8,7 @@
 #include "games/character_maker/editor/FaceStamps.h"
 #include "games/character_maker/editor/LoadCharacter.h"
 #include "games/character_maker/editor/SaveCharacter.h"
+#include "games/character_maker/kit/ArtTemplates.h"
 
 void RegisterGamesCharacterMaker() {
     static bool registered = false;
@@ -23,4 +24,5 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterSaveCharacter();
     Dolbo::RegisterLoadCharacter();
     Dolbo::RegisterClearCharacter();
+    Dolbo::RegisterArtTemplates();
 }

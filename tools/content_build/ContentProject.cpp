@@ -79,8 +79,8 @@ bool IsHostFolder(const std::string& s) {
 }
 
 // "Assets" or "Assets/..." with plain folder names.
-bool IsAssetsFolder(const std::string& s) {
-    if (s != "Assets" && s.rfind("Assets/", 0) != 0) return false;
+// Names joined by "/", none empty, "." or ".." and none holding a backslash.
+bool IsPlainRelativePath(const std::string& s) {
     std::size_t start = 0;
     while (start <= s.size()) {
         std::size_t end = s.find('/', start);
@@ -90,6 +90,29 @@ bool IsAssetsFolder(const std::string& s) {
         start = end + 1;
     }
     return true;
+}
+
+bool IsAssetsFolder(const std::string& s) {
+    if (s != "Assets" && s.rfind("Assets/", 0) != 0) return false;
+    return IsPlainRelativePath(s);
+}
+
+// A .meta's "scopedPath": the key the scope's map files the asset under instead of its own path
+// below the resources folder, for art that code asks for under another file's name (a picture
+// asked for as ".psd" and kept as SVG). Only a resource may have one, and it must be a plain path.
+void ReadScopedPath(SourceAsset& asset, const fs::path& metaFile, Diagnostics& diagnostics) {
+    auto it = asset.meta.find("scopedPath");
+    if (it == asset.meta.end()) return;
+    if (!it->is_string() || !IsPlainRelativePath(it->get<std::string>())) {
+        diagnostics.Error(metaFile,
+                          "\"scopedPath\" must be a relative path of plain names (\"Textures/Stamps/Stamp1.psd\")");
+        return;
+    }
+    if (asset.isScene || ContentProject::ScopedResourcePath(asset.assetPath).empty()) {
+        diagnostics.Error(metaFile, "\"scopedPath\" is for files below a _Resources_ or Resources folder");
+        return;
+    }
+    asset.scopedPath = it->get<std::string>();
 }
 
 // Checks that an object holds only the given fields.
@@ -360,10 +383,14 @@ void ContentProject::ScanAssets(const fs::path& root, Diagnostics& diagnostics) 
                 if (!asset.meta.is_object()) {
                     diagnostics.Error(metaFile, "a .meta file must hold a JSON object");
                     asset.meta = nullptr;
-                } else if (auto guid = asset.meta.find("guid"); guid != asset.meta.end()) {
-                    if (!guid->is_string() || !IsGuid(guid->get<std::string>()))
-                        diagnostics.Error(metaFile, "\"guid\" must be 32 lower-case hexadecimal digits, not all zero");
-                    else asset.guid = guid->get<std::string>();
+                } else {
+                    if (auto guid = asset.meta.find("guid"); guid != asset.meta.end()) {
+                        if (!guid->is_string() || !IsGuid(guid->get<std::string>()))
+                            diagnostics.Error(metaFile,
+                                              "\"guid\" must be 32 lower-case hexadecimal digits, not all zero");
+                        else asset.guid = guid->get<std::string>();
+                    }
+                    ReadScopedPath(asset, metaFile, diagnostics);
                 }
             }
         }

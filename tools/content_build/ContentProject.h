@@ -23,6 +23,7 @@ struct SourceAsset {
     const Importer* importer = nullptr;
     std::string bundle;       // the bundle holding it; empty when none
     std::string resourcePath; // its built-in resource path; empty when it is not a built-in resource
+    std::string scopedPath;   // the key its scope's map gives it instead of its own, from the .meta; usually empty
     bool isScene = false;
 };
 

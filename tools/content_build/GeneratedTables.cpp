@@ -71,7 +71,9 @@ std::vector<GeneratedTable> GeneratedTables::ScopedMaps(const ContentProject& pr
         for (const SourceAsset& asset : project.assets()) {
             if (!IsUnder(asset.filePath, module.SubmodulePath)) continue;
             const std::string scoped = asset.isScene ? ContentProject::ScopedScenePath(asset.assetPath)
-                                                     : ContentProject::ScopedResourcePath(asset.assetPath);
+                                       : !asset.scopedPath.empty()
+                                           ? asset.scopedPath
+                                           : ContentProject::ScopedResourcePath(asset.assetPath);
             if (scoped.empty()) continue;
             auto& seen = asset.isScene ? scenes : resources;
             auto [it, added] = seen.emplace(scoped, &asset);

@@ -232,6 +232,22 @@ TEST_F(BuiltFixture, BuiltInResourcesHoldTheUnbundledResourceFiles) {
     EXPECT_EQ(m_Resources->FindResource("Menu/Main"), nullptr) << "scenes are never built-in resources";
 }
 
+TEST(ContentBuilder, AScopedPathInTheMetaFilesTheAssetUnderThatKey) {
+    TempDir content, out;
+    fs::copy(Fixture(), content.path(), fs::copy_options::recursive);
+    WriteFile(content / "Assets/Games/Brasko/_Resources_/Textures/dot.png.meta",
+              R"({"scopedPath": "Textures/dot.psd"})");
+    BuildReport report = Build(content.path(), out.path());
+    ASSERT_TRUE(report.ok()) << Errors(report);
+    auto resources = Open(out / "Resources.bundle");
+    ASSERT_NE(resources, nullptr);
+    ordered_json map = Resource(*resources, "Brasko/ScopedResourceMap");
+    const ordered_json* row = Row(map["m_Values"], "ScopedPath", "Textures/dot.psd");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->at("Guid"), engine::Md5Hex(kTexture)) << "the same asset, its GUID still from its own path";
+    EXPECT_EQ(Row(map["m_Values"], "ScopedPath", "Textures/dot.png"), nullptr) << "the key replaces the file's own";
+}
+
 TEST(ContentBuilder, SameContentGivesTheSameBytesAndGuids) {
     TempDir first, second;
     ASSERT_TRUE(Build(Fixture(), first.path()).ok());
@@ -359,6 +375,22 @@ TEST(ContentBuilder, BadContentStopsTheBuildNamingTheFile) {
         {"bad .meta",
          [](const fs::path& c) { WriteFile(c / "Assets/Games/Brasko/notes.txt.meta", R"({"guid": "ABC"})"); },
          {"notes.txt.meta", "guid"}},
+        {"scopedPath that is not a plain path",
+         [](const fs::path& c) {
+             WriteFile(c / "Assets/Games/Brasko/_Resources_/Textures/dot.png.meta", R"({"scopedPath": "../x.psd"})");
+         },
+         {"dot.png.meta", "scopedPath"}},
+        {"scopedPath outside the resources",
+         [](const fs::path& c) {
+             WriteFile(c / "Assets/Games/Brasko/notes.txt.meta", R"({"scopedPath": "notes.psd"})");
+         },
+         {"notes.txt.meta", "_Resources_"}},
+        {"scopedPath taking another file's key",
+         [](const fs::path& c) {
+             WriteFile(c / "Assets/Games/Brasko/_Resources_/Textures/dot.png.meta",
+                       R"({"scopedPath": "Materials/Wall.mat"})");
+         },
+         {"Materials/Wall.mat", "dot.png"}},
         {"bad submodules.json",
          [](const fs::path& c) { WriteFile(c / "submodules.json", R"([{"SubmoduleName": "A"}])"); },
          {"submodules.json", "SubmodulePath"}},
