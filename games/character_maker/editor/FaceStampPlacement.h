@@ -13,6 +13,7 @@
 #include "games/character_maker/editor/TFEvents.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -47,6 +48,12 @@ struct GAMES_CHARACTER_MAKER_API FacePartEditor {
 
 class GAMES_CHARACTER_MAKER_API FaceStampPlacement : public engine::Component {
 public:
+    // A face part ready to place: an instance of the template of that name from the game's asset
+    // map, named after it and tagged with its kind, its sprite shown through the surface mesh
+    // (FaceStampPaint) and its gestures answered here. Null for a name that is no template name or
+    // leads to no template (logged).
+    static engine::Ref<engine::GameObject> CreateFacePart(const std::string& name);
+
     // The placement band on the zoomed head, in world height.
     static constexpr float minYValueForState = 0.31f;
     static constexpr float maxYValueForState = 0.46f;

@@ -6,6 +6,11 @@
 #include "games/character_maker/character/FaceStampPaint.h"
 #include "games/character_maker/editor/FaceStampPlacement.h"
 #include "games/character_maker/editor/FaceStamps.h"
+#include "games/character_maker/kit/ArtTemplates.h"
+
+#include "framework/core/AssetBundles/AssetBundleLoader.h"
+#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageTable.h"
@@ -17,6 +22,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteAnimator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -185,6 +192,45 @@ TEST_F(FaceStampsTests, TheListIsEmptiedWhenTheGameIsLeftAndTheLastDropDrawsOnTo
     EXPECT_EQ(FaceStamps::faceStamps().size(), 2u);
     ResetStatics(); // the way out of the game
     EXPECT_TRUE(FaceStamps::faceStamps().empty());
+}
+
+// The real face parts of the game's bundle, made as the menu and the load make them.
+TEST_F(FaceStampsTests, AFacePartFromItsTemplateShowsItsSpriteThroughTheSurfaceMesh) {
+    RegisterArtTemplates();
+    auto bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("dolbo");
+    ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
+    ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
+    VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Dolbo");
+    struct Case {
+        const char *name, *tag;
+    };
+    for (const Case& c :
+         {Case{"Eye_7", "Eye"}, Case{"Eyebrow_12", "Eyebrow"}, Case{"Nose_11", "Nose"}, Case{"Mouth_1", "Mouth"}}) {
+        auto part = FaceStampPlacement::CreateFacePart(c.name);
+        ASSERT_TRUE(part) << c.name;
+        EXPECT_EQ(part->name(), c.name);
+        EXPECT_EQ(part->tag(), c.tag);
+        auto paint = part->GetComponent<FaceStampPaint>();
+        ASSERT_TRUE(paint && part->GetComponent<FaceStampPlacement>()) << c.name;
+        EXPECT_FALSE(part->GetComponent<engine::SpriteRenderer>()->enabled()) << c.name;
+        const FacePartSpriteFrame frame = paint->spriteFrame();
+        ASSERT_TRUE(frame.valid) << c.name;
+        EXPECT_LT(frame.bottomLeft.x, frame.topRight.x);
+        EXPECT_GE(frame.largestTrimmedSize.x, frame.trimmedSize.x);
+        paint->Setup();
+        EXPECT_EQ(paint->quadsWide % 2, 0);
+        EXPECT_EQ(paint->quadsHigh % 2, 0);
+        EXPECT_GE(paint->quadsWide * paint->quadsHigh, 150) << c.name;
+        EXPECT_GT(paint->decalScale, 0.0f);
+        engine::Object::DestroyImmediate(part);
+    }
+    // The eye blinks through its own clip.
+    auto eye = FaceStampPlacement::CreateFacePart("Eye_7");
+    ASSERT_TRUE(eye->GetComponent<engine::SpriteAnimator>()->GetClipByName("Eye_7_Blink_1"));
+    EXPECT_FALSE(FaceStampPlacement::CreateFacePart("Eye_99"));
+    EXPECT_FALSE(FaceStampPlacement::CreateFacePart("../Eye_7"));
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "no template Eye_99"), 1);
+    bundle->Dispose();
 }
 
 } // namespace
