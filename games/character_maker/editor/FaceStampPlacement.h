@@ -34,10 +34,12 @@ struct GAMES_CHARACTER_MAKER_API FacePartEditor {
     std::function<void(bool)> setInputEnabled;
     // "facepartTake2Clip", "facepartAwayClip".
     std::function<void(const std::string& clip)> playClip;
-    // The zoom state's hit mask, and whether it is the zoomed head (the band applies there only).
+    // The zoom state's hit mask, and whether it is the zoomed head (the band applies there only);
+    // unset: from Game::gameState.
     std::function<int()> layerMask;
     std::function<bool()> zoomedInHead;
-    std::function<void(const std::string& bodyPart)> setEditedBodyPart;
+    // The character's reaction to a new eye, eyebrow or mouth (PlayFaceReaction with the tag), and
+    // its freeze in the zoomed part's pose while a part is held.
     std::function<void(const std::string& tag)> playFaceReaction;
     std::function<void()> freezePose;
     // The editor's two stamp-layer backups cleared to transparent (the clear).

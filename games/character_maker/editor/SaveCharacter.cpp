@@ -40,12 +40,12 @@ engine::Ref<engine::RenderTexture> StampLayerOf(const engine::GameObject& part) 
 void SaveCharacter::Save(const std::string& part) {
     engine::Debug::Log("Save!");
     if (part == "Head") SaveFaceParts();
-    if (part == "Legs") {
-        SaveTextures("LegL");
-        SaveTextures("LegR");
-    } else {
-        SaveTextures(part);
-    }
+    for (const std::string& each : PartsOf(part)) SaveTextures(each);
+}
+
+std::vector<std::string> SaveCharacter::PartsOf(const std::string& word) {
+    if (word == "Legs") return {"LegL", "LegR"};
+    return {word};
 }
 
 void SaveCharacter::SaveTextures(const std::string& part) {

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -23,6 +24,8 @@ class GAMES_CHARACTER_MAKER_API SaveCharacter : public engine::Component {
 public:
     // "Head", "Body", "ArmL", "ArmR" or "Legs".
     void Save(const std::string& part);
+    // The body parts a view's word saves, in the order they are written ("Legs": LegL, then LegR).
+    static std::vector<std::string> PartsOf(const std::string& word);
     void SaveTextures(const std::string& part);
     bool SavePaintTexture(const std::string& part);
     engine::Routine SaveStampsTexture(std::string part);

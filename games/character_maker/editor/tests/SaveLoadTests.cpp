@@ -141,6 +141,8 @@ TEST_F(SaveLoadTests, ASavedCharacterComesBackInAFreshSceneWithPaintStickersAndF
     const auto headStamps = StampTexels("Head");
     const auto legStamps = StampTexels("LegR");
 
+    EXPECT_EQ(SaveCharacter::PartsOf("Legs"), (std::vector<std::string>{"LegL", "LegR"}));
+    EXPECT_EQ(SaveCharacter::PartsOf("Head"), std::vector<std::string>{"Head"});
     auto character = engine::GameObject::Create("Character");
     auto save = character->AddComponent<SaveCharacter>();
     save->Save("Head");
