@@ -148,29 +148,33 @@ engine::Vector3 TweenLerpEuler(const engine::Vector3& a, const engine::Vector3& 
     return a + d * t;
 }
 
-TweenRef TransformTween(const engine::Ref<engine::Transform>& target, std::function<engine::Vector3()> get,
-                        std::function<void(engine::Vector3)> set, const engine::Vector3& to, float duration,
-                        engine::Vector3 (*lerp)(const engine::Vector3&, const engine::Vector3&, float)) {
-    return std::make_shared<ValueTween<engine::Vector3>>(std::move(get), std::move(set), to, duration,
-                                                         engine::WeakRef<engine::Object>(target), lerp);
+// An object's value read and written through `get` and `set` (each given the live object); it
+// ends quietly once the object is gone.
+template <class V, class T, class Get, class Set>
+TweenRef ObjectTween(const engine::Ref<T>& target, Get get, Set set, const V& to, float duration,
+                     V (*lerp)(const V&, const V&, float)) {
+    engine::WeakRef<T> weak(target);
+    return std::make_shared<ValueTween<V>>(
+        [weak, get] {
+            auto t = weak.Lock();
+            return t ? V(get(*t)) : V{};
+        },
+        [weak, set](V v) {
+            if (auto t = weak.Lock()) set(*t, v);
+        },
+        to, duration, engine::WeakRef<engine::Object>(target), lerp);
 }
 
 // One local axis: the other two are read back each frame, so another tween may move them.
 TweenRef AxisTween(const engine::Ref<engine::Transform>& target, int axis, float to, float duration) {
-    engine::WeakRef<engine::Transform> weak(target);
-    return std::make_shared<ValueTween<float>>(
-        [weak, axis] {
-            auto t = weak.Lock();
-            return t ? t->localPosition()[axis] : 0.0f;
+    return ObjectTween(
+        target, [axis](engine::Transform& t) { return t.localPosition()[axis]; },
+        [axis](engine::Transform& t, float v) {
+            engine::Vector3 p = t.localPosition();
+            p[axis] = v;
+            t.SetLocalPosition(p);
         },
-        [weak, axis](float v) {
-            if (auto t = weak.Lock()) {
-                engine::Vector3 p = t->localPosition();
-                p[axis] = v;
-                t->SetLocalPosition(p);
-            }
-        },
-        to, duration, engine::WeakRef<engine::Object>(target), &TweenLerpFloat);
+        to, duration, &TweenLerpFloat);
 }
 
 } // namespace
@@ -314,23 +318,15 @@ TweenRef Tweens::Add(TweenRef tween) {
 }
 
 TweenRef Tweens::Move(const engine::Ref<engine::Transform>& target, const engine::Vector3& to, float duration) {
-    engine::WeakRef<engine::Transform> w(target);
-    return Add(TransformTween(
-        target, [w] { return w.Lock() ? w.Lock()->position() : engine::Vector3(0); },
-        [w](engine::Vector3 v) {
-            if (auto t = w.Lock()) t->SetPosition(v);
-        },
-        to, duration, &TweenLerpVector));
+    return Add(ObjectTween(
+        target, [](engine::Transform& t) { return t.position(); },
+        [](engine::Transform& t, engine::Vector3 v) { t.SetPosition(v); }, to, duration, &TweenLerpVector));
 }
 
 TweenRef Tweens::LocalMove(const engine::Ref<engine::Transform>& target, const engine::Vector3& to, float duration) {
-    engine::WeakRef<engine::Transform> w(target);
-    return Add(TransformTween(
-        target, [w] { return w.Lock() ? w.Lock()->localPosition() : engine::Vector3(0); },
-        [w](engine::Vector3 v) {
-            if (auto t = w.Lock()) t->SetLocalPosition(v);
-        },
-        to, duration, &TweenLerpVector));
+    return Add(ObjectTween(
+        target, [](engine::Transform& t) { return t.localPosition(); },
+        [](engine::Transform& t, engine::Vector3 v) { t.SetLocalPosition(v); }, to, duration, &TweenLerpVector));
 }
 
 TweenRef Tweens::LocalMoveX(const engine::Ref<engine::Transform>& target, float to, float duration) {
@@ -344,34 +340,22 @@ TweenRef Tweens::LocalMoveZ(const engine::Ref<engine::Transform>& target, float 
 }
 
 TweenRef Tweens::Rotate(const engine::Ref<engine::Transform>& target, const engine::Vector3& euler, float duration) {
-    engine::WeakRef<engine::Transform> w(target);
-    return Add(TransformTween(
-        target, [w] { return w.Lock() ? w.Lock()->eulerAngles() : engine::Vector3(0); },
-        [w](engine::Vector3 v) {
-            if (auto t = w.Lock()) t->SetEulerAngles(v);
-        },
-        euler, duration, &TweenLerpEuler));
+    return Add(ObjectTween(
+        target, [](engine::Transform& t) { return t.eulerAngles(); },
+        [](engine::Transform& t, engine::Vector3 v) { t.SetEulerAngles(v); }, euler, duration, &TweenLerpEuler));
 }
 
 TweenRef Tweens::LocalRotate(const engine::Ref<engine::Transform>& target, const engine::Vector3& euler,
                              float duration) {
-    engine::WeakRef<engine::Transform> w(target);
-    return Add(TransformTween(
-        target, [w] { return w.Lock() ? w.Lock()->localEulerAngles() : engine::Vector3(0); },
-        [w](engine::Vector3 v) {
-            if (auto t = w.Lock()) t->SetLocalEulerAngles(v);
-        },
-        euler, duration, &TweenLerpEuler));
+    return Add(ObjectTween(
+        target, [](engine::Transform& t) { return t.localEulerAngles(); },
+        [](engine::Transform& t, engine::Vector3 v) { t.SetLocalEulerAngles(v); }, euler, duration, &TweenLerpEuler));
 }
 
 TweenRef Tweens::Scale(const engine::Ref<engine::Transform>& target, const engine::Vector3& to, float duration) {
-    engine::WeakRef<engine::Transform> w(target);
-    return Add(TransformTween(
-        target, [w] { return w.Lock() ? w.Lock()->localScale() : engine::Vector3(1); },
-        [w](engine::Vector3 v) {
-            if (auto t = w.Lock()) t->SetLocalScale(v);
-        },
-        to, duration, &TweenLerpVector));
+    return Add(ObjectTween(
+        target, [](engine::Transform& t) { return t.localScale(); },
+        [](engine::Transform& t, engine::Vector3 v) { t.SetLocalScale(v); }, to, duration, &TweenLerpVector));
 }
 
 TweenRef Tweens::To(std::function<float()> get, std::function<void(float)> set, float to, float duration,
@@ -393,31 +377,22 @@ TweenRef Tweens::To(std::function<engine::Vector3()> get, std::function<void(eng
 }
 
 TweenRef Tweens::Alpha(const engine::Ref<UIWidget>& widget, float to, float duration) {
-    engine::WeakRef<UIWidget> w(widget);
-    return To([w] { return w.Lock() ? w.Lock()->alpha() : 0.0f; },
-              [w](float v) {
-                  if (auto x = w.Lock()) x->SetAlpha(v);
-              },
-              to, duration, engine::WeakRef<engine::Object>(widget));
+    return Add(ObjectTween(
+        widget, [](UIWidget& w) { return w.alpha(); }, [](UIWidget& w, float v) { w.SetAlpha(v); }, to, duration,
+        &TweenLerpFloat));
 }
 
 TweenRef Tweens::Color(const engine::Ref<UIWidget>& widget, const engine::Color& to, float duration) {
-    engine::WeakRef<UIWidget> w(widget);
-    return To([w] { return w.Lock() ? w.Lock()->color() : engine::Color::white(); },
-              [w](engine::Color v) {
-                  if (auto x = w.Lock()) x->SetColor(v);
-              },
-              to, duration, engine::WeakRef<engine::Object>(widget));
+    return Add(ObjectTween(
+        widget, [](UIWidget& w) { return w.color(); }, [](UIWidget& w, engine::Color v) { w.SetColor(v); }, to,
+        duration, &TweenLerpColor));
 }
 
 TweenRef Tweens::MaterialFloat(const engine::Ref<engine::Material>& material, std::string property, float to,
                                float duration) {
-    engine::WeakRef<engine::Material> m(material);
-    return To([m, property] { return m.Lock() ? m.Lock()->GetFloat(property) : 0.0f; },
-              [m, property](float v) {
-                  if (auto x = m.Lock()) x->SetFloat(property, v);
-              },
-              to, duration, engine::WeakRef<engine::Object>(material));
+    return Add(ObjectTween(
+        material, [property](engine::Material& m) { return m.GetFloat(property); },
+        [property](engine::Material& m, float v) { m.SetFloat(property, v); }, to, duration, &TweenLerpFloat));
 }
 
 SequenceRef Tweens::NewSequence() { return std::static_pointer_cast<Sequence>(Add(std::make_shared<Sequence>())); }

@@ -80,8 +80,11 @@ bool UIDraggablePanel::shouldMove() {
 bool UIDraggablePanel::CastOnPlane(const engine::Camera* camera, engine::Vector2 screen, engine::Vector3& hit) const {
     if (!camera) return false;
     const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(screen.x, screen.y, 0.0f));
-    float enter = 0.0f;
-    if (!dragPlane.Raycast(ray, enter) || enter <= 0.0f) return false;
+    // A ray along the plane meets it nowhere; one that meets it behind the camera does not count.
+    const float along = glm::dot(dragPlane.normal, ray.direction);
+    if (std::fabs(along) < 1e-6f) return false;
+    const float enter = -dragPlane.GetDistanceToPoint(ray.origin) / along;
+    if (enter <= 0.0f) return false;
     hit = ray.GetPoint(enter);
     return true;
 }

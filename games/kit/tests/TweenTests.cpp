@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -45,7 +46,7 @@ TEST_F(TweenTest, EachEaseGivesItsCurvesValueAtWorkedTimes) {
         {Ease::InExpo, 0.5f, 0.03125f},    // 2^(10 (0.5 - 1))
         {Ease::InBack, 0.5f, -0.0876975f}, // 0.25 (2.70158 * 0.5 - 1.70158)
         {Ease::OutBack, 0.5f, 1.0876975f}, // 0.25 (2.70158 * -0.5 + 1.70158) + 1
-        {Ease::InBack, 0.9f, 0.6239544f},  // 0.81 (2.70158 * 0.9 - 1.70158)
+        {Ease::InBack, 0.9f, 0.5911720f},  // 0.81 (2.70158 * 0.9 - 1.70158)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(ToString(row.ease)) + " at " + std::to_string(row.t));
@@ -254,13 +255,25 @@ TEST_F(TweenTest, TheEngineRunsFromItsObjectAndStopsWithItOrWithTheTarget) {
     int completions = 0;
     auto tween = Tweens::LocalMoveX(a, 60, 1)->SetEase(Ease::Linear)->OnComplete([&] { ++completions; });
     Frames(30);
-    EXPECT_NEAR(a->localPosition().x, 30.0f, 1.0f) << "half a second of frames";
+    const float atExit = a->localPosition().x;
+    EXPECT_NEAR(atExit, 30.0f, 1.01f) << "half a second of frames, within one";
     engine::Object::Destroy(engine::GameObject::Find(Tweens::kObjectName));
     Frames(60);
     EXPECT_FALSE(tween->IsActive());
     EXPECT_FALSE(tween->IsComplete());
     EXPECT_EQ(completions, 0);
-    EXPECT_NEAR(a->localPosition().x, 30.0f, 1.0f);
+    EXPECT_NEAR(a->localPosition().x, atExit, 1.01f) << "at most the frame the object went in";
+
+    // With the game's time stopped only a tween on real time moves.
+    engine::Time::SetTimeScale(0.0f);
+    auto b = Thing("B");
+    auto scaled = Tweens::LocalMoveX(a, 0, 1)->SetEase(Ease::Linear);
+    auto real = Tweens::LocalMoveX(b, 60, 1)->SetEase(Ease::Linear)->SetUpdate(true);
+    const float stopped = a->localPosition().x;
+    Frames(30);
+    EXPECT_NEAR(b->localPosition().x, 30.0f, 1.01f);
+    EXPECT_EQ(a->localPosition().x, stopped);
+    engine::Time::SetTimeScale(1.0f);
 
     auto gone = Thing("Gone");
     auto orphan = Tweens::Scale(gone, {2, 2, 2}, 1);
