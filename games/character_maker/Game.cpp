@@ -6,8 +6,11 @@
 #include "games/character_maker/editor/ClearCharacter.h"
 #include "games/character_maker/editor/FaceStampPlacement.h"
 #include "games/character_maker/editor/FaceStamps.h"
+#include "games/character_maker/editor/InputManager.h"
 #include "games/character_maker/editor/LoadCharacter.h"
+#include "games/character_maker/editor/MenuIcons.h"
 #include "games/character_maker/editor/SaveCharacter.h"
+#include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/kit/ArtTemplates.h"
 
 void RegisterGamesCharacterMaker() {
@@ -25,4 +28,9 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterLoadCharacter();
     Dolbo::RegisterClearCharacter();
     Dolbo::RegisterArtTemplates();
+
+    // The editor controller's and the gesture router's operations by name.
+    Dolbo::RegisterUserInteraction();
+    Dolbo::RegisterInputManager();
+    Dolbo::RegisterMenuIcons();
 }
