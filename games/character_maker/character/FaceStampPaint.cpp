@@ -184,7 +184,7 @@ void FaceStampPaint::BuildTriangles() {
 
 int FaceStampPaint::renderQueue() const {
     auto renderer = gameObject() ? gameObject()->GetComponent<engine::Renderer>() : nullptr;
-    auto material = renderer ? renderer->sharedMaterial() : nullptr;
+    auto material = renderer ? renderer->material() : nullptr;
     return material ? material->renderQueue() : 3000;
 }
 

@@ -71,6 +71,8 @@ protected:
         head->transform()->SetPosition({0, 0.4f, 0.5f});
         head->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 1});
         engine::Physics::SyncTransforms();
+        // The editor's list keeper, as the scene carries it.
+        engine::GameObject::Create("FaceStamps")->AddComponent<FaceStamps>();
         Game::gameState = GameState::ZoomedInHead;
         auto& editor = FacePartEditor::Get();
         editor.present = [] { return true; };
