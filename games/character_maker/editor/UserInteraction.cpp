@@ -6,6 +6,7 @@
 #include "games/character_maker/editor/InputManager.h"
 
 #include "games/kit/GuiNotchPositioner.h"
+#include "games/kit/Tween.h"
 #include "games/kit/UIAtlas.h"
 #include "games/kit/UICheckbox.h"
 
@@ -202,6 +203,7 @@ engine::Routine UserInteraction::StartRoutine() {
     if (panelBackDrop) panelBackDrop->SetActive(false);
     if (panelColorPicker) panelColorPicker->SetActive(false);
     previousMenu = MenuState::None;
+    GamesKit::Tweens::Init();
     if (hooks.createRenderTextures) hooks.createRenderTextures();
     CreateStampBackups();
     if (panelEditCharBottom) panelEditCharBottom->transform()->Translate({0.0f, -0.5f, 0.0f}, true);
@@ -429,20 +431,24 @@ void UserInteraction::ZoomStart() {
         auto camera = mainCamera->transform();
         StopCoroutine("ZoomCamera");
         engine::Vector3 toPosition = cameraZoomPosDictionary[Game::gameState];
-        engine::Quaternion toRotation = engine::Quat::Euler(cameraZoomRotDictionary[Game::gameState]);
+        engine::Vector3 toRotation = cameraZoomRotDictionary[Game::gameState];
         StartCoroutine("ZoomCamera",
                        [](UserInteraction* self, engine::Ref<engine::Transform> t, engine::Vector3 to,
-                          engine::Quaternion rotation) -> engine::Routine {
+                          engine::Vector3 rotation) -> engine::Routine {
                            engine::Vector3 from = t->position();
-                           engine::Quaternion fromRotation = t->rotation();
+                           // The views turn about x alone, by a few degrees: their Euler angles ease as they are.
+                           engine::Vector3 fromRotation = engine::Quat::ToEuler(t->rotation());
+                           for (float* angle : {&fromRotation.x, &fromRotation.y, &fromRotation.z}) {
+                               if (*angle > 180.0f) *angle -= 360.0f;
+                           }
                            for (float time = 0.0f; time < 1.0f;) {
                                co_await engine::NextFrame();
                                if (!t) co_return;
                                time += engine::Time::deltaTime();
                                float p = std::min(1.0f, time);
                                t->SetPosition(VumoEasing::Quintic::EaseOut(from, to, p));
-                               t->SetRotation(engine::Quat::Slerp(fromRotation, rotation,
-                                                                  VumoEasing::Quintic::EaseOut(0.0f, 1.0f, p)));
+                               t->SetRotation(
+                                   engine::Quat::Euler(VumoEasing::Quintic::EaseOut(fromRotation, rotation, p)));
                            }
                            self->ZoomComplete();
                        }(this, camera, toPosition, toRotation));

@@ -98,7 +98,7 @@ protected:
         Part("LegLCollider", 29, {-0.05f, 0.14f, 0.3f});
         Part("LegRCollider", 29, {0.05f, 0.14f, 0.3f});
         // A strip on the interface layer with an icon that can be pulled out before it.
-        strip = Collider("Panel_DraggableStamps", 14, uiCamera, stripPixel, "Untagged", 0.5f, 2.0f);
+        strip = Collider("ScrollView_Stamps", 14, uiCamera, stripPixel, "Untagged", 0.5f, 2.0f);
         icon = Collider("StampIcon_1", 22, uiCamera, iconPixel, "Untagged", 0.2f, 1.0f);
         paintTab = Collider("Button_Paint", 14, uiCamera, tabPixel, "ButtonPaint", 0.1f, 1.0f);
 
@@ -107,8 +107,7 @@ protected:
                                  "Sprite (PanelBackdrop)", "Panel_ColorWheel", "Panel_Bottom"})
             engine::GameObject::Create(name);
         engine::GameObject::Create("Character");
-        photo = engine::GameObject::Create("Photo");
-        photo->SetActive(false);
+        photo = engine::GameObject::Create("Photo"); // active while the controller finds it
 
         auto uiObject = engine::GameObject::Create("UI");
         uiObject->SetActive(false);
@@ -126,6 +125,7 @@ protected:
         h.stopCharacterPose = [this](GameState s) { calls.stoppedPoses.push_back(s); };
         h.rotateCharacter = [this](const TFDragEvent&) { ++calls.rotations; };
         uiObject->SetActive(true);
+        photo->SetActive(false);
         engine::Physics::SyncTransforms();
         Frames(2); // the start routine and its frame
     }
