@@ -76,6 +76,7 @@ void GestureRecognizer::EmitFinger(GestureKind kind, const Finger& f, Vector2 de
               : kind == GestureKind::FingerMove ? GesturePhase::Updated
                                                 : GesturePhase::Ended;
     g.fingerId = f.id;
+    g.fingerIndex = f.index;
     g.fingerCount = fingers;
     g.position = f.position;
     g.startPosition = f.start;
@@ -100,6 +101,9 @@ void GestureRecognizer::Update(const std::vector<Touch>& touches, float time, fl
             if (up) continue;
             Finger f;
             f.id = t.fingerId();
+            // The lowest index no finger down holds.
+            while (std::any_of(m_Fingers.begin(), m_Fingers.end(), [&](const Finger& o) { return o.index == f.index; }))
+                ++f.index;
             f.start = f.position = f.reported = t.position();
             f.startTime = time;
             m_Fingers.push_back(f);
@@ -142,6 +146,7 @@ void GestureRecognizer::Update(const std::vector<Touch>& touches, float time, fl
         Finger& f = m_Fingers.front();
         Gesture g;
         g.fingerId = f.id;
+        g.fingerIndex = f.index;
         g.fingerCount = static_cast<int>(m_Fingers.size());
         g.position = f.position;
         g.startPosition = f.start;
@@ -172,6 +177,7 @@ void GestureRecognizer::Update(const std::vector<Touch>& touches, float time, fl
 void GestureRecognizer::FingerLifted(const Finger& f, float time, float ppi, bool cancelled) {
     Gesture g;
     g.fingerId = f.id;
+    g.fingerIndex = f.index;
     g.position = f.position;
     g.startPosition = f.start;
     g.duration = time - f.startTime;
@@ -229,6 +235,7 @@ void GestureRecognizer::UpdateTwoFingers(float time, float ppi) {
     const float angle = AngleDegrees(a.position, b.position);
     Gesture g;
     g.fingerId = a.id;
+    g.fingerIndex = a.index;
     g.fingerCount = 2;
     g.position = (a.position + b.position) * 0.5f;
     g.startPosition = m_Two.start;
@@ -241,6 +248,7 @@ void GestureRecognizer::UpdateTwoFingers(float time, float ppi) {
         g.phase = GesturePhase::Started;
         g.scale = distance / m_Two.pinchBase;
         g.deltaDistance = (distance - m_Two.lastDistance) / ppi;
+        g.deltaPixels = distance - m_Two.lastDistance;
         m_Two.lastDistance = distance;
         Emit(g);
     } else if (m_Two.pinching && distance != m_Two.lastDistance) {
@@ -248,6 +256,7 @@ void GestureRecognizer::UpdateTwoFingers(float time, float ppi) {
         g.phase = GesturePhase::Updated;
         g.scale = distance / m_Two.pinchBase;
         g.deltaDistance = (distance - m_Two.lastDistance) / ppi;
+        g.deltaPixels = distance - m_Two.lastDistance;
         m_Two.lastDistance = distance;
         Emit(g);
     }
@@ -258,7 +267,7 @@ void GestureRecognizer::UpdateTwoFingers(float time, float ppi) {
         t.kind = GestureKind::Twist;
         t.phase = GesturePhase::Started;
         t.scale = 1.0f;
-        t.deltaDistance = 0.0f;
+        t.deltaDistance = t.deltaPixels = 0.0f;
         t.deltaRotation = turned;
         t.totalRotation = turned;
         m_Two.lastAngle = angle;
@@ -268,7 +277,7 @@ void GestureRecognizer::UpdateTwoFingers(float time, float ppi) {
         t.kind = GestureKind::Twist;
         t.phase = GesturePhase::Updated;
         t.scale = 1.0f;
-        t.deltaDistance = 0.0f;
+        t.deltaDistance = t.deltaPixels = 0.0f;
         t.deltaRotation = Mathf::DeltaAngle(m_Two.lastAngle, angle);
         t.totalRotation = turned;
         m_Two.lastAngle = angle;
@@ -299,7 +308,7 @@ void GestureRecognizer::UpdateTwoFingerDrag(const Gesture& base, float ppi) {
         g.deltaPosition = g.position - m_Two.reported;
     }
     g.scale = 1.0f;
-    g.deltaDistance = 0.0f;
+    g.deltaDistance = g.deltaPixels = 0.0f;
     m_Two.reported = g.position;
     Emit(g);
 }
@@ -308,6 +317,7 @@ void GestureRecognizer::EndTwoFingers(float time) {
     const Finger& a = m_Fingers[0];
     Gesture g;
     g.fingerId = a.id;
+    g.fingerIndex = a.index;
     g.fingerCount = 2;
     g.position = (m_Fingers[0].position + m_Fingers[1].position) * 0.5f;
     g.startPosition = m_Two.start;

@@ -14,6 +14,11 @@
 namespace engine {
 
 Ref<Sprite> Sprite::Create(const Ref<Texture2D>& texture, const Rect& rect, const Vector2& pivot, float pixelsPerUnit) {
+    return Create(texture, rect, pivot, pixelsPerUnit, Rect(0, 0, rect.width, rect.height));
+}
+
+Ref<Sprite> Sprite::Create(const Ref<Texture2D>& texture, const Rect& rect, const Vector2& pivot, float pixelsPerUnit,
+                           const Rect& untrimmed) {
     if (!texture) {
         Debug::LogError("Sprite.Create: the texture is null.");
         return nullptr;
@@ -33,12 +38,20 @@ Ref<Sprite> Sprite::Create(const Ref<Texture2D>& texture, const Rect& rect, cons
         Debug::LogError("Sprite.Create: the rect lies outside the texture.");
         return nullptr;
     }
+    // The frame holds the trimmed rect (written so that a NaN fails as well).
+    if (!(untrimmed.x >= 0 && untrimmed.y >= 0 && untrimmed.x + rect.width <= untrimmed.width + 0.001f &&
+          untrimmed.y + rect.height <= untrimmed.height + 0.001f)) {
+        Debug::LogError("Sprite.Create: the untrimmed frame does not hold the rect.");
+        return nullptr;
+    }
     auto s = MakeRef<Sprite>();
     s->SetName(texture->name());
+    s->m_Untrimmed = untrimmed;
     s->m_Texture = texture;
     s->m_Rect = rect;
     s->m_PixelsPerUnit = pixelsPerUnit;
-    s->m_PivotPixels = {pivot.x * rect.width, pivot.y * rect.height};
+    // The pivot is a fraction of the frame; kept in pixels from the trimmed rect's corner.
+    s->m_PivotPixels = {pivot.x * untrimmed.width - untrimmed.x, pivot.y * untrimmed.height - untrimmed.y};
     const float x0 = -s->m_PivotPixels.x / pixelsPerUnit, y0 = -s->m_PivotPixels.y / pixelsPerUnit;
     const float x1 = (rect.width - s->m_PivotPixels.x) / pixelsPerUnit,
                 y1 = (rect.height - s->m_PivotPixels.y) / pixelsPerUnit;
@@ -47,7 +60,30 @@ Ref<Sprite> Sprite::Create(const Ref<Texture2D>& texture, const Rect& rect, cons
     s->m_UV = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
     s->m_Triangles = {0, 1, 2, 2, 3, 0};
     s->m_Bounds.SetMinMax({x0, y0, 0}, {x1, y1, 0});
+    const float fx0 = x0 - untrimmed.x / pixelsPerUnit, fy0 = y0 - untrimmed.y / pixelsPerUnit;
+    s->m_UntrimmedBounds.SetMinMax({fx0, fy0, 0},
+                                   {fx0 + untrimmed.width / pixelsPerUnit, fy0 + untrimmed.height / pixelsPerUnit, 0});
     return s;
+}
+
+bool Sprite::isTrimmed() const {
+    return m_Untrimmed.x != 0 || m_Untrimmed.y != 0 || m_Untrimmed.width != m_Rect.width ||
+           m_Untrimmed.height != m_Rect.height;
+}
+
+Rect Sprite::uvRect() const {
+    if (!m_Texture || m_Texture->width() <= 0 || m_Texture->height() <= 0) return {};
+    const float tw = static_cast<float>(m_Texture->width()), th = static_cast<float>(m_Texture->height());
+    return {m_Rect.x / tw, m_Rect.y / th, m_Rect.width / tw, m_Rect.height / th};
+}
+
+Sprite::AtlasCorners Sprite::atlasCorners() const {
+    const Rect r = uvRect();
+    return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}};
+}
+
+Vector2Int Sprite::atlasSize() const {
+    return m_Texture ? Vector2Int(m_Texture->width(), m_Texture->height()) : Vector2Int(0);
 }
 
 namespace {
@@ -98,8 +134,12 @@ Ref<Object> ImportSprite(const std::vector<uint8_t>& bytes, AssetImportContext& 
         if (!it->is_number() || !(it->get<float>() > 0)) return fail("\"pixelsPerUnit\" must be a positive number");
         ppu = it->get<float>();
     }
-    auto sprite = Sprite::Create(tex, Rect(rect[0], rect[1], rect[2], rect[3]), {pivot[0], pivot[1]}, ppu);
-    if (!sprite) return fail("the rect lies outside the texture");
+    float frame[4] = {0, 0, rect[2], rect[3]};
+    if (auto it = j.find("untrimmed"); it != j.end() && !Numbers(*it, 4, frame))
+        return fail("\"untrimmed\" must be [offsetX, offsetY, width, height]");
+    auto sprite = Sprite::Create(tex, Rect(rect[0], rect[1], rect[2], rect[3]), {pivot[0], pivot[1]}, ppu,
+                                 Rect(frame[0], frame[1], frame[2], frame[3]));
+    if (!sprite) return fail("the rect lies outside the texture or its untrimmed frame");
     sprite->SetName("");
     return sprite;
 }

@@ -2,9 +2,10 @@
 // by SpriteRenderer. Rectangles are in texture pixels from the lower-left corner.
 //
 // A sprite asset (kind "sprite") is JSON: { "texture": "Assets/.../a.png", "rect": [x, y, w, h],
-// "pivot": [px, py], "pixelsPerUnit": 100 }. Every field may be left out: the texture defaults
-// to the asset at the sprite's own path (the content build stores a PNG's sprite beside its
-// texture), the rect to the whole texture, the pivot to the centre (fractions of the rect).
+// "pivot": [px, py], "pixelsPerUnit": 100, "untrimmed": [ox, oy, w, h] }. Every field may be left
+// out: the texture defaults to the asset at the sprite's own path (the content build stores a
+// PNG's sprite beside its texture), the rect to the whole texture, the pivot to the centre
+// (fractions of the rect), the frame to the rect itself.
 //
 // A sprite may be trimmed: its art was cut from a larger frame whose empty border the packer left
 // out. Such a sprite also knows that frame ("untrimmed": [offsetX, offsetY, width, height], the

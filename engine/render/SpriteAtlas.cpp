@@ -47,6 +47,18 @@ bool SpriteClip::IsDoneAt(double time) const {
     return wrap == SpriteClipWrap::Once && time * static_cast<double>(frameRate) + 1e-6 >= frames.size();
 }
 
+Bounds SpriteClip::LargestTrimmedBounds() const {
+    Bounds all;
+    bool first = true;
+    for (const Ref<Sprite>& f : frames) {
+        if (!f) continue;
+        if (first) all = f->bounds();
+        else all.Encapsulate(f->bounds());
+        first = false;
+    }
+    return all;
+}
+
 bool SpriteAtlas::AddSprite(const std::string& name, const Ref<Sprite>& sprite) {
     if (!sprite || sprite->texture() != m_Texture) {
         Debug::LogError("SpriteAtlas.AddSprite: '" + name + "' is not a sprite of the atlas's texture.");
@@ -120,8 +132,12 @@ Ref<Object> ImportSpriteAtlas(const std::vector<uint8_t>& bytes, AssetImportCont
             return fail("sprite '" + name + "' needs \"rect\": [x, y, width, height]");
         if (s.contains("pivot") && !AtlasNumbers(s["pivot"], 2, pivot))
             return fail("sprite '" + name + "': \"pivot\" must be [x, y]");
-        auto sprite = Sprite::Create(tex, Rect(rect[0], rect[1], rect[2], rect[3]), {pivot[0], pivot[1]}, ppu);
-        if (!sprite) return fail("sprite '" + name + "' lies outside the texture");
+        float frame[4] = {0, 0, rect[2], rect[3]};
+        if (s.contains("untrimmed") && !AtlasNumbers(s["untrimmed"], 4, frame))
+            return fail("sprite '" + name + "': \"untrimmed\" must be [offsetX, offsetY, width, height]");
+        auto sprite = Sprite::Create(tex, Rect(rect[0], rect[1], rect[2], rect[3]), {pivot[0], pivot[1]}, ppu,
+                                     Rect(frame[0], frame[1], frame[2], frame[3]));
+        if (!sprite) return fail("sprite '" + name + "' lies outside the texture or its untrimmed frame");
         sprite->SetName(name);
         atlas->AddSprite(name, sprite);
     }

@@ -4,11 +4,19 @@
 #include "games/kit/RegisterGamesKit.h"
 
 #include "games/kit/RegisterZuduze.h"
+#include "games/kit/UIButtonMessage.h"
+#include "games/kit/UIButtonScale.h"
+#include "games/kit/UICheckbox.h"
+#include "games/kit/UIDraggablePanel.h"
 #include "games/kit/UIWidget.h"
 
 void RegisterGamesKit() {
     static const bool once = [] {
         GamesKit::UIWidget::RegisterMessages();
+        GamesKit::UIDraggablePanel::RegisterMessages();
+        GamesKit::UICheckbox::RegisterMessages();
+        GamesKit::UIButtonScale::RegisterMessages();
+        GamesKit::UIButtonMessage::RegisterMessages();
         GamesKit::Zuduze::RegisterZuduzeTypes();
         return true;
     }();

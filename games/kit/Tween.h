@@ -14,9 +14,12 @@
 
 #include "games/kit/Export.h"
 
+#include "games/kit/UIWidget.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 
 #include <functional>
 #include <memory>
@@ -105,7 +108,7 @@ protected:
     virtual void AdvanceBody(float local);
     void Finish();
 
-    Ease m_Ease;
+    Ease m_Ease = Ease::OutQuad;
     float m_Delay = 0.0f;
     float m_Duration = 0.0f;
     float m_Time = 0.0f;
@@ -138,7 +141,7 @@ protected:
 private:
     struct Item {
         float at = 0.0f;
-        TweenRef tween;            // or
+        TweenRef tween;             // or
         std::function<void()> call; // a call made once when the time line passes `at`
         bool called = false;
     };
@@ -160,8 +163,7 @@ public:
 
     // World and local position, absolute targets.
     static TweenRef Move(const engine::Ref<engine::Transform>& target, const engine::Vector3& to, float duration);
-    static TweenRef LocalMove(const engine::Ref<engine::Transform>& target, const engine::Vector3& to,
-                              float duration);
+    static TweenRef LocalMove(const engine::Ref<engine::Transform>& target, const engine::Vector3& to, float duration);
     // One axis of the local position; the other two are left as they are each frame.
     static TweenRef LocalMoveX(const engine::Ref<engine::Transform>& target, float to, float duration);
     static TweenRef LocalMoveY(const engine::Ref<engine::Transform>& target, float to, float duration);
@@ -179,6 +181,11 @@ public:
                        const engine::Color& to, float duration, engine::WeakRef<engine::Object> owner = {});
     static TweenRef To(std::function<engine::Vector3()> get, std::function<void(engine::Vector3)> set,
                        const engine::Vector3& to, float duration, engine::WeakRef<engine::Object> owner = {});
+    // A widget's alpha or whole colour, and a material's float property ("_Alpha").
+    static TweenRef Alpha(const engine::Ref<UIWidget>& widget, float to, float duration);
+    static TweenRef Color(const engine::Ref<UIWidget>& widget, const engine::Color& to, float duration);
+    static TweenRef MaterialFloat(const engine::Ref<engine::Material>& material, std::string property, float to,
+                                  float duration);
     static SequenceRef NewSequence();
 
     // Tweens on their own (not inside a sequence) that are still active.

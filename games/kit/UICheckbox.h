@@ -1,6 +1,6 @@
 // UICheckbox: a button that is checked or not, shown by its check widget's alpha (1 checked, 0
-// not). A click (the interface camera's "OnClick") toggles it; in a group (checkboxes sharing a
-// radioButtonRoot) a click only checks it, unchecking the others, unless optionCanBeNone lets the
+// not; the start state is shown without being told). A click (the interface camera's "OnClick") toggles it; in a group
+// (checkboxes sharing a radioButtonRoot) a click only checks it, unchecking the others, unless optionCanBeNone lets the
 // checked one be clicked off. Each change calls onStateChange and sends functionName to
 // eventReceiver (no receiver required) with the new state; current() names the checkbox whose
 // change is being told.

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace GamesKit {
@@ -28,6 +29,34 @@ void UIPanel::Awake() {
     m_Mesh->SetName("UIPanel");
     m_Mesh->MarkDynamic();
     filter->SetSharedMesh(m_Mesh);
+}
+
+void UIPanel::SetClipping(UIClipping clipping) {
+    if (clipping != m_Clipping) m_Dirty = true;
+    m_Clipping = clipping;
+}
+
+void UIPanel::SetClipRange(const engine::Vector4& range) {
+    if (range != m_ClipRange) m_Dirty = true;
+    m_ClipRange = range;
+}
+
+engine::Rect UIPanel::clipRect() const {
+    if (m_Clipping == UIClipping::None) {
+        const float big = std::numeric_limits<float>::max() / 4.0f;
+        return {-big, -big, 2.0f * big, 2.0f * big};
+    }
+    const float w = std::fabs(m_ClipRange.z), h = std::fabs(m_ClipRange.w);
+    return {m_ClipRange.x - w * 0.5f, m_ClipRange.y - h * 0.5f, w, h};
+}
+
+bool UIPanel::IsVisible(const engine::Vector3& worldPosition) const {
+    if (m_Clipping == UIClipping::None) return true;
+    auto self = transform();
+    if (!self) return false;
+    const engine::Vector3 p = self->InverseTransformPoint(worldPosition);
+    const engine::Rect r = clipRect();
+    return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
 }
 
 void UIPanel::AddWidget(UIWidget* widget) {
@@ -89,27 +118,65 @@ void UIPanel::Refresh() {
     m_Dirty = false;
 }
 
+// The quad's corners in panel space (lower left, upper left, upper right, lower right), cut to the
+// clip rectangle with its texture coordinates; false when nothing of it is inside. A quad turned
+// within the panel is kept whole when it reaches into the rectangle at all.
+bool UIPanel::ClipQuad(const Entry& e, const engine::Rect& clip, engine::Vector3 (&corners)[4],
+                       engine::Vector2 (&uvs)[4]) const {
+    const engine::Vector2 local[4] = {{e.min.x, e.min.y}, {e.min.x, e.max.y}, {e.max.x, e.max.y}, {e.max.x, e.min.y}};
+    for (int k = 0; k < 4; ++k)
+        corners[k] = engine::Vector3(e.toPanel * engine::Vector4(local[k].x, local[k].y, 0.0f, 1.0f));
+    if (m_Clipping == UIClipping::None) return true;
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const auto& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    if (x1 <= clip.xMin() || x0 >= clip.xMax() || y1 <= clip.yMin() || y0 >= clip.yMax()) return false;
+    const bool upright = corners[0].x == corners[1].x && corners[2].x == corners[3].x && corners[0].y == corners[3].y &&
+                         corners[1].y == corners[2].y;
+    if (!upright) return true;
+    // Corner 0 is the quad's (uv) lower left and corner 2 its upper right, even when mirrored.
+    const float cx0 = std::clamp(corners[0].x, clip.xMin(), clip.xMax());
+    const float cx1 = std::clamp(corners[2].x, clip.xMin(), clip.xMax());
+    const float cy0 = std::clamp(corners[0].y, clip.yMin(), clip.yMax());
+    const float cy1 = std::clamp(corners[2].y, clip.yMin(), clip.yMax());
+    auto lerpU = [&](float x) {
+        const float span = corners[2].x - corners[0].x;
+        return span == 0.0f ? uvs[0].x : uvs[0].x + (uvs[2].x - uvs[0].x) * (x - corners[0].x) / span;
+    };
+    auto lerpV = [&](float y) {
+        const float span = corners[2].y - corners[0].y;
+        return span == 0.0f ? uvs[0].y : uvs[0].y + (uvs[2].y - uvs[0].y) * (y - corners[0].y) / span;
+    };
+    const float u0 = lerpU(cx0), u1 = lerpU(cx1), v0 = lerpV(cy0), v1 = lerpV(cy1);
+    const float z = corners[0].z;
+    corners[0] = {cx0, cy0, z}, corners[1] = {cx0, cy1, z}, corners[2] = {cx1, cy1, z}, corners[3] = {cx1, cy0, z};
+    uvs[0] = {u0, v0}, uvs[1] = {u0, v1}, uvs[2] = {u1, v1}, uvs[3] = {u1, v0};
+    return true;
+}
+
 void UIPanel::Build(const std::vector<Entry>& entries, const std::vector<engine::Ref<engine::Material>>& materials) {
     std::vector<engine::Vector3> vertices;
     std::vector<engine::Vector2> uv;
     std::vector<engine::Color32> colors;
     std::vector<std::vector<uint32_t>> runs;
     std::vector<engine::Ref<engine::Material>> runMaterials;
+    const engine::Rect clip = clipRect();
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
+        engine::Vector3 panelCorners[4];
+        engine::Vector2 uvs[4] = {{e.uv.x, e.uv.y},
+                                  {e.uv.x, e.uv.y + e.uv.height},
+                                  {e.uv.x + e.uv.width, e.uv.y + e.uv.height},
+                                  {e.uv.x + e.uv.width, e.uv.y}};
+        if (!ClipQuad(e, clip, panelCorners, uvs)) continue;
         if (runMaterials.empty() || runMaterials.back().get() != e.material) {
             runMaterials.push_back(materials[i]);
             runs.emplace_back();
         }
         const auto base = static_cast<uint32_t>(vertices.size());
-        const engine::Vector2 corners[4] = {
-            {e.min.x, e.min.y}, {e.min.x, e.max.y}, {e.max.x, e.max.y}, {e.max.x, e.min.y}};
-        const engine::Vector2 uvs[4] = {{e.uv.x, e.uv.y},
-                                        {e.uv.x, e.uv.y + e.uv.height},
-                                        {e.uv.x + e.uv.width, e.uv.y + e.uv.height},
-                                        {e.uv.x + e.uv.width, e.uv.y}};
         for (int k = 0; k < 4; ++k) {
-            vertices.push_back(engine::Vector3(e.toPanel * engine::Vector4(corners[k].x, corners[k].y, 0.0f, 1.0f)));
+            vertices.push_back(panelCorners[k]);
             uv.push_back(uvs[k]);
             colors.push_back(e.color);
         }

@@ -27,7 +27,8 @@ public:
     // A copy (a template's instance) starts without widgets and mesh: its own widgets join it as
     // they are enabled, and it builds its own mesh when it wakes.
     UIPanel(const UIPanel& other)
-        : engine::Component(other), m_Alpha(other.m_Alpha), m_Clipping(other.m_Clipping), m_ClipRange(other.m_ClipRange) {}
+        : engine::Component(other), m_Alpha(other.m_Alpha), m_Clipping(other.m_Clipping),
+          m_ClipRange(other.m_ClipRange) {}
     UIPanel& operator=(const UIPanel&) = delete;
 
     float alpha() const { return m_Alpha; }
@@ -70,6 +71,8 @@ private:
         const engine::Material* material = nullptr;
         bool operator==(const Entry& o) const;
     };
+    bool ClipQuad(const Entry& e, const engine::Rect& clip, engine::Vector3 (&corners)[4],
+                  engine::Vector2 (&uvs)[4]) const;
     void Build(const std::vector<Entry>& entries, const std::vector<engine::Ref<engine::Material>>& materials);
 
     std::vector<UIWidget*> m_Widgets;

@@ -372,4 +372,30 @@ TEST_F(RoutineTest, InvokeCallsAfterDelayUnlessCancelled) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(RoutineTest, IsInvokingByNameSeesOnlyThatNamesPendingCalls) {
+    auto host = MakeHost();
+    host->Invoke([] {}, 0.1f, "soon");
+    host->Invoke([] {}, 1.0f, "later");
+    host->Invoke([] {}, 0.1f, "cancelled");
+    host->CancelInvoke("cancelled");
+    struct Row {
+        int frames; // stepped before the row is read
+        bool soon, later, cancelled, never, any;
+    };
+    const Row rows[] = {
+        {0, true, true, false, false, true},    // before any call is due
+        {7, false, true, false, false, true},   // "soon" ran at 0.1 s
+        {60, false, false, false, false, false} // everything ran
+    };
+    for (const Row& row : rows) {
+        Frames(row.frames);
+        SCOPED_TRACE(row.frames);
+        EXPECT_EQ(host->IsInvoking("soon"), row.soon);
+        EXPECT_EQ(host->IsInvoking("later"), row.later);
+        EXPECT_EQ(host->IsInvoking("cancelled"), row.cancelled);
+        EXPECT_EQ(host->IsInvoking("never"), row.never);
+        EXPECT_EQ(host->IsInvoking(), row.any);
+    }
+}
+
 } // namespace

@@ -390,3 +390,103 @@ TEST(GestureRecognizer, ACancelledFingerEndsItsDragButMakesNoTapOrSwipe) {
 }
 
 } // namespace
+
+namespace {
+
+// Each pinch and twist report carries its own change since the one before: the pinch in pixels
+// and inches, the twist in degrees (counter-clockwise positive); the changes add up to the whole.
+TEST(GestureRecognizer, PinchesAndTwistsReportTheirChangeSinceTheLastReport) {
+    struct Row {
+        const char* name;
+        float dpi;
+        GestureKind kind;
+        std::function<Vector2(int)> second; // the second finger in frame i; the first stays at (100, 100)
+        int frames;
+        float updatedDelta; // each Updated report's change
+        float total;        // all reports' changes together
+    };
+    auto spread = [](float step) { return [step](int i) { return Vector2(260 + i * step, 100); }; };
+    auto turn = [](float degrees) {
+        return [degrees](int i) {
+            const float a = i * degrees * Mathf::Deg2Rad;
+            return Vector2(100 + 160 * std::cos(a), 100 + 160 * std::sin(a));
+        };
+    };
+    const Row rows[] = {
+        {"spreading 16 px a frame", 160, GestureKind::Pinch, spread(16), 10, 16.0f, 160.0f},
+        {"closing 8 px a frame on a dense screen", 320, GestureKind::Pinch, spread(-8), 10, -8.0f, -80.0f},
+        {"turning 2 degrees a frame", 160, GestureKind::Twist, turn(2), 20, 2.0f, 40.0f},
+        {"turning back 3 degrees a frame", 160, GestureKind::Twist, turn(-3), 20, -3.0f, -60.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TouchScript s(row.dpi);
+        s.Frame({{0, {100, 100}}, {1, {260, 100}}});
+        for (int i = 1; i <= row.frames; ++i) s.Frame({{1, row.second(i)}});
+        s.Frame({}, {0, 1});
+        float total = 0.0f, inches = 0.0f;
+        int updated = 0;
+        for (const Gesture& g : s.gestures) {
+            if (g.kind != row.kind) continue;
+            const float delta = row.kind == GestureKind::Pinch ? g.deltaPixels : g.deltaRotation;
+            total += delta;
+            inches += g.deltaDistance;
+            if (g.phase == GesturePhase::Updated) {
+                ++updated;
+                EXPECT_NEAR(delta, row.updatedDelta, 1e-2f);
+            }
+        }
+        EXPECT_GT(updated, 0);
+        EXPECT_NEAR(total, row.total, 1e-2f);
+        if (row.kind == GestureKind::Pinch) EXPECT_NEAR(inches, row.total / row.dpi, 1e-4f);
+        else EXPECT_EQ(inches, 0.0f) << "a twist changes no distance";
+    }
+}
+
+// Fingers take the lowest index free when they come down and keep it until they lift, so "the
+// first finger" (index 0) is the one that came down first while it stays; a new finger takes a
+// freed index again. Every report of a finger carries its index.
+TEST(GestureRecognizer, FingersDownAndUpReportTheirIndex) {
+    struct Step {
+        std::vector<std::pair<int, Vector2>> down;
+        std::vector<int> up;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> expected; // "Down id index" / "Up id index"
+    };
+    const Row rows[] = {
+        {"one finger", {{{{7, {10, 10}}}, {}}, {{}, {7}}}, {"Down 7 0", "Up 7 0"}},
+        {"two fingers, the second lifts first",
+         {{{{3, {10, 10}}}, {}}, {{{5, {90, 10}}}, {}}, {{}, {5}}, {{}, {3}}},
+         {"Down 3 0", "Down 5 1", "Up 5 1", "Up 3 0"}},
+        {"the first lifts and a new finger takes its index",
+         {{{{3, {10, 10}}}, {}}, {{{5, {90, 10}}}, {}}, {{}, {3}}, {{{8, {50, 50}}}, {}}, {{}, {5, 8}}},
+         {"Down 3 0", "Down 5 1", "Up 3 0", "Down 8 0", "Up 5 1", "Up 8 0"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TouchScript s(160);
+        for (const Step& step : row.steps) s.Frame(step.down, step.up);
+        std::vector<std::string> got;
+        for (const Gesture& g : s.gestures) {
+            if (g.kind == GestureKind::FingerDown || g.kind == GestureKind::FingerUp)
+                got.push_back(std::string(g.kind == GestureKind::FingerDown ? "Down " : "Up ") +
+                              std::to_string(g.fingerId) + " " + std::to_string(g.fingerIndex));
+        }
+        EXPECT_EQ(got, row.expected);
+    }
+    // A drag reports the index of its finger.
+    TouchScript d(160);
+    d.Frame({{4, {10, 10}}});
+    d.Frame({{9, {200, 200}}});
+    d.Frame({}, {4});
+    d.Slide(9, {200, 200}, {200, 300}, 0.2f);
+    const Gesture* drag = d.Last(GestureKind::Drag);
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->fingerId, 9);
+    EXPECT_EQ(drag->fingerIndex, 1) << "it keeps the index it came down with";
+}
+
+} // namespace

@@ -69,6 +69,80 @@ TEST_F(SpriteAtlasTest, SpritesAreFoundByNameWithTheirCornersInTheAtlas) {
     EXPECT_EQ(atlas->GetClip("Back")->wrap, SpriteClipWrap::Once);
 }
 
+// A tiny atlas of trimmed frames: each sprite's corners in the atlas, its trimmed and untrimmed
+// bounds and the atlas size, and a clip's box over all its frames.
+TEST_F(SpriteAtlasTest, TrimmedSpritesReportAtlasCornersBoundsAndTheirClipsLargestBounds) {
+    std::string error;
+    // Frames of a 16x16 cell at 16 pixels a unit, pivot in the frame's centre: "Open" keeps 12x8
+    // of it from (2, 4), "Shut" 16x2 from (0, 7); "Plain" is not trimmed.
+    auto atlas = Import(R"({ "texture": "Assets/Art/Faces.png", "pixelsPerUnit": 16,
+      "sprites": { "Open": {"rect": [0, 0, 12, 8], "untrimmed": [2, 4, 16, 16]},
+                   "Shut": {"rect": [16, 0, 16, 2], "untrimmed": [0, 7, 16, 16]},
+                   "Plain": {"rect": [32, 0, 16, 16]} },
+      "clips": { "Blink": {"frames": ["Open", "Shut"]} } })",
+                        error)
+                     .As<SpriteAtlas>();
+    ASSERT_TRUE(atlas) << error;
+    struct Row {
+        const char* name;
+        Sprite::AtlasCorners corners;
+        Vector3 boundsMin, boundsMax, untrimmedMin, untrimmedMax;
+        bool trimmed;
+    };
+    const Row rows[] = {
+        {"Open",
+         {{0, 0}, {0.1875f, 0}, {0, 0.5f}, {0.1875f, 0.5f}},
+         {-0.375f, -0.25f, 0},
+         {0.375f, 0.25f, 0},
+         {-0.5f, -0.5f, 0},
+         {0.5f, 0.5f, 0},
+         true},
+        {"Shut",
+         {{0.25f, 0}, {0.5f, 0}, {0.25f, 0.125f}, {0.5f, 0.125f}},
+         {-0.5f, -0.0625f, 0},
+         {0.5f, 0.0625f, 0},
+         {-0.5f, -0.5f, 0},
+         {0.5f, 0.5f, 0},
+         true},
+        {"Plain",
+         {{0.5f, 0}, {0.75f, 0}, {0.5f, 1}, {0.75f, 1}},
+         {-0.5f, -0.5f, 0},
+         {0.5f, 0.5f, 0},
+         {-0.5f, -0.5f, 0},
+         {0.5f, 0.5f, 0},
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto s = atlas->GetSprite(row.name);
+        ASSERT_TRUE(s);
+        const Sprite::AtlasCorners c = s->atlasCorners();
+        EXPECT_EQ(c.bottomLeft, row.corners.bottomLeft);
+        EXPECT_EQ(c.bottomRight, row.corners.bottomRight);
+        EXPECT_EQ(c.topLeft, row.corners.topLeft);
+        EXPECT_EQ(c.topRight, row.corners.topRight);
+        EXPECT_EQ(s->bounds().min(), row.boundsMin);
+        EXPECT_EQ(s->bounds().max(), row.boundsMax);
+        EXPECT_EQ(s->untrimmedBounds().min(), row.untrimmedMin);
+        EXPECT_EQ(s->untrimmedBounds().max(), row.untrimmedMax);
+        EXPECT_EQ(s->isTrimmed(), row.trimmed);
+        EXPECT_EQ(s->atlasSize(), Vector2Int(64, 16));
+        EXPECT_EQ(s->vertices()[0], Vector2(row.boundsMin)) << "the quad is the trimmed art";
+    }
+    const SpriteClip* blink = atlas->GetClip("Blink");
+    ASSERT_TRUE(blink);
+    const Bounds all = blink->LargestTrimmedBounds();
+    EXPECT_EQ(all.min(), Vector3(-0.5f, -0.25f, 0)) << "the wide closed frame and the tall open one";
+    EXPECT_EQ(all.max(), Vector3(0.5f, 0.25f, 0));
+    EXPECT_EQ(SpriteClip{}.LargestTrimmedBounds().size(), Vector3(0)) << "no frames, empty bounds";
+
+    // A frame that cannot hold its trimmed rect refuses the atlas.
+    EXPECT_FALSE(Import(R"({ "texture": "Assets/Art/Faces.png",
+      "sprites": { "Bad": {"rect": [0, 0, 12, 8], "untrimmed": [8, 0, 16, 16]} } })",
+                        error));
+    EXPECT_NE(error.find("untrimmed"), std::string::npos) << error;
+}
+
 TEST_F(SpriteAtlasTest, AClipShowsItsFrameAtEachTimeByItsWrap) {
     auto atlas = Atlas();
     ASSERT_TRUE(atlas);
@@ -132,6 +206,11 @@ TEST_F(SpriteAtlasTest, TheAnimatorPlaysClipsOnTheSpriteRendererAndReportsTheEnd
     animator->SetAtlas(atlas);
     int completed = 0;
     animator->SetOnComplete([&](SpriteAnimator&) { ++completed; });
+    // The lookup reports a missing clip without a message; playing it is an error.
+    EXPECT_EQ(animator->GetClipByName("Wink"), nullptr);
+    ASSERT_NE(animator->GetClipByName("Blink"), nullptr);
+    EXPECT_EQ(animator->GetClipByName("Blink")->frames.size(), 4u);
+    EXPECT_EQ(CountLogs(LogType::Error, "Wink"), 0);
     EXPECT_FALSE(animator->Play("Wink"));
     EXPECT_EQ(CountLogs(LogType::Error, "no clip named 'Wink'"), 1);
     EXPECT_EQ(animator->currentClipName(), "");

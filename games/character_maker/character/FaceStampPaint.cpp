@@ -7,6 +7,8 @@
 // [SECTION] coordinates: hole filling, arc lengths, the refresh
 #include "games/character_maker/character/FaceStampPaint.h"
 
+#include "games/character_maker/character/FacePartShaders.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -18,9 +20,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAnimator.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +78,52 @@ bool FaceStampPaint::IsInvalid(const engine::Vector3& v) {
 
 void FaceStampPaint::Awake() {
     myTrans = transform();
-    shader1 = engine::Shader::Find("Pipkin/Content/Dolbo/Custom/FacePartShader");
-    shader2 = engine::Shader::Find("Pipkin/Content/Dolbo/Custom/DraggingFaceStampShader");
+    RegisterFacePartShaders();
+    shader1 = engine::Shader::Find(kFacePartShader);
+    shader2 = engine::Shader::Find(kDraggingFaceStampShader);
+}
+
+FacePartSpriteFrame FaceStampPaint::FrameOf(const engine::Sprite& sprite, engine::Vector2 largestTrimmedTexels) {
+    FacePartSpriteFrame f;
+    const auto corners = sprite.atlasCorners();
+    f.bottomLeft = corners.bottomLeft;
+    f.bottomRight = corners.bottomRight;
+    f.topLeft = corners.topLeft;
+    f.topRight = corners.topRight;
+    f.boundsCenter = engine::Vector2(sprite.bounds().center);
+    f.boundsExtents = engine::Vector2(sprite.bounds().extents);
+    f.trimmedSize = engine::Vector2(sprite.rect().width, sprite.rect().height);
+    f.untrimmedSize = engine::Vector2(sprite.untrimmedRect().width, sprite.untrimmedRect().height);
+    f.largestTrimmedSize = glm::max(largestTrimmedTexels, f.trimmedSize);
+    const auto atlas = sprite.atlasSize();
+    f.atlasWidth = std::max(atlas.x, 1);
+    f.atlasHeight = std::max(atlas.y, 1);
+    f.valid = f.untrimmedSize.x > 0 && f.untrimmedSize.y > 0;
+    return f;
+}
+
+bool FaceStampPaint::AttachToSprite() {
+    auto spriteRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
+    if (!spriteRenderer || !spriteRenderer->sprite()) return false;
+    // The largest trimmed size over every frame the part can show.
+    engine::Vector2 largest(0);
+    if (auto animator = gameObject()->GetComponent<engine::SpriteAnimator>(); animator && animator->atlas())
+        for (const auto& name : animator->atlas()->spriteNames())
+            if (auto frame = animator->atlas()->GetSprite(name))
+                largest = glm::max(largest, engine::Vector2(frame->rect().width, frame->rect().height));
+    engine::Ref<engine::SpriteRenderer> source = spriteRenderer;
+    hooks.spriteFrame = [source, largest]() {
+        return source && source->sprite() ? FrameOf(*source->sprite(), largest) : FacePartSpriteFrame{};
+    };
+    if (!gameObject()->GetComponent<engine::MeshFilter>()) gameObject()->AddComponent<engine::MeshFilter>();
+    auto renderer = gameObject()->GetComponent<engine::MeshRenderer>();
+    if (!renderer) renderer = gameObject()->AddComponent<engine::MeshRenderer>();
+    auto shader = shader2 ? shader2 : engine::Shader::Find("Unlit/Transparent");
+    auto material = engine::MakeRef<engine::Material>(shader);
+    material->SetMainTexture(spriteRenderer->sprite()->texture());
+    renderer->SetSharedMaterial(material);
+    spriteRenderer->SetEnabled(false);
+    return true;
 }
 
 FacePartSpriteFrame FaceStampPaint::spriteFrame() const { return hooks.spriteFrame ? hooks.spriteFrame() : m_Frame; }
@@ -132,7 +184,7 @@ void FaceStampPaint::BuildTriangles() {
 
 int FaceStampPaint::renderQueue() const {
     auto renderer = gameObject() ? gameObject()->GetComponent<engine::Renderer>() : nullptr;
-    auto material = renderer ? renderer->sharedMaterial() : nullptr;
+    auto material = renderer ? renderer->material() : nullptr;
     return material ? material->renderQueue() : 3000;
 }
 
@@ -179,7 +231,8 @@ void FaceStampPaint::CreateMesh() {
 
     gameObject()->SetLayer(kOnPartLayer);
     const engine::Vector3 point = hit.point();
-    const engine::Vector3 normal = glm::length(hit.normal()) > 0 ? glm::normalize(hit.normal()) : engine::Vector3(0, 0, -1);
+    const engine::Vector3 normal =
+        glm::length(hit.normal()) > 0 ? glm::normalize(hit.normal()) : engine::Vector3(0, 0, -1);
     lastHitPoint = point;
     lastHitNormal = normal;
     myTrans->SetPosition(point);
@@ -192,7 +245,8 @@ void FaceStampPaint::CreateMesh() {
     up = glm::length(upward) > 1e-5f ? -glm::normalize(upward) : engine::Vector3(0, 1, 0);
     myTrans->SetRotation(engine::Quat::LookRotation(normal, up));
 
-    const float untrimmedW = std::max(frame.untrimmedSize.x, 1e-6f), untrimmedH = std::max(frame.untrimmedSize.y, 1e-6f);
+    const float untrimmedW = std::max(frame.untrimmedSize.x, 1e-6f),
+                untrimmedH = std::max(frame.untrimmedSize.y, 1e-6f);
     width = decalScale * frame.largestTrimmedSize.x / untrimmedW;
     height = decalScale * frame.largestTrimmedSize.y / untrimmedH;
     ul = point - right * (width / 2.0f) + up * (height / 2.0f);
@@ -315,7 +369,8 @@ void FaceStampPaint::SurfaceCoordinates(const std::vector<engine::Vector3>& grid
     // Signed arc length along row j from the centre column (plus to the right).
     std::vector<float> alongRow(count, 0.0f), alongColumn(count, 0.0f);
     for (int j = 0; j < rows; ++j) {
-        for (int i = ci + 1; i < columns; ++i) alongRow[at(i, j)] = alongRow[at(i - 1, j)] + segment(at(i - 1, j), at(i, j));
+        for (int i = ci + 1; i < columns; ++i)
+            alongRow[at(i, j)] = alongRow[at(i - 1, j)] + segment(at(i - 1, j), at(i, j));
         for (int i = ci - 1; i >= 0; --i) alongRow[at(i, j)] = alongRow[at(i + 1, j)] - segment(at(i + 1, j), at(i, j));
     }
     // Signed arc length along column i from the centre row (plus going down the rows).
@@ -361,8 +416,9 @@ bool FaceStampPaint::UpdateUVCoordinates() {
     for (std::size_t k = 0; k < actualUV.size(); ++k) {
         const engine::Vector2 a = actualUV[k];
         if (a.x == kNoFinger || a.y == kNoFinger) continue;
-        uv[k] = engine::Vector2(std::clamp(u0 + (a.x - c.x), std::max(0.0f, L - spriteOffsetX), std::min(1.0f, R + spriteOffsetX)),
-                                std::clamp(v0 + (a.y - c.y), std::max(0.0f, B - spriteOffsetY), std::min(1.0f, T + spriteOffsetY)));
+        uv[k] = engine::Vector2(
+            std::clamp(u0 + (a.x - c.x), std::max(0.0f, L - spriteOffsetX), std::min(1.0f, R + spriteOffsetX)),
+            std::clamp(v0 + (a.y - c.y), std::max(0.0f, B - spriteOffsetY), std::min(1.0f, T + spriteOffsetY)));
     }
     mesh->SetUVs(uv);
     return true;
@@ -383,10 +439,13 @@ void FaceStampPaint::LateUpdate() {
     const float radians = decalRotation * 0.017453292f;
     auto renderer = gameObject()->GetComponent<engine::Renderer>();
     if (auto material = renderer ? renderer->material() : nullptr)
-        material->SetVector("_Rotation", engine::Vector4(std::cos(radians), -std::sin(radians), std::sin(radians),
-                                                         std::cos(radians)));
+        material->SetVector(
+            "_Rotation", engine::Vector4(std::cos(radians), -std::sin(radians), std::sin(radians), std::cos(radians)));
 }
 
-void RegisterFaceStampPaint() { engine::TypeRegistry::Register<FaceStampPaint>(); }
+void RegisterFaceStampPaint() {
+    engine::TypeRegistry::Register<FaceStampPaint>();
+    RegisterFacePartShaders();
+}
 
 } // namespace Dolbo

@@ -22,6 +22,7 @@ namespace engine {
 class Camera;
 class Collider;
 class Shader;
+class Sprite;
 class Transform;
 } // namespace engine
 
@@ -51,6 +52,14 @@ public:
         bool operator==(const GridSize&) const = default;
     };
     static GridSize GridFor(float areaTexels, float aspect, int maxQuads, int minQuads);
+
+    // What the mesh reads of a sprite frame, with the largest trimmed size over all its frames.
+    static FacePartSpriteFrame FrameOf(const engine::Sprite& sprite, engine::Vector2 largestTrimmedTexels);
+    // Shows the part's sprite (its SpriteRenderer, which its SpriteAnimator keeps on the current
+    // frame) through the surface mesh: adds the mesh filter and renderer with the atlas as texture,
+    // hides the flat sprite and reads the current frame through hooks.spriteFrame. False without
+    // a sprite.
+    bool AttachToSprite();
 
     // Set-up, once the sprite is there (the menu, the load and the showcase call it).
     void Setup();

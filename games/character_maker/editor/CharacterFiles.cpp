@@ -165,9 +165,8 @@ engine::Ref<engine::Texture2D> ScaledTo(const engine::Ref<engine::Texture2D>& im
                 const float top = pa + (pb - pa) * tx, bottom = pc + (pd - pc) * tx;
                 return static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));
             };
-            scaled[static_cast<std::size_t>(y) * width + x] =
-                engine::Color32(mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b),
-                                mix(a.a, b.a, c.a, d.a));
+            scaled[static_cast<std::size_t>(y) * width + x] = engine::Color32(
+                mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a));
         }
     }
     auto result = engine::MakeRef<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32, false);

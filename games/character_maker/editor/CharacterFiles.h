@@ -64,12 +64,12 @@ GAMES_CHARACTER_MAKER_API std::string ListingText(const std::vector<FacePartEntr
 GAMES_CHARACTER_MAKER_API bool PngSize(const std::vector<std::uint8_t>& bytes, int& width, int& height);
 // Decodes a saved image when it is a whole PNG within the bounds; null otherwise (logged).
 GAMES_CHARACTER_MAKER_API engine::Ref<engine::Texture2D> DecodeBounded(const std::vector<std::uint8_t>& bytes,
-                                                                      std::string_view what);
+                                                                       std::string_view what);
 // Reads and decodes a saved image; null when it is missing or damaged.
 GAMES_CHARACTER_MAKER_API engine::Ref<engine::Texture2D> ReadImage(const std::filesystem::path& path);
 // A readable copy of the image at width x height (bilinear), or the image itself when it fits.
 GAMES_CHARACTER_MAKER_API engine::Ref<engine::Texture2D> ScaledTo(const engine::Ref<engine::Texture2D>& image,
-                                                                 int width, int height);
+                                                                  int width, int height);
 // Encodes the image as PNG and writes it atomically; false (logged) on failure.
 GAMES_CHARACTER_MAKER_API bool WriteImage(const std::filesystem::path& path, const engine::Texture2D& image);
 

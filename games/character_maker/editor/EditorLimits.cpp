@@ -30,12 +30,15 @@ bool UsesSmallAtlases(int screenWidth, int screenHeight, int systemMemoryMB) {
 
 AtlasNames AtlasNamesFor(bool small) {
     if (small) {
-        return {"Textures/GUI/GUI_Panel_Small",         "Textures/GUI/GUI_Panel_NoAlpha_Small",
-                "Textures/Stamps_Small/StampAtlas1_Small", "Textures/Stamps_Small/StampAtlas2_Small",
-                "Textures/GUI/FacePartsAtlas_Small",    "Textures/ToolTab_FaceParts_Small"};
+        return {"Textures/GUI/GUI_Panel_Small",
+                "Textures/GUI/GUI_Panel_NoAlpha_Small",
+                "Textures/Stamps_Small/StampAtlas1_Small",
+                "Textures/Stamps_Small/StampAtlas2_Small",
+                "Textures/GUI/FacePartsAtlas_Small",
+                "Textures/ToolTab_FaceParts_Small"};
     }
-    return {"Textures/GUI/GUI_Panel",       "Textures/GUI/GUI_Panel_NoAlpha", "Textures/Stamps/StampAtlas1",
-            "Textures/Stamps/StampAtlas2", "Textures/GUI/FacePartsAtlas",   "Textures/ToolTab_FaceParts"};
+    return {"Textures/GUI/GUI_Panel",      "Textures/GUI/GUI_Panel_NoAlpha", "Textures/Stamps/StampAtlas1",
+            "Textures/Stamps/StampAtlas2", "Textures/GUI/FacePartsAtlas",    "Textures/ToolTab_FaceParts"};
 }
 
 std::string AtlasShortName(std::string_view path) {
@@ -44,8 +47,8 @@ std::string AtlasShortName(std::string_view path) {
     size_t second = path.find('/', first + 1);
     if (second == std::string_view::npos) return std::string(path);
     size_t third = path.find('/', second + 1);
-    return std::string(path.substr(second + 1, third == std::string_view::npos ? std::string_view::npos
-                                                                              : third - second - 1));
+    return std::string(
+        path.substr(second + 1, third == std::string_view::npos ? std::string_view::npos : third - second - 1));
 }
 
 const FacePartKind* FacePartKindFor(std::string_view partName) {
@@ -64,7 +67,8 @@ int DeviceMemoryMB() { return engine::SystemInfo::graphicsMemorySize() + engine:
 engine::Vector3 CameraZoomPosition(GameState view, int screenWidth, int screenHeight) {
     switch (view) {
     case GameState::EditCharacter: {
-        bool tall = screenWidth > 0 && static_cast<float>(screenHeight) / static_cast<float>(screenWidth) > kTallScreenRatio;
+        bool tall =
+            screenWidth > 0 && static_cast<float>(screenHeight) / static_cast<float>(screenWidth) > kTallScreenRatio;
         return {0.0f, 0.3f, tall ? -0.9f : -0.76f};
     }
     case GameState::ZoomedInHead: return {0.0f, 0.33f, -0.55f};

@@ -6,10 +6,18 @@
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/Statics.h"
 #include "games/character_maker/character/FaceStampPaint.h"
+#include "games/character_maker/editor/CharacterFiles.h"
 #include "games/character_maker/editor/FaceStamps.h"
+#include "games/character_maker/kit/ArtTemplates.h"
+
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/Resources/ResourceReferenceLoaderRequest.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "framework/presentation/Navigation/SceneObjectUtil.h"
 
 #include "framework/core/Easing/Sine.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageTable.h"
 #include "engine/core/Resources.h"
@@ -27,9 +35,9 @@
 namespace Dolbo {
 namespace {
 
-const bool kFacePartEditorReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Services, "editor: the face parts' editor hooks",
-    [] { FacePartEditor::Get() = FacePartEditor{}; });
+const bool kFacePartEditorReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                                 "editor: the face parts' editor hooks",
+                                                                 [] { FacePartEditor::Get() = FacePartEditor{}; });
 
 bool EditorPresent() {
     const auto& editor = FacePartEditor::Get();
@@ -66,6 +74,27 @@ FacePartEditor& FacePartEditor::Get() {
     return editor;
 }
 
+engine::Ref<engine::GameObject> FaceStampPlacement::CreateFacePart(const std::string& name) {
+    if (!CharacterFiles::IsTemplateName(name)) return nullptr;
+    const std::string path = std::string(kFacePartTemplatesFolder) + "/" + name + kTemplateExtension;
+    engine::Ref<engine::GameObject> original;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(path))
+        if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::GameObject>(reference))
+            original = request->assetAs<engine::GameObject>();
+    if (!original) {
+        engine::Debug::LogWarning("Face parts: no template " + name);
+        return nullptr;
+    }
+    auto part = VumoNavigation::SceneObjectUtil::Instantiate(original);
+    if (!part) return nullptr;
+    part->SetName(name);
+    part->SetTag(FaceStampPaint::KindOfName(name));
+    auto paint = part->AddComponent<FaceStampPaint>();
+    paint->AttachToSprite();
+    part->AddComponent<FaceStampPlacement>();
+    return part;
+}
+
 bool FaceStampPlacement::WithinBand(float y, float h, bool bandApplies) {
     if (h == 0.0f || !bandApplies) return true;
     return y + h / 2.0f <= maxYValueForState && y - h / 2.0f >= minYValueForState;
@@ -87,9 +116,7 @@ void FaceStampPlacement::BeginGesture() {
     if (const auto& freeze = FacePartEditor::Get().freezePose) freeze();
 }
 
-void FaceStampPlacement::TakeUp() {
-    paint->SetRenderQueue(FaceStamps::QueueForTakenPart());
-}
+void FaceStampPlacement::TakeUp() { paint->SetRenderQueue(FaceStamps::QueueForTakenPart()); }
 
 void FaceStampPlacement::DragStarted(engine::Vector2 position) {
     if (!paint || paint->isDragging) return;

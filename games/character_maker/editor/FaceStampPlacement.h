@@ -13,6 +13,7 @@
 #include "games/character_maker/editor/TFEvents.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -33,10 +34,12 @@ struct GAMES_CHARACTER_MAKER_API FacePartEditor {
     std::function<void(bool)> setInputEnabled;
     // "facepartTake2Clip", "facepartAwayClip".
     std::function<void(const std::string& clip)> playClip;
-    // The zoom state's hit mask, and whether it is the zoomed head (the band applies there only).
+    // The zoom state's hit mask, and whether it is the zoomed head (the band applies there only);
+    // unset: from Game::gameState.
     std::function<int()> layerMask;
     std::function<bool()> zoomedInHead;
-    std::function<void(const std::string& bodyPart)> setEditedBodyPart;
+    // The character's reaction to a new eye, eyebrow or mouth (PlayFaceReaction with the tag), and
+    // its freeze in the zoomed part's pose while a part is held.
     std::function<void(const std::string& tag)> playFaceReaction;
     std::function<void()> freezePose;
     // The editor's two stamp-layer backups cleared to transparent (the clear).
@@ -47,6 +50,12 @@ struct GAMES_CHARACTER_MAKER_API FacePartEditor {
 
 class GAMES_CHARACTER_MAKER_API FaceStampPlacement : public engine::Component {
 public:
+    // A face part ready to place: an instance of the template of that name from the game's asset
+    // map, named after it and tagged with its kind, its sprite shown through the surface mesh
+    // (FaceStampPaint) and its gestures answered here. Null for a name that is no template name or
+    // leads to no template (logged).
+    static engine::Ref<engine::GameObject> CreateFacePart(const std::string& name);
+
     // The placement band on the zoomed head, in world height.
     static constexpr float minYValueForState = 0.31f;
     static constexpr float maxYValueForState = 0.46f;

@@ -17,9 +17,9 @@ std::vector<engine::Ref<engine::GameObject>>& FaceStampList() {
     return list;
 }
 
-const bool kFaceStampsReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects,
-                                                             "editor: the face parts on the head",
-                                                             [] { FaceStamps::CleanStaticVariables(); });
+const bool kFaceStampsReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects,
+                                   "editor: the face parts on the head", [] { FaceStamps::CleanStaticVariables(); });
 
 // Drops the parts that went.
 void Prune() {

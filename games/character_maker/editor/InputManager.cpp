@@ -30,23 +30,23 @@ constexpr float kSmallMovePixels = 3.0f;
 
 bool IsZoomed(GameState view) { return view != GameState::EditCharacter; }
 
-bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
+bool NameHas(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
 
-float Distance(engine::Vector2 a, engine::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float PixelDistance(engine::Vector2 a, engine::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Drags on these objects leave the next tap alone.
 bool IsTapKeepingButton(std::string_view name) {
-    static constexpr std::string_view kButtons[] = {"WheelPivotButton", "Button_Clear",     "Button_Photo",
-                                                    "Button_Stamps",    "Button_Paint",     "Button_Faceparts",
-                                                    "Button_Back",      "Button_Pattern",   "Button_Home"};
+    static constexpr std::string_view kButtons[] = {"WheelPivotButton", "Button_Clear",   "Button_Photo",
+                                                    "Button_Stamps",    "Button_Paint",   "Button_Faceparts",
+                                                    "Button_Back",      "Button_Pattern", "Button_Home"};
     for (std::string_view b : kButtons) {
         if (name == b) return true;
     }
     return false;
 }
 
-void Send(const engine::Ref<engine::GameObject>& target, std::string_view message, const std::any& value = {},
-          engine::SendMessageOptions options = engine::SendMessageOptions::DontRequireReceiver) {
+void SendToItem(const engine::Ref<engine::GameObject>& target, std::string_view message, const std::any& value = {},
+                engine::SendMessageOptions options = engine::SendMessageOptions::DontRequireReceiver) {
     if (target) engine::SendMessage(*target, message, value, options);
 }
 
@@ -56,26 +56,26 @@ int RenderQueueOf(const engine::GameObject& object) {
     return material ? material->renderQueue() : 0;
 }
 
-bool Counts(const engine::RaycastHit& hit) { return hit.collider() && hit.collider()->gameObjectPtr(); }
+bool HitCounts(const engine::RaycastHit& hit) { return hit.collider() && hit.collider()->gameObjectPtr(); }
 } // namespace
 
 int InputManager::LayerMaskForState(MenuState menu) {
     switch (menu) {
-    case MenuState::Accessories: return 1 << 20;
-    case MenuState::Headparts: return 1 << 21;
-    case MenuState::Faceparts: return 1 << kFacePartLayer;
-    case MenuState::Stamps: return 1 << kStampLayer;
+    case MenuState::Accessories: return MaskOf(Layers::kAccessories);
+    case MenuState::Headparts: return MaskOf(Layers::kHeadparts);
+    case MenuState::Faceparts: return MaskOf(kFacePartLayer);
+    case MenuState::Stamps: return MaskOf(kStampLayer);
     default: return 0;
     }
 }
 
 int InputManager::LayerMaskForPaint(GameState view) {
     switch (view) {
-    case GameState::ZoomedInHead: return 1 << 25;
-    case GameState::ZoomedInBody: return 1 << 26;
-    case GameState::ZoomedInLeftArm: return 1 << 27;
-    case GameState::ZoomedInRightArm: return 1 << 28;
-    case GameState::ZoomedInLegs: return 1 << 29;
+    case GameState::ZoomedInHead: return MaskOf(Layers::kHeadCollider);
+    case GameState::ZoomedInBody: return MaskOf(Layers::kBodyCollider);
+    case GameState::ZoomedInLeftArm: return MaskOf(Layers::kArmLCollider);
+    case GameState::ZoomedInRightArm: return MaskOf(Layers::kArmRCollider);
+    case GameState::ZoomedInLegs: return MaskOf(Layers::kLegsCollider);
     default: return 0;
     }
 }
@@ -149,7 +149,8 @@ engine::Ref<engine::GameObject> InputManager::TappableMenuItemAtPosition(engine:
     if (!uiCamera) return nullptr;
     engine::RaycastHit hit;
     auto ray = uiCamera->ScreenPointToRay({position.x, position.y, 0.0f});
-    if (!engine::Physics::Raycast(ray, hit, kRayLength, draggableMenuItemLayer | tappableMenuItemLayer) || !Counts(hit))
+    if (!engine::Physics::Raycast(ray, hit, kRayLength, draggableMenuItemLayer | tappableMenuItemLayer) ||
+        !HitCounts(hit))
         return nullptr;
     return hit.collider()->gameObject();
 }
@@ -158,23 +159,24 @@ engine::Ref<engine::GameObject> InputManager::DraggableMenuItemAtPosition(engine
     if (!uiCamera) return nullptr;
     engine::RaycastHit hit;
     auto ray = uiCamera->ScreenPointToRay({position.x, position.y, 0.0f});
-    if (!engine::Physics::Raycast(ray, hit, kRayLength, draggableMenuItemLayer) || !Counts(hit)) return nullptr;
+    if (!engine::Physics::Raycast(ray, hit, kRayLength, draggableMenuItemLayer) || !HitCounts(hit)) return nullptr;
     return hit.collider()->gameObject();
 }
 
 engine::Ref<engine::GameObject> InputManager::FacePartOnTop(const engine::Ray& ray, int layerMask) {
     engine::RaycastHit first;
-    if (!engine::Physics::Raycast(ray, first, kRayLength, layerMask) || !Counts(first)) return nullptr;
+    if (!engine::Physics::Raycast(ray, first, kRayLength, layerMask) || !HitCounts(first)) return nullptr;
     if (first.collider()->gameObjectPtr()->layer() != kFacePartLayer) return nullptr;
     auto hits = engine::Physics::RaycastAll(ray, kRayLength, 1 << kFacePartLayer);
     const engine::RaycastHit* chosen = nullptr;
     for (const auto& h : hits) {
-        if (!Counts(h)) continue;
+        if (!HitCounts(h)) continue;
         if (!chosen) {
             chosen = &h;
             continue;
         }
-        bool drawsLater = RenderQueueOf(*h.collider()->gameObjectPtr()) > RenderQueueOf(*chosen->collider()->gameObjectPtr());
+        bool drawsLater =
+            RenderQueueOf(*h.collider()->gameObjectPtr()) > RenderQueueOf(*chosen->collider()->gameObjectPtr());
         float deeper = h.distance() - chosen->distance();
         if ((drawsLater && deeper <= kFacePartDepthTolerance) || (!drawsLater && -deeper > kFacePartDepthTolerance))
             chosen = &h;
@@ -193,16 +195,16 @@ engine::Ref<engine::GameObject> InputManager::ItemAtPosition(engine::Vector2 pos
     }
     if (Game::menuState == MenuState::Stamps && layerMask == ((1 << kStampLayer) | tapLayer)) {
         if (!engine::Physics::Raycast(ray, hit, kRayLength, tapLayer)) return nullptr;
-        if (!engine::Physics::Raycast(ray, hit, kRayLength, layerMask) || !Counts(hit)) return nullptr;
+        if (!engine::Physics::Raycast(ray, hit, kRayLength, layerMask) || !HitCounts(hit)) return nullptr;
         auto stamp = hit.collider()->gameObject();
         if (stamp->layer() != kStampLayer) return nullptr;
         if (userInteraction && userInteraction->hooks.stampPreviousColliderName) {
             std::string collider = userInteraction->hooks.stampPreviousColliderName(*stamp);
-            if (!Contains(collider, ColliderNameForState(Game::gameState))) return nullptr;
+            if (!NameHas(collider, ColliderNameForState(Game::gameState))) return nullptr;
         }
         return stamp;
     }
-    if (!engine::Physics::Raycast(ray, hit, kRayLength, layerMask) || !Counts(hit)) return nullptr;
+    if (!engine::Physics::Raycast(ray, hit, kRayLength, layerMask) || !HitCounts(hit)) return nullptr;
     return hit.collider()->gameObject();
 }
 
@@ -231,7 +233,7 @@ void InputManager::OnFingerDown(const engine::Gesture&) {
 
 void InputManager::OnFingerUp(const engine::Gesture& e) {
     --numberOfFingers;
-    if (e.fingerId == 0) dragInProgress = false;
+    if (e.fingerIndex == 0) dragInProgress = false;
     if (numberOfFingers < 0) {
         engine::Debug::LogError("ERROR! numberOfFingers is less than zero!");
         numberOfFingers = 0;
@@ -246,8 +248,8 @@ void InputManager::OnFingerUp(const engine::Gesture& e) {
         userInteraction->hooks.resumeAnimation();
     if (selectedObject) {
         auto selected = selectedObject;
-        Send(selected, "DragEnded");
-        Send(selected, "GestureEnded");
+        SendToItem(selected, "DragEnded");
+        SendToItem(selected, "GestureEnded");
     }
     selectedObject = nullptr;
     draggableObject = nullptr;
@@ -261,7 +263,7 @@ void InputManager::PlayButtonSound(const engine::GameObject& item) {
     } else if (tag == "ButtonStamps" || tag == "ButtonPaint" || tag == "ButtonFaceparts" ||
                tag == "ButtonAccessories" || tag == "Button3DObjects") {
         userInteraction->PlayClip(userInteraction->menuButtonClip);
-    } else if (Contains(item.name(), "ColorPickerButton") || Contains(item.name(), "WheelButton")) {
+    } else if (NameHas(item.name(), "ColorPickerButton") || NameHas(item.name(), "WheelButton")) {
         userInteraction->PlayClip(userInteraction->colorPickerButtonClip);
     }
 }
@@ -283,7 +285,7 @@ void InputManager::OnTap(const engine::Gesture& e) {
         if (item->CompareTag("BodyColliders")) {
             if (userInteraction) userInteraction->Tap(TFTapEvent(e, item));
         } else {
-            Send(item, "Tap", TFTapEvent(e, item));
+            SendToItem(item, "Tap", TFTapEvent(e, item));
         }
         PlayButtonSound(*item);
     }
@@ -299,7 +301,7 @@ void InputManager::OnLongPress(const engine::Gesture& e) {
     if (Game::menuState == MenuState::Stamps && userInteraction) userInteraction->SwitchCurrentStamp();
     selectedObject = item;
     longPressInProgress = true;
-    Send(item, "LongPress", TFLongPressEvent(e, item), engine::SendMessageOptions::RequireReceiver);
+    SendToItem(item, "LongPress", TFLongPressEvent(e, item), engine::SendMessageOptions::RequireReceiver);
 }
 
 void InputManager::OnDrag(const engine::Gesture& e) {
@@ -320,35 +322,36 @@ void InputManager::OnDrag(const engine::Gesture& e) {
     if (!dragInProgress) return;
 
     engine::Vector2 moved = e.position - e.startPosition;
-    bool farEnough = Distance(e.position, e.startPosition) > minDragDistance;
+    bool farEnough = PixelDistance(e.position, e.startPosition) > minDragDistance;
     if (e.phase == engine::GesturePhase::Updated && selectedObject && draggableObject &&
-        !Contains(selectedObject->name(), "Wheel") && farEnough) {
+        !NameHas(selectedObject->name(), "Wheel") && farEnough) {
         if (EditorLimits::PullsOut(moved, dragAngle)) {
-            Send(selectedObject, "GestureEnded");
+            SendToItem(selectedObject, "GestureEnded");
             selectedObject = draggableObject;
             draggableObject = nullptr;
-            Send(selectedObject, "DragStarted", TFDragEvent(e, selectedObject),
-                 engine::SendMessageOptions::RequireReceiver);
+            SendToItem(selectedObject, "DragStarted", TFDragEvent(e, selectedObject),
+                       engine::SendMessageOptions::RequireReceiver);
         } else {
             draggableObject = nullptr;
         }
     }
 
-    bool stillUpdate = e.phase == engine::GesturePhase::Updated && e.deltaPosition.x == 0.0f && e.deltaPosition.y == 0.0f;
+    bool stillUpdate =
+        e.phase == engine::GesturePhase::Updated && e.deltaPosition.x == 0.0f && e.deltaPosition.y == 0.0f;
     if (!stillUpdate) {
         auto selected = selectedObject;
         bool onBody = selected && selected->CompareTag("BodyColliders");
         if (!isPainting && Game::menuState == MenuState::Paint && onBody && farEnough) isPainting = ShouldPaint(e);
         if (selected && !onBody && !selected->CompareTag("NonDraggable")) {
-            Send(selected, "Drag", TFDragEvent(e, selected));
+            SendToItem(selected, "Drag", TFDragEvent(e, selected));
             const std::string& name = selected->name();
             bool keepsTap = (name == "Panel_ColorPicker" && std::fabs(moved.x) < kSmallMovePixels) ||
                             IsTapKeepingButton(name) ||
-                            (Contains(name, "WheelArm") && std::fabs(moved.y) < kSmallMovePixels);
+                            (NameHas(name, "WheelArm") && std::fabs(moved.y) < kSmallMovePixels);
             didDrag = !keepsTap;
         } else if (onBody && Game::menuState == MenuState::Paint && isPainting &&
-                   Contains(selected->name(), ColliderNameForState(Game::gameState))) {
-            Send(selected, "Drag", TFDragEvent(e, selected));
+                   NameHas(selected->name(), ColliderNameForState(Game::gameState))) {
+            SendToItem(selected, "Drag", TFDragEvent(e, selected));
             didDrag = true;
         } else if (!selected || !selected->CompareTag("NonDraggable")) {
             if (userInteraction) userInteraction->RotateCharacter(TFDragEvent(e, selected));
@@ -363,8 +366,8 @@ void InputManager::OnDrag(const engine::Gesture& e) {
         pinchInProgress = false;
         if (selectedObject) {
             auto selected = selectedObject;
-            Send(selected, "Drag", TFDragEvent(e, selected));
-            Send(selected, "GestureEnded");
+            SendToItem(selected, "Drag", TFDragEvent(e, selected));
+            SendToItem(selected, "GestureEnded");
             didDrag = true;
         }
         selectedObject = nullptr;
@@ -380,21 +383,25 @@ void InputManager::OnTwoFingerGesture(const engine::Gesture& e, bool& inProgress
     }
     if (inProgress && selectedObject) {
         didDrag = true;
-        if (e.kind == engine::GestureKind::Twist) Send(selectedObject, message, TFTwistEvent(e, selectedObject));
-        else Send(selectedObject, message, TFPinchEvent(e, selectedObject));
+        if (e.kind == engine::GestureKind::Twist) SendToItem(selectedObject, message, TFTwistEvent(e, selectedObject));
+        else SendToItem(selectedObject, message, TFPinchEvent(e, selectedObject));
     }
     if (e.phase == engine::GesturePhase::Ended) {
         inProgress = false;
         if (!dragInProgress && !otherInProgress) {
-            Send(selectedObject, "GestureEnded");
+            SendToItem(selectedObject, "GestureEnded");
             selectedObject = nullptr;
         }
     }
 }
 
-void InputManager::OnTwist(const engine::Gesture& e) { OnTwoFingerGesture(e, twistInProgress, pinchInProgress, "Twist"); }
+void InputManager::OnTwist(const engine::Gesture& e) {
+    OnTwoFingerGesture(e, twistInProgress, pinchInProgress, "Twist");
+}
 
-void InputManager::OnPinch(const engine::Gesture& e) { OnTwoFingerGesture(e, pinchInProgress, twistInProgress, "Pinch"); }
+void InputManager::OnPinch(const engine::Gesture& e) {
+    OnTwoFingerGesture(e, pinchInProgress, twistInProgress, "Pinch");
+}
 
 void RegisterInputManager() {
     engine::MessageTable::Register("EnableInput", &InputManager::EnableInput);

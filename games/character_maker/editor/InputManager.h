@@ -10,6 +10,7 @@
 
 #include "games/character_maker/Export.h"
 
+#include "games/character_maker/base/BodyParts.h"
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/editor/TFEvents.h"
 
@@ -31,12 +32,12 @@ class UserInteraction;
 class GAMES_CHARACTER_MAKER_API InputManager : public engine::Component {
 public:
     // Layer bits (bit n for engine layer n).
-    static constexpr int kUiLayer = 1 << 14;
-    static constexpr int kTapLayer = (1 << 25) | (1 << 26) | (1 << 27) | (1 << 28) | (1 << 29);
-    static constexpr int kDraggableMenuItemLayer = 1 << 22;
-    static constexpr int kTappableMenuItemLayer = 1 << 23;
-    static constexpr int kFacePartLayer = 15;
-    static constexpr int kStampLayer = 19;
+    static constexpr int kUiLayer = MaskOf(Layers::kUI);
+    static constexpr int kTapLayer = kTapLayerMask;
+    static constexpr int kDraggableMenuItemLayer = MaskOf(Layers::kDraggableMenuItem);
+    static constexpr int kTappableMenuItemLayer = MaskOf(Layers::kTappableMenuItem);
+    static constexpr int kFacePartLayer = Layers::kFacePartOnHead;
+    static constexpr int kStampLayer = Layers::kStampOnBody;
     // How far the finders' rays reach, world units.
     static constexpr float kRayLength = 10.0f;
 
@@ -97,8 +98,7 @@ public:
     bool ShouldPaint(const engine::Gesture& e) const;
 
 private:
-    void OnTwoFingerGesture(const engine::Gesture& e, bool& inProgress, bool otherInProgress,
-                            std::string_view message);
+    void OnTwoFingerGesture(const engine::Gesture& e, bool& inProgress, bool otherInProgress, std::string_view message);
     engine::Ref<engine::GameObject> FacePartOnTop(const engine::Ray& ray, int layerMask);
     void PlayButtonSound(const engine::GameObject& item);
     int m_Listener = -1;

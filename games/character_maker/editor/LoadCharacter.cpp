@@ -10,11 +10,6 @@
 #include "games/character_maker/editor/FaceStamps.h"
 #include "games/character_maker/editor/SaveCharacter.h"
 
-#include "framework/core/Resources/ResourceReferenceLoader.h"
-#include "framework/core/Resources/ResourceReferenceLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
-#include "framework/presentation/Navigation/SceneObjectUtil.h"
-
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
@@ -28,27 +23,14 @@
 namespace Dolbo {
 namespace {
 
-// Where the face-part templates lie in the game's asset map, and their extension.
-constexpr const char* kFacePartTemplatesFolder = "Prefabs/FaceParts/";
-constexpr const char* kTemplateExtension = ".prefab";
-
 std::function<engine::Ref<engine::GameObject>(const std::string&)>& FacePartFactory() {
     static std::function<engine::Ref<engine::GameObject>(const std::string&)> factory;
     return factory;
 }
 
-const bool kFacePartFactoryReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Services, "editor: the face-part factory",
-    [] { FacePartFactory() = nullptr; });
-
-engine::Ref<engine::GameObject> InstantiateFacePartTemplate(const std::string& name) {
-    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(kFacePartTemplatesFolder + name +
-                                                                               kTemplateExtension);
-    if (!reference) return nullptr;
-    auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::GameObject>(reference);
-    auto original = request ? request->assetAs<engine::GameObject>() : nullptr;
-    return original ? VumoNavigation::SceneObjectUtil::Instantiate(original) : nullptr;
-}
+const bool kFacePartFactoryReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                   "editor: the face-part factory", [] { FacePartFactory() = nullptr; });
 
 } // namespace
 
@@ -71,7 +53,7 @@ void LoadCharacter::LoadFaceParts() {
     auto headCollider = head ? head->GetComponent<engine::Collider>() : nullptr;
     for (const auto& entry : CharacterFiles::ReadFacePartPrefs()) {
         const auto& make = createFacePart();
-        auto part = make ? make(entry.name) : InstantiateFacePartTemplate(entry.name);
+        auto part = make ? make(entry.name) : FaceStampPlacement::CreateFacePart(entry.name);
         auto paint = part ? part->GetComponent<FaceStampPaint>() : nullptr;
         if (!paint) {
             engine::Debug::LogWarning("Load: no face part \"" + entry.name + "\", skipped");
@@ -95,7 +77,6 @@ void LoadCharacter::LoadFaceParts() {
     }
     if (const auto& refresh = FacePartEditor::Get().refreshAllLimits) refresh();
 }
-
 
 engine::Routine LoadCharacter::LoadPaintLayer(std::string part) {
     // The file is read over the next frame, off the start's own frame.

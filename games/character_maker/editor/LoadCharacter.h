@@ -18,8 +18,8 @@ namespace Dolbo {
 
 class GAMES_CHARACTER_MAKER_API LoadCharacter : public engine::Component {
 public:
-    // Makes a face part from its template name; unset: the template "<templates folder>/<name>"
-    // through the game's scoped asset map. Null for a name that leads to no template.
+    // Makes a face part from its template name; unset: FaceStampPlacement::CreateFacePart. Null for
+    // a name that leads to no template.
     static std::function<engine::Ref<engine::GameObject>(const std::string& name)>& createFacePart();
 
     void Start() override;

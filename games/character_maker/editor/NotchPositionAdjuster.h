@@ -17,7 +17,4 @@ public:
     void Start() override;
 };
 
-// Registers the component's type.
-GAMES_CHARACTER_MAKER_API void RegisterNotchPositionAdjuster();
-
 } // namespace Dolbo

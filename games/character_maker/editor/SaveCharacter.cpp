@@ -40,12 +40,12 @@ engine::Ref<engine::RenderTexture> StampLayerOf(const engine::GameObject& part) 
 void SaveCharacter::Save(const std::string& part) {
     engine::Debug::Log("Save!");
     if (part == "Head") SaveFaceParts();
-    if (part == "Legs") {
-        SaveTextures("LegL");
-        SaveTextures("LegR");
-    } else {
-        SaveTextures(part);
-    }
+    for (const std::string& each : PartsOf(part)) SaveTextures(each);
+}
+
+std::vector<std::string> SaveCharacter::PartsOf(const std::string& word) {
+    if (word == "Legs") return {"LegL", "LegR"};
+    return {word};
 }
 
 void SaveCharacter::SaveTextures(const std::string& part) {
@@ -73,8 +73,8 @@ bool SaveCharacter::WriteStampsNow(const std::string& part) {
     const auto previous = engine::RenderTexture::active();
     engine::RenderTexture::SetActive(layer);
     engine::Texture2D image(layer->width(), layer->height(), engine::TextureFormat::ARGB32, false);
-    image.ReadPixels(engine::Rect(0, 0, static_cast<float>(layer->width()), static_cast<float>(layer->height())), 0,
-                     0, false);
+    image.ReadPixels(engine::Rect(0, 0, static_cast<float>(layer->width()), static_cast<float>(layer->height())), 0, 0,
+                     false);
     engine::RenderTexture::SetActive(previous);
     return CharacterFiles::WriteImage(CharacterFiles::Folder() / CharacterFiles::StampsFileName(part), image);
 }

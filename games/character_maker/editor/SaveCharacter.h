@@ -10,9 +10,11 @@
 #include "engine/core/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
+class RenderTexture;
 class Texture2D;
 } // namespace engine
 
@@ -22,6 +24,8 @@ class GAMES_CHARACTER_MAKER_API SaveCharacter : public engine::Component {
 public:
     // "Head", "Body", "ArmL", "ArmR" or "Legs".
     void Save(const std::string& part);
+    // The body parts a view's word saves, in the order they are written ("Legs": LegL, then LegR).
+    static std::vector<std::string> PartsOf(const std::string& word);
     void SaveTextures(const std::string& part);
     bool SavePaintTexture(const std::string& part);
     engine::Routine SaveStampsTexture(std::string part);
@@ -32,7 +36,7 @@ public:
 
 // The paint texture (_MainTex) and sticker layer (_Current) of a body part's object.
 GAMES_CHARACTER_MAKER_API engine::Ref<engine::Texture2D> PaintLayerOf(const engine::GameObject& part);
-GAMES_CHARACTER_MAKER_API engine::Ref<class engine::RenderTexture> StampLayerOf(const engine::GameObject& part);
+GAMES_CHARACTER_MAKER_API engine::Ref<engine::RenderTexture> StampLayerOf(const engine::GameObject& part);
 
 GAMES_CHARACTER_MAKER_API void RegisterSaveCharacter();
 

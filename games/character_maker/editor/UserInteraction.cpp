@@ -6,7 +6,9 @@
 #include "games/character_maker/editor/InputManager.h"
 
 #include "games/kit/GuiNotchPositioner.h"
+#include "games/kit/Tween.h"
 #include "games/kit/UIAtlas.h"
+#include "games/kit/UICheckbox.h"
 
 #include "framework/core/Easing/Back.h"
 #include "framework/core/Easing/Exponential.h"
@@ -37,19 +39,14 @@ constexpr float kMusicVolume = 1.1f;
 constexpr float kWheelHiddenOffset = 200.0f;
 
 using Ease = float (*)(float, float, float);
-const Ease kOutBack = static_cast<Ease>(&VumoEasing::Back::EaseOut);
-const Ease kInBack = static_cast<Ease>(&VumoEasing::Back::EaseIn);
-const Ease kInExpo = static_cast<Ease>(&VumoEasing::Exponential::EaseIn);
-const Ease kOutQuint = static_cast<Ease>(&VumoEasing::Quintic::EaseOut);
-const Ease kLinear = static_cast<Ease>(&VumoEasing::Linear::EaseIn);
-enum EaseName { OutBack, InBack, InExpo, OutQuint, LinearEase };
-Ease EaseFor(int name) {
+enum PanelEase { EaseOutBack, EaseInBack, EaseInExpo, EaseOutQuint, EaseLinear };
+Ease PanelEaseFor(int name) {
     switch (name) {
-    case OutBack: return kOutBack;
-    case InBack: return kInBack;
-    case InExpo: return kInExpo;
-    case OutQuint: return kOutQuint;
-    default: return kLinear;
+    case EaseOutBack: return static_cast<Ease>(&VumoEasing::Back::EaseOut);
+    case EaseInBack: return static_cast<Ease>(&VumoEasing::Back::EaseIn);
+    case EaseInExpo: return static_cast<Ease>(&VumoEasing::Exponential::EaseIn);
+    case EaseOutQuint: return static_cast<Ease>(&VumoEasing::Quintic::EaseOut);
+    default: return static_cast<Ease>(&VumoEasing::Linear::EaseIn);
     }
 }
 
@@ -62,12 +59,12 @@ void SetCollidersEnabled(const engine::Ref<engine::GameObject>& object, bool ena
 
 // Moves a transform's local position (or one axis of it) from where it is to `to` over `duration`
 // seconds along `ease`, after `delay` seconds.
-engine::Routine TweenLocal(engine::Ref<engine::Transform> target, engine::Vector3 to, float delay, float duration,
-                           int ease) {
+engine::Routine TweenLocalPosition(engine::Ref<engine::Transform> target, engine::Vector3 to, float delay,
+                                   float duration, int ease) {
     if (delay > 0.0f) co_await engine::WaitForSeconds(delay);
     if (!target) co_return;
     engine::Vector3 from = target->localPosition();
-    Ease curve = EaseFor(ease);
+    Ease curve = PanelEaseFor(ease);
     for (float t = 0.0f; t < duration;) {
         co_await engine::NextFrame();
         if (!target) co_return;
@@ -78,7 +75,7 @@ engine::Routine TweenLocal(engine::Ref<engine::Transform> target, engine::Vector
     target->SetLocalPosition(to);
 }
 
-engine::Routine FadeGroup(engine::Ref<engine::CanvasGroup> group, float to, float delay, float duration) {
+engine::Routine FadeCanvasGroup(engine::Ref<engine::CanvasGroup> group, float to, float delay, float duration) {
     if (delay > 0.0f) co_await engine::WaitForSeconds(delay);
     if (!group) co_return;
     float from = group->alpha();
@@ -97,7 +94,7 @@ engine::Routine FadeGroup(engine::Ref<engine::CanvasGroup> group, float to, floa
 void UserInteraction::Awake() {
     // 1. The back button hidden and unpressable.
     if (newBackButtonRaycaster) newBackButtonRaycaster->SetEnabled(false);
-    FadeButton(newBackButton, nullptr, 0.0f, 0.0f);
+    if (newBackButton) StartCoroutine(FadeCanvasGroup(newBackButton, 0.0f, 0.0f, 0.2f));
     // 2. The shown panels clear the notch.
     if (auto notch = GetComponent<GamesKit::GuiNotchPositioner>()) {
         int offset = EditorLimits::NotchCompensation(notch->GetNotchOffsetInPixels());
@@ -167,12 +164,10 @@ void UserInteraction::FindSceneObjects() {
 }
 
 void UserInteraction::BuildMaps() {
-    zoomPanelsDictionary = {{GameState::EditCharacter, "Panel_EditCharacter"},
-                            {GameState::ZoomedInHead, "Panel_ZoomedInHead"},
-                            {GameState::ZoomedInBody, "Panel_ZoomedInChest"},
-                            {GameState::ZoomedInLeftArm, "Panel_ZoomedInChest"},
-                            {GameState::ZoomedInRightArm, "Panel_ZoomedInChest"},
-                            {GameState::ZoomedInLegs, "Panel_ZoomedInChest"}};
+    zoomPanelsDictionary = {
+        {GameState::EditCharacter, "Panel_EditCharacter"},    {GameState::ZoomedInHead, "Panel_ZoomedInHead"},
+        {GameState::ZoomedInBody, "Panel_ZoomedInChest"},     {GameState::ZoomedInLeftArm, "Panel_ZoomedInChest"},
+        {GameState::ZoomedInRightArm, "Panel_ZoomedInChest"}, {GameState::ZoomedInLegs, "Panel_ZoomedInChest"}};
     menuPanelsDictionary = {{MenuState::Faceparts, "Panel_FaceStamps"},
                             {MenuState::Paint, "Panel_ColorPicker"},
                             {MenuState::Stamps, "Panel_Stamps"}};
@@ -198,8 +193,9 @@ void UserInteraction::Start() { StartCoroutine(StartRoutine()); }
 engine::Routine UserInteraction::StartRoutine() {
     LoadAtlasAlwaysUnload(true, guiPanelNoAlphaAtlas, atlasNames.guiPanelNoAlpha);
     if (hooks.fadeFromWhite) hooks.fadeFromWhite();
-    itemsToDeactivate = {panelZoomedInHead, panelZoomedInArm, panelZoomedInLegs, panelZoomedInChest, panelColorPicker,
-                         panelStamps,       panelFaceStamps,  panelBackDrop,     panelColorWheel,    panelEditCharacter};
+    itemsToDeactivate = {panelZoomedInHead, panelZoomedInArm,  panelZoomedInLegs, panelZoomedInChest,
+                         panelColorPicker,  panelStamps,       panelFaceStamps,   panelBackDrop,
+                         panelColorWheel,   panelEditCharacter};
     SetStartColor({0.33f, 0.6f, 0.99f, 1.0f});
     for (auto& c : bodyColliders) SetCollidersEnabled(c, true);
     for (auto& c : bodyPoseColliders) SetCollidersEnabled(c, false);
@@ -207,6 +203,7 @@ engine::Routine UserInteraction::StartRoutine() {
     if (panelBackDrop) panelBackDrop->SetActive(false);
     if (panelColorPicker) panelColorPicker->SetActive(false);
     previousMenu = MenuState::None;
+    GamesKit::Tweens::Init();
     if (hooks.createRenderTextures) hooks.createRenderTextures();
     CreateStampBackups();
     if (panelEditCharBottom) panelEditCharBottom->transform()->Translate({0.0f, -0.5f, 0.0f}, true);
@@ -238,7 +235,8 @@ void UserInteraction::SaveZoomedPart() {
     auto part = stateBodyPartsDictionary.find(Game::gameState);
     if (part == stateBodyPartsDictionary.end()) return;
     if (hooks.savePart) hooks.savePart(part->second);
-    else if (character) engine::SendMessage(*character, "Save", part->second, engine::SendMessageOptions::DontRequireReceiver);
+    else if (character)
+        engine::SendMessage(*character, "Save", part->second, engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void UserInteraction::OnApplicationQuit() {
@@ -328,9 +326,10 @@ void UserInteraction::SwitchState(GameState gState, MenuState mState) {
     if (hooks.colorWheelOpen && hooks.colorWheelOpen() && hooks.closeColorWheel) hooks.closeColorWheel();
     if (mState != Game::menuState) SwitchToMenuState(mState);
     if (gState != Game::gameState) SwitchToGameState(gState);
-    if (Game::menuState != MenuState::None && hooks.checkTab) {
+    if (Game::menuState != MenuState::None) {
         for (auto& tab : checkboxesDictionary[Game::menuState]) {
-            if (tab) hooks.checkTab(*tab);
+            auto box = tab ? tab->GetComponent<GamesKit::UICheckbox>() : nullptr;
+            if (box) box->Set(true);
         }
     }
 }
@@ -366,7 +365,8 @@ void UserInteraction::DisableMenusForState(GameState nextGameState, MenuState ne
                s == GameState::ZoomedInLegs;
     };
     if (either(nextGameState, view, GameState::EditCharacter)) keep.push_back(panelEditCharacter);
-    if (either(nextGameState, view, GameState::ZoomedInHead)) keep.insert(keep.end(), {panelZoomedInHead, panelBackDrop});
+    if (either(nextGameState, view, GameState::ZoomedInHead))
+        keep.insert(keep.end(), {panelZoomedInHead, panelBackDrop});
     if (bodyView(nextGameState) || bodyView(view)) keep.insert(keep.end(), {panelZoomedInChest, panelBackDrop});
     if (either(nextMenuState, menu, MenuState::Faceparts)) {
         LoadAtlas(true, facePartsAtlas, atlasNames.faceParts);
@@ -431,21 +431,27 @@ void UserInteraction::ZoomStart() {
         auto camera = mainCamera->transform();
         StopCoroutine("ZoomCamera");
         engine::Vector3 toPosition = cameraZoomPosDictionary[Game::gameState];
-        engine::Quaternion toRotation = engine::Quat::Euler(cameraZoomRotDictionary[Game::gameState]);
-        StartCoroutine("ZoomCamera", [](UserInteraction* self, engine::Ref<engine::Transform> t, engine::Vector3 to,
-                                        engine::Quaternion rotation) -> engine::Routine {
-            engine::Vector3 from = t->position();
-            engine::Quaternion fromRotation = t->rotation();
-            for (float time = 0.0f; time < 1.0f;) {
-                co_await engine::NextFrame();
-                if (!t) co_return;
-                time += engine::Time::deltaTime();
-                float p = std::min(1.0f, time);
-                t->SetPosition(VumoEasing::Quintic::EaseOut(from, to, p));
-                t->SetRotation(engine::Quat::Slerp(fromRotation, rotation, VumoEasing::Quintic::EaseOut(0.0f, 1.0f, p)));
-            }
-            self->ZoomComplete();
-        }(this, camera, toPosition, toRotation));
+        engine::Vector3 toRotation = cameraZoomRotDictionary[Game::gameState];
+        StartCoroutine("ZoomCamera",
+                       [](UserInteraction* self, engine::Ref<engine::Transform> t, engine::Vector3 to,
+                          engine::Vector3 rotation) -> engine::Routine {
+                           engine::Vector3 from = t->position();
+                           // The views turn about x alone, by a few degrees: their Euler angles ease as they are.
+                           engine::Vector3 fromRotation = engine::Quat::ToEuler(t->rotation());
+                           for (float* angle : {&fromRotation.x, &fromRotation.y, &fromRotation.z}) {
+                               if (*angle > 180.0f) *angle -= 360.0f;
+                           }
+                           for (float time = 0.0f; time < 1.0f;) {
+                               co_await engine::NextFrame();
+                               if (!t) co_return;
+                               time += engine::Time::deltaTime();
+                               float p = std::min(1.0f, time);
+                               t->SetPosition(VumoEasing::Quintic::EaseOut(from, to, p));
+                               t->SetRotation(
+                                   engine::Quat::Euler(VumoEasing::Quintic::EaseOut(fromRotation, rotation, p)));
+                           }
+                           self->ZoomComplete();
+                       }(this, camera, toPosition, toRotation));
     }
     if (hooks.clearTutorial) hooks.clearTutorial();
     m_Zooming = true;
@@ -487,13 +493,13 @@ void UserInteraction::SlidePanel(const engine::Ref<engine::GameObject>& panel, f
     if (!panel) return;
     auto t = panel->transform();
     // The x and z are those of the moment the slide starts, as the routine reads them after its delay.
-    StartCoroutine([](engine::Ref<engine::Transform> target, float toY, float wait, float length,
-                      int curve) -> engine::Routine {
-        if (wait > 0.0f) co_await engine::WaitForSeconds(wait);
-        if (!target) co_return;
-        auto p = target->localPosition();
-        co_await TweenLocal(target, {p.x, toY, p.z}, 0.0f, length, curve);
-    }(t, y, delay, duration, ease));
+    StartCoroutine(
+        [](engine::Ref<engine::Transform> target, float toY, float wait, float length, int curve) -> engine::Routine {
+            if (wait > 0.0f) co_await engine::WaitForSeconds(wait);
+            if (!target) co_return;
+            auto p = target->localPosition();
+            co_await TweenLocalPosition(target, {p.x, toY, p.z}, 0.0f, length, curve);
+        }(t, y, delay, duration, ease));
 }
 
 void UserInteraction::FadeButton(const engine::Ref<engine::CanvasGroup>& button,
@@ -504,43 +510,43 @@ void UserInteraction::FadeButton(const engine::Ref<engine::CanvasGroup>& button,
         button->SetAlpha(alpha);
         return;
     }
-    StartCoroutine(FadeGroup(button, alpha, delay, 0.2f));
+    StartCoroutine(FadeCanvasGroup(button, alpha, delay, 0.2f));
 }
 
 void UserInteraction::TweenFromEditCharacterState() {
     DisableInput();
     DisableEditCharacterButtonColliders(true);
     InvokeNamed("ShowBackButton", 1.0f, [this] {
-        if (newBackButton) StartCoroutine(FadeGroup(newBackButton, 1.0f, 0.0f, 0.2f));
+        if (newBackButton) StartCoroutine(FadeCanvasGroup(newBackButton, 1.0f, 0.0f, 0.2f));
         if (newBackButtonRaycaster) newBackButtonRaycaster->SetEnabled(true);
     });
     TweenEditCharacterButtons(0.01f, 0.0f);
     SlidePanel(PanelNamed(zoomPanelsDictionary[Game::gameState]), static_cast<float>(BUTTONPANEL_Y_POSITION_IN), 0.4f,
-               0.3f, OutBack);
-    SlidePanel(panelBackDrop, static_cast<float>(BACKDROP_Y_POSITION_IN), 0.55f, 0.5f, OutBack);
+               0.3f, EaseOutBack);
+    SlidePanel(panelBackDrop, static_cast<float>(BACKDROP_Y_POSITION_IN), 0.55f, 0.5f, EaseOutBack);
     PlayClip(toolsBGInClip, 0.35f);
     auto paper = menuPanelsDictionary.find(Game::menuState);
     if (paper != menuPanelsDictionary.end())
-        SlidePanel(PanelNamed(paper->second), static_cast<float>(MENUPANEL_Y_POSITION_IN), 0.8f, 0.4f, OutBack);
+        SlidePanel(PanelNamed(paper->second), static_cast<float>(MENUPANEL_Y_POSITION_IN), 0.8f, 0.4f, EaseOutBack);
     PlayClip(toolsPapersInClip, 0.6f);
     InvokeNamed("EnableInput", 1.3f, [this] { EnableInput(); });
 }
 
 void UserInteraction::TweenToEditCharacterState() {
     CancelInvoke("ShowBackButton");
-    if (newBackButton) StartCoroutine(FadeGroup(newBackButton, 0.0f, 0.0f, 0.2f));
+    if (newBackButton) StartCoroutine(FadeCanvasGroup(newBackButton, 0.0f, 0.0f, 0.2f));
     if (newBackButtonRaycaster) newBackButtonRaycaster->SetEnabled(false);
     DisableInput();
     // A menu that was never opened (previousMenu None, as when the back key meets a pending exit
-    // before any zoom) has no paper to slide out.
+    // before any zoom) has no paper to slide out, and the full body no zoom buttons to put away.
     auto paper = menuPanelsDictionary.find(previousMenu);
     if (paper != menuPanelsDictionary.end())
-        SlidePanel(PanelNamed(paper->second), static_cast<float>(MENUPANEL_Y_POSITION_OUT), 0.0f, 0.3f, InExpo);
+        SlidePanel(PanelNamed(paper->second), static_cast<float>(MENUPANEL_Y_POSITION_OUT), 0.0f, 0.3f, EaseInExpo);
     auto buttons = zoomPanelsDictionary.find(previousState);
-    if (buttons != zoomPanelsDictionary.end())
-        SlidePanel(PanelNamed(buttons->second), static_cast<float>(BUTTONPANEL_Y_POSITION_OUT), 0.2f, 0.2f, InExpo);
+    if (buttons != zoomPanelsDictionary.end() && previousState != GameState::EditCharacter)
+        SlidePanel(PanelNamed(buttons->second), static_cast<float>(BUTTONPANEL_Y_POSITION_OUT), 0.2f, 0.2f, EaseInExpo);
     PlayClip(toolsButtonsOutClip, 0.2f);
-    SlidePanel(panelBackDrop, static_cast<float>(BACKDROP_Y_POSITION_OUT), 0.2f, 0.3f, InExpo);
+    SlidePanel(panelBackDrop, static_cast<float>(BACKDROP_Y_POSITION_OUT), 0.2f, 0.3f, EaseInExpo);
     PlayClip(toolsBGOutClip, 0.2f);
     TweenEditCharacterButtons(0.5f, 1.0f);
     InvokeNamed("EnableInput", 0.6f, [this] {
@@ -552,9 +558,9 @@ void UserInteraction::TweenToEditCharacterState() {
 void UserInteraction::TweenButtonsInOut(const std::string& panel) {
     DisableInput();
     SlidePanel(PanelNamed(zoomPanelsDictionary[Game::gameState]), static_cast<float>(BUTTONPANEL_Y_POSITION_OUT), 0.0f,
-               0.3f, InExpo);
+               0.3f, EaseInExpo);
     PlayClip(toolsButtonsOutClip);
-    SlidePanel(PanelNamed(panel), static_cast<float>(BUTTONPANEL_Y_POSITION_IN), 0.3f, 0.4f, OutBack);
+    SlidePanel(PanelNamed(panel), static_cast<float>(BUTTONPANEL_Y_POSITION_IN), 0.3f, 0.4f, EaseOutBack);
     PlayClip(toolsButtonsInClip, 0.3f);
     InvokeNamed("EnableInput", 0.75f, [this] { EnableInput(); });
 }
@@ -564,8 +570,8 @@ void UserInteraction::TweenPaperInOut(const std::string& panel) {
     PlayClip(toolsPapersInClip, 0.1f);
     auto paper = menuPanelsDictionary.find(previousMenu);
     if (paper != menuPanelsDictionary.end())
-        SlidePanel(PanelNamed(paper->second), static_cast<float>(MENUPANEL_Y_POSITION_OUT), 0.0f, 0.2f, InExpo);
-    SlidePanel(PanelNamed(panel), static_cast<float>(MENUPANEL_Y_POSITION_IN), 0.2f, 0.3f, OutBack);
+        SlidePanel(PanelNamed(paper->second), static_cast<float>(MENUPANEL_Y_POSITION_OUT), 0.0f, 0.2f, EaseInExpo);
+    SlidePanel(PanelNamed(panel), static_cast<float>(MENUPANEL_Y_POSITION_IN), 0.2f, 0.3f, EaseOutBack);
     InvokeNamed("EnableInput", 0.51f, [this] { EnableInput(); });
 }
 
@@ -601,7 +607,8 @@ void UserInteraction::ShowColorWheel() {
     CancelInvoke("HideColorWheel");
     if (panelColorWheel) {
         auto p = panelColorWheel->transform()->localPosition();
-        StartCoroutine(TweenLocal(panelColorWheel->transform(), {colorWheelHomeX, p.y, p.z}, 0.0f, 0.3f, OutBack));
+        StartCoroutine(
+            TweenLocalPosition(panelColorWheel->transform(), {colorWheelHomeX, p.y, p.z}, 0.0f, 0.3f, EaseOutBack));
     }
     SetCollidersEnabled(buttonColorWheel, true);
     stampMenuVisitCount = engine::PlayerPrefs::GetInt(kStampMenuVisitCountKey, 0);
@@ -615,8 +622,8 @@ void UserInteraction::ShowColorWheel() {
 void UserInteraction::HideColorWheel() {
     if (!panelColorWheel) return;
     auto p = panelColorWheel->transform()->localPosition();
-    StartCoroutine(
-        TweenLocal(panelColorWheel->transform(), {colorWheelHomeX - kWheelHiddenOffset, p.y, p.z}, 0.0f, 0.3f, InBack));
+    StartCoroutine(TweenLocalPosition(panelColorWheel->transform(), {colorWheelHomeX - kWheelHiddenOffset, p.y, p.z},
+                                      0.0f, 0.3f, EaseInBack));
 }
 
 // ---- edit buttons, bottom panel -----------------------------------------------------------------
@@ -625,7 +632,7 @@ void UserInteraction::DisableEditCharacterButtonColliders(bool hide) {
     SetCollidersEnabled(buttonPhoto, !hide);
     SetCollidersEnabled(buttonPattern, !hide);
     engine::Debug::Log(std::string("HIDE = ") + (hide ? "True" : "False"));
-    if (newHomeButton) StartCoroutine(FadeGroup(newHomeButton, hide ? 0.0f : 1.0f, 0.0f, 0.2f));
+    if (newHomeButton) StartCoroutine(FadeCanvasGroup(newHomeButton, hide ? 0.0f : 1.0f, 0.0f, 0.2f));
     if (NewHomeButtonRaycaster) NewHomeButtonRaycaster->SetEnabled(!hide);
 }
 
@@ -634,8 +641,9 @@ void UserInteraction::TweenEditCharacterButtons(float delay, float target) {
         if (wait > 0.0f) co_await engine::WaitForSeconds(wait);
         self->PlayClip(to == 0.0f ? self->toolsPapersOutClip : self->toolsPapersInClip);
         if (self->panelEditCharBottom) {
-            engine::Vector3 goal = to == 0.0f ? engine::Vector3{0.0f, -530.0f, 0.0f} : engine::Vector3{0.0f, -30.0f, 0.0f};
-            co_await TweenLocal(self->panelEditCharBottom->transform(), goal, 0.0f, 0.4f, OutBack);
+            engine::Vector3 goal =
+                to == 0.0f ? engine::Vector3{0.0f, -530.0f, 0.0f} : engine::Vector3{0.0f, -30.0f, 0.0f};
+            co_await TweenLocalPosition(self->panelEditCharBottom->transform(), goal, 0.0f, 0.4f, EaseOutBack);
         }
     }(this, delay, target));
 }
@@ -690,21 +698,15 @@ void UserInteraction::NavigateToProject() {
 void UserInteraction::BackToStartMenu() {
     if (m_Leaving || ExitPending()) return;
     float length = hooks.slideBoxOut ? hooks.slideBoxOut() : 0.0f;
-    m_LoadStartMenuPending = true;
     InvokeNamed("LoadStartMenu", length, [this] { LoadStartMenu(); });
 }
 
 void UserInteraction::LoadStartMenu() {
-    m_LoadStartMenuPending = false;
     if (hooks.fadeToWhite) hooks.fadeToWhite();
-    m_ActuallyLoadStartMenuPending = true;
     InvokeNamed("ActuallyLoadStartMenu", 1.0f, [this] { ActuallyLoadStartMenu(); });
 }
 
-void UserInteraction::ActuallyLoadStartMenu() {
-    m_ActuallyLoadStartMenuPending = false;
-    NavigateToProject();
-}
+void UserInteraction::ActuallyLoadStartMenu() { NavigateToProject(); }
 
 // ---- operations by name -----------------------------------------------------------------------
 

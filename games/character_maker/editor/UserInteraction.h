@@ -78,10 +78,13 @@ public:
         std::function<void(engine::GameObject&, engine::Color)> setStampColor;
         std::function<bool(engine::GameObject&)> stampLiesOnPart;
         std::function<void(engine::GameObject&)> disableStamp;
+        // A sticker or face part taken out of its strip: the stamp starts its drag with the
+        // sticker's name at the finger ("Stamp<n>", screen pixels); a face part is made from its
+        // template under its name and starts its drag (returns the part, none when it cannot).
+        std::function<void(engine::GameObject& stamp, const std::string& name, engine::Vector2 at)> startStampDrag;
+        std::function<engine::Ref<engine::GameObject>(const std::string& name, engine::Vector2 at)> startFacePartDrag;
         // The body-part layers of "Character", made when the scene starts.
         std::function<void()> createRenderTextures;
-        // Marks a menu tab's checkbox checked.
-        std::function<void(engine::GameObject&)> checkTab;
         // The colour choosers.
         std::function<void()> centreColorPicker;
         std::function<void()> openColorWheel;
@@ -101,8 +104,8 @@ public:
     // Authored clips.
     engine::Ref<engine::AudioClip> palettebOpenClip, palettebCloseClip, toolsBGInClip, toolsBGOutClip,
         toolsButtonsInClip, toolsButtonsOutClip, toolsPapersInClip, toolsPapersOutClip, charTapClip, stickerJump,
-        menuButtonClip, colorPickerButtonClip, facepartTakeClip, facepartTake2Clip, facepartAwayClip,
-        stampTakeClip, cameraClip, buttonUpClip;
+        menuButtonClip, colorPickerButtonClip, facepartTakeClip, facepartTake2Clip, facepartAwayClip, stampTakeClip,
+        cameraClip, buttonUpClip;
     // The overlay's home and back buttons: their alpha and their hit testers.
     engine::Ref<engine::CanvasGroup> newHomeButton, newBackButton;
     engine::Ref<engine::GraphicRaycaster> NewHomeButtonRaycaster, newBackButtonRaycaster;
@@ -226,7 +229,7 @@ public:
     void LayOutStrips();
 
     // Whether a timed exit (LoadStartMenu, ActuallyLoadStartMenu) is pending.
-    bool ExitPending() const { return m_LoadStartMenuPending || m_ActuallyLoadStartMenuPending; }
+    bool ExitPending() const { return IsInvoking("LoadStartMenu") || IsInvoking("ActuallyLoadStartMenu"); }
     bool zooming() const;
 
 private:
@@ -250,10 +253,7 @@ private:
     void InvokeNamed(const char* name, float delay, std::function<void()> fn);
 
     bool m_Zooming = false; // the director's flag when no hook keeps it
-    bool m_LoadStartMenuPending = false;
-    bool m_ActuallyLoadStartMenuPending = false;
     bool m_Leaving = false; // an exit has started: never twice
-    int m_PanelRoutines = 0;
 };
 
 // Registers the controller's type and the operations buttons call by name.

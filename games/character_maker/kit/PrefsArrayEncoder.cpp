@@ -56,7 +56,9 @@ engine::Vector3 GetVector3(std::string_view key) {
     return DecodeVector3(engine::PlayerPrefs::GetString(key), key).value_or(engine::Vector3(0, 0, 0));
 }
 
-void SetVector3(std::string_view key, const engine::Vector3& v) { engine::PlayerPrefs::SetString(key, EncodeVector3(v)); }
+void SetVector3(std::string_view key, const engine::Vector3& v) {
+    engine::PlayerPrefs::SetString(key, EncodeVector3(v));
+}
 
 bool GetBool(std::string_view key) { return engine::PlayerPrefs::GetInt(key, 0) == 1; }
 

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +110,10 @@ protected:
         auto px = tex->GetPixels32();
         return engine::testing::Image::FromBottomUp(tex->width(), tex->height(),
                                                     reinterpret_cast<const uint8_t*>(px.data()));
+    }
+    // Colours within a tolerance per channel (alpha not compared).
+    static bool ColorNear(engine::Color32 a, engine::Color32 b, int tol = 4) {
+        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
     }
     // The colour of a screen pixel (origin lower left).
     static engine::Color32 PixelAt(const engine::testing::Image& img, int x, int yFromBottom) {

@@ -42,11 +42,10 @@ TEST_F(FaceStampPaintTests, TheGridFollowsTheSpritesAreaWithinTheQuadBudgetBothS
         FaceStampPaint::GridSize grid;
     };
     const Case cases[] = {
-        {128 * 128, 1, {20, 20}}, // 471 quads, limited to 380: 19 x 19, raised to 20
-        {40 * 40, 1, {14, 14}},   // 46, raised to 200: 14 x 14
-        {128 * 256, 2, {14, 26}}, // 380 / 2: 13 wide, 26 high; 13 raised to 14
-        {0, 1, {14, 14}},
-        {1e30f, 0, {20, 20}}, // a sprite with no height counts as square
+        {128 * 128, 1, {20, 20}},                       // 471 quads, limited to 380: 19 x 19, raised to 20
+        {40 * 40, 1, {14, 14}},                         // 46, raised to 200: 14 x 14
+        {128 * 256, 2, {14, 26}},                       // 380 / 2: 13 wide, 26 high; 13 raised to 14
+        {0, 1, {14, 14}},         {1e30f, 0, {20, 20}}, // a sprite with no height counts as square
     };
     for (const Case& c : cases)
         EXPECT_EQ(FaceStampPaint::GridFor(c.area, c.aspect, 380, 200), c.grid) << c.area << " " << c.aspect;

@@ -33,8 +33,9 @@ engine::Ref<engine::Texture2D> Filled(int w, int h, engine::Color32 c) {
 std::vector<std::uint8_t> PngOf(const engine::Texture2D& t) { return t.EncodeToPNG(); }
 
 TEST_F(CharacterFilesTests, FacePartsComeBackInDrawingOrderAndStaleEntriesAreNotRead) {
-    const std::vector<FacePartEntry> three = {
-        {"Eye_7", {0, 0.4f, -0.1f}, false}, {"Mouth_2", {0.01f, 0.35f, -0.12f}, true}, {"Nose_11", {0, 0.38f, -0.13f}, false}};
+    const std::vector<FacePartEntry> three = {{"Eye_7", {0, 0.4f, -0.1f}, false},
+                                              {"Mouth_2", {0.01f, 0.35f, -0.12f}, true},
+                                              {"Nose_11", {0, 0.38f, -0.13f}, false}};
     CharacterFiles::WriteFacePartPrefs(three);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("dolbo_num_faceparts"), 3);
     EXPECT_EQ(engine::PlayerPrefs::GetString("dolbo_facepart0_pos"), "AAAAAADNzMw+zczMvQ==");
@@ -79,8 +80,12 @@ TEST_F(CharacterFilesTests, StoredEntriesAreCheckedBeforeUse) {
         logs.clear();
         const auto entries = CharacterFiles::ReadFacePartPrefs();
         ASSERT_EQ(entries.size(), c.read) << c.what;
-        if (!entries.empty()) EXPECT_EQ(entries[0], c.first) << c.what;
-        if (c.read == 0 && c.count > 0) EXPECT_EQ(CountLogs(engine::LogType::Warning, "names no template"), c.count);
+        if (!entries.empty()) {
+            EXPECT_EQ(entries[0], c.first) << c.what;
+        }
+        if (c.read == 0 && c.count > 0) {
+            EXPECT_EQ(CountLogs(engine::LogType::Warning, "names no template"), c.count) << c.what;
+        }
     }
     engine::PlayerPrefs::DeleteAll();
     EXPECT_TRUE(CharacterFiles::ReadFacePartPrefs().empty());
@@ -114,7 +119,9 @@ TEST_F(CharacterFilesTests, OnlyWholePngsWithinTheBoundsDecode) {
     for (const Case& c : cases) {
         auto image = CharacterFiles::DecodeBounded(c.bytes, c.what);
         EXPECT_EQ(image != nullptr, c.decodes) << c.what;
-        if (image) EXPECT_EQ(image->width(), 8);
+        if (image) {
+            EXPECT_EQ(image->width(), 8);
+        }
     }
     int w = 0, h = 0;
     EXPECT_TRUE(CharacterFiles::PngSize(huge, w, h));

@@ -31,7 +31,7 @@ namespace Dolbo {
 namespace {
 
 namespace fs = std::filesystem;
-using V3 = engine::Vector3;
+using Vec3 = engine::Vector3;
 
 constexpr int kPaintSize = 16;
 constexpr int kStampSize = 32;
@@ -61,11 +61,13 @@ protected:
             auto object = engine::GameObject::Create(part.objectName);
             object->SetLayer(part.colliderLayer);
             auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Texture"));
-            auto paint = engine::MakeRef<engine::Texture2D>(kPaintSize, kPaintSize, engine::TextureFormat::RGBA32, false);
+            auto paint =
+                engine::MakeRef<engine::Texture2D>(kPaintSize, kPaintSize, engine::TextureFormat::RGBA32, false);
             paint->SetPixels32(std::vector<engine::Color32>(kPaintSize * kPaintSize, {128, 128, 128, 255}));
             paint->Apply(false);
             material->SetTexture("_MainTex", paint);
-            auto stamps = engine::MakeRef<engine::RenderTexture>(kStampSize, kStampSize, 0, engine::RenderTextureFormat::ARGB32);
+            auto stamps =
+                engine::MakeRef<engine::RenderTexture>(kStampSize, kStampSize, 0, engine::RenderTextureFormat::ARGB32);
             ASSERT_TRUE(stamps->Create());
             engine::Graphics::Blit(engine::Texture2D::clearTexture(), stamps);
             material->SetTexture("_Current", stamps);
@@ -75,7 +77,8 @@ protected:
     }
 
     void DestroyCharacter() {
-        for (const BodyPart& part : kBodyParts) engine::Object::DestroyImmediate(engine::GameObject::Find(part.objectName));
+        for (const BodyPart& part : kBodyParts)
+            engine::Object::DestroyImmediate(engine::GameObject::Find(part.objectName));
         for (const char* tag : {"Eye", "Eyebrow", "Mouth", "Nose"})
             for (auto& o : engine::GameObject::FindGameObjectsWithTag(tag)) engine::Object::DestroyImmediate(o);
         engine::Object::DestroyImmediate(joint);
@@ -90,7 +93,8 @@ protected:
         auto layer = StampLayerOf(*Part(name));
         engine::RenderTexture::SetActive(layer);
         engine::Texture2D read(layer->width(), layer->height(), engine::TextureFormat::RGBA32, false);
-        read.ReadPixels(engine::Rect(0, 0, static_cast<float>(layer->width()), static_cast<float>(layer->height())), 0, 0, false);
+        read.ReadPixels(engine::Rect(0, 0, static_cast<float>(layer->width()), static_cast<float>(layer->height())), 0,
+                        0, false);
         engine::RenderTexture::SetActive(nullptr);
         return read.GetPixels32();
     }
@@ -112,7 +116,7 @@ protected:
         engine::Graphics::Blit(sticker, StampLayerOf(*Part(name)));
     }
 
-    engine::Ref<engine::GameObject> AddFacePart(const std::string& name, V3 local, bool flip) {
+    engine::Ref<engine::GameObject> AddFacePart(const std::string& name, Vec3 local, bool flip) {
         auto part = LoadCharacter::createFacePart()(name);
         part->SetTag(FaceStampPaint::KindOfName(name));
         part->transform()->SetParent(joint->transform(), false);
@@ -137,6 +141,8 @@ TEST_F(SaveLoadTests, ASavedCharacterComesBackInAFreshSceneWithPaintStickersAndF
     const auto headStamps = StampTexels("Head");
     const auto legStamps = StampTexels("LegR");
 
+    EXPECT_EQ(SaveCharacter::PartsOf("Legs"), (std::vector<std::string>{"LegL", "LegR"}));
+    EXPECT_EQ(SaveCharacter::PartsOf("Head"), std::vector<std::string>{"Head"});
     auto character = engine::GameObject::Create("Character");
     auto save = character->AddComponent<SaveCharacter>();
     save->Save("Head");
@@ -170,7 +176,7 @@ TEST_F(SaveLoadTests, ASavedCharacterComesBackInAFreshSceneWithPaintStickersAndF
     const char* order[] = {"Eye_7", "Mouth_2", "Nose_1"};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(list[i]->name(), order[i]);
     EXPECT_EQ(list[1]->transform()->parent(), joint->transform());
-    EXPECT_EQ(list[1]->transform()->localPosition(), V3(0.02f, 0.33f, -0.12f));
+    EXPECT_EQ(list[1]->transform()->localPosition(), Vec3(0.02f, 0.33f, -0.12f));
     EXPECT_TRUE(list[1]->GetComponent<FaceStampPaint>()->flipX);
     EXPECT_EQ(list[0]->tag(), "Eye");
 }
@@ -197,7 +203,7 @@ TEST_F(SaveLoadTests, DamagedOrForeignFilesLeaveTheAuthoredPaintAndAClearLayer) 
     Frames(3);
     EXPECT_EQ(loader->loadedFaceParts, 1);
     ASSERT_EQ(FaceStamps::faceStamps().size(), 1u);
-    EXPECT_EQ(FaceStamps::faceStamps()[0]->transform()->localPosition(), V3(0, 0, 0));
+    EXPECT_EQ(FaceStamps::faceStamps()[0]->transform()->localPosition(), Vec3(0, 0, 0));
     EXPECT_EQ(PaintLayerOf(*Part("Head"))->GetPixel(3, 3).r, 128.0f / 255.0f);
     for (const auto& texel : StampTexels("Head")) ASSERT_EQ(texel.a, 0);
     const auto body = StampTexels("Body");

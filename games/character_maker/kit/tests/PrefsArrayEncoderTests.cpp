@@ -58,13 +58,13 @@ TEST_F(PrefsArrayEncoderTests, DamagedValuesReadAsTheZeroVectorAndWrongShapesAre
         engine::PlayerPrefs::SetString("dolbo_facepart0_pos", c.stored);
         EXPECT_EQ(PrefsArrayEncoder::GetVector3("dolbo_facepart0_pos"), engine::Vector3(0, 0, 0)) << c.what;
         bool logged = false;
-        for (const auto& line : logs)
-            logged |= line.message == "Corrupt preference file for dolbo_facepart0_pos";
+        for (const auto& line : logs) logged |= line.message == "Corrupt preference file for dolbo_facepart0_pos";
         EXPECT_EQ(logged, c.corruptLogged) << c.what;
     }
     EXPECT_EQ(PrefsArrayEncoder::GetVector3("missing"), engine::Vector3(0, 0, 0));
     // Floats past the third are ignored.
-    engine::PlayerPrefs::SetString("four", Base64Of({0, 0, 0, 0x80, 0x3f, 0, 0, 0, 0x40, 0, 0, 0x40, 0xc0, 1, 2, 3, 4}));
+    engine::PlayerPrefs::SetString("four",
+                                   Base64Of({0, 0, 0, 0x80, 0x3f, 0, 0, 0, 0x40, 0, 0, 0x40, 0xc0, 1, 2, 3, 4}));
     EXPECT_EQ(PrefsArrayEncoder::GetVector3("four"), engine::Vector3(1, 2, -3));
 }
 
