@@ -2,6 +2,8 @@
 // face parts' sprites by clip name, and the way back to rest.
 #include "games/character_maker/character/AnimControl.h"
 
+#include "games/character_maker/character/FaceStampPaint.h"
+
 #include "framework/presentation/Audio/AudioManager.h"
 
 #include "engine/core/Debug.h"
@@ -21,13 +23,16 @@ namespace {
 
 bool FaceNameHas(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-// The sprites of the active face parts at or below `root` whose object bears `tag`, in the order found.
+// The sprites of the active face parts at or below `root` whose object bears `tag`, in the order
+// found; their completion callbacks are cleared.
 void CollectFaceSprites(const engine::GameObject& root, std::string_view tag,
                         std::vector<engine::Ref<engine::SpriteAnimator>>& out) {
     out.clear();
-    for (auto& sprite : root.GetComponentsInChildren<engine::SpriteAnimator>()) {
-        auto* go = sprite->gameObjectPtr();
+    for (auto& part : root.GetComponentsInChildren<FaceStampPaint>()) {
+        auto* go = part->gameObjectPtr();
         if (!go || !go->CompareTag(tag)) continue;
+        auto sprite = go->GetComponent<engine::SpriteAnimator>();
+        if (!sprite) continue;
         sprite->SetOnComplete(nullptr);
         out.push_back(sprite);
     }

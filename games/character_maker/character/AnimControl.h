@@ -39,7 +39,8 @@ public:
     // The main camera's audio source; never read.
     engine::Ref<engine::AudioSource> myAudio;
     engine::Ref<engine::AudioClip> thisClip;
-    // The face parts' sprites found by the last search.
+    // The sprites of the face parts (FaceStampPaint) at or below this object found by the last
+    // search, by their objects' tags "Eye", "Eyebrow" and "Mouth"; noses are left out.
     std::vector<engine::Ref<engine::SpriteAnimator>> eyes;
     std::vector<engine::Ref<engine::SpriteAnimator>> eyebrows;
     std::vector<engine::Ref<engine::SpriteAnimator>> mouths;

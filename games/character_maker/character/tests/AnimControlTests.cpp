@@ -4,6 +4,7 @@
 #include "games/character_maker/character/AnimControl.h"
 
 #include "games/character_maker/character/Animation3D.h"
+#include "games/character_maker/character/FaceStampPaint.h"
 #include "games/character_maker/character/tests/SmallRig.h"
 
 #include "engine/anim/AnimationClip.h"
@@ -59,6 +60,7 @@ protected:
         auto go = GameObject::Create(name);
         go->SetTag(tag);
         go->transform()->SetParent((parent ? parent : character)->transform());
+        go->AddComponent<FaceStampPaint>();
         auto sprite = go->AddComponent<SpriteAnimator>();
         for (const char* e : {"Happy_1", "Disappointed_1", "Blink_1", "Surprised_1", "Proud_1", "Pleased_1"}) {
             for (const std::string& expr : {std::string(e), AnimControl::ReverseName(e)}) {
@@ -308,9 +310,11 @@ TEST_F(AnimControlTest, ExpressionsReachEyesEyebrowsAndMouthsByTheirOwnClipNames
     AddFacePart("Eyebrow_2", "Eyebrow");
     AddFacePart("Mouth_5", "Mouth");
     AddFacePart("Nose_3", "Nose");
-    // A face part on another object is not the character's.
+    // A face part on another object is not the character's, nor a tagged sprite that is no face part.
     auto stranger = GameObject::Create("Elsewhere");
     AddFacePart("Eye_9", "Eye", stranger);
+    auto plain = AddFacePart("Eye_4", "Eye");
+    engine::Object::DestroyImmediate(plain->gameObject()->GetComponent<FaceStampPaint>());
     Control();
     EXPECT_EQ(control->GetCurrent3DAnimation(), "none");
     EXPECT_FALSE(control->isPlaying2D());
@@ -337,6 +341,7 @@ TEST_F(AnimControlTest, ExpressionsReachEyesEyebrowsAndMouthsByTheirOwnClipNames
     EXPECT_EQ(shown["Mouth_5"], Names{"Mouth_5_Proud_1"});
     EXPECT_TRUE(shown["Nose_3"].empty());
     EXPECT_TRUE(shown["Eye_9"].empty());
+    EXPECT_TRUE(shown["Eye_4"].empty());
     EXPECT_EQ(CountLogs(engine::LogType::Error, "Wink"), 0);
     // The completion handlers are not set on the sprites: the flags stay set.
     Step(30);

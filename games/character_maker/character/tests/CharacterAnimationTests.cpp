@@ -6,6 +6,7 @@
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/Statics.h"
 #include "games/character_maker/character/Animation3D.h"
+#include "games/character_maker/character/FaceStampPaint.h"
 #include "games/character_maker/character/tests/SmallRig.h"
 
 #include "engine/anim/AnimationClip.h"
@@ -123,6 +124,7 @@ TEST_F(DirectorStandInTest, AFaceReactionPullsAFaceAndLetsItGo) {
     auto mouth = GameObject::Create("Mouth_1");
     mouth->SetTag("Mouth");
     mouth->transform()->SetParent(character->transform());
+    mouth->AddComponent<FaceStampPaint>();
     auto sprite = mouth->AddComponent<engine::SpriteAnimator>();
     for (const char* e : {"Happy_1", "Surprised_1", "Pleased_1"})
         for (const std::string& n : {std::string(e), AnimControl::ReverseName(e)})
