@@ -25,7 +25,7 @@ std::vector<engine::Ref<engine::SpriteAnimator>> TaggedSprites(std::string_view 
 }
 
 // A float as a C++ literal: the shortest text that reads back the same, with a point and "f".
-std::string FloatLiteral(float v) {
+std::string RowFloatLiteral(float v) {
     char buf[32];
     auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
     std::string text(buf, end);
@@ -37,7 +37,7 @@ void WriteTrack(std::ostream& out, const std::vector<Expressions>& keys, const s
     out << "         {";
     const size_t n = std::min(keys.size(), times.size());
     for (size_t i = 0; i < n; ++i)
-        out << (i ? ",\n          " : "") << "{" << ToString(keys[i]) << ", " << FloatLiteral(times[i]) << "}";
+        out << (i ? ",\n          " : "") << "{" << ToString(keys[i]) << ", " << RowFloatLiteral(times[i]) << "}";
     out << "},\n";
 }
 
@@ -109,7 +109,7 @@ std::string AnimationMaker::RowText() const {
     WriteTrack(out, faceExprEyes, anim2dTimeEyes);
     WriteTrack(out, faceExprMouth, anim2dTimeMouth);
     out << "         nullptr /* sound \"" << (sound ? sound->name() : std::string()) << "\" */, "
-        << FloatLiteral(soundDelay) << ", true},\n\n";
+        << RowFloatLiteral(soundDelay) << ", true},\n\n";
     return out.str();
 }
 
