@@ -45,7 +45,8 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(degrees * Mathf::Deg2Rad, axis / len);
 }
 
-Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
+// Exported, though declared plainly: the face parts turn their mesh with it from the game's library.
+ENGINE_CORE_API Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     float len = glm::length(forward);
     if (len < 1e-6f) return identity;
     Vector3 f = forward / len;

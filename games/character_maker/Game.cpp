@@ -3,10 +3,17 @@
 
 #include "games/character_maker/base/RegisterBase.h"
 #include "games/character_maker/character/CharacterShaders.h"
+#include "games/character_maker/character/FaceStampPaint.h"
+#include "games/character_maker/character/RegisterCharacterAnim.h"
 #include "games/character_maker/character/SetupCharacterTextures.h"
+#include "games/character_maker/editor/ClearCharacter.h"
+#include "games/character_maker/editor/FaceStampPlacement.h"
+#include "games/character_maker/editor/FaceStamps.h"
 #include "games/character_maker/editor/InputManager.h"
 #include "games/character_maker/editor/LinePaint.h"
+#include "games/character_maker/editor/LoadCharacter.h"
 #include "games/character_maker/editor/MenuIcons.h"
+#include "games/character_maker/editor/SaveCharacter.h"
 #include "games/character_maker/editor/StampPaint.h"
 #include "games/character_maker/editor/StampPaintBase.h"
 #include "games/character_maker/editor/UserInteraction.h"
@@ -23,6 +30,15 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterBase();
     // The atlases' and face parts' template types, by the names their content files give.
     Dolbo::RegisterArtTemplates();
+    // The face parts and the saved character.
+    Dolbo::RegisterFaceStampPaint();
+    Dolbo::RegisterFaceStamps();
+    Dolbo::RegisterFaceStampPlacement();
+    Dolbo::RegisterSaveCharacter();
+    Dolbo::RegisterLoadCharacter();
+    Dolbo::RegisterClearCharacter();
+    // The animation catalogue, the face's animator and the director.
+    Dolbo::RegisterCharacterAnim();
     // The editor controller's and the gesture router's operations by name.
     Dolbo::RegisterUserInteraction();
     Dolbo::RegisterInputManager();

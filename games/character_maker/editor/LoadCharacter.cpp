@@ -1,0 +1,123 @@
+// Restoring the saved character when the editor starts: face parts from the preferences, then
+// each part's paint and sticker images, every stored value checked before it is used.
+#include "games/character_maker/editor/LoadCharacter.h"
+
+#include "games/character_maker/base/BodyParts.h"
+#include "games/character_maker/base/Statics.h"
+#include "games/character_maker/character/FaceStampPaint.h"
+#include "games/character_maker/editor/CharacterFiles.h"
+#include "games/character_maker/editor/FaceStampPlacement.h"
+#include "games/character_maker/editor/FaceStamps.h"
+#include "games/character_maker/editor/SaveCharacter.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeOf.h"
+#include "engine/io/ProcessState.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+
+namespace Dolbo {
+namespace {
+
+std::function<engine::Ref<engine::GameObject>(const std::string&)>& FacePartFactory() {
+    static std::function<engine::Ref<engine::GameObject>(const std::string&)> factory;
+    return factory;
+}
+
+const bool kFacePartFactoryReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                   "editor: the face-part factory", [] { FacePartFactory() = nullptr; });
+
+} // namespace
+
+std::function<engine::Ref<engine::GameObject>(const std::string& name)>& LoadCharacter::createFacePart() {
+    return FacePartFactory();
+}
+
+void LoadCharacter::Start() {
+    LoadFaceParts();
+    for (const BodyPart& part : kBodyParts) {
+        StartCoroutine(LoadStampLayer(part.objectName));
+        StartCoroutine(LoadPaintLayer(part.objectName));
+    }
+}
+
+void LoadCharacter::LoadFaceParts() {
+    loadedFaceParts = 0;
+    auto head = engine::GameObject::Find("Head");
+    auto joint = engine::GameObject::Find("head_JNT");
+    auto headCollider = head ? head->GetComponent<engine::Collider>() : nullptr;
+    for (const auto& entry : CharacterFiles::ReadFacePartPrefs()) {
+        const auto& make = createFacePart();
+        auto part = make ? make(entry.name) : FaceStampPlacement::CreateFacePart(entry.name);
+        auto paint = part ? part->GetComponent<FaceStampPaint>() : nullptr;
+        if (!paint) {
+            engine::Debug::LogWarning("Load: no face part \"" + entry.name + "\", skipped");
+            if (part) engine::Object::DestroyImmediate(part);
+            continue;
+        }
+        part->SetName(entry.name);
+        part->SetTag(FaceStampPaint::KindOfName(entry.name));
+        if (joint) part->transform()->SetParent(joint->transform(), false);
+        part->transform()->SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+        part->transform()->SetLocalPosition(entry.position);
+        paint->flipX = entry.flipX;
+        paint->currentCollider = headCollider;
+        paint->currentLayer = head ? head->layer() : Layers::kHead;
+        const bool wasEnabled = headCollider && headCollider->enabled();
+        if (headCollider) headCollider->SetEnabled(true);
+        paint->Setup();
+        if (headCollider) headCollider->SetEnabled(wasEnabled);
+        FaceStamps::faceStamps().push_back(part);
+        ++loadedFaceParts;
+    }
+    if (const auto& refresh = FacePartEditor::Get().refreshAllLimits) refresh();
+}
+
+engine::Routine LoadCharacter::LoadPaintLayer(std::string part) {
+    // The file is read over the next frame, off the start's own frame.
+    co_await engine::NextFrame();
+    RestorePaintLayer(part);
+}
+
+engine::Routine LoadCharacter::LoadStampLayer(std::string part) {
+    co_await engine::NextFrame();
+    RestoreStampLayer(part);
+}
+
+bool LoadCharacter::RestorePaintLayer(const std::string& part) {
+    auto object = engine::GameObject::Find(part);
+    auto renderer = object ? object->GetComponent<engine::Renderer>() : nullptr;
+    auto material = renderer ? renderer->material() : nullptr;
+    if (!material) return false;
+    auto image = CharacterFiles::ReadImage(CharacterFiles::Folder() / CharacterFiles::PaintFileName(part));
+    if (!image) return false; // missing or damaged: the authored paint stays
+    auto authored = material->GetTexture("_MainTex");
+    const int w = authored ? authored->width() : image->width();
+    const int h = authored ? authored->height() : image->height();
+    auto layer = CharacterFiles::ScaledTo(image, w, h);
+    if (!layer) return false;
+    layer->SetName(part + "_paint");
+    layer->Apply(false);
+    material->SetTexture("_MainTex", layer);
+    return true;
+}
+
+bool LoadCharacter::RestoreStampLayer(const std::string& part) {
+    auto object = engine::GameObject::Find(part);
+    auto layer = object ? StampLayerOf(*object) : nullptr;
+    if (!layer) return false;
+    auto image = CharacterFiles::ReadImage(CharacterFiles::Folder() / CharacterFiles::StampsFileName(part));
+    if (!image) return false; // missing or damaged: the layer stays clear
+    image->Apply(false);
+    engine::Graphics::Blit(image, layer); // scaled to the layer's size
+    return true;
+}
+
+void RegisterLoadCharacter() { engine::TypeRegistry::Register<LoadCharacter>(); }
+
+} // namespace Dolbo

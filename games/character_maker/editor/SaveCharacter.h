@@ -1,0 +1,43 @@
+// SaveCharacter: on the scene object "Character", writes the body part whose zoomed view was just
+// left: its paint layer at once and its sticker layer at the end of the frame (when this frame's
+// drawing into it is done), and for the head the face parts. "Legs" saves "LegL", then "LegR".
+// Every file is written atomically, so a kill mid-write keeps the last good save.
+#pragma once
+
+#include "games/character_maker/Export.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class RenderTexture;
+class Texture2D;
+} // namespace engine
+
+namespace Dolbo {
+
+class GAMES_CHARACTER_MAKER_API SaveCharacter : public engine::Component {
+public:
+    // "Head", "Body", "ArmL", "ArmR" or "Legs".
+    void Save(const std::string& part);
+    // The body parts a view's word saves, in the order they are written ("Legs": LegL, then LegR).
+    static std::vector<std::string> PartsOf(const std::string& word);
+    void SaveTextures(const std::string& part);
+    bool SavePaintTexture(const std::string& part);
+    engine::Routine SaveStampsTexture(std::string part);
+    // Writes the stamp layer of a part now (what the routine does at the end of the frame).
+    bool WriteStampsNow(const std::string& part);
+    void SaveFaceParts();
+};
+
+// The paint texture (_MainTex) and sticker layer (_Current) of a body part's object.
+GAMES_CHARACTER_MAKER_API engine::Ref<engine::Texture2D> PaintLayerOf(const engine::GameObject& part);
+GAMES_CHARACTER_MAKER_API engine::Ref<engine::RenderTexture> StampLayerOf(const engine::GameObject& part);
+
+GAMES_CHARACTER_MAKER_API void RegisterSaveCharacter();
+
+} // namespace Dolbo
