@@ -199,6 +199,9 @@ void AddCameras(Parts& p) {
     p.zoom->Dist = 14;
     p.zoom->Angle = 0.6f;
     p.zoom->CutsceneInDist = 40;
+    // A drag moves the view about as far as the ground moved under the finger (at 14 units the
+    // screen's width holds some 25 of them), not across the island for a short stroke.
+    p.zoom->ScrollFactor = 0.05f;
     zoomObject->SetActive(false);
 
     // The globe: the island's little world in the top-right corner of the interface, turned by
