@@ -4,6 +4,18 @@
 // [SECTION] names and grid size
 // [SECTION] set-up
 // [SECTION] the mesh: on a part, loose
+
+namespace {
+// The rotation whose +z looks along forward with +y toward up (the frame the grid is laid in).
+engine::Quaternion FacingRotation(const engine::Vector3& forward, const engine::Vector3& up) {
+    const engine::Vector3 f = glm::normalize(forward);
+    engine::Vector3 r = glm::cross(up, f);
+    if (glm::length(r) < 1e-6f)
+        r = glm::cross(std::fabs(f.y) < 0.99f ? engine::Vector3(0, 1, 0) : engine::Vector3(1, 0, 0), f);
+    r = glm::normalize(r);
+    return glm::normalize(glm::quat_cast(glm::mat3(r, glm::cross(f, r), f)));
+}
+} // namespace
 // [SECTION] coordinates: hole filling, arc lengths, the refresh
 #include "games/character_maker/character/FaceStampPaint.h"
 
@@ -195,6 +207,18 @@ void FaceStampPaint::SetRenderQueue(int queue) {
 
 // [SECTION] the mesh: on a part, loose
 
+namespace {
+// The rotation whose +z looks along forward with +y toward up (the frame the grid is laid in).
+engine::Quaternion FacingRotation(const engine::Vector3& forward, const engine::Vector3& up) {
+    const engine::Vector3 f = glm::normalize(forward);
+    engine::Vector3 r = glm::cross(up, f);
+    if (glm::length(r) < 1e-6f)
+        r = glm::cross(std::fabs(f.y) < 0.99f ? engine::Vector3(0, 1, 0) : engine::Vector3(1, 0, 0), f);
+    r = glm::normalize(r);
+    return glm::normalize(glm::quat_cast(glm::mat3(r, glm::cross(f, r), f)));
+}
+} // namespace
+
 void FaceStampPaint::CreateMesh() {
     if (!myTrans) myTrans = transform();
     const FacePartSpriteFrame frame = spriteFrame();
@@ -243,7 +267,7 @@ void FaceStampPaint::CreateMesh() {
     right = glm::length(side) > 1e-5f ? glm::normalize(side) : engine::Vector3(0);
     const engine::Vector3 upward = glm::cross(normal, right);
     up = glm::length(upward) > 1e-5f ? -glm::normalize(upward) : engine::Vector3(0, 1, 0);
-    myTrans->SetRotation(engine::Quat::LookRotation(normal, up));
+    myTrans->SetRotation(FacingRotation(normal, up));
 
     const float untrimmedW = std::max(frame.untrimmedSize.x, 1e-6f),
                 untrimmedH = std::max(frame.untrimmedSize.y, 1e-6f);
