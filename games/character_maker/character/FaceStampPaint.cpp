@@ -4,18 +4,6 @@
 // [SECTION] names and grid size
 // [SECTION] set-up
 // [SECTION] the mesh: on a part, loose
-
-namespace {
-// The rotation whose +z looks along forward with +y toward up (the frame the grid is laid in).
-engine::Quaternion FacingRotation(const engine::Vector3& forward, const engine::Vector3& up) {
-    const engine::Vector3 f = glm::normalize(forward);
-    engine::Vector3 r = glm::cross(up, f);
-    if (glm::length(r) < 1e-6f)
-        r = glm::cross(std::fabs(f.y) < 0.99f ? engine::Vector3(0, 1, 0) : engine::Vector3(1, 0, 0), f);
-    r = glm::normalize(r);
-    return glm::normalize(glm::quat_cast(glm::mat3(r, glm::cross(f, r), f)));
-}
-} // namespace
 // [SECTION] coordinates: hole filling, arc lengths, the refresh
 #include "games/character_maker/character/FaceStampPaint.h"
 
