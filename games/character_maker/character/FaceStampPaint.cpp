@@ -48,8 +48,8 @@ std::string FaceStampPaint::KindOfName(const std::string& name) {
 }
 
 FaceStampPaint::GridSize FaceStampPaint::GridFor(float areaTexels, float aspect, int maxQuads, int minQuads) {
-    int quads = static_cast<int>(static_cast<float>(maxQuads) * std::max(areaTexels, 0.0f) / 13200.0f);
-    quads = std::max(std::min(quads, maxQuads), minQuads);
+    const float wanted = static_cast<float>(maxQuads) * (areaTexels > 0.0f ? areaTexels : 0.0f) / 13200.0f;
+    const int quads = std::max(wanted >= static_cast<float>(maxQuads) ? maxQuads : static_cast<int>(wanted), minQuads);
     if (!(aspect > 0.0f) || !std::isfinite(aspect)) aspect = 1.0f;
     GridSize size;
     size.quadsWide = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(quads) / aspect)));
