@@ -190,7 +190,9 @@ int FaceStampPaint::renderQueue() const {
 
 void FaceStampPaint::SetRenderQueue(int queue) {
     auto renderer = gameObject() ? gameObject()->GetComponent<engine::Renderer>() : nullptr;
-    if (auto material = renderer ? renderer->material() : nullptr) material->SetRenderQueue(queue);
+    // Unchanged, it is left alone: a still face is not redrawn.
+    if (auto material = renderer ? renderer->material() : nullptr; material && material->renderQueue() != queue)
+        material->SetRenderQueue(queue);
 }
 
 // [SECTION] the mesh: on a part, loose
@@ -425,6 +427,7 @@ bool FaceStampPaint::UpdateUVCoordinates() {
     const engine::Vector2 c = actualUV[centre];
     const float u0 = L + rW * 0.5f - frame.boundsCenter.x / (2 * ex) * rW;
     const float v0 = B + rH * 0.5f - frame.boundsCenter.y / (2 * ey) * rH;
+    const std::vector<engine::Vector2> before = uv;
     for (std::size_t k = 0; k < actualUV.size(); ++k) {
         const engine::Vector2 a = actualUV[k];
         if (a.x == kNoFinger || a.y == kNoFinger) continue;
@@ -432,7 +435,8 @@ bool FaceStampPaint::UpdateUVCoordinates() {
             std::clamp(u0 + (a.x - c.x), std::max(0.0f, L - spriteOffsetX), std::min(1.0f, R + spriteOffsetX)),
             std::clamp(v0 + (a.y - c.y), std::max(0.0f, B - spriteOffsetY), std::min(1.0f, T + spriteOffsetY)));
     }
-    mesh->SetUVs(uv);
+    // The same frame as before changes nothing, so a still face is not redrawn.
+    if (uv != before) mesh->SetUVs(uv);
     return true;
 }
 
