@@ -48,8 +48,8 @@ std::string FaceStampPaint::KindOfName(const std::string& name) {
 }
 
 FaceStampPaint::GridSize FaceStampPaint::GridFor(float areaTexels, float aspect, int maxQuads, int minQuads) {
-    int quads = static_cast<int>(static_cast<float>(maxQuads) * std::max(areaTexels, 0.0f) / 13200.0f);
-    quads = std::max(std::min(quads, maxQuads), minQuads);
+    const float wanted = static_cast<float>(maxQuads) * (areaTexels > 0.0f ? areaTexels : 0.0f) / 13200.0f;
+    const int quads = std::max(wanted >= static_cast<float>(maxQuads) ? maxQuads : static_cast<int>(wanted), minQuads);
     if (!(aspect > 0.0f) || !std::isfinite(aspect)) aspect = 1.0f;
     GridSize size;
     size.quadsWide = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(quads) / aspect)));
@@ -190,10 +190,24 @@ int FaceStampPaint::renderQueue() const {
 
 void FaceStampPaint::SetRenderQueue(int queue) {
     auto renderer = gameObject() ? gameObject()->GetComponent<engine::Renderer>() : nullptr;
-    if (auto material = renderer ? renderer->material() : nullptr) material->SetRenderQueue(queue);
+    // Unchanged, it is left alone: a still face is not redrawn.
+    if (auto material = renderer ? renderer->material() : nullptr; material && material->renderQueue() != queue)
+        material->SetRenderQueue(queue);
 }
 
 // [SECTION] the mesh: on a part, loose
+
+namespace {
+// The rotation whose +z looks along forward with +y toward up (the frame the grid is laid in).
+engine::Quaternion FacingRotation(const engine::Vector3& forward, const engine::Vector3& up) {
+    const engine::Vector3 f = glm::normalize(forward);
+    engine::Vector3 r = glm::cross(up, f);
+    if (glm::length(r) < 1e-6f)
+        r = glm::cross(std::fabs(f.y) < 0.99f ? engine::Vector3(0, 1, 0) : engine::Vector3(1, 0, 0), f);
+    r = glm::normalize(r);
+    return glm::normalize(glm::quat_cast(glm::mat3(r, glm::cross(f, r), f)));
+}
+} // namespace
 
 void FaceStampPaint::CreateMesh() {
     if (!myTrans) myTrans = transform();
@@ -243,7 +257,7 @@ void FaceStampPaint::CreateMesh() {
     right = glm::length(side) > 1e-5f ? glm::normalize(side) : engine::Vector3(0);
     const engine::Vector3 upward = glm::cross(normal, right);
     up = glm::length(upward) > 1e-5f ? -glm::normalize(upward) : engine::Vector3(0, 1, 0);
-    myTrans->SetRotation(engine::Quat::LookRotation(normal, up));
+    myTrans->SetRotation(FacingRotation(normal, up));
 
     const float untrimmedW = std::max(frame.untrimmedSize.x, 1e-6f),
                 untrimmedH = std::max(frame.untrimmedSize.y, 1e-6f);
@@ -413,6 +427,7 @@ bool FaceStampPaint::UpdateUVCoordinates() {
     const engine::Vector2 c = actualUV[centre];
     const float u0 = L + rW * 0.5f - frame.boundsCenter.x / (2 * ex) * rW;
     const float v0 = B + rH * 0.5f - frame.boundsCenter.y / (2 * ey) * rH;
+    const std::vector<engine::Vector2> before = uv;
     for (std::size_t k = 0; k < actualUV.size(); ++k) {
         const engine::Vector2 a = actualUV[k];
         if (a.x == kNoFinger || a.y == kNoFinger) continue;
@@ -420,7 +435,8 @@ bool FaceStampPaint::UpdateUVCoordinates() {
             std::clamp(u0 + (a.x - c.x), std::max(0.0f, L - spriteOffsetX), std::min(1.0f, R + spriteOffsetX)),
             std::clamp(v0 + (a.y - c.y), std::max(0.0f, B - spriteOffsetY), std::min(1.0f, T + spriteOffsetY)));
     }
-    mesh->SetUVs(uv);
+    // The same frame as before changes nothing, so a still face is not redrawn.
+    if (uv != before) mesh->SetUVs(uv);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "games/character_maker/character/FaceStampPaint.h"
 #include "games/character_maker/editor/CharacterFiles.h"
 #include "games/character_maker/editor/FaceStamps.h"
+#include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/kit/ArtTemplates.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
@@ -93,6 +94,38 @@ engine::Ref<engine::GameObject> FaceStampPlacement::CreateFacePart(const std::st
     paint->AttachToSprite();
     part->AddComponent<FaceStampPlacement>();
     return part;
+}
+
+engine::Ref<engine::GameObject> FaceStampPlacement::StartFacePartDrag(const std::string& name, engine::Vector2 at) {
+    auto part = CreateFacePart(name);
+    if (!part) return nullptr;
+    part->GetComponent<FaceStampPaint>()->Setup();
+    part->GetComponent<FaceStampPlacement>()->DragStarted(at);
+    return part;
+}
+
+void FacePartEditor::Connect(const engine::Ref<UserInteraction>& editor) {
+    auto& hooks = Get();
+    hooks.present = [editor] { return static_cast<bool>(editor); };
+    hooks.refreshLimit = [editor](const std::string& kind) {
+        if (editor) editor->CheckMaxFaceparts(kind);
+    };
+    hooks.refreshAllLimits = [editor] {
+        if (editor) editor->CheckMaxFaceparts();
+    };
+    hooks.setInputEnabled = [editor](bool on) {
+        if (!editor) return;
+        if (on) editor->EnableInput();
+        else editor->DisableInput();
+    };
+    hooks.playClip = [editor](const std::string& clip) {
+        if (!editor) return;
+        if (clip == "facepartTake2Clip") editor->PlayClip(editor->facepartTake2Clip);
+        else if (clip == "facepartAwayClip") editor->PlayClip(editor->facepartAwayClip);
+    };
+    hooks.clearStampBackups = [editor] {
+        if (editor) editor->ClearPreviousStampTextures();
+    };
 }
 
 bool FaceStampPlacement::WithinBand(float y, float h, bool bandApplies) {

@@ -23,6 +23,7 @@
 namespace Dolbo {
 
 class FaceStampPaint;
+class UserInteraction;
 
 // The editor's side of the face parts, process-wide (reset with the game's statics).
 struct GAMES_CHARACTER_MAKER_API FacePartEditor {
@@ -46,6 +47,9 @@ struct GAMES_CHARACTER_MAKER_API FacePartEditor {
     std::function<void()> clearStampBackups;
 
     static FacePartEditor& Get();
+    // Fills the hooks the editor controller answers: its limits, input, sounds and stamp backups
+    // (the reaction and the pose freeze are the animation director's).
+    static void Connect(const engine::Ref<UserInteraction>& editor);
 };
 
 class GAMES_CHARACTER_MAKER_API FaceStampPlacement : public engine::Component {
@@ -55,6 +59,8 @@ public:
     // (FaceStampPaint) and its gestures answered here. Null for a name that is no template name or
     // leads to no template (logged).
     static engine::Ref<engine::GameObject> CreateFacePart(const std::string& name);
+    // What the face-part menu does with a part pulled out: made, set up and held under the finger.
+    static engine::Ref<engine::GameObject> StartFacePartDrag(const std::string& name, engine::Vector2 at);
 
     // The placement band on the zoomed head, in world height.
     static constexpr float minYValueForState = 0.31f;

@@ -7,8 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +118,8 @@ TEST_F(FaceStampPaintTests, APartAtRestProjectsItsGridOntoTheSurfaceBehindIt) {
     auto part = engine::GameObject::Create("Eye_1");
     part->transform()->SetPosition({0, 0.4f, 0.9f});
     part->AddComponent<engine::MeshFilter>();
-    part->AddComponent<engine::MeshRenderer>();
+    part->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Texture")));
     auto paint = part->AddComponent<FaceStampPaint>();
     paint->SetSpriteFrame(Frame());
     paint->currentLayer = 11;
@@ -145,6 +148,15 @@ TEST_F(FaceStampPaintTests, APartAtRestProjectsItsGridOntoTheSurfaceBehindIt) {
     ASSERT_TRUE(paint->UpdateUVCoordinates());
     EXPECT_NEAR(paint->uv[centre].x, 0.8125f, 1e-4f);
     EXPECT_NEAR(paint->uv[0].x, 0.75f, 1e-3f);
+
+    // A still part on a still frame changes neither its mesh nor its material from frame to frame.
+    paint->SetRenderQueue(3010);
+    const auto meshVersion = paint->mesh->version();
+    const auto materialVersion = part->GetComponent<engine::MeshRenderer>()->material()->version();
+    Frames(3);
+    paint->SetRenderQueue(3010);
+    EXPECT_EQ(paint->mesh->version(), meshVersion);
+    EXPECT_EQ(part->GetComponent<engine::MeshRenderer>()->material()->version(), materialVersion);
 }
 
 TEST_F(FaceStampPaintTests, APartWithNothingBehindItHangsLooseAsAFlatQuad) {

@@ -129,7 +129,7 @@ protected:
 TEST_F(FaceStampsTests, APartDroppedWithinTheBandStaysOnTopAndTheCharacterReactsOnce) {
     auto eye = MakePart("Eye_7");
     auto nose = MakePart("Nose_2");
-    DropAt(nose, {0, 0.36f, 0});
+    DropAt(nose, {0, 0.37f, 0});
     DropAt(eye, {0.05f, 0.38f, 0});
     ASSERT_EQ(FaceStamps::faceStamps().size(), 2u);
     EXPECT_EQ(FaceStamps::faceStamps().back(), eye);

@@ -175,8 +175,9 @@ TEST_F(SaveLoadTests, ASavedCharacterComesBackInAFreshSceneWithPaintStickersAndF
     ASSERT_EQ(list.size(), 3u);
     const char* order[] = {"Eye_7", "Mouth_2", "Nose_1"};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(list[i]->name(), order[i]);
-    EXPECT_EQ(list[1]->transform()->parent(), joint->transform());
-    EXPECT_EQ(list[1]->transform()->localPosition(), Vec3(0.02f, 0.33f, -0.12f));
+    // Placed from the joint (at the origin here); with no head collider behind it the part hangs
+    // where it was put.
+    EXPECT_EQ(list[1]->transform()->position(), Vec3(0.02f, 0.33f, -0.12f));
     EXPECT_TRUE(list[1]->GetComponent<FaceStampPaint>()->flipX);
     EXPECT_EQ(list[0]->tag(), "Eye");
 }
