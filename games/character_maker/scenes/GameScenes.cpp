@@ -6,8 +6,11 @@
 //   Dolbo_MenuScene               the start menu's stand-in, which leaves at once
 //   Dolbo_EmptySceneBeforeLoader  nothing but its step on
 //   Dolbo_LoadingScene            a calm picture while the editor loads behind it
-//   Dolbo_EditCharacter_Zelvie    the main camera, the interface camera "Camera" and root "UI", the
-//                                 character, "ScreenShotCamera", "Music", "Photo", "WhitePlane"
+//   Dolbo_EditCharacter_Zelvie    the main camera with the gesture router, the interface camera
+//                                 "Camera" and root "UI" with the editor controller, its panels,
+//                                 reference atlases and home button, the character with its
+//                                 catalogue, face animator, director, save and load,
+//                                 "ScreenShotCamera", "Music", "Photo", "WhitePlane"
 //
 // [SECTION] Shared pieces
 // [SECTION] Intro, menu, empty and loading scenes
@@ -15,17 +18,36 @@
 // [SECTION] Registration
 #include "games/character_maker/scenes/GameScenes.h"
 
+#include "games/character_maker/base/BodyParts.h"
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/SceneFlow.h"
+#include "games/character_maker/character/AnimControl.h"
+#include "games/character_maker/character/Animation3D.h"
+#include "games/character_maker/character/CharacterAnimation.h"
+#include "games/character_maker/editor/ClearCharacter.h"
+#include "games/character_maker/editor/FaceStamps.h"
+#include "games/character_maker/editor/InputManager.h"
+#include "games/character_maker/editor/LoadCharacter.h"
+#include "games/character_maker/editor/MenuIcons.h"
+#include "games/character_maker/editor/SaveCharacter.h"
+#include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/flow/SceneFlow.h"
 #include "games/character_maker/scenes/ShellBridge.h"
+
+#include "games/kit/UIAtlas.h"
+#include "games/kit/UIPanel.h"
+#include "games/kit/UISprite.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+
+#include <algorithm>
 
 namespace Dolbo {
 
@@ -99,6 +121,57 @@ void BuildLoading() {
 
 // [SECTION] Editor ---------------------------------------------------------------------------------
 
+// The interface is 2048 units tall, its origin in the middle of the screen.
+constexpr float kUiHalfHeight = 1024.0f;
+
+// The editor controller on "UI" with the panels it finds by name, the reference atlases its
+// resources switch, and the home button; on the character the catalogue, the face's animator,
+// the director's stand-in, the save and the load. Until the menus come, the panels are empty and
+// the home button is the one control in the interface (the back key leaves as well).
+void BuildEditorInterface(const Ref<GameObject>& ui, const Ref<GameObject>& character) {
+    for (const char* name : {"Panel_EditCharacter", "Panel_ZoomedInHead", "Panel_ZoomedInArm", "Panel_ZoomedInLegs",
+                             "Panel_ZoomedInChest", "Panel_Stamps", "Panel_ColorPicker", "Panel_FaceStamps",
+                             "Sprite (PanelBackdrop)", "Panel_ColorWheel", "Panel_Bottom"})
+        AddChild(ui, name)->SetLayer(Layers::kUI);
+    ui->AddComponent<GamesKit::UIPanel>();
+    auto controller = ui->AddComponent<UserInteraction>();
+    auto reference = [&](const char* name) {
+        auto atlas = AddChild(ui, name)->AddComponent<GamesKit::UIAtlas>();
+        return atlas;
+    };
+    controller->guiPanelAtlas = reference("GUI_Panel (reference)");
+    controller->guiPanelNoAlphaAtlas = reference("GUI_Panel_NoAlpha (reference)");
+    controller->stampsAtlas1 = reference("StampAtlas1 (reference)");
+    controller->stampsAtlas2 = reference("StampAtlas2 (reference)");
+    controller->facePartsAtlas = reference("FacePartsAtlas (reference)");
+    controller->hooks.navigateToProject = [] { ShellBridge::LeaveEditor(); };
+
+    // Home, in the top-left corner with room for a child's finger.
+    const float aspect = static_cast<float>(std::max(1, engine::Screen::width())) /
+                         static_cast<float>(std::max(1, engine::Screen::height()));
+    constexpr float kButton = 220.0f;
+    auto home =
+        AddChild(ui, "Button_Home", {-kUiHalfHeight * aspect + kButton * 0.75f, kUiHalfHeight - kButton * 0.75f, 0.0f});
+    home->SetLayer(Layers::kUI);
+    home->transform()->SetLocalScale({kButton, kButton, 1.0f});
+    auto picture = home->AddComponent<GamesKit::UISprite>();
+    picture->SetAtlas(controller->guiPanelAtlas);
+    picture->SetSpriteName("Button_Home");
+    home->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
+    auto message = home->AddComponent<TFButtonMessage>();
+    message->target = ui;
+    message->functionName = "NavigateToProject";
+    ui->AddComponent<ClearCharacter>();
+
+    if (!character) return;
+    character->AddComponent<Animation3D>();
+    character->AddComponent<AnimControl>();
+    character->AddComponent<CharacterAnimation>();
+    character->AddComponent<SaveCharacter>();
+    character->AddComponent<LoadCharacter>();
+    AddChild(character, "FaceStamps")->AddComponent<FaceStamps>();
+}
+
 void BuildEditor() {
     auto root = GameObject::Create(SceneNames::EditCharacter);
     AddSceneBasics(root);
@@ -118,7 +191,8 @@ void BuildEditor() {
     light->SetType(engine::LightType::Directional);
     light->SetColor(engine::Color(1.0f, 0.96f, 0.90f, 1.0f));
 
-    BuildCharacter(root);
+    main->gameObject()->AddComponent<InputManager>();
+    auto character = BuildCharacter(root);
 
     // The photo camera: off until a photo is taken, with the screen's anti-aliasing marker that
     // it removes from itself.
@@ -134,13 +208,21 @@ void BuildEditor() {
     uiCamera->SetOrthographic(true);
     uiCamera->SetCullingMask(1 << 14);
     uiCamera->SetDepth(1.0f);
+    uiCamera->SetOrthographicSize(kUiHalfHeight);
+    uiCamera->SetNearClipPlane(-10.0f);
+    uiCamera->SetFarClipPlane(10.0f);
     auto ui = AddChild(uiCamera->gameObject(), "UI");
-    ui->SetLayer(14);
+    ui->SetLayer(Layers::kUI);
+    ui->SetActive(false); // woken once its controller's hooks are in place
 
     auto music = AddChild(root, "Music");
     music->AddComponent<engine::AudioSource>()->SetLoop(true);
-    AddChild(root, "Photo")->SetActive(false);
+    // Found by the controller as it wakes, so awake then; it hides the photo itself.
+    AddChild(root, "Photo");
     AddChild(root, "WhitePlane");
+
+    BuildEditorInterface(ui, character);
+    ui->SetActive(true);
 }
 
 } // namespace

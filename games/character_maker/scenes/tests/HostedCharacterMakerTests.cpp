@@ -5,6 +5,7 @@
 #include "games/character_maker/base/BodyParts.h"
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/SceneFlow.h"
+#include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/scenes/GameScenes.h"
 #include "games/character_maker/scenes/ShellBridge.h"
 
@@ -70,7 +71,9 @@ TEST_F(CharacterMakerHosted, InFromTheTileInPortraitToTheEditorAndHomeTwiceWithN
             EXPECT_EQ(tap->layer(), part.tapLayer);
         }
         EXPECT_EQ(Game::gameState, GameState::EditCharacter);
-        EXPECT_EQ(Game::menuState, MenuState::Paint);
+        EXPECT_EQ(Game::menuState, MenuState::None) << "the editor starts on the whole body, no menu open";
+        ASSERT_TRUE(engine::GameObject::Find("UI"));
+        EXPECT_TRUE(engine::GameObject::Find("UI")->GetComponent<UserInteraction>()) << "the editor's controller";
 
         // An edit in progress, then the editor's way out.
         Game::gameState = GameState::ZoomedInBody;
