@@ -8,6 +8,8 @@
 #include "games/character_maker/scenes/GameScenes.h"
 
 #include "games/character_maker/base/BodyParts.h"
+#include "games/character_maker/character/CharacterShaders.h"
+#include "games/character_maker/editor/LinePaint.h"
 
 #include "framework/core/Resources/AssetLinkLoader.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
@@ -130,8 +132,6 @@ void BuildStandIn(const Ref<GameObject>& character) {
 constexpr const char* kResources = "Assets/Games/Dolbo/Content/_Resources_/";
 constexpr const char* kModel = "Models/friends_rig.mesh";
 constexpr const char* kTable = "Models/friends_rig.json";
-// The part's look until the layered part material is put on by the part's own set-up.
-constexpr const char* kPartShader = "Unlit/Texture";
 
 // An asset of the game by its scoped path: through the game's scope, or from the loaded bundles
 // by its full path; null when there is none.
@@ -174,7 +174,8 @@ bool BuildFromModel(const Ref<GameObject>& character) {
             return false;
         }
 
-    auto shader = engine::Shader::Find(kPartShader);
+    // Each part shows its paint layer with its stamp layer over it.
+    auto shader = engine::Shader::Find(kBodyPartShader);
     auto rig = model->Instantiate(engine::MakeRef<engine::Material>(shader));
     rig->SetName(table.value("rig", std::string("friends_rig")));
     rig->transform()->SetParent(character->transform(), false);
@@ -197,8 +198,10 @@ bool BuildFromModel(const Ref<GameObject>& character) {
         renderer->SetBones(whole->bones());
         renderer->SetRootBone(whole->rootBone());
         auto material = engine::MakeRef<engine::Material>(shader);
+        // The brush writes into the paint layer: each visit paints its own copy, never the
+        // authored picture the bundle keeps.
         if (auto paint = GameArt<engine::Texture2D>(entry.value("paint", std::string())))
-            material->SetMainTexture(paint);
+            material->SetMainTexture(paint->CloneAsset().As<engine::Texture2D>());
         renderer->SetSharedMaterial(material);
         go->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
 
@@ -211,6 +214,7 @@ bool BuildFromModel(const Ref<GameObject>& character) {
             tap->transform()->SetParent(bone, true);
         tap->SetLayer(part->tapLayer);
         tap->SetTag(kBodyCollidersTag);
+        tap->AddComponent<LinePaint>();
         auto capsule = tap->AddComponent<engine::CapsuleCollider>();
         // Along the local axis nearest the part's direction (the parts lie along the axes).
         const Vector3 along = glm::abs(ReadVector(touch.at("direction")));

@@ -24,9 +24,11 @@
 #include "games/character_maker/character/AnimControl.h"
 #include "games/character_maker/character/Animation3D.h"
 #include "games/character_maker/character/CharacterAnimation.h"
+#include "games/character_maker/character/SetupCharacterTextures.h"
 #include "games/character_maker/editor/ClearCharacter.h"
 #include "games/character_maker/editor/FaceStamps.h"
 #include "games/character_maker/editor/InputManager.h"
+#include "games/character_maker/editor/LinePaint.h"
 #include "games/character_maker/editor/LoadCharacter.h"
 #include "games/character_maker/editor/MenuIcons.h"
 #include "games/character_maker/editor/SaveCharacter.h"
@@ -164,6 +166,18 @@ void BuildEditorInterface(const Ref<GameObject>& ui, const Ref<GameObject>& char
     ui->AddComponent<ClearCharacter>();
 
     if (!character) return;
+    // The stamp layers, made as the controller starts; the brushes take the palette's colour.
+    auto layers = character->AddComponent<SetupCharacterTextures>();
+    layers->head = GameObject::Find("Head");
+    layers->body = GameObject::Find("Body");
+    layers->leftArm = GameObject::Find("ArmL");
+    layers->rightArm = GameObject::Find("ArmR");
+    layers->leftFoot = GameObject::Find("LegL");
+    layers->rightFoot = GameObject::Find("LegR");
+    controller->hooks.createRenderTextures = [l = layers.get()] { l->CreateRenderTextures(); };
+    controller->hooks.setLinePaintColor = [](GameObject& collider, engine::Color32 colour) {
+        if (auto brush = collider.GetComponent<LinePaint>()) brush->color = colour;
+    };
     character->AddComponent<Animation3D>();
     character->AddComponent<AnimControl>();
     character->AddComponent<CharacterAnimation>();

@@ -5,6 +5,9 @@
 #include "games/character_maker/base/BodyParts.h"
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/SceneFlow.h"
+#include "games/character_maker/character/CharacterShaders.h"
+#include "games/character_maker/character/SetupCharacterTextures.h"
+#include "games/character_maker/editor/LinePaint.h"
 #include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/scenes/GameScenes.h"
 #include "games/character_maker/scenes/ShellBridge.h"
@@ -19,6 +22,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <gtest/gtest.h>
@@ -65,10 +69,14 @@ TEST_F(CharacterMakerHosted, InFromTheTileInPortraitToTheEditorAndHomeTwiceWithN
             EXPECT_EQ(renderer->sharedMesh()->subMeshCount(), 1);
             ASSERT_TRUE(renderer->sharedMaterial());
             EXPECT_TRUE(renderer->sharedMaterial()->mainTexture()) << "the authored paint layer";
+            EXPECT_EQ(renderer->sharedMaterial()->shader(), engine::Shader::Find(kBodyPartShader));
+            EXPECT_TRUE(renderer->sharedMaterial()->GetTexture(SetupCharacterTextures::kStampLayerProperty))
+                << "its stamp layer, made as the editor starts";
             EXPECT_EQ(go->layer(), part.colliderLayer);
             auto tap = engine::GameObject::Find(part.colliderName);
             ASSERT_TRUE(tap);
             EXPECT_EQ(tap->layer(), part.tapLayer);
+            EXPECT_TRUE(tap->GetComponent<LinePaint>()) << "the part's brush";
         }
         EXPECT_EQ(Game::gameState, GameState::EditCharacter);
         EXPECT_EQ(Game::menuState, MenuState::None) << "the editor starts on the whole body, no menu open";
