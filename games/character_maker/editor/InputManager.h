@@ -72,6 +72,8 @@ public:
 
     // Fills the references (main camera, "Camera", "UI") and clears the selection.
     void Start() override;
+    // Lets go of the controller, which holds this router in turn.
+    void OnDestroy() override { userInteraction = nullptr; }
     // Listens to the app's gesture recogniser while enabled.
     void OnEnable() override;
     void OnDisable() override;

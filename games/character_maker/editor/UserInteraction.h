@@ -163,6 +163,8 @@ public:
     void Update() override;
     void OnApplicationQuit() override;
     void OnApplicationPause(bool paused) override;
+    // Lets go of the gesture router, which holds this controller in turn.
+    void OnDestroy() override { inputManager = nullptr; }
 
     // Views and menus.
     void Tap(const TFTapEvent& e);
