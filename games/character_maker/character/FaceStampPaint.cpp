@@ -154,8 +154,7 @@ void FaceStampPaint::Setup() {
 
     float lift = 0.0f;
     if (selectedCamera) {
-        const float halfVisible =
-            decalScale * frame.largestTrimmedSize.y / std::max(frame.untrimmedSize.y, 1e-6f) / 2.0f;
+        const float halfVisible = ShownHeight() / 2.0f;
         lift = selectedCamera->WorldToScreenPoint(engine::Vector3(0, halfVisible, 0)).y -
                selectedCamera->WorldToScreenPoint(engine::Vector3(0, 0, 0)).y;
     }
@@ -169,6 +168,11 @@ void FaceStampPaint::Setup() {
     BuildTriangles();
     trimmedBounds = frame.largestTrimmedSize;
     CreateMesh();
+}
+
+float FaceStampPaint::ShownHeight() const {
+    const FacePartSpriteFrame frame = spriteFrame();
+    return decalScale * frame.largestTrimmedSize.y / std::max(frame.untrimmedSize.y, 1e-6f);
 }
 
 void FaceStampPaint::BuildTriangles() {

@@ -63,6 +63,8 @@ public:
 
     // Set-up, once the sprite is there (the menu, the load and the showcase call it).
     void Setup();
+    // The height the part is shown at on the head, world units (from its sprite frame and size).
+    float ShownHeight() const;
     // Builds the mesh under the finger (fingerPosition) or, with no finger, behind the part.
     void CreateMesh();
     // Follows the sprite's current frame; false (and the part removed) when the mesh no longer

@@ -26,6 +26,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
 #include "engine/io/ProcessState.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -92,6 +93,15 @@ engine::Ref<engine::GameObject> FaceStampPlacement::CreateFacePart(const std::st
     part->SetTag(FaceStampPaint::KindOfName(name));
     auto paint = part->AddComponent<FaceStampPaint>();
     paint->AttachToSprite();
+    // The template's box is its sprite's, in the sprite's units: brought to the size the part is
+    // shown at, so that the head's band and the pick-up see what the child sees.
+    paint->Setup();
+    if (auto box = part->GetComponent<engine::BoxCollider>();
+        box && box->size().y > 0.0f && paint->ShownHeight() > 0.0f) {
+        const float k = paint->ShownHeight() / box->size().y;
+        box->SetSize(box->size() * engine::Vector3(k, k, 1.0f));
+        box->SetCenter(box->center() * engine::Vector3(k, k, 1.0f));
+    }
     part->AddComponent<FaceStampPlacement>();
     return part;
 }
@@ -104,27 +114,31 @@ engine::Ref<engine::GameObject> FaceStampPlacement::StartFacePartDrag(const std:
     return part;
 }
 
-void FacePartEditor::Connect(const engine::Ref<UserInteraction>& editor) {
+void FacePartEditor::Connect(const engine::Ref<UserInteraction>& controller) {
+    // Weakly: the hooks outlive the editor's scene until the game's statics are reset.
+    engine::WeakRef<UserInteraction> editor(controller);
     auto& hooks = Get();
-    hooks.present = [editor] { return static_cast<bool>(editor); };
+    hooks.present = [editor] { return static_cast<bool>(editor.Lock()); };
     hooks.refreshLimit = [editor](const std::string& kind) {
-        if (editor) editor->CheckMaxFaceparts(kind);
+        if (auto c = editor.Lock()) c->CheckMaxFaceparts(kind);
     };
     hooks.refreshAllLimits = [editor] {
-        if (editor) editor->CheckMaxFaceparts();
+        if (auto c = editor.Lock()) c->CheckMaxFaceparts();
     };
     hooks.setInputEnabled = [editor](bool on) {
-        if (!editor) return;
-        if (on) editor->EnableInput();
-        else editor->DisableInput();
+        auto c = editor.Lock();
+        if (!c) return;
+        if (on) c->EnableInput();
+        else c->DisableInput();
     };
     hooks.playClip = [editor](const std::string& clip) {
-        if (!editor) return;
-        if (clip == "facepartTake2Clip") editor->PlayClip(editor->facepartTake2Clip);
-        else if (clip == "facepartAwayClip") editor->PlayClip(editor->facepartAwayClip);
+        auto c = editor.Lock();
+        if (!c) return;
+        if (clip == "facepartTake2Clip") c->PlayClip(c->facepartTake2Clip);
+        else if (clip == "facepartAwayClip") c->PlayClip(c->facepartAwayClip);
     };
     hooks.clearStampBackups = [editor] {
-        if (editor) editor->ClearPreviousStampTextures();
+        if (auto c = editor.Lock()) c->ClearPreviousStampTextures();
     };
 }
 

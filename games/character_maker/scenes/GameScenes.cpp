@@ -10,7 +10,8 @@
 //                                 "Camera" and root "UI" with the editor controller, its panels,
 //                                 reference atlases and home button, the character with its
 //                                 catalogue, face animator, director, save and load,
-//                                 "ScreenShotCamera", "Music", "Photo", "WhitePlane"
+//                                 "ScreenShotCamera", "Music", "Photo", "WhitePlane", and the
+//                                 menus' stand-ins (EditorMenus.cpp)
 //
 // [SECTION] Shared pieces
 // [SECTION] Intro, menu, empty and loading scenes
@@ -236,6 +237,7 @@ void BuildEditor() {
     AddChild(root, "WhitePlane");
 
     BuildEditorInterface(ui, character);
+    BuildEditorMenus(root, ui);
     ui->SetActive(true);
 }
 
@@ -244,6 +246,7 @@ void BuildEditor() {
 // [SECTION] Registration ---------------------------------------------------------------------------
 
 void RegisterCharacterMakerScenes() {
+    RegisterEditorMenus();
     engine::SceneManager::RegisterScene(ScenePath(SceneNames::IntroScene), [](engine::Scene) { BuildIntro(); });
     engine::SceneManager::RegisterScene(ScenePath(SceneNames::MenuScene), [](engine::Scene) { BuildMenu(); });
     engine::SceneManager::RegisterScene(ScenePath(SceneNames::EmptySceneBeforeLoader),

@@ -21,4 +21,12 @@ GAMES_CHARACTER_MAKER_API void RegisterCharacterMakerScenes();
 // "BodyColliders", layers 25 to 29). Answers the "Character" object.
 GAMES_CHARACTER_MAKER_API engine::Ref<engine::GameObject> BuildCharacter(const engine::Ref<engine::GameObject>& parent);
 
+// The editor's menus under its interface root `ui` (whose controller is on it): the zoomed views'
+// tabs, the colour, sticker and face-part strips, the two stickers "Stamp1" and "Stamp2" under
+// `root`, and the controller's hooks for stickers and face parts. Made before `ui` wakes.
+GAMES_CHARACTER_MAKER_API void BuildEditorMenus(const engine::Ref<engine::GameObject>& root,
+                                                const engine::Ref<engine::GameObject>& ui);
+// Registers the operations the menus' strips and colours answer by name.
+GAMES_CHARACTER_MAKER_API void RegisterEditorMenus();
+
 } // namespace Dolbo

@@ -49,14 +49,17 @@ BONES = [
 # collider layer of its mesh, the touch collider's layer, the bones it is skinned to (weights blend
 # from the first at a to the last at b), its axis (a its lowest end), its half-widths (sideways,
 # front-back), how full its ends are (1 an ellipsoid, lower blunter), rings along and segments
-# around, and its paint texture's size.
+# around, and its paint texture's size. The paint only holds bands, so the head's and the body's
+# textures are a sixteenth of their stamp layers' full height: the sticker range test scales a
+# sticker by that ratio (arms and legs by an eighth of it) and keeps a sticker on the part only
+# when the ratio is so.
 PARTS = [
     {"name": "Head", "rootBone": "head_JNT", "layer": 11, "tapLayer": 25, "bones": ["head_JNT"],
      "a": (0, 0, 0.262), "b": (0, 0, 0.545), "radii": (0.152, 0.136), "fullness": 0.8, "rings": 20,
-     "segments": 32, "paintSize": 1024},
+     "segments": 32, "paintSize": 128},
     {"name": "Body", "rootBone": "spine1_JNT", "layer": 10, "tapLayer": 26,
      "bones": ["spine1_JNT", "spine2_JNT", "spine3_JNT"], "a": (0, 0, 0.06), "b": (0, 0, 0.305),
-     "radii": (0.118, 0.104), "fullness": 0.75, "pear": 0.14, "rings": 16, "segments": 28, "paintSize": 1024},
+     "radii": (0.118, 0.104), "fullness": 0.75, "pear": 0.14, "rings": 16, "segments": 28, "paintSize": 128},
     {"name": "ArmL", "rootBone": "armL_JNT", "layer": 8, "tapLayer": 27, "bones": ["lowerArmL_JNT", "armL_JNT"],
      "a": (-0.166, 0.022, 0.108), "b": (-0.088, 0, 0.256), "radii": (0.036, 0.036), "fullness": 0.55,
      "mitten": 0.25, "rings": 12, "segments": 16, "paintSize": 512},

@@ -1,12 +1,15 @@
 // The character maker hosted by the app as a child meets it: in from the home menu's tile, in
 // portrait, through the intro, the start menu's stand-in and the loader to the editor's first
 // frame, and home through the intro with the game's state reset and the orientation given back;
-// twice, with nothing of the first visit left behind.
+// twice, with nothing of the first visit left behind; and the zoomed head's menus played with a
+// finger: a sticker pulled out of its strip and let go on the head is baked into its layer, an eye
+// pulled onto the face stays on it.
 #include "games/character_maker/base/BodyParts.h"
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/SceneFlow.h"
 #include "games/character_maker/character/CharacterShaders.h"
 #include "games/character_maker/character/SetupCharacterTextures.h"
+#include "games/character_maker/editor/FaceStamps.h"
 #include "games/character_maker/editor/LinePaint.h"
 #include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/scenes/GameScenes.h"
@@ -19,11 +22,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +108,86 @@ TEST_F(CharacterMakerHosted, InFromTheTileInPortraitToTheEditorAndHomeTwiceWithN
         EXPECT_EQ(Game::menuState, MenuState::Paint);
         EXPECT_EQ(Game::editedBodyPart, "");
     }
+}
+
+TEST_F(CharacterMakerHosted, AStickerAndAnEyePulledOutOfTheHeadsMenusStayOnTheHead) {
+    EnterGame("Dolbo");
+    ASSERT_TRUE(FramesUntil(&InEditor, 60.0));
+    Frames(60); // the start routine has shown the buttons and let input in
+    auto onMain = [](const std::string& name) {
+        auto p = engine::Camera::main()->WorldToScreenPoint(engine::GameObject::Find(name)->transform()->position());
+        return engine::Vector2(p.x, p.y);
+    };
+    auto uiCamera = engine::GameObject::Find("Camera")->GetComponent<engine::Camera>();
+    auto onUi = [&](const engine::Ref<engine::Transform>& t) {
+        auto p = uiCamera->WorldToScreenPoint(t->position());
+        return engine::Vector2(p.x, p.y);
+    };
+    auto tap = [&](engine::Vector2 at) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(3);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+        Frames(60);
+    };
+    // Pulled up out of the strip and carried to `to`, then let go.
+    auto pull = [&](engine::Vector2 from, engine::Vector2 to) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
+        Frames(2);
+        const engine::Vector2 up{from.x, from.y + 60.0f};
+        for (int i = 1; i <= 6; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (up - from) * (float(i) / 6.0f));
+            Frames(1);
+        }
+        for (int i = 1; i <= 20; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, up + (to - up) * (float(i) / 20.0f));
+            Frames(1);
+        }
+        Frames(3);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
+        Frames(60);
+    };
+    auto head = engine::GameObject::Find("Head");
+    ASSERT_TRUE(head);
+    auto layer = head->GetComponent<engine::SkinnedMeshRenderer>()->sharedMaterial()->GetTexture(
+        SetupCharacterTextures::kStampLayerProperty);
+    auto stampLayer = layer.As<engine::RenderTexture>();
+    ASSERT_TRUE(stampLayer);
+    auto covered = [&] {
+        const auto previous = engine::RenderTexture::active();
+        engine::RenderTexture::SetActive(stampLayer);
+        engine::Texture2D copy(stampLayer->width(), stampLayer->height(), engine::TextureFormat::RGBA32, false);
+        copy.ReadPixels(engine::Rect(0, 0, float(stampLayer->width()), float(stampLayer->height())), 0, 0, false);
+        engine::RenderTexture::SetActive(previous);
+        int n = 0;
+        for (const auto& texel : copy.GetPixels32()) n += texel.a > 0;
+        return n;
+    };
+    const int before = covered();
+
+    tap(onMain("HeadCollider"));
+    Frames(60);
+    ASSERT_EQ(Game::gameState, GameState::ZoomedInHead);
+    auto panel = engine::GameObject::Find("Panel_ZoomedInHead");
+    ASSERT_TRUE(panel);
+    tap(onUi(panel->transform()->Find("Button_Stamps")));
+    ASSERT_EQ(Game::menuState, MenuState::Stamps) << "the stickers' tab opens their strip";
+    auto sticker = engine::GameObject::Find("StampButton_1");
+    ASSERT_TRUE(sticker);
+    // Stickers and face parts are held a little above the finger, where the child can see them.
+    const engine::Vector2 onHead = onMain("HeadCollider") - engine::Vector2(0.0f, 120.0f);
+    pull(onUi(sticker->transform()), onHead);
+    EXPECT_GT(covered(), before + 100) << "the sticker is baked into the head's stamp layer";
+
+    tap(onUi(panel->transform()->Find("Button_Faceparts")));
+    ASSERT_EQ(Game::menuState, MenuState::Faceparts);
+    auto eye = engine::GameObject::Find("Panel_DraggableFaceStamps")->transform()->Find("Eye_1");
+    ASSERT_TRUE(eye);
+    const size_t parts = FaceStamps::faceStamps().size();
+    pull(onUi(eye), onHead);
+    ASSERT_EQ(FaceStamps::faceStamps().size(), parts + 1) << "the eye stays on the face";
+    EXPECT_EQ(FaceStamps::faceStamps().back()->name(), "Eye_1");
+    LeaveEditor();
+    ASSERT_TRUE(WaitFor(State::Project));
 }
 
 } // namespace
