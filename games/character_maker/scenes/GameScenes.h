@@ -4,6 +4,8 @@
 
 #include "games/character_maker/Export.h"
 
+#include <string_view>
+
 namespace engine {
 class GameObject;
 template <class T>
@@ -20,5 +22,26 @@ GAMES_CHARACTER_MAKER_API void RegisterCharacterMakerScenes();
 // body parts (mesh colliders on layers 8 to 13) and their tap colliders "HeadCollider"... (tag
 // "BodyColliders", layers 25 to 29). Answers the "Character" object.
 GAMES_CHARACTER_MAKER_API engine::Ref<engine::GameObject> BuildCharacter(const engine::Ref<engine::GameObject>& parent);
+
+// What a load of the editor's sounds filled: the clips it loaded, and the sounds it had to leave
+// out (each logged once).
+struct EditorSoundsFilled {
+    int clips = 0;
+    int missing = 0;
+};
+
+// Fills the editor scene's sounds from the game's content, as its list Manifests/Sounds.json
+// gives them: the takes of the 55 sound lists of the Animation3D on `character`, the interface
+// clips of the UserInteraction on `ui`, and the clip of the looping source on "Music", which the
+// controller starts as it wakes when "dolbo_music_enabled" allows (1 or absent). Called while the
+// editor scene is built, once the character's catalogue is on it and before "UI" wakes. A sound
+// the content lacks is logged once and left out (that list shorter, that clip empty, so silent);
+// without the list at all the editor stays silent. Either object may be null.
+GAMES_CHARACTER_MAKER_API EditorSoundsFilled LoadEditorSounds(const engine::Ref<engine::GameObject>& ui,
+                                                              const engine::Ref<engine::GameObject>& character);
+// The same from the text of such a list (a damaged one is logged and fills nothing).
+GAMES_CHARACTER_MAKER_API EditorSoundsFilled LoadEditorSounds(const engine::Ref<engine::GameObject>& ui,
+                                                              const engine::Ref<engine::GameObject>& character,
+                                                              std::string_view manifestText);
 
 } // namespace Dolbo
