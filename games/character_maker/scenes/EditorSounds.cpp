@@ -97,18 +97,20 @@ public:
         return clip;
     }
 
-    // The manifest's entry for a field (in its `group`, or at the top without one), told once when
-    // there is none.
+    // The manifest's entry for a field (in its `group`, or at the top without one); told when there
+    // is none, once for a group that is missing as a whole.
     const nlohmann::json* Entry(const nlohmann::json& manifest, const char* group, const std::string& field) {
         const nlohmann::json* within = &manifest;
         if (group) {
             const auto g = manifest.find(group);
-            within = g != manifest.end() && g->is_object() ? &*g : nullptr;
+            if (g == manifest.end() || !g->is_object()) {
+                Miss(std::string("No table \"") + group + "\" of sounds in " + kSoundsManifest);
+                return nullptr;
+            }
+            within = &*g;
         }
-        if (within) {
-            const auto e = within->find(field);
-            if (e != within->end()) return &*e;
-        }
+        const auto e = within->find(field);
+        if (e != within->end()) return &*e;
         Miss("No sound listed for " + field + " in " + kSoundsManifest);
         return nullptr;
     }
@@ -162,12 +164,14 @@ EditorSoundsFilled LoadEditorSounds(const Ref<GameObject>& ui, const Ref<GameObj
             if (const nlohmann::json* entry = fill.Entry(manifest, "userInteraction", f.name))
                 (*controller).*f.field = fill.Clip(*entry, f.name);
 
-    // The music, on the scene's "Music" source. The controller applies the music preference as it
-    // wakes; when it has already woken with this source unheard, it is started here as it would
-    // have been.
+    // The music, on the scene's "Music" source. Only the controller starts it, as it wakes and when
+    // the music preference allows (a source that played on waking would start it even when the
+    // preference is off, at volume 0); when the controller has already woken with this source
+    // unheard, it is started here as it would have been.
     auto musicObject = GameObject::Find("Music");
     auto music = musicObject ? musicObject->GetComponent<engine::AudioSource>() : nullptr;
     if (music) {
+        music->SetPlayOnAwake(false);
         if (const nlohmann::json* entry = fill.Entry(manifest, nullptr, "music"))
             music->SetClip(fill.Clip(*entry, "the editor's music"));
         if (controller && controller->musicSource == music && music->clip() && music->volume() > 0.0f &&
