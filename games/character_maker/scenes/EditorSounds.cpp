@@ -21,12 +21,17 @@
 #include "engine/core/AssetBundle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TextAsset.h"
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Dolbo {
 
@@ -126,21 +131,47 @@ private:
     std::set<std::string> m_Told;
 };
 
-} // namespace
+// The loads one list calls for, in the order they run: the music, the interface's clips, then the
+// character's takes. Planning reads the list, tells what it does not name, empties the lists it
+// fills and keeps the music from starting by itself; each load decodes one sound into its place.
+struct SoundLoads {
+    explicit SoundLoads(EditorSoundsFilled& filled) : fill(filled) {}
+    SoundFiller fill;
+    std::vector<std::function<void(SoundFiller&)>> loads;
+};
 
-EditorSoundsFilled LoadEditorSounds(const Ref<GameObject>& ui, const Ref<GameObject>& character,
-                                    std::string_view manifestText) {
-    EditorSoundsFilled filled;
-    const auto manifest = nlohmann::json::parse(manifestText, nullptr, false);
-    if (!manifest.is_object()) {
-        engine::Debug::LogWarning(std::string("The editor's sound list does not read (") + kSoundsManifest +
-                                  "): the editor stays silent");
-        ++filled.missing;
-        return filled;
+void PlanSoundLoads(const nlohmann::json& manifest, const Ref<GameObject>& ui, const Ref<GameObject>& character,
+                    SoundLoads& plan) {
+    SoundFiller& fill = plan.fill;
+    auto controller = ui ? ui->GetComponent<UserInteraction>() : nullptr;
+
+    // The music, on the scene's "Music" source. Only the controller starts it, as it wakes and when
+    // the music preference allows (a source that played on waking would start it even when the
+    // preference is off, at volume 0); when the controller has already woken with this source
+    // unheard, it is started here as it would have been.
+    auto musicObject = GameObject::Find("Music");
+    if (auto music = musicObject ? musicObject->GetComponent<engine::AudioSource>() : nullptr) {
+        music->SetPlayOnAwake(false);
+        if (const nlohmann::json* entry = fill.Entry(manifest, nullptr, "music"))
+            plan.loads.push_back([music, controller, entry = *entry](SoundFiller& f) {
+                if (!music) return;
+                music->SetClip(f.Clip(entry, "the editor's music"));
+                if (controller && controller->musicSource == music && music->clip() && music->volume() > 0.0f &&
+                    !music->isPlaying())
+                    music->Play();
+            });
     }
-    SoundFiller fill(filled);
 
-    // The character's lists: each take that loads, in the manifest's order.
+    // The interface's clips.
+    if (controller)
+        for (const InterfaceClipField& field : kInterfaceClipFields)
+            if (const nlohmann::json* entry = fill.Entry(manifest, "userInteraction", field.name))
+                plan.loads.push_back([controller, field, entry = *entry](SoundFiller& f) {
+                    if (controller) (*controller).*field.field = f.Clip(entry, field.name);
+                });
+
+    // The character's lists: each take that loads, in the list's order. The catalogue's rows share
+    // the lists, so takes that arrive later still reach them.
     if (auto catalogue = character ? character->GetComponent<Animation3D>() : nullptr) {
         for (std::string_view name : Animation3D::SoundListNames()) {
             const std::string field(name);
@@ -153,42 +184,70 @@ EditorSoundsFilled LoadEditorSounds(const Ref<GameObject>& ui, const Ref<GameObj
                 continue;
             }
             for (const auto& take : *takes)
-                if (auto clip = fill.Clip(take, field)) list->push_back(clip);
+                plan.loads.push_back([list, field, take](SoundFiller& f) {
+                    if (auto clip = f.Clip(take, field)) list->push_back(clip);
+                });
         }
     }
+}
 
-    // The interface's clips.
-    auto controller = ui ? ui->GetComponent<UserInteraction>() : nullptr;
-    if (controller)
-        for (const InterfaceClipField& f : kInterfaceClipFields)
-            if (const nlohmann::json* entry = fill.Entry(manifest, "userInteraction", f.name))
-                (*controller).*f.field = fill.Clip(*entry, f.name);
-
-    // The music, on the scene's "Music" source. Only the controller starts it, as it wakes and when
-    // the music preference allows (a source that played on waking would start it even when the
-    // preference is off, at volume 0); when the controller has already woken with this source
-    // unheard, it is started here as it would have been.
-    auto musicObject = GameObject::Find("Music");
-    auto music = musicObject ? musicObject->GetComponent<engine::AudioSource>() : nullptr;
-    if (music) {
-        music->SetPlayOnAwake(false);
-        if (const nlohmann::json* entry = fill.Entry(manifest, nullptr, "music"))
-            music->SetClip(fill.Clip(*entry, "the editor's music"));
-        if (controller && controller->musicSource == music && music->clip() && music->volume() > 0.0f &&
-            !music->isPlaying())
-            music->Play();
+// Runs the loads from the next frame on, as many a frame as fit in the budget (at least one).
+engine::Routine RunSoundLoads(std::shared_ptr<EditorSoundsFilled> filled, std::shared_ptr<SoundLoads> plan) {
+    constexpr auto kFrameBudget = std::chrono::microseconds(4000);
+    size_t next = 0;
+    while (next < plan->loads.size()) {
+        co_await engine::NextFrame();
+        const auto start = std::chrono::steady_clock::now();
+        do plan->loads[next++](plan->fill);
+        while (next < plan->loads.size() && std::chrono::steady_clock::now() - start < kFrameBudget);
     }
+    (void)filled; // kept alive for the filler's counts
+}
+
+nlohmann::json ReadSoundsManifest(std::string_view text) {
+    auto manifest = nlohmann::json::parse(text, nullptr, false);
+    if (!manifest.is_object())
+        engine::Debug::LogWarning(std::string("The editor's sound list does not read (") + kSoundsManifest +
+                                  "): the editor stays silent");
+    return manifest;
+}
+
+} // namespace
+
+EditorSoundsFilled LoadEditorSounds(const Ref<GameObject>& ui, const Ref<GameObject>& character,
+                                    std::string_view manifestText) {
+    EditorSoundsFilled filled;
+    const auto manifest = ReadSoundsManifest(manifestText);
+    if (!manifest.is_object()) {
+        ++filled.missing;
+        return filled;
+    }
+    SoundLoads plan(filled);
+    PlanSoundLoads(manifest, ui, character, plan);
+    for (auto& load : plan.loads) load(plan.fill);
     return filled;
 }
 
-EditorSoundsFilled LoadEditorSounds(const Ref<GameObject>& ui, const Ref<GameObject>& character) {
+bool LoadEditorSounds(const Ref<GameObject>& ui, const Ref<GameObject>& character) {
     auto text = SoundContent<engine::TextAsset>(kSoundsManifest);
     if (!text) {
         engine::Debug::LogWarning(std::string("The editor's sounds are not at hand (no ") + kSoundsManifest +
                                   "): the editor stays silent");
-        return {0, 1};
+        return false;
     }
-    return LoadEditorSounds(ui, character, text->text());
+    const auto manifest = ReadSoundsManifest(text->text());
+    if (!manifest.is_object()) return false;
+    auto filled = std::make_shared<EditorSoundsFilled>();
+    auto plan = std::make_shared<SoundLoads>(*filled);
+    PlanSoundLoads(manifest, ui, character, *plan);
+    // The loads run on the character's catalogue, or the music's source, and end with it.
+    engine::Ref<engine::Component> host;
+    if (character) host = character->GetComponent<Animation3D>();
+    if (!host || !host->gameObject()->activeInHierarchy())
+        if (auto music = GameObject::Find("Music")) host = music->GetComponent<engine::AudioSource>();
+    if (host && host->StartCoroutine(RunSoundLoads(filled, plan))) return true;
+    for (auto& load : plan->loads) load(plan->fill);
+    return true;
 }
 
 } // namespace Dolbo

@@ -31,15 +31,19 @@ struct EditorSoundsFilled {
 };
 
 // Fills the editor scene's sounds from the game's content, as its list Manifests/Sounds.json
-// gives them: the takes of the 55 sound lists of the Animation3D on `character`, the interface
-// clips of the UserInteraction on `ui`, and the clip of the looping source on "Music", which the
-// controller starts as it wakes when "dolbo_music_enabled" allows (1 or absent). Called while the
-// editor scene is built, once the character's catalogue is on it and before "UI" wakes. A sound
-// the content lacks is logged once and left out (that list shorter, that clip empty, so silent);
-// without the list at all the editor stays silent. Either object may be null.
-GAMES_CHARACTER_MAKER_API EditorSoundsFilled LoadEditorSounds(const engine::Ref<engine::GameObject>& ui,
-                                                              const engine::Ref<engine::GameObject>& character);
-// The same from the text of such a list (a damaged one is logged and fills nothing).
+// gives them: the clip of the looping source on "Music", which only the controller starts (as it
+// wakes, or here when it has woken before the clip came) when "dolbo_music_enabled" allows (1 or
+// absent); the interface clips of the UserInteraction on `ui`; and the takes of the 55 sound lists
+// of the Animation3D on `character`, which its rows share. Called while the editor scene is built,
+// once the character's catalogue is on it. The sounds are decoded over the frames that follow, a
+// few milliseconds of each (the music first), so that the editor's first frame does not wait for
+// them; the loads end with the scene. A sound the content lacks is logged once and left out (that
+// list shorter, that clip empty, so silent); without the list at all the editor stays silent and
+// the answer is false. Either object may be null.
+GAMES_CHARACTER_MAKER_API bool LoadEditorSounds(const engine::Ref<engine::GameObject>& ui,
+                                                const engine::Ref<engine::GameObject>& character);
+// The same from the text of such a list, every sound decoded before it returns; a damaged list is
+// logged and fills nothing.
 GAMES_CHARACTER_MAKER_API EditorSoundsFilled LoadEditorSounds(const engine::Ref<engine::GameObject>& ui,
                                                               const engine::Ref<engine::GameObject>& character,
                                                               std::string_view manifestText);

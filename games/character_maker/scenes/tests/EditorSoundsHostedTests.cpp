@@ -46,7 +46,16 @@ protected:
                        engine::GameObject::Find("Character");
             },
             60.0));
-        Frames(1);
+        // The sounds arrive over the editor's first frames.
+        ASSERT_TRUE(FramesUntil(
+            [] {
+                auto music = engine::GameObject::Find("Music")->GetComponent<engine::AudioSource>();
+                auto catalogue = engine::GameObject::Find("Character")->GetComponent<Animation3D>();
+                for (std::string_view name : Animation3D::SoundListNames())
+                    if (catalogue->SoundList(name)->empty()) return false;
+                return music->clip() != nullptr;
+            },
+            30.0));
     }
     void Leave() {
         LeaveEditor();

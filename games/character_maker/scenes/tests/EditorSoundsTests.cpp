@@ -1,7 +1,8 @@
 // The editor's sound loading against the game's real bundle: its own list fills every sound list,
 // interface clip and the music with nothing left out; a list naming sounds the content lacks, or
 // entries of the wrong shape, leaves those out (each missing file logged once) and fills the rest;
-// a damaged list fills nothing and breaks nothing.
+// a damaged list fills nothing and breaks nothing; an editor left before its sounds have arrived
+// loads none afterwards.
 #include "games/character_maker/character/Animation3D.h"
 #include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/scenes/GameScenes.h"
@@ -57,22 +58,37 @@ protected:
     Ref<engine::AudioSource> music;
 };
 
-TEST_F(EditorSoundsLoading, TheContentsOwnListFillsEverySoundWithNothingLeftOut) {
-    const EditorSoundsFilled filled = LoadEditorSounds(ui, character);
-    EXPECT_EQ(filled.missing, 0);
+TEST_F(EditorSoundsLoading, TheContentsOwnListFillsEverySoundOverTheNextFramesWithNothingLeftOut) {
+    auto everyListFilled = [&] {
+        for (std::string_view name : Animation3D::SoundListNames())
+            if (catalogue->SoundList(name)->empty()) return false;
+        return true;
+    };
+    ASSERT_TRUE(LoadEditorSounds(ui, character));
+    EXPECT_FALSE(music->clip() || controller->charTapClip || !catalogue->SoundList("idle5GiggleClip")->empty())
+        << "nothing decoded while the scene is built";
+    EXPECT_FALSE(music->playOnAwake()) << "only the controller starts the music";
+    ASSERT_TRUE(FramesUntil([&] { return everyListFilled() && controller->buttonUpClip; }, 30.0));
     int takes = 0;
-    for (std::string_view name : Animation3D::SoundListNames()) {
-        SCOPED_TRACE(std::string(name));
-        const auto list = catalogue->SoundList(name);
-        EXPECT_FALSE(list->empty());
-        for (const auto& clip : *list) EXPECT_TRUE(clip);
-        takes += static_cast<int>(list->size());
-    }
+    for (std::string_view name : Animation3D::SoundListNames())
+        for (const auto& clip : *catalogue->SoundList(name)) {
+            EXPECT_TRUE(clip) << name;
+            ++takes;
+        }
     EXPECT_GT(takes, 55);
-    EXPECT_TRUE(controller->charTapClip && controller->buttonUpClip && controller->palettebOpenClip);
+    EXPECT_TRUE(controller->charTapClip && controller->palettebOpenClip);
     ASSERT_TRUE(music->clip()) << "the editor's music";
     EXPECT_GT(music->clip()->length(), 5.0f);
-    EXPECT_EQ(filled.clips, takes + 18 + 1) << "the takes, the 18 interface clips and the music";
+    EXPECT_FALSE(music->isPlaying()) << "the controller has not woken";
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "ound"), 0) << "nothing missing";
+}
+
+TEST_F(EditorSoundsLoading, AnEditorLeftBeforeItsSoundsArriveLoadsNothingAfterwards) {
+    ASSERT_TRUE(LoadEditorSounds(ui, character));
+    engine::Object::DestroyImmediate(character); // the catalogue the loads run on goes with the scene
+    engine::Object::DestroyImmediate(ui);
+    Frames(10);
+    EXPECT_FALSE(music->clip());
 }
 
 TEST_F(EditorSoundsLoading, SoundsTheContentLacksAreLoggedOnceAndLeftOut) {
@@ -137,8 +153,8 @@ TEST_F(EditorSoundsLoading, ADamagedListFillsNothingAndBreaksNothing) {
     }
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "does not read"), 4);
     // Without the character and the controller only the music is there to fill.
-    EXPECT_EQ(LoadEditorSounds(nullptr, nullptr).missing, 0);
-    EXPECT_TRUE(music->clip());
+    EXPECT_TRUE(LoadEditorSounds(nullptr, nullptr));
+    EXPECT_TRUE(FramesUntil([&] { return bool(music->clip()); }));
 }
 
 } // namespace
