@@ -7,7 +7,8 @@
 // The fields to fill are the code's own (every list the catalogue declares, every interface clip
 // the controller has), so a sound the content forgot shows as missing rather than passing unseen.
 // A missing or unreadable sound is logged once and left out: that list is shorter (an empty one
-// keeps its rows silent), that clip stays empty (its moment plays nothing).
+// keeps its rows silent), that clip stays empty (its moment plays nothing). Decoding all of them
+// takes a few hundred milliseconds, so the scene's load spreads it over the editor's first frames.
 #include "games/character_maker/scenes/GameScenes.h"
 
 #include "games/character_maker/character/Animation3D.h"
