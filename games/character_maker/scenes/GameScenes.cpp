@@ -185,6 +185,7 @@ void BuildEditorInterface(const Ref<GameObject>& ui, const Ref<GameObject>& char
     character->AddComponent<SaveCharacter>();
     character->AddComponent<LoadCharacter>();
     AddChild(character, "FaceStamps")->AddComponent<FaceStamps>();
+    LoadEditorSounds(ui, character);
 }
 
 void BuildEditor() {

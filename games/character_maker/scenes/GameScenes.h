@@ -4,6 +4,8 @@
 
 #include "games/character_maker/Export.h"
 
+#include <string_view>
+
 namespace engine {
 class GameObject;
 template <class T>
@@ -28,5 +30,29 @@ GAMES_CHARACTER_MAKER_API void BuildEditorMenus(const engine::Ref<engine::GameOb
                                                 const engine::Ref<engine::GameObject>& ui);
 // Registers the operations the menus' strips and colours answer by name.
 GAMES_CHARACTER_MAKER_API void RegisterEditorMenus();
+// What a load of the editor's sounds filled: the clips it loaded, and the sounds it had to leave
+// out (each logged once).
+struct EditorSoundsFilled {
+    int clips = 0;
+    int missing = 0;
+};
+
+// Fills the editor scene's sounds from the game's content, as its list Manifests/Sounds.json
+// gives them: the clip of the looping source on "Music", which only the controller starts (as it
+// wakes, or here when it has woken before the clip came) when "dolbo_music_enabled" allows (1 or
+// absent); the interface clips of the UserInteraction on `ui`; and the takes of the 55 sound lists
+// of the Animation3D on `character`, which its rows share. Called while the editor scene is built,
+// once the character's catalogue is on it. The sounds are decoded over the frames that follow, a
+// few milliseconds of each (the music first), so that the editor's first frame does not wait for
+// them; the loads end with the scene. A sound the content lacks is logged once and left out (that
+// list shorter, that clip empty, so silent); without the list at all the editor stays silent and
+// the answer is false. Either object may be null.
+GAMES_CHARACTER_MAKER_API bool LoadEditorSounds(const engine::Ref<engine::GameObject>& ui,
+                                                const engine::Ref<engine::GameObject>& character);
+// The same from the text of such a list, every sound decoded before it returns; a damaged list is
+// logged and fills nothing.
+GAMES_CHARACTER_MAKER_API EditorSoundsFilled LoadEditorSounds(const engine::Ref<engine::GameObject>& ui,
+                                                              const engine::Ref<engine::GameObject>& character,
+                                                              std::string_view manifestText);
 
 } // namespace Dolbo
