@@ -18,6 +18,9 @@ from art2d_files import (CREAM, MANIFESTS, TAN, asset_path, ell, resource, shade
 TEMPLATES = 'Templates/FaceParts'
 FRAME_RATE = 15
 ICON = 128
+# The parts' pictures are drawn at this many texels a canvas unit: a part's size on the head follows
+# its texels, and at 2.25 an eye is about a fifth of the head's width.
+PART_SCALE = 2.25
 SHEET_COLUMNS = 8
 
 
@@ -59,7 +62,7 @@ def main(out):
             for suffix, body in art.frames(kind, variant):
                 sprite = f'{name}_{suffix}'
                 write_art(out, part_folder(name), sprite, body, w, h,
-                          {'vector': {'as': 'atlas', 'frame': 'document', 'padding': 0}})
+                          {'vector': {'as': 'atlas', 'frame': 'document', 'padding': 0, 'scale': PART_SCALE}})
                 sprites[sprite] = asset_path(part_folder(name), sprite + '.svg')
             template = {'$template': 'Dolbo.FacePart', 'name': name, 'tag': kind, 'sprite': f'{name}_Rest',
                         'sprites': sprites, 'clips': clips(name, expressions)}

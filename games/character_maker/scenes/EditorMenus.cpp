@@ -37,11 +37,14 @@ using engine::Vector3;
 
 namespace {
 
-// Interface units (the interface is 2048 tall). A paper is as wide as the screen and this high;
-// its strip runs along its middle.
-constexpr float kPaperHeight = 520.0f;
+// Interface units (the interface is 2048 tall). A paper is as wide as the screen and this high,
+// raised above its panel's origin so that the tabs fit under it; its strip runs along its middle.
+// The tabs sit low in their panel, so that they leave the screen when it slides out.
+constexpr float kPaperHeight = 400.0f, kPaperRaise = 190.0f;
 constexpr float kIcon = 150.0f, kIconStep = 175.0f, kSwatch = 130.0f, kSwatchStep = 150.0f;
-constexpr float kTab = 170.0f, kTabStep = 200.0f, kTabsAbovePanel = 380.0f;
+constexpr float kTab = 160.0f, kTabStep = 200.0f, kTabsInPanel = -135.0f;
+// Face parts are drawn small in their icons: shown larger in the strip.
+constexpr float kFaceIconZoom = 1.7f;
 constexpr int kStickerCount = 40;
 // The face parts in the menu's order: every eye, brow, nose and mouth there is.
 constexpr std::array<std::pair<const char*, int>, 4> kFacePartKinds{
@@ -106,16 +109,14 @@ private:
     Ref<engine::Camera> m_Camera;
 };
 
-// A colour of the paint strip: the brush's colour and the stickers' tint from now on.
+// A colour of the paint strip: the brush's colour from now on (the stickers keep their own).
 class PaletteSwatch : public engine::Component {
 public:
     engine::Color colour = engine::Color::white();
     void Tap(TFTapEvent) {
         auto ui = GameObject::Find("UI");
-        auto controller = ui ? ui->GetComponent<UserInteraction>() : nullptr;
-        if (!controller) return;
-        controller->SetColorFromPaletteA(colour);
-        controller->SetStartColor(colour);
+        if (auto controller = ui ? ui->GetComponent<UserInteraction>() : nullptr)
+            controller->SetColorFromPaletteA(colour);
     }
 };
 
@@ -125,12 +126,14 @@ public:
 // reaching the space behind (which zooms out). Answers the strip: clipped to the screen's width,
 // scrolling sideways, its origin at the left edge (the controller lays it out for the screen).
 Ref<GameObject> Paper(const Ref<GameObject>& panel, const Ref<GamesKit::UIAtlas>& opaque, const std::string& strip) {
-    auto paper = Child(panel, "Paper", {0.0f, 0.0f, 0.5f}, Layers::kUI);
+    auto paper = Child(panel, "Paper", {0.0f, kPaperRaise, 0.5f}, Layers::kUI);
     Sized(paper, 4096.0f, kPaperHeight);
     Picture(paper, opaque, "Paper", 0);
-    panel->AddComponent<engine::BoxCollider>()->SetSize({4096.0f, kPaperHeight, 1.0f});
+    auto box = panel->AddComponent<engine::BoxCollider>();
+    box->SetSize({4096.0f, kPaperHeight, 1.0f});
+    box->SetCenter({0.0f, kPaperRaise, 0.0f});
 
-    auto row = Child(panel, strip, {0.0f, -10.0f, -0.5f}, Layers::kUI);
+    auto row = Child(panel, strip, {0.0f, kPaperRaise - 10.0f, -0.5f}, Layers::kUI);
     auto clip = row->AddComponent<GamesKit::UIPanel>();
     clip->SetClipping(GamesKit::UIClipping::HardClip);
     row->AddComponent<GamesKit::UIDraggablePanel>()->scale = {1.0f, 0.0f, 0.0f};
@@ -186,7 +189,9 @@ void BuildFacePartStrip(const Ref<GameObject>& panel, UserInteraction& controlle
             Sized(button, kIcon, kIcon);
             button->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
             button->AddComponent<FaceStampDrag>();
-            Picture(Child(button, "Icon", {0.0f, 0.0f, 0.0f}, Layers::kUI), controller.facePartsAtlas, name, 2);
+            auto icon = Child(button, "Icon", {0.0f, 0.0f, 0.0f}, Layers::kUI);
+            icon->transform()->SetLocalScale({kFaceIconZoom, kFaceIconZoom, 1.0f});
+            Picture(icon, controller.facePartsAtlas, name, 2);
         }
     }
     StripHitArea(row, count, kIconStep);
@@ -203,12 +208,12 @@ constexpr Tab kPaintTab{"Button_Paint", "ButtonPaint", "TappedOnPaintMenu"};
 constexpr Tab kStampsTab{"Button_Stamps", "ButtonStamps", "TappedOnStampMenu"};
 constexpr Tab kFacepartsTab{"Button_Faceparts", "ButtonFaceparts", "TappedOnFaceStampMenu"};
 
-// A row of tabs above the zoomed view's paper; the open menu's tab stands on a bright mark.
+// A row of tabs under the zoomed view's paper; the open menu's tab stands on a bright mark.
 void BuildTabs(const Ref<GameObject>& panel, UserInteraction& controller, std::initializer_list<Tab> tabs) {
     const float first = -kTabStep * static_cast<float>(tabs.size() - 1) / 2.0f;
     float x = first;
     for (const Tab& tab : tabs) {
-        auto button = Child(panel, tab.name, {x, kTabsAbovePanel, -1.0f}, Layers::kUI);
+        auto button = Child(panel, tab.name, {x, kTabsInPanel, -1.0f}, Layers::kUI);
         button->SetTag(tab.tag);
         Sized(button, kTab, kTab);
         Picture(button, controller.guiPanelAtlas, tab.name, 3);
