@@ -18,10 +18,6 @@
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/Terrain.h"
 
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -29,15 +25,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Window.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <functional>
-#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -50,29 +42,9 @@ using Ms = std::chrono::duration<double, std::milli>;
 using bench::Median;
 using bench::PeakKilobytes;
 
-using bench::ThreadCpuMs;
+bench::FrameTimer g_timer;
 
-// The main thread's processor time when the frame's drawing began, and the drawing's wall time.
-double g_renderStartedCpu = 0;
-std::chrono::steady_clock::time_point g_drawStarted, g_drawEnded;
-
-struct FrameTimes {
-    double cpuMs = 0;     // the main thread's processor time up to the drawing
-    double undrawnMs = 0; // the whole frame's wall time but its drawing
-};
-
-FrameTimes Frame() {
-    const double dt = 1.0 / 60.0;
-    Clock::Advance(dt);
-    const double start = ThreadCpuMs();
-    const auto wall = std::chrono::steady_clock::now();
-    g_renderStartedCpu = 0;
-    g_drawStarted = g_drawEnded = {};
-    Engine::Frame(dt);
-    const auto end = std::chrono::steady_clock::now();
-    const double drawing = g_drawEnded > g_drawStarted ? Ms(g_drawEnded - g_drawStarted).count() : 0.0;
-    return {(g_renderStartedCpu > 0 ? g_renderStartedCpu : ThreadCpuMs()) - start, Ms(end - wall).count() - drawing};
-}
+bench::FrameTimer::Times Frame() { return g_timer.Step(); }
 
 void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
@@ -108,33 +80,12 @@ Vector2 ScreenOf(const Camera& camera, Vector3 map) {
 int main() {
     PipkinRegisterLinkedLibraries();
     const auto home = std::filesystem::temp_directory_path() / "pipkin-bench-nature";
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    ::setenv("PIPKIN_HOME", home.c_str(), 1);
-    ::setenv("PIPKIN_PACKAGE_DIR", PIPKIN_BENCH_PACKAGE_DIR, 0);
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.headless = true;
-    if (!Window::Create(settings)) Fail("no headless GL context");
-    Clock::SetManual(true);
-    Engine::AddPhaseHook(
-        FramePhase::AfterLateUpdate, [] { g_renderStartedCpu = ThreadCpuMs(); }, 1000000);
-    Engine::AddPhaseHook(
-        FramePhase::Render, [] { g_drawStarted = std::chrono::steady_clock::now(); }, -1000000);
-    Engine::AddPhaseHook(
-        FramePhase::AfterRender, [] { g_drawEnded = std::chrono::steady_clock::now(); }, -1000000);
+    if (!bench::StartHeadless("bench_nature", home, PIPKIN_BENCH_PACKAGE_DIR)) return 1;
+    g_timer.Install();
     Input::Install();
-    // What the shell does as it opens the game: the game's scope and its bundles.
-    VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Feldra");
-    auto bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("feldra");
-    auto scenes = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("feldra_scenes");
-    for (int i = 0; i < 3000 && !(bundle->isDone() && scenes->isDone()); ++i) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!bundle->isDone() || !bundle->assetBundle() || !scenes->assetBundle()) Fail("the game's bundle does not load");
+    // (kept to the end: the bundles stay loaded while their requests live)
+    const bench::GameBundles bundles = bench::LoadGameBundles("bench_nature", "Feldra", "feldra", [] { Frame(); });
+    if (!bundles.Loaded()) return 1;
 
     std::vector<double> builds;
     for (int round = 0; round < 5; ++round) {

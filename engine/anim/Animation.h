@@ -120,6 +120,10 @@ public:
     // The state of a clip, or null.
     AnimationState* operator[](const std::string& name) { return FindState(name); }
     AnimationState* GetState(const std::string& name) { return FindState(name); }
+    // The state at an index, in the order the clips were added; null past the end.
+    AnimationState* GetStateAt(int index) {
+        return index >= 0 && index < GetClipCount() ? m_States[static_cast<size_t>(index)].get() : nullptr;
+    }
     // Applies the enabled states' poses now, without moving time or sending events.
     void Sample();
 

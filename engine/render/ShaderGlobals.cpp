@@ -65,6 +65,11 @@ void ShaderGlobals::Clear() {
     ChangeTracker::MarkVisualChange();
 }
 
+void ShaderGlobals::Remove(int id) {
+    if (Sheet().Remove(id)) ChangeTracker::MarkVisualChange();
+}
+void ShaderGlobals::Remove(std::string_view name) { Remove(Shader::PropertyToID(name)); }
+
 const render_internal::PropertyValue* ShaderGlobals::Find(int id) { return Sheet().Find(id); }
 
 } // namespace engine

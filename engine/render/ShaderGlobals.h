@@ -37,6 +37,9 @@ public:
 
     // Forgets every global value (tests; the app leaving a game that set them).
     static void Clear();
+    // Forgets one global value (a game leaving takes back only what it set).
+    static void Remove(int id);
+    static void Remove(std::string_view name);
 
     // Internal: the value under the id, or null.
     static const render_internal::PropertyValue* Find(int id);

@@ -3,6 +3,7 @@
 
 #include "games/kit/DedozaZazad.h"
 #include "games/kit/DeviceLockFilter.h"
+#include "games/kit/SAEditorTestEffect.h"
 #include "games/kit/STColliderButton.h"
 #include "games/kit/SetRenderQuque.h"
 #include "games/kit/VovadiDudov.h"
@@ -29,6 +30,7 @@ void RegisterZuduzeTypes(std::string_view aliasNamespace) {
     RegisterZuduzeType<SASource>(aliasNamespace, "SASource");
     RegisterZuduzeType<DeviceLock>(aliasNamespace, "DeviceLock");
     RegisterZuduzeType<SetRenderQuque>(aliasNamespace, "SetRenderQuque");
+    RegisterZuduzeType<SAEditorTestEffect>(aliasNamespace, "SAEditorTestEffect");
 }
 
 } // namespace GamesKit::Zuduze

@@ -41,6 +41,15 @@ public:
     }
     bool empty() const { return m_Values.empty(); }
     void Clear() { m_Values.clear(); }
+    // False when the sheet holds no value under the id.
+    bool Remove(int id) {
+        for (auto it = m_Values.begin(); it != m_Values.end(); ++it)
+            if (it->id == id) {
+                m_Values.erase(it);
+                return true;
+            }
+        return false;
+    }
     const std::vector<PropertyValue>& values() const { return m_Values; }
 
 private:

@@ -1,9 +1,10 @@
 // The sound player over the engine's mixer (manual render) and the framework's audio manager:
 // the effect pool's rotation by policy (a pool of one included), effects through the manager,
 // delays, placed sounds and the listener, loops fading in, renewed and dying away, and the reader
-// of authored sound sets.
+// of authored sound sets; the developer's audition of one set, gone after its clip on the wall clock.
 #include "games/kit/AnimalAudioHub.h"
 #include "games/kit/SABase.h"
+#include "games/kit/SAEditorTestEffect.h"
 #include "games/kit/VovadiDudov.h"
 
 #include "framework/presentation/Audio/AudioManager.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -324,6 +326,45 @@ TEST_F(ZuduzeAudio, AnAnimalsSoundsAreReadSlotBySlotAndABadSlotStaysSilent) {
     player->PlayEffect(hub->EatSniff);
     EXPECT_TRUE(Sounding().empty());
     EXPECT_TRUE(ReadAnimalAudioHub(nlohmann::json::array(), clips, "fox"));
+}
+
+TEST_F(ZuduzeAudio, AnAuditionPlaysItsSetAndGoesAfterItsClipEvenWithTimeStandingStill) {
+    const struct {
+        const char* name;
+        bool loop;
+        bool gone;
+    } cases[] = {{"an effect", false, true}, {"a loop", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto go = engine::GameObject::Create("Audition");
+        auto audition = go->AddComponent<SAEditorTestEffect>();
+        ASSERT_EQ(SAEditorTestEffect::Instances().size(), 1u);
+        auto set = Set<SAEffect>(0.5f);
+        set->PitchOffset = 0.25f;
+        audition->PlayEffect(set.get(), c.loop);
+        ASSERT_TRUE(audition->src);
+        EXPECT_TRUE(audition->src->isPlaying());
+        EXPECT_FLOAT_EQ(audition->src->volume(), 0.5f);
+        EXPECT_FLOAT_EQ(audition->src->pitch(), 1.25f);
+        EXPECT_DOUBLE_EQ(audition->duration, 1000.0);
+        // Scaled time stands still; the wall clock goes on.
+        engine::Time::SetTimeScale(0);
+        Frames(55);
+        EXPECT_FALSE(go->IsDestroyed()) << "still sounding";
+        Frames(10);
+        EXPECT_EQ(go->IsDestroyed(), c.gone);
+        engine::Time::SetTimeScale(1);
+        if (!c.gone) engine::Object::DestroyImmediate(go);
+        EXPECT_TRUE(SAEditorTestEffect::Instances().empty());
+    }
+    // Nothing to play keeps the object and plays nothing.
+    auto go = engine::GameObject::Create("Audition");
+    auto audition = go->AddComponent<SAEditorTestEffect>();
+    audition->PlayEffect(nullptr, false);
+    audition->PlayEffect(engine::MakeRef<SAEffect>().get(), false);
+    Frames(120);
+    EXPECT_FALSE(go->IsDestroyed());
+    EXPECT_FALSE(audition->src);
 }
 
 } // namespace

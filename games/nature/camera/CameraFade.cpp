@@ -7,6 +7,9 @@
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/Shader.h"
 
+#include <cstdio>
+#include <string>
+
 namespace Feldra::Runtime::Camera {
 
 namespace {
@@ -17,20 +20,23 @@ void main() {
 }
 )";
 // _Color carries alpha in every channel: 0.5 leaves the picture as it is, 1 and above covers it
-// with the island's evening brown.
-constexpr const char* kFadeFragment = R"(
-uniform vec4 _Color;
-void main() {
-    float cover = clamp((_Color.a - 0.5) * 2.0, 0.0, 1.0);
-    o_Color = vec4(0.16, 0.11, 0.08, cover);
+// with the island's evening brown (kCoverColour).
+std::string FadeFragment() {
+    const engine::Color c = CameraFade::kCoverColour;
+    char source[256];
+    std::snprintf(source, sizeof source,
+                  "\nuniform vec4 _Color;\nvoid main() {\n"
+                  "    float cover = clamp((_Color.a - 0.5) * 2.0, 0.0, 1.0);\n"
+                  "    o_Color = vec4(%.6f, %.6f, %.6f, cover);\n}\n",
+                  static_cast<double>(c.r), static_cast<double>(c.g), static_cast<double>(c.b));
+    return source;
 }
-)";
 
 engine::Ref<engine::Shader> PlainFadeShader() {
     engine::ShaderDesc d;
     d.name = kFadeShaderName;
     d.vertexSource = kFadeVertex;
-    d.fragmentSource = kFadeFragment;
+    d.fragmentSource = FadeFragment();
     d.properties = {{"_Color", engine::ShaderPropertyType::Color, engine::Vector4(0.5f), ""}};
     d.renderQueue = engine::RenderQueue::Overlay;
     d.blend = engine::BlendMode::Alpha;

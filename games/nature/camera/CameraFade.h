@@ -20,6 +20,9 @@ namespace Feldra::Runtime::Camera {
 
 class GAMES_NATURE_API CameraFade : public engine::Component, public engine::ICameraRenderListener {
 public:
+    // The colour of the game's own plain cover, the island's evening brown; the loader's cover
+    // wears it too, so that the screen keeps one colour from the loader into "Main".
+    static constexpr engine::Color kCoverColour{0.16f, 0.11f, 0.08f, 1.0f};
     // The cover's shader; the game's own plain cover when none is set.
     engine::Ref<engine::Shader> FadeShader;
     engine::AnimationCurve FadeInCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);

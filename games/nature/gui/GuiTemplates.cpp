@@ -17,6 +17,7 @@
 #include "games/nature/gui/ZoomInToolBar.h"
 #include "games/nature/tools/CameraTool.h"
 #include "games/nature/tools/DigTool.h"
+#include "games/nature/tools/FoodTool.h"
 #include "games/nature/tools/RaiseTool.h"
 #include "games/nature/tools/RemoveTreeTool.h"
 #include "games/nature/tools/TreeTool.h"
@@ -62,6 +63,8 @@ engine::Ref<engine::GameObject> TemplateRoot(const std::string& name) {
 constexpr int kDiscOrder = 10;
 constexpr int kIconOrder = 11;
 constexpr int kBadgeOrder = 12;
+// The dig tool's height change per step at full finger speed: the raise tool's, downward.
+constexpr float kDigStrength = -1;
 
 // A button's face on its "Icon" object: the picture filling the box, over a plain round disc
 // when the picture has none of its own (the tree kinds). The pictures sit a little in front of
@@ -94,7 +97,8 @@ engine::Ref<engine::GameObject> BuildOverWorldToolBar() {
     auto root = TemplateRoot("OverWorldToolBar");
     root->AddComponent<Nature::ZoomTool>();
     root->AddComponent<Nature::RaiseTool>();
-    root->AddComponent<Nature::DigTool>();
+    // The dig tool is the raise tool turned round: its object lowers the ground.
+    root->AddComponent<Nature::DigTool>()->Strength = kDigStrength;
     root->AddComponent<Nature::TreeTool>();
     root->AddComponent<Nature::RemoveTreeTool>();
     root->AddComponent<OverViewToolBar>();
@@ -162,6 +166,7 @@ engine::Ref<engine::GameObject> BuildTreeBar() {
 engine::Ref<engine::GameObject> BuildZoomInToolBar() {
     auto root = TemplateRoot("ZoomInToolBar");
     root->AddComponent<Nature::CameraTool>();
+    root->AddComponent<Nature::FoodTool>();
     root->AddComponent<ZoomInToolBar>();
     auto view = TemplateChild(root, "View")->AddComponent<ZoomInToolBarView>();
     view->Alignment = GuiAlignmentPoint::BottomCenter;

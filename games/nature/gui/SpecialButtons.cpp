@@ -1,4 +1,4 @@
-// The back, home, close and camera buttons.
+// The back, home, close, fade and camera buttons.
 #include "games/nature/gui/SpecialButtons.h"
 
 #include "games/nature/camera/CameraController.h"
@@ -6,8 +6,13 @@
 #include "games/nature/gui/GuiElement.h"
 #include "games/nature/tools/ToolSounds.h"
 
+#include "games/nature/base/Ease.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
 namespace Feldra::Runtime::Gui {
 
@@ -79,6 +84,46 @@ void CloseButton::Hide() {
 void CloseButton::OnTouchRelease(const TouchRef& t) {
     Button::OnTouchRelease(t);
     if (auto* gui = GuiController::Instance().get()) gui->CloseCurrentToolBar();
+}
+
+void FadeButton::Start() {
+    Button::Start();
+    engine::Ref<engine::Renderer> renderer = GetComponent<engine::Renderer>();
+    if (!renderer) renderer = GetComponentInChildren<engine::Renderer>(true);
+    if (renderer) mat = renderer->material();
+    SetAlpha(0);
+    Showing = false;
+}
+
+void FadeButton::SetAlpha(float a) {
+    alpha = a;
+    if (mat) mat->SetFloat("_Alpha", a);
+}
+
+void FadeButton::Show() {
+    if (!enabled()) return;
+    Enable();
+    StopCoroutine("Fade");
+    StartCoroutine("Fade", Fade(kShowDelay, 0, 1, true));
+}
+
+void FadeButton::Hide() {
+    Showing = false;
+    if (!enabled()) return;
+    Disable();
+    StopCoroutine("Fade");
+    StartCoroutine("Fade", Fade(0, alpha, 0, false));
+}
+
+engine::Routine FadeButton::Fade(float delay, float from, float to, bool circIn) {
+    if (delay > 0) co_await engine::WaitForSeconds(delay);
+    for (float t = 0; t < kFadeDuration; t += engine::Time::deltaTime()) {
+        SetAlpha(circIn ? Ease::CircEaseIn(t, from, to - from, kFadeDuration)
+                        : Ease::CircEaseOut(t, from, to - from, kFadeDuration));
+        co_await engine::WaitForEndOfFrame{};
+    }
+    SetAlpha(to);
+    if (circIn) Showing = true;
 }
 
 void CameraButton::Show() {

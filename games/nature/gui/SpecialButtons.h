@@ -1,11 +1,19 @@
 // The buttons with one job each: the zoom view's back button (destroyed whenever it hides), the
-// overview's home button (its element slides in 0.4 s after it shows), the close button, and the
-// zoom view's camera button (hidden until the photo camera joins).
+// overview's home button (its element slides in 0.4 s after it shows), the close button, a button
+// that fades in and out through its picture's "_Alpha", and the zoom view's camera button (hidden
+// until the photo camera joins).
 #pragma once
 
 #include "games/nature/Export.h"
 
 #include "games/nature/gui/Button.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Material;
+}
 
 namespace Feldra::Runtime::Gui {
 
@@ -43,6 +51,28 @@ public:
 
 protected:
     bool WiresEnterAndMove() const override { return false; }
+};
+
+// Shown, it takes touches at once and fades its picture in after a pause; hidden, it stops taking
+// them and fades out at once. Shown and hidden only while enabled (a hide still clears Showing).
+class GAMES_NATURE_API FadeButton : public Button {
+public:
+    static constexpr float kShowDelay = 2.8f;
+    static constexpr float kFadeDuration = 0.42f;
+
+    // Its picture's own material (the renderer on it or below it), taken at start.
+    engine::Ref<engine::Material> mat;
+    float alpha = 0;
+    // True once a show has faded all the way in, until the next hide.
+    bool Showing = false;
+
+    void Start() override;
+    void Show();
+    void Hide();
+
+private:
+    void SetAlpha(float a);
+    engine::Routine Fade(float delay, float from, float to, bool circIn);
 };
 
 class GAMES_NATURE_API CameraButton : public Button {

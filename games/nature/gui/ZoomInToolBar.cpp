@@ -1,13 +1,28 @@
-// The zoom view's bar: the camera tool toggled by the camera button; no toggle of its own buttons.
+// The zoom view's bar: the camera tool toggled by the camera button, the food tool for the food
+// bar, the food boxes in their order; no toggle of its own buttons.
 #include "games/nature/gui/ZoomInToolBar.h"
 
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/SpecialButtons.h"
+#include "games/nature/gui/internal/FindByName.h"
 #include "games/nature/tools/CameraTool.h"
+#include "games/nature/tools/FoodTool.h"
 
 #include "engine/core/Transform.h"
 
 namespace Feldra::Runtime::Gui {
+
+void ZoomInToolBarView::CollectButtons() {
+    BlueBerryToolButton = internal::FindNamed<Button>(*this, "BlueBerryToolButton");
+    RedBerryToolButton = internal::FindNamed<Button>(*this, "RedBerryToolButton");
+    AcornToolButton = internal::FindNamed<Button>(*this, "AcornToolButton");
+    MushroomToolButton = internal::FindNamed<Button>(*this, "MushroomToolButton");
+    FishToolButton = internal::FindNamed<Button>(*this, "FishToolButton");
+    CameraToolButton = internal::FindNamed<Button>(*this, "CameraToolButton");
+    buttons.clear();
+    for (Button* b : {BlueBerryToolButton, RedBerryToolButton, AcornToolButton, MushroomToolButton, FishToolButton})
+        if (b) buttons.push_back(b);
+}
 
 void ZoomInToolBar::Awake() { toggleButton = false; }
 
@@ -15,6 +30,8 @@ void ZoomInToolBar::Start() {
     if (Started) return;
     if (!view) view = GetComponentInChildren<ZoomInToolBarView>(true);
     if (!cameraTool) cameraTool = GetComponent<Nature::CameraTool>();
+    if (!foodTool) foodTool = GetComponent<Nature::FoodTool>();
+    if (view && view->buttons.empty()) view->CollectButtons();
     if (auto* gui = GuiController::Instance().get()) transform()->SetParent(gui->transform(), true);
     SelectTool({}, true);
     SetSelectedToolButton(nullptr);

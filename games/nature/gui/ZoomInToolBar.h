@@ -1,5 +1,7 @@
-// The zoom view's tool bar: it switches the camera tool on the GUI controller's camera button.
-// Its food boxes and the camera button stay hidden until their parts join.
+// The zoom view's tool bar: it switches the camera tool on the GUI controller's camera button and
+// carries the food tool the food bar throws food with. Its view lays out the five food boxes, in
+// the order blueberry, red berry, acorn, mushroom, fish; the boxes and the camera button stay out
+// of the bar until their parts join.
 #pragma once
 
 #include "games/nature/Export.h"
@@ -9,7 +11,17 @@
 
 namespace Feldra::Runtime::Gui {
 
-class GAMES_NATURE_API ZoomInToolBarView : public ToolBarView {};
+class GAMES_NATURE_API ZoomInToolBarView : public ToolBarView {
+public:
+    Button* BlueBerryToolButton = nullptr;
+    Button* RedBerryToolButton = nullptr;
+    Button* AcornToolButton = nullptr;
+    Button* MushroomToolButton = nullptr;
+    Button* FishToolButton = nullptr;
+    // Not one of the bar's buttons: the interface's own camera button drives the camera tool.
+    Button* CameraToolButton = nullptr;
+    void CollectButtons() override;
+};
 
 class GAMES_NATURE_API ZoomInToolBar : public ToolBar {
 public:

@@ -1,7 +1,8 @@
 // The nature sandbox's scenes, built in code:
-//   Loader   a white cover before a camera looking at the resting hare under a warm light; its
+//   Loader   a dark cover before a camera looking at the resting hare under a warm light; its
 //            LoaderController loads "Main" in the background and lets it in
-//   Main     the island, its cameras, the interface and the home screen
+//   Main     the island, its cameras, the interface and the home screen (and, for a developer,
+//            the build label and the frame-rate readout)
 //
 // [SECTION] Shared pieces
 // [SECTION] Loader
@@ -10,6 +11,8 @@
 #include "games/nature/scenes/GameScenes.h"
 
 #include "games/nature/base/SceneNames.h"
+#include "games/nature/camera/CameraFade.h"
+#include "games/nature/scenes/DeveloperReadouts.h"
 #include "games/nature/scenes/LoaderController.h"
 #include "games/nature/scenes/MainSceneAssembly.h"
 #include "games/nature/scenes/SceneParts.h"
@@ -96,7 +99,9 @@ void BuildLoader() {
         }
     }
 
-    // The cover: a white quad filling the view just before the near plane.
+    // The cover: a quad filling the view just before the near plane, in the colour of the cover
+    // "Main" starts under (the loader tints it white, its alpha alone fading), so that the screen
+    // goes from the loader into "Main" without a change of colour.
     auto cover = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
     cover->SetName("Fade");
     cover->transform()->SetParent(camera->transform(), false);
@@ -104,7 +109,10 @@ void BuildLoader() {
     cover->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
     auto renderer = cover->GetComponent<engine::MeshRenderer>();
     auto fade = engine::MakeRef<engine::Material>(engine::Shader::Find("Sprites/Default"));
-    fade->SetMainTexture(engine::Texture2D::whiteTexture());
+    auto coverColour = engine::MakeRef<engine::Texture2D>(1, 1, engine::TextureFormat::RGBA32, false);
+    coverColour->SetPixel(0, 0, Runtime::Camera::CameraFade::kCoverColour);
+    coverColour->Apply();
+    fade->SetMainTexture(coverColour);
     fade->SetColor(engine::Color(1, 1, 1, 1));
     renderer->SetSharedMaterial(fade);
     loader->fadeRender = renderer.get();
@@ -116,6 +124,8 @@ void BuildMain() {
     auto root = GameObject::Create(SceneNames::Main);
     root->AddComponent<MainSceneController>();
     AssembleMainScene(root);
+    // The build label and the frame-rate readout, for a developer only.
+    PlaceDeveloperReadouts(root);
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "games/nature/scenes/LoaderController.h"
 
 #include "games/nature/base/SceneNames.h"
+#include "games/nature/scenes/DeveloperReadouts.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Application.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/DeveloperGui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +100,20 @@ engine::Color FPSCounter::RateColor(float fps) {
 }
 
 void FPSCounter::Start() { StartCoroutine(Readout()); }
+
+void FPSCounter::OnEnable() {
+    if (m_Window >= 0) return;
+    m_Window = engine::DeveloperGui::AddWindow("Nature frame rate", [this] {
+        for (const Line& line : Lines())
+            DrawDeveloperText(line.text, {line.rect.x, line.rect.y}, line.rect.width, line.color, false);
+    });
+}
+
+void FPSCounter::OnDisable() {
+    if (m_Window < 0) return;
+    engine::DeveloperGui::RemoveWindow(m_Window);
+    m_Window = -1;
+}
 
 void FPSCounter::Update() {
     const float dt = engine::Time::deltaTime();

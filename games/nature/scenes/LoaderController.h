@@ -1,4 +1,4 @@
-// The game's door in: the loader scene's sequence (a white cover fading off a resting hare, the
+// The game's door in: the loader scene's sequence (a cover fading off a resting hare, the
 // shaders warmed, "Main" loaded in the background and held, the hare looking around, the cover
 // fading back on, "Main" let in), and the small process-wide pieces beside it: the engine's
 // analytics switched off, the 60 frames a second target and a frame-rate readout.
@@ -71,8 +71,8 @@ public:
 };
 
 // A frame-rate readout: every `frequency` seconds the rates since the last readout become texts
-// coloured by the rate (green at 30 and over, red over 10, else yellow). Nothing places it in a
-// scene; a developer adds it to see the rate in Lines().
+// coloured by the rate (green at 30 and over, red over 10, else yellow), drawn as Lines() through
+// the developer interface while enabled. Only developer mode places it (PlaceDeveloperReadouts).
 class GAMES_NATURE_API FPSCounter : public engine::Component {
 public:
     struct Rect {
@@ -100,6 +100,8 @@ public:
     std::string sMS;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void FixedUpdate() override;
     // The two lines as drawn: "<fps> FPS <ms> ms" at startRect, "<fixed> Fixed Q: <quality>" 20
@@ -110,6 +112,7 @@ public:
 
 private:
     engine::Routine Readout();
+    int m_Window = -1;
 };
 
 } // namespace Feldra

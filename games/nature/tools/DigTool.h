@@ -1,5 +1,6 @@
-// DigTool: the raise tool with a negative Strength (set on its scene object), so each step lowers
-// the ground ahead of the finger and plays the dig loop. Only its selection sound differs.
+// DigTool: the raise tool with the raise tool's defaults; its scene object gives it a negative
+// Strength (the overview bar's template does), so each step lowers the ground ahead of the finger
+// and plays the dig loop. Only its selection sound differs.
 #pragma once
 
 #include "games/nature/Export.h"
@@ -9,7 +10,6 @@ namespace Feldra::Runtime::Nature {
 
 class GAMES_NATURE_API DigTool : public RaiseTool {
 public:
-    DigTool() { Strength = -1; }
     void Selected(bool selectedByUser) override;
 };
 

@@ -4,9 +4,12 @@
 
 #include "games/nature/world/TextureController.h"
 
+#include "games/nature/base/Statics.h"
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ProcessState.h"
 #include "engine/render/Light.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderGlobals.h"
@@ -17,6 +20,16 @@
 
 namespace Feldra {
 namespace {
+
+// The globals the day publishes, by name; each visit's exit takes them back.
+constexpr const char* kGlobalNames[] = {"_AmbientColor", "_AmbientPosition", "_KeyColor",
+                                        "_KeyDirection", "_FillColor",       "_FillDirection"};
+
+const bool kLightGlobalsReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                               "world: the day's light globals", [] {
+                                                                   for (const char* name : kGlobalNames)
+                                                                       engine::ShaderGlobals::Remove(name);
+                                                               });
 
 float LightLerp(float x, float y, float e) { return x + e * (y - x); }
 
@@ -63,6 +76,9 @@ void LightController::Start() {
     StartCycleAt(index, engine::Random::Range(0.0f, LightCycle[static_cast<size_t>(index)].Duration));
     texC = TextureController::Instance();
     m_Started = true;
+    // The first frame draws this visit's light, never what the globals held before it.
+    Blend(LightCycle[static_cast<size_t>(currentLightSet)], LightCycle[static_cast<size_t>(nextLightSet)],
+          NormalizedTime);
 }
 
 void LightController::StartCycleAt(int index, float time) {
@@ -109,13 +125,24 @@ void LightController::Update() {
     if (m_PreviousNormalizedTime < kAnnounceAt && NormalizedTime >= kAnnounceAt)
         OnLightChanged.Invoke(LightCycle[static_cast<size_t>(nextLightSet)].DayTime);
     m_PreviousNormalizedTime = NormalizedTime;
+    // A day standing still (and the texture controller unchanged) blends to what it showed.
+    if (m_Blended == BlendKey{currentLightSet, nextLightSet, currentTime, TextureController::Instance(), KeyLight.get(),
+                              FillLight.get()})
+        return;
+    texC = TextureController::Instance();
     Blend(LightCycle[static_cast<size_t>(currentLightSet)], LightCycle[static_cast<size_t>(nextLightSet)],
           NormalizedTime);
 }
 
-void LightController::ApplyLightSet(const LightSet& set) { Blend(set, set, 0.0f); }
+void LightController::ApplyLightSet(const LightSet& set) {
+    Blend(set, set, 0.0f);
+    // What the cycle blends next differs from one set as it stands.
+    m_Blended = {};
+}
 
 void LightController::Blend(const LightSet& a, const LightSet& b, float p) {
+    m_Blended = {currentLightSet, nextLightSet, currentTime, texC, KeyLight.get(), FillLight.get()};
+    ++m_BlendCount;
     const float e = std::clamp(p, 0.0f, 1.0f);
     if (texC) {
         CurrentSkyTexture = texC->GetSkyBoxTexture(a.SkyTexture);

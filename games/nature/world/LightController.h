@@ -7,6 +7,10 @@
 // The day starts at a random point of a random set on each visit and never stops. When the
 // current set is 40 % through, OnLightChanged announces the time of day of the set coming next
 // (the ambience changes its sound ahead of the light).
+//
+// A frame in which the day does not move (time standing still, no scroll) changes nothing: the
+// blend, the lights and the globals are left as they are, so nothing is drawn again for it. The
+// globals belong to the visit: the game's exit reset takes them back.
 #pragma once
 
 #include "games/nature/Export.h"
@@ -71,10 +75,24 @@ public:
     void Start() override;
     void Update() override;
 
+    // How many blends have been made (each one publishes the globals and sets the lights).
+    int blendCount() const { return m_BlendCount; }
+
 private:
     void Blend(const LightSet& a, const LightSet& b, float p);
     float m_PreviousNormalizedTime = 0.0f;
     bool m_Started = false;
+    // What the last blend was made of; the same again is not blended again.
+    struct BlendKey {
+        int current = -1, next = -1;
+        float time = 0.0f;
+        const TextureController* textures = nullptr;
+        const engine::Light* key = nullptr;
+        const engine::Light* fill = nullptr;
+        bool operator==(const BlendKey&) const = default;
+    };
+    BlendKey m_Blended;
+    int m_BlendCount = 0;
 };
 
 } // namespace Feldra

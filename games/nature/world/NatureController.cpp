@@ -35,6 +35,10 @@ NatureController* g_WorldRoot = nullptr;
 const bool kWorldRootReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "nature world: the world root",
                                    [] { g_WorldRoot = nullptr; });
+// The map's size the ground shaders read lasts as long as the visit that set it.
+const bool kWorldSizeReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                            "nature world: the shaders' world size",
+                                                            [] { engine::ShaderGlobals::Remove("_WorldSize"); });
 
 bool RootFilterPassed(const engine::Ref<GamesKit::Zuduze::DeviceLockFilter>& filter) {
     return filter && filter->Passed();

@@ -1,9 +1,17 @@
 // Buttons on real collider buttons under the real dispatcher and input: the state a bar reads in
 // each frame of a tap, a slide off and back, a finger lifted elsewhere and a touch given up; the
-// view's dip and spring; the back key only while the button takes touches.
+// view's dip and spring; the back key only while the button takes touches; the fade button's pause,
+// ease and cut-short fade through its picture's own material.
 #include "games/nature/gui/Button.h"
 #include "games/nature/gui/ButtonView.h"
+#include "games/nature/gui/GuiArt.h"
+#include "games/nature/gui/SpecialButtons.h"
 #include "games/nature/gui/tests/GuiTestScene.h"
+
+#include "games/nature/base/Ease.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <functional>
 
@@ -141,6 +149,71 @@ TEST_F(ButtonTest, TheBackKeyRunsTheBackActionsOnlyWhileTheButtonTakesTouches) {
         EXPECT_EQ(runs, c.runs);
         button->RemoveBack(1);
     }
+}
+
+TEST_F(ButtonTest, AFadeButtonTakesTouchesAtOnceFadesInAfterItsPauseAndOutAtOnce) {
+    auto fade = MakeButton<FadeButton>("Fade", {3, 0, 0});
+    auto picture = engine::GameObject::Create("Picture");
+    picture->transform()->SetParent(fade->transform(), false);
+    picture->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(NewGuiPictureMaterial());
+    Frames(1);
+    ASSERT_TRUE(fade->mat);
+    EXPECT_EQ(fade->mat->GetFloat("_Alpha"), 0.0f) << "unseen from the start";
+    EXPECT_FALSE(fade->Showing);
+
+    constexpr double dt = 0.02;
+    fade->Show();
+    EXPECT_TRUE(fade->TouchEnabled());
+    // Seconds after the show and the alpha by then (within a frame or two of 0.02 s): nothing for
+    // 2.8 s, then a circular ease in over 0.42 s, ending on exactly 1.
+    auto easedAt = [](double t) { return Ease::CircEaseIn(static_cast<float>(t), 0, 1, 0.42f); };
+    const struct {
+        double at;
+        float low, high;
+        bool showing;
+    } showing[] = {{1.0, 0, 0, false},
+                   {2.74, 0, 0, false},
+                   {2.8 + 0.21, easedAt(0.21 - 0.04), easedAt(0.21 + 0.04), false},
+                   {2.8 + 0.30, easedAt(0.30 - 0.04), easedAt(0.30 + 0.04), false},
+                   {3.3, 1, 1, true}};
+    double now = 0;
+    for (const auto& c : showing) {
+        for (; now < c.at - 1e-6; now += dt) Frames(1, dt);
+        EXPECT_GE(fade->mat->GetFloat("_Alpha"), c.low) << c.at << " s";
+        EXPECT_LE(fade->mat->GetFloat("_Alpha"), c.high) << c.at << " s";
+        EXPECT_EQ(fade->Showing, c.showing) << c.at << " s";
+    }
+    EXPECT_EQ(fade->mat->GetFloat("_Alpha"), 1.0f);
+
+    // A hide fades out at once and ends on exactly 0; a show cut short by a hide never shows.
+    fade->Hide();
+    EXPECT_FALSE(fade->Showing);
+    EXPECT_FALSE(fade->TouchEnabled());
+    Frames(1, 0.2);
+    const float halfway = fade->mat->GetFloat("_Alpha");
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, 1.0f);
+    Frames(3, 0.2);
+    EXPECT_EQ(fade->mat->GetFloat("_Alpha"), 0.0f);
+    fade->Show();
+    Frames(10, 0.2);
+    fade->Hide();
+    Frames(20, 0.2);
+    EXPECT_EQ(fade->mat->GetFloat("_Alpha"), 0.0f);
+    EXPECT_FALSE(fade->Showing);
+
+    // Disabled, it neither shows nor hides; a hide still clears Showing.
+    fade->Show();
+    Frames(20, 0.2);
+    ASSERT_TRUE(fade->Showing);
+    fade->SetEnabled(false);
+    fade->Hide();
+    EXPECT_FALSE(fade->Showing);
+    EXPECT_TRUE(fade->TouchEnabled()) << "a disabled fade button leaves its touches as they were";
+    fade->Show();
+    Frames(20, 0.2);
+    EXPECT_EQ(fade->mat->GetFloat("_Alpha"), 1.0f);
+    EXPECT_FALSE(fade->Showing);
 }
 
 } // namespace

@@ -4,7 +4,11 @@
 #include "games/nature/gui/GuiTemplates.h"
 #include "games/nature/gui/OverViewToolBar.h"
 #include "games/nature/gui/TreeBar.h"
+#include "games/nature/gui/ZoomInToolBar.h"
 #include "games/nature/gui/tests/GuiTestScene.h"
+#include "games/nature/tools/DigTool.h"
+#include "games/nature/tools/FoodTool.h"
+#include "games/nature/tools/RaiseTool.h"
 #include "games/nature/tools/ToolController.h"
 #include "games/nature/tools/TreeTool.h"
 
@@ -54,6 +58,11 @@ TEST_F(ToolBarTest, TheOverviewBarSlidesItsButtonsInOneAfterAnotherWithTheTreeTo
     gui->ShowOverViewToolBar();
     Frames(1);
     EXPECT_EQ(tools->currentTool, bar->treeTool) << "showing again chooses the tree tool whatever was chosen";
+    // The raise and dig tools keep the same defaults; the bar's object turns the dig tool round.
+    ASSERT_TRUE(bar->raiseTool && bar->digTool);
+    EXPECT_EQ(Nature::DigTool().Strength, Nature::RaiseTool().Strength);
+    EXPECT_EQ(dynamic_cast<Nature::RaiseTool&>(*bar->raiseTool).Strength, 1.0f);
+    EXPECT_EQ(dynamic_cast<Nature::RaiseTool&>(*bar->digTool).Strength, -1.0f);
 }
 
 TEST_F(ToolBarTest, TappingTheChosenTreeToolButtonOpensAndClosesTheTreeBar) {
@@ -122,6 +131,31 @@ TEST_F(ToolBarTest, WithoutATreeButtonForTheBrushNoMarkerIsPlaced) {
     ASSERT_TRUE(bar && bar->SelectedIndicator);
     EXPECT_EQ(bar->selectedToolButton(), nullptr);
     EXPECT_EQ(bar->SelectedIndicator->parent(), bar->transform()) << "the marker stays where it was authored";
+}
+
+TEST_F(ToolBarTest, TheZoomBarCarriesTheFoodToolAndLaysOutTheFoodBoxesInTheirOrder) {
+    gui->ShowZoomViewGUI();
+    Frames(2);
+    auto bar = gui->zoomInToolBar;
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->foodTool);
+    EXPECT_NE(dynamic_cast<Nature::FoodTool*>(bar->foodTool.get()), nullptr);
+    EXPECT_TRUE(bar->view->buttons.empty()) << "no food box until the food bar joins";
+
+    // Boxes authored in any order line up blueberry, red berry, acorn, mushroom, fish; the camera
+    // button is the view's but not one of the bar's buttons.
+    auto viewObject = engine::GameObject::Create("FoodView");
+    auto view = viewObject->AddComponent<ZoomInToolBarView>();
+    const char* authored[] = {"FishToolButton",      "CameraToolButton",   "AcornToolButton",
+                              "BlueBerryToolButton", "MushroomToolButton", "RedBerryToolButton"};
+    for (const char* name : authored) MakeButton(name, {0, 0, 0}, viewObject->transform());
+    view->CollectButtons();
+    std::vector<std::string> order;
+    for (Button* b : view->buttons) order.push_back(b->gameObject()->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"BlueBerryToolButton", "RedBerryToolButton", "AcornToolButton",
+                                               "MushroomToolButton", "FishToolButton"}));
+    ASSERT_NE(view->CameraToolButton, nullptr);
+    EXPECT_EQ(view->CameraToolButton->gameObject()->name(), "CameraToolButton");
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 // The loader as the shell opens it: the cover's fades around the resting hare, "Main" held back
-// until the cover is on again, the way out when "Main" cannot load, and the frame-rate readout.
+// until the cover is on again, the cover's colour on screen the same as the one "Main" opens
+// under (no white frame between them), the way out when "Main" cannot load, and the frame-rate
+// readout and build label, placed and drawn for a developer only.
 #include "games/nature/base/SceneNames.h"
+#include "games/nature/camera/CameraFade.h"
+#include "games/nature/scenes/DeveloperReadouts.h"
 #include "games/nature/scenes/GameScenes.h"
 #include "games/nature/scenes/LoaderController.h"
 #include "games/nature/scenes/ShellBridge.h"
@@ -12,7 +16,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Display.h"
 #include "engine/render/Material.h"
+#include "engine/ui/DeveloperGui.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +79,42 @@ TEST_F(LoaderTest, TheCoverFadesOffAndBackOnAndMainComesInAfterOneFullyCoveredFr
     EXPECT_GE(static_cast<double>(clearFrames), 1.2 / dt);
 }
 
+TEST_F(LoaderTest, TheScreenGoesFromTheLoadersCoverIntoMainsWithoutAWhiteFrame) {
+    auto* loader = OpenLoader();
+    ASSERT_NE(loader, nullptr);
+    const engine::Color c = Runtime::Camera::CameraFade::kCoverColour;
+    const engine::Color32 cover{static_cast<uint8_t>(std::lround(c.r * 255)),
+                                static_cast<uint8_t>(std::lround(c.g * 255)),
+                                static_cast<uint8_t>(std::lround(c.b * 255)), 255};
+    auto white = [](engine::Color32 p) { return p.r > 235 && p.g > 235 && p.b > 235; };
+    int coveredFrames = 0, mainFrames = 0;
+    for (int i = 0; i < 400 && mainFrames < 3; ++i) {
+        const bool mainWasIn = MainIsIn();
+        const float alpha = !mainWasIn && loader->fadeMat ? loader->fadeMat->color().a : -1.0f;
+        engine::Display::RequestRedraw();
+        Frames(1, 0.05);
+        const engine::Color32 centre = PixelAt(kWidth / 2, kHeight / 2);
+        const engine::Color32 corner = PixelAt(2, kHeight - 3);
+        SCOPED_TRACE(testing::Message() << "frame " << i << (mainWasIn ? " of Main" : " of the loader"));
+        EXPECT_FALSE(white(centre) || white(corner));
+        // The cover stood at 1 before and after the frame: it was fully on when it was drawn.
+        const bool coveredThrough = alpha == 1.0f && (MainIsIn() || loader->fadeMat->color().a == 1.0f);
+        if (mainWasIn) {
+            // "Main" opens under its own cover, the loader's colour, and starts fading it off.
+            if (mainFrames == 0) {
+                EXPECT_TRUE(Near(centre, cover, 12)) << int(centre.r) << "," << int(centre.g) << "," << int(centre.b);
+            }
+            ++mainFrames;
+        } else if (coveredThrough) {
+            EXPECT_TRUE(Near(centre, cover)) << int(centre.r) << "," << int(centre.g) << "," << int(centre.b);
+            EXPECT_TRUE(Near(corner, cover));
+            ++coveredFrames;
+        }
+    }
+    EXPECT_GE(coveredFrames, 1) << "the loader ends fully covered";
+    EXPECT_EQ(mainFrames, 3);
+}
+
 TEST_F(LoaderTest, AFrameLongerThanTheFadeEndsItInOneStepAndTheCoverIsThenClearExactly) {
     auto* loader = OpenLoader();
     ASSERT_NE(loader, nullptr);
@@ -131,6 +173,37 @@ TEST_F(LoaderTest, TheReadoutShowsNoRateYetInYellowThenColoursTheRate) {
     EXPECT_EQ(lines[0].text, "50.0 FPS 20.0 ms");
     EXPECT_EQ(lines[1].rect.y, counter->startRect.y + 20);
     EXPECT_EQ(lines[1].text.rfind(" Fixed Q: "), lines[1].text.size() - 11);
+}
+
+TEST_F(LoaderTest, TheBuildLabelAndTheReadoutAreADevelopersAndDrawOnlyWhileTheyLive) {
+    engine::DeveloperGui::ResetForTesting();
+    const struct {
+        const char* name;
+        bool developer;
+    } cases[] = {{"a child's run", false}, {"a developer's run", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::DeveloperGui::SetEnabled(c.developer);
+        const int windows = engine::DeveloperGui::windowCount();
+        auto root = engine::GameObject::Create("Main");
+        EXPECT_EQ(PlaceDeveloperReadouts(root), c.developer);
+        EXPECT_EQ(root->GetComponent<Version>() != nullptr, c.developer);
+        EXPECT_EQ(root->GetComponent<FPSCounter>() != nullptr, c.developer);
+        EXPECT_EQ(engine::DeveloperGui::windowCount(), windows + (c.developer ? 2 : 0));
+        Frames(2);
+        if (c.developer) {
+            const auto label = root->GetComponent<Version>();
+            EXPECT_EQ(label->Label(), "Build: " + engine::Application::version());
+            EXPECT_EQ(label->pos.x, 0);
+            EXPECT_EQ(label->pos.y, 10);
+            EXPECT_EQ(label->pos.width, static_cast<float>(kWidth - 10));
+            EXPECT_EQ(label->pos.height, 150);
+            EXPECT_EQ(label->textColor, engine::Color(0, 1, 1, 1));
+        }
+        engine::Object::DestroyImmediate(root);
+        EXPECT_EQ(engine::DeveloperGui::windowCount(), windows) << "nothing draws for a gone scene";
+    }
+    engine::DeveloperGui::ResetForTesting();
 }
 
 } // namespace

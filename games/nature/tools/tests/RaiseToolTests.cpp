@@ -92,6 +92,7 @@ TEST_F(RaiseAndDig, TheLoopFollowsTheGroundAndTheStrength) {
     };
     engine::Ref<RaiseTool> raise = AddTool<RaiseTool>("Raise");
     engine::Ref<RaiseTool> dig = AddTool<DigTool>("Dig");
+    dig->Strength = -1; // as its scene object sets it
     Frames(1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

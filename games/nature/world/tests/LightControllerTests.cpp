@@ -1,10 +1,16 @@
 // The day's clock on real components and the engine's real shader globals and lights: the
 // announcement at 40 % of each set, the walk through dusk, night and dawn, scrolling, midnight's
-// place in the day, and the blend in the middle of a set.
+// place in the day, the blend in the middle of a set, a day standing still changing nothing, and
+// the globals belonging to one visit.
 #include "games/nature/world/LightController.h"
+
+#include "games/nature/base/Statics.h"
+
+#include "engine/core/ChangeTracker.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
 #include "engine/render/ShaderGlobals.h"
@@ -229,6 +235,50 @@ TEST_F(FeldraLightCycle, AnEmptyCycleRunsTheBuiltInDay) {
     Frames(3);
     EXPECT_GT(lc->dayDuration, 0.0f);
     EXPECT_TRUE(std::isfinite(lc->NormalizedDayTime));
+}
+
+TEST_F(FeldraLightCycle, ADayStandingStillChangesNothingAndIsNotDrawnAgain) {
+    auto lc = Make(FourSets(), 0, 0.3f);
+    auto key = engine::GameObject::Create("Key")->AddComponent<engine::Light>();
+    lc->KeyLight = key;
+    Frames(2);
+    const int blends = lc->blendCount();
+    const uint64_t changes = engine::ChangeTracker::count();
+    engine::Time::SetTimeScale(0);
+    Frames(30);
+    EXPECT_EQ(lc->blendCount(), blends);
+    EXPECT_EQ(engine::ChangeTracker::count(), changes) << "nothing to draw again";
+    // The home screen's logo scrolls the day: that frame blends, the still ones after it do not.
+    const float before = lc->NormalizedTime;
+    lc->ScrollTime(0.2f);
+    Frames(5);
+    EXPECT_EQ(lc->blendCount(), blends + 1);
+    EXPECT_NEAR(lc->NormalizedTime, before + 0.2f, 1e-4f);
+    engine::Time::SetTimeScale(1);
+    Frames(3);
+    EXPECT_EQ(lc->blendCount(), blends + 4) << "a running day blends every frame";
+}
+
+TEST_F(FeldraLightCycle, TheLightGlobalsLastOneVisitAndTheNextStartsWithItsOwn) {
+    LightSet day = MakeSet(DayTime::Day, 10.0f);
+    day.KeyColor = {1, 1, 1, 1};
+    day.KeyIntencity = 2.0f;
+    auto lc = Make({day, day});
+    Frames(1);
+    EXPECT_EQ(engine::ShaderGlobals::GetColor("_KeyColor"), engine::Color(2, 2, 2, 2));
+    engine::Object::DestroyImmediate(lc->gameObject());
+    // The game's exit reset takes back what the day published.
+    ResetStatics();
+    for (const char* name :
+         {"_AmbientColor", "_AmbientPosition", "_KeyColor", "_KeyDirection", "_FillColor", "_FillDirection"})
+        EXPECT_EQ(engine::ShaderGlobals::GetColor(name), engine::Color::clear()) << name;
+    // The next visit's controller publishes its own light as it starts, before its first update.
+    day.KeyIntencity = 0.5f;
+    auto go = engine::GameObject::Create("LightController");
+    auto next = go->AddComponent<LightController>();
+    next->LightCycle = {day, day};
+    next->Start();
+    EXPECT_EQ(engine::ShaderGlobals::GetColor("_KeyColor"), engine::Color(0.5f, 0.5f, 0.5f, 0.5f));
 }
 
 } // namespace

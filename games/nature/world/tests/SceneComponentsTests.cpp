@@ -1,10 +1,13 @@
 // The small scene components on real objects: the shadow switch by its device filter, and the
 // scatterer on a small test island (nothing for no copies, copies inside the box on the ground,
-// a box past the map's edge putting them on the edge).
+// a box past the map's edge putting them on the edge), the random clip player on a real clip player
+// and the bone scales by their animal's factor.
 #include "games/nature/world/SceneComponents.h"
 
 #include "games/nature/world/tests/VegetationIsland.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -14,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
 namespace Feldra {
 namespace {
@@ -92,6 +97,79 @@ TEST_F(FeldraSceneComponents, ASpawnerScattersItsCopiesOverItsBoxOnTheGroundInsi
             EXPECT_GT(onEdge, 10);
         }
     }
+}
+
+TEST_F(FeldraSceneComponents, ARandomAnimationCrossFadesToADrawnClipEveryTwoToFiveSeconds) {
+    engine::Random::InitState(11);
+    auto go = engine::GameObject::Create("Bird");
+    auto player = go->AddComponent<engine::Animation>();
+    player->SetPlayAutomatically(false);
+    const char* names[] = {"idle", "look", "peck"};
+    for (const char* name : names) {
+        auto clip = engine::MakeRef<engine::AnimationClip>();
+        clip->SetLength(1.0f);
+        clip->SetWrapMode(engine::WrapMode::Loop);
+        player->AddClip(clip, name);
+    }
+    auto random = go->AddComponent<RandomAnimation>();
+    Frames(1);
+    ASSERT_EQ(random->animations.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(random->animations[static_cast<size_t>(i)]->name(), names[i]);
+
+    // Over a minute at 20 frames a second: every 2 to 5 s a clip is drawn (its speed drawn anew,
+    // from 0.8 to 1.5) and faded in; every clip gets its turn.
+    std::vector<float> speeds(3, 1.0f);
+    double now = 0, last = 0;
+    std::vector<double> gaps;
+    std::set<std::string> drawn;
+    for (int frame = 0; frame < 1200; ++frame) {
+        Frames(1, 0.05);
+        now += 0.05;
+        for (size_t i = 0; i < 3; ++i) {
+            engine::AnimationState* state = random->animations[i];
+            if (state->speed() == speeds[i]) continue;
+            speeds[i] = state->speed();
+            gaps.push_back(now - last);
+            last = now;
+            drawn.insert(state->name());
+            EXPECT_GE(state->speed(), RandomAnimation::kMinSpeed);
+            EXPECT_LE(state->speed(), RandomAnimation::kMaxSpeed);
+            EXPECT_TRUE(state->enabled()) << state->name() << " faded in";
+        }
+    }
+    ASSERT_GE(gaps.size(), 12u);
+    for (double gap : gaps) {
+        EXPECT_GE(gap, RandomAnimation::kMinWait - 0.06);
+        EXPECT_LE(gap, RandomAnimation::kMaxWait + 0.06);
+    }
+    EXPECT_EQ(drawn.size(), 3u);
+}
+
+TEST_F(FeldraSceneComponents, TheBoneScalesFollowTheirAnimalsFactor) {
+    struct Animal : BoneScales {
+        float head = 1.5f;
+        float BoneScaleFor(TransformType type) const override { return type == TransformType::Head ? head : 1.0f; }
+    } animal;
+    auto go = engine::GameObject::Create("Hare");
+    auto skull = engine::GameObject::Create("Skull");
+    auto jaw = engine::GameObject::Create("Jaw");
+    skull->transform()->SetLocalScale({1, 2, 1});
+    jaw->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+    auto head = go->AddComponent<TransformScaleRandomizer>();
+    head->type = TransformType::Head;
+    head->Transforms = {skull->transform(), jaw->transform()};
+    head->animal = &animal;
+    auto unowned = go->AddComponent<TransformScaleRandomizer>();
+    unowned->Transforms = {nullptr};
+    Frames(1);
+    EXPECT_EQ(skull->transform()->localScale(), engine::Vector3(1.5f, 3, 1.5f));
+    EXPECT_EQ(jaw->transform()->localScale(), engine::Vector3(0.75f));
+    // Growing: the factor applies to the scales kept at start, never on top of the last one.
+    animal.head = 2;
+    head->UpdateScale();
+    head->UpdateScale();
+    EXPECT_EQ(skull->transform()->localScale(), engine::Vector3(2, 4, 2));
+    EXPECT_EQ(jaw->transform()->localScale(), engine::Vector3(1));
 }
 
 } // namespace
