@@ -2,6 +2,7 @@
 // the tool onto the map with the same finger, one frame later.
 #include "games/nature/gui/ToolBar.h"
 
+#include "games/nature/base/NatureEnums.h"
 #include "games/nature/gui/Button.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/tools/NatureTool.h"
