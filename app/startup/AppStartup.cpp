@@ -7,6 +7,7 @@
 #include "app/startup/PipkinBundleServicesManager.h"
 #include "app/startup/ScreensDeveloperPage.h"
 #include "app/startup/StartupScenes.h"
+#include "app/startup/internal/ArtMaterial.h"
 
 #include "hosting/HostingEntryPoints.h"
 #include "hosting/downloader/AssetHostSettings.h"
@@ -16,6 +17,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/DeveloperGui.h"
 #include "platform/Connectivity.h"
 
@@ -38,6 +41,9 @@ bool AppStartup::AddPart(void (*registerPart)()) {
 
 void AppStartup::Register(const Options& options) {
     g_Options = options;
+    // The first picture is the start-up scenes' soft backdrop: its shader compiles on the GL
+    // driver's thread while the rest of the start is built, rather than in the first frame.
+    if (const auto& shader = VertexColorArtMaterial()->shader()) shader->CompileAhead();
     if (options.developerMode) {
         engine::Input::SetDeveloperSimulation(true);
         engine::DeveloperGui::SetEnabled(true);

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -105,23 +106,26 @@ out vec4 o_Color;
 #line 1
 )";
 
-GLuint CompileStage(GLenum stage, const std::string& body, const char* prelude, std::string& log) {
+// Hands a stage to the driver without asking how it went: a driver that compiles on a thread of
+// its own goes on with it while the caller does other work. FinishStage asks.
+GLuint StartStage(GLenum stage, const std::string& body, const char* prelude) {
     GLuint s = glCreateShader(stage);
     const char* parts[2] = {prelude, body.c_str()};
     glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
+    return s;
+}
+
+bool FinishStage(GLenum stage, GLuint s, std::string& log) {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        GLint len = 0;
-        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
-        std::string text(static_cast<size_t>(len > 0 ? len : 1), '\0');
-        glGetShaderInfoLog(s, len, nullptr, text.data());
-        log += (stage == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + text;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
+    if (ok) return true;
+    GLint len = 0;
+    glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+    std::string text(static_cast<size_t>(len > 0 ? len : 1), '\0');
+    glGetShaderInfoLog(s, len, nullptr, text.data());
+    log += (stage == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + text;
+    return false;
 }
 
 } // namespace
@@ -132,24 +136,38 @@ void CompileProgram(const ShaderDesc& desc, ShaderProgram& out, std::string& log
     CompileProgram(desc, desc.vertexSource, desc.fragmentSource, out, log);
 }
 
+void StartProgram(const std::string& vertexSource, const std::string& fragmentSource, ShaderProgram& out,
+                  bool skinned) {
+    out = {};
+    out.pending.vertex =
+        StartStage(GL_VERTEX_SHADER, vertexSource, skinned ? SkinnedVertexPrelude().c_str() : VertexPrelude().c_str());
+    out.pending.fragment = StartStage(GL_FRAGMENT_SHADER, fragmentSource, kFragmentPrelude);
+    out.pending.program = glCreateProgram();
+    glAttachShader(out.pending.program, out.pending.vertex);
+    glAttachShader(out.pending.program, out.pending.fragment);
+    // A stage that failed fails the link too; FinishProgram reports the stage's own log.
+    glLinkProgram(out.pending.program);
+}
+
 void CompileProgram(const ShaderDesc& desc, const std::string& vertexSource, const std::string& fragmentSource,
                     ShaderProgram& out, std::string& log, bool skinned) {
-    out = {};
-    GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexSource,
-                             skinned ? SkinnedVertexPrelude().c_str() : VertexPrelude().c_str(), log);
-    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragmentSource, kFragmentPrelude, log);
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
+    StartProgram(vertexSource, fragmentSource, out, skinned);
+    FinishProgram(desc, out, log, skinned);
+}
+
+void FinishProgram(const ShaderDesc& desc, ShaderProgram& out, std::string& log, bool skinned) {
+    const ShaderProgram::Pending pending = std::exchange(out.pending, {});
+    if (!pending.program) return;
+    const bool vertexOk = FinishStage(GL_VERTEX_SHADER, pending.vertex, log);
+    const bool fragmentOk = FinishStage(GL_FRAGMENT_SHADER, pending.fragment, log);
+    glDeleteShader(pending.vertex);
+    glDeleteShader(pending.fragment);
+    GLuint p = pending.program;
+    if (!vertexOk || !fragmentOk) {
+        glDeleteProgram(p);
         out.failed = true;
         return;
     }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (!ok) {
@@ -291,8 +309,16 @@ Shader::~Shader() { OnObjectDestroyed(); }
 void Shader::OnObjectDestroyed() {
     using render_internal::GraphicsDevice;
     for (auto* variants : {&m_Variants, &m_SkinnedVariants}) {
-        for (auto& [key, program] : *variants)
-            if (program) GraphicsDevice::Release(GraphicsDevice::Kind::Program, program->program);
+        for (auto& [key, program] : *variants) {
+            if (!program) continue;
+            // One started ahead and never used is finished, so that it is let go like the others.
+            if (program->pending.program && program->pending.generation == GraphicsDevice::generation() &&
+                GraphicsDevice::CanIssueCommands()) {
+                std::string log;
+                render_internal::FinishProgram(m_Desc, *program, log);
+            }
+            GraphicsDevice::Release(GraphicsDevice::Kind::Program, program->program);
+        }
         variants->clear();
     }
 }
@@ -336,13 +362,18 @@ const render_internal::ShaderProgram* Shader::program(bool whiteVertexColors, ui
     auto& slot = m_Variants[key];
     if (slot && slot->failed) return &ErrorProgram();
     if (slot && slot->program.Valid()) return slot.get();
-    if (!slot) slot = std::make_unique<ShaderProgram>();
-    const std::string vs =
-        VariantHeader(m_Desc, keywordMask, false) + (white ? m_Desc.whiteVertexSource : m_Desc.vertexSource);
-    const std::string fs =
-        VariantHeader(m_Desc, keywordMask, true) + (white ? m_Desc.whiteFragmentSource : m_Desc.fragmentSource);
     std::string log;
-    CompileProgram(m_Desc, vs, fs, *slot, log);
+    if (slot && slot->pending.program && slot->pending.generation == GraphicsDevice::generation()) {
+        // Started ahead (CompileAhead): only its outcome is asked for now.
+        FinishProgram(m_Desc, *slot, log);
+    } else {
+        if (!slot) slot = std::make_unique<ShaderProgram>();
+        const std::string vs =
+            VariantHeader(m_Desc, keywordMask, false) + (white ? m_Desc.whiteVertexSource : m_Desc.vertexSource);
+        const std::string fs =
+            VariantHeader(m_Desc, keywordMask, true) + (white ? m_Desc.whiteFragmentSource : m_Desc.fragmentSource);
+        CompileProgram(m_Desc, vs, fs, *slot, log);
+    }
     ++m_Compiles;
     if (!slot->failed) return slot.get();
     if (white) {
@@ -360,6 +391,17 @@ const render_internal::ShaderProgram* Shader::program(bool whiteVertexColors, ui
         Debug::LogError("Shader '" + m_Desc.name + "' failed to compile with its keywords: " + log);
     }
     return &ErrorProgram();
+}
+
+void Shader::CompileAhead() {
+    using namespace render_internal;
+    if (!GraphicsDevice::CanIssueCommands() || m_Failed) return;
+    auto& slot = m_Variants[0];
+    if (slot) return; // made, failed or started already
+    slot = std::make_unique<ShaderProgram>();
+    StartProgram(VariantHeader(m_Desc, 0, false) + m_Desc.vertexSource,
+                 VariantHeader(m_Desc, 0, true) + m_Desc.fragmentSource, *slot);
+    slot->pending.generation = GraphicsDevice::generation();
 }
 
 const render_internal::ShaderProgram* Shader::skinnedProgram(uint64_t keywordMask) {

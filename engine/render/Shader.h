@@ -170,6 +170,13 @@ public:
     explicit Shader(ShaderDesc desc);
     ~Shader() override;
 
+    // Hands the plain program to the driver in the live context without waiting for it, for a
+    // shader the next frames will draw with: a driver that compiles on a thread of its own (as the
+    // software one does) does so while the app goes on building, and the first draw only asks how
+    // it went. A compile error is reported then, as it would have been. Nothing without a context
+    // or when the program was made or started already.
+    void CompileAhead();
+
     int renderQueue() const { return m_Desc.renderQueue; }
     const ShaderDesc& desc() const { return m_Desc; }
     // False after a failed compile; true before the first compile.

@@ -32,6 +32,11 @@ struct ShaderProgram {
     bool isLit = false;
     LitLocations lit;
     bool failed = false;
+    // A program handed to the driver by StartProgram whose outcome is not asked for yet (0: none).
+    struct Pending {
+        GLuint vertex = 0, fragment = 0, program = 0;
+        uint32_t generation = 0; // the context's, as GraphicsDevice counts them
+    } pending;
 };
 
 // Compiles the program of a description; on failure `failed` is set and the log goes to `log`.
@@ -40,6 +45,13 @@ void CompileProgram(const ShaderDesc& desc, ShaderProgram& out, std::string& log
 // the skinning prelude in front of the vertex stage (Shader.h).
 void CompileProgram(const ShaderDesc& desc, const std::string& vertexSource, const std::string& fragmentSource,
                     ShaderProgram& out, std::string& log, bool skinned = false);
+
+// CompileProgram in two halves: StartProgram hands the stages and the link to the driver without
+// waiting for them (a driver with a thread of its own compiles while the caller goes on), and
+// FinishProgram asks how they went and fills in the rest, as CompileProgram would have.
+void StartProgram(const std::string& vertexSource, const std::string& fragmentSource, ShaderProgram& out,
+                  bool skinned = false);
+void FinishProgram(const ShaderDesc& desc, ShaderProgram& out, std::string& log, bool skinned = false);
 
 // The sources of the built-in shaders.
 std::vector<ShaderDesc> BuiltinShaderDescs();

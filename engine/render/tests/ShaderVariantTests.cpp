@@ -190,3 +190,28 @@ TEST_F(ShaderVariantTest, AWarmUpCompilesEveryRegisteredShaderOnceBeforeItIsDraw
     EXPECT_EQ(PixelAt(ScreenImage(), 48, 32), (Color32{0, 255, 0, 255}));
     EXPECT_EQ(keyword->compileCount(), 1);
 }
+
+TEST_F(ShaderVariantTest, AProgramCompiledAheadIsOnlyFinishedAtItsFirstDraw) {
+    auto good = KeywordShader();
+    ShaderDesc d;
+    d.name = "Tests/Broken Ahead";
+    d.vertexSource = kFlatVertex;
+    d.fragmentSource = "void main() { o_Color = not_declared; }";
+    auto broken = Shader::Register(d);
+    for (const auto& shader : {good, broken}) {
+        shader->CompileAhead();
+        shader->CompileAhead(); // started already: nothing more
+        EXPECT_EQ(shader->compileCount(), 0) << shader->desc().name << ": nothing is asked of the driver yet";
+        EXPECT_TRUE(shader->isSupported()) << shader->desc().name;
+    }
+    MakeCamera();
+    Quad(MakeRef<Material>(good), {-2, 0, 0}, {3, 6, 1});
+    Quad(MakeRef<Material>(broken), {2, 0, 0}, {3, 6, 1});
+    Frames(1);
+    EXPECT_EQ(good->compileCount(), 1);
+    EXPECT_EQ(good->variantCount(), 1);
+    EXPECT_FALSE(broken->isSupported()) << "a compile error started ahead is still found";
+    const Image img = ScreenImage();
+    EXPECT_EQ(PixelAt(img, 16, 32), Color32(0, 255, 0, 255));
+    EXPECT_EQ(PixelAt(img, 80, 32), Color32(255, 0, 255, 255)) << "the broken one draws in magenta";
+}
