@@ -15,6 +15,7 @@
 #include "engine/core/TypeOf.h"
 #include "engine/io/ProcessState.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -70,6 +71,9 @@ void LoadCharacter::LoadFaceParts() {
         paint->currentLayer = head ? head->layer() : Layers::kHead;
         const bool wasEnabled = headCollider && headCollider->enabled();
         if (headCollider) headCollider->SetEnabled(true);
+        // The part finds the head behind it: the colliders made with the scene, and the part
+        // where it hangs now, are brought into the physics world first.
+        engine::Physics::SyncTransforms();
         paint->Setup();
         if (headCollider) headCollider->SetEnabled(wasEnabled);
         FaceStamps::faceStamps().push_back(part);

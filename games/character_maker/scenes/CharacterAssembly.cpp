@@ -196,7 +196,11 @@ bool BuildFromModel(const Ref<GameObject>& character) {
         auto renderer = go->AddComponent<engine::SkinnedMeshRenderer>();
         renderer->SetSharedMesh(mesh);
         renderer->SetBones(whole->bones());
-        renderer->SetRootBone(whole->rootBone());
+        // The part's own bone (the head's joint for the head): what a face part placed on the
+        // part hangs from, and what the load puts it back under.
+        const std::string rootBone = entry["touchCollider"].value("bone", std::string());
+        auto own = rootBone.empty() ? nullptr : FindBone(*model, rig, rootBone);
+        renderer->SetRootBone(own ? own : whole->rootBone());
         auto material = engine::MakeRef<engine::Material>(shader);
         // The brush writes into the paint layer: each visit paints its own copy, never the
         // authored picture the bundle keeps.

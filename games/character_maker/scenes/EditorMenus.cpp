@@ -47,7 +47,7 @@ constexpr float kTab = 160.0f, kTabStep = 200.0f, kTabsInPanel = -135.0f;
 constexpr float kFaceIconZoom = 1.7f;
 constexpr int kStickerCount = 40;
 // The face parts in the menu's order: every eye, brow, nose and mouth there is.
-constexpr std::array<std::pair<const char*, int>, 4> kFacePartKinds{
+constexpr std::array<std::pair<const char*, int>, 4> kMenuFaceParts{
     {{"Eye", 12}, {"Eyebrow", 12}, {"Nose", 11}, {"Mouth", 12}}};
 // The paint colours: warm and bright, one dark and white.
 constexpr std::array<engine::Color, 10> kColours{{{0.96f, 0.33f, 0.33f, 1.0f},
@@ -181,7 +181,7 @@ void BuildStickerStrip(const Ref<GameObject>& panel, UserInteraction& controller
 void BuildFacePartStrip(const Ref<GameObject>& panel, UserInteraction& controller) {
     auto row = Paper(panel, controller.guiPanelNoAlphaAtlas, "Panel_DraggableFaceStamps");
     int count = 0;
-    for (const auto& [kind, parts] : kFacePartKinds) {
+    for (const auto& [kind, parts] : kMenuFaceParts) {
         for (int n = 1; n <= parts; ++n, ++count) {
             const std::string name = std::string(kind) + "_" + std::to_string(n);
             const float x = kIconStep * (static_cast<float>(count) + 0.5f);

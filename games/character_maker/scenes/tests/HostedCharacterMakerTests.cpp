@@ -3,7 +3,7 @@
 // frame, and home through the intro with the game's state reset and the orientation given back;
 // twice, with nothing of the first visit left behind; and the zoomed head's menus played with a
 // finger: a sticker pulled out of its strip and let go on the head is baked into its layer, an eye
-// pulled onto the face stays on it.
+// pulled onto the face stays on it and is there again, on the head's joint, the next time in.
 #include "games/character_maker/base/BodyParts.h"
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/SceneFlow.h"
@@ -110,7 +110,7 @@ TEST_F(CharacterMakerHosted, InFromTheTileInPortraitToTheEditorAndHomeTwiceWithN
     }
 }
 
-TEST_F(CharacterMakerHosted, AStickerAndAnEyePulledOutOfTheHeadsMenusStayOnTheHead) {
+TEST_F(CharacterMakerHosted, AStickerAndAnEyePulledOutOfTheHeadsMenusStayOnTheHeadAndComeBackThere) {
     EnterGame("Dolbo");
     ASSERT_TRUE(FramesUntil(&InEditor, 60.0));
     Frames(60); // the start routine has shown the buttons and let input in
@@ -185,7 +185,30 @@ TEST_F(CharacterMakerHosted, AStickerAndAnEyePulledOutOfTheHeadsMenusStayOnTheHe
     const size_t parts = FaceStamps::faceStamps().size();
     pull(onUi(eye), onHead);
     ASSERT_EQ(FaceStamps::faceStamps().size(), parts + 1) << "the eye stays on the face";
-    EXPECT_EQ(FaceStamps::faceStamps().back()->name(), "Eye_1");
+    auto placed = FaceStamps::faceStamps().back();
+    EXPECT_EQ(placed->name(), "Eye_1");
+    ASSERT_TRUE(placed->transform()->parent());
+    EXPECT_EQ(placed->transform()->parent()->gameObject()->name(), "head_JNT") << "it moves with the head";
+    const engine::Vector3 where = placed->transform()->localPosition();
+
+    // Back to the whole body (the head is saved), home, and in again: the eye is where it was.
+    tap({engine::Screen::width() * 0.95f, engine::Screen::height() * 0.9f});
+    Frames(60);
+    ASSERT_EQ(Game::gameState, GameState::EditCharacter);
+    LeaveEditor();
+    ASSERT_TRUE(WaitFor(State::Project));
+    EnterGame("Dolbo");
+    ASSERT_TRUE(FramesUntil(&InEditor, 60.0));
+    Frames(10);
+    ASSERT_EQ(FaceStamps::faceStamps().size(), 1u);
+    auto again = FaceStamps::faceStamps().front();
+    EXPECT_EQ(again->name(), "Eye_1");
+    ASSERT_TRUE(again->transform()->parent());
+    EXPECT_EQ(again->transform()->parent()->gameObject()->name(), "head_JNT");
+    const engine::Vector3 back = again->transform()->localPosition();
+    EXPECT_NEAR(back.x, where.x, 1e-4f);
+    EXPECT_NEAR(back.y, where.y, 1e-4f);
+    EXPECT_NEAR(back.z, where.z, 1e-4f);
     LeaveEditor();
     ASSERT_TRUE(WaitFor(State::Project));
 }
