@@ -53,6 +53,9 @@ public:
         std::vector<std::uint8_t> pixels;
         int width = 0, height = 0;
         engine::TextureFormat format = engine::TextureFormat::RGBA32;
+        // An image handed over whole: its pixels are read in place, and it goes back to the
+        // main thread to be let go (an engine object is never destroyed on the worker).
+        engine::Ref<engine::Texture2D> owned;
     };
 
     static ImageWriter& Get() {
@@ -68,7 +71,8 @@ public:
         if (m_Thread.joinable()) m_Thread.join();
     }
     void Queue(Job job) {
-        std::lock_guard lock(m_Mutex);
+        std::unique_lock lock(m_Mutex);
+        LetGo(lock);
         m_Jobs.push_back(std::move(job));
         ++m_Pending;
         if (!m_Thread.joinable()) m_Thread = std::thread([this] { Run(); });
@@ -77,9 +81,11 @@ public:
     void Finish() {
         std::unique_lock lock(m_Mutex);
         m_Done.wait(lock, [this] { return m_Pending == 0; });
+        LetGo(lock);
     }
     int Pending() {
-        std::lock_guard lock(m_Mutex);
+        std::unique_lock lock(m_Mutex);
+        LetGo(lock);
         return m_Pending;
     }
 
@@ -92,16 +98,29 @@ private:
             Job job = std::move(m_Jobs.front());
             m_Jobs.pop_front();
             lock.unlock();
-            WriteEncoded(job.path, engine::EncodePngPixels(job.pixels, job.width, job.height, job.format));
-            job = {}; // the copy goes before the writer counts the image done
+            const auto& pixels = job.owned ? job.owned->GetRawTextureData() : job.pixels;
+            WriteEncoded(job.path, engine::EncodePngPixels(pixels, job.width, job.height, job.format));
+            job.pixels = {}; // the copy goes before the writer counts the image done
             lock.lock();
+            if (job.owned) m_Finished.push_back(std::move(job.owned));
             --m_Pending;
             m_Done.notify_all();
         }
     }
 
+    // Lets go of the images the worker is done with, on the calling (main) thread.
+    void LetGo(std::unique_lock<std::mutex>& lock) {
+        if (m_Finished.empty()) return;
+        auto finished = std::move(m_Finished);
+        m_Finished.clear();
+        lock.unlock();
+        finished.clear();
+        lock.lock();
+    }
+
     std::mutex m_Mutex;
     std::condition_variable m_Wake, m_Done;
+    std::vector<engine::Ref<engine::Texture2D>> m_Finished;
     std::deque<Job> m_Jobs;
     int m_Pending = 0;
     bool m_Stopping = false;
@@ -268,7 +287,18 @@ bool QueueImage(const std::filesystem::path& path, const engine::Texture2D& imag
         engine::Debug::LogError("Save: " + path.filename().string() + " is not readable");
         return false;
     }
-    ImageWriter::Get().Queue({path, image.GetRawTextureData(), image.width(), image.height(), image.format()});
+    ImageWriter::Get().Queue({path, image.GetRawTextureData(), image.width(), image.height(), image.format(), nullptr});
+    return true;
+}
+
+bool QueueImage(const std::filesystem::path& path, engine::Ref<engine::Texture2D> image) {
+    if (!image || !image->isReadable()) {
+        engine::Debug::LogError("Save: " + path.filename().string() + " is not readable");
+        return false;
+    }
+    const int w = image->width(), h = image->height();
+    const auto format = image->format();
+    ImageWriter::Get().Queue({path, {}, w, h, format, std::move(image)});
     return true;
 }
 

@@ -81,6 +81,10 @@ GAMES_CHARACTER_MAKER_API bool WriteImage(const std::filesystem::path& path, con
 // queued for a file is the one it keeps). A failure is logged. False when the image is not
 // readable, which queues nothing.
 GAMES_CHARACTER_MAKER_API bool QueueImage(const std::filesystem::path& path, const engine::Texture2D& image);
+// The same for an image the caller hands over and no longer touches (a layer just read back): the
+// worker reads its pixels where they are, no copy taken, and the image is let go on the main
+// thread (by a later call here).
+GAMES_CHARACTER_MAKER_API bool QueueImage(const std::filesystem::path& path, engine::Ref<engine::Texture2D> image);
 // Waits until every queued image is written (or has failed). The load waits before it reads, the
 // quit and the pause before the app may be stopped, and the process's end waits too.
 GAMES_CHARACTER_MAKER_API void FinishWrites();
