@@ -44,11 +44,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageTable.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/input/SystemInfo.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -64,6 +64,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -305,7 +306,7 @@ bool RowPlaying() {
 
 struct Figures {
     double zoomOutMaxWall = 0, zoomOutMaxCpu = 0;
-    int zoomOutFrames = 0;
+    int zoomOutFrames = 0, dragOnPart = 0, rowsPlayed = 0;
     std::vector<double> dragCpu, dragWall;
 };
 
@@ -335,21 +336,35 @@ void EditTheHead(Figures& figures) {
     Frame([&] { SendDrag(stamp1, GesturePhase::Ended, bakeAt, {0, 0}); });
     Frames(30);
 
-    // The other sticker carried across the head and back, a row playing all along.
+    // The other sticker carried across the head and back, a row playing all along, along the
+    // height where a sticker of its size lies on the head (its band is narrow there).
     PlayRow();
-    const Vector2 from = onScreen.centre - Vector2(0.7f * onScreen.half.x, 0.1f * onScreen.half.y) - offset;
-    const Vector2 to = onScreen.centre + Vector2(0.7f * onScreen.half.x, 0.1f * onScreen.half.y) - offset;
+    const float middle = (Dolbo::StampPaint::MinYValueForState(Dolbo::GameState::ZoomedInHead) +
+                          Dolbo::StampPaint::MaxYValueForState(Dolbo::GameState::ZoomedInHead)) /
+                         2.0f;
+    float rowY = 0.0f, nearest = 1e9f;
+    for (int k = -60; k <= 60; ++k) {
+        RaycastHit hit;
+        const float fy = static_cast<float>(k) / 100.0f;
+        if (!HitHead(onScreen.centre + Vector2(0.0f, fy * onScreen.half.y), hit)) continue;
+        const float off = std::fabs(hit.textureCoord2().y - middle);
+        if (off < nearest) nearest = off, rowY = fy;
+    }
+    const Vector2 from = onScreen.centre + Vector2(-0.45f * onScreen.half.x, rowY * onScreen.half.y) - offset;
+    const Vector2 to = onScreen.centre + Vector2(0.45f * onScreen.half.x, rowY * onScreen.half.y) - offset;
     stamp2->DragStarted("Stamp3", from);
     Vector2 last = from;
     for (int i = 0; i < 330; ++i) {
         const float t = 0.5f - 0.5f * std::cos(static_cast<float>(i) / 60.0f * 3.14159265f);
         const Vector2 at = from + (to - from) * t;
-        if (!RowPlaying()) PlayRow();
+        if (!RowPlaying()) PlayRow(), ++figures.rowsPlayed;
         const FrameTimes ft = Frame([&] { SendDrag(stamp2, GesturePhase::Updated, at, at - last); });
         last = at;
         if (i >= 30) figures.dragCpu.push_back(ft.cpuMs), figures.dragWall.push_back(ft.wallMs);
+        figures.dragOnPart += stamp2->gameObject()->layer() == Dolbo::StampPaintBase::kOnPartLayer ? 1 : 0;
     }
     if (!stamp2->Shown()) Fail("the dragged sticker is not shown");
+    if (figures.dragOnPart < 270) Fail("the dragged sticker was off the head most of the way");
     Frame([&] { SendDrag(stamp2, GesturePhase::Ended, last, {0, 0}); });
     Frames(60);
 
@@ -450,11 +465,16 @@ int main() {
         if (!FramesUntil([] { return NavigatorSettled(NavState::Project); })) Fail("the way home did not end");
         Frames(60);
         resident.push_back(static_cast<double>(ResidentKilobytes()) / 1024.0);
+        // What the allocator keeps but does not use, for telling a leak from a cache.
+        malloc_trim(0);
+        std::printf("visit=%d resident_after_trim_mb=%.1f\n", visit + 1,
+                    static_cast<double>(ResidentKilobytes()) / 1024.0);
         std::printf("visit=%d resident_mb=%.1f%s\n", visit + 1, resident.back(),
                     visit > 0 ? (" enter_ms=" + std::to_string(enters.back())).c_str() : "");
     }
     SceneManager::sceneLoaded -= noted;
 
+    std::printf("drag_frames_on_head=%d of 330, rows_started=%d\n", figures.dragOnPart, figures.rowsPlayed);
     std::printf("zoom_out_frames=%d zoom_out_frame_cpu_ms=%.2f\n", figures.zoomOutFrames, figures.zoomOutMaxCpu);
     std::printf("sticker_drag_ms_per_frame=%.4f\n", Median(figures.dragWall));
     std::printf("editor_enter_ms=%.1f\n", Median(enters));
