@@ -288,6 +288,7 @@ TEST_F(SaveLoadTests, AClearWipesPaintStickersAndFacePartsButLeavesTheFiles) {
     EXPECT_TRUE(engine::GameObject::FindGameObjectsWithTag("Eye").empty());
     EXPECT_TRUE(engine::GameObject::FindGameObjectsWithTag("Eyebrow").empty());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("dolbo_num_faceparts", -1), 0);
+    CharacterFiles::FinishWrites(); // the save's images are written off the main thread
     EXPECT_TRUE(fs::exists(CharacterFiles::Folder() / "Head_paint.png"));
     EXPECT_TRUE(fs::exists(CharacterFiles::Folder() / "Head_stamps.png"));
 }
