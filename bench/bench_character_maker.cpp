@@ -10,6 +10,8 @@
 //                                 leaving the zoomed head to its images written
 //   peak_memory_mb                the process's peak resident memory
 //   visit_growth_mb               resident memory at home after the 5th visit less after the 2nd
+//                                 (and before it the same once the allocator has handed back what
+//                                 it keeps unused, which tells a leak from a cache)
 //   sticker_drag_cpu_ms_per_frame (last) the main thread's processor time per frame, drawing left
 //                                 out, of a sticker dragged across the zoomed head with six face
 //                                 parts on it and a row playing; median of 300 frames
@@ -440,7 +442,7 @@ int main() {
     SceneManager::sceneLoaded += noted;
 
     Figures figures;
-    std::vector<double> enters, resident;
+    std::vector<double> enters, resident, trimmed;
     for (int visit = 0; visit < 5; ++visit) {
         loaderSeen = false;
         EnterGame();
@@ -467,8 +469,8 @@ int main() {
         resident.push_back(static_cast<double>(ResidentKilobytes()) / 1024.0);
         // What the allocator keeps but does not use, for telling a leak from a cache.
         malloc_trim(0);
-        std::printf("visit=%d resident_after_trim_mb=%.1f\n", visit + 1,
-                    static_cast<double>(ResidentKilobytes()) / 1024.0);
+        trimmed.push_back(static_cast<double>(ResidentKilobytes()) / 1024.0);
+        std::printf("visit=%d resident_after_trim_mb=%.1f\n", visit + 1, trimmed.back());
         std::printf("visit=%d resident_mb=%.1f%s\n", visit + 1, resident.back(),
                     visit > 0 ? (" enter_ms=" + std::to_string(enters.back())).c_str() : "");
     }
@@ -480,6 +482,7 @@ int main() {
     std::printf("editor_enter_ms=%.1f\n", Median(enters));
     std::printf("zoom_out_frame_ms=%.2f\n", figures.zoomOutMaxWall);
     std::printf("peak_memory_mb=%.1f\n", static_cast<double>(bench::PeakKilobytes()) / 1024.0);
+    std::printf("visit_growth_after_trim_mb=%.1f\n", trimmed[4] - trimmed[1]);
     std::printf("visit_growth_mb=%.1f\n", resident[4] - resident[1]);
     std::printf("sticker_drag_cpu_ms_per_frame=%.4f\n", Median(figures.dragCpu));
     std::fflush(stdout);
