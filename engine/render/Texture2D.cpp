@@ -405,11 +405,18 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool recalc
     }
     std::vector<uint8_t> rgba(static_cast<size_t>(sw) * sh * 4);
     render_internal::ReadActiveTarget(sx, sy, sw, sh, rgba.data());
-    for (int j = 0; j < sh; ++j)
-        for (int i = 0; i < sw; ++i) {
-            const uint8_t* p = &rgba[(static_cast<size_t>(j) * sw + i) * 4];
-            Write(destX + i, destY + j, {p[0], p[1], p[2], p[3]});
-        }
+    if (BytesPerPixel(m_Format) == 4) {
+        // Four channels are kept as r, g, b, a, as the read gives them: whole rows at a time.
+        for (int j = 0; j < sh; ++j)
+            std::memcpy(&m_Pixels[(static_cast<size_t>(destY + j) * m_Width + destX) * 4],
+                        &rgba[static_cast<size_t>(j) * sw * 4], static_cast<size_t>(sw) * 4);
+    } else {
+        for (int j = 0; j < sh; ++j)
+            for (int i = 0; i < sw; ++i) {
+                const uint8_t* p = &rgba[(static_cast<size_t>(j) * sw + i) * 4];
+                Write(destX + i, destY + j, {p[0], p[1], p[2], p[3]});
+            }
+    }
     m_BuildMips = recalculateMipMaps;
     Changed();
 }

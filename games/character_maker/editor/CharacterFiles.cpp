@@ -7,10 +7,16 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ProcessState.h"
+#include "engine/render/PngEncoding.h"
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace Dolbo::CharacterFiles {
 namespace {
@@ -26,6 +32,104 @@ std::string FloatLiteral(float f) {
     std::snprintf(text, sizeof text, "%.9gf", static_cast<double>(f));
     return text;
 }
+
+bool WriteEncoded(const std::filesystem::path& path, const std::vector<std::uint8_t>& png) {
+    if (png.empty()) {
+        engine::Debug::LogError("Save: " + path.filename().string() + " could not be encoded");
+        return false;
+    }
+    const auto result =
+        engine::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    if (!result.ok()) engine::Debug::LogError("Save: " + path.filename().string() + " could not be written");
+    return result.ok();
+}
+
+// One worker that encodes and writes the queued images in the order they came. It starts with the
+// first image and stays for the process; its end writes what is still queued.
+class ImageWriter {
+public:
+    struct Job {
+        std::filesystem::path path;
+        std::vector<std::uint8_t> pixels;
+        int width = 0, height = 0;
+        engine::TextureFormat format = engine::TextureFormat::RGBA32;
+        // An image handed over whole: its pixels are read in place, and it goes back to the
+        // main thread to be let go (an engine object is never destroyed on the worker).
+        engine::Ref<engine::Texture2D> owned;
+    };
+
+    static ImageWriter& Get() {
+        static ImageWriter writer;
+        return writer;
+    }
+    ~ImageWriter() {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Stopping = true;
+        }
+        m_Wake.notify_all();
+        if (m_Thread.joinable()) m_Thread.join();
+    }
+    void Queue(Job job) {
+        std::unique_lock lock(m_Mutex);
+        LetGo(lock);
+        m_Jobs.push_back(std::move(job));
+        ++m_Pending;
+        if (!m_Thread.joinable()) m_Thread = std::thread([this] { Run(); });
+        m_Wake.notify_all();
+    }
+    void Finish() {
+        std::unique_lock lock(m_Mutex);
+        m_Done.wait(lock, [this] { return m_Pending == 0; });
+        LetGo(lock);
+    }
+    int Pending() {
+        std::unique_lock lock(m_Mutex);
+        LetGo(lock);
+        return m_Pending;
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(m_Mutex);
+        for (;;) {
+            m_Wake.wait(lock, [this] { return m_Stopping || !m_Jobs.empty(); });
+            if (m_Jobs.empty()) return; // stopping with nothing left
+            Job job = std::move(m_Jobs.front());
+            m_Jobs.pop_front();
+            lock.unlock();
+            const auto& pixels = job.owned ? job.owned->GetRawTextureData() : job.pixels;
+            WriteEncoded(job.path, engine::EncodePngPixels(pixels, job.width, job.height, job.format));
+            job.pixels = {}; // the copy goes before the writer counts the image done
+            lock.lock();
+            if (job.owned) m_Finished.push_back(std::move(job.owned));
+            --m_Pending;
+            m_Done.notify_all();
+        }
+    }
+
+    // Lets go of the images the worker is done with, on the calling (main) thread.
+    void LetGo(std::unique_lock<std::mutex>& lock) {
+        if (m_Finished.empty()) return;
+        auto finished = std::move(m_Finished);
+        m_Finished.clear();
+        lock.unlock();
+        finished.clear();
+        lock.lock();
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake, m_Done;
+    std::vector<engine::Ref<engine::Texture2D>> m_Finished;
+    std::deque<Job> m_Jobs;
+    int m_Pending = 0;
+    bool m_Stopping = false;
+    std::thread m_Thread;
+};
+
+// A test's reset never leaves an image half-written for the next case.
+const bool kImageWriterReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "editor: the image writer's queue", [] { FinishWrites(); });
 
 } // namespace
 
@@ -175,15 +279,31 @@ engine::Ref<engine::Texture2D> ScaledTo(const engine::Ref<engine::Texture2D>& im
 }
 
 bool WriteImage(const std::filesystem::path& path, const engine::Texture2D& image) {
-    const auto png = image.EncodeToPNG();
-    if (png.empty()) {
-        engine::Debug::LogError("Save: " + path.filename().string() + " could not be encoded");
+    return WriteEncoded(path, image.EncodeToPNG());
+}
+
+bool QueueImage(const std::filesystem::path& path, const engine::Texture2D& image) {
+    if (!image.isReadable()) {
+        engine::Debug::LogError("Save: " + path.filename().string() + " is not readable");
         return false;
     }
-    const auto result =
-        engine::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-    if (!result.ok()) engine::Debug::LogError("Save: " + path.filename().string() + " could not be written");
-    return result.ok();
+    ImageWriter::Get().Queue({path, image.GetRawTextureData(), image.width(), image.height(), image.format(), nullptr});
+    return true;
 }
+
+bool QueueImage(const std::filesystem::path& path, engine::Ref<engine::Texture2D> image) {
+    if (!image || !image->isReadable()) {
+        engine::Debug::LogError("Save: " + path.filename().string() + " is not readable");
+        return false;
+    }
+    const int w = image->width(), h = image->height();
+    const auto format = image->format();
+    ImageWriter::Get().Queue({path, {}, w, h, format, std::move(image)});
+    return true;
+}
+
+void FinishWrites() { ImageWriter::Get().Finish(); }
+
+int PendingWrites() { return ImageWriter::Get().Pending(); }
 
 } // namespace Dolbo::CharacterFiles

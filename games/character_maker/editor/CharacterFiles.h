@@ -4,6 +4,9 @@
 // "dolbo_num_faceparts" and "dolbo_facepart<i>_name", "_pos", "_flipX", in drawing order (the
 // last on top), with the developer listing "Char_Faceparts.txt" beside the images.
 //
+// An image is written on the calling thread (WriteImage) or queued for the image writer's worker
+// thread (QueueImage), which encodes it there so that the frame it was saved in stays short.
+//
 // What was stored is untrusted: an image is read only when its header is a PNG of a bounded
 // size, a damaged one reads as nothing (the caller keeps what it had), a face-part name that is
 // not a template name is skipped and logged, and at most kMaxFacePartEntries entries are read.
@@ -72,5 +75,20 @@ GAMES_CHARACTER_MAKER_API engine::Ref<engine::Texture2D> ScaledTo(const engine::
                                                                   int width, int height);
 // Encodes the image as PNG and writes it atomically; false (logged) on failure.
 GAMES_CHARACTER_MAKER_API bool WriteImage(const std::filesystem::path& path, const engine::Texture2D& image);
+
+// The same off the main thread: a copy of the image's pixels is taken now and encoded and written
+// atomically by the image writer's worker, after every image queued before it (so the last image
+// queued for a file is the one it keeps). A failure is logged. False when the image is not
+// readable, which queues nothing.
+GAMES_CHARACTER_MAKER_API bool QueueImage(const std::filesystem::path& path, const engine::Texture2D& image);
+// The same for an image the caller hands over and no longer touches (a layer just read back): the
+// worker reads its pixels where they are, no copy taken, and the image is let go on the main
+// thread (by a later call here).
+GAMES_CHARACTER_MAKER_API bool QueueImage(const std::filesystem::path& path, engine::Ref<engine::Texture2D> image);
+// Waits until every queued image is written (or has failed). The load waits before it reads, the
+// quit and the pause before the app may be stopped, and the process's end waits too.
+GAMES_CHARACTER_MAKER_API void FinishWrites();
+// The images queued and not yet written.
+GAMES_CHARACTER_MAKER_API int PendingWrites();
 
 } // namespace Dolbo::CharacterFiles

@@ -40,6 +40,8 @@ std::function<engine::Ref<engine::GameObject>(const std::string& name)>& LoadCha
 }
 
 void LoadCharacter::Start() {
+    // A save of the last visit may still be on its way to disk.
+    CharacterFiles::FinishWrites();
     LoadFaceParts();
     for (const BodyPart& part : kBodyParts) {
         StartCoroutine(LoadStampLayer(part.objectName));

@@ -1,11 +1,13 @@
 // Saving the body part whose zoomed view was left: paint at once, stickers at the end of the
-// frame, the face parts for the head; every file written atomically.
+// frame, the face parts for the head; the images encoded off the main thread, every file written
+// atomically, and nothing left unwritten when the app quits or pauses.
 #include "games/character_maker/editor/SaveCharacter.h"
 
 #include "games/character_maker/character/FaceStampPaint.h"
 #include "games/character_maker/editor/CharacterFiles.h"
 #include "games/character_maker/editor/FaceStamps.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageTable.h"
@@ -16,6 +18,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+
+#include <algorithm>
 
 namespace Dolbo {
 namespace {
@@ -50,6 +54,15 @@ std::vector<std::string> SaveCharacter::PartsOf(const std::string& word) {
 
 void SaveCharacter::SaveTextures(const std::string& part) {
     SavePaintTexture(part);
+    // Quitting or pausing, no frame may follow: the drawing is done, the layer is read now.
+    if (engine::Application::isQuitting() || engine::Application::isPaused()) {
+        std::erase(m_PendingStamps, part);
+        WriteStampsNow(part);
+        CharacterFiles::FinishWrites();
+        return;
+    }
+    if (std::find(m_PendingStamps.begin(), m_PendingStamps.end(), part) != m_PendingStamps.end()) return;
+    m_PendingStamps.push_back(part);
     StartCoroutine(SaveStampsTexture(part));
 }
 
@@ -57,26 +70,60 @@ bool SaveCharacter::SavePaintTexture(const std::string& part) {
     auto object = engine::GameObject::Find(part);
     auto paint = object ? PaintLayerOf(*object) : nullptr;
     if (!paint || !paint->isReadable()) return false;
-    return CharacterFiles::WriteImage(CharacterFiles::Folder() / CharacterFiles::PaintFileName(part), *paint);
+    return CharacterFiles::QueueImage(CharacterFiles::Folder() / CharacterFiles::PaintFileName(part), *paint);
 }
 
 engine::Routine SaveCharacter::SaveStampsTexture(std::string part) {
     // This frame's drawing into the sticker layer is complete only at its end.
     co_await engine::WaitForEndOfFrame();
+    // Written already when the app quit or paused in between.
+    if (std::find(m_PendingStamps.begin(), m_PendingStamps.end(), part) == m_PendingStamps.end()) co_return;
+    std::erase(m_PendingStamps, part);
     WriteStampsNow(part);
+}
+
+void SaveCharacter::WritePendingStamps() {
+    const auto parts = std::move(m_PendingStamps);
+    m_PendingStamps.clear();
+    for (const std::string& part : parts) WriteStampsNow(part);
+}
+
+void SaveCharacter::OnApplicationQuit() {
+    WritePendingStamps();
+    CharacterFiles::FinishWrites();
+}
+
+void SaveCharacter::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    WritePendingStamps();
+    CharacterFiles::FinishWrites();
+}
+
+void SaveCharacter::OnDestroy() {
+    // The scene goes before its frame's end: the layers are still there to read. The next load
+    // waits for the writer before it reads.
+    WritePendingStamps();
 }
 
 bool SaveCharacter::WriteStampsNow(const std::string& part) {
     auto object = engine::GameObject::Find(part);
     auto layer = object ? StampLayerOf(*object) : nullptr;
     if (!layer) return false; // a part without a sticker layer has no sticker image
+    // A layer the way out has freed already would read as nothing: the last good image stays.
+    if (!layer->IsCreated()) {
+        engine::Debug::LogWarning("Save: the sticker layer of " + part + " is gone, its last image kept");
+        return false;
+    }
     const auto previous = engine::RenderTexture::active();
     engine::RenderTexture::SetActive(layer);
-    engine::Texture2D image(layer->width(), layer->height(), engine::TextureFormat::ARGB32, false);
-    image.ReadPixels(engine::Rect(0, 0, static_cast<float>(layer->width()), static_cast<float>(layer->height())), 0, 0,
-                     false);
+    auto image =
+        engine::MakeRef<engine::Texture2D>(layer->width(), layer->height(), engine::TextureFormat::ARGB32, false);
+    image->ReadPixels(engine::Rect(0, 0, static_cast<float>(layer->width()), static_cast<float>(layer->height())), 0, 0,
+                      false);
     engine::RenderTexture::SetActive(previous);
-    return CharacterFiles::WriteImage(CharacterFiles::Folder() / CharacterFiles::StampsFileName(part), image);
+    // Nothing else holds the read-back: the writer takes it as it is.
+    return CharacterFiles::QueueImage(CharacterFiles::Folder() / CharacterFiles::StampsFileName(part),
+                                      std::move(image));
 }
 
 void SaveCharacter::SaveFaceParts() {

@@ -1,13 +1,19 @@
 // SaveCharacter: on the scene object "Character", writes the body part whose zoomed view was just
 // left: its paint layer at once and its sticker layer at the end of the frame (when this frame's
 // drawing into it is done), and for the head the face parts. "Legs" saves "LegL", then "LegR".
-// Every file is written atomically, so a kill mid-write keeps the last good save.
+// The images are copied (the sticker layer read back) on the main thread and encoded and written
+// by the image writer's worker (CharacterFiles::QueueImage), so the frame a part is left in does
+// no encoding. Every file is written atomically, so a kill mid-write keeps the last good save. A
+// save while the app quits or pauses reads the sticker layer at once and waits for the images;
+// the quit and the pause also write a sticker layer still waiting for its frame's end and wait
+// for every queued image, so a quit right after a zoom-out still leaves the part's images.
 #pragma once
 
 #include "games/character_maker/Export.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 #include <string>
 #include <vector>
@@ -32,6 +38,15 @@ public:
     // Writes the stamp layer of a part now (what the routine does at the end of the frame).
     bool WriteStampsNow(const std::string& part);
     void SaveFaceParts();
+
+    void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+private:
+    // Writes the sticker layers still waiting for the end of their frame, now.
+    void WritePendingStamps();
+    std::vector<std::string> m_PendingStamps;
 };
 
 // The paint texture (_MainTex) and sticker layer (_Current) of a body part's object.

@@ -11,6 +11,8 @@
 #include "games/character_maker/editor/LoadCharacter.h"
 #include "games/character_maker/editor/SaveCharacter.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/AtomicFile.h"
@@ -148,11 +150,13 @@ TEST_F(SaveLoadTests, ASavedCharacterComesBackInAFreshSceneWithPaintStickersAndF
     save->Save("Head");
     save->Save("Legs");
     const fs::path folder = CharacterFiles::Folder();
+    CharacterFiles::FinishWrites(); // the paint images are encoded and written off the main thread
     for (const char* file : {"Head_paint.png", "LegL_paint.png", "LegR_paint.png", "Char_Faceparts.txt"})
         EXPECT_TRUE(fs::exists(folder / file)) << file;
     // The sticker images follow at the end of the frame; the body was not saved.
     EXPECT_FALSE(fs::exists(folder / "Head_stamps.png"));
     Frames(1);
+    CharacterFiles::FinishWrites();
     for (const char* file : {"Head_stamps.png", "LegL_stamps.png", "LegR_stamps.png"})
         EXPECT_TRUE(fs::exists(folder / file)) << file;
     EXPECT_FALSE(fs::exists(folder / "Body_paint.png"));
@@ -180,6 +184,55 @@ TEST_F(SaveLoadTests, ASavedCharacterComesBackInAFreshSceneWithPaintStickersAndF
     EXPECT_EQ(list[1]->transform()->position(), Vec3(0.02f, 0.33f, -0.12f));
     EXPECT_TRUE(list[1]->GetComponent<FaceStampPaint>()->flipX);
     EXPECT_EQ(list[0]->tag(), "Eye");
+}
+
+// Saves as the editor's controller makes them when the app quits: it saves the zoomed part from
+// its own quit hook.
+class SavesOnQuit : public engine::Component {
+public:
+    void OnApplicationQuit() override { GetComponent<SaveCharacter>()->Save("Head"); }
+};
+
+TEST_F(SaveLoadTests, AQuitOrPauseRightAfterLeavingAPartStillLeavesItsImages) {
+    enum class Then { QuitAtOnce, QuitNextFrame, PauseAtOnce, SavedByTheQuit };
+    const struct {
+        const char* what;
+        Then then;
+    } cases[] = {{"quit in the frame the part was left", Then::QuitAtOnce},
+                 {"quit the frame after, the images still being written", Then::QuitNextFrame},
+                 {"pause in the frame the part was left", Then::PauseAtOnce},
+                 {"saved by the quit itself", Then::SavedByTheQuit}};
+    std::uint8_t shade = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildCharacter();
+        Edit("Head", shade += 40);
+        const auto paint = PaintLayerOf(*Part("Head"))->GetPixels32();
+        const auto stamps = StampTexels("Head");
+        auto character = engine::GameObject::Create("Character");
+        auto save = character->AddComponent<SaveCharacter>();
+        if (c.then == Then::SavedByTheQuit) character->AddComponent<SavesOnQuit>();
+        else save->Save("Head");
+        if (c.then == Then::QuitNextFrame) Frames(1);
+        if (c.then == Then::PauseAtOnce) engine::Engine::Pause(true);
+        else engine::Engine::Quit();
+        // Nothing more runs: what the quit or pause waited for is all there is.
+        const fs::path folder = CharacterFiles::Folder();
+        auto paintImage = CharacterFiles::ReadImage(folder / "Head_paint.png");
+        auto stampsImage = CharacterFiles::ReadImage(folder / "Head_stamps.png");
+        ASSERT_TRUE(paintImage && stampsImage);
+        EXPECT_EQ(paintImage->GetPixels32(), paint);
+        EXPECT_EQ(stampsImage->GetPixels32(), stamps);
+        // The next case starts afresh: the app running, no character, no images.
+        if (c.then == Then::PauseAtOnce) {
+            engine::Engine::Pause(false);
+            engine::Object::DestroyImmediate(character);
+            DestroyCharacter();
+        }
+        engine::Application::ResetForTesting();
+        fs::remove(folder / "Head_paint.png");
+        fs::remove(folder / "Head_stamps.png");
+    }
 }
 
 TEST_F(SaveLoadTests, DamagedOrForeignFilesLeaveTheAuthoredPaintAndAClearLayer) {
@@ -235,6 +288,7 @@ TEST_F(SaveLoadTests, AClearWipesPaintStickersAndFacePartsButLeavesTheFiles) {
     EXPECT_TRUE(engine::GameObject::FindGameObjectsWithTag("Eye").empty());
     EXPECT_TRUE(engine::GameObject::FindGameObjectsWithTag("Eyebrow").empty());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("dolbo_num_faceparts", -1), 0);
+    CharacterFiles::FinishWrites(); // the save's images are written off the main thread
     EXPECT_TRUE(fs::exists(CharacterFiles::Folder() / "Head_paint.png"));
     EXPECT_TRUE(fs::exists(CharacterFiles::Folder() / "Head_stamps.png"));
 }
