@@ -1,4 +1,4 @@
-// PNG encoding of plain pixel bytes over the renderer's own encoder.
+// PNG encoding and decoding of plain pixel bytes over the renderer's own encoder.
 #include "engine/render/PngEncoding.h"
 
 #include "engine/render/internal/Png.h"
@@ -16,6 +16,11 @@ std::vector<uint8_t> EncodePngPixels(const std::vector<uint8_t>& pixels, int wid
         return render_internal::EncodePng(rgba.data(), width, height, 4);
     }
     return render_internal::EncodePng(pixels.data(), width, height, channels);
+}
+
+bool DecodePngPixels(const uint8_t* data, size_t size, int& width, int& height, std::vector<uint8_t>& rgba,
+                     std::string& error) {
+    return render_internal::DecodePng(data, size, width, height, rgba, error);
 }
 
 } // namespace engine

@@ -247,6 +247,50 @@ engine::Ref<engine::Texture2D> ReadImage(const std::filesystem::path& path) {
     return DecodeBounded(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), name);
 }
 
+DecodedImage DecodeImageFile(const std::filesystem::path& path) {
+    DecodedImage out;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return out;
+    out.missing = false;
+    const std::string name = path.filename().string();
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxImageBytes) {
+        out.problem = "Saved image " + name + " cannot be read or is too large, ignored";
+        return out;
+    }
+    std::string bytes;
+    if (!engine::AtomicFile::Read(path, bytes).ok()) {
+        out.problem = "Saved image " + name + " cannot be read, ignored";
+        return out;
+    }
+    const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+    int w = 0, h = 0;
+    if (!PngSize(data, w, h)) {
+        out.problem = "Saved image " + name + " is no PNG, ignored";
+        return out;
+    }
+    if (w > kMaxImageSide || h > kMaxImageSide) {
+        out.problem =
+            "Saved image " + name + " is too large (" + std::to_string(w) + "x" + std::to_string(h) + "), ignored";
+        return out;
+    }
+    std::string error;
+    if (!engine::DecodePngPixels(data.data(), data.size(), out.width, out.height, out.rgba, error)) {
+        out.problem = "Saved image " + name + " is damaged, ignored";
+        out.rgba.clear();
+    }
+    return out;
+}
+
+engine::Ref<engine::Texture2D> ImageTexture(DecodedImage image) {
+    if (!image.problem.empty()) engine::Debug::LogWarning(image.problem);
+    if (image.missing || !image.problem.empty() || image.width <= 0 || image.height <= 0) return nullptr;
+    auto texture = engine::MakeRef<engine::Texture2D>(image.width, image.height, engine::TextureFormat::RGBA32, false);
+    if (!texture->LoadRawTextureData(image.rgba)) return nullptr;
+    texture->Apply(false);
+    return texture;
+}
+
 engine::Ref<engine::Texture2D> ScaledTo(const engine::Ref<engine::Texture2D>& image, int width, int height) {
     if (!image || width <= 0 || height <= 0) return nullptr;
     const int sw = image->width(), sh = image->height();

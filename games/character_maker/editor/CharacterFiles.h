@@ -70,6 +70,19 @@ GAMES_CHARACTER_MAKER_API engine::Ref<engine::Texture2D> DecodeBounded(const std
                                                                        std::string_view what);
 // Reads and decodes a saved image; null when it is missing or damaged.
 GAMES_CHARACTER_MAKER_API engine::Ref<engine::Texture2D> ReadImage(const std::filesystem::path& path);
+
+// The same in two steps, so that a worker thread may read and decode: the pixels of a saved image
+// within the same bounds (nothing logged, nothing of the engine touched: safe on any thread), and
+// then, on the main thread, the texture made of them; null for a missing file, and for a damaged or
+// too large one with the problem logged.
+struct DecodedImage {
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    bool missing = true;
+    std::string problem; // set when the file is there but cannot be used
+};
+GAMES_CHARACTER_MAKER_API DecodedImage DecodeImageFile(const std::filesystem::path& path);
+GAMES_CHARACTER_MAKER_API engine::Ref<engine::Texture2D> ImageTexture(DecodedImage image);
 // A readable copy of the image at width x height (bilinear), or the image itself when it fits.
 GAMES_CHARACTER_MAKER_API engine::Ref<engine::Texture2D> ScaledTo(const engine::Ref<engine::Texture2D>& image,
                                                                   int width, int height);

@@ -21,6 +21,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
+#include <chrono>
+#include <filesystem>
+#include <future>
+
 namespace Dolbo {
 namespace {
 
@@ -84,24 +88,51 @@ void LoadCharacter::LoadFaceParts() {
     if (const auto& refresh = FacePartEditor::Get().refreshAllLimits) refresh();
 }
 
+namespace {
+// The part's saved image read and decoded by a worker, waited for over the frames that follow.
+struct ImageOnWorker {
+    std::future<CharacterFiles::DecodedImage> decoding;
+    explicit ImageOnWorker(std::filesystem::path path)
+        : decoding(
+              std::async(std::launch::async, [p = std::move(path)] { return CharacterFiles::DecodeImageFile(p); })) {}
+    bool ready() const { return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+};
+} // namespace
+
 engine::Routine LoadCharacter::LoadPaintLayer(std::string part) {
-    // The file is read over the next frame, off the start's own frame.
-    co_await engine::NextFrame();
-    RestorePaintLayer(part);
+    ++pendingLayers;
+    ImageOnWorker image(CharacterFiles::Folder() / CharacterFiles::PaintFileName(part));
+    do co_await engine::NextFrame();
+    while (!image.ready());
+    ApplyPaintLayer(part, CharacterFiles::ImageTexture(image.decoding.get()));
+    --pendingLayers;
 }
 
 engine::Routine LoadCharacter::LoadStampLayer(std::string part) {
-    co_await engine::NextFrame();
-    RestoreStampLayer(part);
+    ++pendingLayers;
+    ImageOnWorker image(CharacterFiles::Folder() / CharacterFiles::StampsFileName(part));
+    do co_await engine::NextFrame();
+    while (!image.ready());
+    ApplyStampLayer(part, CharacterFiles::ImageTexture(image.decoding.get()));
+    --pendingLayers;
 }
 
 bool LoadCharacter::RestorePaintLayer(const std::string& part) {
+    return ApplyPaintLayer(part,
+                           CharacterFiles::ReadImage(CharacterFiles::Folder() / CharacterFiles::PaintFileName(part)));
+}
+
+bool LoadCharacter::RestoreStampLayer(const std::string& part) {
+    return ApplyStampLayer(part,
+                           CharacterFiles::ReadImage(CharacterFiles::Folder() / CharacterFiles::StampsFileName(part)));
+}
+
+bool LoadCharacter::ApplyPaintLayer(const std::string& part, const engine::Ref<engine::Texture2D>& image) {
+    if (!image) return false; // missing or damaged: the authored paint stays
     auto object = engine::GameObject::Find(part);
     auto renderer = object ? object->GetComponent<engine::Renderer>() : nullptr;
     auto material = renderer ? renderer->material() : nullptr;
     if (!material) return false;
-    auto image = CharacterFiles::ReadImage(CharacterFiles::Folder() / CharacterFiles::PaintFileName(part));
-    if (!image) return false; // missing or damaged: the authored paint stays
     auto authored = material->GetTexture("_MainTex");
     const int w = authored ? authored->width() : image->width();
     const int h = authored ? authored->height() : image->height();
@@ -113,12 +144,11 @@ bool LoadCharacter::RestorePaintLayer(const std::string& part) {
     return true;
 }
 
-bool LoadCharacter::RestoreStampLayer(const std::string& part) {
+bool LoadCharacter::ApplyStampLayer(const std::string& part, const engine::Ref<engine::Texture2D>& image) {
+    if (!image) return false; // missing or damaged: the layer stays clear
     auto object = engine::GameObject::Find(part);
     auto layer = object ? StampLayerOf(*object) : nullptr;
     if (!layer) return false;
-    auto image = CharacterFiles::ReadImage(CharacterFiles::Folder() / CharacterFiles::StampsFileName(part));
-    if (!image) return false; // missing or damaged: the layer stays clear
     image->Apply(false);
     engine::Graphics::Blit(image, layer); // scaled to the layer's size
     return true;

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Texture2D.h"
 
 #include <functional>
 #include <string>
@@ -24,13 +25,19 @@ public:
 
     void Start() override;
     void LoadFaceParts();
+    // Each part's two images are read and decoded on worker threads while the editor's first
+    // frames go on, and put into the part's layers on the main thread once they are there.
     engine::Routine LoadPaintLayer(std::string part);
     engine::Routine LoadStampLayer(std::string part);
-    // The two layers of one part at once (what the routines do after reading the files).
+    // The two layers of one part at once, read on the calling thread.
     bool RestorePaintLayer(const std::string& part);
     bool RestoreStampLayer(const std::string& part);
+    // A decoded saved image into the part's layer (null: the layer stays as it is).
+    static bool ApplyPaintLayer(const std::string& part, const engine::Ref<engine::Texture2D>& image);
+    static bool ApplyStampLayer(const std::string& part, const engine::Ref<engine::Texture2D>& image);
 
     int loadedFaceParts = 0; // how many entries became face parts (the rest were skipped)
+    int pendingLayers = 0;   // the layers whose images are still being read
 };
 
 GAMES_CHARACTER_MAKER_API void RegisterLoadCharacter();

@@ -169,6 +169,7 @@ TEST_F(SaveLoadTests, ASavedCharacterComesBackInAFreshSceneWithPaintStickersAndF
     EXPECT_NE(PaintLayerOf(*Part("Head"))->GetPixels32(), headPaint);
     auto loader = engine::GameObject::Create("Loader")->AddComponent<LoadCharacter>();
     Frames(3);
+    for (int i = 0; i < 600 && loader->pendingLayers > 0; ++i) Frames(1); // the images read on workers
     EXPECT_EQ(loader->loadedFaceParts, 3);
     EXPECT_EQ(PaintLayerOf(*Part("Head"))->GetPixels32(), headPaint);
     EXPECT_EQ(StampTexels("Head"), headStamps);
@@ -255,6 +256,7 @@ TEST_F(SaveLoadTests, DamagedOrForeignFilesLeaveTheAuthoredPaintAndAClearLayer) 
 
     auto loader = engine::GameObject::Create("Loader")->AddComponent<LoadCharacter>();
     Frames(3);
+    for (int i = 0; i < 600 && loader->pendingLayers > 0; ++i) Frames(1); // the images read on workers
     EXPECT_EQ(loader->loadedFaceParts, 1);
     ASSERT_EQ(FaceStamps::faceStamps().size(), 1u);
     EXPECT_EQ(FaceStamps::faceStamps()[0]->transform()->localPosition(), Vec3(0, 0, 0));
