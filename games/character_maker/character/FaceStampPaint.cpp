@@ -149,8 +149,7 @@ void FaceStampPaint::Setup() {
     spriteOffsetX = 10.0f / atlasW;
     spriteOffsetY = 10.0f / atlasH;
 
-    const float trimmedW = std::max(frame.trimmedSize.x, 1e-6f);
-    decalScale = atlasW * spriteW * (frame.untrimmedSize.x / trimmedW) / 6000.0f;
+    decalScale = DecalScaleOf(frame);
 
     float lift = 0.0f;
     if (selectedCamera) {
@@ -170,9 +169,16 @@ void FaceStampPaint::Setup() {
     CreateMesh();
 }
 
+float FaceStampPaint::DecalScaleOf(const FacePartSpriteFrame& frame) {
+    const float atlasW = static_cast<float>(std::max(frame.atlasWidth, 1));
+    const float spriteW = frame.topRight.x - frame.bottomLeft.x; // texture units
+    const float trimmedW = std::max(frame.trimmedSize.x, 1e-6f);
+    return atlasW * spriteW * (frame.untrimmedSize.x / trimmedW) / 6000.0f;
+}
+
 float FaceStampPaint::ShownHeight() const {
     const FacePartSpriteFrame frame = spriteFrame();
-    return decalScale * frame.largestTrimmedSize.y / std::max(frame.untrimmedSize.y, 1e-6f);
+    return DecalScaleOf(frame) * frame.largestTrimmedSize.y / std::max(frame.untrimmedSize.y, 1e-6f);
 }
 
 void FaceStampPaint::BuildTriangles() {

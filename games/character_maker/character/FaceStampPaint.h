@@ -63,7 +63,9 @@ public:
 
     // Set-up, once the sprite is there (the menu, the load and the showcase call it).
     void Setup();
-    // The height the part is shown at on the head, world units (from its sprite frame and size).
+    // The part's size on the head from its sprite frame (world units across the untrimmed
+    // sprite), and the height it is shown at; neither needs Setup.
+    static float DecalScaleOf(const FacePartSpriteFrame& frame);
     float ShownHeight() const;
     // Builds the mesh under the finger (fingerPosition) or, with no finger, behind the part.
     void CreateMesh();

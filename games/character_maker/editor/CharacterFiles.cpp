@@ -211,40 +211,37 @@ bool PngSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
     return true;
 }
 
-engine::Ref<engine::Texture2D> DecodeBounded(const std::vector<std::uint8_t>& bytes, std::string_view what) {
+namespace {
+// A saved image's bytes decoded within the bounds; the problem kept, not logged (any thread).
+DecodedImage DecodeBytes(const std::vector<std::uint8_t>& bytes, std::string_view what) {
+    DecodedImage out;
+    out.missing = false;
+    const std::string name(what);
     int w = 0, h = 0;
     if (bytes.size() > kMaxImageBytes || !PngSize(bytes, w, h)) {
-        engine::Debug::LogWarning("Saved image " + std::string(what) + " is no PNG, ignored");
-        return nullptr;
+        out.problem = "Saved image " + name + " is no PNG, ignored";
+        return out;
     }
     if (w > kMaxImageSide || h > kMaxImageSide) {
-        engine::Debug::LogWarning("Saved image " + std::string(what) + " is too large (" + std::to_string(w) + "x" +
-                                  std::to_string(h) + "), ignored");
-        return nullptr;
+        out.problem =
+            "Saved image " + name + " is too large (" + std::to_string(w) + "x" + std::to_string(h) + "), ignored";
+        return out;
     }
-    auto texture = engine::MakeRef<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
-    if (!texture->LoadImage(bytes)) {
-        engine::Debug::LogWarning("Saved image " + std::string(what) + " is damaged, ignored");
-        return nullptr;
+    std::string error;
+    if (!engine::DecodePngPixels(bytes.data(), bytes.size(), out.width, out.height, out.rgba, error)) {
+        out.problem = "Saved image " + name + " is damaged, ignored";
+        out.rgba.clear();
     }
-    return texture;
+    return out;
+}
+} // namespace
+
+engine::Ref<engine::Texture2D> DecodeBounded(const std::vector<std::uint8_t>& bytes, std::string_view what) {
+    return ImageTexture(DecodeBytes(bytes, what));
 }
 
 engine::Ref<engine::Texture2D> ReadImage(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
-    const auto size = std::filesystem::file_size(path, ec);
-    const std::string name = path.filename().string();
-    if (ec || size > kMaxImageBytes) {
-        engine::Debug::LogWarning("Saved image " + name + " cannot be read or is too large, ignored");
-        return nullptr;
-    }
-    std::string bytes;
-    if (!engine::AtomicFile::Read(path, bytes).ok()) {
-        engine::Debug::LogWarning("Saved image " + name + " cannot be read, ignored");
-        return nullptr;
-    }
-    return DecodeBounded(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), name);
+    return ImageTexture(DecodeImageFile(path));
 }
 
 DecodedImage DecodeImageFile(const std::filesystem::path& path) {
@@ -263,23 +260,7 @@ DecodedImage DecodeImageFile(const std::filesystem::path& path) {
         out.problem = "Saved image " + name + " cannot be read, ignored";
         return out;
     }
-    const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
-    int w = 0, h = 0;
-    if (!PngSize(data, w, h)) {
-        out.problem = "Saved image " + name + " is no PNG, ignored";
-        return out;
-    }
-    if (w > kMaxImageSide || h > kMaxImageSide) {
-        out.problem =
-            "Saved image " + name + " is too large (" + std::to_string(w) + "x" + std::to_string(h) + "), ignored";
-        return out;
-    }
-    std::string error;
-    if (!engine::DecodePngPixels(data.data(), data.size(), out.width, out.height, out.rgba, error)) {
-        out.problem = "Saved image " + name + " is damaged, ignored";
-        out.rgba.clear();
-    }
-    return out;
+    return DecodeBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), name);
 }
 
 engine::Ref<engine::Texture2D> ImageTexture(DecodedImage image) {

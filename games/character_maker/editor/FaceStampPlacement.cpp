@@ -95,7 +95,6 @@ engine::Ref<engine::GameObject> FaceStampPlacement::CreateFacePart(const std::st
     paint->AttachToSprite();
     // The template's box is its sprite's, in the sprite's units: brought to the size the part is
     // shown at, so that the head's band and the pick-up see what the child sees.
-    paint->Setup();
     if (auto box = part->GetComponent<engine::BoxCollider>();
         box && box->size().y > 0.0f && paint->ShownHeight() > 0.0f) {
         const float k = paint->ShownHeight() / box->size().y;

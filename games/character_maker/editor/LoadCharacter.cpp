@@ -58,6 +58,11 @@ void LoadCharacter::LoadFaceParts() {
     auto head = engine::GameObject::Find("Head");
     auto joint = engine::GameObject::Find("head_JNT");
     auto headCollider = head ? head->GetComponent<engine::Collider>() : nullptr;
+    // Each part finds the head behind it: the head's collider on for the while, and the colliders
+    // made with the scene brought into the physics world first.
+    const bool wasEnabled = headCollider && headCollider->enabled();
+    if (headCollider) headCollider->SetEnabled(true);
+    engine::Physics::SyncTransforms();
     for (const auto& entry : CharacterFiles::ReadFacePartPrefs()) {
         const auto& make = createFacePart();
         auto part = make ? make(entry.name) : FaceStampPlacement::CreateFacePart(entry.name);
@@ -75,16 +80,11 @@ void LoadCharacter::LoadFaceParts() {
         paint->flipX = entry.flipX;
         paint->currentCollider = headCollider;
         paint->currentLayer = head ? head->layer() : Layers::kHead;
-        const bool wasEnabled = headCollider && headCollider->enabled();
-        if (headCollider) headCollider->SetEnabled(true);
-        // The part finds the head behind it: the colliders made with the scene, and the part
-        // where it hangs now, are brought into the physics world first.
-        engine::Physics::SyncTransforms();
         paint->Setup();
-        if (headCollider) headCollider->SetEnabled(wasEnabled);
         FaceStamps::faceStamps().push_back(part);
         ++loadedFaceParts;
     }
+    if (headCollider) headCollider->SetEnabled(wasEnabled);
     if (const auto& refresh = FacePartEditor::Get().refreshAllLimits) refresh();
 }
 

@@ -253,17 +253,16 @@ void BuildStickers(const Ref<GameObject>& root, const Ref<UserInteraction>& ref)
         editor.previousRotationForGameStateAndStamp = &controller.previousRotationForGameStateAndStamp;
     }
     auto& hooks = controller.hooks;
-    hooks.startStampDrag = [](GameObject& stamp, const std::string& name, engine::Vector2 at) {
-        if (auto paint = Sticker(stamp)) {
-            // The clips are loaded after the scene is built: handed over as a drag starts.
-            if (auto ui = GameObject::Find("UI"))
-                if (auto c = ui->GetComponent<UserInteraction>()) {
-                    paint->editor.stampTakeClip = c->stampTakeClip;
-                    paint->editor.facepartTake2Clip = c->facepartTake2Clip;
-                    paint->editor.facepartAwayClip = c->facepartAwayClip;
-                }
-            paint->DragStarted(name, at);
+    hooks.startStampDrag = [weak](GameObject& stamp, const std::string& name, engine::Vector2 at) {
+        auto paint = Sticker(stamp);
+        if (!paint) return;
+        // The clips are loaded after the scene is built: handed over as a drag starts.
+        if (auto c = weak.Lock()) {
+            paint->editor.stampTakeClip = c->stampTakeClip;
+            paint->editor.facepartTake2Clip = c->facepartTake2Clip;
+            paint->editor.facepartAwayClip = c->facepartAwayClip;
         }
+        paint->DragStarted(name, at);
     };
     hooks.setStampColor = [](GameObject& stamp, engine::Color c) {
         if (auto paint = Sticker(stamp)) paint->SetStampColor(c);
