@@ -29,8 +29,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 namespace Dolbo {
 namespace {
+
+// The load reads its images on worker threads: frames go on until they are in (a busy machine
+// may take a while), for at most half a minute.
+void WaitForImages(const LoadCharacter& loader, const std::function<void()>& frame) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (loader.pendingLayers > 0 && std::chrono::steady_clock::now() < until) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 namespace fs = std::filesystem;
 using Vec3 = engine::Vector3;
@@ -169,7 +183,7 @@ TEST_F(SaveLoadTests, ASavedCharacterComesBackInAFreshSceneWithPaintStickersAndF
     EXPECT_NE(PaintLayerOf(*Part("Head"))->GetPixels32(), headPaint);
     auto loader = engine::GameObject::Create("Loader")->AddComponent<LoadCharacter>();
     Frames(3);
-    for (int i = 0; i < 600 && loader->pendingLayers > 0; ++i) Frames(1); // the images read on workers
+    WaitForImages(*loader, [this] { Frames(1); });
     EXPECT_EQ(loader->loadedFaceParts, 3);
     EXPECT_EQ(PaintLayerOf(*Part("Head"))->GetPixels32(), headPaint);
     EXPECT_EQ(StampTexels("Head"), headStamps);
@@ -256,7 +270,7 @@ TEST_F(SaveLoadTests, DamagedOrForeignFilesLeaveTheAuthoredPaintAndAClearLayer) 
 
     auto loader = engine::GameObject::Create("Loader")->AddComponent<LoadCharacter>();
     Frames(3);
-    for (int i = 0; i < 600 && loader->pendingLayers > 0; ++i) Frames(1); // the images read on workers
+    WaitForImages(*loader, [this] { Frames(1); });
     EXPECT_EQ(loader->loadedFaceParts, 1);
     ASSERT_EQ(FaceStamps::faceStamps().size(), 1u);
     EXPECT_EQ(FaceStamps::faceStamps()[0]->transform()->localPosition(), Vec3(0, 0, 0));
