@@ -1,0 +1,8 @@
+// The plant lab's front door: what the game registers, in the order it does so.
+#include "games/plant_lab/Game.h"
+
+void RegisterGamesPlantLab() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+}
