@@ -1,0 +1,179 @@
+// The plant lab's shaders (PlantShaders.h). The region weights come from the vertex colour
+// (black is the fourth colour, so the three channels say everything) and are normalised, so a
+// vertex between two regions blends their colours; the lighten and darken amounts ride in the
+// first UV set, which the plant models use for nothing else.
+#include "games/plant_lab/kit/PlantShaders.h"
+
+#include "engine/render/Shader.h"
+
+#include <string>
+#include <vector>
+
+namespace Gruvio {
+namespace {
+
+// The lily's colour set: a warm cream bulb, green leaves, a pink flower, light green legs.
+const engine::Color kDefaultColors[4] = {{0.965f, 0.835f, 0.541f, 1.0f},
+                                         {0.361f, 0.722f, 0.361f, 1.0f},
+                                         {0.957f, 0.604f, 0.690f, 1.0f},
+                                         {0.561f, 0.812f, 0.353f, 1.0f}};
+
+// The world place, normal and way to the camera for soft lighting (the view matrix is rigid, so
+// its transpose turns it back).
+const char* kLitVertexHead = R"(
+out vec3 v_World;
+out vec3 v_Normal;
+out vec3 v_ToCamera;
+void PlaceVertex() {
+    vec4 world = u_ObjectToWorld * vec4(a_Position, 1.0);
+    gl_Position = u_MatrixVP * world;
+    v_World = world.xyz;
+    v_Normal = transpose(inverse(mat3(u_ObjectToWorld))) * a_Normal;
+    vec3 camera = -(transpose(mat3(u_MatrixV)) * u_MatrixV[3].xyz);
+    v_ToCamera = camera - world.xyz;
+}
+)";
+
+const char* kColorSwapVertex = R"(
+uniform float _PushZ;
+out vec4 v_Region;
+out vec2 v_Shade;
+void main() {
+    PlaceVertex();
+    gl_Position.z -= _PushZ * 0.02 * gl_Position.w;
+    v_Region = vec4(a_Color.rgb, max(0.0, 1.0 - a_Color.r - a_Color.g - a_Color.b));
+    v_Shade = a_UV;
+}
+)";
+
+// Faces seen from behind (thin petals, leaves) are lit as their side towards the camera.
+const char* kSoftLight = R"(
+in vec3 v_World;
+in vec3 v_Normal;
+in vec3 v_ToCamera;
+vec3 SoftLight(vec3 albedo, vec3 rimColor, float rimStrength) {
+    vec3 n = normalize(v_Normal);
+    vec3 v = normalize(v_ToCamera);
+    if (dot(n, v) < 0.0) n = -n;
+    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0) * rimStrength;
+    return albedo * PipkinLighting(v_World, n) + rimColor * rim * (0.5 + 0.5 * albedo);
+}
+)";
+
+const char* kColorSwapFragment = R"(
+uniform vec4 _Color1;
+uniform vec4 _Color2;
+uniform vec4 _Color3;
+uniform vec4 _Color4;
+uniform vec4 _TintColor;
+uniform float _TintAmount;
+uniform float _TintStart;
+uniform float _GreenTintAmountMultiplier;
+uniform vec4 _RimColor;
+uniform float _RimStrength;
+in vec4 v_Region;
+in vec2 v_Shade;
+const vec3 kCream = vec3(1.0, 0.95, 0.84);
+const vec3 kInk = vec3(0.23, 0.16, 0.24);
+void main() {
+    vec4 w = v_Region / max(v_Region.r + v_Region.g + v_Region.b + v_Region.a, 0.0001);
+    vec3 albedo = _Color1.rgb * w.r + _Color2.rgb * w.g + _Color3.rgb * w.b + _Color4.rgb * w.a;
+    float tint = clamp((_TintAmount - _TintStart) / max(1.0 - _TintStart, 0.0001), 0.0, 1.0);
+    tint = clamp(tint * mix(1.0, _GreenTintAmountMultiplier, w.g), 0.0, 1.0);
+    albedo = mix(albedo, _TintColor.rgb, tint);
+    albedo = mix(albedo, kCream, clamp(v_Shade.x, 0.0, 1.0));
+    albedo = mix(albedo, kInk, clamp(v_Shade.y, 0.0, 1.0));
+    o_Color = vec4(SoftLight(albedo, _RimColor.rgb, _RimStrength), 1.0);
+}
+)";
+
+const char* kVertexColorVertex = R"(
+out vec4 v_Color;
+void main() {
+    PlaceVertex();
+    v_Color = a_Color;
+}
+)";
+
+const char* kVertexColorFragment = R"(
+uniform vec4 _Color;
+uniform vec4 _RimColor;
+uniform float _RimStrength;
+in vec4 v_Color;
+void main() {
+    vec3 albedo = v_Color.rgb * _Color.rgb;
+    o_Color = vec4(SoftLight(albedo, _RimColor.rgb, _RimStrength), 1.0);
+}
+)";
+
+const char* kColorOnlyVertex = R"(
+void main() {
+    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
+}
+)";
+
+const char* kColorOnlyFragment = R"(
+uniform vec4 _Color;
+void main() {
+    o_Color = vec4(_Color.rgb, 1.0);
+}
+)";
+
+engine::ShaderProperty ColorProperty(const char* name, const engine::Color& c) {
+    return {name, engine::ShaderPropertyType::Color, engine::Vector4(c.r, c.g, c.b, c.a), ""};
+}
+
+engine::ShaderProperty FloatProperty(const char* name, float value) {
+    return {name, engine::ShaderPropertyType::Float, engine::Vector4(value), ""};
+}
+
+engine::ShaderDesc OpaqueDesc(const char* name, std::string vertex, const char* fragment, bool lit) {
+    engine::ShaderDesc d;
+    d.name = name;
+    d.vertexSource = std::move(vertex);
+    d.fragmentSource = fragment;
+    d.renderQueue = engine::RenderQueue::Geometry;
+    d.blend = engine::BlendMode::Opaque;
+    d.zWrite = true;
+    d.cull = engine::CullMode::Off;
+    d.lit = lit;
+    return d;
+}
+
+} // namespace
+
+engine::Color DefaultPlantColor(int index) {
+    return index >= 0 && index < 4 ? kDefaultColors[index] : engine::Color(1, 1, 1, 1);
+}
+
+void RegisterPlantShaders() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    const engine::Color rim(1.0f, 0.9f, 0.75f, 1.0f);
+
+    engine::ShaderDesc swap = OpaqueDesc(kColorSwapShader, std::string(kLitVertexHead) + kColorSwapVertex, "", true);
+    swap.fragmentSource = std::string(kSoftLight) + kColorSwapFragment;
+    for (int i = 0; i < 4; ++i) swap.properties.push_back(ColorProperty(kColorSetProperties[i], kDefaultColors[i]));
+    swap.properties.push_back(ColorProperty("_TintColor", engine::Color(1, 1, 1, 1)));
+    swap.properties.push_back(FloatProperty("_TintAmount", 0));
+    swap.properties.push_back(FloatProperty("_TintStart", 0));
+    swap.properties.push_back(FloatProperty("_GreenTintAmountMultiplier", 1));
+    swap.properties.push_back(ColorProperty("_RimColor", rim));
+    swap.properties.push_back(FloatProperty("_RimStrength", 0.35f));
+    swap.properties.push_back(FloatProperty("_PushZ", 0));
+    engine::Shader::Register(std::move(swap));
+
+    engine::ShaderDesc props =
+        OpaqueDesc(kVertexColorShader, std::string(kLitVertexHead) + kVertexColorVertex, "", true);
+    props.fragmentSource = std::string(kSoftLight) + kVertexColorFragment;
+    props.properties = {ColorProperty("_Color", engine::Color(1, 1, 1, 1)), ColorProperty("_RimColor", rim),
+                        FloatProperty("_RimStrength", 0.12f)};
+    engine::Shader::Register(std::move(props));
+
+    engine::ShaderDesc flat = OpaqueDesc(kColorOnlyShader, kColorOnlyVertex, kColorOnlyFragment, false);
+    flat.properties = {ColorProperty("_Color", engine::Color(1, 0, 1, 1))};
+    engine::Shader::Register(std::move(flat));
+}
+
+} // namespace Gruvio

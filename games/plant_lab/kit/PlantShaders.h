@@ -1,0 +1,35 @@
+// The plant lab's shaders, registered by name with the engine:
+//   kColorSwapShader: a plant's body in its colour set. Each vertex's colour says which of the
+//     four colours paints it (red "_Color1", green "_Color2", blue "_Color3", black "_Color4";
+//     mixtures blend); the first UV set carries (lighten, darken), how far the colour goes towards
+//     a warm cream and then towards a dark plum (a face patch, eyes, a smile). Lit softly: the
+//     scene's lights with a warm rim round the edge ("_RimColor", "_RimStrength"). It also takes
+//     the tint of a wet or warmed plant ("_TintColor" reached by "_TintAmount" past "_TintStart",
+//     the leaves' colour tinted "_GreenTintAmountMultiplier" times as much) and a depth push
+//     towards the camera ("_PushZ", in hundredths of the depth range).
+//   kVertexColorShader: the lab's room and props, their own vertex colours times "_Color", lit.
+//   kColorOnlyShader: one flat colour "_Color", unlit: what a plant whose template or legs are
+//     missing is drawn in (magenta, yellow), so that the fault shows.
+// The plant models (art/models/) carry what the colour-swap shader reads.
+#pragma once
+
+#include "games/plant_lab/Export.h"
+
+#include "engine/core/Math.h"
+
+namespace Gruvio {
+
+inline constexpr const char* kColorSwapShader = "Pipkin/Content/Gruvio/Custom/ColorSwap";
+inline constexpr const char* kVertexColorShader = "Pipkin/Content/Gruvio/Custom/Std/VertexColorLit";
+inline constexpr const char* kColorOnlyShader = "Pipkin/Content/Gruvio/Custom/Std/ColorOnly";
+
+// The colour-set properties, in the set's order.
+inline constexpr const char* kColorSetProperties[4] = {"_Color1", "_Color2", "_Color3", "_Color4"};
+
+// The colours a colour-swap material has before a colour set is given: the lily's.
+GAMES_PLANT_LAB_API engine::Color DefaultPlantColor(int index);
+
+// Registers the three shaders; idempotent.
+GAMES_PLANT_LAB_API void RegisterPlantShaders();
+
+} // namespace Gruvio

@@ -1,0 +1,192 @@
+// The plant lab's shaders on headless GL, drawn on a row of flat strips facing the camera under a
+// plain white ambient light (so a lit colour is the surface colour): each strip's vertex colour
+// picks one of the colour set's four entries and its first UV set lightens or darkens it; the
+// tint covers every region but the leaves' when their multiplier is 0; the flat colour ignores
+// the vertex colours and the light.
+#include "games/plant_lab/kit/PlantShaders.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Window.h"
+#include "engine/testing/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Gruvio {
+namespace {
+
+using engine::Color;
+using engine::Ref;
+using engine::Vector2;
+using engine::Vector3;
+
+// One strip: its region colour and its (lighten, darken).
+struct Strip {
+    Color region;
+    Vector2 shade;
+};
+const Color kRed(1, 0, 0, 1), kGreen(0, 1, 0, 1), kBlue(0, 0, 1, 1), kBlack(0, 0, 0, 1), kOlive(0.5f, 0.5f, 0, 1);
+const std::vector<Strip> kStrips = {{kRed, {0, 0}}, {kGreen, {0, 0}}, {kBlue, {0, 0}}, {kBlack, {0, 0}},
+                                    {kRed, {1, 0}}, {kGreen, {0, 1}}, {kOlive, {0, 0}}};
+constexpr float kStripWidth = 0.3f;
+
+class PlantShadersTest : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::WindowSettings settings;
+        settings.width = 480;
+        settings.height = 240;
+        settings.headless = true;
+        window = engine::Window::Create(settings);
+        ASSERT_NE(window, nullptr) << "no headless GL context";
+        window->SetSize(settings.width, settings.height);
+        engine::RenderTexture::SetActive(nullptr);
+        RegisterPlantShaders();
+        auto cameraObject = engine::GameObject::Create("Main Camera");
+        camera = cameraObject->AddComponent<engine::Camera>();
+        cameraObject->transform()->SetPosition({0, 0, -3});
+        cameraObject->transform()->LookAt(Vector3(0));
+        camera->SetFieldOfView(30);
+        camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Color(0.5f, 0.5f, 0.5f, 1));
+        engine::RenderSettings::SetAmbientLight(Color(1, 1, 1, 1));
+
+        std::vector<Vector3> vertices, normals;
+        std::vector<Color> colors;
+        std::vector<Vector2> uv;
+        std::vector<int> triangles;
+        const float left = -0.5f * kStripWidth * static_cast<float>(kStrips.size());
+        for (size_t i = 0; i < kStrips.size(); ++i) {
+            const float x0 = left + kStripWidth * static_cast<float>(i), x1 = x0 + kStripWidth;
+            const int base = static_cast<int>(vertices.size());
+            for (const Vector3& p :
+                 {Vector3(x0, -0.3f, 0), Vector3(x1, -0.3f, 0), Vector3(x1, 0.3f, 0), Vector3(x0, 0.3f, 0)}) {
+                vertices.push_back(p);
+                normals.push_back({0, 0, -1});
+                colors.push_back(kStrips[i].region);
+                uv.push_back(kStrips[i].shade);
+            }
+            for (int k : {0, 2, 1, 0, 3, 2}) triangles.push_back(base + k);
+        }
+        auto mesh = engine::MakeRef<engine::Mesh>();
+        mesh->SetVertices(vertices);
+        mesh->SetNormals(normals);
+        mesh->SetColors(colors);
+        mesh->SetUVs(uv);
+        mesh->SetTriangles(triangles);
+        strips = engine::GameObject::Create("Strips");
+        strips->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        renderer = strips->AddComponent<engine::MeshRenderer>();
+    }
+
+    // The colour drawn in the middle of each strip.
+    std::vector<Color> Drawn() {
+        Frames(1);
+        auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        std::vector<Color> out;
+        const float left = -0.5f * kStripWidth * static_cast<float>(kStrips.size());
+        for (size_t i = 0; i < kStrips.size(); ++i) {
+            const Vector3 s =
+                camera->WorldToScreenPoint(Vector3(left + kStripWidth * (static_cast<float>(i) + 0.5f), 0, 0));
+            out.push_back(shot->GetPixel(static_cast<int>(s.x), static_cast<int>(s.y)));
+        }
+        return out;
+    }
+
+    engine::Window* window = nullptr;
+    Ref<engine::Camera> camera;
+    Ref<engine::GameObject> strips;
+    Ref<engine::MeshRenderer> renderer;
+};
+
+void ExpectColor(const Color& got, const Color& want, const std::string& what) {
+    EXPECT_NEAR(got.r, want.r, 0.02f) << what;
+    EXPECT_NEAR(got.g, want.g, 0.02f) << what;
+    EXPECT_NEAR(got.b, want.b, 0.02f) << what;
+}
+
+Color Mix(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+TEST_F(PlantShadersTest, EachRegionTakesItsColourOfTheSetAndTheShadeAndTintChangeIt) {
+    const Color set[4] = {{0.9f, 0.3f, 0.2f, 1}, {0.2f, 0.7f, 0.3f, 1}, {0.3f, 0.4f, 0.9f, 1}, {0.8f, 0.7f, 0.1f, 1}};
+    const Color cream(1.0f, 0.95f, 0.84f, 1), ink(0.23f, 0.16f, 0.24f, 1), tint(0.1f, 0.3f, 1.0f, 1);
+    struct Case {
+        const char* name;
+        std::function<void(engine::Material&)> setup;
+        std::vector<Color> want; // one per strip
+    };
+    const Case cases[] = {
+        {"the set's colours, lightened and darkened, a half-and-half blend",
+         [&](engine::Material& m) {
+             for (int i = 0; i < 4; ++i) m.SetColor(kColorSetProperties[i], set[i]);
+         },
+         {set[0], set[1], set[2], set[3], cream, ink, Mix(set[0], set[1], 0.5f)}},
+        {"no set given: the lily's colours",
+         [](engine::Material&) {},
+         {DefaultPlantColor(0), DefaultPlantColor(1), DefaultPlantColor(2), DefaultPlantColor(3), cream, ink,
+          Mix(DefaultPlantColor(0), DefaultPlantColor(1), 0.5f)}},
+        {"a full tint past its start, the leaves spared",
+         [&](engine::Material& m) {
+             for (int i = 0; i < 4; ++i) m.SetColor(kColorSetProperties[i], set[i]);
+             m.SetColor("_TintColor", tint);
+             m.SetFloat("_TintAmount", 1.0f);
+             m.SetFloat("_TintStart", 0.5f);
+             m.SetFloat("_GreenTintAmountMultiplier", 0.0f);
+         },
+         {tint, set[1], tint, tint, cream, ink, Mix(tint, Mix(set[0], set[1], 0.5f), 0.5f)}},
+        {"a tint below its start does nothing",
+         [&](engine::Material& m) {
+             for (int i = 0; i < 4; ++i) m.SetColor(kColorSetProperties[i], set[i]);
+             m.SetColor("_TintColor", tint);
+             m.SetFloat("_TintAmount", 0.4f);
+             m.SetFloat("_TintStart", 0.5f);
+         },
+         {set[0], set[1], set[2], set[3], cream, ink, Mix(set[0], set[1], 0.5f)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto material = engine::MakeRef<engine::Material>(engine::Shader::Find(kColorSwapShader));
+        material->SetFloat("_RimStrength", 0.0f);
+        c.setup(*material);
+        renderer->SetSharedMaterial(material);
+        const auto drawn = Drawn();
+        for (size_t i = 0; i < kStrips.size(); ++i) ExpectColor(drawn[i], c.want[i], "strip " + std::to_string(i));
+    }
+}
+
+TEST_F(PlantShadersTest, TheFlatColourIgnoresVertexColoursAndLightAndTheVertexColourShaderShowsThem) {
+    engine::RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f, 1));
+    auto flat = engine::MakeRef<engine::Material>(engine::Shader::Find(kColorOnlyShader));
+    renderer->SetSharedMaterial(flat);
+    for (const Color& c : Drawn()) ExpectColor(c, Color(1, 0, 1, 1), "magenta until told otherwise");
+    flat->SetColor(Color(1, 0.92156863f, 0.015686275f, 1));
+    for (const Color& c : Drawn()) ExpectColor(c, Color(1, 0.92156863f, 0.015686275f, 1), "the yellow of broken legs");
+
+    engine::RenderSettings::SetAmbientLight(Color(1, 1, 1, 1));
+    auto props = engine::MakeRef<engine::Material>(engine::Shader::Find(kVertexColorShader));
+    props->SetFloat("_RimStrength", 0.0f);
+    renderer->SetSharedMaterial(props);
+    const auto drawn = Drawn();
+    for (size_t i = 0; i < kStrips.size(); ++i)
+        ExpectColor(drawn[i], kStrips[i].region, "the prop's own colour, strip " + std::to_string(i));
+}
+
+} // namespace
+} // namespace Gruvio
