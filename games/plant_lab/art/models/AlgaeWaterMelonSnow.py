@@ -18,7 +18,7 @@ from mathutils import Vector  # noqa: E402
 NAME = "AlgaeWaterMelonSnow"
 BODY = lb.Body(bottom=0.13, top=0.62, w=0.34, d=0.29, pear=0.14, fullness=0.7, bumps=(6, 0.035))
 BONES = lb.plant_bones(body_bottom=0.15, spine=0.3, head=0.48, top=0.66, shoulder=(0.27, 0.0, 0.37),
-                       elbow=(0.37, 0.03, 0.33), tip=(0.45, 0.05, 0.28), hip_x=0.13, hip_z=0.2, knee_z=0.1)
+                       elbow=(0.37, 0.03, 0.33), tip=(0.41, 0.05, 0.28), hip_x=0.13, hip_z=0.2, knee_z=0.1)
 # Specks of snow: (height, angle from the front), clear of the face.
 SPECKS = [(0.28, 1.25), (0.46, 1.45), (0.36, 1.95), (0.22, 2.2), (0.5, 2.4), (0.3, 2.85), (0.42, 3.14)]
 
@@ -37,7 +37,7 @@ def build(out_path):
     model.add(lambda bm: lb.ellipsoid(bm, (0, -0.01, 0.63), (0.19, 0.16, 0.08), 20, 10), lb.plant_attr(2, weights=head))
     # The curl of bubbles on the flower bone.
     top = {"flower_jnt_anim": 1.0}
-    for c, r in (((0, 0.0, 0.72), 0.055), ((0.035, 0.01, 0.795), 0.038), ((0.075, 0.02, 0.845), 0.025)):
+    for c, r in (((0, 0.0, 0.73), 0.058), ((0.035, 0.01, 0.81), 0.04), ((0.075, 0.02, 0.865), 0.027)):
         model.add(lambda bm, c=c, r=r: lb.ellipsoid(bm, c, (r, r, r), 16, 10), lb.plant_attr(3, lighten=0.2, weights=top))
     for z, az in SPECKS:
         for s in (-1, 1):
@@ -50,7 +50,7 @@ def build(out_path):
     # Round stubby arms.
     for side, s in (("l", -1), ("r", 1)):
         a = Vector((s * 0.25, 0.0, 0.375))
-        b = Vector((s * 0.46, 0.05, 0.27))
+        b = Vector((s * 0.41, 0.05, 0.28))
         arm, tip = "leaf_%s_jnt_anim" % side, "leaf_%s_tip_jnt_anim" % side
 
         def attr(co, a=a, b=b, arm=arm, tip=tip):

@@ -18,7 +18,7 @@ from mathutils import Matrix, Vector  # noqa: E402
 NAME = "FlowerLily"
 BODY = lb.Body(bottom=0.14, top=0.74, w=0.31, d=0.28, pear=0.1, fullness=0.8)
 BONES = lb.plant_bones(body_bottom=0.16, spine=0.36, head=0.58, top=0.77, shoulder=(0.24, 0.0, 0.47),
-                       elbow=(0.38, 0.035, 0.42), tip=(0.53, 0.07, 0.33), hip_x=0.12, hip_z=0.21, knee_z=0.1)
+                       elbow=(0.37, 0.035, 0.42), tip=(0.5, 0.07, 0.33), hip_x=0.12, hip_z=0.21, knee_z=0.1)
 FLOWER_BASE = Vector((0, 0.0, 0.82))
 FLOWER_TILT = Matrix.Rotation(math.radians(-38), 3, 'X')  # the cup turned a little towards the front
 
@@ -85,7 +85,7 @@ def build(out_path):
 
     model.add(lambda bm: lb.sweep(bm, pts, ws, 12), stem)
     add_flower(model)
-    lb.add_leaf_arms(model, (0.22, 0.0, 0.475), (0.38, 0.035, 0.42), (0.53, 0.07, 0.33), 0.085, 0.022)
+    lb.add_leaf_arms(model, (0.22, 0.0, 0.475), (0.37, 0.035, 0.42), (0.5, 0.07, 0.33), 0.085, 0.022)
     lb.add_legs(model, 0.12, 0.21, 0.1)
     lb.add_face(model, BODY, eye_z=0.5, eye_az=0.38, mouth_z=0.405, cheek_az=0.64)
     lb.finish_plant(NAME, model, BONES, out_path)

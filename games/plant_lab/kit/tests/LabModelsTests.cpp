@@ -2,8 +2,9 @@
 // art/models/<name>.py): each plant with the bones the character's parts search by name and
 // pattern, both clips keying every bone (the idle a seamless loop, the greeting from rest to rest
 // with the right leaf raised between), its four colour regions and its face; each prop standing on
-// the floor at its size in warm vertex colours; and one headless picture of each, drawn with the
-// lab's shaders (written to PIPKIN_SHOTS_DIR when it is set, to look at).
+// the floor at its size in warm vertex colours; one headless picture of each and of the lab put
+// together, drawn with the lab's shaders (written to PIPKIN_SHOTS_DIR when it is set, to look at);
+// and the back button's picture.
 #include "games/plant_lab/kit/PlantShaders.h"
 
 #include "framework/core/AssetBundles/AssetBundleLoader.h"
@@ -28,6 +29,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 #include "engine/testing/EngineFixture.h"
@@ -249,6 +251,9 @@ TEST_F(LabModelsTest, EachPlantCarriesItsFourColourRegionsAndAFaceInItsOwnSubMes
         EXPECT_NEAR(bounds.center.y - bounds.extents.y, 0.0f, 0.01f) << "stands on y = 0";
         EXPECT_GT(bounds.extents.y * 2, 0.6f);
         EXPECT_LT(bounds.extents.y * 2, 1.3f);
+        // The character fits its capsule upright: the model is at least as tall as it is wide or deep.
+        EXPECT_LE(bounds.extents.x, bounds.extents.y);
+        EXPECT_GE(bounds.extents.y, bounds.extents.z);
         // The face is on the front, towards a camera at negative z: dark eyes, a light shine.
         int dark = 0, light = 0;
         float faceZ = 0;
@@ -442,6 +447,24 @@ TEST_F(LabModelsTest, EachModelDrawsWithTheLabsShadersInAHeadlessPicture) {
     place({0, 1.7f, -5.2f}, {0, 1.25f, 2}, 40);
     const Picture pic = shoot("Lab", 640, 360);
     EXPECT_EQ(pic.Count([&](const auto& c) { return !isBackdrop(c); }), pic.width * pic.height) << "the room all round";
+}
+
+TEST_F(LabModelsTest, TheBackButtonIsARoundPictureWithItsSpriteCentred) {
+    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference("Gui/BackButton.svg");
+    ASSERT_TRUE(reference) << "the back button's picture in the game's map";
+    auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::Object>(reference);
+    ASSERT_TRUE(request);
+    auto sprite = request->asset().As<engine::Sprite>();
+    ASSERT_TRUE(sprite) << "a sprite for the button's image";
+    ASSERT_TRUE(sprite->texture());
+    EXPECT_EQ(sprite->texture()->width(), 240);
+    EXPECT_EQ(sprite->texture()->height(), 240);
+    EXPECT_NEAR(sprite->pivot().x, sprite->rect().width / 2, 1.0f);
+    EXPECT_NEAR(sprite->pivot().y, sprite->rect().height / 2, 1.0f);
+    if (sprite->texture()->isReadable()) {
+        EXPECT_LT(sprite->texture()->GetPixel(2, 2).a, 0.05f) << "clear outside the disc";
+        EXPECT_GT(sprite->texture()->GetPixel(120, 120).a, 0.95f);
+    }
 }
 
 } // namespace
