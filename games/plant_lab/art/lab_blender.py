@@ -267,8 +267,8 @@ def idle_pose(t, length):
     flap = wave(t, length / 2, 0.08)
     tip = wave(t, length / 2, -0.04)
     return {
-        "root_jnt_anim": [0, 0, 0.003 * b, 0, 2.5 * s, 0],
-        "spine_jnt_anim": [0, 0, 0.006 * b, -1.5 * b, 0, 0],
+        "root_jnt_anim": [0, 0, 0.005 * b, 0, 2.5 * s, 0],
+        "spine_jnt_anim": [0, 0, 0.002 * b, -1.5 * b, 0, 0],
         "head_jnt_anim": [0, 0, 0, 1.5 * b, -2.0 * lag, 0],
         "flower_jnt_anim": [0, 0, 0, 3.0 * wave(t, length / 2, -0.12), 6.0 * lag, 0],
         "leaf_l_jnt_anim": [0, 0, 0, 0, 5.0 * flap, 0],
@@ -285,8 +285,8 @@ def hello_pose(t, length):
     w = wave(t, length / 3.3)
     hop = (1 - math.cos(2 * math.pi * t / (length / 2))) / 2
     return {
-        "root_jnt_anim": [0, 0, 0.022 * hop * e, 0, 0, 0],
-        "spine_jnt_anim": [0, 0, 0, 0, -6.0 * e, 0],
+        "root_jnt_anim": [0, 0, 0.022 * hop * e, 0, -6.0 * e, 0],
+        "spine_jnt_anim": [0, 0, 0, 0, 0, 0],
         "head_jnt_anim": [0, 0, 0, 6.0 * e, -4.0 * e, 0],
         "flower_jnt_anim": [0, 0, 0, 6.0 * e, 9.0 * e * wave(t, length / 2), 0],
         "leaf_r_jnt_anim": [0, 0, 0, -15.0 * e, -85.0 * e, 0],
@@ -528,14 +528,13 @@ def add_legs(model, hip_x, hip_z, knee_z, radius=0.048, foot=(0.062, 0.085, 0.04
 
 
 def body_weights(body, region=1, face=None, extra=None):
-    """The body's skin from the root (below) through the spine to the head (above); `face` gives
-    a lighter patch at (z, half height, half angle) on the front."""
-    h_root, h_spine = body.bottom + 0.3 * (body.top - body.bottom), body.bottom + 0.72 * (body.top - body.bottom)
+    """The body's skin, all on the animated root: scaling the body bone and counter-scaling the
+    root's children (the breed shaping's body size) then stretches the body alone, while the face,
+    leaves and flower on the bones below keep their size. `face` gives a lighter patch at (z, half
+    height, half angle) on the front."""
 
     def attr(co):
-        a = smooth((co.z - h_root) / 0.1 + 0.5)
-        b = smooth((co.z - h_spine) / 0.08 + 0.5)
-        w = {"root_jnt_anim": 1 - a, "spine_jnt_anim": a * (1 - b), "head_jnt_anim": b}
+        w = {"root_jnt_anim": 1.0}
         lighten = 0.0
         if face:
             z0, hz, haz = face
