@@ -4,7 +4,7 @@
 // with the right leaf raised between), its four colour regions and its face; each prop standing on
 // the floor at its size in warm vertex colours; one headless picture of each and of the lab put
 // together, drawn with the lab's shaders (written to PIPKIN_SHOTS_DIR when it is set, to look at);
-// and the back button's picture.
+// the shared materials on the lab's shaders; and the back button's picture.
 #include "games/plant_lab/kit/PlantShaders.h"
 
 #include "framework/core/AssetBundles/AssetBundleLoader.h"
@@ -464,6 +464,28 @@ TEST_F(LabModelsTest, TheBackButtonIsARoundPictureWithItsSpriteCentred) {
     if (sprite->texture()->isReadable()) {
         EXPECT_LT(sprite->texture()->GetPixel(2, 2).a, 0.05f) << "clear outside the disc";
         EXPECT_GT(sprite->texture()->GetPixel(120, 120).a, 0.95f);
+    }
+}
+
+TEST_F(LabModelsTest, TheSharedMaterialsDrawWithTheLabsShaders) {
+    const struct {
+        const char* path;
+        const char* shader;
+        const char* property;
+        Color value;
+    } materials[] = {{"Materials/ColorSwapMaterial.mat", kColorSwapShader, "_Color1", DefaultPlantColor(0)},
+                     {"Materials/LabPropsMaterial.mat", kVertexColorShader, "_Color", Color(1, 1, 1, 1)},
+                     {"Materials/ColorOnlyMaterial.mat", kColorOnlyShader, "_Color", Color(1, 0, 1, 1)}};
+    for (const auto& m : materials) {
+        SCOPED_TRACE(m.path);
+        auto material = Load<engine::Material>(m.path);
+        ASSERT_TRUE(material);
+        ASSERT_TRUE(material->shader());
+        EXPECT_EQ(material->shader()->desc().name, m.shader);
+        const Color c = material->GetColor(m.property);
+        EXPECT_NEAR(c.r, m.value.r, 0.01f);
+        EXPECT_NEAR(c.g, m.value.g, 0.01f);
+        EXPECT_NEAR(c.b, m.value.b, 0.01f);
     }
 }
 
