@@ -113,7 +113,8 @@ void AddIslandProps(const Ref<GameObject>& root) {
     }
 }
 
-// The ring and heading arrow under the character the opening flies to, in a warm orange.
+// The ring and heading arrow under the character the opening flies to, in a warm golden yellow
+// that stands out from the meadow, from painted ground and from the orange ball.
 void AddSelectionRing(const Ref<GameObject>& root, GameObject* character) {
     if (!character) return;
     auto ring = Drawn(root, "SelectionRing", "Models/selection_ring.mesh");
@@ -124,7 +125,7 @@ void AddSelectionRing(const Ref<GameObject>& root, GameObject* character) {
     circle->arrow = arrow->transform().get();
     circle->ringrenderer = ring->GetComponent<engine::MeshRenderer>().get();
     circle->arrowrenderer = arrow->GetComponent<engine::MeshRenderer>().get();
-    circle->charactercolor = engine::Color(1.0f, 0.62f, 0.25f, 1.0f);
+    circle->charactercolor = engine::Color(1.0f, 0.8f, 0.3f, 1.0f);
     circle->verticalOffset = 0.05f;
 }
 
