@@ -89,6 +89,10 @@ Ref<GameObject> Drawn(const Ref<GameObject>& root, const std::string& name, cons
     return go;
 }
 
+// Where the fish falls back into the sea, in its own space: its "Jump" clip leaps 3 units ahead
+// from where it stands a little under the water line, breaking the surface again about 2.8 on.
+constexpr engine::Vector3 kFishLanding{0.0f, 0.1f, 2.8f};
+
 // The island, its sea and the fish that leaps around it, under a warm afternoon sun.
 void AddIslandProps(const Ref<GameObject>& root) {
     auto sun = Child(root, "Sun");
@@ -107,6 +111,7 @@ void AddIslandProps(const Ref<GameObject>& root) {
     fish->transform()->SetPosition({0, -5, 0});
     auto leaper = fish->AddComponent<Scripts::Fish>();
     leaper->timeBeforeDeath = 0.5f;
+    leaper->AddSplash(kFishLanding);
     if (auto renderer = fish->GetComponent<engine::Renderer>()) {
         leaper->fishRenderer = renderer.get();
         renderer->SetEnabled(false); // under water until its first leap
