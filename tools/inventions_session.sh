@@ -16,7 +16,7 @@
 source "$(dirname "$0")/session_start.sh"
 taps="$(first_run_taps);700:933,630;800:1003,418;860:1003,418;920:1003,418" # get started, the icon, the tile
 taps="$taps;1500:387,228"                                                    # the new-level tile
-taps="$taps;2300:1146,586>1146,420/90;2500:1146,586>1000,586/90"             # roll the ball: up, then left
+taps="$taps;2300:1061,586>1061,420/90;2500:1061,586>915,586/90"              # roll the ball: up, then left
 taps="$taps;2800:66,60"                                                      # back: saved, to the grid
 taps="$taps;3400:640,229"                                                    # the saved level's tile
 taps="$taps;4300:66,60"                                                      # back again

@@ -46,6 +46,16 @@ bool Number(const nlohmann::json& j, double lo, double hi, double& out) {
     return std::isfinite(out) && out >= lo && out <= hi;
 }
 
+// The recipe's "format": "wav" unless it says "ogg"; false for anything else.
+bool SoundFormat(const nlohmann::json& recipe, std::string& format) {
+    format = "wav";
+    auto it = recipe.find("format");
+    if (it == recipe.end()) return true;
+    if (!it->is_string() || (*it != "wav" && *it != "ogg")) return false;
+    format = it->get<std::string>();
+    return true;
+}
+
 } // namespace
 
 bool TuneMaker::WriteMidi(const std::string& recipeText, std::string& midi, double& seconds, std::string& error) {
@@ -63,6 +73,11 @@ bool TuneMaker::WriteMidi(const std::string& recipeText, std::string& midi, doub
     }
     if (!j.contains("beats") || !Number(j["beats"], 0.25, 256, beats)) {
         error = "\"beats\" must be the sound's length in beats, from 0.25 to 256";
+        return false;
+    }
+    std::string format;
+    if (!SoundFormat(j, format)) {
+        error = "\"format\" must be \"wav\" or \"ogg\"";
         return false;
     }
     if (!j.contains("parts") || !j["parts"].is_array() || j["parts"].empty()) {
@@ -129,15 +144,18 @@ bool TuneMaker::WriteMidi(const std::string& recipeText, std::string& midi, doub
     return true;
 }
 
-bool TuneMaker::Make(const std::string& recipeText, std::string& wav, std::string& error) {
+bool TuneMaker::Make(const std::string& recipeText, std::string& sound, std::string& error) {
     std::string midi;
     double seconds = 0;
     if (!WriteMidi(recipeText, midi, seconds, error)) return false;
+    std::string format;
+    SoundFormat(nlohmann::json::parse(recipeText), format); // WriteMidi has checked the recipe
     std::error_code ec;
     const fs::path work = fs::temp_directory_path() / ("pipkin-tune-" + std::to_string(::getpid()) + "-" +
-                                                       std::to_string(reinterpret_cast<uintptr_t>(&wav)));
+                                                       std::to_string(reinterpret_cast<uintptr_t>(&sound)));
     fs::create_directories(work, ec);
-    const fs::path in = work / "tune.mid", out = work / "tune.wav", log = work / "log.txt";
+    // The script writes the format its output's name ends in.
+    const fs::path in = work / "tune.mid", out = work / ("tune." + format), log = work / "log.txt";
     if (!engine::AtomicFile::Write(in, midi).ok()) {
         error = "could not write the tune's MIDI file";
         fs::remove_all(work, ec);
@@ -152,7 +170,7 @@ bool TuneMaker::Make(const std::string& recipeText, std::string& wav, std::strin
     if (run == ToolRunResult::NotStarted) error = "could not run tools/render_tune.sh";
     if (run == ToolRunResult::Lost) error = "lost track of the tune script";
     if (run == ToolRunResult::Failed) error = "the tune could not be rendered: " + words;
-    if (ok && (!engine::AtomicFile::Read(out, wav) || wav.size() < 44)) {
+    if (ok && (!engine::AtomicFile::Read(out, sound) || sound.size() < 44)) {
         error = "the tune script wrote no sound";
         ok = false;
     }

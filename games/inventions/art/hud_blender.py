@@ -78,12 +78,14 @@ class Model:
         bm.free()
         for p in mesh.polygons:
             p.use_smooth = True
-        # Float colours, as the game's other models keep them: the exporter writes them as they
-        # stand (byte colours would be taken as sRGB and darkened on the way out).
-        vcol = mesh.color_attributes.new('Col', 'FLOAT_COLOR', 'CORNER')
-        for loop in mesh.loops:
-            c = colors.get(loop.vertex_index, BASE)
-            vcol.data[loop.index].color = (c[0], c[1], c[2], 1.0)
+        # Float colours on the points, as the game's other models keep them: the exporter writes
+        # them as they stand (byte colours would be taken as sRGB and darkened on the way out, and
+        # colours on the face corners came out on other vertices than their own). Each part has
+        # points of its own, so a colour per point is exact.
+        vcol = mesh.color_attributes.new('Col', 'FLOAT_COLOR', 'POINT')
+        for v in mesh.vertices:
+            c = colors.get(v.index, BASE)
+            vcol.data[v.index].color = (c[0], c[1], c[2], 1.0)
         mesh.materials.append(bpy.data.materials.new('Control'))
         mesh.uv_layers.new(name='UVMap')
         body = bpy.data.objects.new(self.name + 'Body', mesh)

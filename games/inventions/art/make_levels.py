@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """The workshop's built-in starting levels: make_levels.py <generated content folder> writes
-Assets/Games/Tinkra/Content/_Resources_/Levels/<name>.json for every sketch levels/<name>.txt, in
-the level document's form (the same the game's writer gives a saved level: two-space indent,
-vectors with their derived members, rotations with Euler angles, byte arrays as Base64).
+Assets/Games/Tinkra/Content/_Resources_/Levels/<name>.level.bytes for every sketch
+levels/<name>.txt: the level document (the same text the game's writer gives a saved level:
+two-space indent, vectors with their derived members, rotations with Euler angles, byte arrays as
+Base64) packed with gzip, as its 28,800 block records pack to a fiftieth of their four megabytes.
+A .meta beside each files it in the game's scope as "Levels/<name>.json", the name the game asks
+for; the game unpacks it as it reads it.
 
 A sketch is a few lines of settings and a map of 20 by 20 letters, each standing for 3 by 3 of the
 world's 60 by 60 columns, the first row the far side (z 30), the first letter the left (x -29):
@@ -15,11 +18,14 @@ world's 60 by 60 columns, the first row the far side (z 30), the first letter th
 A line starting with # is a comment.
 Types are colour indexes plus one (1 to 41), as the voxel store keeps them."""
 import base64
+import gzip
 import json
 import math
 import os
 import struct
 import sys
+
+from sound_files import write_if_changed
 
 SIZE = 60
 LAYERS = 8
@@ -258,6 +264,14 @@ if __name__ == '__main__':
     out = os.path.join(sys.argv[1], 'Assets/Games/Tinkra/Content/_Resources_/Levels')
     os.makedirs(out, exist_ok=True)
     for sketch in sorted(f for f in os.listdir(here) if f.endswith('.txt')):
+        name = sketch[:-4]
         text = level_document(read_sketch(os.path.join(here, sketch)))
-        with open(os.path.join(out, sketch[:-4] + '.json'), 'w', encoding='utf-8', newline='\n') as f:
-            f.write(text)
+        # No time or name in the header, so that the same level packs to the same bytes.
+        packed = gzip.compress(text.encode('utf-8'), compresslevel=9, mtime=0)
+        write_if_changed(os.path.join(out, name + '.level.bytes'), packed)
+        write_if_changed(os.path.join(out, name + '.level.bytes.meta'),
+                         json.dumps({'scopedPath': 'Levels/' + name + '.json'}) + '\n')
+        # The unpacked document an earlier build left would take the same name in the scope.
+        stale = os.path.join(out, name + '.json')
+        if os.path.exists(stale):
+            os.remove(stale)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the inventions workshop's music as note recipes (.tune.json, which the content build
-renders through FluidSynth with the General MIDI soundfont, tools/content_build/TuneMaker.h) into
-the game's resources: Audio/Music/Track0 to Track7, one per character, and Audio/Music/MenuMusic.
+renders through FluidSynth with the General MIDI soundfont, as Ogg Vorbis,
+tools/content_build/TuneMaker.h) into the game's resources: Audio/Music/Track0 to Track7, one per
+character, and Audio/Music/MenuMusic.
 
 The eight tracks share one tempo, one length and one chord progression, so that the main scene
 can cross-fade from one to another in step: only the lead instrument and its figure change with
@@ -93,6 +94,8 @@ def menu_music():
 
 
 def write(folder, name, recipe):
+    # Music is kept as Ogg Vorbis: a tenth of the bytes of the 16-bit wave, and no loss one hears.
+    recipe = dict(recipe, format='ogg')
     write_if_changed(os.path.join(folder, name + '.tune.json'), json.dumps(recipe, indent=1, sort_keys=True) + '\n')
 
 

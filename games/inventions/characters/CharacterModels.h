@@ -20,7 +20,7 @@ namespace Tinkra::Scripts::Characters {
 GAMES_INVENTIONS_API engine::Ref<engine::GameObject> InstantiateCharacterModel(const std::string& name);
 
 // The lit material the game's models are drawn with, white so that they show their own vertex
-// colours (the engine's standard shader ignores them); the on-screen controls' models use it too.
+// colours (the engine's standard shader ignores them).
 GAMES_INVENTIONS_API const engine::Ref<engine::Material>& SharedModelMaterial();
 
 } // namespace Tinkra::Scripts::Characters

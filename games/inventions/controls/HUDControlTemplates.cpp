@@ -9,8 +9,7 @@
 // A control whose model does not load is still built, without it (no clips, nothing turns).
 #include "games/inventions/controls/HUDControlTemplates.h"
 
-#include "games/inventions/characters/CharacterModels.h"
-
+#include "games/inventions/controls/ControlsView.h"
 #include "games/inventions/controls/HUDBall.h"
 #include "games/inventions/controls/HUDBlockSwitch.h"
 #include "games/inventions/controls/HUDButton.h"
@@ -153,8 +152,8 @@ Ref<GameObject> BuildControl(const json& params, engine::AssetImportContext* con
     if (context && context->loadDependency && !modelPath.empty()) {
         if (auto skinned = context->loadDependency(modelPath, engine::Type::Of<engine::SkinnedModel>())
                                .As<engine::SkinnedModel>()) {
-            // The game's model material, which shows the model's own vertex colours.
-            model = skinned->Instantiate(Characters::SharedModelMaterial());
+            // The controls' own material: their vertex colours under the view's soft light.
+            model = skinned->Instantiate(TouchControl::ControlsView::ModelMaterial());
             if (model) model->transform()->SetParent(root->transform(), false);
         }
     }
@@ -205,6 +204,7 @@ void RegisterControls() {
     TypeRegistry::Register<TouchControl::TouchController>();
     TypeRegistry::Register<TouchControl::ToolController>();
     TypeRegistry::Register<TouchControl::MoveToTargetPosition>();
+    TypeRegistry::Register<TouchControl::ControlsView>();
     TypeRegistry::Register<HUDButton>();
     TypeRegistry::Register<HUDBlockWalkButton>();
     TypeRegistry::Register<HUDSecondButton>();

@@ -11,6 +11,7 @@
 #include "framework/core/Utils/Crypto/AESHasher.h"
 
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 
 #include <array>
 #include <charconv>
@@ -338,6 +339,45 @@ LevelReadResult LevelDocument::Read(std::string_view text, std::string_view what
     return result;
 }
 
+bool LevelDocument::UnpackBuiltIn(std::string_view bytes, std::string& text, std::string& error) {
+    text.clear();
+    if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0x1F ||
+        static_cast<unsigned char>(bytes[1]) != 0x8B) {
+        text.assign(bytes);
+        return true;
+    }
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) {
+        error = "cannot unpack";
+        return false;
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    std::array<char, 64 * 1024> chunk;
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END) break;
+        text.append(chunk.data(), chunk.size() - stream.avail_out);
+        if (text.size() > kMaxBuiltInBytes) {
+            result = Z_MEM_ERROR;
+            error = "unpacks to more than " + std::to_string(kMaxBuiltInBytes >> 20) + " MB";
+            break;
+        }
+        if (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) {
+            result = Z_BUF_ERROR; // the input ended before the packing did
+            break;
+        }
+    }
+    inflateEnd(&stream);
+    if (result == Z_STREAM_END) return true;
+    if (error.empty()) error = result == Z_BUF_ERROR ? "packing cut short" : "damaged packing";
+    text.clear();
+    return false;
+}
+
 bool LevelDocument::BuiltInText(const std::string& name, std::string& text) {
     text.clear();
     std::string error;
@@ -345,7 +385,7 @@ bool LevelDocument::BuiltInText(const std::string& name, std::string& text) {
         auto asset =
             VumoCore::Resources::LoadLinkedAsset(reference->Guid(), engine::Type::Of<engine::TextAsset>(), error)
                 .As<engine::TextAsset>();
-        if (asset) text = asset->bytesString();
+        if (asset && !UnpackBuiltIn(asset->bytesString(), text, error)) text.clear();
     }
     if (text.empty())
         engine::Debug::LogError("Couldn't find level file: " + name + (error.empty() ? "" : " (" + error + ")"));

@@ -103,8 +103,14 @@ public:
     // Reads the built-in level "Levels/" + name + ".json" of the game's asset scope; a level that
     // is missing logs "Couldn't find level file: " + name and gives nothing to apply.
     static LevelReadResult ReadBuiltIn(const std::string& name);
-    // The built-in level's text; false (and the same log line) when it is missing or empty.
+    // The built-in level's text; false (and the same log line) when it is missing, empty or
+    // damaged.
     static bool BuiltInText(const std::string& name, std::string& text);
+    // The game keeps its built-in levels gzip-packed (their block records pack to a fiftieth):
+    // the text of a packed level, or a plain one as it is. False with `error` for packing that is
+    // cut short or damaged, or that would unpack to more than kMaxBuiltInBytes.
+    static constexpr std::size_t kMaxBuiltInBytes = 16u << 20;
+    static bool UnpackBuiltIn(std::string_view bytes, std::string& text, std::string& error);
 };
 
 } // namespace Tinkra::Scripts::Map

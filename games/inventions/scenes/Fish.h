@@ -1,6 +1,7 @@
 // A fish that leaps out of the water around the island now and then: after a wait it jumps at a
 // random place outside the world's square (its "Jump" clip, whose "JumpOver" event ends the leap),
-// splashes as it lands and again when it is gone.
+// splashing where it leaves the water and again where it falls back in: its particle systems burst
+// there and its splash sound plays from the same place.
 #pragma once
 
 #include "games/inventions/Export.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Math.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -27,6 +29,8 @@ public:
     std::vector<engine::ParticleSystem*> particleSystems;
     engine::Vector3 effectOffset{0, 0, 0};
     engine::Renderer* fishRenderer = nullptr;
+    // The effect played with the splash (the game's effects by name); none when empty.
+    std::string splashSound;
     engine::Animation* animation = nullptr; // default: the one on the fish or below it
 
     float repeatTimer = 0.0f;
@@ -48,6 +52,11 @@ public:
         }
         return {x, z};
     }
+
+    // Gives the fish its splash: a burst of droplets (a child particle system, played where the
+    // fish leaves the water and at `landing`, in the fish's own space, where it falls back in)
+    // and the game's splash sound with it.
+    void AddSplash(engine::Vector3 landing);
 
     // Resets the fish for its next leap (the "Jump" clip's event).
     void JumpOver();

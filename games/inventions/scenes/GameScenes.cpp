@@ -89,6 +89,10 @@ Ref<GameObject> Drawn(const Ref<GameObject>& root, const std::string& name, cons
     return go;
 }
 
+// Where the fish falls back into the sea, in its own space: its "Jump" clip leaps 3 units ahead
+// from where it stands a little under the water line, breaking the surface again about 2.8 on.
+constexpr engine::Vector3 kFishLanding{0.0f, 0.1f, 2.8f};
+
 // The island, its sea and the fish that leaps around it, under a warm afternoon sun.
 void AddIslandProps(const Ref<GameObject>& root) {
     auto sun = Child(root, "Sun");
@@ -107,13 +111,15 @@ void AddIslandProps(const Ref<GameObject>& root) {
     fish->transform()->SetPosition({0, -5, 0});
     auto leaper = fish->AddComponent<Scripts::Fish>();
     leaper->timeBeforeDeath = 0.5f;
+    leaper->AddSplash(kFishLanding);
     if (auto renderer = fish->GetComponent<engine::Renderer>()) {
         leaper->fishRenderer = renderer.get();
         renderer->SetEnabled(false); // under water until its first leap
     }
 }
 
-// The ring and heading arrow under the character the opening flies to, in a warm orange.
+// The ring and heading arrow under the character the opening flies to, in a warm golden yellow
+// that stands out from the meadow, from painted ground and from the orange ball.
 void AddSelectionRing(const Ref<GameObject>& root, GameObject* character) {
     if (!character) return;
     auto ring = Drawn(root, "SelectionRing", "Models/selection_ring.mesh");
@@ -124,7 +130,7 @@ void AddSelectionRing(const Ref<GameObject>& root, GameObject* character) {
     circle->arrow = arrow->transform().get();
     circle->ringrenderer = ring->GetComponent<engine::MeshRenderer>().get();
     circle->arrowrenderer = arrow->GetComponent<engine::MeshRenderer>().get();
-    circle->charactercolor = engine::Color(1.0f, 0.62f, 0.25f, 1.0f);
+    circle->charactercolor = engine::Color(1.0f, 0.8f, 0.3f, 1.0f);
     circle->verticalOffset = 0.05f;
 }
 

@@ -2,7 +2,7 @@
 // hooks that let the lower floors reach each other are filled here, once per visit to the scene.
 //
 // [SECTION] Interface camera and fade
-// [SECTION] On-screen controls and back button
+// [SECTION] Back button
 // [SECTION] World, level reading and writing
 // [SECTION] Camera, ball and touch
 // [SECTION] Level start and back button
@@ -10,6 +10,7 @@
 
 #include "games/inventions/characters/BallCharacter.h"
 #include "games/inventions/characters/CharacterPlacement.h"
+#include "games/inventions/controls/ControlsView.h"
 #include "games/inventions/controls/MoveToTargetPosition.h"
 #include "games/inventions/controls/ToolController.h"
 #include "games/inventions/controls/TouchController.h"
@@ -117,32 +118,7 @@ Interface BuildInterface(const Ref<GameObject>& root) {
     return ui;
 }
 
-// [SECTION] On-screen controls and back button --------------------------------------------------------
-
-// The on-screen controls are models seen by a camera of their own, high above the island and the
-// interface (where nothing shades them from the sun): an orthographic view two units high, the
-// four panels at the screen's edges and corners, so that a control's place in its panel and its
-// size follow the screen as the tool controller scales them.
-void BuildControlsView(const Ref<GameObject>& root, ToolController& tools) {
-    constexpr Vector3 kCentre{0, 2000, 0};
-    auto holder = Part("Controls View", root);
-    holder->transform()->SetPosition(kCentre);
-    auto cameraObject = Part("Controls Camera", holder, {0, 0, -10});
-    auto camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(1.0f);
-    camera->SetNearClipPlane(0.1f);
-    camera->SetFarClipPlane(40.0f);
-    camera->SetClearFlags(engine::CameraClearFlags::Depth);
-    camera->SetDepth(0.5f);
-    tools.activeCamera = camera;
-    const float aspect = static_cast<float>(std::max(1, engine::Screen::width())) /
-                         static_cast<float>(std::max(1, engine::Screen::height()));
-    tools.leftPanel = Part("Left", holder, {-aspect, 0, 0});
-    tools.rightPanel = Part("Right", holder, {aspect, 0, 0});
-    tools.bottomLeftPanel = Part("BottomLeft", holder, {-aspect, -1, 0});
-    tools.bottomRightPanel = Part("BottomRight", holder, {aspect, -1, 0});
-}
+// [SECTION] Back button ------------------------------------------------------------------------------
 
 // The main scene's back button: a direct child of the scene root (found there by name), standing
 // at the interface's top-left corner with the menu's back picture and a box the interface camera
@@ -278,7 +254,7 @@ void AssembleMainScene(const MainSceneObjects& scene) {
 
     auto ball = Characters::BallCharacter::Build(root->transform());
     auto tools = scene.toolController->AddComponent<ToolController>();
-    BuildControlsView(root, *tools);
+    TouchControl::ControlsView::Build(root, *tools);
     auto touch = scene.touchController->AddComponent<TouchController>();
     touch->cameraHolder = scene.camera;
     touch->cameraControllerHolder = scene.camera;

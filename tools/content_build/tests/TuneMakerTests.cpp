@@ -1,6 +1,6 @@
 // Tunes: the MIDI file written from a recipe (header, tempo, notes in time order with offs before
 // ons, the track as long as the tune), recipes refused with a reason, and a real render through
-// FluidSynth to a WAV of the tune's length.
+// FluidSynth to a WAV, and to an Ogg Vorbis, of the tune's length.
 #include "tools/content_build/TuneMaker.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +39,7 @@ TEST(TuneMakerTest, RefusesRecipesThatAreNotSound) {
         R"({"tempo": 120, "beats": 2, "parts": [{"program": 128, "notes": []}]})",
         R"({"tempo": 120, "beats": 2, "parts": [{"program": 1, "notes": [[60, 3, 1, 90]]}]})",
         R"({"tempo": 120, "beats": 2, "parts": [{"program": 1, "notes": [[60, 0, 1]]}]})",
+        R"({"tempo": 120, "beats": 2, "format": "mp3", "parts": [{"program": 1, "notes": []}]})",
     };
     for (const char* recipe : bad) {
         std::string midi, error;
@@ -66,4 +67,27 @@ TEST(TuneMakerTest, RendersAWaveOfTheTunesLength) {
         sounds = sample > 1000 || sample < -1000;
     }
     EXPECT_TRUE(sounds) << "the note is heard";
+}
+
+TEST(TuneMakerTest, RendersMusicAsOggVorbisOfTheTunesLength) {
+    std::string ogg, error;
+    ASSERT_TRUE(TuneMaker::Make(
+        R"({"tempo": 120, "beats": 1, "format": "ogg", "parts": [{"program": 0, "notes": [[72, 0, 1, 100]]}]})", ogg,
+        error))
+        << error;
+    ASSERT_GT(ogg.size(), 100u);
+    EXPECT_EQ(ogg.substr(0, 4), "OggS");
+    // The identification header on the first page: mono at the mixer's 48000 Hz.
+    const size_t id = ogg.find("\x01vorbis");
+    ASSERT_NE(id, std::string::npos);
+    EXPECT_EQ(static_cast<unsigned char>(ogg[id + 11]), 1u) << "channels";
+    uint32_t rate = 0;
+    std::memcpy(&rate, ogg.data() + id + 12, 4);
+    EXPECT_EQ(rate, 48000u);
+    // The last page's granule position is the sound's length in samples: 0.5 s, cut to the tune.
+    const size_t last = ogg.rfind("OggS");
+    ASSERT_NE(last, std::string::npos);
+    int64_t samples = 0;
+    std::memcpy(&samples, ogg.data() + last + 6, 8);
+    EXPECT_NEAR(static_cast<double>(samples) / 48000, 0.5, 0.02);
 }

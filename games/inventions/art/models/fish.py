@@ -61,7 +61,9 @@ fish.parent = rig
 mod = fish.modifiers.new("Armature", "ARMATURE")
 mod.object = rig
 
-# "Jump": 1.5 s; up 2.2 units along an arc 3 units long, pitching nose up then nose down.
+# "Jump": 1.5 s; from where it stands, nose first, up 2.2 units along an arc 3 units long (the
+# model's front is the body bone's +Y), pitching nose up then nose down; it breaks the surface on
+# the way out near its start and falls back in about 2.8 units ahead.
 FRAMES = 36
 action = bpy.data.actions.new("Jump")
 rig.animation_data_create()
@@ -71,7 +73,7 @@ tail = rig.pose.bones["Tail"]
 body.rotation_mode = tail.rotation_mode = "XYZ"
 for k in range(0, FRAMES + 1, 3):
     s = k / FRAMES
-    body.location = (0.0, -3.0 * s + 1.5, 2.2 * math.sin(math.pi * s) - 0.3)
+    body.location = (0.0, 3.0 * s, 2.2 * math.sin(math.pi * s) - 0.3)
     body.rotation_euler = (math.radians(50 - 100 * s), 0.0, 0.0)
     body.keyframe_insert("location", frame=k + 1)
     body.keyframe_insert("rotation_euler", frame=k + 1)

@@ -1,5 +1,6 @@
-# The heading arrow beside the selection ring: a rounded triangle in front of the ring, pointing
-# the way the character faces (the model's front). White, tinted by the character's colour.
+# The heading arrow beside the selection ring: a rounded triangle just outside the ring's rim,
+# pointing the way the character faces (the model's front), standing a little above the ring.
+# White, tinted by the character's colour.
 # Run as  blender -b --factory-startup -P selection_arrow.py -- <out.glb>
 import sys
 
@@ -10,8 +11,8 @@ out_path = sys.argv[sys.argv.index("--") + 1]
 bpy.ops.wm.read_factory_settings(use_empty=True)
 bm = bmesh.new()
 # Blender's -Y is the model's front once exported.
-tip, left, right = (0.0, -1.05, 0.0), (-0.22, -0.72, 0.0), (0.22, -0.72, 0.0)
-top = [bm.verts.new((x, y, 0.03)) for x, y, _ in (tip, left, right)]
+tip, left, right = (0.0, -1.8, 0.0), (-0.3, -1.36, 0.0), (0.3, -1.36, 0.0)
+top = [bm.verts.new((x, y, 0.045)) for x, y, _ in (tip, left, right)]
 bottom = [bm.verts.new((x, y, 0.0)) for x, y, _ in (tip, left, right)]
 bm.faces.new(top)
 bm.faces.new(list(reversed(bottom)))

@@ -1,6 +1,7 @@
 // The built-in starting levels as the content build packs them: every one reads whole with the
 // game's reader, and is the very text the game's writer gives for the same level, so the art's
-// writer and the game's cannot drift apart.
+// writer and the game's cannot drift apart; the gzip packing they are kept in, and packing that is
+// damaged, cut short or too big.
 #include "games/inventions/kit/LevelDocument.h"
 
 #include "engine/testing/EngineFixture.h"
@@ -9,6 +10,7 @@
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 
@@ -68,6 +70,47 @@ TEST_F(BuiltInLevelsTests, EveryStartingLevelReadsWholeAndAsTheGameWouldWriteIt)
         ASSERT_TRUE(LevelDocument::BuiltInText(name, packed)) << name;
         const std::string written = LevelDocument::Write(again);
         EXPECT_TRUE(written == packed) << name << ": the art's writer and the game's differ";
+    }
+}
+
+// `text` packed as make_levels.py packs a level.
+std::string Gzip(const std::string& text) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+TEST(BuiltInLevelPacking, PackedLevelsUnpackAndBadPackingIsRefused) {
+    const std::string level = R"({"selectedColor": 3, "selectedCharacter": "Ball"})";
+    const std::string packed = Gzip(level);
+    std::string flipped = packed; // a byte of the check sum in the packing's trailer changed
+    flipped[flipped.size() - 6] = static_cast<char>(flipped[flipped.size() - 6] ^ 0x5A);
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool ok;
+        std::string text, error;
+    } cases[] = {
+        {"a plain document", level, true, level, ""},
+        {"a packed one", packed, true, level, ""},
+        {"cut short", packed.substr(0, packed.size() / 2), false, "", "cut short"},
+        {"its check sum wrong", flipped, false, "", "damaged"},
+        {"unpacking past the limit", Gzip(std::string(LevelDocument::kMaxBuiltInBytes + 1, ' ')), false, "",
+         "more than 16 MB"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "left over", error;
+        EXPECT_EQ(LevelDocument::UnpackBuiltIn(c.bytes, text, error), c.ok) << c.what;
+        EXPECT_EQ(text, c.text) << c.what;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
     }
 }
 

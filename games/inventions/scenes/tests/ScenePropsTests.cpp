@@ -1,6 +1,8 @@
 // The main scene's props: the fish leaps only in the water around the world and starts over after
-// its rest, the camera offset is taken only while the camera rests on its character, the ring
-// stands at the character's whole layer, the leg shadows stay on the ground.
+// its rest, and with its real model and clip splashes (droplets and sound) where it leaves the
+// water and where it falls back in; the camera offset is taken only while the camera rests on its
+// character; the ring stands at the character's whole layer and, as the art makes it, lies outside
+// the furry ball with its arrow beyond; the leg shadows stay on the ground.
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationEvent.h"
@@ -10,14 +12,31 @@
 #include "games/inventions/scenes/SelectionCircle.h"
 #include "games/inventions/scenes/SpiderLegShadows.h"
 
+#include "games/inventions/characters/CharacterModels.h"
+#include "games/inventions/kit/AudioManager.h"
+
+#include "framework/core/AssetBundles/AssetBundleLoader.h"
+#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/anim/SkinnedModel.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -26,6 +45,92 @@ using engine::Vector3;
 using namespace Tinkra::Scripts;
 
 class SceneProps : public engine::testing::EngineFixture {};
+
+// The props with the game's own art: its bundle and asset scope, as the shell opens the game.
+class ScenePropsArt : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::AudioEngine::SetManualRender(true);
+        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("tinkra");
+        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
+        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
+        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Tinkra");
+    }
+    void TearDown() override {
+        if (bundle) bundle->Dispose();
+        EngineFixture::TearDown();
+    }
+    template <class T>
+    static engine::Ref<T> Art(const std::string& scopedPath) {
+        auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath);
+        if (!reference) return {};
+        return VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference)->template assetAs<T>();
+    }
+    static engine::Transform* FindBone(engine::Transform& under, const std::string& name) {
+        for (const auto& t : under.gameObject()->GetComponentsInChildren<engine::Transform>(true))
+            if (t->gameObject()->name() == name) return t.get();
+        return nullptr;
+    }
+    static float Across(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
+};
+
+TEST_F(ScenePropsArt, AFishSplashesWhereItLeavesTheWaterAndWhereItFallsBackIn) {
+    auto manager = GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    auto model = Art<engine::SkinnedModel>("Models/fish.mesh");
+    ASSERT_TRUE(model);
+    auto go = model->Instantiate(
+        engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque")));
+    auto fish = go->AddComponent<Fish>();
+    fish->timeBeforeDeath = 0.5f;
+    const Vector3 landing{0.0f, 0.1f, 2.8f}; // as the main scene gives it
+    fish->AddSplash(landing);
+    ASSERT_EQ(fish->particleSystems.size(), 1u);
+    engine::ParticleSystem& splash = *fish->particleSystems[0];
+    engine::Transform* body = FindBone(*go->transform(), "Body");
+    ASSERT_TRUE(body) << "the fish's body bone";
+    EXPECT_FALSE(splash.isPlaying()) << "no splash before the first leap";
+
+    ASSERT_TRUE(FramesUntil([&] { return fish->repeatTimer >= fish->repeatInterval; }));
+    Frames(1);
+    EXPECT_TRUE(splash.isPlaying()) << "out of the water";
+    EXPECT_GT(splash.particleCount(), 10);
+    EXPECT_TRUE(engine::ApproximatelyEqual(splash.transform()->localPosition(), Vector3{0, 0, 0}));
+    EXPECT_LT(Across(splash.transform()->position(), body->position()), 0.8f) << "where the body comes up";
+    EXPECT_EQ(manager->sources3D[0]->transform()->parent().get(), splash.transform().get()) << "its sound there";
+
+    ASSERT_TRUE(FramesUntil([&] { return fish->hasLanded; }));
+    EXPECT_TRUE(splash.isPlaying()) << "back in";
+    EXPECT_TRUE(engine::ApproximatelyEqual(splash.transform()->localPosition(), landing));
+    EXPECT_LT(Across(splash.transform()->position(), body->position()), 0.8f) << "where the body goes down";
+    EXPECT_EQ(manager->current3DSource, 2) << "a splash sound each time";
+}
+
+TEST_F(ScenePropsArt, TheRingLiesOutsideTheFurryBallAndItsArrowBeyondTheRing) {
+    auto ring = Art<engine::Mesh>("Models/selection_ring.mesh");
+    auto arrow = Art<engine::Mesh>("Models/selection_arrow.mesh");
+    ASSERT_TRUE(ring && arrow);
+    auto ball = Characters::InstantiateCharacterModel("FurBall");
+    float ballRadius = 0.0f;
+    for (const auto& r : ball->GetComponentsInChildren<engine::Renderer>(true))
+        ballRadius = std::max({ballRadius, r->bounds().extents.x, r->bounds().extents.z});
+    ASSERT_GT(ballRadius, 0.5f) << "the ball's model";
+    auto reach = [](const engine::Mesh& mesh, float& nearest, float& farthest) {
+        nearest = std::numeric_limits<float>::max(), farthest = 0.0f;
+        for (const Vector3& v : mesh.vertices()) {
+            const float r = std::hypot(v.x, v.z);
+            nearest = std::min(nearest, r), farthest = std::max(farthest, r);
+        }
+    };
+    float ringInner = 0, ringOuter = 0, arrowInner = 0, arrowOuter = 0;
+    reach(*ring, ringInner, ringOuter);
+    reach(*arrow, arrowInner, arrowOuter);
+    EXPECT_GT(ringInner, ballRadius + 0.05f) << "the ball hides none of the ring from above";
+    EXPECT_GT(ringOuter - ringInner, 0.2f) << "a band wide enough to see";
+    EXPECT_GT(arrowInner, ringOuter) << "the arrow beyond the ring";
+}
 
 TEST_F(SceneProps, AFishNeverLeapsInsideTheSquareAroundTheWorld) {
     // The draws at their ends and in between: each row is the sequence the leap asks for.
