@@ -307,6 +307,7 @@ engine::Ref<SASource> VovadiDudov::StartOrRenewLoop(const engine::Ref<SALoop>& l
         src->CurrentLoop = loop;
         src->PlayingLoop = true;
         src->LoopBaseVolume = src->Source->volume();
+        src->LoopBasePitch = src->Source->pitch();
         src->FirstLoopTime = engine::Time::time();
         src->VolumeMultiplier = 1.0f;
         src->PlayID = getPlayID();
@@ -339,7 +340,7 @@ engine::Ref<SASource> VovadiDudov::PlayLoop(const engine::Ref<SALoop>& loop, con
     auto src = StartOrRenewLoop(loop, currentSource);
     if (!src) return nullptr;
     src->VolumeMultiplier = volumeMultiplier;
-    if (src->Source) src->Source->SetPitch(pitch);
+    if (src->Source) src->Source->SetPitch(pitch == -1.0f ? src->LoopBasePitch : pitch);
     return src;
 }
 

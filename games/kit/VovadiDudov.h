@@ -38,6 +38,7 @@ public:
     float FirstLoopTime = 0.0f; // game time of the loop's start
     float LastLoopTime = 0.0f;  // game time of its last renewal
     float LoopBaseVolume = 1.0f;
+    float LoopBasePitch = 1.0f; // the pitch the loop's set gave at its start
     // Spares the source from StopAllEffects; every volume-and-pitch one-shot clears it.
     bool KeepPlaying = false;
     bool DontOverride = false;             // from the effect played on it
@@ -106,8 +107,9 @@ public:
                                    const engine::Ref<SASource>& currentSource);
     // A loop where it is: null whenever a listener is set.
     engine::Ref<SASource> PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& currentSource);
-    // A loop with the caller's volume multiplier and pitch (the pitch as given, -1 included), set on
-    // every request; no listener rule. The second moves the source to `position`.
+    // A loop with the caller's volume multiplier and pitch, set on every request; a pitch of -1 is
+    // the set's own (the pitch the loop started with), never a backward play. No listener rule. The
+    // second moves the source to `position`.
     engine::Ref<SASource> PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& currentSource,
                                    float volumeMultiplier, float pitch);
     engine::Ref<SASource> PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& currentSource,
