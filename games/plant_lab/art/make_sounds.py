@@ -144,7 +144,8 @@ def main(out):
     for k, recipe in enumerate(SNIPPETS, start=1):
         path = f'Audio/Ambience/Snippet{k}.tune'
         write_if_changed(os.path.join(root, path + '.json'), json.dumps(recipe, sort_keys=True) + '\n')
-        sets[f'ambienceSnippet{k}'] = effect_set([path], 0.6)
+        # A snippet keeps its source while it sounds: a burst of one-shots never cuts it short.
+        sets[f'ambienceSnippet{k}'] = effect_set([path], 0.6, dontOverride=True)
 
     for name, entry in sets.items():
         write_if_changed(os.path.join(root, 'Audio', 'Sets', name + '.json'),

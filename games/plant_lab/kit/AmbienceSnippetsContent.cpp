@@ -5,6 +5,7 @@
 #include "games/plant_lab/kit/AudioManager.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 
 #include <cstddef>
@@ -36,6 +37,27 @@ engine::Ref<SASource> AmbienceSnippetsContent::PlayNext() {
     m_Round.erase(m_Round.begin() + std::ptrdiff_t(pick));
     if (index >= effects.size()) return nullptr;
     return AudioManager::PlayEffect(effects[index], 0.0f, -1.0f, -1.0f);
+}
+
+} // namespace Gruvio
+
+namespace Gruvio {
+
+engine::Ref<SASource> AmbienceSnippetsContent::PlayWhenQuiet() {
+    const float now = engine::Time::time();
+    if (m_Current) {
+        if (m_Current->PlayID == m_CurrentPlayID && !m_Current->IsDone()) return nullptr;
+        m_Current = nullptr;
+        m_Waiting = true;
+        m_QuietSince = now;
+    }
+    if (m_Waiting && now - m_QuietSince < gap) return nullptr;
+    auto s = PlayNext();
+    if (!s) return nullptr;
+    m_Waiting = false;
+    m_Current = s;
+    m_CurrentPlayID = s->PlayID;
+    return s;
 }
 
 } // namespace Gruvio

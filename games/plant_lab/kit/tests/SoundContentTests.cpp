@@ -117,12 +117,27 @@ TEST_F(GruvioSoundContent, TheGeneralHubFindsItsInterfaceSoundsAndTheSnippetsPla
             EXPECT_FLOAT_EQ(s->Source->panStereo(), 0.0f);
         }
     }
+    // The scene's once-a-frame call: a snippet, none while it sounds (ten one-shots later it still
+    // holds its source), then, once it has ended, the next after the gap.
+    auto first = snippets->PlayWhenQuiet();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->DontOverride);
+    auto click = hub->buttonDown;
+    for (int i = 0; i < 10; ++i) EXPECT_NE(player->PlayEffect(click, 1.0f, -1.0f).get(), first.get());
+    EXPECT_EQ(snippets->PlayWhenQuiet(), nullptr);
+    first->Source->Stop();
+    EXPECT_EQ(snippets->PlayWhenQuiet(), nullptr) << "the gap begins";
+    Frames(int(snippets->gap * 10) - 1, 0.1);
+    EXPECT_EQ(snippets->PlayWhenQuiet(), nullptr);
+    Frames(2, 0.1);
+    EXPECT_TRUE(snippets->PlayWhenQuiet());
+
     // A round plays each of the four once.
     std::vector<const engine::AudioClip*> round;
     engine::PlayerPrefs::SetInt(AmbienceSnippetsContent::kMusicEnabledKey, 1);
-    AmbienceSnippetsContent fresh;
-    fresh.effects = snippets->effects;
-    for (int i = 0; i < 4; ++i) round.push_back(fresh.PlayNext()->Source->clip().get());
+    auto fresh = go->AddComponent<AmbienceSnippetsContent>();
+    fresh->effects = snippets->effects;
+    for (int i = 0; i < 4; ++i) round.push_back(fresh->PlayNext()->Source->clip().get());
     std::sort(round.begin(), round.end());
     EXPECT_EQ(std::unique(round.begin(), round.end()), round.end());
 }
