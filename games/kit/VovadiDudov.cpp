@@ -123,6 +123,17 @@ bool SASource::IsDone() const {
 
 void VovadiDudov::Start() { MakePools(); }
 
+void VovadiDudov::OnEnable() {
+    if (instancePolicy == SinglePolicy::DestroyEarlier)
+        if (auto earlier = Instance(); earlier && earlier.get() != this) engine::Object::Destroy(earlier);
+    SingleBehaviour<VovadiDudov>::OnEnable();
+}
+
+void VovadiDudov::OnDisable() {
+    if (instancePolicy == SinglePolicy::DestroyEarlier && Instance().get() != this) return;
+    SingleBehaviour<VovadiDudov>::OnDisable();
+}
+
 void VovadiDudov::MakePools() {
     if (pooled) return;
     pooled = true;

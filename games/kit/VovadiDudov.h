@@ -83,11 +83,16 @@ public:
     VovadiDudov() = default;
     // A copy (Instantiate) takes the settings and makes pools of its own when it starts.
     VovadiDudov(const VovadiDudov& o)
-        : SingleBehaviour<VovadiDudov>(o), policy(o.policy), EffectSrcCount(o.EffectSrcCount),
-          LoopSrcCount(o.LoopSrcCount), listener(o.listener) {}
+        : SingleBehaviour<VovadiDudov>(o), policy(o.policy), instancePolicy(o.instancePolicy),
+          EffectSrcCount(o.EffectSrcCount), LoopSrcCount(o.LoopSrcCount), listener(o.listener) {}
 
     // Set before the component starts.
     ZuduzePolicy policy;
+    // How a second enabled player takes the slot from the first (set before it is enabled): the last
+    // enabled takes it and any disable clears it, or the earlier one is destroyed and only the
+    // published one's disable clears it (so a scene that goes after the next one has come leaves
+    // the new player published).
+    SinglePolicy instancePolicy = SinglePolicy::LastEnabled;
     int EffectSrcCount = 10;
     int LoopSrcCount = 5;
 
@@ -143,6 +148,8 @@ public:
     size_t FreeLoopSources() const { return loopSrcPool.size(); }
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void MakePools();

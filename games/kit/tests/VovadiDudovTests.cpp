@@ -568,6 +568,36 @@ TEST_F(ZuduzeAudio, ALoopTakesItsCallersMultiplierAndPitchAndAFreshStartForgetsT
     EXPECT_EQ(player->PlayLoop(other, again, 1.0f, 1.0f).get(), again.get());
 }
 
+TEST_F(ZuduzeAudio, ASecondPlayerTakesTheSlotAsTheGamesPolicySays) {
+    struct Case {
+        SinglePolicy policy;
+        bool firstDestroyed;
+        bool secondPublishedAfterFirstGoes;
+    };
+    const Case cases[] = {{SinglePolicy::LastEnabled, false, false}, {SinglePolicy::DestroyEarlier, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.policy == SinglePolicy::DestroyEarlier ? "destroy the earlier" : "the last enabled");
+        auto make = [&] {
+            auto go = engine::GameObject::Create("VovadiDudov");
+            go->SetActive(false);
+            auto p = go->AddComponent<VovadiDudov>();
+            p->instancePolicy = c.policy;
+            go->SetActive(true);
+            return p;
+        };
+        auto first = make();
+        auto second = make();
+        Frames(1);
+        EXPECT_EQ(VovadiDudov::Instance().get(), second.get());
+        EXPECT_EQ(first->IsDestroyed(), c.firstDestroyed);
+        // The first scene goes after the second has come.
+        engine::Object::DestroyImmediate(first->gameObject());
+        EXPECT_EQ(VovadiDudov::Instance().get(), c.secondPublishedAfterFirstGoes ? second.get() : nullptr);
+        engine::Object::DestroyImmediate(second->gameObject());
+        EXPECT_FALSE(VovadiDudov::Instance());
+    }
+}
+
 TEST_F(ZuduzeAudio, ALoopThatContinuesStartsWhereItsSourceLastEnded) {
     auto player = MakePlayer(ZuduzePolicy{}, 10, 1);
     for (bool continues : {false, true}) {

@@ -10,17 +10,16 @@
 
 #include "games/plant_lab/Export.h"
 
-#include "games/plant_lab/kit/AudioLibrary.h"
-
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "games/plant_lab/base/AppContent.h"
+#include "games/plant_lab/kit/AudioLibrary.h"
 
 #include <string>
 #include <vector>
 
 namespace Gruvio {
 
-class GAMES_PLANT_LAB_API AmbienceSnippetsContent : public engine::Component {
+class GAMES_PLANT_LAB_API AmbienceSnippetsContent : public AppContent {
 public:
     static constexpr const char* kMusicEnabledKey = "gruvio_music_enabled";
     static constexpr const char* kSnippetSetPrefix = "ambienceSnippet";

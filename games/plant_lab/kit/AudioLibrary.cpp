@@ -44,6 +44,7 @@ GamesKit::Zuduze::SoundSetLimits PlantLabSoundSetLimits() {
 engine::Ref<VovadiDudov> AddSoundPlayer(engine::GameObject& host) {
     auto player = host.AddComponent<VovadiDudov>();
     player->policy = PlantLabAudioPolicy();
+    player->instancePolicy = GamesKit::Zuduze::SinglePolicy::DestroyEarlier; // as every single base of the game
     player->EffectSrcCount = kEffectSourceCount;
     player->LoopSrcCount = kLoopSourceCount;
     return player;

@@ -44,9 +44,9 @@ GAMES_PLANT_LAB_API GamesKit::Zuduze::ZuduzePolicy PlantLabAudioPolicy();
 // volume factors up to 10 and 50, fades of 0.001-10 s).
 GAMES_PLANT_LAB_API GamesKit::Zuduze::SoundSetLimits PlantLabSoundSetLimits();
 
-// Puts the sound player on `host` with the game's policy and source counts. The host should be
-// inactive while the scene is assembled; the sources are made when the player starts (or first
-// plays).
+// Puts the sound player on `host` with the game's policy and source counts; like every single
+// instance of the game, a second one enabled destroys the first. The host should be inactive while
+// the scene is assembled; the sources are made when the player starts (or first plays).
 GAMES_PLANT_LAB_API engine::Ref<VovadiDudov> AddSoundPlayer(engine::GameObject& host);
 
 // Puts an audition of one set on a throw-away object, configured as the game's player would.

@@ -62,7 +62,7 @@ protected:
     engine::Ref<VovadiDudov> player;
 };
 
-TEST_F(GruvioSoundFront, TenOneShotsTakeTenSourcesFromThePoolsSecondAndPlayIdsWrapToZero) {
+TEST_F(GruvioSoundFront, TenOneShotsTakeTenSourcesFromThePoolsSecondPlayIdsWrapToZeroAndTheNextScenesPlayerTakesOver) {
     ASSERT_EQ(player->EffectSources().size(), 10u);
     EXPECT_EQ(player->FreeLoopSources(), 5u);
     std::vector<int> used;
@@ -79,6 +79,15 @@ TEST_F(GruvioSoundFront, TenOneShotsTakeTenSourcesFromThePoolsSecondAndPlayIdsWr
     while (player->PlayIDCount() != 99998) player->getPlayID();
     EXPECT_EQ(AudioManager::PlayEffect(Sound<SAEffect>(), 0.0f, -1.0f, -1.0f)->PlayID, 99999);
     EXPECT_EQ(AudioManager::PlayEffect(Sound<SAEffect>(), 0.0f, -1.0f, -1.0f)->PlayID, 0);
+
+    // The next scene's player takes over at once; the first is destroyed, not shared.
+    auto next = engine::GameObject::Create("Audio");
+    next->SetActive(false);
+    auto second = AddSoundPlayer(*next);
+    next->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(player->IsDestroyed());
+    EXPECT_EQ(VovadiDudov::Instance().get(), second.get());
 }
 
 TEST_F(GruvioSoundFront, ALoopFadesInOverAFifthOfASecondAndOutAFifthAfterItsLastRequestAndASixthGetsNone) {

@@ -3,6 +3,7 @@
 // clips that stay under full scale; the general hub finds its interface sounds by field name; the
 // snippets play only while the music preference is on; and each set auditions as the game's
 // player would configure it.
+#include "games/plant_lab/base/AppContentSelector.h"
 #include "games/plant_lab/kit/AmbienceSnippetsContent.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioLibrary.h"
@@ -97,7 +98,15 @@ TEST_F(GruvioSoundContent, TheGeneralHubFindsItsInterfaceSoundsAndTheSnippetsPla
     EXPECT_FALSE(hub->plantJump) << "not in the content yet";
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "Sound"), 0) << "sounds still to come are not warned of";
 
-    auto snippets = go->AddComponent<AmbienceSnippetsContent>();
+    // The lab takes the snippets of the running edition through its content selector.
+    auto halloween = go->AddComponent<AmbienceSnippetsContent>();
+    halloween->contentType = AppContentSelectorEnum::GRUVIO_HALLOWEEN;
+    auto update = go->AddComponent<AmbienceSnippetsContent>();
+    update->contentType = AppContentSelectorEnum::GRUVIO_UPDATE;
+    auto selector = go->AddComponent<AppContentSelector>();
+    selector->contents = {halloween, update};
+    auto snippets = selector->content<AmbienceSnippetsContent>();
+    ASSERT_EQ(snippets.get(), update.get());
     EXPECT_EQ(snippets->LoadSnippets(), 4);
     struct Case {
         const char* name;
