@@ -4,6 +4,8 @@
 // finds the current controller's hub does) and UnsetRefs when it is destroyed; in between, code
 // reaches a sound as AudioHub::general->backButton or AudioHub::waterTank->waterSplash. A view of
 // another kind of scene is null. All eight are null outside a scene and after the statics reset.
+// Within this class `general` names the static view; a hub's own field (the general hub its scene
+// uses) is SceneAudioHub::general.
 #pragma once
 
 #include "games/plant_lab/Export.h"
