@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 namespace GamesKit::Zuduze {
@@ -16,6 +17,16 @@ namespace GamesKit::Zuduze {
 engine::Ref<engine::AudioClip> SABase::GetRandomClip() const {
     if (Clips.empty()) return nullptr;
     return Clips[size_t(engine::Random::Range(0, int(Clips.size())))];
+}
+
+engine::Ref<engine::AudioClip> SABase::GetShuffledClip() const {
+    if (Clips.empty()) return nullptr;
+    if (Clips.size() == 1) return Clips.front();
+    if (UnusedClips.empty()) UnusedClips = Clips;
+    const size_t i = size_t(engine::Random::Range(0, int(UnusedClips.size())));
+    auto clip = UnusedClips[i];
+    UnusedClips.erase(UnusedClips.begin() + std::ptrdiff_t(i));
+    return clip;
 }
 
 namespace {
@@ -73,10 +84,17 @@ private:
 constexpr float kSoundMaxValue = 1.0e6f;
 
 bool KnownSoundKey(const std::string& k) {
-    static const char* const kKeys[] = {"kind",         "clips",       "priority",     "pitchOffset", "randomPitch",
-                                        "pitchRange",   "baseVolume",  "randomVolume", "volumeRange", "pan",
-                                        "dopplerLevel", "rolloffMode", "distance",     "panLevel",    "spread",
-                                        "delay",        "loopFallOff", "loopFallIn"};
+    static const char* const kKeys[] = {"kind",         "clips",
+                                        "priority",     "pitchOffset",
+                                        "randomPitch",  "pitchRange",
+                                        "baseVolume",   "randomVolume",
+                                        "volumeRange",  "pan",
+                                        "dopplerLevel", "rolloffMode",
+                                        "distance",     "panLevel",
+                                        "spread",       "delay",
+                                        "loopFallOff",  "loopFallIn",
+                                        "is3dSound",    "spatialBlend",
+                                        "dontOverride", "continueFromLastPosition"};
     for (const char* key : kKeys)
         if (k == key) return true;
     return false;
@@ -84,7 +102,8 @@ bool KnownSoundKey(const std::string& k) {
 
 } // namespace
 
-engine::Ref<SABase> ReadSoundSet(const nlohmann::json& j, const ClipLookup& clips, std::string_view what) {
+engine::Ref<SABase> ReadSoundSet(const nlohmann::json& j, const ClipLookup& clips, std::string_view what,
+                                 const SoundSetLimits& limits) {
     const std::string name(what);
     if (!j.is_object()) {
         engine::Debug::LogWarning("Sound set " + name + " is not an object; it plays nothing");
@@ -129,13 +148,13 @@ engine::Ref<SABase> ReadSoundSet(const nlohmann::json& j, const ClipLookup& clip
         engine::Debug::LogWarning("Sound set " + name + " has no clip; it plays nothing");
         return nullptr;
     }
-    r.Integer("priority", set->Priority, 0, 256);
-    r.Number("pitchOffset", set->PitchOffset, -3.0f, 3.0f);
+    r.Integer("priority", set->Priority, limits.priorityMin, limits.priorityMax);
+    r.Number("pitchOffset", set->PitchOffset, -limits.pitchOffsetMax, limits.pitchOffsetMax);
     r.Flag("randomPitch", set->RandomPitch);
-    r.Pair("pitchRange", set->PitchRange, 0.0f, 3.0f);
+    r.Pair("pitchRange", set->PitchRange, 0.0f, limits.pitchMax);
     r.Number("baseVolume", set->BaseVolume, 0.0f, 1.0f);
     r.Flag("randomVolume", set->RandomVolume);
-    r.Pair("volumeRange", set->VolumeRange, 0.0f, 1.0f);
+    r.Pair("volumeRange", set->VolumeRange, 0.0f, limits.volumeFactorMax);
     r.Number("pan", set->Pan, -1.0f, 1.0f);
     r.Number("dopplerLevel", set->DopplerLevel, 0.0f, 5.0f);
     if (auto it = j.find("rolloffMode"); it != j.end()) {
@@ -149,22 +168,29 @@ engine::Ref<SABase> ReadSoundSet(const nlohmann::json& j, const ClipLookup& clip
     if (distance.x <= distance.y) set->Distance = distance;
     else r.Warn("distance", "has its minimum above its maximum");
     r.Number("panLevel", set->PanLevel, 0.0f, 1.0f);
+    r.Flag("is3dSound", set->Is3dSound);
+    r.Number("spatialBlend", set->SpatialBlend, 0.0f, 1.0f);
     r.Number("spread", set->Spread, 0.0f, 360.0f);
-    if (auto* effect = dynamic_cast<SAEffect*>(set.get())) r.Number("delay", effect->Delay, 0.0f, 60.0f);
+    if (auto* effect = dynamic_cast<SAEffect*>(set.get())) {
+        r.Number("delay", effect->Delay, 0.0f, 60.0f);
+        r.Flag("dontOverride", effect->DontOverride);
+    }
     if (auto* loop = dynamic_cast<SALoop*>(set.get())) {
-        r.Number("loopFallOff", loop->LoopFallOff, 0.0f, 60.0f);
-        r.Number("loopFallIn", loop->LoopFallIn, 0.0f, 60.0f);
+        r.Number("loopFallOff", loop->LoopFallOff, limits.fadeMin, limits.fadeMax);
+        r.Number("loopFallIn", loop->LoopFallIn, limits.fadeMin, limits.fadeMax);
+        r.Flag("continueFromLastPosition", loop->ContinueFromLastPosition);
     }
     return set;
 }
 
-engine::Ref<SABase> ReadSoundSetText(std::string_view text, const ClipLookup& clips, std::string_view what) {
+engine::Ref<SABase> ReadSoundSetText(std::string_view text, const ClipLookup& clips, std::string_view what,
+                                     const SoundSetLimits& limits) {
     const auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         engine::Debug::LogWarning("Sound set " + std::string(what) + " is not JSON; it plays nothing");
         return nullptr;
     }
-    return ReadSoundSet(j, clips, what);
+    return ReadSoundSet(j, clips, what, limits);
 }
 
 } // namespace GamesKit::Zuduze

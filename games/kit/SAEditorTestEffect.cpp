@@ -14,7 +14,7 @@ namespace GamesKit::Zuduze {
 void SAEditorTestEffect::PlayEffect(const SABase* effect, bool loop) {
     if (!effect || effect->Clips.empty()) return;
     if (!src) src = gameObject()->AddComponent<engine::AudioSource>();
-    VovadiDudov::ConfigSource(*src, *effect, loop);
+    VovadiDudov::ConfigSource(*src, *effect, loop, 1.0f, -1.0f, policy);
     if (!src->clip()) return;
     src->Play();
     const double length = src->clip()->length();

@@ -7,6 +7,7 @@
 
 #include "games/kit/Export.h"
 #include "games/kit/MultiBehaviour.h"
+#include "games/kit/ZuduzePolicy.h"
 
 #include "engine/core/Ref.h"
 
@@ -24,6 +25,8 @@ public:
     double duration = 0;
     double startTime = 0;
     engine::Ref<engine::AudioSource> src;
+    // The game's way of configuring a source (clip choice, placement in space), as its player does.
+    ZuduzePolicy policy;
 
     // Plays one clip of the set (a missing set or an empty one plays nothing and keeps the
     // object); `loop` keeps it going until the object is destroyed by its owner.

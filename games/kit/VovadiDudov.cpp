@@ -1,6 +1,7 @@
 // VovadiDudov and SASource bodies: the two pools, the effect rotation of the game's policy (a pool
-// of one source always hands out that one, so no modulo by zero), delayed and placed effects, and
-// the loops' fade in, fade out and return to their pool.
+// of one source always hands out that one, so no modulo by zero), delayed and placed effects, play
+// ids, the sources' own play, stop and fade, and the loops' fade in, fade out and return to their
+// pool.
 #include "games/kit/VovadiDudov.h"
 
 #include "framework/presentation/Audio/AudioManager.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace GamesKit::Zuduze {
 
@@ -38,9 +40,10 @@ void SASource::Update() {
     const float a = fallIn > 0.0f ? std::clamp((now - FirstLoopTime) / fallIn, 0.0f, 1.0f) : 1.0f;
     const float since = now - LastLoopTime;
     const float b = fallOff > 0.0f ? 1.0f - since / fallOff : (since > 0.0f ? 0.0f : 1.0f);
-    if (Source) Source->SetVolume(LoopBaseVolume * a * std::max(b, 0.0f));
+    if (Source) Source->SetVolume(VolumeMultiplier * LoopBaseVolume * a * std::max(b, 0.0f));
     // Returned the moment the fade reaches silence (within a hair of float time).
     if (since >= fallOff - 1e-4f || (fallOff <= 0.0f && since > 0.0f)) {
+        RememberPosition();
         if (auto player = VovadiDudov::Instance()) player->ReturnLoopSource(SelfRef<SASource>());
         else {
             if (Source) Source->Stop();
@@ -50,9 +53,86 @@ void SASource::Update() {
     }
 }
 
+void SASource::RememberPosition() {
+    if (Source) m_LastEndingPosition = Source->time();
+}
+
+void SASource::StartPlayback() {
+    StartSource();
+    if (!Source) return;
+    float at = 0.0f;
+    if (ContinueFromLastPosition && Source->clip()) {
+        const float length = Source->clip()->length();
+        if (length > 0.0f) at = std::fmod(std::max(m_LastEndingPosition, 0.0f), length);
+    }
+    // Playing restarts a voice that sounds; the time is set after, so that it holds either way.
+    Source->Play();
+    Source->SetTime(at);
+}
+
+void SASource::Play() {
+    StopAllCoroutines();
+    StartPlayback();
+}
+
+void SASource::Stop() {
+    StopAllCoroutines();
+    if (!Source) return;
+    Source->SetVolume(0.0f);
+    RememberPosition();
+}
+
+void SASource::FadeOut(float duration) {
+    StopAllCoroutines();
+    StartCoroutine(FadeOutCO(duration));
+}
+
+void SASource::PlayDelayed(float delay) {
+    StopAllCoroutines();
+    StartCoroutine(PlayDelayedCO(delay));
+}
+
+engine::Routine SASource::PlayDelayedCO(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    StartPlayback();
+}
+
+engine::Routine SASource::FadeOutCO(float duration) {
+    const float from = Source ? Source->volume() : 0.0f;
+    float t = 0.0f;
+    while (duration > t) {
+        t += engine::Time::deltaTime();
+        if (Source) Source->SetVolume(std::max(1.0f - t / duration, 0.0f) * from);
+        co_await engine::NextFrame();
+    }
+    if (Source) {
+        Source->SetVolume(0.0f);
+        Source->Stop();
+        Source->SetClip(nullptr);
+    }
+}
+
+bool SASource::IsDone() const {
+    if (!Source || !Source->clip()) return true;
+    const float t = Source->time();
+    if (t >= Source->clip()->length()) return true;
+    return t <= 0.0f && !Source->isPlaying();
+}
+
 // ---- VovadiDudov
 
 void VovadiDudov::Start() { MakePools(); }
+
+void VovadiDudov::OnEnable() {
+    if (instancePolicy == SinglePolicy::DestroyEarlier)
+        if (auto earlier = Instance(); earlier && earlier.get() != this) engine::Object::Destroy(earlier);
+    SingleBehaviour<VovadiDudov>::OnEnable();
+}
+
+void VovadiDudov::OnDisable() {
+    if (instancePolicy == SinglePolicy::DestroyEarlier && Instance().get() != this) return;
+    SingleBehaviour<VovadiDudov>::OnDisable();
+}
 
 void VovadiDudov::MakePools() {
     if (pooled) return;
@@ -62,7 +142,9 @@ void VovadiDudov::MakePools() {
         auto go = VumoNavigation::SceneObjectUtil::CreateGameObject(name);
         if (!go) return nullptr;
         go->transform()->SetParent(own, false);
-        return go->AddComponent<SASource>();
+        auto s = go->AddComponent<SASource>();
+        s->StartSource(); // its engine source exists from the start
+        return s;
     };
     for (int i = 0; i < EffectSrcCount; ++i) {
         if (auto s = make("Effect Source")) effectSrcPool.push_back(std::move(s));
@@ -78,27 +160,47 @@ engine::Ref<SASource> VovadiDudov::GetSrc() {
     const int n = int(effectSrcPool.size());
     if (n == 0) return nullptr;
     const int span = policy.effectRotation == ZuduzePolicy::EffectRotation::AllButLast ? n - 1 : n;
-    effectSrcPoolI = span > 0 ? (effectSrcPoolI + 1) % span : 0;
+    const auto advance = [&] { effectSrcPoolI = span > 0 ? (effectSrcPoolI + 1) % span : 0; };
+    // A source still sounding an effect that must not be overridden is passed over, unless all are.
+    bool taken = false;
+    for (int tries = 0; tries < std::max(span, 1) && !taken; ++tries) {
+        advance();
+        const auto& s = effectSrcPool[size_t(effectSrcPoolI)];
+        taken = !s || !s->DontOverride || s->IsDone();
+    }
+    if (!taken) advance();
     auto& s = effectSrcPool[size_t(effectSrcPoolI)];
     if (s) s->StartSource();
     return s;
 }
 
-void VovadiDudov::ConfigSource(engine::AudioSource& src, const SABase& effect, bool Loop) {
-    src.SetClip(effect.GetRandomClip());
+int VovadiDudov::getPlayID() {
+    playIDCount = (playIDCount + 1) % 100000;
+    return playIDCount;
+}
+
+void VovadiDudov::ConfigSource(engine::AudioSource& src, const SABase& effect, bool Loop, float volume, float pitch,
+                               const ZuduzePolicy& policy) {
+    src.SetClip(effect.DrawClip(policy.clipChoice));
     src.SetLoop(Loop);
     src.SetPriority(effect.Priority);
-    if (effect.RandomPitch)
+    if (pitch != -1.0f) src.SetPitch(pitch);
+    else if (effect.RandomPitch)
         src.SetPitch(engine::Random::Range(effect.PitchRange.x, effect.PitchRange.y) + effect.PitchOffset);
     else src.SetPitch(1.0f + effect.PitchOffset);
-    float volume = effect.BaseVolume;
-    if (effect.RandomVolume) volume *= engine::Random::Range(effect.VolumeRange.x, effect.VolumeRange.y);
-    src.SetVolume(volume);
-    src.SetDopplerLevel(effect.DopplerLevel);
+    float v = effect.BaseVolume;
+    if (effect.RandomVolume) v *= engine::Random::Range(effect.VolumeRange.x, effect.VolumeRange.y);
+    src.SetVolume(v * volume);
     src.SetRolloffMode(effect.VolumeRooloffMode);
     src.SetMinDistance(effect.Distance.x);
     src.SetMaxDistance(effect.Distance.y);
-    src.SetSpatialBlend(effect.PanLevel);
+    if (policy.sourceSpace == ZuduzePolicy::SourceSpace::FlatUnless3d) {
+        src.SetDopplerLevel(0.0f);
+        src.SetSpatialBlend(effect.Is3dSound ? effect.SpatialBlend : 0.0f);
+    } else {
+        src.SetDopplerLevel(effect.DopplerLevel);
+        src.SetSpatialBlend(effect.PanLevel);
+    }
     src.SetSpread(effect.Spread);
     src.SetPanStereo(effect.Pan);
 }
@@ -133,14 +235,55 @@ engine::Routine VovadiDudov::DelayedPlayEffect(engine::Ref<SAEffect> effect, boo
 void VovadiDudov::PlayNow(const SAEffect& effect, const engine::Vector3* position) {
     auto s = GetSrc();
     if (!s || !s->Source) return;
-    ConfigSource(*s->Source, effect, false);
+    ConfigSource(*s->Source, effect, false, 1.0f, -1.0f, policy);
+    s->PlayID = getPlayID();
     if (policy.effectOutput == ZuduzePolicy::EffectOutput::FrameworkAudioManager) {
         PlayWithVumoAudioManager(*s, position);
         return;
     }
     if (!s->Source->clip()) return;
     if (position && s->Trans) s->Trans->SetPosition(*position);
-    s->Source->Play();
+    s->Play();
+}
+
+engine::Ref<SASource> VovadiDudov::PlayEffect(const engine::Ref<SAEffect>& effect, float volume, float pitch) {
+    if (!effect) return nullptr;
+    auto s = GetSrc();
+    if (!s || !s->Source) return nullptr;
+    s->KeepPlaying = false;
+    s->DontOverride = effect->DontOverride;
+    s->PlayID = getPlayID();
+    ConfigSource(*s->Source, *effect, false, volume, pitch, policy);
+    if (effect->Delay > 0.0f) s->PlayDelayed(effect->Delay);
+    else s->Play();
+    return s;
+}
+
+engine::Ref<SASource> VovadiDudov::PlayEffectSetPan(const engine::Ref<SAEffect>& effect, float volume, float pan,
+                                                    float pitch) {
+    if (!effect) return nullptr;
+    auto s = PlayEffect(effect, volume, pitch);
+    if (s && s->Source) s->Source->SetPanStereo(pan);
+    return s;
+}
+
+void VovadiDudov::StopEffectByPlayId(int playID) {
+    for (auto& s : effectSrcPool)
+        if (s && s->PlayID == playID) s->Stop();
+}
+
+void VovadiDudov::FadeOutEffectByPlayId(int playID, float duration) {
+    for (auto& s : effectSrcPool)
+        if (s && s->PlayID == playID) s->FadeOut(duration);
+}
+
+void VovadiDudov::StopAllEffects() {
+    for (auto& s : effectSrcPool)
+        if (s && !s->KeepPlaying) s->Stop();
+}
+
+void VovadiDudov::StopSource(const engine::Ref<SASource>& effectSource, float /*rollOff*/) {
+    if (effectSource && effectSource->Source) effectSource->Source->Stop();
 }
 
 void VovadiDudov::PlayWithVumoAudioManager(SASource& s, const engine::Vector3* position) {
@@ -159,9 +302,8 @@ void VovadiDudov::PlayWithVumoAudioManager(SASource& s, const engine::Vector3* p
     out->SetLoop(s.Source->loop());
 }
 
-engine::Ref<SASource> VovadiDudov::PlayLoop(const engine::Ref<SALoop>& loop, const engine::Vector3& position,
-                                            const engine::Ref<SASource>& currentSource) {
-    if (!loop || Culled(*loop, position)) return nullptr;
+engine::Ref<SASource> VovadiDudov::StartOrRenewLoop(const engine::Ref<SALoop>& loop,
+                                                    const engine::Ref<SASource>& currentSource) {
     MakePools();
     engine::Ref<SASource> src = currentSource;
     if (!src || !src->PlayingLoop || src->CurrentLoop.get() != loop.get()) {
@@ -172,16 +314,51 @@ engine::Ref<SASource> VovadiDudov::PlayLoop(const engine::Ref<SALoop>& loop, con
         if (!src) return nullptr;
         src->StartSource();
         if (!src->Source) return nullptr;
-        ConfigSource(*src->Source, *loop, true);
+        ConfigSource(*src->Source, *loop, true, 1.0f, -1.0f, policy);
         src->CurrentLoop = loop;
         src->PlayingLoop = true;
         src->LoopBaseVolume = src->Source->volume();
+        src->LoopBasePitch = src->Source->pitch();
         src->FirstLoopTime = engine::Time::time();
+        src->VolumeMultiplier = 1.0f;
+        src->PlayID = getPlayID();
+        src->ContinueFromLastPosition = loop->ContinueFromLastPosition;
+        // It starts silent and fades in (the source's own frame sets its volume).
         src->Source->SetVolume(0.0f);
-        src->Source->Play();
+        src->Play();
     }
-    if (src->Trans) src->Trans->SetPosition(position);
     src->LastLoopTime = engine::Time::time();
+    return src;
+}
+
+engine::Ref<SASource> VovadiDudov::PlayLoop(const engine::Ref<SALoop>& loop, const engine::Vector3& position,
+                                            const engine::Ref<SASource>& currentSource) {
+    if (!loop || Culled(*loop, position)) return nullptr;
+    auto src = StartOrRenewLoop(loop, currentSource);
+    if (src && src->Trans) src->Trans->SetPosition(position);
+    return src;
+}
+
+engine::Ref<SASource> VovadiDudov::PlayLoop(const engine::Ref<SALoop>& loop,
+                                            const engine::Ref<SASource>& currentSource) {
+    if (!loop || listener) return nullptr;
+    return StartOrRenewLoop(loop, currentSource);
+}
+
+engine::Ref<SASource> VovadiDudov::PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& currentSource,
+                                            float volumeMultiplier, float pitch) {
+    if (!loop) return nullptr;
+    auto src = StartOrRenewLoop(loop, currentSource);
+    if (!src) return nullptr;
+    src->VolumeMultiplier = volumeMultiplier;
+    if (src->Source) src->Source->SetPitch(pitch == -1.0f ? src->LoopBasePitch : pitch);
+    return src;
+}
+
+engine::Ref<SASource> VovadiDudov::PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& currentSource,
+                                            const engine::Vector3& position, float volumeMultiplier, float pitch) {
+    auto src = PlayLoop(loop, currentSource, volumeMultiplier, pitch);
+    if (src && src->Trans) src->Trans->SetPosition(position);
     return src;
 }
 

@@ -21,6 +21,16 @@ struct ZuduzePolicy {
     enum class EffectRotation { AllButLast, WholePool };
     EffectRotation effectRotation = EffectRotation::WholePool;
 
+    // How a sound set's clip is drawn for a play: uniformly every time, or from a shuffle bag (each
+    // clip of the set once, in random order, before any repeats).
+    enum class ClipChoice { Uniform, ShuffleBag };
+    ClipChoice clipChoice = ClipChoice::Uniform;
+
+    // How a source sits in space: blended by the set's PanLevel with the set's Doppler level, or
+    // flat unless the set is a 3-D sound (then blended by its SpatialBlend), never with Doppler.
+    enum class SourceSpace { PanLevel, FlatUnless3d };
+    SourceSpace sourceSpace = SourceSpace::PanLevel;
+
     bool operator==(const ZuduzePolicy&) const = default;
 };
 
@@ -32,5 +42,13 @@ inline const char* ToString(ZuduzePolicy::EffectRotation v) {
     return v == ZuduzePolicy::EffectRotation::AllButLast ? "AllButLast" : "WholePool";
 }
 inline void PrintTo(ZuduzePolicy::EffectRotation v, std::ostream* os) { *os << ToString(v); }
+inline const char* ToString(ZuduzePolicy::ClipChoice v) {
+    return v == ZuduzePolicy::ClipChoice::ShuffleBag ? "ShuffleBag" : "Uniform";
+}
+inline void PrintTo(ZuduzePolicy::ClipChoice v, std::ostream* os) { *os << ToString(v); }
+inline const char* ToString(ZuduzePolicy::SourceSpace v) {
+    return v == ZuduzePolicy::SourceSpace::FlatUnless3d ? "FlatUnless3d" : "PanLevel";
+}
+inline void PrintTo(ZuduzePolicy::SourceSpace v, std::ostream* os) { *os << ToString(v); }
 
 } // namespace GamesKit::Zuduze

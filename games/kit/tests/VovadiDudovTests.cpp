@@ -2,6 +2,10 @@
 // the effect pool's rotation by policy (a pool of one included), effects through the manager,
 // delays, placed sounds and the listener, loops fading in, renewed and dying away, and the reader
 // of authored sound sets; the developer's audition of one set, gone after its clip on the wall clock.
+// Then what a game playing on its pooled sources relies on: volume, pitch and pan per one-shot,
+// effects that must not be overridden, play ids and what stops or fades by them, a source's own
+// stop, fade and delayed play, the shuffle bag, the space a source plays in, and loops with a
+// caller's multiplier and pitch, a listener's refusal and a remembered position.
 #include "games/kit/AnimalAudioHub.h"
 #include "games/kit/SABase.h"
 #include "games/kit/SAEditorTestEffect.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -365,6 +370,252 @@ TEST_F(ZuduzeAudio, AnAuditionPlaysItsSetAndGoesAfterItsClipEvenWithTimeStanding
     Frames(120);
     EXPECT_FALSE(go->IsDestroyed());
     EXPECT_FALSE(audition->src);
+}
+
+TEST_F(ZuduzeAudio, AOneShotOnItsSourceTakesTheCallersVolumePitchAndPanAndAHeldEffectIsPassedOver) {
+    auto player = MakePlayer(ZuduzePolicy{}, 3);
+    auto source = [&](const engine::Ref<SASource>& s) {
+        for (size_t k = 0; k < player->EffectSources().size(); ++k)
+            if (player->EffectSources()[k].get() == s.get()) return int(k);
+        return -1;
+    };
+    struct Case {
+        const char* name;
+        float baseVolume, volume, pitch, pitchOffset;
+        float heardVolume, heardPitch;
+    };
+    const Case cases[] = {
+        {"the set's own", 0.5f, 1.0f, -1.0f, 0.0f, 0.5f, 1.0f},
+        {"half of it", 0.5f, 0.5f, -1.0f, 0.0f, 0.25f, 1.0f},
+        {"the set's offset for -1", 1.0f, 1.0f, -1.0f, 0.2f, 1.0f, 1.2f},
+        {"the caller's pitch over the set's", 1.0f, 1.0f, 1.5f, 0.2f, 1.0f, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto effect = Set<SAEffect>(c.baseVolume);
+        effect->PitchOffset = c.pitchOffset;
+        auto s = player->PlayEffectSetPan(effect, c.volume, -0.3f, c.pitch);
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->Source->isPlaying());
+        EXPECT_FLOAT_EQ(s->Source->volume(), c.heardVolume);
+        EXPECT_FLOAT_EQ(s->Source->pitch(), c.heardPitch);
+        EXPECT_FLOAT_EQ(s->Source->panStereo(), -0.3f);
+    }
+    EXPECT_EQ(player->PlayEffect(nullptr, 1.0f, -1.0f), nullptr);
+    EXPECT_EQ(player->PlayEffectSetPan(nullptr, 1.0f, 0.2f, -1.0f), nullptr);
+
+    // Three fresh sources; a held effect keeps its source while it sounds, until every one is held.
+    engine::Object::DestroyImmediate(player->gameObject());
+    player = MakePlayer(ZuduzePolicy{}, 3);
+    const auto index = source;
+    auto held = Set<SAEffect>();
+    held->DontOverride = true;
+    auto free = Set<SAEffect>();
+    std::vector<int> got;
+    got.push_back(index(player->PlayEffect(held, 1.0f, -1.0f)));
+    for (int i = 0; i < 3; ++i) got.push_back(index(player->PlayEffect(free, 1.0f, -1.0f)));
+    EXPECT_EQ(got, (std::vector<int>{1, 2, 0, 2})) << "the held source 1 is passed over";
+    for (auto& s : player->EffectSources()) s->Source->Stop();
+    got.clear();
+    for (int i = 0; i < 4; ++i) got.push_back(index(player->PlayEffect(held, 1.0f, -1.0f)));
+    EXPECT_EQ(got, (std::vector<int>{0, 1, 2, 0})) << "all held: the next in turn anyway";
+}
+
+TEST_F(ZuduzeAudio, PlayIdsRunToNinetyNineThousandNineHundredNinetyNineThenZeroAndStopOrFadeTheirPlay) {
+    auto player = MakePlayer(ZuduzePolicy{}, 4);
+    auto a = player->PlayEffect(Set<SAEffect>(), 1.0f, -1.0f);
+    auto b = player->PlayEffect(Set<SAEffect>(), 1.0f, -1.0f);
+    auto c = player->PlayEffect(Set<SAEffect>(), 1.0f, -1.0f);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(a->PlayID, 1);
+    EXPECT_EQ(b->PlayID, 2);
+    EXPECT_EQ(c->PlayID, 3);
+    EXPECT_EQ(player->EffectSources()[0]->PlayID, -1) << "never used";
+
+    player->StopEffectByPlayId(2);
+    EXPECT_FLOAT_EQ(b->Source->volume(), 0.0f);
+    EXPECT_FALSE(b->IsDone()) << "it runs on unheard to its end";
+    EXPECT_FLOAT_EQ(a->Source->volume(), 1.0f);
+
+    // A fade over 0.2 s at 0.05 s a frame (its first step at once): three quarters, half, a
+    // quarter, then stopped and empty.
+    Frames(1, 0.05);
+    player->FadeOutEffectByPlayId(3, 0.2f);
+    EXPECT_NEAR(c->Source->volume(), 0.75f, 1e-4f);
+    for (float v : {0.5f, 0.25f}) {
+        Frames(1, 0.05);
+        EXPECT_NEAR(c->Source->volume(), v, 1e-4f);
+    }
+    Frames(3, 0.05);
+    EXPECT_FALSE(c->Source->isPlaying());
+    EXPECT_FALSE(c->Source->clip());
+    EXPECT_TRUE(c->IsDone());
+
+    a->KeepPlaying = true;
+    player->StopAllEffects();
+    EXPECT_FLOAT_EQ(a->Source->volume(), 1.0f) << "kept playing";
+    player->StopSource(a, 0.5f);
+    EXPECT_FALSE(a->Source->isPlaying());
+
+    while (player->PlayIDCount() != 99998) player->getPlayID();
+    EXPECT_EQ(player->getPlayID(), 99999);
+    EXPECT_EQ(player->PlayEffect(Set<SAEffect>(), 1.0f, -1.0f)->PlayID, 0);
+    EXPECT_EQ(player->getPlayID(), 1);
+}
+
+TEST_F(ZuduzeAudio, ADelayedOneShotWaitsOnItsSourceAndAnotherPlayThereCancelsIt) {
+    auto player = MakePlayer(ZuduzePolicy{}, 1);
+    auto late = Set<SAEffect>(0.4f);
+    late->Delay = 0.2f;
+    auto s = player->PlayEffect(late, 1.0f, -1.0f);
+    ASSERT_TRUE(s);
+    Frames(3, 0.05);
+    EXPECT_FALSE(s->Source->isPlaying()) << "still waiting";
+    Frames(2, 0.05);
+    EXPECT_TRUE(s->Source->isPlaying());
+
+    // Waiting again, then its only source is handed to a play at once: the wait never ends in a play.
+    s->Source->Stop();
+    player->PlayEffect(late, 1.0f, -1.0f);
+    Frames(1, 0.05);
+    auto now = Set<SAEffect>(0.9f);
+    EXPECT_EQ(player->PlayEffect(now, 1.0f, -1.0f).get(), s.get());
+    s->Source->Stop();
+    Frames(10, 0.05);
+    EXPECT_FALSE(s->Source->isPlaying()) << "the delayed play was cancelled";
+}
+
+TEST_F(ZuduzeAudio, TheShuffleBagPlaysEveryClipOnceBeforeAnyRepeats) {
+    auto set = engine::MakeRef<SAEffect>();
+    EXPECT_EQ(set->GetShuffledClip(), nullptr);
+    set->Clips = {Clip("a")};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(set->GetShuffledClip(), set->Clips[0]);
+    set->Clips = {Clip("a"), Clip("b"), Clip("c")};
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::set<const engine::AudioClip*> seen;
+        for (int i = 0; i < 3; ++i) seen.insert(set->DrawClip(ZuduzePolicy::ClipChoice::ShuffleBag).get());
+        EXPECT_EQ(seen.size(), 3u);
+    }
+}
+
+TEST_F(ZuduzeAudio, TheGamesPolicyPlacesASourceInSpaceOrFlat) {
+    using Space = ZuduzePolicy::SourceSpace;
+    struct Case {
+        Space space;
+        bool is3d;
+        float blend, doppler;
+    };
+    const Case cases[] = {
+        {Space::PanLevel, false, 0.7f, 2.0f},
+        {Space::PanLevel, true, 0.7f, 2.0f},
+        {Space::FlatUnless3d, false, 0.0f, 0.0f},
+        {Space::FlatUnless3d, true, 0.4f, 0.0f},
+    };
+    auto go = engine::GameObject::Create("Source");
+    auto src = go->AddComponent<engine::AudioSource>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ToString(c.space)) + (c.is3d ? ", 3-D" : ", flat"));
+        auto set = Set<SAEffect>();
+        set->PanLevel = 0.7f;
+        set->SpatialBlend = 0.4f;
+        set->Is3dSound = c.is3d;
+        set->DopplerLevel = 2.0f;
+        ZuduzePolicy policy;
+        policy.sourceSpace = c.space;
+        VovadiDudov::ConfigSource(*src, *set, false, 1.0f, -1.0f, policy);
+        EXPECT_FLOAT_EQ(src->spatialBlend(), c.blend);
+        EXPECT_FLOAT_EQ(src->dopplerLevel(), c.doppler);
+    }
+}
+
+TEST_F(ZuduzeAudio, ALoopTakesItsCallersMultiplierAndPitchAndAFreshStartForgetsThem) {
+    auto player = MakePlayer(ZuduzePolicy{}, 10, 1);
+    auto loop = Set<SALoop>(0.8f);
+    auto src = player->PlayLoop(loop, nullptr, 0.5f, 1.3f);
+    ASSERT_TRUE(src);
+    EXPECT_FLOAT_EQ(src->Source->volume(), 0.0f) << "it starts silent";
+    EXPECT_FLOAT_EQ(src->Source->pitch(), 1.3f);
+    for (int i = 0; i < 6; ++i) {
+        Frames(1, 0.05);
+        player->PlayLoop(loop, src, {4, 5, 6}, 0.5f, -1.0f);
+    }
+    Frames(1, 0.05);
+    EXPECT_NEAR(src->Source->volume(), 0.5f * 0.8f * 0.75f, 1e-4f);
+    EXPECT_FLOAT_EQ(src->Source->pitch(), 1.0f) << "-1: the set's own, not backwards";
+    EXPECT_EQ(src->transform()->position(), engine::Vector3(4, 5, 6));
+
+    // Faded to nothing by its caller, then ended: the next loop on that source is at full.
+    player->PlayLoop(loop, src, 0.0f, 1.0f);
+    Frames(6, 0.05);
+    ASSERT_FALSE(src->PlayingLoop);
+    auto other = Set<SALoop>(0.8f);
+    auto again = player->PlayLoop(other, nullptr);
+    ASSERT_EQ(again.get(), src.get());
+    EXPECT_FLOAT_EQ(again->VolumeMultiplier, 1.0f);
+    for (int i = 0; i < 6; ++i) {
+        Frames(1, 0.05);
+        EXPECT_EQ(player->PlayLoop(other, again).get(), again.get());
+    }
+    Frames(1, 0.05);
+    EXPECT_NEAR(again->Source->volume(), 0.8f * 0.75f, 1e-4f);
+
+    // A listener refuses the loop that has no place; the loops with a multiplier have no such rule.
+    auto listener = engine::GameObject::Create("Listener");
+    player->SetListener(listener->transform());
+    EXPECT_EQ(player->PlayLoop(loop, nullptr), nullptr);
+    EXPECT_EQ(player->PlayLoop(other, again).get(), nullptr);
+    EXPECT_EQ(player->PlayLoop(other, again, 1.0f, 1.0f).get(), again.get());
+}
+
+TEST_F(ZuduzeAudio, ASecondPlayerTakesTheSlotAsTheGamesPolicySays) {
+    struct Case {
+        SinglePolicy policy;
+        bool firstDestroyed;
+        bool secondPublishedAfterFirstGoes;
+    };
+    const Case cases[] = {{SinglePolicy::LastEnabled, false, false}, {SinglePolicy::DestroyEarlier, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.policy == SinglePolicy::DestroyEarlier ? "destroy the earlier" : "the last enabled");
+        auto make = [&] {
+            auto go = engine::GameObject::Create("VovadiDudov");
+            go->SetActive(false);
+            auto p = go->AddComponent<VovadiDudov>();
+            p->instancePolicy = c.policy;
+            go->SetActive(true);
+            return p;
+        };
+        auto first = make();
+        auto second = make();
+        Frames(1);
+        EXPECT_EQ(VovadiDudov::Instance().get(), second.get());
+        EXPECT_EQ(first->IsDestroyed(), c.firstDestroyed);
+        // The first scene goes after the second has come.
+        engine::Object::DestroyImmediate(first->gameObject());
+        EXPECT_EQ(VovadiDudov::Instance().get(), c.secondPublishedAfterFirstGoes ? second.get() : nullptr);
+        engine::Object::DestroyImmediate(second->gameObject());
+        EXPECT_FALSE(VovadiDudov::Instance());
+    }
+}
+
+TEST_F(ZuduzeAudio, ALoopThatContinuesStartsWhereItsSourceLastEnded) {
+    auto player = MakePlayer(ZuduzePolicy{}, 10, 1);
+    for (bool continues : {false, true}) {
+        SCOPED_TRACE(continues ? "continues" : "from the start");
+        auto loop = Set<SALoop>();
+        loop->ContinueFromLastPosition = continues;
+        auto src = player->PlayLoop(loop, nullptr);
+        ASSERT_TRUE(src);
+        src->Source->SetTime(0.4f);
+        Frames(6, 0.05); // not renewed: it ends and remembers where it was
+        ASSERT_FALSE(src->PlayingLoop);
+        EXPECT_GT(src->LastEndingPosition(), 0.3f);
+        auto again = player->PlayLoop(loop, nullptr);
+        ASSERT_EQ(again.get(), src.get());
+        if (continues) EXPECT_NEAR(again->Source->time(), src->LastEndingPosition(), 0.01f);
+        else EXPECT_NEAR(again->Source->time(), 0.0f, 0.01f);
+        Frames(6, 0.05);
+    }
 }
 
 } // namespace
