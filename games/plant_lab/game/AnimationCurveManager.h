@@ -1,0 +1,36 @@
+// AnimationCurveManager: the scene's shared authored curves (set on the scene object) and the
+// progress of a timed change.
+#pragma once
+
+#include "games/plant_lab/Export.h"
+
+#include "games/kit/SingleBehaviour.h"
+
+#include "engine/core/AnimationCurve.h"
+
+#include <optional>
+
+namespace Gruvio {
+
+class GAMES_PLANT_LAB_API AnimationCurveManager : public GamesKit::Zuduze::SingleBehaviour<AnimationCurveManager> {
+public:
+    engine::AnimationCurve StartCameraFollowAnimationCurve;
+    engine::AnimationCurve CameraZoomCurve;
+    engine::AnimationCurve characterCollisionCurve;
+    engine::AnimationCurve upAndDownIdle;
+    engine::AnimationCurve chartLineAppearCurve;
+    engine::AnimationCurve sillhoueteChangeScaleCurve;
+    engine::AnimationCurve onShelfShake;
+    engine::AnimationCurve onShelfWeightEnter;
+    engine::AnimationCurve onShelfWeightExit;
+
+    // (currentTime - startTime) / duration within [0, 1]; 1 for a duration of 0. The current time
+    // is the engine's time since the start unless given.
+    static float CurrentProgressFromStartAndDuration(float startTime, float duration,
+                                                     std::optional<float> currentTime = std::nullopt);
+};
+
+// Registers the scene managers' types by name.
+GAMES_PLANT_LAB_API void RegisterSceneManagers();
+
+} // namespace Gruvio
