@@ -214,7 +214,7 @@ void ApplicationDataManager::LoadData() {
                                                   [this](BinaryReader& reader) { return LoadAllData(reader); });
     if (_loadedFrom == DataManager::LoadSource::None) SetDefaults();
     else if (_loadedFrom == DataManager::LoadSource::Backup)
-        engine::Debug::LogWarning("[ApplicationDataManager] The save did not read; the one before it was loaded");
+        engine::Debug::LogWarning("[ApplicationDataManager] The save was missing or did not read; the one before it was loaded");
 }
 
 bool ApplicationDataManager::LoadAllData(BinaryReader& reader) {

@@ -79,7 +79,8 @@ TEST_F(Catalogue, ABlueprintAnswersItsAccessoryColourAndFamilyQuestions) {
         bool usable;
     } uses[] = {{AccessoryID::Eye02, AttachmentPointType::Eye, false},
                 {AccessoryID::Eye01, AttachmentPointType::Eye, true},
-                {AccessoryID::Mouth03, AttachmentPointType::Mouth, false},
+                {AccessoryID::Mouth02, AttachmentPointType::Mouth, false},
+                {AccessoryID::Mouth03, AttachmentPointType::Mouth, true},
                 {AccessoryID::Eye02, AttachmentPointType::Branch, true},
                 {AccessoryID::Mouth03, AttachmentPointType::Blob, true}};
     for (const auto& u : uses)

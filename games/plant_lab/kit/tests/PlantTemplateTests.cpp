@@ -58,7 +58,9 @@ TEST_F(PlantTemplates, ATemplateHoldsItsModelsTreeAtItsScaleUnderTheNamedRoot) {
         auto plant = BuildPlantTemplate(c.params, &context);
         ASSERT_TRUE(plant) << c.what;
         EXPECT_EQ(plant->transform()->childCount(), 0) << c.what;
-        if (c.log) EXPECT_EQ(CountLogs(engine::LogType::Error, c.log), 1) << c.what;
+        if (c.log) {
+            EXPECT_EQ(CountLogs(engine::LogType::Error, c.log), 1) << c.what;
+        }
     }
 }
 
