@@ -87,7 +87,8 @@ fs::path WriteTemporary(const fs::path& target, const std::string& bytes) {
         if (n <= 0) ok = false;
         else done += static_cast<std::size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
+    // The data and the size it needs to be read back (fdatasync leaves the times).
+    ok = ok && ::fdatasync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
         engine::Debug::LogWarning("[DataManager] Could not write the save to the disk");
@@ -145,16 +146,24 @@ bool DataManager::WriteFile(const fs::path& path, const SaveDelegate& saveFuncti
     if (fs::exists(path, ec)) {
         // The old file becomes the backup only when it reads back; otherwise the backup keeps the
         // last good save and the old file is kept aside.
-        if (ReadsBack(path, isValid)) MoveFile(path, BackupPathFromPath(path));
-        else KeepAside(path);
+        // The old backup goes first, so that neither rename replaces a file: a rename over a file
+        // makes the file system flush, and the file is whole on the disk already. Until the last
+        // rename the old file (and then the backup made of it) holds the last save.
+        if (ReadsBack(path, isValid)) {
+            fs::remove(BackupPathFromPath(path), ec);
+            MoveFile(path, BackupPathFromPath(path));
+        } else {
+            KeepAside(path);
+        }
     }
     ForgetStreams(path);
     if (!MoveFile(temp, path)) {
         fs::remove(temp, ec);
         return false;
     }
-    if (auto synced = engine::AtomicFile::SyncFolder(path.parent_path()); !synced)
-        engine::Debug::LogWarning("[DataManager] " + synced.error());
+    // The folder is not flushed here: the new file's bytes are on the disk before it is renamed,
+    // and the renames reach the disk with the file system's next commit; a power cut before that
+    // finds the save before this one, whole.
     return true;
 }
 

@@ -7,7 +7,9 @@
 // back (decompresses, and passes the caller's check), and the new file is renamed into place. A
 // writer killed at any moment leaves the last save as the file or, between the two renames, as the
 // backup with no file beside it, so the last or the previous save always loads. An old file that
-// does not read is kept aside as "<file>.unreadable" instead of becoming the backup.
+// does not read is kept aside as "<file>.unreadable" instead of becoming the backup. The renames
+// are left to the file system's next commit (the folder is not flushed): a power cut just after a
+// save may find the save before it, never a torn one.
 //
 // Reading checks the file's length first (at most bufferSize bytes) and decompresses into a buffer
 // of bufferSize bytes, never past it. ReadFileWithBackup tries the file and then its backup, each
