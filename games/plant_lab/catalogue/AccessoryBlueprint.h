@@ -4,7 +4,8 @@
 
 #include "games/plant_lab/Export.h"
 
-#include "games/plant_lab/catalogue/Blueprint.h"
+#include "games/plant_lab/base/Blueprint.h"
+#include "games/plant_lab/base/BlueprintHub.h"
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 namespace Gruvio {
 
-class GAMES_PLANT_LAB_API AccessoryBlueprint : public Blueprint {
+class GAMES_PLANT_LAB_API AccessoryBlueprint : public Blueprint, public IAutomaticBlueprint {
 public:
     AccessoryID id = AccessoryID::None;
     // The scoped path of the accessory's template.
@@ -24,7 +25,7 @@ public:
     float stiffness = 1.0f;
     float squishyness = 1.0f;
 
-    std::int32_t GetID() const { return static_cast<std::int32_t>(id); }
+    int GetID() const override { return static_cast<int>(id); }
 
     void Deserialize(const nlohmann::json& json) override;
 };

@@ -20,9 +20,7 @@ void AccessoryBlueprint::Deserialize(const nlohmann::json& j) {
 }
 
 engine::Ref<AccessoryBlueprint> AccessoryHub::IDToBlueprint(AccessoryID id) const {
-    for (const auto& b : _blueprints)
-        if (b && b->id == id) return b;
-    return nullptr;
+    return BlueprintHub<AccessoryBlueprint>::IDToBlueprint(static_cast<int>(id));
 }
 
 AccessoryID AccessoryHub::GetRandomAccessoryID() {

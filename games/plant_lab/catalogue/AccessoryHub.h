@@ -7,13 +7,13 @@
 
 #include "games/plant_lab/catalogue/AccessoryBlueprint.h"
 
-#include "engine/core/ScriptableObject.h"
+#include "games/plant_lab/base/BlueprintHub.h"
 
 #include <vector>
 
 namespace Gruvio {
 
-class GAMES_PLANT_LAB_API AccessoryHub : public engine::ScriptableObject {
+class GAMES_PLANT_LAB_API AccessoryHub : public BlueprintHub<AccessoryBlueprint> {
 public:
     static constexpr const char* RESOURCE_PATH = "AccessoryHub";
 
@@ -22,11 +22,8 @@ public:
     // Steps the cursor on by one (wrapping) and answers that blueprint's id, in list order; its
     // first answer is the second blueprint. None on an empty hub.
     AccessoryID GetRandomAccessoryID();
-    const std::vector<engine::Ref<AccessoryBlueprint>>& GetBlueprints() const { return _blueprints; }
 
     void Deserialize(const nlohmann::json& json) override;
-
-    std::vector<engine::Ref<AccessoryBlueprint>> _blueprints;
 
 private:
     int _it = 0;

@@ -6,7 +6,8 @@
 
 #include "games/plant_lab/Export.h"
 
-#include "games/plant_lab/catalogue/Blueprint.h"
+#include "games/plant_lab/base/Blueprint.h"
+#include "games/plant_lab/base/BlueprintHub.h"
 #include "games/plant_lab/catalogue/BreedAttributesContainer.h"
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/catalogue/CrossBreedData.h"
@@ -40,7 +41,7 @@ struct BreedConstraintsLimiter {
     std::vector<AccessoryID> excludedMouths;
 };
 
-class GAMES_PLANT_LAB_API PlantBlueprint : public Blueprint {
+class GAMES_PLANT_LAB_API PlantBlueprint : public Blueprint, public IAutomaticBlueprint {
 public:
     std::string plantName;
     PlantGroupID group = PlantGroupID::None;
@@ -73,7 +74,7 @@ public:
     PlantTypeID crossBreedB = PlantTypeID::None;
     CrossBreedData crossBreedData;
 
-    std::int32_t GetID() const { return static_cast<std::int32_t>(type); }
+    int GetID() const override { return static_cast<int>(type); }
     AccessoryID GetAccessoryOfType(AttachmentPointType type) const;
     // Blob, branch, eye, mouth.
     std::vector<AccessoryID> GetAllAccessories() const;

@@ -14,13 +14,13 @@
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
 
-#include "engine/core/ScriptableObject.h"
+#include "games/plant_lab/base/BlueprintHub.h"
 
 #include <vector>
 
 namespace Gruvio {
 
-class GAMES_PLANT_LAB_API PlantHub : public engine::ScriptableObject {
+class GAMES_PLANT_LAB_API PlantHub : public BlueprintHub<PlantBlueprint> {
 public:
     static constexpr const char* RESOURCE_PATH = "PlantHub";
 
@@ -32,11 +32,9 @@ public:
     PlantTypeID GetNextPlantType(PlantTypeID plant) const;
     // The number of listed plants that are not seedlings.
     int GetTotalNumberOfPlants() const;
-    const std::vector<engine::Ref<PlantBlueprint>>& GetBlueprints() const { return _blueprints; }
+    using BlueprintHub<PlantBlueprint>::IDToBlueprint;
 
     void Deserialize(const nlohmann::json& json) override;
-
-    std::vector<engine::Ref<PlantBlueprint>> _blueprints;
 };
 
 } // namespace Gruvio

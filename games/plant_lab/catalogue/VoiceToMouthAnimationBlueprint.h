@@ -7,7 +7,7 @@
 
 #include "games/plant_lab/Export.h"
 
-#include "games/plant_lab/catalogue/Blueprint.h"
+#include "games/plant_lab/base/Blueprint.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "games/plant_lab/Export.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/plant_lab/base/SingleBehaviour.h"
 
 #include "engine/core/AnimationCurve.h"
 
@@ -12,7 +12,7 @@
 
 namespace Gruvio {
 
-class GAMES_PLANT_LAB_API AnimationCurveManager : public GamesKit::Zuduze::SingleBehaviour<AnimationCurveManager> {
+class GAMES_PLANT_LAB_API AnimationCurveManager : public SingleBehaviour<AnimationCurveManager> {
 public:
     engine::AnimationCurve StartCameraFollowAnimationCurve;
     engine::AnimationCurve CameraZoomCurve;

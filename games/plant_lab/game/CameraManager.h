@@ -4,13 +4,13 @@
 
 #include "games/plant_lab/Export.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/plant_lab/base/SingleBehaviour.h"
 
 #include "engine/render/Camera.h"
 
 namespace Gruvio {
 
-class GAMES_PLANT_LAB_API CameraManager : public GamesKit::Zuduze::SingleBehaviour<CameraManager> {
+class GAMES_PLANT_LAB_API CameraManager : public SingleBehaviour<CameraManager> {
 public:
     engine::Ref<engine::Camera> guiCamera;
     engine::Ref<engine::Camera> mainCamera;

@@ -1,7 +1,8 @@
 // The game manager's wake, its erase request and its end.
 #include "games/plant_lab/game/GameManager.h"
 
-#include "games/plant_lab/base/Statics.h"
+#include "games/plant_lab/base/StaticObjectCleaner.h"
+#include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 
@@ -22,14 +23,9 @@ engine::Ref<GameManager>& GameManagerSlot() {
     return *slot;
 }
 
-const bool kGameManagerReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects, "plant lab: the game manager",
-                                   [] { GameManagerSlot() = nullptr; });
-
-// The events the game manager reports (assembled by the game's tracking hook, sent nowhere).
-namespace GameTracking {
-void SendEvent(const char* /*eventName*/) {}
-} // namespace GameTracking
+// Not of the game's scope: the exit clean-up lets the game manager go through its hook, last.
+const bool kGameManagerReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Objects, "plant lab: the game manager", [] { GameManagerSlot() = nullptr; });
 
 template <class T>
 engine::Ref<T> LoadHub(const char* resourceName) {
@@ -87,7 +83,7 @@ void GameManager::CheckResetData() {
         return;
     }
     engine::PlayerPrefs::SetInt(kDeletePlantsProgressKey, 0);
-    GameTracking::SendEvent("[Settings]-Reset");
+    Tracking::SendEvent("[Settings]-Reset");
 }
 
 bool GameManager::IsMusicEnabled() { return engine::PlayerPrefs::GetInt(kMusicEnabledKey, 1) != 0; }
@@ -102,6 +98,9 @@ void GameManager::ClearGameManagerStaticObjects() {
     if (manager) engine::Object::Destroy(manager->gameObject());
 }
 
-void RegisterGameManager() { engine::TypeRegistry::Register<GameManager>(); }
+void RegisterGameManager() {
+    engine::TypeRegistry::Register<GameManager>();
+    StaticObjectCleaner::SetClearGameManagerHook([] { GameManager::ClearGameManagerStaticObjects(); });
+}
 
 } // namespace Gruvio

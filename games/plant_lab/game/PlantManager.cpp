@@ -5,6 +5,7 @@
 // [SECTION] Colour sets
 #include "games/plant_lab/game/PlantManager.h"
 
+#include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/savedata/DefaultPlants.h"
@@ -82,7 +83,8 @@ PlantManager::PlantManager(std::shared_ptr<ApplicationDataManager> dataManager, 
 // [SECTION] Plant types -----------------------------------------------------------------------------
 
 int PlantManager::PLANT_LAYER() {
-    static const int layer = 8;
+    static int layer = -1;
+    if (layer < 0) layer = LayerMask::NameToLayer("Plant");
     return layer;
 }
 
@@ -180,7 +182,8 @@ engine::Ref<PlantCharacterBase> PlantManager::MakePlant(int plantId) {
     character->saveData = record;
     if (substitute) DrawMagenta(*root);
     else ApplyColorSet(*root, record->crossBreedData.colorSetIndex);
-    SetLayerOfTree(*root, PLANT_LAYER());
+    if (PLANT_LAYER() >= 0) SetLayerOfTree(*root, PLANT_LAYER());
+    else engine::Debug::LogWarning("[PlantManager] The game's layer map has no \"Plant\" layer");
     return character;
 }
 

@@ -5,12 +5,13 @@
 // [SECTION] Records
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
 
+#include "games/plant_lab/base/Timestamp.h"
+#include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/catalogue/PlantHub.h"
 #include "games/plant_lab/kit/BinaryReader.h"
 #include "games/plant_lab/kit/BinaryWriter.h"
 #include "games/plant_lab/savedata/DefaultPlants.h"
 #include "games/plant_lab/savedata/FilePaths.h"
-#include "games/plant_lab/savedata/GameClock.h"
 
 #include "engine/core/Debug.h"
 
@@ -31,12 +32,6 @@ constexpr std::size_t kMinPotRecordBytes = 4 + 4 + 8 + 4 + 8;
 constexpr std::size_t kAccessoryInfoBytes = 8;
 constexpr std::size_t kAccessoryIdBytes = 4;
 
-// The events the save data reports (assembled by the game's tracking hook, sent nowhere).
-namespace SaveDataTracking {
-void PlantUnlocked(std::string_view /*plantName*/) {}
-void AllPlantsUnlocked() {}
-} // namespace SaveDataTracking
-
 struct SaveContents {
     SceneSaveData scene;
     std::vector<PlantRecord> plants;
@@ -52,7 +47,7 @@ float ReadFinite(BinaryReader& r) {
 
 std::int64_t ReadTimestamp(BinaryReader& r) {
     const std::int64_t v = r.ReadInt64();
-    if (!GameClock::IsTimestamp(v)) r.Fail();
+    if (v < Timestamp::kFirstSecond || v > Timestamp::kLastSecond) r.Fail();
     return v;
 }
 
@@ -214,7 +209,8 @@ void ApplicationDataManager::LoadData() {
                                                   [this](BinaryReader& reader) { return LoadAllData(reader); });
     if (_loadedFrom == DataManager::LoadSource::None) SetDefaults();
     else if (_loadedFrom == DataManager::LoadSource::Backup)
-        engine::Debug::LogWarning("[ApplicationDataManager] The save was missing or did not read; the one before it was loaded");
+        engine::Debug::LogWarning(
+            "[ApplicationDataManager] The save was missing or did not read; the one before it was loaded");
 }
 
 bool ApplicationDataManager::LoadAllData(BinaryReader& reader) {
@@ -332,9 +328,9 @@ int ApplicationDataManager::UnlockPlant(PlantTypeID type, bool sendTracking) {
     if (!record) return id;
     if (!record->isUnlocked) {
         ++_sceneSaveData.numberOfUnlockedPlants;
-        if (sendTracking) SaveDataTracking::PlantUnlocked(ToString(type));
+        if (sendTracking) Tracking::SendEvent("[In-App]-Plant Unlocked", {"Plant Name", std::string(ToString(type))});
         if (_plantHub && _sceneSaveData.numberOfUnlockedPlants == _plantHub->GetTotalNumberOfPlants())
-            SaveDataTracking::AllPlantsUnlocked();
+            Tracking::SendEvent("[In-App]-All Plants Unlocked");
     }
     record->isUnlocked = true;
     return id;

@@ -25,6 +25,7 @@
 
 #include "games/plant_lab/Export.h"
 
+#include "games/plant_lab/base/Timestamp.h"
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/kit/DataManager.h"
 #include "games/plant_lab/savedata/PlantSaveData.h"
@@ -99,8 +100,12 @@ public:
     void SetHasSeenTutorial(bool seen) { _sceneSaveData.hasSeenTutorial = seen; }
     int GetCurrentPlantId() const { return _sceneSaveData.currentPlantId; }
     void SetCurrentPlantId(int id) { _sceneSaveData.currentPlantId = id; }
-    std::int64_t GetWateringCanTimeReferenceSeconds() const { return _sceneSaveData.wateringCanTimeReference; }
-    void SetWateringCanTimeReferenceSeconds(std::int64_t seconds) { _sceneSaveData.wateringCanTimeReference = seconds; }
+    Timestamp::DateTime GetWateringCanTimeReference() const {
+        return Timestamp::ToDate(_sceneSaveData.wateringCanTimeReference);
+    }
+    void SetWaterCanTimeReference(Timestamp::DateTime date) {
+        _sceneSaveData.wateringCanTimeReference = Timestamp::FromDate(date);
+    }
     // Puts back what the lab keeps between its scenes (the later floors' parts register here).
     void ClearStaticData();
     static void AddStaticDataClearer(std::function<void()> clear);

@@ -1,10 +1,14 @@
-// The edition's first plants. This build is the update edition.
+// The edition's first plants.
 #include "games/plant_lab/savedata/DefaultPlants.h"
+
+#include "games/plant_lab/base/AppContentSelector.h"
 
 namespace Gruvio::DefaultPlants {
 
 namespace {
-bool IsHalloweenEdition() { return false; }
+bool IsHalloweenEdition() {
+    return AppContentSelector::GetAppContentType() == AppContentSelectorEnum::GRUVIO_HALLOWEEN;
+}
 } // namespace
 
 PlantTypeID DefaultPlantType() { return IsHalloweenEdition() ? PlantTypeID::FlowerPumpkin : PlantTypeID::FlowerLily; }

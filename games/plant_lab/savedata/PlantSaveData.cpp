@@ -1,7 +1,7 @@
 // A plant record's accessories by attachment type, and a pot's growth.
 #include "games/plant_lab/savedata/PlantSaveData.h"
 
-#include "games/plant_lab/savedata/GameClock.h"
+#include "games/plant_lab/base/Timestamp.h"
 
 namespace Gruvio {
 
@@ -34,7 +34,7 @@ void PlantSaveData::SetAccessoriesOfType(const std::vector<AccessoryID>& list, A
 
 void PotSaveData::ResetProgress() {
     growthProgress = 0;
-    lastGrownTimestamp = GameClock::Now();
+    lastGrownTimestamp = Timestamp::Now();
 }
 
 } // namespace Gruvio

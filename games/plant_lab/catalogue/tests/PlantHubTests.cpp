@@ -66,7 +66,7 @@ TEST_F(Catalogue, APlantHubFindsBlueprintsByTypeAndStepsRoundItsList) {
     EXPECT_EQ(CountLogs(engine::LogType::Error, "[SOLUTION] Check why 'TreeOak' is not on PlantHub.asset."), 1);
 
     auto single = engine::MakeRef<PlantHub>();
-    single->_blueprints = {hub->IDToBlueprint(PlantTypeID::FlowerLily, false)};
+    single->GetBlueprints() = {hub->IDToBlueprint(PlantTypeID::FlowerLily, false)};
     EXPECT_EQ(single->GetNextPlantType(PlantTypeID::FlowerLily), PlantTypeID::FlowerLily);
 }
 
@@ -114,7 +114,7 @@ TEST_F(Catalogue, TheSpecialCrossBreedTableAnswersEitherOrderAndTheFirstListedWi
     second->type = PlantTypeID::SpecialLilyRafflesia;
     second->crossBreedA = PlantTypeID::FernSkeletonFork;
     second->crossBreedB = PlantTypeID::AlgaeMarimo;
-    hub->_blueprints.push_back(second);
+    hub->GetBlueprints().push_back(second);
     CrossBreedEvolutionHub table(hub.get());
     ASSERT_EQ(table.GetAllEvolutions().size(), 2u);
     EXPECT_EQ(table.GetResultingCrossBreedEvolutionPlantType(PlantTypeID::AlgaeMarimo, PlantTypeID::FernSkeletonFork),

@@ -6,6 +6,7 @@
 // resetting the save.
 #include "games/plant_lab/game/GameManager.h"
 
+#include "games/plant_lab/base/StaticObjectCleaner.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/PlantTemplate.h"
@@ -97,7 +98,10 @@ TEST_F(PlantLabGame, ASecondGameManagerGoesWithoutLoadingAgain) {
     EXPECT_EQ(GameManager::Instance(), first);
     EXPECT_EQ(first->applicationDataManager->GetCurrentPlantId(), 1) << "the live data is untouched";
 
-    GameManager::ClearGameManagerStaticObjects();
+    // Leaving the game puts the statics back and lets the game manager go (through the hook the
+    // front door installs; installed again here, since another case may have replaced it).
+    RegisterGameManager();
+    StaticObjectCleaner::Clean();
     EXPECT_FALSE(GameManager::Instance());
     Frames(1);
     auto next = Wake();
@@ -142,9 +146,9 @@ TEST_F(PlantLabGame, ThePlantTypesAreWalkedUpwardRoundTheEnumeration) {
     EXPECT_EQ(plants.FindImplementedPlantTypeID(), PlantTypeID::AlgaeWaterMelonSnow);
 
     auto lonely = engine::MakeRef<PlantHub>();
-    lonely->_blueprints = {manager->plantHub->IDToBlueprint(PlantTypeID::FlowerLily, false)};
-    lonely->_blueprints[0] = engine::MakeRef<PlantBlueprint>(*lonely->_blueprints[0]);
-    lonely->_blueprints[0]->type = PlantTypeID::FlowerVenusFlytrap;
+    lonely->GetBlueprints() = {manager->plantHub->IDToBlueprint(PlantTypeID::FlowerLily, false)};
+    lonely->GetBlueprints()[0] = engine::MakeRef<PlantBlueprint>(*lonely->GetBlueprints()[0]);
+    lonely->GetBlueprints()[0]->type = PlantTypeID::FlowerVenusFlytrap;
     PlantManager onlyOne(manager->applicationDataManager, lonely);
     EXPECT_EQ(onlyOne.FindValidPlantTypeIDDifferentThan(PlantTypeID::FlowerVenusFlytrap, false),
               PlantTypeID::FlowerVenusFlytrap)

@@ -4,6 +4,7 @@
 // leaves the save alone, and a writer killed mid-save 200 times leaving the last or previous save.
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
 
+#include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/catalogue/PlantHub.h"
 #include "games/plant_lab/kit/BinaryReader.h"
 #include "games/plant_lab/kit/BinaryWriter.h"
@@ -30,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using SaveData = engine::testing::EngineFixture;
 
-engine::Ref<PlantBlueprint> Blueprint(PlantTypeID type, int colorSet, int weight, float size) {
+engine::Ref<PlantBlueprint> MakeBlueprint(PlantTypeID type, int colorSet, int weight, float size) {
     auto b = engine::MakeRef<PlantBlueprint>();
     b->type = type;
     b->SetName(std::string(ToString(type)) + "_blueprint");
@@ -42,8 +43,8 @@ engine::Ref<PlantBlueprint> Blueprint(PlantTypeID type, int colorSet, int weight
 
 engine::Ref<PlantHub> FirstPlantsHub() {
     auto hub = engine::MakeRef<PlantHub>();
-    hub->_blueprints = {Blueprint(PlantTypeID::FlowerLily, 0, 3, 0.4f),
-                        Blueprint(PlantTypeID::AlgaeWaterMelonSnow, 1, 2, 0.3f)};
+    hub->GetBlueprints() = {MakeBlueprint(PlantTypeID::FlowerLily, 0, 3, 0.4f),
+                            MakeBlueprint(PlantTypeID::AlgaeWaterMelonSnow, 1, 2, 0.3f)};
     return hub;
 }
 
@@ -236,6 +237,9 @@ TEST_F(SaveData, AnUnknownPlantIdIsLoggedAndLeavesTheSaveAlone) {
     const int unlocked = data.GetNumberOfUnlockedPlants();
     EXPECT_EQ(data.UnlockPlant(PlantTypeID::FlowerLily, true), 1);
     EXPECT_EQ(data.GetNumberOfUnlockedPlants(), unlocked);
+    data.UnlockPlant(PlantTypeID::FlowerSun, true);
+    EXPECT_EQ(data.GetNumberOfUnlockedPlants(), unlocked + 1);
+    EXPECT_EQ(Tracking::LastParameters(), (Tracking::Parameters{{"Plant Name", "FlowerSun"}}));
     EXPECT_EQ(data.GetDataForPotID(7), nullptr);
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "Missing pot in save data, should not happen"), 1);
 }
