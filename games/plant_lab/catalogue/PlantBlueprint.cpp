@@ -129,6 +129,10 @@ void PlantBlueprint::Deserialize(const nlohmann::json& j) {
     Read(j, "crossBreedA", crossBreedA);
     Read(j, "crossBreedB", crossBreedB);
     if (auto it = j.find("crossBreedData"); it != j.end()) crossBreedData.ReadJson(*it);
+    if (auto it = j.find("animationCurveBlueprint"); it != j.end() && it->is_object()) {
+        animationCurveBlueprint = engine::MakeRef<CharacterAnimationCurvesBlueprint>();
+        animationCurveBlueprint->Deserialize(*it);
+    }
 }
 
 } // namespace Gruvio

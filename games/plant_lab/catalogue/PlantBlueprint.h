@@ -10,6 +10,7 @@
 #include "games/plant_lab/base/BlueprintHub.h"
 #include "games/plant_lab/catalogue/BreedAttributesContainer.h"
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
+#include "games/plant_lab/catalogue/CharacterAnimationCurvesBlueprint.h"
 #include "games/plant_lab/catalogue/CrossBreedData.h"
 
 #include <nlohmann/json.hpp>
@@ -73,6 +74,8 @@ public:
     PlantTypeID crossBreedA = PlantTypeID::None;
     PlantTypeID crossBreedB = PlantTypeID::None;
     CrossBreedData crossBreedData;
+    // The plant's overrides of the scene's default curve set (null: none).
+    engine::Ref<CharacterAnimationCurvesBlueprint> animationCurveBlueprint;
 
     int GetID() const override { return static_cast<int>(type); }
     AccessoryID GetAccessoryOfType(AttachmentPointType type) const;

@@ -6,6 +6,9 @@
 
 #include "games/plant_lab/base/SingleBehaviour.h"
 
+#include "games/plant_lab/catalogue/AxisCurveSets.h"
+#include "games/plant_lab/catalogue/CharacterAnimationCurvesBlueprint.h"
+
 #include "engine/core/AnimationCurve.h"
 
 #include <optional>
@@ -17,7 +20,12 @@ public:
     engine::AnimationCurve StartCameraFollowAnimationCurve;
     engine::AnimationCurve CameraZoomCurve;
     engine::AnimationCurve characterCollisionCurve;
+    // The base curves of every plant (plants override some of them).
+    engine::Ref<CharacterAnimationCurvesBlueprint> defaultCharacterAnimationBlueprint;
     engine::AnimationCurve upAndDownIdle;
+    // Three-axis curves of pots and work stations.
+    TranslationXYZAnimationCurves onPressScaleCurve;
+    TranslationXYZAnimationCurves idlePulsationScaleCurve;
     engine::AnimationCurve chartLineAppearCurve;
     engine::AnimationCurve sillhoueteChangeScaleCurve;
     engine::AnimationCurve onShelfShake;

@@ -6,6 +6,7 @@
 #include "games/plant_lab/game/PlantManager.h"
 
 #include "games/plant_lab/base/LayerMask.h"
+#include "games/plant_lab/game/AnimationCurveManager.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/savedata/DefaultPlants.h"
@@ -141,6 +142,16 @@ engine::Ref<PlantBlueprint> PlantManager::GetBlueprintFromID(int plantId) {
 
 engine::Ref<PlantBlueprint> PlantManager::GetBlueprintFromPlantType(PlantTypeID type) const {
     return _cachedPlantHub ? _cachedPlantHub->IDToBlueprint(type, false) : nullptr;
+}
+
+engine::Ref<CharacterAnimationCurvesBlueprint> PlantManager::GetPlantAnimationCurves(PlantTypeID type) const {
+    auto curves = AnimationCurveManager::Instance();
+    auto blueprint = _cachedPlantHub ? _cachedPlantHub->IDToBlueprint(type, true) : nullptr;
+    auto merged = CharacterAnimationCurvesBlueprint::MergedBaseCharacterAnimationCurveBlueprint(
+        curves ? curves->defaultCharacterAnimationBlueprint.get() : nullptr,
+        blueprint ? blueprint->animationCurveBlueprint.get() : nullptr);
+    merged->CacheCurveLengths();
+    return merged;
 }
 
 // [SECTION] Making plants ---------------------------------------------------------------------------

@@ -65,6 +65,8 @@ public:
     std::vector<engine::Ref<PlantBlueprint>> GetBlueprintsOfUnlockedPlants();
     engine::Ref<PlantBlueprint> GetBlueprintFromID(int plantId);
     engine::Ref<PlantBlueprint> GetBlueprintFromPlantType(PlantTypeID type) const;
+    // The scene's default curve set with the type's overrides merged in, durations cached.
+    engine::Ref<CharacterAnimationCurvesBlueprint> GetPlantAnimationCurves(PlantTypeID type) const;
 
     engine::Ref<PlantCharacterBase> InstantiatePlant(PlantTypeID type);
     engine::Ref<PlantCharacterBase> InstantiatePlant(int plantId);

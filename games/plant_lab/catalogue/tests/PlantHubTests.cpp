@@ -2,6 +2,7 @@
 // lookups by type rather than by place, the next type wrapping round, the accessory rules, and the
 // special cross-breed table.
 #include "games/plant_lab/catalogue/AccessoryHub.h"
+#include "games/plant_lab/catalogue/CharacterAnimationCurvesBlueprint.h"
 #include "games/plant_lab/catalogue/CrossBreedEvolutionHub.h"
 #include "games/plant_lab/catalogue/PlantHub.h"
 #include "games/plant_lab/catalogue/VoiceToMouthAnimationBlueprint.h"
@@ -152,6 +153,54 @@ TEST_F(Catalogue, TheSmallHubsReadTheirListsAndStepInOrder) {
     EXPECT_EQ(hub->GetBlueprints()[0]->type, PlantTypeID::None);
     EXPECT_FLOAT_EQ(hub->GetBlueprints()[0]->density, 1.0f);
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "keeps its value"), 2);
+}
+
+TEST_F(Catalogue, CurveSetsMergeEachCurveAndEachAxisOnItsOwn) {
+    const auto& fields = CharacterAnimationCurvesBlueprint::GetAllCurveFields();
+    ASSERT_EQ(fields.size(), 46u);
+    int kinds[4] = {0, 0, 0, 0};
+    for (const auto& f : fields) ++kinds[static_cast<int>(f.kind)];
+    EXPECT_EQ(kinds[0], 32);
+    EXPECT_EQ(kinds[1], 8);
+    EXPECT_EQ(kinds[2], 4);
+    EXPECT_STREQ(fields.front().name, "decelerationCurve");
+    EXPECT_STREQ(fields.back().name, "footRaiseCurveDuration");
+
+    const auto rise = engine::AnimationCurve::Linear(0, 0, 2, 1);
+    const auto fall = engine::AnimationCurve::Linear(0, 1, 3, 0);
+    CharacterAnimationCurvesBlueprint base, plant;
+    base.movingVerticalOffset = rise;
+    base.footRaiseCurve = rise;
+    plant.footRaiseCurve = fall;
+    plant.movingVerticalOffset = engine::AnimationCurve(); // no keys: the default stays
+    base.landingBodyRotation.rotationX = rise;
+    base.landingBodyRotation.rotationY = rise;
+    base.landingBodyRotation.alternateSignOnLegChangeRotationY = true;
+    plant.landingBodyRotation.rotationX = fall;
+    plant.landingBodyRotation.alternateSignOnLegChangeRotationX = true;
+    plant.landingBodyRotation.alternateSignOnLegChangeRotationY = false; // without a curve: not taken
+    auto merged = CharacterAnimationCurvesBlueprint::MergedBaseCharacterAnimationCurveBlueprint(&base, &plant);
+    EXPECT_FLOAT_EQ(merged->movingVerticalOffset.Evaluate(1), 0.5f);
+    EXPECT_FLOAT_EQ(merged->footRaiseCurve.Evaluate(1.5f), 0.5f);
+    EXPECT_FLOAT_EQ(merged->landingBodyRotation.rotationX.Evaluate(1.5f), 0.5f);
+    EXPECT_TRUE(merged->landingBodyRotation.alternateSignOnLegChangeRotationX);
+    EXPECT_FLOAT_EQ(merged->landingBodyRotation.rotationY.Evaluate(1), 0.5f);
+    EXPECT_TRUE(merged->landingBodyRotation.alternateSignOnLegChangeRotationY);
+    EXPECT_TRUE(merged->landingBodyRotation.rotationZ.keys().empty());
+    EXPECT_EQ(merged->footRaiseCurveDuration, 0.0f) << "cached by the caller";
+    merged->CacheCurveLengths();
+    EXPECT_FLOAT_EQ(merged->footRaiseCurveDuration, 3.0f);
+    EXPECT_FLOAT_EQ(merged->movingVerticalOffsetDuration, 2.0f);
+
+    // The authored form, through a plant blueprint.
+    auto hub = FromJson<PlantHub>(R"({"$type": "Gruvio.PlantHub", "_blueprints": [{"type": "FlowerLily",
+        "animationCurveBlueprint": {"footRaiseCurve": {"keys": [[0, 0], [4, 2]]},
+        "flyingBodyTranslationLoop": {"translationY": {"keys": [[0, 1], [1, 3]]}, "alternateSignOnLegChangeRotationY": true}}}]})");
+    const auto& authored = hub->GetBlueprints()[0]->animationCurveBlueprint;
+    ASSERT_TRUE(authored);
+    EXPECT_FLOAT_EQ(authored->footRaiseCurve.Evaluate(2), 1.0f);
+    EXPECT_FLOAT_EQ(authored->flyingBodyTranslationLoop.translationY.Evaluate(0.5f), 2.0f);
+    EXPECT_TRUE(authored->flyingBodyTranslationLoop.alternateSignOnLegChangeRotationY);
 }
 
 } // namespace

@@ -276,5 +276,23 @@ TEST_F(PlantLabGame, AProgressRunsFromItsStartOverItsDuration) {
             << c.start << " + " << c.duration << " at " << c.now;
 }
 
+TEST_F(PlantLabGame, APlantsCurvesAreTheScenesDefaultsWithItsOverrides) {
+    auto manager = Wake();
+    auto go = engine::GameObject::Create("AnimationCurveManager");
+    auto curves = go->AddComponent<AnimationCurveManager>();
+    ASSERT_EQ(AnimationCurveManager::Instance(), curves);
+    curves->defaultCharacterAnimationBlueprint = engine::MakeRef<CharacterAnimationCurvesBlueprint>();
+    curves->defaultCharacterAnimationBlueprint->footRaiseCurve = engine::AnimationCurve::Linear(0, 0, 2, 1);
+    curves->defaultCharacterAnimationBlueprint->idleVerticalOffset = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    auto lily = manager->plantHub->IDToBlueprint(PlantTypeID::FlowerLily, false);
+    lily->animationCurveBlueprint = engine::MakeRef<CharacterAnimationCurvesBlueprint>();
+    lily->animationCurveBlueprint->footRaiseCurve = engine::AnimationCurve::Linear(0, 0, 4, 1);
+    auto merged = manager->plantManager->GetPlantAnimationCurves(PlantTypeID::FlowerLily);
+    EXPECT_FLOAT_EQ(merged->footRaiseCurveDuration, 4.0f) << "the lily's own foot";
+    EXPECT_FLOAT_EQ(merged->idleVerticalOffset.Evaluate(0.5f), 0.5f) << "the scene's idle";
+    auto alga = manager->plantManager->GetPlantAnimationCurves(PlantTypeID::AlgaeWaterMelonSnow);
+    EXPECT_FLOAT_EQ(alga->footRaiseCurveDuration, 2.0f);
+}
+
 } // namespace
 } // namespace Gruvio
