@@ -2,6 +2,7 @@
 // lookups by type rather than by place, the next type wrapping round, the accessory rules, and the
 // special cross-breed table.
 #include "games/plant_lab/catalogue/AccessoryHub.h"
+#include "games/plant_lab/catalogue/AnimatorMetadata.h"
 #include "games/plant_lab/catalogue/CharacterAnimationCurvesBlueprint.h"
 #include "games/plant_lab/catalogue/CrossBreedEvolutionHub.h"
 #include "games/plant_lab/catalogue/PlantHub.h"
@@ -201,6 +202,17 @@ TEST_F(Catalogue, CurveSetsMergeEachCurveAndEachAxisOnItsOwn) {
     EXPECT_FLOAT_EQ(authored->footRaiseCurve.Evaluate(2), 1.0f);
     EXPECT_FLOAT_EQ(authored->flyingBodyTranslationLoop.translationY.Evaluate(0.5f), 2.0f);
     EXPECT_TRUE(authored->flyingBodyTranslationLoop.alternateSignOnLegChangeRotationY);
+}
+
+TEST_F(Catalogue, AnimatorRecordsAreFoundByTheirStatesHash) {
+    auto metadata = FromJson<AnimatorMetadata>(R"({"$type": "Gruvio.AnimatorMetadata", "animatorName": "Plant",
+        "stateMetadata": [{"name": "Idle", "animGroupID": 1, "hasAutoTransition": true},
+                          {"nameHash": 42, "hasInterruptTransition": true}, {"name": "Idle", "animGroupID": 9}]})");
+    ASSERT_TRUE(metadata);
+    ASSERT_TRUE(metadata->GetAnimatorStateMetadata("Idle"));
+    EXPECT_EQ(metadata->GetAnimatorStateMetadata("Idle")->animGroupID, 1) << "the first of the hash";
+    EXPECT_TRUE(metadata->GetAnimatorStateMetadata(42)->hasInterruptTransition);
+    EXPECT_EQ(metadata->GetAnimatorStateMetadata("Hello"), nullptr);
 }
 
 } // namespace

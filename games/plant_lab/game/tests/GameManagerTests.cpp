@@ -7,6 +7,7 @@
 #include "games/plant_lab/game/GameManager.h"
 
 #include "games/plant_lab/base/StaticObjectCleaner.h"
+#include "games/plant_lab/game/AccessoryIDUtil.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/PlantTemplate.h"
@@ -83,6 +84,15 @@ TEST_F(PlantLabGame, TheFirstWakeLoadsTheHubsAndStartsTheLilyAndTheAlga) {
               manager->plantHub->IDToBlueprint(PlantTypeID::AlgaeWaterMelonSnow, false)->colorSetIndex);
     EXPECT_FALSE(std::filesystem::exists(FilePaths::ApplicationSaveData())) << "waking writes nothing";
     EXPECT_TRUE(GameManager::IsMusicEnabled());
+
+    // An accessory's attachment type comes from the live hub (which lists none yet).
+    EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::Eye01), AttachmentPointType::None);
+    auto eye = engine::MakeRef<AccessoryBlueprint>();
+    eye->id = AccessoryID::Eye01;
+    eye->attachmentPointType = AttachmentPointType::Eye;
+    manager->accessoryHub->GetBlueprints().push_back(eye);
+    EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::Eye01), AttachmentPointType::Eye);
+    EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::None), AttachmentPointType::None);
 }
 
 TEST_F(PlantLabGame, ASecondGameManagerGoesWithoutLoadingAgain) {
