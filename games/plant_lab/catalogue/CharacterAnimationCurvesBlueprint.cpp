@@ -13,7 +13,7 @@ namespace Gruvio {
 
 namespace {
 
-using B = CharacterAnimationCurvesBlueprint;
+using CurvesBlueprint = CharacterAnimationCurvesBlueprint;
 
 // A curve as authored; no keys (logged) when it does not read.
 engine::AnimationCurve ReadCurve(const nlohmann::json& j, const std::string& what) {
@@ -50,101 +50,107 @@ Set MergedAxes(const Set& fallback, const Set& preferred) {
 
 } // namespace
 
-const std::vector<CurveField>& B::GetAllCurveFields() {
+const std::vector<CurveField>& CurvesBlueprint::GetAllCurveFields() {
     static const std::vector<CurveField> fields = {
-        {"decelerationCurve", CurveFieldKind::Curve, &B::decelerationCurve},
-        {"velocityDampeningAtTargetPosition", CurveFieldKind::Curve, &B::velocityDampeningAtTargetPosition},
-        {"flyingStartSpeedFactor", CurveFieldKind::Curve, &B::flyingStartSpeedFactor},
-        {"fallingStartSpeedFactor", CurveFieldKind::Curve, &B::fallingStartSpeedFactor},
-        {"onTouchStartVerticalOffset", CurveFieldKind::Curve, &B::onTouchStartVerticalOffset},
-        {"onTouchStartRotationOffset", CurveFieldKind::Rotation, &B::onTouchStartRotationOffset},
-        {"landingBodyRotation", CurveFieldKind::Rotation, &B::landingBodyRotation},
-        {"landingBodyTranslation", CurveFieldKind::Translation, &B::landingBodyTranslation},
-        {"bodyOffsetToRotation", CurveFieldKind::Curve, &B::bodyOffsetToRotation},
-        {"movingVerticalOffset", CurveFieldKind::Curve, &B::movingVerticalOffset},
-        {"idleVerticalOffset", CurveFieldKind::Curve, &B::idleVerticalOffset},
-        {"bodyMovingRotationOffset", CurveFieldKind::Rotation, &B::bodyMovingRotationOffset},
-        {"jumpStartAnticipationOffset", CurveFieldKind::Curve, &B::jumpStartAnticipationOffset},
-        {"jumpPrepareOffset", CurveFieldKind::Curve, &B::jumpPrepareOffset},
-        {"flyingBodyRotationStart", CurveFieldKind::Rotation, &B::flyingBodyRotationStart},
-        {"flyingBodyTranslationStart", CurveFieldKind::Translation, &B::flyingBodyTranslationStart},
-        {"flyingBodyRotationLoop", CurveFieldKind::Rotation, &B::flyingBodyRotationLoop},
-        {"flyingBodyTranslationLoop", CurveFieldKind::Translation, &B::flyingBodyTranslationLoop},
-        {"swimmingBodyRotationLoop", CurveFieldKind::Rotation, &B::swimmingBodyRotationLoop},
-        {"swimmingBodyTranslationLoop", CurveFieldKind::Translation, &B::swimmingBodyTranslationLoop},
-        {"footRaiseCurve", CurveFieldKind::Curve, &B::footRaiseCurve},
-        {"footForwardOffsetCurve", CurveFieldKind::Curve, &B::footForwardOffsetCurve},
-        {"hipForwardOffsetCurve", CurveFieldKind::Curve, &B::hipForwardOffsetCurve},
-        {"kneeBendingBasedOnFootRaiseCurve", CurveFieldKind::Curve, &B::kneeBendingBasedOnFootRaiseCurve},
-        {"kneeBendingHorizontalAndVerticalOffset", CurveFieldKind::Curve, &B::kneeBendingHorizontalAndVerticalOffset},
-        {"speedFootRaiseDurationModifierCurve", CurveFieldKind::Curve, &B::speedFootRaiseDurationModifierCurve},
-        {"footStepCooldownBasedOnSpeed", CurveFieldKind::Curve, &B::footStepCooldownBasedOnSpeed},
-        {"distanceToTriggerFootStep", CurveFieldKind::Curve, &B::distanceToTriggerFootStep},
-        {"speedToFootHorizontalDisplacement", CurveFieldKind::Curve, &B::speedToFootHorizontalDisplacement},
-        {"speedToMaxFootstepStartPerFrame", CurveFieldKind::Curve, &B::speedToMaxFootstepStartPerFrame},
-        {"jumpRaisingRaiseLeg", CurveFieldKind::Curve, &B::jumpRaisingRaiseLeg},
-        {"jumpFallingLowerLeg", CurveFieldKind::Curve, &B::jumpFallingLowerLeg},
-        {"jumpFootStartPosToJumpPos", CurveFieldKind::Curve, &B::jumpFootStartPosToJumpPos},
-        {"dominantLegVelocityFactor", CurveFieldKind::Curve, &B::dominantLegVelocityFactor},
-        {"nonDominantLegVelocityFactor", CurveFieldKind::Curve, &B::nonDominantLegVelocityFactor},
-        {"flyingRotation", CurveFieldKind::Rotation, &B::flyingRotation},
+        {"decelerationCurve", CurveFieldKind::Curve, &CurvesBlueprint::decelerationCurve},
+        {"velocityDampeningAtTargetPosition", CurveFieldKind::Curve,
+         &CurvesBlueprint::velocityDampeningAtTargetPosition},
+        {"flyingStartSpeedFactor", CurveFieldKind::Curve, &CurvesBlueprint::flyingStartSpeedFactor},
+        {"fallingStartSpeedFactor", CurveFieldKind::Curve, &CurvesBlueprint::fallingStartSpeedFactor},
+        {"onTouchStartVerticalOffset", CurveFieldKind::Curve, &CurvesBlueprint::onTouchStartVerticalOffset},
+        {"onTouchStartRotationOffset", CurveFieldKind::Rotation, &CurvesBlueprint::onTouchStartRotationOffset},
+        {"landingBodyRotation", CurveFieldKind::Rotation, &CurvesBlueprint::landingBodyRotation},
+        {"landingBodyTranslation", CurveFieldKind::Translation, &CurvesBlueprint::landingBodyTranslation},
+        {"bodyOffsetToRotation", CurveFieldKind::Curve, &CurvesBlueprint::bodyOffsetToRotation},
+        {"movingVerticalOffset", CurveFieldKind::Curve, &CurvesBlueprint::movingVerticalOffset},
+        {"idleVerticalOffset", CurveFieldKind::Curve, &CurvesBlueprint::idleVerticalOffset},
+        {"bodyMovingRotationOffset", CurveFieldKind::Rotation, &CurvesBlueprint::bodyMovingRotationOffset},
+        {"jumpStartAnticipationOffset", CurveFieldKind::Curve, &CurvesBlueprint::jumpStartAnticipationOffset},
+        {"jumpPrepareOffset", CurveFieldKind::Curve, &CurvesBlueprint::jumpPrepareOffset},
+        {"flyingBodyRotationStart", CurveFieldKind::Rotation, &CurvesBlueprint::flyingBodyRotationStart},
+        {"flyingBodyTranslationStart", CurveFieldKind::Translation, &CurvesBlueprint::flyingBodyTranslationStart},
+        {"flyingBodyRotationLoop", CurveFieldKind::Rotation, &CurvesBlueprint::flyingBodyRotationLoop},
+        {"flyingBodyTranslationLoop", CurveFieldKind::Translation, &CurvesBlueprint::flyingBodyTranslationLoop},
+        {"swimmingBodyRotationLoop", CurveFieldKind::Rotation, &CurvesBlueprint::swimmingBodyRotationLoop},
+        {"swimmingBodyTranslationLoop", CurveFieldKind::Translation, &CurvesBlueprint::swimmingBodyTranslationLoop},
+        {"footRaiseCurve", CurveFieldKind::Curve, &CurvesBlueprint::footRaiseCurve},
+        {"footForwardOffsetCurve", CurveFieldKind::Curve, &CurvesBlueprint::footForwardOffsetCurve},
+        {"hipForwardOffsetCurve", CurveFieldKind::Curve, &CurvesBlueprint::hipForwardOffsetCurve},
+        {"kneeBendingBasedOnFootRaiseCurve", CurveFieldKind::Curve, &CurvesBlueprint::kneeBendingBasedOnFootRaiseCurve},
+        {"kneeBendingHorizontalAndVerticalOffset", CurveFieldKind::Curve,
+         &CurvesBlueprint::kneeBendingHorizontalAndVerticalOffset},
+        {"speedFootRaiseDurationModifierCurve", CurveFieldKind::Curve,
+         &CurvesBlueprint::speedFootRaiseDurationModifierCurve},
+        {"footStepCooldownBasedOnSpeed", CurveFieldKind::Curve, &CurvesBlueprint::footStepCooldownBasedOnSpeed},
+        {"distanceToTriggerFootStep", CurveFieldKind::Curve, &CurvesBlueprint::distanceToTriggerFootStep},
+        {"speedToFootHorizontalDisplacement", CurveFieldKind::Curve,
+         &CurvesBlueprint::speedToFootHorizontalDisplacement},
+        {"speedToMaxFootstepStartPerFrame", CurveFieldKind::Curve, &CurvesBlueprint::speedToMaxFootstepStartPerFrame},
+        {"jumpRaisingRaiseLeg", CurveFieldKind::Curve, &CurvesBlueprint::jumpRaisingRaiseLeg},
+        {"jumpFallingLowerLeg", CurveFieldKind::Curve, &CurvesBlueprint::jumpFallingLowerLeg},
+        {"jumpFootStartPosToJumpPos", CurveFieldKind::Curve, &CurvesBlueprint::jumpFootStartPosToJumpPos},
+        {"dominantLegVelocityFactor", CurveFieldKind::Curve, &CurvesBlueprint::dominantLegVelocityFactor},
+        {"nonDominantLegVelocityFactor", CurveFieldKind::Curve, &CurvesBlueprint::nonDominantLegVelocityFactor},
+        {"flyingRotation", CurveFieldKind::Rotation, &CurvesBlueprint::flyingRotation},
         {"flyingNormalizedSpeedToRotationDeltaFactor", CurveFieldKind::Curve,
-         &B::flyingNormalizedSpeedToRotationDeltaFactor},
-        {"flyingFootStartPosToFlyingPos", CurveFieldKind::Curve, &B::flyingFootStartPosToFlyingPos},
-        {"swimmingLegRotationCurve", CurveFieldKind::Rotation, &B::swimmingLegRotationCurve},
-        {"contractedCurve", CurveFieldKind::Curve, &B::contractedCurve},
-        {"heightFromSpeedCurve", CurveFieldKind::Curve, &B::heightFromSpeedCurve},
-        {"contractionSpeedFromSpeedCurve", CurveFieldKind::Curve, &B::contractionSpeedFromSpeedCurve},
-        {"contractionEyeScale", CurveFieldKind::Curve, &B::contractionEyeScale},
-        {"heightScaleCurve", CurveFieldKind::Curve, &B::heightScaleCurve},
-        {"movingVerticalOffsetDuration", CurveFieldKind::Number, &B::movingVerticalOffsetDuration},
-        {"footRaiseCurveDuration", CurveFieldKind::Number, &B::footRaiseCurveDuration},
+         &CurvesBlueprint::flyingNormalizedSpeedToRotationDeltaFactor},
+        {"flyingFootStartPosToFlyingPos", CurveFieldKind::Curve, &CurvesBlueprint::flyingFootStartPosToFlyingPos},
+        {"swimmingLegRotationCurve", CurveFieldKind::Rotation, &CurvesBlueprint::swimmingLegRotationCurve},
+        {"contractedCurve", CurveFieldKind::Curve, &CurvesBlueprint::contractedCurve},
+        {"heightFromSpeedCurve", CurveFieldKind::Curve, &CurvesBlueprint::heightFromSpeedCurve},
+        {"contractionSpeedFromSpeedCurve", CurveFieldKind::Curve, &CurvesBlueprint::contractionSpeedFromSpeedCurve},
+        {"contractionEyeScale", CurveFieldKind::Curve, &CurvesBlueprint::contractionEyeScale},
+        {"heightScaleCurve", CurveFieldKind::Curve, &CurvesBlueprint::heightScaleCurve},
+        {"movingVerticalOffsetDuration", CurveFieldKind::Number, &CurvesBlueprint::movingVerticalOffsetDuration},
+        {"footRaiseCurveDuration", CurveFieldKind::Number, &CurvesBlueprint::footRaiseCurveDuration},
     };
     return fields;
 }
 
-const engine::AnimationCurve* B::GetCurveForField(const CurveField& field) const {
-    if (auto* m = std::get_if<engine::AnimationCurve B::*>(&field.member)) return &(this->*(*m));
+const engine::AnimationCurve* CurvesBlueprint::GetCurveForField(const CurveField& field) const {
+    if (auto* m = std::get_if<engine::AnimationCurve CurvesBlueprint::*>(&field.member)) return &(this->*(*m));
     return nullptr;
 }
 
-void B::SetCurveForField(const CurveField& field, const engine::AnimationCurve& curve) {
-    if (auto* m = std::get_if<engine::AnimationCurve B::*>(&field.member)) this->*(*m) = curve;
+void CurvesBlueprint::SetCurveForField(const CurveField& field, const engine::AnimationCurve& curve) {
+    if (auto* m = std::get_if<engine::AnimationCurve CurvesBlueprint::*>(&field.member)) this->*(*m) = curve;
 }
 
-void B::CacheCurveLengths() {
+void CurvesBlueprint::CacheCurveLengths() {
     movingVerticalOffsetDuration = movingVerticalOffset.length();
     footRaiseCurveDuration = footRaiseCurve.length();
 }
 
-engine::Ref<B> B::MergedBaseCharacterAnimationCurveBlueprint(const B* defaultBlueprint, const B* overrideBlueprint) {
-    auto merged = engine::MakeRef<B>();
-    const B empty;
-    const B& fallback = defaultBlueprint ? *defaultBlueprint : empty;
-    const B& preferred = overrideBlueprint ? *overrideBlueprint : empty;
+engine::Ref<CurvesBlueprint> CurvesBlueprint::MergedBaseCharacterAnimationCurveBlueprint(
+    const CurvesBlueprint* defaultBlueprint, const CurvesBlueprint* overrideBlueprint) {
+    auto merged = engine::MakeRef<CurvesBlueprint>();
+    const CurvesBlueprint empty;
+    const CurvesBlueprint& fallback = defaultBlueprint ? *defaultBlueprint : empty;
+    const CurvesBlueprint& preferred = overrideBlueprint ? *overrideBlueprint : empty;
     for (const auto& field : GetAllCurveFields()) {
-        if (auto* c = std::get_if<engine::AnimationCurve B::*>(&field.member)) {
+        if (auto* c = std::get_if<engine::AnimationCurve CurvesBlueprint::*>(&field.member)) {
             merged.get()->*(*c) = (preferred.*(*c)).keys().empty() ? fallback.*(*c) : preferred.*(*c);
-        } else if (auto* r = std::get_if<BodyRotationWhileMovingAnimationCurves B::*>(&field.member)) {
+        } else if (auto* r = std::get_if<BodyRotationWhileMovingAnimationCurves CurvesBlueprint::*>(&field.member)) {
             merged.get()->*(*r) = MergedAxes(fallback.*(*r), preferred.*(*r));
-        } else if (auto* t = std::get_if<TranslationXYZAnimationCurves B::*>(&field.member)) {
+        } else if (auto* t = std::get_if<TranslationXYZAnimationCurves CurvesBlueprint::*>(&field.member)) {
             merged.get()->*(*t) = MergedAxes(fallback.*(*t), preferred.*(*t));
         }
     }
     return merged;
 }
 
-void B::Deserialize(const nlohmann::json& j) {
+void CurvesBlueprint::Deserialize(const nlohmann::json& j) {
     if (!j.is_object()) return;
     static const char* const kRotations[3] = {"rotationX", "rotationY", "rotationZ"};
     static const char* const kTranslations[3] = {"translationX", "translationY", "translationZ"};
     for (const auto& field : GetAllCurveFields()) {
         auto it = j.find(field.name);
         if (it == j.end()) continue;
-        if (auto* c = std::get_if<engine::AnimationCurve B::*>(&field.member)) this->*(*c) = ReadCurve(*it, field.name);
-        else if (auto* r = std::get_if<BodyRotationWhileMovingAnimationCurves B::*>(&field.member))
+        if (auto* c = std::get_if<engine::AnimationCurve CurvesBlueprint::*>(&field.member))
+            this->*(*c) = ReadCurve(*it, field.name);
+        else if (auto* r = std::get_if<BodyRotationWhileMovingAnimationCurves CurvesBlueprint::*>(&field.member))
             ReadAxes(*it, kRotations, this->*(*r), field.name);
-        else if (auto* t = std::get_if<TranslationXYZAnimationCurves B::*>(&field.member))
+        else if (auto* t = std::get_if<TranslationXYZAnimationCurves CurvesBlueprint::*>(&field.member))
             ReadAxes(*it, kTranslations, this->*(*t), field.name);
     }
 }

@@ -15,7 +15,7 @@ namespace Gruvio {
 namespace {
 
 template <class T>
-bool Contains(const std::vector<T>& list, T value) {
+bool BlueprintListHas(const std::vector<T>& list, T value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
@@ -38,13 +38,13 @@ std::vector<AccessoryID> PlantBlueprint::GetAllAccessories() const {
 
 bool PlantBlueprint::CanUseAccessoryOfType(AccessoryID id, AttachmentPointType t) const {
     if (!breedConstraintLimiter) return true;
-    if (t == AttachmentPointType::Mouth) return !Contains(breedConstraintLimiter->excludedMouths, id);
-    if (t == AttachmentPointType::Eye) return !Contains(breedConstraintLimiter->excludedEyes, id);
+    if (t == AttachmentPointType::Mouth) return !BlueprintListHas(breedConstraintLimiter->excludedMouths, id);
+    if (t == AttachmentPointType::Eye) return !BlueprintListHas(breedConstraintLimiter->excludedEyes, id);
     return true;
 }
 
-bool PlantBlueprint::LikesNutrient(NutrientType n) const { return Contains(likedNutrients, n); }
-bool PlantBlueprint::DislikesNutrient(NutrientType n) const { return Contains(dislikedNutriens, n); }
+bool PlantBlueprint::LikesNutrient(NutrientType n) const { return BlueprintListHas(likedNutrients, n); }
+bool PlantBlueprint::DislikesNutrient(NutrientType n) const { return BlueprintListHas(dislikedNutriens, n); }
 
 bool PlantBlueprint::WillEvolveFromEffectType(NurtureEffectType effect) const {
     return std::any_of(evolutions.begin(), evolutions.end(),

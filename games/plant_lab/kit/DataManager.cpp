@@ -33,7 +33,7 @@ StoreState& Store() {
     return *state;
 }
 
-std::vector<std::uint8_t>& Buffer(std::vector<std::uint8_t>& buffer) {
+std::vector<std::uint8_t>& StoreBuffer(std::vector<std::uint8_t>& buffer) {
     if (buffer.size() != static_cast<std::size_t>(DataManager::bufferSize))
         buffer.assign(static_cast<std::size_t>(DataManager::bufferSize), 0);
     return buffer;
@@ -48,7 +48,7 @@ void ForgetStreams(const fs::path& path) {
 }
 
 // Renames from over to; false (logged) when it cannot.
-bool MoveFile(const fs::path& from, const fs::path& to) {
+bool MoveStoreFile(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) engine::Debug::LogWarning("[DataManager] Could not move " + from.filename().string() + ": " + ec.message());
@@ -57,7 +57,7 @@ bool MoveFile(const fs::path& from, const fs::path& to) {
 
 void KeepAside(const fs::path& path) {
     Store().pool->ReleaseStream(path);
-    if (MoveFile(path, DataManager::AsidePathFromPath(path)))
+    if (MoveStoreFile(path, DataManager::AsidePathFromPath(path)))
         engine::Debug::LogWarning("[DataManager] " + path.filename().string() + " does not read; kept aside as " +
                                   DataManager::AsidePathFromPath(path).filename().string());
 }
@@ -116,7 +116,7 @@ void DataManager::Reset() {
 bool DataManager::WriteCompressedMemoryStream(const BinaryWriter& uncompressed, std::string& out) {
     out.clear();
     const auto& bytes = uncompressed.bytes();
-    auto& buffer = Buffer(Store().compressBuffer);
+    auto& buffer = StoreBuffer(Store().compressBuffer);
     int n = 0;
     if (bytes.size() <= static_cast<std::size_t>(bufferSize))
         n = LZ4Plugin::CompressBuffer(bytes.data(), static_cast<int>(bytes.size()), buffer.data(), bufferSize);
@@ -151,13 +151,13 @@ bool DataManager::WriteFile(const fs::path& path, const SaveDelegate& saveFuncti
         // rename the old file (and then the backup made of it) holds the last save.
         if (ReadsBack(path, isValid)) {
             fs::remove(BackupPathFromPath(path), ec);
-            MoveFile(path, BackupPathFromPath(path));
+            MoveStoreFile(path, BackupPathFromPath(path));
         } else {
             KeepAside(path);
         }
     }
     ForgetStreams(path);
-    if (!MoveFile(temp, path)) {
+    if (!MoveStoreFile(temp, path)) {
         fs::remove(temp, ec);
         return false;
     }
@@ -176,11 +176,11 @@ std::optional<BinaryReader> DataManager::UncompressedBinaryReader(std::fstream& 
         engine::Debug::LogWarning("Failed to decompress file");
         return std::nullopt;
     }
-    auto& in = Buffer(Store().compressBuffer);
+    auto& in = StoreBuffer(Store().compressBuffer);
     file.read(reinterpret_cast<char*>(in.data()), static_cast<std::streamsize>(length));
     const bool whole = file.gcount() == length;
     file.clear();
-    auto& out = Buffer(Store().decompressBuffer);
+    auto& out = StoreBuffer(Store().decompressBuffer);
     const int n = whole ? LZ4Plugin::DecompressBuffer(in.data(), static_cast<int>(length), out.data(), bufferSize) : 0;
     if (n < 1) {
         engine::Debug::LogWarning("Failed to decompress file");
@@ -218,7 +218,7 @@ DataManager::LoadSource DataManager::ReadFileWithBackup(const fs::path& path, co
 }
 
 void DataManager::CopyStreamToStream(std::istream& source, std::ostream& destination) {
-    auto& buffer = Buffer(Store().compressBuffer);
+    auto& buffer = StoreBuffer(Store().compressBuffer);
     for (;;) {
         source.read(reinterpret_cast<char*>(buffer.data()), bufferSize);
         const std::streamsize n = source.gcount();

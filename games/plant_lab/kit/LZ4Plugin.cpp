@@ -15,7 +15,7 @@ namespace {
 // The largest file LoadFile reads: what the largest input the game compresses can become.
 constexpr int kMaxLoadedFile = 16 << 20;
 
-bool Fits(std::size_t bytes, int length) { return length >= 0 && static_cast<std::size_t>(length) <= bytes; }
+bool FitsInArray(std::size_t bytes, int length) { return length >= 0 && static_cast<std::size_t>(length) <= bytes; }
 
 } // namespace
 
@@ -29,7 +29,7 @@ int LZ4Plugin::CompressBuffer(const std::uint8_t* input, int inputLength, std::u
 
 int LZ4Plugin::CompressBuffer(const std::vector<std::uint8_t>& input, int inputLength,
                               std::vector<std::uint8_t>& output, int outputCapacity) {
-    if (!Fits(input.size(), inputLength) || !Fits(output.size(), outputCapacity)) return 0;
+    if (!FitsInArray(input.size(), inputLength) || !FitsInArray(output.size(), outputCapacity)) return 0;
     return CompressBuffer(input.data(), inputLength, output.data(), outputCapacity);
 }
 
@@ -42,7 +42,7 @@ int LZ4Plugin::DecompressBuffer(const std::uint8_t* input, int inputLength, std:
 
 int LZ4Plugin::DecompressBuffer(const std::vector<std::uint8_t>& input, int inputLength,
                                 std::vector<std::uint8_t>& output, int outputCapacity) {
-    if (!Fits(input.size(), inputLength) || !Fits(output.size(), outputCapacity)) return 0;
+    if (!FitsInArray(input.size(), inputLength) || !FitsInArray(output.size(), outputCapacity)) return 0;
     return DecompressBuffer(input.data(), inputLength, output.data(), outputCapacity);
 }
 
@@ -57,7 +57,7 @@ int LZ4Plugin::WriteFile(const char* fileName, const void* data, int length) {
 }
 
 int LZ4Plugin::WriteFile(const char* fileName, const std::vector<std::int64_t>& data, int length) {
-    if (!Fits(data.size() * sizeof(std::int64_t), length)) return -1;
+    if (!FitsInArray(data.size() * sizeof(std::int64_t), length)) return -1;
     return WriteFile(fileName, data.data(), length);
 }
 
@@ -71,7 +71,7 @@ int LZ4Plugin::LoadFile(const char* fileName, void* buffer, int length) {
 }
 
 int LZ4Plugin::LoadFile(const char* fileName, std::vector<std::int64_t>& buffer, int length) {
-    if (!Fits(buffer.size() * sizeof(std::int64_t), length)) return -1;
+    if (!FitsInArray(buffer.size() * sizeof(std::int64_t), length)) return -1;
     return LoadFile(fileName, buffer.data(), length);
 }
 
