@@ -5,6 +5,11 @@
 #include "games/plant_lab/base/RegisterBase.h"
 #include "games/plant_lab/kit/AudioLibrary.h"
 #include "games/plant_lab/kit/PlantShaders.h"
+#include "games/plant_lab/catalogue/RegisterCatalogue.h"
+#include "games/plant_lab/game/AnimationCurveManager.h"
+#include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/game/PlantCharacterBase.h"
+#include "games/plant_lab/kit/PlantTemplate.h"
 
 #include "hosting/project/ContentInfo.h"
 #include "hosting/project/LayerMask.h"
@@ -43,4 +48,13 @@ void RegisterGamesPlantLab() {
     Gruvio::RegisterAudioLibrary();
     // The plants' and the room's shaders.
     Gruvio::RegisterPlantShaders();
+    // The plant templates, by the template name their content files give.
+    Gruvio::RegisterPlantTemplate();
+    // The hubs of plants, accessories and voice-to-mouth animations.
+    Gruvio::RegisterCatalogue();
+    // The game manager (which the exit clean-up lets go), the plant characters' base and the
+    // scene's camera and curve managers.
+    Gruvio::RegisterGameManager();
+    Gruvio::RegisterPlantCharacterBase();
+    Gruvio::RegisterSceneManagers();
 }

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Writes the plant lab's hubs and plant templates into the game's resources:
+PlantHub.asset (the blueprints of the first plants, FlowerLily and AlgaeWaterMelonSnow, each with
+its colour set, accessories, likes and call), AccessoryHub.asset (no accessories yet),
+VoiceToMouthAnimations.asset (which mouth animation goes with which voice clip) and the plants'
+templates Plants/<plant>_prefab.prefab (the plant's model Models/<plant>.mesh and its scale), named
+after the blueprints as the plant manager derives them.
+make_hubs.py <generated content folder>"""
+import sys
+
+from data_files import asset_path, resource, write_json
+
+# A plant's call is the sound set of its clip in the game's scope.
+def call(plant):
+    return {'kind': 'effect', 'clips': [f'Sounds/{plant}_call.wav'], 'baseVolume': 0.9, 'randomPitch': True,
+            'pitchRange': [0.95, 1.05]}
+
+
+PLANTS = [
+    {
+        'name': 'FlowerLily_blueprint', 'plantName': 'plant_flower_lily', 'group': 'Flower', 'type': 'FlowerLily',
+        'personalityType': 'Happy', 'colorSetIndex': 0, 'seedlingType': 'SeedlingFlower', 'seedType': 'A',
+        'weight': 3, 'density': 0.8, 'blobAccessory': 'FlowerLilyBlob', 'branchAccessory': 'FlowerLilyBranch',
+        'eyeAccessory': 'Eye01', 'mouthAccessory': 'Mouth01', 'eyePlayback': 'Synced', 'likesLight': True,
+        'likedNutrients': ['Fertilizer'], 'dislikedNutriens': ['Chemical'], 'likesWater': True,
+        'uniqueCall': call('FlowerLily'), 'voicePitch': 1.1,
+        'breedAttributes': {'size': 0.4, 'crookedness': 0.1, 'bodySize': 0.2, 'headSize': 0.6, 'mouthSize': 0.4,
+                            'eyeSize': 0.6, 'branchiness': 0.5, 'blobbiness': 0.3, 'animationSpeed': 0.5,
+                            'walkingSpeed': 0.5, 'plantIdCurves': 'None', 'curveCombineValue': 0.5,
+                            'plantIdVoiceHub': 'None', 'combinedPitchValue': 0.5},
+        'scale': 1.0,
+    },
+    {
+        'name': 'AlgaeWaterMelonSnow_blueprint', 'plantName': 'plant_algae_watermelon_snow', 'group': 'Algae',
+        'type': 'AlgaeWaterMelonSnow', 'personalityType': 'Energetic', 'colorSetIndex': 1,
+        'seedlingType': 'SeedlingAlgae', 'seedType': 'B', 'weight': 2, 'density': 1.2,
+        'blobAccessory': 'AlgaeWaterMelonSnowBlob', 'branchAccessory': 'AlgaeWaterMelonSnowBranch',
+        'eyeAccessory': 'AlgaeEye01', 'mouthAccessory': 'Mouth02', 'eyePlayback': 'FullRandom', 'likesLight': False,
+        'likedNutrients': ['Manure'], 'dislikedNutriens': ['Fertilizer'], 'likesWater': True,
+        'uniqueCall': call('AlgaeWaterMelonSnow'), 'voicePitch': 1.3,
+        'breedAttributes': {'size': 0.3, 'crookedness': 0.0, 'bodySize': 0.6, 'headSize': 0.3, 'mouthSize': 0.5,
+                            'eyeSize': 0.5, 'branchiness': 0.2, 'blobbiness': 0.8, 'animationSpeed': 0.6,
+                            'walkingSpeed': 0.4, 'plantIdCurves': 'None', 'curveCombineValue': 0.5,
+                            'plantIdVoiceHub': 'None', 'combinedPitchValue': 0.5},
+        'scale': 1.0,
+    },
+]
+
+# Voice clips and the mouth states they open (by the mouth animator's state names).
+VOICE_TO_MOUTH = [
+    ('Hello', 'MouthTalk'), ('Happy', 'MouthSmileOpen'), ('Surprised', 'MouthSurprised'), ('Yawn', 'MouthYawn'),
+]
+
+
+def template_name(blueprint):
+    """The plant manager's rule: the blueprint's name without "_blueprint"."""
+    return blueprint['name'].replace('_blueprint', '')
+
+
+def main(out):
+    blueprints = [{k: v for k, v in p.items() if k != 'scale'} for p in PLANTS]
+    write_json(resource(out, 'PlantHub.asset.json'), {'$type': 'Gruvio.PlantHub', '_blueprints': blueprints})
+    write_json(resource(out, 'AccessoryHub.asset.json'), {'$type': 'Gruvio.AccessoryHub', '_blueprints': []})
+    write_json(resource(out, 'VoiceToMouthAnimations.asset.json'),
+               {'$type': 'Gruvio.VoiceToMouthAnimationBlueprint',
+                'mapping': [{'voiceClipName': v, 'mouthAnimation': m} for v, m in VOICE_TO_MOUTH]})
+    for plant in PLANTS:
+        name = template_name(plant)
+        write_json(resource(out, 'Plants', name + '_prefab.prefab.json'),
+                   {'$template': 'Gruvio.PlantTemplate', 'name': name,
+                    'model': asset_path('Models', plant['type'] + '.mesh'), 'scale': plant['scale']})
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 2:
+        sys.exit('usage: make_hubs.py <generated content folder>')
+    main(sys.argv[1])

@@ -1,0 +1,305 @@
+// Making plant characters, the plant types' questions and the colour sets.
+//
+// [SECTION] Plant types
+// [SECTION] Making plants
+// [SECTION] Colour sets
+#include "games/plant_lab/game/PlantManager.h"
+
+#include "games/plant_lab/base/LayerMask.h"
+#include "games/plant_lab/game/AnimationCurveManager.h"
+#include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/kit/ScopedAssets.h"
+#include "games/plant_lab/savedata/DefaultPlants.h"
+
+#include "framework/presentation/Navigation/SceneObjectUtil.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/ProcessState.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace Gruvio {
+
+namespace {
+
+const char* const kColorNames[4] = {"_Color1", "_Color2", "_Color3", "_Color4"};
+
+struct ColorSetCache {
+    bool loaded = false;
+    std::vector<ColorSet> sets;
+};
+
+ColorSetCache& ColorSets() {
+    static auto* cache = new ColorSetCache();
+    return *cache;
+}
+
+const bool kColorSetsReset = engine::ProcessState::Register(engine::ProcessState::Stage::Assets,
+                                                            "plant lab: the colour sets", [] { ColorSets() = {}; });
+
+void SetLayerOfTree(engine::GameObject& go, int layer) {
+    go.SetLayer(layer);
+    for (const auto& child : go.transform()->childObjects())
+        if (child) SetLayerOfTree(*child, layer);
+}
+
+// "Plants/" + the name without "_blueprint" + "_prefab.prefab".
+std::string TemplatePath(const PlantBlueprint& blueprint) {
+    std::string name = blueprint.isSpecialCrossBreed ? blueprint.originalBlueprint : blueprint.name();
+    static const std::string suffix = "_blueprint";
+    for (auto at = name.find(suffix); at != std::string::npos; at = name.find(suffix)) name.erase(at, suffix.size());
+    return "Plants/" + name + "_prefab.prefab";
+}
+
+void DrawMagenta(engine::GameObject& root) {
+    auto shader = engine::Shader::Find(PlantManager::kColorOnlyShader);
+    for (const auto& renderer : root.GetComponentsInChildren<engine::Renderer>(true)) {
+        auto material = engine::MakeRef<engine::Material>(shader);
+        material->SetColor("_Color", engine::Color(1, 0, 1, 1));
+        renderer->SetSharedMaterials({material});
+    }
+}
+
+} // namespace
+
+PlantManager::PlantManager() {
+    if (auto manager = GameManager::Instance()) {
+        _cachedApplicationDataManager = manager->applicationDataManager;
+        _cachedPlantHub = manager->plantHub;
+    }
+}
+
+PlantManager::PlantManager(std::shared_ptr<ApplicationDataManager> dataManager, engine::Ref<PlantHub> plantHub)
+    : _cachedApplicationDataManager(std::move(dataManager)), _cachedPlantHub(std::move(plantHub)) {}
+
+// [SECTION] Plant types -----------------------------------------------------------------------------
+
+int PlantManager::PLANT_LAYER() {
+    static int layer = -1;
+    if (layer < 0) layer = LayerMask::NameToLayer("Plant");
+    return layer;
+}
+
+bool PlantManager::IsHalloweenEdition() { return DefaultPlants::DefaultPlantType() == PlantTypeID::FlowerPumpkin; }
+PlantTypeID PlantManager::DEFAULT_PLANT_TYPE() { return DefaultPlants::DefaultPlantType(); }
+const std::vector<PlantTypeID>& PlantManager::STARTING_PLANTS() { return DefaultPlants::StartingPlants(); }
+
+int PlantManager::GetPlantIdForType(PlantTypeID type) {
+    return _cachedApplicationDataManager ? _cachedApplicationDataManager->GetOrCreatePlantIDForType(type) : -1;
+}
+
+bool PlantManager::IsPlantTypeImplemented(PlantTypeID type) const {
+    return _cachedPlantHub && _cachedPlantHub->IDToBlueprint(type, false);
+}
+
+PlantTypeID PlantManager::FindValidPlantTypeIDDifferentThan(PlantTypeID typeID, bool ignoreTypeID) const {
+    const int start = static_cast<int>(typeID);
+    for (int step = 0; step < kPlantTypeIDCount; ++step) {
+        const int v = ((start + step) % kPlantTypeIDCount + kPlantTypeIDCount) % kPlantTypeIDCount;
+        const auto candidate = static_cast<PlantTypeID>(v);
+        if ((ignoreTypeID || candidate != typeID) && IsPlantTypeImplemented(candidate)) return candidate;
+    }
+    return typeID;
+}
+
+PlantTypeID PlantManager::FindImplementedPlantTypeID() const {
+    return FindValidPlantTypeIDDifferentThan(PlantTypeID::FlowerSun, true);
+}
+
+bool PlantManager::IsPlantTypeUnlocked(PlantTypeID type) {
+    if (!_cachedApplicationDataManager) return false;
+    const int id = _cachedApplicationDataManager->GetOrCreatePlantIDForType(type);
+    if (id == -1) return false;
+    auto record = _cachedApplicationDataManager->GetDataForPlantId(id);
+    return record && record->isUnlocked;
+}
+
+std::vector<engine::Ref<PlantBlueprint>> PlantManager::GetBlueprintsOfUnlockedPlants() {
+    std::vector<engine::Ref<PlantBlueprint>> out;
+    if (!_cachedPlantHub) return out;
+    for (const auto& b : _cachedPlantHub->GetBlueprints())
+        if (b && IsPlantTypeImplemented(b->type) && !b->isSeedling && IsPlantTypeUnlocked(b->type)) out.push_back(b);
+    return out;
+}
+
+engine::Ref<PlantBlueprint> PlantManager::GetBlueprintFromID(int plantId) {
+    if (!_cachedApplicationDataManager || !_cachedPlantHub) return nullptr;
+    auto record = _cachedApplicationDataManager->GetDataForPlantId(plantId);
+    if (!record)
+        record = _cachedApplicationDataManager->GetDataForPlantId(
+            _cachedApplicationDataManager->GetOrCreatePlantIDForType(FindImplementedPlantTypeID()));
+    return record ? _cachedPlantHub->IDToBlueprint(record->baseType, true) : nullptr;
+}
+
+engine::Ref<PlantBlueprint> PlantManager::GetBlueprintFromPlantType(PlantTypeID type) const {
+    return _cachedPlantHub ? _cachedPlantHub->IDToBlueprint(type, false) : nullptr;
+}
+
+engine::Ref<CharacterAnimationCurvesBlueprint> PlantManager::GetPlantAnimationCurves(PlantTypeID type) const {
+    auto curves = AnimationCurveManager::Instance();
+    auto blueprint = _cachedPlantHub ? _cachedPlantHub->IDToBlueprint(type, true) : nullptr;
+    auto merged = CharacterAnimationCurvesBlueprint::MergedBaseCharacterAnimationCurveBlueprint(
+        curves ? curves->defaultCharacterAnimationBlueprint.get() : nullptr,
+        blueprint ? blueprint->animationCurveBlueprint.get() : nullptr);
+    merged->CacheCurveLengths();
+    return merged;
+}
+
+// [SECTION] Making plants ---------------------------------------------------------------------------
+
+engine::Ref<PlantCharacterBase> PlantManager::MakePlant(int plantId) {
+    auto* data = _cachedApplicationDataManager.get();
+    if (!data) {
+        engine::Debug::LogError("[PlantManager] No save data: no plant can be made");
+        return nullptr;
+    }
+    auto recordOfType = [&](PlantTypeID type) {
+        return data->GetDataForPlantId(data->GetOrCreatePlantIDForType(type));
+    };
+    // An unknown id falls back to a known plant; the save is left alone.
+    auto record = data->GetDataForPlantId(plantId);
+    if (!record) record = recordOfType(FindImplementedPlantTypeID());
+    auto blueprint = _cachedPlantHub ? _cachedPlantHub->IDToBlueprint(record->baseType, true) : nullptr;
+    bool substitute = false;
+    if (!blueprint) {
+        substitute = true;
+        record = recordOfType(FindImplementedPlantTypeID());
+        blueprint = _cachedPlantHub ? _cachedPlantHub->IDToBlueprint(record->baseType, true) : nullptr;
+    }
+    if (!blueprint || !record) {
+        engine::Debug::LogError("[PlantManager] No plant blueprint at all: no plant can be made");
+        return nullptr;
+    }
+    const std::string path = TemplatePath(*blueprint);
+    auto plantTemplate = _templateSource ? _templateSource(path) : ScopedAssets::Load<engine::GameObject>(path);
+    if (!plantTemplate) {
+        engine::Debug::LogError("[PlantManager] Missing plant template " + path);
+        return nullptr;
+    }
+    auto root = VumoNavigation::SceneObjectUtil::Instantiate(plantTemplate);
+    if (!root) return nullptr;
+    auto character = root->GetComponent<PlantCharacterBase>();
+    if (!character) character = root->AddComponent<PlantCharacterBase>();
+    character->blueprint = blueprint;
+    character->saveData = record;
+    if (substitute) DrawMagenta(*root);
+    else ApplyColorSet(*root, record->crossBreedData.colorSetIndex);
+    if (PLANT_LAYER() >= 0) SetLayerOfTree(*root, PLANT_LAYER());
+    else engine::Debug::LogWarning("[PlantManager] The game's layer map has no \"Plant\" layer");
+    return character;
+}
+
+engine::Ref<PlantCharacterBase> PlantManager::InstantiatePlant(PlantTypeID type) {
+    return InstantiatePlant(GetPlantIdForType(type));
+}
+
+engine::Ref<PlantCharacterBase> PlantManager::InstantiatePlant(int plantId) { return MakePlant(plantId); }
+
+engine::Ref<PlantCharacterBase> PlantManager::InstantiatePlant(int plantId,
+                                                               const engine::Ref<engine::Transform>& attachPoint) {
+    auto character = MakePlant(plantId);
+    if (!character) return nullptr;
+    auto parent = attachPoint ? attachPoint : VumoNavigation::SceneObjectUtil::RootTransform();
+    auto t = character->transform();
+    t->SetParent(parent, true);
+    t->SetLocalPosition(engine::Vector3(0.0f));
+    t->SetLocalRotation(engine::Quat::identity);
+    t->SetLocalScale(engine::Vector3(1.0f));
+    return character;
+}
+
+engine::Ref<PlantCharacterBase> PlantManager::InstantiatePlant(int plantId, const engine::Vector3& position) {
+    auto character = MakePlant(plantId);
+    if (character) character->transform()->SetPosition(position);
+    return character;
+}
+
+void PlantManager::HalloweenStartCheck() {
+    auto* data = _cachedApplicationDataManager.get();
+    if (!data) return;
+    const int id = data->GetPlantIdForType(PlantTypeID::FlowerPumpkin);
+    if (id != -1) {
+        auto record = data->GetDataForPlantId(id);
+        if (!record || record->isUnlocked) return;
+    }
+    data->SetCurrentPlantId(data->UnlockPlant(PlantTypeID::FlowerPumpkin, false));
+}
+
+// [SECTION] Colour sets -----------------------------------------------------------------------------
+
+std::vector<ColorSet> PlantManager::ColorSetsFromTexture(const engine::Texture2D& texture) {
+    std::vector<ColorSet> sets;
+    const int h = texture.height();
+    if (h < 1 || texture.width() < 12 || !texture.isReadable()) return sets;
+    const auto pixels = texture.GetPixels32();
+    const int w = texture.width();
+    for (int k = 0; k < 3 * h; ++k) {
+        ColorSet set;
+        for (int i = 0; i < 4; ++i) {
+            const int x = 4 * (k / h) + i, y = k % h;
+            set[static_cast<std::size_t>(i)] = pixels[static_cast<std::size_t>(y) * w + x];
+        }
+        sets.push_back(set);
+    }
+    return sets;
+}
+
+const std::vector<ColorSet>& PlantManager::GetColorSets() {
+    auto& cache = ColorSets();
+    if (cache.loaded) return cache.sets;
+    const std::string path = std::string(COLOR_SWAP_TEXTURE_RESOURCE_PATH) + ".png";
+    auto texture = ScopedAssets::Load<engine::Texture2D>(path);
+    if (!texture) {
+        engine::Debug::LogError("[PlantManager] Missing colour texture " + path + ": plants stay uncoloured");
+        return cache.sets;
+    }
+    cache.sets = ColorSetsFromTexture(*texture);
+    if (cache.sets.empty())
+        engine::Debug::LogError("[PlantManager] The colour texture " + path + " holds no colour sets");
+    cache.loaded = true;
+    return cache.sets;
+}
+
+const ColorSet* PlantManager::ColorSetAt(int index) {
+    const auto& sets = GetColorSets();
+    if (index < 0 || static_cast<std::size_t>(index) >= sets.size()) {
+        engine::Debug::LogWarning("[PlantManager] No colour set " + std::to_string(index) + " of " +
+                                  std::to_string(sets.size()) + ": the plant stays uncoloured");
+        return nullptr;
+    }
+    return &sets[static_cast<std::size_t>(index)];
+}
+
+bool PlantManager::ApplyColorSet(engine::GameObject& root, int index) {
+    const ColorSet* set = ColorSetAt(index);
+    if (!set) return false;
+    for (const auto& renderer : root.GetComponentsInChildren<engine::Renderer>(true)) {
+        engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        for (int i = 0; i < 4; ++i) block.SetColor(kColorNames[i], engine::Color((*set)[static_cast<std::size_t>(i)]));
+        renderer->SetPropertyBlock(block);
+    }
+    return true;
+}
+
+int PlantManager::MidpointColorSetIndex(int b, int p, int n) {
+    const int m = (b + p) / 2;
+    if (n <= 0 || std::abs(b - p) <= n / 2) return m;
+    return (m + n / 2) % n;
+}
+
+int PlantManager::NewColorSetIndex(int baseIndex, int crossBreedIndex) const {
+    const int c = MidpointColorSetIndex(baseIndex, crossBreedIndex, static_cast<int>(GetColorSets().size()));
+    return c == baseIndex ? crossBreedIndex : c;
+}
+
+} // namespace Gruvio

@@ -1,0 +1,60 @@
+// The plant template builder: a named root over the plant's model.
+#include "games/plant_lab/kit/PlantTemplate.h"
+
+#include "engine/anim/SkinnedModel.h"
+#include "engine/core/AssetImporters.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeOf.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Gruvio {
+
+namespace {
+
+constexpr const char* kVertexColourShader = "Vumo Vumo/Core/Vertex Color Opaque";
+
+engine::Ref<engine::Material> PlantMaterial(const std::string& shaderName) {
+    engine::Ref<engine::Shader> shader;
+    if (!shaderName.empty()) shader = engine::Shader::Find(shaderName);
+    if (!shader) shader = engine::Shader::Find(kVertexColourShader);
+    return engine::MakeRef<engine::Material>(shader);
+}
+
+} // namespace
+
+engine::Ref<engine::GameObject> BuildPlantTemplate(const nlohmann::json& params, engine::AssetImportContext* context) {
+    const bool object = params.is_object();
+    const std::string name = object ? params.value("name", std::string("Plant")) : std::string("Plant");
+    auto root = engine::GameObject::Create(name);
+    const std::string modelPath = object ? params.value("model", std::string()) : std::string();
+    if (modelPath.empty() || !context || !context->loadDependency) return root;
+    auto model =
+        context->loadDependency(modelPath, engine::Type::Of<engine::SkinnedModel>()).As<engine::SkinnedModel>();
+    if (!model) {
+        engine::Debug::LogError("[PlantTemplate] " + name + ": the model " + modelPath + " does not load");
+        return root;
+    }
+    auto tree = model->Instantiate(PlantMaterial(object ? params.value("shader", std::string()) : std::string()));
+    if (!tree) return root;
+    tree->SetName(kPlantModelChild);
+    tree->transform()->SetParent(root->transform(), false);
+    float scale = 1.0f;
+    if (auto it = params.find("scale"); it != params.end() && it->is_number() && it->get<float>() > 0.0f)
+        scale = it->get<float>();
+    tree->transform()->SetLocalScale(engine::Vector3(scale));
+    return root;
+}
+
+void RegisterPlantTemplate() {
+    engine::TemplateRegistry::Register(kPlantTemplateName,
+                                       [](const nlohmann::json& params, engine::AssetImportContext& context) {
+                                           return BuildPlantTemplate(params, &context);
+                                       });
+}
+
+} // namespace Gruvio
