@@ -3,12 +3,12 @@
 
 #include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/RegisterBase.h"
-#include "games/plant_lab/kit/AudioLibrary.h"
-#include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/catalogue/RegisterCatalogue.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantCharacterBase.h"
+#include "games/plant_lab/kit/AudioLibrary.h"
+#include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/PlantTemplate.h"
 
 #include "hosting/project/ContentInfo.h"
