@@ -16,6 +16,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/input/Touch.h"
 
 #include <functional>
 #include <memory>
@@ -95,6 +96,9 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
+    // Whether the UI event system has a selected object (the UI took the touch).
+    static bool ButtonTookTheTouch();
+
 private:
     engine::Routine StartLater();
     void Dispatch(const STTouchList& touches);
@@ -106,24 +110,40 @@ private:
     bool running = false;
 };
 
-// A handheld device's proxy: policy.touchRecords pooled records, one per finger down.
+// A handheld device's proxy: pooled records, one per finger down (policy.touchRecords of them to
+// begin with; see ZuduzePolicy::touchRecycling for when they are reused and whether more are
+// made), and, with policy.mouseAsFinger, the left mouse button as one more finger.
 class GAMES_KIT_API STTouchProxy : public TouchProxy {
 public:
     static constexpr const char* kMissingFingerLog =
         "Could not find a active touch for this finger, this is NOT suppose to happen!";
+    // The finger id of the mouse's finger (the platform's ids are never negative).
+    static constexpr int kMouseFingerId = -1;
 
     explicit STTouchProxy(int records);
+    explicit STTouchProxy(const ZuduzePolicy& policy);
     bool Update(DedozaZazad& st) override;
     void ReleaseAllTouches() override;
 
+    // Records in the pool (some may still be held by claimants under UnheldGrowing).
     size_t FreeRecords() const { return touchPool.size(); }
+    // Every record the proxy has made.
+    size_t MadeRecords() const { return made; }
     const STTouchList& TouchList() const { return touchList; }
 
 private:
     STTouchRef GetTouchById(int id) const;
+    STTouchRef TakeRecord();
+    // This frame's fingers: the platform's, then the mouse's.
+    const std::vector<engine::Touch>& Fingers();
 
+    ZuduzePolicy policy;
     std::vector<STTouchRef> touchPool; // a stack: the last pushed is reused first
     STTouchList touchList;
+    size_t made = 0;
+    std::vector<engine::Touch> fingers;
+    bool mouseDown = false;
+    engine::Vector2 mousePrev{0.0f};
 };
 
 // A desktop's proxy: the left button, the right button, and the left button with left Alt, as
