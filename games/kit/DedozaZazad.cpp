@@ -140,11 +140,12 @@ void DedozaZazad::OnApplicationPause(bool) { ReleaseAll(); }
 
 // ---- the touch screen's proxy
 
-STTouchProxy::STTouchProxy(int records) : STTouchProxy([records] {
-    ZuduzePolicy p;
-    p.touchRecords = records;
-    return p;
-}()) {}
+STTouchProxy::STTouchProxy(int records)
+    : STTouchProxy([records] {
+          ZuduzePolicy p;
+          p.touchRecords = records;
+          return p;
+      }()) {}
 
 STTouchProxy::STTouchProxy(const ZuduzePolicy& p) : policy(p) {
     const int n = std::max(policy.touchRecords, 0);
@@ -278,8 +279,8 @@ bool STTouchProxy::Update(DedozaZazad& st) {
 }
 
 void STTouchProxy::ReleaseAllTouches() {
-    const STTouchState as = policy.releaseAllAs == STTouchStateOnRelease::Cancel ? STTouchState::Cancel
-                                                                                 : STTouchState::Release;
+    const STTouchState as =
+        policy.releaseAllAs == STTouchStateOnRelease::Cancel ? STTouchState::Cancel : STTouchState::Release;
     for (auto& t : touchList) {
         t->State = as;
         touchPool.push_back(t);

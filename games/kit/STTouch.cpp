@@ -54,9 +54,7 @@ bool STTouch::Slided() const { return IsInTapTime() && glm::length(StartToNow(*t
 
 bool STTouch::VerticallySlided() const { return IsInTapTime() && std::fabs(StartToNow(*this).y) > kSlideMovement; }
 
-bool STTouch::HorizontallySlided() const {
-    return IsInTapTime() && std::fabs(StartToNow(*this).x) > kSlideMovement;
-}
+bool STTouch::HorizontallySlided() const { return IsInTapTime() && std::fabs(StartToNow(*this).x) > kSlideMovement; }
 
 bool STTouch::HorizontallyPanned() const {
     const engine::Vector2 step = DIPos() - ComputeDIPos({PrevPosition.x, PrevPosition.y, 0.0f});

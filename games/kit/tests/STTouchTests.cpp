@@ -103,8 +103,7 @@ TEST_F(STTouchGestures, PointsOnPlanesThroughPerspectiveAndOrthographicCameras) 
         engine::Vector3 expected;
     };
     // The orthographic rule takes the depth (camera z - z): from z -10, z = -12 is 2 in front.
-    for (const Case& c :
-         {Case{false, 0.0f, {0, 0, 0}}, Case{false, 5.0f, {0, 0, 5}}, Case{true, -12.0f, {0, 0, -8}}}) {
+    for (const Case& c : {Case{false, 0.0f, {0, 0, 0}}, Case{false, 5.0f, {0, 0, 5}}, Case{true, -12.0f, {0, 0, -8}}}) {
         SCOPED_TRACE(std::string(c.orthographic ? "orthographic" : "perspective") + " at z " + std::to_string(c.z));
         camera->SetOrthographic(c.orthographic);
         const engine::Vector3 p = t.PositionAtZ(c.z, camera.get());

@@ -55,7 +55,8 @@ void DeveloperMeters::Draw() const {
         const engine::Vector3 a = cam->WorldToScreenPoint(line.from);
         const engine::Vector3 b = cam->WorldToScreenPoint(line.to);
         if (a.z <= 0.0f || b.z <= 0.0f) continue; // behind the camera
-        const ImU32 col = ImGui::ColorConvertFloat4ToU32(ImVec4(line.color.r, line.color.g, line.color.b, line.color.a));
+        const ImU32 col =
+            ImGui::ColorConvertFloat4ToU32(ImVec4(line.color.r, line.color.g, line.color.b, line.color.a));
         list->AddLine(ImVec2(a.x, h - a.y), ImVec2(b.x, h - b.y), col, 1.0f);
     }
 }

@@ -19,13 +19,13 @@ struct SimulatorHooks {
     RunSimmulator::FollowPosition follow;
 };
 
-SimulatorHooks& Hooks() {
+SimulatorHooks& SimulatorHooksNow() {
     static SimulatorHooks hooks;
     return hooks;
 }
 
-const bool kSimulatorHooksReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Services, "walking test: its hooks", [] { Hooks() = {}; });
+const bool kSimulatorHooksReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                                 "walking test: its hooks", [] { SimulatorHooksNow() = {}; });
 
 engine::Vector3 MoveTowards(const engine::Vector3& from, const engine::Vector3& to, float maxStep) {
     const engine::Vector3 d = to - from;
@@ -36,14 +36,14 @@ engine::Vector3 MoveTowards(const engine::Vector3& from, const engine::Vector3& 
 
 } // namespace
 
-void RunSimmulator::SetMakePlant(MakePlant make) { Hooks().make = std::move(make); }
-void RunSimmulator::SetFollowPosition(FollowPosition follow) { Hooks().follow = std::move(follow); }
+void RunSimmulator::SetMakePlant(MakePlant make) { SimulatorHooksNow().make = std::move(make); }
+void RunSimmulator::SetFollowPosition(FollowPosition follow) { SimulatorHooksNow().follow = std::move(follow); }
 
 void RunSimmulator::Start() { StartCoroutine(Run()); }
 
 engine::Routine RunSimmulator::Run() {
     co_await engine::NextFrame();
-    _plant = Hooks().make ? Hooks().make() : nullptr;
+    _plant = SimulatorHooksNow().make ? SimulatorHooksNow().make() : nullptr;
     _lane = GetComponent<Lane>();
     if (!_plant) {
         engine::Debug::LogWarning(kNoPlantLog);
@@ -62,7 +62,7 @@ engine::Routine RunSimmulator::Run() {
         auto w = _lane->Play(*_plant->transform());
         if (!w) co_return;
         _target = MoveTowards(_target, w->position(), maxSpeed * engine::Time::deltaTime());
-        if (Hooks().follow) Hooks().follow(*_plant, _target);
+        if (SimulatorHooksNow().follow) SimulatorHooksNow().follow(*_plant, _target);
         else _plant->transform()->SetPosition(_target);
         co_await engine::NextFrame();
     }

@@ -81,7 +81,8 @@ void UiAnimationCurveButton::Tick() {
         break;
     case UiButtonMode::Remove:
         t = progress(_scaleRemoveDuration);
-        factor = _removeByPress ? _maxScaleSize * (1.0f - CurveAt(removeByPressCurve, t)) : 1.0f - CurveAt(removeCurve, t);
+        factor =
+            _removeByPress ? _maxScaleSize * (1.0f - CurveAt(removeByPressCurve, t)) : 1.0f - CurveAt(removeCurve, t);
         break;
     case UiButtonMode::Appear:
         t = progress(_scaleAppearDuration);

@@ -21,18 +21,18 @@ struct ButtonHooks {
     UiButton::PlayEffect playEffect;
 };
 
-ButtonHooks& Hooks() {
+ButtonHooks& ButtonHooksNow() {
     static ButtonHooks hooks;
     return hooks;
 }
 
-const bool kButtonHooksReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Services, "interface buttons: their hooks", [] { Hooks() = {}; });
+const bool kButtonHooksReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                              "interface buttons: their hooks", [] { ButtonHooksNow() = {}; });
 
 } // namespace
 
-void UiButton::SetGuiCameraSource(GuiCameraSource source) { Hooks().guiCamera = std::move(source); }
-void UiButton::SetPlayEffect(PlayEffect play) { Hooks().playEffect = std::move(play); }
+void UiButton::SetGuiCameraSource(GuiCameraSource source) { ButtonHooksNow().guiCamera = std::move(source); }
+void UiButton::SetPlayEffect(PlayEffect play) { ButtonHooksNow().playEffect = std::move(play); }
 
 void UiButton::Setup() {
     _gameObject = gameObject();
@@ -43,8 +43,8 @@ void UiButton::Setup() {
     if (!_renderer) _renderer = GetComponentInChildren<engine::Renderer>(true);
     auto self = transform();
     _graphicsTransform = self->childCount() > 0 ? self->GetChild(0) : self;
-    if (Hooks().guiCamera) {
-        if (auto cam = Hooks().guiCamera()) _guiCamera = cam;
+    if (ButtonHooksNow().guiCamera) {
+        if (auto cam = ButtonHooksNow().guiCamera()) _guiCamera = cam;
     }
     _xScreenPan = 0.0f;
     const float width = static_cast<float>(engine::Screen::width());
@@ -68,7 +68,7 @@ void UiButton::PlayAnimation(const std::string& name, bool crossFade) {
 }
 
 void UiButton::PlaySound(const engine::Ref<SAEffect>& sound, float pan) const {
-    if (sound && Hooks().playEffect) Hooks().playEffect(sound, pan, -1.0f, -1.0f);
+    if (sound && ButtonHooksNow().playEffect) ButtonHooksNow().playEffect(sound, pan, -1.0f, -1.0f);
 }
 
 void UiButton::Press(bool playAnimation) {

@@ -12,7 +12,9 @@ engine::Vector2 ViewportAnchor::ViewportPoint(int xAnchor, int yAnchor) {
     return {static_cast<float>(xAnchor) * 0.5f, static_cast<float>(yAnchor) * 0.5f};
 }
 
-engine::Ref<engine::Camera> ViewportAnchor::Camera() { return ViewportCamera ? ViewportCamera : engine::Camera::main(); }
+engine::Ref<engine::Camera> ViewportAnchor::Camera() {
+    return ViewportCamera ? ViewportCamera : engine::Camera::main();
+}
 
 void ViewportAnchor::Awake() {
     Locked = false;

@@ -17,17 +17,15 @@ TEST_F(PlantLabDebugDraw, ARectIsFourLinesThatLastTheirFrameOrTheirSeconds) {
     DebugDraw::Rect(r, red, 0.5f, -2.0f);
     const auto& lines = DebugDraw::Lines();
     ASSERT_EQ(lines.size(), 4u);
-    const engine::Vector3 expected[4][2] = {{{4, 6, -2}, {1, 6, -2}},
-                                            {{4, 2, -2}, {1, 2, -2}},
-                                            {{4, 6, -2}, {4, 2, -2}},
-                                            {{1, 6, -2}, {1, 2, -2}}};
+    const engine::Vector3 expected[4][2] = {
+        {{4, 6, -2}, {1, 6, -2}}, {{4, 2, -2}, {1, 2, -2}}, {{4, 6, -2}, {4, 2, -2}}, {{1, 6, -2}, {1, 2, -2}}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(lines[size_t(i)].from, expected[i][0]) << i;
         EXPECT_EQ(lines[size_t(i)].to, expected[i][1]) << i;
         EXPECT_EQ(lines[size_t(i)].color, red);
     }
-    DebugDraw::Rect(r, red);         // this frame only, at z 0
-    DebugDraw::GizmoRect(r, red);    // this frame only, as gizmos
+    DebugDraw::Rect(r, red);      // this frame only, at z 0
+    DebugDraw::GizmoRect(r, red); // this frame only, as gizmos
     ASSERT_EQ(DebugDraw::Lines().size(), 12u);
     EXPECT_EQ(DebugDraw::Lines()[4].from.z, 0.0f);
     EXPECT_TRUE(DebugDraw::Lines()[8].gizmo);

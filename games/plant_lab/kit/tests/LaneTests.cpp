@@ -37,11 +37,11 @@ TEST_F(PlantLabLane, ALaneCyclesItsWaypointsAsTheHeaderReachesEachOnTheGround) {
         int expected;
     };
     const Step steps[] = {
-        {{5, 0, 5}, 0},      // far from waypoint 0: stays
-        {{0.9f, 0, 0}, 1},   // within a unit: on to 1
+        {{5, 0, 5}, 0},       // far from waypoint 0: stays
+        {{0.9f, 0, 0}, 1},    // within a unit: on to 1
         {{10, -40, 0.5f}, 2}, // 1 reached far below it
-        {{10, 0, 8.9f}, 2},  // 1.1 short of 2
-        {{10, 0, 9.5f}, 0},  // 2 reached: back to 0
+        {{10, 0, 8.9f}, 2},   // 1.1 short of 2
+        {{10, 0, 9.5f}, 0},   // 2 reached: back to 0
     };
     for (const Step& s : steps) {
         header->transform()->SetPosition(s.at);
@@ -62,11 +62,10 @@ TEST_F(PlantLabLane, TheSimulatorWalksAPlantAlongTheLaneAtItsSpeed) {
         RunSimmulator::SetMakePlant([plant] { return plant; });
         std::vector<engine::Vector3> targets;
         if (locomotion) {
-            RunSimmulator::SetFollowPosition(
-                [&](engine::GameObject& walker, const engine::Vector3& target) {
-                    targets.push_back(target);
-                    walker.transform()->SetPosition(target);
-                });
+            RunSimmulator::SetFollowPosition([&](engine::GameObject& walker, const engine::Vector3& target) {
+                targets.push_back(target);
+                walker.transform()->SetPosition(target);
+            });
         } else {
             RunSimmulator::SetFollowPosition(nullptr);
         }

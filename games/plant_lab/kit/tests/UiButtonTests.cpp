@@ -48,8 +48,8 @@ protected:
         go->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(1.0f));
         if (clips) UiButtonClips::AddTo(*go->AddComponent<engine::Animation>(), "Graphics");
         auto button = go->AddComponent<T>();
-        for (auto* s : {&button->inSound, &button->outSound, &button->pressSound, &button->appearSound,
-                        &button->hintSound}) {
+        for (auto* s :
+             {&button->inSound, &button->outSound, &button->pressSound, &button->appearSound, &button->hintSound}) {
             *s = engine::ScriptableObject::CreateInstance<SAEffect>();
         }
         button->inSound->SetName("in");

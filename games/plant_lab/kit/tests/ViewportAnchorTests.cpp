@@ -51,10 +51,8 @@ TEST_F(ViewportAnchors, AnObjectSitsAtItsCornerEdgeOrCentrePlusItsOffsetAsItWake
     };
     const Case cases[] = {
         {2, 2, {-1, -1}, {w - 1, 4, 3}}, // one unit left of and below the top right corner
-        {0, 0, {1, 1}, {-w + 1, -4, 3}},
-        {1, 1, {0, 0}, {0, 0, 3}},
-        {1, 2, {0, -0.5f}, {0, 4.5f, 3}},
-        {2, 0, {0, 0}, {w, -5, 3}},
+        {0, 0, {1, 1}, {-w + 1, -4, 3}},  {1, 1, {0, 0}, {0, 0, 3}},
+        {1, 2, {0, -0.5f}, {0, 4.5f, 3}}, {2, 0, {0, 0}, {w, -5, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
