@@ -5,6 +5,8 @@
 //
 // Dispatch walks a snapshot of the handlers: one added during a dispatch is called from the next
 // frame, one removed during a dispatch is not called again, not even later in that dispatch.
+// A frame in which the UI event system holds a selected object releases every finger instead of
+// dispatching, when the game's policy asks for it (releaseWhileUiSelected).
 #pragma once
 
 #include "games/kit/Export.h"
@@ -83,7 +85,8 @@ public:
     void Reactivate() { running = true; }
     bool IsRunning() const { return running; }
     bool IsStarted() const { return started; }
-    // Every held record to Release, and every handler called at once with an empty list.
+    // Every held record to Release (Cancel under policy.releaseAllAs), and every handler called at
+    // once with an empty list.
     void ReleaseAll();
 
     const STTouchList& ActiveTouches() const { return activeTouch; }
