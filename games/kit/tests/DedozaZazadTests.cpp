@@ -413,7 +413,7 @@ TEST_F(ZuduzeDispatcher, TheMouseIsOneFingerOfTheTouchRecords) {
         EXPECT_EQ(mouse->Index, STTouchProxy::kMouseFingerId);
         EXPECT_EQ(mouse->State, s.state);
         EXPECT_EQ(mouse->DeltaPosition, s.delta);
-        EXPECT_EQ(mouse->StartPosition, engine::Vector2(100, 640 - 100));
+        EXPECT_EQ(mouse->StartPosition, engine::Vector2(100, 640 - 1 - 100)); // the mouse counts pixel rows
     }
 }
 
