@@ -13,6 +13,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/Debug.h"
+#include "engine/core/ExecutionOrder.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -47,15 +48,6 @@ constexpr size_t kFetchAhead = 16;
 [[gnu::always_inline]] inline void FetchAhead(const void* p, int lines) {
     if (!p) return;
     for (int k = 0; k < lines; ++k) __builtin_prefetch(static_cast<const char*>(p) + 64 * k);
-}
-
-// Takes a component out of an update list: its slot is emptied (the list is compacted at the end
-// of the frame, so a list being run keeps its length) and the component forgets the slot.
-void Unlist(std::vector<Component*>& list, size_t& firstHole, int& slot) {
-    if (slot < 0) return;
-    list[static_cast<size_t>(slot)] = nullptr;
-    firstHole = std::min(firstHole, static_cast<size_t>(slot));
-    slot = -1;
 }
 
 void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
@@ -151,11 +143,19 @@ void PlayerLoop::OnEnabledChanged(Component* c) {
 void PlayerLoop::QueueStart(Component* c) {
     if (c->m_StartQueued) return;
     c->m_StartQueued = true;
+    if (OrderOf(c) != 0) m_StartQueueOrdered = true;
     m_StartQueue.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
 }
 
 void PlayerLoop::ProcessStarts() {
-    // Starts may enable further components; those start in the same pass.
+    if (m_StartQueueOrdered) {
+        m_StartQueueOrdered = false;
+        std::stable_sort(m_StartQueue.begin(), m_StartQueue.end(), [](const auto& a, const auto& b) {
+            auto ca = a.lock(), cb = b.lock();
+            return (ca ? OrderOf(ca.get()) : 0) < (cb ? OrderOf(cb.get()) : 0);
+        });
+    }
+    // Starts may enable further components; those start in the same pass, after the others.
     for (size_t i = 0; i < m_StartQueue.size(); ++i) {
         auto c = m_StartQueue[i].lock();
         if (!c) continue;
@@ -170,42 +170,77 @@ void PlayerLoop::ProcessStarts() {
 
 // [SECTION] Update lists ---------------------------------------------------------------------------
 
+int PlayerLoop::OrderOf(const Component* c) { return ExecutionOrder::Of(std::type_index(typeid(*c))); }
+
+void PlayerLoop::AddToPass(PassLists& pass, Component* c, int& slot) {
+    auto& list = pass[OrderOf(c)].items;
+    slot = static_cast<int>(list.size());
+    list.push_back(c);
+}
+
+// Takes a component out of its list: its slot is emptied (the list is compacted at the end of the
+// frame, so a list being run keeps its length) and the component forgets the slot.
+void PlayerLoop::Unlist(PassLists& pass, Component* c, int& slot) {
+    if (slot < 0) return;
+    const auto at = static_cast<size_t>(slot);
+    slot = -1;
+    auto holds = [&](const OrderedList& l) { return at < l.items.size() && l.items[at] == c; };
+    auto it = pass.find(OrderOf(c));
+    if (it == pass.end() || !holds(it->second)) {
+        // The type's order was changed after the component joined: the list that holds it.
+        it = std::find_if(pass.begin(), pass.end(), [&](const auto& entry) { return holds(entry.second); });
+        if (it == pass.end()) return;
+    }
+    it->second.items[at] = nullptr;
+    it->second.firstHole = std::min(it->second.firstHole, at);
+}
+
 void PlayerLoop::AddToLists(Component* c) {
-    if (c->m_WantsUpdate && c->m_UpdateSlot < 0) {
-        c->m_UpdateSlot = static_cast<int>(m_Update.size());
-        m_Update.push_back(c);
-    }
-    if (c->m_WantsLateUpdate && c->m_LateUpdateSlot < 0) {
-        c->m_LateUpdateSlot = static_cast<int>(m_LateUpdate.size());
-        m_LateUpdate.push_back(c);
-    }
-    if (c->m_WantsFixedUpdate && c->m_FixedUpdateSlot < 0) {
-        c->m_FixedUpdateSlot = static_cast<int>(m_Fixed.size());
-        m_Fixed.push_back(c);
-    }
+    if (c->m_WantsUpdate && c->m_UpdateSlot < 0) AddToPass(m_Update, c, c->m_UpdateSlot);
+    if (c->m_WantsLateUpdate && c->m_LateUpdateSlot < 0) AddToPass(m_LateUpdate, c, c->m_LateUpdateSlot);
+    if (c->m_WantsFixedUpdate && c->m_FixedUpdateSlot < 0) AddToPass(m_Fixed, c, c->m_FixedUpdateSlot);
 }
 
 void PlayerLoop::RemoveFromLists(Component* c) {
-    Unlist(m_Update, m_UpdateHoles, c->m_UpdateSlot);
-    Unlist(m_LateUpdate, m_LateUpdateHoles, c->m_LateUpdateSlot);
-    Unlist(m_Fixed, m_FixedHoles, c->m_FixedUpdateSlot);
+    Unlist(m_Update, c, c->m_UpdateSlot);
+    Unlist(m_LateUpdate, c, c->m_LateUpdateSlot);
+    Unlist(m_Fixed, c, c->m_FixedUpdateSlot);
 }
 
 void PlayerLoop::OnBaseUpdate(Component* c) {
     c->m_WantsUpdate = false;
-    Unlist(m_Update, m_UpdateHoles, c->m_UpdateSlot);
+    Unlist(m_Update, c, c->m_UpdateSlot);
 }
 void PlayerLoop::OnBaseLateUpdate(Component* c) {
     c->m_WantsLateUpdate = false;
-    Unlist(m_LateUpdate, m_LateUpdateHoles, c->m_LateUpdateSlot);
+    Unlist(m_LateUpdate, c, c->m_LateUpdateSlot);
 }
 void PlayerLoop::OnBaseFixedUpdate(Component* c) {
     c->m_WantsFixedUpdate = false;
-    Unlist(m_Fixed, m_FixedHoles, c->m_FixedUpdateSlot);
+    Unlist(m_Fixed, c, c->m_FixedUpdateSlot);
 }
 
-void PlayerLoop::RunList(std::vector<Component*>& list, void (Component::*fn)()) {
-    const size_t n = list.size();
+void PlayerLoop::RunList(PassLists& pass, void (Component::*fn)()) {
+    // Usually every component stands at order 0: one list.
+    if (pass.size() == 1) {
+        auto& list = pass.begin()->second.items;
+        RunItems(list, list.size(), fn);
+        return;
+    }
+    // Components that join while the pass runs wait for the next frame, also the first of an
+    // order (a list the map gains meanwhile): the lists and their lengths are taken first. A list
+    // stays where it is in the map while others are added.
+    struct Run {
+        std::vector<Component*>* list;
+        size_t n;
+    };
+    std::vector<Run> runs;
+    runs.reserve(pass.size());
+    for (auto& [order, list] : pass) runs.push_back({&list.items, list.items.size()});
+    for (const Run& r : runs) RunItems(*r.list, r.n, fn);
+}
+
+void PlayerLoop::RunItems(std::vector<Component*>& list, size_t n, void (Component::*fn)()) {
     for (size_t i = 0; i < n; ++i) {
         // Components live apart on the heap: fetching the next few ahead of their turn keeps
         // a long list from waiting on memory at every step.
@@ -222,18 +257,26 @@ void PlayerLoop::RunList(std::vector<Component*>& list, void (Component::*fn)())
     }
 }
 
-void PlayerLoop::Compact(std::vector<Component*>& list, size_t& firstHole, int Component::*slot) {
-    // Only what lies past the first emptied slot moves (and learns its new slot).
-    if (firstHole >= list.size()) return;
-    size_t w = firstHole;
-    firstHole = SIZE_MAX;
-    for (size_t r = w; r < list.size(); ++r) {
-        if (Component* c = list[r]) {
-            c->*slot = static_cast<int>(w);
-            list[w++] = c;
+void PlayerLoop::Compact(PassLists& pass, int Component::*slot) {
+    for (auto it = pass.begin(); it != pass.end();) {
+        OrderedList& l = it->second;
+        // Only what lies past the first emptied slot moves (and learns its new slot).
+        if (l.firstHole < l.items.size()) {
+            size_t w = l.firstHole;
+            for (size_t r = w; r < l.items.size(); ++r) {
+                if (Component* c = l.items[r]) {
+                    c->*slot = static_cast<int>(w);
+                    l.items[w++] = c;
+                }
+            }
+            l.items.resize(w);
         }
+        l.firstHole = SIZE_MAX;
+        // An order whose last component left gives its list up: a pass without components holds
+        // no list.
+        if (l.items.empty()) it = pass.erase(it);
+        else ++it;
     }
-    list.resize(w);
 }
 
 // [SECTION] Destruction ----------------------------------------------------------------------------
@@ -599,9 +642,9 @@ void PlayerLoop::RunFrame(double unscaledDelta) {
     if (PlayerPrefs::HasUnsavedChanges()) PlayerPrefs::Flush();
 
     m_Graveyard.clear();
-    Compact(m_Update, m_UpdateHoles, &Component::m_UpdateSlot);
-    Compact(m_LateUpdate, m_LateUpdateHoles, &Component::m_LateUpdateSlot);
-    Compact(m_Fixed, m_FixedHoles, &Component::m_FixedUpdateSlot);
+    Compact(m_Update, &Component::m_UpdateSlot);
+    Compact(m_LateUpdate, &Component::m_LateUpdateSlot);
+    Compact(m_Fixed, &Component::m_FixedUpdateSlot);
 }
 
 double PlayerLoop::SecondsUntilWork() const {
@@ -614,11 +657,13 @@ double PlayerLoop::SecondsUntilWork() const {
     // Updates are due every frame unless their components said when they next have work; the
     // first one that did not ends the search (in a busy scene, at once).
     const double now = Time::timeAsDouble();
-    for (const std::vector<Component*>* list : {&m_Update, &m_LateUpdate}) {
-        for (const Component* c : *list) {
-            if (!c) continue;
-            if (c->m_UpdatesIdleUntil <= now) return 0.0;
-            seconds = std::min(seconds, scaled(c->m_UpdatesIdleUntil));
+    for (const PassLists* pass : {&m_Update, &m_LateUpdate}) {
+        for (const auto& [order, list] : *pass) {
+            for (const Component* c : list.items) {
+                if (!c) continue;
+                if (c->m_UpdatesIdleUntil <= now) return 0.0;
+                seconds = std::min(seconds, scaled(c->m_UpdatesIdleUntil));
+            }
         }
     }
     for (const auto& s : m_Routines) {
@@ -672,10 +717,10 @@ void PlayerLoop::Reset() {
     templateDepth = 0;
     m_BatchPending.clear();
     m_StartQueue.clear();
+    m_StartQueueOrdered = false;
     m_Update.clear();
     m_LateUpdate.clear();
     m_Fixed.clear();
-    m_UpdateHoles = m_LateUpdateHoles = m_FixedHoles = SIZE_MAX;
     for (auto& s : m_Routines) {
         s->stopped = true;
         s->root.Reset();

@@ -89,10 +89,25 @@ private:
     void Wake(Component* c);
     void EnableRunning(Component* c);
     void DisableRunning(Component* c);
+    // The components of one pass (FixedUpdate, Update or LateUpdate): a list per execution order
+    // (ExecutionOrder.h), run lowest first; within a list, in the order the components joined.
+    struct OrderedList {
+        std::vector<Component*> items;
+        // The first emptied slot (SIZE_MAX: none): the list is compacted at the end of the frame
+        // from there on, and a list without holes is left as it is.
+        size_t firstHole = SIZE_MAX;
+    };
+    using PassLists = std::map<int, OrderedList>;
+
     void QueueStart(Component* c);
     void ProcessStarts();
+    // The component's type's execution order (ExecutionOrder.h).
+    static int OrderOf(const Component* c);
     void AddToLists(Component* c);
-    void RunList(std::vector<Component*>& list, void (Component::*fn)());
+    void AddToPass(PassLists& pass, Component* c, int& slot);
+    void Unlist(PassLists& pass, Component* c, int& slot);
+    void RunList(PassLists& pass, void (Component::*fn)());
+    void RunItems(std::vector<Component*>& list, size_t n, void (Component::*fn)());
     // The routine's state stays owned by m_Routines meanwhile.
     void ResumeRoutine(RoutineState* s);
     void FinishIfDone(RoutineState* s);
@@ -102,16 +117,16 @@ private:
     void DestroyGameObject(GameObject* go);
     void DestroyComponent(Component* c);
     void RunHooks(FramePhase phase);
-    void Compact(std::vector<Component*>& list, size_t& firstHole, int Component::*slot);
+    void Compact(PassLists& pass, int Component::*slot);
     void ForEachActiveComponent(const std::function<void(Component*)>& fn);
 
     int m_BatchDepth = 0;
     std::vector<std::weak_ptr<Component>> m_BatchPending;
     std::vector<std::weak_ptr<Component>> m_StartQueue;
-    std::vector<Component*> m_Update, m_LateUpdate, m_Fixed;
-    // The first emptied slot of each list (SIZE_MAX: none): lists are compacted at the end of the
-    // frame from there on, and lists without holes are left as they are.
-    size_t m_UpdateHoles = SIZE_MAX, m_LateUpdateHoles = SIZE_MAX, m_FixedHoles = SIZE_MAX;
+    // A component of an execution order other than 0 waits in m_StartQueue: the queue is put in
+    // order before it is run.
+    bool m_StartQueueOrdered = false;
+    PassLists m_Update, m_LateUpdate, m_Fixed;
     std::vector<std::shared_ptr<RoutineState>> m_Routines;
     std::vector<Invoke> m_Invokes;
     std::vector<Ref<Object>> m_DestroyQueue;

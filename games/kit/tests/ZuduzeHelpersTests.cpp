@@ -19,6 +19,7 @@ namespace {
 
 class Solo : public SingleBehaviour<Solo> {};
 class Other : public SingleBehaviour<Other> {};
+class OneAtATime : public SingleBehaviour<OneAtATime, SinglePolicy::DestroyEarlier> {};
 class Many : public MultiBehaviour<Many> {};
 
 using ZuduzeBehaviours = engine::testing::EngineFixture;
@@ -50,6 +51,26 @@ TEST_F(ZuduzeBehaviours, TheLastEnabledIsTheInstanceAndAnyDisableClearsIt) {
     engine::Object::DestroyImmediate(b->gameObject());
     EXPECT_FALSE(Solo::Instance());
     EXPECT_FALSE(Solo::HasInstance());
+}
+
+TEST_F(ZuduzeBehaviours, UnderDestroyEarlierASecondEnabledDestroysTheFirstAndKeepsTheSlot) {
+    auto a = engine::GameObject::Create("a")->AddComponent<OneAtATime>();
+    auto b = engine::GameObject::Create("b")->AddComponent<OneAtATime>();
+    EXPECT_EQ(OneAtATime::Instance().get(), b.get());
+    Frames(1); // the first one's destruction, and its disable, come at the end of the frame
+    EXPECT_FALSE(a) << "the earlier component is destroyed";
+    EXPECT_TRUE(a->gameObject()) << "its object stays";
+    EXPECT_EQ(OneAtATime::Instance().get(), b.get()) << "the first one's disable left the slot to the second";
+    // A disable of one that is not published leaves the slot; the published one's clears it.
+    auto c = engine::GameObject::Create("c")->AddComponent<OneAtATime>();
+    c->SetEnabled(false);
+    Frames(1);
+    EXPECT_FALSE(b) << "enabling c destroyed b";
+    EXPECT_FALSE(OneAtATime::HasInstance()) << "c was published, then disabled";
+    c->SetEnabled(true);
+    EXPECT_EQ(OneAtATime::Instance().get(), c.get());
+    engine::Object::DestroyImmediate(c->gameObject());
+    EXPECT_FALSE(OneAtATime::Instance()) << "a destroyed one counts as absent";
 }
 
 TEST_F(ZuduzeBehaviours, MultiBehavioursListTheEnabledOnesInOrder) {
