@@ -22,7 +22,8 @@ namespace {
 // mouse is already one of the touch records' fingers).
 class DesktopTouchProxy : public TouchProxy {
 public:
-    explicit DesktopTouchProxy(const ZuduzePolicy& policy) : m_Touch(policy), m_MouseIsAFinger(policy.mouseAsFinger) {}
+    DesktopTouchProxy(const ZuduzePolicy& policy, DedozaZazad::RecordFactory factory)
+        : m_Touch(policy, std::move(factory)), m_MouseIsAFinger(policy.mouseAsFinger) {}
     bool Update(DedozaZazad& st) override {
         if (m_Touch.Update(st)) return true;
         if (m_MouseIsAFinger || !m_Touch.TouchList().empty()) return false;
@@ -110,12 +111,12 @@ engine::Routine DedozaZazad::StartLater() {
     running = true;
     if (proxy) co_return; // handed in
     switch (proxyKind) {
-    case ProxyKind::Touch: proxy = std::make_unique<STTouchProxy>(policy); break;
+    case ProxyKind::Touch: proxy = std::make_unique<STTouchProxy>(policy, recordFactory); break;
     case ProxyKind::Mouse: proxy = std::make_unique<STMouseProxy>(); break;
     case ProxyKind::None: break;
     case ProxyKind::ByPlatform:
         // The app runs as a desktop program (touch screens and scripted fingers beside the mouse).
-        proxy = std::make_unique<DesktopTouchProxy>(policy);
+        proxy = std::make_unique<DesktopTouchProxy>(policy, recordFactory);
         break;
     }
 }
@@ -147,10 +148,10 @@ STTouchProxy::STTouchProxy(int records)
           return p;
       }()) {}
 
-STTouchProxy::STTouchProxy(const ZuduzePolicy& p) : policy(p) {
+STTouchProxy::STTouchProxy(const ZuduzePolicy& p, DedozaZazad::RecordFactory f) : policy(p), factory(std::move(f)) {
     const int n = std::max(policy.touchRecords, 0);
     touchPool.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) touchPool.push_back(std::make_shared<STTouch>());
+    for (int i = 0; i < n; ++i) touchPool.push_back(NewRecord());
     made = size_t(n);
 }
 
@@ -177,7 +178,7 @@ STTouchRef STTouchProxy::TakeRecord() {
         }
     }
     ++made;
-    return std::make_shared<STTouch>();
+    return NewRecord();
 }
 
 const std::vector<engine::Touch>& STTouchProxy::Fingers() {

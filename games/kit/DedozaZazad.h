@@ -60,11 +60,15 @@ public:
     DedozaZazad() = default;
     // A copy (Instantiate) takes the settings, not the proxy, records or handlers.
     DedozaZazad(const DedozaZazad& o)
-        : SingleBehaviour<DedozaZazad>(o), policy(o.policy), proxyKind(o.proxyKind), MainCamera(o.MainCamera) {}
+        : SingleBehaviour<DedozaZazad>(o), policy(o.policy), proxyKind(o.proxyKind), recordFactory(o.recordFactory),
+          MainCamera(o.MainCamera) {}
 
     // Set before the component starts.
     ZuduzePolicy policy;
     ProxyKind proxyKind = ProxyKind::ByPlatform;
+    // Makes the touch proxy's records: a game's own record type (plain records when empty).
+    using RecordFactory = std::function<STTouchRef()>;
+    RecordFactory recordFactory;
     // The camera of the touch conversions and the default camera of collider buttons.
     engine::Ref<engine::Camera> MainCamera;
 
@@ -124,7 +128,7 @@ public:
     static constexpr int kMouseFingerId = -1;
 
     explicit STTouchProxy(int records);
-    explicit STTouchProxy(const ZuduzePolicy& policy);
+    explicit STTouchProxy(const ZuduzePolicy& policy, DedozaZazad::RecordFactory factory = {});
     bool Update(DedozaZazad& st) override;
     void ReleaseAllTouches() override;
 
@@ -140,7 +144,10 @@ private:
     // This frame's fingers: the platform's, then the mouse's.
     const std::vector<engine::Touch>& Fingers();
 
+    STTouchRef NewRecord() const { return factory ? factory() : std::make_shared<STTouch>(); }
+
     ZuduzePolicy policy;
+    DedozaZazad::RecordFactory factory;
     std::vector<STTouchRef> touchPool; // a stack: the last pushed is reused first
     STTouchList touchList;
     size_t made = 0;

@@ -22,6 +22,8 @@ const char* ToString(STTouchState state) {
     return "?";
 }
 
+STTouch::~STTouch() = default;
+
 namespace {
 engine::Ref<engine::Camera> DispatcherCamera() {
     auto st = DedozaZazad::Instance();

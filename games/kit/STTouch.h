@@ -31,6 +31,12 @@ inline void PrintTo(STTouchState state, std::ostream* os) { *os << ToString(stat
 
 class GAMES_KIT_API STTouch {
 public:
+    // A game may hand out records of its own type (DedozaZazad::recordFactory).
+    virtual ~STTouch();
+    STTouch() = default;
+    STTouch(const STTouch&) = default;
+    STTouch& operator=(const STTouch&) = default;
+
     int Index = 0; // the platform's finger id; 0 for every mouse finger
     engine::Vector2 Position{0.0f};
     // Where the finger was before this frame's update (the touch proxy's records).

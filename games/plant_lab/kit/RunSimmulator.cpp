@@ -24,8 +24,8 @@ SimulatorHooks& SimulatorHooksNow() {
     return hooks;
 }
 
-const bool kSimulatorHooksReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                                                 "walking test: its hooks", [] { SimulatorHooksNow() = {}; });
+const bool kSimulatorHooksReset = engine::ProcessState::Register(
+    kStaticsScope, engine::ProcessState::Stage::Services, "walking test: its hooks", [] { SimulatorHooksNow() = {}; });
 
 engine::Vector3 MoveTowards(const engine::Vector3& from, const engine::Vector3& to, float maxStep) {
     const engine::Vector3 d = to - from;

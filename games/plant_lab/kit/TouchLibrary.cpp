@@ -1,4 +1,5 @@
-// The plant lab's policy for the shared touch core and the two screen-point conversions it adds.
+// The plant lab's policy for the shared touch core, its record type and the two screen-point
+// conversions it adds.
 #include "games/plant_lab/kit/TouchLibrary.h"
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,10 @@
 namespace Gruvio {
 
 using GamesKit::Zuduze::ZuduzePolicy;
+
+STTouch::~STTouch() = default;
+
+STTouchRef LabTouch(const GamesKit::Zuduze::STTouchRef& touch) { return std::dynamic_pointer_cast<STTouch>(touch); }
 
 ZuduzePolicy PlantLabTouchPolicy() {
     ZuduzePolicy p;
@@ -20,29 +25,35 @@ ZuduzePolicy PlantLabTouchPolicy() {
     return p;
 }
 
+DedozaZazad::DedozaZazad() {
+    policy = PlantLabTouchPolicy();
+    proxyKind = ProxyKind::Touch;
+    recordFactory = [] { return std::make_shared<STTouch>(); };
+}
+
 engine::Ref<DedozaZazad> AddTouchLibrary(engine::GameObject& host, engine::Ref<engine::Camera> mainCamera) {
     auto st = host.AddComponent<DedozaZazad>();
-    st->policy = PlantLabTouchPolicy();
-    st->proxyKind = DedozaZazad::ProxyKind::Touch;
     st->MainCamera = std::move(mainCamera);
     return st;
 }
 
 namespace {
 engine::Ref<engine::Camera> LibraryCamera() {
-    auto st = DedozaZazad::Instance();
+    auto st = GamesKit::Zuduze::DedozaZazad::Instance();
     return st ? st->MainCamera : nullptr;
 }
 } // namespace
 
-engine::Vector3 PositionAtZOrthographic(const engine::Vector3& touchPos, float z, const engine::Camera* camera) {
+engine::Vector3 DedozaZazad::PositionAtZOrthographic(const engine::Vector3& touchPos, float z,
+                                                     const engine::Camera* camera) {
     engine::Ref<engine::Camera> keep;
     if (!camera) camera = (keep = LibraryCamera()).get();
     if (!camera) return engine::Vector3(0.0f);
     return camera->ScreenToWorldPoint({touchPos.x, touchPos.y, camera->transform()->position().z - z});
 }
 
-engine::Vector3 PositionAtZPerspective(const engine::Vector3& touchPos, float z, const engine::Camera* camera) {
+engine::Vector3 DedozaZazad::PositionAtZPerspective(const engine::Vector3& touchPos, float z,
+                                                    const engine::Camera* camera) {
     engine::Ref<engine::Camera> keep;
     if (!camera) camera = (keep = LibraryCamera()).get();
     if (!camera) return engine::Vector3(0.0f);

@@ -1,12 +1,15 @@
 // The plant lab's touch library: the shared touch core (games/kit: DedozaZazad, STTouch,
-// STColliderButton) as this game names it, and the game's policy for it. Records are pooled and
-// kept for as long as a claimant follows the finger (a pan state holds its record), the pool grows
-// rather than refuse a finger, a finger's ending record is in its last frame's list, fingers still
-// down read Cancel when everything is released (a selected UI object, a pause, Deactivate), and
-// the desktop plays through the same touch records (the mouse as one finger).
+// STColliderButton) as this game puts it up. The lab's dispatcher hands out the lab's own records
+// (Gruvio::STTouch, what the touch receivers are given), pooled and kept for as long as a claimant
+// follows the finger (a pan state holds its record); the pool grows rather than refuse a finger, a
+// finger's ending record is in its last frame's list, fingers still down read Cancel when
+// everything is released (a selected UI object, a pause, Deactivate), and a desktop plays through
+// the same records (the mouse as one finger, whatever the platform reports).
 #pragma once
 
 #include "games/plant_lab/Export.h"
+
+#include "games/plant_lab/base/ITouchReceiver.h"
 
 #include "games/kit/DedozaZazad.h"
 #include "games/kit/STColliderButton.h"
@@ -16,6 +19,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <memory>
+
 namespace engine {
 class Camera;
 class GameObject;
@@ -23,28 +28,43 @@ class GameObject;
 
 namespace Gruvio {
 
-using GamesKit::Zuduze::DedozaZazad;
 using GamesKit::Zuduze::STColliderButton;
-using GamesKit::Zuduze::STTouch;
 using GamesKit::Zuduze::STTouchList;
-using GamesKit::Zuduze::STTouchRef;
 using GamesKit::Zuduze::STTouchState;
+
+// The lab's touch record.
+class GAMES_PLANT_LAB_API STTouch : public GamesKit::Zuduze::STTouch {
+public:
+    ~STTouch() override;
+};
+
+// The lab's record behind a record of the touch library's lists; null for one that is not the
+// lab's (made elsewhere).
+GAMES_PLANT_LAB_API STTouchRef LabTouch(const GamesKit::Zuduze::STTouchRef& touch);
 
 // Twenty records to begin with; see the header comment for the rest.
 GAMES_PLANT_LAB_API GamesKit::Zuduze::ZuduzePolicy PlantLabTouchPolicy();
 
-// Puts the touch library on `host` with the game's policy, forced onto the touch-screen adapter
-// (the desktop included), converting through `mainCamera`. The host should be inactive while the
-// scene is assembled: the dispatcher starts two frames after it is first active.
+class GAMES_PLANT_LAB_API DedozaZazad : public GamesKit::Zuduze::DedozaZazad {
+public:
+    // Before every other component of its scene, the update manager included.
+    static constexpr int kExecutionOrder = -110;
+
+    // The lab's policy on the touch-screen adapter (the desktop included), making lab records.
+    DedozaZazad();
+
+    // The screen point at depth (camera z - z) through `camera`, or the library's MainCamera when
+    // it is null (the zero vector without either).
+    static engine::Vector3 PositionAtZOrthographic(const engine::Vector3& touchPos, float z,
+                                                   const engine::Camera* camera);
+    // Where the camera's ray through the screen point meets the plane z = z.
+    static engine::Vector3 PositionAtZPerspective(const engine::Vector3& touchPos, float z,
+                                                  const engine::Camera* camera);
+};
+
+// Puts the touch library on `host`, converting through `mainCamera`. The host should be inactive
+// while the scene is assembled: the dispatcher starts two frames after it is first active.
 GAMES_PLANT_LAB_API engine::Ref<DedozaZazad> AddTouchLibrary(engine::GameObject& host,
                                                              engine::Ref<engine::Camera> mainCamera);
-
-// The screen point at depth (camera z - z) through `camera`, or the dispatcher's MainCamera when
-// it is null (the zero vector without either).
-GAMES_PLANT_LAB_API engine::Vector3 PositionAtZOrthographic(const engine::Vector3& touchPos, float z,
-                                                            const engine::Camera* camera);
-// Where the camera's ray through the screen point meets the plane z = z.
-GAMES_PLANT_LAB_API engine::Vector3 PositionAtZPerspective(const engine::Vector3& touchPos, float z,
-                                                           const engine::Camera* camera);
 
 } // namespace Gruvio

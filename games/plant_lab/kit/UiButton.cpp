@@ -26,8 +26,9 @@ ButtonHooks& ButtonHooksNow() {
     return hooks;
 }
 
-const bool kButtonHooksReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                                              "interface buttons: their hooks", [] { ButtonHooksNow() = {}; });
+const bool kButtonHooksReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                   "interface buttons: their hooks", [] { ButtonHooksNow() = {}; });
 
 } // namespace
 

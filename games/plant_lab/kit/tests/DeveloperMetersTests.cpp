@@ -2,12 +2,17 @@
 // needle at steady rates (rest at 30 with its 3-degree tremble, 71 degrees either way at 60 and
 // at 15's share), still until its first measurement; the heap needle toward its share of 180
 // degrees; and the dials placed in developer mode only.
+#include "games/plant_lab/kit/DebugDraw.h"
 #include "games/plant_lab/kit/DeveloperMeters.h"
 #include "games/plant_lab/kit/FPSMeter.h"
 #include "games/plant_lab/kit/MemoryMeter.h"
 
+#include "framework/presentation/tests/RenderTestSupport.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/DeveloperGui.h"
 
@@ -20,6 +25,8 @@ namespace Gruvio {
 namespace {
 
 using PlantLabMeters = engine::testing::EngineFixture;
+// The dials draw on the overlay of a real (headless) window.
+using PlantLabMeterDials = pipkin_test::RenderTest;
 
 constexpr float kStart = 10.0f; // the needles' start angle
 
@@ -93,8 +100,12 @@ TEST_F(PlantLabMeters, TheHeapNeedleTurnsTowardItsShareOfHalfATurnAndReadsTheRea
     EXPECT_LE(real->memoryPercent, 1.0f);
 }
 
-TEST_F(PlantLabMeters, TheDialsArePlacedInDeveloperModeOnlyAndDrawOnlyWhileTheyLive) {
+TEST_F(PlantLabMeterDials, TheDialsArePlacedInDeveloperModeOnlyAndDrawOnlyWhileTheyLive) {
     engine::DeveloperGui::ResetForTesting();
+    auto camGo = engine::GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    camGo->AddComponent<engine::Camera>();
     for (const bool developer : {false, true}) {
         SCOPED_TRACE(developer ? "a developer's run" : "a child's run");
         engine::DeveloperGui::SetEnabled(developer);
@@ -103,7 +114,15 @@ TEST_F(PlantLabMeters, TheDialsArePlacedInDeveloperModeOnlyAndDrawOnlyWhileTheyL
         EXPECT_EQ(PlaceDeveloperMeters(*root), developer);
         EXPECT_EQ(root->transform()->childCount(), developer ? 2 : 0);
         EXPECT_EQ(engine::DeveloperGui::windowCount(), windows + (developer ? 1 : 0));
-        Frames(2);
+        const long long drawn = engine::DeveloperGui::framesDrawn();
+        for (int i = 0; i < 3; ++i) {
+            DebugDraw::Rect({-1.0f, -1.0f, 2.0f, 2.0f}, engine::Color{1, 0, 0, 1});
+            engine::Display::RequestRedraw();
+            Frames(1);
+        }
+        if (developer) {
+            EXPECT_GT(engine::DeveloperGui::framesDrawn(), drawn) << "the dials were drawn";
+        }
         engine::Object::DestroyImmediate(root);
         EXPECT_EQ(engine::DeveloperGui::windowCount(), windows);
     }

@@ -39,7 +39,9 @@ protected:
     }
     void OnTouch(const STTouchList& touches) {
         for (const auto& t : touches) {
-            if (t->State == STTouchState::Press) kept = t;
+            // Every record the lab's library hands out is the lab's own.
+            EXPECT_TRUE(LabTouch(t));
+            if (t->State == STTouchState::Press) kept = LabTouch(t);
         }
         ++calls;
     }
@@ -97,12 +99,12 @@ TEST_F(LabTouchLibrary, APauseLeavesEveryFingerCancelledAndTheDelegatesToldOnce)
 
 TEST_F(LabTouchLibrary, ScreenPointsMeetTheirDepthThroughTheLibrarysCamera) {
     const engine::Vector3 centre = camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f});
-    const engine::Vector3 onPlane = PositionAtZPerspective(centre, 4.0f, nullptr);
+    const engine::Vector3 onPlane = DedozaZazad::PositionAtZPerspective(centre, 4.0f, nullptr);
     EXPECT_NEAR(onPlane.z, 4.0f, 1e-3f);
     EXPECT_NEAR(onPlane.x, 0.0f, 1e-3f);
     // The orthographic rule: depth (camera z - z) = -10 - (-15) = 5, so 5 in front of the camera.
     camera->SetOrthographic(true);
-    const engine::Vector3 ortho = PositionAtZOrthographic(centre, -15.0f, camera.get());
+    const engine::Vector3 ortho = DedozaZazad::PositionAtZOrthographic(centre, -15.0f, camera.get());
     EXPECT_NEAR(ortho.z, -5.0f, 1e-3f);
 }
 
