@@ -81,6 +81,23 @@ STTouchRef DedozaZazad::FilterTouch(const STTouchList& touches, STTouchState sta
     return nullptr;
 }
 
+STTouchRef DedozaZazad::FilterTouch(const STTouchList& touches, const TouchCondition& condition, bool useUsedTouches) {
+    for (const auto& t : touches) {
+        if (t && (useUsedTouches || !t->Used) && (!condition || condition(*t))) return t;
+    }
+    return nullptr;
+}
+
+STTouchRef DedozaZazad::FilterTouch(STTouchState state, bool useUsedTouches) {
+    auto st = Instance();
+    return st ? FilterTouch(st->activeTouch, state, useUsedTouches) : nullptr;
+}
+
+STTouchRef DedozaZazad::FilterTouch(STTouchState state, const TouchCondition& condition, bool useUsedTouches) {
+    auto st = Instance();
+    return st ? FilterTouch(st->activeTouch, state, condition, useUsedTouches) : nullptr;
+}
+
 void DedozaZazad::Deactivate() {
     ReleaseAll();
     running = false;

@@ -83,6 +83,11 @@ public:
     static STTouchRef FilterTouch(const STTouchList& touches, STTouchState state, bool useUsedTouches);
     static STTouchRef FilterTouch(const STTouchList& touches, STTouchState state, const TouchCondition& condition,
                                   bool useUsedTouches);
+    // The first record passing the condition, whatever its state.
+    static STTouchRef FilterTouch(const STTouchList& touches, const TouchCondition& condition, bool useUsedTouches);
+    // The same lookups on this frame's records of the dispatcher in use (none without one).
+    static STTouchRef FilterTouch(STTouchState state, bool useUsedTouches);
+    static STTouchRef FilterTouch(STTouchState state, const TouchCondition& condition, bool useUsedTouches);
 
     // ReleaseAll, then no dispatch until Reactivate.
     void Deactivate();

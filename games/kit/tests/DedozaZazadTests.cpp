@@ -443,6 +443,13 @@ TEST(ZuduzeFilterTouch, FirstRecordInTheStateAndFreeUnlessUsedOnesCount) {
             list, c.state, [&](const STTouch& t) { return t.Index >= c.minIndex; }, c.useUsed);
         EXPECT_EQ(found ? found->Index : 0, c.expected);
     }
+    // Any state: the first passing the condition (used ones skipped unless asked for).
+    const auto even = [](const STTouch& t) { return t.Index % 2 == 0; };
+    EXPECT_EQ(DedozaZazad::FilterTouch(list, even, false)->Index, 4);
+    EXPECT_EQ(DedozaZazad::FilterTouch(list, even, true)->Index, 2);
+    // Without a dispatcher the frame's lookups find nothing.
+    EXPECT_EQ(DedozaZazad::FilterTouch(STTouchState::Press, false), nullptr);
+    EXPECT_EQ(DedozaZazad::FilterTouch(STTouchState::Press, even, true), nullptr);
     // The only press used: none unless used ones count.
     const STTouchList onlyUsed{rec(STTouchState::Press, true, 7)};
     EXPECT_EQ(DedozaZazad::FilterTouch(onlyUsed, STTouchState::Press, false), nullptr);
