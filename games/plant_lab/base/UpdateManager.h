@@ -25,6 +25,7 @@
 #include "games/plant_lab/Export.h"
 
 #include "games/plant_lab/base/BucketList.h"
+#include "games/plant_lab/base/FrameOrder.h"
 #include "games/plant_lab/base/IUpdateManaged.h"
 #include "games/plant_lab/base/SingleBehaviour.h"
 #include "games/plant_lab/base/UpdatePriorityHub.h"
@@ -39,9 +40,8 @@ namespace Gruvio {
 
 class GAMES_PLANT_LAB_API UpdateManager : public SingleBehaviour<UpdateManager> {
 public:
-    // Where the manager stands in the engine's frame: before the scene's other components (the
-    // touch library's dispatcher stands before it, kit/).
-    static constexpr int kExecutionOrder = -100;
+    // Where the manager stands in the engine's frame (FrameOrder.h).
+    static constexpr int kExecutionOrder = kUpdateManagerExecutionOrder;
 
     UpdateManager() = default;
     // A copy (Instantiate) takes the type list, not what joined.
