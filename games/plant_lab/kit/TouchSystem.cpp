@@ -91,7 +91,12 @@ void TouchSystem::Connect() {
                                   kDelegatePriority);
 }
 
-void TouchSystem::Awake() { Connect(); }
+void TouchSystem::Awake() {
+    // The hooks are the game's registration's, put in again here, so that a scene's touch system
+    // hears of its receivers whatever replaced them since (tests install their own).
+    InstallReceiverHooks();
+    Connect();
+}
 
 void TouchSystem::Start() {
     // A library put up after the system woke still gets it, rather than a lab without touches.

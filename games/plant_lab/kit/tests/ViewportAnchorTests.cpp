@@ -35,7 +35,7 @@ protected:
     }
 };
 
-void ExpectNear(const engine::Vector3& got, const engine::Vector3& want) {
+void ExpectNearPoint(const engine::Vector3& got, const engine::Vector3& want) {
     EXPECT_NEAR(got.x, want.x, 1e-3f);
     EXPECT_NEAR(got.y, want.y, 1e-3f);
     EXPECT_NEAR(got.z, want.z, 1e-3f);
@@ -66,7 +66,7 @@ TEST_F(ViewportAnchors, AnObjectSitsAtItsCornerEdgeOrCentrePlusItsOffsetAsItWake
         anchor->Anchor = c.offset;
         anchor->Locked = true;
         go->SetActive(true);
-        ExpectNear(go->transform()->position(), c.expected);
+        ExpectNearPoint(go->transform()->position(), c.expected);
         EXPECT_FALSE(anchor->Locked);
         // Read back from where it stands: the same offset.
         anchor->Anchor = {};
@@ -107,7 +107,7 @@ TEST_F(ViewportAnchors, TheThreeDimensionalAnchorTakesItsPointAtItsDepthAndTheMa
     Frames(1);
     EXPECT_EQ(anchor->ViewportCamera.get(), cam.get());
     const engine::Vector3 edge = cam->ViewportToWorldPoint({1.0f, 0.5f, 10.0f});
-    ExpectNear(go->transform()->position(), {edge.x - 0.5f, edge.y + 0.25f, 7.0f});
+    ExpectNearPoint(go->transform()->position(), {edge.x - 0.5f, edge.y + 0.25f, 7.0f});
     EXPECT_GT(edge.x, 1.0f);
 
     // Moved by an author: the depth comes from its z and the camera's, the offset from where it is.
