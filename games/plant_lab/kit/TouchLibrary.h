@@ -9,6 +9,7 @@
 
 #include "games/plant_lab/Export.h"
 
+#include "games/plant_lab/base/FrameOrder.h"
 #include "games/plant_lab/base/ITouchReceiver.h"
 
 #include "games/kit/DedozaZazad.h"
@@ -47,8 +48,8 @@ GAMES_PLANT_LAB_API GamesKit::Zuduze::ZuduzePolicy PlantLabTouchPolicy();
 
 class GAMES_PLANT_LAB_API DedozaZazad : public GamesKit::Zuduze::DedozaZazad {
 public:
-    // Before every other component of its scene, the update manager included.
-    static constexpr int kExecutionOrder = -110;
+    // Before every other component of its scene, the update manager included (FrameOrder.h).
+    static constexpr int kExecutionOrder = kTouchDispatcherExecutionOrder;
 
     // The lab's policy on the touch-screen adapter (the desktop included), making lab records.
     DedozaZazad();

@@ -65,7 +65,8 @@ public:
 
     // Before the update manager, after the touch library: the states are stepped with this frame's
     // touches before the managed objects tick.
-    static constexpr int kExecutionOrder = -105;
+    static constexpr int kExecutionOrder = (kTouchDispatcherExecutionOrder + kUpdateManagerExecutionOrder) / 2;
+    static_assert(kTouchDispatcherExecutionOrder < kExecutionOrder && kExecutionOrder < kUpdateManagerExecutionOrder);
 
     // The touch library's delegate: this frame's touches.
     void OnTouch(const STTouchList& touches);
