@@ -5,9 +5,11 @@
 #include "games/kit/DedozaZazad.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,13 +18,15 @@ namespace GamesKit::Zuduze {
 
 namespace {
 
-// The desktop's proxy: touch records while fingers are down, else the mouse fingers.
+// The desktop's proxy: touch records while fingers are down, else the mouse fingers (none when the
+// mouse is already one of the touch records' fingers).
 class DesktopTouchProxy : public TouchProxy {
 public:
-    explicit DesktopTouchProxy(int records) : m_Touch(records) {}
+    DesktopTouchProxy(const ZuduzePolicy& policy, DedozaZazad::RecordFactory factory)
+        : m_Touch(policy, std::move(factory)), m_MouseIsAFinger(policy.mouseAsFinger) {}
     bool Update(DedozaZazad& st) override {
         if (m_Touch.Update(st)) return true;
-        if (!m_Touch.TouchList().empty()) return false;
+        if (m_MouseIsAFinger || !m_Touch.TouchList().empty()) return false;
         return m_Mouse.Update(st);
     }
     void ReleaseAllTouches() override {
@@ -33,6 +37,7 @@ public:
 private:
     STTouchProxy m_Touch;
     STMouseProxy m_Mouse;
+    bool m_MouseIsAFinger = false;
 };
 
 } // namespace
@@ -76,6 +81,23 @@ STTouchRef DedozaZazad::FilterTouch(const STTouchList& touches, STTouchState sta
     return nullptr;
 }
 
+STTouchRef DedozaZazad::FilterTouch(const STTouchList& touches, const TouchCondition& condition, bool useUsedTouches) {
+    for (const auto& t : touches) {
+        if (t && (useUsedTouches || !t->Used) && (!condition || condition(*t))) return t;
+    }
+    return nullptr;
+}
+
+STTouchRef DedozaZazad::FilterTouch(STTouchState state, bool useUsedTouches) {
+    auto st = Instance();
+    return st ? FilterTouch(st->activeTouch, state, useUsedTouches) : nullptr;
+}
+
+STTouchRef DedozaZazad::FilterTouch(STTouchState state, const TouchCondition& condition, bool useUsedTouches) {
+    auto st = Instance();
+    return st ? FilterTouch(st->activeTouch, state, condition, useUsedTouches) : nullptr;
+}
+
 void DedozaZazad::Deactivate() {
     ReleaseAll();
     running = false;
@@ -106,12 +128,12 @@ engine::Routine DedozaZazad::StartLater() {
     running = true;
     if (proxy) co_return; // handed in
     switch (proxyKind) {
-    case ProxyKind::Touch: proxy = std::make_unique<STTouchProxy>(policy.touchRecords); break;
+    case ProxyKind::Touch: proxy = std::make_unique<STTouchProxy>(policy, recordFactory); break;
     case ProxyKind::Mouse: proxy = std::make_unique<STMouseProxy>(); break;
     case ProxyKind::None: break;
     case ProxyKind::ByPlatform:
         // The app runs as a desktop program (touch screens and scripted fingers beside the mouse).
-        proxy = std::make_unique<DesktopTouchProxy>(policy.touchRecords);
+        proxy = std::make_unique<DesktopTouchProxy>(policy, recordFactory);
         break;
     }
 }
@@ -120,17 +142,34 @@ void DedozaZazad::Update() {
     if (!started || !running) return;
     activeTouch = {};
     if (!proxy || !proxy->Update(*this)) return;
+    if (policy.releaseWhileUiSelected && ButtonTookTheTouch()) {
+        ReleaseAll();
+        return;
+    }
     Dispatch(activeTouch);
+}
+
+bool DedozaZazad::ButtonTookTheTouch() {
+    const engine::EventSystem* es = engine::EventSystem::currentOrNull();
+    return es && es->currentSelectedGameObject();
 }
 
 void DedozaZazad::OnApplicationPause(bool) { ReleaseAll(); }
 
 // ---- the touch screen's proxy
 
-STTouchProxy::STTouchProxy(int records) {
-    const int n = std::max(records, 0);
+STTouchProxy::STTouchProxy(int records)
+    : STTouchProxy([records] {
+          ZuduzePolicy p;
+          p.touchRecords = records;
+          return p;
+      }()) {}
+
+STTouchProxy::STTouchProxy(const ZuduzePolicy& p, DedozaZazad::RecordFactory f) : policy(p), factory(std::move(f)) {
+    const int n = std::max(policy.touchRecords, 0);
     touchPool.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) touchPool.push_back(std::make_shared<STTouch>());
+    for (int i = 0; i < n; ++i) touchPool.push_back(NewRecord());
+    made = size_t(n);
 }
 
 STTouchRef STTouchProxy::GetTouchById(int id) const {
@@ -140,8 +179,56 @@ STTouchRef STTouchProxy::GetTouchById(int id) const {
     return nullptr;
 }
 
+STTouchRef STTouchProxy::TakeRecord() {
+    if (policy.touchRecycling == ZuduzePolicy::TouchRecycling::FixedPool) {
+        if (touchPool.empty()) return nullptr;
+        STTouchRef rec = touchPool.back();
+        touchPool.pop_back();
+        return rec;
+    }
+    // The newest record no one else holds any more; a new one when every record is held.
+    for (auto it = touchPool.rbegin(); it != touchPool.rend(); ++it) {
+        if (it->use_count() == 1) {
+            STTouchRef rec = std::move(*it);
+            touchPool.erase(std::next(it).base());
+            return rec;
+        }
+    }
+    ++made;
+    return NewRecord();
+}
+
+const std::vector<engine::Touch>& STTouchProxy::Fingers() {
+    if (!policy.mouseAsFinger) return engine::Input::touches();
+    fingers = engine::Input::touches();
+    const engine::Vector3 m = engine::Input::mousePosition();
+    const engine::Vector2 pos{m.x, m.y};
+    engine::Touch mouse;
+    mouse.SetFingerId(kMouseFingerId);
+    mouse.SetPosition(pos);
+    mouse.SetDeltaTime(engine::Time::unscaledDeltaTime());
+    if (engine::Input::GetMouseButtonDown(0)) {
+        mouse.SetPhase(engine::TouchPhase::Began);
+        mouse.SetRawPosition(pos);
+        mouse.SetDeltaTime(0.0f);
+        mouseDown = true;
+    } else if (mouseDown && engine::Input::GetMouseButton(0)) {
+        mouse.SetPhase(pos == mousePrev ? engine::TouchPhase::Stationary : engine::TouchPhase::Moved);
+        mouse.SetDeltaPosition(pos - mousePrev);
+    } else if (mouseDown) {
+        mouse.SetPhase(engine::TouchPhase::Ended);
+        mouse.SetDeltaPosition(pos - mousePrev);
+        mouseDown = false;
+    } else {
+        return fingers;
+    }
+    mousePrev = pos;
+    fingers.push_back(mouse);
+    return fingers;
+}
+
 bool STTouchProxy::Update(DedozaZazad& st) {
-    const auto& touches = engine::Input::touches();
+    const auto& touches = Fingers();
     if (touches.empty()) return false;
     bool any = false;
     std::vector<STTouchRef> returned;
@@ -155,16 +242,20 @@ bool STTouchProxy::Update(DedozaZazad& st) {
                 touchList.erase(std::find(touchList.begin(), touchList.end(), stale));
                 returned.push_back(stale);
             }
-            if (touchPool.empty()) continue;
-            rec = touchPool.back();
-            touchPool.pop_back();
+            rec = TakeRecord();
+            if (!rec) continue;
             touchList.push_back(rec);
+            rec->UserData = nullptr;
             rec->Index = finger.fingerId();
             rec->State = STTouchState::Press;
             rec->FramesDown = 0;
             rec->Used = false;
             rec->HolderLayer = STTouch::kNoHolder;
             rec->StartPosition = finger.position();
+            rec->PrevPosition = finger.position();
+            rec->DeltaPosition = engine::Vector2(0.0f);
+            rec->StartTime = engine::Time::time();
+            rec->DeltaTime = finger.deltaTime();
             st.SubmitTouch(rec);
             break;
         }
@@ -177,6 +268,9 @@ bool STTouchProxy::Update(DedozaZazad& st) {
             }
             rec->State = STTouchState::Hold;
             rec->FramesDown += 1;
+            rec->DeltaTime = finger.deltaTime();
+            rec->DeltaPosition = finger.deltaPosition();
+            rec->PrevPosition = rec->Position;
             st.SubmitTouch(rec);
             break;
         case engine::TouchPhase::Ended:
@@ -187,6 +281,8 @@ bool STTouchProxy::Update(DedozaZazad& st) {
                 continue;
             }
             rec->State = STTouchState::Release;
+            rec->DeltaTime = finger.deltaTime();
+            if (policy.submitReleases) st.SubmitTouch(rec);
             touchList.erase(std::find(touchList.begin(), touchList.end(), rec));
             returned.push_back(rec);
             break;
@@ -201,11 +297,15 @@ bool STTouchProxy::Update(DedozaZazad& st) {
 }
 
 void STTouchProxy::ReleaseAllTouches() {
+    const STTouchState as =
+        policy.releaseAllAs == STTouchStateOnRelease::Cancel ? STTouchState::Cancel : STTouchState::Release;
     for (auto& t : touchList) {
-        t->State = STTouchState::Release;
+        t->State = as;
         touchPool.push_back(t);
     }
     touchList.clear();
+    // A mouse button still down is a finger no more until it is pressed again.
+    mouseDown = false;
 }
 
 // ---- the mouse's proxy

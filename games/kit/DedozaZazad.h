@@ -5,6 +5,8 @@
 //
 // Dispatch walks a snapshot of the handlers: one added during a dispatch is called from the next
 // frame, one removed during a dispatch is not called again, not even later in that dispatch.
+// A frame in which the UI event system holds a selected object releases every finger instead of
+// dispatching, when the game's policy asks for it (releaseWhileUiSelected).
 #pragma once
 
 #include "games/kit/Export.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/input/Touch.h"
 
 #include <functional>
 #include <memory>
@@ -57,11 +60,15 @@ public:
     DedozaZazad() = default;
     // A copy (Instantiate) takes the settings, not the proxy, records or handlers.
     DedozaZazad(const DedozaZazad& o)
-        : SingleBehaviour<DedozaZazad>(o), policy(o.policy), proxyKind(o.proxyKind), MainCamera(o.MainCamera) {}
+        : SingleBehaviour<DedozaZazad>(o), policy(o.policy), proxyKind(o.proxyKind), recordFactory(o.recordFactory),
+          MainCamera(o.MainCamera) {}
 
     // Set before the component starts.
     ZuduzePolicy policy;
     ProxyKind proxyKind = ProxyKind::ByPlatform;
+    // Makes the touch proxy's records: a game's own record type (plain records when empty).
+    using RecordFactory = std::function<STTouchRef()>;
+    RecordFactory recordFactory;
     // The camera of the touch conversions and the default camera of collider buttons.
     engine::Ref<engine::Camera> MainCamera;
 
@@ -76,13 +83,19 @@ public:
     static STTouchRef FilterTouch(const STTouchList& touches, STTouchState state, bool useUsedTouches);
     static STTouchRef FilterTouch(const STTouchList& touches, STTouchState state, const TouchCondition& condition,
                                   bool useUsedTouches);
+    // The first record passing the condition, whatever its state.
+    static STTouchRef FilterTouch(const STTouchList& touches, const TouchCondition& condition, bool useUsedTouches);
+    // The same lookups on this frame's records of the dispatcher in use (none without one).
+    static STTouchRef FilterTouch(STTouchState state, bool useUsedTouches);
+    static STTouchRef FilterTouch(STTouchState state, const TouchCondition& condition, bool useUsedTouches);
 
     // ReleaseAll, then no dispatch until Reactivate.
     void Deactivate();
     void Reactivate() { running = true; }
     bool IsRunning() const { return running; }
     bool IsStarted() const { return started; }
-    // Every held record to Release, and every handler called at once with an empty list.
+    // Every held record to Release (Cancel under policy.releaseAllAs), and every handler called at
+    // once with an empty list.
     void ReleaseAll();
 
     const STTouchList& ActiveTouches() const { return activeTouch; }
@@ -95,6 +108,9 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
+    // Whether the UI event system has a selected object (the UI took the touch).
+    static bool ButtonTookTheTouch();
+
 private:
     engine::Routine StartLater();
     void Dispatch(const STTouchList& touches);
@@ -106,24 +122,43 @@ private:
     bool running = false;
 };
 
-// A handheld device's proxy: policy.touchRecords pooled records, one per finger down.
+// A handheld device's proxy: pooled records, one per finger down (policy.touchRecords of them to
+// begin with; see ZuduzePolicy::touchRecycling for when they are reused and whether more are
+// made), and, with policy.mouseAsFinger, the left mouse button as one more finger.
 class GAMES_KIT_API STTouchProxy : public TouchProxy {
 public:
     static constexpr const char* kMissingFingerLog =
         "Could not find a active touch for this finger, this is NOT suppose to happen!";
+    // The finger id of the mouse's finger (the platform's ids are never negative).
+    static constexpr int kMouseFingerId = -1;
 
     explicit STTouchProxy(int records);
+    explicit STTouchProxy(const ZuduzePolicy& policy, DedozaZazad::RecordFactory factory = {});
     bool Update(DedozaZazad& st) override;
     void ReleaseAllTouches() override;
 
+    // Records in the pool (some may still be held by claimants under UnheldGrowing).
     size_t FreeRecords() const { return touchPool.size(); }
+    // Every record the proxy has made.
+    size_t MadeRecords() const { return made; }
     const STTouchList& TouchList() const { return touchList; }
 
 private:
     STTouchRef GetTouchById(int id) const;
+    STTouchRef TakeRecord();
+    // This frame's fingers: the platform's, then the mouse's.
+    const std::vector<engine::Touch>& Fingers();
 
+    STTouchRef NewRecord() const { return factory ? factory() : std::make_shared<STTouch>(); }
+
+    ZuduzePolicy policy;
+    DedozaZazad::RecordFactory factory;
     std::vector<STTouchRef> touchPool; // a stack: the last pushed is reused first
     STTouchList touchList;
+    size_t made = 0;
+    std::vector<engine::Touch> fingers;
+    bool mouseDown = false;
+    engine::Vector2 mousePrev{0.0f};
 };
 
 // A desktop's proxy: the left button, the right button, and the left button with left Alt, as

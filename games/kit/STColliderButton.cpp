@@ -81,7 +81,8 @@ void STColliderButton::ProcessTouches(const STTouchList& touches) {
                 isInside = false;
             }
             break;
-        case STTouchState::Release: {
+        case STTouchState::Release:
+        case STTouchState::Cancel: {
             const bool over = AllowRollout || HitTest(held->Position);
             touch = nullptr;
             if (over) OnSTColliderButtonRelease(*this, nullptr);
@@ -96,7 +97,7 @@ void STColliderButton::ProcessTouches(const STTouchList& touches) {
     for (const auto& t : touches) {
         if (!t) continue;
         if (AllowRollover) {
-            if (t->State == STTouchState::Release) continue;
+            if (t->Ended()) continue;
             Rollover = t->State == STTouchState::Hold;
             if (Take(t, true)) return;
         } else if (t->State == STTouchState::Press && !t->Used) {

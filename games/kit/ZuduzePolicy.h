@@ -7,6 +7,9 @@
 
 namespace GamesKit::Zuduze {
 
+// The state ReleaseAll leaves on the records of fingers still down.
+enum class STTouchStateOnRelease { Release, Cancel };
+
 struct ZuduzePolicy {
     // Touch records the touch proxy makes and pools; fingers beyond them are ignored for life.
     int touchRecords = 20;
@@ -30,6 +33,27 @@ struct ZuduzePolicy {
     // flat unless the set is a 3-D sound (then blended by its SpatialBlend), never with Doppler.
     enum class SourceSpace { PanLevel, FlatUnless3d };
     SourceSpace sourceSpace = SourceSpace::PanLevel;
+    // How the touch proxy reuses its records: a released record goes back to the pool at once and
+    // the pool never grows (FixedPool), or a record is handed out again only once no one else
+    // holds it (a claimant keeps its reference for as long as it follows the finger) and the pool
+    // makes a new record when none is free, so no finger is ever refused (UnheldGrowing).
+    enum class TouchRecycling { FixedPool, UnheldGrowing };
+    TouchRecycling touchRecycling = TouchRecycling::FixedPool;
+
+    // What the fingers still down read after ReleaseAll (a UI selection, a pause, Deactivate).
+    STTouchStateOnRelease releaseAllAs = STTouchStateOnRelease::Release;
+
+    // Whether a frame in which the UI event system has a selected object releases every touch
+    // instead of dispatching (the UI took the touch).
+    bool releaseWhileUiSelected = false;
+
+    // Whether the touch proxy also reads the left mouse button as one finger (kMouseFingerId)
+    // while it is down, so a desktop plays through the same records as a touch screen.
+    bool mouseAsFinger = false;
+
+    // Whether a finger's record is also in the list of the frame it ends in (its claimant follows
+    // it through its own reference either way).
+    bool submitReleases = false;
 
     bool operator==(const ZuduzePolicy&) const = default;
 };
@@ -50,5 +74,9 @@ inline const char* ToString(ZuduzePolicy::SourceSpace v) {
     return v == ZuduzePolicy::SourceSpace::FlatUnless3d ? "FlatUnless3d" : "PanLevel";
 }
 inline void PrintTo(ZuduzePolicy::SourceSpace v, std::ostream* os) { *os << ToString(v); }
+inline const char* ToString(ZuduzePolicy::TouchRecycling v) {
+    return v == ZuduzePolicy::TouchRecycling::FixedPool ? "FixedPool" : "UnheldGrowing";
+}
+inline void PrintTo(ZuduzePolicy::TouchRecycling v, std::ostream* os) { *os << ToString(v); }
 
 } // namespace GamesKit::Zuduze

@@ -10,6 +10,7 @@
 #include "games/plant_lab/kit/AudioLibrary.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/PlantTemplate.h"
+#include "games/plant_lab/kit/RegisterTouchKit.h"
 
 #include "hosting/project/ContentInfo.h"
 #include "hosting/project/LayerMask.h"
@@ -57,4 +58,7 @@ void RegisterGamesPlantLab() {
     Gruvio::RegisterGameManager();
     Gruvio::RegisterPlantCharacterBase();
     Gruvio::RegisterSceneManagers();
+    // The toolkit's touch library and touch system, buttons, screen adaptation and developer
+    // components.
+    Gruvio::RegisterTouchKit();
 }

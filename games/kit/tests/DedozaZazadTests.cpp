@@ -4,6 +4,9 @@
 #include "games/kit/DedozaZazad.h"
 #include "games/kit/tests/ZuduzeFixture.h"
 
+#include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -271,6 +274,149 @@ TEST_F(ZuduzeDispatcher, NothingIsDispatchedBeforeTheSecondFrameEnds) {
     EXPECT_EQ(DedozaZazad::Instance().get(), st.get());
 }
 
+// The policy of a game whose claimants keep records past their fingers' end (pooled, retained
+// records), whose releases read Cancel, and whose desktop plays through the touch records.
+ZuduzePolicy KeptRecordsPolicy(int records) {
+    ZuduzePolicy p;
+    p.touchRecords = records;
+    p.touchRecycling = ZuduzePolicy::TouchRecycling::UnheldGrowing;
+    p.releaseAllAs = STTouchStateOnRelease::Cancel;
+    p.releaseWhileUiSelected = true;
+    p.mouseAsFinger = true;
+    p.submitReleases = true;
+    return p;
+}
+
+TEST_F(ZuduzeDispatcher, AHeldRecordIsNotReusedAndAReusedOneStartsFresh) {
+    auto st = MakeDispatcher(DedozaZazad::ProxyKind::Touch, KeptRecordsPolicy(1));
+    std::vector<std::string> calls;
+    Handler h{"h", &calls, true};
+    st->AddTouchDelegate(h.Delegate(), 0);
+    auto* proxy = dynamic_cast<STTouchProxy*>(st->Proxy());
+    ASSERT_NE(proxy, nullptr);
+
+    // A finger that moves, so its record carries a step, then lifts; its claimant keeps it.
+    Frame({FingerDown(1, 100, 100)});
+    STTouchRef kept = h.seen;
+    ASSERT_TRUE(kept);
+    Frame({FingerMove(1, 140, 100)});
+    EXPECT_EQ(kept->DeltaPosition, engine::Vector2(40, 0));
+    EXPECT_EQ(kept->PrevPosition, engine::Vector2(100, 640 - 100));
+    Frame({FingerUp(1, 140, 100)});
+    EXPECT_EQ(h.lastListSize, 1u) << "the ending record is in its last frame's list";
+    EXPECT_EQ(kept->State, STTouchState::Release);
+
+    // A second finger while the first record is still held: a new record, the kept one untouched.
+    Frame({FingerDown(2, 300, 300)});
+    ASSERT_TRUE(h.seen);
+    STTouchRef second = h.seen;
+    EXPECT_NE(second, kept);
+    EXPECT_EQ(kept->State, STTouchState::Release);
+    EXPECT_EQ(proxy->MadeRecords(), 2u) << "the pool grows instead of refusing the finger";
+    Frame({FingerUp(2, 300, 300)});
+
+    // Let go of both: the next press reuses one of them, with nothing of its last finger left.
+    const STTouch* oldFirst = kept.get();
+    const STTouch* oldSecond = second.get();
+    kept = nullptr;
+    second = nullptr;
+    Frames(2, 0.25);
+    Frame({FingerDown(3, 500, 100)});
+    ASSERT_TRUE(h.seen);
+    EXPECT_TRUE(h.seen.get() == oldFirst || h.seen.get() == oldSecond);
+    EXPECT_EQ(proxy->MadeRecords(), 2u);
+    EXPECT_EQ(h.seen->State, STTouchState::Press);
+    EXPECT_EQ(h.seen->DeltaPosition, engine::Vector2(0.0f));
+    EXPECT_EQ(h.seen->PrevPosition, h.seen->StartPosition);
+    EXPECT_EQ(h.seen->Position, h.seen->StartPosition);
+    EXPECT_FLOAT_EQ(h.seen->StartTime, engine::Time::time());
+    EXPECT_GT(h.seen->StartTime, 0.5f);
+    EXPECT_FALSE(h.seen->UserData);
+}
+
+TEST_F(ZuduzeDispatcher, ASelectedUiObjectOrAPauseCancelsEveryFingerOnce) {
+    struct Case {
+        const char* name;
+        bool pause; // else a UI object is selected
+    };
+    for (const Case c : {Case{"a UI object selected", false}, Case{"the app paused", true}}) {
+        SCOPED_TRACE(c.name);
+        engine::Input::ResetForTesting();
+        engine::Input::Install();
+        auto st = MakeDispatcher(DedozaZazad::ProxyKind::Touch, KeptRecordsPolicy(4));
+        std::vector<std::string> calls;
+        Handler a{"a", &calls, true}, b{"b", &calls, true};
+        st->AddTouchDelegate(a.Delegate(), 2);
+        st->AddTouchDelegate(b.Delegate(), 1);
+        Frame({FingerDown(1, 100, 100), FingerDown(2, 200, 100)});
+        ASSERT_TRUE(a.seen && b.seen);
+        const STTouchRef first = a.seen, second = b.seen;
+        calls.clear();
+
+        auto selected = engine::GameObject::Create("selected");
+        if (c.pause) {
+            st->OnApplicationPause(true);
+        } else {
+            engine::EventSystem::current()->SetSelectedGameObject(selected);
+            Frame({FingerMove(1, 120, 100)});
+        }
+        EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(a.lastListSize, 0u);
+        EXPECT_EQ(b.lastListSize, 0u);
+        EXPECT_EQ(first->State, STTouchState::Cancel);
+        EXPECT_EQ(second->State, STTouchState::Cancel);
+        EXPECT_TRUE(first->Ended());
+        if (auto* es = engine::EventSystem::currentOrNull()) es->SetSelectedGameObject(nullptr);
+        engine::Object::DestroyImmediate(st->gameObject());
+    }
+}
+
+TEST_F(ZuduzeDispatcher, TheMouseIsOneFingerOfTheTouchRecords) {
+    using namespace engine::testing;
+    auto st = MakeDispatcher(DedozaZazad::ProxyKind::Touch, KeptRecordsPolicy(2));
+    std::vector<std::string> calls;
+    Handler h{"h", &calls};
+    st->AddTouchDelegate(h.Delegate(), 0);
+    STTouchRef mouse;
+    struct Step {
+        const char* name;
+        std::vector<SDL_Event> events;
+        size_t listed; // 0: no call
+        STTouchState state;
+        engine::Vector2 delta;
+    };
+    const Step steps[] = {
+        {"nothing", {}, 0, STTouchState::Release, {0, 0}},
+        {"left down", {MouseDown(100, 100)}, 1, STTouchState::Press, {0, 0}},
+        {"held still", {}, 1, STTouchState::Hold, {0, 0}},
+        {"dragged", {MouseMove(130, 90)}, 1, STTouchState::Hold, {30, 10}},
+        {"dragged with a finger down beside it",
+         {MouseMove(140, 90), FingerDown(5, 600, 300)},
+         2,
+         STTouchState::Hold,
+         {10, 0}},
+        {"left up", {MouseUp(140, 90), FingerUp(5, 600, 300)}, 2, STTouchState::Release, {10, 0}},
+        {"right button: not a finger", {MouseDown(10, 10, SDL_BUTTON_RIGHT)}, 0, STTouchState::Release, {10, 0}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        calls.clear();
+        h.seen = nullptr;
+        for (const auto& e : s.events) engine::Input::ProcessEvent(e);
+        Frame();
+        EXPECT_EQ(calls.size(), s.listed ? 1u : 0u);
+        if (s.listed) {
+            EXPECT_EQ(h.lastListSize, s.listed);
+            if (!mouse) mouse = st->ActiveTouches().front();
+        }
+        if (!mouse) continue;
+        EXPECT_EQ(mouse->Index, STTouchProxy::kMouseFingerId);
+        EXPECT_EQ(mouse->State, s.state);
+        EXPECT_EQ(mouse->DeltaPosition, s.delta);
+        EXPECT_EQ(mouse->StartPosition, engine::Vector2(100, 640 - 1 - 100)); // the mouse counts pixel rows
+    }
+}
+
 TEST(ZuduzeFilterTouch, FirstRecordInTheStateAndFreeUnlessUsedOnesCount) {
     auto rec = [](STTouchState s, bool used, int index) {
         auto t = std::make_shared<STTouch>();
@@ -297,6 +443,13 @@ TEST(ZuduzeFilterTouch, FirstRecordInTheStateAndFreeUnlessUsedOnesCount) {
             list, c.state, [&](const STTouch& t) { return t.Index >= c.minIndex; }, c.useUsed);
         EXPECT_EQ(found ? found->Index : 0, c.expected);
     }
+    // Any state: the first passing the condition (used ones skipped unless asked for).
+    const auto even = [](const STTouch& t) { return t.Index % 2 == 0; };
+    EXPECT_EQ(DedozaZazad::FilterTouch(list, even, false)->Index, 4);
+    EXPECT_EQ(DedozaZazad::FilterTouch(list, even, true)->Index, 2);
+    // Without a dispatcher the frame's lookups find nothing.
+    EXPECT_EQ(DedozaZazad::FilterTouch(STTouchState::Press, false), nullptr);
+    EXPECT_EQ(DedozaZazad::FilterTouch(STTouchState::Press, even, true), nullptr);
     // The only press used: none unless used ones count.
     const STTouchList onlyUsed{rec(STTouchState::Press, true, 7)};
     EXPECT_EQ(DedozaZazad::FilterTouch(onlyUsed, STTouchState::Press, false), nullptr);

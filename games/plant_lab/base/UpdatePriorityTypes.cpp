@@ -10,6 +10,10 @@ namespace Gruvio {
 const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
     static const std::vector<std::string> types = {
         // (the lab's scene controllers, managers and plant parts come here as they are built)
+        // Buttons (kit/).
+        "Gruvio.UiButton",
+        "Gruvio.UiAnimationCurveButton",
+        "Gruvio.BasicButton",
     };
     return types;
 }

@@ -1,0 +1,45 @@
+// The annotations the plant lab's configuration fields carry for an inspector: each only keeps
+// its arguments, for tools that show and edit the fields. EnumMaskAttribute (an int field edited
+// as a mask over an enumeration's names) is the shared toolkit's.
+#pragma once
+
+#include "games/kit/EnumMaskAttribute.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Gruvio {
+
+using GamesKit::Zuduze::EnumMaskAttribute;
+
+// Edit an enumeration field as a set of flags, with a filter name.
+struct EnumFlagsAttribute {
+    std::string filterName;
+    explicit EnumFlagsAttribute(std::string filter = {}) : filterName(std::move(filter)) {}
+};
+
+// A note shown above the field.
+struct InspectorNoteAttribute {
+    std::string header;
+    std::string message;
+    InspectorNoteAttribute(std::string h, std::string m = {}) : header(std::move(h)), message(std::move(m)) {}
+};
+
+// A two-value range edited within [min, max]; useFloat is false for the int form.
+struct MinMaxRangeAttribute {
+    float range[2] = {0.0f, 0.0f};
+    bool useFloat = false;
+    MinMaxRangeAttribute(int min, int max) : range{static_cast<float>(min), static_cast<float>(max)}, useFloat(false) {}
+    MinMaxRangeAttribute(float min, float max) : range{min, max}, useFloat(true) {}
+};
+
+// An int picked from a named list.
+struct IntListAttribute {
+    std::vector<std::string> Names;
+    std::vector<int> Values;
+    IntListAttribute(std::vector<std::string> names, std::vector<int> values)
+        : Names(std::move(names)), Values(std::move(values)) {}
+};
+
+} // namespace Gruvio
