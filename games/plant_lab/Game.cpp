@@ -11,6 +11,7 @@
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/PlantTemplate.h"
 #include "games/plant_lab/kit/RegisterTouchKit.h"
+#include "games/plant_lab/scenes/LabScene.h"
 
 #include "hosting/project/ContentInfo.h"
 #include "hosting/project/LayerMask.h"
@@ -61,4 +62,6 @@ void RegisterGamesPlantLab() {
     // The toolkit's touch library and touch system, buttons, screen adaptation and developer
     // components.
     Gruvio::RegisterTouchKit();
+    // The scene controllers, the lab's pieces and the scene "Lab".
+    Gruvio::RegisterLabScenes();
 }

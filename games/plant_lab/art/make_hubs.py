@@ -10,9 +10,9 @@ import sys
 
 from data_files import asset_path, resource, write_json
 
-# A plant's call is the sound set of its clip in the game's scope.
+# A plant's call is the sound set of its clip in the game's scope (make_sounds.py writes the clip).
 def call(plant):
-    return {'kind': 'effect', 'clips': [f'Sounds/{plant}_call.wav'], 'baseVolume': 0.9, 'randomPitch': True,
+    return {'kind': 'effect', 'clips': [f'Audio/Calls/{plant}.ogg'], 'baseVolume': 0.9, 'randomPitch': True,
             'pitchRange': [0.95, 1.05]}
 
 
@@ -47,6 +47,9 @@ PLANTS = [
 ]
 
 # Voice clips and the mouth states they open (by the mouth animator's state names).
+# The plants draw with the colour swap shader, which takes the colour set as _Color1.._Color4.
+PLANT_SHADER = 'Pipkin/Content/Gruvio/Custom/ColorSwap'
+
 VOICE_TO_MOUTH = [
     ('Hello', 'MouthTalk'), ('Happy', 'MouthSmileOpen'), ('Surprised', 'MouthSurprised'), ('Yawn', 'MouthYawn'),
 ]
@@ -68,7 +71,8 @@ def main(out):
         name = template_name(plant)
         write_json(resource(out, 'Plants', name + '_prefab.prefab.json'),
                    {'$template': 'Gruvio.PlantTemplate', 'name': name,
-                    'model': asset_path('Models', plant['type'] + '.mesh'), 'scale': plant['scale']})
+                    'model': asset_path('Models', plant['type'] + '.mesh'), 'scale': plant['scale'],
+                    'shader': PLANT_SHADER})
 
 
 if __name__ == '__main__':

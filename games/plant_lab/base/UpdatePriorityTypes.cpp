@@ -9,7 +9,15 @@ namespace Gruvio {
 
 const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
     static const std::vector<std::string> types = {
-        // (the lab's scene controllers, managers and plant parts come here as they are built)
+        // Scene controllers (scenes/): first, so that a scene's controller sets up and ticks
+        // before what it looks after.
+        "Gruvio.SceneController",
+        "Gruvio.LabController",
+        // The lab's pieces (scenes/): the camera follows the finger before the plant and the
+        // seed packet tick.
+        "Gruvio.LabCameraPan",
+        "Gruvio.PlantGreeter",
+        "Gruvio.SeedPacketButton",
         // Buttons (kit/).
         "Gruvio.UiButton",
         "Gruvio.UiAnimationCurveButton",

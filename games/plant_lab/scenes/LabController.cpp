@@ -1,0 +1,312 @@
+// The lab's controller, its plant's greeting, its panning camera and its seed packet.
+#include "games/plant_lab/scenes/LabController.h"
+
+#include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/game/PlantManager.h"
+#include "games/plant_lab/kit/AmbienceSnippetsContent.h"
+#include "games/plant_lab/kit/AudioHub.h"
+#include "games/plant_lab/kit/AudioManager.h"
+#include "games/plant_lab/kit/TouchSystem.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Gruvio {
+
+namespace {
+
+// The plant's tap area: the box round its drawn model, in the root's space (a child-sized box when
+// the model draws nothing).
+void AddPlantTapArea(PlantCharacterBase& plant, PlantGreeter& greeter) {
+    auto root = plant.gameObject();
+    auto box = root->AddComponent<engine::BoxCollider>();
+    engine::Vector3 size{1.0f, 1.1f, 0.6f};
+    engine::Vector3 center{0.0f, 0.55f, 0.0f};
+    bool any = false;
+    engine::Bounds world;
+    for (const auto& renderer : root->GetComponentsInChildren<engine::Renderer>()) {
+        if (!any) world = renderer->bounds();
+        else world.Encapsulate(renderer->bounds());
+        any = true;
+    }
+    const engine::Vector3 scale = root->transform()->lossyScale();
+    if (any && scale.x > 0.0f && scale.y > 0.0f && scale.z > 0.0f) {
+        size = world.size() / scale;
+        center = root->transform()->InverseTransformPoint(world.center);
+    }
+    box->SetSize(size);
+    box->SetCenter(center);
+    greeter.collider = box;
+    greeter.animation = root->GetComponentInChildren<engine::Animation>();
+}
+
+} // namespace
+
+// [SECTION] LabController ---------------------------------------------------------------------------
+
+engine::Ref<LabController> LabController::Current() { return SceneController::Current().As<LabController>(); }
+
+void LabController::Setup() {
+    SceneController::Setup();
+    // The back button's click sounds as it is let go over it.
+    if (backButton && AudioHub::general) backButton->pressSound = AudioHub::general->backButton;
+    if (musicSnippets)
+        if (auto snippets = musicSnippets->content<AmbienceSnippetsContent>()) snippets->LoadSnippets();
+    ShowCurrentPlant();
+}
+
+void LabController::ShowCurrentPlant() {
+    auto manager = GameManager::Instance();
+    if (!manager || !manager->plantManager || !manager->applicationDataManager) return;
+    auto& plants = *manager->plantManager;
+    auto& data = *manager->applicationDataManager;
+    int id = data.GetCurrentPlantId();
+    if (!data.GetDataForPlantId(id)) {
+        // A save whose current plant is gone opens on the first unlocked plant (and says so).
+        const auto unlocked = plants.GetBlueprintsOfUnlockedPlants();
+        const PlantTypeID type = unlocked.empty() ? PlantManager::DEFAULT_PLANT_TYPE() : unlocked.front()->type;
+        id = data.GetOrCreatePlantIDForType(type);
+        engine::Debug::LogWarning("[LabController] The saved current plant is missing; showing the first plant");
+        data.SetCurrentPlantId(id);
+    }
+    if (currentPlant) engine::Object::Destroy(currentPlant->gameObject());
+    currentPlant = plants.InstantiatePlant(id, plantSpot);
+    if (!currentPlant) return;
+    currentPlant->transform()->SetLocalScale(engine::Vector3(plantScale));
+    auto greeter = currentPlant->gameObject()->AddComponent<PlantGreeter>();
+    AddPlantTapArea(*currentPlant, *greeter);
+}
+
+bool LabController::SwapPlant() {
+    auto manager = GameManager::Instance();
+    if (!manager || !manager->plantManager || !manager->applicationDataManager || IsLoadingScene()) return false;
+    const auto unlocked = manager->plantManager->GetBlueprintsOfUnlockedPlants();
+    if (unlocked.size() < 2) return false;
+    const PlantTypeID now = currentPlant && currentPlant->blueprint ? currentPlant->blueprint->type : PlantTypeID::None;
+    size_t at = 0;
+    for (size_t i = 0; i < unlocked.size(); ++i)
+        if (unlocked[i]->type == now) at = i;
+    const PlantTypeID next = unlocked[(at + 1) % unlocked.size()]->type;
+    auto& data = *manager->applicationDataManager;
+    data.SetCurrentPlantId(data.GetOrCreatePlantIDForType(next));
+    // The child's choice is on the disk before the new plant shows.
+    Save();
+    ShowCurrentPlant();
+    ++_swaps;
+    return true;
+}
+
+bool LabController::ShouldReceiveTouch(const STTouchRef& touch) {
+    if (!backButton || !touch || touch->Used || IsLoadingScene()) return false;
+    return backButton->InterestedInTouch(touch, true, guiCamera.get());
+}
+
+void LabController::ReceiveTouch(const STTouchRef& touch) {
+    backButton->TakeTouch(touch);
+    backButton->Press(true);
+}
+
+void LabController::TickBackButton() {
+    if (!backButton || !backButton->touch) return;
+    const STTouchRef touch = backButton->touch;
+    const bool over = backButton->InterestedInTouch(touch, false, guiCamera.get());
+    if (!touch->Ended()) {
+        backButton->UpdateOnButton(over);
+        return;
+    }
+    backButton->ReleaseTouch();
+    if (over && touch->State == STTouchState::Release) {
+        backButton->Release(true);
+        LeaveGame();
+        return;
+    }
+    backButton->ReleaseOutside(true);
+}
+
+void LabController::Tick() {
+    SceneController::Tick();
+    if (IsLoadingScene()) return;
+    // The back button hides as it sets up (after this controller) and grows in on the first tick.
+    if (backButton && !_backButtonShown) {
+        _backButtonShown = true;
+        backButton->Appear();
+    }
+    TickBackButton();
+    if (IsLoadingScene()) return;
+    // The back key (a desktop's Escape, a phone's back) leaves as the button does.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        LeaveGame();
+        return;
+    }
+    if (musicSnippets)
+        if (auto snippets = musicSnippets->content<AmbienceSnippetsContent>()) snippets->PlayWhenQuiet();
+}
+
+void LabController::Destroy() {
+    if (backButton) backButton->ReleaseTouch();
+    backButton = nullptr;
+    labCameraController = nullptr;
+    SceneController::Destroy();
+}
+
+// [SECTION] PlantGreeter ------------------------------------------------------------------------------
+
+void PlantGreeter::Setup() {
+    if (!animation) return;
+    if (auto* idle = animation->GetState(kIdleClip)) idle->SetWrapMode(engine::WrapMode::Loop);
+    if (auto* hello = animation->GetState(kHelloClip)) hello->SetWrapMode(engine::WrapMode::Once);
+    animation->Play(kIdleClip);
+}
+
+void PlantGreeter::Greet() {
+    ++_greetings;
+    if (animation && animation->HasClip(kHelloClip)) {
+        animation->CrossFade(kHelloClip, 0.1f);
+        animation->CrossFadeQueued(kIdleClip, 0.25f);
+    }
+    auto plant = gameObject()->GetComponent<PlantCharacterBase>();
+    if (plant && plant->blueprint)
+        AudioManager::PlayEffect(plant->blueprint->UniqueCall(), transform()->position(), -1.0f, -1.0f);
+}
+
+bool PlantGreeter::ShouldReceiveTouch(const STTouchRef& touch) {
+    if (!touch || touch->Used || touch->State != STTouchState::Press || _pan || !collider) return false;
+    auto cam = engine::Camera::main();
+    if (!cam) return false;
+    engine::RaycastHit hit;
+    return collider->Raycast(touch->ToRay(cam.get()), hit, kRayLength);
+}
+
+void PlantGreeter::ReceiveTouch(const STTouchRef& touch) {
+    auto touches = TouchSystem::Instance();
+    if (!touches) return;
+    _pan = touches->AcquireRetainedTouchState<PanState>();
+    _pan->Setup(touch, &PanState::RawPosition);
+}
+
+void PlantGreeter::Tick() {
+    if (!_pan || !_pan->IsEnded()) return;
+    // A finger lifted where it came down is a tap; a drag over the plant is not a greeting.
+    const bool tapped = !_pan->Touch->IsOutsideTapMovementThreshold() && !_pan->IsCancelled();
+    _pan->Unretain();
+    _pan = nullptr;
+    if (tapped) Greet();
+}
+
+void PlantGreeter::Destroy() {
+    if (_pan) _pan->Unretain();
+    _pan = nullptr;
+    animation = nullptr;
+    collider = nullptr;
+}
+
+// [SECTION] LabCameraPan ------------------------------------------------------------------------------
+
+void LabCameraPan::Setup() {
+    if (!labCamera) labCamera = gameObject()->GetComponent<engine::Camera>();
+    _startX = transform()->position().x;
+}
+
+float LabCameraPan::WorldPerPixel() const {
+    if (!labCamera) return 0.0f;
+    const float distance = std::max(0.1f, dragPlaneZ - labCamera->transform()->position().z);
+    const float height = static_cast<float>(std::max(1, engine::Screen::height()));
+    return 2.0f * distance * std::tan(engine::Mathf::Deg2Rad * labCamera->fieldOfView() * 0.5f) / height;
+}
+
+float LabCameraPan::MaxOffset() const {
+    if (!labCamera) return 0.0f;
+    const float distance = std::max(0.1f, backWallZ - labCamera->transform()->position().z);
+    const float halfWidth = distance * std::tan(engine::Mathf::Deg2Rad * labCamera->fieldOfView() * 0.5f) *
+                            std::max(0.1f, labCamera->aspect());
+    return std::max(0.0f, roomHalfWidth - halfWidth);
+}
+
+bool LabCameraPan::ShouldReceiveTouch(const STTouchRef& touch) {
+    return touch && !touch->Used && touch->State == STTouchState::Press && !_pan;
+}
+
+void LabCameraPan::ReceiveTouch(const STTouchRef& touch) {
+    auto touches = TouchSystem::Instance();
+    if (!touches) return;
+    _pan = touches->AcquireRetainedTouchState<PanState>();
+    _pan->Setup(touch, &PanState::RawPosition);
+    _velocity = 0.0f;
+}
+
+void LabCameraPan::Tick() {
+    const float dt = engine::Time::deltaTime();
+    float step = 0.0f;
+    if (_pan) {
+        if (_pan->IsEnded()) {
+            _pan->Unretain();
+            _pan = nullptr;
+        } else {
+            // The room follows the finger: the camera moves the other way.
+            step = -_pan->Touch->DeltaPosition.x * WorldPerPixel();
+            if (dt > 0.0f) _velocity = step / dt;
+        }
+    } else if (_velocity != 0.0f) {
+        step = _velocity * dt;
+        _velocity *= std::exp(-glideDamping * dt);
+        if (std::abs(_velocity) < 0.01f) _velocity = 0.0f;
+    }
+    const float limit = MaxOffset();
+    engine::Vector3 at = transform()->position();
+    const float x = std::clamp(at.x + step, _startX - limit, _startX + limit);
+    if (x != at.x + step) _velocity = 0.0f;
+    if (x == at.x) return;
+    at.x = x;
+    transform()->SetPosition(at);
+}
+
+void LabCameraPan::Destroy() {
+    if (_pan) _pan->Unretain();
+    _pan = nullptr;
+    labCamera = nullptr;
+}
+
+// [SECTION] SeedPacketButton --------------------------------------------------------------------------
+
+namespace {
+constexpr float kBounceDuration = 0.45f;
+}
+
+void SeedPacketButton::Setup() {
+    BasicButton::Setup();
+    _restScale = transform()->localScale();
+}
+
+void SeedPacketButton::Tick() {
+    BasicButton::Tick();
+    if (_bounceStart < 0.0f) return;
+    const float t = (engine::Time::time() - _bounceStart) / kBounceDuration;
+    if (t >= 1.0f) {
+        _bounceStart = -1.0f;
+        transform()->SetLocalScale(_restScale);
+        return;
+    }
+    // A squash and a springy rise, dying away.
+    const float s = 1.0f + 0.18f * std::sin(t * 3.0f * engine::Mathf::PI) * (1.0f - t);
+    transform()->SetLocalScale({_restScale.x * (2.0f - s), _restScale.y * s, _restScale.z});
+}
+
+void SeedPacketButton::OnTap() {
+    ++_taps;
+    _bounceStart = engine::Time::time();
+    if (auto lab = LabController::Current()) lab->SwapPlant();
+}
+
+} // namespace Gruvio

@@ -1,0 +1,159 @@
+// The lab scene's controller and the pieces a child plays with in the first lab:
+//   LabController     the lab's scene controller: shows the saved current plant on its spot,
+//                     swaps it for the child's next plant when the seed packet is tapped (the
+//                     choice saved at once), takes the back button's finger (interface priority)
+//                     and leaves home on its release over the button (or on the back key), and
+//                     plays the ambience snippets while the music preference is on
+//   PlantGreeter      on the current plant: idles ("Idle"); a tap on the plant waves "Hello" with
+//                     the plant's own call, then idles again
+//   LabCameraPan      on the main camera: a finger nobody else wants pans the room sideways,
+//                     clamped so the view stays inside the room, gliding to rest on release
+//   SeedPacketButton  the seed packet: a world button whose tap swaps the plant, with a bounce
+#pragma once
+
+#include "games/plant_lab/Export.h"
+
+#include "games/plant_lab/base/AppContentSelector.h"
+#include "games/plant_lab/base/ITouchReceiver.h"
+#include "games/plant_lab/base/UpdateManagedBehaviour.h"
+#include "games/plant_lab/kit/BasicButton.h"
+#include "games/plant_lab/kit/PanState.h"
+#include "games/plant_lab/kit/UiAnimationCurveButton.h"
+#include "games/plant_lab/scenes/SceneController.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+
+namespace engine {
+class Animation;
+class Collider;
+class Transform;
+} // namespace engine
+
+namespace Gruvio {
+
+class LabCameraPan;
+
+class GAMES_PLANT_LAB_API LabController : public SceneController, public ITouchReceiver {
+public:
+    // Where the current plant stands, and its size there.
+    engine::Ref<engine::Transform> plantSpot;
+    float plantScale = 1.5f;
+    engine::Ref<UiAnimationCurveButton> backButton;
+    // The room's panning camera.
+    engine::Ref<LabCameraPan> labCameraController;
+    // The edition's ambience snippets (an AmbienceSnippetsContent).
+    engine::Ref<AppContentSelector> musicSnippets;
+
+    // The running lab's controller, or null.
+    static engine::Ref<LabController> Current();
+
+    // Makes the saved current plant on the spot (the first unlocked plant when the saved one is
+    // gone), idling, in place of the one shown.
+    void ShowCurrentPlant();
+    // The seed packet's swap: the unlocked plant after the current one (in the hub's order, round
+    // to the first), saved at once as the current plant and shown. False when there is no other.
+    bool SwapPlant();
+    // How many times the plant was swapped (tests read it).
+    int swaps() const { return _swaps; }
+
+    void Setup() override;
+    void Tick() override;
+    bool ShouldReceiveTouch(const STTouchRef& touch) override;
+    void ReceiveTouch(const STTouchRef& touch) override;
+    int GetTouchPriority() const override { return static_cast<int>(TouchPriority::Gui); }
+
+protected:
+    void Destroy() override;
+
+private:
+    void TickBackButton();
+    int _swaps = 0;
+    bool _backButtonShown = false;
+};
+
+class GAMES_PLANT_LAB_API PlantGreeter : public UpdateManagedBehaviour,
+                                         public ISetuppable,
+                                         public ITickable,
+                                         public ITouchReceiver {
+public:
+    static constexpr const char* kIdleClip = "Idle";
+    static constexpr const char* kHelloClip = "Hello";
+    // The ray from the main camera reaches this far.
+    static constexpr float kRayLength = 50.0f;
+
+    // The plant's tap area (made with it).
+    engine::Ref<engine::Collider> collider;
+    // The plant's clips (on the model's root).
+    engine::Ref<engine::Animation> animation;
+
+    // Waves "Hello" with the plant's own call, then idles again.
+    void Greet();
+    int greetings() const { return _greetings; }
+
+    void Setup() override;
+    int GetPriortyLevel() override { return 0; }
+    void Tick() override;
+    bool ShouldReceiveTouch(const STTouchRef& touch) override;
+    void ReceiveTouch(const STTouchRef& touch) override;
+    int GetTouchPriority() const override { return static_cast<int>(TouchPriority::Game); }
+
+protected:
+    void Destroy() override;
+
+private:
+    std::shared_ptr<PanState> _pan;
+    int _greetings = 0;
+};
+
+class GAMES_PLANT_LAB_API LabCameraPan : public UpdateManagedBehaviour,
+                                         public ISetuppable,
+                                         public ITickable,
+                                         public ITouchReceiver {
+public:
+    // The room's walls (x) and its back wall (z): the view never shows past them.
+    float roomHalfWidth = 6.7f;
+    float backWallZ = 3.2f;
+    // The plane the finger drags (the plant's): a finger's step there is the camera's step.
+    float dragPlaneZ = 0.0f;
+    // How quickly a glide after release dies away (per second).
+    float glideDamping = 6.0f;
+    engine::Ref<engine::Camera> labCamera;
+
+    // The camera's x limits for the screen's shape now ([-m, m], m = 0 when the room fills it).
+    float MaxOffset() const;
+    bool IsPanning() const { return static_cast<bool>(_pan); }
+
+    void Setup() override;
+    int GetPriortyLevel() override { return 0; }
+    void Tick() override;
+    bool ShouldReceiveTouch(const STTouchRef& touch) override;
+    void ReceiveTouch(const STTouchRef& touch) override;
+    int GetTouchPriority() const override { return static_cast<int>(TouchPriority::Camera); }
+
+protected:
+    void Destroy() override;
+
+private:
+    float WorldPerPixel() const;
+    std::shared_ptr<PanState> _pan;
+    float _velocity = 0.0f;
+    float _startX = 0.0f;
+};
+
+class GAMES_PLANT_LAB_API SeedPacketButton : public BasicButton {
+public:
+    void Setup() override;
+    void Tick() override;
+    void OnTap() override;
+    int taps() const { return _taps; }
+
+private:
+    engine::Vector3 _restScale{1.0f};
+    float _bounceStart = -1.0f;
+    int _taps = 0;
+};
+
+} // namespace Gruvio

@@ -1,0 +1,294 @@
+// The lab scene, built in code (see the header).
+//
+// [SECTION] Shared pieces
+// [SECTION] The room
+// [SECTION] The interface
+// [SECTION] The scene
+// [SECTION] Registration
+#include "games/plant_lab/scenes/LabScene.h"
+
+#include "games/plant_lab/base/AppContentSelector.h"
+#include "games/plant_lab/base/LayerMask.h"
+#include "games/plant_lab/base/UpdateManager.h"
+#include "games/plant_lab/base/UpdatePriorityHub.h"
+#include "games/plant_lab/game/AnimationCurveManager.h"
+#include "games/plant_lab/game/CameraManager.h"
+#include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/kit/AmbienceSnippetsContent.h"
+#include "games/plant_lab/kit/AudioHub.h"
+#include "games/plant_lab/kit/AudioLibrary.h"
+#include "games/plant_lab/kit/ScopedAssets.h"
+#include "games/plant_lab/kit/TouchLibrary.h"
+#include "games/plant_lab/kit/TouchSystem.h"
+#include "games/plant_lab/kit/UiAnimationCurveButton.h"
+#include "games/plant_lab/scenes/LabController.h"
+#include "games/plant_lab/scenes/SceneController.h"
+#include "games/plant_lab/scenes/ShellBridge.h"
+
+#include "games/kit/AspectRatioFOV.h"
+
+#include "framework/presentation/Navigation/SceneController.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeOf.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+namespace Gruvio {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+// [SECTION] Shared pieces --------------------------------------------------------------------------
+
+// The scene's root, which the scene navigator shows, hides and unloads the lab by.
+class LabSceneRoot : public VumoNavigation::SceneController {};
+
+// The greenhouse's warm air behind everything.
+constexpr engine::Color kLabSky{0.98f, 0.88f, 0.74f, 1.0f};
+// The camera: in front of the room, a little above the plant, looking slightly down into it.
+constexpr Vector3 kCameraAt{0.0f, 1.7f, -5.2f};
+constexpr Vector3 kCameraLooksAt{0.0f, 1.25f, 2.0f};
+// The interface: 10 units tall, the back button's disc 1.3 units across, a finger's width from
+// the corner.
+constexpr float kUiHalfHeight = 5.0f;
+constexpr float kBackButtonSize = 1.3f;
+constexpr float kBackButtonMargin = 0.35f;
+
+Ref<GameObject> AddChild(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
+    auto go = GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+int Layer(const char* name, int fallback) {
+    const int layer = LayerMask::NameToLayer(name);
+    return layer >= 0 ? layer : fallback;
+}
+
+// A prop of the lab drawn with the props' vertex-colour material; its mesh missing is logged and
+// the object stays empty.
+Ref<GameObject> AddProp(const Ref<GameObject>& parent, const std::string& model, Vector3 at, int layer) {
+    auto go = AddChild(parent, model, at);
+    go->SetLayer(layer);
+    auto mesh = ScopedAssets::Load<engine::Mesh>("Models/" + model + ".mesh");
+    if (!mesh) {
+        engine::Debug::LogWarning("[Lab] No model Models/" + model + ".mesh in the game's content");
+        return go;
+    }
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    static const char* kProps = "Materials/LabPropsMaterial.mat";
+    auto material = ScopedAssets::Load<engine::Material>(kProps);
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    return go;
+}
+
+// [SECTION] The room -------------------------------------------------------------------------------
+
+void BuildRoom(const Ref<GameObject>& root, const Ref<LabController>& controller) {
+    using namespace LabScenes;
+    AddProp(root, "LabRoom", Vector3(0.0f), Layer("Floor", 0));
+    auto shelf = AddProp(root, "LabShelf", {kShelfX, 0.0f, kShelfZ}, Layer("Shelf", 0));
+    for (int i = 0; i < 3; ++i)
+        AddProp(root, "LabPot", {kPotXs[i], kShelfTop, kShelfZ}, Layer("Pot", 0))->SetName("Pot" + std::to_string(i));
+
+    auto spot = AddChild(root, "PlantSpot", {kPlantX, 0.0f, 0.0f});
+    controller->plantSpot = spot->transform();
+
+    // The seed packet stands on the floor, turned a little towards the child.
+    auto packet = AddProp(root, "SeedPacket", {kPacketX, 0.0f, kPacketZ}, 0);
+    packet->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, -18.0f, 0.0f));
+    auto box = packet->AddComponent<engine::BoxCollider>();
+    if (auto filter = packet->GetComponent<engine::MeshFilter>(); filter && filter->sharedMesh()) {
+        const auto bounds = filter->sharedMesh()->bounds();
+        // A little larger than the packet, for small fingers.
+        box->SetSize(bounds.size() * 1.25f + Vector3(0.1f));
+        box->SetCenter(bounds.center);
+    } else {
+        box->SetSize({0.8f, 1.1f, 0.2f});
+        box->SetCenter({0.0f, 0.55f, 0.0f});
+    }
+    packet->AddComponent<SeedPacketButton>()->collider = box;
+}
+
+// [SECTION] The interface --------------------------------------------------------------------------
+
+// The back button: the disc picture, round curves for its growing in, press and removal.
+Ref<UiAnimationCurveButton> BuildBackButton(const Ref<engine::Camera>& uiCamera, int uiLayer) {
+    const float aspect = std::max(0.1f, uiCamera->aspect());
+    const float half = kBackButtonSize * 0.5f;
+    auto button =
+        AddChild(uiCamera->gameObject(), "BackButton",
+                 {-kUiHalfHeight * aspect + kBackButtonMargin + half, kUiHalfHeight - kBackButtonMargin - half, 5.0f});
+    button->SetLayer(uiLayer);
+    auto graphics = AddChild(button, "Graphics");
+    graphics->SetLayer(uiLayer);
+    auto picture = graphics->AddComponent<engine::SpriteRenderer>();
+    if (auto sprite = ScopedAssets::Load<engine::Sprite>("Gui/BackButton.svg")) {
+        picture->SetSprite(sprite);
+        const Vector3 extent = sprite->bounds().extents * 2.0f;
+        const float across = std::max(extent.x, extent.y);
+        if (across > 0.0f) button->transform()->SetLocalScale(Vector3(kBackButtonSize / across));
+    } else {
+        engine::Debug::LogWarning("[Lab] No back button picture Gui/BackButton.svg in the game's content");
+    }
+    auto box = button->AddComponent<engine::BoxCollider>();
+    const float across = kBackButtonSize / std::max(1e-4f, button->transform()->localScale().x);
+    box->SetSize({across, across, 1.0f});
+    auto curve = button->AddComponent<UiAnimationCurveButton>();
+    curve->_collider = box;
+    curve->appearCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    curve->scaleInCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    curve->scaleOutCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    curve->removeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    curve->removeByPressCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    // A slow breath while it waits.
+    engine::AnimationCurve idle;
+    idle.AddKey(0.0f, 0.0f);
+    idle.AddKey(0.5f, 0.03f);
+    idle.AddKey(1.0f, 0.0f);
+    curve->idlingCurve = idle;
+    return curve;
+}
+
+// [SECTION] The scene ------------------------------------------------------------------------------
+
+Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
+    auto go = AddChild(root, "Main Camera", kCameraAt);
+    go->SetTag("MainCamera");
+    go->transform()->LookAt(kCameraLooksAt);
+    auto camera = go->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(kLabSky);
+    camera->SetFieldOfView(40.0f);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(60.0f);
+    // Narrow screens see a little more of the room's height, wide ones keep its breadth.
+    auto fit = go->AddComponent<GamesKit::AspectRatioFOV>();
+    fit->mode = GamesKit::AspectRatioFOV::Mode::LANDSCAPE;
+    fit->baseFov = 42.0f;
+    fit->maxFov = 34.0f;
+    fit->thisCamera = camera;
+    return camera;
+}
+
+Ref<engine::Camera> BuildGuiCamera(const Ref<GameObject>& root, int uiLayer) {
+    auto go = AddChild(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
+    auto camera = go->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(kUiHalfHeight);
+    camera->SetCullingMask(1 << uiLayer);
+    camera->SetDepth(1.0f);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(20.0f);
+    return camera;
+}
+
+} // namespace
+
+std::string ScenePath(std::string_view name) {
+    return std::string(LabScenes::kSceneFolder) + std::string(name) + LabScenes::kSceneExtension;
+}
+
+void BuildLabScene() {
+    ShellBridge::BeginVisit();
+    // The game's root object: kept from an earlier scene of this visit (a second one goes by itself).
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+
+    auto root = GameObject::Create(LabScenes::kLab);
+    root->AddComponent<LabSceneRoot>();
+    const int uiLayer = Layer("UI", 5);
+
+    // The frame services wake once the scene is assembled.
+    auto services = AddChild(root, "FrameServices");
+    services->SetActive(false);
+    services->AddComponent<UpdateManager>();
+    services->AddComponent<TouchSystem>();
+    AddSoundPlayer(*services);
+
+    auto managers = AddChild(root, "SceneManagers");
+    auto cameras = managers->AddComponent<CameraManager>();
+    managers->AddComponent<AnimationCurveManager>();
+
+    auto hubs = AddChild(root, "AudioHubs");
+    auto general = hubs->AddComponent<AudioHub>();
+    general->general = general;
+    general->LoadSounds();
+    auto labHub = hubs->AddComponent<LabAudioHub>();
+    labHub->general = general;
+    labHub->LoadSounds();
+
+    auto main = BuildMainCamera(root);
+    AddTouchLibrary(*services, main);
+    auto pan = main->gameObject()->AddComponent<LabCameraPan>();
+    pan->labCamera = main;
+
+    auto sun = AddChild(root, "Sun");
+    sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
+    auto light = sun->AddComponent<engine::Light>();
+    light->SetType(engine::LightType::Directional);
+    light->SetColor(engine::Color(1.0f, 0.93f, 0.82f, 1.0f));
+    light->SetIntensity(0.8f);
+    engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.5f, 0.47f, 1.0f));
+
+    auto controllerObject = AddChild(root, "LabController");
+    controllerObject->SetActive(false);
+    auto controller = controllerObject->AddComponent<LabController>();
+    controller->camera = main;
+    controller->audioHub = labHub;
+    controller->labCameraController = pan;
+
+    BuildRoom(root, controller);
+
+    auto ui = BuildGuiCamera(root, uiLayer);
+    controller->guiCamera = ui;
+    controller->backButton = BuildBackButton(ui, uiLayer);
+    cameras->mainCamera = main;
+    cameras->guiCamera = ui;
+
+    // The ambience snippets of this build's edition.
+    auto music = AddChild(controllerObject, "MusicSnippets");
+    auto selector = music->AddComponent<AppContentSelector>();
+    auto snippets = music->AddComponent<AmbienceSnippetsContent>();
+    snippets->contentType = AppContentSelector::GetAppContentType();
+    selector->contents = {snippets};
+    controller->musicSnippets = selector;
+
+    controllerObject->SetActive(true);
+    services->SetActive(true);
+}
+
+// [SECTION] Registration ---------------------------------------------------------------------------
+
+void RegisterLabScenes() {
+    RegisterSceneControllers();
+    engine::SceneManager::RegisterScene(ScenePath(LabScenes::kLab), [](engine::Scene) { BuildLabScene(); });
+}
+
+void RegisterSceneControllers() {
+    UpdatePriorityHub::RegisterManagedType<SceneController>();
+    UpdatePriorityHub::RegisterManagedType<LabController>();
+    UpdatePriorityHub::RegisterManagedType<LabCameraPan>();
+    UpdatePriorityHub::RegisterManagedType<PlantGreeter>();
+    UpdatePriorityHub::RegisterManagedType<SeedPacketButton>();
+}
+
+} // namespace Gruvio

@@ -1,0 +1,48 @@
+// The plant lab's scene "Lab" (the content description's main scene), built in code, and the
+// registration of the scenes floor's types.
+#pragma once
+
+#include "games/plant_lab/Export.h"
+
+#include <string>
+#include <string_view>
+
+namespace Gruvio {
+
+namespace LabScenes {
+inline constexpr const char* kLab = "Lab";
+// Where the game's scenes are registered: folder + name + extension.
+inline constexpr const char* kSceneFolder = "Assets/Games/Gruvio/Content/_Scenes_/";
+inline constexpr const char* kSceneExtension = ".scene";
+
+// Where the lab's objects stand (world units; the room's floor is y = 0, the camera looks along +z).
+inline constexpr float kShelfX = -2.2f, kShelfZ = 2.6f, kShelfTop = 1.0f;
+inline constexpr float kPotXs[] = {-3.3f, -2.2f, -1.1f};
+inline constexpr float kPlantX = 0.4f;
+inline constexpr float kPacketX = 2.0f, kPacketZ = 0.4f;
+} // namespace LabScenes
+
+// The registered path of a scene of the game.
+GAMES_PLANT_LAB_API std::string ScenePath(std::string_view name);
+
+// Builds "Lab" into the scene being loaded:
+//   GameManager                     the game's root object (kept from an earlier scene of the visit)
+//   Lab                             the scene root the navigator shows and hides, holding:
+//     FrameServices                 the update manager, the touch library, the touch system and
+//                                   the sound player (first in the scene's frame)
+//     SceneManagers                 the camera and curve managers
+//     AudioHubs                     the general and the lab's sound hubs
+//     Main Camera                   the lab's perspective camera, fitted to the screen's shape,
+//                                   panning with a free finger
+//     Sun                           a warm light from above left
+//     LabRoom, LabShelf, Pot0..2    the greenhouse room, its shelf and three empty pots
+//     PlantSpot                     where the current plant stands
+//     SeedPacket                    the button that swaps the plant
+//     GuiCamera > BackButton        the interface camera and the back button, top left
+//     LabController                 the scene's controller and its ambience snippets
+GAMES_PLANT_LAB_API void BuildLabScene();
+
+// Registers the scenes floor's types (scene controllers, the lab's pieces) and the scene "Lab".
+GAMES_PLANT_LAB_API void RegisterLabScenes();
+
+} // namespace Gruvio
