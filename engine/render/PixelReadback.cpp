@@ -56,7 +56,7 @@ struct ReadbackState {
     std::vector<GpuHandle> spare;
 };
 
-ReadbackState& S() {
+ReadbackState& Readbacks() {
     static auto* s = new ReadbackState();
     return *s;
 }
@@ -88,12 +88,12 @@ void Retire(ReadRequest& r) {
         glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     }
     r.mapped = nullptr;
-    if (Live(r) && S().spare.size() < kSpareNames) {
+    if (Live(r) && Readbacks().spare.size() < kSpareNames) {
         // Its storage goes; the name stays for the next request.
         glBindBuffer(GL_PIXEL_PACK_BUFFER, r.buffer.id);
         glBufferData(GL_PIXEL_PACK_BUFFER, 0, nullptr, GL_STREAM_READ);
         glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-        S().spare.push_back(std::exchange(r.buffer, {}));
+        Readbacks().spare.push_back(std::exchange(r.buffer, {}));
     }
     GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, r.buffer);
 }
@@ -137,7 +137,7 @@ void CompleteNow(ReadRequest& r) {
 }
 
 void DropDone() {
-    auto& requests = S().requests;
+    auto& requests = Readbacks().requests;
     while (!requests.empty() && requests.front().stage == Stage::Done) requests.pop_front();
     std::erase_if(requests, [](const ReadRequest& r) { return r.stage == Stage::Done; });
 }
@@ -146,15 +146,16 @@ void Install() {
     static const bool installed = [] {
         // First of the frame: what the last frame's drawing start mapped is copied out.
         Engine::AddPhaseHook(FramePhase::BeforeUpdate, &PixelReadback::Poll, -(1 << 20) + 1);
-        Engine::AddWakeCheck([] { return S().requests.empty() ? std::numeric_limits<double>::infinity() : 0.0; });
+        Engine::AddWakeCheck(
+            [] { return Readbacks().requests.empty() ? std::numeric_limits<double>::infinity() : 0.0; });
         Engine::AddPauseHook([](bool paused) {
             if (paused) PixelReadback::FinishAll();
         });
         Engine::AddQuitHook(&PixelReadback::FinishAll);
         Window::AddContextEndingListener([] {
             PixelReadback::FinishAll();
-            for (auto& name : S().spare) GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, name);
-            S().spare.clear();
+            for (auto& name : Readbacks().spare) GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, name);
+            Readbacks().spare.clear();
         });
         return true;
     }();
@@ -165,8 +166,8 @@ void Install() {
 // context, calls back empty).
 const bool kPixelReadbackReset = ProcessState::Register(ProcessState::Stage::Services, "engine: pixel read-backs", [] {
     PixelReadback::FinishAll();
-    for (auto& name : S().spare) GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, name);
-    S().spare.clear();
+    for (auto& name : Readbacks().spare) GraphicsDevice::Release(GraphicsDevice::Kind::Buffer, name);
+    Readbacks().spare.clear();
 });
 
 } // namespace
@@ -186,7 +187,7 @@ bool PixelReadback::Request(const Ref<RenderTexture>& texture, Callback done) {
         return false;
     }
     Install();
-    auto& s = S();
+    auto& s = Readbacks();
     const int w = texture->width(), h = texture->height();
     ReadRequest r;
     r.bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
@@ -215,7 +216,7 @@ bool PixelReadback::Request(const Ref<RenderTexture>& texture, Callback done) {
 }
 
 void PixelReadback::Poll() {
-    auto& requests = S().requests;
+    auto& requests = Readbacks().requests;
     // By index: a callback may add a request at the back.
     for (size_t i = 0; i < requests.size(); ++i) {
         ReadRequest& r = requests[i];
@@ -234,20 +235,20 @@ void PixelReadback::Poll() {
 }
 
 void PixelReadback::FinishAll() {
-    auto& requests = S().requests;
+    auto& requests = Readbacks().requests;
     for (size_t i = 0; i < requests.size(); ++i) CompleteNow(requests[i]);
     DropDone();
 }
 
 int PixelReadback::Pending() {
     int n = 0;
-    for (const auto& r : S().requests)
+    for (const auto& r : Readbacks().requests)
         if (r.stage == Stage::Reading || r.stage == Stage::Mapped) ++n;
     return n;
 }
 
 void render_internal::PixelReadbacksAtDrawingStart() {
-    auto& s = S();
+    auto& s = Readbacks();
     // The driver's thread is idle here: a name made now costs nothing, and the first request then
     // finds one.
     while (s.spare.empty()) {

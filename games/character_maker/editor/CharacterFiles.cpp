@@ -61,6 +61,17 @@ public:
         // A text file instead (the listing): written as it stands.
         bool isText = false;
         std::string text;
+
+        static Job Image(std::filesystem::path path, std::vector<std::uint8_t> pixels, int width, int height,
+                         engine::TextureFormat format, engine::Ref<engine::Texture2D> owned) {
+            Job job;
+            job.path = std::move(path);
+            job.pixels = std::move(pixels);
+            job.width = width, job.height = height;
+            job.format = format;
+            job.owned = std::move(owned);
+            return job;
+        }
     };
 
     static ImageWriter& Get() {
@@ -328,7 +339,8 @@ bool QueueImage(const std::filesystem::path& path, const engine::Texture2D& imag
         engine::Debug::LogError("Save: " + path.filename().string() + " is not readable");
         return false;
     }
-    ImageWriter::Get().Queue({path, image.GetRawTextureData(), image.width(), image.height(), image.format(), nullptr});
+    ImageWriter::Get().Queue(ImageWriter::Job::Image(path, image.GetRawTextureData(), image.width(), image.height(),
+                                                     image.format(), nullptr));
     return true;
 }
 
@@ -339,7 +351,7 @@ bool QueueImage(const std::filesystem::path& path, engine::Ref<engine::Texture2D
     }
     const int w = image->width(), h = image->height();
     const auto format = image->format();
-    ImageWriter::Get().Queue({path, {}, w, h, format, std::move(image)});
+    ImageWriter::Get().Queue(ImageWriter::Job::Image(path, {}, w, h, format, std::move(image)));
     return true;
 }
 
@@ -363,7 +375,8 @@ bool QueueLayer(const std::filesystem::path& path, const engine::Ref<engine::Ren
             return;
         }
         // Four channels in the read's order, as a read into an ARGB32 texture keeps them.
-        ImageWriter::Get().Queue({path, std::move(rgba), w, h, engine::TextureFormat::ARGB32, nullptr});
+        ImageWriter::Get().Queue(
+            ImageWriter::Job::Image(path, std::move(rgba), w, h, engine::TextureFormat::ARGB32, nullptr));
     });
     if (!started) --LayerReads();
     return started;
