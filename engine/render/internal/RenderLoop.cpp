@@ -28,6 +28,7 @@
 #include "engine/render/internal/GraphicsDevice.h"
 #include "engine/render/internal/Lighting.h"
 #include "engine/render/internal/PropertySheet.h"
+#include "engine/render/internal/Readbacks.h"
 #include "engine/render/internal/RenderTargets.h"
 #include "engine/render/internal/ShaderProgram.h"
 
@@ -321,6 +322,7 @@ void PayFrameStart() {
     if (!s.frameStartOwed) return;
     s.frameStartOwed = false;
     if (Window* window = Window::main()) window->BeforeDrawing();
+    PixelReadbacksAtDrawingStart();
 }
 
 // [SECTION] Camera

@@ -8,7 +8,9 @@
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/ProcessState.h"
+#include "engine/render/PixelReadback.h"
 #include "engine/render/PngEncoding.h"
+#include "engine/render/RenderTexture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +58,20 @@ public:
         // An image handed over whole: its pixels are read in place, and it goes back to the
         // main thread to be let go (an engine object is never destroyed on the worker).
         engine::Ref<engine::Texture2D> owned;
+        // A text file instead (the listing): written as it stands.
+        bool isText = false;
+        std::string text;
+
+        static Job Image(std::filesystem::path path, std::vector<std::uint8_t> pixels, int width, int height,
+                         engine::TextureFormat format, engine::Ref<engine::Texture2D> owned) {
+            Job job;
+            job.path = std::move(path);
+            job.pixels = std::move(pixels);
+            job.width = width, job.height = height;
+            job.format = format;
+            job.owned = std::move(owned);
+            return job;
+        }
     };
 
     static ImageWriter& Get() {
@@ -98,8 +114,13 @@ private:
             Job job = std::move(m_Jobs.front());
             m_Jobs.pop_front();
             lock.unlock();
-            const auto& pixels = job.owned ? job.owned->GetRawTextureData() : job.pixels;
-            WriteEncoded(job.path, engine::EncodePngPixels(pixels, job.width, job.height, job.format));
+            if (job.isText) {
+                if (!engine::AtomicFile::Write(job.path, job.text).ok())
+                    engine::Debug::LogWarning("Save: " + job.path.filename().string() + " could not be written");
+            } else {
+                const auto& pixels = job.owned ? job.owned->GetRawTextureData() : job.pixels;
+                WriteEncoded(job.path, engine::EncodePngPixels(pixels, job.width, job.height, job.format));
+            }
             job.pixels = {}; // the copy goes before the writer counts the image done
             lock.lock();
             if (job.owned) m_Finished.push_back(std::move(job.owned));
@@ -126,6 +147,12 @@ private:
     bool m_Stopping = false;
     std::thread m_Thread;
 };
+
+// The sticker layers being read back for the writer (main thread only).
+int& LayerReads() {
+    static int reads = 0;
+    return reads;
+}
 
 // A test's reset never leaves an image half-written for the next case.
 const bool kImageWriterReset = engine::ProcessState::Register(
@@ -312,7 +339,8 @@ bool QueueImage(const std::filesystem::path& path, const engine::Texture2D& imag
         engine::Debug::LogError("Save: " + path.filename().string() + " is not readable");
         return false;
     }
-    ImageWriter::Get().Queue({path, image.GetRawTextureData(), image.width(), image.height(), image.format(), nullptr});
+    ImageWriter::Get().Queue(ImageWriter::Job::Image(path, image.GetRawTextureData(), image.width(), image.height(),
+                                                     image.format(), nullptr));
     return true;
 }
 
@@ -323,12 +351,42 @@ bool QueueImage(const std::filesystem::path& path, engine::Ref<engine::Texture2D
     }
     const int w = image->width(), h = image->height();
     const auto format = image->format();
-    ImageWriter::Get().Queue({path, {}, w, h, format, std::move(image)});
+    ImageWriter::Get().Queue(ImageWriter::Job::Image(path, {}, w, h, format, std::move(image)));
     return true;
 }
 
-void FinishWrites() { ImageWriter::Get().Finish(); }
+void QueueText(const std::filesystem::path& path, std::string text) {
+    ImageWriter::Job job;
+    job.path = path;
+    job.isText = true;
+    job.text = std::move(text);
+    ImageWriter::Get().Queue(std::move(job));
+}
 
-int PendingWrites() { return ImageWriter::Get().Pending(); }
+bool QueueLayer(const std::filesystem::path& path, const engine::Ref<engine::RenderTexture>& layer) {
+    if (!layer) return false;
+    const int w = layer->width(), h = layer->height();
+    ++LayerReads();
+    const bool started = engine::PixelReadback::Request(layer, [path, w, h](std::vector<std::uint8_t> rgba) {
+        --LayerReads();
+        if (rgba.empty()) {
+            engine::Debug::LogWarning("Save: " + path.filename().string() +
+                                      " could not be read back, the last image kept");
+            return;
+        }
+        // Four channels in the read's order, as a read into an ARGB32 texture keeps them.
+        ImageWriter::Get().Queue(
+            ImageWriter::Job::Image(path, std::move(rgba), w, h, engine::TextureFormat::ARGB32, nullptr));
+    });
+    if (!started) --LayerReads();
+    return started;
+}
+
+void FinishWrites() {
+    if (LayerReads() > 0) engine::PixelReadback::FinishAll();
+    ImageWriter::Get().Finish();
+}
+
+int PendingWrites() { return LayerReads() + ImageWriter::Get().Pending(); }
 
 } // namespace Dolbo::CharacterFiles

@@ -5,7 +5,8 @@
 // last on top), with the developer listing "Char_Faceparts.txt" beside the images.
 //
 // An image is written on the calling thread (WriteImage) or queued for the image writer's worker
-// thread (QueueImage), which encodes it there so that the frame it was saved in stays short.
+// thread (QueueImage), which encodes it there so that the frame it was saved in stays short; a
+// render texture is read back without waiting for the GPU and then queued alike (QueueLayer).
 //
 // What was stored is untrusted: an image is read only when its header is a PNG of a bounded
 // size, a damaged one reads as nothing (the caller keeps what it had), a face-part name that is
@@ -23,6 +24,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class RenderTexture;
+}
 
 namespace Dolbo::CharacterFiles {
 
@@ -98,10 +103,20 @@ GAMES_CHARACTER_MAKER_API bool QueueImage(const std::filesystem::path& path, con
 // worker reads its pixels where they are, no copy taken, and the image is let go on the main
 // thread (by a later call here).
 GAMES_CHARACTER_MAKER_API bool QueueImage(const std::filesystem::path& path, engine::Ref<engine::Texture2D> image);
-// Waits until every queued image is written (or has failed). The load waits before it reads, the
-// quit and the pause before the app may be stopped, and the process's end waits too.
+// The same for a render texture (a sticker layer): its pixels as they are now are read back
+// without waiting for the GPU (they arrive a frame or two later) and then encoded and written by
+// the worker, byte for byte the image a read at once would give. The image counts as pending
+// from now on. False (logged, nothing queued) when the layer cannot be read.
+GAMES_CHARACTER_MAKER_API bool QueueLayer(const std::filesystem::path& path,
+                                          const engine::Ref<engine::RenderTexture>& layer);
+// A small text file (the listing) written atomically by the same worker, in the same order, so
+// that the frame it was saved in does not wait for the disk; a failure is logged.
+GAMES_CHARACTER_MAKER_API void QueueText(const std::filesystem::path& path, std::string text);
+// Waits until every queued image is written (or has failed), the layers still being read back
+// first. The load waits before it reads, the quit and the pause before the app may be stopped,
+// and the process's end waits too.
 GAMES_CHARACTER_MAKER_API void FinishWrites();
-// The images queued and not yet written.
+// The images queued (read-backs included) and not yet written.
 GAMES_CHARACTER_MAKER_API int PendingWrites();
 
 } // namespace Dolbo::CharacterFiles

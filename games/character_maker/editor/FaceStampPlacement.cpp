@@ -33,6 +33,8 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace Dolbo {
 namespace {
@@ -40,6 +42,17 @@ namespace {
 const bool kFacePartEditorReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
                                                                  "editor: the face parts' editor hooks",
                                                                  [] { FacePartEditor::Get() = FacePartEditor{}; });
+
+// The face-part templates loaded so far, kept from one visit to the next: loading one (its small
+// atlas with it) takes more than a frame's time, and a returning child's saved face parts need the
+// same few again as the editor starts. Bounded: a head holds at most kMaxFacePartEntries parts.
+std::unordered_map<std::string, engine::Ref<engine::GameObject>>& KeptTemplates() {
+    static std::unordered_map<std::string, engine::Ref<engine::GameObject>> kept;
+    return kept;
+}
+
+const bool kKeptTemplatesReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Assets, "editor: the face-part templates kept", [] { KeptTemplates().clear(); });
 
 bool EditorPresent() {
     const auto& editor = FacePartEditor::Get();
@@ -78,14 +91,20 @@ FacePartEditor& FacePartEditor::Get() {
 
 engine::Ref<engine::GameObject> FaceStampPlacement::CreateFacePart(const std::string& name) {
     if (!CharacterFiles::IsTemplateName(name)) return nullptr;
-    const std::string path = std::string(kFacePartTemplatesFolder) + "/" + name + kTemplateExtension;
+    auto& kept = KeptTemplates();
     engine::Ref<engine::GameObject> original;
-    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(path))
-        if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::GameObject>(reference))
-            original = request->assetAs<engine::GameObject>();
+    if (auto it = kept.find(name); it != kept.end() && it->second && !it->second->IsDestroyed()) original = it->second;
     if (!original) {
-        engine::Debug::LogWarning("Face parts: no template " + name);
-        return nullptr;
+        const std::string path = std::string(kFacePartTemplatesFolder) + "/" + name + kTemplateExtension;
+        if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(path))
+            if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::GameObject>(reference))
+                original = request->assetAs<engine::GameObject>();
+        if (!original) {
+            engine::Debug::LogWarning("Face parts: no template " + name);
+            return nullptr;
+        }
+        if (kept.size() >= static_cast<std::size_t>(CharacterFiles::kMaxFacePartEntries)) kept.clear();
+        kept[name] = original;
     }
     auto part = VumoNavigation::SceneObjectUtil::Instantiate(original);
     if (!part) return nullptr;

@@ -1,6 +1,7 @@
 // Saving the body part whose zoomed view was left: paint at once, stickers at the end of the
-// frame, the face parts for the head; the images encoded off the main thread, every file written
-// atomically, and nothing left unwritten when the app quits or pauses.
+// frame, the face parts for the head; the sticker layer read back without waiting for the GPU, the
+// images encoded off the main thread, every file written atomically, and nothing left unwritten
+// when the app quits or pauses.
 #include "games/character_maker/editor/SaveCharacter.h"
 
 #include "games/character_maker/character/FaceStampPaint.h"
@@ -13,7 +14,6 @@
 #include "engine/core/MessageTable.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
-#include "engine/io/AtomicFile.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -114,16 +114,8 @@ bool SaveCharacter::WriteStampsNow(const std::string& part) {
         engine::Debug::LogWarning("Save: the sticker layer of " + part + " is gone, its last image kept");
         return false;
     }
-    const auto previous = engine::RenderTexture::active();
-    engine::RenderTexture::SetActive(layer);
-    auto image =
-        engine::MakeRef<engine::Texture2D>(layer->width(), layer->height(), engine::TextureFormat::ARGB32, false);
-    image->ReadPixels(engine::Rect(0, 0, static_cast<float>(layer->width()), static_cast<float>(layer->height())), 0, 0,
-                      false);
-    engine::RenderTexture::SetActive(previous);
-    // Nothing else holds the read-back: the writer takes it as it is.
-    return CharacterFiles::QueueImage(CharacterFiles::Folder() / CharacterFiles::StampsFileName(part),
-                                      std::move(image));
+    // Read back without waiting for the GPU; the writer's worker encodes it once it is in.
+    return CharacterFiles::QueueLayer(CharacterFiles::Folder() / CharacterFiles::StampsFileName(part), layer);
 }
 
 void SaveCharacter::SaveFaceParts() {
@@ -136,9 +128,9 @@ void SaveCharacter::SaveFaceParts() {
         entries.push_back(std::move(entry));
     }
     CharacterFiles::WriteFacePartPrefs(entries);
-    const std::string listing = CharacterFiles::ListingText(entries);
-    if (!engine::AtomicFile::Write(CharacterFiles::Folder() / CharacterFiles::kListingFileName, listing).ok())
-        engine::Debug::LogWarning("Save: the face-part listing could not be written");
+    // Written by the image writer's worker: the disk's wait stays out of the frame.
+    CharacterFiles::QueueText(CharacterFiles::Folder() / CharacterFiles::kListingFileName,
+                              CharacterFiles::ListingText(entries));
 }
 
 void RegisterSaveCharacter() {

@@ -1,12 +1,13 @@
 // SaveCharacter: on the scene object "Character", writes the body part whose zoomed view was just
 // left: its paint layer at once and its sticker layer at the end of the frame (when this frame's
 // drawing into it is done), and for the head the face parts. "Legs" saves "LegL", then "LegR".
-// The images are copied (the sticker layer read back) on the main thread and encoded and written
-// by the image writer's worker (CharacterFiles::QueueImage), so the frame a part is left in does
-// no encoding. Every file is written atomically, so a kill mid-write keeps the last good save. A
-// save while the app quits or pauses reads the sticker layer at once and waits for the images;
-// the quit and the pause also write a sticker layer still waiting for its frame's end and wait
-// for every queued image, so a quit right after a zoom-out still leaves the part's images.
+// The paint is copied on the main thread; the sticker layer is read back without waiting for the
+// GPU, its pixels arriving a frame or two later (CharacterFiles::QueueLayer); both are encoded and
+// written by the image writer's worker, so the frame a part is left in neither waits nor encodes.
+// Every file is written atomically, so a kill mid-write keeps the last good save. A save while the
+// app quits or pauses reads the sticker layer at once and waits for the images; the quit and the
+// pause also write a sticker layer still waiting for its frame's end and wait for every read and
+// queued image, so a quit right after a zoom-out still leaves the part's images.
 #pragma once
 
 #include "games/character_maker/Export.h"

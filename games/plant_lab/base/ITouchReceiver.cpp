@@ -1,6 +1,8 @@
 // The hooks to the scene's touch system.
 #include "games/plant_lab/base/ITouchReceiver.h"
 
+#include <utility>
+
 namespace Gruvio {
 
 namespace {
@@ -21,6 +23,9 @@ void TouchReceivers::Remove(const std::shared_ptr<ITouchReceiver>& receiver) {
     if (receiver && InstalledReceiverHooks().remove) InstalledReceiverHooks().remove(receiver);
 }
 
-void TouchReceivers::SetHooks(Hook add, Hook remove) { InstalledReceiverHooks() = {std::move(add), std::move(remove)}; }
+std::pair<TouchReceivers::Hook, TouchReceivers::Hook> TouchReceivers::SetHooks(Hook add, Hook remove) {
+    ReceiverHooks before = std::exchange(InstalledReceiverHooks(), {std::move(add), std::move(remove)});
+    return {std::move(before.add), std::move(before.remove)};
+}
 
 } // namespace Gruvio

@@ -11,6 +11,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace Gruvio {
 
@@ -50,8 +51,9 @@ public:
     using Hook = std::function<void(const std::shared_ptr<ITouchReceiver>&)>;
     static void Add(const std::shared_ptr<ITouchReceiver>& receiver);
     static void Remove(const std::shared_ptr<ITouchReceiver>& receiver);
-    // The touch system's queueing of an addition and of a removal.
-    static void SetHooks(Hook add, Hook remove);
+    // The touch system's queueing of an addition and of a removal. Gives back the hooks they
+    // replace, so that a test that puts its own in puts the game's back.
+    static std::pair<Hook, Hook> SetHooks(Hook add, Hook remove);
 };
 
 } // namespace Gruvio

@@ -3,6 +3,8 @@
 
 #include "games/plant_lab/base/Statics.h"
 
+#include <utility>
+
 namespace Gruvio {
 
 namespace {
@@ -19,8 +21,8 @@ void StaticObjectCleaner::Clean() {
     if (const auto& hook = ClearGameManagerHook()) hook();
 }
 
-void StaticObjectCleaner::SetClearGameManagerHook(std::function<void()> hook) {
-    ClearGameManagerHook() = std::move(hook);
+std::function<void()> StaticObjectCleaner::SetClearGameManagerHook(std::function<void()> hook) {
+    return std::exchange(ClearGameManagerHook(), std::move(hook));
 }
 
 int StaticObjectCleaner::TimesCleaned() { return g_TimesCleaned; }

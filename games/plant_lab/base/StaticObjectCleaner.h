@@ -16,7 +16,8 @@ public:
     static void Clean();
     // Destroys the game manager (the game floor's, installed when the game registers; not put
     // back between visits). Clean() calls it last.
-    static void SetClearGameManagerHook(std::function<void()> hook);
+    // Gives back the hook it replaces (a test that puts its own in puts the game's back).
+    static std::function<void()> SetClearGameManagerHook(std::function<void()> hook);
     // How many times Clean() ran in this process (the scenes' tests read it).
     static int TimesCleaned();
 };

@@ -218,23 +218,23 @@ std::optional<E> FindName(const std::string_view (&names)[N], std::string_view n
 }
 
 template <class E, std::size_t N>
-std::string_view NameOf(const std::string_view (&names)[N], E value) {
+std::string_view EnumNameOf(const std::string_view (&names)[N], E value) {
     const auto i = static_cast<std::int64_t>(value);
     return i >= 0 && i < static_cast<std::int64_t>(N) ? names[i] : std::string_view("?");
 }
 
 } // namespace
 
-std::string_view ToString(PlantTypeID value) { return NameOf(kPlantTypeIDNames, value); }
-std::string_view ToString(AccessoryID value) { return NameOf(kAccessoryIDNames, value); }
-std::string_view ToString(AttachmentPointType value) { return NameOf(kAttachmentPointTypeNames, value); }
-std::string_view ToString(PersonalityType value) { return NameOf(kPersonalityTypeNames, value); }
-std::string_view ToString(InfluenceType value) { return NameOf(kInfluenceTypeNames, value); }
-std::string_view ToString(PlantGroupID value) { return NameOf(kPlantGroupIDNames, value); }
-std::string_view ToString(NutrientType value) { return NameOf(kNutrientTypeNames, value); }
-std::string_view ToString(NurtureEffectType value) { return NameOf(kNurtureEffectTypeNames, value); }
-std::string_view ToString(EyePlaybacksMode value) { return NameOf(kEyePlaybacksModeNames, value); }
-std::string_view ToString(SeedType value) { return NameOf(kSeedTypeNames, value); }
+std::string_view ToString(PlantTypeID value) { return EnumNameOf(kPlantTypeIDNames, value); }
+std::string_view ToString(AccessoryID value) { return EnumNameOf(kAccessoryIDNames, value); }
+std::string_view ToString(AttachmentPointType value) { return EnumNameOf(kAttachmentPointTypeNames, value); }
+std::string_view ToString(PersonalityType value) { return EnumNameOf(kPersonalityTypeNames, value); }
+std::string_view ToString(InfluenceType value) { return EnumNameOf(kInfluenceTypeNames, value); }
+std::string_view ToString(PlantGroupID value) { return EnumNameOf(kPlantGroupIDNames, value); }
+std::string_view ToString(NutrientType value) { return EnumNameOf(kNutrientTypeNames, value); }
+std::string_view ToString(NurtureEffectType value) { return EnumNameOf(kNurtureEffectTypeNames, value); }
+std::string_view ToString(EyePlaybacksMode value) { return EnumNameOf(kEyePlaybacksModeNames, value); }
+std::string_view ToString(SeedType value) { return EnumNameOf(kSeedTypeNames, value); }
 
 std::optional<PlantTypeID> PlantTypeIDFromName(std::string_view name) {
     return FindName<PlantTypeID>(kPlantTypeIDNames, name);

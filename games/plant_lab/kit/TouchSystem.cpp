@@ -16,7 +16,8 @@ namespace {
 
 std::string ReceiverName(const TouchSystem::Receiver& r) {
     if (auto* c = dynamic_cast<engine::Component*>(r.get())) return c->gameObject()->name();
-    return engine::Type::DottedName(typeid(*r));
+    const ITouchReceiver& receiver = *r;
+    return engine::Type::DottedName(typeid(receiver));
 }
 
 void EraseFirst(std::vector<TouchSystem::Receiver>& list, const TouchSystem::Receiver& r) {

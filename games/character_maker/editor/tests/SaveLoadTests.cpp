@@ -21,6 +21,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PngEncoding.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
@@ -31,6 +32,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 namespace Dolbo {
@@ -247,6 +249,52 @@ TEST_F(SaveLoadTests, AQuitOrPauseRightAfterLeavingAPartStillLeavesItsImages) {
         engine::Application::ResetForTesting();
         fs::remove(folder / "Head_paint.png");
         fs::remove(folder / "Head_stamps.png");
+    }
+}
+
+TEST_F(SaveLoadTests, AStickerImageReadBackOverTheNextFramesIsTheFileAReadAtOnceWrote) {
+    // The layer drawn over, or freed by the way home, in the frames the read takes: the file is
+    // still the picture the part was left with, byte for byte.
+    enum class Then { Nothing, DrawnOver, Freed };
+    const struct {
+        const char* what;
+        Then then;
+    } cases[] = {{"left alone", Then::Nothing}, {"drawn over", Then::DrawnOver}, {"freed", Then::Freed}};
+    const fs::path file = CharacterFiles::Folder() / "Head_stamps.png";
+    std::uint8_t shade = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildCharacter();
+        Edit("Head", shade += 70);
+        auto layer = StampLayerOf(*Part("Head"));
+        engine::RenderTexture::SetActive(layer);
+        engine::Texture2D now(kStampSize, kStampSize, engine::TextureFormat::ARGB32, false);
+        now.ReadPixels(engine::Rect(0, 0, kStampSize, kStampSize), 0, 0, false);
+        engine::RenderTexture::SetActive(nullptr);
+        const auto expected =
+            engine::EncodePngPixels(now.GetRawTextureData(), kStampSize, kStampSize, engine::TextureFormat::ARGB32);
+        ASSERT_FALSE(expected.empty());
+
+        auto character = engine::GameObject::Create("Character");
+        character->AddComponent<SaveCharacter>()->Save("Head");
+        Frames(1); // the read is asked for at the frame's end
+        EXPECT_GE(CharacterFiles::PendingWrites(), 1);
+        if (c.then == Then::DrawnOver) engine::Graphics::Blit(engine::Texture2D::whiteTexture(), layer);
+        if (c.then == Then::Freed) layer->Release();
+        engine::RenderTexture::SetActive(nullptr);
+        // The frames bring the pixels to the writer by themselves; no wait is asked for.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (CharacterFiles::PendingWrites() > 0 && std::chrono::steady_clock::now() < until) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(CharacterFiles::PendingWrites(), 0);
+        std::string written;
+        ASSERT_TRUE(engine::AtomicFile::Read(file, written).ok());
+        EXPECT_TRUE(written == std::string(expected.begin(), expected.end()));
+        engine::Object::DestroyImmediate(character);
+        DestroyCharacter();
+        fs::remove(file);
     }
 }
 

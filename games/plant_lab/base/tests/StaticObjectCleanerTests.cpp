@@ -27,7 +27,7 @@ const bool kOutsideProbeReset = engine::ProcessState::Register(engine::ProcessSt
 TEST(StaticObjectCleaner, ResetsTheGamesScopeThenLetsTheGameManagerGo) {
     std::vector<std::string> trace;
     g_CleanTrace = &trace;
-    StaticObjectCleaner::SetClearGameManagerHook([&] { trace.push_back("game manager"); });
+    auto gameHook = StaticObjectCleaner::SetClearGameManagerHook([&] { trace.push_back("game manager"); });
     const int outside = g_OutsideResets, times = StaticObjectCleaner::TimesCleaned();
     StaticObjectCleaner::Clean();
     EXPECT_EQ(trace, (std::vector<std::string>{"statics", "game manager"}));
@@ -36,6 +36,7 @@ TEST(StaticObjectCleaner, ResetsTheGamesScopeThenLetsTheGameManagerGo) {
     StaticObjectCleaner::SetClearGameManagerHook({});
     g_CleanTrace = nullptr;
     StaticObjectCleaner::Clean(); // without a hook: nothing more
+    StaticObjectCleaner::SetClearGameManagerHook(std::move(gameHook));
 }
 
 } // namespace

@@ -234,7 +234,7 @@ TEST_F(UpdateManagerTest, AnUnlistedTypeIsRefusedAndWithoutAManagerNothingHappen
     EXPECT_EQ(CountLogs(engine::LogType::Error, "Gruvio.frame_tests.Unlisted"), 1);
     // A managed component of an unlisted type stops at the refusal: no touches either.
     int touchAdds = 0, touchRemoves = 0;
-    TouchReceivers::SetHooks([&](const auto&) { ++touchAdds; }, [&](const auto&) { ++touchRemoves; });
+    auto gameHooks = TouchReceivers::SetHooks([&](const auto&) { ++touchAdds; }, [&](const auto&) { ++touchRemoves; });
     auto listed = engine::GameObject::Create("listed")->AddComponent<Managed>();
     auto unlisted = engine::GameObject::Create("unlisted")->AddComponent<UnlistedManaged>();
     Frames(2, 0.02);
@@ -247,7 +247,7 @@ TEST_F(UpdateManagerTest, AnUnlistedTypeIsRefusedAndWithoutAManagerNothingHappen
     Frame();
     EXPECT_EQ(touchRemoves, 1);
     EXPECT_EQ(TakeTrace(), (Lines{"Tick:listed", "Destroy"})) << "destroyed at the frame's end, its hook last";
-    TouchReceivers::SetHooks({}, {});
+    TouchReceivers::SetHooks(std::move(gameHooks.first), std::move(gameHooks.second));
     // Without a manager, joining does nothing (and is not a refusal).
     engine::Object::DestroyImmediate(manager->gameObject());
     auto alone = std::make_shared<Probe>("alone");
