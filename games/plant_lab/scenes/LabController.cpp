@@ -255,7 +255,7 @@ void LabCameraPan::Tick() {
             _pan = nullptr;
         } else {
             // The room follows the finger: the camera moves the other way.
-            step = -_pan->Touch->DeltaPosition.x * WorldPerPixel();
+            step = -_pan->GetTranslation().x * WorldPerPixel();
             if (dt > 0.0f) _velocity = step / dt;
         }
     } else if (_velocity != 0.0f) {

@@ -9,6 +9,7 @@
 
 #include "games/plant_lab/base/AppContentSelector.h"
 #include "games/plant_lab/base/LayerMask.h"
+#include "games/plant_lab/base/Statics.h"
 #include "games/plant_lab/base/UpdateManager.h"
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
@@ -27,6 +28,7 @@
 
 #include "games/kit/AspectRatioFOV.h"
 
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneController.h"
 
 #include "engine/core/Debug.h"
@@ -57,8 +59,37 @@ namespace {
 
 // [SECTION] Shared pieces --------------------------------------------------------------------------
 
-// The scene's root, which the scene navigator shows, hides and unloads the lab by.
-class LabSceneRoot : public VumoNavigation::SceneController {};
+void AssembleLab(const Ref<GameObject>& root);
+
+// Whether the game's content can be reached by its scoped paths.
+bool GameScopeLoaded() {
+    for (const auto& [scope, map] : VumoScopedAssetMaps::ScopedAssetMap::LoadedResourceMapsByScopeName())
+        if (scope == kStaticsScope && map) return true;
+    return false;
+}
+
+// The scene's root, which the scene navigator shows, hides and unloads the lab by. The shell loads
+// a game's main scene before it opens the game's content scope, so the lab is assembled as soon
+// as the scope is open: at once when it already is, else as the navigator brings the scene in (or
+// on the first frame that finds the scope, for a scene opened without a navigator); the scene is
+// ready only then.
+class LabSceneRoot : public VumoNavigation::SceneController {
+public:
+    bool assembled = false;
+    void Assemble() {
+        if (assembled) return;
+        assembled = true;
+        AssembleLab(gameObject());
+    }
+    bool IsReady() override { return assembled; }
+    void OnSceneWillTransitionIn(const Ref<VumoNavigation::SceneController>&,
+                                 const Ref<VumoNavigation::SceneTransition>&) override {
+        Assemble();
+    }
+    void Update() override {
+        if (!assembled && GameScopeLoaded()) Assemble();
+    }
+};
 
 // The greenhouse's warm air behind everything.
 constexpr engine::Color kLabSky{0.98f, 0.88f, 0.74f, 1.0f};
@@ -210,11 +241,16 @@ std::string ScenePath(std::string_view name) {
 
 void BuildLabScene() {
     ShellBridge::BeginVisit();
+    auto root = GameObject::Create(LabScenes::kLab);
+    auto lab = root->AddComponent<LabSceneRoot>();
+    if (GameScopeLoaded()) lab->Assemble();
+}
+
+namespace {
+
+void AssembleLab(const Ref<GameObject>& root) {
     // The game's root object: kept from an earlier scene of this visit (a second one goes by itself).
     GameObject::Create("GameManager")->AddComponent<GameManager>();
-
-    auto root = GameObject::Create(LabScenes::kLab);
-    root->AddComponent<LabSceneRoot>();
     const int uiLayer = Layer("UI", 5);
 
     // The frame services wake once the scene is assembled.
@@ -275,6 +311,8 @@ void BuildLabScene() {
     controllerObject->SetActive(true);
     services->SetActive(true);
 }
+
+} // namespace
 
 // [SECTION] Registration ---------------------------------------------------------------------------
 

@@ -1,0 +1,220 @@
+// The plant lab hosted by the app as a child meets it: in from the home menu's tile to the first
+// lab (the room, three empty pots on the shelf, the lily idling in its colours), a tap on the
+// plant greets, the seed packet swaps it for the alga, a free finger pans the room no further
+// than its walls, and the back button goes home with the game's statics put back before the lab
+// unloads; the next visit opens on the alga from the save. And the controller's saves: after two
+// minutes, on pause, on quit and before a scene load, each on the disk.
+#include "games/plant_lab/base/StaticObjectCleaner.h"
+#include "games/plant_lab/catalogue/CatalogueEnums.h"
+#include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/game/PlantManager.h"
+#include "games/plant_lab/kit/AudioHub.h"
+#include "games/plant_lab/savedata/FilePaths.h"
+#include "games/plant_lab/scenes/LabController.h"
+#include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/ShellBridge.h"
+
+#include "app/startup/tests/HostedGameFixture.h"
+#include "menu/scene/MenuScene.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace Gruvio {
+namespace {
+
+// Notes, as the lab's root goes, how many times the exit clean-up had run by then.
+class UnloadProbe : public engine::Component {
+public:
+    static inline int cleanedAtUnload = -1;
+    void OnDestroy() override { cleanedAtUnload = StaticObjectCleaner::TimesCleaned(); }
+};
+
+class PlantLabHosted : public pipkin_test::HostedGameFixture {
+protected:
+    void RegisterGame() override { RegisterLabScenes(); }
+    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
+
+    static bool InLab() {
+        auto lab = LabController::Current();
+        return lab && lab->currentPlant && engine::GameObject::Find("BackButton");
+    }
+    void Enter() {
+        EnterGame("Gruvio");
+        ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab and its plant are up";
+        Frames(30); // the back button has grown in
+    }
+    static PlantTypeID CurrentType() {
+        auto lab = LabController::Current();
+        return lab && lab->currentPlant && lab->currentPlant->blueprint ? lab->currentPlant->blueprint->type
+                                                                        : PlantTypeID::None;
+    }
+    static engine::Vector2 OnScreen(const engine::Camera& camera, engine::Vector3 world) {
+        const auto p = camera.WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    void Tap(engine::Vector2 at) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(3);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+        Frames(3);
+    }
+    void Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
+        Frames(2);
+        for (int i = 1; i <= steps; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
+            Frames(1);
+        }
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
+        Frames(2);
+    }
+    // The plant's middle, where a child's finger lands on it.
+    static engine::Vector3 PlantMiddle() {
+        auto lab = LabController::Current();
+        return lab->currentPlant->transform()->position() + engine::Vector3(0.0f, 0.8f, 0.0f);
+    }
+};
+
+TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTheAlga) {
+    Enter();
+    auto lab = LabController::Current();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), ScenePath(LabScenes::kLab));
+    // The room, the shelf and its three empty pots, drawn.
+    for (const char* name : {"LabRoom", "LabShelf", "Pot0", "Pot1", "Pot2", "SeedPacket"}) {
+        auto go = engine::GameObject::Find(name);
+        ASSERT_TRUE(go) << name;
+        EXPECT_TRUE(go->GetComponent<engine::MeshRenderer>()) << name << " has its model";
+    }
+    EXPECT_EQ(engine::GameObject::Find("Pot0")->transform()->childCount(), 0) << "the pots are empty";
+    // The lily, first, in its colour set, idling.
+    ASSERT_EQ(CurrentType(), PlantTypeID::FlowerLily);
+    auto greeter = lab->currentPlant->gameObject()->GetComponent<PlantGreeter>();
+    ASSERT_TRUE(greeter);
+    ASSERT_TRUE(greeter->animation) << "the plant's clips";
+    EXPECT_TRUE(greeter->animation->IsPlaying(PlantGreeter::kIdleClip));
+    EXPECT_EQ(lab->currentPlant->gameObject()->layer(), PlantManager::PLANT_LAYER());
+    EXPECT_TRUE(AudioHub::general && AudioHub::general->backButton) << "the scene's sounds are published";
+
+    auto main = engine::Camera::main();
+    ASSERT_TRUE(main);
+    // A tap on the plant: it waves with its call, then idles again.
+    Tap(OnScreen(*main, PlantMiddle()));
+    EXPECT_EQ(greeter->greetings(), 1);
+    EXPECT_TRUE(greeter->animation->IsPlaying(PlantGreeter::kHelloClip));
+    Frames(150);
+    EXPECT_TRUE(greeter->animation->IsPlaying(PlantGreeter::kIdleClip)) << "back to idling after the wave";
+
+    // The seed packet: the alga, saved at once as the current plant.
+    auto packet = engine::GameObject::Find("SeedPacket");
+    Tap(OnScreen(*main, packet->transform()->position() + engine::Vector3(0.0f, 0.5f, 0.0f)));
+    Frames(2);
+    EXPECT_EQ(lab->swaps(), 1);
+    ASSERT_EQ(CurrentType(), PlantTypeID::AlgaeWaterMelonSnow);
+    EXPECT_FALSE(greeter) << "the lily has gone";
+    {
+        ApplicationDataManager saved(GameManager::Instance()->plantHub);
+        auto record = saved.GetDataForPlantId(saved.GetCurrentPlantId());
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->baseType, PlantTypeID::AlgaeWaterMelonSnow) << "on the disk";
+    }
+
+    // A finger on the floor away from everything pans the room with it, and never past the walls.
+    auto pan = lab->labCameraController;
+    ASSERT_TRUE(pan);
+    const float startX = main->transform()->position().x;
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    // (the left of the floor: the plant, the packet and the button are elsewhere)
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {w * 0.1f, h * 0.12f});
+    Frames(2);
+    EXPECT_TRUE(pan->IsPanning()) << "the free finger is the camera's";
+    for (int i = 1; i <= 10; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {w * (0.1f + 0.025f * float(i)), h * 0.12f});
+        Frames(1);
+    }
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {w * 0.35f, h * 0.12f});
+    Frames(2);
+    const float moved = main->transform()->position().x - startX;
+    EXPECT_LT(moved, -0.1f) << "the finger went right: the camera goes left";
+    EXPECT_GE(moved, -pan->MaxOffset() - 1e-3f);
+    for (int i = 0; i < 3; ++i) Drag({w * 0.05f, h * 0.12f}, {w * 0.35f, h * 0.12f}, 6);
+    Frames(60);
+    EXPECT_NEAR(main->transform()->position().x - startX, -pan->MaxOffset(), 1e-3f) << "held at the wall";
+
+    // Home with the back button; the clean-up runs before the lab goes.
+    engine::GameObject::Find(LabScenes::kLab)->AddComponent<UnloadProbe>();
+    const int cleaned = StaticObjectCleaner::TimesCleaned();
+    const int left = ShellBridge::timesLeft;
+    auto gui = engine::GameObject::Find("GuiCamera")->GetComponent<engine::Camera>();
+    Tap(OnScreen(*gui, engine::GameObject::Find("BackButton")->transform()->position()));
+    ASSERT_TRUE(WaitFor(State::Project));
+    Frames(30);
+    EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+    EXPECT_EQ(StaticObjectCleaner::TimesCleaned(), cleaned + 1);
+    EXPECT_EQ(UnloadProbe::cleanedAtUnload, cleaned + 1) << "the statics were put back before the lab unloaded";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), PipkinBundle::Menu::Scene::kMenuScene);
+    EXPECT_FALSE(GameManager::Instance());
+    EXPECT_FALSE(AudioHub::general);
+    EXPECT_FALSE(engine::GameObject::Find(LabScenes::kLab));
+
+    // The next visit reads the save again and opens on the alga.
+    Enter();
+    EXPECT_EQ(CurrentType(), PlantTypeID::AlgaeWaterMelonSnow);
+    LabController::Current()->LeaveGame();
+    ASSERT_TRUE(WaitFor(State::Project));
+}
+
+float g_Now = 0.0f;
+float TestClock() { return g_Now; }
+
+TEST_F(PlantLabHosted, TheControllerSavesAfterTwoMinutesOnPauseOnQuitAndBeforeASceneLoad) {
+    g_Now = 1000.0f;
+    SceneController::SetClockForTesting(&TestClock);
+    Enter();
+    auto lab = LabController::Current();
+    const auto file = FilePaths::ApplicationSaveData();
+    // Each trigger with whether it saves: the file, removed before, is there again after.
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool saves;
+    } cases[] = {
+        {"119 s on", [] { g_Now += 119.0f; }, false},
+        {"121 s on", [] { g_Now += 2.0f; }, true},
+        {"another 60 s", [] { g_Now += 60.0f; }, false},
+        {"the app pauses", [&] { lab->OnApplicationPause(true); }, true},
+        {"the app resumes", [&] { lab->OnApplicationPause(false); }, false},
+        {"the app quits", [&] { lab->OnApplicationQuit(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        c.act();
+        Frames(2);
+        EXPECT_EQ(std::filesystem::exists(file), c.saves);
+    }
+    std::filesystem::remove(file);
+    const int saves = lab->savesMade();
+    lab->LoadScene(PipkinBundle::Menu::Scene::kMenuScene);
+    EXPECT_TRUE(std::filesystem::exists(file)) << "saved before the load";
+    EXPECT_TRUE(lab->IsLoadingScene());
+    lab->LoadScene(PipkinBundle::Menu::Scene::kMenuScene);
+    EXPECT_EQ(lab->savesMade(), saves + 1) << "a second load request does nothing";
+    Frames(5);
+    SceneController::SetClockForTesting(nullptr);
+}
+
+} // namespace
+} // namespace Gruvio
