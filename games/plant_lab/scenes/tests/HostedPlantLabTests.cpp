@@ -8,6 +8,7 @@
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
+#include "games/plant_lab/kit/AmbienceSnippetsContent.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/savedata/FilePaths.h"
 #include "games/plant_lab/scenes/LabController.h"
@@ -107,6 +108,10 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
     EXPECT_TRUE(greeter->animation->IsPlaying(PlantGreeter::kIdleClip));
     EXPECT_EQ(lab->currentPlant->gameObject()->layer(), PlantManager::PLANT_LAYER());
     EXPECT_TRUE(AudioHub::general && AudioHub::general->backButton) << "the scene's sounds are published";
+    ASSERT_TRUE(lab->musicSnippets);
+    auto snippets = lab->musicSnippets->content<AmbienceSnippetsContent>();
+    ASSERT_TRUE(snippets) << "this edition's ambience";
+    EXPECT_EQ(snippets->effects.size(), 4u) << "the four snippets, played while the music preference is on";
 
     auto main = engine::Camera::main();
     ASSERT_TRUE(main);
