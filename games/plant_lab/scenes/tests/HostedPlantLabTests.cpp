@@ -181,6 +181,24 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
     ASSERT_TRUE(WaitFor(State::Project));
 }
 
+TEST_F(PlantLabHosted, ASavedCurrentPlantThatIsGoneShowsTheFirstPlantAndKeepsTheOthers) {
+    Enter();
+    auto lab = LabController::Current();
+    ASSERT_TRUE(lab->SwapPlant());
+    auto& data = *GameManager::Instance()->applicationDataManager;
+    const size_t plants = data.plantSaveData().size();
+    for (int id : {0, -1, 9999}) {
+        SCOPED_TRACE(id);
+        data.SetCurrentPlantId(id);
+        lab->ShowCurrentPlant();
+        EXPECT_EQ(CurrentType(), PlantTypeID::FlowerLily) << "the first unlocked plant";
+        EXPECT_EQ(data.GetDataForPlantId(data.GetCurrentPlantId())->baseType, PlantTypeID::FlowerLily);
+        EXPECT_EQ(data.plantSaveData().size(), plants) << "no plant lost, none made anew";
+    }
+    lab->LeaveGame();
+    ASSERT_TRUE(WaitFor(State::Project));
+}
+
 float g_Now = 0.0f;
 float TestClock() { return g_Now; }
 
