@@ -25,7 +25,8 @@ inline constexpr float kPacketX = 2.0f, kPacketZ = 0.4f;
 // The registered path of a scene of the game.
 GAMES_PLANT_LAB_API std::string ScenePath(std::string_view name);
 
-// Builds "Lab" into the scene being loaded:
+// Builds "Lab" into the scene being loaded: its root at once, and the rest as soon as the game's
+// content can be reached (the shell loads a game's main scene before it opens the content):
 //   GameManager                     the game's root object (kept from an earlier scene of the visit)
 //   Lab                             the scene root the navigator shows and hides, holding:
 //     FrameServices                 the update manager, the touch library, the touch system and

@@ -115,6 +115,9 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
 
     auto main = engine::Camera::main();
     ASSERT_TRUE(main);
+    for (PlantTypeID type : {PlantTypeID::FlowerLily, PlantTypeID::AlgaeWaterMelonSnow})
+        EXPECT_TRUE(GameManager::Instance()->plantManager->GetBlueprintFromPlantType(type)->UniqueCall())
+            << ToString(type) << " has its own call";
     // A tap on the plant: it waves with its call, then idles again.
     Tap(OnScreen(*main, PlantMiddle()));
     EXPECT_EQ(greeter->greetings(), 1);
