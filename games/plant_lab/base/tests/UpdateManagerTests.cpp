@@ -211,7 +211,9 @@ TEST_F(UpdateManagerTest, JoinsAndRemovalsWaitForTheirPlaceInTheFrame) {
     auto stays = Join("stays");
     Frame();
     EXPECT_EQ(TakeTrace(), (Lines{"Setup:leaving", "Setup:stays", "LateSetup:leaving", "LateSetup:stays"}));
-    leaving->onTick = [leaving] { UpdateManager::Remove(leaving); };
+    leaving->onTick = [weak = std::weak_ptr<Probe>(leaving)] {
+        if (auto self = weak.lock()) UpdateManager::Remove(self);
+    };
     Frame();
     EXPECT_EQ(TakeTrace(), (Lines{"FixedTick:leaving", "FixedTick:stays", "Tick:leaving", "Tick:stays",
                                   "LateTick:leaving", "LateTick:stays"}));
