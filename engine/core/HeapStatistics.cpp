@@ -1,15 +1,14 @@
-// The heap's figures from glibc's allocator statistics (mallinfo2), which cover every arena; under
-// AddressSanitizer, whose allocator takes glibc's place (and leaves its statistics at zero), from
-// the sanitizer's own.
+// The heap's figures from glibc's allocator statistics (mallinfo2), which cover every arena. Built
+// with the address sanitizer, whose allocator replaces glibc's (mallinfo2 then reads zeros), the
+// same figures come from the sanitizer's own allocator.
 #include "engine/core/HeapStatistics.h"
 
-#if defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__)
+#define PIPKIN_HEAP_FROM_SANITIZER 1
+#elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define PIPKIN_HEAP_FROM_SANITIZER 1
 #endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define PIPKIN_HEAP_FROM_SANITIZER 1
 #endif
 
 #if defined(PIPKIN_HEAP_FROM_SANITIZER)
@@ -25,6 +24,7 @@ HeapStatistics HeapStatistics::Read() {
 #if defined(PIPKIN_HEAP_FROM_SANITIZER)
     s.usedBytes = static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
     s.reservedBytes = static_cast<std::int64_t>(__sanitizer_get_heap_size());
+    if (s.reservedBytes < s.usedBytes) s.reservedBytes = s.usedBytes;
 #elif defined(__GLIBC__)
     const struct mallinfo2 info = mallinfo2();
     s.usedBytes = static_cast<std::int64_t>(info.uordblks + info.hblkhd);

@@ -211,7 +211,6 @@ TEST_F(UpdateManagerTest, JoinsAndRemovalsWaitForTheirPlaceInTheFrame) {
     auto stays = Join("stays");
     Frame();
     EXPECT_EQ(TakeTrace(), (Lines{"Setup:leaving", "Setup:stays", "LateSetup:leaving", "LateSetup:stays"}));
-    // (held weakly: a probe holding itself would never be freed)
     leaving->onTick = [weak = std::weak_ptr<Probe>(leaving)] {
         if (auto self = weak.lock()) UpdateManager::Remove(self);
     };
