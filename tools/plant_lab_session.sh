@@ -21,8 +21,8 @@ into_game() {
 taps="$(first_run_taps);$(into_game 620)"
 taps="$taps;1500:720,500"                                                    # the lily: a wave
 taps="$taps;1800:1000,500"                                                   # the seed packet: the alga
-taps="$taps;2100:100,695>550,695/40;2300:550,695>100,695/50"               # the room dragged and back
-taps="$taps;2600:72,72"                                                     # home
+taps="$taps;2100:100,695>550,695/40;2300:550,695>100,695/50"                 # the room dragged and back
+taps="$taps;2600:72,72"                                                      # home
 run() {
   PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "$root/build/app/pipkin" --headless --frames "$1" --seed 1 \
@@ -30,5 +30,5 @@ run() {
 }
 run 2900 "$out" "$taps"
 mkdir -p "$out/again"
-run 1600 "$out/again" "300:877,337;$(into_game 400)"                      # the title's play, in again
+run 1600 "$out/again" "300:877,337;$(into_game 400)"                         # the title's play, in again
 echo "plant_lab_session: pictures and logs in $out and $out/again"
