@@ -2,7 +2,8 @@
 // lab (the room, three empty pots on the shelf, the lily idling in its colours), a tap on the
 // plant greets, the seed packet swaps it for the alga, a free finger pans the room no further
 // than its walls, and the back button goes home with the game's statics put back before the lab
-// unloads; the next visit opens on the alga from the save. And the controller's saves: after two
+// unloads; the next visit opens on the alga from the save; a saved current plant that is gone
+// opens on the first, and the back key leaves once. And the controller's saves: after two
 // minutes, on pause, on quit and before a scene load, each on the disk.
 #include "games/plant_lab/base/StaticObjectCleaner.h"
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
@@ -26,6 +27,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/testing/SdlEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +186,7 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
     ASSERT_TRUE(WaitFor(State::Project));
 }
 
-TEST_F(PlantLabHosted, ASavedCurrentPlantThatIsGoneShowsTheFirstPlantAndKeepsTheOthers) {
+TEST_F(PlantLabHosted, ASavedCurrentPlantThatIsGoneShowsTheFirstPlantAndTheBackKeyLeavesOnce) {
     Enter();
     auto lab = LabController::Current();
     ASSERT_TRUE(lab->SwapPlant());
@@ -198,8 +200,17 @@ TEST_F(PlantLabHosted, ASavedCurrentPlantThatIsGoneShowsTheFirstPlantAndKeepsThe
         EXPECT_EQ(data.GetDataForPlantId(data.GetCurrentPlantId())->baseType, PlantTypeID::FlowerLily);
         EXPECT_EQ(data.plantSaveData().size(), plants) << "no plant lost, none made anew";
     }
-    lab->LeaveGame();
+    // The back key leaves as the button does; a second request of the visit does nothing.
+    const int left = ShellBridge::timesLeft, cleaned = StaticObjectCleaner::TimesCleaned();
+    engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    Frames(1);
+    engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
+    EXPECT_TRUE(lab->IsLoadingScene()) << "the back key asked the controller to leave";
+    EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+    EXPECT_FALSE(ShellBridge::LeaveGame());
     ASSERT_TRUE(WaitFor(State::Project));
+    EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+    EXPECT_EQ(StaticObjectCleaner::TimesCleaned(), cleaned + 1);
 }
 
 float g_Now = 0.0f;
