@@ -2,6 +2,7 @@
 // leaves a torn file behind.
 #include "engine/io/AtomicFile.h"
 
+#include "engine/testing/KillMidWrite.h"
 #include "engine/testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -105,26 +106,13 @@ TEST(AtomicFile, AWriterKilledAtRandomMomentsLeavesOldOrNewBytesNeverATornFile) 
     ASSERT_TRUE(AtomicFile::Write(path, Framed(0)).ok());
     std::mt19937 rng(7);
     for (int round = 0; round < 6; ++round) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(ready[0]);
+        const auto writeForever = [&](int readyFd) {
             for (unsigned generation = 1;; ++generation) {
                 if (!AtomicFile::Write(path, Framed(generation + round * 100000u))) ::_exit(3);
-                if (generation == 1 && ::write(ready[1], "x", 1) != 1) ::_exit(4);
+                if (generation == 1 && ::write(readyFd, "x", 1) != 1) ::_exit(4);
             }
-        }
-        ::close(ready[1]);
-        char c;
-        ASSERT_EQ(::read(ready[0], &c, 1), 1);
-        ::usleep(rng() % 20000);
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ::close(ready[0]);
-        EXPECT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+        };
+        ASSERT_TRUE(engine::testing::KillWriterMidWrite(writeForever, rng, 20000));
         std::string text;
         ASSERT_TRUE(AtomicFile::Read(path, text).ok());
         EXPECT_TRUE(IsWhole(text)) << "round " << round << ": torn file of " << text.size() << " bytes";

@@ -6,6 +6,7 @@
 #include "engine/io/IoLog.h"
 #include "engine/io/Paths.h"
 #include "engine/io/ProcessState.h"
+#include "engine/testing/KillMidWrite.h"
 #include "engine/testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -202,23 +203,8 @@ TEST_F(PlayerPrefsTest, AWriterKilledMidFlushLeavesEveryKeyWholeAndFromOneFlush)
     int last = 0;
     for (int round = 0; round < 8; ++round) {
         PlayerPrefs::ResetForTesting(); // the child must open its own connection
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(ready[0]);
-            WriteGenerationsForever(ready[1]);
-        }
-        ::close(ready[1]);
-        char c;
-        ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the writer never flushed";
-        ::usleep(rng() % 25000);
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ::close(ready[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed with status " << WEXITSTATUS(status);
+        ASSERT_TRUE(
+            engine::testing::KillWriterMidWrite([&](int readyFd) { WriteGenerationsForever(readyFd); }, rng, 25000));
 
         PlayerPrefs::ResetForTesting();
         const int generation = ExpectOneWholeGeneration();

@@ -8,6 +8,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/KillMidWrite.h"
 
 #include <gtest/gtest.h>
 
@@ -166,23 +167,8 @@ TEST_F(CharacterFilesTests, AWriterKilledMidSaveLeavesTheLastWholeImage) {
     std::mt19937 rng(1045);
     int last = 0;
     for (int round = 0; round < 6; ++round) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(ready[0]);
-            SaveGenerationsForever(path, last, ready[1]);
-        }
-        ::close(ready[1]);
-        char c;
-        ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the writer never saved";
-        ::usleep(rng() % 30000);
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ::close(ready[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed with status " << WEXITSTATUS(status);
+        ASSERT_TRUE(engine::testing::KillWriterMidWrite(
+            [&](int readyFd) { SaveGenerationsForever(path, last, readyFd); }, rng, 30000));
         auto image = CharacterFiles::ReadImage(path);
         ASSERT_NE(image, nullptr) << "round " << round << " left no whole image";
         const auto px = image->GetPixels32();

@@ -7,6 +7,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/KillMidWrite.h"
 #include "engine/testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -357,23 +358,8 @@ TEST_F(LevelFilesTests, AWriterKilledMidSaveLeavesTheOldOrTheNewPairWhole) {
     std::mt19937 rng(20240203);
     int last = 0;
     for (int round = 0; round < 8; ++round) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(ready[0]);
-            SaveLevelGenerationsForever(folder(), last, ready[1]);
-        }
-        ::close(ready[1]);
-        char c;
-        ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the writer never saved";
-        ::usleep(rng() % 40000);
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ::close(ready[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed with status " << WEXITSTATUS(status);
+        ASSERT_TRUE(engine::testing::KillWriterMidWrite(
+            [&](int readyFd) { SaveLevelGenerationsForever(folder(), last, readyFd); }, rng, 40000));
         const int newest = ExpectWholeLevelPairs(folder());
         EXPECT_GT(newest, last) << "round " << round << " lost a finished save";
         last = newest;

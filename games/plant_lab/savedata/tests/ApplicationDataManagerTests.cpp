@@ -13,6 +13,7 @@
 
 #include "engine/io/AtomicFile.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/KillMidWrite.h"
 
 #include <gtest/gtest.h>
 
@@ -323,23 +324,8 @@ TEST_F(SaveData, AWriterKilledMidSaveTwoHundredTimesLeavesTheLastOrThePreviousSa
     std::mt19937 rng(46);
     int last = 0;
     for (int round = 0; round < 200; ++round) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(ready[0]);
-            SaveGenerationsForever(last, ready[1]);
-        }
-        ::close(ready[1]);
-        char c;
-        ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the writer never saved";
-        ::usleep(rng() % 8000);
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ::close(ready[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed with status " << WEXITSTATUS(status);
+        ASSERT_TRUE(engine::testing::KillWriterMidWrite([&](int readyFd) { SaveGenerationsForever(last, readyFd); },
+                                                        rng, 8000));
         DataManager::Reset();
         ApplicationDataManager loaded(nullptr);
         ASSERT_NE(loaded.loadedFrom(), DataManager::LoadSource::None) << "round " << round << " lost every save";
