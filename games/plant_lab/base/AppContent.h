@@ -18,7 +18,7 @@ enum class AppContentSelectorEnum : int {
 
 GAMES_PLANT_LAB_API const char* ToString(AppContentSelectorEnum edition);
 
-// A piece of scene content of one edition (the lab's music snippets are one kind).
+// Scene content that belongs to one edition (the lab's music snippets are one kind).
 class GAMES_PLANT_LAB_API AppContent : public engine::Component {
 public:
     AppContentSelectorEnum contentType = AppContentSelectorEnum::GRUVIO_UPDATE;
