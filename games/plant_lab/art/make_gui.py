@@ -7,6 +7,8 @@ import json
 import os
 import sys
 
+from data_files import write_if_changed
+
 GUI = 'Assets/Games/Gruvio/Content/_Resources_/Gui'
 SIZE = 240
 
@@ -33,16 +35,6 @@ BUTTONS = {
 def svg(body, comment):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
             f'viewBox="0 0 {SIZE} {SIZE}">\n  <!-- {comment} -->\n  {body}\n</svg>\n')
-
-
-def write_if_changed(path, text):
-    if os.path.exists(path):
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w', encoding='utf-8', newline='\n') as f:
-        f.write(text)
 
 
 if __name__ == '__main__':

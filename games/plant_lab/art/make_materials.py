@@ -8,22 +8,14 @@ import json
 import os
 import sys
 
+from data_files import write_if_changed
+
 MATERIALS = 'Assets/Games/Gruvio/Content/_Resources_/Materials'
 ITEMS = {
     'ColorSwapMaterial': {'shader': 'Pipkin/Content/Gruvio/Custom/ColorSwap'},
     'LabPropsMaterial': {'shader': 'Pipkin/Content/Gruvio/Custom/Std/VertexColorLit', 'color': '#ffffff'},
     'ColorOnlyMaterial': {'shader': 'Pipkin/Content/Gruvio/Custom/Std/ColorOnly', 'color': '#ff00ff'},
 }
-
-
-def write_if_changed(path, text):
-    if os.path.exists(path):
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w', encoding='utf-8', newline='\n') as f:
-        f.write(text)
 
 
 if __name__ == '__main__':

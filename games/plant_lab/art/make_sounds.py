@@ -21,23 +21,10 @@ import subprocess
 import sys
 import tempfile
 
+from data_files import write_if_changed
+
 RESOURCES = os.path.join('Assets', 'Games', 'Gruvio', 'Content', '_Resources_')
 RATE = '22050'
-
-
-def write_if_changed(path, data):
-    """Writes through a temporary file renamed into place, and only when the bytes change."""
-    if isinstance(data, str):
-        data = data.encode('utf-8')
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    if os.path.exists(path):
-        with open(path, 'rb') as f:
-            if f.read() == data:
-                return
-    tmp = path + '.tmp'
-    with open(tmp, 'wb') as f:
-        f.write(data)
-    os.replace(tmp, path)
 
 
 def run(args):
