@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -399,6 +400,46 @@ TEST_F(NativeBox2DTest, BeginContactComesOncePerTouching) {
     Run(180);
     EXPECT_EQ(gBegun, 3) << "lifted and dropped: one more";
     EXPECT_EQ(gUntouching, 0);
+}
+
+// A begin-contact callback runs once the step is over: it may destroy a body, but not the world that
+// is still stepping.
+B2Handle gStepWorld = nullptr;
+B2Handle gDoomed = nullptr;
+void (*gDestroyWorld)(B2Handle) = nullptr;
+
+void DestroyOnTouch(B2Handle) {
+    if (gDoomed) gDestroyBody(gStepWorld, gDoomed);
+    gDoomed = nullptr;
+    gDestroyWorld(gStepWorld);
+}
+
+TEST_F(NativeBox2DTest, ABeginContactMayDestroyABodyButNotItsWorld) {
+    gStepWorld = world_;
+    gDestroyBody = E().DestroyBody;
+    gDestroyWorld = E().DestroyWorld;
+    B2Handle ground = E().CreateBody(world_, Def(B2_STATIC_BODY, {0.0f, 0.0f}));
+    E().AddBoxShape(ground, 20.0f, 0.5f, {0.0f, 0.0f}, 0.0f, Shape());
+    gDoomed = Ball(B2_DYNAMIC_BODY, {0.0f, 2.0f});
+    B2Handle ball = gDoomed;
+    E().SetContactListener(world_, DestroyOnTouch, nullptr, nullptr, nullptr);
+    Run(120);
+    EXPECT_EQ(gDoomed, nullptr) << "it touched";
+    EXPECT_EQ(gLogLines, 1) << "the world's destruction refused, once";
+    EXPECT_EQ(E().GetMass(ball), 0.0f) << "the body is gone";
+    B2Handle other = Ball(B2_DYNAMIC_BODY, {3.0f, 3.0f});
+    Run(60);
+    EXPECT_LT(Position(other).y, 3.0f) << "the world still steps";
+}
+
+TEST(NativeBox2DLibrary, OpensOnlyFromAnAbsoluteFolderAndLooksAgainAfterAMiss) {
+    NativeBox2DLibrary library;
+    EXPECT_FALSE(library.OpenFrom("lib")) << "never the working directory";
+    EXPECT_FALSE(library.OpenFrom(std::filesystem::temp_directory_path() / "no-such-pipkin-folder"));
+    EXPECT_FALSE(library.IsOpen());
+    EXPECT_NE(library.Entry("Step"), nullptr) << "found in the app's library folder on the next look";
+    EXPECT_TRUE(library.IsOpen());
+    EXPECT_EQ(library.Entry("NoSuchEntry"), nullptr);
 }
 
 TEST_F(NativeBox2DTest, DegenerateTrianglesMakeNoFixture) {

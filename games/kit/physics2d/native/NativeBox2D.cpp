@@ -120,6 +120,9 @@ struct WorldState {
     B2Handle handle = nullptr;
 };
 
+// The live worlds by their Box2D world, for finding a contact's chain.
+std::unordered_map<const b2World*, WorldState*> gWorlds;
+
 // Handle of a body, fixture or joint of Box2D's.
 B2Handle H(b2Body* b) { return b ? reinterpret_cast<B2Handle>(b->GetUserData().pointer) : nullptr; }
 B2Handle H(b2Fixture* f) { return f ? reinterpret_cast<B2Handle>(f->GetUserData().pointer) : nullptr; }
@@ -507,20 +510,31 @@ NB_API B2Handle CreateWorld(B2Vec2 gravity) {
     w->world.SetContactListener(&w->listener);
     w->world.SetDestructionListener(&w->goodbye);
     w->handle = Register(Kind::World, w, w);
+    gWorlds[&w->world] = w;
     return w->handle;
 }
 
 NB_API void DestroyWorld(B2Handle world) {
     WorldState* w = WorldMut(world, "DestroyWorld");
     if (!w) return;
+    if (w->stepping) {
+        // From inside the world's own step (a begin-contact callback): the step still needs it.
+        Refuse("DestroyWorld", "world is stepping", world);
+        return;
+    }
     for (b2Body* b = w->world.GetBodyList(); b; b = b->GetNext()) ForgetBody(b);
     Forget(world);
+    gWorlds.erase(&w->world);
     delete w;
 }
 
 NB_API void Step(B2Handle world, float timeStep, int32_t velocityIterations, int32_t positionIterations) {
     WorldState* w = WorldMut(world, "Step");
-    if (!w || w->stepping) return;
+    if (!w) return;
+    if (w->stepping) {
+        Refuse("Step", "world is stepping", world);
+        return;
+    }
     w->stepping = true;
     w->begun.clear();
     w->world.Step(timeStep, velocityIterations, positionIterations);
@@ -997,14 +1011,12 @@ NB_API void ContactResetRestitution(B2Handle contact) {
 NB_API B2Handle ContactGetNext(B2Handle contact) {
     b2Contact* c = Contact(contact, "ContactGetNext");
     if (!c) return nullptr;
-    b2World* world = c->GetFixtureA()->GetBody()->GetWorld();
-    for (auto& [key, entry] : gLive) {
-        if (entry.kind != Kind::World || &entry.world->world != world) continue;
-        auto& chain = entry.world->chain;
-        auto it = std::find(chain.begin(), chain.end(), c);
-        return it != chain.end() && it + 1 != chain.end() ? *(it + 1) : nullptr;
-    }
-    return nullptr;
+    const b2World* world = c->GetFixtureA()->GetBody()->GetWorld();
+    auto owner = gWorlds.find(world);
+    if (owner == gWorlds.end()) return nullptr;
+    const auto& chain = owner->second->chain;
+    auto it = std::find(chain.begin(), chain.end(), c);
+    return it != chain.end() && it + 1 != chain.end() ? *(it + 1) : nullptr;
 }
 
 NB_API B2Handle ManifoldGetData(B2Handle manifold, B2ManifoldData* d) {
