@@ -432,6 +432,41 @@ TEST_F(NativeBox2DTest, ABeginContactMayDestroyABodyButNotItsWorld) {
     EXPECT_LT(Position(other).y, 3.0f) << "the world still steps";
 }
 
+TEST_F(NativeBox2DTest, AGearGoesWithTheJointsItTurns) {
+    auto& lib = NativeBox2DLibrary::Instance();
+    B2Handle (*createRevolute)(B2Handle, B2RevoluteJointDef) = nullptr;
+    B2Handle (*createGear)(B2Handle, B2GearJointDef) = nullptr;
+    float (*gearRatio)(B2Handle) = nullptr;
+    void (*destroyJoint)(B2Handle, B2Handle) = nullptr;
+    ASSERT_TRUE(lib.Bind(createRevolute, "CreateRevoluteJoint") && lib.Bind(createGear, "CreateGearJoint") &&
+                lib.Bind(gearRatio, "GearJointGetRatio") && lib.Bind(destroyJoint, "DestroyJoint"));
+    struct Case {
+        const char* what;
+        bool destroyBody; // else the joint alone
+    };
+    for (const Case& c : {Case{"a turned body destroyed", true}, Case{"a turned joint destroyed", false}}) {
+        SCOPED_TRACE(c.what);
+        B2Handle ground = Ball(B2_STATIC_BODY, {0.0f, 0.0f}, 0.1f);
+        B2Handle wheel1 = Ball(B2_DYNAMIC_BODY, {-2.0f, 0.0f});
+        B2Handle wheel2 = Ball(B2_DYNAMIC_BODY, {2.0f, 0.0f});
+        B2RevoluteJointDef r{ground, wheel1, false, {-2.0f, 0.0f}, {0.0f, 0.0f}, 0.0f, false, 0, 0, false, 0, 0};
+        B2Handle j1 = createRevolute(world_, r);
+        r.bodyB = wheel2;
+        r.localAnchorA = {2.0f, 0.0f};
+        B2Handle j2 = createRevolute(world_, r);
+        B2Handle gear = createGear(world_, {wheel1, wheel2, false, j1, j2, 2.0f});
+        ASSERT_NE(gear, nullptr);
+        EXPECT_FLOAT_EQ(gearRatio(gear), 2.0f);
+        gLogLines = 0;
+        if (c.destroyBody) E().DestroyBody(world_, wheel1);
+        else destroyJoint(world_, j1);
+        EXPECT_EQ(gLogLines, 0);
+        EXPECT_EQ(gearRatio(gear), 0.0f) << "the gear is gone";
+        EXPECT_EQ(gLogLines, 1);
+        Run(30);
+    }
+}
+
 TEST(NativeBox2DLibrary, OpensOnlyFromAnAbsoluteFolderAndLooksAgainAfterAMiss) {
     NativeBox2DLibrary library;
     EXPECT_FALSE(library.OpenFrom("lib")) << "never the working directory";

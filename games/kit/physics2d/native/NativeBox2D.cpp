@@ -134,7 +134,30 @@ void ForgetJoint(b2Joint* j) { Forget(H(j)); }
 
 void ForgetFixture(b2Fixture* f) { Forget(H(f)); }
 
-void ForgetBody(b2Body* b) {
+// Box2D leaves a gear joint pointing at a revolute or prismatic joint (and its bodies) that is
+// destroyed: the gear goes first, so that nothing is left holding freed memory.
+void DropGearsOf(b2World& world, const std::vector<b2Joint*>& going) {
+    std::vector<b2Joint*> gears;
+    for (b2Joint* j = world.GetJointList(); j; j = j->GetNext()) {
+        if (j->GetType() != e_gearJoint) continue;
+        auto* gear = static_cast<b2GearJoint*>(j);
+        for (b2Joint* g : going)
+            if (gear->GetJoint1() == g || gear->GetJoint2() == g) {
+                gears.push_back(j);
+                break;
+            }
+    }
+    for (b2Joint* gear : gears) {
+        if (std::find(going.begin(), going.end(), gear) != going.end()) continue;
+        gLive.erase(gear->GetUserData().pointer);
+        world.DestroyJoint(gear);
+    }
+}
+
+void ForgetBody(b2Body* b, bool dropGears = true) {
+    std::vector<b2Joint*> going;
+    for (b2JointEdge* e = dropGears ? b->GetJointList() : nullptr; e; e = e->next) going.push_back(e->joint);
+    if (!going.empty()) DropGearsOf(*b->GetWorld(), going);
     for (b2JointEdge* e = b->GetJointList(); e; e = e->next) ForgetJoint(e->joint);
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ForgetFixture(f);
     Forget(H(b));
@@ -522,7 +545,7 @@ NB_API void DestroyWorld(B2Handle world) {
         Refuse("DestroyWorld", "world is stepping", world);
         return;
     }
-    for (b2Body* b = w->world.GetBodyList(); b; b = b->GetNext()) ForgetBody(b);
+    for (b2Body* b = w->world.GetBodyList(); b; b = b->GetNext()) ForgetBody(b, false);
     Forget(world);
     gWorlds.erase(&w->world);
     delete w;
@@ -1293,6 +1316,7 @@ NB_API void DestroyJoint(B2Handle world, B2Handle joint) {
         Refuse("DestroyJoint", "joint of another world", joint);
         return;
     }
+    DropGearsOf(w->world, {j});
     ForgetJoint(j);
     w->world.DestroyJoint(j);
 }
