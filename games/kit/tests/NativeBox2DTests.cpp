@@ -467,6 +467,77 @@ TEST_F(NativeBox2DTest, AGearGoesWithTheJointsItTurns) {
     }
 }
 
+// What the library calls back with: bodies from a point query, fixtures to the contact filter, and
+// primitives to the debug drawer.
+std::vector<B2Handle> gQueried;
+bool RecordQueried(B2Handle body) {
+    gQueried.push_back(body);
+    return true;
+}
+int gFiltered = 0;
+B2Handle (*gFixtureBody)(B2Handle) = nullptr;
+bool RefuseEveryPair(B2Handle a, B2Handle b) {
+    if (gFixtureBody(a) && gFixtureBody(b)) ++gFiltered;
+    return false;
+}
+int gPrimitives = 0, gVertices = 0, gOpen = 0;
+void DrawBegin(int32_t) {
+    ++gPrimitives;
+    ++gOpen;
+}
+void DrawEnd() { --gOpen; }
+void DrawVertex(float, float, float) { ++gVertices; }
+void DrawColour(float, float, float, float) {}
+
+TEST_F(NativeBox2DTest, CallbacksGetTheQueriedBodiesTheFilteredFixturesAndTheDrawing) {
+    auto& lib = NativeBox2DLibrary::Instance();
+    void (*query)(B2Handle, B2Vec2, B2Vec2, B2QueryCallback) = nullptr;
+    void (*setFilter)(B2Handle, B2ShouldCollideCallback) = nullptr;
+    void (*setDraw)(B2DrawBeginCallback, B2DrawEndCallback, B2DrawVertexCallback, B2DrawColorCallback,
+                    B2DrawStringCallback) = nullptr;
+    void (*drawFlags)(int32_t) = nullptr;
+    void (*draw)(B2Handle) = nullptr;
+    ASSERT_TRUE(lib.Bind(query, "QueryAABB") && lib.Bind(setFilter, "SetContactFilter") &&
+                lib.Bind(setDraw, "SetBebugDrawCallbacks") && lib.Bind(drawFlags, "SetDebugDrawFlags") &&
+                lib.Bind(draw, "DrawDebugData") && lib.Bind(gFixtureBody, "GetBody"));
+
+    B2Handle ground = E().CreateBody(world_, Def(B2_STATIC_BODY, {0.0f, 0.0f}));
+    E().AddBoxShape(ground, 20.0f, 0.5f, {0.0f, 0.0f}, 0.0f, Shape());
+    B2Handle ball = Ball(B2_DYNAMIC_BODY, {0.0f, 1.5f});
+    B2Handle far = Ball(B2_DYNAMIC_BODY, {10.0f, 5.0f});
+
+    struct Case {
+        B2Vec2 lower, upper;
+        std::vector<B2Handle> bodies;
+    };
+    const Case cases[] = {
+        {{-0.1f, 1.4f}, {0.1f, 1.6f}, {ball}},
+        {{9.9f, 4.9f}, {10.1f, 5.1f}, {far}},
+        {{-30.0f, 30.0f}, {-29.0f, 31.0f}, {}},
+    };
+    for (const Case& c : cases) {
+        gQueried.clear();
+        query(world_, c.lower, c.upper, RecordQueried);
+        EXPECT_EQ(gQueried, c.bodies);
+    }
+
+    gFiltered = 0;
+    setFilter(world_, RefuseEveryPair);
+    Run(120);
+    EXPECT_GT(gFiltered, 0);
+    EXPECT_LT(Position(ball).y, 0.0f) << "the filter let it fall through the ground";
+
+    gPrimitives = gVertices = gOpen = 0;
+    setDraw(DrawBegin, DrawEnd, DrawVertex, DrawColour, nullptr);
+    drawFlags(0x1);
+    draw(world_);
+    EXPECT_GE(gPrimitives, 3);
+    EXPECT_GT(gVertices, 0);
+    EXPECT_EQ(gOpen, 0) << "every primitive ended";
+    setDraw(nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(gLogLines, 0);
+}
+
 TEST(NativeBox2DLibrary, OpensOnlyFromAnAbsoluteFolderAndLooksAgainAfterAMiss) {
     NativeBox2DLibrary library;
     EXPECT_FALSE(library.OpenFrom("lib")) << "never the working directory";
