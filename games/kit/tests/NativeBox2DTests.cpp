@@ -265,6 +265,42 @@ TEST_F(NativeBox2DTest, NullAndStaleHandlesAreRefusedWithOneLogAndAZeroResult) {
     }
 }
 
+TEST_F(NativeBox2DTest, ValuesThatAreNotNumbersNeverReachTheWorld) {
+    B2Handle ball = Ball(B2_DYNAMIC_BODY, {1.0f, 2.0f});
+    B2BodyDef lost = Def(B2_DYNAMIC_BODY, {NAN, 0.0f});
+    B2BodyDef spinning = Def(B2_DYNAMIC_BODY, {0.0f, 0.0f});
+    spinning.angularVelocity = INFINITY;
+    B2BodyDef unknown = Def(7, {0.0f, 0.0f});
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"a body at no place", [&] { EXPECT_EQ(E().CreateBody(world_, lost), nullptr); }},
+        {"a body spinning without end", [&] { EXPECT_EQ(E().CreateBody(world_, spinning), nullptr); }},
+        {"a body of no known type", [&] { EXPECT_EQ(E().CreateBody(world_, unknown), nullptr); }},
+        {"moved to no place",
+         [&] {
+             E().SetTransform(ball, {0.0f, NAN}, 0.0f);
+         }},
+        {"a step of no length", [&] { E().Step(world_, NAN, 8, 3); }},
+        {"a step back in time", [&] { E().Step(world_, -1.0f, 8, 3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        E().ResetFaultLog(); // some share a line: each case counts its own
+        gLogLines = 0;
+        c.call();
+        c.call();
+        EXPECT_EQ(gLogLines, 1);
+    }
+    EXPECT_FLOAT_EQ(Position(ball).x, 1.0f);
+    EXPECT_FLOAT_EQ(Position(ball).y, 2.0f);
+    Run(1);
+    EXPECT_TRUE(std::isfinite(Position(ball).y));
+    EXPECT_LT(Position(ball).y, 2.0f);
+}
+
 // Changes attempted from inside a step, where Box2D's world is locked.
 B2Handle gLockedWorld = nullptr;
 B2Handle gLockedBody = nullptr;

@@ -50,8 +50,15 @@ void Warn(const std::string& text) {
 // One message per entry, fault and handle: a game that keeps calling with a bad handle each frame
 // gets one line, not one a frame.
 void Refuse(const char* entry, const char* why, const void* handle) {
+    constexpr size_t kMostReported = 1024;
+    if (gLogged.size() > kMostReported) return;
     std::string key = std::string(entry) + '|' + why + '|' + std::to_string(reinterpret_cast<uintptr_t>(handle));
+    if (gLogged.size() == kMostReported) key = "too many";
     if (!gLogged.insert(key).second) return;
+    if (key == "too many") {
+        Warn("NativeBox2D: further refusals are not reported");
+        return;
+    }
     Warn(std::string("NativeBox2D: ") + entry + " refused: " + why);
 }
 
@@ -300,6 +307,8 @@ const T* Scoped(B2Handle h, const char* entry) {
 }
 
 b2Vec2 V(B2Vec2 v) { return {v.x, v.y}; }
+
+bool Finite(B2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 B2Vec2 V(b2Vec2 v) { return {v.x, v.y}; }
 
 void Out(B2Vec2* out, b2Vec2 v) {
@@ -558,6 +567,10 @@ NB_API void Step(B2Handle world, float timeStep, int32_t velocityIterations, int
         Refuse("Step", "world is stepping", world);
         return;
     }
+    if (!std::isfinite(timeStep) || timeStep < 0.0f) {
+        Refuse("Step", "time step not a number or negative", world);
+        return;
+    }
     w->stepping = true;
     w->begun.clear();
     w->world.Step(timeStep, velocityIterations, positionIterations);
@@ -696,6 +709,11 @@ NB_API B2Handle CreateBody(B2Handle world, B2BodyDef def) {
         Refuse("CreateBody", "unknown body type", nullptr);
         return nullptr;
     }
+    if (!Finite(def.position) || !std::isfinite(def.angle) || !Finite(def.linearVelocity) ||
+        !std::isfinite(def.angularVelocity)) {
+        Refuse("CreateBody", "position or speed not a number", nullptr);
+        return nullptr;
+    }
     b2BodyDef bd;
     bd.type = static_cast<b2BodyType>(def.type);
     bd.position = V(def.position);
@@ -759,7 +777,13 @@ NB_BODY_VEC_OUT(GetPosition, b->GetPosition())
 NB_BODY_GET(GetAngle, float, b->GetAngle())
 
 NB_API void SetTransform(B2Handle body, B2Vec2 pos, float angle) {
-    if (b2Body* b = BodyMut(body, "SetTransform")) b->SetTransform(V(pos), angle);
+    b2Body* b = BodyMut(body, "SetTransform");
+    if (!b) return;
+    if (!Finite(pos) || !std::isfinite(angle)) {
+        Refuse("SetTransform", "position not a number", body);
+        return;
+    }
+    b->SetTransform(V(pos), angle);
 }
 
 NB_BODY_VEC_OUT(GetWorldCenter, b->GetWorldCenter())
