@@ -1,0 +1,194 @@
+// The records that cross the native 2-D physics library's C interface, laid out field by field at
+// their natural alignment (a bool is one byte). The library and its callers both use this header,
+// so the sizes are fixed here once and checked at compile time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+
+// Every native object (world, body, fixture, joint, contact, manifold, impulse) is an opaque handle;
+// null means none.
+typedef void* B2Handle;
+
+struct B2Vec2 {
+    float x;
+    float y;
+};
+
+struct B2Vec3 {
+    float x;
+    float y;
+    float z;
+};
+
+enum B2BodyType : int32_t { B2_STATIC_BODY = 0, B2_KINEMATIC_BODY = 1, B2_DYNAMIC_BODY = 2 };
+
+enum B2JointType : int32_t {
+    B2_UNKNOWNJOINT = 0,
+    B2_REVOLUTEJOINT = 1,
+    B2_PRISMATICJOINT = 2,
+    B2_DISTANCEJOINT = 3,
+    B2_PULLEYJOINT = 4,
+    B2_MOUSEJOINT = 5,
+    B2_GEARJOINT = 6,
+    B2_WHEELJOINT = 7,
+    B2_WELDJOINT = 8,
+    B2_FRICTIONJOINT = 9,
+    B2_ROPEJOINT = 10,
+};
+
+struct B2BodyDef {
+    int32_t type;
+    B2Vec2 position;
+    float angle;
+    B2Vec2 linearVelocity;
+    float angularVelocity;
+    float linearDamping;
+    float angularDamping;
+    bool allowSleep;
+    bool awake;
+    bool fixedRotation;
+    bool bullet;
+    bool active;
+    int32_t userData;
+    float gravityScale;
+};
+
+struct B2ShapeDef {
+    float density;
+    float restitution;
+    float friction;
+    bool sensor;
+    int32_t catogoryBits;
+    int32_t maskBits;
+    int32_t groupIndex;
+};
+
+struct B2DistanceJointDef {
+    B2Handle bodyA, bodyB;
+    bool collideConnected;
+    B2Vec2 localAnchorA, localAnchorB;
+    float length, frequencyHz, dampingRatio;
+};
+
+struct B2FrictionJointDef {
+    B2Handle bodyA, bodyB;
+    bool collideConnected;
+    B2Vec2 localAnchorA, localAnchorB;
+    float maxForce, maxTorque;
+};
+
+struct B2GearJointDef {
+    B2Handle bodyA, bodyB;
+    bool collideConnected;
+    B2Handle joint1, joint2;
+    float ratio;
+};
+
+struct B2MouseJointDef {
+    B2Handle bodyA, bodyB;
+    bool collideConnected;
+    B2Vec2 target;
+    float maxForce, frequencyHz, dampingRatio;
+};
+
+struct B2PrismaticJointDef {
+    B2Handle bodyA, bodyB;
+    bool collideConnected;
+    B2Vec2 localAnchorA, localAnchorB, localAxisA;
+    float referenceAngle;
+    bool enableLimit;
+    float lowerTranslation, upperTranslation;
+    bool enableMotor;
+    float maxMotorForce, motorSpeed;
+};
+
+struct B2PulleyJointDef {
+    B2Handle bodyA, bodyB;
+    bool collideConnected;
+    B2Vec2 groundAnchorA, groundAnchorB, localAnchorA, localAnchorB;
+    float lengthA, lengthB, ratio;
+};
+
+struct B2RevoluteJointDef {
+    B2Handle bodyA, bodyB;
+    bool collideConnected;
+    B2Vec2 localAnchorA, localAnchorB;
+    float referenceAngle;
+    bool enableLimit;
+    float lowerAngle, upperAngle;
+    bool enableMotor;
+    float motorSpeed, maxMotorTorque;
+};
+
+struct B2RopeJointDef {
+    B2Handle bodyA, bodyB;
+    bool collideConnected;
+    B2Vec2 localAnchorA, localAnchorB;
+    float maxLength;
+};
+
+struct B2WeldJointDef {
+    B2Handle bodyA, bodyB;
+    bool collideConnected;
+    B2Vec2 localAnchorA, localAnchorB;
+    float referenceAngle, frequencyHz, dampingRatio;
+};
+
+struct B2WheelJointDef {
+    B2Handle bodyA, bodyB;
+    bool collideConnected;
+    B2Vec2 localAnchorA, localAnchorB, localAxisA;
+    bool enableMotor;
+    float maxMotorTorque, motorSpeed, frequencyHz, dampingRatio;
+};
+
+enum B2ManifoldType : int32_t { B2_E_CIRCLES = 0, B2_E_FACEA = 1, B2_E_FACEB = 2 };
+
+struct B2ManifoldData {
+    B2Vec2 localNormal;
+    B2Vec2 localPoint;
+    int32_t type;
+    int32_t pointCount;
+};
+
+struct B2ManifoldPointData {
+    B2Vec2 localPoint;
+    float normalImpulse;
+    float tangentImpulse;
+};
+
+struct B2WorldManifoldData {
+    B2Vec2 normal;
+    B2Vec2 pointA;
+    B2Vec2 pointB;
+};
+
+// Callbacks the library calls, always on the calling thread, from inside the entry that causes them.
+typedef void (*B2ContactCallback)(B2Handle contact);
+typedef void (*B2PreSolveCallback)(B2Handle contact, B2Handle oldManifold);
+typedef void (*B2PostSolveCallback)(B2Handle contact, B2Handle impulse);
+typedef bool (*B2ShouldCollideCallback)(B2Handle fixtureA, B2Handle fixtureB);
+typedef void (*B2HandleCallback)(B2Handle handle);
+typedef bool (*B2QueryCallback)(B2Handle body);
+typedef float (*B2RayCastCallback)(B2Handle fixture, int32_t index, B2Vec2 point, B2Vec2 normal, float fraction);
+typedef void (*B2DrawBeginCallback)(int32_t mode);
+typedef void (*B2DrawEndCallback)();
+typedef void (*B2DrawVertexCallback)(float x, float y, float z);
+typedef void (*B2DrawColorCallback)(float r, float g, float b, float a);
+typedef void (*B2DrawStringCallback)(float x, float y, const char* text);
+typedef void (*B2LogCallback)(const char* text);
+typedef void (*B2DebugLineCallback)(float x, float y, float z, float nx, float ny, float nz, float duration,
+                                    int32_t colour);
+
+} // extern "C"
+
+static_assert(sizeof(B2Vec2) == 8);
+static_assert(sizeof(B2BodyDef) == 52);
+static_assert(offsetof(B2BodyDef, allowSleep) == 36 && offsetof(B2BodyDef, userData) == 44);
+static_assert(sizeof(B2ShapeDef) == 28);
+static_assert(offsetof(B2ShapeDef, catogoryBits) == 16);
+static_assert(offsetof(B2DistanceJointDef, localAnchorA) == 2 * sizeof(void*) + 4);
+static_assert(sizeof(B2ManifoldData) == 24 && sizeof(B2ManifoldPointData) == 16 && sizeof(B2WorldManifoldData) == 24);
