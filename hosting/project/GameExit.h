@@ -7,8 +7,8 @@
 #include "hosting/Export.h"
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace PipkinApp::Project {
 
