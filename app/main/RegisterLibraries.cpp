@@ -20,6 +20,7 @@
 #include "framework/core/RegisterFrameworkCore.h"
 #include "framework/presentation/RegisterFrameworkPresentation.h"
 #include "games/character_maker/Game.h"
+#include "games/elements_lab/Game.h"
 #include "games/ghost_house/Game.h"
 #include "games/inventions/Game.h"
 #include "games/kit/RegisterGamesKit.h"
@@ -61,6 +62,7 @@ void RegisterLibraries() {
     RegisterGamesNature();
     RegisterGamesCharacterMaker();
     RegisterGamesPlantLab();
+    RegisterGamesElementsLab();
     RegisterAccounts();
     RegisterParentsArea();
 #if PIPKIN_DEVELOPER_TOOLS
