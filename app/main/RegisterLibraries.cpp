@@ -19,6 +19,7 @@
 #include "engine/video/RegisterEngineVideo.h"
 #include "framework/core/RegisterFrameworkCore.h"
 #include "framework/presentation/RegisterFrameworkPresentation.h"
+#include "games/animal_doctor/Game.h"
 #include "games/character_maker/Game.h"
 #include "games/elements_lab/Game.h"
 #include "games/ghost_house/Game.h"
@@ -63,6 +64,7 @@ void RegisterLibraries() {
     RegisterGamesCharacterMaker();
     RegisterGamesPlantLab();
     RegisterGamesElementsLab();
+    RegisterGamesAnimalDoctor();
     RegisterAccounts();
     RegisterParentsArea();
 #if PIPKIN_DEVELOPER_TOOLS
