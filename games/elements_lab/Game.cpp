@@ -1,8 +1,11 @@
 // The elements lab's front door: what the game registers, in the order it does so.
 #include "games/elements_lab/Game.h"
 
+#include "games/elements_lab/physics/Physics.h"
+
 void RegisterGamesElementsLab() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    Zintra::RegisterPhysics();
 }
