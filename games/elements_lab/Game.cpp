@@ -2,6 +2,7 @@
 #include "games/elements_lab/Game.h"
 
 #include "games/elements_lab/creature/BlobDescription.h"
+#include "games/elements_lab/creature/BlobOutgrowth.h"
 #include "games/elements_lab/kit/RegisterKit.h"
 
 void RegisterGamesElementsLab() {
@@ -10,4 +11,5 @@ void RegisterGamesElementsLab() {
     registered = true;
     Zintra::RegisterKit();
     Zintra::RegisterBlobDescription();
+    Zintra::RegisterBlobOutgrowth();
 }
