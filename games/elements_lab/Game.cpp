@@ -3,6 +3,7 @@
 
 #include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/creature/BlobOutgrowth.h"
+#include "games/elements_lab/creature/RegisterBodies.h"
 #include "games/elements_lab/kit/RegisterKit.h"
 #include "games/elements_lab/kit/ZintraShaders.h"
 #include "games/elements_lab/physics/Physics.h"
@@ -23,4 +24,6 @@ void RegisterGamesElementsLab() {
     // The element descriptions (by the type name their content files give) and the decorations.
     Zintra::RegisterBlobDescription();
     Zintra::RegisterBlobOutgrowth();
+    // The creature's ring, gas, ice and mesh bodies.
+    Zintra::RegisterBodies();
 }
