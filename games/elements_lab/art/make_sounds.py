@@ -12,7 +12,8 @@ scale, made deterministically (sox in repeatable mode, fixed syllables):
 - each element's spoken name, voices/symbolNames/<symbol> (espeak-ng, the element's English name);
 - music and ambience as note recipes the content build plays through FluidSynth
   (Audio/music/titleMusic, Audio/music/labMusic, Audio/ambience/labAmbience,
-  Audio/ambience/toolAmbience), each filed under its ".wav" name by a .meta beside it.
+  Audio/ambience/toolAmbience), Ogg Vorbis each, filed under its ".wav" key by a .meta beside it
+  (the game's audio reads a clip by its bytes, not its key's extension).
 make_sounds.py <generated content folder>"""
 import os
 import shutil
@@ -232,7 +233,7 @@ def main(out):
                     lambda tmp, o, n=NAMES[symbol]: spoken_name(tmp, o, n))
     for name, recipe in TUNES.items():
         path = os.path.join(audio, name + '.tune.json')
-        write_json(path, recipe())
+        write_json(path, dict(recipe(), format='ogg'))  # music: a tenth of the bytes
         write_json(path + '.meta', {'scopedPath': 'Audio/' + name + '.wav'})
     write_json(resource(out, 'Manifests', 'Sounds.json'), {'clips': clip_names()})
 

@@ -186,7 +186,7 @@ def build(style, out_path):
                 zb.ellipsoid(bm, (x, 0, ez), (er * 1.08, 0.1, er * 1.18), segs=24, rings=14)
                 new = [v for v in bm.verts if v not in before]
                 geom = new + list({e for v in new for e in v.link_edges}) + list({f for v in new for f in v.link_faces})
-                bmesh.ops.bisect_plane(bm, geom=geom, plane_co=(x, 0, ez + er * 0.35), plane_no=(0, 0, 1),
+                bmesh.ops.bisect_plane(bm, geom=geom, plane_co=(x, 0, ez + er * 0.55), plane_no=(0, 0, 1),
                                        clear_inner=True)
             model.add(cap, only(lid, LID), recalc=False)
     mz, mw, mh = s["mz"], s["mw"], s["mh"]
