@@ -172,21 +172,6 @@ void main() {
 }
 )";
 
-const char* kLinesVertex = R"(
-out vec4 v_Color;
-void main() {
-    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
-    v_Color = a_Color;
-}
-)";
-
-const char* kLinesFragment = R"(
-in vec4 v_Color;
-void main() {
-    o_Color = v_Color;
-}
-)";
-
 engine::ShaderProperty Color(const char* name, float r, float g, float b, float a) {
     return {name, engine::ShaderPropertyType::Color, engine::Vector4(r, g, b, a), ""};
 }
@@ -263,10 +248,6 @@ void RegisterZintraShaders() {
     engine::ShaderDesc ice = Desc(kIceShader, scaled + kIceVertex, kIceFragment, true);
     ice.properties = {Color("_Color", 0.85f, 0.95f, 1, 0.8f), Scale()};
     engine::Shader::Register(std::move(ice));
-
-    engine::ShaderDesc lines = Desc(kLinesShader, kLinesVertex, kLinesFragment, true);
-    lines.renderQueue = engine::RenderQueue::Overlay;
-    engine::Shader::Register(std::move(lines));
 }
 
 } // namespace Zintra

@@ -19,8 +19,7 @@
 //     colour), blended over the scene; the shadow and the splats sit just above the surface they
 //     lie on, the particles are additive-ish glows drawn after them.
 //   kIceShader: the ice block: "_Color", blended, brighter towards its rim.
-//   kLinesShader ("Lines/Colored Blended"): vertex positions and colours, blended by alpha, in the
-//     overlay queue, no depth writes, no culling: the physics debug lines.
+// The physics debug lines' shader ("Lines/Colored Blended") is the shared physics kit's.
 #pragma once
 
 #include "games/elements_lab/Export.h"
@@ -38,7 +37,6 @@ inline constexpr const char* kSplatShader = "Pipkin/Content/Zintra/Splat";
 inline constexpr const char* kIceShader = "Pipkin/Content/Zintra/Ice";
 inline constexpr const char* kShadowShader = "Pipkin/Content/Zintra/Shadow";
 inline constexpr const char* kParticleShader = "Pipkin/Content/Zintra/Particle";
-inline constexpr const char* kLinesShader = "Lines/Colored Blended";
 
 // Registers every shader above; idempotent.
 GAMES_ELEMENTS_LAB_API void RegisterZintraShaders();

@@ -7,6 +7,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 
+#include <utility>
+
 namespace GamesKit {
 
 namespace {
@@ -32,11 +34,9 @@ B2Handle DebugDraw::world() {
     return w;
 }
 
-const engine::Ref<engine::Material>& DebugDraw::LineMaterial() {
-    engine::Ref<engine::Material>& m = LineMaterialSlot();
-    if (m) return m;
+void DebugDraw::RegisterLineShader() {
     engine::ShaderDesc d;
-    d.name = "Lines/Colored Blended";
+    d.name = kLineShader;
     d.vertexSource = R"(
 out vec4 v_Color;
 void main() {
@@ -52,7 +52,18 @@ void main() { o_Color = v_Color; }
     d.blend = engine::BlendMode::Alpha;
     d.zWrite = false;
     d.cull = engine::CullMode::Off;
-    m = engine::MakeRef<engine::Material>(engine::Shader::Register(d));
+    engine::Shader::Register(std::move(d));
+}
+
+const engine::Ref<engine::Material>& DebugDraw::LineMaterial() {
+    engine::Ref<engine::Material>& m = LineMaterialSlot();
+    if (m) return m;
+    engine::Ref<engine::Shader> shader = engine::Shader::Find(kLineShader);
+    if (!shader) {
+        RegisterLineShader();
+        shader = engine::Shader::Find(kLineShader);
+    }
+    m = engine::MakeRef<engine::Material>(shader);
     return m;
 }
 

@@ -25,6 +25,11 @@ public:
 
     // The world being drawn (null when none was found or it was destroyed).
     static B2Handle world();
+    // The name of the line shader: vertex positions and colours, blended by alpha, in the overlay
+    // queue, no depth writes, no culling.
+    static constexpr const char* kLineShader = "Lines/Colored Blended";
+    // Registers the line shader (the physics front door does), so that materials naming it load.
+    static void RegisterLineShader();
     // The blended vertex-colour line material, made on first use and kept for the process.
     static const engine::Ref<engine::Material>& LineMaterial();
 

@@ -37,6 +37,7 @@ void RegisterPhysics2D() {
         engine::TypeRegistry::Register<B2DIK>();
         engine::TypeRegistry::Register<DebugDraw>();
         engine::ExecutionOrder::Set<B2DWorld>(-1000);
+        DebugDraw::RegisterLineShader();
         return true;
     }();
     (void)once;

@@ -144,9 +144,6 @@ TEST_F(ZintraShadersTest, EveryOtherShaderCompilesDrawsItsColourAndScales) {
         material->SetVector("_Scale", engine::Vector4(0.5f, 0.5f, 0.5f, 1));
         ExpectColor(Drawn(material).second, kBackground, "shrunk away from the edge");
     }
-    auto lines = engine::MakeRef<engine::Material>(engine::Shader::Find(kLinesShader));
-    ExpectColor(Drawn(lines).first, Color(1, 1, 1, 1), "the lines' own vertex colour");
-    EXPECT_EQ(lines->renderQueue(), engine::RenderQueue::Overlay);
 }
 
 } // namespace
