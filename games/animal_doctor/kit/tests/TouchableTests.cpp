@@ -7,6 +7,7 @@
 #include "games/animal_doctor/kit/tests/TouchTestSupport.h"
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/SdlEvents.h"
 
 #include <SDL.h>
@@ -138,6 +139,50 @@ TEST_F(DoctorTouch, SlotsAndMissingTestsDecideHowOftenAnObjectClaims) {
         Touch(1, TouchPhase::Began, c.fingerX, 0);
         Touch(1, TouchPhase::Ended, c.fingerX, 0);
         EXPECT_EQ(log, c.log);
+    }
+}
+
+TEST_F(DoctorTouch, TheColliderAndHeightTestsAsASubclassSwapsThemIn) {
+    // A 2-D box 1 x 1 around the object tested through the main camera; the lowest on screen wins
+    // the height test.
+    struct Case {
+        const char* name;
+        bool collider;
+        float fingerX, fingerY;
+        const char* begun;
+    };
+    const Case cases[] = {
+        {"collider: inside", true, 0.4f, 0.4f, "Ab"},
+        {"collider: outside", true, 0.6f, 0, ""},
+        {"height: the lower of two claims", false, 0, 0, "Bb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        log.clear();
+        auto a = Make('A', 0, 0, -1);
+        engine::Ref<Probe> b;
+        if (c.collider) {
+            auto box = a->gameObject()->AddComponent<engine::BoxCollider2D>();
+            box->SetSize({1, 1});
+            a->TestCollider = box;
+        } else {
+            b = Make('B', 1.0f, -1.0f, -1);
+        }
+        Frames(1);
+        using Ptr = Touchable_Abstract::VTouchPtr;
+        for (const engine::Ref<Probe>& p : {a, b}) {
+            if (!p) continue;
+            Probe* raw = p.get();
+            if (c.collider) {
+                raw->TouchPosTest = [raw](const Ptr& t) { return raw->Collider2DTest(t); };
+            } else {
+                raw->TouchPosTest = nullptr;
+                raw->TouchDepthTest = [raw](const Ptr& t) { return raw->HeightTest(t); };
+            }
+        }
+        Touch(1, TouchPhase::Began, c.fingerX, c.fingerY);
+        EXPECT_EQ(log, c.begun);
     }
 }
 
