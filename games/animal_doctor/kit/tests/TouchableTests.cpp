@@ -186,6 +186,33 @@ TEST_F(DoctorTouch, TheColliderAndHeightTestsAsASubclassSwapsThemIn) {
     }
 }
 
+TEST_F(DoctorTouch, PickSizesInWorldUnitsBecomePixelsThroughTheCamera) {
+    auto perspective = MakeCamera("Perspective", false);
+    perspective->SetOrthographic(false);
+    perspective->SetFieldOfView(60.0f);
+    struct Case {
+        const char* name;
+        engine::Camera* camera;
+        float size, depth;
+        float pixels;
+    };
+    const Case cases[] = {
+        {"orthographic, 128 pixels a unit", mainCamera.get(), 0.5f, 0, 64},
+        {"orthographic, at any depth", mainCamera.get(), 0.25f, 7.5f, 32},
+        {"no camera", nullptr, 0.5f, 0, 0},
+        {"perspective at its own plane cannot say", perspective.get(), 0.5f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(Touchable_Abstract::ScreenSizeOf(c.camera, c.size, c.depth), c.pixels, 0.01f);
+    }
+    // In front of a perspective camera the size shrinks with the distance.
+    const float near = Touchable_Abstract::ScreenSizeOf(perspective.get(), 0.5f, 5.0f);
+    const float far = Touchable_Abstract::ScreenSizeOf(perspective.get(), 0.5f, 10.0f);
+    EXPECT_GT(near, 0.0f);
+    EXPECT_NEAR(far, near / 2.0f, 0.01f);
+}
+
 TEST_F(DoctorTouch, BusyInputHoldsEverythingAndATouchThatEndedUnseenIsCancelledAtTheNextPress) {
     auto a = Make('A', 0, 0, -1);
     Frames(1);
