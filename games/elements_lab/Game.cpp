@@ -1,8 +1,13 @@
 // The elements lab's front door: what the game registers, in the order it does so.
 #include "games/elements_lab/Game.h"
 
+#include "games/elements_lab/audio_and_effects/RegisterEffects.h"
+
 void RegisterGamesElementsLab() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+
+    // The creature's effects, mini creatures, shakers and their "Blob/..." templates.
+    Zintra::RegisterEffects();
 }
