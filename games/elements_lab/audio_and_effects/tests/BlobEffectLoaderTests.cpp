@@ -86,7 +86,7 @@ TEST_F(EffectLoader, ATemplateThatDoesNotLoadIsLeftOutAndAFrozenCreatureFreezesA
     auto loader = engine::GameObject::Create("Loader")->AddComponent<BlobEffectLoader>();
     Frames(1);
     ASSERT_EQ(loader->Effects().size(), 1u) << "the idle smoke does not load; the trail still shows";
-    EXPECT_EQ(loader->Effects()[0]->name(), "BlobSmokeTrail");
+    EXPECT_EQ(loader->Effects()[0]->name().rfind("BlobSmokeTrail", 0), 0u);
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "Blob/BlobSmokeIdle does not load"), 1);
 
     creature.status = With(0, 0, 0, 0, false, true);

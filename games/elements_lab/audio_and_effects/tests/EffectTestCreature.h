@@ -27,6 +27,12 @@ struct EffectTestCreature {
     std::map<int, CreatureGrab> grabs;
     int nextToken = 1;
 
+    EffectTestCreature() = default;
+    EffectTestCreature(const EffectTestCreature&) = delete;
+    EffectTestCreature& operator=(const EffectTestCreature&) = delete;
+    // Effects that outlive the test's creature (torn down after it) find no creature.
+    ~EffectTestCreature() { EffectCreature::Reset(); }
+
     void Install() {
         EffectCreatureHooks h;
         h.exists = [this] { return static_cast<bool>(object); };
