@@ -2,11 +2,15 @@
 #include "games/elements_lab/Game.h"
 
 #include "games/elements_lab/audio_and_effects/RegisterEffects.h"
+#include "games/elements_lab/creature/BlobDescription.h"
+#include "games/elements_lab/kit/RegisterKit.h"
 
 void RegisterGamesElementsLab() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    Zintra::RegisterKit();
+    Zintra::RegisterBlobDescription();
 
     // The creature's effects, mini creatures, shakers and their "Blob/..." templates.
     Zintra::RegisterEffects();
