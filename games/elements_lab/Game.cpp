@@ -2,12 +2,16 @@
 #include "games/elements_lab/Game.h"
 
 #include "games/elements_lab/creature/BlobDescription.h"
+#include "games/elements_lab/creature/RegisterBodies.h"
 #include "games/elements_lab/kit/RegisterKit.h"
+#include "games/elements_lab/physics/ToyDrag.h"
 
 void RegisterGamesElementsLab() {
     static bool registered = false;
     if (registered) return;
     registered = true;
     Zintra::RegisterKit();
+    Zintra::RegisterToyDrag();
     Zintra::RegisterBlobDescription();
+    Zintra::RegisterBodies();
 }
