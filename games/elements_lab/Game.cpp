@@ -3,14 +3,18 @@
 
 #include "games/elements_lab/audio_and_effects/RegisterEffects.h"
 #include "games/elements_lab/creature/BlobDescription.h"
+#include "games/elements_lab/creature/RegisterBodies.h"
 #include "games/elements_lab/kit/RegisterKit.h"
+#include "games/elements_lab/physics/ToyDrag.h"
 
 void RegisterGamesElementsLab() {
     static bool registered = false;
     if (registered) return;
     registered = true;
     Zintra::RegisterKit();
+    Zintra::RegisterToyDrag();
     Zintra::RegisterBlobDescription();
+    Zintra::RegisterBodies();
 
     // The creature's effects, mini creatures, shakers and their "Blob/..." templates.
     Zintra::RegisterEffects();
