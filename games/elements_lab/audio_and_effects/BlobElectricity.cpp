@@ -3,7 +3,7 @@
 #include "games/elements_lab/audio_and_effects/BlobElectricity.h"
 
 #include "games/elements_lab/audio_and_effects/EffectCreature.h"
-#include "games/elements_lab/audio_and_effects/internal/EffectKit.h"
+#include "games/elements_lab/kit/EffectGroup.h"
 
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
 
@@ -28,7 +28,7 @@ void BlobElectricity::Awake() {
         auto spark = VumoNavigation::SceneObjectUtil::Instantiate(SplatTemplate);
         if (!spark) continue;
         spark->SetName(SplatTemplate->name() + "_" + std::to_string(i));
-        EffectKit::StopGroup(spark);
+        if (auto group = spark->GetComponent<EffectGroup>()) group->Stop();
         m_Sparks.push_back(spark);
     }
     m_NextSplat = 0;
@@ -77,7 +77,7 @@ void BlobElectricity::Spark(engine::Vector3 at) {
         auto& spark = m_Sparks[static_cast<size_t>(m_NextSplat) % m_Sparks.size()];
         if (spark) {
             spark->transform()->SetPosition(at);
-            EffectKit::PlayGroup(spark);
+            if (auto group = spark->GetComponent<EffectGroup>()) group->Play();
         }
     }
     ++m_NextSplat;

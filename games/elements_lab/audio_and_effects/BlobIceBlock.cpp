@@ -3,7 +3,8 @@
 #include "games/elements_lab/audio_and_effects/BlobIceBlock.h"
 
 #include "games/elements_lab/audio_and_effects/EffectCreature.h"
-#include "games/elements_lab/audio_and_effects/internal/EffectKit.h"
+#include "games/elements_lab/creature/B2DIceBlob.h"
+#include "games/elements_lab/kit/EffectGroup.h"
 
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
 
@@ -23,7 +24,7 @@ namespace {
 void PlayIceEffect(const engine::Ref<engine::GameObject>& effect, engine::Vector3 at) {
     if (!effect) return;
     effect->transform()->SetPosition(at);
-    EffectKit::PlayGroup(effect);
+    if (auto group = effect->GetComponent<EffectGroup>()) group->Play();
 }
 
 engine::Ref<engine::GameObject> CopyIceEffect(const engine::Ref<engine::GameObject>& templ, const std::string& name) {
@@ -31,7 +32,7 @@ engine::Ref<engine::GameObject> CopyIceEffect(const engine::Ref<engine::GameObje
     auto copy = VumoNavigation::SceneObjectUtil::Instantiate(templ);
     if (!copy) return nullptr;
     copy->SetName(name);
-    EffectKit::StopGroup(copy);
+    if (auto group = copy->GetComponent<EffectGroup>()) group->Stop();
     return copy;
 }
 
@@ -47,7 +48,7 @@ int BlobIceBlock::MeshIndexFor(float hp, float maxHp, int meshCount) {
 }
 
 void BlobIceBlock::Awake() {
-    GamesKit::Zuduze::SingleBehaviour<BlobIceBlock>::Awake();
+    SingleBehaviour<BlobIceBlock>::Awake();
     EffectCreature::AttachWithOffset(transform());
     m_Filter = GetComponent<engine::MeshFilter>();
     m_Renderer = GetComponent<engine::Renderer>();
@@ -56,6 +57,13 @@ void BlobIceBlock::Awake() {
         m_HitEffects.push_back(CopyIceEffect(HitEffectTemplate, "IceHit_" + std::to_string(i)));
     m_DieEffect = CopyIceEffect(DieEffectTemplate, "IceBreak");
     m_NextHitEffect = 0;
+    // The ice body on the same object reports the drags and knocks that chip it.
+    if (auto body = GetComponent<B2DIceBlob>()) {
+        engine::WeakRef<BlobIceBlock> weak(SelfRef<BlobIceBlock>());
+        body->OnIceHit = [weak](engine::Vector2 point, float damage, bool wall) {
+            if (auto ice = weak.Lock()) ice->Hit(point, damage, wall);
+        };
+    }
     m_Started = true;
     Reset();
     for (const char* name : {"iceCrack1", "iceCrack2", "iceCrack3", "iceCrack4", "iceBreak"})
@@ -68,7 +76,7 @@ void BlobIceBlock::OnDestroy() {
     if (m_DieEffect) engine::Object::Destroy(m_DieEffect);
     m_HitEffects.clear();
     m_DieEffect = nullptr;
-    GamesKit::Zuduze::SingleBehaviour<BlobIceBlock>::OnDestroy();
+    SingleBehaviour<BlobIceBlock>::OnDestroy();
 }
 
 void BlobIceBlock::Show(int index) {

@@ -5,7 +5,7 @@
 
 #include "games/elements_lab/Export.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/elements_lab/kit/SingleBehaviour.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -20,7 +20,7 @@ class Renderer;
 
 namespace Zintra {
 
-class GAMES_ELEMENTS_LAB_API BlobIceBlock : public GamesKit::Zuduze::SingleBehaviour<BlobIceBlock> {
+class GAMES_ELEMENTS_LAB_API BlobIceBlock : public SingleBehaviour<BlobIceBlock> {
 public:
     static constexpr int kHitEffects = 10;
 

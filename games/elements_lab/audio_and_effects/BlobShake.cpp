@@ -3,7 +3,7 @@
 #include "games/elements_lab/audio_and_effects/BlobShake.h"
 
 #include "games/elements_lab/audio_and_effects/EffectCreature.h"
-#include "games/elements_lab/audio_and_effects/internal/EffectKit.h"
+#include "games/elements_lab/kit/Ease.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -67,7 +67,7 @@ void BlobShake::Update() {
         t->SetPosition(engine::Vector3(p.x, m_OrgY, p.z));
         return;
     }
-    const float y = EffectKit::BounceEaseOut(m_Duration - m_ShakeLife, m_StartY, m_OrgY - m_StartY, m_Duration);
+    const float y = Ease::BounceEaseOut(m_Duration - m_ShakeLife, m_StartY, m_OrgY - m_StartY, m_Duration);
     auto p = t->position();
     t->SetPosition(engine::Vector3(p.x, y, p.z));
 }

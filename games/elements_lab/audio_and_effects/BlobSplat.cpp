@@ -1,7 +1,7 @@
 // The splat's showing, fade and scale ("_Scale" of its material).
 #include "games/elements_lab/audio_and_effects/BlobSplat.h"
 
-#include "games/elements_lab/audio_and_effects/internal/EffectKit.h"
+#include "games/elements_lab/kit/Ease.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -35,7 +35,7 @@ void BlobSplat::Apply(float alpha) {
 
 void BlobSplat::Update() {
     m_Life -= engine::Time::deltaTime();
-    const float a = MaxLifeTime > 0.0f ? EffectKit::ExpoEaseOut(m_Life / MaxLifeTime, 0.0f, 1.0f, 1.0f) : 0.0f;
+    const float a = MaxLifeTime > 0.0f ? Ease::ExpoEaseOut(m_Life / MaxLifeTime, 0.0f, 1.0f, 1.0f) : 0.0f;
     m_S += (m_OrgS - m_S) * 0.2f;
     if (Wet) m_S = (0.5f * a + 0.5f) * m_OrgS;
     Apply(a);

@@ -13,6 +13,11 @@
 #include "games/elements_lab/audio_and_effects/MiniBlobController.h"
 #include "games/elements_lab/audio_and_effects/MiniBlobFace.h"
 #include "games/elements_lab/audio_and_effects/MiniBlobShadow.h"
+#include "games/elements_lab/creature/B2DIceBlob.h"
+#include "games/elements_lab/kit/EffectGroup.h"
+#include "games/elements_lab/physics/ToyDrag.h"
+
+#include "games/kit/physics2d/B2DBody.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/AssetImporters.h"
@@ -91,6 +96,7 @@ engine::Ref<engine::GameObject> Burst(const std::string& name) {
     ps->main().loop = false;
     ps->main().playOnAwake = false;
     ps->emission().bursts.push_back({});
+    o->AddComponent<EffectGroup>();
     return o;
 }
 
@@ -129,6 +135,10 @@ engine::Ref<engine::GameObject> Mini(const std::string& name, const nlohmann::js
             }
         }
     }
+    auto body = o->AddComponent<GamesKit::B2DBody>();
+    body->type = B2_DYNAMIC_BODY;
+    o->AddComponent<GamesKit::B2DCircleShape>()->Radius = 0.5f;
+    o->AddComponent<ToyDrag>();
     auto mini = o->AddComponent<MiniBlob>();
     auto faces = Meshes(params, "faceMeshes", 2, "MiniFace", context);
     for (size_t i = 0; i < faces.size(); ++i) {
@@ -199,6 +209,11 @@ engine::Ref<engine::GameObject> BuildEffectTemplate(const std::string& effect, c
         root->AddComponent<engine::MeshRenderer>();
         auto ice = root->AddComponent<BlobIceBlock>();
         ice->iceMeshes = Meshes(params, "meshes", kIceStages, "IceBlock", context);
+        // The frozen creature's body: the intact block's outline unless a collision mesh is given.
+        auto iceBody = root->AddComponent<B2DIceBlob>();
+        iceBody->CollisionMesh = params.is_object() && params.contains("collisionMesh")
+                                     ? LoadMesh(params["collisionMesh"], context)
+                                     : ice->iceMeshes.front();
         ice->HitEffectTemplate = Burst("IceHit");
         ice->DieEffectTemplate = Burst("IceBreak");
     } else {

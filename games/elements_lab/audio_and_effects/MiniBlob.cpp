@@ -4,6 +4,7 @@
 
 #include "games/elements_lab/audio_and_effects/BlobShake.h"
 #include "games/elements_lab/audio_and_effects/MiniBlobFace.h"
+#include "games/elements_lab/audio_and_effects/MiniBlobPhysics.h"
 #include "games/elements_lab/audio_and_effects/MiniBlobShadow.h"
 #include "games/elements_lab/base/Statics.h"
 
@@ -23,17 +24,17 @@ namespace Zintra {
 namespace {
 
 MiniBlob::Binder& MiniBodyBinder() {
-    static MiniBlob::Binder binder;
+    static MiniBlob::Binder binder = BindMiniBlobPhysics;
     return binder;
 }
 
-const bool kMiniBodyBinderReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                   "effects: the minis' physics binder", [] { MiniBodyBinder() = nullptr; });
+const bool kMiniBodyBinderReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                                 "effects: the minis' physics binder",
+                                                                 [] { MiniBodyBinder() = BindMiniBlobPhysics; });
 
 } // namespace
 
-void MiniBlob::SetBinder(Binder binder) { MiniBodyBinder() = std::move(binder); }
+void MiniBlob::SetBinder(Binder binder) { MiniBodyBinder() = binder ? std::move(binder) : Binder(BindMiniBlobPhysics); }
 
 void MiniBlob::Awake() { SetUpOnce(); }
 

@@ -38,7 +38,8 @@ struct MiniBlobBody {
 
 class GAMES_ELEMENTS_LAB_API MiniBlob : public engine::Component {
 public:
-    // Binds a mini's physics parts and its drag events (calling OnDragStart / OnDragEnd).
+    // Binds a mini's physics parts and its drag events (calling OnDragStart / OnDragEnd); the
+    // default is the shared physics' (MiniBlobPhysics.h), which null puts back.
     using Binder = std::function<MiniBlobBody(MiniBlob& mini)>;
     static void SetBinder(Binder binder);
 
