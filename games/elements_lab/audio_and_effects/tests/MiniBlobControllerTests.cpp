@@ -7,6 +7,9 @@
 #include "games/elements_lab/audio_and_effects/MiniBlob.h"
 #include "games/elements_lab/audio_and_effects/tests/EffectTestCreature.h"
 
+#include "games/kit/physics2d/B2DBody.h"
+#include "games/kit/physics2d/B2DWorld.h"
+
 #include "engine/testing/EngineFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -98,6 +101,34 @@ TEST_F(MiniBlobs, FewerThanOneMiniBecomesOneWhoseFinalPopStartsAtOnceAndSilences
     EXPECT_TRUE(jar->canShake) << "for 0.3 s";
     Frames(60);
     EXPECT_EQ(creature.resumes, 1);
+}
+
+TEST_F(MiniBlobs, InAPhysicsWorldMinisFlyOutAtSpeedTenAndAMergedOneLosesItsBody) {
+    auto worldObject = engine::GameObject::Create("World");
+    worldObject->AddComponent<GamesKit::B2DWorld>();
+    testing::EffectTestCreature creature;
+    creature.status.exploded = true;
+    creature.Install();
+    auto controller = Burst(2);
+    auto minis = controller->MiniBlobs();
+    ASSERT_EQ(minis.size(), 2u);
+    ASSERT_TRUE(minis[0]->Body().velocity);
+    const engine::Vector2 out[] = {{0.0f, 10.0f}, {0.0f, -10.0f}};
+    for (int i = 0; i < 2; ++i) {
+        const auto v = minis[i]->Body().velocity();
+        EXPECT_NEAR(v.x, out[i].x, 1e-4f) << i;
+        EXPECT_NEAR(v.y, out[i].y, 1e-4f) << i;
+    }
+    const float startY = minis[0]->transform()->position().y;
+    Frames(6);
+    EXPECT_GT(minis[0]->transform()->position().y, startY + 0.5f) << "the body carries the mini outward";
+
+    minis[0]->IsDraged = true;
+    minis[1]->transform()->SetPosition(minis[0]->transform()->position());
+    minis[1]->Merge(minis[0]);
+    Frames(1);
+    EXPECT_FALSE(minis[1]->GetComponent<GamesKit::B2DBody>()) << "a merging mini is only a picture";
+    EXPECT_FALSE(minis[1]->GetComponent<GamesKit::B2DShape>());
 }
 
 } // namespace
