@@ -2,6 +2,7 @@
 #include "games/elements_lab/Game.h"
 
 #include "games/elements_lab/creature/BlobDescription.h"
+#include "games/elements_lab/creature/BlobOutgrowth.h"
 #include "games/elements_lab/creature/RegisterBodies.h"
 #include "games/elements_lab/kit/RegisterKit.h"
 #include "games/elements_lab/physics/ToyDrag.h"
@@ -13,5 +14,6 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterKit();
     Zintra::RegisterToyDrag();
     Zintra::RegisterBlobDescription();
+    Zintra::RegisterBlobOutgrowth();
     Zintra::RegisterBodies();
 }
