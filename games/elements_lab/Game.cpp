@@ -1,8 +1,16 @@
 // The elements lab's front door: what the game registers, in the order it does so.
 #include "games/elements_lab/Game.h"
 
+#include "games/elements_lab/creature/RegisterFace.h"
+#include "games/elements_lab/kit/RegisterAudio.h"
+
 void RegisterGamesElementsLab() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+
+    // The sound player, the music across scenes and the room ambience.
+    Zintra::RegisterAudio();
+    // The creature's face and voice.
+    Zintra::RegisterFace();
 }
