@@ -1,16 +1,19 @@
 // The elements lab's front door: what the game registers, in the order it does so.
 #include "games/elements_lab/Game.h"
 
+#include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/creature/RegisterFace.h"
 #include "games/elements_lab/kit/RegisterAudio.h"
+#include "games/elements_lab/kit/RegisterKit.h"
 
 void RegisterGamesElementsLab() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-
+    Zintra::RegisterKit();
     // The sound player, the music across scenes and the room ambience.
     Zintra::RegisterAudio();
+    Zintra::RegisterBlobDescription();
     // The creature's face and voice.
     Zintra::RegisterFace();
 }
