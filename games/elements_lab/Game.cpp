@@ -3,7 +3,10 @@
 
 #include "games/elements_lab/audio_and_effects/RegisterEffects.h"
 #include "games/elements_lab/creature/BlobDescription.h"
+#include "games/elements_lab/creature/BlobOutgrowth.h"
 #include "games/elements_lab/creature/RegisterBodies.h"
+#include "games/elements_lab/creature/RegisterFace.h"
+#include "games/elements_lab/kit/RegisterAudio.h"
 #include "games/elements_lab/kit/RegisterKit.h"
 #include "games/elements_lab/physics/ToyDrag.h"
 
@@ -12,9 +15,14 @@ void RegisterGamesElementsLab() {
     if (registered) return;
     registered = true;
     Zintra::RegisterKit();
+    // The sound player, the music across scenes and the room ambience.
+    Zintra::RegisterAudio();
     Zintra::RegisterToyDrag();
     Zintra::RegisterBlobDescription();
+    Zintra::RegisterBlobOutgrowth();
     Zintra::RegisterBodies();
+    // The creature's face and voice.
+    Zintra::RegisterFace();
 
     // The creature's effects, mini creatures, shakers and their "Blob/..." templates.
     Zintra::RegisterEffects();
