@@ -1,9 +1,12 @@
-// The effects' creature calls bound to the lab's own classes: the lab camera and the touch
-// dispatcher. The creature controller's status, events and calls join here when it lands; until
-// then those entries answer as without a creature.
+// The effects' creature calls bound to the lab's own classes: the sound player, the creature's face
+// and voice, the lab camera and the touch dispatcher. The creature controller's status, events and
+// calls join here when it lands; until then those entries answer as without a creature.
 #include "games/elements_lab/audio_and_effects/EffectCreature.h"
 
 #include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/creature/BlobFaceController.h"
+#include "games/elements_lab/creature/BlobVoice.h"
+#include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/STTouch.h"
@@ -67,6 +70,14 @@ void UnsubscribeToken(int token) {
 
 EffectCreatureHooks EffectCreature::Bound() {
     EffectCreatureHooks h;
+    h.preload = [](const std::string& name) { AudioManager::PreLoad(name); };
+    h.playOneShot = [](const std::string& name, float pitch, float volume) { AudioManager::Play(name, pitch, volume); };
+    h.sayMiniName = [](float distance, float size) {
+        if (auto voice = BlobVoice::Instance()) voice->SayMiniName(distance, size);
+    };
+    h.setTickling = [](bool tickling) {
+        if (auto face = BlobFaceController::Instance()) face->DragIsTickeling = tickling;
+    };
     h.onHeldTouches = SubscribeHeldTouches;
     h.unsubscribe = UnsubscribeToken;
     h.setCameraTarget = [](const engine::Ref<engine::Transform>& t) {
