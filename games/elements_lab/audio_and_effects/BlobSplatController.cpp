@@ -74,6 +74,11 @@ engine::Routine BlobSplatController::ClearEffectLock() {
     m_EffectLock = false;
 }
 
+void BlobSplatController::OnCollsion(const GamesKit::B2DCollisionData& data, float force) {
+    const auto& m = data.WorldManifold;
+    OnCollsion(engine::Vector2(m.pointA.x, m.pointA.y), engine::Vector2(m.normal.x, m.normal.y), force);
+}
+
 void BlobSplatController::OnCollsion(engine::Vector2 point, engine::Vector2 normal, float force) {
     if (glm::dot(point, point) < 1e-10f || m_DrawBlock || m_Dead) return;
     if (--m_Life <= 0) {

@@ -7,6 +7,8 @@
 
 #include "games/elements_lab/Export.h"
 
+#include "games/kit/physics2d/B2DWorld.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -23,6 +25,8 @@ public:
     int LifeSplats = 400;
     int SplatAmmo = 20;
 
+    // A contact with the ground, a wall or the roof: its world manifold's first point and normal.
+    void OnCollsion(const GamesKit::B2DCollisionData& data, float force);
     // A contact at point with the manifold normal and the contact's force.
     void OnCollsion(engine::Vector2 point, engine::Vector2 normal, float force);
 

@@ -33,7 +33,9 @@ TEST_F(SplatController, TheBudgetEndsTheEffectAtTheLastContactFourHundredOrTwoHu
         splats->OnCollsion({1.0f, 0.0f}, {0.0f, 1.0f}, 0.5f);
         EXPECT_EQ(splats->LifeLeft(), c.budget) << "the draw block holds until the end of the first frame";
         Frames(1);
-        splats->OnCollsion({0.0f, 0.0f}, {0.0f, 1.0f}, 0.5f);
+        GamesKit::B2DCollisionData atOrigin;
+        atOrigin.WorldManifold.normal = {0.0f, 1.0f};
+        splats->OnCollsion(atOrigin, 0.5f);
         EXPECT_EQ(splats->LifeLeft(), c.budget) << "a contact at the origin costs nothing";
 
         int drawn = 0;
