@@ -21,6 +21,7 @@ struct EffectTestCreature {
     int freezes = 0, unfreezes = 0, suspends = 0, resumes = 0;
     engine::Vector3 resumedAt{0.0f};
     bool tickling = false;
+    std::vector<float> snowness;
     engine::Ref<engine::Transform> cameraTarget;
     std::vector<std::string> sounds;
     std::map<int, CreatureCollision> heavy, normal;
@@ -52,6 +53,7 @@ struct EffectTestCreature {
             resumedAt = at;
         };
         h.setTickling = [this](bool v) { tickling = v; };
+        h.setGasSnowness = [this](float v) { snowness.push_back(v); };
         h.onHeavyCollision = [this](CreatureCollision c) {
             heavy[nextToken] = std::move(c);
             return nextToken++;
