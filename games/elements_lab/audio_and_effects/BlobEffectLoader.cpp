@@ -3,9 +3,8 @@
 
 #include "games/elements_lab/audio_and_effects/BlobSplatController.h"
 #include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/kit/ScopedAssets.h"
 
-#include "framework/core/Resources/ResourceReferenceLoader.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
 
 #include "engine/core/Debug.h"
@@ -19,12 +18,7 @@ namespace Zintra {
 namespace {
 
 engine::Ref<engine::GameObject> EffectTemplateFromScopedMap(const std::string& path) {
-    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(path + kEffectTemplateSuffix);
-    if (!reference) return nullptr;
-    auto request =
-        VumoCore::Resources::ResourceReferenceLoader::Load(reference, engine::Type::Of<engine::GameObject>());
-    if (!request) return nullptr;
-    return request->asset().As<engine::GameObject>();
+    return ScopedAssets::Load<engine::GameObject>(ScopedAssets::TemplateKey(path));
 }
 
 BlobEffectLoader::TemplateSource& EffectTemplateSource() {
