@@ -1,6 +1,7 @@
 // The effect loader's rule table, its template loads and the frozen creature's freeze again.
 #include "games/elements_lab/audio_and_effects/BlobEffectLoader.h"
 
+#include "games/elements_lab/audio_and_effects/BlobIceBlock.h"
 #include "games/elements_lab/audio_and_effects/BlobSplatController.h"
 #include "games/elements_lab/base/Statics.h"
 #include "games/elements_lab/kit/ScopedAssets.h"
@@ -74,6 +75,7 @@ engine::Ref<engine::GameObject> BlobEffectLoader::LoadTemplate(const std::string
 }
 
 void BlobEffectLoader::Start() {
+    BlobIceBlock::InstallFreezeHook();
     const auto look = EffectCreature::Look();
     m_Choice = Choose(EffectCreature::Status(), look.shape);
     if (m_Choice.rule == BlobEffectRule::Frozen) {
