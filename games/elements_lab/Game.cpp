@@ -9,6 +9,7 @@
 #include "games/elements_lab/creature/RegisterFace.h"
 #include "games/elements_lab/kit/RegisterAudio.h"
 #include "games/elements_lab/kit/RegisterKit.h"
+#include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/physics/ToyDrag.h"
 
 void RegisterGamesElementsLab() {
@@ -16,6 +17,8 @@ void RegisterGamesElementsLab() {
     if (registered) return;
     registered = true;
     Zintra::RegisterKit();
+    // The physics facade: user-value dispatch, 1/FPS steps, log hook, configuration.
+    Zintra::RegisterPhysics();
     // The sound player, the music across scenes and the room ambience.
     Zintra::RegisterAudio();
     Zintra::RegisterToyDrag();

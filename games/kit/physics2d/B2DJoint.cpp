@@ -30,7 +30,7 @@ B2Vec2 LocalVector(B2Handle body, B2Vec2 world) {
 float Length(B2Vec2 a, B2Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 B2Vec2 XY(const engine::Vector3& v) { return {v.x, v.y}; }
 
-std::string NameOf(const engine::Component& c) {
+std::string JointOwnerName(const engine::Component& c) {
     auto go = c.gameObject();
     return go ? "'" + go->name() + "'" : std::string("(no object)");
 }
@@ -168,17 +168,17 @@ void B2DJoint::Start() {
     }
     B2DBody* own = OwnBody();
     if (!own) {
-        engine::Debug::LogError("Joint on " + NameOf(*this) + ": no B2DBody on the object; no joint made");
+        engine::Debug::LogError("Joint on " + JointOwnerName(*this) + ": no B2DBody on the object; no joint made");
         return;
     }
     own->Start();
     if (NeedsOther() && (!other || !other->body)) {
-        engine::Debug::LogError("Joint on " + NameOf(*this) + ": no other body to join; no joint made");
+        engine::Debug::LogError("Joint on " + JointOwnerName(*this) + ": no other body to join; no joint made");
         return;
     }
     B2DWorld* world = B2DWorld::Instance();
     if (!own->body || !world) {
-        engine::Debug::LogError("Joint on " + NameOf(*this) + ": its body was not made; no joint made");
+        engine::Debug::LogError("Joint on " + JointOwnerName(*this) + ": its body was not made; no joint made");
         return;
     }
     joint = Init(world->World(), other ? other->body : nullptr, own->body);
@@ -209,7 +209,8 @@ B2Handle B2DGearJoint::Init(B2Handle world, B2Handle bodyA, B2Handle bodyB) {
     if (joint1) joint1->Start();
     if (joint2) joint2->Start();
     if (!joint1 || !joint2 || !joint1->joint || !joint2->joint) {
-        engine::Debug::LogError("B2DGearJoint on " + NameOf(*this) + ": a geared joint made nothing; no joint made");
+        engine::Debug::LogError("B2DGearJoint on " + JointOwnerName(*this) +
+                                ": a geared joint made nothing; no joint made");
         return nullptr;
     }
     GearJointDef d(bodyA, bodyB);
@@ -300,7 +301,7 @@ void B2DMouseJoint::Update() {
         own->Start();
         B2Vec2 point{};
         if (!PointerWorldPoint(point)) {
-            engine::Debug::LogError("B2DMouseJoint on " + NameOf(*this) + ": no main camera; nothing grabbed");
+            engine::Debug::LogError("B2DMouseJoint on " + JointOwnerName(*this) + ": no main camera; nothing grabbed");
             return;
         }
         B2Handle picked = nullptr;
