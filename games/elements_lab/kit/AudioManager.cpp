@@ -3,6 +3,7 @@
 #include "games/elements_lab/kit/AudioManager.h"
 
 #include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/kit/ScopedAssets.h"
 
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
 
@@ -71,7 +72,7 @@ void AudioManager::SetClipLookup(GamesKit::Zuduze::ClipLookup lookup) { Audio().
 
 const GamesKit::Zuduze::ClipLookup& AudioManager::ClipLookup() {
     static const GamesKit::Zuduze::ClipLookup scoped = [](std::string_view key) {
-        return GamesKit::Zuduze::NamedClipCache::FromScopedAssets(key);
+        return ScopedAssets::Load<engine::AudioClip>(std::string(key));
     };
     return Audio().lookup ? Audio().lookup : scoped;
 }

@@ -61,8 +61,9 @@ public:
     static engine::Ref<engine::GameObject> audioManagerObject();
     // The game's sound names as asset keys.
     static const GamesKit::Zuduze::ClipNaming& Naming();
-    // Where the keys are looked up: the game's scoped asset map unless a tool or test puts
-    // another in (an empty lookup puts the asset map back). Put back by the game's statics reset.
+    // Where the keys are looked up: the game's scoped assets (ScopedAssets.h: safe keys only)
+    // unless a tool or test puts another in (an empty lookup puts the asset map back). Put back by the game's statics
+    // reset.
     static void SetClipLookup(GamesKit::Zuduze::ClipLookup lookup);
     static const GamesKit::Zuduze::ClipLookup& ClipLookup();
 
