@@ -22,7 +22,7 @@ class AudioClip;
 
 namespace GamesKit::Zuduze {
 
-struct ClipNaming {
+struct GAMES_KIT_API ClipNaming {
     std::string folder;                  // put before every name ("Audio/")
     std::vector<std::string> extensions; // tried in order
     // The keys a name stands for, in the order they are tried.

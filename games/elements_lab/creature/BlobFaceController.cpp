@@ -71,13 +71,13 @@ void BlobFaceController::Subscribe() {
     Unsubscribe();
     if (auto st = DedozaZazad::Instance()) {
         st->OnTouch.Add(this, &BlobFaceController::OnTouch);
-        m_Dispatcher = st;
+        m_Dispatcher.to = st;
     }
 }
 
 void BlobFaceController::Unsubscribe() {
-    if (auto st = m_Dispatcher.Lock()) st->OnTouch.Remove(this, &BlobFaceController::OnTouch);
-    m_Dispatcher = {};
+    if (auto st = m_Dispatcher.to.Lock()) st->OnTouch.Remove(this, &BlobFaceController::OnTouch);
+    m_Dispatcher.to = {};
 }
 
 void BlobFaceController::ReloadVoice() { voice = BlobVoice::Instance(); }
@@ -182,6 +182,8 @@ void BlobFaceController::Frezz() {
 
 void BlobFaceController::ForcePlayAnimationAtTime(const std::string& clipName, float time) {
     if (!blobFaceAnimation) return;
+    // The pose holds: no fidget or mood of the running state takes the face back.
+    StopAllCoroutines();
     blobFaceAnimation->Stop();
     if (!blobFaceAnimation->Play(clipName)) return;
     if (auto* s = blobFaceAnimation->GetState(clipName)) {
@@ -252,9 +254,10 @@ engine::Routine BlobFaceController::IdleRoutine() {
             currentIdleAlt = engine::Random::value() < 0.5f ? "idle-rnd-1" : "idle-rnd-2";
             CrossFadeTo(currentIdleAlt, kFade, false);
         } else if (blobFaceAnimation && !blobFaceAnimation->IsPlaying("idle") && !currentIdleAlt.empty()) {
-            // Back to "idle" at the fidget's end; also when the fidget has stopped between two frames.
+            // Back to "idle" at the fidget's end; also when the fidget ended between two frames and
+            // left the face without a clip.
             auto* alt = blobFaceAnimation->GetState(currentIdleAlt);
-            if (!alt || alt->normalizedTime() > 0.99f || !blobFaceAnimation->IsPlaying(currentIdleAlt))
+            if (!alt || alt->normalizedTime() > 0.99f || !blobFaceAnimation->isPlaying())
                 CrossFadeTo("idle", kFade, false);
         }
         co_await engine::WaitForEndOfFrame();
@@ -357,7 +360,7 @@ Vector3 BlobFaceController::GetPos(const GamesKit::Zuduze::STTouch& touch) const
 
 void BlobFaceController::Update() {
     // A face applied before the scene's touch dispatcher was there listens once it is.
-    if (blobFace && !m_Dispatcher.Lock()) Subscribe();
+    if (blobFace && !m_Dispatcher.to.Lock()) Subscribe();
     if (frozzen) return;
     currentAngle += (targetAngle - currentAngle) * kTiltFollow;
     if (!blobFace) return;

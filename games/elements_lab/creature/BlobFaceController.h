@@ -127,6 +127,7 @@ public:
     void Popup(bool sayName);
     void Frezz();
     void ReloadVoice();
+    // Holds the face in the clip's pose at `time` (the state's routine stops) until the next state.
     void ForcePlayAnimationAtTime(const std::string& clipName, float time);
     void SetAngle(float angle) { targetAngle = angle; }
     engine::Ref<engine::Transform> GetFaceTransform() const;
@@ -159,7 +160,14 @@ private:
     engine::Routine PopupRoutine(bool sayName);
     engine::Routine NameRoutine(float d);
 
-    engine::WeakRef<DedozaZazad> m_Dispatcher; // the one OnTouch is subscribed to
+    // The dispatcher OnTouch is subscribed to; a copy of the face is subscribed nowhere.
+    struct Subscription {
+        engine::WeakRef<DedozaZazad> to;
+        Subscription() = default;
+        Subscription(const Subscription&) {}
+        Subscription& operator=(const Subscription&) { return *this; }
+    };
+    Subscription m_Dispatcher;
 };
 
 } // namespace Zintra

@@ -254,6 +254,26 @@ TEST_F(CreatureFace, StatesPlayTheirClipsAndReturnToIdle) {
     EXPECT_TRUE(Anim().IsPlaying("popup"));
     Seconds(0.55f);
     EXPECT_EQ(face->State, BlobFaceState::Idle);
+
+    // Left alone, the face fidgets within 10 s and goes back to "idle" when the fidget ends.
+    bool fidgeted = false, backToIdle = false;
+    for (int frame = 0; frame < 12 * 60 && !backToIdle; ++frame) {
+        Frames(1);
+        if (!fidgeted && (Anim().IsPlaying("idle-rnd-1") || Anim().IsPlaying("idle-rnd-2"))) {
+            fidgeted = true;
+            EXPECT_FALSE(face->currentIdleAlt.empty());
+            EXPECT_LE(frame, 10 * 60 + 1);
+        }
+        backToIdle = fidgeted && Playing() == "idle";
+    }
+    EXPECT_TRUE(backToIdle);
+
+    // A pose held for the photo: the clip stands at its time.
+    face->ForcePlayAnimationAtTime("popup", 0.35f);
+    Frames(10);
+    EXPECT_TRUE(Anim().IsPlaying("popup"));
+    EXPECT_FLOAT_EQ(Anim()["popup"]->time(), 0.35f);
+    EXPECT_FALSE(Anim().IsPlaying("idle"));
 }
 
 TEST_F(CreatureFace, TheNameLastsAsLongAsItsClipOrAsSpeakWithoutOne) {
