@@ -2,6 +2,7 @@
 #include "games/elements_lab/Game.h"
 
 #include "games/elements_lab/creature/BlobDescription.h"
+#include "games/elements_lab/creature/BlobOutgrowth.h"
 #include "games/elements_lab/creature/RegisterFace.h"
 #include "games/elements_lab/kit/RegisterAudio.h"
 #include "games/elements_lab/kit/RegisterKit.h"
@@ -14,6 +15,7 @@ void RegisterGamesElementsLab() {
     // The sound player, the music across scenes and the room ambience.
     Zintra::RegisterAudio();
     Zintra::RegisterBlobDescription();
+    Zintra::RegisterBlobOutgrowth();
     // The creature's face and voice.
     Zintra::RegisterFace();
 }
