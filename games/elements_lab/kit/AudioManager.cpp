@@ -34,8 +34,11 @@ AudioStatics& Audio() {
 
 const bool kAudioManagerReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects, "audio: the sound player", [] {
+        // Kept across scene loads, so only the game's leaving takes it down.
+        auto object = Audio().object;
         Audio().instance = nullptr;
         Audio().object = nullptr;
+        if (object) engine::Object::DestroyImmediate(object);
     });
 const bool kClipLookupReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,

@@ -10,7 +10,8 @@
 //
 // The first use of instance() makes the manager on an object "AudioManager" kept across scene
 // loads. A second manager logs an error and gets no players. Destroying the manager destroys its
-// object, and the next use starts afresh with an empty cache.
+// object, and the next use starts afresh with an empty cache. The game's statics reset (on
+// leaving the game) destroys it and its object.
 #pragma once
 
 #include "games/elements_lab/Export.h"
