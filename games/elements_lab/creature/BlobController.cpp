@@ -188,6 +188,10 @@ void BlobController::Start() {
 
 void BlobController::OnDestroy() {
     GamesKit::B2DCollisionManager::RemoveOnCollisionListener(CollisionTag::Blob, this);
+    // A creature that goes while its world stays takes its native bodies with it (with the scene,
+    // the world goes too and takes them all).
+    if (currentB2Blob && GamesKit::B2DWorld::Instance()) currentB2Blob->DestroyBlob();
+    currentB2Blob = nullptr;
     if (blobGasController) blobGasController->Destroy();
 }
 
@@ -674,10 +678,7 @@ void BlobController::Evolve(const engine::Ref<BlobDescription>& target, const Bl
 void BlobController::PlayEvolveEffect(const char* templatePath) {
     if (!evolveEffect) {
         auto tmpl = LoadControllerTemplate(templatePath);
-        if (!tmpl) {
-            engine::Debug::LogWarning(std::string("BlobController: no effect template \"") + templatePath + "\"");
-            return;
-        }
+        if (!tmpl) return;
         evolveEffect = engine::Object::Instantiate(tmpl);
         if (!evolveEffect) return;
         evolveEffect->transform()->SetParent(trans ? trans : transform(), false);
