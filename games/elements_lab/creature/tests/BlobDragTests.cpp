@@ -6,11 +6,15 @@
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/creature/BlobDrag.h"
+#include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/STTouch.h"
 
 #include "games/kit/physics2d/B2DWorld.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -160,6 +164,36 @@ TEST_F(Drag, TheFingerLeadsTheBodyASecondFingerIsLeftAloneAndTheReleaseThrows) {
     const float x = ring->Center.x;
     Frames(5);
     EXPECT_NE(ring->Center.x, x) << "let go, it flies on with the speed it had";
+}
+
+TEST_F(Drag, AThrowSoundsOnlyWhenTheBodyFliesFasterThanTwoTenthsAStep) {
+    engine::AudioEngine::SetManualRender(true);
+    const auto thrown = engine::AudioClip::Create("Audio/elementThrown.wav", 1, 8000, std::vector<float>(8000, 0.1f));
+    AudioManager::SetClipLookup([&](std::string_view key) -> engine::Ref<engine::AudioClip> {
+        return key == "Audio/elementThrown.wav" ? thrown : nullptr;
+    });
+    // The sound player made at the drag's start goes, so that the next one looks sounds up here.
+    engine::Object::DestroyImmediate(AudioManager::audioManagerObject());
+    struct Case {
+        float step; // the body's movement over its last physics step
+        bool sounds;
+    };
+    for (const Case& c : {Case{0.1f, false}, Case{0.3f, true}}) {
+        SCOPED_TRACE(c.step);
+        auto f = Press(Vector2(0.0f, 0.0f));
+        Frames(1);
+        ASSERT_EQ(drag->HeldTouch(), f);
+        // The release as the dispatcher hands it over, right after a step of that speed.
+        f->State = STTouchState::Release;
+        ring->Velocity = Vector2(c.step, 0.0f);
+        drag->OnTouch({f});
+        EXPECT_FALSE(drag->HeldTouch());
+        bool heard = false;
+        for (const auto& source : AudioManager::instance()->sources)
+            heard = heard || (source->isPlaying() && source->clip() == thrown);
+        EXPECT_EQ(heard, c.sounds);
+        Frames(2);
+    }
 }
 
 } // namespace

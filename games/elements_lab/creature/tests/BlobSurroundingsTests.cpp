@@ -6,11 +6,13 @@
 #include "games/elements_lab/creature/AB2DBlob.h"
 #include "games/elements_lab/creature/BlobMagnet.h"
 #include "games/elements_lab/creature/BlobShadow.h"
+#include "games/elements_lab/creature/BlobSmoke.h"
 #include "games/elements_lab/creature/BlobWaterLimit.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <map>
 #include <string>
@@ -134,6 +136,34 @@ TEST_F(Surroundings, TheMagnetPullsOnlyAboveTwoTenthsOfAVolt) {
         engine::Object::Destroy(bc->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(Surroundings, TheSmokeRidesOnTheCreatureAndDiesOutAfterItsDistance) {
+    auto bc = MakeCreature("Fl");
+    auto go = engine::GameObject::Create("Smoke");
+    go->SetActive(false);
+    go->transform()->SetPosition({0.0f, 0.5f, 0.0f}); // an offset from the creature
+    auto ps = go->AddComponent<engine::ParticleSystem>();
+    ps->main().startLifetime = 0.5f;
+    auto smoke = go->AddComponent<BlobSmoke>();
+    smoke->DistanceLife = 2.0f;
+    go->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(go->transform()->parent(), bc->transform());
+    const float x0 = bc->transform()->position().x;
+    int frames = 0;
+    while (!smoke->Dead() && frames < 120) {
+        bc->ApplyForce(Vector2(6.0f, 0.0f)); // 0.1 units a frame
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(smoke->Dead());
+    EXPECT_NEAR(bc->transform()->position().x - x0, 2.0f, 0.15f) << "out once the creature has gone two units";
+    EXPECT_EQ(ps->main().startColor.colorMax, bc->SmokeColor); // the element's smoke colour
+    EXPECT_EQ(ps->emission().rateOverTime.constantMax, 0.0f);
+    EXPECT_TRUE(go->activeSelf());
+    Frames(31); // the particles' lifetime later it goes
+    EXPECT_FALSE(go->activeSelf());
 }
 
 } // namespace
