@@ -8,6 +8,7 @@
 #include "games/elements_lab/creature/RegisterFace.h"
 #include "games/elements_lab/kit/RegisterAudio.h"
 #include "games/elements_lab/kit/RegisterKit.h"
+#include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/physics/ToyDrag.h"
 
 void RegisterGamesElementsLab() {
@@ -15,6 +16,7 @@ void RegisterGamesElementsLab() {
     if (registered) return;
     registered = true;
     Zintra::RegisterKit();
+    Zintra::RegisterPhysics();
     // The sound player, the music across scenes and the room ambience.
     Zintra::RegisterAudio();
     Zintra::RegisterToyDrag();
