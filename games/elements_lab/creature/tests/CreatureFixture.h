@@ -10,6 +10,7 @@
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/creature/BlobDrag.h"
+#include "games/elements_lab/creature/BlobFaceController.h"
 
 #include "games/kit/physics2d/B2DWorld.h"
 
@@ -78,6 +79,7 @@ protected:
         go->AddComponent<B2DMeshBlob>();
         go->AddComponent<B2DGasBlob>();
         go->AddComponent<BlobDrag>();
+        go->AddComponent<BlobFaceController>();
         auto bc = go->AddComponent<BlobController>();
         bc->MainDescription = Element(symbol);
         bc->InheritState = inheritState;
