@@ -46,6 +46,10 @@ void BlobDrag::OnEnable() {
 void BlobDrag::OnDisable() {
     SingleBehaviour<BlobDrag>::OnDisable();
     Unregister();
+    // A creature put away mid-drag lets go of the finger: its body is gone, and the next body is
+    // not dragged by a finger it never felt press.
+    touch = nullptr;
+    Draging = false;
 }
 
 void BlobDrag::Register() {

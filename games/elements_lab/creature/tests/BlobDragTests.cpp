@@ -184,6 +184,18 @@ TEST_F(Drag, TheFingerLeadsTheBodyASecondFingerIsLeftAloneAndTheReleaseThrows) {
     EXPECT_NE(ring->Center.x, x) << "let go, it flies on with the speed it had";
 }
 
+TEST_F(Drag, ACreaturePutAwayMidDragLetsGoOfTheFinger) {
+    Press(Vector2(0.0f, 0.0f));
+    Frames(1);
+    ASSERT_TRUE(drag->Draging);
+    controller->Supend();
+    EXPECT_FALSE(drag->HeldTouch());
+    controller->Resume(Vector3(1.0f, 0.0f, 0.0f), false);
+    Frames(2);
+    EXPECT_FALSE(drag->Draging);
+    EXPECT_EQ(ring->mouseJoint, nullptr);
+}
+
 TEST_F(Drag, AThrowSoundsOnlyWhenTheBodyFliesFasterThanTwoTenthsAStep) {
     engine::AudioEngine::SetManualRender(true);
     const auto thrown = engine::AudioClip::Create("Audio/elementThrown.wav", 1, 8000, std::vector<float>(8000, 0.1f));
