@@ -43,9 +43,9 @@ const std::map<std::string, std::string> kCtrlElements = {
               "evos":[{"TargetDescription":"Bx","Condition":"COLD"}]})"},
 };
 
-class Controller : public testing::CreatureFixture {
+class CreatureController : public testing::CreatureFixture {
 protected:
-    Controller() : CreatureFixture(kCtrlElements) {}
+    CreatureController() : CreatureFixture(kCtrlElements) {}
 
     // A contact of the creature's current body with the ground at `point`, the body having moved
     // by `step` over its last physics step.
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(Controller, TheLeadingRuleBlendsUntil0985ThenTheCreatureEvolves) {
+TEST_F(CreatureController, TheLeadingRuleBlendsUntil0985ThenTheCreatureEvolves) {
     struct Case {
         const char* what;
         float progressAfterDecay; // heat / 100 once the frame's decay is taken
@@ -94,7 +94,7 @@ TEST_F(Controller, TheLeadingRuleBlendsUntil0985ThenTheCreatureEvolves) {
     }
 }
 
-TEST_F(Controller, ARuleWithoutChainLocksEvolutionAndAChainRuleLoadsTheNextRules) {
+TEST_F(CreatureController, ARuleWithoutChainLocksEvolutionAndAChainRuleLoadsTheNextRules) {
     struct Case {
         const char* element;
         bool locked;
@@ -116,7 +116,7 @@ TEST_F(Controller, ARuleWithoutChainLocksEvolutionAndAChainRuleLoadsTheNextRules
     }
 }
 
-TEST_F(Controller, BouncinessAboveNineTenthsWearsOffWithCountedBounces) {
+TEST_F(CreatureController, BouncinessAboveNineTenthsWearsOffWithCountedBounces) {
     struct Case {
         const char* element;
         int bounces;
@@ -141,7 +141,7 @@ TEST_F(Controller, BouncinessAboveNineTenthsWearsOffWithCountedBounces) {
     }
 }
 
-TEST_F(Controller, LeftAloneForTenSecondsTheCreatureHopsThenEveryFiveButNeverFrozenOrAsAGas) {
+TEST_F(CreatureController, LeftAloneForTenSecondsTheCreatureHopsThenEveryFiveButNeverFrozenOrAsAGas) {
     struct Case {
         const char* element;
         bool frozen;
@@ -176,7 +176,7 @@ TEST_F(Controller, LeftAloneForTenSecondsTheCreatureHopsThenEveryFiveButNeverFro
     }
 }
 
-TEST_F(Controller, TheElementAndStatusAreKeptAcrossASceneReloadUntilTheGameIsLeft) {
+TEST_F(CreatureController, TheElementAndStatusAreKeptAcrossASceneReloadUntilTheGameIsLeft) {
     bool inherit = true;
     engine::Ref<BlobController> made;
     engine::SceneManager::RegisterScene("Assets/Tests/CtrlLab.scene", [&](engine::Scene) {
@@ -224,7 +224,7 @@ TEST_F(Controller, TheElementAndStatusAreKeptAcrossASceneReloadUntilTheGameIsLef
     EXPECT_EQ(made->MainDescription->name(), "Lk");
 }
 
-TEST_F(Controller, FaultsAreMendedInsteadOfPassedOn) {
+TEST_F(CreatureController, FaultsAreMendedInsteadOfPassedOn) {
     struct Case {
         const char* what;
         const char* element;
@@ -278,7 +278,7 @@ TEST_F(Controller, FaultsAreMendedInsteadOfPassedOn) {
     }
 }
 
-TEST_F(Controller, LandingsRaiseTheirEventsOncePerStepAndNotWhileDragged) {
+TEST_F(CreatureController, LandingsRaiseTheirEventsOncePerStepAndNotWhileDragged) {
     struct Case {
         const char* what;
         const char* element;
@@ -326,7 +326,7 @@ TEST_F(Controller, LandingsRaiseTheirEventsOncePerStepAndNotWhileDragged) {
     }
 }
 
-TEST_F(Controller, AFrozenCreatureSitsInTheIceBodyAndThawsAtColdness70) {
+TEST_F(CreatureController, AFrozenCreatureSitsInTheIceBodyAndThawsAtColdness70) {
     auto iceObject = engine::GameObject::Create("IceBlock");
     auto ice = iceObject->AddComponent<B2DIceBlob>();
     ice->CollisionMesh = Square();
@@ -353,7 +353,7 @@ TEST_F(Controller, AFrozenCreatureSitsInTheIceBodyAndThawsAtColdness70) {
     EXPECT_FALSE(ice->enabled());
 }
 
-TEST_F(Controller, ASuspendedCreatureHasNoBodyAndResumesWhereItIsShown) {
+TEST_F(CreatureController, ASuspendedCreatureHasNoBodyAndResumesWhereItIsShown) {
     auto bc = MakeCreature("Bo");
     bc->Supend();
     EXPECT_FALSE(BlobController::Instance());

@@ -75,9 +75,9 @@ const std::map<std::string, std::string> kDragElements = {
     {"Gs", R"({"$type":"Zintra.BlobDescription","name":"Gs","ShapeType":"GAS","Width":1.0,"Height":1.0})"},
 };
 
-class Drag : public testing::CreatureFixture {
+class CreatureDrag : public testing::CreatureFixture {
 protected:
-    Drag() : CreatureFixture(kDragElements) { gravity = Vector2(0.0f); }
+    CreatureDrag() : CreatureFixture(kDragElements) { gravity = Vector2(0.0f); }
 
     void SetUp() override {
         CreatureFixture::SetUp();
@@ -120,7 +120,7 @@ protected:
     engine::Ref<BlobController> controller;
 };
 
-TEST_F(Drag, APressBesideTheRimIsClaimedAndOneFurtherOutIsNot) {
+TEST_F(CreatureDrag, APressBesideTheRimIsClaimedAndOneFurtherOutIsNot) {
     struct Case {
         float beside;
         bool claimed;
@@ -140,7 +140,7 @@ TEST_F(Drag, APressBesideTheRimIsClaimedAndOneFurtherOutIsNot) {
     }
 }
 
-TEST_F(Drag, AGasShowsNoMeshSoItsBoxGrowsByItsRadiusFirst) {
+TEST_F(CreatureDrag, AGasShowsNoMeshSoItsBoxGrowsByItsRadiusFirst) {
     ASSERT_TRUE(controller->ChangeBlobDescription("Gs", false));
     controller->Supend();
     controller->Resume(Vector3(2.0f, 1.0f, 0.0f), false); // away from the world's origin
@@ -157,7 +157,7 @@ TEST_F(Drag, AGasShowsNoMeshSoItsBoxGrowsByItsRadiusFirst) {
     EXPECT_TRUE(f->Used);
 }
 
-TEST_F(Drag, TheFingerLeadsTheBodyASecondFingerIsLeftAloneAndTheReleaseThrows) {
+TEST_F(CreatureDrag, TheFingerLeadsTheBodyASecondFingerIsLeftAloneAndTheReleaseThrows) {
     auto first = Press(Vector2(0.0f, 0.0f));
     Frames(1);
     ASSERT_TRUE(drag->Draging);
@@ -184,7 +184,7 @@ TEST_F(Drag, TheFingerLeadsTheBodyASecondFingerIsLeftAloneAndTheReleaseThrows) {
     EXPECT_NE(ring->Center.x, x) << "let go, it flies on with the speed it had";
 }
 
-TEST_F(Drag, ACreaturePutAwayMidDragLetsGoOfTheFinger) {
+TEST_F(CreatureDrag, ACreaturePutAwayMidDragLetsGoOfTheFinger) {
     Press(Vector2(0.0f, 0.0f));
     Frames(1);
     ASSERT_TRUE(drag->Draging);
@@ -196,7 +196,7 @@ TEST_F(Drag, ACreaturePutAwayMidDragLetsGoOfTheFinger) {
     EXPECT_EQ(ring->mouseJoint, nullptr);
 }
 
-TEST_F(Drag, AThrowSoundsOnlyWhenTheBodyFliesFasterThanTwoTenthsAStep) {
+TEST_F(CreatureDrag, AThrowSoundsOnlyWhenTheBodyFliesFasterThanTwoTenthsAStep) {
     engine::AudioEngine::SetManualRender(true);
     const auto thrown = engine::AudioClip::Create("Audio/elementThrown.wav", 1, 8000, std::vector<float>(8000, 0.1f));
     AudioManager::SetClipLookup([&](std::string_view key) -> engine::Ref<engine::AudioClip> {

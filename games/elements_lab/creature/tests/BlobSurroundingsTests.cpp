@@ -28,14 +28,14 @@ const std::map<std::string, std::string> kAroundElements = {
     {"Sk", R"({"$type":"Zintra.BlobDescription","name":"Sk","Floats":false})"},
 };
 
-class Surroundings : public testing::CreatureFixture {
+class CreatureSurroundings : public testing::CreatureFixture {
 protected:
-    Surroundings() : CreatureFixture(kAroundElements) {
+    CreatureSurroundings() : CreatureFixture(kAroundElements) {
         gravity = Vector2(0.0f); // the creature stays where it is put
     }
 };
 
-TEST_F(Surroundings, TheShadowShrinksAndFadesWithHeightAndHidesWithNoSurfaceBelow) {
+TEST_F(CreatureSurroundings, TheShadowShrinksAndFadesWithHeightAndHidesWithNoSurfaceBelow) {
     auto floor = engine::GameObject::Create("Floor");
     floor->transform()->SetPosition({0.0f, -0.5f, 0.0f}); // its top at y = 0
     floor->AddComponent<engine::BoxCollider>()->SetSize({20.0f, 1.0f, 20.0f});
@@ -79,7 +79,7 @@ TEST_F(Surroundings, TheShadowShrinksAndFadesWithHeightAndHidesWithNoSurfaceBelo
     }
 }
 
-TEST_F(Surroundings, TheWaterLiftsAFloatingElementAndLetsAnotherSink) {
+TEST_F(CreatureSurroundings, TheWaterLiftsAFloatingElementAndLetsAnotherSink) {
     struct Case {
         const char* element;
         float depth;
@@ -103,7 +103,7 @@ TEST_F(Surroundings, TheWaterLiftsAFloatingElementAndLetsAnotherSink) {
     }
 }
 
-TEST_F(Surroundings, TheMagnetPullsOnlyAboveTwoTenthsOfAVolt) {
+TEST_F(CreatureSurroundings, TheMagnetPullsOnlyAboveTwoTenthsOfAVolt) {
     struct Case {
         float voltage;
         bool pulls;
@@ -138,7 +138,7 @@ TEST_F(Surroundings, TheMagnetPullsOnlyAboveTwoTenthsOfAVolt) {
     }
 }
 
-TEST_F(Surroundings, TheSmokeRidesOnTheCreatureAndDiesOutAfterItsDistance) {
+TEST_F(CreatureSurroundings, TheSmokeRidesOnTheCreatureAndDiesOutAfterItsDistance) {
     auto bc = MakeCreature("Fl");
     auto go = engine::GameObject::Create("Smoke");
     go->SetActive(false);
