@@ -69,6 +69,8 @@ public:
     static const GamesKit::Zuduze::ClipLookup& ClipLookup();
 
     static void Play(const std::string& clipName, bool music);
+    // A pitch alone would pass as the music flag: give a volume too.
+    static void Play(const std::string& clipName, float) = delete;
     static engine::Ref<engine::AudioSource> Play(const std::string& clipName, float pitch, float volume);
     static void PlayWithDelay(const std::string& clipName, float delay);
     static void Play3D(const std::string& clipName, const engine::Ref<engine::Transform>& attachToThis);

@@ -16,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,7 @@ protected:
             add(eyesJ + "/rig:jointEyeR", "rig:jointEyePupilR", Vector3(0, 0, -0.05f));
             add(eyesJ + "/rig:jointEyeL", "rig:jointEyeLidTopL", Vector3(0, 0.05f, 0));
             add(eyesJ + "/rig:jointEyeR", "rig:jointEyeLidTopR", Vector3(0, 0.05f, 0));
+            root->transform()->Find(rootJ + "/rig:jointMouth")->gameObject()->AddComponent<engine::MeshRenderer>();
         }
         if (o.clips) {
             auto anim = root->AddComponent<engine::Animation>();
@@ -395,9 +398,13 @@ TEST_F(CreatureFace, TouchRaysMeetTheFacePlane) {
     BlobDescription gas;
     gas.ShapeType = BlobShapeType::GAS;
     gas.FaceOffsetY = 0.7f;
+    face->BlobGasFaceMaterial = engine::MakeRef<engine::Material>(nullptr);
     face->ApplyNewFace(MakeTemplate({}), gas);
     EXPECT_EQ(st->OnTouch.Count(), 1u) << "the subscription moves with the face";
     EXPECT_FLOAT_EQ(face->GetFaceTransform()->localPosition().y, 0.7f);
+    auto renderers = face->GetFaceTransform()->gameObject()->GetComponentsInChildren<engine::Renderer>(true);
+    ASSERT_EQ(renderers.size(), 1u);
+    EXPECT_EQ(renderers[0]->sharedMaterial(), face->BlobGasFaceMaterial) << "a gas element's face";
     engine::Object::Destroy(face->gameObject());
     Frames(1);
     EXPECT_EQ(st->OnTouch.Count(), 0u);
