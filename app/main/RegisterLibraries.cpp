@@ -21,6 +21,7 @@
 #include "framework/presentation/RegisterFrameworkPresentation.h"
 #include "games/animal_doctor/Game.h"
 #include "games/character_maker/Game.h"
+#include "games/cooking/Game.h"
 #include "games/elements_lab/Game.h"
 #include "games/ghost_house/Game.h"
 #include "games/inventions/Game.h"
@@ -65,6 +66,7 @@ void RegisterLibraries() {
     RegisterGamesPlantLab();
     RegisterGamesElementsLab();
     RegisterGamesAnimalDoctor();
+    RegisterGamesCooking();
     RegisterAccounts();
     RegisterParentsArea();
 #if PIPKIN_DEVELOPER_TOOLS
