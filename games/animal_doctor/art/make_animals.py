@@ -266,7 +266,7 @@ def spider(p):
     hx, hy = 200, 294
     # Eyes: two big and four small. Sore: red-rimmed and teary; healed: bright and shining.
     rim = '#f58a8a' if not p.healed else None
-    small = [(150, 240), (250, 240), (172, 222), (228, 222)]
+    small = [(146, 226), (254, 226), (174, 206), (226, 206)]
     for x, y in small:
         if rim:
             b += circle(x, y, 13, rim)

@@ -189,7 +189,7 @@ def curtains():
 
 # [SECTION] The night panel
 
-PANEL_W, PANEL_H = 560, 420
+PANEL_W, PANEL_H = 560, 460
 
 
 def night_panel():
@@ -206,7 +206,7 @@ def night_panel():
         body += stroke(f'M{x},{y} l{s},0 l{-s},{s} l{s},0', WHITE, 5 - i)
     for x, y in [(70, 60), (140, 24), (500, 110), (60, 380), (520, 370)]:
         body += star(x, y, 14, YELLOW)
-    return svg(PANEL_W, PANEL_H, body, 'night panel')
+    return svg(PANEL_W, PANEL_H, f'<g transform="translate(0 40)">{body}</g>', 'night panel')
 
 
 def night_panel_description():

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes Manifests/Content.json into the game's resources: every asset the other make_*.py scripts
 write, by its key below the game's resources folder and by its asset path (the key with that
-folder before it), grouped by the script's part (animals, interface, waiting room, sounds), and
+folder before it), grouped by what they are (animals, interface, waiting room, sounds), and
 the atlases the content build packs from the frames. The content test checks it against the
 built content. make_manifest.py <generated content folder>"""
 import sys
@@ -12,7 +12,7 @@ import make_rooms
 import make_sounds
 from pawlo_art import MANIFESTS, RESOURCES, resource, write_json
 
-PARTS = {'animals': make_animals, 'interface': make_gui, 'waitingRoom': make_rooms, 'sounds': make_sounds}
+GROUPS = {'animals': make_animals, 'interface': make_gui, 'waitingRoom': make_rooms, 'sounds': make_sounds}
 
 
 def atlases(keys):
@@ -22,11 +22,11 @@ def atlases(keys):
 
 
 def manifest():
-    parts = {name: sorted(module.assets()) for name, module in PARTS.items()}
+    groups = {name: sorted(module.assets()) for name, module in GROUPS.items()}
     atlas_frames = make_animals.assets() + [k for k in make_gui.assets() if k.startswith(('Gui/Buttons/', 'Gui/Loader'))]
     atlas_frames += [k for k in make_rooms.assets() if k.startswith('WaitingRoom/Props/')]
-    every = sorted(k for keys in parts.values() for k in keys)
-    return {'resources': RESOURCES, 'parts': parts, 'atlases': atlases(atlas_frames),
+    every = sorted(k for keys in groups.values() for k in keys)
+    return {'resources': RESOURCES, 'groups': groups, 'atlases': atlases(atlas_frames),
             'assetPaths': [f'{RESOURCES}/{k}' for k in every]}
 
 

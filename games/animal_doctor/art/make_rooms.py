@@ -213,7 +213,7 @@ def end_piece(left):
         body += rect(120, 140, 260, 320, CREAM, 40) + rect(140, 160, 220, 280, '#8fd0f5', 28)
         body += ell(200, 230, 40, 18, WHITE) + circle(310, 210, 26, YELLOW) + rect(140, 370, 220, 70, GREEN, 0)
         body += rect(244, 160, 12, 280, CREAM)
-        body += shadow(250, 800, 230, 0.3) + rect(40, 600, 420, 120, ORANGE, 50) + rect(70, 560, 360, 110, '#f7b25c', 44)
+        body += shadow(250, 800, 230, 0.14) + rect(40, 600, 420, 120, ORANGE, 50) + rect(70, 560, 360, 110, '#f7b25c', 44)
         body += rect(40, 640, 80, 150, '#e08430', 36) + rect(380, 640, 80, 150, '#e08430', 36)
     return w, h, body
 
