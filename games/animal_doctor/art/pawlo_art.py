@@ -129,7 +129,10 @@ def atlas_meta(pivot, pixels_per_unit=1, atlas=None):
 
 
 def mesh_meta(pivot, pixels_per_unit=100):
-    return {'vector': {'as': 'mesh', 'pixelsPerUnit': pixels_per_unit, 'pivot': pivot}}
+    # Curves followed to a pixel (a hundredth of a unit): as smooth on screen as the finer default,
+    # and the content build tessellates the big pictures several times quicker.
+    return {'vector': {'as': 'mesh', 'pixelsPerUnit': pixels_per_unit, 'pivot': pivot, 'maxCordDeviation': 1.0,
+                       'maxTanAngleDeviation': 0.2}}
 
 
 def write_picture(out, key, text, meta):
