@@ -13,7 +13,7 @@ when healed. make_animals.py <generated content folder>"""
 import math
 import sys
 
-from pawlo_art import (BLUE, BROWN, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, TAN, WHITE, YELLOW, circle, ell,
+from pawlo_art import (BROWN, CREAM, INK, ORANGE, PINK, PURPLE, RED, TAN, WHITE, YELLOW, circle, ell,
                        group, heart, path, poly, resource, shadow, sparkle, star, stroke, svg, write_json,
                        write_picture, atlas_meta, f)
 from pawlo_faces import cheeks, eyes, mouth
@@ -360,8 +360,8 @@ def main(out):
     for folder, healed in STATES.items():
         for name in ANIMALS:
             for k, (lift, squash, blink, cheer) in enumerate(IDLE + SELECT):
-                write_picture(out, f'{folder}/{name}/{name}_{k}.svg', frame(name, healed, k, lift, squash, blink, cheer),
-                              atlas_meta(PIVOT))
+                picture = frame(name, healed, k, lift, squash, blink, cheer)
+                write_picture(out, f'{folder}/{name}/{name}_{k}.svg', picture, atlas_meta(PIVOT))
             write_json(resource(out, folder, name, 'Figure.json'), figure_description(folder, name))
 
 

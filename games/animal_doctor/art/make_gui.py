@@ -20,7 +20,7 @@ import math
 import sys
 
 from pawlo_art import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, atlas_meta, circle,
-                       ell, heart, mesh_meta, path, poly, rect, resource, star, stroke, svg, write_json, write_picture,
+                       ell, mesh_meta, path, poly, rect, resource, star, stroke, svg, write_json, write_picture,
                        f)
 
 # [SECTION] Buttons
@@ -44,8 +44,8 @@ def restart(c):
     d = (f'M{f(c + r * math.cos(a0))},{f(c + r * math.sin(a0))} '
          f'A{r},{r} 0 1 1 {f(c + r * math.cos(a1))},{f(c + r * math.sin(a1))}')
     tip = (c + r * math.cos(a0), c + r * math.sin(a0))
-    return stroke(d, WHITE, 18) + poly([(tip[0] - 22, tip[1] - 24), (tip[0] + 26, tip[1] - 10), (tip[0] - 4, tip[1] + 22)],
-                                       WHITE)
+    head = [(tip[0] - 22, tip[1] - 24), (tip[0] + 26, tip[1] - 10), (tip[0] - 4, tip[1] + 22)]
+    return stroke(d, WHITE, 18) + poly(head, WHITE)
 
 
 BUTTONS = {

@@ -23,7 +23,8 @@ def atlases(keys):
 
 def manifest():
     groups = {name: sorted(module.assets()) for name, module in GROUPS.items()}
-    atlas_frames = make_animals.assets() + [k for k in make_gui.assets() if k.startswith(('Gui/Buttons/', 'Gui/Loader'))]
+    atlas_frames = make_animals.assets()
+    atlas_frames += [k for k in make_gui.assets() if k.startswith(('Gui/Buttons/', 'Gui/Loader'))]
     atlas_frames += [k for k in make_rooms.assets() if k.startswith('WaitingRoom/Props/')]
     every = sorted(k for keys in groups.values() for k in keys)
     return {'resources': RESOURCES, 'groups': groups, 'atlases': atlases(atlas_frames),

@@ -18,9 +18,9 @@ make_rooms.py <generated content folder>"""
 import math
 import sys
 
-from pawlo_art import (BLUE, BROWN, CREAM, DARK_GREEN, GREEN, INK, ORANGE, PINK, PURPLE, RED, TAN, TEAL, WHITE,
+from pawlo_art import (BROWN, CREAM, DARK_GREEN, GREEN, INK, ORANGE, PINK, PURPLE, RED, TAN, TEAL, WHITE,
                        YELLOW, atlas_meta, circle, ell, heart, mesh_meta, path, poly, rect, resource, shadow, star,
-                       stroke, svg, write_if_changed, write_json, write_picture, f)
+                       stroke, svg, write_json, write_picture, f)
 
 ROOM = 1000  # pixels: 10 world units
 FLOOR = 660  # the floor line, in room pixels from the top
@@ -132,7 +132,8 @@ def wall_clock():
 def clock_hand(length, width, color):
     w, h = width + 8, length + width + 8
     x = w / 2
-    body = rect(x - width / 2, 4, width, length + width / 2, color, width / 2) + circle(x, length + 4, width * 0.9, color)
+    body = rect(x - width / 2, 4, width, length + width / 2, color, width / 2)
+    body += circle(x, length + 4, width * 0.9, color)
     return w, h, body
 
 
@@ -173,7 +174,8 @@ def floor_lamp():
 
 
 def poster():
-    body = rect(6, 10, 180, 230, INK, 16, 0.12) + rect(0, 0, 180, 230, WHITE, 16) + rect(12, 12, 156, 206, '#fde7e2', 10)
+    body = rect(6, 10, 180, 230, INK, 16, 0.12) + rect(0, 0, 180, 230, WHITE, 16)
+    body += rect(12, 12, 156, 206, '#fde7e2', 10)
     body += heart(90, 96, 48, RED) + rect(70, 84, 40, 14, WHITE, 4) + rect(83, 71, 14, 40, WHITE, 4)
     body += rect(40, 170, 100, 12, PINK, 6) + rect(56, 192, 68, 10, PINK, 5, 0.7)
     return 180, 240, body
@@ -213,7 +215,8 @@ def end_piece(left):
         body += rect(120, 140, 260, 320, CREAM, 40) + rect(140, 160, 220, 280, '#8fd0f5', 28)
         body += ell(200, 230, 40, 18, WHITE) + circle(310, 210, 26, YELLOW) + rect(140, 370, 220, 70, GREEN, 0)
         body += rect(244, 160, 12, 280, CREAM)
-        body += shadow(250, 800, 230, 0.14) + rect(40, 600, 420, 120, ORANGE, 50) + rect(70, 560, 360, 110, '#f7b25c', 44)
+        body += shadow(250, 800, 230, 0.14) + rect(40, 600, 420, 120, ORANGE, 50)
+        body += rect(70, 560, 360, 110, '#f7b25c', 44)
         body += rect(40, 640, 80, 150, '#e08430', 36) + rect(380, 640, 80, 150, '#e08430', 36)
     return w, h, body
 
@@ -243,7 +246,8 @@ def layout():
         'places': places,
         'radio': {'room': 0, 'picture': 'WaitingRoom/Props/Radio.svg', 'position': [0.0, -1.72]},
         'clock': {'room': 3, 'picture': 'WaitingRoom/Props/WallClock.svg', 'position': [2.2, 1.2],
-                  'hourHand': 'WaitingRoom/Props/ClockHandHour.svg', 'minuteHand': 'WaitingRoom/Props/ClockHandMinute.svg'},
+                  'hourHand': 'WaitingRoom/Props/ClockHandHour.svg',
+                  'minuteHand': 'WaitingRoom/Props/ClockHandMinute.svg'},
         'skies': skies,
         'parallax': parallax,
         'backgroundLeft': {'material': 'CharSelBackLeft', 'materialHD': 'CharSelBackLeft_HD', 'size': [5, 10]},
