@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Checks the animal doctor's built content: every piece the game's code loads by name is there
+(the seven animals' sick and healed figures with their "Idle" and "Select" ranges over frames that
+exist, the two end pieces' materials in both sizes, the loaders, the curtains with "Close" and
+"Open", the night panel with its two clips, the buttons, the six pieces of music and the effects),
+the waiting room's layout names only pictures that exist and gives every animal a place, and every
+asset of the content manifest is in the generated folder and in the game's built bundle.
+
+The names below are written out here on purpose, not taken from the art scripts, so that a script
+that drops or renames a piece fails this test.
+
+Run after `./tools/build.sh build content`:
+    python3 games/animal_doctor/art/tests/test_content.py [<build folder>]"""
+import json
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.abspath(os.path.join(HERE, '..', '..', '..', '..'))
+BUILD = os.environ.get('PIPKIN_BUILD_DIR', os.path.join(REPO, 'build'))
+RES = 'Assets/Games/Pawlo/Content/_Resources_'
+ART = os.path.join(BUILD, 'generated-content', 'animal_doctor_art', RES)
+BUNDLE = os.path.join(BUILD, 'package', 'StreamingAssets', 'pawlo')
+
+ANIMALS = ['Cat', 'Kanarie', 'Dog', 'Duva', 'Kanin', 'Spider', 'Mus']
+MUSIC = ['WaitingRoomMusic', 'MinigameMusic', 'MinigameMusicIntro', 'Jingle', 'WakerKlocken', 'Snore']
+EFFECTS = ['GardinOpen', 'GardinClose', 'ButtonDown', 'ButtonUp']
+MATERIALS = ['CharSelBackLeft', 'CharSelBackLeft_HD', 'CharSelBackRight', 'CharSelBackRight_HD']
+BUTTONS = ['HomeButton', 'PlayButton', 'RestartButton']
+LOADERS = ['LoaderNoColor', 'LoaderColor']
+
+
+def load(key):
+    with open(os.path.join(ART, key)) as f:
+        return json.load(f)
+
+
+def made(key):
+    """Whether the generated folder holds the asset of that key (a JSON kind keeps its ".json" there)."""
+    p = os.path.join(ART, key)
+    return os.path.isfile(p) or os.path.isfile(p + '.json')
+
+
+class BuiltContent(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not os.path.isdir(ART):
+            raise unittest.SkipTest(f'{ART} is not built (./tools/build.sh build content)')
+        with open(BUNDLE, 'rb') as f:
+            cls.bundle = f.read()
+
+    def in_bundle(self, key):
+        return f'{RES}/{key}'.encode() in self.bundle
+
+    def check_ranges(self, description, names, where):
+        frames = description['frames']
+        self.assertTrue(frames, where)
+        for key in frames:
+            self.assertTrue(made(key), f'{where}: frame {key}')
+        ranges = {r['AnimationName']: r for r in description['ranges']}
+        for name in names:
+            self.assertIn(name, ranges, where)
+            r = ranges[name]
+            self.assertGreater(r['AnimFPS'], 0, f'{where} {name}')
+            for frame in (r['AnimStartFrame'], r['AnimEndFrame']):
+                self.assertTrue(0 <= frame < len(frames), f'{where} {name}: frame {frame} of {len(frames)}')
+        self.assertTrue(self.in_bundle(description['atlas']), f'{where}: atlas {description["atlas"]}')
+
+    def test_every_animal_has_both_figures_with_idle_and_select(self):
+        for folder, healed in (('SickAnimals', False), ('HealedAnimals', True)):
+            for name in ANIMALS:
+                where = f'{folder}/{name}'
+                with self.subTest(figure=where):
+                    description = load(f'{where}/Figure.json')
+                    self.assertEqual((description['name'], description['healed']), (name, healed))
+                    self.check_ranges(description, ['Idle', 'Select'], where)
+                    self.assertGreater(description['collider']['radius'], 0)
+
+    def test_loaders_curtains_and_night_panel(self):
+        for name in LOADERS:
+            with self.subTest(loader=name):
+                self.check_ranges(load(f'Gui/{name}/Loader.json'), ['Load'], name)
+        curtains = load('Gui/Curtains/Curtains.json')
+        self.assertEqual(set(curtains['curtains']), {'Curtain', 'Stars', 'Clouds'})
+        for clip in ('Close', 'Open'):
+            self.assertGreater(curtains['clips'][clip], 0)
+        for name, pieces in curtains['curtains'].items():
+            for p in pieces:
+                self.assertTrue(made(p['picture']) and self.in_bundle(p['picture']), f'{name}: {p["picture"]}')
+        panel = load('Gui/NightPanel/NightPanel.json')
+        self.assertEqual(set(panel['clips']), {'ResetButtonEnter', 'ResetButtonAway'})
+        for clip in panel['clips'].values():
+            times = [k[0] for k in clip['keys']]
+            self.assertEqual((times[0], times[-1]), (0, clip['seconds']))
+            self.assertEqual(times, sorted(times))
+        for b in panel['buttons'].values():
+            self.assertTrue(made(b['picture']))
+
+    def test_named_pieces_are_in_the_bundle(self):
+        keys = [f'{m}.mat' for m in MATERIALS] + [f'Audio/Music/{m}.tune' for m in MUSIC]
+        keys += [f'Audio/Effects/{e}.wav' for e in EFFECTS]
+        keys += [f'Gui/Buttons/{b}{s}.svg' for b in BUTTONS for s in ('', '_Down')]
+        for key in keys:
+            with self.subTest(key=key):
+                self.assertTrue(made(key), key)
+                self.assertTrue(self.in_bundle(key), key)
+        for m in MATERIALS:  # each material's texture is built too
+            self.assertTrue(self.in_bundle(load(f'{m}.mat.json')['mainTexture'][len(RES) + 1:]), m)
+
+    def test_layout_places_every_animal_once_over_pictures_that_exist(self):
+        layout = load('WaitingRoom/Layout.json')
+        self.assertEqual(sorted(p['name'] for p in layout['places']), sorted(ANIMALS))
+        rooms = len(layout['rooms'])
+        pictures = list(layout['rooms']) + [layout['radio']['picture'], layout['clock']['picture']]
+        pictures += [layout['clock']['hourHand'], layout['clock']['minuteHand']]
+        pictures += [p['picture'] for p in layout['parallax'] + layout['skies']]
+        for key in pictures:
+            self.assertTrue(made(key) and self.in_bundle(key), key)
+        for item in layout['places'] + layout['parallax'] + layout['skies'] + [layout['radio'], layout['clock']]:
+            self.assertTrue(0 <= item['room'] < rooms, item)
+            self.assertLessEqual(abs(item['position'][0]), layout['roomWidth'] / 2, item)
+        for end in ('backgroundLeft', 'backgroundRight'):
+            for k in ('material', 'materialHD'):
+                self.assertIn(layout[end][k], MATERIALS)
+
+    def test_every_manifest_asset_is_built(self):
+        manifest = load('Manifests/Content.json')
+        self.assertEqual(manifest['resources'], RES)
+        self.assertTrue(manifest['assetPaths'])
+        for path in manifest['assetPaths']:
+            key = path[len(RES) + 1:]
+            with self.subTest(asset=key):
+                self.assertTrue(made(key), key)
+                self.assertTrue(self.in_bundle(key), key)
+        for atlas in manifest['atlases']:
+            self.assertTrue(self.in_bundle(atlas), atlas)
+
+
+if __name__ == '__main__':
+    if len(sys.argv) > 1:
+        BUILD = os.path.abspath(sys.argv.pop(1))
+        ART = os.path.join(BUILD, 'generated-content', 'animal_doctor_art', RES)
+        BUNDLE = os.path.join(BUILD, 'package', 'StreamingAssets', 'pawlo')
+    unittest.main()
