@@ -6,16 +6,14 @@
 #include "games/animal_doctor/systems/Intro.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/TypeOf.h"
 
 void RegisterGamesAnimalDoctor() {
     static bool registered = false;
     if (registered) return;
     registered = true;
 
-    // The game's content description with its entry and exit hooks, by the type name its
-    // authored description gives ("Pawlo.ContentInfo").
-    engine::TypeRegistry::Register<Pawlo::ContentInfo>("Pawlo.ContentInfo");
+    // What entering and leaving the game do, handed to its content description.
+    Pawlo::ShellBridge::InstallContentHooks();
     // Before the app's first scene: the engine's own analytics off.
     engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::BeforeSceneLoad,
                                         &Pawlo::Intro::DisableEngineAnalytics, "animal doctor: engine analytics off");
