@@ -46,6 +46,8 @@ bool Touchable_Abstract::ApproxEqual(float f1, float f2, float threshold) {
 
 float Touchable_Abstract::ScreenSizeOf(const engine::Camera* camera, float worldSize, float depth) {
     if (!camera) return 0.0f;
+    // (a perspective camera cannot project what lies in its own plane)
+    if (!camera->orthographic() && depth < camera->nearClipPlane()) return 0.0f;
     const engine::Vector3 origin = camera->ScreenToWorldPoint({0.0f, 0.0f, depth});
     const float x = camera->WorldToScreenPoint(origin + engine::Vector3(worldSize, 0.0f, 0.0f)).x;
     return std::isfinite(x) ? x : 0.0f;

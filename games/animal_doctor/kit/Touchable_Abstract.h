@@ -81,7 +81,8 @@ public:
     static bool ApproxEqual(float f1, float f2, float threshold);
     // The size in screen pixels of `worldSize` world units: the screen x of the world point that
     // lies that far right of the world point at the screen's origin (`depth` from the camera, which
-    // a perspective camera needs). 0 without a camera or where the camera cannot say.
+    // a perspective camera needs, at least its near plane). 0 without a camera or where the
+    // camera cannot say.
     static float ScreenSizeOf(const engine::Camera* camera, float worldSize, float depth = 0.0f);
     // Whether the object takes part in the passes now (enabled, and not yet disabled).
     bool registered() const { return m_DelegatesId != 0; }

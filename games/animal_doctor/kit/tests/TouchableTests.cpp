@@ -7,6 +7,7 @@
 #include "games/animal_doctor/kit/tests/TouchTestSupport.h"
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/SdlEvents.h"
 
 #include <SDL.h>
@@ -139,6 +140,77 @@ TEST_F(DoctorTouch, SlotsAndMissingTestsDecideHowOftenAnObjectClaims) {
         Touch(1, TouchPhase::Ended, c.fingerX, 0);
         EXPECT_EQ(log, c.log);
     }
+}
+
+TEST_F(DoctorTouch, TheColliderAndHeightTestsAsASubclassSwapsThemIn) {
+    // A 2-D box 1 x 1 around the object tested through the main camera; the lowest on screen wins
+    // the height test.
+    struct Case {
+        const char* name;
+        bool collider;
+        float fingerX, fingerY;
+        const char* begun;
+    };
+    const Case cases[] = {
+        {"collider: inside", true, 0.4f, 0.4f, "Ab"},
+        {"collider: outside", true, 0.6f, 0, ""},
+        {"height: the lower of two claims", false, 0, 0, "Bb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        log.clear();
+        auto a = Make('A', 0, 0, -1);
+        engine::Ref<Probe> b;
+        if (c.collider) {
+            auto box = a->gameObject()->AddComponent<engine::BoxCollider2D>();
+            box->SetSize({1, 1});
+            a->TestCollider = box;
+        } else {
+            b = Make('B', 1.0f, -1.0f, -1);
+        }
+        Frames(1);
+        using Ptr = Touchable_Abstract::VTouchPtr;
+        for (const engine::Ref<Probe>& p : {a, b}) {
+            if (!p) continue;
+            Probe* raw = p.get();
+            if (c.collider) {
+                raw->TouchPosTest = [raw](const Ptr& t) { return raw->Collider2DTest(t); };
+            } else {
+                raw->TouchPosTest = nullptr;
+                raw->TouchDepthTest = [raw](const Ptr& t) { return raw->HeightTest(t); };
+            }
+        }
+        Touch(1, TouchPhase::Began, c.fingerX, c.fingerY);
+        EXPECT_EQ(log, c.begun);
+    }
+}
+
+TEST_F(DoctorTouch, PickSizesInWorldUnitsBecomePixelsThroughTheCamera) {
+    auto perspective = MakeCamera("Perspective", false);
+    perspective->SetOrthographic(false);
+    perspective->SetFieldOfView(60.0f);
+    struct Case {
+        const char* name;
+        engine::Camera* camera;
+        float size, depth;
+        float pixels;
+    };
+    const Case cases[] = {
+        {"orthographic, 128 pixels a unit", mainCamera.get(), 0.5f, 0, 64},
+        {"orthographic, at any depth", mainCamera.get(), 0.25f, 7.5f, 32},
+        {"no camera", nullptr, 0.5f, 0, 0},
+        {"perspective at its own plane cannot say", perspective.get(), 0.5f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(Touchable_Abstract::ScreenSizeOf(c.camera, c.size, c.depth), c.pixels, 0.01f);
+    }
+    // In front of a perspective camera the size shrinks with the distance.
+    const float near = Touchable_Abstract::ScreenSizeOf(perspective.get(), 0.5f, 5.0f);
+    const float far = Touchable_Abstract::ScreenSizeOf(perspective.get(), 0.5f, 10.0f);
+    EXPECT_GT(near, 0.0f);
+    EXPECT_NEAR(far, near / 2.0f, 0.01f);
 }
 
 TEST_F(DoctorTouch, BusyInputHoldsEverythingAndATouchThatEndedUnseenIsCancelledAtTheNextPress) {
