@@ -2,7 +2,6 @@
 // in the waiting room and the reset.
 #include "games/animal_doctor/systems/GUI_Controller.h"
 
-#include "games/animal_doctor/base/GlobalShaderValues.h"
 #include "games/animal_doctor/base/Statics.h"
 #include "games/animal_doctor/kit/GUI_Button_Abstract.h"
 #include "games/animal_doctor/kit/VirtualTouch.h"
@@ -28,6 +27,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderGlobals.h"
 
 #include <algorithm>
 
@@ -174,9 +174,9 @@ float GUI_Controller::CurtainLength(const Ref<engine::GameObject>& curtain) {
 }
 
 void GUI_Controller::SetDayShaderValues() {
-    GlobalShaderValues::SetColor(colorTintIndex, EnviroDayColor);
-    GlobalShaderValues::SetFloat(shadowTintIndex, ShadowDayAlpha);
-    GlobalShaderValues::SetFloat(skyTintIndex, 1.0f);
+    engine::ShaderGlobals::SetColor(colorTintIndex, EnviroDayColor);
+    engine::ShaderGlobals::SetFloat(shadowTintIndex, ShadowDayAlpha);
+    engine::ShaderGlobals::SetFloat(skyTintIndex, 1.0f);
 }
 
 void GUI_Controller::PlayThrough(const Ref<engine::AudioClip>& clip, const Ref<engine::AudioSource>& settings) {
@@ -489,9 +489,10 @@ engine::Routine GUI_Controller::ToneDown(float waitTime) {
     float t = 0.0f;
     while (true) {
         t = std::clamp(t + engine::Time::deltaTime() * fadeSpeed, 0.0f, 1.0f);
-        GlobalShaderValues::SetColor(colorTintIndex, EnviroDayColor + (EnviroNightColor + EnviroDayColor * -1.0f) * t);
-        GlobalShaderValues::SetFloat(shadowTintIndex, ShadowDayAlpha + t * (ShadowNightAlpha - ShadowDayAlpha));
-        GlobalShaderValues::SetFloat(skyTintIndex, 1.0f - t);
+        engine::ShaderGlobals::SetColor(colorTintIndex,
+                                        EnviroDayColor + (EnviroNightColor + EnviroDayColor * -1.0f) * t);
+        engine::ShaderGlobals::SetFloat(shadowTintIndex, ShadowDayAlpha + t * (ShadowNightAlpha - ShadowDayAlpha));
+        engine::ShaderGlobals::SetFloat(skyTintIndex, 1.0f - t);
         co_await engine::NextFrame();
         if (t >= 1.0f) co_return;
     }
