@@ -2,6 +2,7 @@
 #include "games/animal_doctor/Game.h"
 
 #include "games/animal_doctor/kit/RegisterSpriteKit.h"
+#include "games/animal_doctor/waiting_room/RoomParts.h"
 
 void RegisterGamesAnimalDoctor() {
     static bool registered = false;
@@ -10,4 +11,6 @@ void RegisterGamesAnimalDoctor() {
 
     // The sprite kit: the figures' day-and-night shader and the atlas frame lists.
     Pawlo::RegisterSpriteKit();
+    // The waiting room's components, by the names its scene data gives them.
+    Pawlo::RegisterWaitingRoom();
 }
