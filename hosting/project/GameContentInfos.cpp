@@ -16,6 +16,16 @@ void Dolbo::ContentInfo::OnDidDeactivateContent() {
     PipkinApp::Content::PortraitAppHelper::TransitionOutOfPortraitApp();
 }
 
+void Pawlo::ContentInfo::OnWillActivateContent() {
+    AssetBundlesContentInfo::OnWillActivateContent();
+    if (willActivate) willActivate();
+}
+
+void Pawlo::ContentInfo::OnDidDeactivateContent() {
+    AssetBundlesContentInfo::OnDidDeactivateContent();
+    if (didDeactivate) didDeactivate();
+}
+
 // Called by RegisterHosting() (hosting/RegisterHosting.cpp).
 void RegisterGameContentInfos() {
     engine::TypeRegistry::Register<Wispen::ContentInfo>();
