@@ -37,7 +37,7 @@ std::string CharacterSelect_Camera::BackgroundMaterialName(const std::string& na
 
 void CharacterSelect_Camera::Start() {
     Touchable_Abstract::Start();
-    RoomLinks::dayLight.Apply();
+    RoomLinks::DayLight().Apply();
     engine::Debug::Log("IsStartedForTheFirstTime = " + std::string(RoomLinks::newGameStarted ? "True" : "False"));
 
     const int height = engine::Screen::height();
@@ -102,11 +102,11 @@ float CharacterSelect_Camera::ClampSpot(float spot) const {
 }
 
 void CharacterSelect_Camera::SetMusicLoudness() {
-    if (RoomLinks::characterWasSelected || !RoomLinks::musicSource || !RadioPanObj || !CamTransform) return;
-    auto source = RoomLinks::musicSource();
+    if (RoomLinks::characterWasSelected || !RadioPanObj || !CamTransform) return;
+    auto source = RoomLinks::MusicSource();
     if (!source) return;
     const float distance = CamTransform->position().x - RadioPanObj->position().x;
-    source->SetVolume(RadioVolume(distance, RoomLinks::musicMinVolume, RoomLinks::musicMaxVolume));
+    source->SetVolume(RadioVolume(distance, RoomLinks::MusicMinVolume(), RoomLinks::MusicMaxVolume()));
 }
 
 void CharacterSelect_Camera::SortRooms(const engine::Vector3& moveDelta) {

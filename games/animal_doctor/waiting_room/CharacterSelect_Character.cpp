@@ -19,7 +19,25 @@ namespace Pawlo {
 
 const std::string& CharacterSelect_Character::animalName() const { return gameObject()->name(); }
 
-void CharacterSelect_Character::Awake() { MyTransform = transform(); }
+void CharacterSelect_Character::Awake() {
+    MyTransform = transform();
+    m_Spawner = gameObject()->AddComponent<CharacterSelect_Spawner>();
+    if (m_Spawner) m_Spawner->place = this;
+}
+
+void CharacterSelect_Spawner::SpawnAnimal() {
+    if (!place) return;
+    place->SpawnMyAnimal();
+    animal = place->animal;
+}
+
+void CharacterSelect_Character::DestroyAnimal() {
+    if (m_Spawner) m_Spawner->DestroyAnimal();
+    if (animal) engine::Object::Destroy(animal);
+    animal = nullptr;
+    AnimalAnimationHelpers.clear();
+    m_AreaCollider = nullptr;
+}
 
 void CharacterSelect_Character::Start() {
     Touchable_Abstract::Start();
@@ -47,6 +65,8 @@ void CharacterSelect_Character::ApplyArea() {
 }
 
 void CharacterSelect_Character::SpawnMyAnimal() {
+    // (the controller's reset takes the figure through the spawner)
+    if (animal && m_Spawner && !m_Spawner->animal && m_Spawned) animal = nullptr;
     if (animal) return;
     const std::string& name = animalName();
     auto entry = RoomLinks::HealedAnimal.try_emplace(name, false).first;
@@ -65,6 +85,8 @@ void CharacterSelect_Character::SpawnMyAnimal() {
     animal = VumoNavigation::SceneObjectUtil::Instantiate(figure, MyTransform->position(), MyTransform->rotation());
     if (!animal) return;
     animal->transform()->SetParent(MyTransform);
+    m_Spawned = true;
+    if (m_Spawner) m_Spawner->animal = animal;
 
     // The touch area from the figure's first 2-D collider, in screen pixels.
     auto cam = engine::Camera::main();
@@ -97,13 +119,6 @@ void CharacterSelect_Character::SpawnMyAnimal() {
 
     AnimalAnimationHelpers = animal->GetComponentsInChildren<SpriteAnimsHelper>();
     for (auto& helper : AnimalAnimationHelpers) helper->Play("Idle");
-}
-
-void CharacterSelect_Character::DestroyAnimal() {
-    if (animal) engine::Object::Destroy(animal);
-    animal = nullptr;
-    AnimalAnimationHelpers.clear();
-    m_AreaCollider = nullptr;
 }
 
 void CharacterSelect_Character::MyTouchTest(const VTouchPtr& touch) {

@@ -12,6 +12,7 @@
 
 #include "games/animal_doctor/kit/SpriteAnimsHelper.h"
 #include "games/animal_doctor/kit/Touchable_Abstract.h"
+#include "games/animal_doctor/systems/SpawningPlace.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -20,6 +21,8 @@
 #include <vector>
 
 namespace Pawlo {
+
+class CharacterSelect_Spawner;
 
 class GAMES_ANIMAL_DOCTOR_API CharacterSelect_Character : public Touchable_Abstract {
 public:
@@ -72,6 +75,16 @@ private:
     engine::Vector2 m_AreaSize{0.0f};
     engine::Ref<engine::Collider2D> m_AreaCollider;
     bool m_Started = false;
+    bool m_Spawned = false;
+    engine::Ref<CharacterSelect_Spawner> m_Spawner;
+};
+
+// The place as the interface controller sees it (it spawns and takes away the figures of every
+// spawning place of the scene); added beside each place when it is made.
+class GAMES_ANIMAL_DOCTOR_API CharacterSelect_Spawner : public SpawningPlace {
+public:
+    CharacterSelect_Character* place = nullptr;
+    void SpawnAnimal() override;
 };
 
 } // namespace Pawlo

@@ -31,24 +31,32 @@ struct GAMES_ANIMAL_DOCTOR_API RoomLinks {
     static constexpr float kDefaultSpot = 1.0f;
 
     // The game controller's state.
-    static inline std::string SelectedCharacter = kDefaultCharacter;
-    static inline std::map<std::string, bool> HealedAnimal;
-    static inline float WaitingRoomCameraSpot = kDefaultSpot;
+    static std::string& SelectedCharacter;
+    static std::map<std::string, bool>& HealedAnimal;
+    static float& WaitingRoomCameraSpot;
+    static bool& gameIsDone;
+    static bool& characterWasSelected;
+    static bool& newGameStarted;
+    static bool& isLoading;
     // Whether a scene switch brought the room up (the level type is no longer None).
-    static inline bool reachedBySwitch = false;
-    static inline bool gameIsDone = false;
-    static inline bool characterWasSelected = false;
-    static inline bool newGameStarted = true;
-    static inline bool isLoading = false;
+    static bool ReachedBySwitch();
 
-    // The interface controller's calls.
+    // In place of the interface controller's calls (tests, tools).
     static inline std::function<void(const std::string& scene, RoomTransition transition)> switchScene;
     static inline std::function<engine::Ref<engine::AudioSource>()> musicSource;
     static inline float musicMinVolume = 0.5f;
     static inline float musicMaxVolume = 0.8f;
-    static inline SpriteLight dayLight{engine::Color::white(), 0.5f, 1.0f};
 
-    // Every field back to its first value.
+    // The switch, the music source and volumes and the day light: the stand-ins when set, else
+    // the live interface controller's.
+    static void SwitchScene(const std::string& scene, RoomTransition transition);
+    static engine::Ref<engine::AudioSource> MusicSource();
+    static float MusicMinVolume();
+    static float MusicMaxVolume();
+    static SpriteLight DayLight();
+    // Hands the interface controller the room's pans (night and after the reset).
+    static void Install();
+    // The stand-ins back to none.
     static void Reset();
 };
 

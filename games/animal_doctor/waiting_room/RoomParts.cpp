@@ -28,7 +28,7 @@ void CharacterSelect_RoomParallax::LateUpdate() {
 }
 
 void CharacterSelect_Scene::Start() {
-    if (!RoomLinks::reachedBySwitch) return;
+    if (!RoomLinks::ReachedBySwitch()) return;
     for (auto& object : MenuObjects)
         if (object) object->SetActive(false);
 }
@@ -41,6 +41,7 @@ void RegisterWaitingRoom() {
     engine::TypeRegistry::Register<CharacterSelect_Character>("Pawlo.CharacterSelect_Character");
     engine::TypeRegistry::Register<CharacterSelect_RoomParallax>("Pawlo.CharacterSelect_RoomParallax");
     engine::TypeRegistry::Register<CharacterSelect_Scene>("Pawlo.CharacterSelect_Scene");
+    RoomLinks::Install();
 }
 
 } // namespace Pawlo

@@ -9,6 +9,7 @@
 #include "games/animal_doctor/waiting_room/RoomParts.h"
 
 #include "games/animal_doctor/kit/tests/TouchTestSupport.h"
+#include "games/animal_doctor/systems/Game_Controller.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -444,6 +445,18 @@ TEST_F(WaitingRoomTest, TheResetTakesOnlyTheFiguresAndTheSickOnesComeBack) {
         EXPECT_EQ(loads[i], "SickAnimals/" + kAnimals[i]);
         EXPECT_FALSE(RoomLinks::HealedAnimal.at(kAnimals[i]));
     }
+
+    // The same through the places as the interface controller reaches them.
+    const auto spawners = engine::Object::FindObjectsOfType<SpawningPlace>();
+    ASSERT_EQ(spawners.size(), kAnimals.size());
+    for (auto& spawner : spawners) spawner->DestroyAnimal();
+    Frames(1, 0.02);
+    loads.clear();
+    for (auto& spawner : spawners) spawner->SpawnAnimal();
+    EXPECT_EQ(loads.size(), kAnimals.size());
+    for (auto& place : places)
+        EXPECT_TRUE(place->animal && place->animal->transform()->parent().get() == place->transform().get());
+    EXPECT_EQ(places[0]->transform()->childCount(), 2);
 }
 
 TEST_F(WaitingRoomTest, ParallaxAndMenuObjects) {
@@ -464,7 +477,7 @@ TEST_F(WaitingRoomTest, ParallaxAndMenuObjects) {
     EXPECT_FLOAT_EQ(lamp->transform()->localPosition().y, 1.0f);
 
     for (const bool switched : {false, true}) {
-        RoomLinks::reachedBySwitch = switched;
+        Game_Controller::curLevelType = switched ? CurrentLevelType::CharacterSelect : CurrentLevelType::None;
         auto menu = engine::GameObject::Create("Menu");
         auto scene = engine::GameObject::Create("Scene")->AddComponent<CharacterSelect_Scene>();
         scene->MenuObjects.push_back(menu);
