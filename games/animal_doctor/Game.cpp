@@ -5,6 +5,7 @@
 #include "games/animal_doctor/scenes/GameScenes.h"
 #include "games/animal_doctor/scenes/ShellBridge.h"
 #include "games/animal_doctor/systems/Intro.h"
+#include "games/animal_doctor/waiting_room/RoomParts.h"
 
 #include "engine/core/Engine.h"
 
@@ -20,6 +21,8 @@ void RegisterGamesAnimalDoctor() {
     // Before the app's first scene: the engine's own analytics off.
     engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::BeforeSceneLoad,
                                         &Pawlo::Intro::DisableEngineAnalytics, "animal doctor: engine analytics off");
+    // The waiting room's components, by the names its scene data gives them.
+    Pawlo::RegisterWaitingRoom();
     // The scenes: the intro (the main scene), the menu, the loader and the stand-ins the treatments
     // and the waiting room replace.
     Pawlo::RegisterDoctorScenes();
