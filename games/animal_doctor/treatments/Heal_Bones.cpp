@@ -25,7 +25,7 @@ constexpr const char* kBoneIn = "ObjIn";
 constexpr const char* kBoneBack = "ResetObjPos";
 constexpr const char* kRabbitIdle = "Idle";
 constexpr const char* kRabbitHappy = "Happy";
-constexpr float kLift = 2.0f;
+constexpr float kBoneLift = 2.0f;
 // (a release exactly at the reach counts, whatever the rounding of the pixels it came through)
 constexpr float kReachSlack = 1e-4f;
 
@@ -96,7 +96,7 @@ void Bone::Follow(const VTouchPtr& touch) {
     if (busy || m_Inert) return;
     if (touch) m_TouchPixel = {touch->position.x, touch->position.y};
     const engine::Vector3 w = ToolSupport::ScreenToWorld(m_TouchPixel);
-    const float lifted = m_StartDepth - kLift;
+    const float lifted = m_StartDepth - kBoneLift;
     const engine::Vector3 target{w.x, w.y, lifted};
     auto me = transform();
     const engine::Vector3 p = me->position();

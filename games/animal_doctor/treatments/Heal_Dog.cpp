@@ -87,11 +87,11 @@ engine::Vector3 Heal_Dog::OnGround(engine::Vector2 pixel) {
     auto cam = engine::Camera::main();
     const engine::Vector3 world = DogCameraPoint(cam.get(), pixel);
     if (!cam) return {world.x, world.y, 0.0f};
-    const engine::Plane ground({0.0f, 0.0f, -1.0f}, engine::Vector3{0.0f});
-    const engine::Ray ray(world, cam->transform()->forward());
-    float enter = 0.0f;
-    if (ground.Raycast(ray, enter)) return ray.GetPoint(enter);
-    return world;
+    // (the plane z = 0, facing the camera: a ray parallel to it keeps the point itself)
+    const engine::Vector3 forward = cam->transform()->forward();
+    if (std::abs(forward.z) < 1e-6f) return world;
+    const float enter = -world.z / forward.z;
+    return world + forward * enter;
 }
 
 void Heal_Dog::Start() { StartCoroutine(Sequence()); }
@@ -362,7 +362,7 @@ engine::Routine Bug::Jump(JumpStyle style) {
         me->SetPosition(GamesKit::CubicBezierPoint(start, start + up + pull, end + up + pull, end, t));
         me->SetLocalScale(
             GamesKit::CubicBezierPoint(takeOffScale, 1.5f * takeOffScale, 1.5f * startScale, startScale, t));
-        me->SetRotation(engine::Quat::Slerp(takeOffRot, saveQRot, t));
+        me->SetRotation(glm::slerp(takeOffRot, saveQRot, t));
     }
 }
 
@@ -467,7 +467,7 @@ engine::Routine Bug::PutBugInJar() {
         t = std::min(1.0f, t + 2.5f * engine::Time::deltaTime());
         me->SetPosition(GamesKit::CubicBezierPoint(start, start + up, end + up, end, t));
         me->SetLocalScale(GamesKit::CubicBezierPoint(fromScale, 1.5f * fromScale, 0.5f * startScale, startScale, t));
-        me->SetRotation(engine::Quat::Slerp(fromRot, saveQRot, t));
+        me->SetRotation(glm::slerp(fromRot, saveQRot, t));
     }
     if (Burken::BurkAnim) Burken::BurkAnim->PlayQueued(Burken::kShakeClip);
     const float rest = soundEnds - engine::Time::time();
