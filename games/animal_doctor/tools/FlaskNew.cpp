@@ -20,9 +20,9 @@ using ToolSupport::Ease;
 
 namespace {
 constexpr const char* kStartDelay = "StartDelay";
-constexpr const char* kObjIn = "ObjIn";
+constexpr const char* kFlaskObjIn = "ObjIn";
 constexpr const char* kDropSome = "DropSome";
-constexpr float kLift = 2.0f;
+constexpr float kFlaskLift = 2.0f;
 constexpr float kFinishSoundDelay = 0.2f;
 } // namespace
 
@@ -35,7 +35,7 @@ void FlaskNew::Start() {
     if (InTransform) {
         auto delayed = [](FlaskNew* self) -> engine::Routine {
             if (self->startDelay > 0.0f) co_await engine::WaitForSeconds(self->startDelay);
-            self->StartCoroutine(kObjIn,
+            self->StartCoroutine(kFlaskObjIn,
                                  ToolSupport::GlideTo(self->MyTransform, self->InTransform, Ease::Out, self->inTime));
         };
         StartCoroutine(kStartDelay, delayed(this));
@@ -60,7 +60,7 @@ void FlaskNew::OnTouchBegin(const VTouchPtr& touch) {
     if (busy) return;
     hasBeenPicked = true;
     StopCoroutine(kStartDelay);
-    StopCoroutine(kObjIn);
+    StopCoroutine(kFlaskObjIn);
     isPicked = true;
     prevPos = MyTransform->position();
     MoveIt(touch);
@@ -86,7 +86,7 @@ void FlaskNew::MoveIt(const VTouchPtr& touch) {
     if (!MyTransform) return;
     if (touch) saveTouchPos = {touch->position.x, touch->position.y};
     const engine::Vector3 w = ToolSupport::ScreenToWorld(saveTouchPos);
-    const engine::Vector3 target{w.x, w.y, TestDepth - kLift};
+    const engine::Vector3 target{w.x, w.y, TestDepth - kFlaskLift};
     const float k = engine::Mathf::Clamp01(engine::Time::deltaTime() * followSpeed);
     const engine::Vector3 p = MyTransform->position();
     const engine::Vector3 moved = p + (target - p) * k;
@@ -144,7 +144,7 @@ float FlaskNew::FinishThis() {
     if (MainAudioSource) MainAudioSource->SetVolume(1.0f);
     ToolSupport::PlayClip(MainAudioSource, FinishAudioClip, kFinishSoundDelay);
     StopCoroutine(kStartDelay);
-    StopCoroutine(kObjIn);
+    StopCoroutine(kFlaskObjIn);
     if (OutTransform) {
         StartCoroutine(ObjOut());
     } else {
