@@ -2,6 +2,12 @@
 #include "games/animal_doctor/Game.h"
 
 #include "games/animal_doctor/kit/RegisterSpriteKit.h"
+#include "games/animal_doctor/scenes/GameScenes.h"
+#include "games/animal_doctor/scenes/ShellBridge.h"
+#include "games/animal_doctor/systems/Intro.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/TypeOf.h"
 
 void RegisterGamesAnimalDoctor() {
     static bool registered = false;
@@ -10,4 +16,13 @@ void RegisterGamesAnimalDoctor() {
 
     // The sprite kit: the figures' day-and-night shader and the atlas frame lists.
     Pawlo::RegisterSpriteKit();
+    // The game's content description with its entry and exit hooks, by the type name its
+    // authored description gives ("Pawlo.ContentInfo").
+    engine::TypeRegistry::Register<Pawlo::ContentInfo>("Pawlo.ContentInfo");
+    // Before the app's first scene: the engine's own analytics off.
+    engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::BeforeSceneLoad,
+                                        &Pawlo::Intro::DisableEngineAnalytics, "animal doctor: engine analytics off");
+    // The scenes: the intro (the main scene), the menu, the loader and the stand-ins the treatments
+    // and the waiting room replace.
+    Pawlo::RegisterDoctorScenes();
 }

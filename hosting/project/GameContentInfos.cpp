@@ -24,7 +24,6 @@ void RegisterGameContentInfos() {
     engine::TypeRegistry::Register<Dolbo::ContentInfo>();
     engine::TypeRegistry::Register<Gruvio::ContentInfo>();
     engine::TypeRegistry::Register<Zintra::ContentInfo>();
-    engine::TypeRegistry::Register<Pawlo::ContentInfo>();
     engine::TypeRegistry::Register<Brasko::ContentInfo>();
     engine::TypeRegistry::Register<Maroki::ContentInfo>();
 }

@@ -20,7 +20,6 @@ PIPKIN_GAME_CONTENT_INFO(Tinkra) // the inventions workshop
 PIPKIN_GAME_CONTENT_INFO(Feldra) // the nature sandbox
 PIPKIN_GAME_CONTENT_INFO(Gruvio) // the plant lab
 PIPKIN_GAME_CONTENT_INFO(Zintra) // the elements lab
-PIPKIN_GAME_CONTENT_INFO(Pawlo)  // the animal doctor
 PIPKIN_GAME_CONTENT_INFO(Brasko) // the cooking kitchen
 PIPKIN_GAME_CONTENT_INFO(Maroki) // the sushi restaurant
 

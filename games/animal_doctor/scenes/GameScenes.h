@@ -1,0 +1,31 @@
+// The animal doctor's scenes, built in code:
+//   "_Intro"            the main scene: the intro's controller, the game controller (which makes
+//                       the interface camera and the touch handler) and the pause handler; it moves
+//                       on to "_Menu"
+//   "_Menu"             the Play button and the home button (the back key does nothing here)
+//   "_Loader"           empty: every switch passes through it
+//   "_CharacterSelect"  the waiting room's stand-in: home and back to the menu
+//   "_Heal_<name>"      the seven treatments' stand-ins: home and back to the waiting room
+#pragma once
+
+#include "games/animal_doctor/Export.h"
+
+#include <string>
+#include <string_view>
+
+namespace Pawlo {
+
+namespace SceneNames {
+inline constexpr const char* Intro = "_Intro";
+inline constexpr const char* Menu = "_Menu";
+inline constexpr const char* Loader = "_Loader";
+inline constexpr const char* CharacterSelect = "_CharacterSelect";
+inline constexpr const char* HealPrefix = "_Heal_";
+inline constexpr const char* kAnimals[] = {"Cat", "Kanarie", "Dog", "Duva", "Kanin", "Spider", "Mus"};
+} // namespace SceneNames
+
+// The scene file path of a scene of the game, by its name.
+GAMES_ANIMAL_DOCTOR_API std::string ScenePath(std::string_view name);
+GAMES_ANIMAL_DOCTOR_API void RegisterDoctorScenes();
+
+} // namespace Pawlo

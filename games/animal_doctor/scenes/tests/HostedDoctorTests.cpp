@@ -1,0 +1,153 @@
+// The animal doctor hosted by the app, as a child meets it: in from the tile in portrait with the
+// skin weights raised, the intro on to the menu; Play fades to the waiting room (white in 0.74 s,
+// done 0.37 s after the screen starts clearing, touch busy throughout); Stars dips the music to
+// 0.15 with the jingle and raises it back to 0.5; the home button goes home once however often it
+// is tapped, with orientation, skin weights and every static put back; and the next visit works.
+#include "games/animal_doctor/kit/VirtualTouch.h"
+#include "games/animal_doctor/scenes/GameScenes.h"
+#include "games/animal_doctor/scenes/ShellBridge.h"
+#include "games/animal_doctor/systems/GUI_Controller.h"
+#include "games/animal_doctor/systems/Game_Controller.h"
+#include "games/animal_doctor/systems/InterfaceButtons.h"
+
+#include "app/startup/tests/HostedGameFixture.h"
+#include "menu/scene/MenuScene.h"
+
+#include "framework/presentation/Audio/AudioManager.h"
+#include "framework/presentation/Audio/AudioPlayer.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/QualitySettings.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Pawlo {
+namespace {
+
+using TransitionType = GUI_Controller::TransitionType;
+
+class DoctorHosted : public pipkin_test::HostedGameFixture {
+protected:
+    void RegisterGame() override { RegisterDoctorScenes(); }
+    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
+
+    static bool SettledOn(const char* scene) {
+        auto nav = VumoNavigation::SceneNavigator::ExistingInstance();
+        return nav && nav->IsReady() && engine::SceneManager::GetActiveScene().name() == scene;
+    }
+    void Enter() {
+        EnterGame("Pawlo");
+        ASSERT_TRUE(FramesUntil([] { return SettledOn(SceneNames::Menu); }, 60.0)) << "the intro moves on by itself";
+        ASSERT_TRUE(GUI_Controller::GUIController);
+        Frames(10);
+    }
+    // Steps a switch frame by frame until it ends, calling `each` after every frame with the time since
+    // it started.
+    template <class F>
+    float RunSwitch(F each) {
+        auto* gui = GUI_Controller::GUIController;
+        const double start = engine::Time::timeAsDouble();
+        float elapsed = 0.0f;
+        while (gui->switching() && elapsed < 20.0f) {
+            Frames(1);
+            elapsed = static_cast<float>(engine::Time::timeAsDouble() - start);
+            each(elapsed);
+        }
+        return elapsed;
+    }
+};
+
+TEST_F(DoctorHosted, InFromTheTilePlayFadesToTheWaitingRoomStarsDuckTheMusicAndHomeGoesBackOnce) {
+    const auto orientation = engine::Screen::orientation();
+    const bool rotatesToLandscape = engine::Screen::autorotateToLandscapeLeft();
+    engine::QualitySettings::SetSkinWeights(engine::SkinWeights::TwoBones);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Enter();
+        EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
+        EXPECT_EQ(engine::QualitySettings::skinWeights(), engine::SkinWeights::FourBones);
+        EXPECT_EQ(Game_Controller::SelectedCharacter, "Undulat");
+        EXPECT_TRUE(Game_Controller::HealedAnimal.empty());
+        EXPECT_TRUE(Game_Controller::newGameStarted);
+        auto* gui = GUI_Controller::GUIController;
+        ASSERT_TRUE(gui->FadePlane && gui->WhitePlane);
+
+        // Play: the screen whitens over 0.74 s, the white cover holds through the loads, and the
+        // switch ends 0.37 s after the screen starts clearing.
+        auto play = engine::Object::FindObjectOfType<GUI_Button_Play>();
+        ASSERT_TRUE(play);
+        play->NotifyTouchFinish();
+        float opaqueAt = -1.0f, clearingAt = -1.0f;
+        bool busyThroughout = true, coveredThroughLoads = true;
+        const float total = RunSwitch([&](float t) {
+            busyThroughout = busyThroughout && VirtualTouch::inputBusy;
+            const bool fading = gui->FadePlane->gameObject()->activeSelf();
+            const float alpha = gui->FadePlane->sharedMaterial()->color().a;
+            if (opaqueAt < 0.0f && fading && alpha >= 0.999f) opaqueAt = t;
+            if (opaqueAt >= 0.0f && clearingAt < 0.0f && !gui->WhitePlane->activeSelf() && fading) clearingAt = t;
+            if (Game_Controller::isLoading && !gui->WhitePlane->activeSelf()) coveredThroughLoads = false;
+        });
+        EXPECT_TRUE(busyThroughout) << "touch ignored for the whole switch";
+        EXPECT_TRUE(coveredThroughLoads);
+        EXPECT_NEAR(opaqueAt, 0.74f, 2.5f / 60.0f);
+        ASSERT_GT(clearingAt, 0.0f);
+        EXPECT_NEAR(total - clearingAt, 0.37f, 2.5f / 60.0f);
+        EXPECT_FALSE(VirtualTouch::inputBusy);
+        EXPECT_TRUE(SettledOn(SceneNames::CharacterSelect));
+        EXPECT_EQ(Game_Controller::curLevelType, CurrentLevelType::CharacterSelect);
+
+        // Stars with music on: down to 0.15 in the first third of the closing, the jingle, back to 0.5.
+        const std::vector<float> tone(4410, 0.1f);
+        gui->Jingle = engine::AudioClip::Create("Jingle", 1, 44100, tone);
+        gui->music_enabled = true;
+        gui->Music_SoundSource->SetVolume(0.5f);
+        const float L = GUI_Controller::CurtainLength(gui->curtainStars);
+        ASSERT_GT(L, 0.0f);
+        GUI_Controller::SwitchScene("_Heal_Cat", TransitionType::Stars, false, false);
+        float lowest = 1.0f, lowestAt = -1.0f;
+        bool jingled = false;
+        busyThroughout = true;
+        RunSwitch([&](float t) {
+            busyThroughout = busyThroughout && VirtualTouch::inputBusy;
+            const float v = gui->Music_SoundSource ? gui->Music_SoundSource->volume() : 1.0f;
+            if (v < lowest - 1e-4f) lowest = v, lowestAt = t;
+            for (auto& p : VumoAudio::AudioManager::Instance()->GetComponentsInChildren<VumoAudio::AudioPlayer>(true))
+                jingled = jingled || (p->Source()->clip() == gui->Jingle);
+        });
+        EXPECT_TRUE(busyThroughout);
+        EXPECT_NEAR(lowest, 0.15f, 1e-3f);
+        EXPECT_NEAR(lowestAt, L * 0.333f, 2.5f / 60.0f);
+        EXPECT_TRUE(jingled);
+        EXPECT_NEAR(gui->Music_SoundSource->volume(), gui->musicMinVolume, 1e-3f) << "back up after the opening";
+        EXPECT_TRUE(SettledOn("_Heal_Cat"));
+
+        // The back key mid-switch does nothing; home goes home, and a second tap while leaving does
+        // nothing.
+        auto home = GUI_Button_Home::Instance;
+        ASSERT_TRUE(home);
+        EXPECT_TRUE(home->GoHome());
+        EXPECT_FALSE(home->GoHome());
+        EXPECT_EQ(ShellBridge::timesLeft, visit + 1);
+        ASSERT_TRUE(WaitFor(State::Project));
+        EXPECT_EQ(engine::Screen::orientation(), orientation);
+        EXPECT_EQ(engine::Screen::autorotateToLandscapeLeft(), rotatesToLandscape);
+        EXPECT_EQ(engine::QualitySettings::skinWeights(), engine::SkinWeights::TwoBones);
+        EXPECT_FALSE(Game_Controller::GameController);
+        EXPECT_FALSE(GUI_Controller::GUIController);
+        EXPECT_FALSE(VirtualTouch::VTHandler);
+        EXPECT_EQ(Game_Controller::curLevelType, CurrentLevelType::None);
+        EXPECT_FALSE(VirtualTouch::inputBusy);
+    }
+}
+
+} // namespace
+} // namespace Pawlo

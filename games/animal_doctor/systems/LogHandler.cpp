@@ -1,0 +1,55 @@
+// The log hook: installed once per visit, a listener that does nothing, and the state text.
+#include "games/animal_doctor/systems/LogHandler.h"
+
+#include "games/animal_doctor/base/Statics.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/io/ProcessState.h"
+
+#include <exception>
+
+namespace Pawlo {
+
+namespace {
+
+const bool kLogHandlerReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "log hook: flags", [] {
+        LogHandler::ClearStaticData();
+        LogHandler::timesInstalled = 0;
+    });
+
+} // namespace
+
+void LogHandler::Init() {
+    if (isInited) return;
+    isInited = true;
+    ++timesInstalled;
+    // The listener stays for the process: it does nothing, and a later visit adds it once more.
+    engine::Debug::AddHook([](engine::LogType type, const std::string& message, const std::string& stack) {
+        SendDetailsToCrashLytics(message, stack, type);
+    });
+}
+
+void LogHandler::SendDetailsToCrashLytics(const std::string&, const std::string&, engine::LogType) {}
+
+void LogHandler::ClearStaticData() {
+    isInited = false;
+    isBuildingAdditionalAppDataString = false;
+}
+
+std::string LogHandler::GetAdditionalAppData() {
+    if (isBuildingAdditionalAppDataString) return {};
+    isBuildingAdditionalAppDataString = true;
+    std::string text;
+    try {
+        text = "Current scene: " + engine::SceneManager::GetActiveScene().name() + "\n" +
+               "Time spent in app: " + std::to_string(engine::Time::time()) + "\n" + "\n";
+    } catch (const std::exception& e) {
+        text += std::string("Error while compiling additional data: ") + e.what();
+    }
+    isBuildingAdditionalAppDataString = false;
+    return text;
+}
+
+} // namespace Pawlo
