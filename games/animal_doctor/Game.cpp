@@ -7,7 +7,6 @@
 #include "games/animal_doctor/systems/Intro.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/TypeOf.h"
 
 void RegisterGamesAnimalDoctor() {
     static bool registered = false;
@@ -16,9 +15,8 @@ void RegisterGamesAnimalDoctor() {
 
     // The sprite kit: the figures' day-and-night shader and the atlas frame lists.
     Pawlo::RegisterSpriteKit();
-    // The game's content description with its entry and exit hooks, by the type name its
-    // authored description gives ("Pawlo.ContentInfo").
-    engine::TypeRegistry::Register<Pawlo::ContentInfo>("Pawlo.ContentInfo");
+    // What entering and leaving the game do, handed to its content description.
+    Pawlo::ShellBridge::InstallContentHooks();
     // Before the app's first scene: the engine's own analytics off.
     engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::BeforeSceneLoad,
                                         &Pawlo::Intro::DisableEngineAnalytics, "animal doctor: engine analytics off");

@@ -16,6 +16,16 @@ void Dolbo::ContentInfo::OnDidDeactivateContent() {
     PipkinApp::Content::PortraitAppHelper::TransitionOutOfPortraitApp();
 }
 
+void Pawlo::ContentInfo::OnWillActivateContent() {
+    AssetBundlesContentInfo::OnWillActivateContent();
+    if (willActivate) willActivate();
+}
+
+void Pawlo::ContentInfo::OnDidDeactivateContent() {
+    AssetBundlesContentInfo::OnDidDeactivateContent();
+    if (didDeactivate) didDeactivate();
+}
+
 // Called by RegisterHosting() (hosting/RegisterHosting.cpp).
 void RegisterGameContentInfos() {
     engine::TypeRegistry::Register<Wispen::ContentInfo>();
@@ -24,6 +34,7 @@ void RegisterGameContentInfos() {
     engine::TypeRegistry::Register<Dolbo::ContentInfo>();
     engine::TypeRegistry::Register<Gruvio::ContentInfo>();
     engine::TypeRegistry::Register<Zintra::ContentInfo>();
+    engine::TypeRegistry::Register<Pawlo::ContentInfo>();
     engine::TypeRegistry::Register<Brasko::ContentInfo>();
     engine::TypeRegistry::Register<Maroki::ContentInfo>();
 }

@@ -10,6 +10,8 @@
 
 #include "hosting/project/ContentInfo.h"
 
+#include <functional>
+
 #define PIPKIN_GAME_CONTENT_INFO(Game)                                                                                 \
     namespace Game {                                                                                                   \
     class ContentInfo : public PipkinApp::Content::AssetBundlesContentInfo {};                                         \
@@ -24,6 +26,18 @@ PIPKIN_GAME_CONTENT_INFO(Brasko) // the cooking kitchen
 PIPKIN_GAME_CONTENT_INFO(Maroki) // the sushi restaurant
 
 #undef PIPKIN_GAME_CONTENT_INFO
+
+// The animal doctor's description: its game hands in what entering and leaving do (the game's own
+// folder may not include the shell's description, nor the shell the game); without the game built
+// in, the hooks are empty and the game stands as its placeholder.
+namespace Pawlo { // the animal doctor
+class HOSTING_API ContentInfo : public PipkinApp::Content::AssetBundlesContentInfo {
+public:
+    static inline std::function<void()> willActivate, didDeactivate;
+    void OnWillActivateContent() override;
+    void OnDidDeactivateContent() override;
+};
+} // namespace Pawlo
 
 namespace Dolbo { // the character maker
 class HOSTING_API ContentInfo : public PipkinApp::Content::AssetBundlesContentInfo {

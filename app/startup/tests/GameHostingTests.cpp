@@ -117,9 +117,9 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromTheMenuAndLeftWithTheDefaultsBack)
     const engine::Physics2DSettings shell2D = Physics2D::settings();
     const float shellStep = Time::fixedDeltaTime(), shellScale = Time::timeScale();
     const LayerMask::Names shellLayers = LayerMask::layerNames();
-    // The games that still stand as placeholders (the ghost house and the inventions workshop have
-    // their own scenes, entered from their own tests).
-    const std::vector<std::string> games = {"Feldra", "Dolbo", "Gruvio", "Zintra", "Pawlo", "Brasko", "Maroki"};
+    // The games that still stand as placeholders (the ghost house, the inventions workshop and the
+    // animal doctor have their own scenes, entered from their own tests).
+    const std::vector<std::string> games = {"Feldra", "Dolbo", "Gruvio", "Zintra", "Brasko", "Maroki"};
     Shot("01-menu");
     int entered = 0;
     for (const std::string& game : games) {
@@ -163,7 +163,7 @@ TEST_F(GameHostingTest, EveryGameIsEnteredFromTheMenuAndLeftWithTheDefaultsBack)
         }
         EXPECT_TRUE(atHome) << "back on the home menu";
     }
-    EXPECT_EQ(entered, 7);
+    EXPECT_EQ(entered, 6);
     Shot("04-back-home");
 }
 
@@ -176,9 +176,8 @@ TEST_F(GameHostingTest, EveryPlaceholderShowsItsPictureAndNameTheRoundHomeButton
         const char* game;
         const char* name;
     };
-    const Case cases[] = {{"Feldra", "Nature Sandbox"},  {"Dolbo", "Character Maker"}, {"Gruvio", "Plant Lab"},
-                          {"Zintra", "Elements Lab"},    {"Pawlo", "Animal Doctor"},   {"Brasko", "Cooking Kitchen"},
-                          {"Maroki", "Sushi Restaurant"}};
+    const Case cases[] = {{"Feldra", "Nature Sandbox"}, {"Dolbo", "Character Maker"},  {"Gruvio", "Plant Lab"},
+                          {"Zintra", "Elements Lab"},   {"Brasko", "Cooking Kitchen"}, {"Maroki", "Sushi Restaurant"}};
     auto navigator = ProjectNavigator::ExistingInstance();
     ASSERT_TRUE(navigator);
     const auto homeArt = Resources::Load<Mesh>(PipkinApp::Scenes::SkinnyAppSceneController::HomeButtonPath);

@@ -4,6 +4,7 @@
 #include "games/animal_doctor/base/Statics.h"
 #include "games/animal_doctor/systems/Game_Controller.h"
 
+#include "hosting/project/GameContentInfos.h"
 #include "hosting/project/PortraitAppHelper.h"
 #include "hosting/project/ProjectNavigator.h"
 
@@ -35,15 +36,18 @@ void TearDown() {
 
 } // namespace
 
-void ContentInfo::OnWillActivateContent() {
-    AssetBundlesContentInfo::OnWillActivateContent();
+void ShellBridge::InstallContentHooks() {
+    ContentInfo::willActivate = &ShellBridge::OnWillActivateContent;
+    ContentInfo::didDeactivate = &ShellBridge::OnDidDeactivateContent;
+}
+
+void ShellBridge::OnWillActivateContent() {
     PipkinApp::Content::PortraitAppHelper::TransitionIntoPortraitApp();
     _PreviousSkinWeight = engine::QualitySettings::skinWeights();
     engine::QualitySettings::SetSkinWeights(engine::SkinWeights::FourBones);
 }
 
-void ContentInfo::OnDidDeactivateContent() {
-    AssetBundlesContentInfo::OnDidDeactivateContent();
+void ShellBridge::OnDidDeactivateContent() {
     PipkinApp::Content::PortraitAppHelper::TransitionOutOfPortraitApp();
     TearDown();
     engine::QualitySettings::SetSkinWeights(_PreviousSkinWeight);

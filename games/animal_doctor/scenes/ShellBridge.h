@@ -7,20 +7,19 @@
 
 #include "games/animal_doctor/Export.h"
 
-#include "hosting/project/ContentInfo.h"
-
 #include "engine/core/QualitySettings.h"
 
 namespace Pawlo {
 
-class GAMES_ANIMAL_DOCTOR_API ContentInfo : public PipkinApp::Content::AssetBundlesContentInfo {
-public:
-    static inline engine::SkinWeights _PreviousSkinWeight = engine::SkinWeights::FourBones;
-    void OnWillActivateContent() override;
-    void OnDidDeactivateContent() override;
-};
-
 struct GAMES_ANIMAL_DOCTOR_API ShellBridge {
+    // The skin-weights setting from before the game was entered.
+    static inline engine::SkinWeights _PreviousSkinWeight = engine::SkinWeights::FourBones;
+    // Entering: portrait, four-bone skinning (the content description's hook before the bundles load).
+    static void OnWillActivateContent();
+    // Leaving, after the shell unloaded the game: orientation back, the game torn down, skinning back.
+    static void OnDidDeactivateContent();
+    // Hands both to the game's content description.
+    static void InstallContentHooks();
     // The game's way home; answers whether it is being left now.
     static bool LeaveGame();
     // A new visit has begun (the intro is built): a game opened on its own may be left again.

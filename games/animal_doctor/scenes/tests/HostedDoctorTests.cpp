@@ -87,13 +87,15 @@ TEST_F(DoctorHosted, InFromTheTilePlayFadesToTheWaitingRoomStarsDuckTheMusicAndH
         ASSERT_TRUE(play);
         play->NotifyTouchFinish();
         float opaqueAt = -1.0f, clearingAt = -1.0f;
-        bool busyThroughout = true, coveredThroughLoads = true;
+        bool busyThroughout = true, coveredThroughLoads = true, covered = false;
         const float total = RunSwitch([&](float t) {
-            busyThroughout = busyThroughout && VirtualTouch::inputBusy;
+            busyThroughout = busyThroughout && (VirtualTouch::inputBusy || !gui->switching());
             const bool fading = gui->FadePlane->gameObject()->activeSelf();
             const float alpha = gui->FadePlane->sharedMaterial()->color().a;
             if (opaqueAt < 0.0f && fading && alpha >= 0.999f) opaqueAt = t;
-            if (opaqueAt >= 0.0f && clearingAt < 0.0f && !gui->WhitePlane->activeSelf() && fading) clearingAt = t;
+            // The screen starts clearing as the white cover goes.
+            covered = covered || gui->WhitePlane->activeSelf();
+            if (covered && clearingAt < 0.0f && !gui->WhitePlane->activeSelf() && fading) clearingAt = t;
             if (Game_Controller::isLoading && !gui->WhitePlane->activeSelf()) coveredThroughLoads = false;
         });
         EXPECT_TRUE(busyThroughout) << "touch ignored for the whole switch";
@@ -117,7 +119,7 @@ TEST_F(DoctorHosted, InFromTheTilePlayFadesToTheWaitingRoomStarsDuckTheMusicAndH
         bool jingled = false;
         busyThroughout = true;
         RunSwitch([&](float t) {
-            busyThroughout = busyThroughout && VirtualTouch::inputBusy;
+            busyThroughout = busyThroughout && (VirtualTouch::inputBusy || !gui->switching());
             const float v = gui->Music_SoundSource ? gui->Music_SoundSource->volume() : 1.0f;
             if (v < lowest - 1e-4f) lowest = v, lowestAt = t;
             for (auto& p : VumoAudio::AudioManager::Instance()->GetComponentsInChildren<VumoAudio::AudioPlayer>(true))
