@@ -30,7 +30,7 @@ constexpr float kSilentBelow = 0.1f;
 // The first quarter of the dirt turns the pad to its first colour, the rest to its second.
 constexpr float kFirstColourShare = 0.25f;
 
-float ClipLength(const engine::Ref<engine::AudioSource>& source) {
+float SoundLength(const engine::Ref<engine::AudioSource>& source) {
     return source && source->clip() ? source->clip()->length() : 0.0f;
 }
 } // namespace
@@ -95,7 +95,7 @@ engine::Routine Cotton::ObjIn() {
 
 engine::Routine Cotton::SetBrushSound(float extraWaitTime) {
     useBrushAudio = false;
-    co_await Treatments::Wait(ClipLength(MyAudio) + std::max(0.0f, extraWaitTime));
+    co_await Treatments::Wait(SoundLength(MyAudio) + std::max(0.0f, extraWaitTime));
     if (!MyAudio) co_return;
     MyAudio->SetPitch(1.0f);
     MyAudio->SetVolume(1.0f);
