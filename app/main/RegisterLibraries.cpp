@@ -28,6 +28,7 @@
 #include "games/kit/RegisterGamesKit.h"
 #include "games/nature/Game.h"
 #include "games/plant_lab/Game.h"
+#include "games/sushi/Game.h"
 #include "hosting/RegisterHosting.h"
 #include "menu/RegisterMenu.h"
 #include "parents_area/RegisterParentsArea.h"
@@ -67,6 +68,7 @@ void RegisterLibraries() {
     RegisterGamesElementsLab();
     RegisterGamesAnimalDoctor();
     RegisterGamesCooking();
+    RegisterGamesSushi();
     RegisterAccounts();
     RegisterParentsArea();
 #if PIPKIN_DEVELOPER_TOOLS
