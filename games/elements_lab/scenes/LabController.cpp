@@ -1,0 +1,63 @@
+// LabController: the ways home and the clean-up on the way.
+#include "games/elements_lab/scenes/LabController.h"
+
+#include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/scenes/HomeButton.h"
+#include "games/elements_lab/scenes/ShellBridge.h"
+
+#include "engine/input/Input.h"
+
+namespace Zintra {
+
+namespace {
+engine::Ref<LabController>& CurrentSlot() {
+    static auto* slot = new engine::Ref<LabController>();
+    return *slot;
+}
+int g_TimesCleaned = 0;
+} // namespace
+
+engine::Ref<LabController> LabController::Current() { return CurrentSlot(); }
+
+void LabController::OnEnable() { CurrentSlot() = SelfRef<LabController>(); }
+
+void LabController::OnDisable() {
+    if (CurrentSlot().get() == this) CurrentSlot() = nullptr;
+}
+
+void LabController::OnDestroy() {
+    // The button's press holds this controller: the pair lets go of each other.
+    if (homeButton) homeButton->onPress = nullptr;
+    homeButton = nullptr;
+}
+
+void LabController::Start() {
+    if (homeButton) {
+        auto self = SelfRef<LabController>();
+        homeButton->onPress = [self] {
+            if (self) self->LeaveGame();
+        };
+    }
+}
+
+void LabController::Update() {
+    if (m_Left) return;
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) LeaveGame();
+}
+
+bool LabController::LeaveGame() {
+    if (m_Left) return false;
+    m_Left = true;
+    return ShellBridge::LeaveGame();
+}
+
+void LabController::DestroyDDOLObjects() {}
+
+void LabController::CleanStaticObjects() {
+    ++g_TimesCleaned;
+    ResetStatics();
+}
+
+int LabController::TimesCleaned() { return g_TimesCleaned; }
+
+} // namespace Zintra

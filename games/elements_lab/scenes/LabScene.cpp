@@ -1,0 +1,305 @@
+// The lab scene, built in code (see the header).
+//
+// [SECTION] Shared pieces
+// [SECTION] The room
+// [SECTION] The interface
+// [SECTION] The scene
+// [SECTION] Registration
+#include "games/elements_lab/scenes/LabScene.h"
+
+#include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/scenes/HomeButton.h"
+#include "games/elements_lab/scenes/LabController.h"
+#include "games/elements_lab/scenes/LabDeveloperPage.h"
+#include "games/elements_lab/scenes/ShellBridge.h"
+
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "framework/presentation/Navigation/SceneController.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeOf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace Zintra {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+// [SECTION] Shared pieces --------------------------------------------------------------------------
+
+void AssembleLab(const Ref<GameObject>& root);
+
+// Whether the game's content can be reached by its scoped paths.
+bool GameScopeLoaded() {
+    for (const auto& [scope, map] : VumoScopedAssetMaps::ScopedAssetMap::LoadedResourceMapsByScopeName())
+        if (scope == kStaticsScope && map) return true;
+    return false;
+}
+
+// The scene's root, which the scene navigator shows, hides and unloads the lab by. The shell loads
+// a game's main scene before it opens the game's content scope, so the lab is assembled as soon
+// as the scope is open: at once when it already is, else as the navigator brings the scene in (or
+// on the first frame that finds the scope, for a scene opened without a navigator); the scene is
+// ready only then.
+class LabSceneRoot : public VumoNavigation::SceneController {
+public:
+    bool assembled = false;
+    void Assemble() {
+        if (assembled) return;
+        assembled = true;
+        AssembleLab(gameObject());
+    }
+    bool IsReady() override { return assembled; }
+    void OnSceneWillTransitionIn(const Ref<VumoNavigation::SceneController>&,
+                                 const Ref<VumoNavigation::SceneTransition>&) override {
+        Assemble();
+    }
+    void Update() override {
+        if (!assembled && GameScopeLoaded()) Assemble();
+    }
+};
+
+// The lab's cool air behind everything.
+constexpr engine::Color kLabSky{0.80f, 0.90f, 0.96f, 1.0f};
+constexpr engine::Color kFloorColour{0.62f, 0.55f, 0.70f, 1.0f};
+constexpr engine::Color kWallColour{0.93f, 0.89f, 0.80f, 1.0f};
+constexpr engine::Color kBackWallColour{0.86f, 0.92f, 0.88f, 1.0f};
+constexpr engine::Color kShelfColour{0.72f, 0.50f, 0.33f, 1.0f};
+constexpr std::array<engine::Color, 4> kJarColours{{{0.55f, 0.80f, 0.95f, 1.0f},
+                                                    {0.98f, 0.76f, 0.40f, 1.0f},
+                                                    {0.70f, 0.90f, 0.55f, 1.0f},
+                                                    {0.96f, 0.60f, 0.68f, 1.0f}}};
+// The camera: in front of the room's middle, looking straight in.
+constexpr Vector3 kCameraAt{0.0f, 0.6f, -13.5f};
+constexpr float kCameraFov = 40.0f;
+// The interface: 10 units tall; the home button 1.3 units across, a finger's width from the corner.
+constexpr float kUiHalfHeight = 5.0f;
+constexpr float kHomeButtonSize = 1.3f;
+constexpr float kHomeButtonMargin = 0.35f;
+// The layers: the interface's own, the creature's.
+constexpr int kUiLayer = 5;
+constexpr int kElementLayer = 8;
+
+Ref<GameObject> AddChild(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
+    auto go = GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+Ref<engine::Material> VertexColourMaterial() {
+    static auto* material = new Ref<engine::Material>();
+    if (!*material)
+        *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+    return *material;
+}
+
+// A box of the given size around its middle, its faces in the colour, shaded a little by the way
+// they face (the top lightest), so that the room reads without lights of its own.
+Ref<engine::Mesh> BoxMesh(Vector3 size, engine::Color colour) {
+    const Vector3 h = size * 0.5f;
+    struct Face {
+        Vector3 normal, u, v;
+        float shade;
+    };
+    const Face faces[] = {
+        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}, 0.95f}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}, 0.8f},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}, 1.0f},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}, 0.7f},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, 0.85f},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}, 0.85f},
+    };
+    std::vector<Vector3> vertices, normals;
+    std::vector<engine::Color> colours;
+    std::vector<int> triangles;
+    for (const Face& f : faces) {
+        const int base = static_cast<int>(vertices.size());
+        const Vector3 c{f.normal.x * h.x, f.normal.y * h.y, f.normal.z * h.z};
+        const Vector3 u{f.u.x * h.x, f.u.y * h.y, f.u.z * h.z};
+        const Vector3 v{f.v.x * h.x, f.v.y * h.y, f.v.z * h.z};
+        for (const Vector3& corner : {c - u - v, c - u + v, c + u + v, c + u - v}) {
+            vertices.push_back(corner);
+            normals.push_back(f.normal);
+            colours.push_back({colour.r * f.shade, colour.g * f.shade, colour.b * f.shade, colour.a});
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) triangles.push_back(base + i);
+    }
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetColors(colours);
+    mesh->SetTriangles(triangles);
+    return mesh;
+}
+
+// A drawn box of the room.
+Ref<GameObject> AddBox(const Ref<GameObject>& parent, const std::string& name, Vector3 at, Vector3 size,
+                       engine::Color colour) {
+    auto go = AddChild(parent, name, at);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(BoxMesh(size, colour));
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(VertexColourMaterial());
+    return go;
+}
+
+// [SECTION] The room -------------------------------------------------------------------------------
+
+// The floor, the walls and the roof: drawn boxes, each a static body of the creature's physics.
+void BuildRoom(const Ref<GameObject>& root) {
+    using namespace LabScenes;
+    auto room = AddChild(root, "Room");
+    const float depth = kBackZ - kFrontZ, midZ = (kBackZ + kFrontZ) * 0.5f;
+    const float width = 2.0f * (kWallX + kThickness), height = kRoofY - kFloorY;
+    const float midY = (kRoofY + kFloorY) * 0.5f;
+    AddBox(room, "Floor", {0.0f, kFloorY - kThickness * 0.5f, midZ}, {width, kThickness, depth}, kFloorColour);
+    AddBox(room, "Roof", {0.0f, kRoofY + kThickness * 0.5f, midZ}, {width, kThickness, depth}, kWallColour);
+    for (float side : {-1.0f, 1.0f})
+        AddBox(room, side < 0 ? "WallLeft" : "WallRight", {side * (kWallX + kThickness * 0.5f), midY, midZ},
+               {kThickness, height, depth}, kWallColour);
+    AddBox(room, "BackWall", {0.0f, midY, kBackZ + 0.05f}, {width, height, 0.1f}, kBackWallColour);
+}
+
+// The shelf on the back wall and its jars.
+void BuildShelf(const Ref<GameObject>& root) {
+    using namespace LabScenes;
+    auto shelf = AddChild(root, "Shelf");
+    const float left = kJarXs[0] - 0.7f, right = kJarXs[std::size(kJarXs) - 1] + 0.7f;
+    AddBox(shelf, "Plank", {(left + right) * 0.5f, kShelfY - 0.1f, kShelfZ}, {right - left, 0.2f, 0.8f}, kShelfColour);
+    for (size_t i = 0; i < std::size(kJarXs); ++i) {
+        const float tall = 0.7f + 0.15f * static_cast<float>(i % 2);
+        auto jar = AddBox(shelf, "Jar" + std::to_string(i), {kJarXs[i], kShelfY + tall * 0.5f, kShelfZ},
+                          {0.6f, tall, 0.6f}, kJarColours[i % kJarColours.size()]);
+        (void)jar;
+    }
+}
+
+// [SECTION] The interface --------------------------------------------------------------------------
+
+Ref<engine::Camera> BuildGuiCamera(const Ref<GameObject>& root) {
+    auto go = AddChild(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
+    auto camera = go->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(kUiHalfHeight);
+    camera->SetCullingMask(1 << kUiLayer);
+    camera->SetDepth(1.0f);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(20.0f);
+    return camera;
+}
+
+// The round home button, top left; its picture missing is logged and the disc still answers.
+Ref<HomeButton> BuildHomeButton(const Ref<engine::Camera>& ui) {
+    const float aspect = std::max(0.1f, ui->aspect());
+    const float half = kHomeButtonSize * 0.5f;
+    auto go =
+        AddChild(ui->gameObject(), LabScenes::kHomeButton,
+                 {-kUiHalfHeight * aspect + kHomeButtonMargin + half, kUiHalfHeight - kHomeButtonMargin - half, 5.0f});
+    go->SetLayer(kUiLayer);
+    go->SetTag(LabScenes::kHomeButtonTag);
+    auto button = go->AddComponent<HomeButton>();
+    button->camera = ui;
+    button->radius = half;
+    if (auto mesh = engine::Resources::Load<engine::Mesh>(HomeButton::kPicture)) {
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        static auto* material = new Ref<engine::Material>();
+        if (!*material)
+            *material =
+                engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(*material);
+        const Vector3 extent = mesh->bounds().extents * 2.0f;
+        const float across = std::max(extent.x, extent.y);
+        if (across > 0.0f) {
+            go->transform()->SetLocalScale(Vector3(kHomeButtonSize / across));
+            button->radius = across * 0.5f;
+        }
+    } else {
+        engine::Debug::LogWarning(std::string("[Lab] No home button picture ") + HomeButton::kPicture);
+    }
+    return button;
+}
+
+// [SECTION] The scene ------------------------------------------------------------------------------
+
+Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
+    auto go = AddChild(root, "Main Camera", kCameraAt);
+    go->SetTag("MainCamera");
+    auto camera = go->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(kLabSky);
+    camera->SetFieldOfView(kCameraFov);
+    camera->SetNearClipPlane(0.3f);
+    camera->SetFarClipPlane(60.0f);
+    camera->SetCullingMask(~(1 << kUiLayer));
+    return camera;
+}
+
+} // namespace
+
+std::string ScenePath(std::string_view name) {
+    return std::string(LabScenes::kSceneFolder) + std::string(name) + LabScenes::kSceneExtension;
+}
+
+void BuildLabScene() {
+    ShellBridge::BeginVisit();
+    auto root = GameObject::Create(LabScenes::kLab);
+    auto lab = root->AddComponent<LabSceneRoot>();
+    if (GameScopeLoaded()) lab->Assemble();
+}
+
+namespace {
+
+void AssembleLab(const Ref<GameObject>& root) {
+    auto main = BuildMainCamera(root);
+
+    auto sun = AddChild(root, "Sun");
+    sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
+    auto light = sun->AddComponent<engine::Light>();
+    light->SetType(engine::LightType::Directional);
+    light->SetColor(engine::Color(1.0f, 0.96f, 0.9f, 1.0f));
+    light->SetIntensity(0.8f);
+    engine::RenderSettings::SetAmbientLight(engine::Color(0.6f, 0.6f, 0.62f, 1.0f));
+
+    BuildRoom(root);
+    BuildShelf(root);
+
+    auto creature = AddChild(root, LabScenes::kCreature, {LabScenes::kSpawnX, LabScenes::kSpawnY, 0.0f});
+    creature->SetTag(LabScenes::kCreatureTag);
+    creature->SetLayer(kElementLayer);
+
+    auto ui = BuildGuiCamera(root);
+    auto controllerObject = AddChild(root, "LabController");
+    controllerObject->SetActive(false);
+    auto controller = controllerObject->AddComponent<LabController>();
+    controller->homeButton = BuildHomeButton(ui);
+    controllerObject->AddComponent<LabDeveloperPage>();
+    controllerObject->SetActive(true);
+}
+
+} // namespace
+
+// [SECTION] Registration ---------------------------------------------------------------------------
+
+void RegisterLabScenes() {
+    engine::TypeRegistry::Register<LabController>();
+    engine::TypeRegistry::Register<HomeButton>();
+    engine::TypeRegistry::Register<LabDeveloperPage>();
+    engine::SceneManager::RegisterScene(ScenePath(LabScenes::kLab), [](engine::Scene) { BuildLabScene(); });
+}
+
+} // namespace Zintra

@@ -1,0 +1,115 @@
+// The elements lab hosted by the app as a child meets it: in from the home menu's tile to the
+// lab (the room's floor, walls and roof, the shelf of jars, the creature, the home button), the
+// round home button goes home with the game's statics put back before the lab unloads, and the
+// next visit comes in again; the back key leaves once a visit.
+#include "games/elements_lab/scenes/HomeButton.h"
+#include "games/elements_lab/scenes/LabController.h"
+#include "games/elements_lab/scenes/LabScene.h"
+#include "games/elements_lab/scenes/ShellBridge.h"
+
+#include "app/startup/tests/HostedGameFixture.h"
+#include "menu/scene/MenuScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/testing/SdlEvents.h"
+
+#include <gtest/gtest.h>
+
+namespace Zintra {
+namespace {
+
+// Notes, as the lab's root goes, how many times the exit clean-up had run by then.
+class UnloadProbe : public engine::Component {
+public:
+    static inline int cleanedAtUnload = -1;
+    void OnDestroy() override { cleanedAtUnload = LabController::TimesCleaned(); }
+};
+
+class ElementsLabHosted : public pipkin_test::HostedGameFixture {
+protected:
+    // (the test start registered the game once; the shell's reset between cases forgets the scene)
+    void RegisterGame() override { RegisterLabScenes(); }
+    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
+
+    static bool InLab() { return LabController::Current() && engine::GameObject::Find(LabScenes::kHomeButton); }
+    void Enter() {
+        EnterGame("Zintra");
+        ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab is up";
+        Frames(10);
+    }
+    void Tap(engine::Vector2 at) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(2);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+        Frames(2);
+    }
+    static engine::Vector2 HomeOnScreen() {
+        auto home = engine::GameObject::Find(LabScenes::kHomeButton);
+        auto gui = engine::GameObject::Find("GuiCamera")->GetComponent<engine::Camera>();
+        const auto p = gui->WorldToScreenPoint(home->transform()->position());
+        return {p.x, p.y};
+    }
+};
+
+TEST_F(ElementsLabHosted, InFromTheTileHomeWithTheStaticsPutBackThenInAgain) {
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Enter();
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), ScenePath(LabScenes::kLab));
+        for (const char* name : {"Floor", "WallLeft", "WallRight", "Roof", "Plank", "Jar0", "Jar3"}) {
+            auto go = engine::GameObject::Find(name);
+            ASSERT_TRUE(go) << name;
+            EXPECT_TRUE(go->GetComponent<engine::MeshRenderer>()) << name << " is drawn";
+        }
+        ASSERT_TRUE(engine::GameObject::Find(LabScenes::kCreature));
+        ASSERT_TRUE(engine::GameObject::Find(LabScenes::kHomeButton)->GetComponent<engine::MeshRenderer>())
+            << "the home button's picture";
+
+        // A finger that slides off the button does not press it.
+        auto button = LabController::Current()->homeButton;
+        const auto at = HomeOnScreen();
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(2);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at + engine::Vector2(300.0f, -300.0f));
+        Frames(2);
+        EXPECT_EQ(button->presses(), 0);
+
+        engine::GameObject::Find(LabScenes::kLab)->AddComponent<UnloadProbe>();
+        const int cleaned = LabController::TimesCleaned();
+        const int left = ShellBridge::timesLeft;
+        Tap(at);
+        EXPECT_EQ(button->presses(), 1);
+        ASSERT_TRUE(WaitFor(State::Project));
+        Frames(20);
+        EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+        EXPECT_EQ(LabController::TimesCleaned(), cleaned + 1);
+        EXPECT_EQ(UnloadProbe::cleanedAtUnload, cleaned + 1) << "the statics were put back before the lab unloaded";
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), PipkinBundle::Menu::Scene::kMenuScene);
+        EXPECT_FALSE(engine::GameObject::Find(LabScenes::kLab));
+        EXPECT_FALSE(LabController::Current());
+    }
+}
+
+TEST_F(ElementsLabHosted, TheBackKeyLeavesOnceAVisit) {
+    Enter();
+    auto lab = LabController::Current();
+    const int left = ShellBridge::timesLeft, cleaned = LabController::TimesCleaned();
+    engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    Frames(1);
+    engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
+    EXPECT_TRUE(lab->HasLeft());
+    EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+    EXPECT_FALSE(lab->LeaveGame()) << "a second way out of the visit does nothing";
+    EXPECT_FALSE(ShellBridge::LeaveGame());
+    ASSERT_TRUE(WaitFor(State::Project));
+    EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+    EXPECT_EQ(LabController::TimesCleaned(), cleaned + 1);
+}
+
+} // namespace
+} // namespace Zintra
