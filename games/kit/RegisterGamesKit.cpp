@@ -1,6 +1,6 @@
 // The shared toolkit's front door: its parts are plain classes the games make themselves; what it
 // adds to the program is the messages the interface toolkit's widgets answer by name and the touch
-// and audio library's component types by name.
+// and audio library's component types by name, and the 2-D physics components.
 #include "games/kit/RegisterGamesKit.h"
 
 #include "games/kit/RegisterZuduze.h"
@@ -9,6 +9,7 @@
 #include "games/kit/UICheckbox.h"
 #include "games/kit/UIDraggablePanel.h"
 #include "games/kit/UIWidget.h"
+#include "games/kit/physics2d/RegisterPhysics2D.h"
 
 void RegisterGamesKit() {
     static const bool once = [] {
@@ -18,6 +19,7 @@ void RegisterGamesKit() {
         GamesKit::UIButtonScale::RegisterMessages();
         GamesKit::UIButtonMessage::RegisterMessages();
         GamesKit::Zuduze::RegisterZuduzeTypes();
+        GamesKit::RegisterPhysics2D();
         return true;
     }();
     (void)once;

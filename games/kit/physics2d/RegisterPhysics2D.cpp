@@ -1,0 +1,30 @@
+// Registration of the 2-D physics component layer.
+#include "games/kit/physics2d/RegisterPhysics2D.h"
+
+#include "games/kit/physics2d/B2DBody.h"
+#include "games/kit/physics2d/B2DWorld.h"
+
+#include "engine/core/ExecutionOrder.h"
+#include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
+
+namespace GamesKit {
+
+void RegisterPhysics2D() {
+    static const bool once = [] {
+        engine::TypeRegistry::Register<B2DWorld>();
+        engine::TypeRegistry::Register<B2DBody>();
+        engine::TypeRegistry::Register<B2DShape>();
+        engine::TypeRegistry::Register<B2DBoxShape>();
+        engine::TypeRegistry::Register<B2DCircleShape>();
+        engine::TypeRegistry::Register<B2DEdgeShape>();
+        engine::TypeRegistry::Register<B2DAABBShape>();
+        engine::TypeRegistry::Register<B2DPolygonShape>();
+        engine::TypeRegistry::Register<B2DMeshShape>();
+        engine::ExecutionOrder::Set<B2DWorld>(-1000);
+        return true;
+    }();
+    (void)once;
+}
+
+} // namespace GamesKit

@@ -1,0 +1,11 @@
+// The 2-D physics component layer's types by name, and its order within a fixed step: the world
+// steps before the bodies copy their poses, so that a pose is the step's own.
+#pragma once
+
+#include "games/kit/Export.h"
+
+namespace GamesKit {
+
+GAMES_KIT_API void RegisterPhysics2D();
+
+} // namespace GamesKit
