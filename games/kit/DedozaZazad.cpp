@@ -117,6 +117,7 @@ void DedozaZazad::Dispatch(const STTouchList& touches) {
     for (const auto& h : handlers) {
         if (*h.registered) h.Delegate(list);
     }
+    OnTouch.Invoke(list);
 }
 
 void DedozaZazad::Start() { StartCoroutine(StartLater()); }

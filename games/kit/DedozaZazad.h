@@ -3,7 +3,8 @@
 // frame's list to every registered handler, highest priority first. It never decides who owns a
 // touch: a handler claims one by setting Used and keeping the record; the others skip used records.
 //
-// Dispatch walks a snapshot of the handlers: one added during a dispatch is called from the next
+// After the handlers, OnTouch is raised with the same list, for listeners that take no part in the
+// order. Dispatch walks a snapshot of the handlers: one added during a dispatch is called from the next
 // frame, one removed during a dispatch is not called again, not even later in that dispatch.
 // A frame in which the UI event system holds a selected object releases every finger instead of
 // dispatching, when the game's policy asks for it (releaseWhileUiSelected).
@@ -71,6 +72,9 @@ public:
     RecordFactory recordFactory;
     // The camera of the touch conversions and the default camera of collider buttons.
     engine::Ref<engine::Camera> MainCamera;
+
+    // Raised after every dispatch, the handlers' list in hand.
+    engine::Event<const STTouchList&> OnTouch;
 
     // Registers dg once at `priority` (a second add keeps the first priority).
     void AddTouchDelegate(OnTouchDelegate dg, int priority);

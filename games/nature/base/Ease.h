@@ -1,49 +1,12 @@
-// Ease: the nature game's easing equations in their (t, b, c, d) form: elapsed time, start value,
-// total change, duration. In, Out and InOut of every family are the framework's (framework/core/
-// Easing) where its curves are these; OutIn runs the family's Out over the first half and its In
-// over the second, each with half the change. Back overshoots by 1.70158 (InOut: times 1.525);
-// Elastic's period is 0.3 d (InOut 0.45 d) and it lands on b + c exactly at its end; Expo starts
-// on b and ends on b + c exactly.
+// Ease: the nature game's easing equations, the games' shared set (games/kit/EaseEquations.h): the
+// (t, b, c, d) form of every family, OutIn, and the one-argument cubic forms.
 #pragma once
 
-#include "games/nature/Export.h"
-
-#include <functional>
+#include "games/kit/EaseEquations.h"
 
 namespace Feldra {
 
-// An easing equation passed as a value.
-using EaseDelegate = std::function<float(float t, float b, float c, float d)>;
-
-class GAMES_NATURE_API Ease {
-public:
-    static constexpr float kBackOvershoot = 1.70158f;
-
-    static float Linear(float t, float b, float c, float d);
-
-#define FELDRA_EASE_FAMILY(F)                                                                                          \
-    static float F##EaseIn(float t, float b, float c, float d);                                                        \
-    static float F##EaseOut(float t, float b, float c, float d);                                                       \
-    static float F##EaseInOut(float t, float b, float c, float d);                                                     \
-    static float F##EaseOutIn(float t, float b, float c, float d);
-    FELDRA_EASE_FAMILY(Quad)
-    FELDRA_EASE_FAMILY(Cubic)
-    FELDRA_EASE_FAMILY(Quart)
-    FELDRA_EASE_FAMILY(Quint)
-    FELDRA_EASE_FAMILY(Sine)
-    FELDRA_EASE_FAMILY(Expo)
-    FELDRA_EASE_FAMILY(Circ)
-    FELDRA_EASE_FAMILY(Elastic)
-    FELDRA_EASE_FAMILY(Bounce)
-    FELDRA_EASE_FAMILY(Back)
-#undef FELDRA_EASE_FAMILY
-
-    // One-argument forms on p in [0, 1]: p^3 and (p - 1)^3 + 1.
-    static float CubicEaseIn(float p) { return p * p * p; }
-    static float CubicEaseOut(float p) {
-        const float q = p - 1.0f;
-        return q * q * q + 1.0f;
-    }
-};
+using EaseDelegate = GamesKit::EaseDelegate;
+using Ease = GamesKit::EaseEquations;
 
 } // namespace Feldra
