@@ -7,11 +7,18 @@
 // [SECTION] Registration
 #include "games/elements_lab/scenes/LabScene.h"
 
+#include "games/elements_lab/base/CollisionTag.h"
 #include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/kit/DedozaZazad.h"
+#include "games/elements_lab/kit/LabCamera.h"
+#include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
+
+#include "games/kit/physics2d/B2DBody.h"
+#include "games/kit/physics2d/B2DWorld.h"
 
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneController.h"
@@ -159,6 +166,19 @@ Ref<GameObject> AddBox(const Ref<GameObject>& parent, const std::string& name, V
 
 // [SECTION] The room -------------------------------------------------------------------------------
 
+// A piece of the room in the creature's physics: a static body with the collision value, a box the
+// size of the piece's face in the plane z = 0, and a surface the creature's shadow falls on.
+void MakeSolid(const Ref<GameObject>& piece, float width, float height, int collisionValue) {
+    auto body = piece->AddComponent<GamesKit::B2DBody>();
+    body->type = B2_STATIC_BODY;
+    body->UserData = collisionValue;
+    auto box = piece->AddComponent<GamesKit::B2DBoxShape>();
+    box->width = width;
+    box->height = height;
+    box->friction = 0.6f;
+    piece->AddComponent<ShadowDepth>();
+}
+
 // The floor, the walls and the roof: drawn boxes, each a static body of the creature's physics.
 void BuildRoom(const Ref<GameObject>& root) {
     using namespace LabScenes;
@@ -166,11 +186,16 @@ void BuildRoom(const Ref<GameObject>& root) {
     const float depth = kBackZ - kFrontZ, midZ = (kBackZ + kFrontZ) * 0.5f;
     const float width = 2.0f * (kWallX + kThickness), height = kRoofY - kFloorY;
     const float midY = (kRoofY + kFloorY) * 0.5f;
-    AddBox(room, "Floor", {0.0f, kFloorY - kThickness * 0.5f, midZ}, {width, kThickness, depth}, kFloorColour);
-    AddBox(room, "Roof", {0.0f, kRoofY + kThickness * 0.5f, midZ}, {width, kThickness, depth}, kWallColour);
-    for (float side : {-1.0f, 1.0f})
-        AddBox(room, side < 0 ? "WallLeft" : "WallRight", {side * (kWallX + kThickness * 0.5f), midY, midZ},
-               {kThickness, height, depth}, kWallColour);
+    auto floor =
+        AddBox(room, "Floor", {0.0f, kFloorY - kThickness * 0.5f, midZ}, {width, kThickness, depth}, kFloorColour);
+    MakeSolid(floor, width, kThickness, CollisionTag::Ground);
+    auto roof = AddBox(room, "Roof", {0.0f, kRoofY + kThickness * 0.5f, midZ}, {width, kThickness, depth}, kWallColour);
+    MakeSolid(roof, width, kThickness, CollisionTag::Roof);
+    for (float side : {-1.0f, 1.0f}) {
+        auto wall = AddBox(room, side < 0 ? "WallLeft" : "WallRight", {side * (kWallX + kThickness * 0.5f), midY, midZ},
+                           {kThickness, height, depth}, kWallColour);
+        MakeSolid(wall, kThickness, height + 2.0f * kThickness, CollisionTag::Wall);
+    }
     AddBox(room, "BackWall", {0.0f, midY, kBackZ + 0.05f}, {width, height, 0.1f}, kBackWallColour);
 }
 
@@ -246,6 +271,8 @@ Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
     camera->SetNearClipPlane(0.3f);
     camera->SetFarClipPlane(60.0f);
     camera->SetCullingMask(~(1 << kUiLayer));
+    // Following the creature across the room.
+    go->AddComponent<LabCamera>();
     return camera;
 }
 
@@ -265,7 +292,13 @@ void BuildLabScene() {
 namespace {
 
 void AssembleLab(const Ref<GameObject>& root) {
+    // The creature's physics world, its contacts dispatched by the bodies' collision values.
+    auto physics = AddChild(root, "Physics");
+    physics->AddComponent<GamesKit::B2DWorld>()->CollisionManager = true;
+
     auto main = BuildMainCamera(root);
+    auto touches = AddChild(root, "Touches");
+    AddTouchDispatcher(*touches, main);
 
     auto sun = AddChild(root, "Sun");
     sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));

@@ -2,10 +2,15 @@
 // lab (the room's floor, walls and roof, the shelf of jars, the creature, the home button), the
 // round home button goes home with the game's statics put back before the lab unloads, and the
 // next visit comes in again; the back key leaves once a visit.
+#include "games/elements_lab/base/CollisionTag.h"
+#include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabScene.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
+
+#include "games/kit/physics2d/B2DBody.h"
+#include "games/kit/physics2d/B2DWorld.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -66,6 +71,24 @@ TEST_F(ElementsLabHosted, InFromTheTileHomeWithTheStaticsPutBackThenInAgain) {
             ASSERT_TRUE(go) << name;
             EXPECT_TRUE(go->GetComponent<engine::MeshRenderer>()) << name << " is drawn";
         }
+        // The floor, the walls and the roof are static bodies of the creature's world, with their
+        // collision values, and the world dispatches contacts by them.
+        ASSERT_TRUE(GamesKit::B2DWorld::Instance());
+        EXPECT_TRUE(GamesKit::B2DWorld::Instance()->CollisionManager);
+        const struct {
+            const char* name;
+            int value;
+        } solids[] = {{"Floor", CollisionTag::Ground},
+                      {"WallLeft", CollisionTag::Wall},
+                      {"WallRight", CollisionTag::Wall},
+                      {"Roof", CollisionTag::Roof}};
+        for (const auto& solid : solids) {
+            auto body = engine::GameObject::Find(solid.name)->GetComponent<GamesKit::B2DBody>();
+            ASSERT_TRUE(body) << solid.name;
+            EXPECT_EQ(body->UserData, solid.value) << solid.name;
+            EXPECT_TRUE(body->body) << solid.name << " is in the world";
+            EXPECT_TRUE(body->GetComponent<ShadowDepth>()) << solid.name << " takes the shadow";
+        }
         ASSERT_TRUE(engine::GameObject::Find(LabScenes::kCreature));
         ASSERT_TRUE(engine::GameObject::Find(LabScenes::kHomeButton)->GetComponent<engine::MeshRenderer>())
             << "the home button's picture";
@@ -92,6 +115,7 @@ TEST_F(ElementsLabHosted, InFromTheTileHomeWithTheStaticsPutBackThenInAgain) {
         EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), PipkinBundle::Menu::Scene::kMenuScene);
         EXPECT_FALSE(engine::GameObject::Find(LabScenes::kLab));
         EXPECT_FALSE(LabController::Current());
+        EXPECT_FALSE(GamesKit::B2DWorld::Instance()) << "the lab's world went with it";
     }
 }
 
