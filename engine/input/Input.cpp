@@ -118,6 +118,9 @@ struct InputState {
 
     std::array<bool, kMouseButtons> mouseHeld{}, mouseDown{}, mouseUp{}, mouseChanged{};
     Vector2 mousePosition{0.0f};
+    // Where the pointer was when the frame began (the pointer axes measure from it).
+    Vector2 mouseFrameStart{0.0f};
+    std::vector<std::string> unknownAxes;
     Vector2 scroll{0.0f};
     bool mousePresent = true;
 
@@ -643,6 +646,7 @@ void Input::BeginFrame() {
     s.mouseDown.fill(false);
     s.mouseUp.fill(false);
     s.mouseChanged.fill(false);
+    s.mouseFrameStart = s.mousePosition;
     s.scroll = Vector2(0.0f);
     s.keyDown.reset();
     s.keyUp.reset();
@@ -704,6 +708,18 @@ bool Input::GetMouseButtonUp(int button) {
 }
 Vector3 Input::mousePosition() { return Vector3(InputGlobals().mousePosition, 0.0f); }
 Vector2 Input::mouseScrollDelta() { return InputGlobals().scroll; }
+
+float Input::GetAxis(std::string_view name) {
+    auto& s = InputGlobals();
+    constexpr float kSensitivity = 0.1f;
+    if (name == "Mouse X") return (s.mousePosition.x - s.mouseFrameStart.x) * kSensitivity;
+    if (name == "Mouse Y") return (s.mousePosition.y - s.mouseFrameStart.y) * kSensitivity;
+    if (std::find(s.unknownAxes.begin(), s.unknownAxes.end(), name) == s.unknownAxes.end()) {
+        s.unknownAxes.emplace_back(name);
+        Debug::LogError("Input: no axis named \"" + std::string(name) + "\"");
+    }
+    return 0.0f;
+}
 bool Input::mousePresent() { return InputGlobals().mousePresent; }
 void Input::SetMousePresent(bool present) { InputGlobals().mousePresent = present; }
 

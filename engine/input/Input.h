@@ -32,6 +32,7 @@
 #include "engine/input/Touch.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 union SDL_Event;
@@ -83,6 +84,9 @@ public:
     static bool GetMouseButtonUp(int button);
     // Pointer position in pixels (z is 0). May lie outside the screen while a drag leaves it.
     static Vector3 mousePosition();
+    // The pointer axes "Mouse X" and "Mouse Y": how far the pointer moved this frame, in pixels times
+    // 0.1 (right and up are positive). Another name logs an error once and answers 0.
+    static float GetAxis(std::string_view name);
     // Wheel movement this frame; y is positive when scrolled up (away from the user).
     static Vector2 mouseScrollDelta();
     // True on the desktop; a platform without a mouse reports false.

@@ -3,6 +3,7 @@
 
 #include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/kit/RegisterKit.h"
+#include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/scenes/LabScene.h"
 
 void RegisterGamesElementsLab() {
@@ -10,6 +11,7 @@ void RegisterGamesElementsLab() {
     if (registered) return;
     registered = true;
     Zintra::RegisterKit();
+    Zintra::RegisterPhysics();
     Zintra::RegisterBlobDescription();
 
     // The lab's controller, home button and developer page, and the scene "Lab".

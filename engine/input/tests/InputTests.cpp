@@ -120,6 +120,20 @@ TEST_F(InputTest, OriginIsFlippedToTheLowerLeftCorner) {
     EXPECT_EQ(Input::mousePosition(), Vector3(W - 1, 0, 0));
 }
 
+TEST_F(InputTest, PointerAxesMeasureThisFramesMotionOnly) {
+    Frame({MouseMove(100, 100)});
+    Frame({MouseMove(130, 100), MouseMove(150, 90)});
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 5.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 1.0f); // 10 pixels up
+    Frame({});
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    Frame({MouseMove(150, 70)});
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    EXPECT_EQ(Input::GetAxis("Wheel"), 0.0f);
+    EXPECT_EQ(Input::GetAxis("Wheel"), 0.0f);
+    EXPECT_EQ(CountLogs(LogType::Error, "no axis named \"Wheel\""), 1);
+}
+
 TEST_F(InputTest, TwoFingersKeepIdsAndAFreedIdRestsOneFrame) {
     Frame({FingerDown(10, 100, 100)});
     Frame({FingerDown(20, 500, 300), FingerMove(10, 120, 100)});

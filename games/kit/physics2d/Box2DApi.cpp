@@ -86,7 +86,7 @@ bool Bound(F& fn, const char* name) {
 }
 
 template <class R>
-R Zero() {
+R ZeroResult() {
     if constexpr (std::is_void_v<R>) return;
     else return R{};
 }
@@ -107,7 +107,7 @@ void Box2DApi::SetUp() {
     R Box2DApi::Name Params {                                                                                          \
         using Fn = R(*) Params;                                                                                        \
         static Fn fn = nullptr;                                                                                        \
-        if (!Bound(fn, #Name)) return Zero<R>();                                                                       \
+        if (!Bound(fn, #Name)) return ZeroResult<R>();                                                                 \
         return fn Args;                                                                                                \
     }
 GAMES_KIT_BOX2D_ENTRIES(GAMES_KIT_BOX2D_DEFINE)
