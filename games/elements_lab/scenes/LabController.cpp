@@ -2,6 +2,7 @@
 #include "games/elements_lab/scenes/LabController.h"
 
 #include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/physics/LogHandler.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
 
@@ -32,6 +33,7 @@ void LabController::OnDestroy() {
 }
 
 void LabController::Start() {
+    LogHandler::Init();
     if (homeButton) {
         auto self = SelfRef<LabController>();
         homeButton->onPress = [self] {

@@ -1,6 +1,10 @@
 // LabDeveloperPage: the page and its actions.
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 
+#include "games/elements_lab/physics/Physics.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/DeveloperPages.h"
 
 #include <imgui.h>
@@ -24,7 +28,12 @@ bool LabDeveloperPage::SwitchElement(const std::string& symbol) { return !symbol
 
 bool LabDeveloperPage::Reload() { return false; }
 
-void LabDeveloperPage::SetDrawPhysics(bool on) { m_DrawPhysics = on; }
+void LabDeveloperPage::SetDrawPhysics(bool on) {
+    m_DrawPhysics = on;
+    auto camera = engine::Camera::main();
+    auto lines = camera ? camera->GetComponent<DebugDraw>() : nullptr;
+    if (lines) lines->SetEnabled(on);
+}
 
 void LabDeveloperPage::OnDrawDevUI() {
     ImGui::InputText("Symbol", m_Symbol, sizeof m_Symbol);

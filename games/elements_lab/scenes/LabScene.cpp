@@ -12,13 +12,12 @@
 #include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
+#include "games/elements_lab/physics/ApplicationConfig.h"
+#include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
-
-#include "games/kit/physics2d/B2DBody.h"
-#include "games/kit/physics2d/B2DWorld.h"
 
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneController.h"
@@ -169,10 +168,10 @@ Ref<GameObject> AddBox(const Ref<GameObject>& parent, const std::string& name, V
 // A piece of the room in the creature's physics: a static body with the collision value, a box the
 // size of the piece's face in the plane z = 0, and a surface the creature's shadow falls on.
 void MakeSolid(const Ref<GameObject>& piece, float width, float height, int collisionValue) {
-    auto body = piece->AddComponent<GamesKit::B2DBody>();
+    auto body = piece->AddComponent<B2DBody>();
     body->type = B2_STATIC_BODY;
     body->UserData = collisionValue;
-    auto box = piece->AddComponent<GamesKit::B2DBoxShape>();
+    auto box = piece->AddComponent<B2DBoxShape>();
     box->width = width;
     box->height = height;
     box->friction = 0.6f;
@@ -271,8 +270,9 @@ Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
     camera->SetNearClipPlane(0.3f);
     camera->SetFarClipPlane(60.0f);
     camera->SetCullingMask(~(1 << kUiLayer));
-    // Following the creature across the room.
+    // Following the creature across the room; the physics lines, off until a developer asks.
     go->AddComponent<LabCamera>();
+    go->AddComponent<DebugDraw>()->SetEnabled(false);
     return camera;
 }
 
@@ -292,9 +292,12 @@ void BuildLabScene() {
 namespace {
 
 void AssembleLab(const Ref<GameObject>& root) {
-    // The creature's physics world, its contacts dispatched by the bodies' collision values.
+    // The game's settings, once per process; the creature's physics world, its contacts
+    // dispatched by the bodies' collision values.
+    AddChild(root, "ApplicationConfig")->AddComponent<ApplicationConfig>();
+    ApplyPhysicsPolicy();
     auto physics = AddChild(root, "Physics");
-    physics->AddComponent<GamesKit::B2DWorld>()->CollisionManager = true;
+    physics->AddComponent<B2DWorld>()->CollisionManager = true;
 
     auto main = BuildMainCamera(root);
     auto touches = AddChild(root, "Touches");
