@@ -1,0 +1,13 @@
+# "BlobFaceLids": a face of the element creature (look and rig in ../zintra_faces.py: the joints the face
+# controller looks up and its eleven clips). Run by the content build as
+#   blender -b --factory-startup -P BlobFaceLids.py -- <out.glb>
+import os
+import sys
+
+REVISION = 2  # raise with a change of ../zintra_faces.py or ../zintra_blender.py
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import zintra_faces  # noqa: E402
+
+if __name__ == "__main__":
+    zintra_faces.build("BlobFaceLids", sys.argv[sys.argv.index("--") + 1])

@@ -1,0 +1,13 @@
+# "BlobIceBlock3": one of the elements lab's plain models (made by ../zintra_props.py, which describes it).
+# Run by the content build as
+#   blender -b --factory-startup -P BlobIceBlock3.py -- <out.glb>
+import os
+import sys
+
+REVISION = 1  # raise with a change of ../zintra_props.py or ../zintra_blender.py
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import zintra_props  # noqa: E402
+
+if __name__ == "__main__":
+    zintra_props.build("BlobIceBlock3", sys.argv[sys.argv.index("--") + 1])
