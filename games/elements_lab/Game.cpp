@@ -2,8 +2,13 @@
 #include "games/elements_lab/Game.h"
 
 #include "games/elements_lab/creature/BlobDescription.h"
+#include "games/elements_lab/creature/BlobOutgrowth.h"
+#include "games/elements_lab/creature/RegisterBodies.h"
+#include "games/elements_lab/creature/RegisterFace.h"
+#include "games/elements_lab/kit/RegisterAudio.h"
 #include "games/elements_lab/kit/RegisterKit.h"
 #include "games/elements_lab/physics/Physics.h"
+#include "games/elements_lab/physics/ToyDrag.h"
 #include "games/elements_lab/scenes/LabScene.h"
 
 void RegisterGamesElementsLab() {
@@ -11,8 +16,15 @@ void RegisterGamesElementsLab() {
     if (registered) return;
     registered = true;
     Zintra::RegisterKit();
+    // The sound player, the music across scenes and the room ambience.
+    Zintra::RegisterAudio();
     Zintra::RegisterPhysics();
+    Zintra::RegisterToyDrag();
     Zintra::RegisterBlobDescription();
+    Zintra::RegisterBlobOutgrowth();
+    Zintra::RegisterBodies();
+    // The creature's face and voice.
+    Zintra::RegisterFace();
 
     // The lab's controller, home button and developer page, and the scene "Lab".
     Zintra::RegisterLabScenes();
