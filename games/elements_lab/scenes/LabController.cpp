@@ -2,10 +2,13 @@
 #include "games/elements_lab/scenes/LabController.h"
 
 #include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/kit/AudioManager.h"
+#include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/physics/LogHandler.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 
 namespace Zintra {
@@ -34,6 +37,9 @@ void LabController::OnDestroy() {
 
 void LabController::Start() {
     LogHandler::Init();
+    // The lab's own ambience loop, while the music preference lets it play.
+    RoomAmbience::SetPlaying(true);
+    RoomAmbience::SetVolumeLevel(false);
     if (homeButton) {
         auto self = SelfRef<LabController>();
         homeButton->onPress = [self] {
@@ -53,7 +59,12 @@ bool LabController::LeaveGame() {
     return ShellBridge::LeaveGame();
 }
 
-void LabController::DestroyDDOLObjects() {}
+void LabController::DestroyDDOLObjects() {
+    if (AudioManager::Existing())
+        if (auto go = AudioManager::audioManagerObject()) engine::Object::Destroy(go);
+    if (auto ambience = RoomAmbience::instance())
+        if (auto go = ambience->gameObject()) engine::Object::Destroy(go);
+}
 
 void LabController::CleanStaticObjects() {
     ++g_TimesCleaned;

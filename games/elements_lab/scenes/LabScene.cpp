@@ -9,8 +9,11 @@
 
 #include "games/elements_lab/base/CollisionTag.h"
 #include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/kit/AudioManager.h"
+#include "games/elements_lab/kit/ContinuousMusicPlayer.h"
 #include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/LabCamera.h"
+#include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/physics/ApplicationConfig.h"
 #include "games/elements_lab/physics/Physics.h"
@@ -19,9 +22,12 @@
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
 
+#include "games/kit/NamedClipCache.h"
+
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneController.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -212,6 +218,40 @@ void BuildShelf(const Ref<GameObject>& root) {
     }
 }
 
+// [SECTION] The sound --------------------------------------------------------------------------------
+
+// The lab's sound names (below the game's "Audio/" folder, without extension).
+constexpr const char* kLabMusic = "music/labMusic";
+constexpr const char* kLabAmbience = "ambience/labAmbience";
+constexpr const char* kToolAmbience = "ambience/toolAmbience";
+
+// A looping player of the named sound on the object; a sound the content lacks leaves it silent.
+Ref<engine::AudioSource> AddLoop(const Ref<GameObject>& go, const char* sound) {
+    auto source = go->AddComponent<engine::AudioSource>();
+    source->SetLoop(true);
+    source->SetPlayOnAwake(false);
+    if (auto clip = GamesKit::Zuduze::NamedClipCache::Find(AudioManager::Naming(), AudioManager::ClipLookup(), sound))
+        source->SetClip(clip);
+    else engine::Debug::LogWarning(std::string("[Lab] No sound ") + sound + " in the game's content");
+    return source;
+}
+
+// The music, which carries on from where the game's last scene left it, and the room's ambience,
+// kept across the game's scenes (a later lab's takes over from an earlier one's).
+void BuildSound(const Ref<GameObject>& root) {
+    auto music = AddChild(root, "Music");
+    AddLoop(music, kLabMusic);
+    music->AddComponent<ContinuousMusicPlayer>();
+
+    auto ambienceObject = GameObject::Create("RoomAmbience");
+    ambienceObject->SetActive(false);
+    auto ambience = ambienceObject->AddComponent<RoomAmbience>();
+    ambience->labAmbience = AddLoop(ambienceObject, kLabAmbience);
+    ambience->toolAmbience = AddLoop(ambienceObject, kToolAmbience);
+    ambience->maxVolume = 0.5f;
+    ambienceObject->SetActive(true);
+}
+
 // [SECTION] The interface --------------------------------------------------------------------------
 
 Ref<engine::Camera> BuildGuiCamera(const Ref<GameObject>& root) {
@@ -313,6 +353,7 @@ void AssembleLab(const Ref<GameObject>& root) {
 
     BuildRoom(root);
     BuildShelf(root);
+    BuildSound(root);
 
     auto creature = AddChild(root, LabScenes::kCreature, {LabScenes::kSpawnX, LabScenes::kSpawnY, 0.0f});
     creature->SetTag(LabScenes::kCreatureTag);

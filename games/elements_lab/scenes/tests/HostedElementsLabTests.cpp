@@ -3,6 +3,9 @@
 // round home button goes home with the game's statics put back before the lab unloads, and the
 // next visit comes in again; the back key leaves once a visit.
 #include "games/elements_lab/base/CollisionTag.h"
+#include "games/elements_lab/kit/AudioManager.h"
+#include "games/elements_lab/kit/ContinuousMusicPlayer.h"
+#include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/LabController.h"
@@ -15,6 +18,8 @@
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -90,6 +95,14 @@ TEST_F(ElementsLabHosted, InFromTheTileHomeWithTheStaticsPutBackThenInAgain) {
             EXPECT_TRUE(body->GetComponent<ShadowDepth>()) << solid.name << " takes the shadow";
         }
         ASSERT_TRUE(engine::GameObject::Find(LabScenes::kCreature));
+        // The room's ambience plays the lab's loop; the music plays on its own player.
+        auto ambience = RoomAmbience::instance();
+        ASSERT_TRUE(ambience);
+        EXPECT_EQ(ambience->onSource, ambience->labAmbience);
+        EXPECT_TRUE(ambience->labAmbience->clip()) << "the lab's ambience sound";
+        auto music = engine::GameObject::Find("Music");
+        ASSERT_TRUE(music && music->GetComponent<ContinuousMusicPlayer>());
+        EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->isPlaying()) << "the lab's music";
         ASSERT_TRUE(engine::GameObject::Find(LabScenes::kHomeButton)->GetComponent<engine::MeshRenderer>())
             << "the home button's picture";
 
@@ -116,6 +129,9 @@ TEST_F(ElementsLabHosted, InFromTheTileHomeWithTheStaticsPutBackThenInAgain) {
         EXPECT_FALSE(engine::GameObject::Find(LabScenes::kLab));
         EXPECT_FALSE(LabController::Current());
         EXPECT_FALSE(GamesKit::B2DWorld::Instance()) << "the lab's world went with it";
+        EXPECT_FALSE(RoomAmbience::instance()) << "the objects kept across the game's scenes went";
+        EXPECT_FALSE(AudioManager::Existing());
+        EXPECT_FALSE(engine::GameObject::Find("RoomAmbience"));
     }
 }
 
