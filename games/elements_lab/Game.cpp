@@ -1,6 +1,7 @@
 // The elements lab's front door: what the game registers, in the order it does so.
 #include "games/elements_lab/Game.h"
 
+#include "games/elements_lab/audio_and_effects/RegisterEffects.h"
 #include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/creature/BlobOutgrowth.h"
 #include "games/elements_lab/creature/RegisterBodies.h"
@@ -25,6 +26,9 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterBodies();
     // The creature's face and voice.
     Zintra::RegisterFace();
+
+    // The creature's effects, mini creatures, shakers and their "Blob/..." templates.
+    Zintra::RegisterEffects();
 
     // The lab's controller, home button and developer page, and the scene "Lab".
     Zintra::RegisterLabScenes();
