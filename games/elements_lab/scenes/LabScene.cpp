@@ -7,6 +7,9 @@
 // [SECTION] Registration
 #include "games/elements_lab/scenes/LabScene.h"
 
+#include "games/elements_lab/audio_and_effects/BlobCameraShake.h"
+#include "games/elements_lab/audio_and_effects/BlobEffectLoader.h"
+#include "games/elements_lab/audio_and_effects/BlobShake.h"
 #include "games/elements_lab/base/CollisionTag.h"
 #include "games/elements_lab/base/Statics.h"
 #include "games/elements_lab/kit/AudioManager.h"
@@ -214,7 +217,8 @@ void BuildShelf(const Ref<GameObject>& root) {
         const float tall = 0.7f + 0.15f * static_cast<float>(i % 2);
         auto jar = AddBox(shelf, "Jar" + std::to_string(i), {kJarXs[i], kShelfY + tall * 0.5f, kShelfZ},
                           {0.6f, tall, 0.6f}, kJarColours[i % kJarColours.size()]);
-        (void)jar;
+        // (a heavy landing makes each jump by its distance from the landing)
+        jar->AddComponent<BlobShake>();
     }
 }
 
@@ -312,6 +316,7 @@ Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
     camera->SetCullingMask(~(1 << kUiLayer));
     // Following the creature across the room; the physics lines, off until a developer asks.
     go->AddComponent<LabCamera>();
+    go->AddComponent<BlobCameraShake>();
     go->AddComponent<DebugDraw>()->SetEnabled(false);
     return camera;
 }
@@ -358,6 +363,8 @@ void AssembleLab(const Ref<GameObject>& root) {
     auto creature = AddChild(root, LabScenes::kCreature, {LabScenes::kSpawnX, LabScenes::kSpawnY, 0.0f});
     creature->SetTag(LabScenes::kCreatureTag);
     creature->SetLayer(kElementLayer);
+    // The effect the creature's status calls for as the lab starts (smoke, snow, the ice again ...).
+    AddChild(root, "BlobEffects")->AddComponent<BlobEffectLoader>();
 
     auto ui = BuildGuiCamera(root);
     auto controllerObject = AddChild(root, "LabController");

@@ -2,9 +2,12 @@
 // lab (the room's floor, walls and roof, the shelf of jars, the creature, the home button), the
 // round home button goes home with the game's statics put back before the lab unloads, and the
 // next visit comes in again; the back key leaves once a visit.
+#include "games/elements_lab/audio_and_effects/BlobCameraShake.h"
+#include "games/elements_lab/audio_and_effects/BlobShake.h"
 #include "games/elements_lab/base/CollisionTag.h"
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/ContinuousMusicPlayer.h"
+#include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/scenes/HomeButton.h"
@@ -95,6 +98,13 @@ TEST_F(ElementsLabHosted, InFromTheTileHomeWithTheStaticsPutBackThenInAgain) {
             EXPECT_TRUE(body->GetComponent<ShadowDepth>()) << solid.name << " takes the shadow";
         }
         ASSERT_TRUE(engine::GameObject::Find(LabScenes::kCreature));
+        // Heavy landings shake the jars and the camera.
+        for (const char* jar : {"Jar0", "Jar1", "Jar2", "Jar3"})
+            EXPECT_TRUE(engine::GameObject::Find(jar)->GetComponent<BlobShake>()) << jar;
+        auto main = engine::Camera::main();
+        ASSERT_TRUE(main);
+        EXPECT_TRUE(main->GetComponent<BlobCameraShake>());
+        EXPECT_TRUE(main->GetComponent<LabCamera>());
         // The room's ambience plays the lab's loop; the music plays on its own player.
         auto ambience = RoomAmbience::instance();
         ASSERT_TRUE(ambience);
