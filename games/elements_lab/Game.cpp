@@ -5,6 +5,7 @@
 #include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/creature/BlobOutgrowth.h"
 #include "games/elements_lab/creature/RegisterBodies.h"
+#include "games/elements_lab/creature/RegisterController.h"
 #include "games/elements_lab/creature/RegisterFace.h"
 #include "games/elements_lab/kit/RegisterAudio.h"
 #include "games/elements_lab/kit/RegisterKit.h"
@@ -26,6 +27,8 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterBodies();
     // The creature's face and voice.
     Zintra::RegisterFace();
+    // The creature's controller, its drag and what reacts to it around the lab.
+    Zintra::RegisterCreatureController();
 
     // The creature's effects, mini creatures, shakers and their "Blob/..." templates.
     Zintra::RegisterEffects();
