@@ -1,15 +1,37 @@
 // LabDeveloperPage: the page and its actions.
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 
+#include "games/elements_lab/creature/BlobController.h"
+#include "games/elements_lab/creature/BlobStatusData.h"
 #include "games/elements_lab/physics/Physics.h"
+#include "games/elements_lab/scenes/LabScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/DeveloperPages.h"
 
 #include <imgui.h>
 
+#include <algorithm>
+
 namespace Zintra {
+
+namespace {
+
+// A status value: its slider, and buttons that take it down or up a step.
+void ValueRow(const char* label, float& value, float max, float step) {
+    ImGui::PushID(label);
+    ImGui::SetNextItemWidth(180.0f);
+    ImGui::SliderFloat(label, &value, 0.0f, max, max > 1.0f ? "%.1f" : "%.2f");
+    ImGui::SameLine();
+    if (ImGui::Button("-")) value = std::max(0.0f, value - step);
+    ImGui::SameLine();
+    if (ImGui::Button("+")) value = std::min(max, value + step);
+    ImGui::PopID();
+}
+
+} // namespace
 
 void LabDeveloperPage::OnEnable() {
     auto self = SelfRef<LabDeveloperPage>();
@@ -24,9 +46,20 @@ void LabDeveloperPage::OnDisable() {
     m_PageId = -1;
 }
 
-bool LabDeveloperPage::SwitchElement(const std::string& symbol) { return !symbol.empty() && false; }
+BlobStatusData* LabDeveloperPage::Status() {
+    auto creature = BlobController::Instance();
+    return creature && creature->StatusData ? creature->StatusData.get() : nullptr;
+}
 
-bool LabDeveloperPage::Reload() { return false; }
+bool LabDeveloperPage::SwitchElement(const std::string& symbol) {
+    auto creature = BlobController::Instance();
+    return creature && !symbol.empty() && creature->ChangeBlobDescription(symbol, true);
+}
+
+bool LabDeveloperPage::ReloadLab() {
+    engine::SceneManager::LoadScene(ScenePath(LabScenes::kLab), engine::LoadSceneMode::Single);
+    return true;
+}
 
 void LabDeveloperPage::SetDrawPhysics(bool on) {
     m_DrawPhysics = on;
@@ -36,10 +69,31 @@ void LabDeveloperPage::SetDrawPhysics(bool on) {
 }
 
 void LabDeveloperPage::OnDrawDevUI() {
+    auto creature = BlobController::Instance();
+    const auto element = creature ? creature->MainDescription : nullptr;
+    ImGui::Text("Element: %s", element ? element->name().c_str() : "(no creature)");
+    ImGui::SetNextItemWidth(120.0f);
     ImGui::InputText("Symbol", m_Symbol, sizeof m_Symbol);
     ImGui::SameLine();
     if (ImGui::Button("Switch")) m_Result = SwitchElement(m_Symbol) ? "Switched" : "No such element";
-    if (ImGui::Button("Reload")) m_Result = Reload() ? "Rebuilt" : "No creature";
+
+    if (BlobStatusData* status = Status()) {
+        ValueRow("Heat", status->Hotness, 100.0f, kStep);
+        ValueRow("Motion", status->Motion, 100.0f, kStep);
+        ValueRow("Cold", status->Coldness, 100.0f, kStep);
+        ValueRow("Voltage", status->Voltage, 1.0f, kVoltageStep);
+        ValueRow("Effect voltage", status->EffectVoltage, 1.0f, kVoltageStep);
+        ImGui::Checkbox("Exploded", &status->Exploded);
+        ImGui::SameLine();
+        ImGui::Checkbox("Frozen", &status->Frozzen);
+        ImGui::SameLine();
+        ImGui::Checkbox("Evolution locked", &creature->EvoLock);
+        if (ImGui::Button("Freeze")) m_Result = creature->Frezz() ? "Frozen" : "This element does not freeze";
+        ImGui::SameLine();
+        if (ImGui::Button("Burst (mixer)")) creature->ExplodeEvo();
+    }
+    if (ImGui::Button("Reload the lab")) ReloadLab();
+    ImGui::SameLine();
     bool draw = m_DrawPhysics;
     if (ImGui::Checkbox("Draw the physics", &draw)) SetDrawPhysics(draw);
     if (!m_Result.empty()) ImGui::TextUnformatted(m_Result.c_str());

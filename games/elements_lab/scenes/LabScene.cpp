@@ -12,17 +12,25 @@
 #include "games/elements_lab/audio_and_effects/BlobShake.h"
 #include "games/elements_lab/base/CollisionTag.h"
 #include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/creature/B2DBlob.h"
+#include "games/elements_lab/creature/B2DGasBlob.h"
+#include "games/elements_lab/creature/B2DMeshBlob.h"
+#include "games/elements_lab/creature/BlobController.h"
+#include "games/elements_lab/creature/BlobDrag.h"
+#include "games/elements_lab/creature/BlobFaceController.h"
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/ContinuousMusicPlayer.h"
 #include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
+#include "games/elements_lab/kit/ScopedAssets.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/physics/ApplicationConfig.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
+#include "games/elements_lab/scenes/LabShaders.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
 
 #include "games/kit/NamedClipCache.h"
@@ -222,6 +230,44 @@ void BuildShelf(const Ref<GameObject>& root) {
     }
 }
 
+// [SECTION] The creature -----------------------------------------------------------------------------
+
+// The element a first visit meets (a soft jelly), and the voice of elements that name none.
+constexpr const char* kFirstElement = "Li";
+constexpr const char* kDefaultVoice = "Blob/Voices/VoiceBright";
+
+Ref<engine::Material> LabMaterial(const char* name) {
+    auto material = ScopedAssets::Load<engine::Material>(std::string("Materials/") + name + ".mat");
+    if (!material) engine::Debug::LogWarning(std::string("[Lab] No material ") + name + " in the game's content");
+    return material;
+}
+
+// The creature: its drawn mesh, its three bodies (ring, rigid mesh, gas; the controller enables the
+// one its element's form needs), its drag, face and controller, started together.
+Ref<BlobController> BuildCreature(const Ref<GameObject>& root) {
+    auto creature = AddChild(root, LabScenes::kCreature, {LabScenes::kSpawnX, LabScenes::kSpawnY, 0.0f});
+    creature->SetTag(LabScenes::kCreatureTag);
+    creature->SetLayer(kElementLayer);
+    creature->SetActive(false);
+    creature->AddComponent<engine::MeshFilter>();
+    creature->AddComponent<engine::MeshRenderer>();
+    creature->AddComponent<B2DBlob>();
+    creature->AddComponent<B2DMeshBlob>();
+    creature->AddComponent<B2DGasBlob>();
+    creature->AddComponent<BlobDrag>();
+    creature->AddComponent<BlobFaceController>()->BlobGasFaceMaterial = LabMaterial("BlobGasFaceMaterial");
+    auto controller = creature->AddComponent<BlobController>();
+    controller->BlobTexMat = LabMaterial("BlobTexMat");
+    controller->BlobTex2TexMat = LabMaterial("BlobTex2TexMat");
+    controller->BlobTex2ColorMat = LabMaterial("BlobTex2ColorMat");
+    controller->DefaultVoice = kDefaultVoice;
+    controller->MainDescription = BlobController::LoadElement(kFirstElement);
+    if (!controller->MainDescription)
+        engine::Debug::LogWarning(std::string("[Lab] No element ") + kFirstElement + " in the game's content");
+    creature->SetActive(true);
+    return controller;
+}
+
 // [SECTION] The sound --------------------------------------------------------------------------------
 
 // The lab's sound names (below the game's "Audio/" folder, without extension).
@@ -360,9 +406,7 @@ void AssembleLab(const Ref<GameObject>& root) {
     BuildShelf(root);
     BuildSound(root);
 
-    auto creature = AddChild(root, LabScenes::kCreature, {LabScenes::kSpawnX, LabScenes::kSpawnY, 0.0f});
-    creature->SetTag(LabScenes::kCreatureTag);
-    creature->SetLayer(kElementLayer);
+    BuildCreature(root);
     // The effect the creature's status calls for as the lab starts (smoke, snow, the ice again ...).
     AddChild(root, "BlobEffects")->AddComponent<BlobEffectLoader>();
 
@@ -380,6 +424,7 @@ void AssembleLab(const Ref<GameObject>& root) {
 // [SECTION] Registration ---------------------------------------------------------------------------
 
 void RegisterLabScenes() {
+    RegisterLabShaders();
     engine::TypeRegistry::Register<LabController>();
     engine::TypeRegistry::Register<HomeButton>();
     engine::TypeRegistry::Register<LabDeveloperPage>();
