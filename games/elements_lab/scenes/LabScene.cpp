@@ -56,6 +56,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace Zintra {
@@ -113,6 +114,8 @@ constexpr std::array<engine::Color, 4> kJarColours{{{0.55f, 0.80f, 0.95f, 1.0f},
 // The camera: in front of the room's middle, looking straight in.
 constexpr Vector3 kCameraAt{0.0f, 0.6f, -13.5f};
 constexpr float kCameraFov = 40.0f;
+// About how high above the floor a resting creature's object stands.
+constexpr float kRestHeight = 2.0f;
 // The interface: 10 units tall; the home button 1.3 units across, a finger's width from the corner.
 constexpr float kUiHalfHeight = 5.0f;
 constexpr float kHomeButtonSize = 1.3f;
@@ -180,17 +183,44 @@ Ref<GameObject> AddBox(const Ref<GameObject>& parent, const std::string& name, V
     return go;
 }
 
+// Keeps the lab camera's view on the room: after the camera has followed the creature (and shaken),
+// its place is held to where it sees no further past the walls, the floor and the roof than
+// kFrameSlack; a room that fits the view lets it move by the slack about the room's middle.
+class RoomFrame : public engine::Component {
+public:
+    engine::Ref<engine::Camera> camera;
+    void LateUpdate() override {
+        if (!camera) return;
+        using namespace LabScenes;
+        const Vector3 at = transform()->position();
+        const float distance = std::max(0.1f, -at.z);
+        const float halfH = distance * std::tan(camera->fieldOfView() * 0.5f * 3.14159265f / 180.0f);
+        const float halfW = halfH * std::max(0.1f, camera->aspect());
+        auto hold = [](float value, float low, float high) {
+            if (low > high) low = high = (low + high) * 0.5f;
+            return std::clamp(value, low - kFrameSlack, high + kFrameSlack);
+        };
+        const float x = hold(at.x, -kWallX + halfW, kWallX - halfW);
+        const float y = hold(at.y, kFloorY + halfH, kRoofY - halfH);
+        if (x != at.x || y != at.y) transform()->SetPosition({x, y, at.z});
+    }
+    static constexpr float kFrameSlack = 0.6f;
+};
+
 // [SECTION] The room -------------------------------------------------------------------------------
 
-// A piece of the room in the creature's physics: a static body with the collision value, a box the
-// size of the piece's face in the plane z = 0, and a surface the creature's shadow falls on.
-void MakeSolid(const Ref<GameObject>& piece, float width, float height, int collisionValue) {
+// A piece of the room in the creature's physics: a static body with the collision value, a box of
+// the given size whose middle is `inner` away from the piece's own (the drawn pieces run on past
+// the physics, so that a camera following the creature never looks out of the room), and a
+// surface the creature's shadow falls on.
+void MakeSolid(const Ref<GameObject>& piece, engine::Vector2 size, engine::Vector2 inner, int collisionValue) {
     auto body = piece->AddComponent<B2DBody>();
     body->type = B2_STATIC_BODY;
     body->UserData = collisionValue;
     auto box = piece->AddComponent<B2DBoxShape>();
-    box->width = width;
-    box->height = height;
+    box->width = size.x;
+    box->height = size.y;
+    box->center = {inner.x, inner.y, 0.0f};
     box->friction = 0.6f;
     piece->AddComponent<ShadowDepth>();
 }
@@ -200,17 +230,17 @@ void BuildRoom(const Ref<GameObject>& root) {
     using namespace LabScenes;
     auto room = AddChild(root, "Room");
     const float depth = kBackZ - kFrontZ, midZ = (kBackZ + kFrontZ) * 0.5f;
-    const float width = 2.0f * (kWallX + kThickness), height = kRoofY - kFloorY;
+    const float t = kDrawnThickness, inner = (kDrawnThickness - kThickness) * 0.5f;
+    const float width = 2.0f * (kWallX + t), height = kRoofY - kFloorY;
     const float midY = (kRoofY + kFloorY) * 0.5f;
-    auto floor =
-        AddBox(room, "Floor", {0.0f, kFloorY - kThickness * 0.5f, midZ}, {width, kThickness, depth}, kFloorColour);
-    MakeSolid(floor, width, kThickness, CollisionTag::Ground);
-    auto roof = AddBox(room, "Roof", {0.0f, kRoofY + kThickness * 0.5f, midZ}, {width, kThickness, depth}, kWallColour);
-    MakeSolid(roof, width, kThickness, CollisionTag::Roof);
+    auto floor = AddBox(room, "Floor", {0.0f, kFloorY - t * 0.5f, midZ}, {width, t, depth}, kFloorColour);
+    MakeSolid(floor, {width, kThickness}, {0.0f, inner}, CollisionTag::Ground);
+    auto roof = AddBox(room, "Roof", {0.0f, kRoofY + t * 0.5f, midZ}, {width, t, depth}, kWallColour);
+    MakeSolid(roof, {width, kThickness}, {0.0f, -inner}, CollisionTag::Roof);
     for (float side : {-1.0f, 1.0f}) {
-        auto wall = AddBox(room, side < 0 ? "WallLeft" : "WallRight", {side * (kWallX + kThickness * 0.5f), midY, midZ},
-                           {kThickness, height, depth}, kWallColour);
-        MakeSolid(wall, kThickness, height + 2.0f * kThickness, CollisionTag::Wall);
+        auto wall = AddBox(room, side < 0 ? "WallLeft" : "WallRight", {side * (kWallX + t * 0.5f), midY, midZ},
+                           {t, height, depth}, kWallColour);
+        MakeSolid(wall, {kThickness, height + 2.0f * kThickness}, {-side * inner, 0.0f}, CollisionTag::Wall);
     }
     AddBox(room, "BackWall", {0.0f, midY, kBackZ + 0.05f}, {width, height, 0.1f}, kBackWallColour);
 }
@@ -360,8 +390,10 @@ Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
     camera->SetNearClipPlane(0.3f);
     camera->SetFarClipPlane(60.0f);
     camera->SetCullingMask(~(1 << kUiLayer));
-    // Following the creature across the room; the physics lines, off until a developer asks.
-    go->AddComponent<LabCamera>();
+    // Following the creature across the room, the floor kept in the picture's lower part; the
+    // physics lines, off until a developer asks.
+    go->AddComponent<LabCamera>()->Offset = {0.0f, kCameraAt.y - LabScenes::kFloorY - kRestHeight};
+    go->AddComponent<RoomFrame>()->camera = camera;
     go->AddComponent<BlobCameraShake>();
     go->AddComponent<DebugDraw>()->SetEnabled(false);
     return camera;

@@ -22,6 +22,8 @@ inline constexpr float kFloorY = -3.2f;
 inline constexpr float kRoofY = 4.6f;
 inline constexpr float kWallX = 7.6f;
 inline constexpr float kThickness = 1.0f;
+// How far the drawn floor, walls and roof run on outside the room.
+inline constexpr float kDrawnThickness = 8.0f;
 // The room's depth as drawn: the floor runs from the front edge to the back wall.
 inline constexpr float kFrontZ = -1.5f;
 inline constexpr float kBackZ = 3.0f;

@@ -105,6 +105,7 @@ TEST_F(ElementsLabHosted, InFromTheTileHomeWithTheStaticsPutBackThenInAgain) {
         ASSERT_TRUE(main);
         EXPECT_TRUE(main->GetComponent<BlobCameraShake>());
         EXPECT_TRUE(main->GetComponent<LabCamera>());
+
         // The room's ambience plays the lab's loop; the music plays on its own player.
         auto ambience = RoomAmbience::instance();
         ASSERT_TRUE(ambience);
