@@ -419,8 +419,11 @@ void AssembleLab(const Ref<GameObject>& root) {
     // dispatched by the bodies' collision values.
     AddChild(root, "ApplicationConfig")->AddComponent<ApplicationConfig>();
     ApplyPhysicsPolicy();
+    // (the world starts as it wakes: its settings go in while its object sleeps)
     auto physics = AddChild(root, "Physics");
+    physics->SetActive(false);
     physics->AddComponent<B2DWorld>()->CollisionManager = true;
+    physics->SetActive(true);
 
     auto main = BuildMainCamera(root);
     auto touches = AddChild(root, "Touches");

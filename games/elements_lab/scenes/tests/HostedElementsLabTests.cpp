@@ -1,10 +1,17 @@
 // The elements lab hosted by the app as a child meets it: in from the home menu's tile to the
 // lab (the room's floor, walls and roof, the shelf of jars, the creature, the home button), the
 // round home button goes home with the game's statics put back before the lab unloads, and the
-// next visit comes in again; the back key leaves once a visit.
+// next visit comes in again with the first element and a fresh status; the back key leaves once a
+// visit. The creature is grabbed, dragged and thrown by a finger, lands, and a sticky element
+// thrown at the wall sticks to it; the developer page's calls switch the element and reload the
+// lab with the status kept.
 #include "games/elements_lab/audio_and_effects/BlobCameraShake.h"
 #include "games/elements_lab/audio_and_effects/BlobShake.h"
 #include "games/elements_lab/base/CollisionTag.h"
+#include "games/elements_lab/creature/AB2DBlob.h"
+#include "games/elements_lab/creature/B2BlobBone.h"
+#include "games/elements_lab/creature/B2DBlob.h"
+#include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/ContinuousMusicPlayer.h"
 #include "games/elements_lab/kit/LabCamera.h"
@@ -12,6 +19,7 @@
 #include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/LabController.h"
+#include "games/elements_lab/scenes/LabDeveloperPage.h"
 #include "games/elements_lab/scenes/LabScene.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
 
@@ -41,6 +49,11 @@ class UnloadProbe : public engine::Component {
 public:
     static inline int cleanedAtUnload = -1;
     void OnDestroy() override { cleanedAtUnload = LabController::TimesCleaned(); }
+};
+
+struct LandingCounter {
+    int n = 0;
+    void On(float, engine::Vector2, engine::Vector3) { ++n; }
 };
 
 class ElementsLabHosted : public pipkin_test::HostedGameFixture {
@@ -144,6 +157,88 @@ TEST_F(ElementsLabHosted, InFromTheTileHomeWithTheStaticsPutBackThenInAgain) {
         EXPECT_FALSE(AudioManager::Existing());
         EXPECT_FALSE(engine::GameObject::Find("RoomAmbience"));
     }
+}
+
+TEST_F(ElementsLabHosted, TheCreatureIsThrownLandsAndASortThatSticksSticksToTheWall) {
+    Enter();
+    auto creature = BlobController::Instance();
+    ASSERT_TRUE(creature);
+    ASSERT_TRUE(creature->MainDescription);
+    EXPECT_EQ(creature->MainDescription->Symbol(), "Li") << "the first element, a soft jelly";
+    ASSERT_TRUE(creature->CurrentBody());
+    EXPECT_EQ(creature->CurrentBody(), creature->RingBody().As<AB2DBlob>());
+    EXPECT_EQ(GamesKit::B2DCollisionManager::ListenerFor(CollisionTag::Blob),
+              static_cast<GamesKit::B2DCollisionListener*>(creature.get()))
+        << "the world dispatches the creature's contacts to it";
+    LandingCounter landings;
+    creature->OnBlobNormalCollision.Add(&landings, &LandingCounter::On);
+    Frames(120); // settled on the floor
+
+    // Grabbed where it is, lifted up and left, flung to the right.
+    auto main = engine::Camera::main();
+    auto body = creature->CurrentBody();
+    const auto start = body->Center;
+    const auto p = main->WorldToScreenPoint({start.x, start.y, 0.0f});
+    const engine::Vector2 from{p.x, p.y};
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
+    Frames(2);
+    EXPECT_TRUE(creature->IsDragged()) << "the finger took the creature";
+    for (int i = 1; i <= 20; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + engine::Vector2(-8.0f * i, 10.0f * i));
+        Frames(1);
+    }
+    Frames(30);
+    const auto lifted = body->Center;
+    EXPECT_GT(lifted.y, start.y + 1.0f) << "it followed the finger up";
+    EXPECT_LT(lifted.x, start.x - 0.5f) << "and left";
+    for (int i = 1; i <= 4; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + engine::Vector2(-160.0f + 120.0f * i, 200.0f));
+        Frames(1);
+    }
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, from + engine::Vector2(320.0f, 200.0f));
+    Frames(2);
+    EXPECT_FALSE(creature->IsDragged());
+    landings.n = 0;
+    Frames(120);
+    EXPECT_GT(body->Center.x, lifted.x + 1.0f) << "thrown to the right";
+    EXPECT_GT(landings.n, 0) << "it landed on the floor or a wall";
+    creature->OnBlobNormalCollision.Remove(&landings, &LandingCounter::On);
+
+    // Sodium sticks: pushed into the right wall, ring bones glue to it.
+    auto page = engine::GameObject::Find("LabController")->GetComponent<LabDeveloperPage>();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->SwitchElement("Xx")) << "no such element";
+    EXPECT_FALSE(page->SwitchElement("../Elements/Na")) << "a path is no symbol";
+    ASSERT_TRUE(page->SwitchElement("Na"));
+    EXPECT_EQ(creature->MainDescription->Symbol(), "Na");
+    auto ring = creature->RingBody();
+    ASSERT_TRUE(ring && creature->CurrentBody() == ring.As<AB2DBlob>());
+    auto stuck = [&ring] {
+        int n = 0;
+        for (const auto& bone : ring->BlobBones()) n += bone->StickyJoint ? 1 : 0;
+        return n;
+    };
+    bool stuckSeen = false;
+    for (int i = 0; i < 90 && !stuckSeen; ++i) {
+        creature->ApplyForce({12.0f, 2.0f});
+        Frames(1);
+        stuckSeen = stuck() > 0;
+    }
+    EXPECT_TRUE(stuckSeen) << "sodium stuck to the wall";
+
+    // The developer page's reload: the lab again, the element and its status kept.
+    creature->StatusData->Hotness = 42.0f;
+    ASSERT_TRUE(page->ReloadLab());
+    ASSERT_TRUE(
+        FramesUntil([] { return BlobController::Instance() && BlobController::Instance()->CurrentBody(); }, 10.0));
+    auto again = BlobController::Instance();
+    EXPECT_EQ(again->MainDescription->Symbol(), "Na");
+    EXPECT_GT(again->StatusData->Hotness, 30.0f) << "the status came along (less what it cooled)";
+    ASSERT_TRUE(LabController::Current());
+    LabController::Current()->LeaveGame();
+    ASSERT_TRUE(WaitFor(State::Project));
+    EXPECT_FALSE(BlobController::savedMainDescription()) << "the kept element went with the statics";
+    EXPECT_FALSE(BlobController::savedStatusData());
 }
 
 TEST_F(ElementsLabHosted, TheBackKeyLeavesOnceAVisit) {
