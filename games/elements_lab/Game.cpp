@@ -18,6 +18,8 @@ void RegisterGamesElementsLab() {
     if (registered) return;
     registered = true;
     Zintra::RegisterKit();
+    // The physics facade: user-value dispatch, 1/FPS steps, log hook, configuration.
+    Zintra::RegisterPhysics();
     // The sound player, the music across scenes and the room ambience.
     Zintra::RegisterAudio();
     Zintra::RegisterPhysics();

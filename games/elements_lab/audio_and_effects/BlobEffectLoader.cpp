@@ -1,11 +1,11 @@
 // The effect loader's rule table, its template loads and the frozen creature's freeze again.
 #include "games/elements_lab/audio_and_effects/BlobEffectLoader.h"
 
+#include "games/elements_lab/audio_and_effects/BlobIceBlock.h"
 #include "games/elements_lab/audio_and_effects/BlobSplatController.h"
 #include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/kit/ScopedAssets.h"
 
-#include "framework/core/Resources/ResourceReferenceLoader.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
 
 #include "engine/core/Debug.h"
@@ -19,12 +19,7 @@ namespace Zintra {
 namespace {
 
 engine::Ref<engine::GameObject> EffectTemplateFromScopedMap(const std::string& path) {
-    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(path + kEffectTemplateSuffix);
-    if (!reference) return nullptr;
-    auto request =
-        VumoCore::Resources::ResourceReferenceLoader::Load(reference, engine::Type::Of<engine::GameObject>());
-    if (!request) return nullptr;
-    return request->asset().As<engine::GameObject>();
+    return ScopedAssets::Load<engine::GameObject>(ScopedAssets::TemplateKey(path));
 }
 
 BlobEffectLoader::TemplateSource& EffectTemplateSource() {
@@ -80,6 +75,7 @@ engine::Ref<engine::GameObject> BlobEffectLoader::LoadTemplate(const std::string
 }
 
 void BlobEffectLoader::Start() {
+    BlobIceBlock::InstallFreezeHook();
     const auto look = EffectCreature::Look();
     m_Choice = Choose(EffectCreature::Status(), look.shape);
     if (m_Choice.rule == BlobEffectRule::Frozen) {

@@ -34,9 +34,6 @@ struct BlobEffectChoice {
     std::vector<std::string> templates;
 };
 
-// The template paths' folder and the template suffix of the scoped asset map's keys.
-inline constexpr const char* kEffectTemplateSuffix = ".prefab";
-
 class GAMES_ELEMENTS_LAB_API BlobEffectLoader : public engine::Component {
 public:
     // The status limits of cold, motion, heat and voltage.
@@ -46,7 +43,7 @@ public:
     static BlobEffectChoice Choose(const EffectStatus& status, EffectShape shape);
 
     // Loads an effect template by its path ("Blob/BlobSnow"); null when it does not load. The
-    // default looks it up in the game's scoped asset map (path + kEffectTemplateSuffix).
+    // default looks it up in the game's scoped asset map (path + the template suffix).
     using TemplateSource = std::function<engine::Ref<engine::GameObject>(const std::string& path)>;
     static void SetTemplateSource(TemplateSource source);
     static engine::Ref<engine::GameObject> LoadTemplate(const std::string& path);

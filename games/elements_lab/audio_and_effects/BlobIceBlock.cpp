@@ -2,12 +2,15 @@
 // end of the frame and the thaw.
 #include "games/elements_lab/audio_and_effects/BlobIceBlock.h"
 
+#include "games/elements_lab/audio_and_effects/BlobEffectLoader.h"
 #include "games/elements_lab/audio_and_effects/EffectCreature.h"
 #include "games/elements_lab/creature/B2DIceBlob.h"
+#include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/kit/EffectGroup.h"
 
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
@@ -37,6 +40,27 @@ engine::Ref<engine::GameObject> CopyIceEffect(const engine::Ref<engine::GameObje
 }
 
 } // namespace
+
+void BlobIceBlock::InstallFreezeHook() {
+    BlobController::TakeIceBlock = []() -> engine::Ref<B2DIceBlob> {
+        auto ice = Instance();
+        if (!ice) {
+            for (auto& found : engine::Object::FindObjectsOfType<BlobIceBlock>(true)) ice = found;
+            if (ice) ice->gameObject()->SetActive(true);
+        }
+        if (!ice) {
+            auto templ = BlobEffectLoader::LoadTemplate("Blob/BlobIceBlock");
+            auto copy = templ ? VumoNavigation::SceneObjectUtil::Instantiate(templ) : nullptr;
+            ice = copy ? copy->GetComponent<BlobIceBlock>() : nullptr;
+        }
+        if (!ice) {
+            engine::Debug::LogWarning("[BlobIceBlock] the ice block template does not load; nothing to freeze into");
+            return nullptr;
+        }
+        ice->Reset();
+        return ice->GetComponent<B2DIceBlob>();
+    };
+}
 
 int BlobIceBlock::MeshIndexFor(float hp, float maxHp, int meshCount) {
     if (meshCount <= 0) return -1;

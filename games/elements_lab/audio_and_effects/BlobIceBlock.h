@@ -33,6 +33,11 @@ public:
     // to the even neighbour).
     static int MeshIndexFor(float hp, float maxHp, int meshCount);
 
+    // Gives the creature controller its way to freeze: the ice block in the scene, or a copy of
+    // "Blob/BlobIceBlock" under the scene root, reset, and its ice body. Installed again at every
+    // scene start with the creature (the game's reset clears the controller's hooks).
+    static void InstallFreezeHook();
+
     // Restores the intact block; before the block's own set-up it does nothing (that resets it).
     void Reset();
     // Damages the block at pos; whether the knock came from a wall makes no difference.

@@ -1,6 +1,7 @@
 // The splat budget, the draw block and burst lock, the pools and the smudge sound.
 #include "games/elements_lab/audio_and_effects/BlobSplatController.h"
 
+#include "games/elements_lab/audio_and_effects/BlobEffectLoader.h"
 #include "games/elements_lab/audio_and_effects/BlobSplat.h"
 #include "games/elements_lab/audio_and_effects/EffectCreature.h"
 
@@ -40,6 +41,8 @@ void StopSweat(const engine::Ref<engine::GameObject>& sweat) {
 
 void BlobSplatController::Awake() {
     if (EffectCreature::Look().shape == EffectShape::MESH) {
+        // The sweat is its own effect template unless this controller carries one.
+        if (!SweatTemplate) SweatTemplate = BlobEffectLoader::LoadTemplate("Blob/BlobSweat");
         if (SweatTemplate) {
             m_Sweat = VumoNavigation::SceneObjectUtil::Instantiate(SweatTemplate);
             if (m_Sweat) EffectCreature::AttachWithOffset(m_Sweat->transform());

@@ -1,4 +1,16 @@
-// The builders of the creature's effect templates ("Blob/<name>.prefab" in the game's scope):
+// The builders of the creature's effect templates ("Blob/<name>.prefab" in the game's scope), in
+// two forms. The content files name one builder per component, with the component's authored
+// values under its field names, other templates by scoped path and art by scoped key:
+//
+//     { "$template": "Zintra.BlobIceBlock", "MaxHp": 10, "iceMeshes": ["Models/BlobIceBlock0.mesh", ...],
+//       "material": "Materials/IceMat.mat", "HitEffectTemplate": "Blob/Effects/IceHit",
+//       "DieEffectTemplate": "Blob/Effects/IceBreak", "B2DIceBlob": { "CollisionMesh": "..." } }
+//
+// (Zintra.EffectGroup, BlobSnow, BlobSplat, BlobSplatController, BlobRain, BlobSmoke,
+// BlobElectricity, BlobLightning, MiniBlobController, MiniBlob, MiniBlobFace, MiniBlobShadow,
+// BlobIceBlock; "particles" gives particle looks, "model", "material" and "audio" the looks,
+// "followCreature" and "KillTimer" the small parts). Art or a template that does not load is logged
+// and replaced by the stand-in below. The stand-in form builds a whole effect from quads:
 //
 //     { "$template": "Zintra.BlobEffect", "effect": "BlobIceBlock",
 //       "meshes": ["Models/IceBlock0.mesh", ..., "Models/IceBlock4.mesh"] }

@@ -44,6 +44,7 @@ void RegisterEffects() {
     engine::TypeRegistry::Register<BlobLightning>("Zintra.BlobLightning");
     engine::TypeRegistry::Register<BlobIceBlock>("Zintra.BlobIceBlock");
     RegisterEffectTemplates();
+    BlobIceBlock::InstallFreezeHook();
 }
 
 } // namespace Zintra

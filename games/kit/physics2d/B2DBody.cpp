@@ -41,6 +41,13 @@ bool SoundTriangle(const B2Vec2& a, const B2Vec2& b, const B2Vec2& c) {
 
 // ---- Body ----
 
+B2DBody::B2DBody(const B2DBody& other)
+    : engine::Component(other), type(other.type), LinearVelocity(other.LinearVelocity),
+      AngularVelocity(other.AngularVelocity), LinearDamping(other.LinearDamping), AngularDamping(other.AngularDamping),
+      AllowSleep(other.AllowSleep), awake(other.awake), FixedRotation(other.FixedRotation), Bullet(other.Bullet),
+      UserData(other.UserData), GravityScale(other.GravityScale), ZeroZ(other.ZeroZ),
+      ApplyRotation(other.ApplyRotation), InvertRotation(other.InvertRotation), CopyRotation(other.CopyRotation) {}
+
 void B2DBody::CacheRotation() { rotationFactor_ = InvertRotation ? -kDegreesPerRadian : kDegreesPerRadian; }
 
 void B2DBody::Awake() { CacheRotation(); }
@@ -108,6 +115,10 @@ void B2DBody::OnDestroy() {
 }
 
 // ---- Shapes ----
+
+B2DShape::B2DShape(const B2DShape& other)
+    : engine::Component(other), density(other.density), restitution(other.restitution), friction(other.friction),
+      sensor(other.sensor), catogoryBits(other.catogoryBits), maskBits(other.maskBits), groupIndex(other.groupIndex) {}
 
 B2DBody* B2DShape::Body() {
     if (!body_) body_ = GetComponent<B2DBody>();

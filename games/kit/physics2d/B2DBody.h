@@ -21,6 +21,11 @@ namespace GamesKit {
 
 class GAMES_KIT_API B2DBody : public engine::Component {
 public:
+    B2DBody() = default;
+    // A copy (an object made from a template or another object) takes the authored fields only and
+    // makes its own native body when it starts.
+    B2DBody(const B2DBody& other);
+
     // Authored.
     B2BodyType type = B2_STATIC_BODY;
     engine::Vector2 LinearVelocity{0.0f};
@@ -62,6 +67,10 @@ private:
 
 class GAMES_KIT_API B2DShape : public engine::Component {
 public:
+    B2DShape() = default;
+    // A copy takes the authored fields only and makes its own fixture when it starts.
+    B2DShape(const B2DShape& other);
+
     float density = 1.0f;
     float restitution = 0.0f;
     float friction = 0.2f;
@@ -141,6 +150,9 @@ protected:
 
 class GAMES_KIT_API B2DMeshShape : public B2DShape {
 public:
+    B2DMeshShape() = default;
+    B2DMeshShape(const B2DMeshShape& other) : B2DShape(other), Scale(other.Scale), CollisonMesh(other.CollisonMesh) {}
+
     engine::Vector3 Scale{1.0f};
     engine::Ref<engine::Mesh> CollisonMesh;
     // One entry per triangle; null where a degenerate or welded triangle made no fixture.

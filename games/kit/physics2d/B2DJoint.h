@@ -62,6 +62,10 @@ struct GAMES_KIT_API WheelJointDef : B2WheelJointDef {
 
 class GAMES_KIT_API B2DJoint : public engine::Component {
 public:
+    B2DJoint() = default;
+    // A copy takes the authored fields only and makes its own native joint when it starts.
+    B2DJoint(const B2DJoint& o) : engine::Component(o), other(o.other), collideConnected(o.collideConnected) {}
+
     // The second object's body (authored).
     engine::Ref<B2DBody> other;
     // Passed on by the revolute joint only.
@@ -184,6 +188,10 @@ protected:
 // pulling it toward the pointer with a mouse joint from the own body.
 class GAMES_KIT_API B2DMouseJoint : public B2DJoint {
 public:
+    B2DMouseJoint() = default;
+    B2DMouseJoint(const B2DMouseJoint& o)
+        : B2DJoint(o), maxForce(o.maxForce), frequencyHz(o.frequencyHz), dampingRatio(o.dampingRatio) {}
+
     float maxForce = 0.0f, frequencyHz = 5.0f, dampingRatio = 0.7f;
     MouseJointDef mjd;
 

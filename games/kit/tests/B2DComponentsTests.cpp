@@ -64,6 +64,22 @@ TEST_F(Physics2DComponents, InstanceForgetsADestroyedWorldAndLaterBodyEndsSkipTh
     EXPECT_EQ(CountLogs(engine::LogType::Error, "B2DBody 'orphan': no physics world"), 1);
 }
 
+TEST_F(Physics2DComponents, ACopiedObjectMakesItsOwnBodyAndFixture) {
+    auto world = MakeWorld();
+    auto original = MakeBody("original", 0, 0, B2_DYNAMIC_BODY, 101);
+    auto copy = engine::Object::Instantiate(original->gameObject());
+    Frames(1);
+    auto body = copy->GetComponent<B2DBody>();
+    auto shape = copy->GetComponent<B2DShape>();
+    ASSERT_TRUE(body && shape);
+    EXPECT_NE(body->body, nullptr);
+    EXPECT_NE(body->body, original->body);
+    EXPECT_EQ(Box2DApi::GetUserData(body->body), 101);
+    EXPECT_NE(shape->fixture, original->GetComponent<B2DShape>()->fixture);
+    EXPECT_EQ(Box2DApi::GetBody(shape->fixture), body->body);
+    EXPECT_EQ(Box2DApi::GetBodyCount(world->World()), 2);
+}
+
 TEST_F(Physics2DComponents, BodiesCopyTheirPoseWithTheRotationCopiedOffsetOrInverted) {
     struct Case {
         const char* name;

@@ -9,6 +9,7 @@
 #include "engine/core/AssetImporters.h"
 #include "engine/core/Templates.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
 
 #include "engine/render/Renderer.h"
 #include "engine/testing/EngineFixture.h"
@@ -79,34 +80,44 @@ TEST_F(IceBlock, DragsAndKnocksCrackItAndTheBreakThawsTheCreatureOnce) {
     EXPECT_TRUE(block->GetComponent<engine::Renderer>()->enabled());
 }
 
-TEST_F(IceBlock, TheContentTemplateTakesItsCrackMeshesFromTheBundleAndFallsBackToQuadsWithALog) {
+TEST_F(IceBlock, TheContentFileNamesItsCrackMeshesAndEffectsAndWhatDoesNotLoadIsLoggedAndStoodInFor) {
     RegisterEffectTemplates();
-    std::vector<engine::Ref<engine::Mesh>> made;
     engine::AssetImportContext context;
     context.path = "Blob/BlobIceBlock.prefab";
     context.kind = "template";
     context.loadDependency = [&](std::string_view path, const engine::Type&) -> engine::Ref<engine::Object> {
-        if (path == "Models/Missing.mesh") return nullptr;
+        if (path.find("Missing") != std::string_view::npos) return nullptr;
+        if (path == "Blob/Effects/IceHit.prefab")
+            return engine::TemplateRegistry::Build("Zintra.EffectGroup",
+                                                   {{"particles", {{{"burst", 8}, {"loop", false}}}}}, context);
         auto mesh = engine::MakeRef<engine::Mesh>();
         mesh->SetName(std::string(path));
-        made.push_back(mesh);
         return mesh;
     };
-    const nlohmann::json meshes = {"Models/Ice0.mesh", "Models/Ice1.mesh", "Models/Ice2.mesh", "Models/Ice3.mesh",
-                                   "Models/Ice4.mesh"};
-    auto templ =
-        engine::TemplateRegistry::Build(kEffectTemplateName, {{"effect", "BlobIceBlock"}, {"meshes", meshes}}, context);
+    nlohmann::json meshes = nlohmann::json::array();
+    for (int k = 0; k < 5; ++k) meshes.push_back("Models/BlobIceBlock" + std::to_string(k) + ".mesh");
+    const nlohmann::json content = {{"MaxHp", 12.0},
+                                    {"iceMeshes", meshes},
+                                    {"HitEffectTemplate", "Blob/Effects/IceHit"},
+                                    {"DieEffectTemplate", "Blob/Effects/MissingBreak"},
+                                    {"B2DIceBlob", {{"CollisionMesh", "Models/BlobIceBlockCollision.mesh"}}}};
+    auto templ = engine::TemplateRegistry::Build("Zintra.BlobIceBlock", content, context);
     ASSERT_TRUE(templ);
     auto ice = templ->GetComponent<BlobIceBlock>();
+    EXPECT_EQ(ice->MaxHp, 12.0f);
     ASSERT_EQ(ice->iceMeshes.size(), 5u);
-    EXPECT_EQ(ice->iceMeshes.front()->name(), "Models/Ice0.mesh");
-    EXPECT_EQ(ice->iceMeshes.back()->name(), "Models/Ice4.mesh");
+    EXPECT_EQ(ice->iceMeshes.front()->name(), "Models/BlobIceBlock0.mesh");
+    EXPECT_EQ(ice->iceMeshes.back()->name(), "Models/BlobIceBlock4.mesh");
+    EXPECT_EQ(templ->GetComponent<B2DIceBlob>()->CollisionMesh->name(), "Models/BlobIceBlockCollision.mesh");
+    ASSERT_TRUE(ice->HitEffectTemplate);
+    EXPECT_EQ(ice->HitEffectTemplate->GetComponent<engine::ParticleSystem>()->emission().bursts.size(), 1u);
+    ASSERT_TRUE(ice->DieEffectTemplate) << "a stand-in break";
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "Blob/Effects/MissingBreak.prefab does not load"), 1);
 
-    auto bare = engine::TemplateRegistry::Build(
-        kEffectTemplateName, {{"effect", "BlobIceBlock"}, {"meshes", {"Models/Missing.mesh"}}}, context);
+    auto bare =
+        engine::TemplateRegistry::Build("Zintra.BlobIceBlock", {{"iceMeshes", {"Models/Missing.mesh"}}}, context);
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->GetComponent<BlobIceBlock>()->iceMeshes.size(), static_cast<size_t>(kIceStages));
-    EXPECT_EQ(CountLogs(engine::LogType::Error, "Models/Missing.mesh does not load"), 1);
     EXPECT_FALSE(engine::TemplateRegistry::Build(kEffectTemplateName, {{"effect", "BlobNothing"}}, context));
 }
 
