@@ -22,7 +22,6 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterPhysics();
     // The sound player, the music across scenes and the room ambience.
     Zintra::RegisterAudio();
-    Zintra::RegisterPhysics();
     Zintra::RegisterToyDrag();
     Zintra::RegisterBlobDescription();
     Zintra::RegisterBlobOutgrowth();

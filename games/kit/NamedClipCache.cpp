@@ -1,8 +1,5 @@
-// NamedClipCache bodies: the keys of a name, the cached lookup and the scoped-asset lookup.
+// NamedClipCache bodies: the keys of a name and the cached lookup.
 #include "games/kit/NamedClipCache.h"
-
-#include "framework/core/Resources/ResourceReferenceLoader.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/audio/AudioClip.h"
 
@@ -36,13 +33,6 @@ engine::Ref<engine::AudioClip> NamedClipCache::Find(const ClipNaming& naming, co
     for (const auto& key : naming.KeysFor(name))
         if (auto clip = lookup(key)) return clip;
     return nullptr;
-}
-
-engine::Ref<engine::AudioClip> NamedClipCache::FromScopedAssets(std::string_view key) {
-    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(key));
-    if (!reference) return nullptr;
-    auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference);
-    return request ? request->assetAs<engine::AudioClip>() : nullptr;
 }
 
 } // namespace GamesKit::Zuduze

@@ -22,7 +22,7 @@ class AudioClip;
 
 namespace GamesKit::Zuduze {
 
-struct ClipNaming {
+struct GAMES_KIT_API ClipNaming {
     std::string folder;                  // put before every name ("Audio/")
     std::vector<std::string> extensions; // tried in order
     // The keys a name stands for, in the order they are tried.
@@ -48,9 +48,6 @@ public:
     // One lookup of a name by the keys of a naming, without a cache.
     static engine::Ref<engine::AudioClip> Find(const ClipNaming& naming, const ClipLookup& lookup,
                                                std::string_view name);
-    // The lookup of the loaded games' asset scopes: the clip at a scoped key, loaded at once; null
-    // when no loaded map knows the key or its asset is not a clip.
-    static engine::Ref<engine::AudioClip> FromScopedAssets(std::string_view key);
 
 private:
     ClipNaming m_Naming;

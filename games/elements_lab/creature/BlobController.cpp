@@ -59,22 +59,22 @@ const bool kControllerStaticsReset = engine::ProcessState::Register(
         BlobController::SetDescriptionLookup(nullptr);
     });
 
-engine::Color LerpColour(const engine::Color& a, const engine::Color& b, float t) {
+engine::Color CtrlLerpColour(const engine::Color& a, const engine::Color& b, float t) {
     return engine::Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
 }
 
-float LerpFloat(float a, float b, float t) { return a + (b - a) * t; }
+float CtrlLerp(float a, float b, float t) { return a + (b - a) * t; }
 
-bool IsSurfaceTag(int tag) {
+bool CtrlIsSurface(int tag) {
     return tag == CollisionTag::Ground || tag == CollisionTag::Wall || tag == CollisionTag::Roof;
 }
 
-engine::Vector2 UnitOrZero(engine::Vector2 v) {
+engine::Vector2 CtrlUnitOrZero(engine::Vector2 v) {
     float len = std::sqrt(v.x * v.x + v.y * v.y);
     return len <= 0.00001f ? engine::Vector2(0.0f) : v / len;
 }
 
-void PlaySound(const char* name, float pitch, float volume) { AudioManager::Play(name, pitch, volume); }
+void CtrlPlaySound(const char* name, float pitch, float volume) { AudioManager::Play(name, pitch, volume); }
 
 // An object template by its path in the game's scope; null (logged) when it does not load.
 engine::Ref<engine::GameObject> LoadControllerTemplate(const std::string& path) {
@@ -188,6 +188,10 @@ void BlobController::Start() {
 
 void BlobController::OnDestroy() {
     GamesKit::B2DCollisionManager::RemoveOnCollisionListener(CollisionTag::Blob, this);
+    // A creature that goes while its world stays takes its native bodies with it (with the scene,
+    // the world goes too and takes them all).
+    if (currentB2Blob && GamesKit::B2DWorld::Instance()) currentB2Blob->DestroyBlob();
+    currentB2Blob = nullptr;
     if (blobGasController) blobGasController->Destroy();
 }
 
@@ -410,15 +414,15 @@ void BlobController::RebuildB2DMaterial(const engine::Ref<BlobDescription>& targ
     const BlobDescription& b = *target;
     p = std::clamp(p, 0.0f, 1.0f);
     if (currentB2Blob) {
-        currentB2Blob->Friction = LerpFloat(a.Friction, b.Friction, p);
-        currentB2Blob->Restitution = ClampRestitution(LerpFloat(a.Restitution, b.Restitution, p));
-        currentB2Blob->MaxDensity = LerpFloat(a.MaxDensity, b.MaxDensity, p);
+        currentB2Blob->Friction = CtrlLerp(a.Friction, b.Friction, p);
+        currentB2Blob->Restitution = ClampRestitution(CtrlLerp(a.Restitution, b.Restitution, p));
+        currentB2Blob->MaxDensity = CtrlLerp(a.MaxDensity, b.MaxDensity, p);
         const float m = (1.0f - StatusData->Motion / 100.0f) * 0.7f + 0.3f;
-        currentB2Blob->BlobStrength = std::max(0.1f, LerpFloat(a.BlobStrength, b.BlobStrength, p) * m);
-        currentB2Blob->BlobDamping = std::max(0.1f, LerpFloat(a.BlobDamping, b.BlobDamping, p) * m);
+        currentB2Blob->BlobStrength = std::max(0.1f, CtrlLerp(a.BlobStrength, b.BlobStrength, p) * m);
+        currentB2Blob->BlobDamping = std::max(0.1f, CtrlLerp(a.BlobDamping, b.BlobDamping, p) * m);
     }
-    SmokeColor = LerpColour(a.SmokeColor, b.SmokeColor, p);
-    BlobColor = LerpColour(a.BlobColor, b.BlobColor, p);
+    SmokeColor = CtrlLerpColour(a.SmokeColor, b.SmokeColor, p);
+    BlobColor = CtrlLerpColour(a.BlobColor, b.BlobColor, p);
 }
 
 engine::Ref<engine::Texture> BlobController::TextureOf(const std::string& key) {
@@ -570,7 +574,7 @@ void BlobController::Update() {
             }
             for (size_t i = 0; i < n; ++i) {
                 engine::Vector2 d = bonePoses[i] - centre;
-                pathPoses[i] = d + UnitOrZero(d) * bones[i]->Radius;
+                pathPoses[i] = d + CtrlUnitOrZero(d) * bones[i]->Radius;
             }
             for (auto& o : outgrowths) o->UpdateOnPath(pathPoses);
             if (blobMesh && n > 0) {
@@ -663,7 +667,7 @@ void BlobController::Evolve(const engine::Ref<BlobDescription>& target, const Bl
     RebuildBlob(false);
     RebuildB2DMaterial();
     RebuildShader();
-    PlaySound("elementEvolves", 1.0f, 1.0f);
+    CtrlPlaySound("elementEvolves", 1.0f, 1.0f);
     const bool known = tracker.ElementHasBeenEvolved ? tracker.ElementHasBeenEvolved(target->AtomicNumber) : false;
     OnBlobEvo.Invoke(target);
     StartCoroutine(BounceAnimation());
@@ -674,10 +678,7 @@ void BlobController::Evolve(const engine::Ref<BlobDescription>& target, const Bl
 void BlobController::PlayEvolveEffect(const char* templatePath) {
     if (!evolveEffect) {
         auto tmpl = LoadControllerTemplate(templatePath);
-        if (!tmpl) {
-            engine::Debug::LogWarning(std::string("BlobController: no effect template \"") + templatePath + "\"");
-            return;
-        }
+        if (!tmpl) return;
         evolveEffect = engine::Object::Instantiate(tmpl);
         if (!evolveEffect) return;
         evolveEffect->transform()->SetParent(trans ? trans : transform(), false);
@@ -769,7 +770,7 @@ void BlobController::Resume(engine::Vector3 position, bool boom) {
     RebuildBlob(true);
     StartCoroutine(BounceAnimation());
     if (boom) {
-        PlaySound("elementEvolves", 1.0f, 1.0f);
+        CtrlPlaySound("elementEvolves", 1.0f, 1.0f);
         PlayEvolveEffect("Blob/EvolvingEffect");
     } else {
         StartCoroutine(LateSayName());
@@ -814,31 +815,31 @@ void BlobController::OnCollisionBegin(int32_t, int32_t otherIndex, GamesKit::B2D
         otherIndex != CollisionTag::BlobTrigger) {
         b2Blob->OnStickyHit(data);
         if (speed >= 0.15f && stickySoundCooldown <= 0.0f) {
-            PlaySound("elementSticks", engine::Random::Range(0.8f, 1.1f), speed + 0.1f);
+            CtrlPlaySound("elementSticks", engine::Random::Range(0.8f, 1.1f), speed + 0.1f);
             stickySoundCooldown = engine::Random::Range(1.0f, 1.8f);
         }
     }
 
     const bool dragged = IsDragged();
     if (speed >= 0.01f) {
-        if (SplatController && IsSurfaceTag(otherIndex)) SplatController(data, speed);
+        if (SplatController && CtrlIsSurface(otherIndex)) SplatController(data, speed);
         bounceHits = dragged ? 0 : bounceHits + 1;
     }
 
-    if (!collsionReady || collsionWait || dragged || !IsSurfaceTag(otherIndex)) return;
-    OnBlobNormalCollision.Invoke(speed, UnitOrZero(lastVel), engine::Vector3(point.x, point.y, 0.0f));
+    if (!collsionReady || collsionWait || dragged || !CtrlIsSurface(otherIndex)) return;
+    OnBlobNormalCollision.Invoke(speed, CtrlUnitOrZero(lastVel), engine::Vector3(point.x, point.y, 0.0f));
     if (speed >= 0.05f && b2IceBlob && currentB2Blob == b2IceBlob) b2IceBlob->OnCollsion(data, speed);
     const float volume = std::clamp((speed - 0.1f) * 2.0f, 0.0f, 1.0f);
     const float pitch = 0.8f + 0.4f * volume;
     if (ring && speed > 0.05f) {
-        PlaySound("elementSoftLands", pitch, volume);
+        CtrlPlaySound("elementSoftLands", pitch, volume);
     } else if (b2MeshBlob && currentB2Blob == b2MeshBlob && speed > 0.01f) {
         if (MainDescription->SuperHeavyness != 0.0f && !OnBlobHeavyCollision.Empty()) {
-            OnBlobHeavyCollision.Invoke(speed * MainDescription->SuperHeavyness, UnitOrZero(lastVel),
+            OnBlobHeavyCollision.Invoke(speed * MainDescription->SuperHeavyness, CtrlUnitOrZero(lastVel),
                                         engine::Vector3(point.x, point.y, 0.0f));
-            PlaySound("elementHeavyLands", pitch, volume);
+            CtrlPlaySound("elementHeavyLands", pitch, volume);
         } else {
-            PlaySound("elementHardLands", pitch, volume);
+            CtrlPlaySound("elementHardLands", pitch, volume);
         }
     }
     if (speed > 0.25f && blobFaceController) blobFaceController->Hit();

@@ -46,6 +46,10 @@ void BlobDrag::OnEnable() {
 void BlobDrag::OnDisable() {
     SingleBehaviour<BlobDrag>::OnDisable();
     Unregister();
+    // A creature put away mid-drag lets go of the finger: its body is gone, and the next body is
+    // not dragged by a finger it never felt press.
+    touch = nullptr;
+    Draging = false;
 }
 
 void BlobDrag::Register() {
@@ -59,12 +63,13 @@ void BlobDrag::Unregister() {
 }
 
 engine::Bounds BlobDrag::HitBox() const {
-    engine::Bounds box;
+    engine::Bounds box(transform()->position(), engine::Vector3(0.0f, 0.0f, 0.01f));
     if (mRenderer) {
+        // A renderer with nothing to draw reports empty bounds at the world's origin, not at the
+        // creature: such a box stays on the creature.
         const engine::Bounds drawn = mRenderer->bounds();
-        box = engine::Bounds(drawn.center, engine::Vector3(drawn.size().x, drawn.size().y, 0.01f));
-    } else {
-        box = engine::Bounds(transform()->position(), engine::Vector3(0.0f, 0.0f, 0.01f));
+        if (drawn.size().x > 0.0f)
+            box = engine::Bounds(drawn.center, engine::Vector3(drawn.size().x, drawn.size().y, 0.01f));
     }
     engine::Vector3 size = box.size();
     // A gas shows no mesh: its box grows by the element's radius first.

@@ -2,9 +2,10 @@
 // and the lean towards the last touch on top of the clips' pose.
 #include "games/elements_lab/creature/BlobFaceController.h"
 
-#include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/creature/BlobVoice.h"
 #include "games/elements_lab/kit/AudioManager.h"
+#include "games/elements_lab/kit/DedozaZazad.h"
 
 #include "games/kit/NamedClipCache.h"
 
@@ -18,7 +19,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -33,20 +33,6 @@ using engine::Ref;
 using engine::Vector3;
 
 namespace {
-
-struct FaceHooks {
-    std::function<Ref<engine::Camera>()> mainCamera;
-    BlobFaceController::TouchSubscription subscription;
-};
-
-FaceHooks& Hooks() {
-    static FaceHooks h;
-    return h;
-}
-
-const bool kFaceHooksReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                   "creature: the face's camera and touch event", [] { Hooks() = {}; });
 
 // The unit vector from a joint to a point; zero when they (nearly) meet or there is no joint.
 Vector3 Towards(const Ref<engine::Transform>& joint, const Vector3& point) {
@@ -71,12 +57,6 @@ const char* ToString(BlobFaceState s) {
     return "?";
 }
 
-void BlobFaceController::SetMainCameraHook(std::function<Ref<engine::Camera>()> hook) {
-    Hooks().mainCamera = std::move(hook);
-}
-
-void BlobFaceController::SetTouchSubscriptionHook(TouchSubscription hook) { Hooks().subscription = std::move(hook); }
-
 void BlobFaceController::Awake() {
     trans = transform();
     State = BlobFaceState::None;
@@ -85,9 +65,19 @@ void BlobFaceController::Awake() {
 
 void BlobFaceController::Start() { ReloadVoice(); }
 
-void BlobFaceController::OnDestroy() {
-    if (m_Subscribed && Hooks().subscription) Hooks().subscription(*this, false);
-    m_Subscribed = false;
+void BlobFaceController::OnDestroy() { Unsubscribe(); }
+
+void BlobFaceController::Subscribe() {
+    Unsubscribe();
+    if (auto st = DedozaZazad::Instance()) {
+        st->OnTouch.Add(this, &BlobFaceController::OnTouch);
+        m_Dispatcher.to = st;
+    }
+}
+
+void BlobFaceController::Unsubscribe() {
+    if (auto st = m_Dispatcher.to.Lock()) st->OnTouch.Remove(this, &BlobFaceController::OnTouch);
+    m_Dispatcher.to = {};
 }
 
 void BlobFaceController::ReloadVoice() { voice = BlobVoice::Instance(); }
@@ -96,13 +86,16 @@ Ref<engine::Transform> BlobFaceController::GetFaceTransform() const {
     return blobFace ? blobFace->transform() : nullptr;
 }
 
+void BlobFaceController::ApplyNewFace(const Ref<engine::GameObject>& faceTemplate, const BlobDescription& description) {
+    ApplyNewFace(faceTemplate, description.FaceOffsetY, description.ShapeType == BlobShapeType::GAS);
+}
+
 void BlobFaceController::ApplyNewFace(const Ref<engine::GameObject>& faceTemplate, float faceOffsetY, bool gasForm) {
     if (blobFace) {
         engine::Object::DestroyImmediate(blobFace);
         blobFace = nullptr;
     }
-    if (m_Subscribed && Hooks().subscription) Hooks().subscription(*this, false);
-    m_Subscribed = false;
+    Unsubscribe();
     frozzen = false;
     StopAllCoroutines();
     blobFaceAnimation = nullptr;
@@ -145,10 +138,7 @@ void BlobFaceController::ApplyNewFace(const Ref<engine::GameObject>& faceTemplat
     if (pupilR) pupilROrgPos = pupilR->localPosition();
 
     pupilLPos = pupilRPos = eyesPos = mouthPos = Vector3(0.0f);
-    if (Hooks().subscription) {
-        Hooks().subscription(*this, true);
-        m_Subscribed = true;
-    }
+    Subscribe();
     StartState(IdleRoutine());
 }
 
@@ -192,6 +182,8 @@ void BlobFaceController::Frezz() {
 
 void BlobFaceController::ForcePlayAnimationAtTime(const std::string& clipName, float time) {
     if (!blobFaceAnimation) return;
+    // The pose holds: no fidget or mood of the running state takes the face back.
+    StopAllCoroutines();
     blobFaceAnimation->Stop();
     if (!blobFaceAnimation->Play(clipName)) return;
     if (auto* s = blobFaceAnimation->GetState(clipName)) {
@@ -262,9 +254,10 @@ engine::Routine BlobFaceController::IdleRoutine() {
             currentIdleAlt = engine::Random::value() < 0.5f ? "idle-rnd-1" : "idle-rnd-2";
             CrossFadeTo(currentIdleAlt, kFade, false);
         } else if (blobFaceAnimation && !blobFaceAnimation->IsPlaying("idle") && !currentIdleAlt.empty()) {
-            // Back to "idle" at the fidget's end; also when the fidget has stopped between two frames.
+            // Back to "idle" at the fidget's end; also when the fidget ended between two frames and
+            // left the face without a clip.
             auto* alt = blobFaceAnimation->GetState(currentIdleAlt);
-            if (!alt || alt->normalizedTime() > 0.99f || !blobFaceAnimation->IsPlaying(currentIdleAlt))
+            if (!alt || alt->normalizedTime() > 0.99f || !blobFaceAnimation->isPlaying())
                 CrossFadeTo("idle", kFade, false);
         }
         co_await engine::WaitForEndOfFrame();
@@ -357,7 +350,8 @@ Vector3 BlobFaceController::PointOnFacePlane(const engine::Ray& ray) {
 
 Vector3 BlobFaceController::GetPos(const GamesKit::Zuduze::STTouch& touch) const {
     Ref<engine::Camera> camera = SpecialCamera;
-    if (!camera && Hooks().mainCamera) camera = Hooks().mainCamera();
+    if (!camera)
+        if (auto st = DedozaZazad::Instance()) camera = st->MainCamera;
     if (!camera) return Vector3(0.0f);
     return PointOnFacePlane(camera->ScreenPointToRay(Vector3(touch.Position.x, touch.Position.y, 0.0f)));
 }
@@ -365,6 +359,8 @@ Vector3 BlobFaceController::GetPos(const GamesKit::Zuduze::STTouch& touch) const
 // ---- each frame
 
 void BlobFaceController::Update() {
+    // A face applied before the scene's touch dispatcher was there listens once it is.
+    if (blobFace && !m_Dispatcher.to.Lock()) Subscribe();
     if (frozzen) return;
     currentAngle += (targetAngle - currentAngle) * kTiltFollow;
     if (!blobFace) return;

@@ -14,8 +14,9 @@
 
 #include "games/elements_lab/Export.h"
 
+#include "games/elements_lab/kit/SingleBehaviour.h"
+
 #include "games/kit/STTouch.h"
-#include "games/kit/SingleBehaviour.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -39,7 +40,9 @@ class Transform;
 
 namespace Zintra {
 
+class BlobDescription;
 class BlobVoice;
+class DedozaZazad;
 
 enum class BlobFaceState : int32_t { None = 0, Idle = 1, Hit = 2, Drag = 3, Name = 4, Evo = 5, Popup = 6 };
 
@@ -51,7 +54,7 @@ public:
     bool EyeLidControl = false;
 };
 
-class GAMES_ELEMENTS_LAB_API BlobFaceController : public GamesKit::Zuduze::SingleBehaviour<BlobFaceController> {
+class GAMES_ELEMENTS_LAB_API BlobFaceController : public SingleBehaviour<BlobFaceController> {
 public:
     static constexpr const char* kPupilLPath =
         "rig:grpSkeleton/rig:jointRoot/rig:jointEyes/rig:jointEyeL/rig:jointEyePupilL";
@@ -109,17 +112,13 @@ public:
 
     // Whether the creature is being dragged; the drag fills it when it starts (empty: never).
     std::function<bool()> isDragged;
-    // The camera of the touch rays when no SpecialCamera is set (the touch dispatcher's main
-    // camera); the dispatcher's floor fills it. Put back by the game's statics reset.
-    static void SetMainCameraHook(std::function<engine::Ref<engine::Camera>()> hook);
-    // Subscribes a face's touch handler to the dispatcher's every-frame touch event and takes it
-    // off again; the dispatcher's floor fills them (empty: the face gets touches only by OnTouch).
-    using TouchSubscription = std::function<void(BlobFaceController&, bool subscribe)>;
-    static void SetTouchSubscriptionHook(TouchSubscription hook);
 
     const engine::Ref<engine::Animation>& BlobFaceAnimation() const { return blobFaceAnimation; }
 
-    // Replaces the face with a copy of the template, placed FaceOffsetY above the creature's centre.
+    // Replaces the face with a copy of the template, placed the description's FaceOffsetY above the
+    // creature's centre (a GAS element's face takes BlobGasFaceMaterial). Subscribes OnTouch to the
+    // lab's touch dispatcher, now or once one is there.
+    void ApplyNewFace(const engine::Ref<engine::GameObject>& faceTemplate, const BlobDescription& description);
     void ApplyNewFace(const engine::Ref<engine::GameObject>& faceTemplate, float faceOffsetY, bool gasForm);
     // Says the name (through the voice, or on `source` with the voice's pitch) and plays Name for
     // the name clip's length.
@@ -128,6 +127,7 @@ public:
     void Popup(bool sayName);
     void Frezz();
     void ReloadVoice();
+    // Holds the face in the clip's pose at `time` (the state's routine stops) until the next state.
     void ForcePlayAnimationAtTime(const std::string& clipName, float time);
     void SetAngle(float angle) { targetAngle = angle; }
     engine::Ref<engine::Transform> GetFaceTransform() const;
@@ -148,6 +148,8 @@ public:
 
 private:
     void StartState(engine::Routine routine);
+    void Subscribe();
+    void Unsubscribe();
     float ClipLength(const std::string& clipName) const;
     void CrossFadeTo(const std::string& clipName, float fade, bool rewind);
     void LookAt(float dt);
@@ -158,7 +160,14 @@ private:
     engine::Routine PopupRoutine(bool sayName);
     engine::Routine NameRoutine(float d);
 
-    bool m_Subscribed = false;
+    // The dispatcher OnTouch is subscribed to; a copy of the face is subscribed nowhere.
+    struct Subscription {
+        engine::WeakRef<DedozaZazad> to;
+        Subscription() = default;
+        Subscription(const Subscription&) {}
+        Subscription& operator=(const Subscription&) { return *this; }
+    };
+    Subscription m_Dispatcher;
 };
 
 } // namespace Zintra

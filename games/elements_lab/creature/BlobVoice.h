@@ -11,7 +11,7 @@
 
 #include "games/elements_lab/Export.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/elements_lab/kit/SingleBehaviour.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -26,7 +26,7 @@ class AudioSource;
 
 namespace Zintra {
 
-class GAMES_ELEMENTS_LAB_API BlobVoice : public GamesKit::Zuduze::SingleBehaviour<BlobVoice> {
+class GAMES_ELEMENTS_LAB_API BlobVoice : public SingleBehaviour<BlobVoice> {
 public:
     static constexpr const char* kNamesFolder = "voices/symbolNames/";
     static constexpr float kVolume = 0.5f;

@@ -1,8 +1,9 @@
-// The face and voice types' registration.
+// The face and voice types' and templates' registration.
 #include "games/elements_lab/creature/RegisterFace.h"
 
 #include "games/elements_lab/creature/BlobFaceController.h"
 #include "games/elements_lab/creature/BlobVoice.h"
+#include "games/elements_lab/creature/FaceTemplates.h"
 
 #include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"
@@ -13,6 +14,7 @@ void RegisterFace() {
     engine::TypeRegistry::Register<BlobFaceController>();
     engine::TypeRegistry::Register<BlobFaceMetaData>();
     engine::TypeRegistry::Register<BlobVoice>();
+    RegisterFaceTemplates();
 }
 
 } // namespace Zintra

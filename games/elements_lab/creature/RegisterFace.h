@@ -1,4 +1,5 @@
-// Registers the creature's face, its face templates' marker and its voice by name.
+// Registers the creature's face, its face templates' marker and its voice by name, and the face
+// and voice template builders.
 #pragma once
 
 #include "games/elements_lab/Export.h"

@@ -3,6 +3,7 @@
 #include "games/elements_lab/kit/AudioManager.h"
 
 #include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/kit/ScopedAssets.h"
 
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
 
@@ -33,8 +34,11 @@ AudioStatics& Audio() {
 
 const bool kAudioManagerReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects, "audio: the sound player", [] {
+        // Kept across scene loads, so only the game's leaving takes it down.
+        auto object = Audio().object;
         Audio().instance = nullptr;
         Audio().object = nullptr;
+        if (object) engine::Object::DestroyImmediate(object);
     });
 const bool kClipLookupReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
@@ -71,7 +75,7 @@ void AudioManager::SetClipLookup(GamesKit::Zuduze::ClipLookup lookup) { Audio().
 
 const GamesKit::Zuduze::ClipLookup& AudioManager::ClipLookup() {
     static const GamesKit::Zuduze::ClipLookup scoped = [](std::string_view key) {
-        return GamesKit::Zuduze::NamedClipCache::FromScopedAssets(key);
+        return ScopedAssets::Load<engine::AudioClip>(std::string(key));
     };
     return Audio().lookup ? Audio().lookup : scoped;
 }

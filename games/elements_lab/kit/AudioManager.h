@@ -10,7 +10,8 @@
 //
 // The first use of instance() makes the manager on an object "AudioManager" kept across scene
 // loads. A second manager logs an error and gets no players. Destroying the manager destroys its
-// object, and the next use starts afresh with an empty cache.
+// object, and the next use starts afresh with an empty cache. The game's statics reset (on
+// leaving the game) destroys it and its object.
 #pragma once
 
 #include "games/elements_lab/Export.h"
@@ -61,12 +62,15 @@ public:
     static engine::Ref<engine::GameObject> audioManagerObject();
     // The game's sound names as asset keys.
     static const GamesKit::Zuduze::ClipNaming& Naming();
-    // Where the keys are looked up: the game's scoped asset map unless a tool or test puts
-    // another in (an empty lookup puts the asset map back). Put back by the game's statics reset.
+    // Where the keys are looked up: the game's scoped assets (ScopedAssets.h: safe keys only)
+    // unless a tool or test puts another in (an empty lookup puts the asset map back). Put back by the game's statics
+    // reset.
     static void SetClipLookup(GamesKit::Zuduze::ClipLookup lookup);
     static const GamesKit::Zuduze::ClipLookup& ClipLookup();
 
     static void Play(const std::string& clipName, bool music);
+    // A pitch alone would pass as the music flag: give a volume too.
+    static void Play(const std::string& clipName, float) = delete;
     static engine::Ref<engine::AudioSource> Play(const std::string& clipName, float pitch, float volume);
     static void PlayWithDelay(const std::string& clipName, float delay);
     static void Play3D(const std::string& clipName, const engine::Ref<engine::Transform>& attachToThis);

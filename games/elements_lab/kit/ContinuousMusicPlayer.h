@@ -9,7 +9,7 @@
 
 #include "games/elements_lab/Export.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/elements_lab/kit/SingleBehaviour.h"
 
 #include "engine/core/Ref.h"
 
@@ -22,7 +22,7 @@ class AudioSource;
 
 namespace Zintra {
 
-class GAMES_ELEMENTS_LAB_API ContinuousMusicPlayer : public GamesKit::Zuduze::SingleBehaviour<ContinuousMusicPlayer> {
+class GAMES_ELEMENTS_LAB_API ContinuousMusicPlayer : public SingleBehaviour<ContinuousMusicPlayer> {
 public:
     static constexpr float kRepeat = 0.5f; // seconds heard again after a scene change
     static constexpr float kFadeInRate = 0.5f;

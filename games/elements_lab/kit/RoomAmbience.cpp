@@ -25,8 +25,14 @@ Ref<RoomAmbience>& Current() {
     return current;
 }
 
-const bool kAmbienceReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects,
-                                                           "audio: the room ambience", [] { Current() = nullptr; });
+const bool kAmbienceReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects, "audio: the room ambience", [] {
+        // Kept across scene loads, so only the game's leaving takes it down.
+        auto current = Current();
+        Current() = nullptr;
+        if (current)
+            if (auto go = current->gameObject()) engine::Object::DestroyImmediate(go);
+    });
 
 // One step of a fade out; a source that reaches silence stops.
 void FadeDown(engine::AudioSource& source, float step) {

@@ -4,7 +4,7 @@
 // the wanted loop starts silent and fades in at fadeSpeed volume units a second up to maxVolume,
 // the lab loop at a random point of its clip and the tool loop 2 s in, while the other fades out
 // at the same rate and stops. The newest ambience wins: making one destroys the object of the one
-// before.
+// before. The game's statics reset (on leaving the game) destroys it and its object.
 #pragma once
 
 #include "games/elements_lab/Export.h"

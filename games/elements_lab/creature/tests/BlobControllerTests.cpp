@@ -1,40 +1,27 @@
 // The creature's controller on real bodies in a real physics world: rules that blend and evolve
-// (and lock), bounciness that wears off, the idle hop, the element and status kept across a scene
-// reload, and the faults it mends (a mixing burst with no loaded target, missing elements,
-// forms that do not freeze, contacts at the origin).
+// (and lock), bounciness that wears off, the idle hop, landings and their events, freezing and
+// thawing, hiding and showing, the element and status kept across a scene reload, and the faults
+// it mends (a mixing burst with no loaded target, missing elements, forms that do not freeze,
+// contacts at the origin).
+#include "games/elements_lab/creature/tests/CreatureFixture.h"
+
 #include "games/elements_lab/base/CollisionTag.h"
-#include "games/elements_lab/base/Statics.h"
 #include "games/elements_lab/creature/AB2DBlob.h"
-#include "games/elements_lab/creature/B2DBlob.h"
-#include "games/elements_lab/creature/B2DGasBlob.h"
-#include "games/elements_lab/creature/B2DMeshBlob.h"
-#include "games/elements_lab/creature/BlobController.h"
-#include "games/elements_lab/creature/BlobDescription.h"
-#include "games/elements_lab/creature/BlobDrag.h"
+#include "games/elements_lab/creature/B2DIceBlob.h"
 #include "games/elements_lab/kit/LabCamera.h"
 
-#include "games/kit/physics2d/B2DWorld.h"
-
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/io/ProcessState.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/testing/EngineFixture.h"
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Zintra {
 namespace {
 
 using engine::Vector2;
+using engine::Vector3;
 
 // The elements of these tests, as content files would give them.
 const std::map<std::string, std::string> kCtrlElements = {
@@ -46,6 +33,7 @@ const std::map<std::string, std::string> kCtrlElements = {
               "evos":[{"TargetDescription":"Lk","Condition":"MOTION","Percent":1.0}]})"},
     {"Bo", R"({"$type":"Zintra.BlobDescription","name":"Bo","Restitution":1.0})"},
     {"Fe", R"({"$type":"Zintra.BlobDescription","name":"Fe","ShapeType":"MESH","Restitution":1.0})"},
+    {"Pb", R"({"$type":"Zintra.BlobDescription","name":"Pb","ShapeType":"MESH","SuperHeavyness":2.0})"},
     {"Ne", R"({"$type":"Zintra.BlobDescription","name":"Ne","ShapeType":"GAS","Restitution":1.0})"},
     {"Mx", R"({"$type":"Zintra.BlobDescription","name":"Mx",
               "evos":[{"TargetDescription":"Lk","Condition":"HEAT"},{"TargetDescription":"Bx","Condition":"MIXING"}]})"},
@@ -55,65 +43,26 @@ const std::map<std::string, std::string> kCtrlElements = {
               "evos":[{"TargetDescription":"Bx","Condition":"COLD"}]})"},
 };
 
-// A unit square, the rigid element's shape.
-engine::Ref<engine::Mesh> CtrlSquare() {
-    auto mesh = engine::Ref<engine::Mesh>(std::make_shared<engine::Mesh>());
-    mesh->SetVertices({{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}});
-    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
-    return mesh;
-}
-
-class Controller : public engine::testing::EngineFixture {
+class CreatureController : public testing::CreatureFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
-        BlobController::SetDescriptionLookup([this](const std::string& symbol) { return Element(symbol); });
-        world = engine::GameObject::Create("World");
-        world->AddComponent<GamesKit::B2DWorld>()->CollisionManager = true;
+    CreatureController() : CreatureFixture(kCtrlElements) {}
+
+    // A contact of the creature's current body with the ground at `point`, the body having moved
+    // by `step` over its last physics step.
+    static void Land(BlobController& bc, Vector2 step, Vector2 point = Vector2(0.5f, -1.0f)) {
+        GamesKit::B2DCollisionData ground;
+        ground.WorldManifold.pointA = {point.x, point.y};
+        bc.CurrentBody()->LastFrameVelocity = step;
+        bc.OnCollisionBegin(CollisionTag::Blob, CollisionTag::Ground, ground);
     }
 
-    engine::Ref<BlobDescription> Element(const std::string& symbol) {
-        auto known = loaded.find(symbol);
-        if (known != loaded.end()) return known->second;
-        auto text = kCtrlElements.find(symbol);
-        if (text == kCtrlElements.end()) return nullptr;
-        std::string error;
-        auto d = BlobDescription::FromJsonText(text->second, error);
-        EXPECT_TRUE(d) << symbol << ": " << error;
-        if (d && d->ShapeType == BlobShapeType::MESH) d->SetShapeMesh(CtrlSquare());
-        loaded[symbol] = d;
-        return d;
-    }
-
-    // The creature object as the lab puts it together, with the authored element; started.
-    engine::Ref<BlobController> MakeCreature(const std::string& symbol, bool inheritState = true) {
-        auto go = engine::GameObject::Create("Creature");
-        go->SetActive(false);
-        go->AddComponent<engine::MeshFilter>();
-        go->AddComponent<engine::MeshRenderer>();
-        go->AddComponent<B2DBlob>();
-        go->AddComponent<B2DMeshBlob>();
-        go->AddComponent<B2DGasBlob>();
-        go->AddComponent<BlobDrag>();
-        auto bc = go->AddComponent<BlobController>();
-        bc->MainDescription = Element(symbol);
-        bc->InheritState = inheritState;
-        go->SetActive(true);
+    void Done(const engine::Ref<BlobController>& bc) {
+        engine::Object::Destroy(bc->gameObject());
         Frames(1);
-        return bc;
     }
-
-    void MakeLabCamera() {
-        auto cam = engine::GameObject::Create("LabCamera");
-        cam->AddComponent<LabCamera>();
-    }
-
-    engine::Ref<engine::GameObject> world;
-    std::map<std::string, engine::Ref<BlobDescription>> loaded;
 };
 
-TEST_F(Controller, TheLeadingRuleBlendsUntil0985ThenTheCreatureEvolves) {
+TEST_F(CreatureController, TheLeadingRuleBlendsUntil0985ThenTheCreatureEvolves) {
     struct Case {
         const char* what;
         float progressAfterDecay; // heat / 100 once the frame's decay is taken
@@ -127,8 +76,7 @@ TEST_F(Controller, TheLeadingRuleBlendsUntil0985ThenTheCreatureEvolves) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::ProcessState::ResetScope(kStaticsScope);
-        BlobController::SetDescriptionLookup([this](const std::string& s) { return Element(s); });
+        FreshVisit();
         auto bc = MakeCreature("Lk");
         int evolutions = 0;
         bc->OnBlobEvo.Add([&](const engine::Ref<BlobDescription>&) { ++evolutions; });
@@ -142,20 +90,18 @@ TEST_F(Controller, TheLeadingRuleBlendsUntil0985ThenTheCreatureEvolves) {
         } else {
             EXPECT_FLOAT_EQ(bc->StatusData->Hotness, 0.0f); // the status starts afresh
         }
-        engine::Object::Destroy(bc->gameObject());
-        Frames(1);
+        Done(bc);
     }
 }
 
-TEST_F(Controller, ARuleWithoutChainLocksEvolutionAndAChainRuleLoadsTheNextRules) {
+TEST_F(CreatureController, ARuleWithoutChainLocksEvolutionAndAChainRuleLoadsTheNextRules) {
     struct Case {
         const char* element;
         bool locked;
     };
     for (const Case& c : {Case{"Lk", true}, Case{"Ch", false}}) {
         SCOPED_TRACE(c.element);
-        engine::ProcessState::ResetScope(kStaticsScope);
-        BlobController::SetDescriptionLookup([this](const std::string& s) { return Element(s); });
+        FreshVisit();
         auto bc = MakeCreature(c.element);
         bc->StatusData->Hotness = 100.0f;
         Frames(1);
@@ -166,12 +112,11 @@ TEST_F(Controller, ARuleWithoutChainLocksEvolutionAndAChainRuleLoadsTheNextRules
         bc->StatusData->Motion = 100.0f;
         Frames(1);
         EXPECT_EQ(bc->MainDescription->name(), c.locked ? "Bx" : "Lk");
-        engine::Object::Destroy(bc->gameObject());
-        Frames(1);
+        Done(bc);
     }
 }
 
-TEST_F(Controller, BouncinessAboveNineTenthsWearsOffWithCountedBounces) {
+TEST_F(CreatureController, BouncinessAboveNineTenthsWearsOffWithCountedBounces) {
     struct Case {
         const char* element;
         int bounces;
@@ -184,37 +129,29 @@ TEST_F(Controller, BouncinessAboveNineTenthsWearsOffWithCountedBounces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.element) + " after " + std::to_string(c.bounces));
-        engine::ProcessState::ResetScope(kStaticsScope);
-        BlobController::SetDescriptionLookup([this](const std::string& s) { return Element(s); });
+        FreshVisit();
         auto bc = MakeCreature(c.element);
         ASSERT_TRUE(bc->CurrentBody());
-        GamesKit::B2DCollisionData ground;
-        ground.WorldManifold.pointA = {0.5f, -1.0f};
-        for (int i = 0; i < c.bounces; ++i) {
-            bc->CurrentBody()->LastFrameVelocity = Vector2(0.0f, 0.5f);
-            bc->OnCollisionBegin(CollisionTag::Blob, CollisionTag::Ground, ground);
-        }
+        for (int i = 0; i < c.bounces; ++i) Land(*bc, Vector2(0.0f, 0.5f));
         EXPECT_EQ(bc->BounceHits(), c.bounces);
         EXPECT_NEAR(bc->ClampRestitution(1.0f), c.restitution, 1e-5f);
         Frames(1); // the settled frame hands it to the body
         EXPECT_NEAR(bc->CurrentBody()->Restitution, c.restitution, 1e-5f);
-        engine::Object::Destroy(bc->gameObject());
-        Frames(1);
+        Done(bc);
     }
 }
 
-TEST_F(Controller, LeftAloneForTenSecondsTheCreatureHopsThenEveryFiveButNeverFrozenOrAsAGas) {
+TEST_F(CreatureController, LeftAloneForTenSecondsTheCreatureHopsThenEveryFiveButNeverFrozenOrAsAGas) {
     struct Case {
         const char* element;
         bool frozen;
         float hop; // 0: no hop
     };
     const Case cases[] = {{"Bo", false, 15.0f}, {"Fe", false, 5.0f}, {"Ne", false, 0.0f}, {"Bo", true, 0.0f}};
-    MakeLabCamera();
+    engine::GameObject::Create("LabCamera")->AddComponent<LabCamera>();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.element) + (c.frozen ? " frozen" : ""));
-        engine::ProcessState::ResetScope(kStaticsScope);
-        BlobController::SetDescriptionLookup([this](const std::string& s) { return Element(s); });
+        FreshVisit();
         auto bc = MakeCreature(c.element, false);
         bc->StatusData->Frozzen = c.frozen;
         int hops = 0;
@@ -235,12 +172,11 @@ TEST_F(Controller, LeftAloneForTenSecondsTheCreatureHopsThenEveryFiveButNeverFro
             EXPECT_NEAR(firstHopAt, 10.0f, 0.05f);
             EXPECT_NEAR(secondHopAt - firstHopAt, 5.0f, 0.05f);
         }
-        engine::Object::Destroy(bc->gameObject());
-        Frames(1);
+        Done(bc);
     }
 }
 
-TEST_F(Controller, TheElementAndStatusAreKeptAcrossASceneReloadUntilTheGameIsLeft) {
+TEST_F(CreatureController, TheElementAndStatusAreKeptAcrossASceneReloadUntilTheGameIsLeft) {
     bool inherit = true;
     engine::Ref<BlobController> made;
     engine::SceneManager::RegisterScene("Assets/Tests/CtrlLab.scene", [&](engine::Scene) {
@@ -279,17 +215,16 @@ TEST_F(Controller, TheElementAndStatusAreKeptAcrossASceneReloadUntilTheGameIsLef
     EXPECT_FLOAT_EQ(made->StatusData->Motion, 0.0f);
 
     // Leaving the game clears both; the next visit starts from the authored element.
-    ResetStatics();
+    FreshVisit();
     EXPECT_FALSE(BlobController::savedMainDescription());
     EXPECT_FALSE(BlobController::savedStatusData());
-    BlobController::SetDescriptionLookup([this](const std::string& s) { return Element(s); });
     inherit = true;
     engine::SceneManager::LoadScene("Tests/CtrlLab");
     Frames(1);
     EXPECT_EQ(made->MainDescription->name(), "Lk");
 }
 
-TEST_F(Controller, FaultsAreMendedInsteadOfPassedOn) {
+TEST_F(CreatureController, FaultsAreMendedInsteadOfPassedOn) {
     struct Case {
         const char* what;
         const char* element;
@@ -324,17 +259,14 @@ TEST_F(Controller, FaultsAreMendedInsteadOfPassedOn) {
          "Co", false, false},
         {"a contact at the origin causes nothing", "Bo",
          [](BlobController& bc) {
-             GamesKit::B2DCollisionData atOrigin;
-             bc.CurrentBody()->LastFrameVelocity = Vector2(0.0f, 1.0f);
-             bc.OnCollisionBegin(CollisionTag::Blob, CollisionTag::Ground, atOrigin);
+             Land(bc, Vector2(0.0f, 1.0f), Vector2(0.0f, 0.0f));
              return bc.BounceHits() == 0;
          },
          true, "Bo", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::ProcessState::ResetScope(kStaticsScope);
-        BlobController::SetDescriptionLookup([this](const std::string& s) { return Element(s); });
+        FreshVisit();
         auto bc = MakeCreature(c.element);
         ASSERT_TRUE(bc->CurrentBody());
         EXPECT_EQ(c.act(*bc), c.answer);
@@ -342,9 +274,99 @@ TEST_F(Controller, FaultsAreMendedInsteadOfPassedOn) {
         EXPECT_EQ(bc->StatusData->Exploded, c.exploded);
         EXPECT_EQ(bc->StatusData->Frozzen, c.frozen);
         EXPECT_TRUE(bc->CurrentBody()); // a body is still built
-        engine::Object::Destroy(bc->gameObject());
-        Frames(1);
+        Done(bc);
     }
+}
+
+TEST_F(CreatureController, LandingsRaiseTheirEventsOncePerStepAndNotWhileDragged) {
+    struct Case {
+        const char* what;
+        const char* element;
+        bool dragged;
+        int normal, heavy; // events from two contacts in one step
+        float strength;    // of the heavy event
+    };
+    const Case cases[] = {
+        {"a ring lands softly", "Bo", false, 1, 0, 0.0f},
+        {"a heavy rigid element shakes the lab", "Pb", false, 1, 1, 0.6f}, // speed 0.3 x weight 2
+        {"a dragged creature does not land", "Pb", true, 0, 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshVisit();
+        auto bc = MakeCreature(c.element);
+        int normal = 0, heavy = 0;
+        float strength = 0.0f;
+        Vector2 normalSeen(0.0f);
+        Vector3 where(0.0f);
+        bc->OnBlobNormalCollision.Add([&](float, Vector2 n, Vector3 p) {
+            ++normal;
+            normalSeen = n;
+            where = p;
+        });
+        bc->OnBlobHeavyCollision.Add([&](float s, Vector2, Vector3) {
+            ++heavy;
+            strength = s;
+        });
+        bc->GetBlobDrag()->Draging = c.dragged;
+        Frames(1); // a physics step makes the controller ready
+        bc->GetBlobDrag()->Draging = c.dragged;
+        Land(*bc, Vector2(0.0f, 0.3f), Vector2(0.25f, -1.0f));
+        Land(*bc, Vector2(0.0f, 0.3f), Vector2(0.25f, -1.0f));
+        EXPECT_EQ(normal, c.normal);
+        EXPECT_EQ(heavy, c.heavy);
+        if (c.normal) {
+            EXPECT_NEAR(normalSeen.y, 1.0f, 1e-5f); // the unit direction of the last step
+            EXPECT_FLOAT_EQ(where.x, 0.25f);
+        }
+        if (c.heavy) {
+            EXPECT_NEAR(strength, c.strength, 1e-5f);
+        }
+        Done(bc);
+    }
+}
+
+TEST_F(CreatureController, AFrozenCreatureSitsInTheIceBodyAndThawsAtColdness70) {
+    auto iceObject = engine::GameObject::Create("IceBlock");
+    auto ice = iceObject->AddComponent<B2DIceBlob>();
+    ice->CollisionMesh = Square();
+    int taken = 0;
+    BlobController::TakeIceBlock = [&] {
+        ++taken;
+        return ice;
+    };
+    auto bc = MakeCreature("Bo");
+    bc->StatusData->Coldness = 90.0f;
+    ASSERT_TRUE(bc->Frezz());
+    EXPECT_EQ(taken, 1);
+    EXPECT_TRUE(bc->Frozen());
+    EXPECT_EQ(bc->CurrentBody(), engine::Ref<AB2DBlob>(ice));
+    EXPECT_FALSE(bc->RingBody()->enabled());
+    Frames(3);
+    EXPECT_FLOAT_EQ(bc->StatusData->Coldness, BlobStatusData::FrezzLimit); // held while frozen
+    EXPECT_GT(bc->ShadowWidth, 0.0f);
+
+    bc->Unfrezz();
+    EXPECT_FALSE(bc->Frozen());
+    EXPECT_FLOAT_EQ(bc->StatusData->Coldness, 70.0f);
+    EXPECT_EQ(bc->CurrentBody(), engine::Ref<AB2DBlob>(bc->RingBody()));
+    EXPECT_FALSE(ice->enabled());
+}
+
+TEST_F(CreatureController, ASuspendedCreatureHasNoBodyAndResumesWhereItIsShown) {
+    auto bc = MakeCreature("Bo");
+    bc->Supend();
+    EXPECT_FALSE(BlobController::Instance());
+    EXPECT_FALSE(bc->CurrentBody());
+    bc->Resume(Vector3(3.0f, 2.0f, 0.0f), false);
+    EXPECT_EQ(BlobController::Instance(), bc);
+    ASSERT_TRUE(bc->CurrentBody());
+    EXPECT_TRUE(bc->CurrentBody()->BuildMode); // built once to be built again
+    Frames(2);
+    ASSERT_TRUE(bc->CurrentBody());
+    EXPECT_FALSE(bc->CurrentBody()->BuildMode);
+    EXPECT_NEAR(bc->CurrentBody()->Center.x, 3.0f, 0.1f);
+    EXPECT_NEAR(bc->CurrentBody()->Center.y, 2.0f, 0.2f);
 }
 
 } // namespace

@@ -2,15 +2,23 @@
 // camera: a press beside the rim is claimed (the box is 1.5 larger than the drawn mesh), a press
 // further out is not, a second finger is left alone, the finger leads the ring body, and the
 // release lets it fly.
+#include "games/elements_lab/creature/tests/CreatureFixture.h"
+
+#include "games/elements_lab/creature/AB2DBlob.h"
 #include "games/elements_lab/creature/B2DBlob.h"
+#include "games/elements_lab/creature/B2DGasBlob.h"
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/creature/BlobDrag.h"
+#include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/STTouch.h"
 
 #include "games/kit/physics2d/B2DWorld.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -21,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -61,13 +70,17 @@ private:
     std::set<const void*> pressReported, liftReported;
 };
 
-class Drag : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
-        engine::GameObject::Create("World")->AddComponent<GamesKit::B2DWorld>()->Gravity = Vector2(0.0f);
+const std::map<std::string, std::string> kDragElements = {
+    {"Dr", R"({"$type":"Zintra.BlobDescription","name":"Dr"})"},
+    {"Gs", R"({"$type":"Zintra.BlobDescription","name":"Gs","ShapeType":"GAS","Width":1.0,"Height":1.0})"},
+};
 
+class CreatureDrag : public testing::CreatureFixture {
+protected:
+    CreatureDrag() : CreatureFixture(kDragElements) { gravity = Vector2(0.0f); }
+
+    void SetUp() override {
+        CreatureFixture::SetUp();
         auto camObject = engine::GameObject::Create("Camera");
         camObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
         camera = camObject->AddComponent<engine::Camera>();
@@ -78,19 +91,11 @@ protected:
         fingers = proxy.get();
         dispatcher->SetProxy(std::move(proxy));
 
-        auto go = engine::GameObject::Create("Creature");
-        go->SetActive(false);
-        go->AddComponent<engine::MeshFilter>();
-        renderer = go->AddComponent<engine::MeshRenderer>();
-        ring = go->AddComponent<B2DBlob>();
-        drag = go->AddComponent<BlobDrag>();
-        controller = go->AddComponent<BlobController>();
-        std::string error;
-        controller->MainDescription =
-            BlobDescription::FromJsonText(R"({"$type":"Zintra.BlobDescription","name":"Dr"})", error);
-        ASSERT_TRUE(controller->MainDescription) << error;
-        go->SetActive(true);
-        Frames(3); // the dispatcher starts two frames after it is first active
+        controller = MakeCreature("Dr");
+        renderer = controller->GetComponent<engine::MeshRenderer>();
+        ring = controller->RingBody();
+        drag = controller->GetBlobDrag();
+        Frames(2); // the dispatcher starts two frames after it is first active
     }
 
     GamesKit::Zuduze::STTouchRef Press(Vector2 world) {
@@ -115,7 +120,7 @@ protected:
     engine::Ref<BlobController> controller;
 };
 
-TEST_F(Drag, APressBesideTheRimIsClaimedAndOneFurtherOutIsNot) {
+TEST_F(CreatureDrag, APressBesideTheRimIsClaimedAndOneFurtherOutIsNot) {
     struct Case {
         float beside;
         bool claimed;
@@ -135,7 +140,24 @@ TEST_F(Drag, APressBesideTheRimIsClaimedAndOneFurtherOutIsNot) {
     }
 }
 
-TEST_F(Drag, TheFingerLeadsTheBodyASecondFingerIsLeftAloneAndTheReleaseThrows) {
+TEST_F(CreatureDrag, AGasShowsNoMeshSoItsBoxGrowsByItsRadiusFirst) {
+    ASSERT_TRUE(controller->ChangeBlobDescription("Gs", false));
+    controller->Supend();
+    controller->Resume(Vector3(2.0f, 1.0f, 0.0f), false); // away from the world's origin
+    Frames(2);
+    ASSERT_EQ(controller->CurrentBody(), engine::Ref<AB2DBlob>(controller->GasBody()));
+    const engine::Bounds box = drag->HitBox();
+    EXPECT_NEAR(box.center.x, 2.0f, 0.05f) << "the box is on the creature";
+    EXPECT_NEAR(box.center.y, 1.0f, 0.05f);
+    EXPECT_NEAR(box.size().x, 1.0f + 1.5f, 1e-4f); // no width, then the radius, then 1.5
+    EXPECT_NEAR(box.size().y, 1.0f + 1.5f, 1e-4f);
+    auto f = Press(Vector2(box.center.x + 1.2f, box.center.y));
+    Frames(1);
+    EXPECT_TRUE(drag->Draging);
+    EXPECT_TRUE(f->Used);
+}
+
+TEST_F(CreatureDrag, TheFingerLeadsTheBodyASecondFingerIsLeftAloneAndTheReleaseThrows) {
     auto first = Press(Vector2(0.0f, 0.0f));
     Frames(1);
     ASSERT_TRUE(drag->Draging);
@@ -160,6 +182,48 @@ TEST_F(Drag, TheFingerLeadsTheBodyASecondFingerIsLeftAloneAndTheReleaseThrows) {
     const float x = ring->Center.x;
     Frames(5);
     EXPECT_NE(ring->Center.x, x) << "let go, it flies on with the speed it had";
+}
+
+TEST_F(CreatureDrag, ACreaturePutAwayMidDragLetsGoOfTheFinger) {
+    Press(Vector2(0.0f, 0.0f));
+    Frames(1);
+    ASSERT_TRUE(drag->Draging);
+    controller->Supend();
+    EXPECT_FALSE(drag->HeldTouch());
+    controller->Resume(Vector3(1.0f, 0.0f, 0.0f), false);
+    Frames(2);
+    EXPECT_FALSE(drag->Draging);
+    EXPECT_EQ(ring->mouseJoint, nullptr);
+}
+
+TEST_F(CreatureDrag, AThrowSoundsOnlyWhenTheBodyFliesFasterThanTwoTenthsAStep) {
+    engine::AudioEngine::SetManualRender(true);
+    const auto thrown = engine::AudioClip::Create("Audio/elementThrown.wav", 1, 8000, std::vector<float>(8000, 0.1f));
+    AudioManager::SetClipLookup([&](std::string_view key) -> engine::Ref<engine::AudioClip> {
+        return key == "Audio/elementThrown.wav" ? thrown : nullptr;
+    });
+    // The sound player made at the drag's start goes, so that the next one looks sounds up here.
+    engine::Object::DestroyImmediate(AudioManager::audioManagerObject());
+    struct Case {
+        float step; // the body's movement over its last physics step
+        bool sounds;
+    };
+    for (const Case& c : {Case{0.1f, false}, Case{0.3f, true}}) {
+        SCOPED_TRACE(c.step);
+        auto f = Press(Vector2(0.0f, 0.0f));
+        Frames(1);
+        ASSERT_EQ(drag->HeldTouch(), f);
+        // The release as the dispatcher hands it over, right after a step of that speed.
+        f->State = STTouchState::Release;
+        ring->Velocity = Vector2(c.step, 0.0f);
+        drag->OnTouch({f});
+        EXPECT_FALSE(drag->HeldTouch());
+        bool heard = false;
+        for (const auto& source : AudioManager::instance()->sources)
+            heard = heard || (source->isPlaying() && source->clip() == thrown);
+        EXPECT_EQ(heard, c.sounds);
+        Frames(2);
+    }
 }
 
 } // namespace

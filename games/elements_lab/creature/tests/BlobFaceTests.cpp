@@ -4,7 +4,9 @@
 // and the lean of pupils, eyes, mouth and eyelids towards the last touch.
 #include "games/elements_lab/creature/BlobFaceController.h"
 
+#include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/creature/BlobVoice.h"
+#include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/tests/SoundFixture.h"
 
 #include "engine/anim/Animation.h"
@@ -14,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,7 @@ protected:
             add(eyesJ + "/rig:jointEyeR", "rig:jointEyePupilR", Vector3(0, 0, -0.05f));
             add(eyesJ + "/rig:jointEyeL", "rig:jointEyeLidTopL", Vector3(0, 0.05f, 0));
             add(eyesJ + "/rig:jointEyeR", "rig:jointEyeLidTopR", Vector3(0, 0.05f, 0));
+            root->transform()->Find(rootJ + "/rig:jointMouth")->gameObject()->AddComponent<engine::MeshRenderer>();
         }
         if (o.clips) {
             auto anim = root->AddComponent<engine::Animation>();
@@ -252,6 +257,26 @@ TEST_F(CreatureFace, StatesPlayTheirClipsAndReturnToIdle) {
     EXPECT_TRUE(Anim().IsPlaying("popup"));
     Seconds(0.55f);
     EXPECT_EQ(face->State, BlobFaceState::Idle);
+
+    // Left alone, the face fidgets within 10 s and goes back to "idle" when the fidget ends.
+    bool fidgeted = false, backToIdle = false;
+    for (int frame = 0; frame < 12 * 60 && !backToIdle; ++frame) {
+        Frames(1);
+        if (!fidgeted && (Anim().IsPlaying("idle-rnd-1") || Anim().IsPlaying("idle-rnd-2"))) {
+            fidgeted = true;
+            EXPECT_FALSE(face->currentIdleAlt.empty());
+            EXPECT_LE(frame, 10 * 60 + 1);
+        }
+        backToIdle = fidgeted && Playing() == "idle";
+    }
+    EXPECT_TRUE(backToIdle);
+
+    // A pose held for the photo: the clip stands at its time.
+    face->ForcePlayAnimationAtTime("popup", 0.35f);
+    Frames(10);
+    EXPECT_TRUE(Anim().IsPlaying("popup"));
+    EXPECT_FLOAT_EQ(Anim()["popup"]->time(), 0.35f);
+    EXPECT_FALSE(Anim().IsPlaying("idle"));
 }
 
 TEST_F(CreatureFace, TheNameLastsAsLongAsItsClipOrAsSpeakWithoutOne) {
@@ -321,8 +346,11 @@ TEST_F(CreatureFace, PupilsEyesAndEyelidsLeanTowardsTheLastTouch) {
         auto lidJoint = face->GetFaceTransform()->Find(BlobFaceController::kEyeLidLPath);
         ASSERT_TRUE(lidJoint);
         const float lid = lidJoint->localEulerAngles().x;
-        if (c.lidsMove) EXPECT_LT(lid > 180.0f ? lid - 360.0f : lid, -10.0f);
-        else EXPECT_NEAR(std::fmod(lid + 360.0f, 360.0f), 0.0f, 1e-3f);
+        if (c.lidsMove) {
+            EXPECT_LT(lid > 180.0f ? lid - 360.0f : lid, -10.0f);
+        } else {
+            EXPECT_NEAR(std::fmod(lid + 360.0f, 360.0f), 0.0f, 1e-3f);
+        }
     }
     // No touch event after the release: the face keeps looking; hits and names look away.
     Seconds(1.0f);
@@ -355,6 +383,32 @@ TEST_F(CreatureFace, TouchRaysMeetTheFacePlane) {
     face->SpecialCamera = nullptr;
     TouchAt(Vector3(2, -1, 0));
     EXPECT_EQ(face->touchPos, Vector3(0)) << "without a camera the touch is at the origin";
+
+    // The lab's dispatcher: its camera makes the rays, its touch event reaches one face at a time,
+    // the face applied before the dispatcher came included.
+    auto host = engine::GameObject::Create("Touch");
+    auto st = AddTouchDispatcher(*host, camera);
+    Frames(1);
+    ASSERT_EQ(st->OnTouch.Count(), 1u);
+    auto touch = std::make_shared<GamesKit::Zuduze::STTouch>();
+    const Vector3 screen = camera->WorldToScreenPoint(Vector3(-1, 2, 0));
+    touch->Position = engine::Vector2(screen.x, screen.y);
+    st->OnTouch.Invoke({touch});
+    EXPECT_NEAR(glm::distance(face->touchPos, Vector3(-1, 2, 0)), 0.0f, 1e-3f);
+    BlobDescription gas;
+    gas.ShapeType = BlobShapeType::GAS;
+    gas.FaceOffsetY = 0.7f;
+    face->BlobGasFaceMaterial = engine::MakeRef<engine::Material>(nullptr);
+    face->ApplyNewFace(MakeTemplate({}), gas);
+    EXPECT_EQ(st->OnTouch.Count(), 1u) << "the subscription moves with the face";
+    EXPECT_FLOAT_EQ(face->GetFaceTransform()->localPosition().y, 0.7f);
+    auto renderers = face->GetFaceTransform()->gameObject()->GetComponentsInChildren<engine::Renderer>(true);
+    ASSERT_EQ(renderers.size(), 1u);
+    EXPECT_EQ(renderers[0]->sharedMaterial(), face->BlobGasFaceMaterial) << "a gas element's face";
+    engine::Object::Destroy(face->gameObject());
+    Frames(1);
+    EXPECT_EQ(st->OnTouch.Count(), 0u);
+    st->OnTouch.Invoke({touch});
 }
 
 } // namespace

@@ -85,7 +85,9 @@ TEST_F(CreatureVoice, TheNameClipComesOnlyFromAPlainSymbol) {
         EXPECT_EQ(voice->GetSymbolPath(), c.path);
         EXPECT_EQ(voice->symbolClip, c.key ? clips[c.key] : nullptr);
         EXPECT_EQ(voice->symbolSource->clip(), voice->symbolClip);
-        if (!*c.path) EXPECT_TRUE(lookups.empty()) << "a symbol that is no plain name is never looked up";
+        if (!*c.path) {
+            EXPECT_TRUE(lookups.empty()) << "a symbol that is no plain name is never looked up";
+        }
     }
     voice->SetSymbol("H", false);
     voice->mainPitch = 0.9f;

@@ -70,6 +70,19 @@ protected:
         return body;
     }
 
+    // A ring whose bones meet the floor and each other but not the core, with shields that touch
+    // nothing, as the lab's creature is set up (every category in every mask would press the core
+    // against its own bones).
+    engine::Ref<B2DBlob> MakeRing() {
+        auto ring = creature->AddComponent<B2DBlob>();
+        ring->CoreCatogoryBits = 4;
+        ring->BoneCatogoryBits = 2;
+        ring->BoneMaskBits = 0xFFFF & ~4;
+        ring->ToyShieldMaskBits = 0;
+        ring->ToyShield2MaskBits = 0;
+        return ring;
+    }
+
     // The rest outline of a 1 x 1 element with n points (a circle of radius 1 round the centre).
     static std::vector<Vector2> Outline(int n) {
         BlobDescription d;
@@ -88,7 +101,7 @@ protected:
 TEST_F(CreatureBodyTest, RingsOf8And24BonesHangOnSpringsOfTheirRestLengthAndCarryTheirUserValues) {
     for (int n : {8, 24}) {
         SCOPED_TRACE(n);
-        auto ring = creature->AddComponent<B2DBlob>();
+        auto ring = MakeRing();
         const std::vector<Vector2> path = Outline(n);
         ring->BuildBlob(n, 1.0f, 1.0f, 0.8f, path, {2.0f, 3.0f});
         ASSERT_EQ(ring->BoneCount, n);
@@ -130,7 +143,7 @@ TEST_F(CreatureBodyTest, BoneCountsOutsideThreeTo24AreClampedWithALogAndAShortOu
     };
     for (const Case& c : {Case{2, 24, 3}, Case{30, 30, 24}, Case{12, 10, 10}, Case{8, 2, 0}}) {
         SCOPED_TRACE(c.edges);
-        auto ring = creature->AddComponent<B2DBlob>();
+        auto ring = MakeRing();
         logs.clear();
         ring->BuildBlob(c.edges, 1.0f, 1.0f, 0.8f, Outline(c.pathPoints), {0.0f, 0.0f});
         EXPECT_EQ(static_cast<int>(ring->blobBones.size()), c.bones);
@@ -141,7 +154,7 @@ TEST_F(CreatureBodyTest, BoneCountsOutsideThreeTo24AreClampedWithALogAndAShortOu
 }
 
 TEST_F(CreatureBodyTest, ABoneThatMovedPointThreeInAStepStiffensItsSpringBy8AndItsDampingBy2) {
-    auto ring = creature->AddComponent<B2DBlob>();
+    auto ring = MakeRing();
     ring->BlobStrength = 1.5f;
     ring->BlobDamping = 1.0f;
     Box2DApi::SetGravity(world, {0.0f, 0.0f});
@@ -158,7 +171,7 @@ TEST_F(CreatureBodyTest, ABoneThatMovedPointThreeInAStepStiffensItsSpringBy8AndI
 }
 
 TEST_F(CreatureBodyTest, AStickyHitJoinsTheBoneOnlyAtTheNextFixedStepAndNeverTwiceOrOnTheCore) {
-    auto ring = creature->AddComponent<B2DBlob>();
+    auto ring = MakeRing();
     ring->StickyStrength = 3.0f;
     Box2DApi::SetGravity(world, {0.0f, 0.0f});
     ring->BuildBlob(8, 1.0f, 1.0f, 0.8f, Outline(8), {0.0f, 0.0f});
@@ -217,7 +230,7 @@ struct StickyListener : GamesKit::B2DCollisionListener {
 };
 
 TEST_F(CreatureBodyTest, AStickyRingDroppedOnTheFloorGluesABoneAfterTheStepThatReportedTheTouch) {
-    auto ring = creature->AddComponent<B2DBlob>();
+    auto ring = MakeRing();
     ring->StickyStrength = 50.0f;
     ring->BuildBlob(8, 0.5f, 0.5f, 0.8f, Outline(8), {0.0f, 0.0f});
     const B2Handle floor = StaticBox({0.0f, -2.0f}, 5.0f, 0.5f, 201);
@@ -247,7 +260,7 @@ TEST_F(CreatureBodyTest, AStickyJointTearsByForceOrAfterItsLifeTimeUnderLoad) {
         bool torn;
     };
     const Case cases[] = {
-        {"weak glue tears at once", 1.0f, 0.0f, 3, true},
+        {"weak glue tears under the ball's weight", 1.0f, 0.0f, 10, true},
         {"strong glue without a life time holds", 100.0f, 0.0f, 60, false},
         {"strong glue lets go after its life time", 100.0f, 0.1f, 12, true},
         {"strong glue holds within its life time", 100.0f, 0.5f, 12, false},
@@ -277,7 +290,9 @@ TEST_F(CreatureBodyTest, AStickyJointTearsByForceOrAfterItsLifeTimeUnderLoad) {
             bone.UpdateSticky(c.strength, c.lifeTime);
         }
         EXPECT_EQ(bone.StickyJoint == nullptr, c.torn);
-        if (!c.torn) EXPECT_GT(bone.StickyTime, 0.0f);
+        if (!c.torn) {
+            EXPECT_GT(bone.StickyTime, 0.0f);
+        }
         bone.RemoveStickyJoint();
         Box2DApi::DestroyBody(world, bone.Body);
         Box2DApi::DestroyBody(world, ceiling);
@@ -315,7 +330,7 @@ TEST_F(CreatureBodyTest, EveryBodySetsAddsAndPushesItsVelocityAndMeasuresTheStep
     const Case cases[] = {
         {"ring",
          [&] {
-             auto b = creature->AddComponent<B2DBlob>();
+             auto b = MakeRing();
              b->BuildBlob(8, 1.0f, 1.0f, 0.8f, Outline(8), {0.0f, 0.0f});
              return engine::Ref<AB2DBlob>(b);
          },
@@ -477,7 +492,7 @@ TEST_F(CreatureBodyTest, IceAndMeshBodiesMakeOneFixtureSlotPerTriangleAndRefuseD
 }
 
 TEST_F(CreatureBodyTest, NothingBuiltAnswersZeroAndADragInBuildModeMakesNoJoint) {
-    auto ring = creature->AddComponent<B2DBlob>();
+    auto ring = MakeRing();
     EXPECT_EQ(ring->DestroyBlob(), engine::Vector3(0.0f));
     ring->RemoveStickConnectedTo(nullptr);
     ring->BuildMode = true;

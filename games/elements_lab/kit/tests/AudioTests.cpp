@@ -245,9 +245,10 @@ TEST_F(LabAudio, AmbienceCrossFadesFromTheLabToTheToolRoom) {
     go->SetActive(true);
     EXPECT_TRUE(go->scene() == engine::SceneManager::DontDestroyOnLoadScene());
 
-    // Without a lab scene first, the scenes' calls only warn.
+    // Until a scene says which loop, nothing sounds.
     Frames(1);
     EXPECT_FALSE(ambience->onSource);
+    EXPECT_FALSE(ambience->labAmbience->isPlaying());
 
     RoomAmbience::SetPlaying(true);
     RoomAmbience::SetVolumeLevel(false);
@@ -286,6 +287,22 @@ TEST_F(LabAudio, AmbienceCrossFadesFromTheLabToTheToolRoom) {
     Frames(1);
     RoomAmbience::SetPlaying(true);
     EXPECT_EQ(CountLogs(engine::LogType::Warning, RoomAmbience::kNoAmbienceWarning), 1);
+}
+
+TEST_F(LabAudio, LeavingTheGameTakesDownTheKeptSoundObjects) {
+    AudioManager::Play("splash", 1.0f, 1.0f);
+    auto manager = AudioManager::audioManagerObject();
+    auto ambience = engine::GameObject::Create("Ambience");
+    ambience->AddComponent<RoomAmbience>();
+    ContinuousMusicPlayer::SetLastTime(12.0f);
+    ASSERT_TRUE(manager);
+    ResetStatics();
+    EXPECT_FALSE(manager);
+    EXPECT_FALSE(ambience);
+    EXPECT_FALSE(AudioManager::Existing());
+    EXPECT_FALSE(RoomAmbience::instance());
+    EXPECT_EQ(ContinuousMusicPlayer::lastTime(), 0.0f);
+    EXPECT_TRUE(AudioManager::instance()) << "entering again makes a fresh one";
 }
 
 } // namespace
