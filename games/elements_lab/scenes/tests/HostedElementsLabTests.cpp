@@ -25,6 +25,7 @@
 
 #include "games/kit/physics2d/B2DBody.h"
 #include "games/kit/physics2d/B2DWorld.h"
+#include "games/kit/physics2d/DebugDraw.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -225,6 +226,17 @@ TEST_F(ElementsLabHosted, TheCreatureIsThrownLandsAndASortThatSticksSticksToTheW
         stuckSeen = stuck() > 0;
     }
     EXPECT_TRUE(stuckSeen) << "sodium stuck to the wall";
+
+    // The physics lines: off until the page asks, then drawing the lab's world.
+    auto lines = engine::Camera::main()->GetComponent<GamesKit::DebugDraw>();
+    ASSERT_TRUE(lines);
+    EXPECT_FALSE(lines->enabled());
+    page->SetDrawPhysics(true);
+    EXPECT_TRUE(lines->enabled());
+    EXPECT_EQ(GamesKit::DebugDraw::world(), GamesKit::B2DWorld::Instance()->World());
+    Frames(2);
+    page->SetDrawPhysics(false);
+    EXPECT_FALSE(lines->enabled());
 
     // The developer page's reload: the lab again, the element and its status kept.
     creature->StatusData->Hotness = 42.0f;
