@@ -82,20 +82,20 @@ uniform vec4 _Color;
 void main() { o_Color = vec4(_Color.rgb * (0.8 + 0.25 * v_Facing), _Color.a); }
 )";
 
-engine::ShaderProperty Colour(const char* name, float r, float g, float b, float a) {
+engine::ShaderProperty LabColour(const char* name, float r, float g, float b, float a) {
     return {name, engine::ShaderPropertyType::Color, engine::Vector4(r, g, b, a), ""};
 }
-engine::ShaderProperty Number(const char* name, float value) {
+engine::ShaderProperty LabNumber(const char* name, float value) {
     return {name, engine::ShaderPropertyType::Float, engine::Vector4(value), ""};
 }
-engine::ShaderProperty Vector(const char* name, float x, float y, float z, float w) {
+engine::ShaderProperty LabVector(const char* name, float x, float y, float z, float w) {
     return {name, engine::ShaderPropertyType::Vector, engine::Vector4(x, y, z, w), ""};
 }
-engine::ShaderProperty Texture(const char* name) {
+engine::ShaderProperty LabTexture(const char* name) {
     return {name, engine::ShaderPropertyType::Texture, engine::Vector4(0.0f), "white"};
 }
 
-void Register(const char* name, const char* fragment, bool blended, std::vector<engine::ShaderProperty> properties) {
+void RegisterOne(const char* name, const char* fragment, bool blended, std::vector<engine::ShaderProperty> properties) {
     engine::ShaderDesc d;
     d.name = std::string(kLabShaderFolder) + name;
     d.vertexSource = kVertex;
@@ -104,7 +104,7 @@ void Register(const char* name, const char* fragment, bool blended, std::vector<
     d.blend = blended ? engine::BlendMode::Alpha : engine::BlendMode::Opaque;
     d.zWrite = !blended;
     d.cull = engine::CullMode::Off;
-    properties.push_back(Vector("_Scale", 1, 1, 1, 1));
+    properties.push_back(LabVector("_Scale", 1, 1, 1, 1));
     d.properties = std::move(properties);
     engine::Shader::Register(std::move(d));
 }
@@ -115,24 +115,25 @@ void RegisterLabShaders() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    Register("BlobTex", kBlobTex, false,
-             {Texture("_MainTexture"), Colour("_Tint", 1, 1, 1, 0), Number("_Progress", 0)});
-    Register("BlobTex2Tex", kBlobTex2Tex, false,
-             {Texture("_MainTexture"), Texture("_SecondTex"), Colour("_Tint", 1, 1, 1, 0), Number("_Progress", 0)});
-    Register("BlobTex2Color", kBlobTex2Color, false,
-             {Texture("_MainTexture"), Colour("_SecondColor", 1, 1, 1, 1), Colour("_Tint", 1, 1, 1, 0),
-              Number("_Progress", 0)});
-    Register("GasCloud", kTexturedTinted, true,
-             {Texture("_MainTex"), Colour("_Color", 1, 1, 1, 1), Colour("_ShineColor", 1, 1, 1, 1),
-              Colour("_ShadowColor", 0, 0, 0, 1), Number("_ShineSize", 1.5f), Number("_ShadowOffset", 1),
-              Number("_ShadowSize", 4), Vector("_Center", 0, 0, 0, 0)});
-    Register("GasFace", kVertexColour, true, {Colour("_Color", 1, 1, 1, 1)});
-    Register("VertexColor", kVertexColour, false, {Colour("_Color", 1, 1, 1, 1)});
-    Register("MiniBlob", kFlatFacing, false, {Colour("_Color", 1, 1, 1, 1)});
-    Register("Splat", kTextured, true, {Texture("_MainTex"), Colour("_Color", 1, 1, 1, 1)});
-    Register("Ice", kFlatFacing, true, {Colour("_Color", 0.85f, 0.95f, 1, 0.8f)});
-    Register("Shadow", kTextured, true, {Texture("_MainTex"), Colour("_Color", 0, 0, 0, 0.5f)});
-    Register("Particle", kTexturedTinted, true, {Texture("_MainTex"), Colour("_Color", 1, 1, 1, 1)});
+    RegisterOne("BlobTex", kBlobTex, false,
+                {LabTexture("_MainTexture"), LabColour("_Tint", 1, 1, 1, 0), LabNumber("_Progress", 0)});
+    RegisterOne("BlobTex2Tex", kBlobTex2Tex, false,
+                {LabTexture("_MainTexture"), LabTexture("_SecondTex"), LabColour("_Tint", 1, 1, 1, 0),
+                 LabNumber("_Progress", 0)});
+    RegisterOne("BlobTex2Color", kBlobTex2Color, false,
+                {LabTexture("_MainTexture"), LabColour("_SecondColor", 1, 1, 1, 1), LabColour("_Tint", 1, 1, 1, 0),
+                 LabNumber("_Progress", 0)});
+    RegisterOne("GasCloud", kTexturedTinted, true,
+                {LabTexture("_MainTex"), LabColour("_Color", 1, 1, 1, 1), LabColour("_ShineColor", 1, 1, 1, 1),
+                 LabColour("_ShadowColor", 0, 0, 0, 1), LabNumber("_ShineSize", 1.5f), LabNumber("_ShadowOffset", 1),
+                 LabNumber("_ShadowSize", 4), LabVector("_Center", 0, 0, 0, 0)});
+    RegisterOne("GasFace", kVertexColour, true, {LabColour("_Color", 1, 1, 1, 1)});
+    RegisterOne("VertexColor", kVertexColour, false, {LabColour("_Color", 1, 1, 1, 1)});
+    RegisterOne("MiniBlob", kFlatFacing, false, {LabColour("_Color", 1, 1, 1, 1)});
+    RegisterOne("Splat", kTextured, true, {LabTexture("_MainTex"), LabColour("_Color", 1, 1, 1, 1)});
+    RegisterOne("Ice", kFlatFacing, true, {LabColour("_Color", 0.85f, 0.95f, 1, 0.8f)});
+    RegisterOne("Shadow", kTextured, true, {LabTexture("_MainTex"), LabColour("_Color", 0, 0, 0, 0.5f)});
+    RegisterOne("Particle", kTexturedTinted, true, {LabTexture("_MainTex"), LabColour("_Color", 1, 1, 1, 1)});
 }
 
 } // namespace Zintra
