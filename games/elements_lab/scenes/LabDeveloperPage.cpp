@@ -14,6 +14,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Zintra {
 
@@ -53,7 +54,13 @@ BlobStatusData* LabDeveloperPage::Status() {
 
 bool LabDeveloperPage::SwitchElement(const std::string& symbol) {
     auto creature = BlobController::Instance();
-    return creature && !symbol.empty() && creature->ChangeBlobDescription(symbol, true);
+    if (!creature || symbol.empty() || !BlobController::LoadElement(symbol)) return false;
+    // A creature locked by an earlier evolution would keep that element's rules; the element
+    // switched to brings its own.
+    const bool locked = std::exchange(creature->EvoLock, false);
+    if (creature->ChangeBlobDescription(symbol, true)) return true;
+    creature->EvoLock = locked;
+    return false;
 }
 
 bool LabDeveloperPage::ReloadLab() {

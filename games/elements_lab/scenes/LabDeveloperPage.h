@@ -25,8 +25,9 @@ public:
     static constexpr float kStep = 10.0f;
     static constexpr float kVoltageStep = 0.1f;
 
-    // The creature becomes the element of that symbol; false (nothing changed) without a creature
-    // or when no element of that symbol loads.
+    // The creature becomes the element of that symbol, with that element's rules (an evolution
+    // lock is lifted); false (nothing changed) without a creature or when no element of that
+    // symbol loads.
     bool SwitchElement(const std::string& symbol);
     // The lab is loaded again; the creature's element and status are kept (they live across the
     // game's scenes), so its effect is chosen from them anew.

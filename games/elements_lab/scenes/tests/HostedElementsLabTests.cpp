@@ -210,8 +210,17 @@ TEST_F(ElementsLabHosted, TheCreatureIsThrownLandsAndASortThatSticksSticksToTheW
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->SwitchElement("Xx")) << "no such element";
     EXPECT_FALSE(page->SwitchElement("../Elements/Na")) << "a path is no symbol";
+    creature->EvoLock = true; // as after an evolution by a rule that ends the chain
+    EXPECT_FALSE(page->SwitchElement("Xx"));
+    EXPECT_TRUE(creature->EvoLock) << "a failed switch changes nothing";
     ASSERT_TRUE(page->SwitchElement("Na"));
     EXPECT_EQ(creature->MainDescription->Symbol(), "Na");
+    EXPECT_FALSE(creature->EvoLock);
+    ASSERT_EQ(creature->EvoDescriptions().size(), creature->MainDescription->evos.size())
+        << "sodium's own rules, not lithium's";
+    ASSERT_FALSE(creature->EvoDescriptions().empty());
+    ASSERT_TRUE(creature->EvoDescriptions()[0]);
+    EXPECT_EQ(creature->EvoDescriptions()[0]->Symbol(), creature->MainDescription->evos[0].TargetDescription);
     auto ring = creature->RingBody();
     ASSERT_TRUE(ring && creature->CurrentBody() == ring.As<AB2DBlob>());
     auto stuck = [&ring] {
