@@ -12,6 +12,7 @@
 #include "games/elements_lab/kit/ZintraShaders.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/physics/ToyDrag.h"
+#include "games/elements_lab/scenes/LabScene.h"
 
 void RegisterGamesElementsLab() {
     static bool registered = false;
@@ -38,4 +39,6 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterCreatureController();
     // The creature's effects, mini creatures, shakers and their "Blob/..." templates.
     Zintra::RegisterEffects();
+    // The scene "Lab", its controller and the developer page.
+    Zintra::RegisterLabScenes();
 }

@@ -64,11 +64,13 @@ void main() {
 
 const char* kGasCloudVertex = R"(
 out vec2 v_UV;
+out vec4 v_Color;
 out vec3 v_World;
 void main() {
     vec4 world = ScaledWorld();
     gl_Position = u_MatrixVP * world;
     v_UV = a_UV;
+    v_Color = a_Color;
     v_World = world.xyz;
 }
 )";
@@ -83,6 +85,7 @@ uniform float _ShadowOffset;
 uniform float _ShadowSize;
 uniform vec4 _Center;
 in vec2 v_UV;
+in vec4 v_Color;
 in vec3 v_World;
 void main() {
     float height = v_World.y - _Center.y;
@@ -90,7 +93,7 @@ void main() {
     float shadow = clamp((-height - _ShadowOffset * 0.25) / max(_ShadowSize, 0.001), 0.0, 1.0);
     vec3 c = mix(_Color.rgb, _ShineColor.rgb, shine * 0.5);
     c = mix(c, _ShadowColor.rgb, shadow * 0.5);
-    o_Color = vec4(c, texture(_MainTex, v_UV).a * _Color.a);
+    o_Color = vec4(c * v_Color.rgb, texture(_MainTex, v_UV).a * _Color.a * v_Color.a);
 }
 )";
 

@@ -8,10 +8,10 @@
 //   kBlobTex2TexShader: the body blending from "_MainTexture" to "_SecondTex" by "_Progress" (an
 //     evolution towards an element of the same form).
 //   kBlobTex2ColorShader: the body blending from "_MainTexture" to "_SecondColor" by "_Progress".
-//   kGasCloudShader: one soft puff of a gas cloud ("_MainTex" alpha times "_Color"), lit from above
-//     the creature's centre "_Center": towards the light it shines in "_ShineColor" over
-//     "_ShineSize" units, away from it it darkens towards "_ShadowColor", "_ShadowOffset" units
-//     below, over "_ShadowSize" units.
+//   kGasCloudShader: one soft puff of a gas cloud ("_MainTex" alpha times "_Color" and the puff's
+//     own colour), lit from above the creature's centre "_Center": towards the light it shines in
+//     "_ShineColor" over "_ShineSize" units, away from it it darkens towards "_ShadowColor",
+//     "_ShadowOffset" units below, over "_ShadowSize" units.
 //   kGasFaceShader: the face of a gas creature: vertex colours times "_Color", blended.
 //   kVertexColorShader: faces and props: their vertex colours times "_Color", opaque, unlit.
 //   kMiniBlobShader: a mini creature's body: vertex colours times "_Color", softly rim-lit.

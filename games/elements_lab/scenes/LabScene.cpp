@@ -1,0 +1,467 @@
+// The lab scene, built in code (see the header).
+//
+// [SECTION] Shared pieces
+// [SECTION] The room
+// [SECTION] The interface
+// [SECTION] The scene
+// [SECTION] Registration
+#include "games/elements_lab/scenes/LabScene.h"
+
+#include "games/elements_lab/audio_and_effects/BlobCameraShake.h"
+#include "games/elements_lab/audio_and_effects/BlobEffectLoader.h"
+#include "games/elements_lab/audio_and_effects/BlobShake.h"
+#include "games/elements_lab/base/CollisionTag.h"
+#include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/creature/B2DBlob.h"
+#include "games/elements_lab/creature/B2DGasBlob.h"
+#include "games/elements_lab/creature/B2DMeshBlob.h"
+#include "games/elements_lab/creature/BlobController.h"
+#include "games/elements_lab/creature/BlobDrag.h"
+#include "games/elements_lab/creature/BlobFaceController.h"
+#include "games/elements_lab/kit/AudioManager.h"
+#include "games/elements_lab/kit/ContinuousMusicPlayer.h"
+#include "games/elements_lab/kit/DedozaZazad.h"
+#include "games/elements_lab/kit/LabCamera.h"
+#include "games/elements_lab/kit/RoomAmbience.h"
+#include "games/elements_lab/kit/ScopedAssets.h"
+#include "games/elements_lab/kit/ShadowDepth.h"
+#include "games/elements_lab/physics/ApplicationConfig.h"
+#include "games/elements_lab/physics/Physics.h"
+#include "games/elements_lab/scenes/HomeButton.h"
+#include "games/elements_lab/scenes/LabController.h"
+#include "games/elements_lab/scenes/LabDeveloperPage.h"
+#include "games/elements_lab/scenes/ShellBridge.h"
+
+#include "games/kit/NamedClipCache.h"
+
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "framework/presentation/Navigation/SceneController.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeOf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace Zintra {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+// [SECTION] Shared pieces --------------------------------------------------------------------------
+
+void AssembleLab(const Ref<GameObject>& root);
+
+// Whether the game's content can be reached by its scoped paths.
+bool GameScopeLoaded() {
+    for (const auto& [scope, map] : VumoScopedAssetMaps::ScopedAssetMap::LoadedResourceMapsByScopeName())
+        if (scope == kStaticsScope && map) return true;
+    return false;
+}
+
+// The scene's root, which the scene navigator shows, hides and unloads the lab by. The shell loads
+// a game's main scene before it opens the game's content scope, so the lab is assembled as soon
+// as the scope is open: at once when it already is, else as the navigator brings the scene in (or
+// on the first frame that finds the scope, for a scene opened without a navigator); the scene is
+// ready only then.
+class LabSceneRoot : public VumoNavigation::SceneController {
+public:
+    bool assembled = false;
+    void Assemble() {
+        if (assembled) return;
+        assembled = true;
+        AssembleLab(gameObject());
+    }
+    bool IsReady() override { return assembled; }
+    void OnSceneWillTransitionIn(const Ref<VumoNavigation::SceneController>&,
+                                 const Ref<VumoNavigation::SceneTransition>&) override {
+        Assemble();
+    }
+    void Update() override {
+        if (!assembled && GameScopeLoaded()) Assemble();
+    }
+};
+
+// The lab's cool air behind everything.
+constexpr engine::Color kLabSky{0.80f, 0.90f, 0.96f, 1.0f};
+constexpr engine::Color kFloorColour{0.62f, 0.55f, 0.70f, 1.0f};
+constexpr engine::Color kWallColour{0.93f, 0.89f, 0.80f, 1.0f};
+constexpr engine::Color kBackWallColour{0.86f, 0.92f, 0.88f, 1.0f};
+constexpr engine::Color kShelfColour{0.72f, 0.50f, 0.33f, 1.0f};
+constexpr std::array<engine::Color, 4> kJarColours{{{0.55f, 0.80f, 0.95f, 1.0f},
+                                                    {0.98f, 0.76f, 0.40f, 1.0f},
+                                                    {0.70f, 0.90f, 0.55f, 1.0f},
+                                                    {0.96f, 0.60f, 0.68f, 1.0f}}};
+// The camera: in front of the room's middle, looking straight in.
+constexpr Vector3 kCameraAt{0.0f, 0.6f, -13.5f};
+constexpr float kCameraFov = 40.0f;
+// About how high above the floor a resting creature's object stands.
+constexpr float kRestHeight = 2.0f;
+// The interface: 10 units tall; the home button 1.3 units across, a finger's width from the corner.
+constexpr float kUiHalfHeight = 5.0f;
+constexpr float kHomeButtonSize = 1.3f;
+constexpr float kHomeButtonMargin = 0.35f;
+// The layers: the interface's own, the creature's.
+constexpr int kUiLayer = 5;
+constexpr int kElementLayer = 8;
+
+Ref<GameObject> AddChild(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
+    auto go = GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+Ref<engine::Material> VertexColourMaterial() {
+    static auto* material = new Ref<engine::Material>();
+    if (!*material)
+        *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+    return *material;
+}
+
+// A box of the given size around its middle, its faces in the colour, shaded a little by the way
+// they face (the top lightest), so that the room reads without lights of its own.
+Ref<engine::Mesh> BoxMesh(Vector3 size, engine::Color colour) {
+    const Vector3 h = size * 0.5f;
+    struct Face {
+        Vector3 normal, u, v;
+        float shade;
+    };
+    const Face faces[] = {
+        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}, 0.95f}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}, 0.8f},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}, 1.0f},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}, 0.7f},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, 0.85f},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}, 0.85f},
+    };
+    std::vector<Vector3> vertices, normals;
+    std::vector<engine::Color> colours;
+    std::vector<int> triangles;
+    for (const Face& f : faces) {
+        const int base = static_cast<int>(vertices.size());
+        const Vector3 c{f.normal.x * h.x, f.normal.y * h.y, f.normal.z * h.z};
+        const Vector3 u{f.u.x * h.x, f.u.y * h.y, f.u.z * h.z};
+        const Vector3 v{f.v.x * h.x, f.v.y * h.y, f.v.z * h.z};
+        for (const Vector3& corner : {c - u - v, c - u + v, c + u + v, c + u - v}) {
+            vertices.push_back(corner);
+            normals.push_back(f.normal);
+            colours.push_back({colour.r * f.shade, colour.g * f.shade, colour.b * f.shade, colour.a});
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) triangles.push_back(base + i);
+    }
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetColors(colours);
+    mesh->SetTriangles(triangles);
+    return mesh;
+}
+
+// A drawn box of the room.
+Ref<GameObject> AddBox(const Ref<GameObject>& parent, const std::string& name, Vector3 at, Vector3 size,
+                       engine::Color colour) {
+    auto go = AddChild(parent, name, at);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(BoxMesh(size, colour));
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(VertexColourMaterial());
+    return go;
+}
+
+// Keeps the lab camera's view on the room: after the camera has followed the creature (and shaken),
+// its place is held to where it sees no further past the walls, the floor and the roof than
+// kFrameSlack; a room that fits the view lets it move by the slack about the room's middle.
+class RoomFrame : public engine::Component {
+public:
+    engine::Ref<engine::Camera> camera;
+    void LateUpdate() override {
+        if (!camera) return;
+        using namespace LabScenes;
+        const Vector3 at = transform()->position();
+        const float distance = std::max(0.1f, -at.z);
+        const float halfH = distance * std::tan(camera->fieldOfView() * 0.5f * 3.14159265f / 180.0f);
+        const float halfW = halfH * std::max(0.1f, camera->aspect());
+        auto hold = [](float value, float low, float high) {
+            if (low > high) low = high = (low + high) * 0.5f;
+            return std::clamp(value, low - kFrameSlack, high + kFrameSlack);
+        };
+        const float x = hold(at.x, -kWallX + halfW, kWallX - halfW);
+        const float y = hold(at.y, kFloorY + halfH, kRoofY - halfH);
+        if (x != at.x || y != at.y) transform()->SetPosition({x, y, at.z});
+    }
+    static constexpr float kFrameSlack = 0.6f;
+};
+
+// [SECTION] The room -------------------------------------------------------------------------------
+
+// A piece of the room in the creature's physics: a static body with the collision value, a box of
+// the given size whose middle is `inner` away from the piece's own (the drawn pieces run on past
+// the physics, so that a camera following the creature never looks out of the room), and a
+// surface the creature's shadow falls on.
+void MakeSolid(const Ref<GameObject>& piece, engine::Vector2 size, engine::Vector2 inner, int collisionValue) {
+    auto body = piece->AddComponent<B2DBody>();
+    body->type = B2_STATIC_BODY;
+    body->UserData = collisionValue;
+    auto box = piece->AddComponent<B2DBoxShape>();
+    box->width = size.x;
+    box->height = size.y;
+    box->center = {inner.x, inner.y, 0.0f};
+    box->friction = 0.6f;
+    piece->AddComponent<ShadowDepth>();
+}
+
+// The floor, the walls and the roof: drawn boxes, each a static body of the creature's physics.
+void BuildRoom(const Ref<GameObject>& root) {
+    using namespace LabScenes;
+    auto room = AddChild(root, "Room");
+    const float depth = kBackZ - kFrontZ, midZ = (kBackZ + kFrontZ) * 0.5f;
+    const float t = kDrawnThickness, inner = (kDrawnThickness - kThickness) * 0.5f;
+    const float width = 2.0f * (kWallX + t), height = kRoofY - kFloorY;
+    const float midY = (kRoofY + kFloorY) * 0.5f;
+    auto floor = AddBox(room, "Floor", {0.0f, kFloorY - t * 0.5f, midZ}, {width, t, depth}, kFloorColour);
+    MakeSolid(floor, {width, kThickness}, {0.0f, inner}, CollisionTag::Ground);
+    auto roof = AddBox(room, "Roof", {0.0f, kRoofY + t * 0.5f, midZ}, {width, t, depth}, kWallColour);
+    MakeSolid(roof, {width, kThickness}, {0.0f, -inner}, CollisionTag::Roof);
+    for (float side : {-1.0f, 1.0f}) {
+        auto wall = AddBox(room, side < 0 ? "WallLeft" : "WallRight", {side * (kWallX + t * 0.5f), midY, midZ},
+                           {t, height, depth}, kWallColour);
+        MakeSolid(wall, {kThickness, height + 2.0f * kThickness}, {-side * inner, 0.0f}, CollisionTag::Wall);
+    }
+    AddBox(room, "BackWall", {0.0f, midY, kBackZ + 0.05f}, {width, height, 0.1f}, kBackWallColour);
+}
+
+// The shelf on the back wall and its jars.
+void BuildShelf(const Ref<GameObject>& root) {
+    using namespace LabScenes;
+    auto shelf = AddChild(root, "Shelf");
+    const float left = kJarXs[0] - 0.7f, right = kJarXs[std::size(kJarXs) - 1] + 0.7f;
+    AddBox(shelf, "Plank", {(left + right) * 0.5f, kShelfY - 0.1f, kShelfZ}, {right - left, 0.2f, 0.8f}, kShelfColour);
+    for (size_t i = 0; i < std::size(kJarXs); ++i) {
+        const float tall = 0.7f + 0.15f * static_cast<float>(i % 2);
+        auto jar = AddBox(shelf, "Jar" + std::to_string(i), {kJarXs[i], kShelfY + tall * 0.5f, kShelfZ},
+                          {0.6f, tall, 0.6f}, kJarColours[i % kJarColours.size()]);
+        // (a heavy landing makes each jump by its distance from the landing)
+        jar->AddComponent<BlobShake>();
+    }
+}
+
+// [SECTION] The creature -----------------------------------------------------------------------------
+
+// The element a first visit meets (a soft jelly), and the voice of elements that name none.
+constexpr const char* kFirstElement = "Li";
+constexpr const char* kDefaultVoice = "Blob/Voices/VoiceBright";
+
+Ref<engine::Material> LabMaterial(const char* name) {
+    auto material = ScopedAssets::Load<engine::Material>(std::string("Materials/") + name + ".mat");
+    if (!material) engine::Debug::LogWarning(std::string("[Lab] No material ") + name + " in the game's content");
+    return material;
+}
+
+// The creature: its drawn mesh, its three bodies (ring, rigid mesh, gas; the controller enables the
+// one its element's form needs), its drag, face and controller, started together.
+Ref<BlobController> BuildCreature(const Ref<GameObject>& root) {
+    auto creature = AddChild(root, LabScenes::kCreature, {LabScenes::kSpawnX, LabScenes::kSpawnY, 0.0f});
+    creature->SetTag(LabScenes::kCreatureTag);
+    creature->SetLayer(kElementLayer);
+    creature->SetActive(false);
+    creature->AddComponent<engine::MeshFilter>();
+    creature->AddComponent<engine::MeshRenderer>();
+    creature->AddComponent<B2DBlob>();
+    creature->AddComponent<B2DMeshBlob>();
+    creature->AddComponent<B2DGasBlob>();
+    creature->AddComponent<BlobDrag>();
+    creature->AddComponent<BlobFaceController>()->BlobGasFaceMaterial = LabMaterial("BlobGasFaceMaterial");
+    auto controller = creature->AddComponent<BlobController>();
+    controller->BlobTexMat = LabMaterial("BlobTexMat");
+    controller->BlobTex2TexMat = LabMaterial("BlobTex2TexMat");
+    controller->BlobTex2ColorMat = LabMaterial("BlobTex2ColorMat");
+    controller->DefaultVoice = kDefaultVoice;
+    controller->MainDescription = BlobController::LoadElement(kFirstElement);
+    if (!controller->MainDescription)
+        engine::Debug::LogWarning(std::string("[Lab] No element ") + kFirstElement + " in the game's content");
+    creature->SetActive(true);
+    return controller;
+}
+
+// [SECTION] The sound --------------------------------------------------------------------------------
+
+// The lab's sound names (below the game's "Audio/" folder, without extension).
+constexpr const char* kLabMusic = "music/labMusic";
+constexpr const char* kLabAmbience = "ambience/labAmbience";
+constexpr const char* kToolAmbience = "ambience/toolAmbience";
+
+// A looping player of the named sound on the object; a sound the content lacks leaves it silent.
+Ref<engine::AudioSource> AddLoop(const Ref<GameObject>& go, const char* sound) {
+    auto source = go->AddComponent<engine::AudioSource>();
+    source->SetLoop(true);
+    source->SetPlayOnAwake(false);
+    if (auto clip = GamesKit::Zuduze::NamedClipCache::Find(AudioManager::Naming(), AudioManager::ClipLookup(), sound))
+        source->SetClip(clip);
+    else engine::Debug::LogWarning(std::string("[Lab] No sound ") + sound + " in the game's content");
+    return source;
+}
+
+// The music, which carries on from where the game's last scene left it, and the room's ambience,
+// kept across the game's scenes (a later lab's takes over from an earlier one's).
+void BuildSound(const Ref<GameObject>& root) {
+    auto music = AddChild(root, "Music");
+    AddLoop(music, kLabMusic);
+    music->AddComponent<ContinuousMusicPlayer>();
+
+    auto ambienceObject = GameObject::Create("RoomAmbience");
+    ambienceObject->SetActive(false);
+    auto ambience = ambienceObject->AddComponent<RoomAmbience>();
+    ambience->labAmbience = AddLoop(ambienceObject, kLabAmbience);
+    ambience->toolAmbience = AddLoop(ambienceObject, kToolAmbience);
+    ambience->maxVolume = 0.5f;
+    ambienceObject->SetActive(true);
+}
+
+// [SECTION] The interface --------------------------------------------------------------------------
+
+Ref<engine::Camera> BuildGuiCamera(const Ref<GameObject>& root) {
+    auto go = AddChild(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
+    auto camera = go->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(kUiHalfHeight);
+    camera->SetCullingMask(1 << kUiLayer);
+    camera->SetDepth(1.0f);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(20.0f);
+    return camera;
+}
+
+// The round home button, top left; its picture missing is logged and the disc still answers.
+Ref<HomeButton> BuildHomeButton(const Ref<engine::Camera>& ui) {
+    const float aspect = std::max(0.1f, ui->aspect());
+    const float half = kHomeButtonSize * 0.5f;
+    auto go =
+        AddChild(ui->gameObject(), LabScenes::kHomeButton,
+                 {-kUiHalfHeight * aspect + kHomeButtonMargin + half, kUiHalfHeight - kHomeButtonMargin - half, 5.0f});
+    go->SetLayer(kUiLayer);
+    go->SetTag(LabScenes::kHomeButtonTag);
+    auto button = go->AddComponent<HomeButton>();
+    button->camera = ui;
+    button->radius = half;
+    if (auto mesh = engine::Resources::Load<engine::Mesh>(HomeButton::kPicture)) {
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        static auto* material = new Ref<engine::Material>();
+        if (!*material)
+            *material =
+                engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(*material);
+        const Vector3 extent = mesh->bounds().extents * 2.0f;
+        const float across = std::max(extent.x, extent.y);
+        if (across > 0.0f) {
+            go->transform()->SetLocalScale(Vector3(kHomeButtonSize / across));
+            button->radius = across * 0.5f;
+        }
+    } else {
+        engine::Debug::LogWarning(std::string("[Lab] No home button picture ") + HomeButton::kPicture);
+    }
+    return button;
+}
+
+// [SECTION] The scene ------------------------------------------------------------------------------
+
+Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
+    auto go = AddChild(root, "Main Camera", kCameraAt);
+    go->SetTag("MainCamera");
+    auto camera = go->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(kLabSky);
+    camera->SetFieldOfView(kCameraFov);
+    camera->SetNearClipPlane(0.3f);
+    camera->SetFarClipPlane(60.0f);
+    camera->SetCullingMask(~(1 << kUiLayer));
+    // Following the creature across the room, the floor kept in the picture's lower part; the
+    // physics lines, off until a developer asks.
+    go->AddComponent<LabCamera>()->Offset = {0.0f, kCameraAt.y - LabScenes::kFloorY - kRestHeight};
+    go->AddComponent<RoomFrame>()->camera = camera;
+    go->AddComponent<BlobCameraShake>();
+    go->AddComponent<DebugDraw>()->SetEnabled(false);
+    return camera;
+}
+
+} // namespace
+
+std::string ScenePath(std::string_view name) {
+    return std::string(LabScenes::kSceneFolder) + std::string(name) + LabScenes::kSceneExtension;
+}
+
+void BuildLabScene() {
+    ShellBridge::BeginVisit();
+    auto root = GameObject::Create(LabScenes::kLab);
+    auto lab = root->AddComponent<LabSceneRoot>();
+    if (GameScopeLoaded()) lab->Assemble();
+}
+
+namespace {
+
+void AssembleLab(const Ref<GameObject>& root) {
+    // The game's settings, once per process; the creature's physics world, its contacts
+    // dispatched by the bodies' collision values.
+    AddChild(root, "ApplicationConfig")->AddComponent<ApplicationConfig>();
+    ApplyPhysicsPolicy();
+    // (the world starts as it wakes: its settings go in while its object sleeps)
+    auto physics = AddChild(root, "Physics");
+    physics->SetActive(false);
+    physics->AddComponent<B2DWorld>()->CollisionManager = true;
+    physics->SetActive(true);
+
+    auto main = BuildMainCamera(root);
+    auto touches = AddChild(root, "Touches");
+    AddTouchDispatcher(*touches, main);
+
+    auto sun = AddChild(root, "Sun");
+    sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
+    auto light = sun->AddComponent<engine::Light>();
+    light->SetType(engine::LightType::Directional);
+    light->SetColor(engine::Color(1.0f, 0.96f, 0.9f, 1.0f));
+    light->SetIntensity(0.8f);
+    engine::RenderSettings::SetAmbientLight(engine::Color(0.6f, 0.6f, 0.62f, 1.0f));
+
+    BuildRoom(root);
+    BuildShelf(root);
+    BuildSound(root);
+
+    BuildCreature(root);
+    // The effect the creature's status calls for as the lab starts (smoke, snow, the ice again ...).
+    AddChild(root, "BlobEffects")->AddComponent<BlobEffectLoader>();
+
+    auto ui = BuildGuiCamera(root);
+    auto controllerObject = AddChild(root, "LabController");
+    controllerObject->SetActive(false);
+    auto controller = controllerObject->AddComponent<LabController>();
+    controller->homeButton = BuildHomeButton(ui);
+    controllerObject->AddComponent<LabDeveloperPage>();
+    controllerObject->SetActive(true);
+}
+
+} // namespace
+
+// [SECTION] Registration ---------------------------------------------------------------------------
+
+void RegisterLabScenes() {
+    engine::TypeRegistry::Register<LabController>();
+    engine::TypeRegistry::Register<HomeButton>();
+    engine::TypeRegistry::Register<LabDeveloperPage>();
+    engine::SceneManager::RegisterScene(ScenePath(LabScenes::kLab), [](engine::Scene) { BuildLabScene(); });
+}
+
+} // namespace Zintra

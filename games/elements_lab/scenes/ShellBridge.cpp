@@ -1,0 +1,39 @@
+// The elements lab's way back to the shell (hosting/project/GameExit.h: the navigator, or the
+// app's first scene), then the game's clean-up, in the same step.
+#include "games/elements_lab/scenes/ShellBridge.h"
+
+#include "games/elements_lab/scenes/LabController.h"
+
+#include "hosting/project/GameExit.h"
+
+#include "engine/io/ProcessState.h"
+
+namespace Zintra {
+
+namespace {
+
+// Left by the first way out of a visit, open again as the next visit begins (not with the game's
+// statics, which the way out itself puts back).
+PipkinApp::Project::GameExit& Exit() {
+    static auto* exit = new PipkinApp::Project::GameExit("elements lab");
+    return *exit;
+}
+
+const bool kLeaveReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "elements lab shell bridge: left this visit", [] { Exit().BeginVisit(); });
+
+} // namespace
+
+void ShellBridge::BeginVisit() { Exit().BeginVisit(); }
+
+bool ShellBridge::LeaveGame() {
+    return Exit().Leave([] {
+        ++ShellBridge::timesLeft;
+        // The navigator unloads the lab over the frames that follow; the objects kept across
+        // the game's scenes and its statics go now.
+        LabController::DestroyDDOLObjects();
+        LabController::CleanStaticObjects();
+    });
+}
+
+} // namespace Zintra

@@ -1,0 +1,282 @@
+// The elements lab hosted by the app as a child meets it: in from the home menu's tile to the
+// lab (the room's floor, walls and roof, the shelf of jars, the creature, the home button), the
+// round home button goes home with the game's statics put back before the lab unloads, and the
+// next visit comes in again with the first element and a fresh status; the back key leaves once a
+// visit. The creature is grabbed, dragged and thrown by a finger, lands, and a sticky element
+// thrown at the wall sticks to it; the developer page's calls switch the element and reload the
+// lab with the status kept.
+#include "games/elements_lab/audio_and_effects/BlobCameraShake.h"
+#include "games/elements_lab/audio_and_effects/BlobShake.h"
+#include "games/elements_lab/base/CollisionTag.h"
+#include "games/elements_lab/creature/AB2DBlob.h"
+#include "games/elements_lab/creature/B2BlobBone.h"
+#include "games/elements_lab/creature/B2DBlob.h"
+#include "games/elements_lab/creature/BlobController.h"
+#include "games/elements_lab/kit/AudioManager.h"
+#include "games/elements_lab/kit/ContinuousMusicPlayer.h"
+#include "games/elements_lab/kit/LabCamera.h"
+#include "games/elements_lab/kit/RoomAmbience.h"
+#include "games/elements_lab/kit/ShadowDepth.h"
+#include "games/elements_lab/scenes/HomeButton.h"
+#include "games/elements_lab/scenes/LabController.h"
+#include "games/elements_lab/scenes/LabDeveloperPage.h"
+#include "games/elements_lab/scenes/LabScene.h"
+#include "games/elements_lab/scenes/ShellBridge.h"
+
+#include "games/kit/physics2d/B2DBody.h"
+#include "games/kit/physics2d/B2DWorld.h"
+#include "games/kit/physics2d/DebugDraw.h"
+
+#include "app/startup/tests/HostedGameFixture.h"
+#include "menu/scene/MenuScene.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/testing/SdlEvents.h"
+
+#include <gtest/gtest.h>
+
+namespace Zintra {
+namespace {
+
+// Notes, as the lab's root goes, how many times the exit clean-up had run by then.
+class UnloadProbe : public engine::Component {
+public:
+    static inline int cleanedAtUnload = -1;
+    void OnDestroy() override { cleanedAtUnload = LabController::TimesCleaned(); }
+};
+
+struct LandingCounter {
+    int n = 0;
+    void On(float, engine::Vector2, engine::Vector3) { ++n; }
+};
+
+class ElementsLabHosted : public pipkin_test::HostedGameFixture {
+protected:
+    // (the test start registered the game once; the shell's reset between cases forgets the scene)
+    void RegisterGame() override { RegisterLabScenes(); }
+    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
+
+    static bool InLab() { return LabController::Current() && engine::GameObject::Find(LabScenes::kHomeButton); }
+    void Enter() {
+        EnterGame("Zintra");
+        ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab is up";
+        Frames(10);
+    }
+    void Tap(engine::Vector2 at) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(2);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+        Frames(2);
+    }
+    static engine::Vector2 HomeOnScreen() {
+        auto home = engine::GameObject::Find(LabScenes::kHomeButton);
+        auto gui = engine::GameObject::Find("GuiCamera")->GetComponent<engine::Camera>();
+        const auto p = gui->WorldToScreenPoint(home->transform()->position());
+        return {p.x, p.y};
+    }
+};
+
+TEST_F(ElementsLabHosted, InFromTheTileHomeWithTheStaticsPutBackThenInAgain) {
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Enter();
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), ScenePath(LabScenes::kLab));
+        for (const char* name : {"Floor", "WallLeft", "WallRight", "Roof", "Plank", "Jar0", "Jar3"}) {
+            auto go = engine::GameObject::Find(name);
+            ASSERT_TRUE(go) << name;
+            EXPECT_TRUE(go->GetComponent<engine::MeshRenderer>()) << name << " is drawn";
+        }
+        // The floor, the walls and the roof are static bodies of the creature's world, with their
+        // collision values, and the world dispatches contacts by them.
+        ASSERT_TRUE(GamesKit::B2DWorld::Instance());
+        EXPECT_TRUE(GamesKit::B2DWorld::Instance()->CollisionManager);
+        const struct {
+            const char* name;
+            int value;
+        } solids[] = {{"Floor", CollisionTag::Ground},
+                      {"WallLeft", CollisionTag::Wall},
+                      {"WallRight", CollisionTag::Wall},
+                      {"Roof", CollisionTag::Roof}};
+        for (const auto& solid : solids) {
+            auto body = engine::GameObject::Find(solid.name)->GetComponent<GamesKit::B2DBody>();
+            ASSERT_TRUE(body) << solid.name;
+            EXPECT_EQ(body->UserData, solid.value) << solid.name;
+            EXPECT_TRUE(body->body) << solid.name << " is in the world";
+            EXPECT_TRUE(body->GetComponent<ShadowDepth>()) << solid.name << " takes the shadow";
+        }
+        ASSERT_TRUE(engine::GameObject::Find(LabScenes::kCreature));
+        // Heavy landings shake the jars and the camera.
+        for (const char* jar : {"Jar0", "Jar1", "Jar2", "Jar3"})
+            EXPECT_TRUE(engine::GameObject::Find(jar)->GetComponent<BlobShake>()) << jar;
+        auto main = engine::Camera::main();
+        ASSERT_TRUE(main);
+        EXPECT_TRUE(main->GetComponent<BlobCameraShake>());
+        EXPECT_TRUE(main->GetComponent<LabCamera>());
+
+        // The room's ambience plays the lab's loop; the music plays on its own player.
+        auto ambience = RoomAmbience::instance();
+        ASSERT_TRUE(ambience);
+        EXPECT_EQ(ambience->onSource, ambience->labAmbience);
+        EXPECT_TRUE(ambience->labAmbience->clip()) << "the lab's ambience sound";
+        auto music = engine::GameObject::Find("Music");
+        ASSERT_TRUE(music && music->GetComponent<ContinuousMusicPlayer>());
+        EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->isPlaying()) << "the lab's music";
+        ASSERT_TRUE(engine::GameObject::Find(LabScenes::kHomeButton)->GetComponent<engine::MeshRenderer>())
+            << "the home button's picture";
+
+        // A finger that slides off the button does not press it.
+        auto button = LabController::Current()->homeButton;
+        const auto at = HomeOnScreen();
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(2);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at + engine::Vector2(300.0f, -300.0f));
+        Frames(2);
+        EXPECT_EQ(button->presses(), 0);
+
+        engine::GameObject::Find(LabScenes::kLab)->AddComponent<UnloadProbe>();
+        const int cleaned = LabController::TimesCleaned();
+        const int left = ShellBridge::timesLeft;
+        Tap(at);
+        EXPECT_EQ(button->presses(), 1);
+        ASSERT_TRUE(WaitFor(State::Project));
+        Frames(20);
+        EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+        EXPECT_EQ(LabController::TimesCleaned(), cleaned + 1);
+        EXPECT_EQ(UnloadProbe::cleanedAtUnload, cleaned + 1) << "the statics were put back before the lab unloaded";
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), PipkinBundle::Menu::Scene::kMenuScene);
+        EXPECT_FALSE(engine::GameObject::Find(LabScenes::kLab));
+        EXPECT_FALSE(LabController::Current());
+        EXPECT_FALSE(GamesKit::B2DWorld::Instance()) << "the lab's world went with it";
+        EXPECT_FALSE(RoomAmbience::instance()) << "the objects kept across the game's scenes went";
+        EXPECT_FALSE(AudioManager::Existing());
+        EXPECT_FALSE(engine::GameObject::Find("RoomAmbience"));
+    }
+}
+
+TEST_F(ElementsLabHosted, TheCreatureIsThrownLandsAndASortThatSticksSticksToTheWall) {
+    Enter();
+    auto creature = BlobController::Instance();
+    ASSERT_TRUE(creature);
+    ASSERT_TRUE(creature->MainDescription);
+    EXPECT_EQ(creature->MainDescription->Symbol(), "Li") << "the first element, a soft jelly";
+    ASSERT_TRUE(creature->CurrentBody());
+    EXPECT_EQ(creature->CurrentBody(), creature->RingBody().As<AB2DBlob>());
+    EXPECT_EQ(GamesKit::B2DCollisionManager::ListenerFor(CollisionTag::Blob),
+              static_cast<GamesKit::B2DCollisionListener*>(creature.get()))
+        << "the world dispatches the creature's contacts to it";
+    LandingCounter landings;
+    creature->OnBlobNormalCollision.Add(&landings, &LandingCounter::On);
+    Frames(120); // settled on the floor
+
+    // Grabbed where it is, lifted up and left, flung to the right.
+    auto main = engine::Camera::main();
+    auto body = creature->CurrentBody();
+    const auto start = body->Center;
+    const auto p = main->WorldToScreenPoint({start.x, start.y, 0.0f});
+    const engine::Vector2 from{p.x, p.y};
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
+    Frames(2);
+    EXPECT_TRUE(creature->IsDragged()) << "the finger took the creature";
+    for (int i = 1; i <= 20; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + engine::Vector2(-8.0f * i, 10.0f * i));
+        Frames(1);
+    }
+    Frames(30);
+    const auto lifted = body->Center;
+    EXPECT_GT(lifted.y, start.y + 1.0f) << "it followed the finger up";
+    EXPECT_LT(lifted.x, start.x - 0.5f) << "and left";
+    for (int i = 1; i <= 4; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + engine::Vector2(-160.0f + 120.0f * i, 200.0f));
+        Frames(1);
+    }
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, from + engine::Vector2(320.0f, 200.0f));
+    Frames(2);
+    EXPECT_FALSE(creature->IsDragged());
+    landings.n = 0;
+    Frames(120);
+    EXPECT_GT(body->Center.x, lifted.x + 1.0f) << "thrown to the right";
+    EXPECT_GT(landings.n, 0) << "it landed on the floor or a wall";
+    creature->OnBlobNormalCollision.Remove(&landings, &LandingCounter::On);
+
+    // Sodium sticks: pushed into the right wall, ring bones glue to it.
+    auto page = engine::GameObject::Find("LabController")->GetComponent<LabDeveloperPage>();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->SwitchElement("Xx")) << "no such element";
+    EXPECT_FALSE(page->SwitchElement("../Elements/Na")) << "a path is no symbol";
+    creature->EvoLock = true; // as after an evolution by a rule that ends the chain
+    EXPECT_FALSE(page->SwitchElement("Xx"));
+    EXPECT_TRUE(creature->EvoLock) << "a failed switch changes nothing";
+    ASSERT_TRUE(page->SwitchElement("Na"));
+    EXPECT_EQ(creature->MainDescription->Symbol(), "Na");
+    EXPECT_FALSE(creature->EvoLock);
+    ASSERT_EQ(creature->EvoDescriptions().size(), creature->MainDescription->evos.size())
+        << "sodium's own rules, not lithium's";
+    ASSERT_FALSE(creature->EvoDescriptions().empty());
+    ASSERT_TRUE(creature->EvoDescriptions()[0]);
+    EXPECT_EQ(creature->EvoDescriptions()[0]->Symbol(), creature->MainDescription->evos[0].TargetDescription);
+    auto ring = creature->RingBody();
+    ASSERT_TRUE(ring && creature->CurrentBody() == ring.As<AB2DBlob>());
+    auto stuck = [&ring] {
+        int n = 0;
+        for (const auto& bone : ring->BlobBones()) n += bone->StickyJoint ? 1 : 0;
+        return n;
+    };
+    bool stuckSeen = false;
+    for (int i = 0; i < 90 && !stuckSeen; ++i) {
+        creature->ApplyForce({12.0f, 2.0f});
+        Frames(1);
+        stuckSeen = stuck() > 0;
+    }
+    EXPECT_TRUE(stuckSeen) << "sodium stuck to the wall";
+
+    // The physics lines: off until the page asks, then drawing the lab's world.
+    auto lines = engine::Camera::main()->GetComponent<GamesKit::DebugDraw>();
+    ASSERT_TRUE(lines);
+    EXPECT_FALSE(lines->enabled());
+    page->SetDrawPhysics(true);
+    EXPECT_TRUE(lines->enabled());
+    EXPECT_EQ(GamesKit::DebugDraw::world(), GamesKit::B2DWorld::Instance()->World());
+    Frames(2);
+    page->SetDrawPhysics(false);
+    EXPECT_FALSE(lines->enabled());
+
+    // The developer page's reload: the lab again, the element and its status kept.
+    creature->StatusData->Hotness = 42.0f;
+    ASSERT_TRUE(page->ReloadLab());
+    ASSERT_TRUE(
+        FramesUntil([] { return BlobController::Instance() && BlobController::Instance()->CurrentBody(); }, 10.0));
+    auto again = BlobController::Instance();
+    EXPECT_EQ(again->MainDescription->Symbol(), "Na");
+    EXPECT_GT(again->StatusData->Hotness, 30.0f) << "the status came along (less what it cooled)";
+    ASSERT_TRUE(LabController::Current());
+    LabController::Current()->LeaveGame();
+    ASSERT_TRUE(WaitFor(State::Project));
+    EXPECT_FALSE(BlobController::savedMainDescription()) << "the kept element went with the statics";
+    EXPECT_FALSE(BlobController::savedStatusData());
+}
+
+TEST_F(ElementsLabHosted, TheBackKeyLeavesOnceAVisit) {
+    Enter();
+    auto lab = LabController::Current();
+    const int left = ShellBridge::timesLeft, cleaned = LabController::TimesCleaned();
+    engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    Frames(1);
+    engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
+    EXPECT_TRUE(lab->HasLeft());
+    EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+    EXPECT_FALSE(lab->LeaveGame()) << "a second way out of the visit does nothing";
+    EXPECT_FALSE(ShellBridge::LeaveGame());
+    ASSERT_TRUE(WaitFor(State::Project));
+    EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+    EXPECT_EQ(LabController::TimesCleaned(), cleaned + 1);
+}
+
+} // namespace
+} // namespace Zintra
