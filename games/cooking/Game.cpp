@@ -2,10 +2,15 @@
 #include "games/cooking/Game.h"
 
 #include "games/cooking/food/RegisterFoodModel.h"
+#include "games/cooking/kit/RegisterCookingKit.h"
 
 void RegisterGamesCooking() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+
+    // The toolkit: touch priorities and records, collider buttons, the sound player, the limits.
+    Brasko::RegisterCookingKitTypes();
+    // The food model: blueprints and taste tables, by the type names their content files give.
     Brasko::RegisterFoodModel();
 }

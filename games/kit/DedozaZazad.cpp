@@ -23,7 +23,7 @@ namespace {
 class DesktopTouchProxy : public TouchProxy {
 public:
     DesktopTouchProxy(const ZuduzePolicy& policy, DedozaZazad::RecordFactory factory)
-        : m_Touch(policy, std::move(factory)), m_MouseIsAFinger(policy.mouseAsFinger) {}
+        : m_Touch(policy, std::move(factory)), m_Mouse(policy), m_MouseIsAFinger(policy.mouseAsFinger) {}
     bool Update(DedozaZazad& st) override {
         if (m_Touch.Update(st)) return true;
         if (m_MouseIsAFinger || !m_Touch.TouchList().empty()) return false;
@@ -99,22 +99,38 @@ STTouchRef DedozaZazad::FilterTouch(STTouchState state, const TouchCondition& co
 }
 
 void DedozaZazad::Deactivate() {
-    ReleaseAll();
     running = false;
+    ReleaseAll();
+}
+
+void DedozaZazad::DelayedDeactivate() {
+    running = false;
+    StartCoroutine(ReleaseAfterFrame());
+}
+
+engine::Routine DedozaZazad::ReleaseAfterFrame() {
+    co_await engine::WaitForEndOfFrame();
+    running = false;
+    ReleaseAll();
 }
 
 void DedozaZazad::ReleaseAll() {
+    // A handler releasing everything from inside the release's own dispatch would recurse.
+    if (isReleasingTouches) return;
+    isReleasingTouches = true;
     if (proxy) proxy->ReleaseAllTouches();
     activeTouch = {};
-    Dispatch(activeTouch);
+    Dispatch(activeTouch, false);
+    isReleasingTouches = false;
 }
 
-void DedozaZazad::Dispatch(const STTouchList& touches) {
+void DedozaZazad::Dispatch(const STTouchList& touches, bool whileRunning) {
     // Handlers may add or remove handlers (themselves included) and may replace this frame's list:
     // both are walked as copies, and a handler removed on the way is skipped.
     const std::vector<TouchDelegate> handlers = touchDelegates;
     const STTouchList list = touches;
     for (const auto& h : handlers) {
+        if (whileRunning && !running) return;
         if (*h.registered) h.Delegate(list);
     }
     OnTouch.Invoke(list);
@@ -130,7 +146,7 @@ engine::Routine DedozaZazad::StartLater() {
     if (proxy) co_return; // handed in
     switch (proxyKind) {
     case ProxyKind::Touch: proxy = std::make_unique<STTouchProxy>(policy, recordFactory); break;
-    case ProxyKind::Mouse: proxy = std::make_unique<STMouseProxy>(); break;
+    case ProxyKind::Mouse: proxy = std::make_unique<STMouseProxy>(policy); break;
     case ProxyKind::None: break;
     case ProxyKind::ByPlatform:
         // The app runs as a desktop program (touch screens and scripted fingers beside the mouse).
@@ -147,7 +163,7 @@ void DedozaZazad::Update() {
         ReleaseAll();
         return;
     }
-    Dispatch(activeTouch);
+    Dispatch(activeTouch, true);
 }
 
 bool DedozaZazad::ButtonTookTheTouch() {
@@ -311,15 +327,16 @@ void STTouchProxy::ReleaseAllTouches() {
 
 // ---- the mouse's proxy
 
-STMouseProxy::STMouseProxy()
-    : mouseTouch1(std::make_shared<STTouch>()), mouseTouch2(std::make_shared<STTouch>()),
-      mouseTouch3(std::make_shared<STTouch>()) {}
+STMouseProxy::STMouseProxy(const ZuduzePolicy& policy)
+    : fingers(std::clamp(policy.mouseFingers, 2, 3)), mouseTouch1(std::make_shared<STTouch>()),
+      mouseTouch2(std::make_shared<STTouch>()), mouseTouch3(fingers > 2 ? std::make_shared<STTouch>() : nullptr) {}
 
 bool STMouseProxy::Update(DedozaZazad& st) {
     const bool left = engine::Input::GetMouseButton(0);
     bool any = processTouch(st, *mouseTouch1, mouseTouch1, left);
     any |= processTouch(st, *mouseTouch2, mouseTouch2, engine::Input::GetMouseButton(1));
-    any |= processTouch(st, *mouseTouch3, mouseTouch3, left && engine::Input::GetKey(engine::KeyCode::LeftAlt));
+    if (mouseTouch3)
+        any |= processTouch(st, *mouseTouch3, mouseTouch3, left && engine::Input::GetKey(engine::KeyCode::LeftAlt));
     return any;
 }
 
@@ -333,6 +350,7 @@ bool STMouseProxy::processTouch(DedozaZazad& st, STTouch& touch, const STTouchRe
     else touch.State = isDown ? STTouchState::Hold : STTouchState::Release;
     if (oldState == STTouchState::Release && touch.State == STTouchState::Press) {
         touch.Used = false;
+        touch.UserData = nullptr;
         touch.HolderLayer = STTouch::kNoHolder;
         touch.StartPosition = clamped;
     }
@@ -351,7 +369,7 @@ bool STMouseProxy::processTouch(DedozaZazad& st, STTouch& touch, const STTouchRe
 void STMouseProxy::ReleaseAllTouches() {
     mouseTouch1->State = STTouchState::Release;
     mouseTouch2->State = STTouchState::Release;
-    mouseTouch3->State = STTouchState::Release;
+    if (mouseTouch3) mouseTouch3->State = STTouchState::Release;
 }
 
 } // namespace GamesKit::Zuduze

@@ -5,7 +5,9 @@
 //
 // After the handlers, OnTouch is raised with the same list, for listeners that take no part in the
 // order. Dispatch walks a snapshot of the handlers: one added during a dispatch is called from the next
-// frame, one removed during a dispatch is not called again, not even later in that dispatch.
+// frame, one removed during a dispatch is not called again, not even later in that dispatch. A
+// handler that switches the dispatcher off (Deactivate) ends the frame's dispatch: the handlers
+// after it are not called with the frame's list.
 // A frame in which the UI event system holds a selected object releases every finger instead of
 // dispatching, when the game's policy asks for it (releaseWhileUiSelected).
 #pragma once
@@ -93,13 +95,16 @@ public:
     static STTouchRef FilterTouch(STTouchState state, bool useUsedTouches);
     static STTouchRef FilterTouch(STTouchState state, const TouchCondition& condition, bool useUsedTouches);
 
-    // ReleaseAll, then no dispatch until Reactivate.
+    // No dispatch until Reactivate, and ReleaseAll.
     void Deactivate();
+    // No dispatch from now on; after this frame has been drawn, ReleaseAll (unless the dispatcher
+    // is gone by then).
+    void DelayedDeactivate();
     void Reactivate() { running = true; }
     bool IsRunning() const { return running; }
     bool IsStarted() const { return started; }
     // Every held record to Release (Cancel under policy.releaseAllAs), and every handler called at
-    // once with an empty list.
+    // once with an empty list, running or not. A ReleaseAll from inside that does nothing.
     void ReleaseAll();
 
     const STTouchList& ActiveTouches() const { return activeTouch; }
@@ -117,13 +122,16 @@ public:
 
 private:
     engine::Routine StartLater();
-    void Dispatch(const STTouchList& touches);
+    engine::Routine ReleaseAfterFrame();
+    // whileRunning: stop calling handlers once the dispatcher is switched off (a frame's dispatch).
+    void Dispatch(const STTouchList& touches, bool whileRunning);
 
     std::unique_ptr<TouchProxy> proxy;
     STTouchList activeTouch;
     std::vector<TouchDelegate> touchDelegates;
     bool started = false;
     bool running = false;
+    bool isReleasingTouches = false;
 };
 
 // A handheld device's proxy: pooled records, one per finger down (policy.touchRecords of them to
@@ -165,19 +173,22 @@ private:
     engine::Vector2 mousePrev{0.0f};
 };
 
-// A desktop's proxy: the left button, the right button, and the left button with left Alt, as
-// three fingers of index 0.
+// A desktop's proxy: the left button, the right button, and (policy.mouseFingers 3) the left
+// button with left Alt, as fingers of index 0. A press clears the record's Used and UserData.
 class GAMES_KIT_API STMouseProxy : public TouchProxy {
 public:
-    STMouseProxy();
+    explicit STMouseProxy(const ZuduzePolicy& policy = {});
     bool Update(DedozaZazad& st) override;
     void ReleaseAllTouches() override;
 
+    // The record of mouse finger i; null past the policy's fingers.
     const STTouchRef& Touch(int i) const { return i == 0 ? mouseTouch1 : i == 1 ? mouseTouch2 : mouseTouch3; }
+    int Fingers() const { return fingers; }
 
 private:
     bool processTouch(DedozaZazad& st, STTouch& touch, const STTouchRef& ref, bool isDown);
 
+    int fingers = 3;
     STTouchRef mouseTouch1, mouseTouch2, mouseTouch3;
 };
 

@@ -161,6 +161,7 @@ std::shared_ptr<DeviceLockAndroid> ReadTest(const json& j, std::string_view what
     if (kind == "slowGpu") return std::make_shared<DeviceLockAndroidSlowGPU>();
     if (kind == "kindleHack") return std::make_shared<DeviceLockKindleHack>();
     if (kind == "always") return std::make_shared<DeviceLockAndroidZaruredir>();
+    if (kind == "never") return std::make_shared<DeviceLockNever>();
     if (kind == "notchIos") return std::make_shared<IsNotchiOSDeviceFilter>();
     if (kind == "metal") return std::make_shared<IsUsingMetalDeviceFilter>();
     FilterWarn(what, "the test \"" + kind + "\" is not known; it fails");

@@ -11,7 +11,7 @@
 //       "lockObjectsOptional": [ { "test": "memory", "minimumRamRequired": 1024 } ] }
 //
 // Tests: "cores", "memory", "texture", "smallScreen", "fastGpu", "slowGpu", "kindleHack",
-// "always", "notchIos", "metal". A filter that is not an object is refused and fails; a test of an
+// "always", "never", "notchIos", "metal". A filter that is not an object is refused and fails; a test of an
 // unknown kind fails; a parameter of the wrong kind keeps its default; each is logged as a warning.
 #pragma once
 
@@ -77,6 +77,11 @@ public:
 class GAMES_KIT_API DeviceLockAndroidZaruredir : public DeviceLockAndroid {
 public:
     bool Evaluate() override { return true; }
+};
+// A test that never passes (a game whose placeholder test is authored to fail).
+class GAMES_KIT_API DeviceLockNever : public DeviceLockAndroid {
+public:
+    bool Evaluate() override { return false; }
 };
 class GAMES_KIT_API IsNotchiOSDeviceFilter : public DeviceLockAndroid {
 public:

@@ -90,7 +90,26 @@ engine::Vector3 STTouch::ScreenPositionAtDepthOnPlane(float depth) const {
     return RayOnPlane(ToRay(), engine::Plane({0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, depth}));
 }
 
+engine::Vector3 STTouch::ScreenPositionAtDepthOnPlane(float depth, const engine::Camera& camera) const {
+    const engine::Vector3 forward = camera.transform()->forward();
+    return RayOnPlane(ToRay(&camera), engine::Plane(forward, {0.0f, 0.0f, depth}));
+}
+
+engine::Vector3 STTouch::ScreenPositionAtDepthOnCameraPlane(float depth) const {
+    auto cam = DispatcherCamera();
+    if (!cam) return engine::Vector3(0.0f);
+    const auto t = cam->transform();
+    return RayOnPlane(ToRay(), engine::Plane(t->forward(), t->position() + t->forward() * depth));
+}
+
 engine::Vector3 STTouch::ScreenPositionOnPlane(const engine::Plane& plane) const { return RayOnPlane(ToRay(), plane); }
+
+engine::Vector2 STTouch::ViewPortPosition() const {
+    auto cam = DispatcherCamera();
+    if (!cam) return engine::Vector2(0.0f);
+    const engine::Vector3 v = cam->ScreenToViewportPoint({Position.x, Position.y, 0.0f});
+    return {v.x, v.y};
+}
 
 // ---- conversions through a given camera
 

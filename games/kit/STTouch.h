@@ -91,7 +91,15 @@ public:
     engine::Ray ToRay() const;
     // Where ToRay meets the plane z = depth; the ray's origin when it runs along the plane.
     engine::Vector3 ScreenPositionAtDepthOnPlane(float depth) const;
+    // Where `camera`'s ray meets the plane facing along the camera's forward direction through the
+    // world point (0, 0, depth).
+    engine::Vector3 ScreenPositionAtDepthOnPlane(float depth, const engine::Camera& camera) const;
+    // Where ToRay meets the plane facing along the MainCamera's forward direction, `depth` in front
+    // of it (the zero vector without a camera).
+    engine::Vector3 ScreenPositionAtDepthOnCameraPlane(float depth) const;
     engine::Vector3 ScreenPositionOnPlane(const engine::Plane& plane) const;
+    // Position in the MainCamera's viewport (0 to 1; the zero vector without a camera).
+    engine::Vector2 ViewPortPosition() const;
     static engine::Vector3 RayOnPlane(const engine::Ray& ray, const engine::Plane& plane);
 
     // Conversions with a camera of the caller's; a null camera means the dispatcher's MainCamera

@@ -40,7 +40,7 @@ void SASource::Update() {
     const float a = fallIn > 0.0f ? std::clamp((now - FirstLoopTime) / fallIn, 0.0f, 1.0f) : 1.0f;
     const float since = now - LastLoopTime;
     const float b = fallOff > 0.0f ? 1.0f - since / fallOff : (since > 0.0f ? 0.0f : 1.0f);
-    if (Source) Source->SetVolume(VolumeMultiplier * LoopBaseVolume * a * std::max(b, 0.0f));
+    if (Source && UseFallOff) Source->SetVolume(VolumeMultiplier * LoopBaseVolume * a * std::max(b, 0.0f));
     // Returned the moment the fade reaches silence (within a hair of float time).
     if (since >= fallOff - 1e-4f || (fallOff <= 0.0f && since > 0.0f)) {
         RememberPosition();
@@ -49,6 +49,7 @@ void SASource::Update() {
             if (Source) Source->Stop();
             CurrentLoop = nullptr;
             PlayingLoop = false;
+            UseFallOff = true;
         }
     }
 }
@@ -350,8 +351,13 @@ engine::Ref<SASource> VovadiDudov::PlayLoop(const engine::Ref<SALoop>& loop, con
     if (!loop) return nullptr;
     auto src = StartOrRenewLoop(loop, currentSource);
     if (!src) return nullptr;
-    src->VolumeMultiplier = volumeMultiplier;
     if (src->Source) src->Source->SetPitch(pitch == -1.0f ? src->LoopBasePitch : pitch);
+    if (policy.loopVolumeCall == ZuduzePolicy::LoopVolumeCall::SetWithoutFade) {
+        src->UseFallOff = false;
+        if (src->Source) src->Source->SetVolume(volumeMultiplier);
+    } else {
+        src->VolumeMultiplier = volumeMultiplier;
+    }
     return src;
 }
 
@@ -367,6 +373,7 @@ void VovadiDudov::ReturnLoopSource(const engine::Ref<SASource>& loopSrc) {
     if (loopSrc->Source) loopSrc->Source->Stop();
     loopSrc->CurrentLoop = nullptr;
     loopSrc->PlayingLoop = false;
+    loopSrc->UseFallOff = true;
     if (std::find(loopSrcPool.begin(), loopSrcPool.end(), loopSrc) == loopSrcPool.end()) loopSrcPool.push_back(loopSrc);
 }
 

@@ -47,6 +47,10 @@ public:
     bool started = false;
     int PlayID = -1;               // of the current play; -1 before the first
     float VolumeMultiplier = 1.0f; // the caller's multiplier on a loop's volume
+    // The loop's fade drives the volume. A volume-and-pitch request under the SetWithoutFade policy
+    // clears it; the source gets it back when it returns to the free loop sources, so the next loop
+    // on it fades in and out again.
+    bool UseFallOff = true;
 
     // Adds the audio source once.
     void StartSource();
@@ -112,9 +116,10 @@ public:
                                    const engine::Ref<SASource>& currentSource);
     // A loop where it is: null whenever a listener is set.
     engine::Ref<SASource> PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& currentSource);
-    // A loop with the caller's volume multiplier and pitch, set on every request; a pitch of -1 is
-    // the set's own (the pitch the loop started with), never a backward play. No listener rule. The
-    // second moves the source to `position`.
+    // A loop with the caller's volume and pitch, set on every request: by the policy's
+    // loopVolumeCall, a multiplier on the fade, or the volume itself with the fade off. A pitch of
+    // -1 is the set's own (the pitch the loop started with), never a backward play. No listener
+    // rule. The second moves the source to `position`.
     engine::Ref<SASource> PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& currentSource,
                                    float volumeMultiplier, float pitch);
     engine::Ref<SASource> PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& currentSource,

@@ -55,6 +55,17 @@ struct ZuduzePolicy {
     // it through its own reference either way).
     bool submitReleases = false;
 
+    // The mouse fingers of the desktop's mouse proxy: the left and the right button (2), and the
+    // left button with left Alt as a third (3).
+    int mouseFingers = 3;
+
+    // What a loop request with the caller's volume and pitch does: scales the loop's fade by the
+    // volume (ScaleTheFade), or sets the source's volume and pitch as they are and switches its fade
+    // off until the source goes back to the free loop sources, which switch it on again
+    // (SetWithoutFade).
+    enum class LoopVolumeCall { ScaleTheFade, SetWithoutFade };
+    LoopVolumeCall loopVolumeCall = LoopVolumeCall::ScaleTheFade;
+
     bool operator==(const ZuduzePolicy&) const = default;
 };
 
@@ -78,5 +89,9 @@ inline const char* ToString(ZuduzePolicy::TouchRecycling v) {
     return v == ZuduzePolicy::TouchRecycling::FixedPool ? "FixedPool" : "UnheldGrowing";
 }
 inline void PrintTo(ZuduzePolicy::TouchRecycling v, std::ostream* os) { *os << ToString(v); }
+inline const char* ToString(ZuduzePolicy::LoopVolumeCall v) {
+    return v == ZuduzePolicy::LoopVolumeCall::ScaleTheFade ? "ScaleTheFade" : "SetWithoutFade";
+}
+inline void PrintTo(ZuduzePolicy::LoopVolumeCall v, std::ostream* os) { *os << ToString(v); }
 
 } // namespace GamesKit::Zuduze

@@ -1,0 +1,33 @@
+// The kitchen toolkit's component types under the game's namespace, and the shared library's
+// under it too (the scenes name them so).
+#include "games/cooking/kit/RegisterCookingKit.h"
+
+#include "games/cooking/kit/FoodLimits.h"
+#include "games/cooking/kit/SoundPlayer.h"
+#include "games/cooking/kit/TimeTrailRenderer.h"
+#include "games/cooking/kit/TouchManager.h"
+
+#include "games/kit/ProxyTexture.h"
+#include "games/kit/STColliderButton.h"
+
+#include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
+
+namespace Brasko {
+
+void RegisterCookingKitTypes() {
+    static const bool once = [] {
+        engine::TypeRegistry::Register<DedozaZazad>("Brasko.DedozaZazad");
+        engine::TypeRegistry::Register<VovadiDudov>("Brasko.VovadiDudov");
+        engine::TypeRegistry::Register<SimplyLimiter>("Brasko.SimplyLimiter");
+        engine::TypeRegistry::Register<TimeTrailRenderer>("Brasko.TimeTrailRenderer");
+        engine::TypeRegistry::Register<GamesKit::Zuduze::STColliderButton>("Brasko.STColliderButton");
+        engine::TypeRegistry::Register<GamesKit::Zuduze::SASource>("Brasko.SASource");
+        engine::TypeRegistry::Register<GamesKit::Zuduze::DeviceLock>("Brasko.DeviceLock");
+        engine::TypeRegistry::Register<GamesKit::Zuduze::UseProxyTexture>("Brasko.UseProxyTexture");
+        return true;
+    }();
+    (void)once;
+}
+
+} // namespace Brasko
