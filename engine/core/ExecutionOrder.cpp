@@ -1,5 +1,5 @@
-// The execution order table: a registration of the front doors, like the type registry, so it is
-// not put back between tests (the front doors run once per process).
+// The execution order tables (the passes' and waking's): registrations of the front doors, like
+// the type registry, so they are not put back between tests (the front doors run once per process).
 #include "engine/core/ExecutionOrder.h"
 
 #include <unordered_map>
@@ -8,6 +8,10 @@ namespace engine {
 
 namespace {
 std::unordered_map<std::type_index, int>& OrderTable() {
+    static auto* table = new std::unordered_map<std::type_index, int>();
+    return *table;
+}
+std::unordered_map<std::type_index, int>& AwakeTable() {
     static auto* table = new std::unordered_map<std::type_index, int>();
     return *table;
 }
@@ -24,5 +28,19 @@ int ExecutionOrder::Of(std::type_index type) {
     auto it = table.find(type);
     return it == table.end() ? 0 : it->second;
 }
+
+void ExecutionOrder::SetAwake(std::type_index type, int order) {
+    if (order == 0) AwakeTable().erase(type);
+    else AwakeTable()[type] = order;
+}
+
+int ExecutionOrder::AwakeOf(std::type_index type) {
+    const auto& table = AwakeTable();
+    if (table.empty()) return 0;
+    auto it = table.find(type);
+    return it == table.end() ? 0 : it->second;
+}
+
+bool ExecutionOrder::AnyAwakeOrder() { return !AwakeTable().empty(); }
 
 } // namespace engine

@@ -102,6 +102,17 @@ void PlayerLoop::DisableRunning(Component* c) {
 
 void PlayerLoop::EndBatch() {
     if (--m_BatchDepth > 0) return;
+    // Lower awake orders first; the rest keep creation order.
+    if (ExecutionOrder::AnyAwakeOrder()) {
+        auto awakeOrder = [](const std::weak_ptr<Component>& w) {
+            const auto c = w.lock();
+            if (!c) return 0;
+            const Component& component = *c;
+            return ExecutionOrder::AwakeOf(std::type_index(typeid(component)));
+        };
+        std::stable_sort(m_BatchPending.begin(), m_BatchPending.end(),
+                         [&](const auto& a, const auto& b) { return awakeOrder(a) < awakeOrder(b); });
+    }
     // Components attached while the batch wakes join the same pass, in creation order.
     for (size_t i = 0; i < m_BatchPending.size(); ++i) {
         if (auto c = m_BatchPending[i].lock()) Wake(c.get());

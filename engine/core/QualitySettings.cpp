@@ -37,6 +37,7 @@ constexpr int kDefaultLevel = 2;
 struct QualityState {
     int level = kDefaultLevel;
     QualityLevel knobs = kLevels[kDefaultLevel];
+    int vSyncCount = 0;
 };
 
 // Every knob change is heard by the listeners and redraws the screen.
@@ -111,6 +112,14 @@ void QualitySettings::SetAntiAliasing(int samples) {
     samples = AllowedSamples(samples);
     if (samples == Q().knobs.antiAliasing) return;
     Q().knobs.antiAliasing = samples;
+    Changed();
+}
+
+int QualitySettings::vSyncCount() { return Q().vSyncCount; }
+void QualitySettings::SetVSyncCount(int count) {
+    count = std::clamp(count, 0, 4);
+    if (count == Q().vSyncCount) return;
+    Q().vSyncCount = count;
     Changed();
 }
 

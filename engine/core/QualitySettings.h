@@ -1,8 +1,8 @@
 // QualitySettings: the named quality levels and the knobs each one sets: screen multisampling,
 // shadows and their map size, the particle budget, texture quality, the low-memory mesh copies
-// and the bones per vertex. The device profile (engine/input/DeviceProfile.h) picks a level at
-// start; game code may switch levels or single knobs later. The window, the shadow pass and the
-// particle systems read the knobs here and hear `changed`; this file owns no feature itself.
+// and the bones per vertex; and the vertical sync of the shown frames. The device profile
+// (engine/input/DeviceProfile.h) picks a level at start; game code may switch levels or single knobs later. The window,
+// the shadow pass and the particle systems read the knobs here and hear `changed`; this file owns no feature itself.
 #pragma once
 
 #include "engine/core/Export.h"
@@ -76,6 +76,13 @@ public:
     static void SetLowMemoryMeshes(bool on);
     static SkinWeights skinWeights();
     static void SetSkinWeights(SkinWeights weights);
+
+    // Display refreshes each shown frame waits for: 0 (no wait, the frame rate alone paces the
+    // loop, Application::targetFrameRate) to 4; counts outside are clamped. A window applies it
+    // to its swaps; a headless screen swaps nothing and ignores it. It belongs to no level:
+    // SetQualityLevel leaves it.
+    static int vSyncCount();
+    static void SetVSyncCount(int count);
 
     // The mesh file to load for `path`: its ".low.mesh" sibling when low-memory meshes are on
     // and that file exists, else `path` itself.

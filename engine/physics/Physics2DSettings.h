@@ -1,9 +1,10 @@
 // Physics2DSettings: the engine's global 2D physics settings as one value, read and written as a
 // whole, like PhysicsSettings for 3D. Box2D fixes its tolerances when it is built (velocity
-// threshold, corrections, top speeds, Baumgarte factors, sleep time and tolerances, contact
-// offset): those fields are kept so that a set of settings survives a round trip, and act on
-// nothing. Gravity, iterations, the query and callback switches, the simulation mode, syncing and
-// the layer matrix act.
+// threshold, corrections, top speeds, Baumgarte factors, contact offset): those fields are kept so
+// that a set of settings survives a round trip, and act on nothing. Gravity, iterations, the sleep
+// time and tolerances, the query and callback switches, the simulation mode, syncing and the layer
+// matrix act. (Box2D's own sleeping has the defaults below; other sleep values put the world's
+// sleeping in the engine's hands, island by island as Box2D does it.)
 #pragma once
 
 #include "engine/core/Math.h"

@@ -167,7 +167,8 @@ bool Window::Init(const WindowSettings& settings, std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(m_Window, m_Context);
-    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    m_AskedVsync = settings.vsync;
+    ApplySwapInterval();
     GraphicsDevice::OnContextCreated();
 
     if (const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
@@ -314,7 +315,21 @@ void Window::ReleaseSampledFramebuffer() {
     GraphicsDevice::ForgetFramebuffer();
 }
 
-void Window::OnQualityChanged() { MatchScreenSamples(); }
+void Window::OnQualityChanged() {
+    MatchScreenSamples();
+    ApplySwapInterval();
+}
+
+void Window::ApplySwapInterval() {
+    if (!m_Context || m_Headless) return;
+    // The window's own setting asks for one refresh a frame; the quality setting may ask for more.
+    const int interval = std::max(QualitySettings::vSyncCount(), m_AskedVsync ? 1 : 0);
+    if (interval == m_SwapInterval) return;
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+    // Drivers that wait only for every refresh take 1 for any longer wait.
+    if (SDL_GL_SetSwapInterval(interval) != 0 && interval > 1) SDL_GL_SetSwapInterval(1);
+    m_SwapInterval = interval;
+}
 
 void Window::MatchScreenSamples() {
     if (!m_Context || g_Main != this) return;

@@ -1,7 +1,9 @@
 // Window: the one SDL window with its OpenGL 3.3 core context, standing in for the phone's
 // screen. Landscape or portrait by setting (the size is turned to match); resizable; vsync off
-// unless asked. Headless mode runs on SDL's offscreen driver and draws into a framebuffer of
-// its own, so it behaves the same on machines without a display.
+// unless asked (WindowSettings::vsync, or later QualitySettings::vSyncCount, which swaps follow;
+// a window that shows its frames by copying parts of the back buffer never swaps, so never
+// waits). Headless mode runs on SDL's offscreen driver and draws into a framebuffer of its own, so
+// it behaves the same on machines without a display.
 //
 // The screen keeps its last picture between frames, so the renderer may redraw only what
 // changed: headless, in the framebuffer; in a window, in the back buffer when the context can
@@ -131,6 +133,9 @@ private:
     void MakeSampledFramebuffer(int width, int height);
     void ReleaseSampledFramebuffer();
     void OnQualityChanged();
+    // Sets the swaps' wait to QualitySettings::vSyncCount (at least one refresh when the window
+    // was made with vsync), when it changed.
+    void ApplySwapInterval();
     // Shows the resolved picture (Present after any resolve).
     void ShowResolved();
     void OnResized(int width, int height);
@@ -147,6 +152,8 @@ private:
     bool m_CopiesToWindow = false; // presents by copying parts of the back buffer, never swaps
     unsigned m_Fbo = 0, m_ColorRb = 0, m_DepthRb = 0;
     int m_Samples = 0;          // of the screen as made: the setting within what the driver allows
+    bool m_AskedVsync = false;  // made with WindowSettings::vsync
+    int m_SwapInterval = -1;    // refreshes a swap waits for, as last set (-1: not yet)
     int m_RequestedSamples = 0; // the samples the screen was made for, before the driver's limit
     unsigned m_MsaaFbo = 0, m_MsaaColorRb = 0, m_MsaaDepthRb = 0;
     void* m_PreviousFrame = nullptr;    // fence of the frame before the last presented headless one

@@ -1,12 +1,17 @@
 // Execution order by type: in every pass over components (Start, FixedUpdate, Update, LateUpdate)
 // lower orders run first, whatever order the components came in; equal orders keep their arrival
-// order; a component that joins a pass while it runs waits for the next frame.
+// order; a component that joins a pass while it runs waits for the next frame. Waking has an order
+// of its own among the components that come to life together.
+#include "engine/core/AwakeBatch.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,31 @@ public:
     }
 };
 
+// A scene's root that the others read when they wake, and a reader of it.
+class WakingRoot : public Component {
+public:
+    static inline WakingRoot* instance = nullptr;
+    void Awake() override {
+        instance = this;
+        if (g_OrderTrace) g_OrderTrace->push_back("Awake:root");
+    }
+    void OnEnable() override {
+        if (g_OrderTrace) g_OrderTrace->push_back("OnEnable:root");
+    }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};
+class RootReader : public Component {
+public:
+    void Awake() override {
+        std::string name = gameObject()->name();
+        if (const auto at = name.find("(Clone)"); at != std::string::npos) name.erase(at);
+        const char* root = WakingRoot::instance ? "" : " (no root)";
+        if (g_OrderTrace) g_OrderTrace->push_back("Awake:" + name + root);
+    }
+};
+
 class ExecutionOrderTest : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -49,6 +79,7 @@ protected:
         ExecutionOrder::Set<Earlier>(-20);
         ExecutionOrder::Set<Early>(-10);
         ExecutionOrder::Set<Late>(5);
+        ExecutionOrder::SetAwake<WakingRoot>(-100);
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -56,6 +87,7 @@ protected:
         for (auto type :
              {std::type_index(typeid(Earlier)), std::type_index(typeid(Early)), std::type_index(typeid(Late))})
             ExecutionOrder::Set(type, 0);
+        ExecutionOrder::SetAwake<WakingRoot>(0);
     }
     template <class T>
     Ref<T> Make(const std::string& id) {
@@ -116,6 +148,67 @@ TEST_F(ExecutionOrderTest, AComponentOfANewOrderThatJoinsDuringUpdateRunsFromThe
     trace.clear();
     Frames(2);
     EXPECT_EQ(Pass("Update"), (std::vector<std::string>{"enabler", "enabler"}));
+}
+
+// The root is made after its readers (one of them its parent); whether they come to life together
+// decides whether the awake order counts.
+TEST_F(ExecutionOrderTest, TheRootWakesFirstAmongWhatComesToLifeTogether) {
+    EXPECT_EQ(ExecutionOrder::AwakeOf(typeid(WakingRoot)), -100);
+    EXPECT_EQ(ExecutionOrder::AwakeOf(typeid(RootReader)), 0);
+    EXPECT_EQ(ExecutionOrder::Of(typeid(WakingRoot)), 0) << "the passes' order is not the awake order";
+    auto build = [] {
+        auto a = GameObject::Create("a");
+        a->AddComponent<RootReader>();
+        auto b = GameObject::Create("b");
+        b->transform()->SetParent(a->transform());
+        b->AddComponent<RootReader>();
+        auto root = GameObject::Create("root");
+        root->transform()->SetParent(a->transform());
+        root->AddComponent<WakingRoot>();
+        return a;
+    };
+    const std::vector<std::string> rootFirst = {"Awake:root", "OnEnable:root", "Awake:a", "Awake:b"};
+    const std::vector<std::string> asMade = {"Awake:a (no root)", "Awake:b (no root)", "Awake:root", "OnEnable:root"};
+    struct Case {
+        const char* how;
+        std::function<Ref<GameObject>()> run; // the tree's top
+        const std::vector<std::string>* expected;
+    };
+    Ref<GameObject> tmpl;
+    const Case cases[] = {
+        {"in an awake batch",
+         [&] {
+             AwakeBatch batch;
+             return build();
+         },
+         &rootFirst},
+        {"a scene being loaded",
+         [&] {
+             SceneManager::RegisterScene("Assets/Test/Waking.scene", [&](Scene) { build(); });
+             SceneManager::LoadScene("Test/Waking");
+             return GameObject::Find("a");
+         },
+         &rootFirst},
+        {"a copy of a template tree",
+         [&] {
+             {
+                 TemplateScope scope;
+                 tmpl = build();
+             }
+             return Object::Instantiate(tmpl);
+         },
+         &rootFirst},
+        {"one by one, outside a batch", build, &asMade},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        trace.clear();
+        auto top = c.run();
+        EXPECT_EQ(trace, *c.expected);
+        ASSERT_TRUE(top);
+        Object::DestroyImmediate(top);
+        ASSERT_EQ(WakingRoot::instance, nullptr);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Quality levels: a level sets every knob, single knobs take only the values they allow, the
-// particle budget scales a system's limit, and low-memory meshes pick their simplified copies.
+// particle budget scales a system's limit, low-memory meshes pick their simplified copies, and the
+// vertical sync stays out of the levels.
 #include "engine/core/QualitySettings.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -87,6 +88,19 @@ TEST_F(QualitySettingsTest, KnobsTakeOnlyTheValuesTheyAllow) {
     EXPECT_EQ(QualitySettings::skinWeights(), SkinWeights::TwoBones);
     QualitySettings::SetMasterTextureLimit(9);
     EXPECT_EQ(QualitySettings::masterTextureLimit(), 3);
+    EXPECT_EQ(QualitySettings::vSyncCount(), 0) << "no wait unless asked";
+    const std::pair<int, int> syncs[] = {{1, 1}, {-2, 0}, {2, 2}, {9, 4}};
+    for (auto [asked, got] : syncs) {
+        QualitySettings::SetVSyncCount(asked);
+        EXPECT_EQ(QualitySettings::vSyncCount(), got) << "asked " << asked;
+    }
+    int raised = 0;
+    QualitySettings::changed += [&] { ++raised; };
+    QualitySettings::SetVSyncCount(1);
+    QualitySettings::SetVSyncCount(1);
+    EXPECT_EQ(raised, 1) << "heard once, when it changes";
+    QualitySettings::SetQualityLevel(0);
+    EXPECT_EQ(QualitySettings::vSyncCount(), 1) << "no level sets it";
 }
 
 TEST_F(QualitySettingsTest, TheParticleBudgetScalesASystemsLimitAndKeepsOne) {

@@ -90,7 +90,79 @@ PhysicsWorld2D::PhysicsWorld2D() {
     });
 }
 
-void PhysicsWorld2D::ApplySettings() { m_World->SetGravity(ToB2(settings.gravity)); }
+void PhysicsWorld2D::ApplySettings() {
+    m_World->SetGravity(ToB2(settings.gravity));
+    // Box2D's sleeping is fixed when it is built; other times and tolerances sleep here instead.
+    const bool box2dSleeps = !OwnSleeping();
+    if (m_World->GetAllowSleeping() != box2dSleeps) {
+        m_World->SetAllowSleeping(box2dSleeps);
+        m_RestTimes.clear();
+    }
+}
+
+bool PhysicsWorld2D::OwnSleeping() const {
+    const Physics2DSettings built;
+    return settings.timeToSleep != built.timeToSleep || settings.linearSleepTolerance != built.linearSleepTolerance ||
+           settings.angularSleepTolerance != built.angularSleepTolerance;
+}
+
+// As Box2D does it: bodies joined by touching contacts or joints (never through a static body)
+// form an island; a body rests while it moves slower than both tolerances and may sleep; once
+// every body of an island has rested for the time to sleep, the whole island sleeps.
+void PhysicsWorld2D::SleepIslands(float dt) {
+    const float linear = settings.linearSleepTolerance, angular = settings.angularSleepTolerance * Mathf::Deg2Rad;
+    std::unordered_map<const b2Body*, float> rest;
+    std::unordered_map<const b2Body*, bool> seen;
+    std::vector<b2Body*> island, stack;
+    for (b2Body* seed = m_World->GetBodyList(); seed; seed = seed->GetNext()) {
+        if (seed->GetType() == b2_staticBody || !seed->IsAwake() || !seed->IsEnabled() || seen[seed]) continue;
+        island.clear();
+        stack.assign(1, seed);
+        seen[seed] = true;
+        while (!stack.empty()) {
+            b2Body* b = stack.back();
+            stack.pop_back();
+            island.push_back(b);
+            if (b->GetType() == b2_staticBody) continue;
+            auto visit = [&](b2Body* other) {
+                if (!other->IsEnabled() || seen[other]) return;
+                seen[other] = true;
+                stack.push_back(other);
+            };
+            for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) {
+                const b2Contact* c = e->contact;
+                if (c->IsEnabled() && c->IsTouching() && !c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor())
+                    visit(e->other);
+            }
+            for (b2JointEdge* e = b->GetJointList(); e; e = e->next) visit(e->other);
+        }
+        float least = std::numeric_limits<float>::max();
+        for (b2Body* b : island) {
+            if (b->GetType() == b2_staticBody) continue;
+            const b2Vec2 v = b->GetLinearVelocity();
+            const float w = b->GetAngularVelocity();
+            float& t = rest[b];
+            if (!b->IsSleepingAllowed() || w * w > angular * angular || b2Dot(v, v) > linear * linear) {
+                t = 0.0f;
+            } else {
+                auto before = m_RestTimes.find(b);
+                t = (before == m_RestTimes.end() ? 0.0f : before->second) + dt;
+            }
+            least = std::min(least, t);
+        }
+        if (least >= settings.timeToSleep) {
+            for (b2Body* b : island) {
+                if (b->GetType() == b2_staticBody) continue;
+                b->SetAwake(false);
+                rest.erase(b);
+            }
+        }
+        // A static body may stand in several islands.
+        for (b2Body* b : island)
+            if (b->GetType() == b2_staticBody) seen[b] = false;
+    }
+    m_RestTimes = std::move(rest);
+}
 
 bool PhysicsWorld2D::LayersCollide(int a, int b) const {
     if (a < 0 || a > 31 || b < 0 || b > 31) return true;
@@ -452,6 +524,7 @@ void PhysicsWorld2D::Simulate(float dt) {
         if (j->state().joint) j->PreStep(*j->state().joint);
 
     m_World->Step(dt, std::max(1, settings.velocityIterations), std::max(1, settings.positionIterations));
+    if (OwnSleeping()) SleepIslands(dt);
 
     for (const Saved& rec : saved) {
         Rigidbody2D* b = rec.body;

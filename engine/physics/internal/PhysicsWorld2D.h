@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::physics_internal {
@@ -151,6 +152,10 @@ private:
     void WriteBack();
     void TrackContacts();
     void CheckJoints(float dt);
+    // Whether bodies sleep by the settings' time and tolerances rather than Box2D's own.
+    bool OwnSleeping() const;
+    // Box2D's sleeping with the settings' time and tolerances, after a step of `dt`.
+    void SleepIslands(float dt);
     b2Body* Ground();
 
     struct Filter;
@@ -165,6 +170,8 @@ private:
     std::set<std::pair<const Collider2D*, const Collider2D*>> m_Ignored;
     bool m_StructureDirty = true;
     uint64_t m_NextSerial = 1;
+    // How long each awake body has rested, while the settings' sleeping is in force.
+    std::unordered_map<const b2Body*, float> m_RestTimes;
 
     using Contacts = ContactPairs<Collider2D, ContactPoint2D>;
     Contacts m_Contacts;

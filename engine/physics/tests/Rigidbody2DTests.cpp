@@ -215,4 +215,49 @@ TEST_F(Rigidbody2DTest, ASmallSimulationEndsInTheSameStateEveryTime) {
     EXPECT_EQ(run(), first);
 }
 
+// Box2D's own sleeping keeps its built-in time and tolerances; other settings (fewer steps, a
+// quicker sleep) decide instead. A crate drifts in empty space at a steady speed and spin.
+TEST_F(Rigidbody2DTest, TheSleepSettingsDecideWhenADriftingBodySleeps) {
+    struct Case {
+        const char* what;
+        float timeToSleep, linearTolerance, angularTolerance; // s, m/s, degrees/s
+        float speed, spin;                                    // m/s, degrees/s
+        bool neverSleep;
+        bool sleeps; // soon after its time to sleep
+    };
+    const Physics2DSettings built;
+    const Case cases[] = {
+        {"built-in, at rest", built.timeToSleep, built.linearSleepTolerance, built.angularSleepTolerance, 0, 0, false,
+         true},
+        {"built-in, drifting", built.timeToSleep, built.linearSleepTolerance, built.angularSleepTolerance, 0.05f, 0,
+         false, false},
+        {"quick sleep, drifting slower than it", 0.2f, 0.1f, 4.0f, 0.05f, 3.0f, false, true},
+        {"quick sleep, faster than it", 0.2f, 0.1f, 4.0f, 0.5f, 0, false, false},
+        {"quick sleep, spinning faster than it", 0.2f, 0.1f, 4.0f, 0.05f, 10.0f, false, false},
+        {"quick sleep, a body that never sleeps", 0.2f, 0.1f, 4.0f, 0, 0, true, false},
+        {"slow sleep, drifting", 2.0f, 0.1f, 4.0f, 0.05f, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Physics2DSettings s;
+        s.gravity = {0, 0};
+        s.timeToSleep = c.timeToSleep;
+        s.linearSleepTolerance = c.linearTolerance;
+        s.angularSleepTolerance = c.angularTolerance;
+        Physics2D::SetSettings(s);
+        auto crate = Crate("crate", {0, 0, 0});
+        if (c.neverSleep) crate->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+        crate->SetVelocity({c.speed, 0});
+        crate->SetAngularVelocity(c.spin);
+        // Just before the time to sleep, and a little after it.
+        const int before = static_cast<int>(c.timeToSleep / 0.02f) - 2, after = before + 5;
+        Steps(before);
+        EXPECT_TRUE(crate->IsAwake()) << "before its time";
+        Steps(after - before);
+        EXPECT_EQ(crate->IsSleeping(), c.sleeps);
+        Object::DestroyImmediate(crate->gameObject());
+        Steps(1);
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // renders and the post-render step.
 #include "RenderFixture.h"
 
+#include "engine/input/Screen.h"
 #include "engine/render/Display.h"
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
@@ -399,6 +400,49 @@ TEST_F(RenderLoopTest, PostRenderListenersDrawOnTheCamerasPicture) {
     EXPECT_EQ(Color32(tex->GetPixel(1, 1)), Color32(255, 255, 255, 255));
     EXPECT_EQ(Color32(tex->GetPixel(3, 3)), Color32(255, 255, 255, 255));
     EXPECT_EQ(Color32(tex->GetPixel(4, 4)), Color32(0, 0, 0, 255));
+}
+
+// A fade drawn after a screen camera: one quad in pixels over the whole screen, just past the near
+// plane, covers the camera's picture (a sprite in front included) and, with the viewport opened to
+// the whole screen, also what lies outside the camera's own rect.
+class FullScreenQuad : public Component, public ICameraRenderListener {
+public:
+    Ref<Material> material;
+    void OnPostRender() override {
+        const Camera* cam = Camera::current();
+        const auto w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+        const float z = cam->nearClipPlane() + 0.01f;
+        GL::PushMatrix();
+        material->SetPass(0);
+        GL::LoadPixelMatrix();
+        GL::Viewport(Rect(0, 0, w, h));
+        GL::Begin(GL::QUADS);
+        GL::Vertex3(0, 0, z);
+        GL::Vertex3(0, h, z);
+        GL::Vertex3(w, h, z);
+        GL::Vertex3(w, 0, z);
+        GL::End();
+        GL::PopMatrix();
+    }
+};
+
+TEST_F(RenderLoopTest, APostRenderQuadCoversTheWholeScreenOverTheCamerasPicture) {
+    auto cam = MakeCamera("Main", 2.0f, Color::black());
+    cam->SetRect(Rect(0, 0, 0.5f, 1));
+    MakeSprite(SolidSprite({255, 0, 0}), {0, 0, -9});
+    Frames(1);
+    const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255);
+    ASSERT_EQ(PixelAt(ScreenImage(), kWidth / 4, kHeight / 2), red) << "the sprite without the quad";
+    auto quad = cam->gameObject()->AddComponent<FullScreenQuad>();
+    quad->material = MakeRef<Material>(Shader::Find("Unlit/Color"));
+    quad->material->SetColor(Color::green());
+    Frames(1);
+    const Image shown = ScreenImage();
+    for (auto [x, y] : {std::pair{kWidth / 4, kHeight / 2}, {1, 1}, {kWidth - 2, kHeight - 2}})
+        EXPECT_EQ(PixelAt(shown, x, y), green) << x << ", " << y;
+    quad->material->SetColor(Color::blue());
+    Frames(1);
+    EXPECT_EQ(PixelAt(ScreenImage(), kWidth - 2, 1), Color32(0, 0, 255, 255)) << "a new colour shows at once";
 }
 
 TEST_F(RenderLoopTest, TemporaryTexturesAreReusedAfterRelease) {
