@@ -25,7 +25,7 @@ using engine::testing::FingerUp;
 using engine::testing::MouseDown;
 using engine::testing::MouseMove;
 using engine::testing::MouseUp;
-using Kind = GamesKit::Zuduze::DedozaZazad::ProxyKind;
+using TouchProxyKind = GamesKit::Zuduze::DedozaZazad::ProxyKind;
 
 class CookingTouch : public engine::testing::EngineFixture {
 protected:
@@ -38,7 +38,7 @@ protected:
         engine::Input::ResetForTesting();
         EngineFixture::TearDown();
     }
-    engine::Ref<DedozaZazad> MakeManager(Kind kind, bool forceTouch = false) {
+    engine::Ref<DedozaZazad> MakeManager(TouchProxyKind kind, bool forceTouch = false) {
         auto go = engine::GameObject::Create("TouchManager");
         go->SetActive(false);
         auto st = AddTouchManager(*go, nullptr);
@@ -87,7 +87,7 @@ TEST_F(CookingTouch, HandlersRunFromGuiDownToLastAndAPressClaimedAtGuiIsUnseenBe
                  {"GLASS", TouchPriority::GLASS, 2},
                  {"FOOD", TouchPriority::FOOD, 1},
                  {"LAST", TouchPriority::LAST, 0}};
-    auto st = MakeManager(Kind::Touch);
+    auto st = MakeManager(TouchProxyKind::Touch);
     std::vector<std::string> journal;
     std::vector<std::unique_ptr<Handler>> handlers;
     // Registered lowest first, so the order seen is the manager's sorting.
@@ -107,7 +107,7 @@ TEST_F(CookingTouch, HandlersRunFromGuiDownToLastAndAPressClaimedAtGuiIsUnseenBe
 }
 
 TEST_F(CookingTouch, TheMouseIsTwoRecordsAndAStillMouseDispatchesNothing) {
-    auto st = MakeManager(Kind::Mouse);
+    auto st = MakeManager(TouchProxyKind::Mouse);
     std::vector<std::string> journal;
     Handler h{"h", &journal};
     st->AddTouchDelegate(h.Delegate(), TouchPriority::FOOD);
@@ -154,7 +154,7 @@ TEST_F(CookingTouch, TheMouseIsTwoRecordsAndAStillMouseDispatchesNothing) {
 
 TEST_F(CookingTouch, OneHundredFingerRecordsAndAReleasedRecordServesOnlyFromTheNextFrame) {
     // ForceTouchMode chooses the finger pool whatever the platform says.
-    auto st = MakeManager(Kind::ByPlatform, true);
+    auto st = MakeManager(TouchProxyKind::ByPlatform, true);
     auto* proxy = dynamic_cast<GamesKit::Zuduze::STTouchProxy*>(st->Proxy());
     ASSERT_NE(proxy, nullptr);
     EXPECT_EQ(proxy->FreeRecords(), 100u);
@@ -182,7 +182,7 @@ TEST_F(CookingTouch, OneHundredFingerRecordsAndAReleasedRecordServesOnlyFromTheN
 }
 
 TEST_F(CookingTouch, AHandlerSwitchingTheManagerOffEndsTheFramesDispatch) {
-    auto st = MakeManager(Kind::Touch);
+    auto st = MakeManager(TouchProxyKind::Touch);
     std::vector<std::string> journal;
     Handler gui{"gui", &journal, true}, food{"food", &journal}, last{"last", &journal};
     st->AddTouchDelegate(gui.Delegate(), TouchPriority::GUI);
