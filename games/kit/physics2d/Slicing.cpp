@@ -19,8 +19,8 @@ struct P3 {
     double x, y, z;
 };
 
-bool Finite(B2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-bool Finite(B2Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool FinitePoint(B2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool FinitePoint(B2Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 double Cross(P2 a, P2 b, P2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
@@ -232,11 +232,11 @@ double TriangleListArea(const B2Vec2* t, int32_t count) {
 BodyHalves SliceBody(B2Vec2 start, B2Vec2 end, const B2Vec2* triangles, int32_t count) {
     BodyHalves h;
     Line line;
-    if (!triangles || count <= 0 || count % 3 != 0 || !Finite(start) || !Finite(end) ||
+    if (!triangles || count <= 0 || count % 3 != 0 || !FinitePoint(start) || !FinitePoint(end) ||
         !line.Set(start.x, start.y, end.x, end.y))
         return h;
     for (int32_t i = 0; i < count; ++i)
-        if (!Finite(triangles[i])) return h;
+        if (!FinitePoint(triangles[i])) return h;
     double areaA = 0, areaB = 0;
     for (int32_t t = 0; t < count; t += 3) {
         P2 p[3];
@@ -262,7 +262,7 @@ BodyHalves SliceBody(B2Vec2 start, B2Vec2 end, const B2Vec2* triangles, int32_t 
 MeshHalves SliceMesh(const MeshInput& m, B2Vec3 start, B2Vec3 end, const CapMapping& map) {
     MeshHalves out;
     Line line;
-    if (!m.vertices || m.vertexCount <= 0 || !m.indices || m.indexCount < 3 || !Finite(start) || !Finite(end) ||
+    if (!m.vertices || m.vertexCount <= 0 || !m.indices || m.indexCount < 3 || !FinitePoint(start) || !FinitePoint(end) ||
         !line.Set(start.x, start.y, end.x, end.y))
         return out;
     const size_t nv = static_cast<size_t>(m.vertexCount);
@@ -272,7 +272,7 @@ MeshHalves SliceMesh(const MeshInput& m, B2Vec3 start, B2Vec3 end, const CapMapp
     std::vector<Vertex> src(nv);
     std::vector<double> side(nv);
     for (size_t i = 0; i < nv; ++i) {
-        if (!Finite(m.vertices[i])) return out;
+        if (!FinitePoint(m.vertices[i])) return out;
         src[i].p = m.vertices[i];
         if (m.uvs && m.uvCount == m.vertexCount) src[i].uv = m.uvs[i];
         if (m.normals && m.normalCount == m.vertexCount) src[i].n = m.normals[i];
