@@ -1,5 +1,6 @@
 // The cooking kitchen's physics names, filter rule and policy.
 #include "games/cooking/physics/Physics.h"
+#include "games/cooking/physics/TestComponents.h"
 
 #include "games/cooking/base/Statics.h"
 
@@ -86,6 +87,12 @@ void RegisterPhysics() {
         Alias<B2DWeldJoint>("Brasko.B2DWeldJoint");
         Alias<B2DWheelJoint>("Brasko.B2DWheelJoint");
         Alias<DebugDraw>("Brasko.DebugDraw");
+        engine::TypeRegistry::Register<ForceToMouse>();
+        engine::TypeRegistry::Register<SoftBody>();
+        engine::TypeRegistry::Register<FoodGameObjectTest>();
+        engine::TypeRegistry::Register<BodyClicker>();
+        engine::TypeRegistry::Register<ParticleClicker>();
+        engine::TypeRegistry::Register<LiquidPourer>();
         return true;
     }();
     (void)once;

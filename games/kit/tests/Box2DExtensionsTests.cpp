@@ -221,5 +221,40 @@ TEST_F(Box2DExtensions, ThirtyTwoBitMasksNarrowToBox2DsSixteenByOneRule) {
     EXPECT_EQ(B2DShape{}.maskBits, -1);
 }
 
+TEST_F(Box2DExtensions, AnEdgeBoxHoldsBodiesInsideItsCornersAndKeepsItsBottomEdge) {
+    auto world = MakeWorld();
+    auto box = MakeBody("walls", 1, 0, B2_STATIC_BODY, 0, 0.0f);
+    auto shape = box->gameObject()->AddComponent<B2DEdgeBoxShape>();
+    auto lo = engine::GameObject::Create("min");
+    auto hi = engine::GameObject::Create("max");
+    lo->transform()->SetPosition({-2, -1, 0});
+    hi->transform()->SetPosition({3, 2, 0});
+    shape->MinPos = lo->transform();
+    shape->MaxPos = hi->transform();
+    shape->Start();
+    ASSERT_EQ(shape->edges.size(), 4u);
+    EXPECT_EQ(shape->fixture, shape->edges[3]);
+    EXPECT_EQ(Box2DApi::GetFixtureCount(box->body), 4);
+    // The held edge runs along the bottom, in the box object's frame (its origin at x = 1).
+    B2Vec2 l{}, u{};
+    Box2DApi::GetAABB(shape->fixture, 0, &l, &u);
+    EXPECT_NEAR(l.y, -1.0f, 0.02f);
+    EXPECT_NEAR(u.y, -1.0f, 0.02f);
+    EXPECT_NEAR(l.x, -2.0f, 0.02f);
+    EXPECT_NEAR(u.x, 3.0f, 0.02f);
+    auto ball = MakeBody("ball", 0, 1, B2_DYNAMIC_BODY, 0, 0.0f);
+    Box2DApi::AddCircleShape(ball->body, 0.25f, MakeShapeDef(1));
+    Box2DApi::SetLinearVelocity(ball->body, {-20, -5});
+    for (int i = 0; i < 180; ++i) world->FixedUpdate();
+    B2Vec2 p{};
+    Box2DApi::GetPosition(ball->body, &p);
+    EXPECT_TRUE(p.x > -2 && p.x < 3 && p.y > -1.05f && p.y < 2) << p.x << ", " << p.y;
+
+    shape->MinPos = nullptr;
+    shape->Recreate();
+    EXPECT_EQ(Box2DApi::GetFixtureCount(box->body), 0);
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "a corner object is missing"), 1);
+}
+
 } // namespace
 } // namespace GamesKit
