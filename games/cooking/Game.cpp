@@ -3,6 +3,7 @@
 
 #include "games/cooking/food/RegisterFoodModel.h"
 #include "games/cooking/kit/RegisterCookingKit.h"
+#include "games/cooking/physics/Physics.h"
 
 void RegisterGamesCooking() {
     static bool registered = false;
@@ -11,6 +12,8 @@ void RegisterGamesCooking() {
 
     // The toolkit: touch priorities and records, collider buttons, the sound player, the limits.
     Brasko::RegisterCookingKitTypes();
+    // The physics facade: the kitchen's names, layers and filter rule over the shared 2-D physics.
+    Brasko::RegisterPhysics();
     // The food model: blueprints and taste tables, by the type names their content files give.
     Brasko::RegisterFoodModel();
 }

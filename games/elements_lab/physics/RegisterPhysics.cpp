@@ -31,6 +31,7 @@ void ApplyPhysicsPolicy() {
     policy.stepSeconds = nullptr; // 1 / FPS per fixed step
     policy.reportEqualUserValues = false;
     policy.filterUsesGroups = false;
+    policy.contactFilter = nullptr; // category and mask alone
 }
 
 void RegisterPhysics() {

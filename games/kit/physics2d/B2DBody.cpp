@@ -36,7 +36,7 @@ bool SoundTriangle(const B2Vec2& a, const B2Vec2& b, const B2Vec2& c) {
     auto dist2 = [](const B2Vec2& p, const B2Vec2& q) { return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y); };
     if (dist2(a, b) < kWeld || dist2(b, c) < kWeld || dist2(a, c) < kWeld) return false;
     const float area2 = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    return std::fabs(area2) > 2000.0f * FLT_EPSILON;
+    return std::fabs(area2) >= 2.0f * B2_MIN_TRIANGLE_AREA;
 }
 
 // ---- Body ----
@@ -188,6 +188,27 @@ B2Handle B2DEdgeShape::Create(B2Handle native, const B2ShapeDef& def) {
     return Box2DApi::AddEdgeShape(native, {p0.x + o.x, p0.y + o.y}, {p1.x + o.x, p1.y + o.y}, def);
 }
 
+B2Handle B2DEdgeBoxShape::Create(B2Handle native, const B2ShapeDef& def) {
+    edges.clear();
+    if (!MinPos || !MaxPos) {
+        engine::Debug::LogError("B2DEdgeBoxShape " + NameOf(*this) + ": a corner object is missing; no fixture made");
+        return nullptr;
+    }
+    const engine::Vector3 lo = transform()->InverseTransformPoint(MinPos->position());
+    const engine::Vector3 hi = transform()->InverseTransformPoint(MaxPos->position());
+    const B2Vec2 a{lo.x, lo.y}, b{lo.x, hi.y}, c{hi.x, hi.y}, d{hi.x, lo.y};
+    // Each edge with the corners before and after it, so that bodies slide across the joins.
+    const B2Vec2 sides[4][4] = {{a, b, d, c}, {b, c, a, d}, {c, d, b, a}, {d, a, c, b}};
+    for (const auto& e : sides) edges.push_back(Box2DApi::AddConnectedEdgeShape(native, e[0], e[1], e[2], e[3], def));
+    return edges.back();
+}
+
+void B2DEdgeBoxShape::DestroyFixtures(B2Handle native) {
+    for (B2Handle f : edges)
+        if (f) Box2DApi::DestroyShape(native, f);
+    edges.clear();
+}
+
 B2Handle B2DAABBShape::Create(B2Handle native, const B2ShapeDef& def) {
     auto renderer = GetComponent<engine::Renderer>();
     if (!renderer) {
@@ -233,7 +254,7 @@ B2Handle B2DMeshShape::Create(B2Handle native, const B2ShapeDef& def) {
     const std::vector<int> indices = mesh->GetTriangles(0);
     const std::vector<engine::Vector3>& v = mesh->vertices();
     const engine::Vector3 ws = transform()->lossyScale();
-    const float sx = Scale.x * ws.x, sy = Scale.y * ws.y;
+    const float sx = Scale.x * ws.x, sy = Scale.y * ws.y, sz = Scale.z * ws.z;
     fixtures.assign(indices.size() / 3, nullptr);
     B2Handle last = nullptr;
     int skipped = 0;
@@ -246,7 +267,7 @@ B2Handle B2DMeshShape::Create(B2Handle native, const B2ShapeDef& def) {
                 inRange = false;
                 break;
             }
-            p[k] = {sx * v[idx].x, sy * v[idx].y};
+            p[k] = FlipZYData ? B2Vec2{sx * v[idx].x, sz * v[idx].z} : B2Vec2{sx * v[idx].x, sy * v[idx].y};
         }
         if (!inRange || !SoundTriangle(p[0], p[1], p[2])) {
             ++skipped;

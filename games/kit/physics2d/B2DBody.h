@@ -87,6 +87,9 @@ public:
     void Start() override;
     // Destroys the fixture, if any, and creates it again from the current fields.
     void Recrate();
+    void Recreate() { Recrate(); }
+    // Marks the shape started without making anything: its body's fixtures were made by other code.
+    void StartFromB2D() { started = true; }
     // Sets the native filter; the fields stay as they are.
     virtual void SetFilterData(int32_t categoryBits, int32_t maskBits, int32_t groupIndex);
     // The object's body component, or null.
@@ -131,6 +134,23 @@ protected:
     B2Handle Create(B2Handle body, const B2ShapeDef& def) override;
 };
 
+// Four connected edges along the sides of the rectangle whose opposite corners two marker objects
+// give (in this object's frame), in the order left, top, right, bottom; the bottom edge is held.
+class GAMES_KIT_API B2DEdgeBoxShape : public B2DShape {
+public:
+    B2DEdgeBoxShape() = default;
+    B2DEdgeBoxShape(const B2DEdgeBoxShape& other) : B2DShape(other), MinPos(other.MinPos), MaxPos(other.MaxPos) {}
+
+    engine::Ref<engine::Transform> MinPos;
+    engine::Ref<engine::Transform> MaxPos;
+    // The four edges made, in order; null where one was refused.
+    std::vector<B2Handle> edges;
+
+protected:
+    B2Handle Create(B2Handle body, const B2ShapeDef& def) override;
+    void DestroyFixtures(B2Handle body) override;
+};
+
 class GAMES_KIT_API B2DAABBShape : public B2DShape {
 public:
     engine::Rect Offset;
@@ -151,10 +171,13 @@ protected:
 class GAMES_KIT_API B2DMeshShape : public B2DShape {
 public:
     B2DMeshShape() = default;
-    B2DMeshShape(const B2DMeshShape& other) : B2DShape(other), Scale(other.Scale), CollisonMesh(other.CollisonMesh) {}
+    B2DMeshShape(const B2DMeshShape& other)
+        : B2DShape(other), Scale(other.Scale), CollisonMesh(other.CollisonMesh), FlipZYData(other.FlipZYData) {}
 
     engine::Vector3 Scale{1.0f};
     engine::Ref<engine::Mesh> CollisonMesh;
+    // Take the mesh's x and z (a mesh authored lying down) instead of its x and y.
+    bool FlipZYData = false;
     // One entry per triangle; null where a degenerate or welded triangle made no fixture.
     std::vector<B2Handle> fixtures;
 

@@ -148,8 +148,10 @@ bool B2DCollisionManager::API_OnContactFilter(B2Handle fixtureA, B2Handle fixtur
     int32_t catA = 0, maskA = 0, groupA = 0, catB = 0, maskB = 0, groupB = 0;
     Box2DApi::GetFilterData(fixtureA, &catA, &maskA, &groupA);
     Box2DApi::GetFilterData(fixtureB, &catB, &maskB, &groupB);
-    if (Worlds().policy.filterUsesGroups && groupA == groupB && groupA != 0) return groupA > 0;
-    return (catA & maskB) != 0 && (maskA & catB) != 0;
+    const B2DPolicy& policy = Worlds().policy;
+    bool collide = (catA & maskB) != 0 && (maskA & catB) != 0;
+    if (policy.filterUsesGroups && groupA == groupB && groupA != 0) collide = groupA > 0;
+    return collide && (!policy.contactFilter || policy.contactFilter(fixtureA, fixtureB));
 }
 
 void B2DCollisionManager::OnContactBegin(B2Handle contact) {

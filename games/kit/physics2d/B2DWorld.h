@@ -28,6 +28,9 @@ struct GAMES_KIT_API B2DPolicy {
     bool reportEqualUserValues = false;
     // Whether the collision manager's filter also applies the group index (Box2D's own rule).
     bool filterUsesGroups = false;
+    // The game's own say on a pair whose categories and masks let it collide; null lets every such
+    // pair collide.
+    std::function<bool(B2Handle fixtureA, B2Handle fixtureB)> contactFilter;
 };
 
 class GAMES_KIT_API B2DWorld : public engine::Component {
@@ -102,7 +105,8 @@ public:
     static void RemoveOnCollisionListener(int32_t index, B2DCollisionListener* listener);
     static B2DCollisionListener* ListenerFor(int32_t index);
 
-    // The filter rule: category of each in the mask of the other (the policy may add groups).
+    // The filter rule: category of each in the mask of the other (the policy may add groups), then
+    // the policy's contact filter, if any.
     static bool API_OnContactFilter(B2Handle fixtureA, B2Handle fixtureB);
     // The begin-contact dispatch over the chain that starts at the contact.
     static void OnContactBegin(B2Handle contact);

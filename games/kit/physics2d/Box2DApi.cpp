@@ -8,6 +8,7 @@
 #include "engine/io/ProcessState.h"
 #include "engine/render/GL.h"
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -150,6 +151,67 @@ B2Handle Box2DApi::B2D_AddTriangleFixtures(B2ShapeDef def, B2Handle body, const 
                                            B2Vec3 row1, B2Vec3 row2, int32_t* fixtureCount) {
     return AddTriangleFixtures(def, body, vertices.data(), static_cast<int32_t>(vertices.size() / 3), row1, row2,
                                fixtureCount);
+}
+
+bool Box2DApi::B2D_RayCastFixtureList(B2Handle list, int32_t count, B2Vec2 p1, B2Vec2 p2, B2Vec2& point) {
+    return RayCastFixtureList(list, count, p1, p2, &point);
+}
+
+B2BodySlicerOutput Box2DApi::B2D_SliceBody(B2Vec2 start, B2Vec2 end, const std::vector<B2Vec2>& hullTriangles) {
+    if (hullTriangles.empty()) {
+        engine::Debug::LogError("2-D physics: SliceBody needs a triangle list");
+        return {0, 0, 0, 0.0f, 0.0f};
+    }
+    return SliceBody(start, end, hullTriangles.data(), static_cast<int32_t>(hullTriangles.size()));
+}
+
+void Box2DApi::B2D_RetrieveSliceBodyVertices(std::vector<B2Vec2>& verticesA, int32_t vertexCountA,
+                                             std::vector<B2Vec2>& verticesB, int32_t vertexCountB) {
+    verticesA.assign(static_cast<size_t>(std::max(vertexCountA, 1)), B2Vec2{0, 0});
+    verticesB.assign(static_cast<size_t>(std::max(vertexCountB, 1)), B2Vec2{0, 0});
+    RetrieveSliceBodyVertices(verticesA.data(), std::max(vertexCountA, 0), verticesB.data(), std::max(vertexCountB, 0));
+    verticesA.resize(static_cast<size_t>(std::max(vertexCountA, 0)));
+    verticesB.resize(static_cast<size_t>(std::max(vertexCountB, 0)));
+}
+
+bool Box2DApi::B2D_SliceMesh(const MeshArrays& m, B2Vec3 sliceStart, B2Vec3 sliceEnd, bool horizontal, B2Vec3 min,
+                             B2Vec3 max, B2Vec2 offset, B2Vec2 tilling, B2MeshSlicerOutput& sizes) {
+    sizes = {};
+    if (m.vertices.empty() || m.indices.empty() || m.uvs.empty() || m.normals.empty() || m.colours.empty()) {
+        engine::Debug::LogError("2-D physics: SliceMesh needs vertices, indices, UVs, normals and colours");
+        return false;
+    }
+    auto n = [](const auto& v) { return static_cast<int32_t>(v.size()); };
+    sizes = SliceMesh(m.vertices.data(), n(m.vertices), m.indices.data(), n(m.indices), m.uvs.data(), n(m.uvs),
+                      m.normals.data(), n(m.normals), m.colours.data(), n(m.colours), sliceStart, sliceEnd, horizontal,
+                      min, max, offset, tilling);
+    return sizes.indicesACount > 0 && sizes.indicesBCount > 0 && sizes.indicesACount % 3 == 0 &&
+           sizes.indicesBCount % 3 == 0;
+}
+
+void Box2DApi::B2D_RetrieveSlicerOutput(const B2MeshSlicerOutput& sizes, MeshArrays& a, MeshArrays& b) {
+    auto fit = [](MeshArrays& h, int32_t vertices, int32_t indices) {
+        const size_t nv = static_cast<size_t>(std::max(vertices, 1)), ni = static_cast<size_t>(std::max(indices, 1));
+        h.vertices.assign(nv, B2Vec3{0, 0, 0});
+        h.uvs.assign(nv, B2Vec2{0, 0});
+        h.normals.assign(nv, B2Vec3{0, 0, 0});
+        h.colours.assign(nv, B2Color32{0, 0, 0, 0});
+        h.indices.assign(ni, 0);
+    };
+    fit(a, sizes.verticesACount, sizes.indicesACount);
+    fit(b, sizes.verticesBCount, sizes.indicesBCount);
+    RetrieveSlicerOutput(a.vertices.data(), b.vertices.data(), a.uvs.data(), b.uvs.data(), a.indices.data(),
+                         b.indices.data(), a.normals.data(), b.normals.data(), a.colours.data(), b.colours.data());
+    auto trim = [](MeshArrays& h, int32_t vertices, int32_t indices) {
+        const size_t nv = static_cast<size_t>(std::max(vertices, 0)), ni = static_cast<size_t>(std::max(indices, 0));
+        h.vertices.resize(nv);
+        h.uvs.resize(nv);
+        h.normals.resize(nv);
+        h.colours.resize(nv);
+        h.indices.resize(ni);
+    };
+    trim(a, sizes.verticesACount, sizes.indicesACount);
+    trim(b, sizes.verticesBCount, sizes.indicesBCount);
 }
 
 engine::Color Box2DApi::GetDebugColor(int index) {

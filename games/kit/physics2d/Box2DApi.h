@@ -99,6 +99,26 @@ public:
     static B2Handle B2D_AddTriangleFixtures(B2ShapeDef def, B2Handle body, const std::vector<B2Vec2>& vertices,
                                             B2Vec3 row1, B2Vec3 row2, int32_t* fixtureCount);
 
+    // Array forms of the fixture-list and cutting entries. A missing or empty array is refused with
+    // a logged error before any native call; fetched arrays are sized from the cut's counts (at
+    // least one element each, as the library's callers size them).
+    static bool B2D_RayCastFixtureList(B2Handle list, int32_t count, B2Vec2 p1, B2Vec2 p2, B2Vec2& point);
+    static B2BodySlicerOutput B2D_SliceBody(B2Vec2 start, B2Vec2 end, const std::vector<B2Vec2>& hullTriangles);
+    static void B2D_RetrieveSliceBodyVertices(std::vector<B2Vec2>& verticesA, int32_t vertexCountA,
+                                              std::vector<B2Vec2>& verticesB, int32_t vertexCountB);
+    struct MeshArrays {
+        std::vector<B2Vec3> vertices;
+        std::vector<B2Vec2> uvs;
+        std::vector<int32_t> indices;
+        std::vector<B2Vec3> normals;
+        std::vector<B2Color32> colours;
+    };
+    // Cuts the mesh; true only when both halves came out with whole triangles (the real status,
+    // where the counts alone would not tell a refused mesh from a divided one).
+    static bool B2D_SliceMesh(const MeshArrays& mesh, B2Vec3 sliceStart, B2Vec3 sliceEnd, bool horizontal, B2Vec3 min,
+                              B2Vec3 max, B2Vec2 offset, B2Vec2 tilling, B2MeshSlicerOutput& sizes);
+    static void B2D_RetrieveSlicerOutput(const B2MeshSlicerOutput& sizes, MeshArrays& a, MeshArrays& b);
+
     // The debug colour table: 0 black, 1 blue, 2 clear, 3 cyan, 4 grey, 5 green, 6 magenta, 7 red,
     // 8 white, 9 yellow; any other index green.
     static engine::Color GetDebugColor(int index);

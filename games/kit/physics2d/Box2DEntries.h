@@ -249,5 +249,11 @@
     X(B2Handle, GetFixtureList, (B2Handle body), (body)) \
     X(B2Handle, IterateFixtures, (B2Handle fixture), (fixture)) \
     X(int32_t, GetFixtureCount, (B2Handle body), (body)) \
-    X(B2Handle, AddTriangleFixtures, (B2ShapeDef def, B2Handle toBody, const B2Vec2* vertices, int32_t triangleCount, B2Vec3 row1, B2Vec3 row2, int32_t* fixtureCount), (def, toBody, vertices, triangleCount, row1, row2, fixtureCount))
+    X(B2Handle, AddTriangleFixtures, (B2ShapeDef def, B2Handle toBody, const B2Vec2* vertices, int32_t triangleCount, B2Vec3 row1, B2Vec3 row2, int32_t* fixtureCount), (def, toBody, vertices, triangleCount, row1, row2, fixtureCount)) \
+    X(void, RemoveFixtureListFromBody, (B2Handle fromBody, B2Handle fromFixtureList, int32_t fromFixtureCount), (fromBody, fromFixtureList, fromFixtureCount)) \
+    X(bool, RayCastFixtureList, (B2Handle fixtList, int32_t fixtureCount, B2Vec2 p1, B2Vec2 p2, B2Vec2* intersectionPoint), (fixtList, fixtureCount, p1, p2, intersectionPoint)) \
+    X(B2BodySlicerOutput, SliceBody, (B2Vec2 start, B2Vec2 end, const B2Vec2* hullTriangles, int32_t hullTrianglesLength), (start, end, hullTriangles, hullTrianglesLength)) \
+    X(void, RetrieveSliceBodyVertices, (B2Vec2* verticesA, int32_t vertexCountA, B2Vec2* verticesB, int32_t vertexCountB), (verticesA, vertexCountA, verticesB, vertexCountB)) \
+    X(B2MeshSlicerOutput, SliceMesh, (const B2Vec3* vertices, int32_t vertexCount, const int32_t* triangles, int32_t trianglesCount, const B2Vec2* uvs, int32_t uvCount, const B2Vec3* normals, int32_t normalsCount, const B2Color32* vertexColors, int32_t vertexColorCount, B2Vec3 sliceStart, B2Vec3 sliceEnd, bool horizontal, B2Vec3 min, B2Vec3 max, B2Vec2 offset, B2Vec2 tilling), (vertices, vertexCount, triangles, trianglesCount, uvs, uvCount, normals, normalsCount, vertexColors, vertexColorCount, sliceStart, sliceEnd, horizontal, min, max, offset, tilling)) \
+    X(void, RetrieveSlicerOutput, (B2Vec3* verticesA, B2Vec3* verticesB, B2Vec2* uvsA, B2Vec2* uvsB, int32_t* indicesA, int32_t* indicesB, B2Vec3* normalsA, B2Vec3* normalsB, B2Color32* coloursA, B2Color32* coloursB), (verticesA, verticesB, uvsA, uvsB, indicesA, indicesB, normalsA, normalsB, coloursA, coloursB))
 // clang-format on

@@ -145,6 +145,32 @@ struct B2WheelJointDef {
     float maxMotorTorque, motorSpeed, frequencyHz, dampingRatio;
 };
 
+struct B2Color32 {
+    uint8_t r, g, b, a;
+};
+
+// What the body cutter reports: result 2 or more when the line divided the triangle list, then the
+// vertex counts (three per triangle) and areas of the two halves, kept in the library until fetched.
+struct B2BodySlicerOutput {
+    int32_t result;
+    int32_t vertexCountA;
+    int32_t vertexCountB;
+    float areaA;
+    float areaB;
+};
+
+// What the mesh cutter reports: the sizes of the two halves, kept in the library until fetched, and
+// the centre of the cut's outline.
+struct B2MeshSlicerOutput {
+    int32_t verticesACount;
+    int32_t verticesBCount;
+    int32_t indicesACount;
+    int32_t indicesBCount;
+    float hullCenterX;
+    float hullCenterY;
+    float hullCenterZ;
+};
+
 enum B2ManifoldType : int32_t { B2_E_CIRCLES = 0, B2_E_FACEA = 1, B2_E_FACEB = 2 };
 
 struct B2ManifoldData {
@@ -185,7 +211,20 @@ typedef void (*B2DebugLineCallback)(float x, float y, float z, float nx, float n
 
 } // extern "C"
 
+// Box2D holds collision categories and masks as 16 bits while the games author them as 32-bit layer
+// masks. One rule for every way in (shape records, SetFilterData): the low 16 bits are kept and the
+// rest dropped, so an all-bits mask (-1) and the record's 0xFFFF default mean the same, "collide with
+// every category"; a category with none of its low 16 bits set collides with nothing.
+inline uint16_t B2NarrowFilterBits(int32_t bits) {
+    return static_cast<uint16_t>(static_cast<uint32_t>(bits) & 0xFFFFu);
+}
+
+// The least area (square units) of a triangle that becomes a fixture: anything smaller makes none
+// (Box2D would put a 1 x 1 box in its place).
+#define B2_MIN_TRIANGLE_AREA 1.2e-4f
+
 static_assert(sizeof(B2Vec2) == 8);
+static_assert(sizeof(B2Color32) == 4 && sizeof(B2BodySlicerOutput) == 20 && sizeof(B2MeshSlicerOutput) == 28);
 static_assert(sizeof(B2BodyDef) == 52);
 static_assert(offsetof(B2BodyDef, allowSleep) == 36 && offsetof(B2BodyDef, userData) == 44);
 static_assert(sizeof(B2ShapeDef) == 28);

@@ -21,6 +21,7 @@ void RegisterPhysics2D() {
         engine::TypeRegistry::Register<B2DCircleShape>();
         engine::TypeRegistry::Register<B2DEdgeShape>();
         engine::TypeRegistry::Register<B2DAABBShape>();
+        engine::TypeRegistry::Register<B2DEdgeBoxShape>();
         engine::TypeRegistry::Register<B2DPolygonShape>();
         engine::TypeRegistry::Register<B2DMeshShape>();
         engine::TypeRegistry::Register<B2DJoint>();

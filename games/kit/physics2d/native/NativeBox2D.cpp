@@ -3,6 +3,7 @@
 // body, fixture or joint is recognised and refused (logged once, with a zero result) rather than
 // followed into freed memory; so is a change to a world in the middle of its step.
 #include "games/kit/physics2d/NativeBox2DTypes.h"
+#include "games/kit/physics2d/Slicing.h"
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -60,6 +61,16 @@ void Refuse(const char* entry, const char* why, const void* handle) {
         return;
     }
     Warn(std::string("NativeBox2D: ") + entry + " refused: " + why);
+}
+
+// The same, reported as an error: for the fixture-set and cutting entries, whose refusals mean a
+// game handed over something it should not have.
+void RefuseError(const char* entry, const char* why, const void* handle) {
+    std::string key = std::string("E|") + entry + '|' + why + '|' + std::to_string(reinterpret_cast<uintptr_t>(handle));
+    if (gLogged.size() > 1024 || !gLogged.insert(key).second) return;
+    std::string text = std::string("NativeBox2D: ") + entry + " refused: " + why;
+    if (gErrorLog) gErrorLog(text.c_str());
+    else std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 std::unordered_map<uintptr_t, Entry> gLive;
@@ -326,8 +337,8 @@ b2FixtureDef FixtureDef(const B2ShapeDef& def, const b2Shape* shape) {
     fd.restitution = def.restitution;
     fd.friction = def.friction;
     fd.isSensor = def.sensor;
-    fd.filter.categoryBits = static_cast<uint16>(def.catogoryBits);
-    fd.filter.maskBits = static_cast<uint16>(def.maskBits);
+    fd.filter.categoryBits = B2NarrowFilterBits(def.catogoryBits);
+    fd.filter.maskBits = B2NarrowFilterBits(def.maskBits);
     fd.filter.groupIndex = static_cast<int16>(def.groupIndex);
     return fd;
 }
@@ -355,7 +366,7 @@ bool SoundPolygon(const b2Vec2* v, int count) {
     }
     float area2 = 0.0f;
     for (int i = 0; i < count; ++i) area2 += b2Cross(v[i], v[(i + 1) % count]);
-    return std::fabs(area2) > 2.0f * b2_epsilon * 1000.0f;
+    return std::fabs(area2) >= 2.0f * B2_MIN_TRIANGLE_AREA;
 }
 
 B2Handle AddPolygon(b2Body* body, const b2Vec2* v, int count, const B2ShapeDef& def, const char* entry) {
@@ -948,8 +959,8 @@ NB_API void SetFilterData(B2Handle fixture, int32_t categoryBits, int32_t maskBi
     b2Fixture* f = FixtureMut(fixture, "SetFilterData");
     if (!f) return;
     b2Filter filter;
-    filter.categoryBits = static_cast<uint16>(categoryBits);
-    filter.maskBits = static_cast<uint16>(maskBits);
+    filter.categoryBits = B2NarrowFilterBits(categoryBits);
+    filter.maskBits = B2NarrowFilterBits(maskBits);
     filter.groupIndex = static_cast<int16>(groupIndex);
     f->SetFilterData(filter);
 }
@@ -1690,14 +1701,16 @@ NB_API int32_t GetFixtureCount(B2Handle body) {
 }
 
 // Triangles (three points each) moved by the affine rows (x' = row1 . (x, y, 1), y' = row2 . (x, y,
-// 1)) and added to the body as fixtures of their own; a degenerate or welded triangle is left out and
-// never reaches Box2D. The result is the first fixture made, null when none was.
+// 1)) and added to the body as fixtures of their own; a triangle of near-zero area (below
+// B2_MIN_TRIANGLE_AREA) or with welded corners is left out and never reaches Box2D. The result is
+// the fixture from which fixtureCount fixtures along the body's list are exactly the new ones (the
+// last one made: Box2D adds at the head), null when none was made.
 NB_API B2Handle AddTriangleFixtures(B2ShapeDef def, B2Handle toBody, const B2Vec2* vertices, int32_t triangleCount,
                                     B2Vec3 row1, B2Vec3 row2, int32_t* fixtureCount) {
     if (fixtureCount) *fixtureCount = 0;
     b2Body* b = BodyMut(toBody, "AddTriangleFixtures");
     if (!b || !vertices || triangleCount <= 0) return nullptr;
-    B2Handle first = nullptr;
+    B2Handle head = nullptr;
     int32_t made = 0;
     bool skipped = false;
     for (int32_t t = 0; t < triangleCount; ++t) {
@@ -1715,10 +1728,147 @@ NB_API B2Handle AddTriangleFixtures(B2ShapeDef def, B2Handle toBody, const B2Vec
         shape.Set(p, 3);
         B2Handle h = AddFixture(b, def, shape);
         if (!h) continue;
-        if (!first) first = h;
+        // Box2D puts a new fixture at the head of its body's list, so the last one made is where
+        // the walk over exactly the new ones starts.
+        head = h;
         ++made;
     }
-    if (skipped) Refuse("AddTriangleFixtures", "degenerate triangle left out", toBody);
+    if (skipped) RefuseError("AddTriangleFixtures", "near-zero-area triangle left out", toBody);
     if (fixtureCount) *fixtureCount = made;
-    return first;
+    return head;
+}
+
+// Fixture lists: `count` fixtures of one body, from `list` on along the body's list.
+namespace {
+
+// The fixtures of a list, all live and of the body; empty (with the refusal logged) otherwise.
+std::vector<b2Fixture*> FixtureList(b2Body* body, B2Handle list, int32_t count, const char* entry) {
+    std::vector<b2Fixture*> out;
+    if (count <= 0) return out;
+    auto it = list ? gLive.find(Key(list)) : gLive.end();
+    if (it == gLive.end() || it->second.kind != Kind::Fixture) {
+        RefuseError(entry, list ? "stale fixture list" : "null fixture list", list);
+        return out;
+    }
+    b2Fixture* f = static_cast<b2Fixture*>(it->second.object);
+    if (body && f->GetBody() != body) {
+        RefuseError(entry, "fixture list of another body", list);
+        return out;
+    }
+    for (; f && static_cast<int32_t>(out.size()) < count; f = f->GetNext()) out.push_back(f);
+    if (static_cast<int32_t>(out.size()) < count) RefuseError(entry, "fixture list shorter than its count", list);
+    return out;
+}
+
+} // namespace
+
+NB_API void RemoveFixtureListFromBody(B2Handle fromBody, B2Handle fromFixtureList, int32_t fromFixtureCount) {
+    b2Body* b = BodyMut(fromBody, "RemoveFixtureListFromBody");
+    if (!b) return;
+    for (b2Fixture* f : FixtureList(b, fromFixtureList, fromFixtureCount, "RemoveFixtureListFromBody")) {
+        ForgetFixture(f);
+        b->DestroyFixture(f);
+    }
+}
+
+NB_API bool RayCastFixtureList(B2Handle fixtList, int32_t fixtureCount, B2Vec2 p1, B2Vec2 p2,
+                               B2Vec2* intersectionPoint) {
+    if (!Finite(p1) || !Finite(p2)) {
+        RefuseError("RayCastFixtureList", "non-finite segment", fixtList);
+        return false;
+    }
+    if (b2DistanceSquared(V(p1), V(p2)) <= 0.0f) return false;
+    // The nearest meeting along the segment from p1.
+    float best = 1.0f;
+    bool hit = false;
+    b2RayCastInput in;
+    in.p1 = V(p1);
+    in.p2 = V(p2);
+    in.maxFraction = 1.0f;
+    for (b2Fixture* f : FixtureList(nullptr, fixtList, fixtureCount, "RayCastFixtureList")) {
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            b2RayCastOutput out;
+            if (f->RayCast(&out, in, child) && out.fraction <= best) {
+                best = out.fraction;
+                hit = true;
+            }
+        }
+    }
+    if (hit && intersectionPoint) *intersectionPoint = V(in.p1 + best * (in.p2 - in.p1));
+    return hit;
+}
+
+// ---- Cutting ----
+
+namespace {
+
+GamesKit::Slicing::BodyHalves gBodyHalves;
+GamesKit::Slicing::MeshHalves gMeshHalves;
+
+template <class T>
+void CopyHalf(const std::vector<T>& from, T* to, int32_t count, const char* entry, const char* what) {
+    if (count <= 0) return;
+    if (!to) {
+        RefuseError(entry, what, nullptr);
+        return;
+    }
+    const size_t n = std::min(from.size(), static_cast<size_t>(count));
+    std::copy(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(n), to);
+    if (n != static_cast<size_t>(count)) RefuseError(entry, "array size differs from the last cut's", nullptr);
+}
+
+} // namespace
+
+NB_API B2BodySlicerOutput SliceBody(B2Vec2 start, B2Vec2 end, const B2Vec2* hullTriangles,
+                                    int32_t hullTrianglesLength) {
+    gBodyHalves = GamesKit::Slicing::SliceBody(start, end, hullTriangles, hullTrianglesLength);
+    if (gBodyHalves.output.result == GamesKit::Slicing::kBadInput)
+        RefuseError("SliceBody", "no sound triangle list or line", hullTriangles);
+    return gBodyHalves.output;
+}
+
+NB_API void RetrieveSliceBodyVertices(B2Vec2* verticesA, int32_t vertexCountA, B2Vec2* verticesB,
+                                      int32_t vertexCountB) {
+    CopyHalf(gBodyHalves.a, verticesA, vertexCountA, "RetrieveSliceBodyVertices", "null array");
+    CopyHalf(gBodyHalves.b, verticesB, vertexCountB, "RetrieveSliceBodyVertices", "null array");
+}
+
+NB_API B2MeshSlicerOutput SliceMesh(const B2Vec3* vertices, int32_t vertexCount, const int32_t* triangles,
+                                    int32_t trianglesCount, const B2Vec2* uvs, int32_t uvCount, const B2Vec3* normals,
+                                    int32_t normalsCount, const B2Color32* vertexColors, int32_t vertexColorCount,
+                                    B2Vec3 sliceStart, B2Vec3 sliceEnd, bool horizontal, B2Vec3 min, B2Vec3 max,
+                                    B2Vec2 offset, B2Vec2 tilling) {
+    GamesKit::Slicing::MeshInput in{vertices, vertexCount, triangles,    trianglesCount, uvs,
+                                    uvCount,  normals,     normalsCount, vertexColors,   vertexColorCount};
+    GamesKit::Slicing::CapMapping mapping{horizontal, min, max, offset, tilling};
+    gMeshHalves = GamesKit::Slicing::SliceMesh(in, sliceStart, sliceEnd, mapping);
+    if (gMeshHalves.status == GamesKit::Slicing::MeshSliceStatus::BadInput)
+        RefuseError("SliceMesh", "no sound mesh or line", vertices);
+    const auto& h = gMeshHalves;
+    return {static_cast<int32_t>(h.a.vertices.size()),
+            static_cast<int32_t>(h.b.vertices.size()),
+            static_cast<int32_t>(h.a.indices.size()),
+            static_cast<int32_t>(h.b.indices.size()),
+            h.hullCentre.x,
+            h.hullCentre.y,
+            h.hullCentre.z};
+}
+
+NB_API void RetrieveSlicerOutput(B2Vec3* verticesA, B2Vec3* verticesB, B2Vec2* uvsA, B2Vec2* uvsB, int32_t* indicesA,
+                                 int32_t* indicesB, B2Vec3* normalsA, B2Vec3* normalsB, B2Color32* coloursA,
+                                 B2Color32* coloursB) {
+    const auto& a = gMeshHalves.a;
+    const auto& b = gMeshHalves.b;
+    const char* e = "RetrieveSlicerOutput";
+    const auto na = static_cast<int32_t>(a.vertices.size()), nb = static_cast<int32_t>(b.vertices.size());
+    CopyHalf(a.vertices, verticesA, na, e, "null array");
+    CopyHalf(b.vertices, verticesB, nb, e, "null array");
+    CopyHalf(a.uvs, uvsA, na, e, "null array");
+    CopyHalf(b.uvs, uvsB, nb, e, "null array");
+    CopyHalf(a.indices, indicesA, static_cast<int32_t>(a.indices.size()), e, "null array");
+    CopyHalf(b.indices, indicesB, static_cast<int32_t>(b.indices.size()), e, "null array");
+    CopyHalf(a.normals, normalsA, na, e, "null array");
+    CopyHalf(b.normals, normalsB, nb, e, "null array");
+    CopyHalf(a.colours, coloursA, na, e, "null array");
+    CopyHalf(b.colours, coloursB, nb, e, "null array");
 }
