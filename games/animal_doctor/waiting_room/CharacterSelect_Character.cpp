@@ -100,7 +100,7 @@ void CharacterSelect_Character::SpawnMyAnimal() {
         m_AreaDistSqr = r * r;
         offset = {collider->offset().x, collider->offset().y, 0.0f};
         engine::Object::Destroy(collider);
-    } else if (typeid(*collider) == typeid(engine::BoxCollider2D)) {
+    } else if (const engine::Collider2D& shape = *collider; typeid(shape) == typeid(engine::BoxCollider2D)) {
         const engine::Vector2 half = collider.As<engine::BoxCollider2D>()->size() * 0.5f;
         m_AreaSize = {0.0f, 0.0f};
         if (cam) {

@@ -562,8 +562,9 @@ engine::Ref<engine::GameObject> BuildEffectTemplateForPath(const std::string& pa
 }
 
 void RegisterEffectTemplates() {
-    for (const auto& [name, build] : kContentBuilders) {
-        engine::TemplateRegistry::Register(name,
+    for (const auto& entry : kContentBuilders) {
+        const auto build = entry.second;
+        engine::TemplateRegistry::Register(entry.first,
                                            [build](const nlohmann::json& params, engine::AssetImportContext& context) {
                                                engine::TemplateScope scope;
                                                return build(params, &context);
