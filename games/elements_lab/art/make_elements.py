@@ -113,7 +113,8 @@ ELEMENTS = [
     # Sodium is wet and sticky: it leaves wet smudges and clings to the walls for a while.
     ('Na', 'Sodium', 11, dict(blob('#ffd36e', 14, 1.1, 0.95, Center=0.4, SideScale=1.1), Wet=True,
                               StickyStrength=40.0, StickyLifeTime=3.0, Friction=0.3, evos=[
-        rule('Mg', 'HEAT', 0.5, chain=False),
+        # (a chain rule: magnesium's own rules, the voltage one to iron, work in the same visit)
+        rule('Mg', 'HEAT', 0.5),
         rule('Li', 'MIXING'),
     ])),
     ('Mg', 'Magnesium', 12, dict(blob('#c6f27a', 12, 1.0, 1.2, Center=0.55, TopScale=0.9), StickyStrength=15.0,

@@ -25,7 +25,7 @@ import make_elements
 import make_sounds
 import make_textures
 import zintra_faces
-from zintra_art import hex_colour, model_key, resource, write_json
+from zintra_art import RESOURCES, hex_colour, model_key, resource, write_json
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SHADERS = 'Pipkin/Content/Zintra/'
@@ -72,6 +72,17 @@ MATERIALS = {
 
 def mat(name):
     return f'Materials/{name}.mat'
+
+
+def material_file(m):
+    """A material as the engine's material reader takes it: it finds its textures by their path in
+    the bundle, not by the game's scoped keys, so those are written out in full."""
+    out = dict(m)
+    if 'mainTexture' in out:
+        out['mainTexture'] = RESOURCES + '/' + out['mainTexture']
+    if 'textures' in out:
+        out['textures'] = {k: RESOURCES + '/' + v for k, v in out['textures'].items()}
+    return out
 
 
 def face(style):
@@ -195,7 +206,7 @@ def main(out):
     for path, value in made.items():
         write_json(resource(out, path + '.prefab.json'), value)
     for name, value in MATERIALS.items():
-        write_json(resource(out, 'Materials', name + '.mat.json'), value)
+        write_json(resource(out, 'Materials', name + '.mat.json'), material_file(value))
     models = sorted(f[:-3] for f in os.listdir(os.path.join(HERE, 'models')) if f.endswith('.py'))
     textures = ([f'Textures/Elements/{s}.png' for s, _, _, own in make_elements.ELEMENTS if own.get('ShapeType') != 'GAS']
                 + [tex('Gas', 'GasCloud'), tex('Gas', 'GasTail')] + [tex('Effects', n) for n in make_textures.EFFECTS])

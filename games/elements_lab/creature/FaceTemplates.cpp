@@ -3,6 +3,7 @@
 
 #include "games/elements_lab/creature/BlobFaceController.h"
 #include "games/elements_lab/creature/BlobVoice.h"
+#include "games/elements_lab/kit/ScopedAssets.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/SkinnedModel.h"
@@ -27,10 +28,21 @@ std::string Text(const nlohmann::json& params, const char* key) {
     return it != params.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// The art names the face's model and material by their keys in the game's scope ("Models/...",
+// "Materials/..."), which the bundle's own lookup (paths and file names) does not know: the key
+// is tried there first (a full path, a test's loader), then in the game's scope.
+template <class T>
+engine::Ref<T> FaceAsset(const std::string& key, engine::AssetImportContext* context) {
+    if (key.empty()) return nullptr;
+    engine::Ref<engine::Object> found;
+    if (context && context->loadDependency) found = context->loadDependency(key, engine::Type::Of<T>());
+    if (!found.template As<T>()) found = ScopedAssets::Load(key, engine::Type::Of<T>());
+    return found.template As<T>();
+}
+
 engine::Ref<engine::Material> FaceMaterial(const std::string& path, engine::AssetImportContext* context) {
-    if (!path.empty() && context && context->loadDependency)
-        if (auto m = context->loadDependency(path, engine::Type::Of<engine::Material>()).As<engine::Material>())
-            return m;
+    if (auto m = FaceAsset<engine::Material>(path, context)) return m;
+    if (!path.empty()) engine::Debug::LogWarning("[BlobFace] the face material \"" + path + "\" does not load");
     return engine::MakeRef<engine::Material>(engine::Shader::Find(kVertexColourShader));
 }
 
@@ -76,11 +88,8 @@ std::vector<std::string> Group(const nlohmann::json& params, const char* key) {
 engine::Ref<engine::GameObject> BuildFaceTemplate(const nlohmann::json& params, engine::AssetImportContext* context) {
     const std::string modelPath = Text(params, "model");
     engine::Ref<engine::GameObject> root;
-    if (!modelPath.empty() && context && context->loadDependency) {
-        auto model =
-            context->loadDependency(modelPath, engine::Type::Of<engine::SkinnedModel>()).As<engine::SkinnedModel>();
-        if (model) root = model->Instantiate(FaceMaterial(Text(params, "material"), context));
-    }
+    if (auto model = FaceAsset<engine::SkinnedModel>(modelPath, context))
+        root = model->Instantiate(FaceMaterial(Text(params, "material"), context));
     if (!root) {
         engine::Debug::LogError("[BlobFace] the face model \"" + modelPath + "\" does not load");
         root = engine::GameObject::Create("Face");

@@ -108,8 +108,9 @@ bool ToyDrag::Begin(const STTouchRef& touch) {
 }
 
 void ToyDrag::End() {
+    // The anchor takes its joint along. The joint is never destroyed by itself: the toy's body may
+    // have gone first (its object destroyed while dragged), and with it the joint.
     const B2Handle world = ToyWorld();
-    if (world && dragJoint_) GamesKit::Box2DApi::DestroyJoint(world, dragJoint_);
     if (world && dragBody_) GamesKit::Box2DApi::DestroyBody(world, dragBody_);
     dragJoint_ = nullptr;
     dragBody_ = nullptr;

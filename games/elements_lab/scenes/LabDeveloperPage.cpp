@@ -1,6 +1,7 @@
 // LabDeveloperPage: the page and its actions.
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 
+#include "games/elements_lab/base/Statics.h"
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobStatusData.h"
 #include "games/elements_lab/physics/Physics.h"
@@ -8,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/DeveloperPages.h"
 
@@ -32,20 +34,52 @@ void ValueRow(const char* label, float& value, float max, float step) {
     ImGui::PopID();
 }
 
+// The overlay's page outlives a reload of the lab: taken away and added again, the overlay would
+// show another page. The page draws whichever lab is up; it goes when a lab goes without a reload
+// (and when the game's statics are put back on the way home).
+struct PageSlot {
+    int id = -1;
+    LabDeveloperPage* owner = nullptr;
+    bool keepForReload = false;
+};
+
+PageSlot& Slot() {
+    static PageSlot slot;
+    return slot;
+}
+
+void RemovePage() {
+    PageSlot& slot = Slot();
+    if (slot.id >= 0) engine::DeveloperPages::Remove(slot.id);
+    slot = PageSlot{};
+}
+
+const bool kPageReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                       "scenes: the developer page", [] { RemovePage(); });
+
 } // namespace
 
 void LabDeveloperPage::OnEnable() {
-    auto self = SelfRef<LabDeveloperPage>();
-    m_PageId = engine::DeveloperPages::Add(kPageName, [self] {
-        if (self) self->OnDrawDevUI();
-    });
+    PageSlot& slot = Slot();
+    slot.owner = this;
+    slot.keepForReload = false;
+    if (slot.id < 0)
+        slot.id = engine::DeveloperPages::Add(kPageName, [] {
+            if (LabDeveloperPage* page = Slot().owner) page->OnDrawDevUI();
+            else ImGui::TextUnformatted("The lab is loading");
+        });
+    m_PageId = slot.id;
 }
 
 void LabDeveloperPage::OnDisable() {
-    if (m_PageId < 0) return;
-    engine::DeveloperPages::Remove(m_PageId);
+    PageSlot& slot = Slot();
     m_PageId = -1;
+    if (slot.owner != this) return;
+    slot.owner = nullptr;
+    if (!slot.keepForReload) RemovePage();
 }
+
+int LabDeveloperPage::PageId() { return Slot().id; }
 
 BlobStatusData* LabDeveloperPage::Status() {
     auto creature = BlobController::Instance();
@@ -64,6 +98,7 @@ bool LabDeveloperPage::SwitchElement(const std::string& symbol) {
 }
 
 bool LabDeveloperPage::ReloadLab() {
+    Slot().keepForReload = true;
     engine::SceneManager::LoadScene(ScenePath(LabScenes::kLab), engine::LoadSceneMode::Single);
     return true;
 }

@@ -30,11 +30,14 @@ public:
     // symbol loads.
     bool SwitchElement(const std::string& symbol);
     // The lab is loaded again; the creature's element and status are kept (they live across the
-    // game's scenes), so its effect is chosen from them anew.
+    // game's scenes), so its effect is chosen from them anew. The overlay keeps the page (the same
+    // one, drawing the new lab), so it stays on it.
     bool ReloadLab();
     // The physics lines over the main camera's picture.
     void SetDrawPhysics(bool on);
     bool drawPhysics() const { return m_DrawPhysics; }
+    // The overlay page's id (engine::DeveloperPages), or -1 while no lab has it.
+    static int PageId();
     // The creature's status record, or null without a creature.
     static BlobStatusData* Status();
 

@@ -105,6 +105,20 @@ class ElementsTest(unittest.TestCase):
                 if d['ShapeType'] == 'BLOB':
                     self.assertTrue(3 <= d['Edges'] <= 24)
 
+    def test_an_element_reached_only_by_locking_rules_has_no_rules_that_could_fire(self):
+        # A rule without ChainEvo locks evolution for the rest of the visit, and a locked creature
+        # reads no status rules (the mixer's burst still works): an element that only such rules
+        # lead to would carry status rules a child could never see fire.
+        table = descriptions()
+        incoming = {}
+        for d in table.values():
+            for r in d['evos']:
+                incoming.setdefault(r['TargetDescription'], []).append(r['ChainEvo'])
+        for symbol, chains in incoming.items():
+            live = [r for r in table[symbol]['evos'] if r['Condition'] in ('HEAT', 'MOTION', 'COLD', 'VOLTAGE')]
+            with self.subTest(symbol=symbol):
+                self.assertTrue(any(chains) or not live, 'reached only by locking rules')
+
     def test_the_table_covers_what_the_creature_tells_apart(self):
         table = descriptions().values()
         rules = [r for d in table for r in d['evos']]
@@ -130,6 +144,18 @@ class ContentTest(unittest.TestCase):
             for ref in references(body):
                 with self.subTest(owner=key, ref=ref):
                     self.assertTrue(resolves(ref) or template(ref))
+
+    def test_materials_name_their_textures_by_their_path_in_the_bundle(self):
+        # The engine's material reader finds textures by bundle path or file name, never by the
+        # game's scoped keys: a material naming one by its key does not load.
+        manifest = load(os.path.join(ART, 'Manifests', 'Content.json'))
+        for key in manifest['materials']:
+            body = load(os.path.join(ART, key + '.json'))
+            textures = ([body['mainTexture']] if 'mainTexture' in body else []) + list(body.get('textures', {}).values())
+            for texture in textures:
+                with self.subTest(material=key, texture=texture):
+                    self.assertTrue(texture.startswith(RES + '/'))
+                    self.assertTrue(resolves(texture[len(RES) + 1:]))
 
     def test_every_named_sound_and_the_voices_groups_exist(self):
         for name in NAMED_SOUNDS:

@@ -13,7 +13,9 @@
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/STTouch.h"
+#include "games/elements_lab/physics/ToyDrag.h"
 
+#include "games/kit/physics2d/B2DBody.h"
 #include "games/kit/physics2d/B2DWorld.h"
 
 #include "engine/audio/AudioClip.h"
@@ -224,6 +226,41 @@ TEST_F(CreatureDrag, AThrowSoundsOnlyWhenTheBodyFliesFasterThanTwoTenthsAStep) {
         EXPECT_EQ(heard, c.sounds);
         Frames(2);
     }
+}
+
+// A toy held by a finger while it goes (a mini creature merged away or popped), the whole object
+// at once or its drag first: the drag lets go without touching a joint its body took along.
+TEST_F(CreatureDrag, AToyThatGoesWhileDraggedLetsGoWithoutAStaleJoint) {
+    for (const bool wholeObject : {true, false}) {
+        SCOPED_TRACE(wholeObject ? "the whole toy" : "its drag, then its body");
+        auto toy = engine::GameObject::Create("Toy");
+        toy->SetActive(false);
+        toy->transform()->SetPosition({3.0f, 0.0f, 0.0f});
+        toy->AddComponent<engine::MeshFilter>()->SetSharedMesh(Square());
+        toy->AddComponent<engine::MeshRenderer>();
+        auto body = toy->AddComponent<GamesKit::B2DBody>();
+        body->type = B2_DYNAMIC_BODY;
+        toy->AddComponent<GamesKit::B2DCircleShape>();
+        auto toyDrag = toy->AddComponent<ToyDrag>();
+        toy->SetActive(true);
+        Frames(2);
+        auto f = Press(Vector2(3.0f, 0.0f));
+        Frames(2);
+        ASSERT_TRUE(toyDrag->Dragging()) << "the finger took the toy";
+        ASSERT_TRUE(toyDrag->DragJoint());
+        if (wholeObject) {
+            engine::Object::Destroy(toy);
+        } else {
+            engine::Object::Destroy(toyDrag);
+            engine::Object::Destroy(body);
+        }
+        Frames(2);
+        f->State = STTouchState::Release;
+        Frames(2);
+        if (!wholeObject) engine::Object::Destroy(toy);
+        Frames(1);
+    }
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "refused"), 0);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "games/elements_lab/creature/B2BlobBone.h"
 #include "games/elements_lab/creature/B2DBlob.h"
 #include "games/elements_lab/creature/BlobController.h"
+#include "games/elements_lab/creature/BlobFaceController.h"
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/ContinuousMusicPlayer.h"
 #include "games/elements_lab/kit/LabCamera.h"
@@ -30,6 +31,7 @@
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -39,8 +41,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/SdlEvents.h"
+#include "engine/ui/DeveloperPages.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Zintra {
 namespace {
@@ -166,6 +171,16 @@ TEST_F(ElementsLabHosted, TheCreatureIsThrownLandsAndASortThatSticksSticksToTheW
     ASSERT_TRUE(creature);
     ASSERT_TRUE(creature->MainDescription);
     EXPECT_EQ(creature->MainDescription->Symbol(), "Li") << "the first element, a soft jelly";
+    // Its face: the art's rig, with the joints the face moves and the clips it plays.
+    auto face = creature->GetComponent<BlobFaceController>()->GetFaceTransform();
+    ASSERT_TRUE(face);
+    auto clips = face->gameObject()->GetComponent<engine::Animation>();
+    ASSERT_TRUE(clips) << "the face's clip player";
+    for (const char* clip : BlobFaceController::kClips) EXPECT_TRUE(clips->HasClip(clip)) << clip;
+    for (const char* joint : {BlobFaceController::kPupilLPath, BlobFaceController::kPupilRPath,
+                              BlobFaceController::kEyesPath, BlobFaceController::kMouthPath})
+        EXPECT_TRUE(face->Find(joint)) << joint;
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "has no joint"), 0);
     ASSERT_TRUE(creature->CurrentBody());
     EXPECT_EQ(creature->CurrentBody(), creature->RingBody().As<AB2DBlob>());
     EXPECT_EQ(GamesKit::B2DCollisionManager::ListenerFor(CollisionTag::Blob),
@@ -248,16 +263,30 @@ TEST_F(ElementsLabHosted, TheCreatureIsThrownLandsAndASortThatSticksSticksToTheW
     EXPECT_FALSE(lines->enabled());
 
     // The developer page's reload: the lab again, the element and its status kept.
+    // The overlay keeps the very page (so it stays on it), which draws the new lab.
     creature->StatusData->Hotness = 42.0f;
+    const auto labPages = [] {
+        std::vector<int> ids;
+        for (const auto& p : engine::DeveloperPages::pages())
+            if (p.name == LabDeveloperPage::kPageName) ids.push_back(p.id);
+        return ids;
+    };
+    const int pageId = LabDeveloperPage::PageId();
+    ASSERT_GE(pageId, 0);
+    EXPECT_EQ(labPages(), std::vector<int>{pageId});
+    const int revision = engine::DeveloperPages::revision();
     ASSERT_TRUE(page->ReloadLab());
     ASSERT_TRUE(
         FramesUntil([] { return BlobController::Instance() && BlobController::Instance()->CurrentBody(); }, 10.0));
     auto again = BlobController::Instance();
     EXPECT_EQ(again->MainDescription->Symbol(), "Na");
     EXPECT_GT(again->StatusData->Hotness, 30.0f) << "the status came along (less what it cooled)";
+    EXPECT_EQ(labPages(), std::vector<int>{pageId}) << "the same page, never taken away";
+    EXPECT_EQ(engine::DeveloperPages::revision(), revision);
     ASSERT_TRUE(LabController::Current());
     LabController::Current()->LeaveGame();
     ASSERT_TRUE(WaitFor(State::Project));
+    EXPECT_TRUE(labPages().empty()) << "the page went with the lab";
     EXPECT_FALSE(BlobController::savedMainDescription()) << "the kept element went with the statics";
     EXPECT_FALSE(BlobController::savedStatusData());
 }
@@ -276,6 +305,25 @@ TEST_F(ElementsLabHosted, TheBackKeyLeavesOnceAVisit) {
     ASSERT_TRUE(WaitFor(State::Project));
     EXPECT_EQ(ShellBridge::timesLeft, left + 1);
     EXPECT_EQ(LabController::TimesCleaned(), cleaned + 1);
+}
+
+// Rules of the real element table as a child meets them in one visit: sodium heated turns into
+// magnesium, which a voltage held inside its band turns into iron.
+TEST_F(ElementsLabHosted, HeatedSodiumBecomesMagnesiumWhichAVoltageTurnsIntoIron) {
+    Enter();
+    auto page = engine::GameObject::Find("LabController")->GetComponent<LabDeveloperPage>();
+    ASSERT_TRUE(page && page->SwitchElement("Na"));
+    const auto becomes = [&](const char* symbol, const std::function<void(BlobStatusData&)>& hold) {
+        for (int i = 0; i < 240; ++i) {
+            auto creature = BlobController::Instance();
+            if (creature && creature->MainDescription && creature->MainDescription->Symbol() == symbol) return true;
+            if (creature && creature->StatusData) hold(*creature->StatusData);
+            Frames(1);
+        }
+        return false;
+    };
+    ASSERT_TRUE(becomes("Mg", [](BlobStatusData& s) { s.Hotness = 100.0f; }));
+    EXPECT_TRUE(becomes("Fe", [](BlobStatusData& s) { s.Voltage = 0.4f; })) << "magnesium's voltage rule";
 }
 
 } // namespace
