@@ -30,10 +30,22 @@ Box2DApiState& ApiGlobals() {
     return s;
 }
 
+// Whether the library's log lines come to us; asked again after a reset, since something else in
+// the process (a test of the library itself) may have taken them meanwhile.
+bool& LogHooked() {
+    static bool hooked = false;
+    return hooked;
+}
+
 // The subscribers and the query's notes belong to a visit; the bound entries and the callbacks stay
-// for the process, since the library keeps their addresses.
-const bool kBox2DApiReset = engine::ProcessState::Register(
-    engine::ProcessState::Stage::Services, "games kit: 2-D physics door", [] { ApiGlobals() = Box2DApiState{}; });
+// for the process, since the library keeps their addresses. The library's note of which faults it
+// has reported goes too, so that a fault of the next visit (or test) is reported again.
+const bool kBox2DApiReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "games kit: 2-D physics door", [] {
+        ApiGlobals() = Box2DApiState{};
+        LogHooked() = false;
+        if (NativeBox2DLibrary::Instance().IsOpen()) Box2DApi::ResetFaultLog();
+    });
 
 // ---- The callbacks the library calls ----
 
@@ -81,8 +93,8 @@ bool QueryBody(B2Handle body) { return Box2DApi::QueryCallbackFunc(body); }
 // Binds `fn` to the entry `name` unless bound; an address is kept only once found.
 template <class F>
 bool Bound(F& fn, const char* name) {
-    if (fn) return true;
     Box2DApi::SetUp();
+    if (fn) return true;
     return NativeBox2DLibrary::Instance().Bind(fn, name);
 }
 
@@ -95,7 +107,7 @@ R ZeroResult() {
 } // namespace
 
 void Box2DApi::SetUp() {
-    static bool done = false;
+    bool& done = LogHooked();
     if (done) return;
     using Fn = void (*)(B2LogCallback, B2LogCallback, B2LogCallback, B2DebugLineCallback, B2DebugLineCallback);
     Fn fn = nullptr;
