@@ -16,6 +16,7 @@
 #include "games/elements_lab/creature/B2DBlob.h"
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobFaceController.h"
+#include "games/elements_lab/creature/BlobVoice.h"
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/ContinuousMusicPlayer.h"
 #include "games/elements_lab/kit/LabCamera.h"
@@ -328,6 +329,30 @@ TEST_F(ElementsLabHosted, HeatedSodiumBecomesMagnesiumWhichAVoltageTurnsIntoIron
     };
     ASSERT_TRUE(becomes("Mg", [](BlobStatusData& s) { s.Hotness = 100.0f; }));
     EXPECT_TRUE(becomes("Fe", [](BlobStatusData& s) { s.Voltage = 0.4f; })) << "magnesium's voltage rule";
+}
+
+// Each element's creature says its own name from the real content: the voice holds the element's
+// name clip, and the face mouths it with "speak" until it has been said, then is idle again.
+TEST_F(ElementsLabHosted, TheCreatureSaysItsNameWithItsOwnClipAndMouthsIt) {
+    Enter();
+    auto page = engine::GameObject::Find("LabController")->GetComponent<LabDeveloperPage>();
+    for (const char* symbol : {"Li", "C", "He"}) {
+        SCOPED_TRACE(symbol);
+        ASSERT_TRUE(page->SwitchElement(symbol));
+        ASSERT_TRUE(FramesUntil([] { return BlobController::Instance() && BlobController::Instance()->Face(); }, 10.0));
+        Frames(5);
+        auto voice = BlobVoice::Instance();
+        ASSERT_TRUE(voice);
+        ASSERT_TRUE(voice->symbolClip) << "no name clip";
+        EXPECT_GT(voice->symbolClip->length(), 0.2f);
+        auto face = BlobController::Instance()->Face();
+        face->SayMyName();
+        Frames(2);
+        EXPECT_EQ(face->State, BlobFaceState::Name);
+        ASSERT_TRUE(face->BlobFaceAnimation());
+        EXPECT_TRUE(face->BlobFaceAnimation()->IsPlaying("speak"));
+        EXPECT_TRUE(FramesUntil([&] { return face->State != BlobFaceState::Name; }, 10.0)) << "the name ends";
+    }
 }
 
 // A creature that burst comes back as minis, each wearing a face from the real content: drawn, with
