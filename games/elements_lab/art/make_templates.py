@@ -100,6 +100,12 @@ def voice(groups):
     return t
 
 
+# Where a mini's face sits on it, in the mini's own units: on the front of its body (toward the
+# camera, which looks along +z), clear of it also when a bounce swells the body by a fifth (the
+# round body is 0.84 deep, the hard one 0.7, the gas one about 0.6).
+MINI_FACE_AT = [0.0, 0.0, -0.52]
+
+
 def mini(model, gas=False):
     return {'$template': 'Zintra.MiniBlob', 'model': model_key(model), 'material': mat('MiniBlobMat'),
             'FaceTemplates': ['Blob/Minis/MiniFace1', 'Blob/Minis/MiniFace2'], 'ShadowTemplate': 'Blob/Minis/MiniShadow',
@@ -175,9 +181,9 @@ def templates():
         'Blob/Minis/MiniBlobHard': mini('MiniBlobHard'),
         'Blob/Minis/MiniBlobGas': mini('MiniBlobGas', gas=True),
         'Blob/Minis/MiniFace1': {'$template': 'Zintra.MiniBlobFace', 'model': model_key('MiniFace1'),
-                                 'material': mat('FaceMat'), 'Eyes': 'self'},
+                                 'material': mat('FaceMat'), 'Eyes': 'self', 'position': MINI_FACE_AT},
         'Blob/Minis/MiniFace2': {'$template': 'Zintra.MiniBlobFace', 'model': model_key('MiniFace2'),
-                                 'material': mat('FaceMat'), 'Eyes': 'self'},
+                                 'material': mat('FaceMat'), 'Eyes': 'self', 'position': MINI_FACE_AT},
         'Blob/Minis/MiniShadow': {'$template': 'Zintra.MiniBlobShadow', 'MaxDistance': 20.0,
                                   'ShadowColor': hex_colour('#3a2a4a', 0.5), 'ZOffset': 0.3, 'material': mat('ShadowMat')},
         # Gas puffs.

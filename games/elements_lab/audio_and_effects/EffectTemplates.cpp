@@ -402,8 +402,22 @@ engine::Ref<engine::GameObject> ContentLightning(const nlohmann::json& p, engine
     return root;
 }
 
+// Three numbers, or the fallback.
+engine::Vector3 ContentVector(const nlohmann::json& v, engine::Vector3 fallback) {
+    if (!v.is_array() || v.size() != 3) return fallback;
+    for (const auto& n : v)
+        if (!n.is_number()) return fallback;
+    return engine::Vector3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+}
+
+// A mini's face: its model and material, where it sits on the mini ("position", the mini's own
+// units; the mini's copy is offset by the mini's place, so this is its rest place on the mini) and
+// the part that leans as its eyes.
 engine::Ref<engine::GameObject> ContentMiniFace(const nlohmann::json& p, engine::AssetImportContext* c) {
     auto root = ContentRoot("MiniFace", p, c);
+    if (p.is_object())
+        root->transform()->SetLocalPosition(
+            ContentVector(p.value("position", nlohmann::json()), engine::Vector3(0.0f)));
     auto face = root->AddComponent<MiniBlobFace>();
     const std::string eyes = p.is_object() ? p.value("Eyes", std::string("self")) : std::string("self");
     auto eyesTransform = eyes == "self" || eyes.empty() ? nullptr : root->transform()->Find(eyes);

@@ -7,12 +7,16 @@
 // lab with the status kept.
 #include "games/elements_lab/audio_and_effects/BlobCameraShake.h"
 #include "games/elements_lab/audio_and_effects/BlobShake.h"
+#include "games/elements_lab/audio_and_effects/MiniBlob.h"
+#include "games/elements_lab/audio_and_effects/MiniBlobController.h"
+#include "games/elements_lab/audio_and_effects/MiniBlobFace.h"
 #include "games/elements_lab/base/CollisionTag.h"
 #include "games/elements_lab/creature/AB2DBlob.h"
 #include "games/elements_lab/creature/B2BlobBone.h"
 #include "games/elements_lab/creature/B2DBlob.h"
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobFaceController.h"
+#include "games/elements_lab/creature/BlobVoice.h"
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/ContinuousMusicPlayer.h"
 #include "games/elements_lab/kit/LabCamera.h"
@@ -39,6 +43,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/SdlEvents.h"
 #include "engine/ui/DeveloperPages.h"
@@ -324,6 +329,75 @@ TEST_F(ElementsLabHosted, HeatedSodiumBecomesMagnesiumWhichAVoltageTurnsIntoIron
     };
     ASSERT_TRUE(becomes("Mg", [](BlobStatusData& s) { s.Hotness = 100.0f; }));
     EXPECT_TRUE(becomes("Fe", [](BlobStatusData& s) { s.Voltage = 0.4f; })) << "magnesium's voltage rule";
+}
+
+// Each element's creature says its own name from the real content: the voice holds the element's
+// name clip, and the face mouths it with "speak" until it has been said, then is idle again.
+TEST_F(ElementsLabHosted, TheCreatureSaysItsNameWithItsOwnClipAndMouthsIt) {
+    Enter();
+    auto page = engine::GameObject::Find("LabController")->GetComponent<LabDeveloperPage>();
+    for (const char* symbol : {"Li", "C", "He"}) {
+        SCOPED_TRACE(symbol);
+        ASSERT_TRUE(page->SwitchElement(symbol));
+        ASSERT_TRUE(FramesUntil([] { return BlobController::Instance() && BlobController::Instance()->Face(); }, 10.0));
+        Frames(5);
+        auto voice = BlobVoice::Instance();
+        ASSERT_TRUE(voice);
+        ASSERT_TRUE(voice->symbolClip) << "no name clip";
+        EXPECT_GT(voice->symbolClip->length(), 0.2f);
+        auto face = BlobController::Instance()->Face();
+        face->SayMyName();
+        Frames(2);
+        EXPECT_EQ(face->State, BlobFaceState::Name);
+        ASSERT_TRUE(face->BlobFaceAnimation());
+        EXPECT_TRUE(face->BlobFaceAnimation()->IsPlaying("speak"));
+        EXPECT_TRUE(FramesUntil([&] { return face->State != BlobFaceState::Name; }, 10.0)) << "the name ends";
+    }
+}
+
+// A creature that burst comes back as minis, each wearing a face from the real content: drawn, with
+// a mesh, and in front of its body (toward the camera) even when a bounce swells the body by a
+// fifth, so the body never hides its eyes.
+TEST_F(ElementsLabHosted, TheMinisOfABurstCreatureWearTheirFacesInFrontOfTheirBodies) {
+    Enter();
+    const auto page = [] { return engine::GameObject::Find("LabController")->GetComponent<LabDeveloperPage>(); };
+    const auto creatureUp = [] { return BlobController::Instance() && BlobController::Instance()->CurrentBody(); };
+    for (const char* symbol : {"Li", "C", "He"}) { // one of each form: BLOB, MESH, GAS
+        SCOPED_TRACE(symbol);
+        if (engine::Object::FindObjectOfType<MiniBlobController>()) { // a fresh visit for the next one
+            ASSERT_TRUE(LabController::Current() && LabController::Current()->LeaveGame());
+            ASSERT_TRUE(WaitFor(State::Project));
+            Enter();
+        }
+        ASSERT_TRUE(page()->SwitchElement(symbol));
+        ASSERT_TRUE(FramesUntil(creatureUp, 10.0));
+        LabDeveloperPage::Status()->Exploded = true;
+        ASSERT_TRUE(page()->ReloadLab());
+        engine::Ref<MiniBlobController> minis;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                minis = engine::Object::FindObjectOfType<MiniBlobController>();
+                return minis && !minis->MiniBlobs().empty();
+            },
+            10.0));
+        Frames(2);
+        const auto toCamera = engine::Camera::main()->transform()->forward();
+        for (const auto& mini : minis->MiniBlobs()) {
+            auto body = mini->GetComponent<engine::MeshRenderer>();
+            ASSERT_TRUE(mini->Face()) << "a mini without a face";
+            auto face = mini->Face()->GetComponentsInChildren<engine::MeshRenderer>();
+            ASSERT_FALSE(face.empty()) << "the face has nothing to draw";
+            ASSERT_TRUE(face[0]->GetComponent<engine::MeshFilter>()->sharedMesh());
+            EXPECT_TRUE(face[0]->gameObject()->activeInHierarchy() && face[0]->enabled());
+            EXPECT_GT(face[0]->bounds().size().x, 0.1f * mini->Size) << "the face is not shrunk to nothing";
+            // The nearest point of each along the camera's view (the body's extent at its largest).
+            const auto centre = body->bounds().center;
+            const float bodyNear = glm::dot(centre - toCamera * (1.2f * body->bounds().extents.z), toCamera);
+            const float faceNear =
+                glm::dot(face[0]->bounds().center - toCamera * face[0]->bounds().extents.z, toCamera);
+            EXPECT_LT(faceNear, bodyNear) << "the face sits inside or behind its body";
+        }
+    }
 }
 
 } // namespace
