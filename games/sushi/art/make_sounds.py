@@ -238,7 +238,8 @@ def members(out, folder, record, names, made):
 # [SECTION] Radio music
 
 MARIMBA, VIBES, KOTO, SHAMISEN, FLUTE, PIZZ, BASS, STRINGS = 12, 11, 107, 106, 73, 45, 33, 48
-# (tempo, beats per bar, parts): a part is (program, channel, notes [pitch, start beat, beats, velocity]).
+# A station is (tempo, parts), a part (program, channel, notes [pitch, start beat, beats, velocity]); BAR is
+# the beats of a bar.
 BAR = 4
 
 

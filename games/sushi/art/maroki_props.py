@@ -36,7 +36,9 @@ RIGGED = {
 }
 
 STATION_MODELS = ["Station" + s for s in MAIN_STATIONS + SUB_STATIONS]
-PROP_MODELS = ["Bench", "BackDoor", "BackDoorLeaf", "Fridge", "Tray", "FryingPan", "ButtonBack",
+# The corner arrow's graphics, by navigation type (they sit just in front of its plate).
+CORNER_GRAPHICS = {"Arrow": "CornerGraphicArrow", "Fridge": "CornerGraphicFridge", "ArrowUp": "CornerGraphicArrowUp"}
+PROP_MODELS = list(CORNER_GRAPHICS.values()) + ["Bench", "BackDoor", "BackDoorLeaf", "Fridge", "Tray", "FryingPan", "ButtonBack",
                "ButtonChangeCustomer", "ButtonExit", "ButtonPhoto", "RotatorPinwheel", "RotatorFan",
                "ScrollingPlane", "LoaderCharacter", "LoaderCharacterEyes"]
 ALL_MODELS = STATION_MODELS + PROP_MODELS + list(RIGGED)
@@ -367,20 +369,45 @@ def loader_character(p):
     # are their own model (LoaderCharacterEyes) so that the loader can tint and blink them.
     p.disc((0, 0, 0.45), 0.42, 0.7, "nori", 40, axis="Y")
     p.disc((0, -0.36, 0.45), 0.36, 0.04, "rice", 40, axis="Y", bevel=False)
-    p.disc((0, -0.39, 0.45), 0.15, 0.03, "salmon", 28, axis="Y", bevel=False)
+    p.disc((0, -0.39, 0.34), 0.11, 0.03, "salmon", 28, axis="Y", bevel=False)
     for s in (-1, 1):
         p.ball((s * 0.2, -0.05, 0.06), (0.11, 0.14, 0.07), "nori")
-        p.ball((s * 0.27, -0.38, 0.38), (0.06, 0.01, 0.04), "pink")
+        p.ball((s * 0.25, -0.38, 0.5), (0.055, 0.01, 0.035), "pink")
 
 
 def loader_character_eyes(p):
     for s in (-1, 1):
-        p.ball((s * 0.15, -0.4, 0.62), (0.07, 0.02, 0.085), "dark", 16, 10)
-        p.ball((s * 0.15 + 0.022, -0.42, 0.65), (0.022, 0.008, 0.022), "white", 10, 6)
-    p.bar((-0.05, 0.47), (0.05, 0.47), 0.025, 0.008, "dark", -0.41)
+        p.ball((s * 0.14, -0.4, 0.6), (0.065, 0.02, 0.08), "dark", 16, 10)
+        p.ball((s * 0.14 + 0.02, -0.42, 0.63), (0.02, 0.008, 0.02), "white", 10, 6)
+    for a, b in (((-0.06, 0.52), (-0.02, 0.495)), ((-0.02, 0.495), (0.02, 0.495)), ((0.02, 0.495), (0.06, 0.52))):
+        p.bar(a, b, 0.022, 0.008, "dark", -0.41)
+
+
+def corner_graphic_arrow(p):
+    # A chevron pointing right (+x); the left button shows it turned.
+    y = -0.08
+    p.bar((-0.07, 0.13), (0.07, 0.0), 0.07, 0.025, "white", y)
+    p.bar((-0.07, -0.13), (0.07, 0.0), 0.07, 0.025, "white", y)
+
+
+def corner_graphic_arrow_up(p):
+    y = -0.08
+    p.bar((-0.13, -0.06), (0.0, 0.08), 0.07, 0.025, "white", y)
+    p.bar((0.13, -0.06), (0.0, 0.08), 0.07, 0.025, "white", y)
+
+
+def corner_graphic_fridge(p):
+    # A little fridge: a white rounded box with a teal handle.
+    y = -0.09
+    p.box((0.16, 0.04, 0.26), (0, y, 0), "white", bevel=0.035)
+    p.box((0.15, 0.045, 0.012), (0, y - 0.005, 0.04), "grey", bevel=0.005)
+    p.box((0.018, 0.03, 0.05), (0.045, y - 0.025, 0.085), "teal", bevel=0.008)
+    p.box((0.018, 0.03, 0.07), (0.045, y - 0.025, -0.02), "teal", bevel=0.008)
 
 
 BUILDERS = {
+    "CornerGraphicArrow": corner_graphic_arrow, "CornerGraphicArrowUp": corner_graphic_arrow_up,
+    "CornerGraphicFridge": corner_graphic_fridge,
     "StationDoor": station_door, "StationFridge": station_fridge, "StationFoodPreparation": station_food_preparation,
     "StationPlatePresentation": station_plate_presentation, "StationServing": station_serving,
     "StationCutting": station_cutting, "StationHotPlate": station_hot_plate, "StationRollMat": station_roll_mat,
@@ -420,10 +447,10 @@ def _rig_select_button(mb, p):
 
 def _rig_corner_arrow(mb, p):
     w = {"arrow": 1.0}
+    # The plate only: the graphic on it (CornerGraphicArrow, CornerGraphicFridge, CornerGraphicArrowUp,
+    # one per navigation type) is a model of its own that the button swaps.
     p.disc((0, 0, 0), 0.3, 0.1, "teal", 36, weights=w, axis="Y")
-    y = -0.07
-    p.bar((-0.08, 0.14), (0.08, 0.0), 0.07, 0.025, "white", y, weights=w)
-    p.bar((-0.08, -0.14), (0.08, 0.0), 0.07, 0.025, "white", y, weights=w)
+    p.disc((0, -0.04, 0), 0.26, 0.03, "teal", 36, weights=w, axis="Y", bevel=False)
     bones = [("root", None, (0, 0, 0), (0, 0, 0.1)), ("arrow", "root", (0, 0, 0), (0, 0, 0.1))]
 
     def scale(v):
