@@ -1,0 +1,432 @@
+#!/usr/bin/env python3
+"""Writes the restaurant's built data into the game's resources (JSON, fields named and ordered as
+the game's records declare them; enums by name, colours [r, g, b, a] 0..1):
+
+- AnimationCurveHub.asset.json: {"$type": "Maroki.AnimationCurveHub", <group>: {<curve field>: ...}}
+  with the 21 groups of HUB_LAYOUT below in order. A plain curve is
+  {"keys": [[time, value], ...] or [[time, value, inSlope, outSlope], ...], "interpolation":
+  "smooth" | "linear" | "free", "preWrapMode", "postWrapMode" ("ClampForever", "Loop", "PingPong",
+  "Once")}, the engine's stored curve form. "V2"/"V3": {"x", "alternateSignX", "y",
+  "alternateSignY"[, "z", "alternateSignZ"]}; "NV2"/"NV3": {"timeCurve", "x", "y"[, "z"]}; a curve
+  list: [curve, ...]; food.foodFeelCurves: [{"foodFeel": "Normal" | "Bouncy" | "Hard",
+  "impactReactionScaleCurve": NV2}].
+- TransitionsHub.asset.json: "toRestaurantFromTitleColor", "toTitlefromRestaurantColor",
+  "defaultColor", "stationColors": [{"station": <station type>, "color"}].
+- StationLimitsHub.asset.json: "maxTrayFoodCount" 100, "maxVisibleFoodsPerPlate" 20,
+  "fullScreenAreaCoverage" 2, "minFoodArea" 0.1, "minFoodMeshArea" 0.01, "minFoodColliderSqrArea"
+  0.05, "maxCutsPerFood" 10, "stationLimits": [{"station", "maxSceneFoodAreaCoverage",
+  "maxSceneFoodCount"}] (-1 = no limit).
+- SceneConfiguration.asset.json: "grabbingRadius" 0.5, "grabbingVerticalOffset" 2.
+- DeviceLockFilterManager.prefab.json (scoped path "DeviceLockFilterManager", by its .meta):
+  {"$template": "Maroki.DeviceLockFilterManager", "antialiasingFilter", "lockFramerate",
+  "screenResolutionCheck", "lowQualityPhysicsFilter", "lowQualityParticleFilter",
+  "disablePhotoDropShadowFilter"}; a memory filter is {"excludeDevicesOverRAM" (MB),
+  "graphicsDeviceFilter" (or null)}, a graphics filter {"graphicsDeviceNameToMatch",
+  "deviceVersionRangeMin", "deviceVersionRangeMax"}, the resolution filter {"graphicsDeviceFilter",
+  "excludeResolution": [w, h]}. Software GL (the chip name holds "llvmpipe") is in the low group of
+  every filter: no anti-aliasing, 30 frames a second, the light physics and particles, and half the
+  resolution on screens larger than 1280 x 800; other devices join only with less than 2 GB.
+- Audio/Mixers/Music.mixer.json (exposed "lowpassfreq", "highpassfreq", "reverb") and
+  Audio/Mixers/Restaurant.mixer.json ("OutdoorAmbienceLowpassCutoffFreq", "PhotoAffectedPitch",
+  "PhotoAffectedVolume"), the engine's mixer form.
+make_data.py <generated content folder>"""
+import sys
+import zlib
+
+from maroki_art import STATION_TYPES, hex_colour, resource, write_json
+
+# The tuning-curve hub's layout: (field, group record, [(curve field, kind)]) in order. A kind is
+# '' for a plain curve, 'V2'/'V3' (a curve per axis with its alternate-sign flag), 'NV2'/'NV3' (a
+# shared time curve and a curve per axis), 'list' (a list of curves) or 'feel' (the food feel list).
+HUB_LAYOUT = [
+    ('general', 'General', [
+        ('slowTimeCurve', ''), ('remapExtrusionUVMapCurve', ''),
+    ]),
+    ('accessories', 'Accessories', [
+        ('appearCurve', ''), ('appearScaleCurve', ''), ('disappearScaleCurve', ''), ('touchStartCurve', ''),
+        ('touchEndCurve', ''), ('placeCurve', ''), ('grabCurve', ''), ('scaleCurve', ''), ('fallOffCurve', ''),
+        ('highlightCurve', ''), ('bounceHintCurve', ''), ('toolGUIAppearCurve', ''),
+    ]),
+    ('tools', 'Tools', [
+        ('touchLerpCurve', ''), ('cuttingSpeedToStrengthCurve', ''), ('cuttingSlowTimeCurve', ''),
+        ('cutTrailReachTargetCurve', ''),
+    ]),
+    ('tray', 'Tray', [
+        ('openCurve', ''), ('closeCurve', ''), ('showTrayButtonCurve', ''), ('hideTrayButtonCurve', ''),
+        ('hideTemporalPlateCurve', ''), ('shadowAppearCurve', ''), ('shadowDisappearCurve', ''),
+        ('highlightAppearScaleCurve', ''), ('highlightAppearAlphaCurve', ''), ('highlightAppearRotationCurve', ''),
+        ('highlightAppearRotationLoopCurve', ''), ('highlightDisappearScaleCurve', ''),
+        ('highlightDisappearAlphaCurve', ''), ('highlightDisappearRotationCurve', ''),
+        ('foodScaleRemappingCurve', ''), ('hoveringFoodRotationCurve', 'V3'), ('trashCanLidPopUpCurve', ''),
+        ('trashCanLidPopUpOffsetCurve', 'NV3'), ('trashCanLidPopUpRotationCurve', 'NV3'),
+        ('trashCanLidFallDownCurve', ''), ('trashCanAlphaForTrashModeBackgroundCurve', ''),
+        ('trashCanAlphaForNormalModeBackgroundCurve', ''), ('trashCanPrepareThrowFoodAnimationTimeCurve', ''),
+        ('trashCanPrepareThrowFoodLidOffsetCurve', 'V3'), ('trashCanPrepareThrowFoodLidRotationCurve', 'V3'),
+        ('trashCanPrepareThrowFoodBinRotationCurve', 'V3'), ('trashCanPrepareThrowFoodBinScaleCurve', 'V3'),
+        ('trashCanThrowFoodOffsetCurve', 'NV3'), ('trashCanThrowFoodRotationCurve', 'NV3'),
+        ('trashCanThrowFoodScaleCurve', 'NV3'), ('trashCanThrowFoodRemovePrepareFoodAnimationCurve', ''),
+        ('activateTrashCanModeOffsetCurve', ''), ('deactivateTrashCanModeOffsetCurve', ''),
+        ('foodCountChangeTrayFoodOffsetScaleTransitionCurve', 'NV3'),
+        ('foodCountChangeTrayFoodNormalPlateOffsetScaleTransitionCurve', 'NV3'),
+        ('foodCountChangeTrayFoodShadowTransitionCurve', ''),
+        ('foodCountChangeTrayFoodOverallScaleBasedOnAmountCurve', ''),
+        ('foodCountChangeTrayFoodOverallOffsetBasedOnAmountCurve', ''),
+        ('foodCountChangeTrayFoodOffsetBasedOnAmountCurve', ''),
+        ('foodCountChangeTrayFoodVerticalOffsetBasedOnAmountCurve', ''), ('trayFoodOffsetDistributionCurve', ''),
+        ('trayFoodVerticalOffsetNormalPlateBasedOnAmountCurve', ''),
+        ('trayFoodHorizontalOffsetDistributionCurve', ''),
+        ('trayFoodHorizontalOffsetNormalPlateBasedOnAmountCurve', ''), ('trayFoodRotationDistributionCurve', ''),
+        ('trayFoodTemporaryPlateOffsetDistributionCurve', ''),
+        ('trayFoodTemporaryPlateVerticalOffsetNormalPlateBasedOnAmountCurve', ''),
+        ('trayFoodTemporaryPlateHorizontalOffsetDistributionCurve', ''),
+        ('trayFoodTemporaryPlateHorizontalOffsetNormalPlateBasedOnAmountCurve', ''),
+        ('trayFoodTemporaryPlateRotationDistributionCurve', ''), ('trayFoodShadowStrengthBasedOnAmountCurve', ''),
+        ('trayFoodShadowStrengthDistributionCurve', ''), ('trashCanInsideBitsThrowFoodBounceScaleCurve', 'NV3'),
+        ('trashCanInsideBitsAppearScaleCurve', 'NV3'), ('trashCanInsideBitsDisappearScaleCurve', ''),
+        ('trashCanInsideBitsThrowFoodColorCurve', ''), ('trashCanInsideBitsOffsetDueToFoodAmountCurve', ''),
+        ('foodJumpToPlateCurve', 'V2'), ('foodJumpToPlateRotationCurve', ''), ('foodJumpToPlateScaleCurve', ''),
+        ('foodJumpToPlateBounceCurve', ''), ('foodJumpToPlateCurveWhileTrayTransitionCurve', ''),
+        ('foodBouncePlateReactionRotationCurve', 'V3'), ('foodJumpToSceneCurve', 'V2'),
+        ('foodJumpToSceneRotationCurve', ''), ('foodJumpToSceneScaleCurve', ''),
+        ('foodJumpToSceneDirectlyScaleCurve', ''), ('foodTransitionFromSceneToTrayScaleCurve', 'V2'),
+        ('foodTransitionFromTrayToSceneScaleCurve', 'V2'), ('foodDisappearScaleCurve', 'NV2'),
+        ('subTrayShowOffsetCurve', ''), ('subTrayHideOffsetCurve', ''),
+    ]),
+    ('food', 'Food', [
+        ('lerpToSceneFromBoxTRSCurve', 'NV3'), ('lerpToSceneFromTrayTRSCurve', 'NV3'),
+        ('lerpGraphicsToSceneFromTrayTRSCurve', 'NV3'), ('lerpGraphicsToSceneFromTrayWithTouchTRSCurve', 'NV3'),
+        ('lerpToSceneFromFoodShaperTRSCurve', 'NV3'), ('fakeDepthPickupHeightCurve', ''),
+        ('fakeDepthPickUpRoationCurve', 'NV3'), ('lerpToBoxFromTrayTRSCurve', 'NV3'),
+        ('lerpToBoxFromTrayVerticalCurve', ''), ('fallOffCurve', ''), ('foodFeelCurves', 'feel'),
+        ('foodImpactSpeedToSpeedFactor', ''), ('foodImpactSpeedToScaleFactor', ''),
+    ]),
+    ('condiments', 'Condiments', [
+        ('pickUpCondimentCurve', 'NV3'), ('pickUpCondimentRotCurve', 'NV3'), ('releaseCondimentCurve', 'NV3'),
+        ('releaseCondimentHeightCurve', ''), ('releaseCondimentScaleCurve', 'V2'),
+        ('releaseCondimentBounceCurve', 'NV3'), ('releaseCondimentBounceRotationCurve', ''),
+        ('shakeCondimentCurve', 'NV3'),
+    ]),
+    ('conveyorBelt', 'ConveyorBelt', [
+        ('toServingStationCurve', ''), ('toServingStationRotationCurve', ''), ('toPlatingStationCurve', ''),
+        ('toPlatingStationRotationCurve', ''), ('plateConveyorCurve', ''), ('plateJumpCurve', ''),
+        ('plateRotationCurve', ''), ('turntableDeliveredCurve', ''), ('turntableDeliveredRotationCurve', ''),
+        ('conveyorScrollCurve', ''), ('conveyorVolumeCurve', ''), ('conveyorPitchCurve', ''),
+    ]),
+    ('character', 'Character', [
+        ('eatFoodPositionCurve', ''),
+    ]),
+    ('camera', 'Camera', [
+        ('zoomInCurve', ''), ('zoomOutCurve', ''),
+    ]),
+    ('shapeMachine', 'ShapeMachine', [
+        ('hosePressNormalizedValues', ''), ('hosePressCurve', ''), ('hoseReleaseCurve', ''),
+        ('hoseSpawnFoodCurve', ''), ('hoseSpawnRiceCurve', 'NV3'), ('hoseSpawnRiceTransitionCurve', 'NV3'),
+        ('hoseChargingCurve', ''), ('hoseChargingReadyCurve', ''), ('hoseEmptyChargingFeedbackCurve', ''),
+        ('suctionFoodVerticalDisplacementCurve', ''), ('ricePooperLegsAppearCurve', 'NV3'),
+        ('ricePooperLegsDisappearCurve', 'NV3'), ('ricePooperArmsSpawnFoodCurve', ''),
+        ('ricePooperBodyAppearRotationCurve', ''), ('ricePooperBodyDisappearRotationCurve', ''),
+        ('hoseSuctionBulgeCurve', ''), ('extruderVibrationOffsetCurve', 'V3'),
+        ('extruderVibrationRotationCurve', 'V3'), ('extruderVibrationNoFoodOffsetCurve', 'V3'),
+        ('extruderVibrationNoFoodRotationCurve', 'V3'), ('bodyDueToScaleChangeTimeCurve', ''),
+        ('bodyOffsetDueToScaleChangeCurve', 'V3'), ('bodyRotationDueToScaleChangeCurve', 'V3'),
+        ('bodyDueToTwistChangeTimeCurve', ''), ('bodyOffsetDueToTwistChangeCurve', 'V3'),
+        ('bodyRotationDueToTwistChangeCurve', 'V3'), ('bodyDueToFoodImpactTimeCurve', ''),
+        ('bodyOffsetDueToFoodImpactCurve', 'V3'), ('bodyRotationDueToFoodImpactCurve', 'V3'),
+        ('bodyRotDueToFoodImpactFactorCurve', ''), ('bodyFeedbackDueToFoodImpactBasedOnSpeedCurve', ''),
+        ('nozzleReactToShapeChangeRetractTimeCurve', ''), ('nozzleReactToShapeChangeRetractScaleCurve', 'V2'),
+        ('nozzleShapeReactToShapeChangeRetractScaleCurve', ''), ('bodyOffsetDueToShapeChangeRetractCurve', 'V3'),
+        ('bodyRotationDueToShapeChangeRetractCurve', 'V3'), ('nozzleReactToShapeChangeAppearTimeCurve', ''),
+        ('nozzleReactToShapeChangeAppearScaleCurve', 'V2'), ('nozzleShapeReactToShapeChangeAppearScaleCurve', ''),
+        ('bodyOffsetDueToShapeChangeAppearCurve', 'V3'), ('bodyRotationDueToShapeChangeAppearCurve', 'V3'),
+        ('nozzleReactToFullShapeLoadTimeCurve', ''), ('bodyOffsetDueToFullShapeLoadCurve', 'V3'),
+        ('bodyRotationDueToFullShapeLoadCurve', 'V3'), ('nozzleReactToFullShapeLoadScaleCurve', 'V2'),
+        ('nozzleReactToFullShapeLoadOffsetCurve', 'V2'), ('nozzleReactToFullShapeReleaseTimeCurve', ''),
+        ('bodyOffsetDueToFullShapeReleaseCurve', 'V3'), ('bodyRotationDueToFullShapeReleaseCurve', 'V3'),
+        ('nozzleReactToFullShapeReleaseScaleCurve', 'V2'), ('nozzleReactToFullShapeReleaseOffsetCurve', 'V2'),
+        ('suctionHoleScaleStartCurve', ''), ('suctionHoleScaleUpdateCurve', ''), ('suctionHoleScaleEndCurve', ''),
+        ('suctionHoleScaleRemindNoFoodCurve', ''), ('controlPanelPressCurve', 'NV3'),
+        ('controlPanelDistanceToRotationCurve', ''), ('controlPanelTouchOffsetToRotationCurve', ''),
+        ('controlPanelReleaseCurve', 'NV3'), ('controlPanelSelectShape', ''), ('controlPanelUnselectShape', ''),
+    ]),
+    ('plating', 'Plating', [
+        ('platingIngredientCurve', ''), ('platingBounceHintCurve', ''), ('platingBounceImpactCurve', ''),
+        ('platingJumpUpCurve', ''), ('platingStackJumpAmountCurve', ''), ('platingFoodHighlightCurve', ''),
+        ('plateSwitchLiftFromStackCurve', ''), ('plateSwitchDropFromStackCurve', ''),
+        ('plateSwitchLiftDragCurve', ''), ('plateSwitchPreviousPlateRemoveCurve', ''),
+        ('plateSwitchNextPlateAppearCurve', ''), ('plateSwitchCurrentPlateMoveCurve', ''),
+        ('plateSwitchBounceIn', ''), ('plateSwitchFoodGridLerpCurve', ''),
+        ('plateSwitchSplineInToTurnTableWeightCurve', ''), ('plateSwitchSplineInToTurnTableRotationWeightCurve', ''),
+        ('plateSwitchStackJump', ''), ('plateScrapScaleCurve', ''),
+    ]),
+    ('rollTool', 'RollTool', [
+        ('cylinderRollRadiusModifier', ''), ('rollPullDistanceCurve', ''), ('rollingProgressCurve', ''),
+        ('rollingMovementCylinderCurve', ''), ('rollingMovementConeCurve', ''),
+        ('rollingProgressionCompletionCurve', ''), ('rollDistanceToDirection', ''),
+        ('rollClickFinnishedScaleCurve', ''), ('rollClickFinnishedRotationCurve', ''),
+        ('rollFinniehedMoveRotationCurve', ''), ('rollFinniehedMoveRotationOffsetCurve', 'V3'),
+        ('rollFinniehedMovePositionCurve', ''), ('rollFinniehedMoveJumpCurve', ''), ('pressureStart', ''),
+        ('pressureRelease', ''), ('pressureLoop', ''), ('pullDistanceToMod', ''), ('pressureScaleFalloff', ''),
+        ('ingredientLimitForce', ''), ('ingredientPickUpCurve', ''), ('ingredientPickUpRotaitonCurve', ''),
+        ('ingredientRotationFromSpeed', ''), ('rollAnimationCurve', ''), ('sheetRotationFromSpeed', ''),
+        ('ingredientAlignCylinderCurve', ''), ('ingredientAlignConeCurve', ''), ('ingredientAlignScaleCurve', 'V2'),
+        ('ingredientScaleDownTargetLerpCurve', ''), ('ingredientScaleDownCurve', ''),
+        ('ingredientPressureMoveCurve', ''), ('ingredientPressureLerpInCurve', ''),
+        ('switchStackShadowScaleCurve', ''), ('ricePooperGoDownCurve', ''), ('ricePooperDownLoopCurve', ''),
+        ('ricePooperGoUpCurve', ''), ('riceSplashAnimationCurve', ''), ('riceSplashTopScaleCurve', ''),
+        ('riceBlendCurve', ''), ('addToWorkplaceHeightCurve', ''), ('distanceToPullCurve', ''),
+        ('pullOutToBlendCurve', ''), ('pullOutToSpeedCurve', ''), ('waveHeightCurve', ''), ('waveRotationCurve', ''),
+        ('waveStrenghtCurve', ''), ('waveProgressAnimation', ''), ('rattleIntensityCurve', ''),
+    ]),
+    ('fryingPan', 'FryingPan', [
+        ('fryingPanPressCurve', 'NV3'), ('fryingPanPressOffsetCurve', ''),
+        ('fryingPanRotationBasedOnCenterOffsetCurve', 'V2'), ('fryingPanReleaseCurve', 'NV3'),
+        ('fryingPanReleaseOffsetCurve', ''), ('fryingPanImpactCurve', 'NV3'),
+        ('fryingPanImpactRotationFromStrengthCurve', ''), ('fryingPanImpactOffsetCurve', ''),
+        ('fryingPanImpactOffsetFromStrengthCurve', ''), ('fryingPanFoodRotationJump', 'NV3'),
+        ('fryingPanFoodOffsetJumpCurve', ''), ('fryingPanFoodMassToJumpFactorCurve', ''),
+        ('fryingPanFoodDistanceToJumpStrengthCurve', ''), ('fryingPanFoodSpeedToJumpStrengthCurve', ''),
+        ('fryingPanFoodDistanceToJumpRotationStrengthCurve', ''), ('fryingPanRotationToSpeedFactorCurve', ''),
+        ('fryingPanSurfaceOffsetCurve', ''), ('fryingPanTouchRemapCurve', 'V2'),
+        ('fryingPanFireLevelToStrengthCurve', ''), ('fryingPanDistanceToFireStrengthCurve', ''),
+        ('fryingPanVerticalDistanceToFireStrengthCurve', ''), ('fryingPanFireAnimationTimeCurve', ''),
+        ('fryingPanFireLevelRotationCurve', 'V3'), ('fryingPanFireLevelOffsetCurve', 'V3'),
+        ('fryingPanFireStrengthToFlameLengthCurve', ''), ('fryingPanFireStrengthToFlameWidthCurve', ''),
+        ('fryingPanFireStrengthToFlameWobbleFactorCurve', ''), ('fryingPanRotationToOilBlendShapeCurve', ''),
+        ('fryingPanLiquidToOilAmountCurve', ''), ('fryingPanFireToOilEvaporationFactorCurve', ''),
+        ('fryingPanOilReactToPourScaleCurve', 'NV2'), ('fryingPanFireToBubblesEmissionCurve', ''),
+        ('fryingPanFireToBubblesLifeTimeCurve', ''), ('fryingPanFireStrengthToButterLifeTimeCurve', ''),
+        ('fryingPanButterLifeTimeToScaleCurve', 'V2'),
+    ]),
+    ('depthFakePhysics', 'DepthFakePhysics', [
+        ('fallCurve', ''), ('fallRotationBackLerp', ''),
+    ]),
+    ('fridgeStation', 'FridgeStation', [
+        ('fridgeOpenDoor', ''), ('fridgeCloseDoor', ''), ('fridgeOpenDoorTumbleRotation', ''),
+        ('fridgeCloseDoorTumbleRotation', ''), ('goToTargetCurve', ''), ('fridgeTouchDownRotation', ''),
+        ('fridgeTouchDownOffsetAnimationCurve', 'NV3'), ('fridgeTouchReleaseAnimationCurve', ''),
+        ('fridgeReactToImpactOffsetAnimationCurve', 'NV3'), ('fridgeReactToImpactRotationAnimationCurve', ''),
+        ('fridgeTumblerLoopVolume', ''), ('fridgeTumblerLoopPitch', ''),
+        ('foodReactToGrabFoodOnBoxOffsetCurve', 'NV3'), ('foodReactToGrabFoodOnBoxRotationCurve', 'V3'),
+        ('foodReactToGrabFoodOnBoxScaleCurve', 'V3'), ('foodReactionsDistanceToStrengthCurve', ''),
+        ('foodReactToRowMovementRotationCurve', 'NV3'), ('foodDisappearCurve', 'NV3'),
+    ]),
+    ('plateStack', 'PlateStack', [
+        ('fallingPlateBounceCurve', ''), ('fallingPlateBounceRotationCurve', ''),
+        ('fallingPlateBounceWobbelingStrenght', ''), ('fallingPlateWobbelingStrenght', ''),
+        ('fallingPlateWobbelingStart', ''), ('stackRattleFalloff', ''), ('stackRattleStrenghtCurve', ''),
+        ('stackRattleRotationCurve', ''), ('stackClearingHorizontalMovement', ''),
+        ('stackClearingVerticalMovement', ''), ('stackClearingWobelingStrenght', ''),
+        ('stackClearingStaggering', ''), ('stackTrayShadowSize', ''),
+    ]),
+    ('shadows', 'Shadow', [
+        ('appearOffsetScaleCurve', 'V2'), ('appearFromCutOffsetScaleCurve', 'V2'),
+    ]),
+    ('radio', 'Radio', [
+        ('volumeKnobCurve', ''), ('frequencyDisplayCurve', ''), ('onBeatCurves', 'list'),
+    ]),
+    ('heat', 'HeatManager', [
+        ('heatToDissipationSpeedCurve', ''), ('heatToSteamFrequencyCurve', ''),
+        ('heatToOilBublesFrequencyCurve', ''), ('heatToOilBublesSpeedCurve', ''),
+    ]),
+    ('gui', 'GUI', [
+        ('cornerArrowAppearCurve', ''), ('cornerArrowDisappearCurve', ''), ('pressRotationCurve', ''),
+        ('releaseOutRotationCurve', ''), ('pressRotationLoopCurve', ''),
+    ]),
+    ('characterAudio', 'CharacterAudio', [
+        ('audioVolumeFromDistance', ''),
+    ]),
+]
+
+
+# [SECTION] Curves: each curve's shape follows what its name says it moves
+
+def curve(keys, interpolation='smooth', pre='ClampForever', post='ClampForever'):
+    return {'keys': [[round(t, 4), round(v, 4)] for t, v in keys], 'interpolation': interpolation,
+            'preWrapMode': pre, 'postWrapMode': post}
+
+
+def ease(a, b, seconds):
+    return curve([(0, a), (seconds, b)])
+
+
+def pop(a, b, seconds, overshoot=0.12):
+    """From a to b with a springy overshoot past b."""
+    return curve([(0, a), (seconds * 0.6, b + (b - a) * overshoot), (seconds * 0.82, b - (b - a) * overshoot * 0.3),
+                  (seconds, b)])
+
+
+def bump(rest, peak, seconds):
+    return curve([(0, rest), (seconds * 0.35, peak), (seconds, rest)])
+
+
+def loop(rest, peak, seconds):
+    return curve([(0, rest), (seconds / 2, peak), (seconds, rest)], pre='Loop', post='Loop')
+
+
+def mapping(a, b):
+    """A mapping from a normalised input (0..1) to a value."""
+    return curve([(0, a), (1, b)], 'linear')
+
+
+def has(name, *words):
+    low = name.lower()
+    return any(w.lower() in low for w in words)
+
+
+def seconds_of(name):
+    """A length a little different per curve (0.25..0.5 s), fixed by its name."""
+    return 0.25 + (zlib.crc32(name.encode()) % 6) * 0.05
+
+
+def plain_curve(name, group):
+    s = seconds_of(name)
+    if group == 'camera':
+        return ease(0, 1, 0.82)
+    if name == 'slowTimeCurve':
+        return curve([(0, 1), (0.15, 0.25), (0.6, 0.25), (1.0, 1)])
+    if has(name, 'Volume'):
+        return mapping(0.2, 1.0) if not has(name, 'Distance') else mapping(1.0, 0.0)
+    if has(name, 'Pitch'):
+        return mapping(0.9, 1.15)
+    if has(name, 'Loop', 'Wobbel', 'Wave', 'Rattle', 'idle'):
+        return loop(0, 1, 0.8 + s)
+    if has(name, 'To', 'Based', 'From', 'Factor', 'Distribution', 'Remap', 'Falloff', 'Limit', 'Modifier', 'Mod'):
+        return mapping(0, 1)
+    if has(name, 'Disappear', 'Close', 'Hide', 'Release', 'FallDown', 'Remove', 'Exit', 'Off', 'Unselect', 'Down'):
+        return ease(1, 0, s)
+    if has(name, 'Rotation', 'Rot'):
+        return bump(0, 12, s + 0.1)
+    if has(name, 'Scale', 'Bounce', 'Impact', 'Press', 'Hint', 'Highlight', 'Pulse', 'Beat'):
+        return bump(1, 1.15, s)
+    if has(name, 'Offset', 'Jump', 'Height', 'Vertical'):
+        return bump(0, 0.25, s + 0.1)
+    if has(name, 'Appear', 'Open', 'Show', 'Spawn', 'In', 'Up', 'Select', 'Grab', 'Pick', 'Lift'):
+        return pop(0, 1, s + 0.1)
+    return ease(0, 1, s)
+
+
+def axis_curves(name, group, count, normalised):
+    base = plain_curve(name, group)
+    axes = 'xyz'[:count]
+    value = {}
+    if normalised:
+        value['timeCurve'] = ease(0, 1, seconds_of(name) + 0.15)
+    for i, axis in enumerate(axes):
+        # The axes differ a little so that a move has some life: y leads, z follows.
+        keys = [[k[0], k[1] * (1.0, 0.6, 0.35)[i] if not has(name, 'Scale') else 1 + (k[1] - 1) * (1.0, 0.8, 1.0)[i]]
+                for k in base['keys']]
+        if normalised:
+            keys = [[k[0] / (base['keys'][-1][0] or 1), k[1]] for k in keys]
+        value[axis] = dict(base, keys=[[round(t, 4), round(v, 4)] for t, v in keys])
+        if not normalised:
+            value['alternateSign' + axis.upper()] = axis == 'x' and has(name, 'Rotation', 'Rot')
+    return value
+
+
+def hub_field(name, kind, group):
+    if kind == '':
+        return plain_curve(name, group)
+    if kind in ('V2', 'V3'):
+        return axis_curves(name, group, int(kind[1]), False)
+    if kind in ('NV2', 'NV3'):
+        return axis_curves(name, group, int(kind[2]), True)
+    if kind == 'list':
+        # The radio's beat pulses: soft, round and strong, one drawn per station.
+        return [bump(1, 1 + amount, length) for amount, length in ((0.06, 0.25), (0.1, 0.3), (0.14, 0.22))]
+    if kind == 'feel':
+        feels = (('Normal', 1.12, 0.3), ('Bouncy', 1.25, 0.45), ('Hard', 1.05, 0.18))
+        return [{'foodFeel': feel, 'impactReactionScaleCurve': {
+            'timeCurve': ease(0, 1, length), 'x': bump(1, amount, 1.0), 'y': bump(1, 2 - amount, 1.0)}}
+            for feel, amount, length in feels]
+    raise ValueError(f'unknown curve kind {kind!r} of {name}')
+
+
+def curve_hub():
+    hub = {'$type': 'Maroki.AnimationCurveHub'}
+    names = set()
+    for field, _, curves in HUB_LAYOUT:
+        group = {}
+        for name, kind in curves:
+            if name in group:
+                raise ValueError(f'{field}.{name} is given twice')
+            group[name] = hub_field(name, kind, field)
+            names.add(name)
+        hub[field] = group
+    if len(HUB_LAYOUT) != 21:
+        raise ValueError('the hub has 21 groups')
+    return hub
+
+
+# [SECTION] Hubs and settings
+
+COLOURS = {'cream': '#FFF3DF', 'dark': '#3A2D45', 'teal': '#5BBFB0', 'yellow': '#FFD35A', 'orange': '#F5A03F',
+           'pink': '#F7A8B8', 'blue': '#4EA6E0', 'green': '#7DC65A', 'purple': '#8E7CD8', 'red': '#F26B5B'}
+STATION_COLOURS = {'Cutting': 'green', 'HotPlate': 'orange', 'RollMat': 'teal', 'RiceShaping': 'yellow',
+                   'FoodShaping': 'purple', 'PlatePresentation': 'pink', 'Serving': 'red'}
+
+
+def transitions_hub():
+    return {'$type': 'Maroki.TransitionsHub', 'toRestaurantFromTitleColor': hex_colour(COLOURS['cream']),
+            'toTitlefromRestaurantColor': hex_colour(COLOURS['cream']), 'defaultColor': hex_colour(COLOURS['dark']),
+            'stationColors': [{'station': s, 'color': hex_colour(COLOURS[c])} for s, c in STATION_COLOURS.items()]}
+
+
+# Foods a station may hold at once (area as a share of the full-screen coverage, count); the rest
+# have no limit of their own.
+STATION_FOOD_LIMITS = {'FoodPreparation': (1.0, 40), 'Cutting': (0.6, 12), 'HotPlate': (0.5, 10)}
+
+
+def station_limits_hub():
+    return {'$type': 'Maroki.StationLimitsHub', 'maxTrayFoodCount': 100, 'maxVisibleFoodsPerPlate': 20,
+            'fullScreenAreaCoverage': 2.0, 'minFoodArea': 0.1, 'minFoodMeshArea': 0.01, 'minFoodColliderSqrArea': 0.05,
+            'maxCutsPerFood': 10,
+            'stationLimits': [{'station': s, 'maxSceneFoodAreaCoverage': STATION_FOOD_LIMITS.get(s, (-1, -1))[0],
+                               'maxSceneFoodCount': STATION_FOOD_LIMITS.get(s, (-1, -1))[1]} for s in STATION_TYPES]}
+
+
+SOFTWARE_GL = {'graphicsDeviceNameToMatch': 'llvmpipe', 'deviceVersionRangeMin': 0, 'deviceVersionRangeMax': 2147483647}
+LOW_MEMORY_MB = 2048
+
+
+def device_filters():
+    low = {'excludeDevicesOverRAM': LOW_MEMORY_MB, 'graphicsDeviceFilter': SOFTWARE_GL}
+    return {'$template': 'Maroki.DeviceLockFilterManager', 'antialiasingFilter': low, 'lockFramerate': low,
+            'screenResolutionCheck': {'graphicsDeviceFilter': SOFTWARE_GL, 'excludeResolution': [1280, 800]},
+            'lowQualityPhysicsFilter': low, 'lowQualityParticleFilter': low,
+            'disablePhotoDropShadowFilter': {'graphicsDeviceNameToMatch': 'adreno', 'deviceVersionRangeMin': 200,
+                                             'deviceVersionRangeMax': 299}}
+
+
+def mixers():
+    music = {'groups': [{'path': 'Master', 'volume': 0}, {'path': 'Master/Music', 'volume': -4}],
+             'exposed': [{'name': 'lowpassfreq', 'group': 'Master/Music', 'property': 'lowpass'},
+                         {'name': 'highpassfreq', 'group': 'Master/Music', 'property': 'highpass'},
+                         {'name': 'reverb', 'group': 'Master/Music', 'property': 'reverb'}]}
+    restaurant = {'groups': [{'path': 'Master', 'volume': 0}, {'path': 'Master/Effects', 'volume': 0},
+                             {'path': 'Master/Ambience', 'volume': -3},
+                             {'path': 'Master/Ambience/Outdoor', 'volume': 0, 'lowpass': 351},
+                             {'path': 'Master/Photo', 'volume': 0}],
+                  'exposed': [{'name': 'OutdoorAmbienceLowpassCutoffFreq', 'group': 'Master/Ambience/Outdoor',
+                               'property': 'lowpass'},
+                              {'name': 'PhotoAffectedPitch', 'group': 'Master/Photo', 'property': 'pitch'},
+                              {'name': 'PhotoAffectedVolume', 'group': 'Master/Photo', 'property': 'volume'}]}
+    return music, restaurant
+
+
+def main(out):
+    write_json(resource(out, 'AnimationCurveHub.asset.json'), curve_hub())
+    write_json(resource(out, 'TransitionsHub.asset.json'), transitions_hub())
+    write_json(resource(out, 'StationLimitsHub.asset.json'), station_limits_hub())
+    write_json(resource(out, 'SceneConfiguration.asset.json'),
+               {'$type': 'Maroki.SceneConfiguration', 'grabbingRadius': 0.5, 'grabbingVerticalOffset': 2.0})
+    write_json(resource(out, 'DeviceLockFilterManager.prefab.json'), device_filters())
+    write_json(resource(out, 'DeviceLockFilterManager.prefab.json.meta'), {'scopedPath': 'DeviceLockFilterManager'})
+    music, restaurant = mixers()
+    write_json(resource(out, 'Audio', 'Mixers', 'Music.mixer.json'), music)
+    write_json(resource(out, 'Audio', 'Mixers', 'Restaurant.mixer.json'), restaurant)
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 2:
+        sys.exit('usage: make_data.py <generated content folder>')
+    main(sys.argv[1])

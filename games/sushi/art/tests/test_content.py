@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Checks the sushi restaurant's built content (what make_art.py and the model build wrote into the
+build's generated-content folder) against its manifest: every model, texture, sound, tune and data
+file the manifest names exists; the rigged models carry the joints and clips the game plays by
+name; the sound sets hold every member their records declare, each naming clips that exist; the
+radio has three stations longer than 10 s with ordered beat markers inside their clips and, last,
+a silent one; the curve hub has its 21 groups of well-formed curves; the limits, scene settings,
+transitions and device filters hold the values the game expects.
+
+Run after `./tools/build.sh build content`:
+    python3 games/sushi/art/tests/test_content.py [<build folder>]"""
+import glob
+import json
+import os
+import struct
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.abspath(os.path.join(HERE, '..', '..', '..', '..'))
+BUILD = os.environ.get('PIPKIN_BUILD_DIR', os.path.join(REPO, 'build'))
+RES = 'Assets/Games/Maroki/Content/_Resources_'
+ART = os.path.join(BUILD, 'generated-content', 'sushi_art', RES)
+MODELS = os.path.join(BUILD, 'generated-content', 'sushi_models', RES)
+
+sys.path.insert(0, os.path.dirname(HERE))
+import make_sounds  # noqa: E402
+
+STATION_TYPES = {'Door', 'Cutting', 'HotPlate', 'RollMat', 'PlatePresentation', 'Fridge', 'RiceShaping', 'Serving',
+                 'FoodShaping', 'FoodPreparation'}
+WRAP_MODES = {'ClampForever', 'Loop', 'PingPong', 'Once', 'Default'}
+
+
+def load(path):
+    with open(path) as f:
+        return json.load(f)
+
+
+def art(key):
+    return os.path.join(ART, key)
+
+
+def resolves(key):
+    """Whether a key names a file the build made: as it stands, as a .json source, or through a
+    .meta's scoped path."""
+    for root in (ART, MODELS):
+        p = os.path.join(root, key)
+        if os.path.isfile(p) or os.path.isfile(p + '.json'):
+            return True
+    for meta in glob.glob(os.path.join(ART, '**', '*.meta'), recursive=True):
+        if load(meta).get('scopedPath') == key:
+            return True
+    return False
+
+
+def manifest():
+    return load(art('Manifests/Content.json'))
+
+
+def glb_json(path):
+    with open(path, 'rb') as f:
+        data = f.read()
+    length = struct.unpack('<I', data[12:16])[0]
+    return json.loads(data[20:20 + length])
+
+
+def check_curve(test, c, where):
+    test.assertIsInstance(c, dict, where)
+    keys = c['keys']
+    test.assertGreaterEqual(len(keys), 2, where)
+    times = [k[0] for k in keys]
+    test.assertEqual(times, sorted(times), where)
+    test.assertTrue(all(len(k) in (2, 4) for k in keys), where)
+    test.assertIn(c.get('preWrapMode', 'ClampForever'), WRAP_MODES, where)
+    test.assertIn(c.get('postWrapMode', 'ClampForever'), WRAP_MODES, where)
+
+
+class ContentTest(unittest.TestCase):
+    def test_every_asset_of_the_manifest_exists(self):
+        m = manifest()
+        self.assertEqual(len(m['models']), 32)
+        for name, entry in m['models'].items():
+            with self.subTest(model=name):
+                self.assertTrue(os.path.isfile(os.path.join(MODELS, entry['key'])))
+                self.assertTrue(os.path.isfile(os.path.join(MODELS, entry['key'].replace('.mesh', '.low.mesh'))))
+        for kind in ('textures', 'sounds', 'music', 'data'):
+            for key in m[kind]:
+                with self.subTest(kind=kind, key=key):
+                    self.assertTrue(resolves(key))
+        self.assertEqual(set(m['stations']['main']) | set(m['stations']['sub']), STATION_TYPES)
+        self.assertFalse(set(m['stations']['main']) & set(m['stations']['sub']))
+        for station, model in m['stationModels'].items():
+            self.assertIn(model, m['models'], station)
+
+    def test_rigged_models_carry_their_joints_and_clips(self):
+        cache = os.path.join(BUILD, 'model-cache', 'sushi')
+        rigged = {n: e for n, e in manifest()['models'].items() if 'clips' in e}
+        self.assertEqual(set(rigged['SelectStationButton']['clips']), {'activate', 'close'})
+        self.assertEqual(set(rigged['CornerArrow']['clips']), {'Enter', 'Exit', 'PressDown', 'ConfirmPress', 'Release'})
+        self.assertIn('leftJoint', rigged['MagicWall']['joints'])
+        self.assertIn('rightJoint', rigged['MagicWall']['joints'])
+        for name, entry in rigged.items():
+            with self.subTest(model=name):
+                found = sorted(glob.glob(os.path.join(cache, name + '-*.glb')), key=os.path.getmtime)
+                self.assertTrue(found, 'no cached glTF of ' + name)
+                gltf = glb_json(found[-1])
+                nodes = {n.get('name') for n in gltf['nodes']}
+                self.assertTrue(set(entry['joints']) <= nodes, set(entry['joints']) - nodes)
+                self.assertEqual({a['name'] for a in gltf.get('animations', [])}, set(entry['clips']))
+
+    def test_sound_sets_hold_every_member_with_clips_that_exist(self):
+        def check(value, declared, where):
+            self.assertEqual(list(value), [n for n, _ in declared], where)
+            for name, kind in declared:
+                sets = value[name] if kind.endswith('a') else [value[name]]
+                self.assertTrue(sets, f'{where}.{name} is empty')
+                for s in sets:
+                    self.assertEqual(s['kind'], 'loop' if kind.startswith('l') else 'effect', f'{where}.{name}')
+                    self.assertTrue(s['clips'])
+                    for clip in s['clips']:
+                        self.assertTrue(resolves(clip), clip)
+        restaurant = load(art('AudioHubRestaurant.asset.json'))
+        self.assertEqual([k for k in restaurant if k not in ('$type', 'musicList')],
+                         [r for r, _ in make_sounds.RESTAURANT])
+        for record, declared in make_sounds.RESTAURANT:
+            check(restaurant[record], declared, record)
+        self.assertEqual(restaurant['cutting'], {})
+        self.assertEqual(len(restaurant['frying']['gasLoops']), 3)
+        food = load(art('AudioHubFood.asset.json'))
+        for record, declared in make_sounds.FOOD:
+            check(food[record], declared, record)
+        start = load(art('AudioHubStartScene.asset.json'))
+        check({k: v for k, v in start.items() if k != '$type'}, make_sounds.START_SCENE, 'start')
+
+    def test_radio_has_three_marked_stations_and_a_silent_one(self):
+        music = load(art('AudioHubRestaurant.asset.json'))['musicList']['music']
+        self.assertEqual(len(music), 4)
+        self.assertEqual(music[-1], {'clip': '', 'markerData': ''})
+        for item in music[:3]:
+            with self.subTest(clip=item['clip']):
+                tune = load(art(item['clip'] + '.json'))
+                seconds = tune['beats'] * 60.0 / tune['tempo']
+                self.assertGreater(seconds, 10.0)
+                markers = load(art(item['markerData'] + '.json'))
+                self.assertEqual(markers['audioClip'], item['clip'])
+                self.assertEqual(markers['bpm'], tune['tempo'])
+                samples = [mk['sample'] for mk in markers['markers']]
+                self.assertEqual(samples, sorted(samples))
+                self.assertEqual(len(samples), tune['beats'])
+                self.assertTrue(0 <= samples[0] and samples[-1] < seconds * make_sounds.TUNE_RATE)
+                self.assertTrue(all(mk['type'] in (1, 2) and mk['triggered'] is False for mk in markers['markers']))
+
+    def test_curve_hub_has_its_groups_of_well_formed_curves(self):
+        hub = load(art('AnimationCurveHub.asset.json'))
+        groups = [k for k in hub if k != '$type']
+        self.assertEqual(len(groups), 21)
+        sizes = {'tray': 72, 'shapeMachine': 61, 'rollTool': 47, 'fryingPan': 35}
+        for g, n in sizes.items():
+            self.assertEqual(len(hub[g]), n, g)
+        self.assertGreaterEqual(sum(len(hub[g]) for g in groups), 330)
+        for g in groups:
+            for name, value in hub[g].items():
+                where = f'{g}.{name}'
+                if name == 'foodFeelCurves':
+                    self.assertTrue(value)
+                    self.assertEqual({e['foodFeel'] for e in value}, {'Normal', 'Bouncy', 'Hard'})
+                    for e in value:
+                        for axis in ('timeCurve', 'x', 'y'):
+                            check_curve(self, e['impactReactionScaleCurve'][axis], where)
+                elif isinstance(value, list):
+                    self.assertTrue(value, where)
+                    for c in value:
+                        check_curve(self, c, where)
+                elif 'keys' in value:
+                    check_curve(self, value, where)
+                else:
+                    axes = [a for a in ('timeCurve', 'x', 'y', 'z') if a in value]
+                    self.assertIn(axes[-1], ('y', 'z'), where)
+                    for a in axes:
+                        check_curve(self, value[a], where)
+                    if 'timeCurve' not in value:
+                        for a in axes:
+                            self.assertIsInstance(value['alternateSign' + a.upper()], bool, where)
+
+    def test_limits_scene_transitions_and_filters(self):
+        limits = load(art('StationLimitsHub.asset.json'))
+        for field, value in (('maxTrayFoodCount', 100), ('maxVisibleFoodsPerPlate', 20), ('fullScreenAreaCoverage', 2),
+                             ('minFoodArea', 0.1), ('minFoodMeshArea', 0.01), ('minFoodColliderSqrArea', 0.05),
+                             ('maxCutsPerFood', 10)):
+            self.assertEqual(limits[field], value, field)
+        self.assertEqual(sorted(e['station'] for e in limits['stationLimits']), sorted(STATION_TYPES))
+        scene = load(art('SceneConfiguration.asset.json'))
+        self.assertEqual((scene['grabbingRadius'], scene['grabbingVerticalOffset']), (0.5, 2))
+        transitions = load(art('TransitionsHub.asset.json'))
+        for c in [transitions['defaultColor'], transitions['toRestaurantFromTitleColor'],
+                  transitions['toTitlefromRestaurantColor']] + [e['color'] for e in transitions['stationColors']]:
+            self.assertEqual(len(c), 4)
+            self.assertTrue(all(0 <= v <= 1 for v in c))
+        self.assertTrue({e['station'] for e in transitions['stationColors']} <= STATION_TYPES)
+        filters = load(art('DeviceLockFilterManager.prefab.json'))
+        self.assertTrue(resolves('DeviceLockFilterManager'))
+        for field in ('antialiasingFilter', 'lockFramerate', 'lowQualityPhysicsFilter', 'lowQualityParticleFilter'):
+            gpu = filters[field]['graphicsDeviceFilter']
+            self.assertEqual(gpu['graphicsDeviceNameToMatch'], 'llvmpipe', field)
+            # Mesa's software renderer names itself "llvmpipe (LLVM 15.0.7, 256 bits)": its first number is inside.
+            self.assertTrue(gpu['deviceVersionRangeMin'] <= 15 <= gpu['deviceVersionRangeMax'], field)
+        shadow = filters['disablePhotoDropShadowFilter']
+        self.assertEqual((shadow['graphicsDeviceNameToMatch'], shadow['deviceVersionRangeMin'],
+                          shadow['deviceVersionRangeMax']), ('adreno', 200, 299))
+        for mixer, names in (('Music', {'lowpassfreq', 'highpassfreq', 'reverb'}),
+                             ('Restaurant', {'OutdoorAmbienceLowpassCutoffFreq'})):
+            exposed = {e['name'] for e in load(art(f'Audio/Mixers/{mixer}.mixer.json'))['exposed']}
+            self.assertTrue(names <= exposed, mixer)
+
+
+if __name__ == '__main__':
+    if len(sys.argv) > 1 and not sys.argv[1].startswith('-'):
+        BUILD = os.path.abspath(sys.argv.pop(1))
+        ART = os.path.join(BUILD, 'generated-content', 'sushi_art', RES)
+        MODELS = os.path.join(BUILD, 'generated-content', 'sushi_models', RES)
+    unittest.main()
