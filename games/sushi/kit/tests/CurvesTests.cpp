@@ -2,6 +2,9 @@
 // rotation curve at infinity, MutableValue, and the tuning curve hub's reader and feel lookup.
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/AnimationCurves.h"
+#include "games/sushi/kit/RegisterKit.h"
+
+#include "engine/core/Type.h"
 
 #include "engine/testing/EngineFixture.h"
 
@@ -109,6 +112,8 @@ TEST_F(CurvesTest, AMutableValueGivesItsKindsNumber) {
 }
 
 TEST_F(CurvesTest, TheHubReadsItsGroupsByNameAndAnEmptyFeelListIsRefused) {
+    RegisterKit();
+    EXPECT_TRUE(engine::TypeRegistry::Find("Maroki.AnimationCurveHub"));
     int groups = 0;
     auto hub = engine::ScriptableObject::CreateInstance<AnimationCurveHub>();
     hub->VisitGroups([&](const char*, auto&) { ++groups; });
