@@ -1,6 +1,6 @@
 #include "games/cooking/physics/TestComponents.h"
 
-#include "games/kit/DedozaZazad.h"
+#include "games/cooking/kit/TouchManager.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -11,8 +11,6 @@
 #include <algorithm>
 
 namespace Brasko {
-
-using GamesKit::Zuduze::DedozaZazad;
 
 // ---- ForceToMouse ----
 
