@@ -166,7 +166,7 @@ Ref<GameObject> FigureTemplate(const std::string& key) {
     Ref<GameObject> root;
     if (ReadData(key + "/Figure.json", data)) {
         engine::TemplateScope scope;
-        root = GameObject::Create(data.name);
+        root = GameObject::Create((data.healed ? "Healed" : "Sick") + data.name);
         if (!Frames(root, data, 10)) {
             root = nullptr;
         } else if (data.hasCollider) {

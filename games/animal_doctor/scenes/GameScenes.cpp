@@ -494,6 +494,10 @@ public:
 
 private:
     engine::Routine Leave() {
+        // (the switch that brought the scene up frees touch as it ends: hold it again from then)
+        while (GUI_Controller::GUIController && GUI_Controller::GUIController->switching())
+            co_await engine::NextFrame();
+        VirtualTouch::inputBusy = true;
         co_await engine::WaitForSeconds(kShowSeconds);
         GUI_Controller::SwitchScene(SceneNames::CharacterSelect, GUI_Controller::TransitionType::Clouds, false, false);
     }
