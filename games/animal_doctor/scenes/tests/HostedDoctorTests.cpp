@@ -160,7 +160,8 @@ TEST_F(DoctorHosted, InFromTheTilePlayFadesToTheWaitingRoomStarsDuckTheMusicAndH
 // The waiting room as the art lays it out, and one round of a treatment: the tile, Play, the seven
 // places with their sick figures, the cat picked, the treatment's stand-in done, the feeding's
 // stand-in (the cat healed, touch held for two seconds), the clouds back to the room with the cat's
-// healed figure; home; and the same again from a fresh visit.
+// healed figure; on the first visit every animal healed brings the night and the panel, whose
+// restart makes them all sick again; home; and the same again from a fresh visit.
 TEST_F(DoctorHosted, PlayOpensTheWaitingRoomAPickedAnimalComesBackHealedAndHomeReturnsTwice) {
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
@@ -224,6 +225,31 @@ TEST_F(DoctorHosted, PlayOpensTheWaitingRoomAPickedAnimalComesBackHealedAndHomeR
             EXPECT_EQ(place->animal->name().rfind("Healed", 0) == 0, place->animalName() == "Cat");
         }
         EXPECT_EQ(Game_Controller::HealedAnimal.size(), 7u) << "the feeding adds no animal";
+
+        if (visit == 0) {
+            // Every animal healed: the clouds bring the night and the panel rises; its restart
+            // brings every sick figure back by day.
+            for (auto& [name, healed] : Game_Controller::HealedAnimal) healed = true;
+            GUI_Controller::SwitchScene(SceneNames::CharacterSelect, TransitionType::Clouds, false, false);
+            RunSwitch([](float) {});
+            EXPECT_TRUE(Game_Controller::gameIsDone);
+            EXPECT_TRUE(gui->disabledHomeButton && !gui->disabledHomeButton->activeSelf()) << "the room's home hides";
+            EXPECT_TRUE(gui->FlerpHomeButton->gameObject()->activeInHierarchy());
+            const float panelY = gui->ResetFlerp->transform()->localPosition().y;
+            ASSERT_TRUE(FramesUntil([&] { return gui->ResetFlerp->IsPlaying("ResetButtonEnter"); },
+                                    gui->FinalCamPanTime + 2.0));
+            ASSERT_TRUE(FramesUntil([&] { return !gui->ResetFlerp->isPlaying(); }, 3.0));
+            EXPECT_GT(gui->ResetFlerp->transform()->localPosition().y, panelY + 5.0f) << "the panel came up";
+            gui->FlerpRestartButton->NotifyTouchFinish();
+            ASSERT_TRUE(FramesUntil([] { return Game_Controller::HealedAnimal.empty(); }, 3.0));
+            ASSERT_TRUE(FramesUntil([] { return !VirtualTouch::inputBusy; }, 5.0));
+            EXPECT_FALSE(Game_Controller::gameIsDone);
+            for (auto& place : engine::Object::FindObjectsOfType<CharacterSelect_Character>()) {
+                SCOPED_TRACE(place->animalName());
+                ASSERT_TRUE(place->animal);
+                EXPECT_EQ(place->animal->name().rfind("Sick", 0), 0u);
+            }
+        }
 
         auto home = GUI_Button_Home::Instance;
         ASSERT_TRUE(home);
