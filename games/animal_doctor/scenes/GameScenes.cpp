@@ -61,6 +61,8 @@ namespace {
 // [SECTION] Shared pieces --------------------------------------------------------------------------
 
 constexpr const char* kLayout = "WaitingRoom/Layout.json";
+// The home and back buttons in the screen's top corners, smaller than the art's size.
+constexpr float kCornerButtonScale = 0.7f;
 
 // The root of a scene of the game: the navigator files the scene by it.
 class DoctorSceneController : public VumoNavigation::SceneController {};
@@ -136,6 +138,7 @@ Ref<GUI_Button_Home> HomeButton(const Ref<GameObject>& root) {
     auto home = Button<GUI_Button_Home>(root, "HomeButton", "HomeButton", {0.98f, 0.62f, 0.33f, 1.0f},
                                         GUI_Element::VerticalAlignmentType::Top,
                                         GUI_Element::HorizontalAlignmentType::Left, {40.0f, 40.0f, 0.0f});
+    home->transform()->SetLocalScale(engine::Vector3(kCornerButtonScale));
     home->gameObject()->SetActive(true);
     return home;
 }
@@ -147,6 +150,7 @@ Ref<GUI_Button_Back> BackButton(const Ref<GameObject>& root, const char* to, GUI
                                         GUI_Element::HorizontalAlignmentType::Right, {40.0f, 40.0f, 0.0f});
     back->LoadLevelName = to;
     back->TransitionType = type;
+    back->transform()->SetLocalScale(engine::Vector3(kCornerButtonScale));
     back->gameObject()->SetActive(true);
     return back;
 }
