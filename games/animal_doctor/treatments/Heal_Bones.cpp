@@ -42,7 +42,7 @@ engine::Quaternion BoneBlend(const engine::Quaternion& a, engine::Quaternion b, 
     return len > 0.0f ? q / len : a;
 }
 
-float ClipLength(const engine::Ref<engine::Animation>& anim) {
+float WingClipLength(const engine::Ref<engine::Animation>& anim) {
     return anim && anim->clip() ? anim->clip()->length() : 0.0f;
 }
 
@@ -209,7 +209,7 @@ void Heal_Duva::BoneCorrect(float waitTime) {
 
 engine::Routine Heal_Duva::WingSequence(float waitTime) {
     co_await BoneWait(waitTime);
-    const float length = ClipLength(WingAnim);
+    const float length = WingClipLength(WingAnim);
     if (WingAnim) WingAnim->Play();
     auto audio = GetComponent<engine::AudioSource>();
     ToolSupport::PlayClip(audio, crackBones, 0.22f * length);
@@ -230,7 +230,7 @@ void Heal_Duva::BandageCorrect(float waitTime) {
 engine::Routine Heal_Duva::Finish(float waitTime) {
     co_await BoneWait(waitTime);
     if (WingFinishAnim) WingFinishAnim->Play();
-    co_await BoneWait(ClipLength(WingFinishAnim));
+    co_await BoneWait(WingClipLength(WingFinishAnim));
     SwitchToFeeding();
 }
 
