@@ -12,7 +12,7 @@ namespace Pawlo {
 
 namespace {
 constexpr const char* kHalfwaySequence = "BandAidHalfwayIEN";
-float ClipLength(const engine::Ref<engine::Animation>& a) { return a && a->clip() ? a->clip()->length() : 0.0f; }
+float CanaryClipLength(const engine::Ref<engine::Animation>& a) { return a && a->clip() ? a->clip()->length() : 0.0f; }
 } // namespace
 
 void Heal_Kanarie::Start() {
@@ -60,7 +60,7 @@ engine::Routine Heal_Kanarie::IceBagCorrectIEN(float waitTime) {
     co_await engine::WaitForSeconds(std::max(0.0f, waitTime - kIceBagVoiceAt));
     if (BulaAnim) BulaAnim->Play();
     if (PrickAnim) PrickAnim->Play();
-    StartCoroutine("FinishBula", FinishBula(ClipLength(BulaAnim) + 1.0f));
+    StartCoroutine("FinishBula", FinishBula(CanaryClipLength(BulaAnim) + 1.0f));
 }
 
 engine::Routine Heal_Kanarie::FinishBula(float waitTime) {
