@@ -6,13 +6,24 @@
 // [SECTION] Registration
 #include "games/animal_doctor/scenes/GameScenes.h"
 
+#include "games/animal_doctor/kit/AtlasSprites.h"
 #include "games/animal_doctor/kit/GUI_Element.h"
+#include "games/animal_doctor/kit/SceneComponents.h"
+#include "games/animal_doctor/kit/SpriteAnimsHelper.h"
+#include "games/animal_doctor/kit/VirtualTouch.h"
+#include "games/animal_doctor/scenes/DoctorArt.h"
+#include "games/animal_doctor/scenes/SceneData.h"
 #include "games/animal_doctor/scenes/ShellBridge.h"
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/systems/Game_Controller.h"
 #include "games/animal_doctor/systems/InterfaceButtons.h"
 #include "games/animal_doctor/systems/Intro.h"
 #include "games/animal_doctor/systems/PauseHandler.h"
+#include "games/animal_doctor/waiting_room/CharacterSelect_Camera.h"
+#include "games/animal_doctor/waiting_room/CharacterSelect_Character.h"
+#include "games/animal_doctor/waiting_room/RoomAssets.h"
+#include "games/animal_doctor/waiting_room/RoomLinks.h"
+#include "games/animal_doctor/waiting_room/RoomParts.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -22,7 +33,9 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
@@ -31,6 +44,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace Pawlo {
 
@@ -40,6 +59,10 @@ using engine::Ref;
 namespace {
 
 // [SECTION] Shared pieces --------------------------------------------------------------------------
+
+constexpr const char* kLayout = "WaitingRoom/Layout.json";
+// The home and back buttons in the screen's top corners, smaller than the art's size.
+constexpr float kCornerButtonScale = 0.7f;
 
 // The root of a scene of the game: the navigator files the scene by it.
 class DoctorSceneController : public VumoNavigation::SceneController {};
@@ -67,16 +90,7 @@ Ref<GameObject> Square(const Ref<GameObject>& parent, const std::string& name, c
     return go;
 }
 
-Ref<engine::AudioClip> ScopedClip(const std::string& name) {
-    Ref<engine::AudioClip> clip;
-    for (const char* extension : {".wav", ".aiff"}) {
-        if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference("Audio/" + name + extension))
-            clip = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference)
-                       ->assetAs<engine::AudioClip>();
-        if (clip) break;
-    }
-    return clip;
-}
+Ref<engine::AudioClip> ScopedClip(const std::string& name) { return DoctorArt::Sound(name); }
 
 Ref<engine::Camera> SceneCamera(const Ref<GameObject>& root, const engine::Color& background) {
     auto go = Child(root, "Main Camera");
@@ -90,62 +104,163 @@ Ref<engine::Camera> SceneCamera(const Ref<GameObject>& root, const engine::Color
     return camera;
 }
 
-Ref<engine::AnimationClip> Slide(const std::string& name, float fromY, float toY, float length) {
-    auto clip = engine::MakeRef<engine::AnimationClip>();
-    clip->SetName(name);
-    clip->SetCurve("", "localPosition.y", engine::AnimationCurve::Linear(0.0f, fromY, length, toY));
-    clip->SetLength(length);
-    return clip;
-}
-
-// A button on an inactive object, given its round pick area and a face, woken by the caller.
+// A button on an inactive object, its picture the art's ("Gui/Buttons/<picture>.svg"; a flat disc of
+// `colour` without it) and its round pick area around the picture, woken by the caller.
 template <class T>
-Ref<T> Button(const Ref<GameObject>& parent, const std::string& name, const engine::Color& colour,
+Ref<T> Button(const Ref<GameObject>& parent, const std::string& name, const char* picture, const engine::Color& colour,
               GUI_Element::VerticalAlignmentType vertical, GUI_Element::HorizontalAlignmentType horizontal,
               engine::Vector3 offset) {
     auto go = Child(parent, name);
     go->SetActive(false);
-    go->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
-    Square(go, name + "Face", colour, 1.0f);
+    float radius = 0.5f;
+    auto face =
+        DoctorArt::Picture(go, name + "Face", std::string("Gui/Buttons/") + picture + ".svg", {0.0f, 0.0f, 0.0f}, 70);
+    if (auto sprite = face->GetComponent<engine::SpriteRenderer>(); sprite && sprite->sprite()) {
+        const engine::Vector3 extent = sprite->sprite()->bounds().extents;
+        radius = std::max(0.1f, std::max(extent.x, extent.y));
+    } else {
+        engine::Object::Destroy(face);
+        Square(go, name + "Face", colour, 1.0f);
+    }
+    go->AddComponent<engine::SphereCollider>()->SetRadius(radius);
     auto button = go->AddComponent<T>();
     button->VerticalAlignment = vertical;
     button->HorizontalAlignment = horizontal;
     button->Offset = offset;
+    button->TouchSound = DoctorArt::Sound("ButtonDown");
+    button->ReleaseSound = DoctorArt::Sound("ButtonUp");
     return button;
 }
 
 Ref<GUI_Button_Home> HomeButton(const Ref<GameObject>& root) {
     // (the way out is put back with the game's statics on every exit)
     GUI_Button_Home::leaveGame = &ShellBridge::LeaveGame;
-    auto home = Button<GUI_Button_Home>(root, "HomeButton", {0.98f, 0.62f, 0.33f, 1.0f},
+    auto home = Button<GUI_Button_Home>(root, "HomeButton", "HomeButton", {0.98f, 0.62f, 0.33f, 1.0f},
                                         GUI_Element::VerticalAlignmentType::Top,
-                                        GUI_Element::HorizontalAlignmentType::Left, {90.0f, -90.0f, 0.0f});
+                                        GUI_Element::HorizontalAlignmentType::Left, {40.0f, 40.0f, 0.0f});
+    home->transform()->SetLocalScale(engine::Vector3(kCornerButtonScale));
     home->gameObject()->SetActive(true);
     return home;
 }
 
-Ref<GUI_Button_Back> BackButton(const Ref<GameObject>& root, const char* to, GUI_Controller::TransitionType type) {
-    auto back = Button<GUI_Button_Back>(root, "BackButton", {0.55f, 0.78f, 0.95f, 1.0f},
+Ref<GUI_Button_Back> BackButton(const Ref<GameObject>& root, const char* to, GUI_Controller::TransitionType type,
+                                const char* picture = "RestartButton") {
+    auto back = Button<GUI_Button_Back>(root, "BackButton", picture, {0.55f, 0.78f, 0.95f, 1.0f},
                                         GUI_Element::VerticalAlignmentType::Top,
-                                        GUI_Element::HorizontalAlignmentType::Right, {-90.0f, -90.0f, 0.0f});
+                                        GUI_Element::HorizontalAlignmentType::Right, {40.0f, 40.0f, 0.0f});
     back->LoadLevelName = to;
     back->TransitionType = type;
+    back->transform()->SetLocalScale(engine::Vector3(kCornerButtonScale));
     back->gameObject()->SetActive(true);
     return back;
 }
 
 // [SECTION] The interface camera -------------------------------------------------------------------
 
-Ref<GameObject> Curtain(const Ref<GameObject>& camera, const std::string& name, const engine::Color& colour) {
+// The interface controller hangs every curtain this far below the screen's middle; the pieces'
+// places are given from the middle.
+constexpr float kCurtainLift = 5.1f;
+
+// A curtain from its pieces: each piece stands at its open place; "Close" moves every piece to its
+// closed place over the close time, "Open" back over the open time. Without pieces, a flat sheet of
+// `colour` that slides down and up.
+Ref<GameObject> Curtain(const Ref<GameObject>& camera, const std::string& name,
+                        const std::vector<CurtainData::Piece>& pieces, const CurtainData& data,
+                        const engine::Color& colour) {
     auto curtain = Child(camera, name);
-    Square(curtain, name + "Cloth", colour, 14.0f);
+    curtain->transform()->SetLocalPosition({0.0f, 0.0f, 2.0f});
     auto animation = curtain->AddComponent<engine::Animation>();
     animation->SetPlayAutomatically(false);
-    animation->AddClip(Slide("Close", 15.0f, -5.1f, 1.0f), "Close");
-    animation->AddClip(Slide("Open", -5.1f, 15.0f, 1.0f), "Open");
+    if (pieces.empty() || !(data.closeSeconds > 0.0f)) {
+        Square(curtain, "Cloth", colour, 14.0f)->transform()->SetLocalPosition({0.0f, 20.1f, 0.0f});
+        for (auto [clip, from, to] :
+             {std::tuple{"Close", 20.1f, kCurtainLift}, std::tuple{"Open", kCurtainLift, 20.1f}}) {
+            auto slide = engine::MakeRef<engine::AnimationClip>();
+            slide->SetName(clip);
+            slide->SetLength(1.0f);
+            slide->SetCurve("Cloth", "localPosition.y", engine::AnimationCurve::Linear(0.0f, from, 1.0f, to));
+            animation->AddClip(slide, clip);
+        }
+    } else {
+        auto close = engine::MakeRef<engine::AnimationClip>(), open = engine::MakeRef<engine::AnimationClip>();
+        close->SetName("Close");
+        close->SetLength(data.closeSeconds);
+        open->SetName("Open");
+        open->SetLength(data.openSeconds);
+        int index = 0;
+        for (const auto& piece : pieces) {
+            const std::string path = name + "Piece" + std::to_string(index++);
+            DoctorArt::Picture(curtain, path, piece.picture, {piece.open.x, piece.open.y + kCurtainLift, piece.depth},
+                               piece.depth < 0.0f ? 91 : 90);
+            close->SetCurve(path, "localPosition.x",
+                            engine::AnimationCurve::EaseInOut(0.0f, piece.open.x, data.closeSeconds, piece.closed.x));
+            close->SetCurve(path, "localPosition.y",
+                            engine::AnimationCurve::EaseInOut(0.0f, piece.open.y + kCurtainLift, data.closeSeconds,
+                                                              piece.closed.y + kCurtainLift));
+            open->SetCurve(path, "localPosition.x",
+                           engine::AnimationCurve::EaseInOut(0.0f, piece.closed.x, data.openSeconds, piece.open.x));
+            open->SetCurve(path, "localPosition.y",
+                           engine::AnimationCurve::EaseInOut(0.0f, piece.closed.y + kCurtainLift, data.openSeconds,
+                                                             piece.open.y + kCurtainLift));
+        }
+        animation->AddClip(close, "Close");
+        animation->AddClip(open, "Open");
+    }
     animation->SetClip(animation->GetClip("Close"));
-    curtain->transform()->SetLocalPosition({0.0f, 15.0f, 2.0f});
     return curtain;
+}
+
+// The night panel: it waits below the screen; "ResetButtonEnter" lifts it to the middle, and
+// "ResetButtonAway" takes it down again (the data's keys are in panel heights over its rest: the
+// rest is key 3, and each key step is kPanelStep world units).
+constexpr float kPanelRest = 3.0f;
+constexpr float kPanelStep = 2.5f;
+
+Ref<engine::AnimationClip> PanelClip(const char* name, const NightPanelData::Clip& data) {
+    auto clip = engine::MakeRef<engine::AnimationClip>();
+    clip->SetName(name);
+    clip->SetLength(data.seconds);
+    engine::AnimationCurve curve;
+    for (const auto& key : data.keys) curve.AddKey(key.time, (key.value - kPanelRest) * kPanelStep);
+    clip->SetCurve("", "localPosition.y", curve);
+    return clip;
+}
+
+void NightPanel(const Ref<GameObject>& camera, GUI_Controller& gui) {
+    NightPanelData data;
+    std::string error;
+    const std::string text = DoctorArt::Text("Gui/NightPanel/NightPanel.json");
+    if (text.empty()) return;
+    if (!ReadNightPanel(text, data, error) || data.enter.keys.empty() || data.away.keys.empty()) {
+        engine::Debug::LogError("Animal doctor: the night panel's data refused: " + error);
+        return;
+    }
+    auto panel = Child(camera, "ResetFlerp");
+    panel->transform()->SetLocalPosition({0.0f, (data.enter.keys.front().value - kPanelRest) * kPanelStep, 3.0f});
+    DoctorArt::Picture(panel, "Board", data.picture, {0.0f, 0.0f, 0.0f}, 30);
+    auto animation = panel->AddComponent<engine::Animation>();
+    animation->SetPlayAutomatically(false);
+    animation->AddClip(PanelClip("ResetButtonEnter", data.enter), "ResetButtonEnter");
+    animation->AddClip(PanelClip(GUI_Button_Home::kAway, data.away), GUI_Button_Home::kAway);
+    animation->SetClip(animation->GetClip("ResetButtonEnter"));
+    gui.ResetFlerp = animation;
+    auto place = [&](auto button, engine::Vector2 at) {
+        button->useAbsoluteWorldPosition = true;
+        button->transform()->SetLocalPosition({at.x, at.y, -0.1f});
+        button->ResetFlerp = animation;
+        button->gameObject()->SetActive(true);
+        return button;
+    };
+    gui.FlerpHomeButton =
+        place(Button<GUI_Button_Home>(panel, "FlerpHomeButton", "HomeButton", {0.98f, 0.62f, 0.33f, 1.0f},
+                                      GUI_Element::VerticalAlignmentType::Center,
+                                      GUI_Element::HorizontalAlignmentType::Middle, {}),
+              data.homePosition);
+    gui.FlerpRestartButton =
+        place(Button<GUI_Button_Reset>(panel, "FlerpRestartButton", "RestartButton", {0.55f, 0.78f, 0.95f, 1.0f},
+                                       GUI_Element::VerticalAlignmentType::Center,
+                                       GUI_Element::HorizontalAlignmentType::Middle, {}),
+              data.restartPosition);
 }
 
 Ref<engine::AudioSource> Source(const Ref<GameObject>& camera, const std::string& name, float volume) {
@@ -153,6 +268,24 @@ Ref<engine::AudioSource> Source(const Ref<GameObject>& camera, const std::string
     source->SetPlayOnAwake(false);
     source->SetVolume(volume);
     return source;
+}
+
+// What the floors below ask of the kit and the art, handed in for this visit (the game's statics
+// reset takes every hook back on leaving).
+void WireKit() {
+    GUI_Controller::clearLoadedAtlases = [] { AtlasLibrary::ForgetLoadedAtlases(); };
+    GUI_Controller::advanceLoader = [](GameObject& loader) {
+        if (auto helper = loader.GetComponentInChildren<SpriteAnimsHelper>(true)) helper->AdvanceAnimation(1);
+    };
+    Game_Controller::clearAtlasRegister = [] { AtlasLibrary::ForgetLoadedAtlases(); };
+    Game_Controller::clearAtlasPaths = [] { AtlasLibrary::ClearAtlasPaths(); };
+    SpriteAnimsHelper::SetSilentWhile(
+        [] { return Game_Controller::characterWasSelected || Game_Controller::isLoading; });
+    RoomAssets::templateLoader = [](const std::string& name) { return DoctorArt::FigureTemplate(name); };
+    // (the places ask for this hook before they switch)
+    RoomLinks::switchScene = [](const std::string& scene, RoomTransition transition) {
+        GUI_Controller::SwitchScene(scene, static_cast<GUI_Controller::TransitionType>(transition), false, false);
+    };
 }
 
 Ref<GameObject> BuildInterfaceCamera() {
@@ -165,9 +298,19 @@ Ref<GameObject> BuildInterfaceCamera() {
     camera->SetDepth(10.0f);
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     auto gui = go->AddComponent<GUI_Controller>();
-    gui->curtainClean = Curtain(go, "CurtainClean", {0.86f, 0.36f, 0.38f, 1.0f});
-    gui->curtainStars = Curtain(go, "CurtainStars", {0.22f, 0.24f, 0.52f, 1.0f});
-    gui->curtainClouds = Curtain(go, "CurtainClouds", {0.7f, 0.86f, 0.98f, 1.0f});
+    CurtainData curtains;
+    std::string error;
+    if (const std::string text = DoctorArt::Text("Gui/Curtains/Curtains.json");
+        !text.empty() && !ReadCurtains(text, curtains, error))
+        engine::Debug::LogError("Animal doctor: the curtains' data refused: " + error);
+    gui->curtainClean = Curtain(go, "CurtainClean", curtains.curtain, curtains, {0.86f, 0.36f, 0.38f, 1.0f});
+    gui->curtainStars = Curtain(go, "CurtainStars", curtains.stars, curtains, {0.22f, 0.24f, 0.52f, 1.0f});
+    gui->curtainClouds = Curtain(go, "CurtainClouds", curtains.clouds, curtains, {0.7f, 0.86f, 0.98f, 1.0f});
+    gui->LoaderNoColor = DoctorArt::Loader(go, "LoaderNoColor");
+    gui->LoaderColor = DoctorArt::Loader(go, "LoaderColor");
+    for (const auto& loader : {gui->LoaderNoColor, gui->LoaderColor})
+        if (loader) loader->transform()->SetLocalPosition({0.0f, -3.2f, 0.5f});
+    NightPanel(go, *gui);
     auto white = Square(go, "WhitePlane", {1.0f, 1.0f, 1.0f, 1.0f}, 30.0f);
     white->transform()->SetLocalPosition({0.0f, 0.0f, 1.5f});
     white->SetActive(false);
@@ -186,8 +329,9 @@ Ref<GameObject> BuildInterfaceCamera() {
     gui->Jingle = ScopedClip("Jingle");
     gui->WakerKlocken = ScopedClip("WakerKlocken");
     gui->Snore = ScopedClip("Snore");
-    gui->GardinCloseSound = ScopedClip("CurtainClose");
-    gui->GardinOpenSound = ScopedClip("CurtainOpen");
+    gui->GardinCloseSound = ScopedClip("GardinClose");
+    gui->GardinOpenSound = ScopedClip("GardinOpen");
+    WireKit();
     GUI_Element::interfaceCamera = [] { return GUI_Controller::GUICamera; };
     go->SetActive(true);
     return go;
@@ -226,31 +370,166 @@ void BuildIntro() {
     game->SetActive(true);
 }
 
+// A healed figure standing at that place of the scene, playing its "Idle".
+Ref<GameObject> Standing(const Ref<GameObject>& root, const std::string& key, engine::Vector3 at) {
+    auto figure = DoctorArt::FigureTemplate(key);
+    if (!figure) return nullptr;
+    auto copy = engine::Object::Instantiate(figure, at, engine::Quat::identity, root->transform());
+    for (auto& helper : copy->GetComponentsInChildren<SpriteAnimsHelper>()) helper->PlayAutomaticAnimBool = true;
+    for (auto& helper : copy->GetComponentsInChildren<SpriteAnimsHelper>()) helper->PlayAutomaticAnim = "Idle";
+    return copy;
+}
+
 void BuildMenu() {
     auto root = SceneRoot(SceneNames::Menu);
     SceneCamera(root, {0.99f, 0.93f, 0.8f, 1.0f});
-    auto play = Button<GUI_Button_Play>(root, "PlayButton", {0.45f, 0.8f, 0.45f, 1.0f},
+    // The picture: the first room of the waiting room, three healed friends on its bench.
+    DoctorArt::Picture(root, "Room", "WaitingRoom/Rooms/Room1.svg", {0.0f, 0.0f, 5.0f}, 0);
+    Standing(root, "HealedAnimals/Cat", {-1.7f, -3.1f, 1.0f});
+    Standing(root, "HealedAnimals/Dog", {1.7f, -3.1f, 1.0f});
+    Standing(root, "HealedAnimals/Kanarie", {0.0f, -2.2f, 0.5f});
+    auto play = Button<GUI_Button_Play>(root, "PlayButton", "PlayButton", {0.45f, 0.8f, 0.45f, 1.0f},
                                         GUI_Element::VerticalAlignmentType::Center,
-                                        GUI_Element::HorizontalAlignmentType::Middle, {0.0f, 0.0f, 0.0f});
-    play->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
+                                        GUI_Element::HorizontalAlignmentType::Middle, {0.0f, 260.0f, 0.0f});
+    play->transform()->SetLocalScale({1.6f, 1.6f, 1.6f});
     play->gameObject()->SetActive(true);
     HomeButton(root);
 }
 
 void BuildLoader() { SceneRoot(SceneNames::Loader); }
 
-void BuildWaitingRoomStandIn() {
+// The waiting room from its layout: the rooms side by side under the camera, each with its sky,
+// its props and its places; the end pieces beyond the first and the last room; the radio the music
+// follows, the wall clock, and the pieces that shift as their room passes.
+void BuildWaitingRoom() {
     auto root = SceneRoot(SceneNames::CharacterSelect);
-    SceneCamera(root, {0.95f, 0.86f, 0.7f, 1.0f});
+    auto camera = SceneCamera(root, {0.12f, 0.13f, 0.3f, 1.0f});
+    RoomAssets::templateLoader = [](const std::string& name) { return DoctorArt::FigureTemplate(name); };
+    RoomLayout layout;
+    std::string error;
+    const std::string text = DoctorArt::Text(kLayout);
+    if (!ReadRoomLayout(text, layout, error)) {
+        engine::Debug::LogError("Animal doctor: " + std::string(kLayout) + " refused: " + error);
+        HomeButton(root);
+        return;
+    }
+    auto row = Child(root, "Rooms");
+    std::vector<Ref<GameObject>> rooms;
+    for (size_t i = 0; i < layout.rooms.size(); ++i) {
+        auto room = Child(row, "Room" + std::to_string(i + 1));
+        room->transform()->SetLocalPosition({static_cast<float>(i) * layout.roomWidth, 0.0f, 0.0f});
+        DoctorArt::Picture(room, "Walls", layout.rooms[i], {0.0f, 0.0f, 2.0f}, 0);
+        rooms.push_back(room);
+    }
+    auto at = [](const RoomLayout::Piece& piece, float z) {
+        return engine::Vector3(piece.position.x, piece.position.y, z);
+    };
+    for (const auto& sky : layout.skies)
+        DoctorArt::Picture(rooms[sky.room], "SkyDay", sky.picture, at(sky, 1.9f), 1, TintLayer::Sky);
+    std::map<int, Ref<CharacterSelect_RoomParallax>> parallax;
+    for (const auto& piece : layout.parallax) {
+        auto& shifter = parallax[piece.room];
+        if (!shifter) shifter = rooms[piece.room]->AddComponent<CharacterSelect_RoomParallax>();
+        auto go = DoctorArt::Picture(rooms[piece.room], "Parallax", piece.picture, at(piece, 1.5f), 3);
+        CharacterSelect_RoomParallax::ParallaxObject object;
+        object.ObjectTransform = go->transform();
+        object.ParallaxMultiplier = piece.multiplier;
+        shifter->ParallaxObjects.push_back(object);
+    }
+    Ref<GameObject> radio;
+    if (layout.hasRadio)
+        radio = DoctorArt::Picture(rooms[layout.radio.room], "Radio", layout.radio.picture, at(layout.radio, 1.4f), 4);
+    if (layout.hasClock) {
+        auto clock =
+            DoctorArt::Picture(rooms[layout.clock.room], "WallClock", layout.clock.picture, at(layout.clock, 1.4f), 4);
+        // (the clock turns its hands about their y axes: the hands' frame is turned so that y faces
+        // the camera, and each picture back into the room's plane)
+        auto face = Child(clock, "Hands");
+        face->transform()->SetLocalRotation(engine::Quat::Euler(-90.0f, 0.0f, 0.0f));
+        auto behaviour = clock->AddComponent<ClockBehaviour>();
+        auto hand = [&](const char* name, const std::string& picture, int order) {
+            auto pivot = Child(face, name);
+            auto drawn = DoctorArt::Picture(pivot, "Picture", picture, {0.0f, 0.0f, 0.0f}, order);
+            drawn->transform()->SetLocalRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
+            return pivot->transform();
+        };
+        behaviour->hours = hand("Hour", layout.hourHand, 5);
+        behaviour->minutes = hand("Minute", layout.minuteHand, 6);
+    }
+    for (const auto& place : layout.places) {
+        auto go = Child(rooms[place.room], place.name);
+        go->transform()->SetLocalPosition({place.position.x, place.position.y, 1.0f});
+        go->AddComponent<CharacterSelect_Character>();
+    }
+    // The end pieces: a door beyond the first room, a window beyond the last.
+    auto end = [&](const Ref<GameObject>& room, const char* name, const RoomLayout::EndPiece& piece, float side) {
+        if (piece.material.empty()) return Ref<engine::Renderer>();
+        const engine::Vector2 size = piece.size.x > 0.0f ? piece.size : engine::Vector2(5.0f, layout.roomHeight);
+        auto go = Square(room, name, {1.0f, 1.0f, 1.0f, 1.0f}, 1.0f, "Sprites/Default");
+        go->transform()->SetLocalScale({size.x, size.y, 1.0f});
+        go->transform()->SetLocalPosition({side * (layout.roomWidth + size.x) * 0.5f, 0.0f, 2.0f});
+        return Ref<engine::Renderer>(go->GetComponent<engine::MeshRenderer>());
+    };
+
+    auto script = camera->gameObject()->AddComponent<CharacterSelect_Camera>();
+    script->backgroundSize = layout.roomWidth;
+    for (const auto& room : rooms) script->RoomPieces.push_back(room->transform());
+    if (radio) script->RadioPanObj = radio->transform();
+    script->BackgroundLeft = end(rooms.front(), "CharSelBackLeft", layout.backgroundLeft, -1.0f);
+    script->BackgroundRight = end(rooms.back(), "CharSelBackRight", layout.backgroundRight, 1.0f);
+    root->AddComponent<CharacterSelect_Scene>();
     HomeButton(root);
     BackButton(root, SceneNames::Menu, GUI_Controller::TransitionType::Fade);
+}
+
+// The feeding's stand-in: the selected animal's healed figure beams for two seconds while touch is
+// held, the animal counts as healed (only when the waiting room knows it), and the clouds take the
+// child back to the waiting room.
+class FeedingStandIn : public engine::Component {
+public:
+    static constexpr float kShowSeconds = 2.0f;
+
+    void Start() override {
+        auto& healed = Game_Controller::HealedAnimal;
+        if (auto it = healed.find(Game_Controller::SelectedCharacter); it != healed.end()) it->second = true;
+        VirtualTouch::inputBusy = true;
+        StartCoroutine(Leave());
+    }
+
+private:
+    engine::Routine Leave() {
+        // (the switch that brought the scene up frees touch as it ends: hold it again from then)
+        while (GUI_Controller::GUIController && GUI_Controller::GUIController->switching())
+            co_await engine::NextFrame();
+        VirtualTouch::inputBusy = true;
+        co_await engine::WaitForSeconds(kShowSeconds);
+        GUI_Controller::SwitchScene(SceneNames::CharacterSelect, GUI_Controller::TransitionType::Clouds, false, false);
+    }
+};
+
+void BuildFeeding() {
+    auto root = SceneRoot(SceneNames::Feeding);
+    SceneCamera(root, {0.99f, 0.93f, 0.8f, 1.0f});
+    DoctorArt::Picture(root, "Room", "WaitingRoom/Rooms/Room2.svg", {0.0f, 0.0f, 5.0f}, 0);
+    RoomAssets::templateLoader = [](const std::string& name) { return DoctorArt::FigureTemplate(name); };
+    Standing(root, std::string(CharacterSelect_Character::kHealedFolder) + Game_Controller::SelectedCharacter,
+             {0.0f, -3.1f, 1.0f});
+    root->AddComponent<FeedingStandIn>();
 }
 
 void BuildTreatmentStandIn(const std::string& name) {
     auto root = SceneRoot(name.c_str());
     SceneCamera(root, {0.86f, 0.94f, 0.9f, 1.0f});
     HomeButton(root);
-    BackButton(root, SceneNames::CharacterSelect, GUI_Controller::TransitionType::Curtain);
+    // (the treatment's stand-in is done at once: its button leads on to the feeding, as a treatment's
+    // happy ending does)
+    auto done = BackButton(root, SceneNames::Feeding, GUI_Controller::TransitionType::Stars, "PlayButton");
+    done->transform()->SetLocalScale({1.6f, 1.6f, 1.6f});
+    done->VerticalAlignment = GUI_Element::VerticalAlignmentType::Center;
+    done->HorizontalAlignment = GUI_Element::HorizontalAlignmentType::Middle;
+    done->Offset = {0.0f, 0.0f, 0.0f};
+    Standing(root, std::string(CharacterSelect_Character::kSickFolder) + Game_Controller::SelectedCharacter,
+             {0.0f, -3.9f, 1.0f});
 }
 
 void Register(std::string_view name, std::function<void()> build) {
@@ -269,7 +548,8 @@ void RegisterDoctorScenes() {
     Register(SceneNames::Intro, &BuildIntro);
     Register(SceneNames::Menu, &BuildMenu);
     Register(SceneNames::Loader, &BuildLoader);
-    Register(SceneNames::CharacterSelect, &BuildWaitingRoomStandIn);
+    Register(SceneNames::CharacterSelect, &BuildWaitingRoom);
+    Register(SceneNames::Feeding, &BuildFeeding);
     for (const char* animal : SceneNames::kAnimals) {
         const std::string name = std::string(SceneNames::HealPrefix) + animal;
         Register(name, [name] { BuildTreatmentStandIn(name); });

@@ -4,8 +4,11 @@
 //                       on to "_Menu"
 //   "_Menu"             the Play button and the home button (the back key does nothing here)
 //   "_Loader"           empty: every switch passes through it
-//   "_CharacterSelect"  the waiting room's stand-in: home and back to the menu
-//   "_Heal_<name>"      the seven treatments' stand-ins: home and back to the waiting room
+//   "_CharacterSelect"  the waiting room, laid out from the art's layout: rooms, places, radio,
+//                       clock, parallax pieces, end pieces; home and back to the menu
+//   "_Heal_<name>"      the seven treatments' stand-ins: the sick animal, home, and on to the feeding
+//   "_Feeding"          the feeding's stand-in: the healed animal for two seconds, then back to the
+//                       waiting room with the clouds
 #pragma once
 
 #include "games/animal_doctor/Export.h"
@@ -20,6 +23,7 @@ inline constexpr const char* Intro = "_Intro";
 inline constexpr const char* Menu = "_Menu";
 inline constexpr const char* Loader = "_Loader";
 inline constexpr const char* CharacterSelect = "_CharacterSelect";
+inline constexpr const char* Feeding = "_Feeding";
 inline constexpr const char* HealPrefix = "_Heal_";
 inline constexpr const char* kAnimals[] = {"Cat", "Kanarie", "Dog", "Duva", "Kanin", "Spider", "Mus"};
 } // namespace SceneNames

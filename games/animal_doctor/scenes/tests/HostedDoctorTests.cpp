@@ -9,6 +9,8 @@
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/systems/Game_Controller.h"
 #include "games/animal_doctor/systems/InterfaceButtons.h"
+#include "games/animal_doctor/waiting_room/CharacterSelect_Camera.h"
+#include "games/animal_doctor/waiting_room/CharacterSelect_Character.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -16,6 +18,7 @@
 #include "framework/presentation/Audio/AudioManager.h"
 #include "framework/presentation/Audio/AudioPlayer.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -25,9 +28,12 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace Pawlo {
@@ -148,6 +154,109 @@ TEST_F(DoctorHosted, InFromTheTilePlayFadesToTheWaitingRoomStarsDuckTheMusicAndH
         EXPECT_FALSE(VirtualTouch::VTHandler);
         EXPECT_EQ(Game_Controller::curLevelType, CurrentLevelType::None);
         EXPECT_FALSE(VirtualTouch::inputBusy);
+    }
+}
+
+// The waiting room as the art lays it out, and one round of a treatment: the tile, Play, the seven
+// places with their sick figures, the cat picked, the treatment's stand-in done, the feeding's
+// stand-in (the cat healed, touch held for two seconds), the clouds back to the room with the cat's
+// healed figure; on the first visit every animal healed brings the night and the panel, whose
+// restart makes them all sick again; home; and the same again from a fresh visit.
+TEST_F(DoctorHosted, PlayOpensTheWaitingRoomAPickedAnimalComesBackHealedAndHomeReturnsTwice) {
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Enter();
+        auto* gui = GUI_Controller::GUIController;
+        // The interface camera's art: curtains with their clip lengths, both loaders, the panel.
+        EXPECT_NEAR(GUI_Controller::CurtainLength(gui->curtainClean), 0.8f, 1e-4f);
+        EXPECT_NEAR(GUI_Controller::CurtainLength(gui->curtainStars), 0.8f, 1e-4f);
+        EXPECT_NEAR(GUI_Controller::CurtainLength(gui->curtainClouds), 0.8f, 1e-4f);
+        EXPECT_TRUE(gui->LoaderNoColor && gui->LoaderColor);
+        ASSERT_TRUE(gui->ResetFlerp && gui->FlerpHomeButton && gui->FlerpRestartButton);
+        EXPECT_TRUE(gui->ResetFlerp->GetClip("ResetButtonEnter") && gui->ResetFlerp->GetClip("ResetButtonAway"));
+
+        auto play = engine::Object::FindObjectOfType<GUI_Button_Play>();
+        ASSERT_TRUE(play);
+        play->NotifyTouchFinish();
+        RunSwitch([](float) {});
+        ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));
+        auto camera = CharacterSelect_Camera::CamScript;
+        ASSERT_TRUE(camera);
+        EXPECT_EQ(camera->RoomPieces.size(), 4u);
+        std::map<std::string, CharacterSelect_Character*> places;
+        for (auto& place : engine::Object::FindObjectsOfType<CharacterSelect_Character>())
+            places[place->animalName()] = place.get();
+        ASSERT_EQ(places.size(), 7u);
+        for (const char* name : SceneNames::kAnimals) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(places.count(name));
+            auto* place = places[name];
+            ASSERT_TRUE(place->animal) << "every animal spawned";
+            EXPECT_FALSE(place->AnimalAnimationHelpers.empty());
+            EXPECT_EQ(place->AnimalAnimationHelpers.front()->currentAnimName, "Idle");
+            EXPECT_TRUE(place->animal->GetComponentInChildren<engine::SpriteRenderer>()->sprite());
+            EXPECT_FALSE(Game_Controller::HealedAnimal.at(name));
+            EXPECT_EQ(place->animal->name().rfind("Sick", 0), 0u);
+        }
+
+        // The cat: its treatment's stand-in, on to the feeding with the stars.
+        places["Cat"]->StartCoroutine(places["Cat"]->GoToHealScene());
+        ASSERT_TRUE(FramesUntil([&] { return gui->switching(); }, 3.0));
+        RunSwitch([](float) {});
+        ASSERT_TRUE(SettledOn("_Heal_Cat"));
+        auto done = GUI_Button_Back::Instance;
+        ASSERT_TRUE(done);
+        EXPECT_EQ(done->LoadLevelName, SceneNames::Feeding);
+        done->NotifyTouchFinish();
+        RunSwitch([](float) {});
+        ASSERT_TRUE(SettledOn(SceneNames::Feeding));
+        EXPECT_TRUE(Game_Controller::HealedAnimal.at("Cat"));
+        EXPECT_TRUE(VirtualTouch::inputBusy) << "touch held while the healed cat beams";
+        const double shown = engine::Time::timeAsDouble();
+        ASSERT_TRUE(FramesUntil([&] { return gui->switching(); }, 4.0));
+        EXPECT_NEAR(engine::Time::timeAsDouble() - shown, 2.0, 0.1);
+        EXPECT_EQ(gui->UseTransitionType, TransitionType::Clouds);
+        RunSwitch([](float) {});
+        ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));
+        EXPECT_FALSE(Game_Controller::gameIsDone) << "six animals still wait";
+        for (auto& place : engine::Object::FindObjectsOfType<CharacterSelect_Character>()) {
+            SCOPED_TRACE(place->animalName());
+            ASSERT_TRUE(place->animal);
+            EXPECT_EQ(place->animal->name().rfind("Healed", 0) == 0, place->animalName() == "Cat");
+        }
+        EXPECT_EQ(Game_Controller::HealedAnimal.size(), 7u) << "the feeding adds no animal";
+
+        if (visit == 0) {
+            // Every animal healed: the clouds bring the night and the panel rises; its restart
+            // brings every sick figure back by day.
+            for (auto& [name, healed] : Game_Controller::HealedAnimal) healed = true;
+            GUI_Controller::SwitchScene(SceneNames::CharacterSelect, TransitionType::Clouds, false, false);
+            RunSwitch([](float) {});
+            EXPECT_TRUE(Game_Controller::gameIsDone);
+            EXPECT_TRUE(gui->disabledHomeButton && !gui->disabledHomeButton->activeSelf()) << "the room's home hides";
+            EXPECT_TRUE(gui->FlerpHomeButton->gameObject()->activeInHierarchy());
+            const float panelY = gui->ResetFlerp->transform()->localPosition().y;
+            ASSERT_TRUE(FramesUntil([&] { return gui->ResetFlerp->IsPlaying("ResetButtonEnter"); },
+                                    gui->FinalCamPanTime + 2.0));
+            ASSERT_TRUE(FramesUntil([&] { return !gui->ResetFlerp->isPlaying(); }, 3.0));
+            EXPECT_GT(gui->ResetFlerp->transform()->localPosition().y, panelY + 5.0f) << "the panel came up";
+            gui->FlerpRestartButton->NotifyTouchFinish();
+            ASSERT_TRUE(FramesUntil([] { return Game_Controller::HealedAnimal.empty(); }, 3.0));
+            ASSERT_TRUE(FramesUntil([] { return !VirtualTouch::inputBusy; }, 5.0));
+            EXPECT_FALSE(Game_Controller::gameIsDone);
+            for (auto& place : engine::Object::FindObjectsOfType<CharacterSelect_Character>()) {
+                SCOPED_TRACE(place->animalName());
+                ASSERT_TRUE(place->animal);
+                EXPECT_EQ(place->animal->name().rfind("Sick", 0), 0u);
+            }
+        }
+
+        auto home = GUI_Button_Home::Instance;
+        ASSERT_TRUE(home);
+        EXPECT_TRUE(home->GoHome());
+        ASSERT_TRUE(WaitFor(State::Project));
+        EXPECT_FALSE(GUI_Controller::GUIController);
+        EXPECT_TRUE(Game_Controller::HealedAnimal.empty());
     }
 }
 
