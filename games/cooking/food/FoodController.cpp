@@ -44,6 +44,8 @@ bool Contains(const FoodList& list, const FoodInstance* f) {
 void FoodController::Awake() { LiftingDelay = 0.0f; }
 
 void FoodController::Start() {
+    if (startedController_) return;
+    startedController_ = true;
     if (auto limits = CurrentFoodLimits()) {
         MaxTableFood = limits->MaxFoodAmount;
         MaxSlicesPerFood = limits->MaxSlices;

@@ -179,6 +179,7 @@ private:
     std::unordered_map<B2Handle, std::vector<int>> playedSounds_;
     bool listening_ = false;
     bool filterAdded_ = false;
+    bool startedController_ = false;
 };
 
 } // namespace Brasko
