@@ -22,7 +22,7 @@ using NativeBox2D::B2D;
 
 namespace {
 
-float Clamp01(float v) { return engine::Mathf::Clamp01(v); }
+float Unit01(float v) { return engine::Mathf::Clamp01(v); }
 
 // An angle brought into -180..180.
 float Wrap180(float degrees) {
@@ -188,14 +188,14 @@ void FoodGameObject::Update() {
         Render(counter);
     }
     // 3. Attach pulse.
-    attachScale += ((attaching ? 1.2f : 1.0f) - attachScale) * Clamp01(10.0f * dt);
+    attachScale += ((attaching ? 1.2f : 1.0f) - attachScale) * Unit01(10.0f * dt);
     // 4. Floating and eating lead the pose; otherwise physics takes over again.
     if (floating || eating) {
-        if (physicsFactor != 0.0f) physicsFactor = Clamp01(physicsFactor - 10.0f * dt);
-        floatPos += (floatPosTarget - floatPos) * Clamp01(10.0f * dt);
-        floatRot += Clamp01(50.0f * dt) * Wrap180(floatRotTarget - floatRot);
+        if (physicsFactor != 0.0f) physicsFactor = Unit01(physicsFactor - 10.0f * dt);
+        floatPos += (floatPosTarget - floatPos) * Unit01(10.0f * dt);
+        floatRot += Unit01(50.0f * dt) * Wrap180(floatRotTarget - floatRot);
     } else {
-        physicsFactor = Clamp01(physicsFactor + 10.0f * dt);
+        physicsFactor = Unit01(physicsFactor + 10.0f * dt);
         if (physicsFactor == 1.0f && fc && gameObject()->layer() != fc->FoodLayer)
             gameObject()->SetLayer(fc->FoodLayer);
     }
@@ -209,9 +209,9 @@ void FoodGameObject::Update() {
         eatTime += dt;
         const float eatDuration = fc && fc->FoodEatTime > 0.0f ? fc->FoodEatTime : 1.0f;
         const float t = eatTime / eatDuration;
-        const float c = Clamp01(fc ? fc->FoodEatCurve.Evaluate(t) : t);
+        const float c = Unit01(fc ? fc->FoodEatCurve.Evaluate(t) : t);
         transform()->SetPosition(eatStartPos + (eatPos - eatStartPos) * c);
-        const float e = Clamp01(fc ? fc->FoodEatScaleCurve.Evaluate(t) : t);
+        const float e = Unit01(fc ? fc->FoodEatScaleCurve.Evaluate(t) : t);
         renderScale = eatStartScale * (1.0f - e);
         if (t > 0.65f) {
             if (fc) fc->DestroyFoodGameObject(this);
@@ -220,7 +220,7 @@ void FoodGameObject::Update() {
     }
     // 6. Shrinking spins into the tool button.
     if (shrinking) {
-        renderScale += (renderScale / 2.5f - renderScale) * Clamp01(5.0f * dt);
+        renderScale += (renderScale / 2.5f - renderScale) * Unit01(5.0f * dt);
         floatRotTarget += 14.0f;
         floatOffset = engine::Vector3(0.0f);
         floatPosTarget = toolPosition;
@@ -229,7 +229,7 @@ void FoodGameObject::Update() {
 
 void FoodGameObject::FixedUpdate() {
     if (eating || !body) return;
-    const float f = Clamp01(physicsFactor);
+    const float f = Unit01(physicsFactor);
     const engine::Vector3 pose(body->b2dPosition.x, body->b2dPosition.y, zPosition);
     const engine::Vector3 p = floatPos + (pose - floatPos) * f;
     auto t = transform();

@@ -32,15 +32,15 @@ namespace {
 using NativeBox2D::B2D;
 
 // A square of side `side` as two triangles, lying in the x-y plane from (0, 0).
-engine::Ref<engine::Mesh> Square(float side = 1.0f) {
+engine::Ref<engine::Mesh> SquareMesh(float side = 1.0f) {
     auto m = engine::MakeRef<engine::Mesh>();
     m->SetVertices({{0, 0, 0}, {side, 0, 0}, {side, side, 0}, {0, side, 0}});
     m->SetTriangles({0, 1, 2, 0, 2, 3});
     return m;
 }
 
-engine::Ref<FoodBlueprint> Kind(FoodType type, bool trashObject = false,
-                                std::vector<engine::Ref<FoodBlueprint>> trash = {}, float side = 1.0f) {
+engine::Ref<FoodBlueprint> FoodKind(FoodType type, bool trashObject = false,
+                                    std::vector<engine::Ref<FoodBlueprint>> trash = {}, float side = 1.0f) {
     auto b = engine::ScriptableObject::CreateInstance<FoodBlueprint>();
     b->Type = type;
     b->TrashObject = trashObject;
@@ -48,8 +48,8 @@ engine::Ref<FoodBlueprint> Kind(FoodType type, bool trashObject = false,
     b->FryedTexture = "fried";
     b->BakedTexture = "baked";
     b->DeepFryedTexture = "deep";
-    b->SetDisplayMesh(Square(side));
-    b->SetHullMesh(Square(side));
+    b->SetDisplayMesh(SquareMesh(side));
+    b->SetHullMesh(SquareMesh(side));
     b->SetTrashBlueprints(std::move(trash));
     return b;
 }
@@ -99,9 +99,9 @@ protected:
 };
 
 TEST_F(FoodOnTheTable, ATreeLaysItsPiecesFixturesAndCollidersOnTheRootsOneBody) {
-    auto stalk = Kind(FoodType::TRASH, true);
+    auto stalk = FoodKind(FoodType::TRASH, true);
     stalk->TrashOriginOffset = {0.0f, 1.0f, 0.0f};
-    FoodGameObject* carrot = Spawn(Kind(FoodType::CARROT, false, {stalk, Kind(FoodType::TRASH, true)}));
+    FoodGameObject* carrot = Spawn(FoodKind(FoodType::CARROT, false, {stalk, FoodKind(FoodType::TRASH, true)}));
     ASSERT_TRUE(carrot && carrot->NativeBody());
     EXPECT_EQ(Bodies(), 1);
     // Two triangles for each of the three pieces.
@@ -127,8 +127,8 @@ TEST_F(FoodOnTheTable, ATreeLaysItsPiecesFixturesAndCollidersOnTheRootsOneBody) 
 
 TEST_F(FoodOnTheTable, JoiningTwoFoodsKeepsThePlacementAndPullingApartGivesTwoRoots) {
     tool.AttachingFoodEnabled = true;
-    FoodGameObject* a = Spawn(Kind(FoodType::CARROT), {0, 5, 0});
-    FoodGameObject* b = Spawn(Kind(FoodType::TOMATO), {3, 6, 0});
+    FoodGameObject* a = Spawn(FoodKind(FoodType::CARROT), {0, 5, 0});
+    FoodGameObject* b = Spawn(FoodKind(FoodType::TOMATO), {3, 6, 0});
     b->transform()->SetEulerAngles({0, 0, 90});
     std::shared_ptr<FoodInstance> ra = a->Instance, rb = b->Instance;
     const engine::Matrix4x4 before = b->transform()->localToWorldMatrix() * rb->objectTransform;
@@ -170,7 +170,8 @@ TEST_F(FoodOnTheTable, ATreeDrawsItsBacksAtOneQueueThenEachFront) {
     controller->FoodBackMaterial = engine::MakeRef<engine::Material>(shader);
     controller->FoodFrontMaterial = engine::MakeRef<engine::Material>(shader);
     controller->FoodFrontTex2Material = engine::MakeRef<engine::Material>(shader);
-    FoodGameObject* f = Spawn(Kind(FoodType::PEACH, false, {Kind(FoodType::TRASH, true), Kind(FoodType::TRASH, true)}));
+    FoodGameObject* f =
+        Spawn(FoodKind(FoodType::PEACH, false, {FoodKind(FoodType::TRASH, true), FoodKind(FoodType::TRASH, true)}));
     int queue = 2010;
     f->Instance->RootRender(engine::Matrix4x4(1.0f), 0, queue, true);
     EXPECT_EQ(queue, 2014);
@@ -185,7 +186,7 @@ TEST_F(FoodOnTheTable, ATreeDrawsItsBacksAtOneQueueThenEachFront) {
     }
     EXPECT_EQ(fronts, (std::vector<int>{2013, 2014}));
     // The controller's pass starts at 2010 and follows the list; two foods of three pieces each.
-    Spawn(Kind(FoodType::PEACH, false, {Kind(FoodType::TRASH, true), Kind(FoodType::TRASH, true)}));
+    Spawn(FoodKind(FoodType::PEACH, false, {FoodKind(FoodType::TRASH, true), FoodKind(FoodType::TRASH, true)}));
     controller->DrawAll();
     EXPECT_EQ(f->LastRenderQueue, 2014);
     EXPECT_EQ(controller->activeFood.back()->Object->LastRenderQueue, 2018);
@@ -215,7 +216,7 @@ TEST_F(FoodOnTheTable, TheFrontFollowsTheCookingState) {
         {"half deep-fried after baking", 0.1f, 0.2f, 0.25f, ToolEffect::DEEP_FRYING, true, "deep", "baked", 0.75f},
         {"half deep-fried from raw", 0, 0, 0.5f, ToolEffect::DEEP_FRYING, true, "deep", "raw", 0.5f},
     };
-    auto piece = FoodInstance::Create(Kind(FoodType::FISH), 1, true);
+    auto piece = FoodInstance::Create(FoodKind(FoodType::FISH), 1, true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         piece->Fryed = c.fried;
@@ -257,13 +258,13 @@ TEST_F(FoodOnTheTable, TheLimitsAreThirtySixFourAndSurplusFoodFallsWithoutATray)
             };
         controller->MaxTableFood = 4;
         // A tree of three pieces counts 2, a tree of two 1, a single piece 1.
-        auto part = Kind(FoodType::CARROT);
-        FoodGameObject* oldest = Spawn(Kind(FoodType::TOMATO, false, {part, part}));
-        Spawn(Kind(FoodType::TOMATO, false, {part}));
+        auto part = FoodKind(FoodType::CARROT);
+        FoodGameObject* oldest = Spawn(FoodKind(FoodType::TOMATO, false, {part, part}));
+        Spawn(FoodKind(FoodType::TOMATO, false, {part}));
         EXPECT_EQ(controller->ComputeTotalFood(), 3);
-        Spawn(Kind(FoodType::TOMATO));
+        Spawn(FoodKind(FoodType::TOMATO));
         EXPECT_EQ(controller->ComputeTotalFood(), 4);
-        Spawn(Kind(FoodType::TOMATO));
+        Spawn(FoodKind(FoodType::TOMATO));
         EXPECT_EQ(controller->ComputeTotalFood(), 3);
         EXPECT_EQ(absorbed, c.expectAbsorbed);
         if (c.expectFallen) {
@@ -280,11 +281,11 @@ TEST_F(FoodOnTheTable, TheLimitsAreThirtySixFourAndSurplusFoodFallsWithoutATray)
 
 TEST_F(FoodOnTheTable, OriginsPerToolDropTheOldestBeyondTheLimit) {
     tool.MaxFoodOriginsOnTool = 2;
-    FoodGameObject* first = Spawn(Kind(FoodType::TOMATO));
-    FoodGameObject* second = Spawn(Kind(FoodType::TOMATO));
-    Spawn(Kind(FoodType::TOMATO));
+    FoodGameObject* first = Spawn(FoodKind(FoodType::TOMATO));
+    FoodGameObject* second = Spawn(FoodKind(FoodType::TOMATO));
+    Spawn(FoodKind(FoodType::TOMATO));
     EXPECT_FALSE(second->falling);
-    FoodGameObject* fourth = Spawn(Kind(FoodType::TOMATO));
+    FoodGameObject* fourth = Spawn(FoodKind(FoodType::TOMATO));
     // The walk from the newest keeps two origins; the entry at index 0 is never examined.
     EXPECT_FALSE(first->falling);
     EXPECT_TRUE(second->falling);
@@ -296,8 +297,8 @@ TEST_F(FoodOnTheTable, OriginsPerToolDropTheOldestBeyondTheLimit) {
 
 TEST_F(FoodOnTheTable, FoodPairsDoNotCollideButTheirDragsHearOfTheContact) {
     auto wallGo = MakeBody("wall", 0, 0, B2_STATIC_BODY, wall);
-    FoodGameObject* a = Spawn(Kind(FoodType::TOMATO), {0, 5, 0});
-    FoodGameObject* b = Spawn(Kind(FoodType::TOMATO), {0.2f, 5.2f, 0});
+    FoodGameObject* a = Spawn(FoodKind(FoodType::TOMATO), {0, 5, 0});
+    FoodGameObject* b = Spawn(FoodKind(FoodType::TOMATO), {0.2f, 5.2f, 0});
     auto da = a->gameObject()->AddComponent<RecordingDrag>();
     auto db = b->gameObject()->AddComponent<RecordingDrag>();
     a->drag = da;
@@ -318,7 +319,7 @@ TEST_F(FoodOnTheTable, FoodPairsDoNotCollideButTheirDragsHearOfTheContact) {
 TEST_F(FoodOnTheTable, HitSoundsAreThrottledPerBodyAndPerKind) {
     std::vector<FoodGameObject*> foods;
     for (int i = 0; i < 5; ++i) {
-        foods.push_back(Spawn(Kind(FoodType::TOMATO), {i * 3.0f, 5, 0}));
+        foods.push_back(Spawn(FoodKind(FoodType::TOMATO), {i * 3.0f, 5, 0}));
         B2D::SetLinearVelocity(foods.back()->NativeBody(), {0, -25});
     }
     std::vector<Box2DCollisionLayers> raised;
@@ -382,7 +383,7 @@ TEST_F(FoodOnTheTable, SpawnPointsKeepInsideTheMarkers) {
 TEST_F(FoodOnTheTable, EatingFallingAndInnerTrash) {
     tool.GroundY = -100.0f;
     controller->FoodEatTime = 1.0f;
-    FoodGameObject* eaten = Spawn(Kind(FoodType::TOMATO));
+    FoodGameObject* eaten = Spawn(FoodKind(FoodType::TOMATO));
     eaten->EatUp({0, 0, 0});
     Frames(38); // 0.633 s
     EXPECT_TRUE(eaten->Instance && eaten->Instance->Object);
@@ -390,7 +391,7 @@ TEST_F(FoodOnTheTable, EatingFallingAndInnerTrash) {
     Frames(2); // past 0.65
     EXPECT_EQ(instance->Object, nullptr);
 
-    FoodGameObject* dropped = Spawn(Kind(FoodType::TOMATO));
+    FoodGameObject* dropped = Spawn(FoodKind(FoodType::TOMATO));
     controller->MakeFoodFallDown(dropped);
     EXPECT_TRUE(controller->activeFood.empty());
     EXPECT_TRUE(dropped->destroying && dropped->falling);
@@ -400,9 +401,9 @@ TEST_F(FoodOnTheTable, EatingFallingAndInnerTrash) {
     Frames(1);
     EXPECT_EQ(fallen->Object, nullptr);
 
-    auto stone = Kind(FoodType::TRASH, true);
+    auto stone = FoodKind(FoodType::TRASH, true);
     stone->InnerTrash = true;
-    FoodGameObject* peach = Spawn(Kind(FoodType::PEACH, false, {stone}));
+    FoodGameObject* peach = Spawn(FoodKind(FoodType::PEACH, false, {stone}));
     FoodInstance* pit = peach->Instance->AttachmentPoints.front()->farInstance();
     EXPECT_EQ(peach->FindFoodInstanceForCollider(pit->attachmentCollider.get()), peach->Instance.get());
     EXPECT_EQ(peach->FindFoodInstanceForColliderIncludeTrash(pit->attachmentCollider.get()), pit);
@@ -414,19 +415,19 @@ TEST_F(FoodOnTheTable, EatingFallingAndInnerTrash) {
 }
 
 TEST_F(FoodOnTheTable, ALoneTinyOrTrashPieceFallsOffTheTable) {
-    FoodGameObject* crumb = Spawn(Kind(FoodType::TOMATO, false, {}, 0.5f));
+    FoodGameObject* crumb = Spawn(FoodKind(FoodType::TOMATO, false, {}, 0.5f));
     EXPECT_TRUE(crumb->falling);
-    FoodGameObject* peel = Spawn(Kind(FoodType::TRASH, true));
+    FoodGameObject* peel = Spawn(FoodKind(FoodType::TRASH, true));
     EXPECT_TRUE(peel->falling);
-    FoodGameObject* tomato = Spawn(Kind(FoodType::TOMATO));
+    FoodGameObject* tomato = Spawn(FoodKind(FoodType::TOMATO));
     EXPECT_FALSE(tomato->falling);
 }
 
 TEST_F(FoodOnTheTable, TwentySpawnsAndRemovalsLeaveNothingBehind) {
     const int bodiesBefore = Bodies();
     for (int i = 0; i < 20; ++i) {
-        auto part = Kind(FoodType::TRASH, true);
-        FoodGameObject* f = Spawn(Kind(FoodType::CARROT, false, {part, part}), {i * 0.5f, 5, 0});
+        auto part = FoodKind(FoodType::TRASH, true);
+        FoodGameObject* f = Spawn(FoodKind(FoodType::CARROT, false, {part, part}), {i * 0.5f, 5, 0});
         ASSERT_TRUE(f);
         Frames(1);
         if (i % 3 == 0) {
