@@ -76,6 +76,9 @@ void FoodController::OnDestroy() {
         for (auto& f : *list) f->ReleaseTree();
     if (selectedFood)
         for (auto& f : *selectedFood) f->ReleaseTree();
+    if (ownTemplate_) engine::Object::Destroy(ownTemplate_);
+    ownTemplate_ = nullptr;
+    FoodPrefab = nullptr;
 }
 
 void FoodController::Update() { TopRenderQueue = MaxRenderQueue; }
@@ -100,6 +103,7 @@ engine::Ref<engine::GameObject> FoodController::Template() {
     go->AddComponent<FoodGameObject>();
     engine::Object::DontDestroyOnLoad(go);
     FoodPrefab = go;
+    ownTemplate_ = go;
     return FoodPrefab;
 }
 

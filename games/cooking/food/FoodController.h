@@ -180,6 +180,8 @@ private:
     bool listening_ = false;
     bool filterAdded_ = false;
     bool startedController_ = false;
+    // The template made in code when the scene set none; it goes with the controller.
+    engine::Ref<engine::GameObject> ownTemplate_;
 };
 
 } // namespace Brasko
