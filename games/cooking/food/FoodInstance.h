@@ -17,22 +17,29 @@
 #include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodEnums.h"
 
+#include "games/kit/STTouch.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
+class BoxCollider;
+class Collider;
+class Material;
 class Mesh;
-}
+} // namespace engine
 
 namespace Brasko {
 
 class CharacterFoodEvaluation;
 class FoodGameObject;
+class FoodShape;
 
 // The levels from which a piece counts as fried, boiled, baked and deep-fried (the food
 // controller's settings).
@@ -88,6 +95,10 @@ public:
     float Heat = 0.0f;
     engine::Vector2 splatOffset{0.0f};
     bool mixed = false;
+    // This piece's box collider on its root's scene object (pieces other than the root).
+    engine::Ref<engine::BoxCollider> attachmentCollider;
+    // This piece's own drawing materials (copies of the food controller's three).
+    engine::Ref<engine::Material> backMaterial, frontMaterial, frontTex2Material;
 
     // The blueprint's kind; TRASH without a blueprint.
     FoodType Kind() const;
@@ -151,6 +162,92 @@ public:
     static float FitSquareArea(float& refHeight, float& refWidth, float maxHeight, float maxWidth, bool turnAllowed,
                                bool& turned);
 
+    // --- Joining, re-rooting and breaking links (FoodInstanceTree.cpp) ---
+    // A new free point at a world position and normal, kept in this piece's object space.
+    FoodAttachmentPoint* AddAttachmentPoint(const engine::Vector3& worldPosition, const engine::Vector3& worldNormal);
+    // Joins the other piece's tree onto this piece's tree at a world position, normal angle in
+    // radians. Joining a piece to itself or to its own tree does nothing.
+    void AttachFood(FoodInstance* other, const engine::Vector3& worldPosition, float angle);
+    // Links this piece's point s to the other piece's point x and merges x's tree into this one.
+    void AttachFoodToAttachment(FoodAttachmentPoint* s, FoodAttachmentPoint* x);
+    // Re-roots the transforms of this piece's tree at this piece (see AttachFoodToAttachment).
+    void RootSwitchLocalTransform(const engine::Matrix4x4& parentObject, const engine::Matrix4x4& newLocal,
+                                  const engine::Matrix4x4& newRootWorldToLocal);
+    void SwitchRootInstance(FoodInstance* newRoot, const FoodAttachmentPoint* comingFrom);
+    // Makes this piece the top of its tree again (after a cut); its own root is left to the caller.
+    void RootSwitchRootInstance(FoodInstance* newRoot);
+    // Breaks the link at one of this piece's points; the side without the root gets a scene object
+    // of its own and is returned. Null (nothing changed) when a piece, root or object is missing.
+    FoodInstance* DettachAttachment(FoodAttachmentPoint* d, const GamesKit::Zuduze::STTouchRef& touch1 = nullptr,
+                                    const GamesKit::Zuduze::STTouchRef& touch2 = nullptr);
+    // Gives this piece, already cut off from its old tree, a scene object of its own.
+    void Separate(const GamesKit::Zuduze::STTouchRef& touch);
+    void DetachAny();
+    void DetachAll();
+
+    // --- The tree's physics ---
+    // Sets this piece up as root of its object and gives every other piece its fixtures and box
+    // collider (the root's own fixtures come from its food shape).
+    void RootInitInB2D(const engine::Matrix4x4& initial, FoodGameObject& object);
+    void InitInB2DBody(FoodInstance* root, const FoodAttachmentPoint* comingFrom);
+    // Removes the fixtures and box colliders of every piece but the root.
+    void RootDestroyInB2D();
+    void DestroyInB2D(const FoodAttachmentPoint* comingFrom);
+    // Adds this piece's fixtures to the body of the root's tree.
+    void CreateB2DShape(FoodInstance* root);
+    // Rebuilds this piece's fixtures after its hull changed.
+    void UpdateShape();
+    // Removes this piece's box collider and fixtures, and passes on.
+    void RemoveBoxCollider(const FoodAttachmentPoint* comingFrom);
+    // Takes this piece's fixtures off its tree's body (nothing when it has none).
+    void RemoveFixtures();
+
+    // --- Lookups ---
+    // The root that has the scene object; null when the walk ends at a root without one.
+    FoodGameObject* TreeObject() const;
+    uintptr_t GetB2DBody() const;
+    FoodShape* GetShape() const;
+    engine::Ref<engine::BoxCollider> GetCollider() const;
+    bool HasValidCollider() const;
+    engine::Vector2 GetColliderPos() const;
+    void RecomputeBounds();
+    engine::Vector2 GetPos() const;
+    engine::Vector2 GetB2DPos() const;
+    engine::Vector3 InverseTransformPoint(const engine::Vector3& world) const;
+    void SaveObjectData();
+    // The nearest free point within 9999 of a 2-D position in the root object's space.
+    FoodAttachmentPoint* GetClosestAttachmentPoint(const engine::Vector2& p);
+
+    // --- Drawing (FoodInstanceDrawing.cpp) ---
+    struct FrontChoice {
+        bool twoTextures = false;
+        std::string mainTex;
+        std::string secTex; // empty: unchanged
+        float blend = 0.0f;
+        bool setsBlend = false;
+    };
+    // The front material and textures for the piece's cooking state.
+    FrontChoice ChooseFront() const;
+    // Draws the whole tree (links drawn with their owner only); the counter rises by one per front
+    // plus one for all the backs.
+    void RootRender(const engine::Matrix4x4& parent, int layer, int& queue, bool backs);
+    void Render(const engine::Matrix4x4& parent, int layer, int& queue, bool backs,
+                const FoodAttachmentPoint* comingFrom);
+    void RenderBack(const engine::Matrix4x4& parent, int layer, int backQueue, const FoodAttachmentPoint* comingFrom);
+    void RenderFront(const engine::Matrix4x4& parent, int layer, int& queue, const FoodAttachmentPoint* comingFrom);
+    void DrawFront(const engine::Matrix4x4& world, int queue, int layer);
+    void SetSplatOffset(const engine::Vector2& offset);
+    engine::Vector2 GetSplatOffset() const { return splatOffset; }
+    // Paints a splat of colour c around a world point into this piece's vertex colours; `project`
+    // moves the point onto the piece's collider along the camera ray first (when `ray` hits it).
+    void RootAddSpiceSplat(engine::Color32 c, engine::Vector3 worldPoint, bool project,
+                           const engine::Ray* cameraRay = nullptr);
+    // Makes the three materials from the templates when there are templates and none yet.
+    void EnsureMaterials();
+    // The render queue each of the piece's last draws used (backs first), for tests and tools.
+    int LastBackQueue() const { return lastBackQueue_; }
+    int LastFrontQueue() const { return lastFrontQueue_; }
+
     // Called when a piece's spice level fills up (the eater listens while it is there); cleared
     // with the game's statics.
     using OverSpiceListener = std::function<void(SpiceTaste, FoodInstance&)>;
@@ -159,6 +256,17 @@ public:
 private:
     void BuildHull(const engine::Mesh& hull);
     void Construct(int depth);
+    void KeepStep(const engine::Matrix4x4& parentObject, const engine::Matrix4x4& newLocal,
+                  const engine::Matrix4x4& newRootWorldToLocal, const engine::Matrix4x4& oldRootLocalToWorld,
+                  const FoodInstance* oldRoot, const FoodAttachmentPoint* comingFrom);
+    void FlipStep(const engine::Matrix4x4& parentObject, const engine::Matrix4x4& newRootWorldToLocal,
+                  const engine::Matrix4x4& oldRootLocalToWorld, const FoodInstance* oldRoot,
+                  const FoodAttachmentPoint* comingFrom);
+    void ChildrenSwitch(const engine::Matrix4x4& objectNow, const engine::Matrix4x4& newRootWorldToLocal,
+                        const engine::Matrix4x4& oldRootLocalToWorld, const FoodInstance* oldRoot,
+                        const FoodAttachmentPoint* comingFrom);
+    int lastBackQueue_ = 0;
+    int lastFrontQueue_ = 0;
 };
 
 } // namespace Brasko
