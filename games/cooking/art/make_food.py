@@ -35,10 +35,11 @@ INSIDE_V = (0.52, 0.01, 0.46, 0.23)
 
 # [SECTION] Outlines
 
-def outline(rx, ry, n=2.0, taper=0.0, bumps=(), squash_top=0.0, points=OUTLINE_POINTS):
+def outline(rx, ry, n=2.0, taper=0.0, bumps=(), squash_top=0.0, tail=0.0, points=OUTLINE_POINTS):
     """A round outline, counter-clockwise from the right: a superellipse of exponent n with half
     sizes rx and ry, its width scaled by (1 + taper * y / ry) (a pear is wider below: taper < 0),
-    its radius rippled by bumps [(count, amount, phase)] and its top flattened by squash_top."""
+    its radius rippled by bumps [(count, amount, phase)], its top flattened by squash_top and, with
+    a tail, a forked fin growing out towards +x (a fish's)."""
     pts = []
     for i in range(points):
         t = 2 * math.pi * i / points
@@ -46,6 +47,8 @@ def outline(rx, ry, n=2.0, taper=0.0, bumps=(), squash_top=0.0, points=OUTLINE_P
         r = (abs(c) ** n + abs(s) ** n) ** (-1.0 / n)
         for count, amount, phase in bumps:
             r *= 1 + amount * math.cos(count * t + phase)
+        if tail and c > 0:
+            r *= 1 + tail * (c ** 6 * abs(s) ** 0.5 * 2.2 + c ** 30 * 0.3)
         x, y = r * c * rx, r * s * ry
         x *= max(0.15, 1 + taper * y / ry)
         if y > 0:
@@ -392,7 +395,7 @@ FOODS = {
                      '#2f6e22', '#c8e8a0', '#8fd06a', ('florets',), squish=0.2, extra='#9ccc70'),
     'Carrot': food('CARROT', outline(0.42, 1.6, taper=0.75), '#ff8c2a', '#ffb25e', '#d8601a', '#ffb070', '#ff9a3c',
                    ('ridges',), squish=0.15, trash=('CarrotStalk',)),
-    'Fish': food('FISH', outline(1.6, 0.7, taper=0.0, bumps=((2, 0.12, 0.0), (3, 0.05, math.pi))), '#7cb4e0',
+    'Fish': food('FISH', outline(1.3, 0.7, bumps=((3, 0.04, math.pi),), tail=0.5), '#7cb4e0',
                  '#b8dcf6', '#4a7eb0', '#ffd8c8', '#f0f4f8', ('scales',), squish=0.6, trash=('FishBone',)),
     'Meat': food('MEAT', outline(1.3, 0.95, bumps=((3, 0.07, 0.4),)), '#d4504a', '#ec7c70', '#9e2e2e', '#e8847a',
                  '#c0403a', ('fat',), squish=0.65, trash=('MeatBone',), light2='#f8e0d0'),
