@@ -383,7 +383,7 @@ TRASH = {
                         (0.0, -0.05), inner=True, features=('ridges',)),
     'PeachLeaf': trash(outline(0.4, 0.16, n=1.6), *LEAF_GREEN, '#b8ec96', (0.35, 1.1), features=('veins',)),
     'OrangeLeaf': trash(outline(0.38, 0.15, n=1.6), *LEAF_GREEN, '#b8ec96', (0.3, 1.05), features=('veins',)),
-    'StrawberryLeaves': trash(outline(0.5, 0.2, bumps=((6, 0.35, math.pi / 2),)), *LEAF_GREEN, '#b8ec96',
+    'StrawberryLeaves': trash(outline(0.58, 0.28, bumps=((6, 0.3, math.pi / 2),)), *LEAF_GREEN, '#b8ec96',
                               (0.0, 0.85)),
     'OnionTop': trash(outline(0.16, 0.3, taper=-0.8), '#c89a5a', '#e8c08a', '#8a6030', '#f0dcb0', (0.0, 1.1)),
 }
@@ -474,9 +474,13 @@ def blueprint(name, kind):
 def main(out):
     made = {'blueprints': [], 'meshes': [], 'textures': [], 'foods': {}, 'trash': []}
     kinds = dict(FOODS)
+    # A trash part's offset is from its owner's outline as authored; the owner's meshes are centred
+    # on their bounds, so the part's origin is taken from that centre.
+    owner_centre = {t: centred(kind['shape'])[1] for kind in FOODS.values() for t in kind['trash']}
     for name, part in TRASH.items():
         pts, centre = centred([(x + part['offset'][0], y + part['offset'][1]) for x, y in part['shape']])
-        kinds[name] = dict(part, shape=pts, origin=(round(centre[0], 4), round(centre[1], 4)))
+        ox, oy = owner_centre[name]
+        kinds[name] = dict(part, shape=pts, origin=(round(centre[0] - ox, 4), round(centre[1] - oy, 4)))
         made['trash'].append(name)
     for name, kind in kinds.items():
         pts = kind['shape'] if 'origin' in kind else centred(kind['shape'])[0]
