@@ -262,8 +262,8 @@ BodyHalves SliceBody(B2Vec2 start, B2Vec2 end, const B2Vec2* triangles, int32_t 
 MeshHalves SliceMesh(const MeshInput& m, B2Vec3 start, B2Vec3 end, const CapMapping& map) {
     MeshHalves out;
     Line line;
-    if (!m.vertices || m.vertexCount <= 0 || !m.indices || m.indexCount < 3 || !FinitePoint(start) || !FinitePoint(end) ||
-        !line.Set(start.x, start.y, end.x, end.y))
+    if (!m.vertices || m.vertexCount <= 0 || !m.indices || m.indexCount < 3 || !FinitePoint(start) ||
+        !FinitePoint(end) || !line.Set(start.x, start.y, end.x, end.y))
         return out;
     const size_t nv = static_cast<size_t>(m.vertexCount);
     const int32_t ni = m.indexCount - m.indexCount % 3;
