@@ -64,6 +64,11 @@ void Game::Setup() {
     if (stationManager) stationManager->SetStationSetup();
 }
 
+void Game::LateSetup() {
+    RootBehaviour<Game>::LateSetup();
+    if (auto* fade = FadeQuad::Instance()) fade->FadeOutColor(arrivalColor, true);
+}
+
 void Game::Unsetup() {
     RootBehaviour<Game>::Unsetup();
     stationManager = nullptr;

@@ -70,6 +70,8 @@ Ref<engine::Material> AddBoard(const Ref<GameObject>& parent, const std::string&
     board->transform()->SetParent(parent->transform(), false);
     board->transform()->SetLocalPosition(at);
     board->transform()->SetLocalScale({width, height, 1.0f});
+    // Turned to face the view, which looks along -z.
+    board->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
     material->SetColor(color);
     board->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
@@ -169,10 +171,10 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
     station->type = place.type;
     station->setupType = setup;
     station->hasTouchCollider = true;
-    station->touchBounds = engine::Bounds(at + Vector3(0.0f, 0.5f, 0.5f), {Scenes::kStationSpacing, 12.0f, 1.0f});
+    station->touchBounds = engine::Bounds(at + Vector3(0.0f, 0.5f, -0.5f), {Scenes::kStationSpacing, 12.0f, 1.0f});
     // The station's furniture: its back board and its counter.
-    AddBoard(go, "Back", {0.0f, 1.0f, 1.0f}, 4.6f, 3.0f, place.color);
-    AddBoard(go, "Counter", {0.0f, -1.2f, 0.5f}, 5.4f, 1.0f,
+    AddBoard(go, "Back", {0.0f, 1.0f, -1.0f}, 4.6f, 3.0f, place.color);
+    AddBoard(go, "Counter", {0.0f, -1.2f, -0.5f}, 5.4f, 1.0f,
              {place.color.r * 0.7f, place.color.g * 0.7f, place.color.b * 0.7f, 1.0f});
     return station.get();
 }
@@ -221,7 +223,10 @@ void BuildRestaurantScene() {
 
     // The view: the pivot the stations' manager slides, with the camera and its fade on it.
     auto pivot = AddChild(root, "StationPivot");
-    auto camera = AddCamera(pivot, {0.0f, 0.6f, -8.0f}, kWall);
+    // The view looks along -z, so the row's first station (the door) stands at the largest x, on
+    // the screen's left, and a finger's slide to the right brings the station before into view.
+    auto camera = AddCamera(pivot, {0.0f, 0.6f, 8.0f}, kWall);
+    camera->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
     auto fade = camera->gameObject()->AddComponent<FadeQuad>();
     fade->startColor = {0.0f, 0.0f, 0.0f, 1.0f};
     touch->MainCamera = camera;
@@ -229,11 +234,11 @@ void BuildRestaurantScene() {
     auto kitchen = AddChild(root, "Kitchen");
     std::vector<Station*> stations;
     for (size_t i = 0; i < std::size(kMainRow); ++i)
-        stations.push_back(AddStation(kitchen, kMainRow[i], {Scenes::kStationSpacing * static_cast<float>(i), 0, 0},
+        stations.push_back(AddStation(kitchen, kMainRow[i], {-Scenes::kStationSpacing * static_cast<float>(i), 0, 0},
                                       StationSetupType::MainStation));
     for (size_t i = 0; i < std::size(kSubStations); ++i)
         stations.push_back(AddStation(kitchen, kSubStations[i],
-                                      {Scenes::kStationSpacing * static_cast<float>(i), kSubStationsY, 0},
+                                      {-Scenes::kStationSpacing * static_cast<float>(i), kSubStationsY, 0},
                                       StationSetupType::SubStation));
 
     auto manager = pivot->AddComponent<StationManager>();

@@ -96,9 +96,8 @@ void StationDragging::Tick() {
     const float dt = engine::Time::deltaTime();
     const float t = std::clamp(dt * kFollowSpeed * speedFactor, 0.0f, 1.0f);
     const auto p = slidingPivot->position();
-    slidingPivot->SetPositionAndRotation(
-        p + (_target - p) * t,
-        engine::Quat::Slerp(slidingPivot->rotation(), _targetRot, std::clamp(dt * kFollowSpeed, 0.0f, 1.0f)));
+    slidingPivot->SetPositionAndRotation(p + (_target - p) * t, glm::slerp(slidingPivot->rotation(), _targetRot,
+                                                                           std::clamp(dt * kFollowSpeed, 0.0f, 1.0f)));
 }
 
 bool StationDragging::IsInterestedInTouch(const STTouch& touch) const {
