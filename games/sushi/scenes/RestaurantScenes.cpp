@@ -171,7 +171,9 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
     station->type = place.type;
     station->setupType = setup;
     station->hasTouchCollider = true;
-    station->touchBounds = engine::Bounds(at + Vector3(0.0f, 0.5f, -0.5f), {Scenes::kStationSpacing, 12.0f, 1.0f});
+    // Wide enough for the whole view a station shows, so a press anywhere on the kitchen may slide.
+    station->touchBounds =
+        engine::Bounds(at + Vector3(0.0f, 0.5f, -0.5f), {Scenes::kStationSpacing * 3.0f, 12.0f, 1.0f});
     // The station's furniture: its back board and its counter.
     AddBoard(go, "Back", {0.0f, 1.0f, -1.0f}, 4.6f, 3.0f, place.color);
     AddBoard(go, "Counter", {0.0f, -1.2f, -0.5f}, 5.4f, 1.0f,

@@ -14,10 +14,8 @@ namespace Maroki {
 namespace {
 
 engine::Ref<engine::Shader> FadeShader() {
-    static const char* kName = "Maroki/FadeQuad";
-    if (auto found = engine::Shader::Find(kName)) return found;
     engine::ShaderDesc d;
-    d.name = kName;
+    d.name = "Maroki/FadeQuad";
     d.vertexSource = "\nvoid main() {\n    gl_Position = u_MatrixVP * u_ObjectToWorld * vec4(a_Position, 1.0);\n}\n";
     d.fragmentSource = "\nuniform vec4 _Color;\nvoid main() {\n    o_Color = _Color;\n}\n";
     d.properties = {{"_Color", engine::ShaderPropertyType::Color, engine::Vector4(1.0f), ""}};
@@ -36,6 +34,7 @@ engine::Color Lerp(engine::Color a, engine::Color b, float t) {
 
 void FadeQuad::Awake() {
     s_instance = this;
+    // Made anew for each quad (a fade made earlier keeps its own).
     _material = engine::MakeRef<engine::Material>(FadeShader());
     _color = startColor;
     Apply();
