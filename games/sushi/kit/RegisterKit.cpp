@@ -1,0 +1,23 @@
+// The toolkit's type registrations.
+#include "games/sushi/kit/RegisterKit.h"
+
+#include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/kit/AudioLibrary.h"
+#include "games/sushi/kit/DeviceFilters.h"
+#include "games/sushi/kit/ParticleEffects.h"
+
+#include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
+
+namespace Maroki {
+
+void RegisterKit() {
+    engine::TypeRegistry::Register<AnimationCurveHub>();
+    engine::TypeRegistry::Register<AudioMarkerData>();
+    engine::TypeRegistry::Register<DeviceLockFilter>();
+    engine::TypeRegistry::Register<DeviceLockFilterAndroidGraphicsDevice>();
+    engine::TypeRegistry::Register<DeviceLockFilterResolution>();
+    engine::TypeRegistry::Register<ParticleEffectsManager>();
+}
+
+} // namespace Maroki
