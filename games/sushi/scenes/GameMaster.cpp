@@ -16,13 +16,14 @@
 namespace Maroki {
 
 void Game::PublishTimes(float now, float unscaledNow, float delta, float unscaledDelta, float smoothDelta) {
-    time = now;
-    unscaledTime = unscaledNow;
-    deltaTime = delta;
-    unscaledDeltaTime = unscaledDelta;
-    clampedDeltaTime = std::min(delta, kLongestFrame);
-    smoothDeltaTime = smoothDelta;
-    clampedSmoothDeltaTime = std::min(smoothDelta, kLongestSmoothFrame);
+    const auto t = FrameTimes::Of(now, delta, smoothDelta, unscaledNow, unscaledDelta);
+    time = t.time;
+    unscaledTime = t.unscaledTime;
+    deltaTime = t.deltaTime;
+    unscaledDeltaTime = t.unscaledDeltaTime;
+    clampedDeltaTime = t.clampedDeltaTime;
+    smoothDeltaTime = t.smoothDeltaTime;
+    clampedSmoothDeltaTime = t.clampedSmoothDeltaTime;
 }
 
 bool Game::IsMusicEnabled() { return engine::PlayerPrefs::GetInt(kMusicKey, 1) != 0; }
@@ -57,7 +58,7 @@ Game::BackKeyStep Game::DecideBackKey(const BackKeyState& s) {
 
 void Game::Setup() {
     RootBehaviour<Game>::Setup();
-    GameController::AddExitHandler("game: statics", &Game::CleanStaticVariables);
+    GameController::OnContentExit().Add(SelfRef<engine::Object>(), "game: statics", &Game::CleanStaticVariables);
     if (!stationManager) {
         if (auto found = engine::Object::FindObjectOfType<StationManager>()) stationManager = found.get();
     }
@@ -110,21 +111,6 @@ void Game::ExitFromContent() {
     controller->StartExitProcess();
 }
 
-void GameController::AddExitHandler(const std::string& key, std::function<void()> handler) {
-    for (auto& [k, h] : s_exitHandlers)
-        if (k == key) {
-            h = std::move(handler);
-            return;
-        }
-    s_exitHandlers.emplace_back(key, std::move(handler));
-}
-
-void GameController::RaiseContentExit() {
-    const auto handlers = s_exitHandlers; // a handler may register another
-    for (const auto& entry : handlers)
-        if (entry.second) entry.second();
-}
-
 void GameController::Awake() {
     if (s_instance && s_instance != this) return; // the live one stays
     s_instance = this;
@@ -149,7 +135,7 @@ engine::Routine GameController::ExitProcess() {
         engine::Debug::LogWarning("[GameController] The shell cannot take the player home now; the restaurant "
                                   "stays open");
         _exiting = false;
-        if (auto* game = Game::Instance(); game && game->stationManager) game->stationManager->ResumeAfterRefusedExit();
+        if (auto game = Game::Instance(); game && game->stationManager) game->stationManager->ResumeAfterRefusedExit();
         co_return;
     }
     RaiseContentExit();
@@ -158,7 +144,7 @@ engine::Routine GameController::ExitProcess() {
         ++refusals;
         engine::Debug::LogWarning("[GameController] The shell refused the way home; the restaurant stays open");
         _exiting = false;
-        if (auto* game = Game::Instance(); game && game->stationManager) game->stationManager->ResumeAfterRefusedExit();
+        if (auto game = Game::Instance(); game && game->stationManager) game->stationManager->ResumeAfterRefusedExit();
         co_return;
     }
     engine::Object::Destroy(gameObject());

@@ -5,15 +5,14 @@
 //
 // GameController: the persistent controller of the way out. ExitFromContent fades the restaurant
 // to the departure colour with touch off, then asks the shell; when the shell refuses, the refusal
-// is logged and the restaurant fades back with touch on. On the way out the game's exit event
-// (OnContentExit) runs each handler once: a handler is registered under a key, and a second
-// registration under the same key (a second visit) replaces the first, so three visits leave one
-// handler each and none reaching an object that has gone.
+// is logged and the restaurant fades back with touch on. On the way out the game's exit handlers
+// run once each: a handler belongs to its owner (the root of that visit), so three visits leave
+// one handler each and none reaching an object that has gone.
 #pragma once
 
 #include "games/sushi/Export.h"
 
-#include "games/sushi/stations/Lifecycle.h"
+#include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/stations/StationManager.h"
 
 #include "engine/core/Component.h"
@@ -32,8 +31,6 @@ public:
     Game() = default;
     Game(const Game& o) : RootBehaviour<Game>(o) {}
 
-    static constexpr float kLongestFrame = 1.0f / 15.0f;
-    static constexpr float kLongestSmoothFrame = 1.0f / 30.0f;
     static constexpr const char* kMusicKey = "maroki_music_enabled";
     static inline std::string VEGAN_MODE_SETTING = "vegan_food_enabled";
     static inline std::string TUTORIAL_COUNT = "tutorial_count";
@@ -80,10 +77,10 @@ public:
 
     static GameController* Instance() { return s_instance; }
 
-    // The exit event: one handler per key, run in the order the keys came.
-    static void AddExitHandler(const std::string& key, std::function<void()> handler);
-    static size_t ExitHandlerCount() { return s_exitHandlers.size(); }
-    static void RaiseContentExit();
+    // The exit handlers of the live owners, raised (and emptied) on the way out.
+    static ExitHandlers& OnContentExit() { return s_exitHandlers; }
+    static int ExitHandlerCount() { return s_exitHandlers.Count(); }
+    static int RaiseContentExit() { return s_exitHandlers.Raise(); }
 
     void StartExitProcess();
     bool IsExiting() const { return _exiting; }
@@ -96,7 +93,7 @@ public:
 private:
     engine::Routine ExitProcess();
     static inline GameController* s_instance = nullptr;
-    static inline std::vector<std::pair<std::string, std::function<void()>>> s_exitHandlers;
+    static inline ExitHandlers s_exitHandlers;
     bool _exiting = false;
 };
 

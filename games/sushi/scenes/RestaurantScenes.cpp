@@ -7,6 +7,7 @@
 // [SECTION] Registration
 #include "games/sushi/scenes/RestaurantScenes.h"
 
+#include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/Loader.h"
 #include "games/sushi/scenes/ShellBridge.h"
@@ -207,7 +208,7 @@ void AddHomeButton(const Ref<GameObject>& root) {
     auto button = buttonObject->AddComponent<engine::Button>();
     button->SetTargetGraphic(face);
     button->onClick().AddListener([] {
-        if (auto* game = Game::Instance()) game->ExitFromContent();
+        if (auto game = Game::Instance()) game->ExitFromContent();
     });
 }
 
@@ -220,8 +221,7 @@ void BuildRestaurantScene() {
     auto touchObject = AddChild(root, "TouchManager");
     auto touch = touchObject->AddComponent<GamesKit::Zuduze::DedozaZazad>();
     touch->proxyKind = GamesKit::Zuduze::DedozaZazad::ProxyKind::Touch;
-    touch->policy.mouseAsFinger = true;
-    touch->policy.touchRecycling = GamesKit::Zuduze::ZuduzePolicy::TouchRecycling::UnheldGrowing;
+    touch->policy = MarokiTouchPolicy();
 
     // The view: the pivot the stations' manager slides, with the camera and its fade on it.
     auto pivot = AddChild(root, "StationPivot");

@@ -7,7 +7,7 @@
 
 #include "games/sushi/Export.h"
 
-#include "games/sushi/stations/Lifecycle.h"
+#include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

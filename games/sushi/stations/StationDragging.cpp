@@ -31,7 +31,7 @@ StationDragging::Release StationDragging::ReleaseStep(bool slidHorizontally, boo
 
 void StationDragging::Setup() {
     manager = dynamic_cast<StationManager*>(master);
-    if (!slidingPivot) slidingPivot = trans;
+    if (!slidingPivot) slidingPivot = trans.get();
     _target = slidingPivot->position();
     _targetRot = slidingPivot->rotation();
     // Half the world distance the finger moves on the plane z = 0, signed like left minus right.

@@ -12,7 +12,7 @@
 
 #include "games/sushi/Export.h"
 
-#include "games/sushi/stations/Lifecycle.h"
+#include "games/sushi/kit/Lifecycle.h"
 
 #include "games/kit/STTouch.h"
 

@@ -2,6 +2,7 @@
 // leaving.
 #include "games/sushi/stations/StationManager.h"
 
+#include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/stations/FadeQuad.h"
 
 #include "games/kit/DedozaZazad.h"
@@ -18,11 +19,6 @@ namespace Maroki {
 using GamesKit::Zuduze::DedozaZazad;
 using GamesKit::Zuduze::STTouchList;
 using GamesKit::Zuduze::STTouchState;
-
-namespace {
-// The priority of the station level among the touch handlers.
-constexpr int kStationPriority = 0;
-} // namespace
 
 void StationManager::SetStationSetup() {
     while (stationGroups.size() < 2) stationGroups.push_back(std::make_shared<StationGroup>());
@@ -45,7 +41,7 @@ void StationManager::Init() {
 void StationManager::Setup() {
     MasterBehaviour::Setup();
     if (auto touch = DedozaZazad::Instance()) {
-        touch->AddTouchDelegate(DedozaZazad::OnTouchDelegate(this, &StationManager::OnTouch), kStationPriority);
+        touch->AddTouchDelegate(DedozaZazad::OnTouchDelegate(this, &StationManager::OnTouch), STTouchPriority::STATION);
         _subscribed = true;
     }
 }

@@ -10,7 +10,7 @@
 
 #include "games/sushi/Export.h"
 
-#include "games/sushi/stations/Lifecycle.h"
+#include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/stations/Station.h"
 #include "games/sushi/stations/StationDragging.h"
 

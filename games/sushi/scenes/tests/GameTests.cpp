@@ -1,6 +1,6 @@
 // The game master's rules against the real parts: the clamped times, the back key's table, the
 // three preferences (missing, damaged, of another type, and a count written while the writer is
-// killed), the exit handlers of three visits, and the loader: tinted by the last fade, bringing
+// killed), and the loader: tinted by the last fade, bringing
 // the restaurant in, and never once the game was left.
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/Loader.h"
@@ -127,15 +127,6 @@ TEST_F(GamePrefsTest, TheTutorialCountSurvivesAWriterKilledMidWrite) {
         EXPECT_GT(count, last) << "every round adds at least its first whole write";
         last = count;
     }
-}
-
-TEST(GameExitHandlersTest, ThreeVisitsLeaveOneHandlerEachAndOneExitRunsEachOnce) {
-    const size_t before = GameController::ExitHandlerCount();
-    int runs = 0;
-    for (int visit = 0; visit < 3; ++visit) GameController::AddExitHandler("test: a visit's statics", [&] { ++runs; });
-    EXPECT_EQ(GameController::ExitHandlerCount(), before + 1);
-    GameController::RaiseContentExit();
-    EXPECT_EQ(runs, 1);
 }
 
 class LoaderTest : public pipkin_test::RenderTest {

@@ -30,7 +30,7 @@ protected:
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
 
     static StationManager* Manager() {
-        auto* game = Game::Instance();
+        auto game = Game::Instance();
         return game ? game->stationManager : nullptr;
     }
     void Enter() {
@@ -64,12 +64,12 @@ protected:
 };
 
 TEST_F(SushiHosted, TheTileEntersTheViewSlidesTheBackKeyWalksToTheDoorAndGoesHomeTwice) {
-    size_t afterFirst = 0;
     for (int visit = 0; visit < 3; ++visit) {
         SCOPED_TRACE("visit " + std::to_string(visit + 1));
         Enter();
         auto* manager = Manager();
         EXPECT_EQ(manager->type(), StationType::FoodPreparation);
+        EXPECT_EQ(GameController::ExitHandlerCount(), 1) << "one handler however many visits";
         const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
         Drag({w * 0.7f, h * 0.55f}, {w * 0.3f, h * 0.55f}, 6);
         EXPECT_EQ(manager->type(), StationType::PlatePresentation) << "slid on to the next station";
@@ -90,9 +90,8 @@ TEST_F(SushiHosted, TheTileEntersTheViewSlidesTheBackKeyWalksToTheDoorAndGoesHom
         }
         ASSERT_TRUE(WaitFor(State::Project)) << "home";
         EXPECT_EQ(ShellBridge::timesLeft, left + 1);
-        EXPECT_EQ(Game::Instance(), nullptr);
-        if (visit == 0) afterFirst = GameController::ExitHandlerCount();
-        EXPECT_EQ(GameController::ExitHandlerCount(), afterFirst) << "one handler however many visits";
+        EXPECT_FALSE(Game::Instance());
+        EXPECT_EQ(GameController::ExitHandlerCount(), 0) << "the way out ran them and kept none";
     }
 }
 

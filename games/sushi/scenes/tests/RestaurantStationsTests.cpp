@@ -29,7 +29,7 @@ protected:
         RegisterSushiScenes();
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         Frames(3);
-        game = Game::Instance();
+        game = Game::Instance().get();
         ASSERT_TRUE(game && game->stationManager);
         manager = game->stationManager;
         // Resting at the first station.
@@ -128,11 +128,11 @@ TEST_F(RestaurantTest, ATypeNoStationCarriesIsRefusedWithAClearErrorAndTheViewSt
 }
 
 TEST_F(RestaurantTest, TheRootIsNoneOnceItsSceneHasGone) {
-    ASSERT_EQ(Game::Instance(), game);
+    ASSERT_EQ(Game::Instance().get(), game);
     engine::Object::Destroy(game->gameObject());
     Frames(2);
-    EXPECT_EQ(Game::Instance(), nullptr);
-    EXPECT_TRUE(Root::masterBehaviours.empty());
+    EXPECT_FALSE(Game::Instance());
+    EXPECT_TRUE(Root::MasterBehaviours().empty());
 }
 
 TEST_F(RestaurantTest, AFadeInHoldsTwoFrameEndsThenRisesIn082SecondsAndColoursTheNextLoader) {
