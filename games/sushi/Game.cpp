@@ -2,12 +2,14 @@
 #include "games/sushi/Game.h"
 
 #include "games/sushi/kit/RegisterKit.h"
+#include "games/sushi/scenes/RestaurantScenes.h"
 
 void RegisterGamesSushi() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-
-    // The toolkit: the lifecycle framework, filters, curves, touch and audio policies, particles.
+    // The toolkit's asset and component types, by the names content files give.
     Maroki::RegisterKit();
+    // The root, the way out, the loader, the stations and the three scenes (the root wakes first).
+    Maroki::RegisterSushiScenes();
 }

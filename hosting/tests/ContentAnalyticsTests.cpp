@@ -97,7 +97,7 @@ TEST_F(ContentAnalyticsTest, AnEntryAndExitAreMeasuredWithTheirKeys) {
     EXPECT_EQ(bundles->at("Status"), true);
     const EventInfo* scene = tracker->Find("Content Load Main Scene Exit");
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->at("Main Scene"), "Assets/Games/Maroki/Content/_Scenes_/MarokiSkinny.scene");
+    EXPECT_EQ(scene->at("Main Scene"), "Assets/Games/Maroki/Content/_Scenes_/MarokiStart.scene");
     EXPECT_TRUE(PipkinApp::Content::Analytics::ContentAnalyticsService::HasPendingContentExit());
     EXPECT_EQ(tracker->Find("Content Exit"), nullptr);
 

@@ -1,0 +1,100 @@
+// Game: the restaurant's scene root (RootBehaviour<Game>). It wakes before everything else of its
+// scene, publishes the frame's times once per frame before any master ticks (clampedDeltaTime at
+// most 1/15 s, clampedSmoothDeltaTime at most 1/30 s), reads the game's three preferences and
+// turns the back key into the step it means where the child is (BackKeyStep).
+//
+// GameController: the persistent controller of the way out. ExitFromContent fades the restaurant
+// to the departure colour with touch off, then asks the shell; when the shell refuses, the refusal
+// is logged and the restaurant fades back with touch on. On the way out the game's exit handlers
+// run once each: a handler belongs to its owner (the root of that visit), so three visits leave
+// one handler each and none reaching an object that has gone.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/stations/StationManager.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Maroki {
+
+class GAMES_SUSHI_API Game : public RootBehaviour<Game> {
+public:
+    Game() = default;
+    Game(const Game& o) : RootBehaviour<Game>(o) {}
+
+    static constexpr const char* kMusicKey = "maroki_music_enabled";
+    static inline std::string VEGAN_MODE_SETTING = "vegan_food_enabled";
+    static inline std::string TUTORIAL_COUNT = "tutorial_count";
+
+    // Published by the root's own step, before any master's.
+    static inline float time = 0, unscaledTime = 0, deltaTime = 0, unscaledDeltaTime = 0, clampedDeltaTime = 0,
+                        smoothDeltaTime = 0, clampedSmoothDeltaTime = 0;
+    static void PublishTimes(float now, float unscaledNow, float delta, float unscaledDelta, float smoothDelta);
+
+    // Music on and vegan off unless stored otherwise; the tutorial count is never below 0.
+    static bool IsMusicEnabled();
+    static bool IsVeganModeEnabled();
+    static int GetTutorialCount();
+    // Stores the count + 1 and writes it at once.
+    static void IncreaseTutorialCount();
+    static void ResetTutorial();
+    static void CleanStaticVariables();
+
+    // What the back key does.
+    enum class BackKeyStep { Nothing, DismissPhoto, BackButton, LeaveGame, StationOnTheLeft };
+    struct BackKeyState {
+        bool transitioning = false, leaving = false, hasStation = true, takingPhoto = false;
+        bool subStation = false, door = false;
+    };
+    static BackKeyStep DecideBackKey(const BackKeyState& state);
+
+    StationManager* stationManager = nullptr;
+    // The way home of the interface's home button and of the back key at the door.
+    void ExitFromContent();
+
+    // The colour the restaurant is uncovered from as it opens (the loader's last colour).
+    engine::Color arrivalColor{0.0f, 0.0f, 0.0f, 1.0f};
+
+    void Setup() override;
+    void LateSetup() override;
+    void Tick() override;
+    void Unsetup() override;
+};
+
+class GAMES_SUSHI_API GameController : public engine::Component {
+public:
+    GameController() = default;
+    GameController(const GameController& o) : engine::Component(o) {}
+
+    static GameController* Instance() { return s_instance; }
+
+    // The exit handlers of the live owners, raised (and emptied) on the way out.
+    static ExitHandlers& OnContentExit() { return s_exitHandlers; }
+    static int ExitHandlerCount() { return s_exitHandlers.Count(); }
+    static int RaiseContentExit() { return s_exitHandlers.Raise(); }
+
+    void StartExitProcess();
+    bool IsExiting() const { return _exiting; }
+    // Refusals of the way home in this process (tests read it).
+    static inline int refusals = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine ExitProcess();
+    static inline GameController* s_instance = nullptr;
+    static inline ExitHandlers s_exitHandlers;
+    bool _exiting = false;
+};
+
+} // namespace Maroki

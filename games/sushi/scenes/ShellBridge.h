@@ -1,0 +1,28 @@
+// ShellBridge: where the restaurant meets the app that hosts it. Hosted, the way home asks the
+// project navigator for the home menu; opened on its own it loads the app's first scene. The way
+// home is asked for once a visit, and only when the navigator can take it: a navigator that is
+// busy or not showing a game refuses, and the refusal is the caller's to show.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+namespace Maroki {
+
+struct GAMES_SUSHI_API ShellBridge {
+    // Whether the shell would take the player home now (no navigator counts as yes).
+    static bool CanLeave();
+    // Asks the shell to take over, then puts the game's statics back; false when refused or when
+    // this visit was left already.
+    static bool LeaveGame();
+    // A new visit has begun: the game may be left again.
+    static void BeginVisit();
+    // The way home was taken in this visit.
+    static bool HasLeft() { return s_left; }
+    // Ways home taken in this process (tests read it).
+    static inline int timesLeft = 0;
+
+private:
+    static inline bool s_left = false;
+};
+
+} // namespace Maroki

@@ -1,0 +1,121 @@
+// The restaurant hosted by the app as a child meets it: in from the home menu's tile through the
+// loader to the bench, a finger slides the view along the row, the back key walks left to the
+// door and there goes home; a second visit comes in the same way and the home button goes home.
+// Three visits leave one exit handler each. A way home the navigator refuses is logged and the
+// restaurant shows again with touch on.
+#include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/ShellBridge.h"
+#include "games/sushi/stations/FadeQuad.h"
+
+#include "app/startup/tests/HostedGameFixture.h"
+#include "menu/scene/MenuScene.h"
+
+#include "games/kit/DedozaZazad.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/testing/SdlEvents.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+namespace Maroki {
+namespace {
+
+class SushiHosted : public pipkin_test::HostedGameFixture {
+protected:
+    void RegisterGame() override { RegisterSushiScenes(); }
+    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
+
+    static StationManager* Manager() {
+        auto game = Game::Instance();
+        return game ? game->stationManager : nullptr;
+    }
+    void Enter() {
+        EnterGame("Maroki");
+        ASSERT_TRUE(FramesUntil(
+            [] {
+                auto* m = Manager();
+                return m && m->station() && m->station()->stationStarted();
+            },
+            60.0))
+            << "through the loader to the restaurant, resting on a station";
+        ASSERT_TRUE(FramesUntil([] { return FadeQuad::Instance() && !FadeQuad::Instance()->IsDrawing(); }, 5.0))
+            << "the arrival's cover has gone";
+    }
+    void BackKey() {
+        engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE));
+        Frames(1);
+        engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
+        Frames(30);
+    }
+    void Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
+        Frames(2);
+        for (int i = 1; i <= steps; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
+            Frames(1);
+        }
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
+        Frames(30);
+    }
+};
+
+TEST_F(SushiHosted, TheTileEntersTheViewSlidesTheBackKeyWalksToTheDoorAndGoesHomeTwice) {
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit + 1));
+        Enter();
+        auto* manager = Manager();
+        EXPECT_EQ(manager->type(), StationType::FoodPreparation);
+        EXPECT_EQ(GameController::ExitHandlerCount(), 1) << "one handler however many visits";
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        Drag({w * 0.7f, h * 0.55f}, {w * 0.3f, h * 0.55f}, 6);
+        EXPECT_EQ(manager->type(), StationType::PlatePresentation) << "slid on to the next station";
+        const int left = ShellBridge::timesLeft;
+        if (visit == 1) {
+            // The home button leaves from any station.
+            auto button = engine::GameObject::Find("HomeButton");
+            ASSERT_TRUE(button);
+            button->GetComponent<engine::Button>()->onClick().Invoke();
+        } else {
+            // Left along the row: the plating table, the bench, the fridge, the counter, the door.
+            for (StationType expected :
+                 {StationType::FoodPreparation, StationType::Fridge, StationType::Serving, StationType::Door}) {
+                BackKey();
+                EXPECT_EQ(manager->type(), expected);
+            }
+            BackKey();
+        }
+        ASSERT_TRUE(WaitFor(State::Project)) << "home";
+        EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+        EXPECT_FALSE(Game::Instance());
+        EXPECT_EQ(GameController::ExitHandlerCount(), 0) << "the way out ran them and kept none";
+    }
+}
+
+TEST_F(SushiHosted, AWayHomeTheNavigatorRefusesIsLoggedAndTheRestaurantShowsAgainWithTouchOn) {
+    Enter();
+    auto* manager = Manager();
+    ASSERT_TRUE(manager->Select(StationType::Door, false));
+    Frames(5);
+    auto navigator = PipkinApp::Project::ProjectNavigator::ExistingInstance();
+    navigator->SetState(State::NavigateToContent); // busy: it refuses
+    const int refusals = GameController::refusals, left = ShellBridge::timesLeft;
+    BackKey();
+    ASSERT_TRUE(FramesUntil([&] { return GameController::refusals == refusals + 1; }, 5.0));
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "cannot take the player home"), 1);
+    ASSERT_TRUE(FramesUntil([] { return !FadeQuad::Instance()->IsDrawing(); }, 5.0)) << "the restaurant shows again";
+    EXPECT_FALSE(manager->IsExitingRestaurant());
+    EXPECT_TRUE(GamesKit::Zuduze::DedozaZazad::Instance()->IsRunning()) << "touch is on";
+    EXPECT_EQ(ShellBridge::timesLeft, left);
+    // Once the navigator can, the back key at the door goes home.
+    navigator->SetState(State::Content);
+    BackKey();
+    ASSERT_TRUE(WaitFor(State::Project));
+    EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+}
+
+} // namespace
+} // namespace Maroki

@@ -1,0 +1,106 @@
+// The kitchen's stations: a Station is a master standing in the restaurant with its part of the
+// view (its camera pose), its physics settings and its hooks, which the manager calls as the view
+// arrives (start), rests (update) and leaves (end). Stations live in groups (StationGroup) that
+// are switched on and off as a whole: the row of main stations the view slides along, and the
+// sub-stations reached by zooming into the bench.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "games/sushi/kit/Lifecycle.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace Maroki {
+
+enum class StationType {
+    None = 0,
+    Door = 1,
+    Cutting = 2,
+    HotPlate = 3,
+    RollMat = 4,
+    PlatePresentation = 5,
+    Fridge = 6,
+    RiceShaping = 7,
+    Serving = 8,
+    FoodShaping = 9,
+    FoodPreparation = 10,
+};
+GAMES_SUSHI_API const char* ToString(StationType type);
+
+enum class StationSetupType { None = 0, SubStation = 1, MainStation = 2 };
+
+class StationGroup;
+class StationManager;
+
+class GAMES_SUSHI_API Station : public MasterBehaviour {
+public:
+    Station() = default;
+    Station(const Station& o)
+        : MasterBehaviour(o), type(o.type), setupType(o.setupType), touchBounds(o.touchBounds),
+          hasTouchCollider(o.hasTouchCollider), movementLimits(o.movementLimits), gravity(o.gravity) {}
+
+    // Position in the manager's row; -1 for sub-stations.
+    int arrayIndex = -1;
+    StationGroup* stationGroup = nullptr;
+    StationType type = StationType::None;
+    StationSetupType setupType = StationSetupType::MainStation;
+    // A press whose ray meets this world box may slide the view.
+    engine::Bounds touchBounds;
+    bool hasTouchCollider = false;
+    // (min, max) of the view target's x in the station's own axes while a finger drags the view.
+    engine::Vector2 movementLimits{-1.0f, 1.0f};
+    // The camera pose of the station's view; the station's own transform when none.
+    engine::Ref<engine::Transform> cameraSetup;
+    engine::Vector3 gravity{0.0f, -9.81f, 0.0f};
+    bool showBackButton() const;
+
+    bool stationStarted() const { return _stationStarted; }
+    bool stationVisited() const { return _stationVisited; }
+    int timesStarted() const { return _timesStarted; }
+    engine::Transform* GetTargetTransform() const;
+    bool IsFlipped() const { return gravity.y > -0.01f; }
+    bool HasVerticalView() const { return gravity.y != 0.0f; }
+
+    virtual void OnStationEnable() {}
+    virtual void OnStationStart();
+    virtual void OnStationUpdate() {}
+    virtual void OnStationEnd();
+    virtual void OnStationTransitionIn() {}
+    virtual void OnStationTransitionOut() {}
+    virtual void OnStationDisable() {}
+
+    void Setup() override;
+
+private:
+    bool _stationStarted = false;
+    bool _stationVisited = false;
+    int _timesStarted = 0;
+};
+
+class GAMES_SUSHI_API StationGroup {
+public:
+    std::vector<Station*> stations;
+    bool navigationBarEnabled = false;
+    // The back button shows, and the view cannot be slid, while a station of the group is current.
+    bool showBackButton = false;
+    // When switched on, only the station of the selected type is switched on.
+    bool matchStation = false;
+
+    void SetStations(std::vector<Station*> list);
+    void SetEnabled(bool enabled, StationType stationType);
+    bool IsEnabled() const { return _isEnabled; }
+    bool Holds(StationType type) const;
+
+private:
+    bool _isEnabled = true;
+};
+
+} // namespace Maroki
