@@ -7,6 +7,7 @@
 #include "engine/core/TypeOf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DSettings.h"
 
 namespace PipkinApp::Content {
 
@@ -28,7 +29,11 @@ void Physics2DSettings::Reset() {
     m_VelocityThreshold = m_MaxLinearCorrection = m_MaxAngularCorrection = 0;
     m_MaxTranslationSpeed = m_MaxRotationSpeed = 0;
     m_BaumgarteScale = m_BaumgarteTimeOfImpactScale = 0;
-    m_TimeToSleep = m_LinearSleepTolerance = m_AngularSleepTolerance = 0;
+    // (a description without sleep values keeps the engine's, which are Box2D's own)
+    const engine::Physics2DSettings engineDefaults;
+    m_TimeToSleep = engineDefaults.timeToSleep;
+    m_LinearSleepTolerance = engineDefaults.linearSleepTolerance;
+    m_AngularSleepTolerance = engineDefaults.angularSleepTolerance;
     m_DefaultContactOffset = 0.01f;
     m_SimulationMode = 0;
     m_QueriesHitTriggers = m_QueriesStartInColliders = m_ChangeStopsCallbacks = false;

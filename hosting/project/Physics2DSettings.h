@@ -29,9 +29,9 @@ public:
     float m_MaxRotationSpeed = 0;
     float m_BaumgarteScale = 0;
     float m_BaumgarteTimeOfImpactScale = 0;
-    float m_TimeToSleep = 0;
-    float m_LinearSleepTolerance = 0;
-    float m_AngularSleepTolerance = 0;
+    float m_TimeToSleep = 0.5f; // the engine's (Box2D's own) until a description gives its own
+    float m_LinearSleepTolerance = 0.01f;
+    float m_AngularSleepTolerance = 2.0f; // degrees per second
     float m_DefaultContactOffset = 0.01f;
     int m_SimulationMode = 0;
     bool m_QueriesHitTriggers = false;
