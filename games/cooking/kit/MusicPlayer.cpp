@@ -20,10 +20,13 @@ void MusicPlayer::Start() {
         source->SetLoop(true);
         orgVolume = source->volume();
         if (_playMusic) source->Play();
+        // Music off is off, also for a track the scene set to play as it woke.
+        else if (source->isPlaying()) source->Stop();
     }
     if (source2) {
         source2->SetVolume(orgVolume);
         source2->SetLoop(true);
+        if (!_playMusic && source2->isPlaying()) source2->Stop();
     }
     currentSource = source;
 }
