@@ -3,6 +3,7 @@
 
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/Diagnostics.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/MusicPlayer.h"
 #include "games/cooking/kit/ViewportAnchors.h"
@@ -23,6 +24,10 @@ void RegisterSceneKitTypes() {
         engine::TypeRegistry::Register<MusicPlayer>("Brasko.MusicPlayer");
         engine::TypeRegistry::Register<SelectionAudioHub>("Brasko.SelectionAudioHub");
         engine::TypeRegistry::Register<GameAudioHub>("Brasko.GameAudioHub");
+        engine::TypeRegistry::Register<FPSCounter>("Brasko.FPSCounter");
+        engine::TypeRegistry::Register<FrameRate>("Brasko.FrameRate");
+        engine::TypeRegistry::Register<Version>("Brasko.Version");
+        engine::TypeRegistry::Register<QualitySet>("Brasko.QualitySet");
         return true;
     }();
     (void)once;

@@ -3,6 +3,7 @@
 // and fade-outs, the game bank's names, the anchors' notch shift and the sphere cull.
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/Diagnostics.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/MusicPlayer.h"
 #include "games/cooking/kit/ViewportAnchors.h"
@@ -10,7 +11,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Material.h"
@@ -240,6 +243,41 @@ TEST_F(SceneKit, TheGameBankHasSeventyNamesSixteenLoopsAndTakesOnlyTheRightKind)
     EXPECT_FALSE(hub->Effect("FryingLoop"));
     EXPECT_FALSE(hub->Sound("FoodCut")) << "an empty place plays nothing";
     EXPECT_EQ(GameAudioHub::Instance().get(), hub.get());
+}
+
+TEST_F(SceneKit, TheFrameRateCounterTextsColoursAndTheDeviceSettings) {
+    const struct {
+        float rate;
+        engine::Color colour;
+    } colours[] = {{60, {0, 1, 0, 1}},
+                   {30, {0, 1, 0, 1}},
+                   {29.9f, {1, 0, 0, 1}},
+                   {10.5f, {1, 0, 0, 1}},
+                   {10, {1, 0.92156863f, 0.015686275f, 1}},
+                   {0, {1, 0.92156863f, 0.015686275f, 1}}};
+    for (const auto& c : colours) EXPECT_TRUE(Same(FPSCounter::RateColour(c.rate), c.colour)) << c.rate;
+
+    auto counter = engine::GameObject::Create("Counter")->AddComponent<FPSCounter>();
+    counter->Refresh(); // before any frame was counted: 0 / 0
+    EXPECT_EQ(counter->FirstLine(), "0.0 FPS 0.0 ms");
+    counter->accum = 120.0f;
+    counter->frames = 2;
+    counter->fixedAccum = 100.0f;
+    counter->fixedFrames = 2;
+    counter->nbDecimal = 12; // clamped to 10
+    counter->Refresh();
+    EXPECT_EQ(counter->sFPS, "60.0000000000");
+    EXPECT_EQ(counter->sMS, "16.7");
+    EXPECT_EQ(counter->SecondLine(3), "50.0000000000 Fixed Q: 3");
+    EXPECT_TRUE(Same(counter->color, {0, 1, 0, 1}));
+    EXPECT_EQ(counter->frames, 0) << "the sums start again";
+
+    engine::GameObject::Create("Cap")->AddComponent<FrameRate>();
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    const int samples = engine::QualitySettings::antiAliasing();
+    engine::GameObject::Create("Quality")->AddComponent<QualitySet>(); // no filter: nothing changes
+    Frames(1);
+    EXPECT_EQ(engine::QualitySettings::antiAliasing(), samples);
 }
 
 TEST(SceneKitMath, NotchShiftAndSphereCull) {
