@@ -437,6 +437,7 @@ void RegisterCookingScenes() {
     (void)types;
     // The engine's own usage reporting stays off while the game runs (there is none to send).
     engine::Application::DisableAnalytics();
+    ShellBridge::InstallLayerMap();
     Register(SceneNames::Intro, &BuildIntro);
     Register(SceneNames::CharacterSelect, &BuildCharacterSelect);
     Register(SceneNames::Loading, &BuildLoading);

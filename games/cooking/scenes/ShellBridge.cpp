@@ -2,13 +2,17 @@
 #include "games/cooking/scenes/ShellBridge.h"
 
 #include "games/cooking/base/Statics.h"
+#include "games/cooking/kit/LayerMask.h"
 
 #include "games/kit/LogHandler.h"
 
+#include "hosting/project/ContentInfo.h"
 #include "hosting/project/GameExit.h"
+#include "hosting/project/LayerMask.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 #include "engine/io/ProcessState.h"
 
 namespace Brasko {
@@ -33,6 +37,20 @@ bool ShellBridge::LeaveGame() {
         ++ShellBridge::timesLeft;
         GamesKit::LogHandler::ClearStaticData();
         ResetStatics();
+    });
+}
+
+void ShellBridge::InstallLayerMap() {
+    using Shell = PipkinApp::Content::LayerMask;
+    LayerMask::InstallShell({
+        [] {
+            auto info = engine::Resources::Load<PipkinApp::Content::ContentInfo>("Brasko/ContentInfo");
+            if (!info || !info->m_TagManager) return LayerMask::Names{};
+            return info->m_TagManager->layers;
+        },
+        [](const LayerMask::Names& map, const std::string& name) { return Shell::NameToLayer(map, name); },
+        [](const LayerMask::Names& map, int layer) { return Shell::LayerToName(map, layer); },
+        [](const LayerMask::Names& map, const LayerMask::Names& names) { return Shell::GetMask(map, names); },
     });
 }
 

@@ -13,6 +13,8 @@ struct GAMES_COOKING_API ShellBridge {
     static bool LeaveGame();
     // A new visit has begun (the intro is built): the game may be left again.
     static void BeginVisit();
+    // Hands the game's layer map the shell's layer operations and the content description.
+    static void InstallLayerMap();
     // Ends the app at the end of the frame.
     static void QuitApp();
     // How often the game left or quit in this process (tests read them).

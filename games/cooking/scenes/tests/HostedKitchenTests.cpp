@@ -7,6 +7,7 @@
 // character view, so the screen is never left covered with touch off.
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
+#include "games/cooking/kit/LayerMask.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/scenes/CharacterSelect.h"
@@ -125,6 +126,18 @@ TEST_F(KitchenHosted, InFromTheTileThroughTheKitchenBackAndHomeThenInAgain) {
         EXPECT_EQ(CharacterChoice::CharacterToLoad, Character::GIRL) << "the statics went back on the way home";
         EXPECT_FALSE(StartMenuTest::Instance());
     }
+}
+
+TEST_F(KitchenHosted, TheLayerNamesComeFromTheContentDescription) {
+    Enter();
+    const struct {
+        const char* name;
+        int layer;
+    } layers[] = {{"Default", 0}, {"UI", 5}, {"Food", 8}, {"Tool", 9}, {"Tray", 10}, {"Eater", 11}, {"Nothing", -1}};
+    for (const auto& l : layers) EXPECT_EQ(LayerMask::NameToLayer(l.name), l.layer) << l.name;
+    EXPECT_EQ(LayerMask::LayerToName(8), "Food");
+    EXPECT_EQ(LayerMask::LayerToName(40), "");
+    EXPECT_EQ(LayerMask::GetMask({"Food", "Eater", "Nothing"}), (1 << 8) | (1 << 11));
 }
 
 TEST_F(KitchenHosted, BackInCharacterSelectGoesHomeThenASecondBackQuits) {
