@@ -27,11 +27,11 @@ namespace Brasko {
 
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float SelectClamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 // Normalised linear interpolation of two rotations by t (clamped to 0..1), the shorter way round.
 engine::Quaternion Nlerp(engine::Quaternion a, engine::Quaternion b, float t) {
-    t = Clamp01(t);
+    t = SelectClamp01(t);
     if (glm::dot(a, b) < 0.0f) b = -b;
     engine::Quaternion q = a * (1.0f - t) + b * t;
     const float length = glm::length(q);
@@ -97,7 +97,7 @@ void StartMenuTest::Update() {
     const auto& target = cameraFollowPanTransform ? startPanTransform : characterSelecetTransform;
     if (!target) return;
     const float speed = cameraFollowPanTransform ? lerpPanSpeed : 3.0f;
-    const float k = Clamp01(speed * engine::Time::deltaTime());
+    const float k = SelectClamp01(speed * engine::Time::deltaTime());
     const engine::Vector3 at = gameCameraGroup->position();
     gameCameraGroup->SetPosition(at + (target->position() - at) * k);
     gameCameraGroup->SetRotation(Nlerp(gameCameraGroup->rotation(), target->rotation(), k));
@@ -264,9 +264,9 @@ void SelectMenuButton::Update() {
     const float dt = engine::Time::deltaTime();
     const bool held = AllowDragOut ? static_cast<bool>(touch) : HeldOver();
     const engine::Vector3 scale = trans->localScale();
-    trans->SetLocalScale(scale + ((held ? popScale : orgScale) - scale) * Clamp01(20.0f * dt));
+    trans->SetLocalScale(scale + ((held ? popScale : orgScale) - scale) * SelectClamp01(20.0f * dt));
     trans->SetLocalRotation(Nlerp(trans->localRotation(), FacesAway() ? flipped : orgRot, 10.0f * dt));
-    alpha = alpha + (targetAlpha - alpha) * Clamp01(10.0f * dt);
+    alpha = alpha + (targetAlpha - alpha) * SelectClamp01(10.0f * dt);
     if (fadeMaterial) {
         fadeMaterial->SetFloat("_Alpha", alpha);
         engine::Color c = fadeMaterial->color();
