@@ -3,6 +3,8 @@
 
 #include "games/cooking/kit/TouchManager.h"
 
+#include "framework/presentation/Audio/AudioManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -54,6 +56,25 @@ engine::Vector2 GameCamera::ScreenToWorldPoint(const engine::Vector2& screenPos,
 void GuiCamera::Awake() { Cam = GetComponent<engine::Camera>(); }
 void GuiCamera::Start() {
     if (!Cam) Cam = GetComponent<engine::Camera>();
+}
+
+void TrayCamera::Start() {
+    Cam = GetComponent<engine::Camera>();
+    if (auto audio = VumoAudio::AudioManager::Instance()) vumoAudioListener = audio->transform();
+    if (vumoAudioListener) prevAudioListenerPos = vumoAudioListener->position();
+}
+
+void TrayCamera::Update() {
+    auto game = GameCamera::Instance();
+    if (!game) return;
+    auto t = transform();
+    t->SetPosition(game->transform()->position());
+    t->SetRotation(game->transform()->rotation());
+    if (vumoAudioListener) vumoAudioListener->SetPosition(t->position());
+}
+
+void TrayCamera::OnDestroy() {
+    if (vumoAudioListener) vumoAudioListener->SetPosition(prevAudioListenerPos);
 }
 
 void CullableCamera::Start() {

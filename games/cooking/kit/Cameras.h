@@ -52,6 +52,20 @@ public:
     void Start() override;
 };
 
+// The tray's camera follows the kitchen camera and carries the audio listener (the framework audio
+// manager's object) to it, so that sounds are heard from the kitchen camera; when the tray camera
+// goes, the listener goes back where it was. Without a kitchen camera both stay as they are.
+class GAMES_COOKING_API TrayCamera : public GamesKit::Zuduze::SingleBehaviour<TrayCamera> {
+public:
+    engine::Ref<engine::Camera> Cam;
+    engine::Ref<engine::Transform> vumoAudioListener;
+    engine::Vector3 prevAudioListenerPos{0.0f};
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+};
+
 class GAMES_COOKING_API CullableCamera : public engine::Component {
 public:
     engine::Ref<engine::Camera> cam;

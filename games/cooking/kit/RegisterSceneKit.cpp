@@ -19,6 +19,7 @@ void RegisterSceneKitTypes() {
         engine::TypeRegistry::Register<GameCamera>("Brasko.GameCamera");
         engine::TypeRegistry::Register<GuiCamera>("Brasko.GuiCamera");
         engine::TypeRegistry::Register<CullableCamera>("Brasko.CullableCamera");
+        engine::TypeRegistry::Register<TrayCamera>("Brasko.TrayCamera");
         engine::TypeRegistry::Register<ViewportAnchor>("Brasko.ViewportAnchor");
         engine::TypeRegistry::Register<ViewportAnchor3D>("Brasko.ViewportAnchor3D");
         engine::TypeRegistry::Register<MusicPlayer>("Brasko.MusicPlayer");

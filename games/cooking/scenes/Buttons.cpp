@@ -59,4 +59,24 @@ void GUIButton::OnTouch(const STTouchList& touches) {
     }
 }
 
+void TouchStealer::Start() {
+    if (!col) col = GetComponent<engine::Collider>();
+    if (auto manager = DedozaZazad::Instance()) {
+        manager->AddTouchDelegate(DedozaZazad::OnTouchDelegate(this, &TouchStealer::OnTouch), TouchPriority::FOOD + 1);
+        m_Manager = manager;
+    }
+}
+
+void TouchStealer::OnDestroy() {
+    if (auto manager = m_Manager.Lock())
+        manager->RemoveTouchDelegate(DedozaZazad::OnTouchDelegate(this, &TouchStealer::OnTouch));
+}
+
+void TouchStealer::OnTouch(const STTouchList& touches) {
+    auto manager = m_Manager.Lock();
+    if (!manager) return;
+    for (const auto& t : touches)
+        if (t && t->State == STTouchState::Press && TouchOver(*t, manager->MainCamera.get(), col.get())) t->Used = true;
+}
+
 } // namespace Brasko

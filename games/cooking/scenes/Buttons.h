@@ -62,4 +62,17 @@ private:
     engine::WeakRef<DedozaZazad> m_Manager;
 };
 
+// Keeps presses on its area away from the food: at TouchPriority FOOD + 1 (level with the glass) it
+// marks every pressed touch whose ray from the touch manager's camera meets its collider as used.
+class GAMES_COOKING_API TouchStealer : public engine::Component {
+public:
+    engine::Ref<engine::Collider> col;
+    void Start() override;
+    void OnDestroy() override;
+    void OnTouch(const STTouchList& touches);
+
+private:
+    engine::WeakRef<DedozaZazad> m_Manager;
+};
+
 } // namespace Brasko

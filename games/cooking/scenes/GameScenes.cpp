@@ -431,6 +431,7 @@ void RegisterCookingScenes() {
         engine::TypeRegistry::Register<GameController>("Brasko.GameController");
         engine::TypeRegistry::Register<GUIController>("Brasko.GUIController");
         engine::TypeRegistry::Register<BackButton>("Brasko.BackButton");
+        engine::TypeRegistry::Register<TouchStealer>("Brasko.TouchStealer");
         engine::TypeRegistry::Register<MainSceneController>("Brasko.MainSceneController");
         return true;
     }();
