@@ -405,7 +405,11 @@ void BuildCuttingBoard() {
 void BuildCharacterView() {
     auto root = ToolScene(SceneNames::CharacterView, ToolType::CharacterView, {0.88f, 0.92f, 0.86f, 1.0f});
     root->AddComponent<CharacterViewController>();
-    const Character chosen = CharacterChoice::CharacterToLoad;
+    Character chosen = CharacterChoice::CharacterToLoad;
+    if (static_cast<int>(chosen) < 0 || static_cast<int>(chosen) > 2) {
+        engine::Debug::LogError("No character " + std::to_string(static_cast<int>(chosen)) + "; the girl sits down");
+        chosen = Character::GIRL;
+    }
     CharacterFigure(root, chosen, {0.0f, -2.8f, 0.5f}, 2.0f)->SetTag("Eater");
     // The eater greets once after a choice (its own greeting comes with it).
     CharacterChoice::DoGreetingAnimation = false;

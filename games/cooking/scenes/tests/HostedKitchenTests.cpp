@@ -155,7 +155,7 @@ TEST_F(KitchenHosted, BackInCharacterSelectGoesHomeThenASecondBackQuits) {
     engine::Application::ResetForTesting();
 }
 
-TEST_F(KitchenHosted, BackAndHomeWaitWhileCharacterSelectFadesIn) {
+TEST_F(KitchenHosted, BackWaitsWhileCharacterSelectFadesInAndAPlateIsTakenThen) {
     EnterGame("Brasko");
     ASSERT_TRUE(FramesUntil([] { return StartMenuTest::Instance() && StartMenuTest::Instance()->IsFadeing(); }, 60.0));
     const int left = ShellBridge::timesLeft;
@@ -166,6 +166,11 @@ TEST_F(KitchenHosted, BackAndHomeWaitWhileCharacterSelectFadesIn) {
     TapPlate(Character::GIRL);
     ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
     EXPECT_EQ(CharacterChoice::CharacterToLoad, Character::GIRL);
+    // A character the game does not know is answered with the girl, and logged.
+    CharacterChoice::CharacterToLoad = static_cast<Character>(7);
+    TapBack();
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    EXPECT_TRUE(engine::GameObject::Find("Girl"));
 }
 
 TEST_F(KitchenHosted, AToolSceneWithoutItsRootFallsBackToTheCharacterView) {
