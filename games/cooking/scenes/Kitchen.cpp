@@ -58,7 +58,9 @@ void KitchenToolLoader::Start() { LoadTool(DefaultScene); }
 
 void KitchenToolLoader::LoadTool(const std::string& scene) {
     if (m_Loading) {
-        engine::Debug::LogWarning("A tool is loading already; " + scene + " is not loaded");
+        // Asked again during a swap (the back key is not held back while the screen is black):
+        // the last request follows once the swap under way has ended.
+        m_Pending = scene;
         return;
     }
     StartCoroutine(LoadCO(scene));
@@ -96,7 +98,16 @@ engine::Routine KitchenToolLoader::LoadCO(std::string scene) {
     if (!asked || !ToolSceneRoot::Instance()) {
         engine::Debug::LogError("The tool scene " + scene + " did not bring up its tool root");
         if (scene != CharacterViewScene) {
+            m_Pending.clear();
             LoadTool(CharacterViewScene);
+            co_return;
+        }
+    }
+    if (!m_Pending.empty()) {
+        std::string next;
+        std::swap(next, m_Pending);
+        if (next != m_Current) {
+            LoadTool(next);
             co_return;
         }
     }
@@ -203,8 +214,6 @@ void BackButton::OnHardwareButton(HardwareButtons::HardwareButton button) {
 void BackButton::OnRelease() {
     auto gui = GUIController::Instance();
     if (!gui || gui->IsFadeing()) return;
-    // A swap that is still under way is not interrupted (its own fade back follows).
-    if (auto loader = KitchenToolLoader::Instance(); loader && loader->loading()) return;
     auto root = ToolSceneRoot::Instance();
     PlayGameSound(!root || root->tool == ToolType::CharacterView ? "BackButton" : "ToolBackButton");
     if (CharacterViewController::Instance()) {

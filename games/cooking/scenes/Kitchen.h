@@ -78,7 +78,8 @@ public:
     int ToolRootWaitFrames = 120;
 
     void Start() override;
-    // Swaps to the tool scene (by its name under the scene folder, "Tools/<tool>").
+    // Swaps to the tool scene (by its name under the scene folder, "Tools/<tool>"). Asked during a
+    // swap, the last such request follows that swap.
     void LoadTool(const std::string& scene);
     bool loading() const { return m_Loading; }
     const std::string& currentTool() const { return m_Current; }
@@ -87,6 +88,7 @@ private:
     engine::Routine LoadCO(std::string scene);
     bool m_Loading = false;
     std::string m_Current;
+    std::string m_Pending;
 };
 
 class GAMES_COOKING_API GUIController : public GamesKit::Zuduze::SingleBehaviour<GUIController> {

@@ -173,6 +173,26 @@ TEST_F(KitchenHosted, BackWaitsWhileCharacterSelectFadesInAndAPlateIsTakenThen) 
     EXPECT_TRUE(engine::GameObject::Find("Girl"));
 }
 
+TEST_F(KitchenHosted, TheBackKeyInTheKitchenIsHeldBackByAFadeButNotByTheBlackBetweenTools) {
+    Enter();
+    TapPlate(Character::MONSTER);
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+    BackKey();
+    auto gui = GUIController::Instance();
+    ASSERT_TRUE(gui->IsFadeing()) << "the board fades to black on Back";
+    const int handlers = static_cast<int>(gui->FadedToBlackDelegate.Count());
+    BackKey();
+    EXPECT_EQ(static_cast<int>(gui->FadedToBlackDelegate.Count()), handlers) << "a Back during the fade does nothing";
+    // Black, the character view on its way: the key is acted on (touch is off, the keys are not).
+    ASSERT_TRUE(FramesUntil([&] { return !gui->IsFadeing() && KitchenToolLoader::Instance()->loading(); }, 30.0));
+    BackKey();
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0))
+        << "the kitchen ends on the character view, faded in with touch on";
+    Frames(30);
+    EXPECT_TRUE(InTool(ToolType::CharacterView));
+    EXPECT_TRUE(engine::GameObject::Find(CharacterName(Character::MONSTER)));
+}
+
 TEST_F(KitchenHosted, AToolSceneWithoutItsRootFallsBackToTheCharacterView) {
     // The board's scene comes without its tool root this time.
     engine::SceneManager::RegisterScene(ScenePath(SceneNames::CuttingBoard), [](engine::Scene) {
