@@ -184,21 +184,27 @@ void DrawHomePicture(const Ref<GameObject>& go, float size, engine::Color fallba
     face->SetLayer(go->layer());
 }
 
-// The kitchen's back button: a round-cornered square in its colour with a white arrow pointing left.
+// The kitchen's back button: a round-cornered square in its colour with a white arrow pointing
+// left on each face (the button turns to its back face in the character view).
 void BackPicture(const Ref<GameObject>& go, float size, engine::Color colour) {
     const engine::Color white{1, 1, 1, 1};
     std::vector<Ref<GameObject>> parts{
-        Box(go, "Face", {0, 0, 0.1f}, {size, size * 0.8f, 0.1f}, colour),
-        Box(go, "Face2", {0, 0, 0.1f}, {size * 0.8f, size, 0.1f}, colour),
-        Box(go, "Shaft", {0.1f * size, 0, 0}, {size * 0.5f, size * 0.14f, 0.05f}, white),
+        Box(go, "Face", {0, 0, 0}, {size, size * 0.8f, 0.1f}, colour),
+        Box(go, "Face2", {0, 0, 0}, {size * 0.8f, size, 0.1f}, colour),
     };
-    // The arrow's head: two short strokes meeting at the left.
-    auto upper = Box(go, "HeadUpper", {-0.12f * size, 0.1f * size, 0}, {size * 0.32f, size * 0.13f, 0.05f}, white);
-    upper->transform()->SetLocalRotation(engine::Quat::Euler(0, 0, 40));
-    auto lower = Box(go, "HeadLower", {-0.12f * size, -0.1f * size, 0}, {size * 0.32f, size * 0.13f, 0.05f}, white);
-    lower->transform()->SetLocalRotation(engine::Quat::Euler(0, 0, -40));
-    parts.push_back(upper);
-    parts.push_back(lower);
+    // Seen from behind, left and right swap: the back face's arrow is drawn the other way round.
+    for (float side : {1.0f, -1.0f}) {
+        const float z = -0.1f * side;
+        parts.push_back(Box(go, "Shaft", {0.1f * size * side, 0, z}, {size * 0.5f, size * 0.14f, 0.05f}, white));
+        auto upper =
+            Box(go, "HeadUpper", {-0.12f * size * side, 0.1f * size, z}, {size * 0.32f, size * 0.13f, 0.05f}, white);
+        upper->transform()->SetLocalRotation(engine::Quat::Euler(0, 0, 40 * side));
+        auto lower =
+            Box(go, "HeadLower", {-0.12f * size * side, -0.1f * size, z}, {size * 0.32f, size * 0.13f, 0.05f}, white);
+        lower->transform()->SetLocalRotation(engine::Quat::Euler(0, 0, -40 * side));
+        parts.push_back(upper);
+        parts.push_back(lower);
+    }
     for (const auto& part : parts) part->SetLayer(go->layer());
 }
 
