@@ -3,7 +3,9 @@
 
 #include "games/cooking/food/RegisterFoodModel.h"
 #include "games/cooking/kit/RegisterCookingKit.h"
+#include "games/cooking/kit/RegisterSceneKit.h"
 #include "games/cooking/physics/Physics.h"
+#include "games/cooking/scenes/GameScenes.h"
 
 void RegisterGamesCooking() {
     static bool registered = false;
@@ -16,4 +18,8 @@ void RegisterGamesCooking() {
     Brasko::RegisterPhysics();
     // The food model: blueprints and taste tables, by the type names their content files give.
     Brasko::RegisterFoodModel();
+    // The scene toolkit (fades, cameras, anchors, music, sound banks) and the scenes: intro,
+    // character select, loading, the kitchen and its tool scenes.
+    Brasko::RegisterSceneKitTypes();
+    Brasko::RegisterCookingScenes();
 }

@@ -384,7 +384,7 @@ TEST_F(ShellPiecesTest, TheSceneDirectorWaitsForTheRunningNavigationBeforeMoving
     ASSERT_TRUE(scenes->TryNavigateToScene(PipkinApp::Project::ProjectInfo::Instance()->MainScene(), nullptr, nullptr,
                                            nullptr, false, false));
     ASSERT_TRUE(scenes->IsBusy());
-    SceneDirector::TargetScene() = "BraskoSkinny";
+    SceneDirector::TargetScene() = "Intro";
     GameObject::Create("Director")->AddComponent<SceneDirector>();
     ASSERT_TRUE(FramesUntil([&] { return shown.size() >= 2 && !scenes->IsBusy(); }));
     EXPECT_EQ(shown, (std::vector<std::string>{"Home", "SkinnySceneController Brasko"}));

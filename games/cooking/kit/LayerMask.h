@@ -1,0 +1,35 @@
+// The kitchen's layer names (its content description's 32 layers, "Food" 8, "Tool" 9, "Tray" 10,
+// "Eater" 11), turned into engine layers by the shell's operations of the same names. The map is
+// read afresh from the built-in content description "Brasko/ContentInfo" at each call. The shell's
+// side is installed by the game's bridge to the shell; without it there are no names and no layers.
+#pragma once
+
+#include "games/cooking/Export.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Brasko {
+
+class GAMES_COOKING_API LayerMask {
+public:
+    using Names = std::vector<std::string>;
+    struct Shell {
+        std::function<Names()> map;
+        std::function<int(const Names&, const std::string&)> nameToLayer;
+        std::function<std::string(const Names&, int)> layerToName;
+        std::function<int(const Names&, const Names&)> getMask;
+    };
+
+    static Names Map();
+    // A name's index is its layer; an absent name -1.
+    static int NameToLayer(const std::string& name);
+    // "" for a layer beyond the map (outside 0..31 the shell logs it).
+    static std::string LayerToName(int layer);
+    static int GetMask(const Names& names);
+
+    static void InstallShell(Shell shell);
+};
+
+} // namespace Brasko

@@ -1,0 +1,460 @@
+// The kitchen's scenes (see the header).
+//
+// [SECTION] Shared pieces
+// [SECTION] Intro and loading
+// [SECTION] Character select
+// [SECTION] The kitchen
+// [SECTION] Tool scenes
+// [SECTION] Registration
+#include "games/cooking/scenes/GameScenes.h"
+
+#include "games/cooking/kit/AudioHubs.h"
+#include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/CharacterChoice.h"
+#include "games/cooking/kit/FadeQuad.h"
+#include "games/cooking/kit/MusicPlayer.h"
+#include "games/cooking/kit/SoundPlayer.h"
+#include "games/cooking/kit/TouchManager.h"
+#include "games/cooking/kit/ViewportAnchors.h"
+#include "games/cooking/scenes/CharacterSelect.h"
+#include "games/cooking/scenes/Flow.h"
+#include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/scenes/ShellBridge.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shader.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Brasko {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+// [SECTION] Shared pieces --------------------------------------------------------------------------
+
+constexpr int kUiLayer = 5;
+constexpr float kHalfHeight = 5.0f; // the orthographic views are 10 units tall
+constexpr const char* kHomePicture = "PipkinProject/HomeButton";
+
+constexpr engine::Color kIntroBackdrop{0.99f, 0.86f, 0.62f, 1.0f};
+constexpr engine::Color kSelectBackdrop{0.98f, 0.91f, 0.78f, 1.0f};
+constexpr engine::Color kKitchenWall{0.93f, 0.86f, 0.74f, 1.0f};
+constexpr engine::Color kCounter{0.62f, 0.45f, 0.32f, 1.0f};
+constexpr engine::Color kBoard{0.86f, 0.68f, 0.44f, 1.0f};
+constexpr engine::Color kPlate{0.97f, 0.97f, 0.99f, 1.0f};
+
+engine::Color CharacterColour(Character c) {
+    switch (c) {
+    case Character::GIRL: return {0.95f, 0.50f, 0.65f, 1.0f};
+    case Character::BOY: return {0.35f, 0.58f, 0.92f, 1.0f};
+    case Character::MONSTER: return {0.42f, 0.78f, 0.38f, 1.0f};
+    }
+    return {1, 1, 1, 1};
+}
+
+Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
+    auto go = GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+Ref<engine::Material> VertexColourMaterial() {
+    static auto* material = new Ref<engine::Material>();
+    if (!*material)
+        *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+    return *material;
+}
+
+// A box around its middle in one colour, its faces shaded a little by the way they face.
+Ref<engine::Mesh> BoxMesh(Vector3 size, engine::Color colour) {
+    const Vector3 h = size * 0.5f;
+    struct Face {
+        Vector3 normal, u, v;
+        float shade;
+    };
+    const Face faces[] = {
+        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}, 0.95f}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}, 0.8f},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}, 1.0f},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}, 0.7f},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, 0.85f},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}, 0.85f},
+    };
+    std::vector<Vector3> vertices, normals;
+    std::vector<engine::Color> colours;
+    std::vector<int> triangles;
+    for (const Face& f : faces) {
+        const int base = static_cast<int>(vertices.size());
+        const Vector3 c{f.normal.x * h.x, f.normal.y * h.y, f.normal.z * h.z};
+        const Vector3 u{f.u.x * h.x, f.u.y * h.y, f.u.z * h.z};
+        const Vector3 v{f.v.x * h.x, f.v.y * h.y, f.v.z * h.z};
+        for (const Vector3& corner : {c - u - v, c - u + v, c + u + v, c + u - v}) {
+            vertices.push_back(corner);
+            normals.push_back(f.normal);
+            colours.push_back({colour.r * f.shade, colour.g * f.shade, colour.b * f.shade, colour.a});
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) triangles.push_back(base + i);
+    }
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetColors(colours);
+    mesh->SetTriangles(triangles);
+    return mesh;
+}
+
+Ref<GameObject> Box(const Ref<GameObject>& parent, const std::string& name, Vector3 at, Vector3 size,
+                    engine::Color colour) {
+    auto go = Child(parent, name, at);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(BoxMesh(size, colour));
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(VertexColourMaterial());
+    return go;
+}
+
+Ref<engine::Camera> OrthoCamera(const Ref<GameObject>& parent, const std::string& name, engine::Color background) {
+    auto go = Child(parent, name, {0.0f, 0.0f, -10.0f});
+    auto camera = go->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(kHalfHeight);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(50.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(background);
+    return camera;
+}
+
+// A fade quad in front of `camera` covering its view, white at the start when `startWhite`.
+Ref<FadeQuad> AddFade(const Ref<engine::Camera>& camera, const std::string& name, bool startWhite, int layer = 0) {
+    auto plane = Child(camera->gameObject(), name, {0.0f, 0.0f, 1.0f});
+    plane->SetLayer(layer);
+    auto quad = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+    quad->SetName(name + "Quad");
+    quad->SetLayer(layer);
+    quad->transform()->SetParent(plane->transform(), false);
+    quad->transform()->SetLocalScale({60.0f, 60.0f, 1.0f});
+    auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo/Transparent Color"));
+    material->SetColor({1, 1, 1, 0});
+    material->SetRenderQueue(4000);
+    quad->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    plane->SetActive(false);
+    auto fade = plane->AddComponent<FadeQuad>();
+    fade->FadeTransforms = {quad->transform()};
+    fade->LerpTime = 1.0f;
+    fade->StartWhite = startWhite;
+    plane->SetActive(true);
+    return fade;
+}
+
+// The round picture of the shell's home button (or a plain disc when the picture is missing).
+void DrawHomePicture(const Ref<GameObject>& go, float size, engine::Color fallback) {
+    if (auto mesh = engine::Resources::Load<engine::Mesh>(kHomePicture)) {
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        static auto* material = new Ref<engine::Material>();
+        if (!*material)
+            *material =
+                engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(*material);
+        const Vector3 extent = mesh->bounds().extents * 2.0f;
+        const float across = std::max(extent.x, extent.y);
+        if (across > 0.0f) go->transform()->SetLocalScale(Vector3(size / across));
+        return;
+    }
+    auto face = Box(go, go->name() + "Face", Vector3(0.0f), {size, size, 0.1f}, fallback);
+    face->SetLayer(go->layer());
+}
+
+// The kitchen's back button: a round-cornered square in its colour with a white arrow pointing
+// left on each face (the button turns to its back face in the character view).
+void BackPicture(const Ref<GameObject>& go, float size, engine::Color colour) {
+    const engine::Color white{1, 1, 1, 1};
+    std::vector<Ref<GameObject>> parts{
+        Box(go, "Face", {0, 0, 0}, {size, size * 0.8f, 0.1f}, colour),
+        Box(go, "Face2", {0, 0, 0}, {size * 0.8f, size, 0.1f}, colour),
+    };
+    // Seen from behind, left and right swap: the back face's arrow is drawn the other way round.
+    for (float side : {1.0f, -1.0f}) {
+        const float z = -0.1f * side;
+        parts.push_back(Box(go, "Shaft", {0.1f * size * side, 0, z}, {size * 0.5f, size * 0.14f, 0.05f}, white));
+        auto upper =
+            Box(go, "HeadUpper", {-0.12f * size * side, 0.1f * size, z}, {size * 0.32f, size * 0.13f, 0.05f}, white);
+        upper->transform()->SetLocalRotation(engine::Quat::Euler(0, 0, 40 * side));
+        auto lower =
+            Box(go, "HeadLower", {-0.12f * size * side, -0.1f * size, z}, {size * 0.32f, size * 0.13f, 0.05f}, white);
+        lower->transform()->SetLocalRotation(engine::Quat::Euler(0, 0, -40 * side));
+        parts.push_back(upper);
+        parts.push_back(lower);
+    }
+    for (const auto& part : parts) part->SetLayer(go->layer());
+}
+
+// The top-left corner button of a scene: pinned to the corner of `camera`'s view by an anchor,
+// a finger's width in.
+Ref<GameObject> CornerButton(const Ref<engine::Camera>& camera, const std::string& name, int layer,
+                             engine::Color fallback, bool homePicture) {
+    constexpr float kSize = 1.3f, kMargin = 0.35f;
+    auto go = Child(camera->gameObject(), name, {0.0f, 0.0f, 5.0f});
+    go->SetLayer(layer);
+    go->SetTag(name);
+    go->SetActive(false);
+    go->AddComponent<engine::SphereCollider>()->SetRadius(kSize * 0.5f);
+    if (homePicture) DrawHomePicture(go, kSize, fallback);
+    else BackPicture(go, kSize, fallback);
+    auto anchor = go->AddComponent<ViewportAnchor>();
+    anchor->ViewportCamera = camera;
+    anchor->XAnchor = 0;
+    anchor->YAnchor = 2;
+    anchor->Anchor = {kMargin + kSize * 0.5f, -(kMargin + kSize * 0.5f)};
+    return go;
+}
+
+Ref<MusicPlayer> AddMusic(const Ref<GameObject>& root, bool twoTracks) {
+    auto go = Child(root, "Music");
+    go->SetActive(false);
+    auto music = go->AddComponent<MusicPlayer>();
+    music->source = go->AddComponent<engine::AudioSource>();
+    music->source->SetPlayOnAwake(false);
+    music->source->SetVolume(0.6f);
+    if (twoTracks) {
+        auto second = Child(go, "Music2");
+        music->source2 = second->AddComponent<engine::AudioSource>();
+        music->source2->SetPlayOnAwake(false);
+    }
+    go->SetActive(true);
+    return music;
+}
+
+// A character as a placeholder: a body and a head in its colour, the monster a little wider.
+Ref<GameObject> CharacterFigure(const Ref<GameObject>& parent, Character c, Vector3 at, float scale) {
+    auto figure = Child(parent, std::string(CharacterName(c)), at);
+    const float wide = c == Character::MONSTER ? 1.3f : 1.0f;
+    const engine::Color colour = CharacterColour(c);
+    Box(figure, "Body", {0.0f, 0.9f * scale, 0.0f}, Vector3(1.2f * wide, 1.6f, 0.8f) * scale, colour);
+    Box(figure, "Head", {0.0f, 2.2f * scale, 0.0f}, Vector3(1.0f * wide, 1.0f, 0.8f) * scale,
+        {colour.r * 1.05f, colour.g * 1.05f, colour.b * 1.05f, 1.0f});
+    Box(figure, "EyeLeft", {-0.22f * wide * scale, 2.3f * scale, -0.42f * scale}, Vector3(0.16f) * scale,
+        {0.1f, 0.1f, 0.12f, 1.0f});
+    Box(figure, "EyeRight", {0.22f * wide * scale, 2.3f * scale, -0.42f * scale}, Vector3(0.16f) * scale,
+        {0.1f, 0.1f, 0.12f, 1.0f});
+    return figure;
+}
+
+// [SECTION] Intro and loading -----------------------------------------------------------------------
+
+void BuildIntro() {
+    ShellBridge::BeginVisit();
+    auto root = GameObject::Create(SceneNames::Intro);
+    root->AddComponent<IntroController>();
+    OrthoCamera(root, "Main Camera", kIntroBackdrop)->gameObject()->SetTag("MainCamera");
+}
+
+void BuildLoading() {
+    auto root = GameObject::Create(SceneNames::Loading);
+    root->AddComponent<CookingSceneController>();
+    auto camera = OrthoCamera(root, "Main Camera", kSelectBackdrop);
+    camera->gameObject()->SetTag("MainCamera");
+    // The loader: a pot on the stove, with a pepper mill beside it.
+    Box(root, "Pot", {0.0f, -0.5f, 0.0f}, {3.0f, 2.0f, 1.0f}, {0.85f, 0.22f, 0.2f, 1.0f});
+    Box(root, "PotLid", {0.0f, 0.7f, 0.0f}, {3.3f, 0.3f, 1.0f}, {0.7f, 0.18f, 0.16f, 1.0f});
+    Box(root, "Pepper", {2.6f, -0.6f, 0.0f}, {0.6f, 1.8f, 0.6f}, {0.3f, 0.22f, 0.18f, 1.0f});
+    auto fade = AddFade(camera, "FadePlane", true);
+    fade->gameObject()->AddComponent<Loading>()->fadeScript = fade;
+}
+
+// [SECTION] Character select -------------------------------------------------------------------------
+
+void BuildCharacterSelect() {
+    auto root = GameObject::Create(SceneNames::CharacterSelect);
+    root->AddComponent<CookingSceneController>();
+    auto rig = Child(root, "CameraRig");
+    auto camera = OrthoCamera(rig, "Main Camera", kSelectBackdrop);
+    camera->gameObject()->SetTag("MainCamera");
+    auto pose = Child(root, "CharacterSelectPose");
+    auto pan = Child(root, "StartPanPose", {0.0f, 2.0f, 0.0f});
+
+    auto systems = Child(root, "Systems");
+    AddTouchManager(*systems, camera);
+    AddSoundPlayer(*systems);
+    systems->AddComponent<SelectionAudioHub>();
+    systems->AddComponent<HardwareButtons>();
+    AddMusic(root, false);
+
+    // The table the plates stand on.
+    Box(root, "Table", {0.0f, -3.2f, 2.0f}, {18.0f, 1.4f, 2.0f}, kCounter);
+
+    auto menuObject = Child(root, "StartMenu");
+    menuObject->SetActive(false);
+    auto menu = menuObject->AddComponent<StartMenuTest>();
+    menu->gameCameraGroup = rig->transform();
+    menu->characterSelecetTransform = pose->transform();
+    menu->startPanTransform = pan->transform();
+
+    const Character characters[] = {Character::GIRL, Character::BOY, Character::MONSTER};
+    for (int i = 0; i < 3; ++i) {
+        const Character c = characters[i];
+        auto plate = Child(root, std::string("Plate_") + CharacterName(c), {-5.0f + 5.0f * i, -2.0f, 0.0f});
+        plate->SetTag(std::string("Plate_") + CharacterName(c));
+        Box(plate, "Dish", {0.0f, 0.0f, 0.0f}, {3.6f, 0.4f, 1.6f}, kPlate);
+        CharacterFigure(plate, c, {0.0f, 0.2f, 0.0f}, 1.2f);
+        auto collider = plate->AddComponent<engine::BoxCollider>();
+        collider->SetCenter({0.0f, 2.0f, 0.0f});
+        collider->SetSize({3.6f, 4.6f, 2.0f});
+        auto button = plate->AddComponent<CharacterSelectButton>();
+        button->character = c;
+        button->col = collider;
+        menu->characterPlates.push_back(plate);
+    }
+
+    // The play and home buttons of the scheme: hidden and locked; home is reached through the
+    // corner button and the back key.
+    auto play = Child(root, "PlayButton", {0.0f, 3.0f, 0.0f});
+    play->AddComponent<engine::BoxCollider>()->SetSize({1.5f, 1.5f, 1.0f});
+    auto playButton = play->AddComponent<PlayButton>();
+    auto home = Child(root, "SelectHomeButton", {-7.0f, 3.8f, 0.0f});
+    home->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
+    auto homeButton = home->AddComponent<CharacterSelectHomeButton>();
+    homeButton->ActivationDelay = 0.5f;
+    menu->PlayButtonTransform = play->transform();
+    menu->HomeButtonTransform = home->transform();
+    menu->playButton = playButton;
+    menu->homeButton = homeButton;
+
+    auto corner = CornerButton(camera, "HomeButton", 0, {0.98f, 0.62f, 0.33f, 1.0f}, true);
+    corner->AddComponent<CornerHomeButton>()->target = homeButton;
+    menu->newHomeButton = corner;
+
+    auto fade = AddFade(camera, "FadePlane", true);
+    menu->fadePlane = fade->gameObject();
+    menu->fadeQuad = fade;
+    menuObject->SetActive(true);
+}
+
+// [SECTION] The kitchen ------------------------------------------------------------------------------------
+
+void BuildGame() {
+    auto root = GameObject::Create(SceneNames::Game);
+    root->AddComponent<MainSceneController>();
+
+    auto gui = Child(root, "GUI");
+    auto guiCamera = OrthoCamera(gui, "GUICamera", kKitchenWall);
+    guiCamera->SetClearFlags(engine::CameraClearFlags::Depth);
+    guiCamera->SetCullingMask(1 << kUiLayer);
+    guiCamera->SetDepth(10.0f);
+    guiCamera->gameObject()->SetLayer(kUiLayer);
+    guiCamera->gameObject()->AddComponent<GuiCamera>();
+    guiCamera->gameObject()->AddComponent<GamesKit::GuiNotchPositioner>()->policy = CookingNotchPolicy();
+
+    auto systems = Child(root, "Systems");
+    AddTouchManager(*systems, guiCamera);
+    AddSoundPlayer(*systems);
+    systems->AddComponent<GameAudioHub>();
+    systems->AddComponent<HardwareButtons>();
+    systems->AddComponent<GameController>();
+    auto music = AddMusic(root, true);
+
+    auto fade = AddFade(guiCamera, "FadePlane", true, kUiLayer);
+    auto controller = fade->gameObject()->AddComponent<GUIController>();
+    controller->fadeScript = fade;
+    controller->kitchenParts = {systems, music->gameObject()};
+
+    auto back = CornerButton(guiCamera, "BackButton", kUiLayer, {0.35f, 0.62f, 0.92f, 1.0f}, false);
+    back->AddComponent<BackButton>()->ToolScene = SceneNames::CharacterView;
+    back->SetActive(true);
+
+    // The loader comes last: its first tool is asked for as it starts.
+    auto loader = Child(root, "ToolLoader")->AddComponent<KitchenToolLoader>();
+    loader->DefaultScene = SceneNames::CuttingBoard;
+    loader->CharacterViewScene = SceneNames::CharacterView;
+}
+
+// [SECTION] Tool scenes ---------------------------------------------------------------------------------
+
+Ref<GameObject> ToolScene(const char* name, ToolType tool, engine::Color wall) {
+    auto root = GameObject::Create(name);
+    root->AddComponent<CookingSceneController>();
+    auto camera = OrthoCamera(root, "GameCamera", wall);
+    camera->SetCullingMask(~(1 << kUiLayer));
+    camera->gameObject()->AddComponent<GameCamera>();
+    camera->gameObject()->AddComponent<CullableCamera>();
+    root->AddComponent<ToolSceneRoot>()->tool = tool;
+    Box(root, "Counter", {0.0f, -4.0f, 1.0f}, {20.0f, 2.4f, 3.0f}, kCounter);
+    return root;
+}
+
+void BuildCuttingBoard() {
+    auto root = ToolScene(SceneNames::CuttingBoard, ToolType::CuttingBoard, kKitchenWall);
+    Box(root, "CuttingBoard", {0.0f, -2.6f, 0.0f}, {11.0f, 0.5f, 2.0f}, kBoard);
+    Child(root, "Min", {-5.2f, -2.35f, 0.0f});
+    Child(root, "Max", {5.2f, 4.0f, 0.0f});
+}
+
+void BuildCharacterView() {
+    auto root = ToolScene(SceneNames::CharacterView, ToolType::CharacterView, {0.88f, 0.92f, 0.86f, 1.0f});
+    root->AddComponent<CharacterViewController>();
+    Character chosen = CharacterChoice::CharacterToLoad;
+    if (static_cast<int>(chosen) < 0 || static_cast<int>(chosen) > 2) {
+        engine::Debug::LogError("No character " + std::to_string(static_cast<int>(chosen)) + "; the girl sits down");
+        chosen = Character::GIRL;
+    }
+    CharacterFigure(root, chosen, {0.0f, -2.8f, 0.5f}, 2.0f)->SetTag("Eater");
+    // The eater greets once after a choice (its own greeting comes with it).
+    CharacterChoice::DoGreetingAnimation = false;
+}
+
+// [SECTION] Registration ---------------------------------------------------------------------------------
+
+void Register(std::string_view name, void (*build)()) {
+    engine::SceneManager::RegisterScene(ScenePath(name), [build](engine::Scene) { build(); });
+}
+
+} // namespace
+
+void RegisterCookingScenes() {
+    static const bool types = [] {
+        engine::TypeRegistry::Register<IntroController>("Brasko.IntroController");
+        engine::TypeRegistry::Register<Loading>("Brasko.Loading");
+        engine::TypeRegistry::Register<StartMenuTest>("Brasko.StartMenuTest");
+        engine::TypeRegistry::Register<CharacterSelectButton>("Brasko.CharacterSelectButton");
+        engine::TypeRegistry::Register<PlayButton>("Brasko.PlayButton");
+        engine::TypeRegistry::Register<CharacterSelectHomeButton>("Brasko.CharacterSelectHomeButton");
+        engine::TypeRegistry::Register<HardwareButtons>("Brasko.HardwareButtons");
+        engine::TypeRegistry::Register<GameController>("Brasko.GameController");
+        engine::TypeRegistry::Register<GUIController>("Brasko.GUIController");
+        engine::TypeRegistry::Register<BackButton>("Brasko.BackButton");
+        engine::TypeRegistry::Register<TouchStealer>("Brasko.TouchStealer");
+        engine::TypeRegistry::Register<MainSceneController>("Brasko.MainSceneController");
+        return true;
+    }();
+    (void)types;
+    // The engine's own usage reporting stays off while the game runs (there is none to send).
+    engine::Application::DisableAnalytics();
+    ShellBridge::InstallLayerMap();
+    Register(SceneNames::Intro, &BuildIntro);
+    Register(SceneNames::CharacterSelect, &BuildCharacterSelect);
+    Register(SceneNames::Loading, &BuildLoading);
+    Register(SceneNames::Game, &BuildGame);
+    Register(SceneNames::CuttingBoard, &BuildCuttingBoard);
+    Register(SceneNames::CharacterView, &BuildCharacterView);
+}
+
+} // namespace Brasko

@@ -1,0 +1,246 @@
+// The kitchen's main scene parts (see the header).
+#include "games/cooking/scenes/Kitchen.h"
+
+#include "games/cooking/kit/AudioHubs.h"
+#include "games/cooking/kit/CharacterChoice.h"
+#include "games/cooking/kit/FadeQuad.h"
+#include "games/cooking/kit/MusicPlayer.h"
+#include "games/cooking/kit/SoundPlayer.h"
+#include "games/cooking/scenes/SceneFlow.h"
+
+#include "framework/presentation/Navigation/SceneNavigator.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+namespace Brasko {
+
+namespace {
+
+void PlayGameSound(std::string_view name) {
+    auto hub = GameAudioHub::Instance();
+    auto player = VovadiDudov::Instance();
+    if (!hub || !player) return;
+    if (auto effect = hub->Effect(name)) player->PlayEffect(effect);
+}
+
+engine::Quaternion TurnToward(engine::Quaternion a, engine::Quaternion b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (glm::dot(a, b) < 0.0f) b = -b;
+    engine::Quaternion q = a * (1.0f - t) + b * t;
+    const float length = glm::length(q);
+    return length > 0.0f ? q / length : b;
+}
+
+} // namespace
+
+// [SECTION] Transition and controllers ----------------------------------------------------------------
+
+engine::Ref<KeepPreviousSceneTransition> KeepPreviousSceneTransition::Create() {
+    return engine::GameObject::Create("KeepPreviousSceneTransition")->AddComponent<KeepPreviousSceneTransition>();
+}
+
+void KeepPreviousSceneTransition::OnSceneWillTransitionIn(
+    const engine::Ref<VumoNavigation::SceneController>& sceneController,
+    const engine::Ref<VumoNavigation::SceneTransition>&) {
+    if (Direction() == Directions::In && sceneController) sceneController->Content()->SetActive(true);
+}
+
+void GameController::Start() { engine::Debug::Log("Game init"); }
+
+// [SECTION] Tool loading -------------------------------------------------------------------------------
+
+void KitchenToolLoader::Start() { LoadTool(DefaultScene); }
+
+void KitchenToolLoader::LoadTool(const std::string& scene) {
+    if (m_Loading) {
+        // Asked again during a swap (the back key is not held back while the screen is black):
+        // the last request follows once the swap under way has ended.
+        m_Pending = scene;
+        return;
+    }
+    StartCoroutine(LoadCO(scene));
+}
+
+engine::Routine KitchenToolLoader::LoadCO(std::string scene) {
+    m_Loading = true;
+    OnToolWillBeDestroyed.Invoke();
+    auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
+    for (int frame = 0; !navigator || navigator->IsBusy() || ScopedScene(scene).IsEmpty(); ++frame) {
+        if (frame > ToolRootWaitFrames) break;
+        co_await engine::NextFrame();
+        navigator = VumoNavigation::SceneNavigator::ExistingInstance();
+    }
+    bool asked = false;
+    if (navigator && !navigator->IsBusy() && !ScopedScene(scene).IsEmpty()) {
+        // The first tool comes in over "Game", which stays shown; a later one replaces the tool before it.
+        const bool overKitchen = m_Current.empty();
+        navigator->NavigateToScene(
+            ScopedScene(scene), nullptr,
+            overKitchen ? engine::Ref<VumoNavigation::SceneTransition>(KeepPreviousSceneTransition::Create()) : nullptr,
+            nullptr, !overKitchen, true);
+        asked = true;
+    }
+    for (int frame = 0; asked && navigator && navigator->IsBusy(); ++frame) co_await engine::NextFrame();
+    if (asked) OnToolDestroyed.Invoke();
+    // The tool's root comes up with its scene; a scene without one gets a bounded wait.
+    int waited = 0;
+    while (asked && !ToolSceneRoot::Instance() && waited < ToolRootWaitFrames) {
+        ++waited;
+        co_await engine::NextFrame();
+    }
+    m_Loading = false;
+    if (asked) m_Current = scene;
+    if (!asked || !ToolSceneRoot::Instance()) {
+        engine::Debug::LogError("The tool scene " + scene + " did not bring up its tool root");
+        if (scene != CharacterViewScene) {
+            m_Pending.clear();
+            LoadTool(CharacterViewScene);
+            co_return;
+        }
+    }
+    if (!m_Pending.empty()) {
+        std::string next;
+        std::swap(next, m_Pending);
+        if (next != m_Current) {
+            LoadTool(next);
+            co_return;
+        }
+    }
+    OnToolLoaded.Invoke();
+}
+
+// [SECTION] The interface -------------------------------------------------------------------------------
+
+void GUIController::Start() {
+    if (!fadeScript) fadeScript = GetComponent<FadeQuad>();
+    if (auto loader = KitchenToolLoader::Instance()) {
+        loader->OnToolLoaded.Add(this, &GUIController::FadeToClear);
+        m_Loader = loader;
+    }
+    if (fadeScript) {
+        fadeScript->FadedToWhite.Add(this, &GUIController::LoadCharacterSelect);
+        fadeScript->FadedToBlack.Add(this, &GUIController::OnFadedToBlack);
+        fadeScript->FadedToClear.Add(this, &GUIController::OnFadedToClear);
+    }
+}
+
+void GUIController::OnDestroy() {
+    if (auto loader = m_Loader.Lock()) loader->OnToolLoaded.Remove(this, &GUIController::FadeToClear);
+    if (fadeScript) {
+        fadeScript->FadedToWhite.Remove(this, &GUIController::LoadCharacterSelect);
+        fadeScript->FadedToBlack.Remove(this, &GUIController::OnFadedToBlack);
+        fadeScript->FadedToClear.Remove(this, &GUIController::OnFadedToClear);
+    }
+}
+
+void GUIController::OnFadedToClear() {
+    if (auto touch = DedozaZazad::Instance()) touch->Reactivate();
+}
+
+engine::Routine GUIController::StopTouchAtEndOfFrameCO() {
+    co_await engine::WaitForEndOfFrame();
+    if (auto touch = DedozaZazad::Instance()) {
+        touch->Deactivate();
+        touch->ReleaseAll();
+    }
+}
+
+engine::Routine GUIController::SwitchTrackCO(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (auto music = MusicPlayer::Instance()) music->SwitchTrack();
+}
+
+void GUIController::FadeToBlack(float lerptime, bool switchTrack) {
+    StartCoroutine(StopTouchAtEndOfFrameCO());
+    if (fadeScript) {
+        fadeScript->LerpTime = lerptime;
+        fadeScript->FadeToBlack();
+    }
+    if (switchTrack) StartCoroutine(SwitchTrackCO(lerptime));
+}
+
+void GUIController::FadeToWhite() {
+    StartCoroutine(StopTouchAtEndOfFrameCO());
+    if (fadeScript) {
+        fadeScript->LerpTime = 1.0f;
+        fadeScript->FadeToWhite();
+    }
+}
+
+void GUIController::FadeToClear() {
+    if (!fadeScript) return;
+    fadeScript->FadeToClearFromWhite();
+}
+
+bool GUIController::IsFadeing() const { return fadeScript && fadeScript->isFadeing(); }
+
+void GUIController::LoadCharacterSelect() {
+    for (const auto& part : kitchenParts)
+        if (part) part->SetActive(false);
+    StartCoroutine(ReturnToCharacterSelect());
+}
+
+// [SECTION] The back button -----------------------------------------------------------------------------
+
+void BackButton::Start() {
+    GUIButton::Start();
+    orgScale = transform()->localScale();
+    popScale = orgScale * 1.2f;
+    orgRot = transform()->localRotation();
+    fliped = orgRot * engine::Quat::AngleAxis(180.0f, {0, 1, 0});
+    if (auto keys = HardwareButtons::Instance()) {
+        keys->OnHardwareButtonClick.Add(this, &BackButton::OnHardwareButton);
+        m_Keys = keys;
+    }
+}
+
+void BackButton::OnDestroy() {
+    GUIButton::OnDestroy();
+    if (auto gui = GUIController::Instance()) gui->FadedToBlackDelegate.Remove(this, &BackButton::LoadToolScene);
+    if (auto keys = m_Keys.Lock()) keys->OnHardwareButtonClick.Remove(this, &BackButton::OnHardwareButton);
+}
+
+void BackButton::OnHardwareButton(HardwareButtons::HardwareButton button) {
+    if (button != HardwareButtons::HardwareButton::Back) return;
+    engine::Debug::Log("OnHardwareButtonClicked");
+    OnRelease();
+}
+
+void BackButton::OnRelease() {
+    auto gui = GUIController::Instance();
+    if (!gui || gui->IsFadeing()) return;
+    auto root = ToolSceneRoot::Instance();
+    PlayGameSound(!root || root->tool == ToolType::CharacterView ? "BackButton" : "ToolBackButton");
+    if (CharacterViewController::Instance()) {
+        flipit = false;
+        CharacterChoice::GoDirectlyToChracterScene = true;
+        gui->FadeToWhite();
+        if (auto music = MusicPlayer::Instance()) music->FadeOut();
+        return;
+    }
+    gui->FadedToBlackDelegate.Add(this, &BackButton::LoadToolScene);
+    gui->FadeToBlack(0.4f, false);
+    if (auto music = MusicPlayer::Instance()) music->SwitchTrack();
+}
+
+void BackButton::LoadToolScene() {
+    if (auto gui = GUIController::Instance()) gui->FadedToBlackDelegate.Remove(this, &BackButton::LoadToolScene);
+    if (auto loader = KitchenToolLoader::Instance()) loader->LoadTool(ToolScene);
+}
+
+void BackButton::Update() {
+    auto t = transform();
+    const float dt = engine::Time::deltaTime();
+    const bool faceAway = CharacterViewController::Instance() && flipit;
+    t->SetLocalRotation(TurnToward(t->localRotation(), faceAway ? fliped : orgRot, 10.0f * dt));
+    const bool held = AllowDragOut ? static_cast<bool>(touch) : HeldOver();
+    const engine::Vector3 s = t->localScale();
+    t->SetLocalScale(s + ((held ? popScale : orgScale) - s) * std::clamp(20.0f * dt, 0.0f, 1.0f));
+}
+
+} // namespace Brasko

@@ -1,0 +1,140 @@
+// The kitchen's main scene "Game" and what outlasts a change of tool: the game controller, the
+// tool scenes' loader, the interface controller with its full-screen fade, and the back button.
+//
+// One tool scene "Tools/<tool>" shows over "Game" at a time. The loader asks the navigator for it
+// (keeping "Game" shown) and, once the tool's root has come up, raises OnToolLoaded, on which the
+// interface fades from white or black to clear and switches touch input on. A tool scene whose
+// root never comes up (a bounded wait) is logged as an error and the loader falls back to the
+// character view (or, for the character view itself, fades back anyway): the screen is never left
+// covered with touch off.
+//
+// Back (the button or the hardware key): in any tool but the character view it fades to black and
+// loads the character view; in the character view it fades to white and returns to character
+// select, unloading "Game".
+#pragma once
+
+#include "games/cooking/Export.h"
+
+#include "games/cooking/kit/ToolType.h"
+#include "games/cooking/scenes/Buttons.h"
+
+#include "games/kit/SingleBehaviour.h"
+
+#include "framework/presentation/Navigation/SceneController.h"
+#include "framework/presentation/Navigation/SceneTransition.h"
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Routine.h"
+
+#include <string>
+#include <vector>
+
+namespace Brasko {
+
+class FadeQuad;
+
+// "Game"'s scene controller.
+class GAMES_COOKING_API MainSceneController : public VumoNavigation::SceneController {};
+
+// The scene controller of character select, the loading scene and the tool scenes.
+class GAMES_COOKING_API CookingSceneController : public VumoNavigation::SceneController {};
+
+// An in-transition that leaves the scene shown before it as it is: "Game" stays on under its tool.
+class GAMES_COOKING_API KeepPreviousSceneTransition : public VumoNavigation::SceneTransition {
+public:
+    KeepPreviousSceneTransition() = default;
+    KeepPreviousSceneTransition(const KeepPreviousSceneTransition&) = default;
+    static engine::Ref<KeepPreviousSceneTransition> Create();
+    void OnSceneWillTransitionIn(const engine::Ref<VumoNavigation::SceneController>& sceneController,
+                                 const engine::Ref<VumoNavigation::SceneTransition>& transition) override;
+};
+
+// The root of a tool scene: which tool it is. The tools floor's tool root takes its place.
+class GAMES_COOKING_API ToolSceneRoot : public GamesKit::Zuduze::SingleBehaviour<ToolSceneRoot> {
+public:
+    ToolType tool = ToolType::CuttingBoard;
+    // Whether food may be attached to food in this tool (never, in every tool so far).
+    bool AttachingFoodEnabled = false;
+};
+
+// Marks the character view's scene (its own behaviour comes with the eater).
+class GAMES_COOKING_API CharacterViewController : public GamesKit::Zuduze::SingleBehaviour<CharacterViewController> {};
+
+class GAMES_COOKING_API GameController : public GamesKit::Zuduze::SingleBehaviour<GameController> {
+public:
+    float StoredYOffset = -1.0f;    // the fridge's scroll height across tools; -1: none stored
+    bool FridgeHasAutoOpen = false; // the fridge has opened by itself once
+    void Start() override;
+};
+
+class GAMES_COOKING_API KitchenToolLoader : public GamesKit::Zuduze::SingleBehaviour<KitchenToolLoader> {
+public:
+    using ToolLoaderDL = engine::Event<>;
+    ToolLoaderDL OnToolWillBeDestroyed, OnToolDestroyed, OnToolLoaded;
+
+    std::string DefaultScene = "Tools/CuttingBoard";
+    std::string CharacterViewScene = "Tools/CharacterView";
+    // Frames a loaded tool scene has to bring its root up.
+    int ToolRootWaitFrames = 120;
+
+    void Start() override;
+    // Swaps to the tool scene (by its name under the scene folder, "Tools/<tool>"). Asked during a
+    // swap, the last such request follows that swap.
+    void LoadTool(const std::string& scene);
+    bool loading() const { return m_Loading; }
+    const std::string& currentTool() const { return m_Current; }
+
+private:
+    engine::Routine LoadCO(std::string scene);
+    bool m_Loading = false;
+    std::string m_Current;
+    std::string m_Pending;
+};
+
+class GAMES_COOKING_API GUIController : public GamesKit::Zuduze::SingleBehaviour<GUIController> {
+public:
+    using GUIControllerDelegate = engine::Event<>;
+    GUIControllerDelegate FadedToBlackDelegate;
+    engine::Ref<FadeQuad> fadeScript;
+    // The kitchen's parts that hold single-instance slots (touch manager, sound player, keys, music),
+    // switched off as the return to character select begins: "Game" unloads only after character
+    // select has started, and their going then would empty the new scene's slots.
+    std::vector<engine::Ref<engine::GameObject>> kitchenParts;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void FadeToBlack(float lerptime, bool switchTrack);
+    void FadeToWhite();
+    void FadeToClear();
+    bool IsFadeing() const;
+    void LoadCharacterSelect();
+
+private:
+    void OnFadedToBlack() { FadedToBlackDelegate.Invoke(); }
+    void OnFadedToClear();
+    engine::Routine StopTouchAtEndOfFrameCO();
+    engine::Routine SwitchTrackCO(float delay);
+    engine::WeakRef<KitchenToolLoader> m_Loader;
+};
+
+class GAMES_COOKING_API BackButton : public GUIButton {
+public:
+    std::string ToolScene = "Tools/CharacterView";
+    bool flipit = true;
+    engine::Vector3 orgScale{1.0f}, popScale{1.2f};
+    engine::Quaternion orgRot{1, 0, 0, 0}, fliped{1, 0, 0, 0};
+
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnRelease() override;
+    void TriggerOnRelease() { OnRelease(); }
+    void LoadToolScene();
+    void OnHardwareButton(HardwareButtons::HardwareButton button);
+
+private:
+    engine::WeakRef<HardwareButtons> m_Keys;
+};
+
+} // namespace Brasko

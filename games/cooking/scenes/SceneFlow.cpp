@@ -1,0 +1,59 @@
+// The way between the kitchen's scenes (see the header).
+#include "games/cooking/scenes/SceneFlow.h"
+
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "framework/presentation/Navigation/SceneNavigator.h"
+
+#include "engine/core/Debug.h"
+
+namespace Brasko {
+
+std::string ScenePath(std::string_view name) {
+    return std::string(SceneNames::kSceneFolder) + std::string(name) + SceneNames::kSceneExtension;
+}
+
+VumoCore::Scenes::SceneReference ScopedScene(std::string_view name) {
+    return VumoScopedAssetMaps::ScopedAssetMap::GetSceneReference(std::string(name) + SceneNames::kSceneExtension);
+}
+
+bool NavigateToGameScene(std::string_view name, bool unloadCurrent) {
+    auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
+    const auto scene = ScopedScene(name);
+    if (!navigator || navigator->IsBusy() || scene.IsEmpty()) {
+        engine::Debug::LogWarning("Cannot navigate to " + std::string(name) + " now");
+        return false;
+    }
+    navigator->NavigateToScene(scene, nullptr, nullptr, nullptr, unloadCurrent, true);
+    return true;
+}
+
+namespace {
+
+bool CanAsk(std::string_view name) {
+    auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
+    return navigator && !navigator->IsBusy() && !ScopedScene(name).IsEmpty();
+}
+
+} // namespace
+
+engine::Routine NavigateWhenFree(std::string name, bool unloadCurrent, int maxFrames) {
+    for (int frame = 0; !CanAsk(name); ++frame) {
+        if (frame >= maxFrames) {
+            engine::Debug::LogError("Gave up waiting to navigate to " + name);
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+    NavigateToGameScene(name, unloadCurrent);
+}
+
+engine::Routine ReturnToCharacterSelect() {
+    // The navigator's current scene is the tool scene: only it goes with this navigation.
+    co_await NavigateWhenFree(SceneNames::CharacterSelect, true);
+    auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
+    while (navigator && navigator->IsBusy()) co_await engine::NextFrame();
+    const auto game = ScopedScene(SceneNames::Game);
+    if (navigator && !game.IsEmpty() && navigator->SceneIsLoaded(game)) navigator->UnloadScene(game, true);
+}
+
+} // namespace Brasko

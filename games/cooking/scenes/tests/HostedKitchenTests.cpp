@@ -1,0 +1,210 @@
+// The kitchen hosted by the app as a child meets it: in from the home menu's tile through the
+// intro to character select, a plate chosen, the loading scene, the kitchen on the cutting board,
+// back to the character view with the chosen character, back to character select with "Game"
+// unloaded, and home with the game's statics put back; the next visit comes in the same way with
+// another character. In character select a first Back goes home and a second quits the app. A tool
+// scene that never brings up its tool root is waited for a while, logged and left for the
+// character view, so the screen is never left covered with touch off.
+#include "games/cooking/kit/CharacterChoice.h"
+#include "games/cooking/kit/FadeQuad.h"
+#include "games/cooking/kit/LayerMask.h"
+#include "games/cooking/kit/SoundPlayer.h"
+#include "games/cooking/kit/TouchManager.h"
+#include "games/cooking/scenes/CharacterSelect.h"
+#include "games/cooking/scenes/GameScenes.h"
+#include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/scenes/ShellBridge.h"
+
+#include "app/startup/tests/HostedGameFixture.h"
+#include "menu/scene/MenuScene.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/SdlEvents.h"
+
+#include <gtest/gtest.h>
+
+namespace Brasko {
+namespace {
+
+class KitchenHosted : public pipkin_test::HostedGameFixture {
+protected:
+    void RegisterGame() override { RegisterCookingScenes(); }
+    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
+
+    // Character select is up, its fade from white is over and the corner home button shows.
+    static bool InCharacterSelect() {
+        auto menu = StartMenuTest::Instance();
+        return menu && !menu->IsFadeing() && menu->IsInCharacterSelect() && menu->newHomeButton &&
+               menu->newHomeButton->activeInHierarchy() && !GUIController::Instance();
+    }
+    // The kitchen shows the tool, faded in, with touch on.
+    static bool InTool(ToolType tool) {
+        auto root = ToolSceneRoot::Instance();
+        auto gui = GUIController::Instance();
+        auto touch = DedozaZazad::Instance();
+        auto loader = KitchenToolLoader::Instance();
+        return root && root->tool == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
+               gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
+    }
+    void Enter() {
+        EnterGame("Brasko");
+        ASSERT_TRUE(FramesUntil(&InCharacterSelect, 60.0)) << "character select is up";
+    }
+    void Tap(engine::Vector2 at) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(2);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+        Frames(2);
+    }
+    static engine::Vector2 OnScreen(const engine::Ref<engine::GameObject>& go, const engine::Camera& camera,
+                                    engine::Vector3 offset = engine::Vector3(0.0f)) {
+        const auto p = camera.WorldToScreenPoint(go->transform()->position() + offset);
+        return {p.x, p.y};
+    }
+    void TapPlate(Character c) {
+        auto plate = engine::GameObject::Find(std::string("Plate_") + CharacterName(c));
+        ASSERT_TRUE(plate);
+        Tap(OnScreen(plate, *engine::Camera::main(), {0.0f, 2.0f, 0.0f}));
+    }
+    void TapBack() {
+        auto back = engine::GameObject::Find("BackButton");
+        ASSERT_TRUE(back);
+        auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
+        Tap(OnScreen(back, *gui));
+    }
+    void BackKey() {
+        engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE));
+        Frames(1);
+        engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
+        Frames(1);
+    }
+};
+
+TEST_F(KitchenHosted, InFromTheTileThroughTheKitchenBackAndHomeThenInAgain) {
+    const Character picks[] = {Character::BOY, Character::MONSTER};
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        const int left = ShellBridge::timesLeft;
+        Enter();
+        EXPECT_EQ(CharacterChoice::CharacterToLoad, Character::GIRL) << "no earlier choice is reused";
+        TapPlate(picks[visit]);
+        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0))
+            << "the kitchen opens on the board";
+        EXPECT_EQ(CharacterChoice::CharacterToLoad, picks[visit]);
+        EXPECT_TRUE(engine::GameObject::Find("CuttingBoard"));
+
+        TapBack();
+        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0)) << "back: the character view";
+        EXPECT_FALSE(engine::GameObject::Find("CuttingBoard")) << "one tool scene at a time";
+        auto eater = engine::GameObject::Find(CharacterName(picks[visit]));
+        ASSERT_TRUE(eater) << "the chosen character sits at the table";
+        EXPECT_EQ(eater->tag(), "Eater");
+        EXPECT_FALSE(CharacterChoice::DoGreetingAnimation) << "read and cleared by the eater";
+
+        TapBack();
+        ASSERT_TRUE(FramesUntil(&InCharacterSelect, 60.0)) << "back again: character select, the kitchen gone";
+        EXPECT_TRUE(CharacterChoice::GoDirectlyToChracterScene == false) << "cleared as character select starts";
+        EXPECT_FALSE(engine::GameObject::Find("BackButton"));
+        // The kitchen's single-instance parts went before it unloaded: character select's own
+        // touch manager and sound player are the ones reached.
+        ASSERT_TRUE(DedozaZazad::Instance());
+        EXPECT_EQ(DedozaZazad::Instance()->gameObject()->scene().path(), ScenePath(SceneNames::CharacterSelect));
+        ASSERT_TRUE(VovadiDudov::Instance());
+        ASSERT_TRUE(HardwareButtons::Instance());
+
+        auto menu = StartMenuTest::Instance();
+        Tap(OnScreen(menu->newHomeButton, *engine::Camera::main()));
+        ASSERT_TRUE(WaitFor(State::Project)) << "home";
+        EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+        EXPECT_EQ(CharacterChoice::CharacterToLoad, Character::GIRL) << "the statics went back on the way home";
+        EXPECT_FALSE(StartMenuTest::Instance());
+    }
+}
+
+TEST_F(KitchenHosted, TheLayerNamesComeFromTheContentDescription) {
+    Enter();
+    const struct {
+        const char* name;
+        int layer;
+    } layers[] = {{"Default", 0}, {"UI", 5}, {"Food", 8}, {"Tool", 9}, {"Tray", 10}, {"Eater", 11}, {"Nothing", -1}};
+    for (const auto& l : layers) EXPECT_EQ(LayerMask::NameToLayer(l.name), l.layer) << l.name;
+    EXPECT_EQ(LayerMask::LayerToName(8), "Food");
+    EXPECT_EQ(LayerMask::LayerToName(40), "");
+    EXPECT_EQ(LayerMask::GetMask({"Food", "Eater", "Nothing"}), (1 << 8) | (1 << 11));
+}
+
+TEST_F(KitchenHosted, BackInCharacterSelectGoesHomeThenASecondBackQuits) {
+    Enter();
+    const int left = ShellBridge::timesLeft, quit = ShellBridge::timesQuit;
+    BackKey();
+    EXPECT_EQ(ShellBridge::timesLeft, left + 1) << "the first Back is the home button's way";
+    EXPECT_EQ(ShellBridge::timesQuit, quit);
+    auto menu = StartMenuTest::Instance();
+    ASSERT_TRUE(menu) << "character select is still there while the shell takes over";
+    EXPECT_FALSE(menu->IsInCharacterSelect()) << "the plates are off";
+    BackKey();
+    EXPECT_EQ(ShellBridge::timesQuit, quit + 1) << "a Back while the plates are off quits";
+    EXPECT_TRUE(engine::Application::quitRequested());
+    engine::Application::ResetForTesting();
+}
+
+TEST_F(KitchenHosted, BackWaitsWhileCharacterSelectFadesInAndAPlateIsTakenThen) {
+    EnterGame("Brasko");
+    ASSERT_TRUE(FramesUntil([] { return StartMenuTest::Instance() && StartMenuTest::Instance()->IsFadeing(); }, 60.0));
+    const int left = ShellBridge::timesLeft;
+    BackKey();
+    EXPECT_EQ(ShellBridge::timesLeft, left) << "ignored while the fade from white runs";
+    EXPECT_TRUE(StartMenuTest::Instance()->IsInCharacterSelect());
+    // A plate chosen during the fade is taken.
+    TapPlate(Character::GIRL);
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+    EXPECT_EQ(CharacterChoice::CharacterToLoad, Character::GIRL);
+    // A character the game does not know is answered with the girl, and logged.
+    CharacterChoice::CharacterToLoad = static_cast<Character>(7);
+    TapBack();
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    EXPECT_TRUE(engine::GameObject::Find("Girl"));
+}
+
+TEST_F(KitchenHosted, TheBackKeyInTheKitchenIsHeldBackByAFadeButNotByTheBlackBetweenTools) {
+    Enter();
+    TapPlate(Character::MONSTER);
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+    BackKey();
+    auto gui = GUIController::Instance();
+    ASSERT_TRUE(gui->IsFadeing()) << "the board fades to black on Back";
+    const int handlers = static_cast<int>(gui->FadedToBlackDelegate.Count());
+    BackKey();
+    EXPECT_EQ(static_cast<int>(gui->FadedToBlackDelegate.Count()), handlers) << "a Back during the fade does nothing";
+    // Black, the character view on its way: the key is acted on (touch is off, the keys are not).
+    ASSERT_TRUE(FramesUntil([&] { return !gui->IsFadeing() && KitchenToolLoader::Instance()->loading(); }, 30.0));
+    BackKey();
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0))
+        << "the kitchen ends on the character view, faded in with touch on";
+    Frames(30);
+    EXPECT_TRUE(InTool(ToolType::CharacterView));
+    EXPECT_TRUE(engine::GameObject::Find(CharacterName(Character::MONSTER)));
+}
+
+TEST_F(KitchenHosted, AToolSceneWithoutItsRootFallsBackToTheCharacterView) {
+    // The board's scene comes without its tool root this time.
+    engine::SceneManager::RegisterScene(ScenePath(SceneNames::CuttingBoard), [](engine::Scene) {
+        engine::GameObject::Create("Broken board")->AddComponent<CookingSceneController>();
+    });
+    Enter();
+    TapPlate(Character::BOY);
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0))
+        << "after the bounded wait, the character view, faded in with touch on";
+    EXPECT_FALSE(engine::GameObject::Find("Broken board")) << "the broken tool went";
+    RegisterCookingScenes();
+}
+
+} // namespace
+} // namespace Brasko
