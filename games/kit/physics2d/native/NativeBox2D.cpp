@@ -1082,10 +1082,13 @@ NB_API B2Handle ManifoldGetData(B2Handle manifold, B2ManifoldData* d) {
     if (!d) return manifold;
     *d = {};
     if (!m) return nullptr;
+    d->pointCount = m->pointCount;
+    // Box2D fills a manifold's normal, point and type only when it has points: a sensor's contact
+    // (or one not yet touching) leaves them as they were allocated, so they stay zero here.
+    if (m->pointCount <= 0) return manifold;
     d->localNormal = V(m->localNormal);
     d->localPoint = V(m->localPoint);
     d->type = static_cast<int32_t>(m->type);
-    d->pointCount = m->pointCount;
     return manifold;
 }
 
@@ -1107,7 +1110,7 @@ NB_API B2Handle ContactGetWorldManifoldData(B2Handle contact, B2WorldManifoldDat
     b2Contact* c = Contact(contact, "ContactGetWorldManifoldData");
     if (d) *d = {};
     if (!c || !d) return nullptr;
-    b2WorldManifold wm;
+    b2WorldManifold wm{}; // (left as it is when the contact has no points)
     c->GetWorldManifold(&wm);
     d->normal = V(wm.normal);
     d->pointA = V(wm.points[0]);
