@@ -29,6 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!k.triggered && k.sample < std::numeric_limits<int>::max())
                 pipkin::fuzz::Fail("a passed marker did not fire");
     }
-    if (!m->markers.empty() && fired == 0) pipkin::fuzz::Fail("no marker fired");
+    // (a marker at the very last sample is never passed, so it need not fire)
+    bool passable = false;
+    for (const auto& k : m->markers) passable = passable || k.sample < std::numeric_limits<int>::max();
+    if (passable && fired == 0) pipkin::fuzz::Fail("no marker fired");
     return 0;
 }
