@@ -1,6 +1,7 @@
 // The sushi restaurant's front door: what the game registers, in the order it does so.
 #include "games/sushi/Game.h"
 
+#include "games/sushi/interface/RegisterInterface.h"
 #include "games/sushi/kit/RegisterKit.h"
 
 void RegisterGamesSushi() {
@@ -10,4 +11,6 @@ void RegisterGamesSushi() {
 
     // The toolkit: the lifecycle framework, filters, curves, touch and audio policies, particles.
     Maroki::RegisterKit();
+    // The interface: sound sets, the music player, the radio.
+    Maroki::RegisterInterface();
 }
