@@ -1,0 +1,147 @@
+// The radio: stations, display and knobs, beats and the music preference.
+#include "games/sushi/interface/Radio.h"
+
+#include "games/sushi/interface/MusicPlayer.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+namespace Maroki {
+
+RadioStationTarget RadioStationPosition(const engine::Vector2& stationMinMax, int station, int stationCount) {
+    // One station (or none) sits at the band's start: the fraction would be 0 / 0.
+    const float fraction =
+        stationCount > 1 ? std::clamp(static_cast<float>(station) / static_cast<float>(stationCount - 1), 0.0f, 1.0f)
+                         : 0.0f;
+    RadioStationTarget t;
+    t.markerX = stationMinMax.x + (stationMinMax.y - stationMinMax.x) * fraction;
+    const float band = stationMinMax.y - stationMinMax.x;
+    t.knobAngle = band != 0.0f ? (t.markerX - stationMinMax.x) / band * -360.0f : 0.0f;
+    return t;
+}
+
+float RadioClipStartTime(float clipLength, float random01) {
+    return std::clamp(random01, 0.0f, 1.0f) * std::max(0.0f, clipLength - 10.0f);
+}
+
+engine::Ref<MusicPlayer> RadioGUI::Player() const { return MusicPlayer::Instance(); }
+
+void RadioGUI::Setup() {
+    auto hub = AudioHub::restaurant();
+    _musicList = hub ? &hub->musicList : nullptr;
+    if (!Player() && musicPlayerTemplate) engine::Object::Instantiate(musicPlayerTemplate->gameObject());
+    if (MusicOn()) {
+        if (auto player = Player()) player->SetMasterVolume(kRestaurantMusicVolume, 10.0f);
+        PlayCurrentRadioStation();
+    }
+    _stationsCount = _musicList ? _musicList->GetListCount() : 0;
+    _currentStation = _musicList ? std::max(0, _musicList->GetCurrentIndex()) : 0;
+    if (channelTransform) _initChannelLocalPos = channelTransform->localPosition();
+    SetFromToFrequencyPositions();
+}
+
+void RadioGUI::PlayCurrentRadioStation() {
+    if (!_musicList) return;
+    if (const MusicItem* item = _musicList->GetCurrent()) PlayAudioClip(*item);
+}
+
+void RadioGUI::PlayNextRadioStation() {
+    auto player = Player();
+    if (!_musicList || !player || !player->IsAllTracksLoaded()) return;
+    if (const MusicItem* item = _musicList->GetNext()) PlayAudioClip(*item);
+}
+
+void RadioGUI::PlayAudioClip(const MusicItem& item) {
+    auto player = Player();
+    if (player) {
+        if (item.clip) {
+            player->FadeOutAndStopCurrentSong(0.2f);
+            if (auto loop = player->SetMusicTrack(item.clip, false))
+                loop->clipTime = RadioClipStartTime(item.clip->length(), engine::Random::value());
+        } else {
+            player->StopCurrentSong(true);
+        }
+    }
+    Listen(false);
+    if (player) player->SetAudioMarkerData(item.markerData);
+    _currentAudioMarkerData = item.markerData;
+    Listen(_radioStationCurrent);
+    _timeChangedSong = engine::Time::time();
+    SetFromToFrequencyPositions();
+}
+
+void RadioGUI::SetFromToFrequencyPositions() {
+    _currentStation = _musicList ? std::max(0, _musicList->GetCurrentIndex()) : 0;
+    _target = RadioStationPosition(stationMinMax, _currentStation, _stationsCount);
+    const float fromX = channelTransform ? channelTransform->localPosition().x : stationMinMax.x;
+    _changingStationFromToPosX = {fromX, _target.markerX};
+    _freqKnobFromToAngle = {_freqKnobCurrentAngle, _target.knobAngle};
+    const bool silent = !_musicList || _musicList->IsCurrentIndexSilent();
+    _volumeKnobFromToAngle = {_volumeKnobCurrentAngle, silent ? volumeMinMax.x : volumeMinMax.y};
+    _changingStationT = 0.0f;
+}
+
+void RadioGUI::Listen(bool on) {
+    if (_listening && _currentAudioMarkerData)
+        _currentAudioMarkerData->OnMarkerTrigger.Remove(this, &RadioGUI::OnMusicBeat);
+    _listening = false;
+    if (on && _currentAudioMarkerData) {
+        _currentAudioMarkerData->OnMarkerTrigger.Add(this, &RadioGUI::OnMusicBeat);
+        _listening = true;
+    }
+}
+
+void RadioGUI::OnMusicBeat() {
+    const float now = engine::Time::time();
+    if (now - _timeLastEmitted > kBeatNoteGap && now - _timeChangedSong > kBeatNoteGap) {
+        ++_notesEmitted;
+        if (emitNote) emitNote();
+        _timeLastEmitted = now;
+    }
+    _onBeatT = 0.0f;
+}
+
+void RadioGUI::OnStationSelect(bool radioStationCurrent) {
+    _radioStationCurrent = radioStationCurrent;
+    Listen(radioStationCurrent);
+}
+
+void RadioGUI::UpdateAudioState() {
+    auto player = Player();
+    if (!player) return;
+    if (MusicOn()) {
+        if (!player->IsPlaying()) {
+            player->SetMasterVolume(kRestaurantMusicVolume, 10.0f);
+            PlayCurrentRadioStation();
+        }
+    } else if (player->IsPlaying()) {
+        player->StopCurrentSong(true);
+    }
+}
+
+void RadioGUI::Tick() {
+    if (!MusicOn()) return;
+    const float dt = engine::Time::deltaTime();
+    if (_changingStationT < changingStationDuration) {
+        _changingStationT = std::min(_changingStationT + dt, changingStationDuration);
+        const float a = changingStationDuration > 0.0f ? _changingStationT / changingStationDuration : 1.0f;
+        const auto lerp = [a](const engine::Vector2& ft) { return ft.x + a * (ft.y - ft.x); };
+        if (channelTransform)
+            channelTransform->SetLocalPosition(
+                {lerp(_changingStationFromToPosX), _initChannelLocalPos.y, _initChannelLocalPos.z});
+        _freqKnobCurrentAngle = lerp(_freqKnobFromToAngle);
+        _volumeKnobCurrentAngle = lerp(_volumeKnobFromToAngle);
+        if (wheelSideTransform) wheelSideTransform->SetLocalEulerAngles({_freqKnobCurrentAngle, 0.0f, 0.0f});
+        if (wheelFrontTransform) wheelFrontTransform->SetLocalEulerAngles({0.0f, 0.0f, _volumeKnobCurrentAngle});
+    }
+    if (_onBeatT < _onBeatDuration) _onBeatT = std::min(_onBeatT + dt, _onBeatDuration);
+}
+
+void RadioGUI::Unsetup() { Listen(false); }
+
+} // namespace Maroki

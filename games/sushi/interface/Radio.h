@@ -1,0 +1,106 @@
+// The radio on the food-preparation bench: a tap switches to the next station of the restaurant's
+// music list with a burst of noise; the frequency display's marker slides and the two knobs turn
+// to the new station; the speaker pulses and notes rise on the playing track's beats; the music
+// preference decides whether it plays at all. The music itself plays on the MusicPlayer, which the
+// radio makes from its template when none exists.
+//
+// The marker's target lies clamp01(station / (count - 1)) of the way from stationMinMax.x to .y
+// (a single station sits at the start, never at an undefined place), the frequency knob turns
+// back one full turn over the whole band (0 to -360 degrees), and a station starts somewhere in
+// its track's first (length - 10 s) (a track under 10 s starts at 0).
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "games/sushi/interface/AudioHubs.h"
+#include "games/sushi/kit/Lifecycle.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+
+namespace engine {
+class Transform;
+}
+
+namespace Maroki {
+
+class MusicPlayer;
+
+struct RadioStationTarget {
+    float markerX = 0.0f;
+    float knobAngle = 0.0f;
+};
+
+GAMES_SUSHI_API RadioStationTarget RadioStationPosition(const engine::Vector2& stationMinMax, int station,
+                                                        int stationCount);
+// Where a station starts in a clip of `clipLength` seconds for a draw in [0, 1].
+GAMES_SUSHI_API float RadioClipStartTime(float clipLength, float random01);
+
+class GAMES_SUSHI_API RadioGUI : public MasterBehaviour {
+public:
+    static constexpr float kRestaurantMusicVolume = 0.3f;
+    static constexpr float kBeatNoteGap = 0.5f;
+
+    // The player's template (copied when no player exists), the sets and the transforms.
+    engine::Ref<MusicPlayer> musicPlayerTemplate;
+    engine::Ref<engine::Transform> speakerTransform, channelTransform, wheelSideTransform, wheelFrontTransform;
+    engine::Vector2 stationMinMax{0.0f, 1.0f};
+    engine::Vector2 volumeMinMax{0.0f, 90.0f};
+    engine::Vector3 speakerOnBeatScale{1.1f, 1.1f, 1.1f};
+    // How long the display takes to reach a new station (the frequency display curve's duration).
+    float changingStationDuration = 0.5f;
+    // The game's music preference (on when none is given).
+    std::function<bool()> musicEnabled;
+    // A note rises (the particle system is the caller's).
+    std::function<void()> emitNote;
+
+    void PlayCurrentRadioStation();
+    void PlayNextRadioStation();
+    void UpdateAudioState();
+    // The beat handler: a note at most every 0.5 s and not within 0.5 s of a station change; the
+    // speaker pulse restarts in any case.
+    void OnMusicBeat();
+    // After every station change: the beat handler listens only while the radio's station is current.
+    void OnStationSelect(bool radioStationCurrent);
+
+    int CurrentStation() const { return _currentStation; }
+    const RadioStationTarget& Target() const { return _target; }
+    int NotesEmitted() const { return _notesEmitted; }
+    bool ListensToBeats() const { return _listening; }
+    float OnBeatT() const { return _onBeatT; }
+
+    void Setup() override;
+    void Tick() override;
+    void Unsetup() override;
+
+private:
+    bool MusicOn() const { return !musicEnabled || musicEnabled(); }
+    void PlayAudioClip(const MusicItem& item);
+    void SetFromToFrequencyPositions();
+    void Listen(bool on);
+
+    engine::Ref<MusicPlayer> Player() const;
+    engine::Ref<AudioMarkerData> _currentAudioMarkerData;
+    MusicList* _musicList = nullptr;
+    int _stationsCount = 0;
+    int _currentStation = 0;
+    engine::Vector3 _initChannelLocalPos{0.0f};
+    float _changingStationT = 0.0f;
+    engine::Vector2 _changingStationFromToPosX{0.0f};
+    engine::Vector2 _freqKnobFromToAngle{0.0f};
+    float _freqKnobCurrentAngle = 0.0f;
+    engine::Vector2 _volumeKnobFromToAngle{0.0f};
+    float _volumeKnobCurrentAngle = 0.0f;
+    RadioStationTarget _target;
+    float _onBeatT = 1.0f;
+    float _onBeatDuration = 0.3f;
+    float _timeLastEmitted = -1000.0f;
+    float _timeChangedSong = -1000.0f;
+    int _notesEmitted = 0;
+    bool _listening = false;
+    bool _radioStationCurrent = true;
+};
+
+} // namespace Maroki

@@ -1,0 +1,10 @@
+// The interface floor's type registrations.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+namespace Maroki {
+
+GAMES_SUSHI_API void RegisterInterface();
+
+} // namespace Maroki
