@@ -4,6 +4,7 @@
 #include "games/cooking/food/RegisterFoodModel.h"
 #include "games/cooking/kit/RegisterCookingKit.h"
 #include "games/cooking/physics/Physics.h"
+#include "games/cooking/tools/RegisterTools.h"
 
 void RegisterGamesCooking() {
     static bool registered = false;
@@ -16,4 +17,6 @@ void RegisterGamesCooking() {
     Brasko::RegisterPhysics();
     // The food model: blueprints and taste tables, by the type names their content files give.
     Brasko::RegisterFoodModel();
+    // The tools: the knife, the cutting board and the slice splash.
+    Brasko::RegisterTools();
 }
