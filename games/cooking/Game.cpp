@@ -6,6 +6,7 @@
 #include "games/cooking/kit/RegisterSceneKit.h"
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/scenes/GameScenes.h"
+#include "games/cooking/tools/RegisterTools.h"
 
 void RegisterGamesCooking() {
     static bool registered = false;
@@ -18,6 +19,8 @@ void RegisterGamesCooking() {
     Brasko::RegisterPhysics();
     // The food model: blueprints and taste tables, by the type names their content files give.
     Brasko::RegisterFoodModel();
+    // The knife, the cutting board and the slice splash.
+    Brasko::RegisterTools();
     // The scene toolkit (fades, cameras, anchors, music, sound banks) and the scenes: intro,
     // character select, loading, the kitchen and its tool scenes.
     Brasko::RegisterSceneKitTypes();

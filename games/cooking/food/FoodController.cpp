@@ -1,8 +1,10 @@
 // The food controller: making food, its lists, limits, contacts, hit tests and drawing.
 #include "games/cooking/food/FoodController.h"
 
+#include "games/cooking/food/FoodDrag.h"
 #include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/kit/FoodLimits.h"
+#include "games/cooking/kit/TouchManager.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -64,9 +66,27 @@ void FoodController::Start() {
         filterAdded_ = true;
     }
     std::fill(std::begin(indexSoundTypes), std::end(indexSoundTypes), 0);
+    RegisterTouches();
+}
+
+void FoodController::RegisterTouches() {
+    if (touchesRegistered_) return;
+    if (auto touches = DedozaZazad::Instance()) {
+        touches->AddTouchDelegate({this, &FoodController::OnTouch}, TouchPriority::FOOD);
+        touchesRegistered_ = true;
+    }
+}
+
+void FoodController::OnTouch(const GamesKit::Zuduze::STTouchList& touches) {
+    // Each new finger not claimed above goes to the top-most food under it.
+    for (const auto& t : touches)
+        if (t && t->State == GamesKit::Zuduze::STTouchState::Press && !t->Used) PickUp(t, t->ToRay());
 }
 
 void FoodController::OnDestroy() {
+    if (touchesRegistered_)
+        if (auto touches = DedozaZazad::Instance()) touches->RemoveTouchDelegate({this, &FoodController::OnTouch});
+    touchesRegistered_ = false;
     if (filterAdded_) B2D::OnContactFilter().Remove({this, &FoodController::OnContactFilter});
     filterAdded_ = false;
     B2DCollisionManager::RemoveOnCollisionListener(food, this);
@@ -81,7 +101,11 @@ void FoodController::OnDestroy() {
     FoodPrefab = nullptr;
 }
 
-void FoodController::Update() { TopRenderQueue = MaxRenderQueue; }
+void FoodController::Update() {
+    // The kitchen's touch manager starts a little after the scene; food answers once it is there.
+    RegisterTouches();
+    TopRenderQueue = MaxRenderQueue;
+}
 
 void FoodController::LateUpdate() { DrawAll(); }
 
@@ -100,6 +124,7 @@ engine::Ref<engine::GameObject> FoodController::Template() {
     go->AddComponent<FoodBody>();
     go->AddComponent<FoodShape>();
     go->AddComponent<engine::BoxCollider>();
+    go->AddComponent<FoodDrag>();
     go->AddComponent<FoodGameObject>();
     engine::Object::DontDestroyOnLoad(go);
     FoodPrefab = go;

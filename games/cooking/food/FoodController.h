@@ -148,6 +148,9 @@ public:
     void OnToolDestroyed();
 
     // --- Touch, hit tests and lookups ---
+    // The handler on the kitchen's touch manager (priority FOOD): PickUp for every pressed, unused
+    // touch along the manager's camera ray.
+    void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
     // A pressed, unused touch along a camera ray: the top-most qualifying food's drag takes it.
     FoodGameObject* PickUp(const GamesKit::Zuduze::STTouchRef& touch, const engine::Ray& ray);
     FoodGameObject* HitTestLine(const engine::Vector3& lastTouchP, const engine::Vector3& p) const;
@@ -175,6 +178,8 @@ public:
 
 private:
     bool InActive(const FoodInstance* f) const;
+    void RegisterTouches();
+    bool touchesRegistered_ = false;
     void Restore(const std::vector<engine::Vector3>& positions, const std::vector<float>& angles, bool randomPush);
     std::unordered_map<B2Handle, std::vector<int>> playedSounds_;
     bool listening_ = false;

@@ -310,7 +310,7 @@ void FoodGameObject::FallDown() {
         B2D::ApplyForceToCenter(b, {-m * r1, m * r2});
         B2D::SetGravityScale(b, engine::Random::Range(2.0f, 4.0f));
     }
-    if (drag) drag->SetEnabled(false);
+    if (drag) drag->DisableDrag();
     if (shape) StartCoroutine(SensorAfterTwoSteps(shape));
     int counter = 0;
     Render(counter);
@@ -398,10 +398,10 @@ bool FoodGameObject::SphereCastTest(const engine::Ray& ray, float radius) const 
     return glm::length(engine::Vector2(p) - engine::Vector2(ray.origin)) < TestRadius + radius;
 }
 
-void FoodGameObject::OnCutResolved(const engine::Vector3& start, const engine::Vector3& end) {
+void FoodGameObject::OnCutResolved(const engine::Plane& cut, const FoodSlicerOutput& output) {
     const auto handlers = OnCut;
     for (const auto& h : handlers)
-        if (h) h(start, end);
+        if (h) h(cut, output);
 }
 
 void FoodGameObject::OnPinchResolved() {

@@ -31,6 +31,7 @@ class Renderer;
 namespace Brasko {
 
 class FoodController;
+struct FoodSlicerOutput;
 
 // What the food object needs of its drag handler; the drag component derives from it.
 class GAMES_COOKING_API FoodDragBase : public engine::Component {
@@ -45,6 +46,8 @@ public:
     virtual bool HoldsAllTouches() const { return false; }
     virtual void OnTouchPress(const GamesKit::Zuduze::STTouchRef& touch, engine::Collider* hit) {}
     virtual void ReleaseTouch(bool forget) {}
+    // Falling food: both fingers and the joint go, and the drag stays off.
+    virtual void DisableDrag() { SetEnabled(false); }
     bool ignoreAttaching = false;
 };
 
@@ -89,8 +92,8 @@ public:
     bool shrinking = false;
     engine::Vector3 toolPosition{0.0f};
 
-    // Raised when a cut of this food has been resolved (the cut's start and end).
-    std::vector<std::function<void(const engine::Vector3&, const engine::Vector3&)>> OnCut;
+    // Raised when a cut of this food has been resolved: the cut's world plane and the result.
+    std::vector<std::function<void(const engine::Plane&, const FoodSlicerOutput&)>> OnCut;
     // Raised when a link of this food's tree has been pulled apart.
     std::vector<std::function<void()>> OnPinch;
 
@@ -131,7 +134,7 @@ public:
     void PushBody(const engine::Vector2& force);
     void PushBodyAtPoint(const engine::Vector2& point, const engine::Vector2& force);
     bool SphereCastTest(const engine::Ray& ray, float radius) const;
-    void OnCutResolved(const engine::Vector3& start, const engine::Vector3& end);
+    void OnCutResolved(const engine::Plane& cut, const FoodSlicerOutput& output);
     void OnPinchResolved();
     // The native body, or null.
     B2Handle NativeBody() const { return body ? body->body : nullptr; }

@@ -40,6 +40,7 @@ namespace Brasko {
 class CharacterFoodEvaluation;
 class FoodGameObject;
 class FoodShape;
+struct FoodSlicerOutput;
 
 // The levels from which a piece counts as fried, boiled, baked and deep-fried (the food
 // controller's settings).
@@ -184,6 +185,13 @@ public:
     void Separate(const GamesKit::Zuduze::STTouchRef& touch);
     void DetachAny();
     void DetachAll();
+
+    // --- Cutting (FoodSlicer.cpp) ---
+    // Cuts the tree by a world line: the piece owning `hit` (trash parts included; this piece when
+    // none does) first, then, while nothing was cut, the pieces beyond it, link by link.
+    FoodSlicerOutput StartCut(const engine::Collider* hit, const engine::Vector2& start, const engine::Vector2& end);
+    void Cut(const engine::Vector2& start, const engine::Vector2& end, const FoodAttachmentPoint* comingFrom,
+             FoodSlicerOutput& output);
 
     // --- The tree's physics ---
     // Sets this piece up as root of its object and gives every other piece its fixtures and box

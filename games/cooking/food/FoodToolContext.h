@@ -24,6 +24,10 @@ struct FoodToolSettings {
     bool AllowFoodInnerCollision = false;
     bool AttachingFoodEnabled = false;
     bool AllowFoodDrag = true;
+    // A dragged food is lifted a little above the finger.
+    bool AllowLiftOffset = false;
+    // The depth of the plane fingers are read on.
+    float GroundDepth = 0.0f;
     bool AllowFoodSmoke = false;
     bool ToolAllowShadows = false;
     bool RenderFoodBacks = true;

@@ -4,6 +4,7 @@
 #include "games/cooking/food/CharacterFoodEvaluation.h"
 #include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodController.h"
+#include "games/cooking/food/FoodDrag.h"
 #include "games/cooking/food/FoodGameObject.h"
 
 #include "engine/core/Type.h"
@@ -20,6 +21,7 @@ void RegisterFoodModel() {
         engine::TypeRegistry::Register<FoodBody>("Brasko.FoodBody");
         engine::TypeRegistry::Register<FoodShape>("Brasko.FoodShape");
         engine::TypeRegistry::Register<FoodShadow>("Brasko.FoodShadow");
+        engine::TypeRegistry::Register<FoodDrag>("Brasko.FoodDrag");
         return true;
     }();
     (void)once;

@@ -1,0 +1,180 @@
+// The cooking kitchen's food on a headless 1280x720 screen, with the real 2-D physics, the
+// kitchen's touch manager and a scripted finger. Prints:
+//   cut_ms                     one cut of a 4,032-vertex food with a 64-triangle hull through its
+//                              middle, both halves made into foods in the world; median of 60
+//   peak_memory_mb             the process's peak memory
+//   kitchen_cpu_ms_per_frame   (last) the main thread's processor time of a frame up to its
+//                              drawing, 30 foods on the board, one dragged round by a finger;
+//                              median of 600
+#include "engine/testing/LinkedLibraries.h"
+
+#include "BenchFigures.h"
+
+#include "games/cooking/food/FoodController.h"
+#include "games/cooking/food/FoodDrag.h"
+#include "games/cooking/food/FoodSlicer.h"
+#include "games/cooking/food/FoodToolContext.h"
+#include "games/cooking/food/tests/FoodShapes.h"
+#include "games/cooking/kit/TouchManager.h"
+#include "games/cooking/physics/Physics.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ScriptableObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace Brasko;
+using Ms = std::chrono::duration<double, std::milli>;
+using GamesKit::Zuduze::STTouchState;
+bench::FrameTimer g_timer;
+
+bench::FrameTimer::Times Frame() { return g_timer.Step(); }
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "bench_cooking: %s\n", what);
+    return 1;
+}
+
+// One finger the benchmark holds down and moves.
+class OneFinger : public GamesKit::Zuduze::TouchProxy {
+public:
+    bool Update(GamesKit::Zuduze::DedozaZazad& st) override {
+        if (!finger) return false;
+        if (reported && finger->State == STTouchState::Press) finger->State = STTouchState::Hold;
+        st.SubmitTouch(finger);
+        reported = true;
+        return true;
+    }
+    void ReleaseAllTouches() override {
+        if (finger) finger->State = STTouchState::Release;
+    }
+    GamesKit::Zuduze::STTouchRef finger;
+    bool reported = false;
+};
+
+engine::Ref<FoodBlueprint> Kind(float r, int rings, int segments, int hullTriangles) {
+    auto b = engine::ScriptableObject::CreateInstance<FoodBlueprint>();
+    b->Type = FoodType::TOMATO;
+    b->Texture = "raw";
+    b->SetDisplayMesh(testing::LensMesh(r, rings, segments));
+    b->SetHullMesh(testing::FanHull(r, hullTriangles));
+    return b;
+}
+
+} // namespace
+
+int main() {
+    PipkinRegisterLinkedLibraries();
+    const auto home = std::filesystem::temp_directory_path() / "bench_cooking";
+    if (!bench::StartHeadless("bench_cooking", home, "")) return 1;
+    g_timer.Install();
+    engine::Input::Install();
+    RegisterPhysics();
+
+    auto worldObject = engine::GameObject::Create("world");
+    worldObject->SetActive(false);
+    auto world = worldObject->AddComponent<B2DWorld>();
+    world->CollisionManager = true;
+    worldObject->SetActive(true);
+    auto cam = engine::GameObject::Create("Camera");
+    cam->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto camera = cam->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    auto host = engine::GameObject::Create("TouchManager");
+    host->SetActive(false);
+    auto touches = AddTouchManager(*host, camera);
+    auto proxy = std::make_unique<OneFinger>();
+    OneFinger* fingers = proxy.get();
+    touches->SetProxy(std::move(proxy));
+    host->SetActive(true);
+    auto controller = engine::GameObject::Create("food controller")->AddComponent<FoodController>();
+    controller->Start();
+    controller->MaxTableFood = 30;
+    controller->MaxSlicesPerFood = 100;
+    FoodToolSettings tool;
+    tool.GroundY = -4.0f;
+    tool.LeftWallX = -8.0f;
+    tool.RightWallX = 8.0f;
+    FoodToolContext::SetTool(&tool);
+    for (int i = 0; i < 4; ++i) Frame();
+
+    // --- cut_ms ---
+    const auto big = Kind(1.5f, 63, 63, 64);
+    std::vector<double> cuts;
+    for (int round = 0; round < 60; ++round) {
+        FoodGameObject* fgo = controller->CreateFood(controller->CreateFoodInstance(big), nullptr, {0.0f, 0.0f, 0.0f},
+                                                     engine::Quat::identity, true, true, controller->FoodLayer);
+        if (!fgo) return Fail("no food made");
+        const float x = 0.02f * static_cast<float>(round % 5);
+        const auto t = std::chrono::steady_clock::now();
+        FoodSlicerOutput out = fgo->Instance->StartCut(nullptr, {x, -3.0f}, {x + 0.3f, 3.0f});
+        cuts.push_back(Ms(std::chrono::steady_clock::now() - t).count());
+        if (out.CutCount() != 2 || !out.newFoodInstance || !out.newFoodInstance->Object)
+            return Fail("the food was not cut into two foods");
+        const FoodList snapshot = controller->activeFood;
+        for (const auto& f : snapshot)
+            if (f->Object) controller->DestroyFoodGameObject(f->Object);
+        Frame();
+    }
+    const double cutMs = bench::Median(cuts);
+
+    // --- kitchen_cpu_ms_per_frame ---
+    auto ground = engine::GameObject::Create("ground");
+    ground->transform()->SetPosition({0.0f, -4.5f, 0.0f});
+    ground->SetActive(false);
+    auto groundBody = ground->AddComponent<B2DBody>();
+    groundBody->type = B2_STATIC_BODY;
+    groundBody->UserData = wall;
+    auto box = ground->AddComponent<B2DBoxShape>();
+    box->width = 10.0f;
+    box->height = 0.5f;
+    ground->SetActive(true);
+    const auto small = Kind(0.6f, 12, 24, 24);
+    for (int i = 0; i < 30; ++i) {
+        const engine::Vector3 at(-7.0f + 2.4f * static_cast<float>(i % 6), -3.0f + 1.4f * static_cast<float>(i / 6),
+                                 0.0f);
+        if (!controller->CreateFood(controller->CreateFoodInstance(small), nullptr, at, engine::Quat::identity, true,
+                                    true, controller->FoodLayer))
+            return Fail("no food made");
+    }
+    for (int i = 0; i < 120; ++i) Frame();
+    if (controller->activeFood.size() != 30) return Fail("the board does not hold 30 foods");
+    // A finger comes down on one food and carries it round.
+    FoodGameObject* held = controller->activeFood.back()->Object;
+    const engine::Vector3 start = held->GetCenterInWorld();
+    auto finger = std::make_shared<GamesKit::Zuduze::STTouch>();
+    finger->State = STTouchState::Press;
+    auto place = [&](const engine::Vector3& w) {
+        const engine::Vector3 s = camera->WorldToScreenPoint({w.x, w.y, 0.0f});
+        finger->Position = {s.x, s.y};
+    };
+    place(start);
+    fingers->finger = finger;
+    for (int i = 0; i < 5; ++i) Frame();
+    if (!held->drag || !held->drag->HoldsTouch()) return Fail("the finger did not pick the food up");
+    std::vector<double> frames;
+    for (int i = 0; i < 600; ++i) {
+        const float a = 0.02f * static_cast<float>(i);
+        place({3.0f * std::cos(a), 1.0f + 2.0f * std::sin(a), 0.0f});
+        frames.push_back(Frame().cpuMs);
+    }
+    finger->State = STTouchState::Release;
+    Frame();
+    FoodToolContext::SetTool(nullptr);
+
+    std::printf("cut_ms=%.3f\n", cutMs);
+    std::printf("peak_memory_mb=%.1f\n", static_cast<double>(bench::PeakKilobytes()) / 1024.0);
+    std::printf("kitchen_cpu_ms_per_frame=%.3f\n", bench::Median(frames));
+    return 0;
+}
