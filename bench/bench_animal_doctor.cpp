@@ -1,11 +1,14 @@
 // The animal doctor in its own process with a fresh data folder, on a headless 720x1280 (portrait)
-// screen from the built package. The intro's scene brings up the game controller, the interface
-// camera and the touch handler; then, as a switch to the waiting room does its loads:
-//   scene_switch_ms          "_Loader" loaded and its first frame, then "_CharacterSelect" loaded
-//                            (the old scene unloaded) and its first frame, then every animal of the
-//                            room spawned and one more frame, all without drawing; the curtains,
-//                            fades and fixed waits of a real switch are left out; median of six
-//                            rounds (the first reads the figures)
+// screen from the built package. The intro is entered through the scene navigator, as the shell
+// does; it brings up the game controller, the interface camera and the touch handler and goes on to
+// the menu. Then:
+//   scene_switch_ms          the menu's Play, as the button asks it of the interface controller:
+//                            the menu unloaded, "_Loader" navigated to and shown, the waiting room
+//                            navigated to and its first frame, every animal of the room spawned;
+//                            the frames of the switch that do its work, without drawing; the fade
+//                            to white and back and the fixed waits (frames where nothing loads,
+//                            navigates or spawns) are left out; median of six rounds, each back to
+//                            the menu the same way (the first round reads the figures)
 //   animal_spawn_ms          one waiting-room animal taken away and spawned again (its figure
 //                            copied, its touch area measured, "Idle" started); median of 140
 //   peak_memory_mb           the process's peak memory
@@ -22,6 +25,9 @@
 #include "games/animal_doctor/waiting_room/CharacterSelect_Camera.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Character.h"
 
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "framework/presentation/Navigation/SceneNavigator.h"
+
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -30,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -45,14 +52,12 @@ int Fail(const char* what) {
     return 1;
 }
 
-double Load(const char* scene) {
-    const auto t = std::chrono::steady_clock::now();
-    engine::SceneManager::LoadScene(ScenePath(scene), engine::LoadSceneMode::Single);
-    // (the navigator shows a scene's root as it brings the scene in; here it is shown at once)
-    for (auto& root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) root->SetActive(true);
-    const double loading = Ms(std::chrono::steady_clock::now() - t).count();
-    return loading + Frame().undrawnMs;
+bool NavigatorBusy() {
+    auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
+    return navigator && navigator->IsBusy();
 }
+
+std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 
 std::vector<engine::Ref<CharacterSelect_Character>> Places() {
     std::vector<engine::Ref<CharacterSelect_Character>> places;
@@ -61,15 +66,34 @@ std::vector<engine::Ref<CharacterSelect_Character>> Places() {
     return places;
 }
 
-// The loads of a switch into the waiting room, its animals spawned, without waits.
-double SwitchToWaitingRoom() {
-    double ms = Load(SceneNames::Loader);
-    ms += Load(SceneNames::CharacterSelect);
-    const auto t = std::chrono::steady_clock::now();
-    for (auto& place : Places()) place->SpawnMyAnimal();
-    ms += Ms(std::chrono::steady_clock::now() - t).count();
-    return ms + Frame().undrawnMs;
+int SpawnedAnimals() {
+    int spawned = 0;
+    for (auto& place : Places()) spawned += place->animal ? 1 : 0;
+    return spawned;
 }
+
+// A switch through the interface controller, stepped until it is over; the time of the frames that
+// load: from the one that starts navigating to "_Loader" to the one that spawns the last animal,
+// but for those that only wait (no navigation under way at either end, the scene and the animals
+// unchanged).
+double Switch(const char* scene, GUI_Controller::TransitionType type, bool useLoader) {
+    GUI_Controller::SwitchScene(scene, type, false, useLoader);
+    double ms = 0;
+    for (int i = 0; i < 1200 && GUI_Controller::GUIController && GUI_Controller::GUIController->switching(); ++i) {
+        const bool loading = Game_Controller::isLoading, busy = NavigatorBusy();
+        const std::string before = ActiveScene();
+        const int spawned = SpawnedAnimals();
+        const double frameMs = Frame().undrawnMs;
+        if (!loading && !Game_Controller::isLoading) continue;
+        const bool waited = loading && Game_Controller::isLoading && !busy && !NavigatorBusy() &&
+                            before == ActiveScene() && spawned == SpawnedAnimals();
+        if (!waited) ms += frameMs;
+    }
+    return ms;
+}
+
+// The menu's Play (the white fade and the loader's animals, as the button asks).
+double SwitchToWaitingRoom() { return Switch(SceneNames::CharacterSelect, GUI_Controller::TransitionType::Fade, true); }
 
 // A finger across the row and back (or, flicking, once to the left and let go).
 std::vector<double> Drag(bool flick) {
@@ -107,21 +131,30 @@ int main() {
     const bench::GameBundles bundles = bench::LoadGameBundles("bench_animal_doctor", "Pawlo", "pawlo", [] { Frame(); });
     if (!bundles.Loaded()) return 1;
 
-    Load(SceneNames::Intro);
+    auto navigator = VumoNavigation::SceneNavigator::Instance();
+    const auto intro =
+        VumoScopedAssetMaps::ScopedAssetMap::GetSceneReference(std::string(SceneNames::Intro) + ".scene");
+    if (!navigator || !navigator->TryNavigateToScene(intro, nullptr, nullptr, nullptr, true, true))
+        return Fail("the navigator does not go to the intro");
+    for (int i = 0; i < 1200 && (ActiveScene() != SceneNames::Menu || NavigatorBusy()); ++i) Frame();
     for (int i = 0; i < 5; ++i) Frame();
     if (!GUI_Controller::GUIController) return Fail("no interface controller after the intro");
+    if (ActiveScene() != SceneNames::Menu) return Fail("the intro did not go on to the menu");
 
     std::vector<double> switches;
     for (int round = 0; round < 6; ++round) {
         switches.push_back(SwitchToWaitingRoom());
+        if (ActiveScene() != SceneNames::CharacterSelect) return Fail("the switch did not reach the waiting room");
         const auto places = Places();
         if (places.size() != 7) return Fail("the waiting room has not seven places");
         for (auto& place : places)
             if (!place->animal) return Fail("an animal did not spawn");
-        Load(SceneNames::Menu);
+        if (round < 5) {
+            Switch(SceneNames::Menu, GUI_Controller::TransitionType::Fade, false);
+            if (ActiveScene() != SceneNames::Menu) return Fail("the switch did not return to the menu");
+        }
     }
 
-    SwitchToWaitingRoom();
     std::vector<double> spawns;
     for (int round = 0; round < 20; ++round) {
         for (auto& place : Places()) {

@@ -5,12 +5,14 @@
 #include "games/animal_doctor/kit/AtlasSprites.h"
 #include "games/animal_doctor/kit/SpriteAnimsHelper.h"
 
+#include "framework/core/Resources/ResourceMap.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 #include "engine/core/TextAsset.h"
 #include "engine/core/Transform.h"
 #include "engine/io/ProcessState.h"
@@ -34,6 +36,10 @@ struct VisitArt {
     std::map<std::string, Ref<GameObject>> templates;
     std::set<std::string> missing;
     Ref<engine::Material> meshMaterial, figureMaterial, skyMaterial;
+    // Every look-up of the scope's art goes through the resource map. Held for the visit: a scene
+    // switch releases the assets nobody holds, and reading the map anew on the first look-up after
+    // each switch took most of a switch's time.
+    Ref<VumoCore::Resources::ResourceMap> resourceMap;
 };
 
 VisitArt& Art() {
@@ -49,6 +55,8 @@ void Missing(const std::string& what) {
 }
 
 Ref<engine::Object> Load(const std::string& path, const engine::Type& type) {
+    if (auto& map = Art().resourceMap; !map)
+        map = engine::Resources::Load<VumoCore::Resources::ResourceMap>("ResourceMap");
     auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(path);
     if (!reference) return nullptr;
     auto request = VumoCore::Resources::ResourceReferenceLoader::Load(reference, type);
