@@ -73,8 +73,9 @@ engine::Bounds BlobDrag::HitBox() const {
     }
     engine::Vector3 size = box.size();
     // A gas shows no mesh: its box grows by the element's radius first.
-    if (size.x <= 0.0f && blobController && blobController->MainDescription)
-        size += engine::Vector3(blobController->MainDescription->Radius());
+    if (size.x <= 0.0f)
+        if (auto bc = blobController.Lock(); bc && bc->MainDescription)
+            size += engine::Vector3(bc->MainDescription->Radius());
     if (!LastDontExpandArea) size += engine::Vector3(1.5f);
     return engine::Bounds(box.center, size);
 }

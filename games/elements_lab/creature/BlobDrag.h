@@ -59,7 +59,9 @@ private:
     void Register();
     void Unregister();
 
-    engine::Ref<BlobController> blobController;
+    // The creature's controller, which holds this drag: a weak hold, so the pair never keeps
+    // each other once the creature goes.
+    engine::WeakRef<BlobController> blobController;
     STTouchRef touch;
     bool started = false;
     engine::Ref<engine::Renderer> mRenderer;

@@ -200,9 +200,11 @@ TEST_F(CreatureController, TheElementAndStatusAreKeptAcrossASceneReloadUntilTheG
     ASSERT_TRUE(made->ChangeBlobDescription("Bo", false));
     made->StatusData->Motion = 40.0f;
     auto record = made->StatusData;
+    const engine::WeakRef<BlobController> unloaded = made;
 
     engine::SceneManager::LoadScene("Tests/CtrlLab");
     Frames(1);
+    EXPECT_TRUE(unloaded.Expired()) << "the unloaded scene's creature is still held";
     EXPECT_EQ(made->MainDescription->name(), "Bo");
     EXPECT_EQ(made->StatusData, record);
     EXPECT_GT(made->StatusData->Motion, 39.0f);
