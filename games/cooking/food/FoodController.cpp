@@ -365,7 +365,7 @@ void FoodController::ClearFoodInstance(FoodInstance* f) {
     f->RootDestroyInB2D();
 }
 
-void FoodController::DestroyFoodGameObject(FoodGameObject* fgo) {
+void FoodController::DestroyFoodGameObject(FoodGameObject* fgo, bool keepTree) {
     if (!fgo || !fgo->Instance || !fgo->Instance->Object) return;
     std::shared_ptr<FoodInstance> instance = fgo->Instance;
     fgo->destroying = true;
@@ -378,6 +378,7 @@ void FoodController::DestroyFoodGameObject(FoodGameObject* fgo) {
     const auto handlers = OnFoodGameObjectDestroyed;
     for (const auto& h : handlers)
         if (h) h(*instance);
+    if (!keepTree && !Contains(cachedFood, instance.get())) instance->ReleaseTree();
 }
 
 void FoodController::MakeFoodFallDown(FoodGameObject* fgo) {

@@ -123,7 +123,10 @@ public:
     void SpawnFoodAtTop(const std::shared_ptr<FoodInstance>& food, engine::Vector3& at, const engine::Vector3& step);
     void AttachFoodToFood(FoodInstance* receiverFood, FoodInstance* attachedFood, const engine::Vector2& position,
                           float angle);
-    void DestroyFoodGameObject(FoodGameObject* foodGameObject);
+    // The food's object goes; the food itself goes for good too (its tree's links are let go,
+    // since linked pieces keep each other alive) unless `keepTree`: a tree joined into another
+    // food, or one the tray keeps for the next tool, lives on.
+    void DestroyFoodGameObject(FoodGameObject* foodGameObject, bool keepTree = false);
     void ClearFoodInstance(FoodInstance* food);
     void MakeFoodFallDown(FoodGameObject* foodGameObject);
     void CheckMaxFood();

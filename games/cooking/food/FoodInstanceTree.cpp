@@ -76,7 +76,7 @@ void FoodInstance::AttachFoodToAttachment(FoodAttachmentPoint* s, FoodAttachment
     const engine::Matrix4x4 n = Inverse(objectTransform) * v1 * w2 * X->objectTransform;
     X->RootSwitchLocalTransform(objectTransform, n, v1);
     if (oldObject) {
-        if (auto fc = FoodController::Instance()) fc->DestroyFoodGameObject(oldObject);
+        if (auto fc = FoodController::Instance()) fc->DestroyFoodGameObject(oldObject, /*keepTree=*/true);
         else r2->RootDestroyInB2D();
     }
     FoodAttachmentPoint::Link(s, x);
