@@ -153,6 +153,9 @@ TEST_F(KitchenHosted, BackInCharacterSelectGoesHomeThenASecondBackQuits) {
     EXPECT_EQ(ShellBridge::timesQuit, quit + 1) << "a Back while the plates are off quits";
     EXPECT_TRUE(engine::Application::quitRequested());
     engine::Application::ResetForTesting();
+    // (the shell's way home, under way since the first Back, is let finish)
+    EXPECT_TRUE(WaitFor(State::Project));
+    Frames(20);
 }
 
 TEST_F(KitchenHosted, BackWaitsWhileCharacterSelectFadesInAndAPlateIsTakenThen) {
