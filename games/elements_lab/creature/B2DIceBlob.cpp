@@ -106,44 +106,23 @@ void B2DIceBlob::OnDestroy() {
 
 void B2DIceBlob::StartDrag(engine::Vector2 pos) {
     if (BuildMode) return;
-    const B2Handle world = BP::CurrentWorld();
-    if (!centerBody || !tempBody || !world) return;
+    if (!centerBody || !tempBody || !BP::CurrentWorld()) return;
     if (OnIceHit) OnIceHit(pos, 1.0f, false);
     Api::ApplyForceToCenter(centerBody, {0.0f, 20.0f});
-    Api::SetAwake(centerBody, true);
-    if (mouseJoint) StopDrag();
-    B2MouseJointDef def{};
-    def.bodyA = tempBody;
-    def.bodyB = centerBody;
-    def.collideConnected = true;
-    def.target = BP::V(pos);
-    def.maxForce = 1000.0f;
-    def.frequencyHz = 100.0f * Api::GetMass(centerBody) * static_cast<float>(Edges);
-    def.dampingRatio = 600.0f;
-    mouseJoint = Api::CreateMouseJoint(world, def);
+    BP::StartBodyDrag(centerBody, tempBody, mouseJoint, pos, 1000.0f,
+                      100.0f * BP::BodyMass(centerBody) * static_cast<float>(Edges));
 }
 
-void B2DIceBlob::StopDrag() {
-    if (!mouseJoint) return;
-    if (const B2Handle world = BP::CurrentWorld()) Api::DestroyJoint(world, mouseJoint);
-    mouseJoint = nullptr;
-}
+void B2DIceBlob::StopDrag() { BP::StopBodyDrag(mouseJoint); }
 
 void B2DIceBlob::PushBlob(engine::Vector2 /*normal*/, engine::Vector2 velocity, engine::Vector2 point) {
-    if (centerBody) Api::ApplyLinearImpulse(centerBody, BP::V(0.2f * velocity), BP::V(point));
+    BP::PushBody(centerBody, velocity, point);
 }
 
-void B2DIceBlob::AddForce(engine::Vector2 force) {
-    if (centerBody) Api::SetLinearVelocity(centerBody, BP::V(GetForce() + force));
-}
+void B2DIceBlob::AddForce(engine::Vector2 force) { BP::SetBodyVelocity(centerBody, GetForce() + force); }
 
-engine::Vector2 B2DIceBlob::GetForce() {
-    if (!centerBody) return engine::Vector2(0.0f);
-    B2Vec2 v{};
-    Api::GetLinearVelocity(centerBody, &v);
-    return BP::V(v);
-}
+engine::Vector2 B2DIceBlob::GetForce() { return BP::BodyVelocity(centerBody); }
 
-float B2DIceBlob::GetMass() { return centerBody ? Api::GetMass(centerBody) : 0.0f; }
+float B2DIceBlob::GetMass() { return BP::BodyMass(centerBody); }
 
 } // namespace Zintra

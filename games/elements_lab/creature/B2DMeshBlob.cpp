@@ -92,46 +92,21 @@ engine::Vector3 B2DMeshBlob::DestroyBlob() {
 
 void B2DMeshBlob::StartDrag(engine::Vector2 pos) {
     if (BuildMode) return;
-    const B2Handle world = BP::CurrentWorld();
-    if (!centerBody || !tempBody || !world) return;
-    if (mouseJoint) StopDrag();
-    Api::SetAwake(centerBody, true);
-    B2MouseJointDef def{};
-    def.bodyA = tempBody;
-    def.bodyB = centerBody;
-    def.collideConnected = true;
-    def.target = BP::V(pos);
-    def.maxForce = 1000.0f;
-    def.frequencyHz = 100.0f * Api::GetMass(centerBody);
-    def.dampingRatio = 600.0f;
-    mouseJoint = Api::CreateMouseJoint(world, def);
+    BP::StartBodyDrag(centerBody, tempBody, mouseJoint, pos, 1000.0f, 100.0f * BP::BodyMass(centerBody));
 }
 
-void B2DMeshBlob::StopDrag() {
-    if (!mouseJoint) return;
-    if (const B2Handle world = BP::CurrentWorld()) Api::DestroyJoint(world, mouseJoint);
-    mouseJoint = nullptr;
-}
+void B2DMeshBlob::StopDrag() { BP::StopBodyDrag(mouseJoint); }
 
 void B2DMeshBlob::PushBlob(engine::Vector2 /*normal*/, engine::Vector2 velocity, engine::Vector2 point) {
-    if (centerBody) Api::ApplyLinearImpulse(centerBody, BP::V(0.2f * velocity), BP::V(point));
+    BP::PushBody(centerBody, velocity, point);
 }
 
-void B2DMeshBlob::ApplyForce(engine::Vector2 force) {
-    if (centerBody) Api::SetLinearVelocity(centerBody, BP::V(force));
-}
+void B2DMeshBlob::ApplyForce(engine::Vector2 force) { BP::SetBodyVelocity(centerBody, force); }
 
-void B2DMeshBlob::AddForce(engine::Vector2 force) {
-    if (centerBody) Api::SetLinearVelocity(centerBody, BP::V(GetForce() + force));
-}
+void B2DMeshBlob::AddForce(engine::Vector2 force) { BP::SetBodyVelocity(centerBody, GetForce() + force); }
 
-engine::Vector2 B2DMeshBlob::GetForce() {
-    if (!centerBody) return engine::Vector2(0.0f);
-    B2Vec2 v{};
-    Api::GetLinearVelocity(centerBody, &v);
-    return BP::V(v);
-}
+engine::Vector2 B2DMeshBlob::GetForce() { return BP::BodyVelocity(centerBody); }
 
-float B2DMeshBlob::GetMass() { return centerBody ? Api::GetMass(centerBody) : 0.0f; }
+float B2DMeshBlob::GetMass() { return BP::BodyMass(centerBody); }
 
 } // namespace Zintra

@@ -55,4 +55,44 @@ MeshFixtures AddMeshTriangles(B2Handle body, const engine::Mesh& mesh, float sx,
     return out;
 }
 
+void StopBodyDrag(B2Handle& joint) {
+    if (!joint) return;
+    if (const B2Handle world = CurrentWorld()) Box2DApi::DestroyJoint(world, joint);
+    joint = nullptr;
+}
+
+void StartBodyDrag(B2Handle body, B2Handle anchor, B2Handle& joint, engine::Vector2 at, float maxForce,
+                   float frequencyHz) {
+    const B2Handle world = CurrentWorld();
+    if (!body || !anchor || !world) return;
+    if (joint) StopBodyDrag(joint);
+    Box2DApi::SetAwake(body, true);
+    B2MouseJointDef def{};
+    def.bodyA = anchor;
+    def.bodyB = body;
+    def.collideConnected = true;
+    def.target = V(at);
+    def.maxForce = maxForce;
+    def.frequencyHz = frequencyHz;
+    def.dampingRatio = 600.0f;
+    joint = Box2DApi::CreateMouseJoint(world, def);
+}
+
+void PushBody(B2Handle body, engine::Vector2 velocity, engine::Vector2 point) {
+    if (body) Box2DApi::ApplyLinearImpulse(body, V(0.2f * velocity), V(point));
+}
+
+void SetBodyVelocity(B2Handle body, engine::Vector2 velocity) {
+    if (body) Box2DApi::SetLinearVelocity(body, V(velocity));
+}
+
+engine::Vector2 BodyVelocity(B2Handle body) {
+    if (!body) return engine::Vector2(0.0f);
+    B2Vec2 v{};
+    Box2DApi::GetLinearVelocity(body, &v);
+    return V(v);
+}
+
+float BodyMass(B2Handle body) { return body ? Box2DApi::GetMass(body) : 0.0f; }
+
 } // namespace Zintra::BlobPhysics

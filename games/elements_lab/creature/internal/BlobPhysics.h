@@ -60,4 +60,17 @@ inline bool SoundTriangle(B2Vec2 a, B2Vec2 b, B2Vec2 c) {
 // The library's entries the bodies call, through the games' one door to it.
 using GamesKit::Box2DApi;
 
+// One rigid body of the creature (the gas core, the mesh body, the ice block), moved the ways each
+// of them is: dragged by a mouse joint from its anchor body toward the finger (the joint replaces
+// `joint`; nothing without body, anchor or world), let go, pushed by an impulse of 0.2 times the
+// velocity at a point, its velocity set or read, its mass read. A null body does nothing and
+// answers zero.
+void StartBodyDrag(B2Handle body, B2Handle anchor, B2Handle& joint, engine::Vector2 at, float maxForce,
+                   float frequencyHz);
+void StopBodyDrag(B2Handle& joint);
+void PushBody(B2Handle body, engine::Vector2 velocity, engine::Vector2 point);
+void SetBodyVelocity(B2Handle body, engine::Vector2 velocity);
+engine::Vector2 BodyVelocity(B2Handle body);
+float BodyMass(B2Handle body);
+
 } // namespace Zintra::BlobPhysics
