@@ -1,6 +1,5 @@
 // The animal doctor's scenes, built in code, and the interface camera the game controller makes.
 //
-// [SECTION] Shared pieces
 // [SECTION] The interface camera
 // [SECTION] Scenes
 // [SECTION] Registration
@@ -13,7 +12,9 @@
 #include "games/animal_doctor/kit/VirtualTouch.h"
 #include "games/animal_doctor/scenes/DoctorArt.h"
 #include "games/animal_doctor/scenes/SceneData.h"
+#include "games/animal_doctor/scenes/ScenePieces.h"
 #include "games/animal_doctor/scenes/ShellBridge.h"
+#include "games/animal_doctor/scenes/TreatmentScenes.h"
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/systems/Game_Controller.h"
 #include "games/animal_doctor/systems/InterfaceButtons.h"
@@ -58,102 +59,9 @@ using engine::Ref;
 
 namespace {
 
-// [SECTION] Shared pieces --------------------------------------------------------------------------
+using namespace ScenePieces;
 
 constexpr const char* kLayout = "WaitingRoom/Layout.json";
-// The home and back buttons in the screen's top corners, smaller than the art's size.
-constexpr float kCornerButtonScale = 0.7f;
-
-// The root of a scene of the game: the navigator files the scene by it.
-class DoctorSceneController : public VumoNavigation::SceneController {};
-
-Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name) {
-    auto go = GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
-    return go;
-}
-
-Ref<engine::Material> Flat(const char* shader, const engine::Color& colour) {
-    auto material = engine::MakeRef<engine::Material>(engine::Shader::Find(shader));
-    material->SetColor(colour);
-    return material;
-}
-
-// A flat square of that colour, `size` units wide.
-Ref<GameObject> Square(const Ref<GameObject>& parent, const std::string& name, const engine::Color& colour, float size,
-                       const char* shader = "Unlit/Color") {
-    auto go = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
-    go->SetName(name);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalScale({size, size, 1.0f});
-    if (auto renderer = go->GetComponent<engine::MeshRenderer>()) renderer->SetSharedMaterial(Flat(shader, colour));
-    return go;
-}
-
-Ref<engine::AudioClip> ScopedClip(const std::string& name) { return DoctorArt::Sound(name); }
-
-Ref<engine::Camera> SceneCamera(const Ref<GameObject>& root, const engine::Color& background) {
-    auto go = Child(root, "Main Camera");
-    go->SetTag("MainCamera");
-    go->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto camera = go->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5.0f);
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(background);
-    return camera;
-}
-
-// A button on an inactive object, its picture the art's ("Gui/Buttons/<picture>.svg"; a flat disc of
-// `colour` without it) and its round pick area around the picture, woken by the caller.
-template <class T>
-Ref<T> Button(const Ref<GameObject>& parent, const std::string& name, const char* picture, const engine::Color& colour,
-              GUI_Element::VerticalAlignmentType vertical, GUI_Element::HorizontalAlignmentType horizontal,
-              engine::Vector3 offset) {
-    auto go = Child(parent, name);
-    go->SetActive(false);
-    float radius = 0.5f;
-    auto face =
-        DoctorArt::Picture(go, name + "Face", std::string("Gui/Buttons/") + picture + ".svg", {0.0f, 0.0f, 0.0f}, 70);
-    if (auto sprite = face->GetComponent<engine::SpriteRenderer>(); sprite && sprite->sprite()) {
-        const engine::Vector3 extent = sprite->sprite()->bounds().extents;
-        radius = std::max(0.1f, std::max(extent.x, extent.y));
-    } else {
-        engine::Object::Destroy(face);
-        Square(go, name + "Face", colour, 1.0f);
-    }
-    go->AddComponent<engine::SphereCollider>()->SetRadius(radius);
-    auto button = go->AddComponent<T>();
-    button->VerticalAlignment = vertical;
-    button->HorizontalAlignment = horizontal;
-    button->Offset = offset;
-    button->TouchSound = DoctorArt::Sound("ButtonDown");
-    button->ReleaseSound = DoctorArt::Sound("ButtonUp");
-    return button;
-}
-
-Ref<GUI_Button_Home> HomeButton(const Ref<GameObject>& root) {
-    // (the way out is put back with the game's statics on every exit)
-    GUI_Button_Home::leaveGame = &ShellBridge::LeaveGame;
-    auto home = Button<GUI_Button_Home>(root, "HomeButton", "HomeButton", {0.98f, 0.62f, 0.33f, 1.0f},
-                                        GUI_Element::VerticalAlignmentType::Top,
-                                        GUI_Element::HorizontalAlignmentType::Left, {40.0f, 40.0f, 0.0f});
-    home->transform()->SetLocalScale(engine::Vector3(kCornerButtonScale));
-    home->gameObject()->SetActive(true);
-    return home;
-}
-
-Ref<GUI_Button_Back> BackButton(const Ref<GameObject>& root, const char* to, GUI_Controller::TransitionType type,
-                                const char* picture = "RestartButton") {
-    auto back = Button<GUI_Button_Back>(root, "BackButton", picture, {0.55f, 0.78f, 0.95f, 1.0f},
-                                        GUI_Element::VerticalAlignmentType::Top,
-                                        GUI_Element::HorizontalAlignmentType::Right, {40.0f, 40.0f, 0.0f});
-    back->LoadLevelName = to;
-    back->TransitionType = type;
-    back->transform()->SetLocalScale(engine::Vector3(kCornerButtonScale));
-    back->gameObject()->SetActive(true);
-    return back;
-}
 
 // [SECTION] The interface camera -------------------------------------------------------------------
 
@@ -323,14 +231,14 @@ Ref<GameObject> BuildInterfaceCamera() {
     gui->Music_SoundSource = Source(go, "Music", 0.5f);
     gui->Music_Intro_SoundSource = Source(go, "MusicIntro", 0.5f);
     gui->Music_JingleSource = Source(go, "Jingle", 1.0f);
-    gui->WaitingRoomMusic = ScopedClip("WaitingRoomMusic");
-    gui->MinigameMusic = ScopedClip("MinigameMusic");
-    gui->MinigameMusicIntro = ScopedClip("MinigameMusicIntro");
-    gui->Jingle = ScopedClip("Jingle");
-    gui->WakerKlocken = ScopedClip("WakerKlocken");
-    gui->Snore = ScopedClip("Snore");
-    gui->GardinCloseSound = ScopedClip("GardinClose");
-    gui->GardinOpenSound = ScopedClip("GardinOpen");
+    gui->WaitingRoomMusic = DoctorArt::Sound("WaitingRoomMusic");
+    gui->MinigameMusic = DoctorArt::Sound("MinigameMusic");
+    gui->MinigameMusicIntro = DoctorArt::Sound("MinigameMusicIntro");
+    gui->Jingle = DoctorArt::Sound("Jingle");
+    gui->WakerKlocken = DoctorArt::Sound("WakerKlocken");
+    gui->Snore = DoctorArt::Sound("Snore");
+    gui->GardinCloseSound = DoctorArt::Sound("GardinClose");
+    gui->GardinOpenSound = DoctorArt::Sound("GardinOpen");
     WireKit();
     GUI_Element::interfaceCamera = [] { return GUI_Controller::GUICamera; };
     go->SetActive(true);
@@ -338,12 +246,6 @@ Ref<GameObject> BuildInterfaceCamera() {
 }
 
 // [SECTION] Scenes ---------------------------------------------------------------------------------
-
-Ref<GameObject> SceneRoot(const char* name) {
-    auto root = GameObject::Create(name);
-    root->AddComponent<DoctorSceneController>();
-    return root;
-}
 
 VumoCore::Scenes::SceneReference ScopedScene(const std::string& name) {
     return VumoScopedAssetMaps::ScopedAssetMap::GetSceneReference(name + GUI_Controller::kSceneExtension);
@@ -368,16 +270,6 @@ void BuildIntro() {
     game->AddComponent<Game_Controller>()->GUICamera = &BuildInterfaceCamera;
     game->AddComponent<PauseHandler>();
     game->SetActive(true);
-}
-
-// A healed figure standing at that place of the scene, playing its "Idle".
-Ref<GameObject> Standing(const Ref<GameObject>& root, const std::string& key, engine::Vector3 at) {
-    auto figure = DoctorArt::FigureTemplate(key);
-    if (!figure) return nullptr;
-    auto copy = engine::Object::Instantiate(figure, at, engine::Quat::identity, root->transform());
-    for (auto& helper : copy->GetComponentsInChildren<SpriteAnimsHelper>()) helper->PlayAutomaticAnimBool = true;
-    for (auto& helper : copy->GetComponentsInChildren<SpriteAnimsHelper>()) helper->PlayAutomaticAnim = "Idle";
-    return copy;
 }
 
 void BuildMenu() {
@@ -517,21 +409,6 @@ void BuildFeeding() {
     root->AddComponent<FeedingStandIn>();
 }
 
-void BuildTreatmentStandIn(const std::string& name) {
-    auto root = SceneRoot(name.c_str());
-    SceneCamera(root, {0.86f, 0.94f, 0.9f, 1.0f});
-    HomeButton(root);
-    // (the treatment's stand-in is done at once: its button leads on to the feeding, as a treatment's
-    // happy ending does)
-    auto done = BackButton(root, SceneNames::Feeding, GUI_Controller::TransitionType::Stars, "PlayButton");
-    done->transform()->SetLocalScale({1.6f, 1.6f, 1.6f});
-    done->VerticalAlignment = GUI_Element::VerticalAlignmentType::Center;
-    done->HorizontalAlignment = GUI_Element::HorizontalAlignmentType::Middle;
-    done->Offset = {0.0f, 0.0f, 0.0f};
-    Standing(root, std::string(CharacterSelect_Character::kSickFolder) + Game_Controller::SelectedCharacter,
-             {0.0f, -3.9f, 1.0f});
-}
-
 void Register(std::string_view name, std::function<void()> build) {
     engine::SceneManager::RegisterScene(ScenePath(name), [build = std::move(build)](engine::Scene) { build(); });
 }
@@ -550,10 +427,12 @@ void RegisterDoctorScenes() {
     Register(SceneNames::Loader, &BuildLoader);
     Register(SceneNames::CharacterSelect, &BuildWaitingRoom);
     Register(SceneNames::Feeding, &BuildFeeding);
-    for (const char* animal : SceneNames::kAnimals) {
-        const std::string name = std::string(SceneNames::HealPrefix) + animal;
-        Register(name, [name] { BuildTreatmentStandIn(name); });
-    }
+    const std::pair<const char*, void (*)()> treatments[] = {
+        {"Cat", &TreatmentScenes::BuildCat},     {"Kanarie", &TreatmentScenes::BuildKanarie},
+        {"Dog", &TreatmentScenes::BuildDog},     {"Duva", &TreatmentScenes::BuildDuva},
+        {"Kanin", &TreatmentScenes::BuildKanin}, {"Spider", &TreatmentScenes::BuildSpider},
+        {"Mus", &TreatmentScenes::BuildMus}};
+    for (const auto& [animal, build] : treatments) Register(std::string(SceneNames::HealPrefix) + animal, build);
 }
 
 } // namespace Pawlo

@@ -6,7 +6,7 @@
 //   "_Loader"           empty: every switch passes through it
 //   "_CharacterSelect"  the waiting room, laid out from the art's layout: rooms, places, radio,
 //                       clock, parallax pieces, end pieces; home and back to the menu
-//   "_Heal_<name>"      the seven treatments' stand-ins: the sick animal, home, and on to the feeding
+//   "_Heal_<name>"      the seven treatments (TreatmentScenes.h, one file each)
 //   "_Feeding"          the feeding's stand-in: the healed animal for two seconds, then back to the
 //                       waiting room with the clouds
 #pragma once

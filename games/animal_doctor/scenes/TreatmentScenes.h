@@ -1,0 +1,17 @@
+// The seven treatment scenes ("_Heal_" + the animal's name), each built in its own file around its
+// treatment's controller and the art's pieces for it.
+#pragma once
+
+#include "games/animal_doctor/Export.h"
+
+namespace Pawlo::TreatmentScenes {
+
+GAMES_ANIMAL_DOCTOR_API void BuildCat();
+GAMES_ANIMAL_DOCTOR_API void BuildKanarie();
+GAMES_ANIMAL_DOCTOR_API void BuildDog();
+GAMES_ANIMAL_DOCTOR_API void BuildDuva();
+GAMES_ANIMAL_DOCTOR_API void BuildKanin();
+GAMES_ANIMAL_DOCTOR_API void BuildSpider();
+GAMES_ANIMAL_DOCTOR_API void BuildMus();
+
+} // namespace Pawlo::TreatmentScenes
