@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace pipkin::content {
 
@@ -28,6 +30,50 @@ namespace {
 std::string ReadWhole(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The first module name of each "import a, b" and "from a.b import c" line of a Python text.
+std::vector<std::string> ImportedNames(const std::string& text) {
+    static const std::regex line(R"(^[ \t]*(?:from[ \t]+([A-Za-z_]\w*)[\w.]*[ \t]+import|import[ \t]+([^#\n]+)))",
+                                 std::regex::multiline);
+    static const std::regex name(R"(([A-Za-z_]\w*)[\w.]*(?:[ \t]+as[ \t]+\w+)?)");
+    std::vector<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it) {
+        if ((*it)[1].matched) {
+            names.push_back((*it)[1].str());
+            continue;
+        }
+        const std::string list = (*it)[2].str();
+        for (auto n = std::sregex_iterator(list.begin(), list.end(), name); n != std::sregex_iterator(); ++n)
+            names.push_back((*n)[1].str());
+    }
+    return names;
+}
+
+// What a model's cache key covers: the script and every module of ours it imports, directly or
+// through another (looked up beside the script and in the art folder above it), each once, in
+// the order met. Standard and Blender modules are not files there and so are left out.
+std::string ScriptAndItsModules(const fs::path& script) {
+    const fs::path dirs[] = {script.parent_path(), script.parent_path().parent_path()};
+    std::vector<fs::path> pending{script};
+    std::vector<fs::path> seen;
+    std::string all;
+    while (!pending.empty()) {
+        const fs::path file = pending.back();
+        pending.pop_back();
+        if (std::find(seen.begin(), seen.end(), file) != seen.end()) continue;
+        seen.push_back(file);
+        const std::string text = ReadWhole(file);
+        all += file.filename().string() + "\n" + text + "\n";
+        const auto names = ImportedNames(text);
+        for (auto n = names.rbegin(); n != names.rend(); ++n)
+            for (const fs::path& dir : dirs)
+                if (fs::path module = dir / (*n + ".py"); fs::is_regular_file(module)) {
+                    pending.push_back(module);
+                    break;
+                }
+    }
+    return all;
 }
 
 // The program's path: as given when it has a slash, else the first match on PATH.
@@ -131,7 +177,7 @@ bool BuildBlenderArt(const BlenderArtOptions& options, BlenderArtReport& report,
     for (const fs::path& script : scripts) {
         BlenderArtModel model;
         model.name = script.stem().string();
-        const std::string key = engine::Hash128::Compute(version + "\n" + ReadWhole(script)).ToString();
+        const std::string key = engine::Hash128::Compute(version + "\n" + ScriptAndItsModules(script)).ToString();
         const fs::path glb = options.cacheFolder / (model.name + "-" + key + ".glb");
         auto start = std::chrono::steady_clock::now();
         if (!fs::exists(glb)) {

@@ -2,8 +2,9 @@
 // builds a model (mesh, armature, clips, markers) and exports it as binary glTF; it runs headless
 //   blender -b --factory-startup -P <name>.py -- <out.glb>
 // and the glTF becomes `<out>/<name>.mesh` and the low-memory `<out>/<name>.low.mesh`
-// (tools/content_build/GltfModel.h). A script runs again only when its bytes or Blender's version
-// change: the glTF is kept under the cache folder, named by the hash of both.
+// (tools/content_build/GltfModel.h). A script runs again only when its bytes, the bytes of a module
+// of ours it imports (beside it or in the art folder, followed through other such modules) or
+// Blender's version change: the glTF is kept under the cache folder, named by the hash of them all.
 #pragma once
 
 #include "tools/content_build/Export.h"

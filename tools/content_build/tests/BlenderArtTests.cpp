@@ -182,8 +182,14 @@ TEST_F(BlenderArtTest, TheSampleRigFacesForwardAndEveryTriangleFacesOutOfItsBox)
     EXPECT_EQ(normalsAgainst, 0u) << "of " << triangles << " triangles";
 }
 
-TEST_F(BlenderArtTest, AScriptRunsAgainOnlyWhenItOrBlendersVersionChanges) {
-    WriteText(m_Root / "art" / "models" / "figure.py", "# one\n");
+TEST_F(BlenderArtTest, AScriptRunsAgainOnlyWhenItAModuleItImportsOrBlendersVersionChanges) {
+    // figure.py imports the art's shapes.py (which imports colours.py) beside the standard modules;
+    // sounds.py beside them is not imported.
+    const fs::path art = m_Root / "art";
+    WriteText(art / "models" / "figure.py", "# one\nimport os, sys\nimport shapes as s  # ours\nimport bpy\n");
+    WriteText(art / "shapes.py", "from colours import warm\nimport math\n");
+    WriteText(art / "colours.py", "warm = 1\n");
+    WriteText(art / "sounds.py", "# not a model's\n");
     BlenderArtOptions options{
         {m_Root / "art"}, m_Root / "out", m_Root / "cache", FakeBlender("Blender 3.4.1").string()};
     struct Step {
@@ -195,9 +201,13 @@ TEST_F(BlenderArtTest, AScriptRunsAgainOnlyWhenItOrBlendersVersionChanges) {
     const Step steps[] = {
         {"cold", [] {}, 1, true},
         {"warm", [] {}, 1, false},
-        {"script changed", [&] { WriteText(m_Root / "art" / "models" / "figure.py", "# two\n"); }, 2, true},
+        {"script changed", [&] { WriteText(art / "models" / "figure.py", "# two\nimport shapes\n"); }, 2, true},
         {"Blender changed", [&] { options.blender = FakeBlender("Blender 3.6.0").string(); }, 3, true},
         {"warm again", [] {}, 3, false},
+        {"imported module changed", [&] { WriteText(art / "shapes.py", "from colours import warm\n# more\n"); }, 4,
+         true},
+        {"module of a module changed", [&] { WriteText(art / "colours.py", "warm = 2\n"); }, 5, true},
+        {"a module nobody imports changed", [&] { WriteText(art / "sounds.py", "# changed\n"); }, 5, false},
     };
     for (const Step& s : steps) {
         s.change();
