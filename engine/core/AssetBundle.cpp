@@ -179,6 +179,10 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view
     return req;
 }
 
+bool AssetBundle::Prefetch(std::string_view name) {
+    return m_Store && m_Store->Prefetch(name, AssetStore::Lookup::PathOrName);
+}
+
 bool AssetBundle::Contains(std::string_view name) const {
     return m_Store && m_Store->Contains(name, AssetStore::Lookup::PathOrName);
 }

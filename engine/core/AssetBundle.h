@@ -49,6 +49,10 @@ public:
         return LoadAssetAsync(name, Type::Of<T>());
     }
     bool Contains(std::string_view name) const;
+    // Starts decoding the asset (by path or name) on a worker thread, so that loading it later
+    // costs only what needs the main thread; for kinds with a decoder (textures). False when
+    // nothing was started (no such asset, another kind, already loaded or started).
+    bool Prefetch(std::string_view name);
     std::vector<std::string> GetAllAssetNames() const;
     // Asset paths of the scene entries in this bundle.
     std::vector<std::string> GetAllScenePaths() const;

@@ -23,7 +23,21 @@ std::map<std::string, AssetImporterFn, std::less<>>& ImporterTable() {
     };
     return *t;
 }
+std::map<std::string, AssetDecoderFn, std::less<>>& DecoderTable() {
+    static auto* t = new std::map<std::string, AssetDecoderFn, std::less<>>();
+    return *t;
+}
 } // namespace
+
+bool AssetImporters::RegisterDecoder(std::string kind, AssetDecoderFn fn) {
+    DecoderTable()[std::move(kind)] = std::move(fn);
+    return true;
+}
+
+const AssetDecoderFn* AssetImporters::FindDecoder(std::string_view kind) {
+    auto it = DecoderTable().find(kind);
+    return it == DecoderTable().end() ? nullptr : &it->second;
+}
 
 bool AssetImporters::Register(std::string kind, AssetImporterFn fn) {
     ImporterTable()[std::move(kind)] = std::move(fn);

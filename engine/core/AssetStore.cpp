@@ -20,17 +20,40 @@ std::vector<const BundleEntry*> AssetStore::Candidates(std::string_view key, Loo
 
 bool AssetStore::Contains(std::string_view key, Lookup lookup) const { return !Candidates(key, lookup).empty(); }
 
+bool AssetStore::Prefetch(std::string_view key, Lookup lookup) {
+    bool started = false;
+    for (const BundleEntry* e : Candidates(key, lookup)) {
+        const AssetDecoderFn* decoder = AssetImporters::FindDecoder(e->kind());
+        if (!decoder || m_Fetched.count(e->index)) continue;
+        if (auto it = m_Imported.find(e->index); it != m_Imported.end() && it->second) continue;
+        std::vector<uint8_t> bytes;
+        if (!m_File->ReadEntry(*e, bytes)) continue;
+        m_Fetched.emplace(e->index, std::async(std::launch::async, *decoder, std::move(bytes)).share());
+        started = true;
+    }
+    return started;
+}
+
 Ref<Object> AssetStore::Import(const BundleEntry& entry, std::string* error) {
     auto it = m_Imported.find(entry.index);
     if (it != m_Imported.end() && it->second) return it->second;
-    // Read straight into what the importers take: a table can be megabytes.
     std::vector<uint8_t> data;
-    IoResult read = m_File->ReadEntry(entry, data);
-    if (!read) {
-        if (error) *error = read.error();
-        return nullptr;
+    std::shared_ptr<const void> decoded;
+    if (auto fetched = m_Fetched.find(entry.index); fetched != m_Fetched.end()) {
+        decoded = fetched->second.get();
+        m_Fetched.erase(fetched);
+    }
+    // (what was decoded ahead needs no bytes; what could not be is read again, and its import says why)
+    if (!decoded) {
+        // Read straight into what the importers take: a table can be megabytes.
+        IoResult read = m_File->ReadEntry(entry, data);
+        if (!read) {
+            if (error) *error = read.error();
+            return nullptr;
+        }
     }
     AssetImportContext ctx;
+    ctx.decoded = std::move(decoded);
     ctx.path = entry.path();
     ctx.kind = entry.kind();
     ctx.loadDependency = [this](std::string_view path, const Type& type) {

@@ -485,11 +485,29 @@ void Texture2D::UpdateGpu() {
 
 namespace {
 
+// A texture's pixels decoded from its PNG, ahead of the import when the asset is fetched ahead.
+struct DecodedPicture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+std::shared_ptr<const void> DecodeTexture(const std::vector<uint8_t>& bytes) {
+    auto picture = std::make_shared<DecodedPicture>();
+    std::string error;
+    if (!render_internal::DecodePng(bytes.data(), bytes.size(), picture->width, picture->height, picture->rgba, error))
+        return nullptr;
+    return picture;
+}
+
 Ref<Object> ImportTexture(const std::vector<uint8_t>& bytes, AssetImportContext& ctx) {
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;
-    std::string error;
-    if (!render_internal::DecodePng(bytes.data(), bytes.size(), w, h, rgba, error)) {
+    if (auto ahead = std::static_pointer_cast<const DecodedPicture>(ctx.decoded)) {
+        w = ahead->width;
+        h = ahead->height;
+        // (the picture was made for this one import and nothing else holds it)
+        rgba = std::move(const_cast<DecodedPicture&>(*ahead).rgba);
+    } else if (std::string error; !render_internal::DecodePng(bytes.data(), bytes.size(), w, h, rgba, error)) {
         ctx.error = "Texture " + ctx.path + ": " + error;
         return nullptr;
     }
@@ -506,6 +524,7 @@ Ref<Object> ImportTexture(const std::vector<uint8_t>& bytes, AssetImportContext&
 void RegisterTexture2D() {
     TypeRegistry::Register<Texture2D>();
     AssetImporters::Register("texture", &ImportTexture);
+    AssetImporters::RegisterDecoder("texture", &DecodeTexture);
 }
 
 } // namespace engine

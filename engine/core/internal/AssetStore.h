@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/io/BundleFile.h"
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,10 @@ public:
     static bool ReleaseUnusedOrphans();
     void Forget(const Object* obj);
     bool Contains(std::string_view key, Lookup lookup) const;
+    // Starts decoding the asset at `key` on a worker thread when its kind has a decoder and it is
+    // neither imported nor being decoded; its import then takes the result. False when there is
+    // nothing to start.
+    bool Prefetch(std::string_view key, Lookup lookup);
 
 private:
     Ref<Object> Import(const BundleEntry& entry, std::string* error);
@@ -43,6 +48,8 @@ private:
 
     std::unique_ptr<BundleFile> m_File;
     std::map<uint32_t, Ref<Object>> m_Imported;
+    // Assets being decoded ahead, by entry; a store going away waits for its workers.
+    std::map<uint32_t, std::shared_future<std::shared_ptr<const void>>> m_Fetched;
 };
 
 } // namespace engine

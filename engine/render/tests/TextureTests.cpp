@@ -2,7 +2,9 @@
 // copy made lazily and released with the asset.
 #include "RenderFixture.h"
 
+#include "engine/core/AssetBundle.h"
 #include "engine/core/AssetImporters.h"
+#include "engine/io/BundleWriter.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -150,6 +152,47 @@ TEST_F(TextureTest, TheTextureImporterTakesPngBytes) {
     EXPECT_EQ(Color32(tex->GetPixel(2, 1)), Color32(1, 2, 3, 255));
     EXPECT_FALSE(AssetImporters::Import(std::vector<uint8_t>{'x'}, ctx));
     EXPECT_NE(ctx.error.find("not a PNG"), std::string::npos) << ctx.error;
+}
+
+TEST_F(TextureTest, APictureFetchedAheadFromABundleLoadsAsTheSamePixelsAndABadOneStillFailsWithItsReason) {
+    Texture2D src(5, 3);
+    std::vector<Color32> pixels;
+    for (int i = 0; i < 15; ++i) pixels.emplace_back(static_cast<uint8_t>(i * 10), 20, 30, 255);
+    src.SetPixels32(pixels);
+    const std::vector<uint8_t> png = src.EncodeToPNG();
+    BundleWriter w;
+    ASSERT_TRUE(w.Add("Assets/Art/Sheet.atlas", "texture", std::string(png.begin(), png.end())));
+    ASSERT_TRUE(w.Add("Assets/Art/Broken.png", "texture", "not a picture"));
+    ASSERT_TRUE(w.Add("Assets/Art/Late.png", "texture", std::string(png.begin(), png.end())));
+    ASSERT_TRUE(w.Add("Assets/Art/Notes.txt", "text", "hello"));
+    ASSERT_TRUE(w.WriteTo(home() / "art_bundle"));
+    auto bundle = AssetBundle::LoadFromFile(home() / "art_bundle");
+    ASSERT_TRUE(bundle);
+
+    struct Case {
+        const char* path;
+        bool started;
+    };
+    // (a second start of the same picture, a text and an unknown name start nothing)
+    for (const Case& c : {Case{"Assets/Art/Sheet.atlas", true}, Case{"Assets/Art/Sheet.atlas", false},
+                          Case{"Assets/Art/Broken.png", true}, Case{"Assets/Art/Notes.txt", false},
+                          Case{"Assets/Art/Missing.png", false}})
+        EXPECT_EQ(bundle->Prefetch(c.path), c.started) << c.path;
+
+    auto sheet = bundle->LoadAsset<Texture2D>("Assets/Art/Sheet.atlas");
+    ASSERT_TRUE(sheet) << bundle->lastError();
+    ASSERT_EQ(sheet->width(), 5);
+    ASSERT_EQ(sheet->height(), 3);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(Color32(sheet->GetPixel(i % 5, i / 5)), pixels[i]) << i;
+    EXPECT_FALSE(bundle->Prefetch("Assets/Art/Sheet.atlas")) << "a loaded picture is not fetched again";
+    EXPECT_EQ(bundle->LoadAsset<Texture2D>("Assets/Art/Sheet.atlas"), sheet) << "one object while loaded";
+
+    EXPECT_FALSE(bundle->LoadAsset<Texture2D>("Assets/Art/Broken.png"));
+    EXPECT_NE(bundle->lastError().find("not a PNG"), std::string::npos) << bundle->lastError();
+    // A picture fetched ahead and never asked for: the bundle unloads, waiting for its worker.
+    EXPECT_TRUE(bundle->Prefetch("Assets/Art/Late.png"));
+    bundle->Unload(true);
+    EXPECT_FALSE(bundle->Prefetch("Assets/Art/Late.png")) << "an unloaded bundle starts nothing";
 }
 
 TEST_F(TextureGpuTest, GpuCopyIsMadeOnFirstUseAndFreedWithTheAsset) {

@@ -1,7 +1,10 @@
 // ResourceReferenceLoader: the persistent loader object, and each request's choice of adaptor.
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 
+#include "framework/core/AssetBundles/AssetBundleReference.h"
 #include "framework/core/Resources/ResourceLoaderAdaptors.h"
+
+#include "engine/core/AssetBundle.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +31,16 @@ engine::Ref<ResourceReferenceLoader> ResourceReferenceLoader::Instance() {
 std::shared_ptr<ResourceReferenceLoaderRequest> ResourceReferenceLoader::Load(
     const engine::Ref<IResourceReference>& resourceReference, const engine::Type& resourceType) {
     return std::make_shared<ResourceReferenceLoaderRequest>(resourceReference, resourceType, false);
+}
+
+bool ResourceReferenceLoader::Prefetch(const engine::Ref<IResourceReference>& resourceReference) {
+    return resourceReference && Prefetch(resourceReference->AssetBundleName(), resourceReference->AssetPath());
+}
+
+bool ResourceReferenceLoader::Prefetch(const std::string& assetBundleName, const std::string& assetPath) {
+    if (assetBundleName.empty()) return false;
+    auto handle = AssetBundles::AssetBundleReference::FindReference(assetBundleName);
+    return handle && handle->assetBundle() && handle->assetBundle()->Prefetch(assetPath);
 }
 
 std::shared_ptr<ResourceReferenceLoaderRequest> ResourceReferenceLoader::LoadAsync(

@@ -24,6 +24,13 @@ public:
         const engine::Ref<IResourceReference>& resourceReference, const engine::Type& resourceType);
     static std::shared_ptr<ResourceReferenceLoaderRequest> LoadAsync(
         const engine::Ref<IResourceReference>& resourceReference, const engine::Type& resourceType);
+    // Starts decoding the referenced asset ahead on a worker thread (a picture's pixels), when it is
+    // in an asset bundle that is loaded and its kind can be decoded ahead; a later Load then costs
+    // only the main thread's part. False when nothing was started.
+    static bool Prefetch(const engine::Ref<IResourceReference>& resourceReference);
+    // The same for an asset by its path in a loaded bundle (one a resource map does not list, as
+    // a packed atlas's picture, beside the sprites that are listed).
+    static bool Prefetch(const std::string& assetBundleName, const std::string& assetPath);
     template <class T>
     static std::shared_ptr<ResourceReferenceLoaderRequest> Load(
         const engine::Ref<IResourceReference>& resourceReference) {

@@ -199,6 +199,22 @@ Ref<GameObject> Loader(const Ref<GameObject>& parent, const std::string& name) {
     return go;
 }
 
+int PrefetchFigures(const std::vector<std::string>& keys) {
+    int started = 0;
+    for (const std::string& key : keys) {
+        if (Art().templates.count(key)) continue;
+        // The content build packs a figure's frames into "<folder>/<its last name>.atlas" beside
+        // them, a picture the resource map does not list: found beside the first frame.
+        const std::string name = key.substr(key.rfind('/') + 1);
+        auto frame = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(key + "/" + name + "_0.svg");
+        if (!frame) continue;
+        const std::string framePath = frame->AssetPath();
+        const std::string atlas = framePath.substr(0, framePath.rfind('/') + 1) + name + ".atlas";
+        if (VumoCore::Resources::ResourceReferenceLoader::Prefetch(frame->AssetBundleName(), atlas)) ++started;
+    }
+    return started;
+}
+
 void ForgetTemplates() { Art().templates.clear(); }
 
 } // namespace Pawlo::DoctorArt

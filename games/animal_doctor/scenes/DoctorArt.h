@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class AudioClip;
@@ -40,6 +41,10 @@ GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::GameObject> Picture(const engine::Re
 // The figure template of "SickAnimals/<name>" or "HealedAnimals/<name>" (the folder and name as one
 // key), built once a visit from its Figure.json; none when the figure's data is missing or refused.
 GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::GameObject> FigureTemplate(const std::string& key);
+// Starts decoding the pictures of these figures' atlases on worker threads, so that building their
+// templates a moment later (the waiting room spawns its animals one by one) does not decode them
+// one after another; the number of atlases started.
+GAMES_ANIMAL_DOCTOR_API int PrefetchFigures(const std::vector<std::string>& keys);
 // A loader ("LoaderNoColor", "LoaderColor") as a live object under `parent`, inactive, its "Load"
 // range selected; none without its data.
 GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::GameObject> Loader(const engine::Ref<engine::GameObject>& parent,

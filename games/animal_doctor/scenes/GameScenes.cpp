@@ -276,6 +276,7 @@ void BuildMenu() {
     auto root = SceneRoot(SceneNames::Menu);
     SceneCamera(root, {0.99f, 0.93f, 0.8f, 1.0f});
     // The picture: the first room of the waiting room, three healed friends on its bench.
+    DoctorArt::PrefetchFigures({"HealedAnimals/Cat", "HealedAnimals/Dog", "HealedAnimals/Kanarie"});
     DoctorArt::Picture(root, "Room", "WaitingRoom/Rooms/Room1.svg", {0.0f, 0.0f, 5.0f}, 0);
     Standing(root, "HealedAnimals/Cat", {-1.7f, -3.1f, 1.0f});
     Standing(root, "HealedAnimals/Dog", {1.7f, -3.1f, 1.0f});
@@ -294,6 +295,16 @@ void BuildLoader() { SceneRoot(SceneNames::Loader); }
 // its props and its places; the end pieces beyond the first and the last room; the radio the music
 // follows, the wall clock, and the pieces that shift as their room passes.
 void BuildWaitingRoom() {
+    // The animals come out one by one over the next frames: their pictures decode side by side now.
+    std::vector<std::string> figures;
+    for (const char* animal : SceneNames::kAnimals) {
+        const auto healed = Game_Controller::HealedAnimal.find(animal);
+        const bool isHealed = healed != Game_Controller::HealedAnimal.end() && healed->second;
+        figures.push_back(
+            std::string(isHealed ? CharacterSelect_Character::kHealedFolder : CharacterSelect_Character::kSickFolder) +
+            animal);
+    }
+    DoctorArt::PrefetchFigures(figures);
     auto root = SceneRoot(SceneNames::CharacterSelect);
     auto camera = SceneCamera(root, {0.12f, 0.13f, 0.3f, 1.0f});
     RoomAssets::templateLoader = [](const std::string& name) { return DoctorArt::FigureTemplate(name); };
