@@ -73,11 +73,11 @@ Ref<engine::Material> BoardVertexColour(bool transparent = false) {
 
 // A model of the kitchen's art under `parent`; an empty object (logged) when it is missing.
 Ref<GameObject> BoardModel(const Ref<GameObject>& parent, const std::string& name, const std::string& art, Vector3 at,
-                           float scale, const Ref<engine::Material>& material) {
+                           float scale, const Ref<engine::Material>& material, bool bones = true) {
     Ref<GameObject> go;
     if (VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(art)) {
         // A model with bones comes as a tree; one without as a plain mesh.
-        if (auto model = TryBoardArt<engine::SkinnedModel>(art)) go = model->Instantiate(material);
+        if (auto model = bones ? TryBoardArt<engine::SkinnedModel>(art) : nullptr) go = model->Instantiate(material);
         else if (auto mesh = BoardArt<engine::Mesh>(art)) {
             go = GameObject::Create(name);
             go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
@@ -212,7 +212,7 @@ void BuildCuttingBoardScene() {
     cameraObject->AddComponent<CullableCamera>();
 
     // The room and the counter behind the board, then the board leaning on the counter.
-    BoardModel(root, "Kitchen", "Models/Kitchen.mesh", {0.0f, 0.3f, 2.0f}, 0.6f, BoardVertexColour());
+    BoardModel(root, "Kitchen", "Models/Kitchen.mesh", {0.0f, 0.3f, 2.0f}, 0.6f, BoardVertexColour(), false);
     auto board =
         BoardModel(root, "CuttingBoard", "Models/CuttingBoard.mesh", {0.0f, -0.55f, 0.4f}, 0.72f, BoardVertexColour());
     auto min = Bone(board, "Min", {-6.6f, -3.7f, 0.0f});
@@ -244,7 +244,7 @@ void BuildCuttingBoardScene() {
 
     // The knife: the swish (knife and trail) follows the finger.
     auto swish = BoardChild(root, "SwishEffect", {0.0f, 0.0f, -1.0f});
-    auto knife = BoardModel(swish, "Knife", "Models/Knife.mesh", {0.9f, 0.35f, 0.0f}, 0.9f, BoardVertexColour());
+    auto knife = BoardModel(swish, "Knife", "Models/Knife.mesh", {0.9f, 0.35f, 0.0f}, 0.9f, BoardVertexColour(), false);
     knife->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, -25.0f));
     auto trail = swish->AddComponent<TimeTrailRenderer>();
     trail->material = BoardVertexColour(true);
