@@ -17,6 +17,7 @@
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/kit/ViewportAnchors.h"
 #include "games/cooking/scenes/CharacterSelect.h"
+#include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/Flow.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
@@ -63,7 +64,6 @@ constexpr engine::Color kIntroBackdrop{0.99f, 0.86f, 0.62f, 1.0f};
 constexpr engine::Color kSelectBackdrop{0.98f, 0.91f, 0.78f, 1.0f};
 constexpr engine::Color kKitchenWall{0.93f, 0.86f, 0.74f, 1.0f};
 constexpr engine::Color kCounter{0.62f, 0.45f, 0.32f, 1.0f};
-constexpr engine::Color kBoard{0.86f, 0.68f, 0.44f, 1.0f};
 constexpr engine::Color kPlate{0.97f, 0.97f, 0.99f, 1.0f};
 
 engine::Color CharacterColour(Character c) {
@@ -370,6 +370,7 @@ void BuildGame() {
     systems->AddComponent<GameAudioHub>();
     systems->AddComponent<HardwareButtons>();
     systems->AddComponent<GameController>();
+    AddKitchenFood(systems);
     auto music = AddMusic(root, true);
 
     auto fade = AddFade(guiCamera, "FadePlane", true, kUiLayer);
@@ -399,13 +400,6 @@ Ref<GameObject> ToolScene(const char* name, ToolType tool, engine::Color wall) {
     root->AddComponent<ToolSceneRoot>()->tool = tool;
     Box(root, "Counter", {0.0f, -4.0f, 1.0f}, {20.0f, 2.4f, 3.0f}, kCounter);
     return root;
-}
-
-void BuildCuttingBoard() {
-    auto root = ToolScene(SceneNames::CuttingBoard, ToolType::CuttingBoard, kKitchenWall);
-    Box(root, "CuttingBoard", {0.0f, -2.6f, 0.0f}, {11.0f, 0.5f, 2.0f}, kBoard);
-    Child(root, "Min", {-5.2f, -2.35f, 0.0f});
-    Child(root, "Max", {5.2f, 4.0f, 0.0f});
 }
 
 void BuildCharacterView() {
@@ -446,6 +440,7 @@ void RegisterCookingScenes() {
         return true;
     }();
     (void)types;
+    RegisterCuttingBoardTypes();
     // The engine's own usage reporting stays off while the game runs (there is none to send).
     engine::Application::DisableAnalytics();
     ShellBridge::InstallLayerMap();
@@ -453,7 +448,7 @@ void RegisterCookingScenes() {
     Register(SceneNames::CharacterSelect, &BuildCharacterSelect);
     Register(SceneNames::Loading, &BuildLoading);
     Register(SceneNames::Game, &BuildGame);
-    Register(SceneNames::CuttingBoard, &BuildCuttingBoard);
+    Register(SceneNames::CuttingBoard, &BuildCuttingBoardScene);
     Register(SceneNames::CharacterView, &BuildCharacterView);
 }
 

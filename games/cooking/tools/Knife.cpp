@@ -6,6 +6,7 @@
 #include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/kit/TouchManager.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -81,6 +82,11 @@ void NinjaSwordController::LetGo() {
 }
 
 void NinjaSwordController::Update() {
+    if (SwishEffect && hideSwishBetweenStrokes) {
+        // Shown once the finger moves (not in its press frame), hidden when it has gone.
+        const bool show = touch && touch->State != STTouchState::Press && !touch->Ended();
+        if (SwishEffect->gameObject()->activeSelf() != show) SwishEffect->gameObject()->SetActive(show);
+    }
     if (!touch) return;
     auto fc = FoodController::Instance();
     const float delay = fc ? fc->LiftingDelayCuttingBoard : 0.1f;
@@ -255,6 +261,8 @@ engine::Vector3 CuttingBoardController::ComputeSpawnPosition(FoodGameObject& fgo
 
 void SliceSplashEffect::Start() {
     if (SliceRoot) SliceRoot->SetLocalScale(engine::Vector3(0.0f));
+    if (animation)
+        if (auto* state = animation->GetState(AnimationClip)) state->SetSpeed(2.0f);
 }
 
 void SliceSplashEffect::Fire(const engine::Vector3& pos, const engine::Color&, const engine::Quaternion& rot) {
@@ -266,6 +274,11 @@ void SliceSplashEffect::Fire(const engine::Vector3& pos, const engine::Color&, c
     transform()->SetRotation(r);
     playedFor_ = 0.0f;
     listenToChanges = true;
+    ++fired;
+    if (animation && animation->HasClip(AnimationClip)) {
+        animation->Stop(AnimationClip);
+        animation->Play(AnimationClip);
+    }
 }
 
 void SliceSplashEffect::Update() {
@@ -273,7 +286,9 @@ void SliceSplashEffect::Update() {
     if (SliceRoot) SliceRoot->SetLocalScale(engine::Vector3(1.0f));
     // The clip plays at double speed.
     playedFor_ += 2.0f * engine::Time::deltaTime();
-    if (playedFor_ >= ClipLength) {
+    const bool over = animation && animation->HasClip(AnimationClip) ? !animation->IsPlaying(AnimationClip)
+                                                                     : playedFor_ >= ClipLength;
+    if (over) {
         if (SliceRoot) SliceRoot->SetLocalScale(engine::Vector3(0.0f));
         listenToChanges = false;
     }

@@ -30,6 +30,7 @@
 #include <string>
 
 namespace engine {
+class Animation;
 class Camera;
 class Transform;
 } // namespace engine
@@ -67,6 +68,8 @@ public:
 
     STTouchRef touch;
     engine::Ref<engine::Transform> SwishEffect;
+    // The swish (knife and trail) shows while a stroke moves and hides between strokes.
+    bool hideSwishBetweenStrokes = true;
     engine::Vector3 lastTouchP{0.0f};
     float lastCutTime = 0.0f;
     bool validData = false;
@@ -124,7 +127,10 @@ private:
 class GAMES_COOKING_API SliceSplashEffect : public engine::Component {
 public:
     engine::Ref<engine::Transform> SliceRoot;
-    // The splash clip's length in seconds, played at double speed.
+    // The splash model's animation and its clip, played at double speed; without them the splash
+    // shows for ClipLength seconds of double-speed time.
+    engine::Ref<engine::Animation> animation;
+    std::string AnimationClip = "Splash";
     float ClipLength = 0.5f;
     bool listenToChanges = false;
 
@@ -132,6 +138,7 @@ public:
     void Update() override;
     // Moves the splash to pos with rotation rot and plays it from its start.
     void Fire(const engine::Vector3& pos, const engine::Color& startColor, const engine::Quaternion& rot);
+    int fired = 0;
 
 private:
     float playedFor_ = 0.0f;

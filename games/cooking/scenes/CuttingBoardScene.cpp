@@ -1,0 +1,301 @@
+// The cutting board scene and the kitchen's food systems (see the header).
+#include "games/cooking/scenes/CuttingBoardScene.h"
+
+#include "games/cooking/food/FoodBlueprint.h"
+#include "games/cooking/food/FoodController.h"
+#include "games/cooking/food/FoodMaterials.h"
+#include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/TimeTrailRenderer.h"
+#include "games/cooking/physics/Physics.h"
+#include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/tools/Knife.h"
+#include "games/cooking/tools/ToolRoot.h"
+
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/SkinnedModel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+
+namespace Brasko {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kBoardUiLayer = 5;
+constexpr engine::Color kBoardWall{0.98f, 0.90f, 0.78f, 1.0f};
+
+Ref<GameObject> BoardChild(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
+    auto go = GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+template <class T>
+Ref<T> TryBoardArt(const std::string& scopedPath) {
+    Ref<T> asset;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
+        if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference))
+            asset = request->template assetAs<T>();
+    return asset;
+}
+
+template <class T>
+Ref<T> BoardArt(const std::string& scopedPath) {
+    Ref<T> asset;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
+        if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference))
+            asset = request->template assetAs<T>();
+    if (!asset) engine::Debug::LogWarning("Kitchen art missing: " + scopedPath);
+    return asset;
+}
+
+Ref<engine::Material> BoardVertexColour(bool transparent = false) {
+    return engine::MakeRef<engine::Material>(engine::Shader::Find(
+        transparent ? "Vumo Vumo/Core/Vertex Color Transparent" : "Vumo Vumo/Core/Vertex Color Opaque"));
+}
+
+// A model of the kitchen's art under `parent`; an empty object (logged) when it is missing.
+Ref<GameObject> BoardModel(const Ref<GameObject>& parent, const std::string& name, const std::string& art, Vector3 at,
+                           float scale, const Ref<engine::Material>& material, bool bones = true) {
+    Ref<GameObject> go;
+    if (VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(art)) {
+        // A model with bones comes as a tree; one without as a plain mesh.
+        if (auto model = bones ? TryBoardArt<engine::SkinnedModel>(art) : nullptr) go = model->Instantiate(material);
+        else if (auto mesh = BoardArt<engine::Mesh>(art)) {
+            go = GameObject::Create(name);
+            go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+            go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        }
+    } else {
+        engine::Debug::LogWarning("Kitchen art missing: " + art);
+    }
+    if (!go) go = GameObject::Create(name);
+    go->SetName(name);
+    go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalScale(Vector3(scale));
+    return go;
+}
+
+Ref<engine::Transform> FindBelow(const Ref<engine::Transform>& t, const std::string& name) {
+    for (int i = 0; i < t->childCount(); ++i) {
+        auto child = t->GetChild(i);
+        if (child->gameObject()->name() == name) return child;
+        if (auto found = FindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+Ref<engine::Transform> Bone(const Ref<GameObject>& model, const std::string& name, Vector3 fallback) {
+    if (auto found = FindBelow(model->transform(), name)) return found;
+    engine::Debug::LogWarning("The board has no " + name + "; a marker stands in");
+    return BoardChild(model, name, fallback)->transform();
+}
+
+// A static body with a box `half` wide and high around `at`, reported to the food as a wall.
+void WallBody(const Ref<GameObject>& parent, const std::string& name, Vector3 at, engine::Vector2 half) {
+    auto go = BoardChild(parent, name, at);
+    go->SetActive(false);
+    auto body = go->AddComponent<B2DBody>();
+    body->type = B2_STATIC_BODY;
+    body->UserData = Box2DCollisionLayers::wall;
+    auto box = go->AddComponent<B2DBoxShape>();
+    box->width = half.x;
+    box->height = half.y;
+    go->SetActive(true);
+}
+
+} // namespace
+
+// [SECTION] Food systems of the kitchen ---------------------------------------------------------------
+
+void KitchenFoodEvents::Start() {
+    auto loader = KitchenToolLoader::Instance();
+    if (!loader) return;
+    loader->OnToolWillBeDestroyed.Add(this, &KitchenFoodEvents::WillGo);
+    loader->OnToolDestroyed.Add(this, &KitchenFoodEvents::Gone);
+    loader->OnToolLoaded.Add(this, &KitchenFoodEvents::Loaded);
+    hooked_ = true;
+}
+
+void KitchenFoodEvents::OnDestroy() {
+    if (!hooked_) return;
+    hooked_ = false;
+    if (auto loader = KitchenToolLoader::Instance()) {
+        loader->OnToolWillBeDestroyed.Remove(this, &KitchenFoodEvents::WillGo);
+        loader->OnToolDestroyed.Remove(this, &KitchenFoodEvents::Gone);
+        loader->OnToolLoaded.Remove(this, &KitchenFoodEvents::Loaded);
+    }
+}
+
+void KitchenFoodEvents::WillGo() {
+    if (auto fc = FoodController::Instance()) fc->OnToolWillBeDestroyed();
+}
+
+void KitchenFoodEvents::Gone() {
+    if (auto fc = FoodController::Instance()) fc->OnToolDestroyed();
+}
+
+void KitchenFoodEvents::Loaded() {
+    if (auto fc = FoodController::Instance()) fc->OnToolLoaded();
+}
+
+void AddKitchenFood(const Ref<GameObject>& systems) {
+    auto worldObject = BoardChild(systems, "PhysicsWorld");
+    worldObject->SetActive(false);
+    worldObject->AddComponent<B2DWorld>()->CollisionManager = true;
+    worldObject->SetActive(true);
+    auto foodObject = BoardChild(systems, "FoodController");
+    foodObject->SetActive(false);
+    auto controller = foodObject->AddComponent<FoodController>();
+    InstallFoodMaterials(*controller);
+    foodObject->AddComponent<KitchenFoodEvents>();
+    foodObject->SetActive(true);
+}
+
+// [SECTION] The stand-in for the fridge ----------------------------------------------------------------
+
+void BoardFoodStandIn::Update() {
+    if (made) return;
+    auto fc = FoodController::Instance();
+    auto loader = KitchenToolLoader::Instance();
+    // The loader clears the active food as a swap ends: the foods come once the tool is in.
+    if (!fc || !ToolRootController::Instance() || (loader && loader->loading())) return;
+    made = true;
+    const float left = transform()->position().x - Spacing * 0.5f * static_cast<float>(Foods.size() - 1);
+    for (size_t i = 0; i < Foods.size(); ++i) {
+        auto blueprint = FoodBlueprint::Load(Foods[i]);
+        if (!blueprint) {
+            engine::Debug::LogWarning("No food " + Foods[i] + " for the board");
+            continue;
+        }
+        auto instance = fc->CreateFoodInstance(blueprint);
+        const Vector3 at{left + Spacing * static_cast<float>(i), transform()->position().y + Height, 0.0f};
+        if (fc->CreateFood(instance, nullptr, at, engine::Quat::identity, false, true, fc->FoodLayer)) ++madeCount;
+    }
+}
+
+// [SECTION] The board scene ---------------------------------------------------------------------------
+
+void BuildCuttingBoardScene() {
+    RegisterFoodShaders();
+    auto root = GameObject::Create(SceneNames::CuttingBoard);
+    root->AddComponent<CookingSceneController>();
+
+    auto cameraObject = BoardChild(root, "GameCamera", {0.0f, 0.0f, -10.0f});
+    auto camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f); // as the interface camera, which reads the fingers
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(50.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(kBoardWall);
+    camera->SetCullingMask(~(1 << kBoardUiLayer));
+    cameraObject->AddComponent<GameCamera>();
+    cameraObject->AddComponent<CullableCamera>();
+
+    // The room and the counter behind the board, then the board leaning on the counter.
+    BoardModel(root, "Kitchen", "Models/Kitchen.mesh", {0.0f, 0.3f, 2.0f}, 0.6f, BoardVertexColour(), false);
+    auto board =
+        BoardModel(root, "CuttingBoard", "Models/CuttingBoard.mesh", {0.0f, -0.55f, 0.4f}, 0.72f, BoardVertexColour());
+    auto min = Bone(board, "Min", {-6.6f, -3.7f, 0.0f});
+    auto max = Bone(board, "Max", {6.6f, 3.7f, 0.0f});
+    auto spawner = Bone(board, "FoodSpawner", {0.0f, 1.5f, 0.0f});
+    const Vector3 lo = min->position(), hi = max->position();
+
+    // The food area's floor and walls: bodies the food rests on and knocks against, and the
+    // markers the food controller reads.
+    auto area = BoardChild(root, "FoodArea");
+    WallBody(area, "Ground", {0.5f * (lo.x + hi.x), lo.y - 1.0f, 0.0f}, {30.0f, 1.0f});
+    WallBody(area, "LeftWall", {lo.x - 1.0f, 0.5f * (lo.y + hi.y) + 10.0f, 0.0f}, {1.0f, 30.0f});
+    WallBody(area, "RightWall", {hi.x + 1.0f, 0.5f * (lo.y + hi.y) + 10.0f, 0.0f}, {1.0f, 30.0f});
+    BoardChild(area, "GroundMarker", {0.0f, lo.y, 0.0f})->AddComponent<GroundMarker>();
+    BoardChild(area, "LeftWallMarker", {lo.x, 0.0f, 0.0f})->AddComponent<LeftWallMarker>();
+    BoardChild(area, "RightWallMarker", {hi.x, 0.0f, 0.0f})->AddComponent<RightWallMarker>();
+
+    auto toolRoot = root->AddComponent<ToolRootController>();
+    toolRoot->toolType = ToolType::CuttingBoard;
+    toolRoot->ToolAllowShadows = false;
+    toolRoot->GroundDepth = 0.0f;
+    // The kitchen's loader and back button read this marker of the tool shown.
+    root->AddComponent<ToolSceneRoot>()->tool = ToolType::CuttingBoard;
+
+    auto boardController = root->AddComponent<CuttingBoardController>();
+    boardController->Min = min;
+    boardController->Max = max;
+    boardController->FoodSpawnerTransform = spawner;
+
+    // The knife: the swish (knife and trail) follows the finger.
+    auto swish = BoardChild(root, "SwishEffect", {0.0f, 0.0f, -1.0f});
+    auto knife = BoardModel(swish, "Knife", "Models/Knife.mesh", {0.9f, 0.35f, 0.0f}, 0.9f, BoardVertexColour(), false);
+    knife->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, -25.0f));
+    auto trail = swish->AddComponent<TimeTrailRenderer>();
+    trail->material = BoardVertexColour(true);
+    trail->colors = {{1.0f, 1.0f, 1.0f, 0.85f}, {1.0f, 0.97f, 0.9f, 0.0f}};
+    trail->widths = {0.45f, 0.05f};
+    trail->lifeTime = 0.18f;
+    swish->SetActive(false);
+
+    // The splash, drawn by the interface camera of "Game" where a cut happens.
+    auto splashMaterial = BoardVertexColour(true);
+    splashMaterial->SetRenderQueue(3500);
+    auto splashHolder = BoardChild(root, "SliceSplash", {0.0f, 0.0f, 5.0f});
+    auto splashModel =
+        BoardModel(splashHolder, "SliceSplashModel", "Models/SliceSplash.mesh", Vector3(0.0f), 1.0f, splashMaterial);
+    splashHolder->SetLayer(kBoardUiLayer);
+    for (auto& t : splashModel->GetComponentsInChildren<engine::Transform>(true))
+        t->gameObject()->SetLayer(kBoardUiLayer);
+    auto splash = splashHolder->AddComponent<SliceSplashEffect>();
+    splash->SliceRoot = Bone(splashModel, "SliceRoot", Vector3(0.0f));
+    splash->animation = splashModel->GetComponent<engine::Animation>();
+
+    auto sword = root->AddComponent<NinjaSwordController>();
+    sword->SwishEffect = swish->transform();
+    sword->GameCamera = camera;
+    if (auto gui = GameObject::Find("GUICamera")) sword->InterfaceCamera = gui->GetComponent<engine::Camera>();
+    engine::WeakRef<SliceSplashEffect> splashRef = splash;
+    engine::WeakRef<engine::Material> tintRef = splashMaterial;
+    sword->FireEffect = [splashRef, tintRef](const std::string& effect, const Vector3& at, const engine::Color& tint,
+                                             const engine::Quaternion& rotation) {
+        if (effect != "SliceSplash") return; // the particle hub's slice burst comes with the hub
+        auto s = splashRef.Lock();
+        if (!s) return;
+        if (auto m = tintRef.Lock()) m->SetColor({tint.r, tint.g, tint.b, 1.0f});
+        s->Fire({at.x, at.y, 5.0f}, tint, rotation);
+    };
+
+    // Stand-in for the fridge (remove when it arrives): four foods on the board.
+    BoardChild(root, "FoodStandIn", spawner->position())->AddComponent<BoardFoodStandIn>();
+}
+
+void RegisterCuttingBoardTypes() {
+    static const bool once = [] {
+        engine::TypeRegistry::Register<ToolRootController>("Brasko.ToolRootController");
+        engine::TypeRegistry::Register<GroundMarker>("Brasko.GroundMarker");
+        engine::TypeRegistry::Register<LeftWallMarker>("Brasko.LeftWallMarker");
+        engine::TypeRegistry::Register<RightWallMarker>("Brasko.RightWallMarker");
+        engine::TypeRegistry::Register<KitchenFoodEvents>("Brasko.KitchenFoodEvents");
+        engine::TypeRegistry::Register<BoardFoodStandIn>("Brasko.BoardFoodStandIn");
+        return true;
+    }();
+    (void)once;
+}
+
+} // namespace Brasko

@@ -1,0 +1,66 @@
+// The cutting board tool scene, "Tools/CuttingBoard", and the kitchen's food systems it plays on.
+//
+// The board scene: the kitchen's room and counter behind, the wooden board with its food area
+// ("Min", "Max") and spawner, the ground and the two walls at the food area's edges (bodies that
+// food rests on and knocks against, and their markers), the game camera, the knife following the
+// finger with its swish trail, the splash a cut makes on the interface layer, the tool root and
+// the board's controller. Until the fridge brings food in, a stand-in lays four foods on the board
+// as it comes up, one of them with trash parts (remove BoardFoodStandIn when the fridge arrives).
+//
+// The kitchen's food systems live in "Game" through every swap of tool: the physics world, the
+// food controller with its materials, and the link that tells the controller about swaps.
+#pragma once
+
+#include "games/cooking/Export.h"
+
+#include "games/kit/SingleBehaviour.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace Brasko {
+
+class FoodController;
+
+// Tells the food controller of the loader's swaps (will go, gone, loaded).
+class GAMES_COOKING_API KitchenFoodEvents : public engine::Component {
+public:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void WillGo();
+    void Gone();
+    void Loaded();
+    bool hooked_ = false;
+};
+
+// A stand-in for the fridge: lays its foods on the board once the tool is in.
+class GAMES_COOKING_API BoardFoodStandIn : public GamesKit::Zuduze::SingleBehaviour<BoardFoodStandIn> {
+public:
+    // Blueprint keys of the foods, laid out left to right.
+    std::vector<std::string> Foods{"Food/Carrot.asset", "Food/Potato.asset", "Food/Broccoli.asset",
+                                   "Food/Sausage.asset"};
+    float Spacing = 3.0f;
+    float Height = 1.0f;
+    bool made = false;
+    int madeCount = 0;
+
+    void Update() override;
+};
+
+// Puts the physics world, the food controller and its swap link on `systems` of "Game".
+GAMES_COOKING_API void AddKitchenFood(const engine::Ref<engine::GameObject>& systems);
+// Builds "Tools/CuttingBoard" (the scene's build function).
+GAMES_COOKING_API void BuildCuttingBoardScene();
+// Registers the board scene's own types.
+GAMES_COOKING_API void RegisterCuttingBoardTypes();
+
+} // namespace Brasko

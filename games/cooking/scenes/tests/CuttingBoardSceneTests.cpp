@@ -1,0 +1,195 @@
+// The cutting board as the app builds it from the built content: every piece the board plays with
+// is there, the stand-in's four foods lie on the board drawn with their textures, a finger drags a
+// food across the board, and a quick downward swipe cuts one in two with the splash showing. When
+// the child goes back to the character view, the board and its food go with it.
+#include "games/cooking/food/FoodController.h"
+#include "games/cooking/food/FoodGameObject.h"
+#include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/TouchManager.h"
+#include "games/cooking/physics/Physics.h"
+#include "games/cooking/scenes/CharacterSelect.h"
+#include "games/cooking/scenes/CuttingBoardScene.h"
+#include "games/cooking/scenes/GameScenes.h"
+#include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/tools/Knife.h"
+#include "games/cooking/tools/ToolRoot.h"
+
+#include "app/startup/tests/HostedGameFixture.h"
+#include "menu/scene/MenuScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Brasko {
+namespace {
+
+using NativeBox2D::B2D;
+
+class BoardHosted : public pipkin_test::HostedGameFixture {
+protected:
+    void RegisterGame() override { RegisterCookingScenes(); }
+    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
+
+    static bool OnTheBoard() {
+        auto root = ToolRootController::Instance();
+        auto gui = GUIController::Instance();
+        auto loader = KitchenToolLoader::Instance();
+        auto standIn = BoardFoodStandIn::Instance();
+        return root && root->toolType == ToolType::CuttingBoard && gui && !gui->IsFadeing() && loader &&
+               !loader->loading() && standIn && standIn->made;
+    }
+    void Open() {
+        EnterGame("Brasko");
+        ASSERT_TRUE(FramesUntil(
+            [] { return StartMenuTest::Instance() && StartMenuTest::Instance()->IsInCharacterSelect(); }, 60.0));
+        Frames(30);
+        auto plate = engine::GameObject::Find("Plate_Girl");
+        ASSERT_TRUE(plate);
+        Touch(Screen(plate->transform()->position() + Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()), 2);
+        ASSERT_TRUE(FramesUntil(&OnTheBoard, 60.0)) << "the kitchen opens on the board with its food";
+        Frames(90); // the foods settle on the board
+    }
+    using Vector3 = engine::Vector3;
+    static engine::Vector2 Screen(Vector3 world, const engine::Camera& camera) {
+        const Vector3 p = camera.WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    // A finger pressed at `from`, moved to `to` in `steps` frames, then lifted.
+    void Stroke(engine::Vector2 from, engine::Vector2 to, int steps) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
+        Frames(2);
+        for (int i = 1; i <= steps; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
+            Frames(1);
+        }
+        Frames(2);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
+        Frames(2);
+    }
+    void Touch(engine::Vector2 at, int frames) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(frames);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+        Frames(2);
+    }
+    static engine::Ref<engine::Camera> BoardCamera() {
+        auto go = engine::GameObject::Find("GameCamera");
+        return go ? go->GetComponent<engine::Camera>() : nullptr;
+    }
+    static FoodGameObject* FoodOf(FoodType type) {
+        auto fc = FoodController::Instance();
+        for (const auto& f : fc->GetActiveFood())
+            if (f && f->Object && f->OriginBlueprint && f->OriginBlueprint->Type == type) return f->Object;
+        return nullptr;
+    }
+};
+
+TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFinger) {
+    Open();
+    // Every named piece, the board's markers from the model's bones.
+    for (const char* name : {"Kitchen", "CuttingBoard", "Min", "Max", "FoodSpawner", "GameCamera", "SliceSplash",
+                             "SliceRoot", "Ground", "LeftWall", "RightWall"})
+        EXPECT_TRUE(engine::GameObject::Find(name)) << name;
+    EXPECT_TRUE(engine::GameObject::Find("Kitchen")->GetComponent<engine::MeshRenderer>()) << "the room is drawn";
+    ASSERT_TRUE(GameCamera::Instance());
+    ASSERT_TRUE(NinjaSwordController::Instance());
+    auto swish = NinjaSwordController::Instance()->SwishEffect;
+    ASSERT_TRUE(swish) << "the swish follows the finger";
+    EXPECT_FALSE(swish->gameObject()->activeSelf()) << "hidden between strokes";
+    ASSERT_EQ(swish->childCount(), 1);
+    EXPECT_EQ(swish->GetChild(0)->gameObject()->name(), "Knife");
+    EXPECT_TRUE(swish->GetChild(0)->gameObject()->GetComponent<engine::MeshRenderer>()) << "the knife is drawn";
+    auto board = CuttingBoardController::Instance();
+    ASSERT_TRUE(board && board->Min && board->Max);
+    EXPECT_LT(board->Min->position().x, board->Max->position().x);
+    EXPECT_LT(board->Min->position().y, board->Max->position().y);
+    ASSERT_TRUE(GroundMarker::Instance() && LeftWallMarker::Instance() && RightWallMarker::Instance());
+    EXPECT_FLOAT_EQ(GroundMarker::Instance()->Y, board->Min->position().y);
+    const FoodToolSettings* tool = FoodToolContext::Tool();
+    ASSERT_TRUE(tool) << "the tool root hands its settings to the food";
+    EXPECT_FALSE(tool->AttachingFoodEnabled);
+    ASSERT_TRUE(tool->GroundY && tool->LeftWallX && tool->RightWallX);
+    EXPECT_FLOAT_EQ(*tool->LeftWallX, board->Min->position().x);
+
+    // The stand-in's four foods, the carrot with its stalk, each drawn with its own texture.
+    auto fc = FoodController::Instance();
+    ASSERT_TRUE(fc);
+    EXPECT_EQ(BoardFoodStandIn::Instance()->madeCount, 4);
+    ASSERT_EQ(fc->GetActiveFood().size(), 4u);
+    FoodGameObject* carrot = FoodOf(FoodType::CARROT);
+    ASSERT_TRUE(carrot);
+    EXPECT_EQ(carrot->Instance->AttachmentPoints.size(), 1u) << "the carrot carries its stalk";
+    for (const auto& f : fc->GetActiveFood()) {
+        ASSERT_TRUE(f->frontMaterial) << static_cast<int>(f->OriginBlueprint->Type);
+        auto tex = f->frontMaterial->GetTexture("_MainTex");
+        ASSERT_TRUE(tex) << static_cast<int>(f->OriginBlueprint->Type);
+        EXPECT_GT(tex->width(), 4) << "a real texture, not the white default";
+        const Vector3 at = f->Object->transform()->position();
+        EXPECT_GT(at.y, board->Min->position().y - 0.5f) << "resting on the board";
+        EXPECT_GT(at.x, board->Min->position().x - 0.5f);
+        EXPECT_LT(at.x, board->Max->position().x + 0.5f);
+    }
+
+    // A finger drags the potato up and to the left.
+    auto camera = BoardCamera();
+    ASSERT_TRUE(camera);
+    FoodGameObject* potato = FoodOf(FoodType::POTATO);
+    ASSERT_TRUE(potato);
+    const Vector3 from = potato->GetCenterInWorld();
+    const Vector3 to = from + Vector3(-1.5f, 2.5f, 0.0f);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, Screen(from, *camera));
+    Frames(12); // slow: the knife lets the finger go to the food
+    for (int i = 1; i <= 30; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, Screen(from + (to - from) * (i / 30.0f), *camera));
+        Frames(1);
+    }
+    Frames(10);
+    const Vector3 held = potato->GetCenterInWorld();
+    EXPECT_LT(glm::length(engine::Vector2(held - to)), 1.5f) << "the potato follows the finger (lifted a little)";
+    EXPECT_GT(held.y, from.y + 1.5f);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, Screen(to, *camera));
+    Frames(60);
+    EXPECT_LT(potato->GetCenterInWorld().y, held.y) << "let go, it falls back onto the board";
+
+    // A quick downward swipe through the sausage cuts it in two and shows the splash.
+    FoodGameObject* sausage = FoodOf(FoodType::SAUSAGE);
+    ASSERT_TRUE(sausage);
+    const Vector3 middle = sausage->GetCenterInWorld();
+    auto splash = engine::GameObject::Find("SliceSplash")->GetComponent<SliceSplashEffect>();
+    ASSERT_TRUE(splash);
+    const int cutsBefore = NinjaSwordController::Instance()->cuts;
+    Stroke(Screen(middle + Vector3(0.0f, 2.5f, 0.0f), *camera), Screen(middle + Vector3(0.0f, -2.5f, 0.0f), *camera),
+           5);
+    EXPECT_EQ(NinjaSwordController::Instance()->cuts, cutsBefore + 1) << "one cut for one stroke";
+    EXPECT_EQ(fc->GetActiveFood().size(), 5u) << "the sausage is two foods now";
+    EXPECT_EQ(splash->fired, 1);
+    Frames(60);
+    EXPECT_FALSE(splash->listenToChanges) << "the splash has played and hidden";
+
+    // Back to the character view: the board, its food objects and bodies go.
+    engine::WeakRef<engine::GameObject> gone = potato->gameObject()->self();
+    auto back = engine::GameObject::Find("BackButton");
+    auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
+    Touch(Screen(back->transform()->position(), *gui), 2);
+    ASSERT_TRUE(FramesUntil(
+        [] { return CharacterViewController::Instance() && !KitchenToolLoader::Instance()->loading(); }, 60.0));
+    Frames(5);
+    EXPECT_FALSE(engine::GameObject::Find("CuttingBoard"));
+    EXPECT_FALSE(gone.Lock()) << "the board's food objects are freed";
+    EXPECT_TRUE(fc->GetActiveFood().empty());
+    ASSERT_TRUE(B2DWorld::Instance());
+    EXPECT_EQ(B2D::GetBodyCount(B2DWorld::Instance()->World()), 0) << "no body left behind";
+}
+
+} // namespace
+} // namespace Brasko

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Plays a visit to the cooking kitchen headless with a scripted mouse, from a fresh data folder,
+# keeping every N-th frame to look at:
+#   tools/cooking_session.sh OUT_DIR [EVERY] [LANGUAGE]   (EVERY: frames between pictures, 100
+# unless given; LANGUAGE: en unless given, e.g. ar)
+# The run: the grown-up's get-started; on the home menu the kitchen's tile and its play button;
+# in character select the girl; on the cutting board a food dragged across the board and a quick
+# downward swipe through another; back to the character view, back to character select, home.
+# OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin). The
+# taps are timed in frames: run it while the machine is quiet and look at the pictures.
+source "$(dirname "$0")/session_start.sh"
+taps="$(first_run_taps);620:452,630;720:1003,418;780:1003,418"
+taps="$taps;1300:280,300"                                    # the girl
+taps="$taps;2300:${DRAG:-530,560>300,330/40}"                # a food dragged up and along the board
+taps="$taps;2700:${SWIPE:-780,250>790,640/6}"                # a quick downward swipe through a food
+taps="$taps;3200:60,60"                                      # back: the character view
+taps="$taps;3700:60,60"                                      # back: character select
+taps="$taps;4400:60,60"                                      # home
+PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  "$root/build/app/pipkin" --headless --frames "${FRAMES:-4800}" --seed 1 \
+  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+echo "cooking_session: pictures and log in $out"
