@@ -273,12 +273,6 @@ void StationNavigationCornerButtons::OnStationSelect() {
         ApplyStationSelect(true);
         _stationSelectTimer = -1.0f;
     }
-    // Entering the bench hides both arrows (its select-station buttons lead on from there).
-    if (_stationManager->type() == StationType::FoodPreparation) {
-        if (leftButton && leftButton->visible) leftButton->Hide(false);
-        if (rightButton && rightButton->visible) rightButton->Hide(false);
-        _stationSelectTimer = -1.0f;
-    }
 }
 
 void StationNavigationCornerButtons::CheckButton(RoomArrowButton* button, StationNavigationButtonType type,

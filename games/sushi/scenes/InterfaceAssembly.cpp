@@ -160,7 +160,9 @@ void AddBenchButtons(StationManager& stations) {
     for (int i = 0; i < 5; ++i) {
         // The view looks along -z, so the station's +x is the screen's left: the first sub-station
         // sits on the left.
-        auto go = IfRigged(row, std::string("SelectStationButton") + ToString(kSubs[i]), {1.6f - 0.8f * i, 0.0f, 0.0f});
+        auto go = IfRigged(row, "SelectStationButton", {1.6f - 0.8f * i, 0.0f, 0.0f});
+        go->SetName(std::string("SelectStationButton") + ToString(kSubs[i]));
+        go->transform()->SetLocalScale(engine::Vector3(1.5f));
         auto button = go->AddComponent<ToolGUISelectStation>();
         button->station = StationType::FoodPreparation;
         button->stationType = kSubs[i];
@@ -220,9 +222,9 @@ Ref<RoomArrowButton> AddCornerArrow(const Ref<GameObject>& parent, const std::st
                 G{"CornerGraphicFridge", StationNavigationButtonType::Fridge},
                 G{"CornerGraphicArrowUp", StationNavigationButtonType::ArrowUp}}) {
         auto graphic = IfStill(graphicsParent, g.model, Vector3(0.0f));
-        // The chevron points to the model's +x, which the turn toward the camera sends to the
-        // screen's left: the right arrow's chevron is turned back.
-        if (!left && g.type == StationNavigationButtonType::Arrow)
+        // Seen through the interface camera the chevron points to the screen's right: the left
+        // arrow's is turned about.
+        if (left && g.type == StationNavigationButtonType::Arrow)
             graphic->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, 180.0f));
         graphic->SetActive(g.type == StationNavigationButtonType::Arrow);
         button->buttons.push_back({graphic->transform(), g.type});
