@@ -1,7 +1,10 @@
 // The radio: stations, display and knobs, beats and the music preference.
 #include "games/sushi/interface/Radio.h"
 
+#include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/interface/MusicPlayer.h"
+
+#include "engine/anim/Animation.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -32,12 +35,19 @@ float RadioClipStartTime(float clipLength, float random01) {
 engine::Ref<MusicPlayer> RadioGUI::Player() const { return MusicPlayer::Instance(); }
 
 void RadioGUI::Setup() {
+    ToolGUI::Setup();
     auto hub = AudioHub::restaurant();
     _musicList = hub ? &hub->musicList : nullptr;
     if (!Player() && musicPlayerTemplate) engine::Object::Instantiate(musicPlayerTemplate->gameObject());
     if (MusicOn()) {
         if (auto player = Player()) player->SetMasterVolume(kRestaurantMusicVolume, 10.0f);
         PlayCurrentRadioStation();
+    }
+    if (radioGroupObject) radioGroupObject->SetActive(MusicOn());
+    if (animationRef && animationRef->HasClip(idleAnimationClip)) {
+        animationRef->Play(idleAnimationClip);
+        if (auto* state = animationRef->GetState(idleAnimationClip))
+            state->SetNormalizedTime(idleAnimationStartingTime);
     }
     _stationsCount = _musicList ? _musicList->GetListCount() : 0;
     _currentStation = _musicList ? std::max(0, _musicList->GetCurrentIndex()) : 0;
@@ -109,11 +119,72 @@ void RadioGUI::OnMusicBeat() {
 void RadioGUI::OnStationSelect(bool radioStationCurrent) {
     _radioStationCurrent = radioStationCurrent;
     Listen(radioStationCurrent);
+    if (_touch) {
+        PlayInteractionAnimation(touchOutAnimationClip, true);
+        _touchOnCollider = false;
+        _touch.reset();
+    }
+}
+
+void RadioGUI::PressOnToolGUI(const STTouchRef& touch) {
+    if (!MusicOn()) return;
+    ToolGUI::PressOnToolGUI(touch);
+    if (!_touch) _touch = touch;
+}
+
+void RadioGUI::PlayInteractionAnimation(const std::string& clip, bool queueIdle) {
+    _lastInteractionClip = clip;
+    if (!animationRef || !animationRef->HasClip(clip)) return;
+    if (animationRef->isPlaying()) animationRef->CrossFade(clip, kInteractionFade);
+    else animationRef->Play(clip);
+    if (queueIdle && animationRef->HasClip(idleAnimationClip))
+        animationRef->CrossFadeQueued(idleAnimationClip, 0.2f, engine::QueueMode::CompleteOthers);
+}
+
+void RadioGUI::PlayRadioSound(const engine::Ref<SAEffect>& effect, engine::Ref<SASource>& last) {
+    if (last) last->Stop();
+    last = nullptr;
+    if (!effect) return;
+    if (_touch) last = AudioManager::PlayEffect(effect, _touch.get(), -1.0f, -1.0f);
+    else if (trans()) last = AudioManager::PlayEffect(effect, trans()->position(), -1.0f, -1.0f);
+}
+
+void RadioGUI::TouchStep() {
+    if (!_touch) return;
+    auto hub = AudioHub::restaurant();
+    const bool over = IsInterestedInTouchRay(_touch->ToRay());
+    if (_touch->Ended()) {
+        if (over && _touch->State != STTouchState::Cancel) {
+            PlayInteractionAnimation(touchOverReleaseAnimationClip, true);
+            if (_jumpSource) _jumpSource->Stop();
+            _jumpSource = hub && trans()
+                              ? AudioManager::PlayEffect(hub->radio.radioJump, trans()->position(), -1.0f, -1.0f)
+                              : nullptr;
+            PlayNextRadioStation();
+        }
+        _touchOnCollider = false;
+        _touch.reset();
+        return;
+    }
+    if (over && !_touchOnCollider) {
+        PlayInteractionAnimation(touchInAnimationClip, false);
+        PlayRadioSound(hub ? hub->radio.radioTouchIn : nullptr, _touchInSource);
+    } else if (!over && _touchOnCollider) {
+        PlayInteractionAnimation(touchOutAnimationClip, true);
+        PlayRadioSound(hub ? hub->radio.radioTouchOut : nullptr, _touchOutSource);
+    }
+    _touchOnCollider = over;
+}
+
+void RadioGUI::OnApplicationPause(bool paused) {
+    _applicationPaused = paused;
+    if (!paused) _resumeAt = engine::Time::unscaledTime() + kResumeDelay;
 }
 
 void RadioGUI::UpdateAudioState() {
     auto player = Player();
-    if (!player) return;
+    if (_applicationPaused || !player) return;
+    if (radioGroupObject) radioGroupObject->SetActive(MusicOn());
     if (MusicOn()) {
         if (!player->IsPlaying()) {
             player->SetMasterVolume(kRestaurantMusicVolume, 10.0f);
@@ -125,6 +196,11 @@ void RadioGUI::UpdateAudioState() {
 }
 
 void RadioGUI::Tick() {
+    ToolGUI::Tick();
+    if (_resumeAt >= 0.0f && engine::Time::unscaledTime() >= _resumeAt) {
+        _resumeAt = -1.0f;
+        UpdateAudioState();
+    }
     if (!MusicOn()) return;
     const float dt = engine::Time::deltaTime();
     if (_changingStationT < changingStationDuration) {
@@ -139,6 +215,7 @@ void RadioGUI::Tick() {
         if (wheelSideTransform) wheelSideTransform->SetLocalEulerAngles({_freqKnobCurrentAngle, 0.0f, 0.0f});
         if (wheelFrontTransform) wheelFrontTransform->SetLocalEulerAngles({0.0f, 0.0f, _volumeKnobCurrentAngle});
     }
+    TouchStep();
     if (_onBeatT < _onBeatDuration) _onBeatT = std::min(_onBeatT + dt, _onBeatDuration);
 }
 

@@ -8,21 +8,31 @@
 // (a single station sits at the start, never at an undefined place), the frequency knob turns
 // back one full turn over the whole band (0 to -360 degrees), and a station starts somewhere in
 // its track's first (length - 10 s) (a track under 10 s starts at 0).
+//
+// The radio is a tool button of the bench: a press while music is on holds the touch; the finger
+// coming onto the radio plays "touchIn", leaving it "touchOut"; lifted over it, "touchOverRelease",
+// the jump sound and the next station (a tap while the tracks still load switches nothing but still
+// plays the clip and the sound). Leaving the bench while a finger holds the radio lets the touch go.
+// On resuming the app the music preference is applied again 0.01 s later.
 #pragma once
 
 #include "games/sushi/Export.h"
 
 #include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/tools/ToolGUI.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
+class Animation;
+class GameObject;
 class Transform;
-}
+} // namespace engine
 
 namespace Maroki {
 
@@ -38,8 +48,10 @@ GAMES_SUSHI_API RadioStationTarget RadioStationPosition(const engine::Vector2& s
 // Where a station starts in a clip of `clipLength` seconds for a draw in [0, 1].
 GAMES_SUSHI_API float RadioClipStartTime(float clipLength, float random01);
 
-class GAMES_SUSHI_API RadioGUI : public MasterBehaviour {
+class GAMES_SUSHI_API RadioGUI : public ToolGUI {
 public:
+    static constexpr float kResumeDelay = 0.01f;
+    static constexpr float kInteractionFade = 0.15f;
     static constexpr float kRestaurantMusicVolume = 0.3f;
     static constexpr float kBeatNoteGap = 0.5f;
 
@@ -49,6 +61,12 @@ public:
     engine::Vector2 stationMinMax{0.0f, 1.0f};
     engine::Vector2 volumeMinMax{0.0f, 90.0f};
     engine::Vector3 speakerOnBeatScale{1.1f, 1.1f, 1.1f};
+    // The radio's visible group (shown while music is on) and its animation with its clips.
+    engine::Ref<engine::GameObject> radioGroupObject;
+    engine::Ref<engine::Animation> animationRef;
+    float idleAnimationStartingTime = 0.5f;
+    std::string idleAnimationClip = "idle", touchInAnimationClip = "touchIn", touchOutAnimationClip = "touchOut",
+                touchOverReleaseAnimationClip = "touchOverRelease";
     // How long the display takes to reach a new station (the frequency display curve's duration).
     float changingStationDuration = 0.5f;
     // The game's music preference (on when none is given).
@@ -65,6 +83,12 @@ public:
     // After every station change: the beat handler listens only while the radio's station is current.
     void OnStationSelect(bool radioStationCurrent);
 
+    void PressOnToolGUI(const STTouchRef& touch) override;
+    void OnApplicationPause(bool paused) override;
+    bool HoldsTouch() const { return _touch != nullptr; }
+    bool TouchOnCollider() const { return _touchOnCollider; }
+    const std::string& LastInteractionClip() const { return _lastInteractionClip; }
+
     int CurrentStation() const { return _currentStation; }
     const RadioStationTarget& Target() const { return _target; }
     int NotesEmitted() const { return _notesEmitted; }
@@ -78,6 +102,9 @@ public:
 private:
     bool MusicOn() const { return !musicEnabled || musicEnabled(); }
     void PlayAudioClip(const MusicItem& item);
+    void TouchStep();
+    void PlayInteractionAnimation(const std::string& clip, bool queueIdle);
+    void PlayRadioSound(const engine::Ref<SAEffect>& effect, engine::Ref<SASource>& last);
     void SetFromToFrequencyPositions();
     void Listen(bool on);
 
@@ -101,6 +128,12 @@ private:
     int _notesEmitted = 0;
     bool _listening = false;
     bool _radioStationCurrent = true;
+    STTouchRef _touch;
+    bool _touchOnCollider = false;
+    bool _applicationPaused = false;
+    float _resumeAt = -1.0f;
+    std::string _lastInteractionClip;
+    engine::Ref<SASource> _touchInSource, _touchOutSource, _jumpSource;
 };
 
 } // namespace Maroki

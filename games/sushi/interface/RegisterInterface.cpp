@@ -2,8 +2,13 @@
 #include "games/sushi/interface/RegisterInterface.h"
 
 #include "games/sushi/interface/AudioHubs.h"
+#include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/MusicPlayer.h"
 #include "games/sushi/interface/Radio.h"
+#include "games/sushi/interface/ScreenButtons.h"
+#include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/ToolGUI.h"
 
 #include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"
@@ -16,6 +21,24 @@ void RegisterInterface() {
     engine::TypeRegistry::Register<AudioHubStartScene>();
     engine::TypeRegistry::Register<MusicPlayer>();
     engine::TypeRegistry::Register<RadioGUI>();
+    // The tools, their buttons and the interface overlay.
+    engine::TypeRegistry::Register<ToolManager>();
+    engine::TypeRegistry::Register<ToolEmpty>();
+    engine::TypeRegistry::Register<ToolTest>();
+    engine::TypeRegistry::Register<ToolRadio>();
+    engine::TypeRegistry::Register<PlatingTool>();
+    engine::TypeRegistry::Register<RollingTool>();
+    engine::TypeRegistry::Register<ShapeMachine>();
+    engine::TypeRegistry::Register<ToolGUISelectStation>();
+    engine::TypeRegistry::Register<SelectStationToolGUI>();
+    engine::TypeRegistry::Register<ToolGUIStations>();
+    engine::TypeRegistry::Register<UiButton>();
+    engine::TypeRegistry::Register<UiAnimationCurveButton>();
+    engine::TypeRegistry::Register<ViewportAnchor>();
+    engine::TypeRegistry::Register<ViewportAnchor3D>();
+    engine::TypeRegistry::Register<RoomArrowButton>();
+    engine::TypeRegistry::Register<StationNavigationCornerButtons>();
+    engine::TypeRegistry::Register<GUIManager>();
 }
 
 } // namespace Maroki

@@ -9,6 +9,7 @@
 
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/scenes/InterfaceAssembly.h"
 #include "games/sushi/scenes/Loader.h"
 #include "games/sushi/scenes/ShellBridge.h"
 #include "games/sushi/stations/FadeQuad.h"
@@ -252,6 +253,7 @@ void BuildRestaurantScene() {
     manager->stationGroups[1]->matchStation = true;
     game->stationManager = manager.get();
 
+    AssembleInterface(root, camera, *manager);
     AddHomeButton(root);
 }
 

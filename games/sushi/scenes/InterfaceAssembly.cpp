@@ -1,0 +1,315 @@
+// The restaurant's interface assembly (see the header).
+#include "games/sushi/scenes/InterfaceAssembly.h"
+
+#include "games/sushi/interface/AudioManager.h"
+#include "games/sushi/interface/GUIManager.h"
+#include "games/sushi/interface/Radio.h"
+#include "games/sushi/interface/ScreenButtons.h"
+#include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/ToolGUI.h"
+
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/SkinnedModel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shader.h"
+
+#include <string>
+
+namespace Maroki {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+// Where the interface camera looks, well away from the kitchen so it sees only the interface.
+constexpr Vector3 kGuiCameraAt{0.0f, -200.0f, 0.0f};
+constexpr float kGuiDepth = 5.0f;
+
+Ref<GameObject> IfChild(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
+    auto go = GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+Ref<engine::Material> IfVertexColour() {
+    static Ref<engine::Material>* shared = new Ref<engine::Material>();
+    if (!*shared)
+        *shared = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+    return *shared;
+}
+
+template <class T>
+Ref<T> IfArt(const std::string& scopedPath) {
+    Ref<T> asset;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
+        asset = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference)->template assetAs<T>();
+    return asset;
+}
+
+// A rigged model of the game's art under `parent`; a plain object when the content is not there.
+Ref<GameObject> IfRigged(const Ref<GameObject>& parent, const std::string& name, Vector3 at) {
+    Ref<GameObject> go;
+    if (auto model = IfArt<engine::SkinnedModel>("Models/" + name + ".mesh")) {
+        go = model->Instantiate(IfVertexColour());
+        go->SetName(name);
+        go->transform()->SetParent(parent->transform(), false);
+        go->transform()->SetLocalPosition(at);
+    } else {
+        go = IfChild(parent, name, at);
+        go->AddComponent<engine::Animation>();
+    }
+    return go;
+}
+
+// A still model (vertex coloured) under `parent`; a bare object without the content.
+Ref<GameObject> IfStill(const Ref<GameObject>& parent, const std::string& name, Vector3 at) {
+    auto go = IfChild(parent, name, at);
+    if (auto mesh = IfArt<engine::Mesh>("Models/" + name + ".mesh")) {
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(IfVertexColour());
+    }
+    return go;
+}
+
+engine::Transform* FindDeep(engine::Transform* t, const std::string& name) {
+    if (!t) return nullptr;
+    if (t->gameObject()->name() == name) return t;
+    for (int i = 0; i < t->childCount(); ++i)
+        if (auto* found = FindDeep(t->GetChild(i).get(), name)) return found;
+    return nullptr;
+}
+
+Ref<engine::BoxCollider> AddTouchBox(const Ref<GameObject>& go, Vector3 size, Vector3 center = Vector3(0.0f)) {
+    auto box = go->AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetCenter(center);
+    return box;
+}
+
+void FillToolHooks() {
+    auto& hooks = ToolHooks::Get();
+    hooks.playEffect = [](const Ref<SAEffect>& e, float pan, float volume, float pitch) {
+        return AudioManager::PlayEffect(e, pan, volume, pitch);
+    };
+    hooks.playLoop = [](const Ref<SALoop>& l, const Ref<SASource>& s, float pan, float volume, float pitch) {
+        return AudioManager::PlayLoop(l, s, pan, volume, pitch);
+    };
+    hooks.pan = [](float x) { return AudioManager::GetPan(x); };
+}
+
+ToolManager* AddTools(const Ref<GameObject>& root, StationManager& stations) {
+    auto go = IfChild(root, "Tools");
+    // One tool per kind; the kinds whose tool is still to come have an empty one.
+    for (int t = static_cast<int>(ToolType::None); t <= static_cast<int>(ToolType::Radio); ++t) {
+        const auto type = static_cast<ToolType>(t);
+        auto holder = IfChild(go, std::string("Tool") + ToString(type));
+        Ref<Tool> tool;
+        switch (type) {
+        case ToolType::Test: tool = holder->AddComponent<ToolTest>(); break;
+        case ToolType::Radio: tool = holder->AddComponent<ToolRadio>(); break;
+        case ToolType::Plating: tool = holder->AddComponent<PlatingTool>(); break;
+        case ToolType::RollTool: tool = holder->AddComponent<RollingTool>(); break;
+        case ToolType::ShaperTool: tool = holder->AddComponent<ShapeMachine>(); break;
+        default: tool = holder->AddComponent<ToolEmpty>(); break;
+        }
+        tool->type = type;
+    }
+    auto manager = go->AddComponent<ToolManager>();
+    for (int i = 0; i < go->transform()->childCount(); ++i)
+        if (auto tool = go->transform()->GetChild(i)->gameObject()->GetComponent<Tool>())
+            manager->tools.push_back(tool);
+    StationManager* s = &stations;
+    manager->currentStationPlane = [s]() -> const engine::Transform* {
+        return s->station() ? s->station()->transform().get() : nullptr;
+    };
+    return manager.get();
+}
+
+engine::Transform* StationTransform(StationManager& stations, StationType type) {
+    for (Station* s : stations.stations)
+        if (s && s->type == type) return s->transform().get();
+    return nullptr;
+}
+
+// The bench: five select-station buttons along its front and the radio at its right end.
+void AddBenchButtons(StationManager& stations) {
+    engine::Transform* bench = StationTransform(stations, StationType::FoodPreparation);
+    if (!bench) return;
+    auto benchObject = bench->gameObject();
+    auto row = IfChild(benchObject, "SelectStationButtons", {0.0f, -0.75f, 0.3f});
+    constexpr StationType kSubs[] = {StationType::Cutting, StationType::HotPlate, StationType::RollMat,
+                                     StationType::RiceShaping, StationType::FoodShaping};
+    for (int i = 0; i < 5; ++i) {
+        // The view looks along -z, so the station's +x is the screen's left: the first sub-station
+        // sits on the left.
+        auto go = IfRigged(row, "SelectStationButton", {1.6f - 0.8f * i, 0.0f, 0.0f});
+        go->SetName(std::string("SelectStationButton") + ToString(kSubs[i]));
+        go->transform()->SetLocalScale(engine::Vector3(1.5f));
+        auto button = go->AddComponent<ToolGUISelectStation>();
+        button->station = StationType::FoodPreparation;
+        button->stationType = kSubs[i];
+        button->tool = ToolType::None;
+        button->canBeRememberedAsSelectedToolGUI = false;
+        button->localMeshAnimation = go->GetComponent<engine::Animation>();
+        button->touchCollider = AddTouchBox(go, {0.65f, 0.65f, 0.4f});
+        button->zoomTargetPivot = go->transform();
+    }
+    // The radio: found when the kitchen already placed it, else put here.
+    Ref<GameObject> radioObject;
+    if (auto* placed = FindDeep(bench, "Radio")) radioObject = placed->gameObject();
+    if (!radioObject) radioObject = IfRigged(benchObject, "Radio", {-1.9f, -0.35f, 0.1f});
+    auto radio = radioObject->AddComponent<RadioGUI>();
+    radio->station = StationType::FoodPreparation;
+    radio->tool = ToolType::Radio;
+    radio->canBeRememberedAsSelectedToolGUI = false;
+    radio->touchCollider = AddTouchBox(radioObject, {0.9f, 0.7f, 0.6f}, {0.0f, 0.3f, 0.0f});
+    radio->animationRef = radioObject->GetComponent<engine::Animation>();
+    radio->radioGroupObject = nullptr; // the radio stays in view; with music off it only ignores presses
+    radio->musicEnabled = [] { return Game::IsMusicEnabled(); };
+    auto joint = [&](const char* name) -> Ref<engine::Transform> {
+        auto* t = FindDeep(radioObject->transform().get(), name);
+        return t ? t->gameObject()->transform() : nullptr;
+    };
+    radio->speakerTransform = joint("speaker");
+    radio->channelTransform = joint("marker");
+    radio->wheelSideTransform = joint("knobFrequency");
+    radio->wheelFrontTransform = joint("knobVolume");
+    StationManager* s = &stations;
+    RadioGUI* r = radio.get();
+    stations.onStationSelect.push_back([s, r] { r->OnStationSelect(s->type() == StationType::FoodPreparation); });
+}
+
+// A corner arrow: its plate, its three graphics (one per navigation type) and its touch area.
+Ref<RoomArrowButton> AddCornerArrow(const Ref<GameObject>& parent, const std::string& name, bool left,
+                                    const Ref<engine::Camera>& guiCamera) {
+    auto go = IfRigged(parent, name, {0.0f, 0.0f, kGuiDepth});
+    // The models face +z; the interface camera looks along +z.
+    go->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    go->transform()->SetLocalScale(Vector3(1.4f));
+    auto anchor = go->AddComponent<ViewportAnchor>();
+    anchor->ViewportCamera = guiCamera;
+    anchor->XAnchor = left ? ViewportAnchor::Left : ViewportAnchor::Right;
+    anchor->YAnchor = ViewportAnchor::Middle;
+    anchor->Anchor = {left ? 0.7f : -0.7f, -0.2f};
+    anchor->CorrectPosition();
+    auto button = go->AddComponent<RoomArrowButton>();
+    button->ccCollider = AddTouchBox(go, {0.75f, 0.75f, 0.4f});
+    engine::Transform* joint = FindDeep(go->transform().get(), "arrow");
+    Ref<GameObject> graphicsParent = joint ? joint->gameObject() : go;
+    struct G {
+        const char* model;
+        StationNavigationButtonType type;
+    };
+    for (G g : {G{"CornerGraphicArrow", StationNavigationButtonType::Arrow},
+                G{"CornerGraphicFridge", StationNavigationButtonType::Fridge},
+                G{"CornerGraphicArrowUp", StationNavigationButtonType::ArrowUp}}) {
+        auto graphic = IfStill(graphicsParent, g.model, Vector3(0.0f));
+        // Seen through the interface camera the chevron points to the screen's right: the left
+        // arrow's is turned about.
+        if (left && g.type == StationNavigationButtonType::Arrow)
+            graphic->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, 180.0f));
+        graphic->SetActive(g.type == StationNavigationButtonType::Arrow);
+        button->buttons.push_back({graphic->transform(), g.type});
+    }
+    button->disappearCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.15f, 1.0f);
+    button->appearCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.2f, 1.0f);
+    return button;
+}
+
+Ref<UiAnimationCurveButton> AddScreenButton(const Ref<GameObject>& parent, const std::string& model,
+                                            const Ref<engine::Camera>& guiCamera, int x, int y, engine::Vector2 at) {
+    auto go = IfChild(parent, model, {0.0f, 0.0f, kGuiDepth});
+    auto anchor = go->AddComponent<ViewportAnchor>();
+    anchor->ViewportCamera = guiCamera;
+    anchor->XAnchor = x;
+    anchor->YAnchor = y;
+    anchor->Anchor = at;
+    anchor->CorrectPosition();
+    auto graphic = IfStill(go, model, Vector3(0.0f));
+    graphic->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    auto button = go->AddComponent<UiAnimationCurveButton>();
+    button->buttonTransform = graphic->transform();
+    button->ccCollider = AddTouchBox(go, {0.8f, 0.8f, 0.4f});
+    button->hideOnStart = true;
+    const auto ease = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    button->scaleInCurve = button->scaleOutCurve = button->appearCurve = ease;
+    button->removeCurve = button->removeByPressCurve = ease;
+    button->overrideRemoveByPressTimeLimit = 0.5f;
+    return button;
+}
+
+} // namespace
+
+InterfaceParts AssembleInterface(const Ref<GameObject>& root, const Ref<engine::Camera>&,
+                                 StationManager& stationManager) {
+    InterfaceParts parts;
+    FillToolHooks();
+    parts.toolManager = AddTools(root, stationManager);
+    AddBenchButtons(stationManager);
+    IfChild(root, "ToolButtons")->AddComponent<ToolGUIStations>();
+
+    // The interface camera: orthographic, drawn after the kitchen over its picture.
+    auto gui = IfChild(root, "Interface", kGuiCameraAt);
+    auto cameraObject = IfChild(gui, "InterfaceCamera");
+    auto camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(3.0f);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(20.0f);
+    camera->SetDepth(10.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    parts.guiCamera = camera;
+
+    auto barObject = IfChild(gui, "StationNavigationCornerButtons");
+    auto bar = barObject->AddComponent<StationNavigationCornerButtons>();
+    bar->guiCamera = camera;
+    bar->leftButton = AddCornerArrow(barObject, "CornerArrow", true, camera);
+    bar->leftButton->gameObject()->SetName("CornerArrowLeft");
+    bar->rightButton = AddCornerArrow(barObject, "CornerArrow", false, camera);
+    bar->rightButton->gameObject()->SetName("CornerArrowRight");
+    using N = StationNavigationButtonType;
+    // The row, as the child sees it from left to right: door, serving, fridge, bench, plating.
+    bar->navigation = {
+        {StationType::Door, {N::None, N::Fridge}},
+        {StationType::Serving, {N::Arrow, N::Fridge}},
+        {StationType::Fridge, {N::Arrow, N::Arrow}},
+        {StationType::FoodPreparation, {N::Fridge, N::Arrow}},
+        {StationType::PlatePresentation, {N::Arrow, N::None}},
+    };
+
+    auto managerObject = IfChild(gui, "GUIManager");
+    auto manager = managerObject->AddComponent<GUIManager>();
+    manager->guiCamera = camera;
+    manager->stationNavigationCornerButtons = bar;
+    manager->backButton =
+        AddScreenButton(gui, "ButtonBack", camera, ViewportAnchor::Left, ViewportAnchor::Bottom, {0.7f, 0.7f});
+    StationManager* s = &stationManager;
+    manager->transitionToPreviousStation = [s] {
+        if (s->prevStation()) s->Select(s->prevStation()->type, true);
+    };
+    manager->exitRestaurant = [] {
+        if (auto game = Game::Instance()) game->ExitFromContent();
+    };
+    parts.guiManager = manager.get();
+    return parts;
+}
+
+} // namespace Maroki

@@ -1,0 +1,189 @@
+// The restaurant's interface on the built scene, driven by scripted touches: the tools are there
+// one per kind with the bench's buttons and radio; a tap on a corner arrow steps along the row
+// (and a press dragged off the arrow steps nowhere); a tap on a select-station button goes into
+// its sub-station; the radio follows a finger on it; and nothing of the interface outlives the
+// scene.
+#include "games/sushi/interface/GUIManager.h"
+#include "games/sushi/interface/Radio.h"
+#include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/ToolGUI.h"
+
+#include "framework/presentation/tests/RenderTestSupport.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Maroki {
+namespace {
+
+template <class T>
+T* FindMasterOf() {
+    for (const auto& m : Root::MasterBehaviours())
+        if (auto* t = dynamic_cast<T*>(m.get())) return t;
+    return nullptr;
+}
+
+class InterfaceTest : public pipkin_test::RenderTest {
+protected:
+    void SetUp() override {
+        pipkin_test::RenderTest::SetUp();
+        window->SetSize(1024, 640);
+        engine::Input::ResetForTesting();
+        engine::Input::Install();
+        RegisterSushiScenes();
+        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
+        Frames(3);
+        game = Game::Instance().get();
+        ASSERT_TRUE(game && game->stationManager);
+        manager = game->stationManager;
+        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
+        tools = FindMasterOf<ToolManager>();
+        gui = FindMasterOf<GUIManager>();
+        ASSERT_TRUE(tools && gui && gui->stationNavigationCornerButtons);
+        corners = gui->stationNavigationCornerButtons.get();
+    }
+    void RestAt(StationType type) {
+        ASSERT_TRUE(manager->Select(type, false) || manager->type() == type);
+        ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
+        Frames(50); // the arrows have changed and the fridge side's 0.7 s have passed
+    }
+    // The screen point of a world position seen by `camera`.
+    static engine::Vector2 ScreenOf(const engine::Camera& camera, const engine::Vector3& world) {
+        const engine::Vector3 p = camera.WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    void Tap(engine::Vector2 at, engine::Vector2 liftAt) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(2);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, liftAt);
+        Frames(1);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, liftAt);
+        Frames(2);
+    }
+    Game* game = nullptr;
+    StationManager* manager = nullptr;
+    ToolManager* tools = nullptr;
+    GUIManager* gui = nullptr;
+    StationNavigationCornerButtons* corners = nullptr;
+};
+
+TEST_F(InterfaceTest, ThereIsAToolPerKindTheEmptyOnesListedAndTheNoneToolSelected) {
+    for (int t = 0; t <= static_cast<int>(ToolType::Radio); ++t) {
+        SCOPED_TRACE(ToString(static_cast<ToolType>(t)));
+        ASSERT_NE(tools->ToolTypeToTool(static_cast<ToolType>(t)), nullptr);
+    }
+    ASSERT_TRUE(tools->HasTool());
+    EXPECT_EQ(tools->selectedToolType(), ToolType::None);
+    const auto empty = tools->GetUnimplementedToolTypes();
+    // Every kind but the test tool and the radio's has no behaviour of its own yet.
+    EXPECT_EQ(empty.size(), 11u);
+    EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::Radio), 0);
+    EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::Test), 0);
+}
+
+TEST_F(InterfaceTest, ACornerArrowTapStepsAlongTheRowAndAPressDraggedOffStepsNowhere) {
+    auto& camera = *gui->guiCamera;
+    struct Case {
+        const char* what;
+        StationType from;
+        bool left;
+        bool liftOff; // the finger leaves the arrow before it lifts
+        StationType arrives;
+    } cases[] = {
+        {"right from the serving counter leads to the fridge", StationType::Serving, false, false, StationType::Fridge},
+        {"left from the fridge back to the serving counter", StationType::Fridge, true, false, StationType::Serving},
+        {"right from the fridge to the bench", StationType::Fridge, false, false, StationType::FoodPreparation},
+        {"right from the door skips its empty corner", StationType::Door, false, false, StationType::Fridge},
+        {"dragged off before lifting: no step", StationType::Fridge, false, true, StationType::Fridge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestAt(c.from);
+        RoomArrowButton* arrow = c.left ? corners->leftButton.get() : corners->rightButton.get();
+        ASSERT_TRUE(arrow->visible) << "the arrow shows";
+        const engine::Vector2 at = ScreenOf(camera, arrow->transform()->position());
+        const engine::Vector2 off{static_cast<float>(engine::Screen::width()) * 0.5f, at.y};
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(2);
+        EXPECT_TRUE(corners->HasTouch()) << "the arrow took the press";
+        EXPECT_EQ(arrow->PlayingAnimation(), "PressDown");
+        Tap(at, c.liftOff ? off : at);
+        EXPECT_EQ(manager->type(), c.arrives);
+        EXPECT_FALSE(corners->HasTouch());
+        EXPECT_EQ(arrow->PlayingAnimation(), c.liftOff ? "Release" : "ConfirmPress");
+    }
+}
+
+TEST_F(InterfaceTest, TheFridgeSideRefusesPressesForAMomentAfterItsStationIsSelected) {
+    RestAt(StationType::FoodPreparation);
+    manager->Select(StationType::Serving, false);
+    Frames(1);
+    // Serving's right side leads to the fridge: closed for 0.7 s.
+    EXPECT_GT(corners->InteractionTimer(false), 0.5f);
+    EXPECT_LE(corners->InteractionTimer(true), 0.0f);
+    Frames(50);
+    EXPECT_LE(corners->InteractionTimer(false), 0.0f);
+}
+
+TEST_F(InterfaceTest, ATapOnASelectStationButtonGoesIntoItsSubStationAndTheRadioFollowsTheFinger) {
+    RestAt(StationType::FoodPreparation);
+    auto* camera = manager->station() ? engine::Camera::main().get() : nullptr;
+    ASSERT_TRUE(camera);
+    ToolGUISelectStation* cutting = nullptr;
+    RadioGUI* radio = nullptr;
+    for (auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>())
+        if (b->stationType == StationType::Cutting) cutting = b.get();
+    for (auto& r : engine::Object::FindObjectsOfType<RadioGUI>()) radio = r.get();
+    ASSERT_TRUE(cutting && radio);
+
+    // The radio: a finger on it, off it, and lifted over it.
+    const engine::Vector2 onRadio = ScreenOf(*camera, radio->touchCollider->bounds().center);
+    const engine::Vector2 away{onRadio.x, onRadio.y + 200.0f};
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, onRadio);
+    Frames(2);
+    EXPECT_TRUE(radio->HoldsTouch());
+    EXPECT_EQ(radio->LastInteractionClip(), "touchIn");
+    EXPECT_EQ(tools->selectedToolType(), ToolType::Radio) << "its press selects the radio's tool";
+    engine::Input::InjectTouch(0, engine::TouchPhase::Moved, away);
+    Frames(2);
+    EXPECT_EQ(radio->LastInteractionClip(), "touchOut");
+    engine::Input::InjectTouch(0, engine::TouchPhase::Moved, onRadio);
+    Frames(2);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, onRadio);
+    Frames(2);
+    EXPECT_EQ(radio->LastInteractionClip(), "touchOverRelease");
+    EXPECT_FALSE(radio->HoldsTouch());
+    ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
+    EXPECT_EQ(manager->type(), StationType::FoodPreparation) << "the radio's tap does not slide the view";
+
+    const engine::Vector2 onButton = ScreenOf(*camera, cutting->touchCollider->bounds().center);
+    Tap(onButton, onButton);
+    EXPECT_EQ(manager->type(), StationType::Cutting);
+}
+
+TEST_F(InterfaceTest, NothingOfTheInterfaceOutlivesItsScene) {
+    engine::WeakRef<GUIManager> weakGui(gui->gameObject()->GetComponent<GUIManager>());
+    engine::WeakRef<ToolManager> weakTools(tools->gameObject()->GetComponent<ToolManager>());
+    engine::WeakRef<RoomArrowButton> weakArrow(corners->leftButton);
+    engine::Object::Destroy(game->gameObject());
+    Frames(3);
+    EXPECT_TRUE(weakGui.Expired());
+    EXPECT_TRUE(weakTools.Expired());
+    EXPECT_TRUE(weakArrow.Expired());
+}
+
+} // namespace
+} // namespace Maroki
