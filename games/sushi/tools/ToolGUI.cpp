@@ -30,10 +30,6 @@ T* FindMaster() {
     return nullptr;
 }
 
-engine::Vector3 PositionOf(const MasterBehaviour& m) {
-    return m.trans() ? m.trans()->position() : engine::Vector3(0.0f);
-}
-
 void PlayAt(const engine::Ref<SAEffect>& effect, engine::Ref<SASource>* keep) {
     auto& play = ToolHooks::Get().playEffect;
     if (!effect || !play) return;
