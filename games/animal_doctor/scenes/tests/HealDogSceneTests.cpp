@@ -18,6 +18,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -86,6 +87,11 @@ TEST_F(DogScene, EveryFleaCarriedIntoTheJarEndsOnTheFeedingAndTheDogComesBackHea
     std::set<std::string> events;
     for (const auto& e : dog->FootAnim->GetClip("Scratch")->events()) events.insert(e.functionName);
     EXPECT_EQ(events, (std::set<std::string>{"BugsLaugh", "Scratch", "SpawnBugs"}));
+    auto leg = dog->FootAnim->GetComponent<FootAnimEvents>();
+    ASSERT_TRUE(leg && leg->SpawnBugsPos);
+    EXPECT_EQ(leg->SpawnBugsPos->parent().get(), dog->FootAnim->transform().get())
+        << "the live leg shakes fleas out at its own toes, not the template's";
+    EXPECT_EQ(leg->MyOwnerScript.get(), dog);
     EXPECT_EQ(dog->HairMeshes.size(), 3u);
     ASSERT_TRUE(dog->HairMeshHolder);
     auto hair = dog->HairMeshHolder->GetComponent<engine::MeshFilter>();
@@ -156,6 +162,9 @@ TEST_F(DogScene, HomeWithAFleaHeldLetsGoOfTheWholeScene) {
         Finger(engine::TouchPhase::Began, OnScreen(*held));
         Finger(engine::TouchPhase::Moved, {300.0f, 700.0f});
         ASSERT_TRUE(held->holder) << "the flea hangs under the finger";
+        const int picked = engine::LayerMask::NameToLayer("PickedObjects");
+        EXPECT_GT(picked, 0) << "the game's layer map names the carried fleas' layer";
+        EXPECT_EQ(held->gameObject()->layer(), picked);
     }
     ASSERT_TRUE(GUI_Button_Home::Instance->GoHome());
     ASSERT_TRUE(WaitFor(State::Project));
