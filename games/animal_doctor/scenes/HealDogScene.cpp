@@ -41,7 +41,7 @@ constexpr float kScratchLift = 16.0f; // degrees the leg swings up on each rub
 // The jar: its box on screen in world units of the interface camera, where its lid sits and where
 // the lid goes when it is off.
 constexpr float kJarWidth = 1.8f, kJarHeight = 2.0f;
-constexpr float kLidY = 0.84f, kOpenLidX = 0.95f, kOpenLidY = 1.7f, kOpenLidTurn = -24.0f;
+constexpr float kLidY = 0.84f, kOpenLidX = -0.95f, kOpenLidY = 1.6f, kOpenLidTurn = 24.0f;
 constexpr float kOpenSeconds = 0.6f, kShakeSeconds = 0.35f, kCloseSeconds = 0.5f, kStickerSeconds = 0.4f;
 
 std::vector<Ref<engine::AudioClip>> DogSounds(std::initializer_list<const char*> names) {
