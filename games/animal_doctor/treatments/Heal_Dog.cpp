@@ -248,6 +248,11 @@ void FootAnimEvents::BugsLaugh() {
     if (MyOwnerScript) MyOwnerScript->BugsLaugh();
 }
 
+void FootAnimEvents::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(SpawnBugsPos);
+    map.Remap(MyOwnerScript);
+}
+
 void FootAnimEvents::Scratch() {
     if (auto audio = GetComponent<engine::AudioSource>()) audio->Play();
 }

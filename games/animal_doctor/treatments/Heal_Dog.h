@@ -160,6 +160,8 @@ public:
     void SpawnBugs();
     void BugsLaugh();
     void Scratch();
+    // A copy of the foot spawns at its own toes, not at the template's.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
 } // namespace Pawlo
