@@ -147,11 +147,11 @@ def prick():
 def room():
     w, h = 400, 680
     b = rect(0, 0, w, h, '#cfe6fb') + rect(0, 470, w, 210, '#f9e0b5') + rect(0, 470, w, 12, '#e9c68c')
-    b += rect(40, 70, 140, 150, WHITE, 20) + rect(50, 80, 120, 130, '#a9dcf7', 14)
-    b += ell(90, 130, 30, 14, WHITE) + ell(118, 126, 22, 12, WHITE) + circle(150, 100, 12, YELLOW)
-    b += rect(300, 300, 12, 180, '#c98d5a', 5) + rect(250, 300, 110, 12, '#c98d5a', 6)
-    b += ell(306, 486, 44, 10, '#b07848')
-    for i, (x, y) in enumerate([(230, 80), (360, 170), (40, 330), (200, 400)]):
+    b += rect(220, 70, 140, 150, WHITE, 20) + rect(230, 80, 120, 130, '#a9dcf7', 14)
+    b += ell(270, 130, 30, 14, WHITE) + ell(298, 126, 22, 12, WHITE) + circle(330, 100, 12, YELLOW)
+    b += rect(60, 300, 12, 180, '#c98d5a', 5) + rect(10, 300, 110, 12, '#c98d5a', 6)
+    b += ell(66, 486, 44, 10, '#b07848')
+    for i, (x, y) in enumerate([(160, 80), (370, 250), (150, 330), (340, 400)]):
         b += heart(x, y, 10, PINK, 0.6) if i % 2 else sparkle(x, y, 11, WHITE)
     b += ell(200, 600, 180, 50, '#a8d8b9', 0.7)
     return svg(w, h, b, 'the canary\'s treatment corner')

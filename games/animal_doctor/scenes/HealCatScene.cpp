@@ -123,6 +123,9 @@ Ref<DragDropObject> CatPatch(const Ref<GameObject>& root, const Ref<Wound>& woun
     patch->CorrectAudioClip = DoctorArt::Sound("CatTreatmentPlace");
     patch->CancelAudioClip = DoctorArt::Sound("CatTreatmentCancel");
     patch->sizeToPick = 1.2f;
+    // (it keeps close to the finger, and near the goal is near enough for a small hand)
+    patch->followSpeed = 18.0f;
+    patch->distToHitGoal = 0.9f;
     patch->inTime = 1.0f;
     return patch;
 }

@@ -104,6 +104,9 @@ Ref<DragDropObject> IceBag(const Ref<GameObject>& root, const Ref<engine::Transf
     bag->CorrectAudioClip = DoctorArt::Sound("CanaryTreatmentCool");
     bag->CancelAudioClip = DoctorArt::Sound("CanaryTreatmentCancel");
     bag->sizeToPick = 1.2f;
+    // (it keeps close to the finger, and near the goal is near enough for a small hand)
+    bag->followSpeed = 18.0f;
+    bag->distToHitGoal = 0.9f;
     bag->inTime = 1.0f;
     return bag;
 }
