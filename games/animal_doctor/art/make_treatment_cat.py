@@ -23,8 +23,8 @@ import subprocess
 import sys
 import tempfile
 
-from pawlo_art import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, TEAL, WHITE, YELLOW, atlas_meta, circle, ell,
-                       f, heart, path, poly, rect, resource, shadow, sparkle, star, stroke, svg, write_if_changed,
+from pawlo_art import (BLUE, CREAM, INK, ORANGE, PINK, RED, WHITE, YELLOW, atlas_meta, circle, ell, f, heart,
+                       path, poly, rect, resource, shadow, sparkle, stroke, svg, write_if_changed,
                        write_json, write_picture)
 
 PPU = 128

@@ -84,7 +84,8 @@ def beak_frame(mood):
         b += poly([(cx - 26, cy + 14), (cx + 26, cy + 14), (cx, cy + 58)], '#e5812e')
         b += ell(cx, cy + 20, 12, 6, '#7a2e3b')
     elif mood == 'shut':
-        b += poly([(cx - 36, cy), (cx + 36, cy), (cx, cy + 46)], BEAK) + stroke(f'M{cx - 30},{cy + 6} l60,0', '#e5812e', 4)
+        b += poly([(cx - 36, cy), (cx + 36, cy), (cx, cy + 46)], BEAK)
+        b += stroke(f'M{cx - 30},{cy + 6} l60,0', '#e5812e', 4)
     elif mood == 'up':
         b += poly([(cx - 36, cy + 6), (cx + 36, cy + 6), (cx, cy - 24)], BEAK)
         b += poly([(cx - 30, cy + 8), (cx + 30, cy + 8), (cx, cy + 30)], '#e5812e')
