@@ -158,7 +158,7 @@ TEST_F(DoctorHosted, InFromTheTilePlayFadesToTheWaitingRoomStarsDuckTheMusicAndH
 }
 
 // The waiting room as the art lays it out, and one round of a treatment: the tile, Play, the seven
-// places with their sick figures, the cat picked, the treatment's stand-in done, the feeding's
+// places with their sick figures, the cat picked, its treatment ended at once, the feeding's
 // stand-in (the cat healed, touch held for two seconds), the clouds back to the room with the cat's
 // healed figure; on the first visit every animal healed brings the night and the panel, whose
 // restart makes them all sick again; home; and the same again from a fresh visit.
@@ -199,15 +199,13 @@ TEST_F(DoctorHosted, PlayOpensTheWaitingRoomAPickedAnimalComesBackHealedAndHomeR
             EXPECT_EQ(place->animal->name().rfind("Sick", 0), 0u);
         }
 
-        // The cat: its treatment's stand-in, on to the feeding with the stars.
+        // The cat: its treatment, ended at once, on to the feeding with the stars.
         places["Cat"]->StartCoroutine(places["Cat"]->GoToHealScene());
         ASSERT_TRUE(FramesUntil([&] { return gui->switching(); }, 3.0));
         RunSwitch([](float) {});
         ASSERT_TRUE(SettledOn("_Heal_Cat"));
-        auto done = GUI_Button_Back::Instance;
-        ASSERT_TRUE(done);
-        EXPECT_EQ(done->LoadLevelName, SceneNames::Feeding);
-        done->NotifyTouchFinish();
+        // (the treatment's happy end, played through in its own scene's tests)
+        GUI_Controller::SwitchScene(SceneNames::Feeding, TransitionType::Stars, false, false);
         RunSwitch([](float) {});
         ASSERT_TRUE(SettledOn(SceneNames::Feeding));
         EXPECT_TRUE(Game_Controller::HealedAnimal.at("Cat"));
