@@ -20,6 +20,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -36,10 +38,27 @@ using engine::Vector3;
 
 namespace mus_scene {
 
-constexpr const char* kArt = "Treatments/Mus/";
+constexpr const char* kMusArt = "Treatments/Mus/";
 constexpr const char* kBath = "Treatments/MusBack/Bath.svg";
 constexpr const char* kBubbleModel = "Models/Bubble.mesh";
-constexpr const char* kVertexColour = "Vumo Vumo/Core/Vertex Color Transparent";
+constexpr const char* kMusVertexColour = "Vumo Vumo/Core/Vertex Color Transparent";
+
+// A vertex-coloured mesh picture the content build made of an SVG (the backdrop, the iris).
+Ref<GameObject> BathMeshPicture(const Ref<GameObject>& parent, const std::string& name, const char* path,
+                                Vector3 position, int order) {
+    auto go = ScenePieces::Child(parent, name);
+    go->transform()->SetLocalPosition(position);
+    auto mesh = DoctorArt::Mesh(path);
+    if (!mesh) {
+        engine::Debug::LogWarning(std::string("Animal doctor: no picture ") + path + " in the content");
+        return go;
+    }
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    auto renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(ScenePieces::Flat(kMusVertexColour, {1.0f, 1.0f, 1.0f, 1.0f}));
+    renderer->SetSortingOrder(order);
+    return go;
+}
 constexpr float kBubbleRadius = 0.6f;
 constexpr int kBubbleOrder = 30;
 
@@ -175,8 +194,8 @@ Ref<GameObject> Mouse(const Ref<GameObject>& parent) {
     mouse->transform()->SetLocalPosition({0.0f, -4.45f, 2.0f});
     mouse->transform()->SetLocalScale({1.2f, 1.2f, 1.0f});
     auto body = ScenePieces::Child(mouse, "Body");
-    DoctorArt::Picture(body, "Sick", std::string(kArt) + "Mouse.svg", {0.0f, 0.0f, 0.0f}, 10);
-    auto happy = DoctorArt::Picture(body, "Happy", std::string(kArt) + "MouseHappy.svg", {0.0f, 0.0f, -0.01f}, 11);
+    DoctorArt::Picture(body, "Sick", std::string(kMusArt) + "Mouse.svg", {0.0f, 0.0f, 0.0f}, 10);
+    auto happy = DoctorArt::Picture(body, "Happy", std::string(kMusArt) + "MouseHappy.svg", {0.0f, 0.0f, -0.01f}, 11);
     if (auto sprite = happy->GetComponent<engine::SpriteRenderer>()) sprite->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     auto anim = mouse->AddComponent<engine::Animation>();
     auto idle = Curves(Bubble::kMouseIdle, 2.0f, {{"Body", "localScale.y", Path({{0, 1}, {1, 1.025f}, {2, 1}})}},
@@ -198,7 +217,7 @@ Ref<engine::Animation> Eating(const Ref<GameObject>& mouse) {
     auto body = mouse->transform()->Find("Body");
     if (!body) return nullptr;
     auto bath = body->gameObject();
-    auto cheese = DoctorArt::Picture(bath, "Cheese", std::string(kArt) + "Cheese.svg", {0.45f, 1.2f, -0.05f}, 12);
+    auto cheese = DoctorArt::Picture(bath, "Cheese", std::string(kMusArt) + "Cheese.svg", {0.45f, 1.2f, -0.05f}, 12);
     cheese->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
     auto anim = bath->AddComponent<engine::Animation>();
     auto scale = Path({{0, 0},
@@ -227,7 +246,7 @@ void BuildMus() {
     using namespace mus_scene;
     auto root = ScenePieces::SceneRoot("_Heal_Mus");
     ScenePieces::SceneCamera(root, {0.87f, 0.95f, 0.97f, 1.0f});
-    DoctorArt::Picture(root, "Bath", kBath, {0.0f, 0.0f, 5.0f}, 0);
+    BathMeshPicture(root, "Bath", kBath, {0.0f, 0.0f, 5.0f}, 0);
 
     auto eating = Eating(Mouse(root));
 
@@ -237,7 +256,7 @@ void BuildMus() {
     Walls(root, bouncy);
     const auto model = BubbleModel();
     if (!model) engine::Debug::LogWarning(std::string("Animal doctor: no ") + kBubbleModel + " in the content");
-    const auto material = ScenePieces::Flat(kVertexColour, {1.0f, 1.0f, 1.0f, 1.0f});
+    const auto material = ScenePieces::Flat(kMusVertexColour, {1.0f, 1.0f, 1.0f, 1.0f});
     int index = 1;
     for (const auto& at : kBubbleStarts) MakeBubble(root, index++, at, model, material, bouncy);
 

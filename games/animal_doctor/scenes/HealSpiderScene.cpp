@@ -13,6 +13,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/AwakeBatch.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -35,10 +36,27 @@ using engine::Vector3;
 
 namespace spider_scene {
 
-constexpr const char* kArt = "Treatments/Spider/";
+constexpr const char* kSpiderArt = "Treatments/Spider/";
 constexpr const char* kIris = "Treatments/SpiderIris/Iris.svg";
 constexpr const char* kWeb = "Treatments/SpiderBack/Web.svg";
-constexpr const char* kVertexColour = "Vumo Vumo/Core/Vertex Color Transparent";
+constexpr const char* kSpiderVertexColour = "Vumo Vumo/Core/Vertex Color Transparent";
+
+// A vertex-coloured mesh picture the content build made of an SVG (the backdrop, the iris).
+Ref<GameObject> SpiderMeshPicture(const Ref<GameObject>& parent, const std::string& name, const char* path,
+                                  Vector3 position, int order) {
+    auto go = ScenePieces::Child(parent, name);
+    go->transform()->SetLocalPosition(position);
+    auto mesh = DoctorArt::Mesh(path);
+    if (!mesh) {
+        engine::Debug::LogWarning(std::string("Animal doctor: no picture ") + path + " in the content");
+        return go;
+    }
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    auto renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(ScenePieces::Flat(kSpiderVertexColour, {1.0f, 1.0f, 1.0f, 1.0f}));
+    renderer->SetSortingOrder(order);
+    return go;
+}
 
 // The lid's height over the eye (its scale from its top edge): a sliver open, half tired, closed.
 constexpr float kOpen = 0.08f, kTired = 0.55f, kClosed = 1.0f;
@@ -84,14 +102,14 @@ void LidClips(const Ref<engine::Animation>& anim) {
     anim->SetPlayAutomatically(false);
 }
 
-Ref<engine::Material> IrisMaterial() { return ScenePieces::Flat(kVertexColour, {1.0f, 1.0f, 1.0f, 1.0f}); }
+Ref<engine::Material> IrisMaterial() { return ScenePieces::Flat(kSpiderVertexColour, {1.0f, 1.0f, 1.0f, 1.0f}); }
 
 Ref<Eye> MakeEye(const Ref<GameObject>& head, int index, const EyePlace& place, const Ref<engine::Mesh>& iris,
                  const Ref<engine::Material>& irisMaterial) {
     auto go = ScenePieces::Child(head, "Eye" + std::to_string(index));
     go->transform()->SetLocalPosition({place.x, place.y, -0.1f});
     go->transform()->SetLocalScale({place.size, place.size, 1.0f});
-    DoctorArt::Picture(go, "White", std::string(kArt) + "EyeWhite.svg", {0.0f, 0.0f, 0.0f}, 20);
+    DoctorArt::Picture(go, "White", std::string(kSpiderArt) + "EyeWhite.svg", {0.0f, 0.0f, 0.0f}, 20);
     auto irisGo = ScenePieces::Child(go, "Iris");
     irisGo->transform()->SetLocalPosition({0.0f, -0.04f, -0.01f});
     irisGo->transform()->SetLocalScale({0.9f, 0.9f, 1.0f});
@@ -99,8 +117,8 @@ Ref<Eye> MakeEye(const Ref<GameObject>& head, int index, const EyePlace& place, 
     auto renderer = irisGo->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(irisMaterial);
     renderer->SetSortingOrder(21);
-    DoctorArt::Picture(irisGo, "Shine", std::string(kArt) + "Shine.svg", {-0.1f, 0.1f, -0.01f}, 22);
-    auto lid = DoctorArt::Picture(go, "Lid", std::string(kArt) + "Lid.svg", {0.0f, 0.54f, -0.02f}, 23);
+    DoctorArt::Picture(irisGo, "Shine", std::string(kSpiderArt) + "Shine.svg", {-0.1f, 0.1f, -0.01f}, 22);
+    auto lid = DoctorArt::Picture(go, "Lid", std::string(kSpiderArt) + "Lid.svg", {0.0f, 0.54f, -0.02f}, 23);
     lid->transform()->SetLocalScale({1.0f, kOpen, 1.0f});
     go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
     LidClips(go->AddComponent<engine::Animation>());
@@ -149,7 +167,7 @@ Ref<GameObject> DropTemplate() {
     drop->lastDropSound = DoctorArt::Sound("SpiderLastDrop");
     std::vector<Ref<engine::Sprite>> frames;
     for (const char* name : {"Drop.svg", "Splat.svg"})
-        if (auto sprite = DoctorArt::Sprite(std::string(kArt) + name)) frames.push_back(sprite);
+        if (auto sprite = DoctorArt::Sprite(std::string(kSpiderArt) + name)) frames.push_back(sprite);
     auto picture = ScenePieces::Child(go, "Drip");
     picture->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
     if (frames.size() == 2) {
@@ -177,7 +195,7 @@ Ref<FlaskNew> MakeFlask(const Ref<GameObject>& root) {
     auto go = ScenePieces::Child(root, "Flask");
     go->SetActive(false);
     go->transform()->SetPosition(out->transform()->position());
-    auto picture = DoctorArt::Picture(go, "Picture", std::string(kArt) + "Flask.svg", {0.0f, 0.0f, 0.0f}, 40);
+    auto picture = DoctorArt::Picture(go, "Picture", std::string(kSpiderArt) + "Flask.svg", {0.0f, 0.0f, 0.0f}, 40);
     picture->transform()->SetLocalScale({0.85f, 0.85f, 1.0f});
     auto spout = ScenePieces::Child(go, "Spout");
     spout->transform()->SetLocalPosition({0.0f, -1.25f, 0.0f});
@@ -202,11 +220,11 @@ void BuildSpider() {
     using namespace spider_scene;
     auto root = ScenePieces::SceneRoot("_Heal_Spider");
     ScenePieces::SceneCamera(root, {0.96f, 0.91f, 0.84f, 1.0f});
-    DoctorArt::Picture(root, "Web", kWeb, {0.0f, 0.0f, 5.0f}, 0);
+    SpiderMeshPicture(root, "Web", kWeb, {0.0f, 0.0f, 5.0f}, 0);
 
     auto head = ScenePieces::Child(root, Heal_Spider::kAnimalName);
     head->transform()->SetPosition({0.0f, 0.4f, 2.0f});
-    auto picture = DoctorArt::Picture(head, "Picture", std::string(kArt) + "Head.svg", {0.0f, 0.0f, 0.0f}, 10);
+    auto picture = DoctorArt::Picture(head, "Picture", std::string(kSpiderArt) + "Head.svg", {0.0f, 0.0f, 0.0f}, 10);
     picture->transform()->SetLocalScale({0.9f, 0.9f, 1.0f});
     HeadClips(head);
 
