@@ -115,7 +115,13 @@ void Heal_Mus::Start() {
     TestDistSqr = PickSqr(hitSize);
     MyAudio = GetComponent<engine::AudioSource>();
     bubbles = engine::Object::FindObjectsOfType<Bubble>();
-    for (const auto& b : bubbles) b->CorrectCallback.emplace_back([this](float d) { BubblesCorrect(d); });
+    // (a weak handle: a bubble that outlives its controller reports to nobody, and no bubble keeps
+    // the controller alive)
+    const engine::WeakRef<Heal_Mus> self = SelfRef<Heal_Mus>();
+    for (const auto& b : bubbles)
+        b->CorrectCallback.emplace_back([self](float d) {
+            if (auto controller = self.Lock()) controller->BubblesCorrect(d);
+        });
     bubblesAmount = static_cast<int>(bubbles.size());
     if (bubbles.empty()) engine::Debug::LogWarning("The mouse's scene has no bubbles: it cannot be finished");
 }
