@@ -36,9 +36,9 @@ FIGURE = 560
 BONES = 3
 
 # Where the pieces stand (world units; the camera looks at the origin).
-PIGEON_AT = (-0.8, -0.35)
+PIGEON_AT = (-1.0, -0.35)
 # The wing's shoulder on the pigeon's canvas (x right, y down from its middle), in pixels.
-SHOULDER = (100, 20)
+SHOULDER = (84, 30)
 WING_SIZE = (300, 220)
 # The slots along the wing's bone line, in the wing's canvas (x right, y down; the shoulder at (0, 110)).
 SLOTS = [(62, 112, -8), (142, 96, -16), (222, 74, -24)]

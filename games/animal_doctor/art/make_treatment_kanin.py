@@ -84,7 +84,7 @@ def room():
     for i in range(6):  # stripes on the wall
         b += rect(20 + i * 110, 80, 40, 720, '#d9ecca', 12, 0.7)
     b += circle(320, 190, 120, WHITE) + circle(320, 190, 104, '#bfe6f5')  # the round window
-    b += path('M216,230 q104,-60 208,0 l0,60 l-208,0 Z', '#9fd67f') + circle(380, 140, 22, YELLOW)
+    b += ell(320, 252, 82, 40, '#9fd67f') + circle(380, 140, 22, YELLOW)
     b += ell(270, 150, 34, 14, WHITE, 0.9)
     b += rect(0, 780, w, h - 780, '#c9a26e') + rect(0, 780, w, 24, '#dbb684')  # the floor
     b += ell(320, 860, 300, 120, '#f59f3f') + ell(320, 850, 270, 100, '#fbbf6e')  # the rug
@@ -115,14 +115,16 @@ def body():
 def eye(pose):
     c, r = 45, 30
     if pose in ('open', 'squint', 'half'):
-        b = circle(c, c, r, WHITE)
-        py = c + 3
-        b += circle(c, py, r * 0.66, EYE_DARK) + circle(c - 7, py - 8, 6.5, WHITE) + circle(c + 6, py + 7, 2.7, WHITE)
-        drop = {'open': 0.0, 'squint': 0.45, 'half': 0.7}[pose]
-        if drop:
-            low = c - r + drop * 2 * r
-            b += path(f'M{c - r - 3},{f(low)} Q{c},{f(low - r * 0.3)} {c + r + 3},{f(low)} L{c + r + 3},{c - r - 4} '
-                      f'L{c - r - 3},{c - r - 4} Z', FUR)
+        # (a lowered lid narrows the eye from above: no lid shape that would show its edges)
+        squash = {'open': 1.0, 'squint': 0.62, 'half': 0.4}[pose]
+        top = c - r * squash
+        b = ell(c, c, r, r * squash, WHITE)
+        py = c + 3 * squash
+        b += ell(c, py, r * 0.66, r * 0.66 * min(1.0, squash * 1.15), EYE_DARK)
+        if squash > 0.5:
+            b += circle(c - 7, py - 8 * squash, 6.5 * squash, WHITE) + circle(c + 6, py + 7 * squash, 2.7, WHITE)
+        if squash < 1.0:
+            b += stroke(f'M{c - r - 2},{f(top + 4)} Q{c},{f(top - 6)} {c + r + 2},{f(top + 4)}', '#b8aaa0', 5)
     elif pose == 'shut':
         b = stroke(f'M{c - r},{c} Q{c},{c + 18} {c + r},{c}', EYE_DARK, 7)
     else:  # happy arcs; joy adds a sparkle

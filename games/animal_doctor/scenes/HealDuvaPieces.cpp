@@ -20,7 +20,7 @@ using engine::Ref;
 namespace {
 
 // A finite number of the json value, else `fallback`.
-float Number(const nlohmann::json& value, float fallback = 0.0f) {
+float LayoutNumber(const nlohmann::json& value, float fallback = 0.0f) {
     if (!value.is_number()) return fallback;
     const float v = value.get<float>();
     return std::isfinite(v) ? v : fallback;
@@ -29,12 +29,12 @@ float Number(const nlohmann::json& value, float fallback = 0.0f) {
 Place PlaceOf(const nlohmann::json& value) {
     Place place;
     if (value.is_array() && value.size() >= 2) {
-        place.x = Number(value[0]);
-        place.y = Number(value[1]);
+        place.x = LayoutNumber(value[0]);
+        place.y = LayoutNumber(value[1]);
     } else if (value.is_object()) {
-        place.x = Number(value.value("x", nlohmann::json()));
-        place.y = Number(value.value("y", nlohmann::json()));
-        place.angle = Number(value.value("angle", nlohmann::json()));
+        place.x = LayoutNumber(value.value("x", nlohmann::json()));
+        place.y = LayoutNumber(value.value("y", nlohmann::json()));
+        place.angle = LayoutNumber(value.value("angle", nlohmann::json()));
     }
     return place;
 }

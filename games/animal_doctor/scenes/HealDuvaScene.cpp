@@ -47,7 +47,7 @@ private:
     bool m_Cheered = false;
 };
 
-std::string Art(const std::string& key) { return kDuvaArt + key; }
+std::string DuvaArt(const std::string& key) { return kDuvaArt + key; }
 
 } // namespace
 
@@ -55,18 +55,18 @@ void BuildDuva() {
     using BonePieces::Track;
     auto root = ScenePieces::SceneRoot("_Heal_Duva");
     ScenePieces::SceneCamera(root, {0.98f, 0.91f, 0.78f, 1.0f});
-    DoctorArt::Picture(root, "Room", Art("Room/Room.svg"), {0.0f, 0.0f, 5.0f}, 0);
+    DoctorArt::Picture(root, "Room", DuvaArt("Room/Room.svg"), {0.0f, 0.0f, 5.0f}, 0);
     ScenePieces::HomeButton(root);
-    const BonePieces::Layout layout(Art("Layout.json"));
+    const BonePieces::Layout layout(DuvaArt("Layout.json"));
     const auto at = layout.At("pigeon"), shoulder = layout.At("shoulder"), tray = layout.At("tray");
 
     // The pigeon: its body, and the wing held out from the shoulder.
     auto duva = ScenePieces::Child(root, "duva");
     duva->transform()->SetLocalPosition({at.x, at.y, 1.0f});
-    auto body = BonePieces::Figure(duva, "Body", Art("Pigeon"), {0.0f, 0.0f, 0.0f}, 10);
+    auto body = BonePieces::Figure(duva, "Body", DuvaArt("Pigeon"), {0.0f, 0.0f, 0.0f}, 10);
     auto wing = ScenePieces::Child(duva, "Wing");
     wing->transform()->SetLocalPosition({shoulder.x - at.x, shoulder.y - at.y, -0.2f});
-    DoctorArt::Picture(wing, "WingPicture", Art("Wing/Wing.svg"), {0.0f, 0.0f, 0.0f}, 20);
+    DoctorArt::Picture(wing, "WingPicture", DuvaArt("Wing/Wing.svg"), {0.0f, 0.0f, 0.0f}, 20);
     auto wingAnim = wing->AddComponent<engine::Animation>();
     wingAnim->SetPlayAutomatically(false);
     // (the bones crack into place: the wing jolts, shakes and settles)
@@ -110,7 +110,7 @@ void BuildDuva() {
     duva->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
 
     // The slots: a broken bit in each, and the goal its whole bone goes to.
-    DoctorArt::Picture(root, "Tray", Art("Wing/Tray.svg"), {tray.x, tray.y, 0.5f}, 5);
+    DoctorArt::Picture(root, "Tray", DuvaArt("Wing/Tray.svg"), {tray.x, tray.y, 0.5f}, 5);
     const BonePieces::Sounds sounds{
         {DoctorArt::Sound("DuvaBonePick")}, DoctorArt::Sound("DuvaBoneIn"), DoctorArt::Sound("DuvaBoneMiss")};
     const auto slots = layout.List("slots"), rests = layout.List("bones");
@@ -121,19 +121,21 @@ void BuildDuva() {
         goal->transform()->SetLocalPosition({slot.x, slot.y, -0.3f});
         goal->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, slot.angle));
         auto broken =
-            DoctorArt::Picture(wing, "Broken" + n, Art("Wing/Broken" + n + ".svg"), {slot.x, slot.y, -0.1f}, 25);
+            DoctorArt::Picture(wing, "Broken" + n, DuvaArt("Wing/Broken" + n + ".svg"), {slot.x, slot.y, -0.1f}, 25);
         broken->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, slot.angle));
-        BonePieces::Piece(root, "Bone" + n, Art("Wing/Bone" + n + ".svg"), rests[i], goal->transform(), broken, sounds);
+        BonePieces::Piece(root, "Bone" + n, DuvaArt("Wing/Bone" + n + ".svg"), rests[i], goal->transform(), broken,
+                          sounds);
     }
 
     // The bandage: it waits hidden on the wing; its roll flies in, it unrolls and is rubbed on.
     auto bandage = ScenePieces::Child(wing, "Bandage");
     bandage->SetActive(false);
     bandage->transform()->SetLocalPosition({0.0f, 0.0f, -0.5f});
-    BonePieces::Figure(bandage, "BandageLook", Art("Bandage"), {0.0f, 0.0f, 0.0f}, 30);
+    // (drawn over the bones it holds)
+    BonePieces::Figure(bandage, "BandageLook", DuvaArt("Bandage"), {0.0f, 0.0f, 0.0f}, 65);
     auto rollIn = ScenePieces::Child(bandage, "RollIn");
     rollIn->transform()->SetLocalPosition({1.2f, -0.6f, -0.2f});
-    auto roll = DoctorArt::Picture(bandage, "Roll", Art("Bandage/Roll.svg"), {1.6f, -4.0f, -0.2f}, 45);
+    auto roll = DoctorArt::Picture(bandage, "Roll", DuvaArt("Bandage/Roll.svg"), {1.6f, -4.0f, -0.2f}, 66);
     auto rub = ScenePieces::Child(root, "RubSound")->AddComponent<engine::AudioSource>();
     rub->SetClip(DoctorArt::Sound("DuvaRub"));
     rub->SetLoop(true);
