@@ -92,7 +92,7 @@ TEST_F(VideoClipTest, ImporterKeepsTheBytesAndRefusesAnEmptyFile) {
     ASSERT_TRUE(clip) << context.error;
     EXPECT_EQ(clip->name(), "Pip");
     EXPECT_EQ(clip->width(), 64);
-    AssetImportContext empty{"Assets/Films/None.webm", "video", nullptr, ""};
+    AssetImportContext empty{"Assets/Films/None.webm", "video", nullptr, "", nullptr};
     EXPECT_FALSE(AssetImporters::Import({}, empty));
     EXPECT_NE(empty.error.find("None.webm"), std::string::npos);
 }

@@ -14,8 +14,6 @@
 namespace Pawlo::testing {
 namespace {
 
-using TransitionType = GUI_Controller::TransitionType;
-
 TEST_F(BoneSceneHosted, ThePigeonsBonesGoIntoItsWingTheBandageIsRubbedOnAndTheStarsLeadToTheFeeding) {
     IntoTreatment("Duva");
     auto heal = engine::Object::FindObjectOfType<Heal_Duva>();
@@ -73,7 +71,7 @@ TEST_F(BoneSceneHosted, ThePigeonsBonesGoIntoItsWingTheBandageIsRubbedOnAndTheSt
 
     auto* gui = GUI_Controller::GUIController;
     ASSERT_TRUE(FramesUntil([&] { return gui->switching(); }, 4.0));
-    EXPECT_EQ(gui->UseTransitionType, TransitionType::Stars);
+    EXPECT_EQ(gui->UseTransitionType, GUI_Controller::TransitionType::Stars);
     RunSwitch();
     EXPECT_TRUE(SettledOn(SceneNames::Feeding));
     EXPECT_TRUE(Game_Controller::HealedAnimal.at("Duva"));

@@ -12,8 +12,6 @@
 namespace Pawlo::testing {
 namespace {
 
-using TransitionType = GUI_Controller::TransitionType;
-
 TEST_F(BoneSceneHosted, TheRabbitsSoreSpotsGetPatchesASaucerPassesAndTheStarsLeadToTheFeeding) {
     IntoTreatment("Kanin");
     auto heal = engine::Object::FindObjectOfType<Heal_Kanin>();
@@ -53,7 +51,7 @@ TEST_F(BoneSceneHosted, TheRabbitsSoreSpotsGetPatchesASaucerPassesAndTheStarsLea
     ASSERT_TRUE(FramesUntil([&] { return heal->UfoAnim->currentAnimName == "Ufo"; }, 3.0)) << "the saucer";
     auto* gui = GUI_Controller::GUIController;
     ASSERT_TRUE(FramesUntil([&] { return gui->switching(); }, 5.0));
-    EXPECT_EQ(gui->UseTransitionType, TransitionType::Stars);
+    EXPECT_EQ(gui->UseTransitionType, GUI_Controller::TransitionType::Stars);
     RunSwitch();
     EXPECT_TRUE(SettledOn(SceneNames::Feeding));
     EXPECT_TRUE(Game_Controller::HealedAnimal.at("Kanin"));
