@@ -1,6 +1,7 @@
 // The kitchen's main scene parts (see the header).
 #include "games/cooking/scenes/Kitchen.h"
 
+#include "games/cooking/food/FoodController.h"
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
@@ -54,7 +55,42 @@ void GameController::Start() { engine::Debug::Log("Game init"); }
 
 // [SECTION] Tool loading -------------------------------------------------------------------------------
 
-void KitchenToolLoader::Start() { LoadTool(DefaultScene); }
+void ToolSceneRoot::Awake() {
+    food.AttachingFoodEnabled = AttachingFoodEnabled = false;
+    food.IsCharacterView = tool == ToolType::CharacterView;
+    FoodToolContext::SetTool(&food);
+}
+
+void ToolSceneRoot::OnDestroy() {
+    if (FoodToolContext::Tool() == &food) FoodToolContext::SetTool(nullptr);
+}
+
+void CharacterViewController::Start() {
+    if (auto foods = FoodController::Instance()) foods->RestoreToolFoodToTable(SpawnPoint, SpawnLine);
+}
+
+void KitchenToolLoader::Start() {
+    LinkFood();
+    LoadTool(DefaultScene);
+}
+
+void KitchenToolLoader::LinkFood() {
+    auto foods = FoodController::Instance();
+    if (m_FoodLinked || !foods) return;
+    m_FoodLinked = true;
+    OnToolWillBeDestroyed.Add(foods.get(), &FoodController::OnToolWillBeDestroyed);
+    OnToolDestroyed.Add(foods.get(), &FoodController::OnToolDestroyed);
+    OnToolLoaded.Add(foods.get(), &FoodController::OnToolLoaded);
+}
+
+void KitchenToolLoader::OnDestroy() {
+    if (auto foods = FoodController::Instance(); foods && m_FoodLinked) {
+        OnToolWillBeDestroyed.Remove(foods.get(), &FoodController::OnToolWillBeDestroyed);
+        OnToolDestroyed.Remove(foods.get(), &FoodController::OnToolDestroyed);
+        OnToolLoaded.Remove(foods.get(), &FoodController::OnToolLoaded);
+    }
+    m_FoodLinked = false;
+}
 
 void KitchenToolLoader::LoadTool(const std::string& scene) {
     if (m_Loading) {
