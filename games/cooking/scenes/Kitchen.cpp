@@ -105,6 +105,10 @@ void KitchenToolLoader::LoadTool(const std::string& scene) {
 engine::Routine KitchenToolLoader::LoadCO(std::string scene) {
     m_Loading = true;
     OnToolWillBeDestroyed.Invoke();
+    // The shown tool's food objects go before its scene does (and before the next tool's food
+    // comes in): raised once the next tool's scene is running, this would take the food it has
+    // just put back.
+    if (!m_Current.empty()) OnToolDestroyed.Invoke();
     auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
     for (int frame = 0; !navigator || navigator->IsBusy() || ScopedScene(scene).IsEmpty(); ++frame) {
         if (frame > ToolRootWaitFrames) break;
@@ -122,7 +126,6 @@ engine::Routine KitchenToolLoader::LoadCO(std::string scene) {
         asked = true;
     }
     for (int frame = 0; asked && navigator && navigator->IsBusy(); ++frame) co_await engine::NextFrame();
-    if (asked) OnToolDestroyed.Invoke();
     // The tool's root comes up with its scene; a scene without one gets a bounded wait.
     int waited = 0;
     while (asked && !ToolSceneRoot::Instance() && waited < ToolRootWaitFrames) {
