@@ -1,5 +1,5 @@
 // SceneArt: the kitchen's built content as its scenes use it, by scoped path: the models (drawn
-// with their vertex colours, their clips by name), the sound banks and sets, the music. A piece
+// with their vertex colours, their clips by name), the sound banks and sets, the music. An asset
 // that is missing or does not read is logged once per call and the caller builds its stand-in,
 // so a scene always comes up.
 #pragma once
