@@ -1,6 +1,7 @@
 // The kitchen's main scene parts (see the header).
 #include "games/cooking/scenes/Kitchen.h"
 
+#include "games/cooking/food/FoodController.h"
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
@@ -54,7 +55,42 @@ void GameController::Start() { engine::Debug::Log("Game init"); }
 
 // [SECTION] Tool loading -------------------------------------------------------------------------------
 
-void KitchenToolLoader::Start() { LoadTool(DefaultScene); }
+void ToolSceneRoot::Awake() {
+    food.AttachingFoodEnabled = AttachingFoodEnabled = false;
+    food.IsCharacterView = tool == ToolType::CharacterView;
+    FoodToolContext::SetTool(&food);
+}
+
+void ToolSceneRoot::OnDestroy() {
+    if (FoodToolContext::Tool() == &food) FoodToolContext::SetTool(nullptr);
+}
+
+void CharacterViewController::Start() {
+    if (auto foods = FoodController::Instance()) foods->RestoreToolFoodToTable(SpawnPoint, SpawnLine);
+}
+
+void KitchenToolLoader::Start() {
+    LinkFood();
+    LoadTool(DefaultScene);
+}
+
+void KitchenToolLoader::LinkFood() {
+    auto foods = FoodController::Instance();
+    if (m_FoodLinked || !foods) return;
+    m_FoodLinked = true;
+    OnToolWillBeDestroyed.Add(foods.get(), &FoodController::OnToolWillBeDestroyed);
+    OnToolDestroyed.Add(foods.get(), &FoodController::OnToolDestroyed);
+    OnToolLoaded.Add(foods.get(), &FoodController::OnToolLoaded);
+}
+
+void KitchenToolLoader::OnDestroy() {
+    if (auto foods = FoodController::Instance(); foods && m_FoodLinked) {
+        OnToolWillBeDestroyed.Remove(foods.get(), &FoodController::OnToolWillBeDestroyed);
+        OnToolDestroyed.Remove(foods.get(), &FoodController::OnToolDestroyed);
+        OnToolLoaded.Remove(foods.get(), &FoodController::OnToolLoaded);
+    }
+    m_FoodLinked = false;
+}
 
 void KitchenToolLoader::LoadTool(const std::string& scene) {
     if (m_Loading) {
@@ -69,6 +105,10 @@ void KitchenToolLoader::LoadTool(const std::string& scene) {
 engine::Routine KitchenToolLoader::LoadCO(std::string scene) {
     m_Loading = true;
     OnToolWillBeDestroyed.Invoke();
+    // The shown tool's food objects go before its scene does (and before the next tool's food
+    // comes in): raised once the next tool's scene is running, this would take the food it has
+    // just put back.
+    if (!m_Current.empty()) OnToolDestroyed.Invoke();
     auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
     for (int frame = 0; !navigator || navigator->IsBusy() || ScopedScene(scene).IsEmpty(); ++frame) {
         if (frame > ToolRootWaitFrames) break;
@@ -86,7 +126,6 @@ engine::Routine KitchenToolLoader::LoadCO(std::string scene) {
         asked = true;
     }
     for (int frame = 0; asked && navigator && navigator->IsBusy(); ++frame) co_await engine::NextFrame();
-    if (asked) OnToolDestroyed.Invoke();
     // The tool's root comes up with its scene; a scene without one gets a bounded wait.
     int waited = 0;
     while (asked && !ToolSceneRoot::Instance() && waited < ToolRootWaitFrames) {
