@@ -26,6 +26,7 @@
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/tools/ToolRoot.h"
 
 #include "framework/presentation/Navigation/SceneNavigator.h"
 
@@ -88,24 +89,9 @@ bool NavigatorBusy() {
 }
 
 bool ToolShown(ToolType tool) {
-    auto root = ToolSceneRoot::Instance();
+    auto root = ToolRootController::Instance();
     auto loader = KitchenToolLoader::Instance();
-    return root && root->tool == tool && loader && !loader->loading() && !NavigatorBusy();
-}
-
-// A static floor under the root of the tool scene shown now (it goes with the scene).
-void Ground(float y) {
-    auto ground = engine::GameObject::Create("BenchGround");
-    ground->transform()->SetParent(ToolSceneRoot::Instance()->transform(), false);
-    ground->transform()->SetPosition({0.0f, y - 0.5f, 0.0f});
-    ground->SetActive(false);
-    auto body = ground->AddComponent<B2DBody>();
-    body->type = B2_STATIC_BODY;
-    body->UserData = wall;
-    auto box = ground->AddComponent<B2DBoxShape>();
-    box->width = 12.0f;
-    box->height = 0.5f;
-    ground->SetActive(true);
+    return root && root->toolType == tool && loader && !loader->loading() && !NavigatorBusy();
 }
 
 // The kitchen from its package: "Game" over the board, 30 foods on it, then board to character
@@ -121,9 +107,10 @@ double ToolSwaps() {
     auto loader = KitchenToolLoader::Instance();
     if (!ToolShown(ToolType::CuttingBoard) || !foods || !loader) return Fail("the kitchen did not open"), -1.0;
     foods->MaxTableFood = 30;
-    Ground(-3.0f);
+    // The board lays its own foods as it comes up; real foods fill it up to 30.
+    for (int i = 0; i < 10; ++i) Frame();
     const char* kinds[] = {"Carrot", "Tomato", "Pear", "Potato", "Mushroom", "Peach"};
-    for (int i = 0; i < 30; ++i) {
+    for (int i = static_cast<int>(foods->GetActiveFood().size()); i < 30; ++i) {
         auto blueprint = FoodBlueprint::Load(std::string("Food/") + kinds[i % 6] + ".asset");
         if (!blueprint) return Fail("a food's blueprint is missing"), -1.0;
         const engine::Vector3 at(-7.0f + 2.8f * static_cast<float>(i % 6), -1.5f + 1.2f * static_cast<float>(i / 6),

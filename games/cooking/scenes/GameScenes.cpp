@@ -25,6 +25,7 @@
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
+#include "games/cooking/tools/ToolRoot.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
@@ -462,9 +463,22 @@ Ref<GameObject> ToolScene(const char* name, ToolType tool, engine::Color wall) {
     camera->SetCullingMask(~(1 << kUiLayer));
     camera->gameObject()->AddComponent<GameCamera>();
     camera->gameObject()->AddComponent<CullableCamera>();
-    root->AddComponent<ToolSceneRoot>()->tool = tool;
+    root->AddComponent<ToolRootController>()->toolType = tool;
     Box(root, "Counter", {0.0f, -4.0f, 1.0f}, {20.0f, 2.4f, 3.0f}, kCounter);
     return root;
+}
+
+// A static wall of the physics world at `at` with half sizes `half`, reported to the food as a wall.
+void StaticBox(const Ref<GameObject>& parent, const std::string& name, engine::Vector2 at, engine::Vector2 half) {
+    auto go = Child(parent, name, {at.x, at.y, 0.0f});
+    go->SetActive(false);
+    auto body = go->AddComponent<B2DBody>();
+    body->type = B2_STATIC_BODY;
+    body->UserData = Box2DCollisionLayers::wall;
+    auto box = go->AddComponent<B2DBoxShape>();
+    box->width = half.x;
+    box->height = half.y;
+    go->SetActive(true);
 }
 
 void BuildCharacterView() {
@@ -480,11 +494,11 @@ void BuildCharacterView() {
                        kKitchenScale))
         if (auto counter = root->transform()->Find("Counter")) counter->gameObject()->SetActive(false);
     CharacterOnPlate(root, chosen, {0.0f, kTableTop, 1.5f}, 2.4f)->SetTag("Eater");
-    // The table and the room's sides hold the food that drops in.
-    auto& food = root->GetComponent<ToolSceneRoot>()->food;
-    food.GroundY = kTableTop;
-    food.LeftWallX = -kRoomHalfWidth;
-    food.RightWallX = kRoomHalfWidth;
+    // The table and the room's sides hold the food that drops in: their bodies, and the markers
+    // the tool root hands the food code.
+    Child(root, "GroundMarker", {0.0f, kTableTop, 0.0f})->AddComponent<GroundMarker>();
+    Child(root, "LeftWallMarker", {-kRoomHalfWidth, 0.0f, 0.0f})->AddComponent<LeftWallMarker>();
+    Child(root, "RightWallMarker", {kRoomHalfWidth, 0.0f, 0.0f})->AddComponent<RightWallMarker>();
     StaticBox(root, "Ground", {0.0f, kTableTop - 1.0f}, {kRoomHalfWidth + 1.0f, 1.0f});
     StaticBox(root, "LeftWall", {-kRoomHalfWidth - 1.0f, 5.0f}, {1.0f, 12.0f});
     StaticBox(root, "RightWall", {kRoomHalfWidth + 1.0f, 5.0f}, {1.0f, 12.0f});

@@ -8,6 +8,7 @@
 #include "games/cooking/kit/MusicPlayer.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/tools/ToolRoot.h"
 
 #include "framework/presentation/Navigation/SceneNavigator.h"
 
@@ -54,16 +55,6 @@ void KeepPreviousSceneTransition::OnSceneWillTransitionIn(
 void GameController::Start() { engine::Debug::Log("Game init"); }
 
 // [SECTION] Tool loading -------------------------------------------------------------------------------
-
-void ToolSceneRoot::Awake() {
-    food.AttachingFoodEnabled = AttachingFoodEnabled = false;
-    food.IsCharacterView = tool == ToolType::CharacterView;
-    FoodToolContext::SetTool(&food);
-}
-
-void ToolSceneRoot::OnDestroy() {
-    if (FoodToolContext::Tool() == &food) FoodToolContext::SetTool(nullptr);
-}
 
 void CharacterViewController::Start() {
     if (auto foods = FoodController::Instance()) foods->RestoreToolFoodToTable(SpawnPoint, SpawnLine);
@@ -128,13 +119,13 @@ engine::Routine KitchenToolLoader::LoadCO(std::string scene) {
     for (int frame = 0; asked && navigator && navigator->IsBusy(); ++frame) co_await engine::NextFrame();
     // The tool's root comes up with its scene; a scene without one gets a bounded wait.
     int waited = 0;
-    while (asked && !ToolSceneRoot::Instance() && waited < ToolRootWaitFrames) {
+    while (asked && !ToolRootController::Instance() && waited < ToolRootWaitFrames) {
         ++waited;
         co_await engine::NextFrame();
     }
     m_Loading = false;
     if (asked) m_Current = scene;
-    if (!asked || !ToolSceneRoot::Instance()) {
+    if (!asked || !ToolRootController::Instance()) {
         engine::Debug::LogError("The tool scene " + scene + " did not bring up its tool root");
         if (scene != CharacterViewScene) {
             m_Pending.clear();
@@ -253,8 +244,8 @@ void BackButton::OnHardwareButton(HardwareButtons::HardwareButton button) {
 void BackButton::OnRelease() {
     auto gui = GUIController::Instance();
     if (!gui || gui->IsFadeing()) return;
-    auto root = ToolSceneRoot::Instance();
-    PlayGameSound(!root || root->tool == ToolType::CharacterView ? "BackButton" : "ToolBackButton");
+    auto root = ToolRootController::Instance();
+    PlayGameSound(!root || root->toolType == ToolType::CharacterView ? "BackButton" : "ToolBackButton");
     if (CharacterViewController::Instance()) {
         flipit = false;
         CharacterChoice::GoDirectlyToChracterScene = true;

@@ -15,7 +15,6 @@
 
 #include "games/cooking/Export.h"
 
-#include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/kit/ToolType.h"
 #include "games/cooking/scenes/Buttons.h"
 
@@ -48,19 +47,6 @@ public:
     static engine::Ref<KeepPreviousSceneTransition> Create();
     void OnSceneWillTransitionIn(const engine::Ref<VumoNavigation::SceneController>& sceneController,
                                  const engine::Ref<VumoNavigation::SceneTransition>& transition) override;
-};
-
-// The root of a tool scene: which tool it is, and the food settings it hands the food code while
-// it is shown (from its wake to its going). The tools floor's tool root takes its place.
-class GAMES_COOKING_API ToolSceneRoot : public GamesKit::Zuduze::SingleBehaviour<ToolSceneRoot> {
-public:
-    ToolType tool = ToolType::CuttingBoard;
-    // Whether food may be attached to food in this tool (never, in every tool so far).
-    bool AttachingFoodEnabled = false;
-    FoodToolSettings food;
-
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 // The character view's scene: at its start the food kept for the table is put back where it lay

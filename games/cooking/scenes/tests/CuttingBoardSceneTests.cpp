@@ -176,7 +176,8 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     Frames(60);
     EXPECT_FALSE(splash->listenToChanges) << "the splash has played and hidden";
 
-    // Back to the character view: the board, its food objects and bodies go.
+    // Back to the character view: the board, its food objects and bodies go, and its five foods
+    // drop onto the table as new objects, each with its one body beside the view's floor and walls.
     engine::WeakRef<engine::GameObject> gone = potato->gameObject()->self();
     auto back = engine::GameObject::Find("BackButton");
     auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
@@ -186,9 +187,12 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     Frames(5);
     EXPECT_FALSE(engine::GameObject::Find("CuttingBoard"));
     EXPECT_FALSE(gone.Lock()) << "the board's food objects are freed";
-    EXPECT_TRUE(fc->GetActiveFood().empty());
+    EXPECT_EQ(fc->GetActiveFood().size(), 5u) << "the board's food is on the table";
+    EXPECT_EQ(fc->GetTableFood().size(), 5u);
+    EXPECT_TRUE(fc->GetToolFood().empty());
     ASSERT_TRUE(B2DWorld::Instance());
-    EXPECT_EQ(B2D::GetBodyCount(B2DWorld::Instance()->World()), 0) << "no body left behind";
+    EXPECT_EQ(B2D::GetBodyCount(B2DWorld::Instance()->World()), 5 + 3) << "no body of the board left behind";
+    for (const char* name : {"Ground", "LeftWall", "RightWall"}) EXPECT_TRUE(engine::GameObject::Find(name)) << name;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/tools/ToolRoot.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -54,10 +55,10 @@ protected:
                menu->newHomeButton->activeInHierarchy() && !GUIController::Instance();
     }
     static bool InTool(ToolType tool) {
-        auto root = ToolSceneRoot::Instance();
+        auto root = ToolRootController::Instance();
         auto gui = GUIController::Instance();
         auto loader = KitchenToolLoader::Instance();
-        return root && root->tool == tool && gui && !gui->IsFadeing() && loader && !loader->loading();
+        return root && root->toolType == tool && gui && !gui->IsFadeing() && loader && !loader->loading();
     }
     static engine::Vector2 OnScreen(const engine::Ref<engine::GameObject>& go, const engine::Camera& camera,
                                     engine::Vector3 offset = engine::Vector3(0.0f)) {
@@ -178,7 +179,7 @@ TEST_F(KitchenArtHosted, TwentyToolSwapsWithFoodLeaveNoObjectBodyOrFixtureBehind
     ASSERT_TRUE(world);
     // Six foods on the board, lying on a floor of this board's.
     auto ground = engine::GameObject::Create("TestGround");
-    ground->transform()->SetParent(ToolSceneRoot::Instance()->transform(), false);
+    ground->transform()->SetParent(ToolRootController::Instance()->transform(), false);
     ground->transform()->SetPosition({0.0f, -3.5f, 0.0f});
     ground->SetActive(false);
     auto body = ground->AddComponent<B2DBody>();
@@ -196,7 +197,10 @@ TEST_F(KitchenArtHosted, TwentyToolSwapsWithFoodLeaveNoObjectBodyOrFixtureBehind
                                       engine::Quat::identity, true, true, foods->FoodLayer));
     }
     Frames(30);
-    std::vector<engine::WeakRef<engine::GameObject>> firstBoard{ToolSceneRoot::Instance()->gameObject(), ground};
+    // The board's own foods and the six.
+    const size_t onBoard = foods->GetActiveFood().size();
+    EXPECT_GE(onBoard, 6u);
+    std::vector<engine::WeakRef<engine::GameObject>> firstBoard{ToolRootController::Instance()->gameObject(), ground};
     ground = nullptr;
     body = nullptr;
     box = nullptr;
@@ -219,8 +223,8 @@ TEST_F(KitchenArtHosted, TwentyToolSwapsWithFoodLeaveNoObjectBodyOrFixtureBehind
     // One round first: the foods move to the table, the test's floor goes with the first board.
     ASSERT_TRUE(swapTo(SceneNames::CharacterView, ToolType::CharacterView));
     Frames(60);
-    EXPECT_EQ(foods->GetActiveFood().size(), 6u) << "the board's food drops into the character view";
-    std::vector<engine::WeakRef<engine::GameObject>> firstView{ToolSceneRoot::Instance()->gameObject()};
+    EXPECT_EQ(foods->GetActiveFood().size(), onBoard) << "the board's food drops into the character view";
+    std::vector<engine::WeakRef<engine::GameObject>> firstView{ToolRootController::Instance()->gameObject()};
     for (const auto& f : foods->GetActiveFood()) firstView.push_back(f->Object->gameObject());
     const Counts view = counts();
     ASSERT_TRUE(swapTo(SceneNames::CuttingBoard, ToolType::CuttingBoard));
