@@ -168,9 +168,17 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     auto splash = engine::GameObject::Find("SliceSplash")->GetComponent<SliceSplashEffect>();
     ASSERT_TRUE(splash);
     const int cutsBefore = NinjaSwordController::Instance()->cuts;
+    // The real sausage's cut leaves slivers along the line: they are left out without an error.
+    std::vector<std::string> errors;
+    const int hook =
+        engine::Debug::AddHook([&errors](engine::LogType type, const std::string& message, const std::string&) {
+            if (type == engine::LogType::Error) errors.push_back(message);
+        });
     Stroke(Screen(middle + Vector3(0.0f, 2.5f, 0.0f), *camera), Screen(middle + Vector3(0.0f, -2.5f, 0.0f), *camera),
            5);
+    engine::Debug::RemoveHook(hook);
     EXPECT_EQ(NinjaSwordController::Instance()->cuts, cutsBefore + 1) << "one cut for one stroke";
+    EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(fc->GetActiveFood().size(), 5u) << "the sausage is two foods now";
     EXPECT_EQ(splash->fired, 1);
     Frames(60);
