@@ -493,7 +493,11 @@ void BuildCharacterView() {
     if (SceneArt::Prop(root, "Models/Kitchen.mesh", "Kitchen", {0.0f, kTableTop + 4.0f * kKitchenScale, 0.0f},
                        kKitchenScale))
         if (auto counter = root->transform()->Find("Counter")) counter->gameObject()->SetActive(false);
-    CharacterOnPlate(root, chosen, {0.0f, kTableTop, 1.5f}, 2.4f)->SetTag("Eater");
+    auto eater = CharacterOnPlate(root, chosen, {0.0f, kTableTop, 1.5f}, 2.4f);
+    eater->SetTag("Eater");
+    // Seen from the front only: flattened in depth, the plate's rim stays behind the food's plane
+    // (z 0), so food dropped onto the table is drawn over the plate, not cut by it.
+    eater->transform()->SetLocalScale({2.4f, 2.4f, 0.5f});
     // The table and the room's sides hold the food that drops in: their bodies, and the markers
     // the tool root hands the food code.
     Child(root, "GroundMarker", {0.0f, kTableTop, 0.0f})->AddComponent<GroundMarker>();
