@@ -52,13 +52,12 @@ GamesKit::Zuduze::ClipLookup Clips() {
     return [](std::string_view path) { return Clip(path); };
 }
 
-// The bank's file read as one object of sound sets by field name; `fill` takes each one read.
+// A bank's text read as one object of sound sets by field name; `fill` takes each one read.
 template <class Fill>
-int FillBank(std::string_view path, Fill fill) {
-    const std::string text = Text(path);
+int FillBank(std::string_view text, std::string_view what, Fill fill) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (text.empty() || !json.is_object()) {
-        engine::Debug::LogWarning("Sound bank missing or unreadable: " + std::string(path));
+        engine::Debug::LogWarning("Sound bank missing or unreadable: " + std::string(what));
         return 0;
     }
     int filled = 0;
@@ -140,7 +139,12 @@ engine::Ref<SAEffect> Effect(std::string_view path) {
 }
 
 int FillSelectionHub(SelectionAudioHub& hub) {
-    return FillBank("Audio/SelectionAudioHub.json", [&hub](const std::string& field, const engine::Ref<SABase>& set) {
+    constexpr std::string_view path = "Audio/SelectionAudioHub.json";
+    return FillSelectionHubText(hub, Text(path), path);
+}
+
+int FillSelectionHubText(SelectionAudioHub& hub, std::string_view text, std::string_view what) {
+    return FillBank(text, what, [&hub](const std::string& field, const engine::Ref<SABase>& set) {
         engine::Ref<SAEffect>* slot = field == "PlayButton"              ? &hub.PlayButton
                                       : field == "CharacterSelectButton" ? &hub.CharacterSelectButton
                                       : field == "BackButton"            ? &hub.BackButton
@@ -158,7 +162,12 @@ int FillSelectionHub(SelectionAudioHub& hub) {
 }
 
 int FillGameHub(GameAudioHub& hub) {
-    return FillBank("Audio/GameAudioHub.json", [&hub](const std::string& field, const engine::Ref<SABase>& set) {
+    constexpr std::string_view path = "Audio/GameAudioHub.json";
+    return FillGameHubText(hub, Text(path), path);
+}
+
+int FillGameHubText(GameAudioHub& hub, std::string_view text, std::string_view what) {
+    return FillBank(text, what, [&hub](const std::string& field, const engine::Ref<SABase>& set) {
         return hub.SetSound(field, set);
     });
 }

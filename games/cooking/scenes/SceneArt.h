@@ -56,6 +56,10 @@ GAMES_COOKING_API engine::Ref<SAEffect> Effect(std::string_view path);
 // Fills a bank from its authored file (one sound set per field); returns how many were filled.
 GAMES_COOKING_API int FillSelectionHub(SelectionAudioHub& hub);
 GAMES_COOKING_API int FillGameHub(GameAudioHub& hub);
+// The same from a bank's text (`what` names it in the log lines): a text that is not one object
+// of sound sets fills nothing, and a field that is no sound set, or none of the hub's, is skipped.
+GAMES_COOKING_API int FillSelectionHubText(SelectionAudioHub& hub, std::string_view text, std::string_view what);
+GAMES_COOKING_API int FillGameHubText(GameAudioHub& hub, std::string_view text, std::string_view what);
 
 } // namespace SceneArt
 } // namespace Brasko
