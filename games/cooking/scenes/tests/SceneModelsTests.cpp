@@ -3,7 +3,6 @@
 // banks and music are filled, the pepper mill turns while loading, the character view has its room
 // and the chosen character; skinning is four-bone from the tile to home. Then the tools swapped
 // twenty times with food on them leave no object, body or fixture behind.
-#include "games/cooking/Game.h"
 #include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/kit/AudioHubs.h"
@@ -41,12 +40,9 @@ using NativeBox2D::B2D;
 
 class KitchenArtHosted : public pipkin_test::HostedGameFixture {
 protected:
-    // The game's front door (once per process: the content description's hooks), then its scenes
-    // for this case.
-    void RegisterGame() override {
-        RegisterGamesCooking();
-        RegisterCookingScenes();
-    }
+    // The game's scenes for this case (its front door, with the content description's hooks, is
+    // called once per process with the other linked libraries').
+    void RegisterGame() override { RegisterCookingScenes(); }
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
 
     static bool InCharacterSelect() {
