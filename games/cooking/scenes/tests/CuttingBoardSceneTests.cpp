@@ -4,6 +4,7 @@
 // the child goes back to the character view, the board and its food go with it.
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodGameObject.h"
+#include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/Cameras.h"
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/physics/Physics.h"
@@ -18,6 +19,7 @@
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -181,8 +183,20 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(fc->GetActiveFood().size(), 5u) << "the sausage is two foods now";
     EXPECT_EQ(splash->fired, 1);
+    // The fast stroke plays the swipe loop at the stroke's pitch; it fades out once strokes stop.
+    auto knife = NinjaSwordController::Instance();
+    ASSERT_TRUE(GameAudioHub::Instance());
+    auto swipeLoop = GameAudioHub::Instance()->Loop("NinjaSwordSwipeLoop");
+    ASSERT_TRUE(swipeLoop) << "the bank has the swipe loop";
+    auto loopSource = knife->loopSource;
+    ASSERT_TRUE(loopSource && loopSource->Source) << "the swipe loop plays";
+    EXPECT_EQ(loopSource->CurrentLoop, swipeLoop);
+    EXPECT_GE(knife->swishPitchLerp, 0.95f);
+    EXPECT_LE(knife->swishPitchLerp, 1.1f);
+    EXPECT_NEAR(loopSource->Source->pitch(), knife->swishPitchLerp, 1e-4f) << "the loop plays at the stroke's pitch";
     Frames(60);
     EXPECT_FALSE(splash->listenToChanges) << "the splash has played and hidden";
+    EXPECT_FALSE(loopSource->PlayingLoop) << "the loop has faded out after the stroke";
 
     // Back to the character view: the board, its food objects and bodies go, and its five foods
     // drop onto the table as new objects, each with its one body beside the view's floor and walls.
