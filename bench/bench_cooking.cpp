@@ -1,8 +1,14 @@
 // The cooking kitchen's food on a headless 1280x720 screen, with the real 2-D physics, the
-// kitchen's touch manager and a scripted finger. Prints:
+// kitchen's touch manager and a scripted finger, then the kitchen itself from the built package.
+// Prints:
+//   tool_swap_ms               the kitchen's swap from the cutting board to the character view
+//                              with 30 foods on it: from the request to the character view's
+//                              first frame with all 30 foods back (they drop in the first time,
+//                              lie where they lay after), the frames' work without drawing; no
+//                              fades (the loader is asked directly); median of 6
 //   cut_ms                     one cut of a 4,032-vertex food with a 64-triangle hull through its
 //                              middle, both halves made into foods in the world; median of 60
-//   peak_memory_mb             the process's peak memory
+//   peak_memory_mb             the process's peak memory (the kitchen's scenes included)
 //   kitchen_cpu_ms_per_frame   (last) the main thread's processor time of a frame up to its
 //                              drawing, 30 foods on the board, one dragged round by a finger;
 //                              median of 600
@@ -15,8 +21,14 @@
 #include "games/cooking/food/FoodSlicer.h"
 #include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/food/tests/FoodShapes.h"
+#include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/physics/Physics.h"
+#include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/tools/ToolRoot.h"
+
+#include "framework/presentation/Navigation/SceneNavigator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptableObject.h"
@@ -71,12 +83,72 @@ engine::Ref<FoodBlueprint> Kind(float r, int rings, int segments, int hullTriang
     return b;
 }
 
+bool NavigatorBusy() {
+    auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
+    return navigator && navigator->IsBusy();
+}
+
+bool ToolShown(ToolType tool) {
+    auto root = ToolRootController::Instance();
+    auto loader = KitchenToolLoader::Instance();
+    return root && root->toolType == tool && loader && !loader->loading() && !NavigatorBusy();
+}
+
+// The kitchen from its package: "Game" over the board, 30 foods on it, then board to character
+// view and back six times. Returns the median swap, or a negative number on failure (printed).
+double ToolSwaps() {
+    auto navigator = VumoNavigation::SceneNavigator::Instance();
+    CharacterChoice::CharacterToLoad = Character::MONSTER;
+    if (!navigator ||
+        !navigator->TryNavigateToScene(ScopedScene(SceneNames::Game), nullptr, nullptr, nullptr, true, true))
+        return Fail("the navigator does not go to the kitchen"), -1.0;
+    for (int i = 0; i < 1200 && !ToolShown(ToolType::CuttingBoard); ++i) Frame();
+    auto foods = FoodController::Instance();
+    auto loader = KitchenToolLoader::Instance();
+    if (!ToolShown(ToolType::CuttingBoard) || !foods || !loader) return Fail("the kitchen did not open"), -1.0;
+    foods->MaxTableFood = 30;
+    // The board lays its own foods as it comes up; real foods fill it up to 30.
+    for (int i = 0; i < 10; ++i) Frame();
+    const char* kinds[] = {"Carrot", "Tomato", "Pear", "Potato", "Mushroom", "Peach"};
+    for (int i = static_cast<int>(foods->GetActiveFood().size()); i < 30; ++i) {
+        auto blueprint = FoodBlueprint::Load(std::string("Food/") + kinds[i % 6] + ".asset");
+        if (!blueprint) return Fail("a food's blueprint is missing"), -1.0;
+        const engine::Vector3 at(-7.0f + 2.8f * static_cast<float>(i % 6), -1.5f + 1.2f * static_cast<float>(i / 6),
+                                 0.0f);
+        if (!foods->CreateFood(foods->CreateFoodInstance(blueprint), nullptr, at, engine::Quat::identity, true, true,
+                               foods->FoodLayer))
+            return Fail("no food made on the board"), -1.0;
+    }
+    for (int i = 0; i < 60; ++i) Frame();
+    if (foods->GetActiveFood().size() != 30) return Fail("the board does not hold 30 foods"), -1.0;
+    std::vector<double> swaps;
+    for (int round = 0; round < 6; ++round) {
+        loader->LoadTool(SceneNames::CharacterView);
+        double ms = 0.0;
+        for (int i = 0; i < 1200 && !(ToolShown(ToolType::CharacterView) && foods->GetActiveFood().size() == 30); ++i)
+            ms += Frame().undrawnMs;
+        if (!ToolShown(ToolType::CharacterView) || foods->GetActiveFood().size() != 30)
+            std::fprintf(stderr, "shown %d active %zu table %zu tool %zu\n", ToolShown(ToolType::CharacterView),
+                         foods->GetActiveFood().size(), foods->GetTableFood().size(), foods->GetToolFood().size());
+        if (!ToolShown(ToolType::CharacterView) || foods->GetActiveFood().size() != 30)
+            return Fail("the character view did not come with its 30 foods"), -1.0;
+        ms += Frame().undrawnMs; // its first frame
+        swaps.push_back(ms);
+        for (int i = 0; i < 60; ++i) Frame();
+        loader->LoadTool(SceneNames::CuttingBoard);
+        for (int i = 0; i < 1200 && !ToolShown(ToolType::CuttingBoard); ++i) Frame();
+        if (!ToolShown(ToolType::CuttingBoard)) return Fail("the board did not come back"), -1.0;
+        for (int i = 0; i < 10; ++i) Frame();
+    }
+    return bench::Median(swaps);
+}
+
 } // namespace
 
 int main() {
     PipkinRegisterLinkedLibraries();
     const auto home = std::filesystem::temp_directory_path() / "bench_cooking";
-    if (!bench::StartHeadless("bench_cooking", home, "")) return 1;
+    if (!bench::StartHeadless("bench_cooking", home, PIPKIN_BENCH_PACKAGE_DIR)) return 1;
     g_timer.Install();
     engine::Input::Install();
     RegisterPhysics();
@@ -172,9 +244,23 @@ int main() {
     finger->State = STTouchState::Release;
     Frame();
     FoodToolContext::SetTool(nullptr);
+    const double kitchenMs = bench::Median(frames);
 
+    // The bench's own board goes; the kitchen's scenes bring their own world, food and touch.
+    const FoodList left = controller->activeFood;
+    for (const auto& f : left)
+        if (f->Object) controller->DestroyFoodGameObject(f->Object);
+    for (const auto& go : {controller->gameObject(), worldObject, ground, cam, host}) engine::Object::Destroy(go);
+    for (int i = 0; i < 4; ++i) Frame();
+    // (kept to the end: the bundles stay loaded while their requests live)
+    const bench::GameBundles bundles = bench::LoadGameBundles("bench_cooking", "Brasko", "brasko", [] { Frame(); });
+    if (!bundles.Loaded()) return 1;
+    const double swapMs = ToolSwaps();
+    if (swapMs < 0.0) return 1;
+
+    std::printf("tool_swap_ms=%.2f\n", swapMs);
     std::printf("cut_ms=%.3f\n", cutMs);
     std::printf("peak_memory_mb=%.1f\n", static_cast<double>(bench::PeakKilobytes()) / 1024.0);
-    std::printf("kitchen_cpu_ms_per_frame=%.3f\n", bench::Median(frames));
+    std::printf("kitchen_cpu_ms_per_frame=%.3f\n", kitchenMs);
     return 0;
 }

@@ -8,10 +8,33 @@
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/tools/RegisterTools.h"
 
+#include "hosting/project/GameContentInfos.h"
+
+#include "engine/core/QualitySettings.h"
+
+namespace {
+
+// The skinning quality the app had before the kitchen opened, put back once it has closed.
+engine::SkinWeights gPreviousSkinWeight = engine::SkinWeights::FourBones;
+
+// While the kitchen is open its characters are skinned with four bones a vertex.
+void InstallContentHooks() {
+    Brasko::ContentInfo::willActivate = [] {
+        gPreviousSkinWeight = engine::QualitySettings::skinWeights();
+        engine::QualitySettings::SetSkinWeights(engine::SkinWeights::FourBones);
+    };
+    Brasko::ContentInfo::didDeactivate = [] { engine::QualitySettings::SetSkinWeights(gPreviousSkinWeight); };
+}
+
+} // namespace
+
 void RegisterGamesCooking() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+
+    // Entering and leaving through the shell's content description.
+    InstallContentHooks();
 
     // The toolkit: touch priorities and records, collider buttons, the sound player, the limits.
     Brasko::RegisterCookingKitTypes();

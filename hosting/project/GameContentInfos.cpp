@@ -26,6 +26,16 @@ void Pawlo::ContentInfo::OnDidDeactivateContent() {
     if (didDeactivate) didDeactivate();
 }
 
+void Brasko::ContentInfo::OnWillActivateContent() {
+    AssetBundlesContentInfo::OnWillActivateContent();
+    if (willActivate) willActivate();
+}
+
+void Brasko::ContentInfo::OnDidDeactivateContent() {
+    AssetBundlesContentInfo::OnDidDeactivateContent();
+    if (didDeactivate) didDeactivate();
+}
+
 // Called by RegisterHosting() (hosting/RegisterHosting.cpp).
 void RegisterGameContentInfos() {
     engine::TypeRegistry::Register<Wispen::ContentInfo>();

@@ -22,7 +22,6 @@ PIPKIN_GAME_CONTENT_INFO(Tinkra) // the inventions workshop
 PIPKIN_GAME_CONTENT_INFO(Feldra) // the nature sandbox
 PIPKIN_GAME_CONTENT_INFO(Gruvio) // the plant lab
 PIPKIN_GAME_CONTENT_INFO(Zintra) // the elements lab
-PIPKIN_GAME_CONTENT_INFO(Brasko) // the cooking kitchen
 PIPKIN_GAME_CONTENT_INFO(Maroki) // the sushi restaurant
 
 #undef PIPKIN_GAME_CONTENT_INFO
@@ -38,6 +37,16 @@ public:
     void OnDidDeactivateContent() override;
 };
 } // namespace Pawlo
+
+// The cooking kitchen's description, with its game's hooks in the same way.
+namespace Brasko { // the cooking kitchen
+class HOSTING_API ContentInfo : public PipkinApp::Content::AssetBundlesContentInfo {
+public:
+    static inline std::function<void()> willActivate, didDeactivate;
+    void OnWillActivateContent() override;
+    void OnDidDeactivateContent() override;
+};
+} // namespace Brasko
 
 namespace Dolbo { // the character maker
 class HOSTING_API ContentInfo : public PipkinApp::Content::AssetBundlesContentInfo {

@@ -156,9 +156,8 @@ B2Handle FoodShape::Create(B2Handle native, const B2ShapeDef& def) {
     // Scale only: the rows are (s.x, 0, 0) and (0, s.y, 0).
     int32_t count = 0;
     std::vector<B2Vec2> points;
-    points.reserve(shapeTriangles.size() - shapeTriangles.size() % 3);
-    for (size_t i = 0; i + 2 < shapeTriangles.size(); i += 3)
-        for (size_t k = 0; k < 3; ++k) points.push_back({shapeTriangles[i + k].x, shapeTriangles[i + k].y});
+    AppendFixtureTriangles(points, shapeTriangles, {s.x, 0.0f, 0.0f}, {0.0f, s.y, 0.0f});
+    if (points.empty()) return nullptr;
     fixtureList = B2D::B2D_AddTriangleFixtures(ShapeDef, native, points, {s.x, 0.0f, 0.0f}, {0.0f, s.y, 0.0f}, &count);
     FixtureCount = count;
     return nullptr;
@@ -249,6 +248,30 @@ void FoodShadow::Render(const engine::Bounds& aabb) {
     c.a = alpha;
     mat->SetColor(c);
     engine::Graphics::DrawMesh(fc->ShadowMesh, m, mat, fc->FoodLayer);
+}
+
+void AppendFixtureTriangles(std::vector<B2Vec2>& out, const std::vector<engine::Vector2>& triangles, B2Vec3 row1,
+                            B2Vec3 row2) {
+    // Corners closer than this are one point to the native side (half its linear slop of 0.005).
+    constexpr float kWeld = 0.0025f;
+    out.reserve(out.size() + triangles.size() - triangles.size() % 3);
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        engine::Vector2 p[3];
+        bool finite = true;
+        for (size_t k = 0; k < 3; ++k) {
+            const engine::Vector2 v = triangles[i + k];
+            p[k] = {row1.x * v.x + row1.y * v.y + row1.z, row2.x * v.x + row2.y * v.y + row2.z};
+            finite = finite && std::isfinite(p[k].x) && std::isfinite(p[k].y);
+        }
+        if (!finite) continue;
+        const engine::Vector2 e1 = p[1] - p[0], e2 = p[2] - p[0], e3 = p[2] - p[1];
+        // A margin over the native floor keeps float rounding on its side of the line.
+        if (0.5f * std::fabs(e1.x * e2.y - e1.y * e2.x) < 1.01f * B2_MIN_TRIANGLE_AREA) continue;
+        if (glm::dot(e1, e1) < kWeld * kWeld * 1.01f || glm::dot(e2, e2) < kWeld * kWeld * 1.01f ||
+            glm::dot(e3, e3) < kWeld * kWeld * 1.01f)
+            continue;
+        for (size_t k = 0; k < 3; ++k) out.push_back({triangles[i + k].x, triangles[i + k].y});
+    }
 }
 
 } // namespace Brasko

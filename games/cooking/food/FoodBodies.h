@@ -103,4 +103,12 @@ private:
     bool startedShadow_ = false;
 };
 
+// Appends to `out` the triangles of `triangles` (three points each) that make fixtures once moved
+// by the affine rows (x' = row1 . (x, y, 1), y' = row2 . (x, y, 1)), unmoved as the native call
+// takes them. A sliver (an area below B2_MIN_TRIANGLE_AREA after the move, welded corners or a
+// point that is not finite) is left out here, so a cut's thin edge pieces never reach the native
+// side, which would refuse them with an error.
+GAMES_COOKING_API void AppendFixtureTriangles(std::vector<B2Vec2>& out, const std::vector<engine::Vector2>& triangles,
+                                              B2Vec3 row1, B2Vec3 row2);
+
 } // namespace Brasko

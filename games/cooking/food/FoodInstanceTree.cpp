@@ -3,6 +3,7 @@
 // object, and the lookups that reach the root's object.
 #include "games/cooking/food/FoodInstance.h"
 
+#include "games/cooking/food/FoodBodies.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/FoodToolContext.h"
@@ -265,14 +266,13 @@ void FoodInstance::CreateB2DShape(FoodInstance* root) {
     FixtureCount = 0;
     FoodGameObject* o = root ? root->Object : nullptr;
     if (!o || !o->NativeBody() || HullTriangles.size() < 3) return;
-    std::vector<B2Vec2> points;
-    points.reserve(HullTriangles.size());
-    for (size_t i = 0; i + 2 < HullTriangles.size(); i += 3)
-        for (size_t k = 0; k < 3; ++k) points.push_back({HullTriangles[i + k].x, HullTriangles[i + k].y});
     const engine::Matrix4x4& m = objectTransform;
     // glm is column-major: m[column][row].
     const B2Vec3 row1{m[0][0], m[1][0], m[3][0]};
     const B2Vec3 row2{m[0][1], m[1][1], m[3][1]};
+    std::vector<B2Vec2> points;
+    AppendFixtureTriangles(points, HullTriangles, row1, row2);
+    if (points.empty()) return;
     const NativeBox2D::ShapeDef def = o->shape ? o->shape->ShapeDef : NativeBox2D::MakeShapeDef(1.0f);
     int32_t count = 0;
     B2Handle list = B2D::B2D_AddTriangleFixtures(def, o->NativeBody(), points, row1, row2, &count);

@@ -96,6 +96,16 @@ void TimeTrailRenderer::Start() {
     prevPosition = transform()->position();
 }
 
+void TimeTrailRenderer::OnEnable() {
+    prevPosition = transform()->position();
+    accumulatedMovement = 0.0f;
+}
+
+void TimeTrailRenderer::OnDisable() {
+    points.clear();
+    if (ribbonRenderer) ribbonRenderer->SetEnabled(false);
+}
+
 void TimeTrailRenderer::OnDestroy() {
     if (trailObj) engine::Object::Destroy(trailObj);
     trailObj = nullptr;

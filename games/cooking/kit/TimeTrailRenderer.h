@@ -7,6 +7,9 @@
 //
 // The ribbon's u runs from 0 at the newest point to 1 at the oldest; when all points have the same
 // age (the two points of the first frame) every u is 0, never a division by zero.
+//
+// The ribbon is drawn by an object of its own, so that it stays in the world while its owner moves;
+// it is hidden and its points dropped whenever the trail is switched off.
 #pragma once
 
 #include "games/cooking/Export.h"
@@ -71,6 +74,10 @@ public:
 
     void Start() override;
     void Update() override;
+    // Switched off (or its object), the ribbon goes with it: it lives on an object of its own and
+    // would otherwise stay on screen as it was. Switched on again, it starts afresh where it is.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // One frame's work at game time `now` (Update passes the engine's time).

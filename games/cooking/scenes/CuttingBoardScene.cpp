@@ -126,37 +126,6 @@ void WallBody(const Ref<GameObject>& parent, const std::string& name, Vector3 at
 
 // [SECTION] Food systems of the kitchen ---------------------------------------------------------------
 
-void KitchenFoodEvents::Start() {
-    auto loader = KitchenToolLoader::Instance();
-    if (!loader) return;
-    loader->OnToolWillBeDestroyed.Add(this, &KitchenFoodEvents::WillGo);
-    loader->OnToolDestroyed.Add(this, &KitchenFoodEvents::Gone);
-    loader->OnToolLoaded.Add(this, &KitchenFoodEvents::Loaded);
-    hooked_ = true;
-}
-
-void KitchenFoodEvents::OnDestroy() {
-    if (!hooked_) return;
-    hooked_ = false;
-    if (auto loader = KitchenToolLoader::Instance()) {
-        loader->OnToolWillBeDestroyed.Remove(this, &KitchenFoodEvents::WillGo);
-        loader->OnToolDestroyed.Remove(this, &KitchenFoodEvents::Gone);
-        loader->OnToolLoaded.Remove(this, &KitchenFoodEvents::Loaded);
-    }
-}
-
-void KitchenFoodEvents::WillGo() {
-    if (auto fc = FoodController::Instance()) fc->OnToolWillBeDestroyed();
-}
-
-void KitchenFoodEvents::Gone() {
-    if (auto fc = FoodController::Instance()) fc->OnToolDestroyed();
-}
-
-void KitchenFoodEvents::Loaded() {
-    if (auto fc = FoodController::Instance()) fc->OnToolLoaded();
-}
-
 void AddKitchenFood(const Ref<GameObject>& systems) {
     auto worldObject = BoardChild(systems, "PhysicsWorld");
     worldObject->SetActive(false);
@@ -166,7 +135,6 @@ void AddKitchenFood(const Ref<GameObject>& systems) {
     foodObject->SetActive(false);
     auto controller = foodObject->AddComponent<FoodController>();
     InstallFoodMaterials(*controller);
-    foodObject->AddComponent<KitchenFoodEvents>();
     foodObject->SetActive(true);
 }
 
@@ -179,6 +147,9 @@ void BoardFoodStandIn::Update() {
     // The loader clears the active food as a swap ends: the foods come once the tool is in.
     if (!fc || !ToolRootController::Instance() || (loader && loader->loading())) return;
     made = true;
+    // Only into an empty kitchen: food kept from before (on the table or brought along) stays the
+    // only food, so going back and forth does not heap up more.
+    if (!fc->GetTableFood().empty() || !fc->GetToolFood().empty()) return;
     const float left = transform()->position().x - Spacing * 0.5f * static_cast<float>(Foods.size() - 1);
     for (size_t i = 0; i < Foods.size(); ++i) {
         auto blueprint = FoodBlueprint::Load(Foods[i]);
@@ -234,8 +205,6 @@ void BuildCuttingBoardScene() {
     toolRoot->toolType = ToolType::CuttingBoard;
     toolRoot->ToolAllowShadows = false;
     toolRoot->GroundDepth = 0.0f;
-    // The kitchen's loader and back button read this marker of the tool shown.
-    root->AddComponent<ToolSceneRoot>()->tool = ToolType::CuttingBoard;
 
     auto boardController = root->AddComponent<CuttingBoardController>();
     boardController->Min = min;
@@ -291,7 +260,6 @@ void RegisterCuttingBoardTypes() {
         engine::TypeRegistry::Register<GroundMarker>("Brasko.GroundMarker");
         engine::TypeRegistry::Register<LeftWallMarker>("Brasko.LeftWallMarker");
         engine::TypeRegistry::Register<RightWallMarker>("Brasko.RightWallMarker");
-        engine::TypeRegistry::Register<KitchenFoodEvents>("Brasko.KitchenFoodEvents");
         engine::TypeRegistry::Register<BoardFoodStandIn>("Brasko.BoardFoodStandIn");
         return true;
     }();

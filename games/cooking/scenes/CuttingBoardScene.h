@@ -8,7 +8,7 @@
 // as it comes up, one of them with trash parts (remove BoardFoodStandIn when the fridge arrives).
 //
 // The kitchen's food systems live in "Game" through every swap of tool: the physics world, the
-// food controller with its materials, and the link that tells the controller about swaps.
+// food controller with its materials (the tool loader tells the controller of each swap).
 #pragma once
 
 #include "games/cooking/Export.h"
@@ -27,22 +27,8 @@ class GameObject;
 
 namespace Brasko {
 
-class FoodController;
-
-// Tells the food controller of the loader's swaps (will go, gone, loaded).
-class GAMES_COOKING_API KitchenFoodEvents : public engine::Component {
-public:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    void WillGo();
-    void Gone();
-    void Loaded();
-    bool hooked_ = false;
-};
-
-// A stand-in for the fridge: lays its foods on the board once the tool is in.
+// A stand-in for the fridge: lays its foods on the board once the tool is in, when the kitchen
+// holds no food yet.
 class GAMES_COOKING_API BoardFoodStandIn : public GamesKit::Zuduze::SingleBehaviour<BoardFoodStandIn> {
 public:
     // Blueprint keys of the foods, laid out left to right.
@@ -56,7 +42,7 @@ public:
     void Update() override;
 };
 
-// Puts the physics world, the food controller and its swap link on `systems` of "Game".
+// Puts the physics world and the food controller with its materials on `systems` of "Game".
 GAMES_COOKING_API void AddKitchenFood(const engine::Ref<engine::GameObject>& systems);
 // Builds "Tools/CuttingBoard" (the scene's build function).
 GAMES_COOKING_API void BuildCuttingBoardScene();

@@ -8,6 +8,7 @@
 // [SECTION] Registration
 #include "games/cooking/scenes/GameScenes.h"
 
+#include "games/cooking/food/FoodController.h"
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/Cameras.h"
 #include "games/cooking/kit/CharacterChoice.h"
@@ -16,13 +17,17 @@
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/kit/ViewportAnchors.h"
+#include "games/cooking/physics/Physics.h"
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/Flow.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
+#include "games/cooking/tools/ToolRoot.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -39,6 +44,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
 
@@ -59,6 +65,10 @@ namespace {
 constexpr int kUiLayer = 5;
 constexpr float kHalfHeight = 5.0f; // the orthographic views are 10 units tall
 constexpr const char* kHomePicture = "PipkinProject/HomeButton";
+constexpr float kTableTop = -3.0f;     // the kitchen's table top in the character view
+constexpr float kKitchenScale = 0.62f; // the room (18 high, its table top 4 below its middle) in view
+constexpr float kRoomHalfWidth = 8.5f; // the character view's walls
+constexpr float kPlateScale = 2.2f;    // a plate 4 units across, the character on it 3.9 tall
 
 constexpr engine::Color kIntroBackdrop{0.99f, 0.86f, 0.62f, 1.0f};
 constexpr engine::Color kSelectBackdrop{0.98f, 0.91f, 0.78f, 1.0f};
@@ -148,11 +158,15 @@ Ref<engine::Camera> OrthoCamera(const Ref<GameObject>& parent, const std::string
 Ref<FadeQuad> AddFade(const Ref<engine::Camera>& camera, const std::string& name, bool startWhite, int layer = 0) {
     auto plane = Child(camera->gameObject(), name, {0.0f, 0.0f, 1.0f});
     plane->SetLayer(layer);
-    auto quad = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
-    quad->SetName(name + "Quad");
+    // The built square (-1..1) when the content has it, else the engine's unit quad.
+    Ref<GameObject> quad = SceneArt::Prop(plane, "Gui/FadeQuad.mesh", name + "Quad", Vector3(0.0f), 30.0f);
+    if (!quad) {
+        quad = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+        quad->SetName(name + "Quad");
+        quad->transform()->SetParent(plane->transform(), false);
+        quad->transform()->SetLocalScale({60.0f, 60.0f, 1.0f});
+    }
     quad->SetLayer(layer);
-    quad->transform()->SetParent(plane->transform(), false);
-    quad->transform()->SetLocalScale({60.0f, 60.0f, 1.0f});
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo/Transparent Color"));
     material->SetColor({1, 1, 1, 0});
     material->SetRenderQueue(4000);
@@ -208,6 +222,16 @@ void BackPicture(const Ref<GameObject>& go, float size, engine::Color colour) {
     for (const auto& part : parts) part->SetLayer(go->layer());
 }
 
+// Scales a drawn mesh so that it is `size` across, on `layer`.
+void FitAcross(const Ref<GameObject>& go, float size, int layer) {
+    go->SetLayer(layer);
+    auto filter = go->GetComponent<engine::MeshFilter>();
+    if (!filter || !filter->sharedMesh()) return;
+    const Vector3 extent = filter->sharedMesh()->bounds().extents * 2.0f;
+    const float across = std::max(extent.x, extent.y);
+    if (across > 0.0f) go->transform()->SetLocalScale(Vector3(size / across));
+}
+
 // The top-left corner button of a scene: pinned to the corner of `camera`'s view by an anchor,
 // a finger's width in.
 Ref<GameObject> CornerButton(const Ref<engine::Camera>& camera, const std::string& name, int layer,
@@ -219,7 +243,14 @@ Ref<GameObject> CornerButton(const Ref<engine::Camera>& camera, const std::strin
     go->SetActive(false);
     go->AddComponent<engine::SphereCollider>()->SetRadius(kSize * 0.5f);
     if (homePicture) DrawHomePicture(go, kSize, fallback);
-    else BackPicture(go, kSize, fallback);
+    else if (auto model = SceneArt::Prop(go, "Models/" + name + ".mesh", "Face")) {
+        FitAcross(model, kSize, layer);
+        // Its back face: the same disc turned round behind it, so that the button turned half
+        // round still shows its arrow, pointing the same way.
+        auto back = SceneArt::Prop(go, "Models/" + name + ".mesh", "BackFace", {0.0f, 0.0f, 0.02f});
+        FitAcross(back, kSize, layer);
+        back->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    } else BackPicture(go, kSize, fallback);
     auto anchor = go->AddComponent<ViewportAnchor>();
     anchor->ViewportCamera = camera;
     anchor->XAnchor = 0;
@@ -228,24 +259,27 @@ Ref<GameObject> CornerButton(const Ref<engine::Camera>& camera, const std::strin
     return go;
 }
 
-Ref<MusicPlayer> AddMusic(const Ref<GameObject>& root, bool twoTracks) {
+Ref<MusicPlayer> AddMusic(const Ref<GameObject>& root, const char* track, const char* track2 = nullptr) {
+    const bool twoTracks = track2 != nullptr;
     auto go = Child(root, "Music");
     go->SetActive(false);
     auto music = go->AddComponent<MusicPlayer>();
     music->source = go->AddComponent<engine::AudioSource>();
     music->source->SetPlayOnAwake(false);
     music->source->SetVolume(0.6f);
+    music->source->SetClip(SceneArt::Clip(track));
     if (twoTracks) {
         auto second = Child(go, "Music2");
         music->source2 = second->AddComponent<engine::AudioSource>();
         music->source2->SetPlayOnAwake(false);
+        music->source2->SetClip(SceneArt::Clip(track2));
     }
     go->SetActive(true);
     return music;
 }
 
 // A character as a placeholder: a body and a head in its colour, the monster a little wider.
-Ref<GameObject> CharacterFigure(const Ref<GameObject>& parent, Character c, Vector3 at, float scale) {
+Ref<GameObject> BoxFigure(const Ref<GameObject>& parent, Character c, Vector3 at, float scale) {
     auto figure = Child(parent, std::string(CharacterName(c)), at);
     const float wide = c == Character::MONSTER ? 1.3f : 1.0f;
     const engine::Color colour = CharacterColour(c);
@@ -257,6 +291,17 @@ Ref<GameObject> CharacterFigure(const Ref<GameObject>& parent, Character c, Vect
     Box(figure, "EyeRight", {0.22f * wide * scale, 2.3f * scale, -0.42f * scale}, Vector3(0.16f) * scale,
         {0.1f, 0.1f, 0.12f, 1.0f});
     return figure;
+}
+
+// The character standing on its plate, as built (its clips by name), or the box figure on a dish
+// when the model is missing. 1 is the plate's own size (1.8 across, the head near 1.75 up).
+Ref<GameObject> CharacterOnPlate(const Ref<GameObject>& parent, Character c, Vector3 at, float scale) {
+    const std::string name(CharacterName(c));
+    if (auto model = SceneArt::Model(parent, "CharacterPlate" + name, name, at, scale)) return model;
+    auto stand = Child(parent, name, at);
+    Box(stand, "Dish", Vector3(0.0f), Vector3(1.8f, 0.2f, 0.8f) * scale, kPlate);
+    BoxFigure(stand, c, {0.0f, 0.1f * scale, 0.0f}, scale * 0.55f);
+    return stand;
 }
 
 // [SECTION] Intro and loading -----------------------------------------------------------------------
@@ -273,12 +318,29 @@ void BuildLoading() {
     root->AddComponent<CookingSceneController>();
     auto camera = OrthoCamera(root, "Main Camera", kSelectBackdrop);
     camera->gameObject()->SetTag("MainCamera");
-    // The loader: a pot on the stove, with a pepper mill beside it.
-    Box(root, "Pot", {0.0f, -0.5f, 0.0f}, {3.0f, 2.0f, 1.0f}, {0.85f, 0.22f, 0.2f, 1.0f});
-    Box(root, "PotLid", {0.0f, 0.7f, 0.0f}, {3.3f, 0.3f, 1.0f}, {0.7f, 0.18f, 0.16f, 1.0f});
-    Box(root, "Pepper", {2.6f, -0.6f, 0.0f}, {0.6f, 1.8f, 0.6f}, {0.3f, 0.22f, 0.18f, 1.0f});
+    // The loader: the pepper mill with a face, turning its crown, pepper falling from it.
+    auto loader = SceneArt::Model(root, "Loader", "Loader", {0.0f, -1.6f, 0.0f}, 2.2f);
+    if (!loader) {
+        loader = Child(root, "Loader", {0.0f, -1.6f, 0.0f});
+        Box(loader, "Mill", {0.0f, 1.4f, 0.0f}, {1.2f, 2.8f, 1.2f}, {0.55f, 0.36f, 0.24f, 1.0f});
+    }
+    auto pepper = Child(loader, "Pepper", {0.0f, -0.05f, -0.4f});
+    auto particles = pepper->AddComponent<engine::ParticleSystem>();
+    particles->main().startLifetime = engine::MinMaxCurve(1.2f);
+    particles->main().startSpeed = engine::MinMaxCurve(0.4f);
+    particles->main().startSize = engine::MinMaxCurve(0.12f, 0.2f);
+    particles->main().gravityModifier = engine::MinMaxCurve(0.25f);
+    particles->main().startColor = engine::MinMaxGradient(engine::Color(0.24f, 0.16f, 0.12f, 1.0f));
+    particles->main().playOnAwake = false;
+    particles->emission().rateOverTime = engine::MinMaxCurve(14.0f);
+    particles->shape().shapeType = engine::ParticleSystemShapeType::Circle;
+    particles->shape().radius = 0.4f;
+    particles->SetRenderMode(engine::ParticleSystemRenderMode::Disc);
+    auto mill = loader->AddComponent<LoaderParticles>();
+    mill->pepperPS = particles;
     auto fade = AddFade(camera, "FadePlane", true);
-    fade->gameObject()->AddComponent<Loading>()->fadeScript = fade;
+    auto loading = fade->gameObject()->AddComponent<Loading>();
+    loading->fadeScript = fade;
 }
 
 // [SECTION] Character select -------------------------------------------------------------------------
@@ -295,9 +357,9 @@ void BuildCharacterSelect() {
     auto systems = Child(root, "Systems");
     AddTouchManager(*systems, camera);
     AddSoundPlayer(*systems);
-    systems->AddComponent<SelectionAudioHub>();
+    SceneArt::FillSelectionHub(*systems->AddComponent<SelectionAudioHub>());
     systems->AddComponent<HardwareButtons>();
-    AddMusic(root, false);
+    AddMusic(root, "Audio/Music/CharacterSelect.ogg");
 
     // The table the plates stand on.
     Box(root, "Table", {0.0f, -3.2f, 2.0f}, {18.0f, 1.4f, 2.0f}, kCounter);
@@ -312,27 +374,31 @@ void BuildCharacterSelect() {
     const Character characters[] = {Character::GIRL, Character::BOY, Character::MONSTER};
     for (int i = 0; i < 3; ++i) {
         const Character c = characters[i];
-        auto plate = Child(root, std::string("Plate_") + CharacterName(c), {-5.0f + 5.0f * i, -2.0f, 0.0f});
+        auto plate = Child(root, std::string("Plate_") + CharacterName(c), {-5.0f + 5.0f * i, -2.5f, 0.0f});
         plate->SetTag(std::string("Plate_") + CharacterName(c));
-        Box(plate, "Dish", {0.0f, 0.0f, 0.0f}, {3.6f, 0.4f, 1.6f}, kPlate);
-        CharacterFigure(plate, c, {0.0f, 0.2f, 0.0f}, 1.2f);
+        CharacterOnPlate(plate, c, Vector3(0.0f), kPlateScale);
         auto collider = plate->AddComponent<engine::BoxCollider>();
-        collider->SetCenter({0.0f, 2.0f, 0.0f});
-        collider->SetSize({3.6f, 4.6f, 2.0f});
+        collider->SetCenter({0.0f, 1.9f, 0.0f});
+        collider->SetSize({4.2f, 4.4f, 2.4f});
         auto button = plate->AddComponent<CharacterSelectButton>();
         button->character = c;
         button->col = collider;
+        button->releaseSoundFx = SceneArt::Effect(std::string("Audio/Sets/PlateRelease") + CharacterName(c) + ".json");
         menu->characterPlates.push_back(plate);
     }
 
     // The play and home buttons of the scheme: hidden and locked; home is reached through the
     // corner button and the back key.
     auto play = Child(root, "PlayButton", {0.0f, 3.0f, 0.0f});
+    SceneArt::Prop(play, "Models/PlayButton.mesh", "Face", Vector3(0.0f), 1.5f, SceneArt::FadingModelMaterial());
     play->AddComponent<engine::BoxCollider>()->SetSize({1.5f, 1.5f, 1.0f});
     auto playButton = play->AddComponent<PlayButton>();
     auto home = Child(root, "SelectHomeButton", {-7.0f, 3.8f, 0.0f});
+    SceneArt::Prop(home, "Models/HomeButton.mesh", "Face", Vector3(0.0f), 1.0f, SceneArt::FadingModelMaterial());
     home->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
     auto homeButton = home->AddComponent<CharacterSelectHomeButton>();
+    // Never shown: the corner button stands in for it.
+    homeButton->alpha = homeButton->targetAlpha = 0.0f;
     homeButton->ActivationDelay = 0.5f;
     menu->PlayButtonTransform = play->transform();
     menu->HomeButtonTransform = home->transform();
@@ -367,11 +433,11 @@ void BuildGame() {
     auto systems = Child(root, "Systems");
     AddTouchManager(*systems, guiCamera);
     AddSoundPlayer(*systems);
-    systems->AddComponent<GameAudioHub>();
+    SceneArt::FillGameHub(*systems->AddComponent<GameAudioHub>());
     systems->AddComponent<HardwareButtons>();
     systems->AddComponent<GameController>();
     AddKitchenFood(systems);
-    auto music = AddMusic(root, true);
+    auto music = AddMusic(root, "Audio/Music/KitchenMain.ogg", "Audio/Music/KitchenTools.ogg");
 
     auto fade = AddFade(guiCamera, "FadePlane", true, kUiLayer);
     auto controller = fade->gameObject()->AddComponent<GUIController>();
@@ -397,9 +463,22 @@ Ref<GameObject> ToolScene(const char* name, ToolType tool, engine::Color wall) {
     camera->SetCullingMask(~(1 << kUiLayer));
     camera->gameObject()->AddComponent<GameCamera>();
     camera->gameObject()->AddComponent<CullableCamera>();
-    root->AddComponent<ToolSceneRoot>()->tool = tool;
+    root->AddComponent<ToolRootController>()->toolType = tool;
     Box(root, "Counter", {0.0f, -4.0f, 1.0f}, {20.0f, 2.4f, 3.0f}, kCounter);
     return root;
+}
+
+// A static wall of the physics world at `at` with half sizes `half`, reported to the food as a wall.
+void StaticBox(const Ref<GameObject>& parent, const std::string& name, engine::Vector2 at, engine::Vector2 half) {
+    auto go = Child(parent, name, {at.x, at.y, 0.0f});
+    go->SetActive(false);
+    auto body = go->AddComponent<B2DBody>();
+    body->type = B2_STATIC_BODY;
+    body->UserData = Box2DCollisionLayers::wall;
+    auto box = go->AddComponent<B2DBoxShape>();
+    box->width = half.x;
+    box->height = half.y;
+    go->SetActive(true);
 }
 
 void BuildCharacterView() {
@@ -410,7 +489,23 @@ void BuildCharacterView() {
         engine::Debug::LogError("No character " + std::to_string(static_cast<int>(chosen)) + "; the girl sits down");
         chosen = Character::GIRL;
     }
-    CharacterFigure(root, chosen, {0.0f, -2.8f, 0.5f}, 2.0f)->SetTag("Eater");
+    // The room behind: wall, window, shelf and the table the food lies on (top at y = -4).
+    if (SceneArt::Prop(root, "Models/Kitchen.mesh", "Kitchen", {0.0f, kTableTop + 4.0f * kKitchenScale, 0.0f},
+                       kKitchenScale))
+        if (auto counter = root->transform()->Find("Counter")) counter->gameObject()->SetActive(false);
+    auto eater = CharacterOnPlate(root, chosen, {0.0f, kTableTop, 1.5f}, 2.4f);
+    eater->SetTag("Eater");
+    // Seen from the front only: flattened in depth, the plate's rim stays behind the food's plane
+    // (z 0), so food dropped onto the table is drawn over the plate, not cut by it.
+    eater->transform()->SetLocalScale({2.4f, 2.4f, 0.5f});
+    // The table and the room's sides hold the food that drops in: their bodies, and the markers
+    // the tool root hands the food code.
+    Child(root, "GroundMarker", {0.0f, kTableTop, 0.0f})->AddComponent<GroundMarker>();
+    Child(root, "LeftWallMarker", {-kRoomHalfWidth, 0.0f, 0.0f})->AddComponent<LeftWallMarker>();
+    Child(root, "RightWallMarker", {kRoomHalfWidth, 0.0f, 0.0f})->AddComponent<RightWallMarker>();
+    StaticBox(root, "Ground", {0.0f, kTableTop - 1.0f}, {kRoomHalfWidth + 1.0f, 1.0f});
+    StaticBox(root, "LeftWall", {-kRoomHalfWidth - 1.0f, 5.0f}, {1.0f, 12.0f});
+    StaticBox(root, "RightWall", {kRoomHalfWidth + 1.0f, 5.0f}, {1.0f, 12.0f});
     // The eater greets once after a choice (its own greeting comes with it).
     CharacterChoice::DoGreetingAnimation = false;
 }
@@ -437,6 +532,7 @@ void RegisterCookingScenes() {
         engine::TypeRegistry::Register<BackButton>("Brasko.BackButton");
         engine::TypeRegistry::Register<TouchStealer>("Brasko.TouchStealer");
         engine::TypeRegistry::Register<MainSceneController>("Brasko.MainSceneController");
+        engine::TypeRegistry::Register<LoaderParticles>("Brasko.LoaderParticles");
         return true;
     }();
     (void)types;

@@ -1,12 +1,14 @@
 // The kitchen's main scene parts (see the header).
 #include "games/cooking/scenes/Kitchen.h"
 
+#include "games/cooking/food/FoodController.h"
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/MusicPlayer.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/tools/ToolRoot.h"
 
 #include "framework/presentation/Navigation/SceneNavigator.h"
 
@@ -54,7 +56,32 @@ void GameController::Start() { engine::Debug::Log("Game init"); }
 
 // [SECTION] Tool loading -------------------------------------------------------------------------------
 
-void KitchenToolLoader::Start() { LoadTool(DefaultScene); }
+void CharacterViewController::Start() {
+    if (auto foods = FoodController::Instance()) foods->RestoreToolFoodToTable(SpawnPoint, SpawnLine);
+}
+
+void KitchenToolLoader::Start() {
+    LinkFood();
+    LoadTool(DefaultScene);
+}
+
+void KitchenToolLoader::LinkFood() {
+    auto foods = FoodController::Instance();
+    if (m_FoodLinked || !foods) return;
+    m_FoodLinked = true;
+    OnToolWillBeDestroyed.Add(foods.get(), &FoodController::OnToolWillBeDestroyed);
+    OnToolDestroyed.Add(foods.get(), &FoodController::OnToolDestroyed);
+    OnToolLoaded.Add(foods.get(), &FoodController::OnToolLoaded);
+}
+
+void KitchenToolLoader::OnDestroy() {
+    if (auto foods = FoodController::Instance(); foods && m_FoodLinked) {
+        OnToolWillBeDestroyed.Remove(foods.get(), &FoodController::OnToolWillBeDestroyed);
+        OnToolDestroyed.Remove(foods.get(), &FoodController::OnToolDestroyed);
+        OnToolLoaded.Remove(foods.get(), &FoodController::OnToolLoaded);
+    }
+    m_FoodLinked = false;
+}
 
 void KitchenToolLoader::LoadTool(const std::string& scene) {
     if (m_Loading) {
@@ -69,6 +96,10 @@ void KitchenToolLoader::LoadTool(const std::string& scene) {
 engine::Routine KitchenToolLoader::LoadCO(std::string scene) {
     m_Loading = true;
     OnToolWillBeDestroyed.Invoke();
+    // The shown tool's food objects go before its scene does (and before the next tool's food
+    // comes in): raised once the next tool's scene is running, this would take the food it has
+    // just put back.
+    if (!m_Current.empty()) OnToolDestroyed.Invoke();
     auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
     for (int frame = 0; !navigator || navigator->IsBusy() || ScopedScene(scene).IsEmpty(); ++frame) {
         if (frame > ToolRootWaitFrames) break;
@@ -86,16 +117,15 @@ engine::Routine KitchenToolLoader::LoadCO(std::string scene) {
         asked = true;
     }
     for (int frame = 0; asked && navigator && navigator->IsBusy(); ++frame) co_await engine::NextFrame();
-    if (asked) OnToolDestroyed.Invoke();
     // The tool's root comes up with its scene; a scene without one gets a bounded wait.
     int waited = 0;
-    while (asked && !ToolSceneRoot::Instance() && waited < ToolRootWaitFrames) {
+    while (asked && !ToolRootController::Instance() && waited < ToolRootWaitFrames) {
         ++waited;
         co_await engine::NextFrame();
     }
     m_Loading = false;
     if (asked) m_Current = scene;
-    if (!asked || !ToolSceneRoot::Instance()) {
+    if (!asked || !ToolRootController::Instance()) {
         engine::Debug::LogError("The tool scene " + scene + " did not bring up its tool root");
         if (scene != CharacterViewScene) {
             m_Pending.clear();
@@ -214,8 +244,8 @@ void BackButton::OnHardwareButton(HardwareButtons::HardwareButton button) {
 void BackButton::OnRelease() {
     auto gui = GUIController::Instance();
     if (!gui || gui->IsFadeing()) return;
-    auto root = ToolSceneRoot::Instance();
-    PlayGameSound(!root || root->tool == ToolType::CharacterView ? "BackButton" : "ToolBackButton");
+    auto root = ToolRootController::Instance();
+    PlayGameSound(!root || root->toolType == ToolType::CharacterView ? "BackButton" : "ToolBackButton");
     if (CharacterViewController::Instance()) {
         flipit = false;
         CharacterChoice::GoDirectlyToChracterScene = true;

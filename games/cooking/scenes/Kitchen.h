@@ -49,16 +49,15 @@ public:
                                  const engine::Ref<VumoNavigation::SceneTransition>& transition) override;
 };
 
-// The root of a tool scene: which tool it is. The tools floor's tool root takes its place.
-class GAMES_COOKING_API ToolSceneRoot : public GamesKit::Zuduze::SingleBehaviour<ToolSceneRoot> {
+// The character view's scene: at its start the food kept for the table is put back where it lay
+// and the food brought from the tool before drops in from above, along `SpawnLine` about
+// `SpawnPoint` (the eater's own behaviour comes with the eater).
+class GAMES_COOKING_API CharacterViewController : public GamesKit::Zuduze::SingleBehaviour<CharacterViewController> {
 public:
-    ToolType tool = ToolType::CuttingBoard;
-    // Whether food may be attached to food in this tool (never, in every tool so far).
-    bool AttachingFoodEnabled = false;
+    engine::Vector3 SpawnPoint{0.0f, 3.5f, 0.0f};
+    engine::Vector3 SpawnLine{12.0f, 0.0f, 0.0f};
+    void Start() override;
 };
-
-// Marks the character view's scene (its own behaviour comes with the eater).
-class GAMES_COOKING_API CharacterViewController : public GamesKit::Zuduze::SingleBehaviour<CharacterViewController> {};
 
 class GAMES_COOKING_API GameController : public GamesKit::Zuduze::SingleBehaviour<GameController> {
 public:
@@ -84,8 +83,13 @@ public:
     bool loading() const { return m_Loading; }
     const std::string& currentTool() const { return m_Current; }
 
+    void OnDestroy() override;
+
 private:
     engine::Routine LoadCO(std::string scene);
+    // The kitchen's food controller follows the swaps (when the kitchen has one).
+    void LinkFood();
+    bool m_FoodLinked = false;
     bool m_Loading = false;
     std::string m_Current;
     std::string m_Pending;

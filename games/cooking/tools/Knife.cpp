@@ -4,9 +4,11 @@
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodDrag.h"
 #include "games/cooking/food/FoodToolContext.h"
+#include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/TouchManager.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -81,6 +83,26 @@ void NinjaSwordController::LetGo() {
     if (touch) touch = nullptr;
 }
 
+void NinjaSwordController::SwipeSound(float m, float now) {
+    // A source that has faded out went back to the player: the loop starts again on a new one.
+    if (loopSource && (!loopSource->PlayingLoop || !loopSource->CurrentLoop)) loopSource = nullptr;
+    const bool playing = loopSource && loopSource->Source;
+    if (playing) {
+        const float target = 0.95f + 0.15f * std::min(m / 3.0f, 1.0f);
+        swishPitchLerp += (target - swishPitchLerp) * std::clamp(engine::Time::deltaTime() * 10.0f, 0.0f, 1.0f);
+    }
+    if (m > KnifeStroke::kFastCutMovement && !playedFastCut && now - lastFastCutTime > 0.2f) {
+        FoodToolContext::Play("NinjaSwordFastCut", 1.0f);
+        playedFastCut = true;
+        lastFastCutTime = now;
+    }
+    auto player = VovadiDudov::Instance();
+    auto hub = GameAudioHub::Instance();
+    auto loop = hub ? hub->Loop("NinjaSwordSwipeLoop") : nullptr;
+    if (!player || !loop) return; // silence without the kitchen's player or the loop
+    loopSource = playing ? player->PlayLoop(loop, loopSource, 1.0f, swishPitchLerp) : player->PlayLoop(loop, nullptr);
+}
+
 void NinjaSwordController::Update() {
     if (SwishEffect && hideSwishBetweenStrokes) {
         // Shown once the finger moves (not in its press frame), hidden when it has gone.
@@ -105,13 +127,7 @@ void NinjaSwordController::Update() {
                 if (carried->drag) carried->drag->ReleaseTouch(false);
                 touch->UserData = nullptr;
             }
-            const float target = 0.95f + 0.15f * std::min(m / 3.0f, 1.0f);
-            swishPitchLerp += (target - swishPitchLerp) * std::clamp(engine::Time::deltaTime() * 10.0f, 0.0f, 1.0f);
-            if (m > KnifeStroke::kFastCutMovement && !playedFastCut && now - lastFastCutTime > 0.2f) {
-                FoodToolContext::Play("NinjaSwordFastCut", 1.0f);
-                playedFastCut = true;
-                lastFastCutTime = now;
-            }
+            SwipeSound(m, now);
             if (KnifeStroke::MayCut(now, lastCutTime) && fc) {
                 const engine::Vector3 u = d / m;
                 const float k = KnifeStroke::Reach(d.y);

@@ -17,6 +17,8 @@
 
 #include "games/cooking/Export.h"
 
+#include "games/cooking/kit/SoundPlayer.h"
+
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/FoodSlicer.h"
 
@@ -76,6 +78,9 @@ public:
     float timeAtTouch = 0.0f;
     bool foodSound = true;
     float swishPitchLerp = 1.0f;
+    // The playing swipe loop ("NinjaSwordSwipeLoop"): renewed with the swipe's pitch each frame of
+    // a fast stroke, it fades out by itself once the strokes stop.
+    engine::Ref<SASource> loopSource;
     bool playedFastCut = false;
     float lastFastCutTime = 0.0f;
     // The camera the swish follows on screen and the interface camera of the splash (scene data).
@@ -98,6 +103,9 @@ public:
 
 private:
     void LetGo();
+    // The fast stroke's sounds: the fast-cut sound, and the swipe loop at a pitch rising with
+    // the stroke's speed `m` (world units this frame).
+    void SwipeSound(float m, float now);
     bool registered_ = false;
 };
 

@@ -3,6 +3,7 @@
 // front textures by cooking state, the food limits with and without a tray, the contact filter
 // and the hit sounds' throttles, spawn points between walls, eating, falling and the inner trash
 // rule, and that spawning and removing food leaves no object, body or fixture behind.
+#include "games/cooking/food/FoodBodies.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/FoodToolContext.h"
@@ -97,6 +98,40 @@ protected:
     engine::Ref<B2DWorld> world;
     engine::Ref<FoodController> controller;
 };
+
+// Which hull triangles become fixtures, judged where the native side judges them: after the move.
+TEST(FoodFixtureTriangles, SliversAfterTheMoveAreLeftOutAndTheRestKeptUnmoved) {
+    const float nan = std::nanf("");
+    struct Case {
+        const char* what;
+        std::vector<engine::Vector2> triangle;
+        float scale;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a plain triangle", {{0, 0}, {1, 0}, {0, 1}}, 1.0f, true},
+        {"clockwise is kept too", {{0, 0}, {0, 1}, {1, 0}}, 1.0f, true},
+        {"big enough unscaled, a sliver once scaled down", {{0, 0}, {0.01f, 0}, {0, 0.01f}}, 0.5f, false},
+        {"a thin edge piece", {{0, 0}, {3, 0}, {1.5f, 0.00005f}}, 1.0f, false},
+        {"a needle with two corners welded", {{0, 0}, {0.002f, 0}, {0, 1}}, 1.0f, false},
+        {"a point that is not a number", {{0, 0}, {1, 0}, {nan, 1}}, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<B2Vec2> out{{9.0f, 9.0f}};
+        AppendFixtureTriangles(out, c.triangle, {c.scale, 0.0f, 2.0f}, {0.0f, c.scale, -1.0f});
+        ASSERT_EQ(out.size(), c.kept ? 4u : 1u) << "appended after what was there";
+        if (c.kept)
+            for (size_t k = 0; k < 3; ++k) {
+                EXPECT_EQ(out[1 + k].x, c.triangle[k].x) << "unmoved: the native call moves them";
+                EXPECT_EQ(out[1 + k].y, c.triangle[k].y);
+            }
+    }
+    // Whole triangles only: a trailing pair of points is not one.
+    std::vector<B2Vec2> out;
+    AppendFixtureTriangles(out, {{0, 0}, {1, 0}, {0, 1}, {5, 5}, {6, 5}}, {1, 0, 0}, {0, 1, 0});
+    EXPECT_EQ(out.size(), 3u);
+}
 
 TEST_F(FoodOnTheTable, ATreeLaysItsPiecesFixturesAndCollidersOnTheRootsOneBody) {
     auto stalk = FoodKind(FoodType::TRASH, true);

@@ -1,12 +1,13 @@
 // The butter's trail: the ribbon's first frame (two points of one age: u = 0, never NaN), colour
 // and width tables along a point's age, point insertion and expiry, and the thresholds' growth on a
-// long trail.
+// long trail; a trail switched off takes its ribbon away.
 #include "games/cooking/kit/TimeTrailRenderer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,34 @@ TEST_F(CookingTrail, ColourAndWidthTablesAlongAPointsAge) {
     EXPECT_FLOAT_EQ(TrailWidthAt({0.4f}, 0.9f), 0.4f);
     EXPECT_FLOAT_EQ(TrailWidthAt({1.0f, 3.0f}, 0.5f), 2.0f);
     EXPECT_FLOAT_EQ(TrailWidthAt({1.0f, 3.0f, 5.0f}, 0.75f), 4.0f);
+}
+
+TEST_F(CookingTrail, ASwitchedOffObjectTakesItsRibbonOffTheScreen) {
+    // The knife's swish is switched off between strokes: its last ribbon must not stay drawn.
+    auto go = engine::GameObject::Create("Swish");
+    auto trail = go->AddComponent<TimeTrailRenderer>();
+    trail->lifeTime = 100.0f;
+    for (int i = 0; i < 5; ++i) {
+        go->transform()->SetPosition({1.5f * float(i), 0, 0});
+        Frames(1);
+    }
+    auto ribbon = trail->RibbonObject();
+    ASSERT_TRUE(ribbon);
+    auto drawn = ribbon->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(drawn && drawn->enabled()) << "a moving swish draws its ribbon";
+    ASSERT_GE(trail->Points().size(), 2u);
+    go->SetActive(false);
+    Frames(3);
+    EXPECT_FALSE(drawn->enabled()) << "hidden with its owner";
+    EXPECT_TRUE(trail->Points().empty());
+    // On again somewhere else: a fresh ribbon from there, not a streak from the old place.
+    go->transform()->SetPosition({-20.0f, 5.0f, 0.0f});
+    go->SetActive(true);
+    Frames(1);
+    ASSERT_FALSE(trail->Points().empty());
+    for (const auto& p : trail->Points()) EXPECT_NEAR(p.position.x, -20.0f, 1e-4f);
+    engine::Object::DestroyImmediate(go);
+    Frames(1);
 }
 
 TEST_F(CookingTrail, AMovingObjectFixesPointsThatAgeOutAndALongTrailGrowsCoarser) {

@@ -4,6 +4,7 @@
 // the child goes back to the character view, the board and its food go with it.
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodGameObject.h"
+#include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/Cameras.h"
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/physics/Physics.h"
@@ -18,6 +19,7 @@
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -168,15 +170,36 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     auto splash = engine::GameObject::Find("SliceSplash")->GetComponent<SliceSplashEffect>();
     ASSERT_TRUE(splash);
     const int cutsBefore = NinjaSwordController::Instance()->cuts;
+    // The real sausage's cut leaves slivers along the line: they are left out without an error.
+    std::vector<std::string> errors;
+    const int hook =
+        engine::Debug::AddHook([&errors](engine::LogType type, const std::string& message, const std::string&) {
+            if (type == engine::LogType::Error) errors.push_back(message);
+        });
     Stroke(Screen(middle + Vector3(0.0f, 2.5f, 0.0f), *camera), Screen(middle + Vector3(0.0f, -2.5f, 0.0f), *camera),
            5);
+    engine::Debug::RemoveHook(hook);
     EXPECT_EQ(NinjaSwordController::Instance()->cuts, cutsBefore + 1) << "one cut for one stroke";
+    EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(fc->GetActiveFood().size(), 5u) << "the sausage is two foods now";
     EXPECT_EQ(splash->fired, 1);
+    // The fast stroke plays the swipe loop at the stroke's pitch; it fades out once strokes stop.
+    auto knife = NinjaSwordController::Instance();
+    ASSERT_TRUE(GameAudioHub::Instance());
+    auto swipeLoop = GameAudioHub::Instance()->Loop("NinjaSwordSwipeLoop");
+    ASSERT_TRUE(swipeLoop) << "the bank has the swipe loop";
+    auto loopSource = knife->loopSource;
+    ASSERT_TRUE(loopSource && loopSource->Source) << "the swipe loop plays";
+    EXPECT_EQ(loopSource->CurrentLoop, swipeLoop);
+    EXPECT_GE(knife->swishPitchLerp, 0.95f);
+    EXPECT_LE(knife->swishPitchLerp, 1.1f);
+    EXPECT_NEAR(loopSource->Source->pitch(), knife->swishPitchLerp, 1e-4f) << "the loop plays at the stroke's pitch";
     Frames(60);
     EXPECT_FALSE(splash->listenToChanges) << "the splash has played and hidden";
+    EXPECT_FALSE(loopSource->PlayingLoop) << "the loop has faded out after the stroke";
 
-    // Back to the character view: the board, its food objects and bodies go.
+    // Back to the character view: the board, its food objects and bodies go, and its five foods
+    // drop onto the table as new objects, each with its one body beside the view's floor and walls.
     engine::WeakRef<engine::GameObject> gone = potato->gameObject()->self();
     auto back = engine::GameObject::Find("BackButton");
     auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
@@ -186,9 +209,12 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     Frames(5);
     EXPECT_FALSE(engine::GameObject::Find("CuttingBoard"));
     EXPECT_FALSE(gone.Lock()) << "the board's food objects are freed";
-    EXPECT_TRUE(fc->GetActiveFood().empty());
+    EXPECT_EQ(fc->GetActiveFood().size(), 5u) << "the board's food is on the table";
+    EXPECT_EQ(fc->GetTableFood().size(), 5u);
+    EXPECT_TRUE(fc->GetToolFood().empty());
     ASSERT_TRUE(B2DWorld::Instance());
-    EXPECT_EQ(B2D::GetBodyCount(B2DWorld::Instance()->World()), 0) << "no body left behind";
+    EXPECT_EQ(B2D::GetBodyCount(B2DWorld::Instance()->World()), 5 + 3) << "no body of the board left behind";
+    for (const char* name : {"Ground", "LeftWall", "RightWall"}) EXPECT_TRUE(engine::GameObject::Find(name)) << name;
 }
 
 } // namespace

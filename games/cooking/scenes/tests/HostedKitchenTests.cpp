@@ -15,6 +15,7 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
+#include "games/cooking/tools/ToolRoot.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -46,11 +47,11 @@ protected:
     }
     // The kitchen shows the tool, faded in, with touch on.
     static bool InTool(ToolType tool) {
-        auto root = ToolSceneRoot::Instance();
+        auto root = ToolRootController::Instance();
         auto gui = GUIController::Instance();
         auto touch = DedozaZazad::Instance();
         auto loader = KitchenToolLoader::Instance();
-        return root && root->tool == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
+        return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
                gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
     }
     void Enter() {
