@@ -226,14 +226,29 @@ engine::Ref<AudioHubStartScene> ReadAudioHubStartScene(const nlohmann::json& jso
     return hub;
 }
 
-engine::Ref<AudioHubRestaurant> ReadAudioHubRestaurantText(std::string_view text, const ClipLookup& clips,
-                                                           const MarkerLookup& markers, std::string_view what) {
+namespace {
+nlohmann::json ParseSets(std::string_view text, std::string_view what) {
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         engine::Debug::LogWarning("Sound sets " + std::string(what) + " are not JSON; the game is silent");
         json = nlohmann::json::object();
     }
-    return ReadAudioHubRestaurant(json, clips, markers, what);
+    return json;
+}
+} // namespace
+
+engine::Ref<AudioHubRestaurant> ReadAudioHubRestaurantText(std::string_view text, const ClipLookup& clips,
+                                                           const MarkerLookup& markers, std::string_view what) {
+    return ReadAudioHubRestaurant(ParseSets(text, what), clips, markers, what);
+}
+
+engine::Ref<AudioHubFood> ReadAudioHubFoodText(std::string_view text, const ClipLookup& clips, std::string_view what) {
+    return ReadAudioHubFood(ParseSets(text, what), clips, what);
+}
+
+engine::Ref<AudioHubStartScene> ReadAudioHubStartSceneText(std::string_view text, const ClipLookup& clips,
+                                                           std::string_view what) {
+    return ReadAudioHubStartScene(ParseSets(text, what), clips, what);
 }
 
 } // namespace Maroki

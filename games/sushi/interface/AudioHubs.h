@@ -161,6 +161,15 @@ class GAMES_SUSHI_API AudioHub : public engine::ScriptableObject {
 public:
     MusicList musicList;
 
+    // A set loaded as a content object keeps its authored text; its sounds are read from it with the
+    // content's clips (ReadAudioHub...Text) once it is loaded, not while the content loads it.
+    bool ReadsJsonText() const override { return true; }
+    bool DeserializeText(std::string_view json) override {
+        authoredText.assign(json);
+        return true;
+    }
+    std::string authoredText;
+
     // The class-wide sets while the game runs; none outside it.
     static engine::Ref<class AudioHubRestaurant> restaurant();
     static engine::Ref<class AudioHubFood> foodHub();
@@ -242,6 +251,11 @@ GAMES_SUSHI_API engine::Ref<AudioHubFood> ReadAudioHubFood(const nlohmann::json&
 GAMES_SUSHI_API engine::Ref<AudioHubStartScene> ReadAudioHubStartScene(const nlohmann::json& json,
                                                                        const ClipLookup& clips, std::string_view what);
 // The same from text (text that is not JSON reads as an empty object).
+GAMES_SUSHI_API engine::Ref<AudioHubFood> ReadAudioHubFoodText(std::string_view text, const ClipLookup& clips,
+                                                               std::string_view what);
+GAMES_SUSHI_API engine::Ref<AudioHubStartScene> ReadAudioHubStartSceneText(std::string_view text,
+                                                                           const ClipLookup& clips,
+                                                                           std::string_view what);
 GAMES_SUSHI_API engine::Ref<AudioHubRestaurant> ReadAudioHubRestaurantText(std::string_view text,
                                                                            const ClipLookup& clips,
                                                                            const MarkerLookup& markers,

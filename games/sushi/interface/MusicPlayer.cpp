@@ -1,6 +1,8 @@
 // The radio's music player: track slots, fades, loading, smoothing, mixer parameters and markers.
 #include "games/sushi/interface/MusicPlayer.h"
 
+#include "games/sushi/base/Statics.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -8,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/io/ProcessState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +18,15 @@
 namespace Maroki {
 
 namespace {
+
+std::function<bool()>& MusicPreference() {
+    static std::function<bool()> preference;
+    return preference;
+}
+
+const bool kPreferenceReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                   "restaurant: the music preference", [] { MusicPreference() = nullptr; });
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
@@ -39,7 +51,9 @@ float MusicPlayer::ReverbLevel(float normalized) {
     return std::min(normalized, 1.0f) * (kReverbMax - kReverbMin) + kReverbMin;
 }
 
-bool MusicPlayer::IsMusicEnabled() { return true; }
+bool MusicPlayer::IsMusicEnabled() { return !MusicPreference() || MusicPreference()(); }
+
+void MusicPlayer::SetMusicPreference(std::function<bool()> enabled) { MusicPreference() = std::move(enabled); }
 
 void MusicPlayer::SetMixer(const char* name, float value) {
     if (audioMixer && !audioMixer->SetFloat(name, value))

@@ -18,6 +18,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,7 +87,9 @@ public:
     float GetMusicTime() const;
     void SetAudioMarkerData(const engine::Ref<AudioMarkerData>& data);
     const engine::Ref<AudioMarkerData>& AudioMarkers() const { return _audioMarkerData; }
+    // The game's music preference (on until the game hands its own in).
     static bool IsMusicEnabled();
+    static void SetMusicPreference(std::function<bool()> enabled);
     void DebugSetMusicVolume(float level) { _currentMusicLevelMultiplier = level; }
     // Destroys the player's object (the game's leaving calls it).
     void CleanVariables();

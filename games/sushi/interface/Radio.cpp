@@ -7,12 +7,14 @@
 #include "engine/anim/Animation.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Maroki {
 
@@ -63,7 +65,11 @@ void RadioGUI::PlayCurrentRadioStation() {
 void RadioGUI::PlayNextRadioStation() {
     auto player = Player();
     if (!_musicList || !player || !player->IsAllTracksLoaded()) return;
-    if (const MusicItem* item = _musicList->GetNext()) PlayAudioClip(*item);
+    if (const MusicItem* item = _musicList->GetNext()) {
+        engine::Debug::Log("[Radio] Station " + std::to_string(_musicList->GetCurrentIndex() + 1) + " of " +
+                           std::to_string(_musicList->GetListCount()) + (item->clip ? "" : " (silent)"));
+        PlayAudioClip(*item);
+    }
 }
 
 void RadioGUI::PlayAudioClip(const MusicItem& item) {

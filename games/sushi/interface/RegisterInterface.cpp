@@ -1,6 +1,7 @@
 // The interface floor's type registrations.
 #include "games/sushi/interface/RegisterInterface.h"
 
+#include "games/sushi/interface/AudioControllers.h"
 #include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/MusicPlayer.h"
@@ -20,6 +21,8 @@ void RegisterInterface() {
     engine::TypeRegistry::Register<AudioHubFood>();
     engine::TypeRegistry::Register<AudioHubStartScene>();
     engine::TypeRegistry::Register<MusicPlayer>();
+    engine::TypeRegistry::Register<RestaurantAudioController>();
+    engine::TypeRegistry::Register<StartScreenAudioController>();
     engine::TypeRegistry::Register<RadioGUI>();
     // The tools, their buttons and the interface overlay.
     engine::TypeRegistry::Register<ToolManager>();

@@ -128,6 +128,14 @@ engine::Ref<AudioMarkerData> ReadAudioMarkers(const nlohmann::json& json, std::s
     return data;
 }
 
+void AudioMarkerData::Deserialize(const nlohmann::json& json) {
+    markers.clear();
+    if (auto read = ReadAudioMarkers(json, name().empty() ? std::string_view("content") : std::string_view(name()))) {
+        bpm = read->bpm;
+        markers = read->markers;
+    }
+}
+
 engine::Ref<AudioMarkerData> ReadAudioMarkersText(std::string_view text, std::string_view what) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {

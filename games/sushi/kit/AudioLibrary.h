@@ -84,6 +84,9 @@ public:
     std::vector<SampleMarker> markers;
     engine::Event<> OnMarkerTrigger;
 
+    // Loaded as a content object: read as ReadAudioMarkers reads (a refused text leaves no markers).
+    void Deserialize(const nlohmann::json& json) override;
+
     void AddMarker(int sample, int type) { markers.push_back({sample, type, false}); }
     void InsertMarker(int sample, int type, int index);
     void RemoveMarker(int index);

@@ -1,17 +1,30 @@
 // The root's times, preferences and back key; the controller's way out.
 #include "games/sushi/scenes/GameMaster.h"
 
+#include "games/sushi/interface/AudioControllers.h"
+#include "games/sushi/interface/MusicPlayer.h"
+#include "games/sushi/interface/Radio.h"
 #include "games/sushi/scenes/ShellBridge.h"
 #include "games/sushi/stations/FadeQuad.h"
+
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Maroki {
 
@@ -63,6 +76,8 @@ void Game::Setup() {
         if (auto found = engine::Object::FindObjectOfType<StationManager>()) stationManager = found.get();
     }
     if (stationManager) stationManager->SetStationSetup();
+    AudioHub::SetRefs(restaurantAudioHub, foodAudioHub);
+    if (auto food = foodAudioController.Lock()) food->Setup();
 }
 
 void Game::LateSetup() {
@@ -73,6 +88,11 @@ void Game::LateSetup() {
 void Game::Unsetup() {
     RootBehaviour<Game>::Unsetup();
     stationManager = nullptr;
+    // A later visit's root may already have handed in its own sets.
+    if (!AudioHub::restaurant() || AudioHub::restaurant() == restaurantAudioHub) AudioHub::UnsetRefs();
+    if (auto food = foodAudioController.Lock()) food->UnSetup();
+    restaurantAudioController = nullptr;
+    foodAudioController = {};
 }
 
 void Game::Tick() {
@@ -148,6 +168,106 @@ engine::Routine GameController::ExitProcess() {
         co_return;
     }
     engine::Object::Destroy(gameObject());
+}
+
+// [SECTION] The game's sound -----------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+engine::Ref<T> ContentAsset(std::string_view scopedPath) {
+    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(scopedPath));
+    if (!reference) return nullptr;
+    auto request = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference);
+    return request ? request->template assetAs<T>() : nullptr;
+}
+
+// A sound set's authored text from the content; empty (logged) when the set is not there.
+std::string SetText(const char* path) {
+    auto hub = ContentAsset<AudioHub>(path);
+    if (!hub) engine::Debug::LogWarning(std::string("Restaurant sound: no \"") + path + "\" in the content; silent");
+    return hub ? hub->authoredText : std::string();
+}
+
+// The four ambience curves over minus the camera's x: the door stands at 0, the row's far end at 24.
+void AuthorAmbienceCurves(RestaurantAudioController& c) {
+    c.outdoorAmbienceVolumeCurve = engine::AnimationCurve({{0.0f, 0.55f}, {6.0f, 0.35f}, {24.0f, 0.12f}});
+    c.outdoorAmbiencePanCurve = engine::AnimationCurve({{0.0f, 0.0f}, {6.0f, -0.3f}, {24.0f, -0.6f}});
+    c.doorVolumeCurve = engine::AnimationCurve({{0.0f, 0.8f}, {6.0f, 0.55f}, {24.0f, 0.3f}});
+    c.doorPanCurve = engine::AnimationCurve({{0.0f, 0.0f}, {6.0f, -0.3f}, {24.0f, -0.6f}});
+}
+
+// The group at `path` itself (the search also finds the groups below it).
+std::shared_ptr<engine::AudioMixerGroup> Group(const engine::Ref<engine::AudioMixer>& mixer, std::string_view path) {
+    if (!mixer) return nullptr;
+    const std::string_view last = path.substr(path.rfind('/') + 1);
+    for (const auto& group : mixer->FindMatchingGroups(path))
+        if (group && group->name() == last) return group;
+    return nullptr;
+}
+
+} // namespace
+
+GameSounds LoadGameSounds() {
+    const GamesKit::Zuduze::ClipLookup clips = [](std::string_view key) {
+        return ContentAsset<engine::AudioClip>(key);
+    };
+    const MarkerLookup markers = [](std::string_view key) { return ContentAsset<AudioMarkerData>(key); };
+    GameSounds sounds;
+    if (auto text = SetText("AudioHubRestaurant.asset"); !text.empty())
+        sounds.restaurant = ReadAudioHubRestaurantText(text, clips, markers, "AudioHubRestaurant");
+    if (auto text = SetText("AudioHubFood.asset"); !text.empty())
+        sounds.food = ReadAudioHubFoodText(text, clips, "AudioHubFood");
+    if (auto text = SetText("AudioHubStartScene.asset"); !text.empty())
+        sounds.startScene = ReadAudioHubStartSceneText(text, clips, "AudioHubStartScene");
+    sounds.restaurantMixer = ContentAsset<engine::AudioMixer>("Audio/Mixers/Restaurant.mixer");
+    sounds.musicMixer = ContentAsset<engine::AudioMixer>("Audio/Mixers/Music.mixer");
+    return sounds;
+}
+
+void AssembleGameAudio(const engine::Ref<engine::GameObject>& root, Game& game,
+                       const engine::Ref<engine::Camera>& mainCamera, StationManager& stations) {
+    GameSounds sounds = LoadGameSounds();
+    game.restaurantAudioHub = sounds.restaurant;
+    game.foodAudioHub = sounds.food;
+
+    auto playerObject = engine::GameObject::Create("SoundPlayer");
+    playerObject->transform()->SetParent(root->transform(), false);
+    AddSoundPlayer(*playerObject);
+
+    MusicPlayer::SetMusicPreference(&Game::IsMusicEnabled);
+    if (!MusicPlayer::Instance()) {
+        // Kept across the game's scenes (it makes itself so as it starts); taken down on the way out.
+        auto musicObject = engine::GameObject::Create("MusicPlayer");
+        auto music = musicObject->AddComponent<MusicPlayer>();
+        music->audioMixer = sounds.musicMixer;
+        music->mixerGroup = sounds.musicMixer ? sounds.musicMixer->Master() : nullptr;
+        engine::WeakRef<MusicPlayer> weak(music);
+        GameController::OnContentExit().Add(engine::Ref<engine::Object>(music), "music player: leave with the game",
+                                            [weak] {
+                                                if (auto p = weak.Lock()) p->CleanVariables();
+                                            });
+    }
+    if (auto radio = root->GetComponentInChildren<RadioGUI>(true))
+        radio->musicEnabled = [] { return Game::IsMusicEnabled(); };
+
+    auto ambienceObject = engine::GameObject::Create("RestaurantAudio");
+    ambienceObject->transform()->SetParent(root->transform(), false);
+    auto ambience = ambienceObject->AddComponent<RestaurantAudioController>();
+    ambience->audioMixer = sounds.restaurantMixer;
+    ambience->indoorGroup = Group(sounds.restaurantMixer, "Master/Ambience");
+    ambience->outdoorGroup = Group(sounds.restaurantMixer, "Master/Ambience/Outdoor");
+    ambience->stationManager = &stations;
+    ambience->cameraTransform = mainCamera ? mainCamera->transform() : nullptr;
+    AuthorAmbienceCurves(*ambience);
+    game.restaurantAudioController = ambience.get();
+}
+
+void AssembleStartScreenAudio(const engine::Ref<engine::GameObject>& root) {
+    auto go = engine::GameObject::Create("StartScreenAudio");
+    go->transform()->SetParent(root->transform(), false);
+    go->AddComponent<StartScreenAudioController>()->audioMixer =
+        ContentAsset<engine::AudioMixer>("Audio/Mixers/Restaurant.mixer");
 }
 
 } // namespace Maroki

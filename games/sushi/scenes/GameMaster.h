@@ -3,6 +3,15 @@
 // most 1/15 s, clampedSmoothDeltaTime at most 1/30 s), reads the game's three preferences and
 // turns the back key into the step it means where the child is (BackKeyStep).
 //
+// While the restaurant runs the root hands its sound sets to the game (AudioHub::SetRefs) and the
+// food sounds their set-up; as it goes it takes them back, unless a later root has handed in its own.
+//
+// The game's sound (AssembleGameAudio, as the restaurant is built): the restaurant's, the food's and
+// the start screen's sound sets and the radio's music list read from the content, the sound player
+// every sound of the game plays on, the radio's music player (kept across the game's scenes and
+// taken down as the game is left), the music preference handed to the radio and the player, and
+// the restaurant's ambience with its mixer. Without the content the restaurant is silent (logged).
+//
 // GameController: the persistent controller of the way out. ExitFromContent fades the restaurant
 // to the departure colour with touch off, then asks the shell; when the shell refuses, the refusal
 // is logged and the restaurant fades back with touch on. On the way out the game's exit handlers
@@ -12,6 +21,7 @@
 
 #include "games/sushi/Export.h"
 
+#include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/stations/StationManager.h"
 
@@ -24,7 +34,16 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class AudioMixer;
+class Camera;
+class GameObject;
+} // namespace engine
+
 namespace Maroki {
+
+class AudioController;
+class RestaurantAudioController;
 
 class GAMES_SUSHI_API Game : public RootBehaviour<Game> {
 public:
@@ -58,6 +77,11 @@ public:
     static BackKeyStep DecideBackKey(const BackKeyState& state);
 
     StationManager* stationManager = nullptr;
+    // The restaurant's and the food's sound sets, handed to the game while the root is set up.
+    engine::Ref<AudioHub> restaurantAudioHub, foodAudioHub;
+    RestaurantAudioController* restaurantAudioController = nullptr;
+    // Set up with the sound sets and un-set up with them (the food's sounds).
+    engine::WeakRef<AudioController> foodAudioController;
     // The way home of the interface's home button and of the back key at the door.
     void ExitFromContent();
 
@@ -69,6 +93,21 @@ public:
     void Tick() override;
     void Unsetup() override;
 };
+
+// The game's sounds as the content holds them (none of what does not load; each failure logged).
+struct GameSounds {
+    engine::Ref<AudioHubRestaurant> restaurant;
+    engine::Ref<AudioHubFood> food;
+    engine::Ref<AudioHubStartScene> startScene;
+    engine::Ref<engine::AudioMixer> restaurantMixer, musicMixer;
+};
+GAMES_SUSHI_API GameSounds LoadGameSounds();
+
+// See the header comment; `mainCamera` is the view the ambience follows.
+GAMES_SUSHI_API void AssembleGameAudio(const engine::Ref<engine::GameObject>& root, Game& game,
+                                       const engine::Ref<engine::Camera>& mainCamera, StationManager& stations);
+// The start screen's ambience: the outdoor filter fully open.
+GAMES_SUSHI_API void AssembleStartScreenAudio(const engine::Ref<engine::GameObject>& root);
 
 class GAMES_SUSHI_API GameController : public engine::Component {
 public:

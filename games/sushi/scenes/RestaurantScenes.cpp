@@ -120,6 +120,7 @@ void BuildEntryScene() {
     camera->gameObject()->SetTag("Untagged");
     camera->SetDepth(-10.0f);
     root->AddComponent<MainSceneController>();
+    AssembleStartScreenAudio(root);
 }
 
 // [SECTION] The loader -----------------------------------------------------------------------------
@@ -254,6 +255,7 @@ void BuildRestaurantScene() {
     game->stationManager = manager.get();
 
     AssembleInterface(root, camera, *manager);
+    AssembleGameAudio(root, *game, camera, *manager);
     AddHomeButton(root);
 }
 
