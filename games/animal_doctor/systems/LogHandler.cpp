@@ -25,10 +25,11 @@ void LogHandler::Init() {
     if (isInited) return;
     isInited = true;
     ++timesInstalled;
-    // The listener stays for the process: it does nothing, and a later visit adds it once more.
-    engine::Debug::AddHook([](engine::LogType type, const std::string& message, const std::string& stack) {
-        SendDetailsToCrashLytics(message, stack, type);
-    });
+    // One listener of the log-message event for the process: a visit that installs it again takes
+    // the earlier one off first, so visits never heap up listeners.
+    static const engine::Debug::LogCallback listener(&LogHandler::SendDetailsToCrashLytics);
+    engine::Debug::RemoveLogMessageReceived(listener);
+    engine::Debug::AddLogMessageReceived(listener);
 }
 
 void LogHandler::SendDetailsToCrashLytics(const std::string&, const std::string&, engine::LogType) {}

@@ -198,9 +198,12 @@ TEST_F(DoctorSystems, TheLogHookIsInstalledOnceAVisitAndTheStateTextNeverNests) 
     LogHandler::Init();
     LogHandler::Init();
     EXPECT_EQ(LogHandler::timesInstalled, 1);
+    const size_t listeners = engine::Debug::logMessageReceivedCount();
+    EXPECT_GE(listeners, 1u) << "the hook listens to the log-message event";
     LogHandler::ClearStaticData();
     LogHandler::Init();
     EXPECT_EQ(LogHandler::timesInstalled, 2);
+    EXPECT_EQ(engine::Debug::logMessageReceivedCount(), listeners) << "a second visit adds no second listener";
     EXPECT_NE(LogHandler::GetAdditionalAppData().find("Time spent in app: "), std::string::npos);
     LogHandler::isBuildingAdditionalAppDataString = true;
     EXPECT_EQ(LogHandler::GetAdditionalAppData(), "");
