@@ -174,7 +174,13 @@ const char* ToString(ScreenOrientation orientation) {
 
 int Screen::width() { return ScreenGlobals().width; }
 int Screen::height() { return ScreenGlobals().height; }
-float Screen::dpi() { return ScreenGlobals().dpi; }
+float Screen::dpi() {
+    auto& s = ScreenGlobals();
+    // A stretched picture's pixels are larger than the window's: fewer of them to the inch.
+    if (s.stretchedTo && s.stretchedTo->y > 0)
+        return s.dpi * static_cast<float>(s.height) / static_cast<float>(s.stretchedTo->y);
+    return s.dpi;
+}
 
 Rect Screen::safeArea() {
     auto& s = ScreenGlobals();

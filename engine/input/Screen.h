@@ -48,7 +48,8 @@ public:
     static int height();
 
     // Dots per inch as the window reports them; 0 when nothing is reported, exactly as a device
-    // may answer. Code that must divide by a density uses fallbackDpi() when this is 0.
+    // may answer. Code that must divide by a density uses fallbackDpi() when this is 0. While a
+    // smaller picture is stretched to the window, the density of its (larger) pixels.
     static float dpi();
     // A plausible density for a screen that reports none (a medium-density phone).
     static constexpr float fallbackDpi() { return 160.0f; }

@@ -55,6 +55,8 @@ TEST_F(StretchedScreenTest, ASmallerModeIsDrawnAtItsSizeAndTheWindowShowsItStret
     EXPECT_EQ(Screen::currentResolution().height, kHeight / 2);
     EXPECT_TRUE(Screen::fullScreen());
     EXPECT_EQ(camera->pixelWidth(), kWidth / 2);
+    Screen::SetDpi(320.0f);
+    EXPECT_FLOAT_EQ(Screen::dpi(), 160.0f) << "a drawn pixel is two of the window's";
 
     Frames(1);
     const Image shot = ScreenImage();
@@ -86,6 +88,7 @@ TEST_F(StretchedScreenTest, ASmallerModeIsDrawnAtItsSizeAndTheWindowShowsItStret
     EXPECT_FALSE(window->stretched());
     EXPECT_EQ(Screen::width(), kWidth);
     EXPECT_EQ(camera->pixelWidth(), kWidth);
+    EXPECT_FLOAT_EQ(Screen::dpi(), 320.0f);
     Frames(1);
     EXPECT_EQ(ScreenImage().width, kWidth);
     const std::vector<uint8_t> straight = window->ReadWindowPicture();
