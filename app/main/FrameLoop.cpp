@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Display.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/ScreenCapture.h"
@@ -31,7 +32,7 @@ bool InjectScriptedTouches(engine::Window& window, Options& options, int i) {
         auto& tap = options.taps[item];
         const int finger = static_cast<int>(item);
         if ((!tap.fromTag.empty() || !tap.toTag.empty()) && i == tap.frame) {
-            if (PipkinApp::FindTaggedEnds(tap, float(window.height()))) {
+            if (PipkinApp::FindTaggedEnds(tap, float(window.windowHeight()))) {
                 std::fprintf(stderr, "pipkin: drag at frame %d from (%g,%g) to (%g,%g)\n", i, tap.x, tap.y, tap.toX,
                              tap.toY);
             } else {
@@ -43,8 +44,9 @@ bool InjectScriptedTouches(engine::Window& window, Options& options, int i) {
         }
         fingerDown |= i >= tap.frame && i <= tap.frame + tap.held;
         for (const auto& e : PipkinApp::ScriptedTouchEventsAt(tap, i)) {
-            // Input takes pixels from the lower left.
-            const engine::Vector2 at{e.x, float(window.height()) - e.y};
+            // Input takes screen pixels from the lower left (fewer than the window's while a smaller
+            // picture is stretched to it).
+            const engine::Vector2 at = engine::Screen::WindowToScreenPixels({e.x, float(window.windowHeight()) - e.y});
             using Phase = PipkinApp::ScriptedTouchEvent::Phase;
             if (e.phase == Phase::Down) {
                 // Said as it happens, so that a script can time what the tap brings.

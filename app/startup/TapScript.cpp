@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -124,8 +125,9 @@ bool TaggedPlace(const std::string& tag, float height, float& x, float& y) {
         break;
     }
     const engine::Vector3 screen = camera->WorldToScreenPoint(at);
-    x = screen.x;
-    y = height - screen.y;
+    const engine::Vector2 window = engine::Screen::ScreenToWindowPixels({screen.x, screen.y});
+    x = window.x;
+    y = height - window.y;
     return true;
 }
 

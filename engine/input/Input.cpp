@@ -237,8 +237,9 @@ int KeyIndex(KeyCode k) {
 
 // [SECTION] Queueing -------------------------------------------------------------------------------
 
-// Window coordinates to pixels with the origin at the lower left. A high-density window reports
-// the pointer in window units, fewer than its pixels.
+// Window coordinates to screen pixels with the origin at the lower left. A high-density window
+// reports the pointer in window units, fewer than its pixels; a window that stretches a smaller
+// picture has more pixels than the screen.
 Vector2 MousePixels(Uint32 windowId, int x, int y) {
     float sx = 1.0f, sy = 1.0f;
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
@@ -250,7 +251,8 @@ Vector2 MousePixels(Uint32 windowId, int x, int y) {
             sy = static_cast<float>(ph) / static_cast<float>(wh);
         }
     }
-    return {static_cast<float>(x) * sx, static_cast<float>(Screen::height()) - static_cast<float>(y + 1) * sy};
+    const Vector2 fromTop = Screen::WindowToScreenPixels({static_cast<float>(x) * sx, static_cast<float>(y + 1) * sy});
+    return {fromTop.x, static_cast<float>(Screen::height()) - fromTop.y};
 }
 
 // Finger coordinates are fractions of the window, top-down.

@@ -29,6 +29,8 @@ struct ScreenState {
     std::optional<Resolution> resolution;
     bool fullScreen = false;
     Screen::WindowRequestHandler handler;
+    Screen::StretchHandler stretchHandler;
+    std::optional<Vector2Int> stretchedTo; // the window's pixels while a smaller picture is stretched
 };
 
 ScreenState& ScreenGlobals() {
@@ -82,10 +84,19 @@ void FollowShape() {
     else if (s.height > s.width && !IsPortrait(s.orientation)) SetOrientationState(ScreenOrientation::Portrait);
 }
 
+// A stretched picture goes back to the window's own size (before the window is asked to change).
+void DropStretch() {
+    auto& s = ScreenGlobals();
+    if (s.stretchedTo && s.stretchHandler) s.stretchHandler(0, 0);
+    s.stretchedTo.reset();
+}
+
 // Turns to a fixed orientation, swapping the size when the shape class changes.
 void RotateTo(ScreenOrientation o) {
     auto& s = ScreenGlobals();
     if (!IsFixed(o) || o == s.orientation) return;
+    // The window turns, not the smaller picture inside it.
+    DropStretch();
     bool sizeChanged = false;
     if (IsPortrait(o) != IsPortrait(s.orientation)) {
         int w = s.width, h = s.height;
@@ -163,7 +174,13 @@ const char* ToString(ScreenOrientation orientation) {
 
 int Screen::width() { return ScreenGlobals().width; }
 int Screen::height() { return ScreenGlobals().height; }
-float Screen::dpi() { return ScreenGlobals().dpi; }
+float Screen::dpi() {
+    auto& s = ScreenGlobals();
+    // A stretched picture's pixels are larger than the window's: fewer of them to the inch.
+    if (s.stretchedTo && s.stretchedTo->y > 0)
+        return s.dpi * static_cast<float>(s.height) / static_cast<float>(s.stretchedTo->y);
+    return s.dpi;
+}
 
 Rect Screen::safeArea() {
     auto& s = ScreenGlobals();
@@ -214,21 +231,32 @@ void Screen::SetAutorotateToLandscapeRight(bool allowed) {
 
 Resolution Screen::currentResolution() {
     auto& s = ScreenGlobals();
+    if (s.stretchedTo) return {s.width, s.height, s.resolution ? s.resolution->refreshRate : 60};
     if (s.resolution) return *s.resolution;
     return {s.width, s.height, 60};
 }
 
-bool Screen::fullScreen() { return ScreenGlobals().fullScreen; }
+bool Screen::fullScreen() {
+    auto& s = ScreenGlobals();
+    return s.fullScreen || s.stretchedTo.has_value();
+}
 
 void Screen::SetFullScreen(bool fullScreen) {
     auto& s = ScreenGlobals();
+    if (!fullScreen) DropStretch();
     if (s.fullScreen == fullScreen) return;
     s.fullScreen = fullScreen;
-    if (s.handler) s.handler(s.width, s.height, fullScreen);
+    if (s.handler) {
+        const Vector2Int window = windowSize();
+        s.handler(window.x, window.y, fullScreen);
+    }
 }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
     auto& s = ScreenGlobals();
+    // A full-screen mode the window can draw inside itself leaves the window as it is.
+    if (fullScreen && s.stretchHandler && s.stretchHandler(std::max(width, 1), std::max(height, 1))) return;
+    DropStretch();
     bool changed = TakeSize(width, height);
     bool modeChanged = s.fullScreen != fullScreen;
     s.fullScreen = fullScreen;
@@ -263,6 +291,32 @@ void Screen::SetSafeArea(const Rect& area) {
 void Screen::SetCurrentResolution(const Resolution& resolution) { ScreenGlobals().resolution = resolution; }
 
 void Screen::SetWindowRequestHandler(WindowRequestHandler handler) { ScreenGlobals().handler = std::move(handler); }
+void Screen::SetStretchHandler(StretchHandler handler) { ScreenGlobals().stretchHandler = std::move(handler); }
+
+void Screen::SetStretchedToWindow(int windowWidth, int windowHeight) {
+    auto& s = ScreenGlobals();
+    if (windowWidth > 0 && windowHeight > 0) s.stretchedTo = Vector2Int(windowWidth, windowHeight);
+    else s.stretchedTo.reset();
+}
+
+Vector2Int Screen::windowSize() {
+    auto& s = ScreenGlobals();
+    return s.stretchedTo ? *s.stretchedTo : Vector2Int(s.width, s.height);
+}
+
+bool Screen::stretched() { return ScreenGlobals().stretchedTo.has_value(); }
+
+Vector2 Screen::WindowToScreenPixels(Vector2 p) {
+    const Vector2Int w = windowSize();
+    return {p.x * static_cast<float>(width()) / static_cast<float>(w.x),
+            p.y * static_cast<float>(height()) / static_cast<float>(w.y)};
+}
+
+Vector2 Screen::ScreenToWindowPixels(Vector2 p) {
+    const Vector2Int w = windowSize();
+    return {p.x * static_cast<float>(w.x) / static_cast<float>(width()),
+            p.y * static_cast<float>(w.y) / static_cast<float>(height())};
+}
 
 void Screen::SetSimulatePhoneSafeArea(bool on) { ScreenGlobals().simulatePhone = on; }
 bool Screen::simulatePhoneSafeArea() { return ScreenGlobals().simulatePhone; }

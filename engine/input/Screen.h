@@ -48,7 +48,8 @@ public:
     static int height();
 
     // Dots per inch as the window reports them; 0 when nothing is reported, exactly as a device
-    // may answer. Code that must divide by a density uses fallbackDpi() when this is 0.
+    // may answer. Code that must divide by a density uses fallbackDpi() when this is 0. While a
+    // smaller picture is stretched to the window, the density of its (larger) pixels.
     static float dpi();
     // A plausible density for a screen that reports none (a medium-density phone).
     static constexpr float fallbackDpi() { return 160.0f; }
@@ -75,13 +76,26 @@ public:
     static void SetAutorotateToLandscapeLeft(bool allowed);
     static void SetAutorotateToLandscapeRight(bool allowed);
 
-    // The display's mode; follows the screen size until the window layer reports one.
+    // The display's mode; follows the screen size until the window layer reports one, and is the
+    // drawn size while the window stretches a smaller picture.
     static Resolution currentResolution();
+    // Full screen, or a full-screen mode drawn stretched in the window.
     static bool fullScreen();
-    // Asks the window to enter or leave full screen.
+    // Asks the window to enter or leave full screen. Leaving it draws at the window's own size again.
     static void SetFullScreen(bool fullScreen);
-    // Asks the window for a size and mode; the size is taken at once.
+    // Asks the window for a size and mode; the size is taken at once. A full-screen mode no larger
+    // than the window is drawn at that size and stretched to fill it, as a phone's display does
+    // (the window keeps its size and state); the window's own size draws straight to it again.
+    // Any other request asks the window to change.
     static void SetResolution(int width, int height, bool fullScreen);
+
+    // The window's pixels: the screen's size, unless the window stretches a smaller picture.
+    static Vector2Int windowSize();
+    // Whether the picture is drawn smaller than the window and stretched.
+    static bool stretched();
+    // A point in window pixels to screen pixels and back (both with the origin at the lower left).
+    static Vector2 WindowToScreenPixels(Vector2 windowPixels);
+    static Vector2 ScreenToWindowPixels(Vector2 screenPixels);
 
     // [Window layer] Reports of what the window really is. SetSize of a new size raises
     // sizeChanged, turns the orientation when the shape changes class, and drops reported
@@ -95,6 +109,15 @@ public:
     // a handler the screen's own numbers change and nothing else happens.
     using WindowRequestHandler = std::function<void(int width, int height, bool fullScreen)>;
     static void SetWindowRequestHandler(WindowRequestHandler handler);
+    // [Window layer] Called with a full-screen mode's size: true when the window draws at that
+    // size and stretches the picture to its own (or, given its own size or 0 x 0, draws straight
+    // to it again), reporting the drawn size with SetSize; false when the size is larger than the
+    // window. Without a handler every mode asks the window to change.
+    using StretchHandler = std::function<bool(int width, int height)>;
+    static void SetStretchHandler(StretchHandler handler);
+    // [Window layer] The window stretches the picture to these pixels of its own; 0 x 0 when it
+    // draws straight to them. Report it before the drawn size.
+    static void SetStretchedToWindow(int windowWidth, int windowHeight);
 
     // [Developer] Gives the screen the insets of a notched phone with rounded corners, turning
     // with the orientation: in portrait 11.7 % of the shorter side at the top (the notch) and

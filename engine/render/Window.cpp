@@ -199,15 +199,26 @@ bool Window::Init(const WindowSettings& settings, std::string& error) {
         if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_Window), &mode) == 0)
             Screen::SetCurrentResolution({mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : 60});
     }
+    m_WindowWidth = m_Width;
+    m_WindowHeight = m_Height;
     MakeSampledFramebuffer(m_Width, m_Height);
     QualitySettings::changed.Add(this, &Window::OnQualityChanged);
     GraphicsDevice::InvalidateState();
+    Screen::SetStretchedToWindow(0, 0);
     Screen::SetSize(m_Width, m_Height);
     Screen::SetWindowRequestHandler([](int width, int height, bool fullScreen) {
         if (Window* win = Window::main()) {
             win->SetFullScreen(fullScreen);
             win->SetSize(width, height);
         }
+    });
+    Screen::SetStretchHandler([](int width, int height) {
+        Window* win = Window::main();
+        if (!win || width > win->windowWidth() || height > win->windowHeight()) return false;
+        // A framebuffer the driver refuses is logged and the old size stays: the window itself is
+        // not made smaller for it.
+        win->SetRenderSize(width, height);
+        return true;
     });
     RenderLoop::Install();
     RenderLoop::RequestRedraw();
@@ -231,6 +242,8 @@ Window::~Window() {
     }
     if (m_Window) SDL_DestroyWindow(m_Window);
     Screen::SetWindowRequestHandler({});
+    Screen::SetStretchHandler({});
+    Screen::SetStretchedToWindow(0, 0);
     if (m_OwnsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -344,14 +357,8 @@ void Window::SetTitle(std::string title) {
 }
 
 void Window::SetSize(int width, int height) {
-    if (width <= 0 || height <= 0 || (width == m_Width && height == m_Height)) return;
+    if (width <= 0 || height <= 0 || (width == m_WindowWidth && height == m_WindowHeight)) return;
     if (m_Headless) {
-        if (!MakeScreenFramebuffer(width, height)) {
-            Debug::LogError("Window: the offscreen framebuffer could not be resized; keeping the old size.");
-            MakeScreenFramebuffer(m_Width, m_Height);
-            MakeSampledFramebuffer(m_Width, m_Height);
-            return;
-        }
         OnResized(width, height);
         return;
     }
@@ -378,16 +385,101 @@ void Window::SetFullScreen(bool fullScreen) {
 
 void Window::OnResized(int width, int height) {
     if (width <= 0 || height <= 0) return;
-    bool changed = width != m_Width || height != m_Height;
-    if (changed && !m_Headless && !m_CopiesToWindow && !MakeScreenFramebuffer(width, height))
-        Debug::LogError("Window: the window's framebuffer could not be resized.");
-    m_Width = width;
-    m_Height = height;
-    if (changed) {
-        MakeSampledFramebuffer(width, height);
-        Screen::SetSize(width, height);
+    if (width != m_WindowWidth || height != m_WindowHeight) {
+        const int oldWidth = m_WindowWidth, oldHeight = m_WindowHeight;
+        m_WindowWidth = width;
+        m_WindowHeight = height;
+        // A stretched picture keeps its size while the window still holds it.
+        const bool keep = m_Stretched && m_Width <= width && m_Height <= height;
+        if (!UseRenderSize(keep ? m_Width : width, keep ? m_Height : height)) {
+            if (m_Headless) {
+                Debug::LogError("Window: the offscreen framebuffer could not be resized; keeping the old size.");
+                m_WindowWidth = oldWidth;
+                m_WindowHeight = oldHeight;
+            } else {
+                Debug::LogError("Window: the window's framebuffer could not be resized.");
+            }
+        }
     }
     RenderLoop::RequestRedraw();
+}
+
+bool Window::SetRenderSize(int width, int height) {
+    if (!m_Context) return false;
+    if (width <= 0 || height <= 0) {
+        width = m_WindowWidth;
+        height = m_WindowHeight;
+    }
+    if (width > m_WindowWidth || height > m_WindowHeight) return false;
+    if (!UseRenderSize(width, height)) {
+        Debug::LogError("Window: the driver refused a screen of " + std::to_string(width) + " x " +
+                        std::to_string(height) + "; keeping " + std::to_string(m_Width) + " x " +
+                        std::to_string(m_Height) + ".");
+        return false;
+    }
+    return true;
+}
+
+bool Window::UseRenderSize(int width, int height) {
+    const bool stretched = width != m_WindowWidth || height != m_WindowHeight;
+    // A stretched picture always needs a framebuffer of its own to be stretched from.
+    const bool own = m_Headless || !m_CopiesToWindow || stretched;
+    const bool remake = own ? (!m_Fbo || width != m_Width || height != m_Height) : m_Fbo != 0;
+    if (remake) {
+        if (!own) {
+            ReleaseScreenFramebuffer();
+        } else if (!MakeScreenFramebuffer(width, height)) {
+            if (m_Headless || !m_CopiesToWindow || m_Stretched) MakeScreenFramebuffer(m_Width, m_Height);
+            else ReleaseScreenFramebuffer();
+            MakeSampledFramebuffer(m_Width, m_Height);
+            return false;
+        }
+    }
+    const bool resized = width != m_Width || height != m_Height;
+    m_Width = width;
+    m_Height = height;
+    m_Stretched = stretched;
+    if (remake || resized) MakeSampledFramebuffer(width, height);
+    Screen::SetStretchedToWindow(stretched ? m_WindowWidth : 0, stretched ? m_WindowHeight : 0);
+    Screen::SetSize(width, height);
+    RenderLoop::RequestRedraw();
+    return true;
+}
+
+void Window::StretchTo(unsigned target) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_WindowWidth, m_WindowHeight, GL_COLOR_BUFFER_BIT,
+                      m_Stretched ? GL_LINEAR : GL_NEAREST);
+    GraphicsDevice::ForgetFramebuffer();
+}
+
+std::vector<uint8_t> Window::ReadWindowPicture() {
+    if (!m_Context || m_WindowWidth <= 0 || m_WindowHeight <= 0) return {};
+    std::vector<uint8_t> px(static_cast<size_t>(m_WindowWidth) * m_WindowHeight * 4);
+    GLuint temp = 0, tempColor = 0;
+    if (m_Fbo) {
+        // The shown picture is the resolved one stretched: stretched again here, the same way.
+        glGenFramebuffers(1, &temp);
+        glGenRenderbuffers(1, &tempColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, tempColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_WindowWidth, m_WindowHeight);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, temp);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, tempColor);
+        StretchTo(temp);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, temp);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, m_WindowWidth, m_WindowHeight, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    if (temp) {
+        glDeleteFramebuffers(1, &temp);
+        glDeleteRenderbuffers(1, &tempColor);
+    }
+    GraphicsDevice::ForgetFramebuffer();
+    return px;
 }
 
 bool Window::PumpEvents() {
@@ -442,16 +534,17 @@ void Window::ShowResolved() {
         m_FrameToFence = true;
         return;
     }
-    if (m_CopiesToWindow) {
+    if (m_CopiesToWindow && !m_Stretched) {
         render_internal::CopyBackBufferToWindow(0, 0, m_Width, m_Height);
         return;
     }
-    // The picture is in the window's own framebuffer: copy it whole into the back buffer.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    GraphicsDevice::ForgetFramebuffer();
+    // The picture is in the window's own framebuffer: copy it whole into the back buffer,
+    // stretched when it is smaller.
+    StretchTo(0);
+    if (m_CopiesToWindow) {
+        render_internal::CopyBackBufferToWindow(0, 0, m_WindowWidth, m_WindowHeight);
+        return;
+    }
     SDL_GL_SwapWindow(m_Window);
 }
 
@@ -461,7 +554,7 @@ void Window::PresentRegions(const std::vector<RectInt>& regions) {
     // picture is still the last frame's.
     if (m_Samples)
         for (const RectInt& r : regions) GraphicsDevice::ResolveScreen(&r, false);
-    if (!m_CopiesToWindow) {
+    if (!m_CopiesToWindow || m_Stretched) {
         ShowResolved();
         return;
     }

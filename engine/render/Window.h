@@ -15,6 +15,11 @@
 // it and redraws); the kept picture stays in the resolved, single-sampled buffer. While a camera
 // drawing on the screen does not allow multisampling (Camera::allowMSAA) the screen has none.
 //
+// The screen may be drawn smaller than the window (a full-screen mode of fewer pixels, asked for
+// through Screen::SetResolution or SetRenderSize): it is then drawn into a framebuffer of that
+// size and stretched to the window with linear filtering when shown, as a phone's display scales a
+// lower mode. The renderer, Screen, touches, the mouse and screenshots all see the drawn size.
+//
 // The window reports its size to Screen (engine/input) and follows Screen's requests (turning
 // the orientation, full screen). PumpEvents handles window events and passes every event to
 // Input. Creating the window installs the renderer's frame hooks.
@@ -72,9 +77,21 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Size of the drawing surface in pixels.
+    // Size of the drawing surface in pixels: the drawn picture's (smaller than the window's own
+    // while it is stretched).
     int width() const { return m_Width; }
     int height() const { return m_Height; }
+    // The window's own pixels.
+    int windowWidth() const { return m_WindowWidth; }
+    int windowHeight() const { return m_WindowHeight; }
+    // Draws the screen at that size, stretched to the window; the window's own size, or 0 x 0,
+    // draws straight to it again. False (and nothing changes) for a size larger than the window,
+    // or when the driver refuses the framebuffer (logged).
+    bool SetRenderSize(int width, int height);
+    bool stretched() const { return m_Stretched; }
+    // The last shown picture as the window shows it (stretched when it is), bottom row first,
+    // RGBA; empty without a context.
+    std::vector<uint8_t> ReadWindowPicture();
     bool headless() const { return m_Headless; }
     const std::string& title() const { return m_Title; }
     void SetTitle(std::string title);
@@ -139,11 +156,19 @@ private:
     // Shows the resolved picture (Present after any resolve).
     void ShowResolved();
     void OnResized(int width, int height);
+    // Makes the screen's framebuffers for drawing at that size (straight to the window when it is
+    // the window's size) and reports it; false when the driver refuses (the old size stays).
+    bool UseRenderSize(int width, int height);
+    // Stretches the resolved picture over the whole of framebuffer `target` of the window's size.
+    void StretchTo(unsigned target);
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
-    int m_Width = 0;
+    int m_Width = 0; // drawn
     int m_Height = 0;
+    int m_WindowWidth = 0; // the window's own
+    int m_WindowHeight = 0;
+    bool m_Stretched = false;
     std::string m_Title;
     bool m_Headless = false;
     bool m_FullScreen = false;

@@ -118,6 +118,7 @@ void ReadResolution(const nlohmann::json& j, engine::Ref<DeviceLockFilterResolut
             fresh->excludeResolution = {(*it)[0].get<int>(), (*it)[1].get<int>()};
         else Warn(what, "excludeResolution", "is not two whole numbers of pixels");
     }
+    ReadBool(j, "softwareRenderers", fresh->softwareRenderers, what);
     ReadChipField(j, fresh->graphicsDeviceFilter, what);
     f = fresh;
 }
@@ -182,6 +183,7 @@ bool DeviceLockFilter::Passed() {
 }
 
 bool DeviceLockFilterResolution::PassesFor(int width, int height) {
+    if (softwareRenderers && IsSoftwareRenderer(engine::SystemInfo::graphicsDeviceName())) return true;
     if (graphicsDeviceFilter && !graphicsDeviceFilter->Passed()) return false;
     const int longSide = std::max(width, height), shortSide = std::min(width, height);
     const int exLong = std::max(excludeResolution.x, excludeResolution.y);
@@ -207,6 +209,7 @@ DeviceFilterSet DeviceFilterSet::BuiltIn() {
     s.lowQualityParticleFilter = LowGroup(2048, true);
     s.screenResolutionCheck = engine::ScriptableObject::CreateInstance<DeviceLockFilterResolution>();
     s.screenResolutionCheck->excludeResolution = {1280, 800};
+    s.screenResolutionCheck->softwareRenderers = true;
     s.screenResolutionCheck->graphicsDeviceFilter = Adreno2xx();
     s.disablePhotoDropShadowFilter = Adreno2xx();
     return s;
@@ -285,6 +288,77 @@ void ApplyQualityChoices(const QualityChoices& q, bool applyResolution) {
     engine::Physics2D::SetSettings(s);
     if (q.halfResolution && applyResolution) ScreenResolutionManager::SetResolution(0.5f);
 }
+
+namespace {
+
+// The engine's settings before the restaurant's quality choices, and the visit's filters.
+struct KeptSettings {
+    int antiAliasing = 0;
+    int targetFrameRate = 0;
+    int vSyncCount = 0;
+    float fixedDeltaTime = 0.0f;
+    engine::Physics2DSettings physics2D;
+    engine::Vector2Int size{0, 0};
+    bool fullScreen = false;
+    bool stretched = false;
+    QualityChoices choices;
+    DeviceFilterSet filters;
+};
+
+std::optional<KeptSettings>& Kept() {
+    static std::optional<KeptSettings> kept;
+    return kept;
+}
+
+const bool kQualityReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                          "restaurant: the engine settings before the visit",
+                                                          [] { LeaveRestaurantQuality(); });
+
+void RestoreResolution(const KeptSettings& k) {
+    if (engine::Screen::stretched() && !k.stretched) {
+        // Back to drawing straight to the window, which keeps its own size and state.
+        const auto window = engine::Screen::windowSize();
+        engine::Screen::SetResolution(window.x, window.y, true);
+        return;
+    }
+    if (engine::Screen::width() != k.size.x || engine::Screen::height() != k.size.y ||
+        engine::Screen::fullScreen() != k.fullScreen)
+        engine::Screen::SetResolution(k.size.x, k.size.y, k.fullScreen);
+}
+
+} // namespace
+
+QualityChoices EnterRestaurantQuality() {
+    if (Kept()) return Kept()->choices;
+    KeptSettings k;
+    k.antiAliasing = engine::QualitySettings::antiAliasing();
+    k.targetFrameRate = engine::Application::targetFrameRate();
+    k.vSyncCount = engine::QualitySettings::vSyncCount();
+    k.fixedDeltaTime = engine::Time::fixedDeltaTime();
+    k.physics2D = engine::Physics2D::settings();
+    k.size = {engine::Screen::width(), engine::Screen::height()};
+    k.fullScreen = engine::Screen::fullScreen();
+    k.stretched = engine::Screen::stretched();
+    k.filters = DeviceFilterSet::BuiltIn();
+    k.choices = QualityChoices::From(k.filters);
+    Kept() = std::move(k);
+    ApplyQualityChoices(Kept()->choices, true);
+    return Kept()->choices;
+}
+
+void LeaveRestaurantQuality() {
+    if (!Kept()) return;
+    const KeptSettings k = std::move(*Kept());
+    Kept().reset();
+    engine::QualitySettings::SetAntiAliasing(k.antiAliasing);
+    engine::Application::SetTargetFrameRate(k.targetFrameRate);
+    engine::QualitySettings::SetVSyncCount(k.vSyncCount);
+    engine::Time::SetFixedDeltaTime(k.fixedDeltaTime);
+    engine::Physics2D::SetSettings(k.physics2D);
+    RestoreResolution(k);
+}
+
+DeviceFilterSet* RestaurantFilters() { return Kept() ? &Kept()->filters : nullptr; }
 
 // --- resolution ----------------------------------------------------------------------------------
 

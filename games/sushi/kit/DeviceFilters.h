@@ -12,7 +12,9 @@
 //   chip filter        the chip's name, lower-cased, contains the lower-cased name to match, and the
 //                      first run of digits in it (0 without one) lies in [min, max], both included
 //   resolution filter  no chip filter, or it passes; and the screen's long side is longer than the
-//                      excluded long side or its short side longer than the excluded short side
+//                      excluded long side or its short side longer than the excluded short side;
+//                      a software renderer is in the group at any size when softwareRenderers is
+//                      set (it draws every pixel on the processor, so fewer pixels pay at any size)
 //
 // Authored as JSON (ReadDeviceFilterSet), every field optional, for example:
 //
@@ -79,6 +81,7 @@ private:
 class GAMES_SUSHI_API DeviceLockFilterResolution : public engine::ScriptableObject {
 public:
     engine::Vector2Int excludeResolution{0, 0};
+    bool softwareRenderers = false;
     engine::Ref<DeviceLockFilterAndroidGraphicsDevice> graphicsDeviceFilter;
 
     bool Passed();
@@ -127,9 +130,20 @@ struct GAMES_SUSHI_API QualityChoices {
     bool operator==(const QualityChoices&) const = default;
 };
 
-// Puts the choices into the engine. The render resolution is halved only where the screen can be
-// scaled without resizing a window (applyResolution; a desktop keeps its window as it is).
+// Puts the choices into the engine; the render resolution is halved when applyResolution is set
+// (a window draws the smaller picture stretched to its own size).
 GAMES_SUSHI_API void ApplyQualityChoices(const QualityChoices& choices, bool applyResolution);
+
+// The restaurant's quality for a visit. Entering keeps the engine's settings as they are (once a
+// visit: a second entry only answers) and applies the choices of the built-in filter set, the
+// resolution included; leaving puts back every setting entering changed (anti-aliasing, frame
+// rate and vertical sync, fixed step, 2-D solver and sleep settings, resolution), so that the home
+// menu never stays at the restaurant's. Leaving runs with the game's statics reset, and does
+// nothing when nothing was kept.
+GAMES_SUSHI_API QualityChoices EnterRestaurantQuality();
+GAMES_SUSHI_API void LeaveRestaurantQuality();
+// The filter set of the visit (the food model and heat effects ask theirs of it); none between visits.
+GAMES_SUSHI_API DeviceFilterSet* RestaurantFilters();
 
 // The render resolution as a part of the screen's native size, which is taken at the first call of
 // any of these in the process (kept until the game's statics are reset).

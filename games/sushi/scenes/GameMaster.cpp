@@ -1,5 +1,6 @@
 // The root's times, preferences and back key; the controller's way out.
 #include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/kit/DeviceFilters.h"
 
 #include "games/sushi/interface/AudioControllers.h"
 #include "games/sushi/interface/MusicPlayer.h"
@@ -71,6 +72,8 @@ Game::BackKeyStep Game::DecideBackKey(const BackKeyState& s) {
 
 void Game::Setup() {
     RootBehaviour<Game>::Setup();
+    // The device's quality choices are in force from the restaurant's start until it is left.
+    EnterRestaurantQuality();
     GameController::OnContentExit().Add(SelfRef<engine::Object>(), "game: statics", &Game::CleanStaticVariables);
     if (!stationManager) {
         if (auto found = engine::Object::FindObjectOfType<StationManager>()) stationManager = found.get();
@@ -87,6 +90,8 @@ void Game::LateSetup() {
 
 void Game::Unsetup() {
     RootBehaviour<Game>::Unsetup();
+    // However the restaurant goes, the engine's settings go back to the shell's.
+    LeaveRestaurantQuality();
     stationManager = nullptr;
     // A later visit's root may already have handed in its own sets.
     if (!AudioHub::restaurant() || AudioHub::restaurant() == restaurantAudioHub) AudioHub::UnsetRefs();

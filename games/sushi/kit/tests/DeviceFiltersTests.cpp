@@ -81,7 +81,7 @@ TEST_F(DeviceFiltersTest, TheBuiltInSetPutsWeakAndSoftwareDevicesInTheLowGroup) 
     QualityChoices lowHalf = QualityChoices::From(true, true, true, true);
     const Case cases[] = {
         {"Mesa Intel(R) UHD Graphics 620", 16000, 1920, 1080, high},
-        {"llvmpipe (LLVM 15.0.7, 256 bits)", 16000, 1280, 720, low},
+        {"llvmpipe (LLVM 15.0.7, 256 bits)", 16000, 1280, 720, lowHalf}, // fewer pixels pay at any size
         {"Adreno (TM) 306", 1000, 1280, 720, low},
         {"Adreno (TM) 225", 4096, 2560, 1440, lowHalf},
     };

@@ -13,9 +13,15 @@
 
 #include "games/kit/DedozaZazad.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/QualitySettings.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/SdlEvents.h"
 #include "engine/ui/Button.h"
 
@@ -115,6 +121,60 @@ TEST_F(SushiHosted, AWayHomeTheNavigatorRefusesIsLoggedAndTheRestaurantShowsAgai
     BackKey();
     ASSERT_TRUE(WaitFor(State::Project));
     EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+}
+
+// This machine draws in software, which is in the low group: the restaurant plays at half the
+// window's pixels (stretched to it), without anti-aliasing, at 30 frames a second with the light
+// 2-D solver; home gets the shell's settings back, visit after visit.
+TEST_F(SushiHosted, TheRestaurantPlaysAtTheLowGroupsChoicesAndHomeGetsTheShellsSettingsBack) {
+    engine::QualitySettings::SetAntiAliasing(2);
+    engine::QualitySettings::SetVSyncCount(1);
+    engine::Application::SetTargetFrameRate(60);
+    engine::Time::SetFixedDeltaTime(0.02f);
+    const engine::Physics2DSettings shell2D = engine::Physics2D::settings();
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    auto shotWidth = [] {
+        auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        return shot ? shot->width() : 0;
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit + 1));
+        Enter();
+        EXPECT_EQ(engine::Screen::width(), w / 2);
+        EXPECT_EQ(engine::Screen::height(), h / 2);
+        EXPECT_TRUE(engine::Screen::stretched());
+        EXPECT_EQ(window->windowWidth(), w) << "the window keeps its size";
+        EXPECT_EQ(shotWidth(), w / 2);
+        EXPECT_EQ(engine::QualitySettings::antiAliasing(), 0);
+        EXPECT_EQ(engine::QualitySettings::vSyncCount(), 0);
+        EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+        EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 1.0f / 30.0f);
+        const auto in2D = engine::Physics2D::settings();
+        EXPECT_EQ(in2D.positionIterations, 1);
+        EXPECT_EQ(in2D.velocityIterations, 4);
+        EXPECT_FLOAT_EQ(in2D.linearSleepTolerance, 0.1f);
+        EXPECT_FLOAT_EQ(in2D.angularSleepTolerance, 4.0f);
+        EXPECT_FLOAT_EQ(in2D.timeToSleep, 0.2f);
+
+        auto button = engine::GameObject::Find("HomeButton");
+        ASSERT_TRUE(button);
+        button->GetComponent<engine::Button>()->onClick().Invoke();
+        ASSERT_TRUE(WaitFor(State::Project)) << "home";
+        EXPECT_EQ(engine::Screen::width(), w);
+        EXPECT_EQ(engine::Screen::height(), h);
+        EXPECT_FALSE(engine::Screen::stretched());
+        EXPECT_EQ(shotWidth(), w);
+        EXPECT_EQ(engine::QualitySettings::antiAliasing(), 2);
+        EXPECT_EQ(engine::QualitySettings::vSyncCount(), 1);
+        EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+        EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
+        const auto home2D = engine::Physics2D::settings();
+        EXPECT_EQ(home2D.positionIterations, shell2D.positionIterations);
+        EXPECT_EQ(home2D.velocityIterations, shell2D.velocityIterations);
+        EXPECT_FLOAT_EQ(home2D.linearSleepTolerance, shell2D.linearSleepTolerance);
+        EXPECT_FLOAT_EQ(home2D.angularSleepTolerance, shell2D.angularSleepTolerance);
+        EXPECT_FLOAT_EQ(home2D.timeToSleep, shell2D.timeToSleep);
+    }
 }
 
 } // namespace
