@@ -1,5 +1,5 @@
-# The elements lab's Blender helpers, shared by the model scripts in models/ (each raises its
-# REVISION when this file changes, so that the build makes its model again). Run inside Blender.
+# The elements lab's Blender helpers, shared by the model scripts in models/ (a change here builds
+# again every model whose script imports this file). Run inside Blender.
 #
 # Axes are Blender's (metres, Z up); a model's front faces +Y. The model build turns them into the
 # engine's, where Blender's Z becomes the engine's Y: shapes that lie in the creature's 2-D plane

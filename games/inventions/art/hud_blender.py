@@ -6,8 +6,8 @@ lever on Root/Button/Lever), "wheel" (a steering wheel ring with spokes, turned 
 model: "Enter" and "Exit" (the whole control pops in and shrinks away) and, where there is a cap,
 "LeftButtonDown" and "LeftButtonUp" (it squashes and springs back). Geometry is made in the game's
 axes (x right, y up, z away from the viewer) and handed to Blender's z-up axes, so the glTF export
-gives it back unchanged. The content build caches each model by its own script's bytes: a change
-here reaches the models once their scripts change too (bump REVISION in each)."""
+gives it back unchanged. The content build caches each model by its script's bytes and those of the
+modules it imports, this one among them."""
 import json
 import math
 import os

@@ -1,5 +1,5 @@
-# The plant lab's Blender helpers, shared by the model scripts in models/ (each raises its REVISION
-# when this file changes, so that the build makes its model again). Run inside Blender only.
+# The plant lab's Blender helpers, shared by the model scripts in models/ (a change here builds
+# again every model whose script imports this file). Run inside Blender only.
 #
 # Axes are Blender's (metres, Z up); a model looks along +Y, so its left is -X. The model build
 # turns them into the engine's: there a model looks along -Z, towards a camera at negative z, with

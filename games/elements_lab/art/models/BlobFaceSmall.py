@@ -4,8 +4,6 @@
 import os
 import sys
 
-REVISION = 1  # raise with a change of ../zintra_faces.py or ../zintra_blender.py
-
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import zintra_faces  # noqa: E402
 

@@ -5,8 +5,6 @@
 import os
 import sys
 
-REVISION = 3  # raise with a change of hud_blender.py, so that the build makes the model again
-
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import hud_blender  # noqa: E402
 

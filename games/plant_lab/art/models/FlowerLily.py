@@ -9,8 +9,6 @@ import math
 import os
 import sys
 
-REVISION = 1  # raise with a change of ../lab_blender.py, so that the build makes the model again
-
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import lab_blender as lb  # noqa: E402
 from mathutils import Matrix, Vector  # noqa: E402
