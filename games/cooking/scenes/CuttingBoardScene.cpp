@@ -157,17 +157,18 @@ void AddKitchenEffects(const Ref<GameObject>& systems) {
         drops->main().playOnAwake = false;
         drops->main().startLifetime = engine::MinMaxCurve(0.35f, 0.7f);
         drops->main().startSpeed = engine::MinMaxCurve(3.0f, 7.0f);
-        drops->main().startSize = engine::MinMaxCurve(0.12f, 0.32f);
+        drops->main().startSize = engine::MinMaxCurve(0.25f, 0.5f);
         drops->main().gravityModifier = engine::MinMaxCurve(1.2f);
         drops->main().startColor = engine::MinMaxGradient(engine::Color::white(), {1.0f, 0.96f, 0.88f, 1.0f});
         drops->main().maxParticles = 60;
         drops->emission().rateOverTime = engine::MinMaxCurve(0.0f);
-        drops->emission().bursts = {engine::ParticleBurst{0.0f, 14, 1, 1.0f, 20}};
+        drops->emission().bursts = {engine::ParticleBurst{0.0f, 16, 1, 1.0f, 22}};
         drops->shape().shapeType = engine::ParticleSystemShapeType::Sphere;
         drops->shape().radius = 0.2f;
         drops->sizeOverLifetime().enabled = true;
         drops->sizeOverLifetime().size = engine::MinMaxCurve(1.0f, engine::AnimationCurve::Linear(0, 1, 1, 0.2f));
         drops->SetRenderMode(engine::ParticleSystemRenderMode::Disc);
+        drops->SetDiscSoftness(0.1f);
         slice->AddComponent<LimitParticles>()->MaxParticles = 8;
         hub->Slice = slice->AddComponent<ParticleEffect>();
 
@@ -177,6 +178,10 @@ void AddKitchenEffects(const Ref<GameObject>& systems) {
         auto splashHolder = GameObject::Create("SliceSplash");
         auto splashModel = BoardModel(splashHolder, "SliceSplashModel", "Models/SliceSplash.mesh", Vector3(0.0f), 1.0f,
                                       splashMaterial);
+        // The knife turns the splash to look along its stroke, which lies in the screen's plane:
+        // the model, drawn facing the camera, stands turned a quarter about its up axis so that
+        // its face holds the look direction and stays facing the camera for every stroke.
+        splashModel->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 90.0f, 0.0f));
         splashHolder->SetLayer(kBoardUiLayer);
         for (auto& t : splashModel->GetComponentsInChildren<engine::Transform>(true))
             t->gameObject()->SetLayer(kBoardUiLayer);

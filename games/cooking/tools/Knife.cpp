@@ -296,7 +296,7 @@ engine::Routine SliceSplashEffect::Fire(engine::Vector3 pos, engine::Color start
 void SliceSplashEffect::Show(const engine::Vector3& pos, const engine::Color& startColor,
                              const engine::Quaternion& rot) {
     if (tintMaterial) tintMaterial->SetColor({startColor.r, startColor.g, startColor.b, 1.0f});
-    transform()->SetPosition(pos);
+    transform()->SetPosition({pos.x, pos.y, Depth});
     engine::Quaternion r = rot;
     float y = engine::Quat::ToEuler(rot).y;
     if (y < 0.0f) y += 360.0f;

@@ -139,6 +139,8 @@ public:
     engine::Ref<engine::Animation> animation;
     std::string AnimationClip = "Splash";
     float ClipLength = 0.5f;
+    // The splash's distance in front of the interface camera's plane (world z).
+    float Depth = 5.0f;
     // The splash's material, tinted with the cut food's colour on each fire (opaque).
     engine::Ref<engine::Material> tintMaterial;
     bool listenToChanges = false;

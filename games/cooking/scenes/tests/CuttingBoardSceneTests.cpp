@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 namespace Brasko {
@@ -194,6 +196,34 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     EXPECT_TRUE(splash->started);
     EXPECT_EQ(splash->transform()->parent(), hub->transform());
     EXPECT_EQ(splash->fired, 1);
+    {
+        // Where the interface camera draws it: over the cut, between its near and far planes.
+        auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
+        const Vector3 v = gui->WorldToViewportPoint(splash->transform()->position());
+        EXPECT_GT(v.z, gui->nearClipPlane());
+        EXPECT_LT(v.z, gui->farClipPlane());
+        EXPECT_TRUE(v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f) << v.x << ", " << v.y;
+    }
+    {
+        // The splash looks along the stroke and still faces the camera, whichever way it went.
+        ASSERT_EQ(splash->transform()->childCount(), 1);
+        auto model = splash->transform()->GetChild(0);
+        const struct {
+            const char* name;
+            Vector3 dir;
+        } strokes[] = {{"down", {0, -1, 0}},
+                       {"up", {0, 1, 0}},
+                       {"left", {-1, 0, 0}},
+                       {"right", {1, 0, 0}},
+                       {"slant", {0.6f, -0.8f, 0}}};
+        for (const auto& stroke : strokes) {
+            SCOPED_TRACE(stroke.name);
+            hub->FireEffect(hub->SliceSplash, splash->transform()->position(), engine::Color::white(),
+                            engine::Quat::LookRotation(stroke.dir, {0.0f, 1.0f, 0.0f}));
+            const Vector3 facing = model->rotation() * Vector3(0.0f, 0.0f, 1.0f);
+            EXPECT_GT(std::fabs(facing.z), 0.99f) << "seen edge-on";
+        }
+    }
     Frames(3);
     ASSERT_TRUE(hub->Slice->started);
     EXPECT_EQ(hub->Slice->transform()->parent(), hub->transform());
@@ -213,6 +243,7 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     EXPECT_NEAR(loopSource->Source->pitch(), knife->swishPitchLerp, 1e-4f) << "the loop plays at the stroke's pitch";
     Frames(60);
     EXPECT_FALSE(splash->listenToChanges) << "the splash has played and hidden";
+    EXPECT_EQ(splash->fired, 6);
     EXPECT_FALSE(loopSource->PlayingLoop) << "the loop has faded out after the stroke";
 
     // Back to the character view: the board, its food objects and bodies go, and its five foods
