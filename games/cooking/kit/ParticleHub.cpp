@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -319,6 +318,16 @@ void LimitParticles::Start() {
     auto limits = CurrentFoodLimits();
     if (!limits || !limits->LimitParticles) return;
     if (auto ps = gameObject()->GetComponent<engine::ParticleSystem>()) ps->main().maxParticles = MaxParticles;
+}
+
+// [SECTION] ParticleDelegate --------------------------------------------------------------------------
+
+void ParticleDelegate::OnParticleCollision(engine::GameObject& other) {
+    auto ps = gameObject()->GetComponent<engine::ParticleSystem>();
+    if (!ps) return;
+    const int count = ps->GetCollisionEvents(&other, collisionEvents);
+    for (int i = 0; i < count && i < static_cast<int>(collisionEvents.size()); ++i)
+        OnParticleHit.Invoke(*this, collisionEvents[static_cast<size_t>(i)]);
 }
 
 } // namespace Brasko

@@ -13,6 +13,8 @@
 // alone, and a field holding nothing fires nothing.
 //
 // LimitParticles caps its object's particle system on devices whose limits ask for fewer particles.
+// ParticleDelegate passes each hit of its object's particles on to its subscribers, one call per
+// hit (the spice shakers find the food their grains land on so).
 #pragma once
 
 #include "games/cooking/Export.h"
@@ -20,16 +22,17 @@
 #include "games/kit/SingleBehaviour.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <vector>
 
 namespace engine {
 class GameObject;
-class ParticleSystem;
-} // namespace engine
+}
 
 namespace Brasko {
 
@@ -100,6 +103,16 @@ class GAMES_COOKING_API LimitParticles : public engine::Component {
 public:
     int MaxParticles = 5;
     void Start() override;
+};
+
+class GAMES_COOKING_API ParticleDelegate : public engine::Component, public engine::ParticleCollisionReceiver {
+public:
+    using OnParticleCollisionDL = engine::Event<ParticleDelegate&, const engine::ParticleCollisionEvent&>;
+    OnParticleCollisionDL OnParticleHit;
+    // The hits of the last step, reused (16 to start with).
+    std::vector<engine::ParticleCollisionEvent> collisionEvents = std::vector<engine::ParticleCollisionEvent>(16);
+
+    void OnParticleCollision(engine::GameObject& other) override;
 };
 
 } // namespace Brasko

@@ -25,6 +25,7 @@ void RegisterCookingKitTypes() {
         engine::TypeRegistry::Register<ParticleEffect>("Brasko.ParticleEffect");
         engine::TypeRegistry::Register<ParticleHub>("Brasko.ParticleHub");
         engine::TypeRegistry::Register<LimitParticles>("Brasko.LimitParticles");
+        engine::TypeRegistry::Register<ParticleDelegate>("Brasko.ParticleDelegate");
         engine::TypeRegistry::Register<GamesKit::Zuduze::STColliderButton>("Brasko.STColliderButton");
         engine::TypeRegistry::Register<GamesKit::Zuduze::SASource>("Brasko.SASource");
         engine::TypeRegistry::Register<GamesKit::Zuduze::DeviceLock>("Brasko.DeviceLock");

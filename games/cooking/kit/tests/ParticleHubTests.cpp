@@ -5,6 +5,8 @@
 // templates alone.
 #include "games/cooking/kit/ParticleHub.h"
 
+#include "games/cooking/kit/FoodLimits.h"
+
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -187,6 +189,60 @@ TEST_F(CookingParticleHub, AToolGoingStopsTheStopListOnlyAndLeavesNeverFiredTemp
     EXPECT_EQ(hub->CharacterSour.get(), neverFired.get());
     EXPECT_FALSE(hub->CharacterSour->started) << "a template never fired is left alone";
     EXPECT_EQ(hub->transform()->childCount(), 29);
+}
+
+TEST_F(CookingParticleHub, TheLimitsOfAWeakDeviceCapTheParticlesOfALimitedSystem) {
+    auto limiterObject = GameObject::Create("Limiter");
+    limiterObject->SetActive(false);
+    auto limiter = limiterObject->AddComponent<SimplyLimiter>();
+    limiterObject->SetActive(true);
+    const struct {
+        const char* name;
+        bool limit;
+        int expected;
+    } devices[] = {{"a device that limits particles", true, 5}, {"one that does not", false, 1000}};
+    for (const auto& d : devices) {
+        SCOPED_TRACE(d.name);
+        limiter->CurrentDeviceLockFilter = engine::MakeRef<FoodDeviceLockFilter>();
+        limiter->CurrentDeviceLockFilter->LimitParticles = d.limit;
+        auto go = GameObject::Create("Smoke");
+        auto ps = go->AddComponent<engine::ParticleSystem>();
+        go->AddComponent<LimitParticles>();
+        Frames(1);
+        EXPECT_EQ(ps->main().maxParticles, d.expected);
+    }
+}
+
+TEST_F(CookingParticleHub, ADelegatePassesEachParticleHitOnToItsSubscribers) {
+    auto floor = GameObject::Create("Floor");
+    floor->transform()->SetPosition({0.0f, -1.0f, 0.0f});
+    auto go = GameObject::Create("Shaker");
+    auto ps = go->AddComponent<engine::ParticleSystem>();
+    ps->main().playOnAwake = false;
+    ps->main().startLifetime = engine::MinMaxCurve(5.0f);
+    ps->emission().rateOverTime = engine::MinMaxCurve(0.0f);
+    ps->collision().enabled = true;
+    ps->collision().sendCollisionMessages = true;
+    ps->collision().SetPlane(0, floor->transform());
+    auto delegate = go->AddComponent<ParticleDelegate>();
+    struct Counter {
+        int hits = 0;
+        ParticleDelegate* from = nullptr;
+        void OnHit(ParticleDelegate& d, const engine::ParticleCollisionEvent& e) {
+            ++hits;
+            from = &d;
+            EXPECT_NEAR(e.intersection.y, -1.0f, 0.05f);
+        }
+    } counter;
+    delegate->OnParticleHit.Add(&counter, &Counter::OnHit);
+    engine::ParticleSystem::EmitParams down;
+    down.position = Vector3(0.0f);
+    down.velocity = Vector3(0.0f, -20.0f, 0.0f);
+    ps->Play();
+    ps->Emit(down, 3);
+    Frames(10);
+    EXPECT_EQ(counter.hits, 3) << "one call per grain that landed";
+    EXPECT_EQ(counter.from, delegate.get());
 }
 
 } // namespace
