@@ -3,6 +3,7 @@
 
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodToolContext.h"
+#include "games/cooking/kit/ParticleHub.h"
 #include "games/cooking/kit/TouchManager.h"
 
 #include "engine/core/GameObject.h"
@@ -423,7 +424,9 @@ void FoodDrag::Release() {
             foodGo_->attaching = false;
         } else {
             const float angle = foodGo_->NativeBody() ? B2D::GetAngle(foodGo_->NativeBody()) : 0.0f;
-            fc->AttachFoodToFood(receiver, attached, 0.5f * (thisAttachPoint + otherAttachPoint), angle);
+            const engine::Vector2 joint = 0.5f * (thisAttachPoint + otherAttachPoint);
+            fc->AttachFoodToFood(receiver, attached, joint, angle);
+            if (auto hub = ParticleHub::Instance()) hub->FireEffect(hub->CombineEffect, engine::Vector3(joint, 0.0f));
             if (foodGo_) foodGo_->ConfirmAttach();
         }
     }

@@ -3,6 +3,7 @@
 #include "games/cooking/kit/RegisterCookingKit.h"
 
 #include "games/cooking/kit/FoodLimits.h"
+#include "games/cooking/kit/ParticleHub.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/kit/TimeTrailRenderer.h"
 #include "games/cooking/kit/TouchManager.h"
@@ -21,6 +22,10 @@ void RegisterCookingKitTypes() {
         engine::TypeRegistry::Register<VovadiDudov>("Brasko.VovadiDudov");
         engine::TypeRegistry::Register<SimplyLimiter>("Brasko.SimplyLimiter");
         engine::TypeRegistry::Register<TimeTrailRenderer>("Brasko.TimeTrailRenderer");
+        engine::TypeRegistry::Register<ParticleEffect>("Brasko.ParticleEffect");
+        engine::TypeRegistry::Register<ParticleHub>("Brasko.ParticleHub");
+        engine::TypeRegistry::Register<LimitParticles>("Brasko.LimitParticles");
+        engine::TypeRegistry::Register<ParticleDelegate>("Brasko.ParticleDelegate");
         engine::TypeRegistry::Register<GamesKit::Zuduze::STColliderButton>("Brasko.STColliderButton");
         engine::TypeRegistry::Register<GamesKit::Zuduze::SASource>("Brasko.SASource");
         engine::TypeRegistry::Register<GamesKit::Zuduze::DeviceLock>("Brasko.DeviceLock");

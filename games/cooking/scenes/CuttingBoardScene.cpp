@@ -5,6 +5,7 @@
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodMaterials.h"
 #include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/ParticleHub.h"
 #include "games/cooking/kit/TimeTrailRenderer.h"
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/scenes/Kitchen.h"
@@ -17,6 +18,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/SkinnedModel.h"
+#include "engine/core/AwakeBatch.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -27,6 +29,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 
 namespace Brasko {
@@ -138,6 +141,81 @@ void AddKitchenFood(const Ref<GameObject>& systems) {
     foodObject->SetActive(true);
 }
 
+// [SECTION] The kitchen's effects ----------------------------------------------------------------------
+
+void AddKitchenEffects(const Ref<GameObject>& systems) {
+    auto hubObject = BoardChild(systems, "ParticleHub");
+    hubObject->SetActive(false);
+    auto hub = hubObject->AddComponent<ParticleHub>();
+    {
+        engine::TemplateScope templates;
+        // The slice burst: juice drops in the cut food's colour, flung out where the knife went in.
+        auto slice = GameObject::Create("Slice");
+        auto drops = slice->AddComponent<engine::ParticleSystem>();
+        drops->main().duration = 0.6f;
+        drops->main().loop = false;
+        drops->main().playOnAwake = false;
+        drops->main().startLifetime = engine::MinMaxCurve(0.35f, 0.7f);
+        drops->main().startSpeed = engine::MinMaxCurve(3.0f, 7.0f);
+        drops->main().startSize = engine::MinMaxCurve(0.25f, 0.5f);
+        drops->main().gravityModifier = engine::MinMaxCurve(1.2f);
+        drops->main().startColor = engine::MinMaxGradient(engine::Color::white(), {1.0f, 0.96f, 0.88f, 1.0f});
+        drops->main().maxParticles = 60;
+        drops->emission().rateOverTime = engine::MinMaxCurve(0.0f);
+        drops->emission().bursts = {engine::ParticleBurst{0.0f, 16, 1, 1.0f, 22}};
+        drops->shape().shapeType = engine::ParticleSystemShapeType::Sphere;
+        drops->shape().radius = 0.2f;
+        drops->sizeOverLifetime().enabled = true;
+        drops->sizeOverLifetime().size = engine::MinMaxCurve(1.0f, engine::AnimationCurve::Linear(0, 1, 1, 0.2f));
+        drops->SetRenderMode(engine::ParticleSystemRenderMode::Disc);
+        drops->SetDiscSoftness(0.1f);
+        slice->AddComponent<LimitParticles>()->MaxParticles = 8;
+        hub->Slice = slice->AddComponent<ParticleEffect>();
+
+        // The splash over the cut, drawn by the interface camera.
+        auto splashMaterial = BoardVertexColour(true);
+        splashMaterial->SetRenderQueue(3500);
+        auto splashHolder = GameObject::Create("SliceSplash");
+        auto splashModel = BoardModel(splashHolder, "SliceSplashModel", "Models/SliceSplash.mesh", Vector3(0.0f), 1.0f,
+                                      splashMaterial);
+        // The knife turns the splash to look along its stroke, which lies in the screen's plane:
+        // the model, drawn facing the camera, stands turned a quarter about its up axis so that
+        // its face holds the look direction and stays facing the camera for every stroke.
+        splashModel->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 90.0f, 0.0f));
+        splashHolder->SetLayer(kBoardUiLayer);
+        for (auto& t : splashModel->GetComponentsInChildren<engine::Transform>(true))
+            t->gameObject()->SetLayer(kBoardUiLayer);
+        auto splash = splashHolder->AddComponent<SliceSplashEffect>();
+        splash->SliceRoot = Bone(splashModel, "SliceRoot", Vector3(0.0f));
+        splash->animation = splashModel->GetComponent<engine::Animation>();
+        splash->tintMaterial = splashMaterial;
+        hub->SliceSplash = splash;
+        // The joining sparkle: a ring of warm stars where two foods stick together.
+        auto combine = GameObject::Create("CombineEffect");
+        auto stars = combine->AddComponent<engine::ParticleSystem>();
+        stars->main().duration = 0.5f;
+        stars->main().loop = false;
+        stars->main().playOnAwake = false;
+        stars->main().startLifetime = engine::MinMaxCurve(0.3f, 0.55f);
+        stars->main().startSpeed = engine::MinMaxCurve(2.0f, 4.0f);
+        stars->main().startSize = engine::MinMaxCurve(0.2f, 0.4f);
+        stars->main().startColor =
+            engine::MinMaxGradient(engine::Color{1.0f, 0.93f, 0.55f, 1.0f}, engine::Color::white());
+        stars->main().maxParticles = 40;
+        stars->emission().rateOverTime = engine::MinMaxCurve(0.0f);
+        stars->emission().bursts = {engine::ParticleBurst{0.0f, 12, 1, 1.0f, 0}};
+        stars->shape().shapeType = engine::ParticleSystemShapeType::Circle;
+        stars->shape().radius = 0.3f;
+        stars->sizeOverLifetime().enabled = true;
+        stars->sizeOverLifetime().size = engine::MinMaxCurve(1.0f, engine::AnimationCurve::Linear(0, 1, 1, 0));
+        stars->SetRenderMode(engine::ParticleSystemRenderMode::Disc);
+        combine->AddComponent<LimitParticles>()->MaxParticles = 6;
+        hub->CombineEffect = combine->AddComponent<ParticleEffect>();
+        hub->templateObjects = {slice, splashHolder, combine};
+    }
+    hubObject->SetActive(true);
+}
+
 // [SECTION] The stand-in for the fridge ----------------------------------------------------------------
 
 void BoardFoodStandIn::Update() {
@@ -222,33 +300,10 @@ void BuildCuttingBoardScene() {
     trail->lifeTime = 0.18f;
     swish->SetActive(false);
 
-    // The splash, drawn by the interface camera of "Game" where a cut happens.
-    auto splashMaterial = BoardVertexColour(true);
-    splashMaterial->SetRenderQueue(3500);
-    auto splashHolder = BoardChild(root, "SliceSplash", {0.0f, 0.0f, 5.0f});
-    auto splashModel =
-        BoardModel(splashHolder, "SliceSplashModel", "Models/SliceSplash.mesh", Vector3(0.0f), 1.0f, splashMaterial);
-    splashHolder->SetLayer(kBoardUiLayer);
-    for (auto& t : splashModel->GetComponentsInChildren<engine::Transform>(true))
-        t->gameObject()->SetLayer(kBoardUiLayer);
-    auto splash = splashHolder->AddComponent<SliceSplashEffect>();
-    splash->SliceRoot = Bone(splashModel, "SliceRoot", Vector3(0.0f));
-    splash->animation = splashModel->GetComponent<engine::Animation>();
-
     auto sword = root->AddComponent<NinjaSwordController>();
     sword->SwishEffect = swish->transform();
     sword->GameCamera = camera;
     if (auto gui = GameObject::Find("GUICamera")) sword->InterfaceCamera = gui->GetComponent<engine::Camera>();
-    engine::WeakRef<SliceSplashEffect> splashRef = splash;
-    engine::WeakRef<engine::Material> tintRef = splashMaterial;
-    sword->FireEffect = [splashRef, tintRef](const std::string& effect, const Vector3& at, const engine::Color& tint,
-                                             const engine::Quaternion& rotation) {
-        if (effect != "SliceSplash") return; // the particle hub's slice burst comes with the hub
-        auto s = splashRef.Lock();
-        if (!s) return;
-        if (auto m = tintRef.Lock()) m->SetColor({tint.r, tint.g, tint.b, 1.0f});
-        s->Fire({at.x, at.y, 5.0f}, tint, rotation);
-    };
 
     // Stand-in for the fridge (remove when it arrives): four foods on the board.
     BoardChild(root, "FoodStandIn", spawner->position())->AddComponent<BoardFoodStandIn>();

@@ -3,12 +3,13 @@
 // The board scene: the kitchen's room and counter behind, the wooden board with its food area
 // ("Min", "Max") and spawner, the ground and the two walls at the food area's edges (bodies that
 // food rests on and knocks against, and their markers), the game camera, the knife following the
-// finger with its swish trail, the splash a cut makes on the interface layer, the tool root and
+// finger with its swish trail, the tool root and
 // the board's controller. Until the fridge brings food in, a stand-in lays four foods on the board
 // as it comes up, one of them with trash parts (remove BoardFoodStandIn when the fridge arrives).
 //
 // The kitchen's food systems live in "Game" through every swap of tool: the physics world, the
-// food controller with its materials (the tool loader tells the controller of each swap).
+// food controller with its materials, the particle hub with the knife's slice burst and splash
+// (the tool loader tells the controller and the hub of each swap).
 #pragma once
 
 #include "games/cooking/Export.h"
@@ -44,6 +45,9 @@ public:
 
 // Puts the physics world and the food controller with its materials on `systems` of "Game".
 GAMES_COOKING_API void AddKitchenFood(const engine::Ref<engine::GameObject>& systems);
+// Puts the kitchen's particle hub with its effect templates (the knife's slice burst and splash, the sparkle of two
+// foods joined) on `systems` of "Game".
+GAMES_COOKING_API void AddKitchenEffects(const engine::Ref<engine::GameObject>& systems);
 // Builds "Tools/CuttingBoard" (the scene's build function).
 GAMES_COOKING_API void BuildCuttingBoardScene();
 // Registers the board scene's own types.

@@ -437,6 +437,7 @@ void BuildGame() {
     systems->AddComponent<HardwareButtons>();
     systems->AddComponent<GameController>();
     AddKitchenFood(systems);
+    AddKitchenEffects(systems);
     auto music = AddMusic(root, "Audio/Music/KitchenMain.ogg", "Audio/Music/KitchenTools.ogg");
 
     auto fade = AddFade(guiCamera, "FadePlane", true, kUiLayer);

@@ -6,6 +6,7 @@
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/MusicPlayer.h"
+#include "games/cooking/kit/ParticleHub.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/tools/ToolRoot.h"
@@ -66,6 +67,10 @@ void KitchenToolLoader::Start() {
 }
 
 void KitchenToolLoader::LinkFood() {
+    if (auto hub = ParticleHub::Instance(); hub && !m_EffectsLinked) {
+        m_EffectsLinked = true;
+        OnToolWillBeDestroyed.Add(hub.get(), &ParticleHub::OnToolWillBeDestroyed);
+    }
     auto foods = FoodController::Instance();
     if (m_FoodLinked || !foods) return;
     m_FoodLinked = true;
@@ -81,6 +86,9 @@ void KitchenToolLoader::OnDestroy() {
         OnToolLoaded.Remove(foods.get(), &FoodController::OnToolLoaded);
     }
     m_FoodLinked = false;
+    if (auto hub = ParticleHub::Instance(); hub && m_EffectsLinked)
+        OnToolWillBeDestroyed.Remove(hub.get(), &ParticleHub::OnToolWillBeDestroyed);
+    m_EffectsLinked = false;
 }
 
 void KitchenToolLoader::LoadTool(const std::string& scene) {

@@ -87,9 +87,10 @@ public:
 
 private:
     engine::Routine LoadCO(std::string scene);
-    // The kitchen's food controller follows the swaps (when the kitchen has one).
+    // The kitchen's food controller and particle hub follow the swaps (when the kitchen has them).
     void LinkFood();
     bool m_FoodLinked = false;
+    bool m_EffectsLinked = false;
     bool m_Loading = false;
     std::string m_Current;
     std::string m_Pending;

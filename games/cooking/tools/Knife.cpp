@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,12 +199,12 @@ bool NinjaSwordController::SliceFoodGameObject(FoodGameObject* fgo, const engine
         out.newFoodInstance->Sliced = true;
         const engine::Quaternion rotation = engine::Quat::LookRotation(dir, {0.0f, 1.0f, 0.0f});
         const engine::Color tint = out.newFoodInstance->GetSliceColor();
-        if (FireEffect) {
-            FireEffect("Slice", origin + dir * hit.distance(), tint, rotation);
+        if (auto hub = ParticleHub::Instance()) {
+            hub->FireEffect(hub->Slice, origin + dir * hit.distance(), tint, rotation);
             engine::Vector3 splashAt = p;
             if (GameCamera && InterfaceCamera)
                 splashAt = InterfaceCamera->ScreenToWorldPoint(GameCamera->WorldToScreenPoint(p));
-            FireEffect("SliceSplash", splashAt, tint, rotation);
+            hub->FireEffect(hub->SliceSplash, splashAt, tint, rotation);
         }
         FoodToolContext::Play("PerformedCutFood", 1.0f);
         if (foodSound && out.newFoodInstance->OriginBlueprint) {
@@ -276,13 +277,26 @@ engine::Vector3 CuttingBoardController::ComputeSpawnPosition(FoodGameObject& fgo
 // --- The slice splash ---
 
 void SliceSplashEffect::Start() {
+    ParticleEffect::Start();
     if (SliceRoot) SliceRoot->SetLocalScale(engine::Vector3(0.0f));
     if (animation)
         if (auto* state = animation->GetState(AnimationClip)) state->SetSpeed(2.0f);
 }
 
-void SliceSplashEffect::Fire(const engine::Vector3& pos, const engine::Color&, const engine::Quaternion& rot) {
-    transform()->SetPosition(pos);
+void SliceSplashEffect::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(SliceRoot);
+    map.Remap(animation);
+}
+
+engine::Routine SliceSplashEffect::Fire(engine::Vector3 pos, engine::Color startColor, engine::Quaternion rot) {
+    Show(pos, startColor, rot);
+    co_return;
+}
+
+void SliceSplashEffect::Show(const engine::Vector3& pos, const engine::Color& startColor,
+                             const engine::Quaternion& rot) {
+    if (tintMaterial) tintMaterial->SetColor({startColor.r, startColor.g, startColor.b, 1.0f});
+    transform()->SetPosition({pos.x, pos.y, Depth});
     engine::Quaternion r = rot;
     float y = engine::Quat::ToEuler(rot).y;
     if (y < 0.0f) y += 360.0f;

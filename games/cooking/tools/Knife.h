@@ -11,12 +11,14 @@
 // corners and places the first body made there on the board's middle when it would overhang;
 // while the board is loaded, picked-up food lifts only after the board's delay.
 //
-// SliceSplashEffect shows its splash where a cut happened, on the interface layer, until its clip
-// has played.
+// Each cut fires the kitchen's particle hub twice, in the cut food's colour: its slice burst where
+// the stroke entered the food, and its splash (SliceSplashEffect, at once, on the interface layer,
+// until its clip has played) over the cut.
 #pragma once
 
 #include "games/cooking/Export.h"
 
+#include "games/cooking/kit/ParticleHub.h"
 #include "games/cooking/kit/SoundPlayer.h"
 
 #include "games/cooking/food/FoodGameObject.h"
@@ -34,6 +36,8 @@
 namespace engine {
 class Animation;
 class Camera;
+class CloneMap;
+class Material;
 class Transform;
 } // namespace engine
 
@@ -85,11 +89,6 @@ public:
     float lastFastCutTime = 0.0f;
     // The camera the swish follows on screen and the interface camera of the splash (scene data).
     engine::Ref<engine::Camera> GameCamera, InterfaceCamera;
-    // Fires one of the particle hub's effects ("Slice", "SliceSplash") with a tint and rotation;
-    // nothing without a hub.
-    std::function<void(const std::string& effect, const engine::Vector3& at, const engine::Color& tint,
-                       const engine::Quaternion& rotation)>
-        FireEffect;
     // The number of cuts made (for tools and tests).
     int cuts = 0;
 
@@ -132,7 +131,7 @@ private:
     bool positionHooked_ = false;
 };
 
-class GAMES_COOKING_API SliceSplashEffect : public engine::Component {
+class GAMES_COOKING_API SliceSplashEffect : public ParticleEffect {
 public:
     engine::Ref<engine::Transform> SliceRoot;
     // The splash model's animation and its clip, played at double speed; without them the splash
@@ -140,15 +139,22 @@ public:
     engine::Ref<engine::Animation> animation;
     std::string AnimationClip = "Splash";
     float ClipLength = 0.5f;
+    // The splash's distance in front of the interface camera's plane (world z).
+    float Depth = 5.0f;
+    // The splash's material, tinted with the cut food's colour on each fire (opaque).
+    engine::Ref<engine::Material> tintMaterial;
     bool listenToChanges = false;
 
     void Start() override;
     void Update() override;
-    // Moves the splash to pos with rotation rot and plays it from its start.
-    void Fire(const engine::Vector3& pos, const engine::Color& startColor, const engine::Quaternion& rot);
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+    // Moves the splash to pos with rotation rot and plays it from its start, at once.
+    engine::Routine Fire(engine::Vector3 pos, engine::Color startColor, engine::Quaternion rot) override;
+    using ParticleEffect::Fire;
     int fired = 0;
 
 private:
+    void Show(const engine::Vector3& pos, const engine::Color& startColor, const engine::Quaternion& rot);
     float playedFor_ = 0.0f;
 };
 

@@ -6,6 +6,7 @@
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/ParticleHub.h"
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/scenes/CharacterSelect.h"
@@ -26,9 +27,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <string>
 
@@ -99,8 +103,8 @@ protected:
 TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFinger) {
     Open();
     // Every named piece, the board's markers from the model's bones.
-    for (const char* name : {"Kitchen", "CuttingBoard", "Min", "Max", "FoodSpawner", "GameCamera", "SliceSplash",
-                             "SliceRoot", "Ground", "LeftWall", "RightWall"})
+    for (const char* name :
+         {"Kitchen", "CuttingBoard", "Min", "Max", "FoodSpawner", "GameCamera", "Ground", "LeftWall", "RightWall"})
         EXPECT_TRUE(engine::GameObject::Find(name)) << name;
     EXPECT_TRUE(engine::GameObject::Find("Kitchen")->GetComponent<engine::MeshRenderer>()) << "the room is drawn";
     ASSERT_TRUE(GameCamera::Instance());
@@ -167,8 +171,11 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     FoodGameObject* sausage = FoodOf(FoodType::SAUSAGE);
     ASSERT_TRUE(sausage);
     const Vector3 middle = sausage->GetCenterInWorld();
-    auto splash = engine::GameObject::Find("SliceSplash")->GetComponent<SliceSplashEffect>();
-    ASSERT_TRUE(splash);
+    // The kitchen's particle hub holds the knife's two effects as templates until the first cut.
+    auto hub = ParticleHub::Instance();
+    ASSERT_TRUE(hub && hub->Slice && hub->SliceSplash);
+    EXPECT_FALSE(hub->Slice->started);
+    EXPECT_FALSE(hub->SliceSplash->started);
     const int cutsBefore = NinjaSwordController::Instance()->cuts;
     // The real sausage's cut leaves slivers along the line: they are left out without an error.
     std::vector<std::string> errors;
@@ -182,7 +189,47 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     EXPECT_EQ(NinjaSwordController::Instance()->cuts, cutsBefore + 1) << "one cut for one stroke";
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(fc->GetActiveFood().size(), 5u) << "the sausage is two foods now";
+    // The cut fired both: copies under the hub, the splash at once and the slice burst in the
+    // food's colour once the burst's two frame ends have passed.
+    auto* splash = dynamic_cast<SliceSplashEffect*>(hub->SliceSplash.get());
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->started);
+    EXPECT_EQ(splash->transform()->parent(), hub->transform());
     EXPECT_EQ(splash->fired, 1);
+    {
+        // Where the interface camera draws it: over the cut, between its near and far planes.
+        auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
+        const Vector3 v = gui->WorldToViewportPoint(splash->transform()->position());
+        EXPECT_GT(v.z, gui->nearClipPlane());
+        EXPECT_LT(v.z, gui->farClipPlane());
+        EXPECT_TRUE(v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f) << v.x << ", " << v.y;
+    }
+    {
+        // The splash looks along the stroke and still faces the camera, whichever way it went.
+        ASSERT_EQ(splash->transform()->childCount(), 1);
+        auto model = splash->transform()->GetChild(0);
+        const struct {
+            const char* name;
+            Vector3 dir;
+        } strokes[] = {{"down", {0, -1, 0}},
+                       {"up", {0, 1, 0}},
+                       {"left", {-1, 0, 0}},
+                       {"right", {1, 0, 0}},
+                       {"slant", {0.6f, -0.8f, 0}}};
+        for (const auto& stroke : strokes) {
+            SCOPED_TRACE(stroke.name);
+            hub->FireEffect(hub->SliceSplash, splash->transform()->position(), engine::Color::white(),
+                            engine::Quat::LookRotation(stroke.dir, {0.0f, 1.0f, 0.0f}));
+            const Vector3 facing = model->rotation() * Vector3(0.0f, 0.0f, 1.0f);
+            EXPECT_GT(std::fabs(facing.z), 0.99f) << "seen edge-on";
+        }
+    }
+    Frames(3);
+    ASSERT_TRUE(hub->Slice->started);
+    EXPECT_EQ(hub->Slice->transform()->parent(), hub->transform());
+    ASSERT_EQ(hub->Slice->parts.size(), 1u);
+    EXPECT_GT(hub->Slice->parts[0]->particleCount(), 0) << "the juice drops fly";
+    EXPECT_EQ(hub->Slice->parts[0]->main().startColor.mode, engine::ParticleSystemGradientMode::TwoColors);
     // The fast stroke plays the swipe loop at the stroke's pitch; it fades out once strokes stop.
     auto knife = NinjaSwordController::Instance();
     ASSERT_TRUE(GameAudioHub::Instance());
@@ -196,11 +243,15 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     EXPECT_NEAR(loopSource->Source->pitch(), knife->swishPitchLerp, 1e-4f) << "the loop plays at the stroke's pitch";
     Frames(60);
     EXPECT_FALSE(splash->listenToChanges) << "the splash has played and hidden";
+    EXPECT_EQ(splash->fired, 6);
     EXPECT_FALSE(loopSource->PlayingLoop) << "the loop has faded out after the stroke";
 
     // Back to the character view: the board, its food objects and bodies go, and its five foods
     // drop onto the table as new objects, each with its one body beside the view's floor and walls.
+    // A burst still flying as the board goes is stopped and cleared with it.
     engine::WeakRef<engine::GameObject> gone = potato->gameObject()->self();
+    hub->FireEffect(hub->Slice, middle, 6);
+    ASSERT_GT(hub->Slice->parts[0]->particleCount(), 0);
     auto back = engine::GameObject::Find("BackButton");
     auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
     Touch(Screen(back->transform()->position(), *gui), 2);
@@ -215,6 +266,8 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     ASSERT_TRUE(B2DWorld::Instance());
     EXPECT_EQ(B2D::GetBodyCount(B2DWorld::Instance()->World()), 5 + 3) << "no body of the board left behind";
     for (const char* name : {"Ground", "LeftWall", "RightWall"}) EXPECT_TRUE(engine::GameObject::Find(name)) << name;
+    EXPECT_EQ(hub->Slice->parts[0]->particleCount(), 0) << "the slice burst was stopped as the board went";
+    EXPECT_EQ(ParticleHub::Instance().get(), hub.get()) << "the hub stays with the kitchen";
 }
 
 } // namespace
