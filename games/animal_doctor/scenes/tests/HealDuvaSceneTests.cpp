@@ -14,8 +14,6 @@
 namespace Pawlo::testing {
 namespace {
 
-using TransitionType = GUI_Controller::TransitionType;
-
 TEST_F(BoneSceneHosted, ThePigeonsBonesGoIntoItsWingTheBandageIsRubbedOnAndTheStarsLeadToTheFeeding) {
     IntoTreatment("Duva");
     auto heal = engine::Object::FindObjectOfType<Heal_Duva>();

@@ -12,8 +12,6 @@
 namespace Pawlo::testing {
 namespace {
 
-using TransitionType = GUI_Controller::TransitionType;
-
 TEST_F(BoneSceneHosted, TheRabbitsSoreSpotsGetPatchesASaucerPassesAndTheStarsLeadToTheFeeding) {
     IntoTreatment("Kanin");
     auto heal = engine::Object::FindObjectOfType<Heal_Kanin>();

@@ -30,6 +30,8 @@ namespace Pawlo::testing {
 
 class HealSceneHosting : public pipkin_test::HostedGameFixture {
 protected:
+    using TransitionType = GUI_Controller::TransitionType;
+
     void RegisterGame() override { RegisterDoctorScenes(); }
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
 
