@@ -124,11 +124,7 @@ TEST_F(HealCatScene, HomeHalfWayLeavesNothingOfTheSceneBehind) {
     Touch(TouchPhase::Began, At(cat->cottonPiece->transform()));
     Touch(TouchPhase::Moved, At(cat->cottonPiece->transform()) + Vector3{0.5f, 2.0f, 0.0f});
     cat = nullptr;
-    auto home = GUI_Button_Home::Instance;
-    ASSERT_TRUE(home);
-    EXPECT_TRUE(home->GoHome());
-    ASSERT_TRUE(WaitFor(State::Project));
-    Frames(5);
+    Home();
     EXPECT_TRUE(controller.Expired());
     EXPECT_TRUE(pad.Expired());
     EXPECT_TRUE(flask.Expired()) << "the bottle that never came";

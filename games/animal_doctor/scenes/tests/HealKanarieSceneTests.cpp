@@ -87,11 +87,7 @@ TEST_F(HealKanarieScene, HomeHalfWayLeavesNothingOfTheSceneBehind) {
     Touch(TouchPhase::Moved, At(bagObject->transform()) + Vector3{-0.5f, 1.0f, 0.0f});
     bird = nullptr;
     bagObject = nullptr;
-    auto home = GUI_Button_Home::Instance;
-    ASSERT_TRUE(home);
-    EXPECT_TRUE(home->GoHome());
-    ASSERT_TRUE(WaitFor(State::Project));
-    Frames(5);
+    Home();
     EXPECT_TRUE(controller.Expired());
     EXPECT_TRUE(bag.Expired()) << "the bag held by the finger";
     EXPECT_TRUE(aid.Expired()) << "the band-aid that never came";
