@@ -110,7 +110,7 @@ t=$((t + 1400))
 
 # The night falls by itself; the panel rises; the reset button wakes everyone sick in the day.
 t=$((t + ${NIGHT_WAIT:-1100}))
-add "$t:${RESET_AT:-360,1100}"; t=$((t + 600))
+add "$t:${RESET_AT:-565,750}"; t=$((t + 600))
 add "$t:90,90"; t=$((t + 300)) # home
 frames=$t
 echo "$taps" | tr ';' '\n' > "$out/taps.txt"
