@@ -12,9 +12,15 @@
 //   animal_spawn_ms          one waiting-room animal taken away and spawned again (its figure
 //                            copied, its touch area measured, "Idle" started); median of 140
 //   peak_memory_mb           the process's peak memory
+//   dog_flea_held_cpu_ms     the dog's treatment mid-wave (its fleas hopping about the fur), one flea
+//                            held still by a finger: a frame's processor time up to its drawing,
+//                            median of 300
+//   mouse_bubbles_cpu_ms     the mouse's bath with its six bubbles drifting on the 2-D physics: the
+//                            same, median of 300
 //   doctor_cpu_ms_per_frame  (last) the main thread's processor time of a frame up to its drawing,
 //                            the largest of the medians of: the waiting room dragged to and fro by a
-//                            finger, and the waiting room gliding after a flick
+//                            finger, the waiting room gliding after a flick, the dog with a flea held
+//                            and the mouse's bubbles drifting
 #include "engine/testing/LinkedLibraries.h"
 
 #include "BenchFigures.h"
@@ -22,15 +28,20 @@
 #include "games/animal_doctor/scenes/GameScenes.h"
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/systems/Game_Controller.h"
+#include "games/animal_doctor/treatments/Heal_Dog.h"
+#include "games/animal_doctor/treatments/Heal_Mus.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Camera.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Character.h"
 
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <chrono>
@@ -119,6 +130,55 @@ std::vector<double> Drag(bool flick) {
     return frames;
 }
 
+// Straight to a treatment scene behind the curtain, as a picked animal goes (the switch's frames
+// not counted); true when it is showing and the switch is over.
+bool ToTreatment(const std::string& animal) {
+    const std::string scene = std::string(SceneNames::HealPrefix) + animal;
+    GUI_Controller::SwitchScene(scene.c_str(), GUI_Controller::TransitionType::Curtain, false, false);
+    for (int i = 0; i < 1200 && GUI_Controller::GUIController && GUI_Controller::GUIController->switching(); ++i)
+        Frame();
+    return ActiveScene() == scene;
+}
+
+// The dog's fleas come wave by wave; the first flea that has come is held by a finger (above its
+// feet, where its touch test looks) while the others hop: the frames' processor times.
+std::vector<double> DogWithAFleaHeld() {
+    std::vector<double> frames;
+    engine::Ref<Bug> flea;
+    for (int i = 0; i < 900 && !flea; ++i) {
+        Frame();
+        for (auto& bug : engine::Object::FindObjectsOfType<Bug>())
+            if (!bug->BugDone && !flea) flea = bug;
+    }
+    auto camera = engine::Camera::main();
+    if (!flea || !camera) return frames;
+    for (int i = 0; i < 30; ++i) Frame(); // (the wave all out)
+    const engine::Vector3 s = camera->WorldToScreenPoint(flea->transform()->position() +
+                                                         0.5f * (camera->transform()->rotation() * engine::Vec3::up));
+    engine::Input::InjectTouch(5, engine::TouchPhase::Began, {s.x, s.y});
+    Frame();
+    if (!flea->holder) return frames;
+    for (int i = 0; i < 300; ++i) {
+        engine::Input::InjectTouch(5, engine::TouchPhase::Stationary, {s.x, s.y});
+        frames.push_back(Frame().cpuMs);
+    }
+    engine::Input::InjectTouch(5, engine::TouchPhase::Ended, {s.x, s.y});
+    Frame();
+    return frames;
+}
+
+// The mouse's bubbles drifting (no finger): the frames' processor times.
+std::vector<double> MouseBubblesDrifting() {
+    std::vector<double> frames;
+    auto mouse = engine::Object::FindObjectOfType<Heal_Mus>();
+    if (!mouse || mouse->bubbles.empty()) return frames;
+    for (int i = 0; i < 60; ++i) Frame();
+    const engine::Vector3 from = mouse->bubbles.front()->transform()->position();
+    for (int i = 0; i < 300; ++i) frames.push_back(Frame().cpuMs);
+    if (mouse->bubbles.front()->transform()->position() == from) frames.clear();
+    return frames;
+}
+
 } // namespace
 
 int main() {
@@ -178,13 +238,25 @@ int main() {
     const double gliding = bench::Median(Drag(true));
     if (Game_Controller::WaitingRoomCameraSpot == before) return Fail("the row never moved");
 
+    // Two treatments: the dog with a flea held mid-wave, the mouse's bubbles drifting.
+    if (!ToTreatment("Dog")) return Fail("the dog's treatment did not come");
+    const auto dogFrames = DogWithAFleaHeld();
+    if (dogFrames.empty()) return Fail("no flea came to be held by the finger");
+    const double dog = bench::Median(dogFrames);
+    if (!ToTreatment("Mus")) return Fail("the mouse's treatment did not come");
+    const auto mouseFrames = MouseBubblesDrifting();
+    if (mouseFrames.empty()) return Fail("the mouse's bath has no drifting bubbles");
+    const double mouse = bench::Median(mouseFrames);
+
     std::printf("scene_switch_ms=%.2f\n", bench::Median(switches));
     std::printf("scene_switch_first_ms=%.2f\n", switches.front());
     std::printf("animal_spawn_ms=%.3f\n", bench::Median(spawns));
     std::printf("waiting_room_drag_cpu_ms=%.4f\n", dragging);
     std::printf("waiting_room_glide_cpu_ms=%.4f\n", gliding);
+    std::printf("dog_flea_held_cpu_ms=%.4f\n", dog);
+    std::printf("mouse_bubbles_cpu_ms=%.4f\n", mouse);
     std::printf("peak_memory_mb=%.1f\n", static_cast<double>(bench::PeakKilobytes()) / 1024.0);
-    std::printf("doctor_cpu_ms_per_frame=%.4f\n", std::max(dragging, gliding));
+    std::printf("doctor_cpu_ms_per_frame=%.4f\n", std::max({dragging, gliding, dog, mouse}));
     std::filesystem::remove_all(home);
     return 0;
 }

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Plays a visit to the animal doctor headless with a scripted mouse, from a fresh data folder,
+# Plays a whole day at the animal doctor headless with a scripted mouse, from a fresh data folder,
 # keeping every N-th frame to look at:
 #   tools/animal_doctor_session.sh OUT_DIR [EVERY] [LANGUAGE]   (EVERY: frames between pictures,
 # 100 unless given; LANGUAGE: en unless given, e.g. ar)
 # The run: the grown-up's get-started; on the home menu the animal doctor's paw icon and its tile
-# (the game turns the window portrait, 720 x 1280); the menu's Play; in the waiting room the row is
-# dragged left and back, the cat tapped (it cheers; the curtain closes on it); the treatment's
-# stand-in's play button leads through the stars to the feeding's stand-in, whose clouds bring the
-# child back to the waiting room with the cat healed; the home button goes home. Then the same
-# icon and tile again, Play again, and home.
-# OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin). The
-# taps are timed in frames: run it while the machine is quiet and look at the pictures.
+# (the game turns the window portrait, 720 x 1280); the menu's Play; then in the waiting room each
+# of the seven animals in turn, as a child visits them: the row dragged back to its start, then
+# along to the animal (one drag a room), the animal tapped, its treatment played with the mouse
+# until the stars, the feeding and the clouds bring the child back to the room with it healed:
+#   the cat (the pad rubbed over its dirt, the bottle held over the scratch, the patch laid on),
+#   the canary (the ice bag on the bump, the band-aid rubbed on), the dog (every flea carried to
+#   the jar), the pigeon (its bones into the wing, the bandage rubbed on), the rabbit (the patches
+#   on its sore spots), the spider (the eye-drop flask held above each eye), the mouse (every
+#   bubble of its bath tapped);
+# after the seventh the night: the room pans along asleep and snoring, the panel rises with the
+# reset button, whose tap wakes every animal sick again in the day; then home.
+# OUT_DIR gets frame-NNNNN.png, taps.txt and log.txt. Needs a built app (tools/build.sh build
+# pipkin content). The taps are timed in frames (the run is in lockstep, so the same every time);
+# look at the pictures.
 source "$(dirname "$0")/session_start.sh"
 # The paw icon, then its tile's play button twice.
 into_game() {
@@ -18,15 +25,96 @@ into_game() {
   echo "$at:301,630;$((at + 100)):1003,418;$((at + 160)):1003,418"
 }
 taps="$(first_run_taps);$(into_game 620)"
-taps="$taps;1300:360,370"                                  # the menu's Play
-taps="$taps;2000:600,900>100,900/40;2300:100,900>600,900/40" # the row dragged along and back
-taps="$taps;2600:130,960"                                  # the cat
-taps="$taps;3400:360,640"                                  # the treatment's stand-in: done
-taps="$taps;4400:90,90"                                    # home
-taps="$taps;$(into_game 4700)"                             # in again
-taps="$taps;5400:360,370"                                  # Play again
-taps="$taps;6200:90,90"                                    # home
+taps="$taps;1300:360,370" # the menu's Play
+t=2000
+add() { taps="$taps;$1"; }
+# The row back to its start (three quick drags to the right), then `rooms` drags to the left (a
+# drag glides on a little over a room), then, once the row has come to rest, the animal tapped at
+# X,Y. Leaves t at the tap.
+visit() {
+  local rooms=$1 at=$2 i
+  for i in 1 2 3; do add "$t:50,900>650,900/20"; t=$((t + 100)); done
+  t=$((t + 100))
+  for ((i = 0; i < rooms; i++)); do add "$t:650,900>50,900/40"; t=$((t + 200)); done
+  t=$((t + 200))
+  add "$t:$at"
+}
+# Rubs X,Y back and forth with strokes 80 px long, starting from px,py (the pad's place).
+px=0 py=0
+rub() {
+  local x=$1 y=$2 i
+  add "$t:$px,$py>$x,$y/16"; t=$((t + 18))
+  for i in 1 2 3 4 5 6 7 8; do
+    if [ $((i % 2)) = 1 ]; then add "$t:$x,$y>$((x + 80)),$((y + 10))/8"; px=$((x + 80)) py=$((y + 10))
+    else add "$t:$((x + 80)),$((y + 10))>$x,$y/8"; px=$x py=$y; fi
+    t=$((t + 10))
+  done
+}
+
+# The cat.
+visit 0 340,960; t=$((t + 1500))
+px=136 py=1165
+rub 370 486; rub 440 858; rub 420 1011
+t=$((t + 300))
+add "$t:578,269>268,717/30"; t=$((t + 32))   # the bottle over the scratch
+add "$t:268,717/150"; t=$((t + 292))         # held: the drops fall
+add "$t:584,1165>268,965/30"; t=$((t + 32))  # the patch on the scratch
+t=$((t + 1000))                              # the stars, the feeding, the clouds
+
+# The canary.
+visit 1 345,900; t=$((t + 1500))
+add "$t:565,1178>414,599/30"; t=$((t + 372))  # the ice bag on the bump
+for i in 1 2 3 4 5 6 7; do                    # the band-aid rubbed on
+  if [ $((i % 2)) = 1 ]; then add "$t:80,820>650,860/20"; else add "$t:650,860>80,820/20"; fi
+  t=$((t + 24))
+done
+t=$((t + 1000))
+
+# The dog: each flea carried to the jar as it comes.
+visit 2 380,900; t=$((t + 300))
+for ((i = 0; i < 34; i++)); do add "$t:@Flea>360,1140/30"; t=$((t + 60)); done
+t=$((t + 1500))
+
+# The pigeon: one bone dropped short first, the three into the wing, the bandage rubbed on.
+visit 3 420,880; t0=$((t + 750))
+for step in 0:174,1082\>300,850/60 150:174,1082\>397,721/120 350:366,1069\>487,703/120 \
+  550:552,1088\>577,678/120 900:380,700\>680,700/60 980:680,700\>380,700/60 1060:380,700\>680,700/60 \
+  1140:680,700\>380,700/60 1220:380,700\>680,700/60; do
+  add "$((t0 + ${step%%:*})):${step#*:}"
+done
+t=$((t0 + 2400))
+
+# The rabbit: one patch dropped short first, then the four on its sore spots; the saucer passes.
+visit 4 460,900; t0=$((t + 750))
+for step in 0:130,1114\>200,950/60 100:130,1114\>243,778/120 280:283,1120\>475,744/120 \
+  460:437,1114\>288,902/120 640:590,1120\>441,882/120; do
+  add "$((t0 + ${step%%:*})):${step#*:}"
+done
+t=$((t0 + 2300))
+
+# The spider: the flask carried above each eye and held there while the drops fall.
+visit 4 495,910; t=$((t + 900))
+fx=550 fy=1060
+for eye in 255,395 465,395 160,275 558,275 288,220 432,220; do
+  add "$t:$fx,$fy>$eye/30"; t=$((t + 32))
+  add "$t:$eye/150"; t=$((t + 152))
+  fx=${eye%,*} fy=${eye#*,}
+done
+t=$((t + 1500))
+
+# The mouse: a tap beside it that misses, then every bubble where it drifted.
+visit 5 330,900; t=$((t + 800))
+add "$t:200,1150"; t=$((t + 100))
+for i in 1 2 3 4 5 6 7 8; do add "$t:@Bubble>@Bubble/2"; t=$((t + 60)); done
+t=$((t + 1400))
+
+# The night falls by itself; the panel rises; the reset button wakes everyone sick in the day.
+t=$((t + ${NIGHT_WAIT:-1100}))
+add "$t:${RESET_AT:-565,750}"; t=$((t + 600))
+add "$t:90,90"; t=$((t + 300)) # home
+frames=$t
+echo "$taps" | tr ';' '\n' > "$out/taps.txt"
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "$root/build/app/pipkin" --headless --frames 6600 --seed 1 \
+  "$root/build/app/pipkin" --headless --frames "$frames" --seed 1 \
   --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
-echo "animal_doctor_session: pictures and log in $out"
+echo "animal_doctor_session: pictures and log in $out ($frames frames)"

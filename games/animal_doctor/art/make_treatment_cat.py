@@ -17,15 +17,11 @@ Every picture is drawn at 128 pixels a world unit (the scene's camera shows 10 u
 1280-pixel screen), except the room, drawn at half that. The scene places the pieces by the same
 numbers (HealCatScene.cpp): the body's canvas centre at (0, -0.6), its face pieces on it.
 make_treatment_cat.py <generated content folder>"""
-import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 from pawlo_art import (BLUE, CREAM, INK, ORANGE, PINK, RED, WHITE, YELLOW, atlas_meta, circle, ell, f, heart,
-                       path, poly, rect, resource, shadow, sparkle, stroke, svg, write_if_changed,
-                       write_json, write_picture)
+                       path, poly, rect, shadow, sparkle, stroke, svg, write_picture)
+from pawlo_treatment_art import fade, figure as treatment_figure, write_figures, write_sounds
 
 PPU = 128
 ROOT = 'Treatments/Cat'
@@ -55,11 +51,6 @@ WHISKER_FRAMES = [
 
 EYES_SIZE = (360, 140)
 WHISKERS_SIZE = (440, 170)
-
-
-def ranges(spec):
-    return [{'AnimationName': n, 'AnimStartFrame': a, 'AnimEndFrame': b, 'AnimLoop': loop, 'AnimFPS': fps}
-            for n, a, b, loop, fps in spec]
 
 
 def eye(x, y, r, mood, openness, side):
@@ -281,10 +272,6 @@ def patch_anim(k):
 
 # [SECTION] Sounds: name -> (layers, effects), synthesized by sox like the game's other effects.
 
-def fade(seconds, tail, head=0.005):
-    return ['fade', 'q', str(head), str(seconds), str(tail)]
-
-
 SOUNDS = {
     'CatTreatmentPop': ([(0.18, 'sine', '300-900', *fade(0.18, 0.12))], ['gain', '-n', '-8']),
     'CatTreatmentRub': ([(1.0, 'pinknoise', 'bandpass', '2400', '1800', 'tremolo', '9', '60')],
@@ -309,31 +296,10 @@ SOUNDS = {
 }
 
 
-def write_sounds(out, sounds):
-    if not shutil.which('sox'):
-        sys.exit('the treatment sounds need sox (tools/install-deps.sh installs it)')
-    for name, (layers, effects) in sounds.items():
-        with tempfile.TemporaryDirectory() as tmp:
-            parts = []
-            for i, (seconds, *args) in enumerate(layers):
-                p = os.path.join(tmp, f'layer{i}.wav')
-                subprocess.run(['sox', '-R', '-n', '-r', '22050', '-c', '1', '-b', '16', p, 'synth', str(seconds)] +
-                               [str(a) for a in args], check=True, capture_output=True)
-                parts.append(p)
-            target = os.path.join(tmp, 'out.wav')
-            mix = parts if len(parts) == 1 else ['-m'] + parts
-            subprocess.run(['sox', '-R'] + mix + ['-b', '16', target] + effects, check=True, capture_output=True)
-            with open(target, 'rb') as fh:
-                write_if_changed(resource(out, 'Audio', 'Effects', name + '.wav'), fh.read())
-
-
 # [SECTION] Keys and writing
 
 def figure(folder, frames, spec, size):
-    name = folder.rsplit('/', 1)[-1]
-    keys = [f'{folder}/{name}_{k}.svg' for k in range(frames)]
-    return keys, {'name': name, 'healed': False, 'frames': keys, 'pixelsPerUnit': PPU, 'size': list(size),
-                  'pivot': [0.5, 0.5], 'ranges': ranges(spec)}
+    return treatment_figure(folder, frames, spec, size, PPU)
 
 
 FIGURES = {
@@ -375,12 +341,8 @@ def main(out):
         f'{ROOT}/Drop': lambda k: drop(*DROP_FRAMES[k]),
         f'{ROOT}/PatchAnim': patch_anim,
     }
-    for folder, (frames, spec, size) in FIGURES.items():
-        keys, description = figure(folder, frames, spec, size)
-        for k, key in enumerate(keys):
-            write_picture(out, key, draws[folder](k), centre)
-        write_json(resource(out, folder, 'Figure.json'), description)
-    write_sounds(out, SOUNDS)
+    write_figures(out, FIGURES, draws, centre, PPU)
+    write_sounds(out, SOUNDS, 'make_treatment_cat.py')
 
 
 if __name__ == '__main__':

@@ -13,15 +13,13 @@
   plink in the jar, the scratching foot and the lid's pop.
 make_treatment_dog.py <generated content folder>"""
 import math
-import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
-from pawlo_art import (BROWN, CREAM, INK, PINK, RED, TAN, WHITE, YELLOW, atlas_meta, circle, ell, group, path,
-                       resource, shadow, sparkle, star, stroke, svg, write_if_changed, write_json, write_picture, f)
+from pawlo_art import (BROWN, CREAM, INK, PINK, RED, TAN, WHITE, YELLOW, atlas_meta, circle, ell, group, path, resource,
+                       shadow, sparkle, star, stroke, svg, write_json, write_picture, f)
+from pawlo_art import mesh_meta as shared_mesh_meta
 from pawlo_faces import cheeks
+from pawlo_treatment_art import fade, write_sounds
 
 DOG = 'Treatments/Dog'
 PPU = 128
@@ -29,9 +27,8 @@ COAT, COAT_SHADE, COAT_LIGHT, PATCH, EAR = '#d79a5e', '#b97a45', '#ecbf86', '#8f
 
 
 def mesh_meta(pivot):
-    # (a variant of the shared mesh form at the screen's own scale)
-    return {'vector': {'as': 'mesh', 'pixelsPerUnit': PPU, 'pivot': pivot, 'maxCordDeviation': 1.0,
-                       'maxTanAngleDeviation': 0.2}}
+    # (the shared mesh form at the screen's own scale)
+    return shared_mesh_meta(pivot, PPU)
 
 
 # [SECTION] The coat
@@ -228,10 +225,6 @@ def jar_keys():
 
 # [SECTION] Sounds: name -> (layers, effects after the mix), as make_sounds.py makes them
 
-def fade(seconds, tail, head=0.005):
-    return ['fade', 'q', str(head), str(seconds), str(tail)]
-
-
 SOUNDS = {
     # Two fleas' giggles: quick high "hee-hee-hee"s.
     'DogFleaLaugh0': ([(0.5, 'sine', '1300-1500', 'tremolo', '9', '90', *fade(0.5, 0.15))], ['gain', '-n', '-10']),
@@ -255,18 +248,6 @@ SOUNDS = {
     'DogJarOpen': ([(0.2, 'sine', '220-640', *fade(0.2, 0.12)), (0.2, 'pluck', '1047', *fade(0.2, 0.15))],
                    ['gain', '-n', '-8']),
 }
-
-
-def synth_effect(tmp, out, layers, effects):
-    parts = []
-    for i, (seconds, *args) in enumerate(layers):
-        p = os.path.join(tmp, f'layer{i}.wav')
-        subprocess.run(['sox', '-R', '-n', '-r', '22050', '-c', '1', '-b', '16', p, 'synth', str(seconds)] +
-                       [str(a) for a in args], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        parts.append(p)
-    mix = ['-m'] + parts if len(parts) > 1 else parts
-    subprocess.run(['sox', '-R'] + mix + ['-b', '16', out] + effects, check=True, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
 
 
 # [SECTION] Writing
@@ -296,14 +277,7 @@ def main(out):
     for name, picture, pivot in (('Jar', jar(), [0.5, 0.5]), ('Lid', lid(), [0.5, 0.5]),
                                  ('Sticker', sticker(), [0.5, 0.5])):
         write_picture(out, f'{DOG}/Jar/{name}.svg', picture, atlas_meta(pivot, PPU))
-    if not shutil.which('sox'):
-        sys.exit('make_treatment_dog.py: sox is needed (tools/install-deps.sh installs it)')
-    for name, (layers, effects) in SOUNDS.items():
-        with tempfile.TemporaryDirectory() as tmp:
-            target = os.path.join(tmp, 'out.wav')
-            synth_effect(tmp, target, layers, effects)
-            with open(target, 'rb') as fh:
-                write_if_changed(resource(out, 'Audio', 'Effects', name + '.wav'), fh.read())
+    write_sounds(out, SOUNDS, 'make_treatment_dog.py')
 
 
 if __name__ == '__main__':

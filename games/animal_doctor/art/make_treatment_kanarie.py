@@ -18,9 +18,10 @@ make_treatment_kanarie.py <generated content folder>"""
 import math
 import sys
 
-from make_treatment_cat import PPU, fade, ranges, write_sounds
+from make_treatment_cat import PPU
 from pawlo_art import (BLUE, ORANGE, PINK, WHITE, YELLOW, atlas_meta, circle, ell, f, heart, path, poly, rect,
-                       resource, shadow, sparkle, star, stroke, svg, write_json, write_picture)
+                       shadow, sparkle, star, stroke, svg, write_picture)
+from pawlo_treatment_art import fade, figure as treatment_figure, write_figures, write_sounds
 
 ROOT = 'Treatments/Kanarie'
 BASE, SHADE, LIGHT, BEAK = YELLOW, '#f0b93a', '#fff0a0', ORANGE
@@ -227,10 +228,7 @@ PICTURES = {
 
 
 def figure(folder, frames, spec, size):
-    name = folder.rsplit('/', 1)[-1]
-    keys = [f'{folder}/{name}_{k}.svg' for k in range(frames)]
-    return keys, {'name': name, 'healed': False, 'frames': keys, 'pixelsPerUnit': PPU, 'size': list(size),
-                  'pivot': [0.5, 0.5], 'ranges': ranges(spec)}
+    return treatment_figure(folder, frames, spec, size, PPU)
 
 
 def atlas_frames():
@@ -255,12 +253,8 @@ def main(out):
         f'{ROOT}/Beak': lambda k: beak_frame(BEAK_FRAMES[k]),
         f'{ROOT}/BandAid': band_aid_frame,
     }
-    for folder, (frames, spec, size) in FIGURES.items():
-        keys, description = figure(folder, frames, spec, size)
-        for k, key in enumerate(keys):
-            write_picture(out, key, draws[folder](k), centre)
-        write_json(resource(out, folder, 'Figure.json'), description)
-    write_sounds(out, SOUNDS)
+    write_figures(out, FIGURES, draws, centre, PPU)
+    write_sounds(out, SOUNDS, 'make_treatment_kanarie.py')
 
 
 if __name__ == '__main__':

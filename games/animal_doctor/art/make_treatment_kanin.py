@@ -12,16 +12,13 @@
 - the sounds: Audio/Effects/KaninPatchPick, KaninPatchOn, KaninPatchMiss, KaninHappy, KaninUfo.
 make_treatment_kanin.py <generated content folder>"""
 import math
-import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
-from pawlo_art import (BLUE, CREAM, GREEN, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, atlas_meta, circle,
-                       ell, f, group, heart, path, rect, resource, shadow, sparkle, star, stroke, svg,
-                       write_if_changed, write_json, write_picture)
+from pawlo_art import (BLUE, CREAM, GREEN, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, atlas_meta, circle, ell, f,
+                       group, heart, path, rect, resource, shadow, sparkle, star, stroke, svg, write_json,
+                       write_picture)
 from pawlo_faces import cheeks
+from pawlo_treatment_art import ranges, write_sounds
 
 ROOT = 'Treatments/Kanin'
 PPU = 113.6  # design pixels a world unit (the design screen: 1136 pixels, 10 units high)
@@ -57,17 +54,6 @@ def frames_of(poses):
 
 def frame_keys(folder, count):
     return [f'{ROOT}/{folder}/{folder}_{k}.svg' for k in range(count)]
-
-
-def ranges(frames, fps, loops=()):
-    out, start = [], 0
-    names = [n for n, _ in frames]
-    for name in dict.fromkeys(names):
-        count = names.count(name)
-        out.append({'AnimationName': name, 'AnimStartFrame': start, 'AnimEndFrame': start + count - 1,
-                    'AnimLoop': name in loops, 'AnimFPS': fps})
-        start += count
-    return out
 
 
 def figure(folder, frames, size, fps, loops=(), store=1):
@@ -218,25 +204,6 @@ SOUNDS = {
 }
 
 
-def write_sounds(out):
-    if not shutil.which('sox'):
-        sys.exit('make_treatment_kanin.py: sox is needed (tools/install-deps.sh installs it)')
-    for name, (layers, effects) in SOUNDS.items():
-        with tempfile.TemporaryDirectory() as tmp:
-            parts = []
-            for i, (seconds, *args) in enumerate(layers):
-                p = os.path.join(tmp, f'layer{i}.wav')
-                subprocess.run(['sox', '-R', '-n', '-r', '22050', '-c', '1', '-b', '16', p, 'synth', str(seconds)] +
-                               [str(a) for a in args], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                parts.append(p)
-            target = os.path.join(tmp, 'out.wav')
-            mix = ['-m'] + parts if len(parts) > 1 else parts
-            subprocess.run(['sox', '-R'] + mix + ['-b', '16', target] + effects, check=True,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            with open(target, 'rb') as fh:
-                write_if_changed(resource(out, 'Audio', 'Effects', name + '.wav'), fh.read())
-
-
 # [SECTION] The lists
 
 def local(point):
@@ -298,7 +265,7 @@ def main(out):
     write_json(resource(out, ROOT, 'Ufo', 'Figure.json'), figure('Ufo', UFO_RANGE, (int(UFO[0] * UFO_STORE), int(UFO[1] * UFO_STORE)), 8, (),
                                                                  UFO_STORE))
     write_json(resource(out, ROOT, 'Layout.json'), layout())
-    write_sounds(out)
+    write_sounds(out, SOUNDS, 'make_treatment_kanin.py')
 
 
 if __name__ == '__main__':

@@ -5,15 +5,12 @@ the waiting room draws it at 100 pixels a unit; the piece of cheese it eats at t
 bathroom behind it (Treatments/MusBack/Bath.svg, a vertex-coloured mesh); and the sounds: the miss
 (a soft boop), three pops, the crunch, the happy cheese squeak and the bubbles' bump. The bubbles
 themselves are the Blender model models/Bubble.py. make_treatment_mus.py <generated content folder>"""
-import os
-import shutil
 import sys
-import tempfile
 
 from make_animals import PIVOT, frame
-from make_sounds import fade, layered
-from pawlo_art import (BLUE, CREAM, TEAL, WHITE, YELLOW, atlas_meta, circle, ell, f, mesh_meta, path, rect,
-                       resource, svg, write_if_changed, write_picture)
+from pawlo_art import (BLUE, CREAM, TEAL, WHITE, YELLOW, atlas_meta, circle, ell, f, mesh_meta, path, rect, svg,
+                       write_picture)
+from pawlo_treatment_art import fade, write_sounds
 
 FOLDER = 'Treatments/Mus'
 BACK = 'Treatments/MusBack/Bath.svg'
@@ -80,14 +77,7 @@ def main(out):
         pivot = PIVOT if name.startswith('Mouse') else [0.5, 0.5]
         write_picture(out, f'{FOLDER}/{name}.svg', text, atlas_meta(pivot, 100))
     write_picture(out, BACK, bath(), mesh_meta([0.5, 0.5]))
-    if not shutil.which('sox'):
-        sys.exit('make_treatment_mus.py: sox is needed (tools/install-deps.sh installs it)')
-    for name, (layers, effects) in EFFECTS.items():
-        with tempfile.TemporaryDirectory() as tmp:
-            target = os.path.join(tmp, 'out.wav')
-            layered(tmp, target, layers, effects)
-            with open(target, 'rb') as fh:
-                write_if_changed(resource(out, 'Audio', 'Effects', name + '.wav'), fh.read())
+    write_sounds(out, EFFECTS, 'make_treatment_mus.py')
 
 
 if __name__ == '__main__':

@@ -7,15 +7,12 @@ a mesh whose vertex colours the eye tints: sore red, then clear black when heale
 the drop's splash, the last drop's happy chime, the flask's pick-up squeak and the spider's
 closing blink at the end. Sprites at 100 pixels a unit. make_treatment_spider.py <generated content folder>"""
 import math
-import os
-import shutil
 import sys
-import tempfile
 
-from make_sounds import layered, fade
-from pawlo_art import (CREAM, INK, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, atlas_meta, circle, ell, f, mesh_meta,
-                       path, resource, stroke, svg, write_if_changed, write_picture)
+from pawlo_art import (CREAM, INK, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, atlas_meta, circle, ell, f, mesh_meta, path,
+                       stroke, svg, write_picture)
 from pawlo_faces import cheeks
+from pawlo_treatment_art import fade, write_sounds
 
 FOLDER = 'Treatments/Spider'
 SPRITES = ['Head', 'EyeWhite', 'Lid', 'Shine', 'Flask', 'Drop', 'Splat']
@@ -133,14 +130,7 @@ def main(out):
         write_picture(out, f'{FOLDER}/{name}.svg', DRAW[name](), atlas_meta(PIVOTS.get(name, [0.5, 0.5]), 100))
     write_picture(out, MESHES[0], iris(), mesh_meta([0.5, 0.5]))
     write_picture(out, MESHES[1], web(), mesh_meta([0.5, 0.5]))
-    if not shutil.which('sox'):
-        sys.exit('make_treatment_spider.py: sox is needed (tools/install-deps.sh installs it)')
-    for name, (layers, effects) in EFFECTS.items():
-        with tempfile.TemporaryDirectory() as tmp:
-            target = os.path.join(tmp, 'out.wav')
-            layered(tmp, target, layers, effects)
-            with open(target, 'rb') as fh:
-                write_if_changed(resource(out, 'Audio', 'Effects', name + '.wav'), fh.read())
+    write_sounds(out, EFFECTS, 'make_treatment_spider.py')
 
 
 if __name__ == '__main__':

@@ -3,8 +3,8 @@
 // squeeze bottle (inactive) waits off the top right and the patch (inactive) off the bottom right;
 // the patch's pressing-on figure (inactive) lies on the scratch. The treatment's controller wires
 // them in turn. The pictures are drawn at 128 pixels a unit, so the places below are the art's.
-#include "games/animal_doctor/scenes/HealCatPieces.h"
 #include "games/animal_doctor/scenes/ScenePieces.h"
+#include "games/animal_doctor/scenes/TreatmentPieces.h"
 #include "games/animal_doctor/scenes/TreatmentScenes.h"
 #include "games/animal_doctor/tools/DragDropObject.h"
 #include "games/animal_doctor/tools/DropTargets.h"
@@ -63,10 +63,10 @@ Ref<Wound> CatScratch(const Ref<GameObject>& cat) {
 
 Ref<Cotton> CatPad(const Ref<GameObject>& root) {
     auto go = CatPicture(root, "Cotton", "Tools/Cotton.svg", kPadAway, 30);
-    HealPieces::Source(go);
+    TreatmentPieces::Source(go);
     auto pad = go->AddComponent<Cotton>();
-    pad->InTransform = HealPieces::Point(root, "CottonIn", kPadRest);
-    pad->OutTransform = HealPieces::Point(root, "CottonOut", kPadAway);
+    pad->InTransform = TreatmentPieces::Point(root, "CottonIn", kPadRest);
+    pad->OutTransform = TreatmentPieces::Point(root, "CottonOut", kPadAway);
     pad->InAudioClip = DoctorArt::Sound("CatTreatmentPop");
     pad->PickAudioClips = {DoctorArt::Sound("CatTreatmentPick")};
     pad->FinishAudioClip = DoctorArt::Sound("CatTreatmentWhoosh");
@@ -88,8 +88,9 @@ Ref<GameObject> CatDrop() {
     auto drop = go->AddComponent<Drop>();
     drop->outForce = 20.0f;
     drop->dropSounds = {DoctorArt::Sound("CatTreatmentSplash")};
-    if (auto figure = HealPieces::Figure(go, "DropFigure", std::string(kCatArt) + "Drop", {0.0f, 0.0f, 0.0f}, 32))
-        HealPieces::Source(figure->gameObject());
+    if (auto figure =
+            TreatmentPieces::FramesFigure(go, "DropFigure", std::string(kCatArt) + "Drop", {0.0f, 0.0f, 0.0f}, 32))
+        TreatmentPieces::Source(figure->gameObject());
     return go;
 }
 
@@ -97,15 +98,15 @@ Ref<FlaskNew> CatBottle(const Ref<GameObject>& root) {
     auto go = CatPicture(root, "Flask", "Tools/Flask.svg", kBottleAway, 31);
     go->SetActive(false);
     auto flask = go->AddComponent<FlaskNew>();
-    flask->InTransform = HealPieces::Point(root, "FlaskIn", kBottleRest);
-    flask->OutTransform = HealPieces::Point(root, "FlaskOut", kBottleAway);
-    flask->MainAudioSource = HealPieces::Source(go);
-    flask->DripAudioSource = HealPieces::Source(go, "CatTreatmentDrip");
+    flask->InTransform = TreatmentPieces::Point(root, "FlaskIn", kBottleRest);
+    flask->OutTransform = TreatmentPieces::Point(root, "FlaskOut", kBottleAway);
+    flask->MainAudioSource = TreatmentPieces::Source(go);
+    flask->DripAudioSource = TreatmentPieces::Source(go, "CatTreatmentDrip");
     flask->InAudioClip = DoctorArt::Sound("CatTreatmentPop");
     flask->PickAudioClips = {DoctorArt::Sound("CatTreatmentPick")};
     flask->FinishAudioClip = DoctorArt::Sound("CatTreatmentWhoosh");
     flask->sizeToPick = 1.2f;
-    flask->spawnDropsTransform = HealPieces::Point(go, "Spout", {0.0f, kSpout, 0.0f});
+    flask->spawnDropsTransform = TreatmentPieces::Point(go, "Spout", {0.0f, kSpout, 0.0f});
     flask->drop = CatDrop();
     return flask;
 }
@@ -113,11 +114,11 @@ Ref<FlaskNew> CatBottle(const Ref<GameObject>& root) {
 Ref<DragDropObject> CatPatch(const Ref<GameObject>& root, const Ref<Wound>& wound) {
     auto go = CatPicture(root, "Patch", "Tools/Patch.svg", kPatchAway, 30);
     go->SetActive(false);
-    HealPieces::Source(go);
+    TreatmentPieces::Source(go);
     auto patch = go->AddComponent<DragDropObject>();
-    patch->InTransform = HealPieces::Point(root, "PatchIn", kPatchRest);
+    patch->InTransform = TreatmentPieces::Point(root, "PatchIn", kPatchRest);
     // (no way out: the pressing-on figure takes the patch's place on the scratch)
-    patch->MoveToTransform = HealPieces::Point(root, "PatchGoal", wound->transform()->position());
+    patch->MoveToTransform = TreatmentPieces::Point(root, "PatchGoal", wound->transform()->position());
     patch->InAudioClip = DoctorArt::Sound("CatTreatmentPop");
     patch->PickAudioClips = {DoctorArt::Sound("CatTreatmentPick")};
     patch->CorrectAudioClip = DoctorArt::Sound("CatTreatmentPlace");
@@ -140,14 +141,16 @@ void BuildCat() {
     auto cat = ScenePieces::Child(root, "Cat");
     cat->transform()->SetLocalPosition(kCatAt);
     CatPicture(cat, "Body", "Body/Body.svg", {0.0f, 0.0f, 0.0f}, 10);
-    auto eyes = HealPieces::Figure(cat, "Eyes", std::string(kCatArt) + "Eyes", kCatEyes, 12);
-    auto whiskers = HealPieces::Figure(cat, "Whiskers", std::string(kCatArt) + "Whiskers", kCatWhiskers, 12);
+    auto eyes = TreatmentPieces::FramesFigure(cat, "Eyes", std::string(kCatArt) + "Eyes", kCatEyes, 12);
+    auto whiskers = TreatmentPieces::FramesFigure(cat, "Whiskers", std::string(kCatArt) + "Whiskers", kCatWhiskers, 12);
     auto wound = CatScratch(cat);
-    auto patchAnim = HealPieces::Figure(root, "PatchAnim", std::string(kCatArt) + "PatchAnim",
-                                        wound->transform()->position() + Vector3{0.0f, 0.0f, -0.05f}, 14, false);
+    auto patchAnim =
+        TreatmentPieces::FramesFigure(root, "PatchAnim", std::string(kCatArt) + "PatchAnim",
+                                      wound->transform()->position() + Vector3{0.0f, 0.0f, -0.05f}, 14, false);
     int index = 0;
     for (const Vector3& at : kCatDirt) {
-        auto figure = HealPieces::Figure(root, "Dirt" + std::to_string(index++), std::string(kCatArt) + "Dirt", at, 13);
+        auto figure = TreatmentPieces::FramesFigure(root, "Dirt" + std::to_string(index++),
+                                                    std::string(kCatArt) + "Dirt", at, 13);
         if (!figure) continue;
         auto spot = figure->gameObject()->AddComponent<DirtSpots>();
         spot->POWERRR = kCatDirtPower;
@@ -160,7 +163,7 @@ void BuildCat() {
     auto patch = CatPatch(root, wound);
 
     auto controller = ScenePieces::Child(root, "Heal_Cat");
-    HealPieces::Source(controller, "CatTreatmentAngry");
+    TreatmentPieces::Source(controller, "CatTreatmentAngry");
     auto heal = controller->AddComponent<Heal_Cat>();
     heal->cottonPiece = pad;
     heal->flask = flask;

@@ -4,8 +4,8 @@
 // roll flies in and the child rubs the bandage on; the pigeon flaps and beams, and the game goes on
 // to the feeding.
 #include "games/animal_doctor/scenes/DoctorArt.h"
-#include "games/animal_doctor/scenes/HealDuvaPieces.h"
 #include "games/animal_doctor/scenes/ScenePieces.h"
+#include "games/animal_doctor/scenes/TreatmentPieces.h"
 #include "games/animal_doctor/scenes/TreatmentScenes.h"
 #include "games/animal_doctor/treatments/Heal_Bones.h"
 
@@ -52,18 +52,18 @@ std::string DuvaArt(const std::string& key) { return kDuvaArt + key; }
 } // namespace
 
 void BuildDuva() {
-    using BonePieces::Track;
+    using TreatmentPieces::Track;
     auto root = ScenePieces::SceneRoot("_Heal_Duva");
     ScenePieces::SceneCamera(root, {0.98f, 0.91f, 0.78f, 1.0f});
     DoctorArt::Picture(root, "Room", DuvaArt("Room/Room.svg"), {0.0f, 0.0f, 5.0f}, 0);
     ScenePieces::HomeButton(root);
-    const BonePieces::Layout layout(DuvaArt("Layout.json"));
+    const TreatmentPieces::Layout layout(DuvaArt("Layout.json"));
     const auto at = layout.At("pigeon"), shoulder = layout.At("shoulder"), tray = layout.At("tray");
 
     // The pigeon: its body, and the wing held out from the shoulder.
     auto duva = ScenePieces::Child(root, "duva");
     duva->transform()->SetLocalPosition({at.x, at.y, 1.0f});
-    auto body = BonePieces::Figure(duva, "Body", DuvaArt("Pigeon"), {0.0f, 0.0f, 0.0f}, 10);
+    auto body = TreatmentPieces::FigureCopy(duva, "Body", DuvaArt("Pigeon"), {0.0f, 0.0f, 0.0f}, 10);
     auto wing = ScenePieces::Child(duva, "Wing");
     wing->transform()->SetLocalPosition({shoulder.x - at.x, shoulder.y - at.y, -0.2f});
     DoctorArt::Picture(wing, "WingPicture", DuvaArt("Wing/Wing.svg"), {0.0f, 0.0f, 0.0f}, 20);
@@ -71,7 +71,7 @@ void BuildDuva() {
     wingAnim->SetPlayAutomatically(false);
     // (the bones crack into place: the wing jolts, shakes and settles)
     wingAnim->AddClip(
-        BonePieces::Clip(
+        TreatmentPieces::Clip(
             kWingCrack, 0.9f,
             {Track{"",
                    "localEulerAngles.z",
@@ -82,36 +82,36 @@ void BuildDuva() {
     auto flap = duva->AddComponent<engine::Animation>();
     flap->SetPlayAutomatically(false);
     const float y = at.y;
-    flap->AddClip(BonePieces::Clip(kWingFlap, 1.6f,
-                                   {Track{"Wing",
-                                          "localEulerAngles.z",
-                                          {{0.0f, 0.0f},
-                                           {0.25f, 30.0f},
-                                           {0.5f, -10.0f},
-                                           {0.75f, 30.0f},
-                                           {1.0f, -10.0f},
-                                           {1.3f, 24.0f},
-                                           {1.6f, 0.0f}}},
-                                    Track{"",
-                                          "localPosition.y",
-                                          {{0.0f, y},
-                                           {0.25f, y + 0.35f},
-                                           {0.5f, y},
-                                           {0.75f, y + 0.35f},
-                                           {1.0f, y},
-                                           {1.3f, y + 0.2f},
-                                           {1.6f, y}}}}),
+    flap->AddClip(TreatmentPieces::Clip(kWingFlap, 1.6f,
+                                        {Track{"Wing",
+                                               "localEulerAngles.z",
+                                               {{0.0f, 0.0f},
+                                                {0.25f, 30.0f},
+                                                {0.5f, -10.0f},
+                                                {0.75f, 30.0f},
+                                                {1.0f, -10.0f},
+                                                {1.3f, 24.0f},
+                                                {1.6f, 0.0f}}},
+                                         Track{"",
+                                               "localPosition.y",
+                                               {{0.0f, y},
+                                                {0.25f, y + 0.35f},
+                                                {0.5f, y},
+                                                {0.75f, y + 0.35f},
+                                                {1.0f, y},
+                                                {1.3f, y + 0.2f},
+                                                {1.6f, y}}}}),
                   kWingFlap);
     flap->SetClip(flap->GetClip(kWingFlap));
     auto cheer = duva->AddComponent<PigeonCheer>();
     cheer->flap = flap;
-    cheer->face = BonePieces::Face(body);
+    cheer->face = TreatmentPieces::Face(body);
     cheer->coo = DoctorArt::Sound("DuvaCoo");
     duva->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
 
     // The slots: a broken bit in each, and the goal its whole bone goes to.
     DoctorArt::Picture(root, "Tray", DuvaArt("Wing/Tray.svg"), {tray.x, tray.y, 0.5f}, 5);
-    const BonePieces::Sounds sounds{
+    const TreatmentPieces::Sounds sounds{
         {DoctorArt::Sound("DuvaBonePick")}, DoctorArt::Sound("DuvaBoneIn"), DoctorArt::Sound("DuvaBoneMiss")};
     const auto slots = layout.List("slots"), rests = layout.List("bones");
     for (size_t i = 0; i < slots.size() && i < rests.size(); ++i) {
@@ -123,8 +123,8 @@ void BuildDuva() {
         auto broken =
             DoctorArt::Picture(wing, "Broken" + n, DuvaArt("Wing/Broken" + n + ".svg"), {slot.x, slot.y, -0.1f}, 25);
         broken->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, slot.angle));
-        BonePieces::Piece(root, "Bone" + n, DuvaArt("Wing/Bone" + n + ".svg"), rests[i], goal->transform(), broken,
-                          sounds);
+        TreatmentPieces::Piece(root, "Bone" + n, DuvaArt("Wing/Bone" + n + ".svg"), rests[i], goal->transform(), broken,
+                               sounds);
     }
 
     // The bandage: it waits hidden on the wing; its roll flies in, it unrolls and is rubbed on.
@@ -132,7 +132,7 @@ void BuildDuva() {
     bandage->SetActive(false);
     bandage->transform()->SetLocalPosition({0.0f, 0.0f, -0.5f});
     // (drawn over the bones it holds)
-    BonePieces::Figure(bandage, "BandageLook", DuvaArt("Bandage"), {0.0f, 0.0f, 0.0f}, 65);
+    TreatmentPieces::FigureCopy(bandage, "BandageLook", DuvaArt("Bandage"), {0.0f, 0.0f, 0.0f}, 65);
     auto rollIn = ScenePieces::Child(bandage, "RollIn");
     rollIn->transform()->SetLocalPosition({1.2f, -0.6f, -0.2f});
     auto roll = DoctorArt::Picture(bandage, "Roll", DuvaArt("Bandage/Roll.svg"), {1.6f, -4.0f, -0.2f}, 66);

@@ -4,8 +4,8 @@
 // bag flies in at the bottom right and is laid on the bump; the band-aid (inactive) then flies in
 // from above onto the bump and is rubbed on anywhere on the screen. The treatment's controller
 // wires them in turn. The pictures are drawn at 128 pixels a unit, so the places below are the art's.
-#include "games/animal_doctor/scenes/HealCatPieces.h"
 #include "games/animal_doctor/scenes/ScenePieces.h"
+#include "games/animal_doctor/scenes/TreatmentPieces.h"
 #include "games/animal_doctor/scenes/TreatmentScenes.h"
 #include "games/animal_doctor/tools/DragDropObject.h"
 #include "games/animal_doctor/tools/ScrubObject.h"
@@ -62,22 +62,22 @@ CanaryFigure Canary(const Ref<GameObject>& root) {
     auto body = ScenePieces::Child(root, "Body");
     body->transform()->SetLocalPosition(kCanaryFeet);
     bird.sway = Legacy(body,
-                       {HealPieces::Clip("Sway", 3.2f, "localEulerAngles.z",
-                                         {{0.0f, 0.0f}, {0.8f, 5.0f}, {1.6f, 0.0f}, {2.4f, -5.0f}, {3.2f, 0.0f}},
-                                         engine::WrapMode::Loop),
-                        HealPieces::Clip(Heal_Kanarie::kBodyStill, 1.0f, "localEulerAngles.z",
-                                         {{0.0f, 0.0f}, {1.0f, 0.0f}}, engine::WrapMode::ClampForever)},
+                       {TreatmentPieces::Clip("Sway", 3.2f, "localEulerAngles.z",
+                                              {{0.0f, 0.0f}, {0.8f, 5.0f}, {1.6f, 0.0f}, {2.4f, -5.0f}, {3.2f, 0.0f}},
+                                              engine::WrapMode::Loop),
+                        TreatmentPieces::Clip(Heal_Kanarie::kBodyStill, 1.0f, "localEulerAngles.z",
+                                              {{0.0f, 0.0f}, {1.0f, 0.0f}}, engine::WrapMode::ClampForever)},
                        true);
     CanaryPicture(body, "BodyPicture", "Bird/Body.svg", {0.0f, 0.0f, 0.0f}, 10);
     bird.dizzy = CanaryPicture(body, "DizzyEyes", "Bird/Dizzy.svg", kCanaryEyes, 12);
-    bird.eyes = HealPieces::Figure(body, "Eyes", std::string(kCanaryArt) + "Eyes", kCanaryEyes, 12, false);
-    bird.beak = HealPieces::Figure(body, "Beak", std::string(kCanaryArt) + "Beak", kCanaryBeak, 12);
+    bird.eyes = TreatmentPieces::FramesFigure(body, "Eyes", std::string(kCanaryArt) + "Eyes", kCanaryEyes, 12, false);
+    bird.beak = TreatmentPieces::FramesFigure(body, "Beak", std::string(kCanaryArt) + "Beak", kCanaryBeak, 12);
 
     auto bump = ScenePieces::Child(body, "Bump");
     bump->transform()->SetLocalPosition(kCanaryBump);
     CanaryPicture(bump, "BumpPicture", "Bird/Bump.svg", {0.0f, 0.0f, 0.0f}, 13);
-    auto shrink = HealPieces::Clip("Bula", 1.2f, "localScale.x", {{0.0f, 1.0f}, {0.3f, 1.1f}, {1.2f, 0.55f}});
-    HealPieces::AddCurve(shrink, "localScale.y", {{0.0f, 1.0f}, {0.3f, 1.1f}, {1.2f, 0.55f}});
+    auto shrink = TreatmentPieces::Clip("Bula", 1.2f, "localScale.x", {{0.0f, 1.0f}, {0.3f, 1.1f}, {1.2f, 0.55f}});
+    TreatmentPieces::AddCurve(shrink, "localScale.y", {{0.0f, 1.0f}, {0.3f, 1.1f}, {1.2f, 0.55f}});
     bird.bula = Legacy(bump, {shrink}, false);
     bird.bump = bump->transform();
 
@@ -85,19 +85,19 @@ CanaryFigure Canary(const Ref<GameObject>& root) {
     stars->transform()->SetLocalPosition(kCanaryBump + Vector3{0.0f, 0.0f, -0.02f});
     stars->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
     CanaryPicture(stars, "PrickPicture", "Bird/Prick.svg", {0.0f, 0.0f, 0.0f}, 15);
-    auto twinkle = HealPieces::Clip("Prick", 0.9f, "localScale.x", {{0.0f, 0.0f}, {0.3f, 1.2f}, {0.9f, 0.0f}});
-    HealPieces::AddCurve(twinkle, "localScale.y", {{0.0f, 0.0f}, {0.3f, 1.2f}, {0.9f, 0.0f}});
-    HealPieces::AddCurve(twinkle, "localEulerAngles.z", {{0.0f, 0.0f}, {0.9f, 120.0f}});
+    auto twinkle = TreatmentPieces::Clip("Prick", 0.9f, "localScale.x", {{0.0f, 0.0f}, {0.3f, 1.2f}, {0.9f, 0.0f}});
+    TreatmentPieces::AddCurve(twinkle, "localScale.y", {{0.0f, 0.0f}, {0.3f, 1.2f}, {0.9f, 0.0f}});
+    TreatmentPieces::AddCurve(twinkle, "localEulerAngles.z", {{0.0f, 0.0f}, {0.9f, 120.0f}});
     bird.prick = Legacy(stars, {twinkle}, false);
     return bird;
 }
 
 Ref<DragDropObject> IceBag(const Ref<GameObject>& root, const Ref<engine::Transform>& bump) {
     auto go = CanaryPicture(root, "IceBag", "Tools/IceBag.svg", kBagAway, 30);
-    HealPieces::Source(go);
+    TreatmentPieces::Source(go);
     auto bag = go->AddComponent<DragDropObject>();
-    bag->InTransform = HealPieces::Point(root, "IceBagIn", kBagRest);
-    bag->OutTransform = HealPieces::Point(root, "IceBagOut", kBagAway);
+    bag->InTransform = TreatmentPieces::Point(root, "IceBagIn", kBagRest);
+    bag->OutTransform = TreatmentPieces::Point(root, "IceBagOut", kBagAway);
     bag->MoveToTransform = bump;
     bag->InAudioClip = DoctorArt::Sound("CanaryTreatmentPop");
     bag->PickAudioClips = {DoctorArt::Sound("CanaryTreatmentPick")};
@@ -116,17 +116,17 @@ Ref<ScrubObject_SpriteAnim> BandAid(const Ref<GameObject>& root, Vector3 on) {
     go->SetActive(false);
     go->transform()->SetLocalPosition(on);
     auto aid = go->AddComponent<ScrubObject_SpriteAnim>();
-    HealPieces::Figure(go, "BandAidFigure", std::string(kCanaryArt) + "BandAid", {0.0f, 0.0f, 0.0f}, 16);
+    TreatmentPieces::FramesFigure(go, "BandAidFigure", std::string(kCanaryArt) + "BandAid", {0.0f, 0.0f, 0.0f}, 16);
     auto flying = CanaryPicture(root, "BandAidFlying", "Tools/BandAidFlying.svg", kBandAidFrom, 31);
     aid->InObject = flying->transform();
-    aid->InTransform = HealPieces::Point(root, "BandAidIn", on);
+    aid->InTransform = TreatmentPieces::Point(root, "BandAidIn", on);
     aid->inTime = 1.0f;
     aid->scrubMultiplier = kBandAidScrub;
     aid->InAudioClip = DoctorArt::Sound("CanaryTreatmentPop");
     aid->FinishAudioClip = DoctorArt::Sound("CanaryTreatmentDone");
     aid->CancelAudioClip = DoctorArt::Sound("CanaryTreatmentCancel");
     // (the rubbing loop runs silent from the band-aid's arrival; the finger's speed turns it up)
-    auto rub = HealPieces::Source(go, "CanaryTreatmentRub");
+    auto rub = TreatmentPieces::Source(go, "CanaryTreatmentRub");
     rub->SetLoop(true);
     rub->SetVolume(0.0f);
     rub->SetPlayOnAwake(true);
@@ -148,7 +148,7 @@ void BuildKanarie() {
     auto aid = BandAid(root, bird.bump->position() + Vector3{0.0f, 0.0f, -0.5f});
 
     auto controller = ScenePieces::Child(root, "Heal_Kanarie");
-    HealPieces::Source(controller, "CanaryTreatmentChirp");
+    TreatmentPieces::Source(controller, "CanaryTreatmentChirp");
     auto heal = controller->AddComponent<Heal_Kanarie>();
     heal->IceBag = bag;
     heal->BandAid = aid;

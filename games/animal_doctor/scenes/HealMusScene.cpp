@@ -4,6 +4,7 @@
 // wobble, its burst puff and its bump sound), the controller at the mouse with its miss puff and
 // sounds, the cheese the mouse eats at the end, and the home button.
 #include "games/animal_doctor/scenes/ScenePieces.h"
+#include "games/animal_doctor/scenes/TreatmentPieces.h"
 #include "games/animal_doctor/scenes/TreatmentScenes.h"
 #include "games/animal_doctor/treatments/Heal_Mus.h"
 
@@ -20,8 +21,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -41,24 +40,7 @@ namespace mus_scene {
 constexpr const char* kMusArt = "Treatments/Mus/";
 constexpr const char* kBath = "Treatments/MusBack/Bath.svg";
 constexpr const char* kBubbleModel = "Models/Bubble.mesh";
-constexpr const char* kMusVertexColour = "Vumo Vumo/Core/Vertex Color Transparent";
 
-// A vertex-coloured mesh picture the content build made of an SVG (the backdrop, the iris).
-Ref<GameObject> BathMeshPicture(const Ref<GameObject>& parent, const std::string& name, const char* path,
-                                Vector3 position, int order) {
-    auto go = ScenePieces::Child(parent, name);
-    go->transform()->SetLocalPosition(position);
-    auto mesh = DoctorArt::Mesh(path);
-    if (!mesh) {
-        engine::Debug::LogWarning(std::string("Animal doctor: no picture ") + path + " in the content");
-        return go;
-    }
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    auto renderer = go->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(ScenePieces::Flat(kMusVertexColour, {1.0f, 1.0f, 1.0f, 1.0f}));
-    renderer->SetSortingOrder(order);
-    return go;
-}
 constexpr float kBubbleRadius = 0.6f;
 constexpr int kBubbleOrder = 30;
 
@@ -92,17 +74,10 @@ Ref<GameObject> SoftMesh(const Ref<GameObject>& bubble, const Ref<engine::Skinne
     (void)disc;
     auto anim = mesh->AddComponent<engine::Animation>();
     anim->SetPlayAutomatically(false);
-    auto clip = engine::MakeRef<engine::AnimationClip>();
-    clip->SetName("BubbleBounce");
-    clip->SetLength(0.5f);
-    engine::AnimationCurve sx, sy;
-    for (auto [t, x, y] : {std::tuple{0.0f, 1.0f, 1.0f}, std::tuple{0.12f, 1.18f, 0.82f}, std::tuple{0.28f, 0.9f, 1.1f},
-                           std::tuple{0.5f, 1.0f, 1.0f}}) {
-        sx.AddKey(t, x);
-        sy.AddKey(t, y);
-    }
-    clip->SetCurve("", "localScale.x", sx);
-    clip->SetCurve("", "localScale.y", sy);
+    auto clip = TreatmentPieces::CurvesClip(
+        "BubbleBounce", 0.5f,
+        {{"", "localScale.x", TreatmentPieces::Keys({{0.0f, 1.0f}, {0.12f, 1.18f}, {0.28f, 0.9f}, {0.5f, 1.0f}})},
+         {"", "localScale.y", TreatmentPieces::Keys({{0.0f, 1.0f}, {0.12f, 0.82f}, {0.28f, 1.1f}, {0.5f, 1.0f}})}});
     anim->AddClip(clip, "BubbleBounce");
     return mesh;
 }
@@ -170,23 +145,6 @@ void Walls(const Ref<GameObject>& root, const Ref<engine::PhysicsMaterial2D>& bo
     }
 }
 
-Ref<engine::AnimationClip> Curves(const char* name, float length,
-                                  std::initializer_list<std::tuple<const char*, const char*, engine::AnimationCurve>> c,
-                                  engine::WrapMode wrap = engine::WrapMode::Once) {
-    auto clip = engine::MakeRef<engine::AnimationClip>();
-    clip->SetName(name);
-    clip->SetLength(length);
-    clip->SetWrapMode(wrap);
-    for (const auto& [path, property, curve] : c) clip->SetCurve(path, property, curve);
-    return clip;
-}
-
-engine::AnimationCurve Path(std::initializer_list<std::pair<float, float>> keys) {
-    engine::AnimationCurve curve;
-    for (const auto& [t, v] : keys) curve.AddKey(t, v);
-    return curve;
-}
-
 // The mouse ("mus", right under the scene's root, where the bubbles look for it): its two pictures
 // on a body that breathes and hops when a bubble bursts.
 Ref<GameObject> Mouse(const Ref<GameObject>& parent) {
@@ -198,11 +156,13 @@ Ref<GameObject> Mouse(const Ref<GameObject>& parent) {
     auto happy = DoctorArt::Picture(body, "Happy", std::string(kMusArt) + "MouseHappy.svg", {0.0f, 0.0f, -0.01f}, 11);
     if (auto sprite = happy->GetComponent<engine::SpriteRenderer>()) sprite->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     auto anim = mouse->AddComponent<engine::Animation>();
-    auto idle = Curves(Bubble::kMouseIdle, 2.0f, {{"Body", "localScale.y", Path({{0, 1}, {1, 1.025f}, {2, 1}})}},
-                       engine::WrapMode::Loop);
-    auto interact = Curves(Bubble::kMouseInteract, 0.5f,
-                           {{"Body", "localPosition.y", Path({{0, 0}, {0.15f, 0.35f}, {0.3f, 0.0f}, {0.5f, 0.0f}})},
-                            {"Body", "localScale.y", Path({{0, 0.92f}, {0.15f, 1.06f}, {0.3f, 0.94f}, {0.5f, 1.0f}})}});
+    auto idle = TreatmentPieces::CurvesClip(
+        Bubble::kMouseIdle, 2.0f, {{"Body", "localScale.y", TreatmentPieces::Keys({{0, 1}, {1, 1.025f}, {2, 1}})}},
+        engine::WrapMode::Loop);
+    auto interact = TreatmentPieces::CurvesClip(
+        Bubble::kMouseInteract, 0.5f,
+        {{"Body", "localPosition.y", TreatmentPieces::Keys({{0, 0}, {0.15f, 0.35f}, {0.3f, 0.0f}, {0.5f, 0.0f}})},
+         {"Body", "localScale.y", TreatmentPieces::Keys({{0, 0.92f}, {0.15f, 1.06f}, {0.3f, 0.94f}, {0.5f, 1.0f}})}});
     anim->AddClip(idle, idle->name());
     anim->AddClip(interact, interact->name());
     anim->SetClip(idle);
@@ -220,20 +180,21 @@ Ref<engine::Animation> Eating(const Ref<GameObject>& mouse) {
     auto cheese = DoctorArt::Picture(bath, "Cheese", std::string(kMusArt) + "Cheese.svg", {0.45f, 1.2f, -0.05f}, 12);
     cheese->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
     auto anim = bath->AddComponent<engine::Animation>();
-    auto scale = Path({{0, 0},
-                       {0.25f, 1},
-                       {0.6f, 1},
-                       {0.7f, 0.7f},
-                       {1.0f, 0.7f},
-                       {1.1f, 0.4f},
-                       {1.4f, 0.4f},
-                       {1.5f, 0.0f},
-                       {1.6f, 0.0f}});
-    auto ost = Curves("Ost", 1.6f,
-                      {{"Cheese", "localScale.x", scale},
-                       {"Cheese", "localScale.y", scale},
-                       {"Sick", "color.a", Path({{0, 1}, {0.5f, 0}, {1.6f, 0}})},
-                       {"Happy", "color.a", Path({{0, 0}, {0.5f, 1}, {1.6f, 1}})}});
+    auto scale = TreatmentPieces::Keys({{0, 0},
+                                        {0.25f, 1},
+                                        {0.6f, 1},
+                                        {0.7f, 0.7f},
+                                        {1.0f, 0.7f},
+                                        {1.1f, 0.4f},
+                                        {1.4f, 0.4f},
+                                        {1.5f, 0.0f},
+                                        {1.6f, 0.0f}});
+    auto ost =
+        TreatmentPieces::CurvesClip("Ost", 1.6f,
+                                    {{"Cheese", "localScale.x", scale},
+                                     {"Cheese", "localScale.y", scale},
+                                     {"Sick", "color.a", TreatmentPieces::Keys({{0, 1}, {0.5f, 0}, {1.6f, 0}})},
+                                     {"Happy", "color.a", TreatmentPieces::Keys({{0, 0}, {0.5f, 1}, {1.6f, 1}})}});
     anim->AddClip(ost, "Ost");
     anim->SetClip(ost);
     anim->SetPlayAutomatically(false);
@@ -246,7 +207,7 @@ void BuildMus() {
     using namespace mus_scene;
     auto root = ScenePieces::SceneRoot("_Heal_Mus");
     ScenePieces::SceneCamera(root, {0.87f, 0.95f, 0.97f, 1.0f});
-    BathMeshPicture(root, "Bath", kBath, {0.0f, 0.0f, 5.0f}, 0);
+    ScenePieces::MeshPicture(root, "Bath", kBath, {0.0f, 0.0f, 5.0f}, 0);
 
     auto eating = Eating(Mouse(root));
 
@@ -256,7 +217,7 @@ void BuildMus() {
     Walls(root, bouncy);
     const auto model = BubbleModel();
     if (!model) engine::Debug::LogWarning(std::string("Animal doctor: no ") + kBubbleModel + " in the content");
-    const auto material = ScenePieces::Flat(kMusVertexColour, {1.0f, 1.0f, 1.0f, 1.0f});
+    const auto material = ScenePieces::Flat(ScenePieces::kVertexColour, {1.0f, 1.0f, 1.0f, 1.0f});
     int index = 1;
     for (const auto& at : kBubbleStarts) MakeBubble(root, index++, at, model, material, bouncy);
 

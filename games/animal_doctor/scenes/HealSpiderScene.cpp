@@ -5,6 +5,7 @@
 #include "games/animal_doctor/kit/AtlasSprites.h"
 #include "games/animal_doctor/kit/SpriteAnimsHelper.h"
 #include "games/animal_doctor/scenes/ScenePieces.h"
+#include "games/animal_doctor/scenes/TreatmentPieces.h"
 #include "games/animal_doctor/scenes/TreatmentScenes.h"
 #include "games/animal_doctor/tools/FlaskNew.h"
 #include "games/animal_doctor/treatments/Heal_Spider.h"
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -39,24 +39,6 @@ namespace spider_scene {
 constexpr const char* kSpiderArt = "Treatments/Spider/";
 constexpr const char* kIris = "Treatments/SpiderIris/Iris.svg";
 constexpr const char* kWeb = "Treatments/SpiderBack/Web.svg";
-constexpr const char* kSpiderVertexColour = "Vumo Vumo/Core/Vertex Color Transparent";
-
-// A vertex-coloured mesh picture the content build made of an SVG (the backdrop, the iris).
-Ref<GameObject> SpiderMeshPicture(const Ref<GameObject>& parent, const std::string& name, const char* path,
-                                  Vector3 position, int order) {
-    auto go = ScenePieces::Child(parent, name);
-    go->transform()->SetLocalPosition(position);
-    auto mesh = DoctorArt::Mesh(path);
-    if (!mesh) {
-        engine::Debug::LogWarning(std::string("Animal doctor: no picture ") + path + " in the content");
-        return go;
-    }
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    auto renderer = go->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(ScenePieces::Flat(kSpiderVertexColour, {1.0f, 1.0f, 1.0f, 1.0f}));
-    renderer->SetSortingOrder(order);
-    return go;
-}
 
 // The lid's height over the eye (its scale from its top edge): a sliver open, half tired, closed.
 constexpr float kOpen = 0.08f, kTired = 0.55f, kClosed = 1.0f;
@@ -68,21 +50,13 @@ struct EyePlace {
 constexpr EyePlace kEyes[] = {{-0.82f, 0.3f, 1.25f}, {0.82f, 0.3f, 1.25f},   {-1.55f, 1.15f, 0.62f},
                               {1.55f, 1.15f, 0.62f}, {-0.56f, 1.55f, 0.55f}, {0.56f, 1.55f, 0.55f}};
 
+// A clip of one property of the object at `path` through these keys, as long as its last key.
 Ref<engine::AnimationClip> Keys(const char* name, const std::string& path, const char* property,
                                 std::initializer_list<std::pair<float, float>> keys,
                                 engine::WrapMode wrap = engine::WrapMode::Once) {
-    auto clip = engine::MakeRef<engine::AnimationClip>();
-    clip->SetName(name);
-    engine::AnimationCurve curve;
     float length = 0.0f;
-    for (const auto& [t, v] : keys) {
-        curve.AddKey(t, v);
-        length = std::max(length, t);
-    }
-    clip->SetCurve(path, property, curve);
-    clip->SetLength(length);
-    clip->SetWrapMode(wrap);
-    return clip;
+    for (const auto& key : keys) length = std::max(length, key.first);
+    return TreatmentPieces::CurvesClip(name, length, {{path, property, TreatmentPieces::Keys(keys)}}, wrap);
 }
 
 // The lid's six moods as clips on the eye: the first, going tired, is the eye's default clip, whose
@@ -102,7 +76,7 @@ void LidClips(const Ref<engine::Animation>& anim) {
     anim->SetPlayAutomatically(false);
 }
 
-Ref<engine::Material> IrisMaterial() { return ScenePieces::Flat(kSpiderVertexColour, {1.0f, 1.0f, 1.0f, 1.0f}); }
+Ref<engine::Material> IrisMaterial() { return ScenePieces::Flat(ScenePieces::kVertexColour, {1.0f, 1.0f, 1.0f, 1.0f}); }
 
 Ref<Eye> MakeEye(const Ref<GameObject>& head, int index, const EyePlace& place, const Ref<engine::Mesh>& iris,
                  const Ref<engine::Material>& irisMaterial) {
@@ -136,17 +110,12 @@ void HeadClips(const Ref<GameObject>& head) {
     auto anim = head->AddComponent<engine::Animation>();
     auto idle = Keys("spindelMinigameIdle", "Picture", "localScale.y", {{0.0f, 0.9f}, {1.0f, 0.915f}, {2.0f, 0.9f}},
                      engine::WrapMode::Loop);
-    auto interact = engine::MakeRef<engine::AnimationClip>();
-    interact->SetName("spindelMinigameInteract");
-    interact->SetLength(0.5f);
-    engine::AnimationCurve sy, sx;
-    for (auto [t, y, x] : {std::tuple{0.0f, 0.9f, 0.9f}, std::tuple{0.12f, 0.82f, 0.97f},
-                           std::tuple{0.28f, 0.97f, 0.85f}, std::tuple{0.5f, 0.9f, 0.9f}}) {
-        sy.AddKey(t, y);
-        sx.AddKey(t, x);
-    }
-    interact->SetCurve("Picture", "localScale.y", sy);
-    interact->SetCurve("Picture", "localScale.x", sx);
+    auto interact = TreatmentPieces::CurvesClip(
+        "spindelMinigameInteract", 0.5f,
+        {{"Picture", "localScale.y",
+          TreatmentPieces::Keys({{0.0f, 0.9f}, {0.12f, 0.82f}, {0.28f, 0.97f}, {0.5f, 0.9f}})},
+         {"Picture", "localScale.x",
+          TreatmentPieces::Keys({{0.0f, 0.9f}, {0.12f, 0.97f}, {0.28f, 0.85f}, {0.5f, 0.9f}})}});
     anim->AddClip(idle, idle->name());
     anim->AddClip(interact, interact->name());
     anim->SetClip(idle);
@@ -220,7 +189,7 @@ void BuildSpider() {
     using namespace spider_scene;
     auto root = ScenePieces::SceneRoot("_Heal_Spider");
     ScenePieces::SceneCamera(root, {0.96f, 0.91f, 0.84f, 1.0f});
-    SpiderMeshPicture(root, "Web", kWeb, {0.0f, 0.0f, 5.0f}, 0);
+    ScenePieces::MeshPicture(root, "Web", kWeb, {0.0f, 0.0f, 5.0f}, 0);
 
     auto head = ScenePieces::Child(root, Heal_Spider::kAnimalName);
     head->transform()->SetPosition({0.0f, 0.4f, 2.0f});

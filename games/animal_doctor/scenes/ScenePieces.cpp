@@ -8,7 +8,9 @@
 
 #include "framework/presentation/Navigation/SceneController.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
@@ -24,6 +26,22 @@ namespace {
 class DoctorSceneController : public VumoNavigation::SceneController {};
 
 } // namespace
+
+Ref<GameObject> MeshPicture(const Ref<GameObject>& parent, const std::string& name, const char* path,
+                            engine::Vector3 position, int order) {
+    auto go = Child(parent, name);
+    go->transform()->SetLocalPosition(position);
+    auto mesh = DoctorArt::Mesh(path);
+    if (!mesh) {
+        engine::Debug::LogWarning(std::string("Animal doctor: no picture ") + path + " in the content");
+        return go;
+    }
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    auto renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(Flat(kVertexColour, {1.0f, 1.0f, 1.0f, 1.0f}));
+    renderer->SetSortingOrder(order);
+    return go;
+}
 
 Ref<GameObject> SceneRoot(const char* name) {
     auto root = GameObject::Create(name);

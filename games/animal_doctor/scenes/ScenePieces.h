@@ -35,6 +35,13 @@ GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::Material> Flat(const char* shader, c
 GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::GameObject> Square(const engine::Ref<engine::GameObject>& parent,
                                                                const std::string& name, const engine::Color& colour,
                                                                float size, const char* shader = "Unlit/Color");
+// The shader of vertex-coloured pictures.
+inline constexpr const char* kVertexColour = "Vumo Vumo/Core/Vertex Color Transparent";
+// A vertex-coloured mesh picture the content build made of an SVG (a backdrop, an iris) under
+// `parent` at that local place, drawn in `order`; an empty object (logged) without the mesh.
+GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::GameObject> MeshPicture(const engine::Ref<engine::GameObject>& parent,
+                                                                    const std::string& name, const char* path,
+                                                                    engine::Vector3 position, int order);
 // The scene's orthographic main camera (5 units half-height), clearing to `background`.
 GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::Camera> SceneCamera(const engine::Ref<engine::GameObject>& root,
                                                                 const engine::Color& background);

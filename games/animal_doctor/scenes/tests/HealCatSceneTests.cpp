@@ -2,7 +2,7 @@
 // finger: the pad rubbed over every dirt spot, the bottle held over the scratch until its drops have
 // healed it, the patch laid on, and the stars on to the feeding with the cat healed; and a visit
 // left by the home button half way, which leaves nothing of the scene behind.
-#include "games/animal_doctor/scenes/tests/HealSceneTestSupport.h"
+#include "games/animal_doctor/scenes/tests/HealSceneHosting.h"
 #include "games/animal_doctor/tools/DragDropObject.h"
 #include "games/animal_doctor/tools/DropTargets.h"
 #include "games/animal_doctor/tools/FlaskNew.h"
@@ -23,7 +23,7 @@ using engine::Ref;
 using engine::TouchPhase;
 using engine::Vector3;
 
-class HealCatScene : public testing::HealSceneFixture {
+class HealCatScene : public testing::HealSceneHosting {
 protected:
     static bool Shows(const Ref<SpriteAnimsHelper>& figure) {
         auto sprite = figure ? figure->GetComponent<engine::SpriteRenderer>() : nullptr;
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(HealCatScene, EveryPieceIsThereAndThePlayedTreatmentEndsInTheFeedingWithTheCatHealed) {
-    EnterTreatment("Cat");
+    IntoTreatment("Cat");
     auto cat = engine::Object::FindObjectOfType<Heal_Cat>();
     ASSERT_TRUE(cat);
     ASSERT_TRUE(cat->cottonPiece && cat->flask && cat->wound && cat->patch && cat->patchAnim);
@@ -113,7 +113,7 @@ TEST_F(HealCatScene, EveryPieceIsThereAndThePlayedTreatmentEndsInTheFeedingWithT
 }
 
 TEST_F(HealCatScene, HomeHalfWayLeavesNothingOfTheSceneBehind) {
-    EnterTreatment("Cat");
+    IntoTreatment("Cat");
     auto cat = engine::Object::FindObjectOfType<Heal_Cat>();
     ASSERT_TRUE(cat);
     const engine::WeakRef<Heal_Cat> controller(cat);
@@ -124,11 +124,7 @@ TEST_F(HealCatScene, HomeHalfWayLeavesNothingOfTheSceneBehind) {
     Touch(TouchPhase::Began, At(cat->cottonPiece->transform()));
     Touch(TouchPhase::Moved, At(cat->cottonPiece->transform()) + Vector3{0.5f, 2.0f, 0.0f});
     cat = nullptr;
-    auto home = GUI_Button_Home::Instance;
-    ASSERT_TRUE(home);
-    EXPECT_TRUE(home->GoHome());
-    ASSERT_TRUE(WaitFor(State::Project));
-    Frames(5);
+    Home();
     EXPECT_TRUE(controller.Expired());
     EXPECT_TRUE(pad.Expired());
     EXPECT_TRUE(flask.Expired()) << "the bottle that never came";

@@ -4,16 +4,8 @@
 // with the stars and back to the room with the dog healed. Going home with a flea held lets go of
 // the whole scene.
 #include "games/animal_doctor/kit/SpriteAnimsHelper.h"
-#include "games/animal_doctor/kit/VirtualTouch.h"
-#include "games/animal_doctor/scenes/GameScenes.h"
-#include "games/animal_doctor/systems/GUI_Controller.h"
-#include "games/animal_doctor/systems/Game_Controller.h"
-#include "games/animal_doctor/systems/InterfaceButtons.h"
+#include "games/animal_doctor/scenes/tests/HealSceneHosting.h"
 #include "games/animal_doctor/treatments/Heal_Dog.h"
-#include "games/animal_doctor/waiting_room/CharacterSelect_Character.h"
-
-#include "app/startup/tests/HostedGameFixture.h"
-#include "menu/scene/MenuScene.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -34,37 +26,9 @@
 namespace Pawlo {
 namespace {
 
-class DogScene : public pipkin_test::HostedGameFixture {
+class DogScene : public testing::HealSceneHosting {
 protected:
-    void RegisterGame() override { RegisterDoctorScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool SettledOn(const char* scene) {
-        auto nav = VumoNavigation::SceneNavigator::ExistingInstance();
-        return nav && nav->IsReady() && engine::SceneManager::GetActiveScene().name() == scene;
-    }
-    void Settle() {
-        auto* gui = GUI_Controller::GUIController;
-        for (int n = 0; n < 1200 && gui->switching(); ++n) Frames(1);
-    }
-    // In from the tile, Play, and the dog picked in the waiting room.
-    void ToTheDog() {
-        EnterGame("Pawlo");
-        ASSERT_TRUE(FramesUntil([] { return SettledOn(SceneNames::Menu); }, 60.0));
-        Frames(10);
-        engine::Object::FindObjectOfType<GUI_Button_Play>()->NotifyTouchFinish();
-        Settle();
-        ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));
-        engine::Ref<CharacterSelect_Character> dog;
-        for (auto& place : engine::Object::FindObjectsOfType<CharacterSelect_Character>())
-            if (place->animalName() == "Dog") dog = place;
-        ASSERT_TRUE(dog);
-        dog->StartCoroutine(dog->GoToHealScene());
-        dog = nullptr;
-        ASSERT_TRUE(FramesUntil([] { return GUI_Controller::GUIController->switching(); }, 3.0));
-        Settle();
-        ASSERT_TRUE(SettledOn("_Heal_Dog"));
-    }
+    // Finger 1 at a window pixel, then a frame.
     void Finger(engine::TouchPhase phase, engine::Vector2 at) {
         engine::Input::InjectTouch(1, phase, at);
         Frames(1);
@@ -79,7 +43,7 @@ protected:
 };
 
 TEST_F(DogScene, EveryFleaCarriedIntoTheJarEndsOnTheFeedingAndTheDogComesBackHealed) {
-    ToTheDog();
+    IntoTreatment("Dog");
     auto* dog = Heal_Dog::HealDogInstance;
     ASSERT_TRUE(dog);
     ASSERT_TRUE(dog->FootAnim) << "the hind leg is there";
@@ -135,20 +99,20 @@ TEST_F(DogScene, EveryFleaCarriedIntoTheJarEndsOnTheFeedingAndTheDogComesBackHea
     ASSERT_TRUE(FramesUntil([] { return GUI_Controller::GUIController->switching(); }, 6.0));
     EXPECT_TRUE(dog->burken->StickerAnim->gameObject()->activeSelf()) << "the sticker is on the closed jar";
     EXPECT_EQ(GUI_Controller::GUIController->UseTransitionType, GUI_Controller::TransitionType::Stars);
-    Settle();
+    RunSwitch();
     ASSERT_TRUE(SettledOn(SceneNames::Feeding));
     EXPECT_TRUE(Game_Controller::HealedAnimal.at("Dog"));
     EXPECT_FALSE(Heal_Dog::HealDogInstance);
     EXPECT_FALSE(Burken::BurkAnim);
     ASSERT_TRUE(FramesUntil([] { return GUI_Controller::GUIController->switching(); }, 4.0));
-    Settle();
+    RunSwitch();
     ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));
     GUI_Button_Home::Instance->GoHome();
     ASSERT_TRUE(WaitFor(State::Project));
 }
 
 TEST_F(DogScene, HomeWithAFleaHeldLetsGoOfTheWholeScene) {
-    ToTheDog();
+    IntoTreatment("Dog");
     engine::WeakRef<Heal_Dog> dog;
     engine::WeakRef<Bug> flea;
     engine::WeakRef<engine::GameObject> jar;

@@ -2,7 +2,7 @@
 // which glides back and keeps its broken bit), the wing cracking into place and the bandage coming
 // up, the bandage rubbed on with one finger, then the stars on to the feeding with the pigeon
 // healed. And both bone treatments left by the home button half done: nothing of them stays alive.
-#include "games/animal_doctor/scenes/tests/HealDuvaSceneSupport.h"
+#include "games/animal_doctor/scenes/tests/HealSceneHosting.h"
 
 #include "games/animal_doctor/tools/ScrubObject.h"
 #include "games/animal_doctor/treatments/Heal_Bones.h"
@@ -30,14 +30,14 @@ TEST_F(BoneSceneHosted, ThePigeonsBonesGoIntoItsWingTheBandageIsRubbedOnAndTheSt
     // Dropped short: it glides back to its rest and its broken bit stays.
     auto first = heal->myBones[0];
     const engine::Vector3 rest = first->transform()->position();
-    Drag(rest, (rest + first->MoveToTransform->position()) * 0.5f);
+    Carry(rest, (rest + first->MoveToTransform->position()) * 0.5f);
     Frames(30);
     EXPECT_NEAR(glm::distance(first->transform()->position(), rest), 0.0f, 1e-3f);
     EXPECT_TRUE(first->brokenBone->activeSelf());
     EXPECT_EQ(heal->bonesAmount, 3);
 
     for (auto& bone : heal->myBones) {
-        Drag(bone->transform()->position(), bone->MoveToTransform->position(), 40);
+        Carry(bone->transform()->position(), bone->MoveToTransform->position(), 40);
         ASSERT_TRUE(FramesUntil([&] { return bone->placed(); }, 2.0));
         EXPECT_FALSE(bone->brokenBone->activeSelf()) << "the broken bit goes";
         EXPECT_EQ(bone->transform()->parent(), bone->MoveToTransform);
@@ -84,7 +84,7 @@ TEST_F(BoneSceneHosted, LeavingEitherBoneTreatmentHalfDoneLeavesNothingOfItAlive
         IntoTreatment(animal);
         std::vector<engine::Ref<Bone>> pieces = engine::Object::FindObjectsOfType<Bone>();
         ASSERT_GE(pieces.size(), 3u);
-        Drag(pieces[0]->transform()->position(), pieces[0]->MoveToTransform->position(), 40);
+        Carry(pieces[0]->transform()->position(), pieces[0]->MoveToTransform->position(), 40);
         ASSERT_TRUE(FramesUntil([&] { return pieces[0]->placed(); }, 2.0));
         engine::WeakRef<engine::Component> controller =
             std::string(animal) == "Duva"

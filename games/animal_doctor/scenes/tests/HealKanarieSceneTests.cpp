@@ -3,7 +3,7 @@
 // bag on it), the band-aid rubbed on with strokes across the screen (half on, the bird looks up),
 // and the stars on to the feeding with the bird healed; and a visit left by the home button half
 // way, which leaves nothing of the scene behind.
-#include "games/animal_doctor/scenes/tests/HealSceneTestSupport.h"
+#include "games/animal_doctor/scenes/tests/HealSceneHosting.h"
 #include "games/animal_doctor/tools/DragDropObject.h"
 #include "games/animal_doctor/tools/ScrubObject.h"
 #include "games/animal_doctor/treatments/Heal_Kanarie.h"
@@ -21,10 +21,10 @@ using engine::Ref;
 using engine::TouchPhase;
 using engine::Vector3;
 
-class HealKanarieScene : public testing::HealSceneFixture {};
+class HealKanarieScene : public testing::HealSceneHosting {};
 
 TEST_F(HealKanarieScene, EveryPieceIsThereAndThePlayedTreatmentEndsInTheFeedingWithTheBirdHealed) {
-    EnterTreatment("Kanarie");
+    IntoTreatment("Kanarie");
     auto bird = engine::Object::FindObjectOfType<Heal_Kanarie>();
     ASSERT_TRUE(bird);
     ASSERT_TRUE(bird->IceBag && bird->BandAid && bird->EyesAnim && bird->MouthAnim && bird->DizzyEyes);
@@ -73,7 +73,7 @@ TEST_F(HealKanarieScene, EveryPieceIsThereAndThePlayedTreatmentEndsInTheFeedingW
 }
 
 TEST_F(HealKanarieScene, HomeHalfWayLeavesNothingOfTheSceneBehind) {
-    EnterTreatment("Kanarie");
+    IntoTreatment("Kanarie");
     auto bird = engine::Object::FindObjectOfType<Heal_Kanarie>();
     ASSERT_TRUE(bird);
     const engine::WeakRef<Heal_Kanarie> controller(bird);
@@ -87,11 +87,7 @@ TEST_F(HealKanarieScene, HomeHalfWayLeavesNothingOfTheSceneBehind) {
     Touch(TouchPhase::Moved, At(bagObject->transform()) + Vector3{-0.5f, 1.0f, 0.0f});
     bird = nullptr;
     bagObject = nullptr;
-    auto home = GUI_Button_Home::Instance;
-    ASSERT_TRUE(home);
-    EXPECT_TRUE(home->GoHome());
-    ASSERT_TRUE(WaitFor(State::Project));
-    Frames(5);
+    Home();
     EXPECT_TRUE(controller.Expired());
     EXPECT_TRUE(bag.Expired()) << "the bag held by the finger";
     EXPECT_TRUE(aid.Expired()) << "the band-aid that never came";

@@ -2,7 +2,7 @@
 // patch dragged onto a sore spot covers it and makes the rabbit hop and beam; after the last one
 // the rabbit is very happy, the flying saucer crosses and the stars lead on to the feeding with
 // the rabbit healed.
-#include "games/animal_doctor/scenes/tests/HealDuvaSceneSupport.h"
+#include "games/animal_doctor/scenes/tests/HealSceneHosting.h"
 
 #include "games/animal_doctor/treatments/Heal_Bones.h"
 
@@ -37,7 +37,7 @@ TEST_F(BoneSceneHosted, TheRabbitsSoreSpotsGetPatchesASaucerPassesAndTheStarsLea
         SCOPED_TRACE(i);
         auto patch = patches[i];
         ASSERT_TRUE(patch->brokenBone && patch->brokenBone->activeSelf()) << "a sore spot to cover";
-        Drag(patch->transform()->position(), patch->MoveToTransform->position(), 40);
+        Carry(patch->transform()->position(), patch->MoveToTransform->position(), 40);
         ASSERT_TRUE(FramesUntil([&] { return patch->placed(); }, 2.0));
         EXPECT_FALSE(patch->brokenBone->activeSelf());
         if (i + 1 < patches.size()) {

@@ -1,7 +1,8 @@
 // The animal doctor hosted by the app for the treatment scenes' tests: in from the tile, Play, the
-// animal picked at its place in the waiting room as a child's tap does, and the stars up to its
-// treatment scene, built from the real content; a scripted finger on the main camera's world
-// points; and the way on through the feeding back to the waiting room.
+// animal picked at its place in the waiting room as a child's tap does, and the curtain's switch to
+// its "_Heal_<name>" scene, built from the real content; scripted fingers put down, dragged, held
+// and lifted at world points of the scene's main camera; and the way on through the feeding back to
+// the waiting room, or home.
 #pragma once
 
 #include "games/animal_doctor/kit/VirtualTouch.h"
@@ -14,8 +15,10 @@
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
@@ -27,6 +30,8 @@ namespace Pawlo::testing {
 
 class HealSceneHosting : public pipkin_test::HostedGameFixture {
 protected:
+    using TransitionType = GUI_Controller::TransitionType;
+
     void RegisterGame() override { RegisterDoctorScenes(); }
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
 
@@ -74,6 +79,31 @@ protected:
         Finger(engine::TouchPhase::Ended, world);
         Frames(1);
     }
+    // Finger 1 at a world point (its depth aside), then a frame.
+    void Touch(engine::TouchPhase phase, engine::Vector3 at) {
+        Finger(phase, {at.x, at.y, 0.0f}, 1);
+        Frames(1);
+    }
+    // Down at `from`, along to `to` in `steps` moves (a frame each), held there `hold` frames, up
+    // there; with that finger.
+    void Drag(engine::Vector3 from, engine::Vector3 to, int steps = 12, int hold = 0, int finger = 1) {
+        const auto step = [&](engine::TouchPhase phase, engine::Vector3 at) {
+            Finger(phase, {at.x, at.y, 0.0f}, finger);
+            Frames(1);
+        };
+        step(engine::TouchPhase::Began, from);
+        for (int i = 1; i <= steps; ++i) step(engine::TouchPhase::Moved, from + (to - from) * (float(i) / steps));
+        for (int i = 0; i < hold; ++i) step(engine::TouchPhase::Stationary, to);
+        step(engine::TouchPhase::Ended, to);
+    }
+    // A piece carried: drawn from `from` to `to` over `frames` frames, held there a second, lifted.
+    void Carry(engine::Vector3 from, engine::Vector3 to, int frames = 30) { Drag(from, to, frames, 60, 7); }
+    static engine::Vector3 At(const engine::Ref<engine::Transform>& t) { return t ? t->position() : engine::Vector3{}; }
+    // The window pixel of a world point of the scene's main camera.
+    static engine::Vector2 Pixel(engine::Vector3 world) {
+        const auto s = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0.0f});
+        return {s.x, s.y};
+    }
     // The treatment's happy end: the feeding (the animal healed), then the clouds to the waiting room.
     void OnThroughTheFeeding(const std::string& animal) {
         ASSERT_TRUE(FramesUntil([] { return SettledOn(SceneNames::Feeding); }, 12.0)) << "on to the feeding";
@@ -85,6 +115,19 @@ protected:
             if (p->animalName() == animal && p->animal) healedThere = p->animal->name().rfind("Healed", 0) == 0;
         EXPECT_TRUE(healedThere) << "back in the waiting room, healed";
     }
+    // Frames until the treatment's end switches to the feeding and the feeding has settled.
+    bool OnToTheFeeding(double seconds) {
+        if (!FramesUntil([] { return GUI_Controller::GUIController->switching(); }, seconds)) return false;
+        RunSwitch();
+        return SettledOn(SceneNames::Feeding);
+    }
+    // From the feeding the clouds lead back to the waiting room; home from there.
+    void BackToTheRoomAndHome() {
+        ASSERT_TRUE(FramesUntil([] { return GUI_Controller::GUIController->switching(); }, 4.0));
+        RunSwitch();
+        ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));
+        Home();
+    }
     // Home from the treatment, whatever it is doing.
     void Home() {
         auto home = GUI_Button_Home::Instance;
@@ -94,5 +137,8 @@ protected:
         Frames(5);
     }
 };
+
+// The pigeon's and the rabbit's tests, one suite.
+class BoneSceneHosted : public HealSceneHosting {};
 
 } // namespace Pawlo::testing

@@ -1,21 +1,106 @@
-#include "games/animal_doctor/scenes/HealDuvaPieces.h"
+#include "games/animal_doctor/scenes/TreatmentPieces.h"
 
+#include "games/animal_doctor/kit/AtlasSprites.h"
+#include "games/animal_doctor/kit/SpriteTint.h"
 #include "games/animal_doctor/scenes/DoctorArt.h"
+#include "games/animal_doctor/scenes/SceneData.h"
 #include "games/animal_doctor/scenes/ScenePieces.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <vector>
 
-namespace Pawlo::BonePieces {
+namespace Pawlo::TreatmentPieces {
 
 using engine::GameObject;
 using engine::Ref;
+
+Ref<SpriteAnimsHelper> FramesFigure(const Ref<GameObject>& parent, const std::string& name, const std::string& folder,
+                                    engine::Vector3 at, int order, bool active) {
+    const std::string key = folder + "/Figure.json";
+    const std::string text = DoctorArt::Text(key);
+    FigureData data;
+    std::string error;
+    if (text.empty()) {
+        engine::Debug::LogWarning("Animal doctor: no " + key + " in the content");
+        return nullptr;
+    }
+    if (!ReadFigure(text, data, error)) {
+        engine::Debug::LogError("Animal doctor: " + key + " refused: " + error);
+        return nullptr;
+    }
+    std::vector<Ref<engine::Sprite>> frames;
+    for (const auto& path : data.frames) {
+        auto frame = DoctorArt::Sprite(path);
+        if (!frame) {
+            engine::Debug::LogWarning("Animal doctor: no frame " + path + " in the content");
+            return nullptr;
+        }
+        frames.push_back(frame);
+    }
+    auto go = GameObject::Create(name);
+    go->SetActive(false);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    auto renderer = go->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSharedMaterial(MakeTintMaterial(TintLayer::Figure));
+    renderer->SetSprite(frames.front());
+    renderer->SetSortingOrder(order);
+    go->AddComponent<AtlasSpriteAnimation>()->SetFrames(std::move(frames));
+    auto helper = go->AddComponent<SpriteAnimsHelper>();
+    helper->AtlasAnimations = data.ranges;
+    // (the frames are drawn at the scene's own scale)
+    helper->makePixelPerfect = false;
+    go->SetActive(active);
+    return helper;
+}
+
+Ref<engine::Transform> Point(const Ref<GameObject>& parent, const std::string& name, engine::Vector3 at) {
+    auto go = GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go->transform();
+}
+
+Ref<engine::AudioSource> Source(const Ref<GameObject>& go, const std::string& clip) {
+    auto source = go->AddComponent<engine::AudioSource>();
+    source->SetPlayOnAwake(false);
+    if (!clip.empty()) source->SetClip(DoctorArt::Sound(clip));
+    return source;
+}
+
+engine::AnimationCurve Keys(std::initializer_list<std::pair<float, float>> keys) {
+    engine::AnimationCurve curve;
+    for (const auto& [time, value] : keys) curve.AddKey(time, value);
+    return curve;
+}
+
+Ref<engine::AnimationClip> CurvesClip(const std::string& name, float length, std::initializer_list<Curve> curves,
+                                      engine::WrapMode wrap) {
+    auto clip = engine::MakeRef<engine::AnimationClip>();
+    clip->SetName(name);
+    clip->SetLength(length);
+    clip->SetWrapMode(wrap);
+    for (const auto& c : curves) clip->SetCurve(c.path, c.property, c.curve);
+    return clip;
+}
+
+Ref<engine::AnimationClip> Clip(const std::string& name, float seconds, const std::string& property,
+                                std::initializer_list<std::pair<float, float>> keys, engine::WrapMode wrap) {
+    return CurvesClip(name, seconds, {{"", property, Keys(keys)}}, wrap);
+}
+
+void AddCurve(const Ref<engine::AnimationClip>& clip, const std::string& property,
+              std::initializer_list<std::pair<float, float>> keys) {
+    clip->SetCurve("", property, Keys(keys));
+}
 
 namespace {
 
@@ -64,8 +149,8 @@ std::vector<Place> Layout::List(const std::string& name) const {
     return places;
 }
 
-Ref<GameObject> Figure(const Ref<GameObject>& parent, const std::string& name, const std::string& folder,
-                       engine::Vector3 at, int order) {
+Ref<GameObject> FigureCopy(const Ref<GameObject>& parent, const std::string& name, const std::string& folder,
+                           engine::Vector3 at, int order) {
     auto figure = DoctorArt::FigureTemplate(folder);
     if (!figure) return nullptr;
     auto copy = engine::Object::Instantiate(figure, parent->transform());
@@ -112,4 +197,4 @@ Ref<engine::AnimationClip> Clip(const std::string& name, float length, std::init
     return clip;
 }
 
-} // namespace Pawlo::BonePieces
+} // namespace Pawlo::TreatmentPieces

@@ -1,0 +1,108 @@
+// The pieces the treatment scenes are built from, beyond the shared scene pieces: figures (built from
+// the art's Figure.json and frames, or copied from the figure templates), points, sounds on their own
+// sources, clips made from a few keys, the scene's layout (the places the art script drew its
+// pictures round, in world units), and the pieces the child drags onto the animal (each with its goal
+// and the sore or broken part it covers). Missing art is logged by the art's loader and leaves the
+// piece out; a scene without its pieces never ends, as a treatment with nothing to do cannot.
+#pragma once
+
+#include "games/animal_doctor/Export.h"
+#include "games/animal_doctor/kit/SpriteAnimsHelper.h"
+#include "games/animal_doctor/treatments/Heal_Bones.h"
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Pawlo::TreatmentPieces {
+
+// A figure built from "<folder>/Figure.json" and its frames under `parent`, at that local place, drawn
+// in `order` (at the size the art gives it, not scaled for the design screen); active or not. None
+// (and nothing made) when the art lacks the data or any of its frames.
+GAMES_ANIMAL_DOCTOR_API engine::Ref<SpriteAnimsHelper> FramesFigure(const engine::Ref<engine::GameObject>& parent,
+                                                                    const std::string& name, const std::string& folder,
+                                                                    engine::Vector3 at, int order, bool active = true);
+// An empty child at that local place.
+GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::Transform> Point(const engine::Ref<engine::GameObject>& parent,
+                                                             const std::string& name, engine::Vector3 at);
+// A silent audio source on `go` (it never plays by itself), holding `clip` when there is one.
+GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::AudioSource> Source(const engine::Ref<engine::GameObject>& go,
+                                                                const std::string& clip = {});
+// A curve going straight from key to key through these (time, value) keys.
+GAMES_ANIMAL_DOCTOR_API engine::AnimationCurve Keys(std::initializer_list<std::pair<float, float>> keys);
+// One property's curve on the object at `path` below the animated one ("" for the object itself).
+struct Curve {
+    std::string path, property;
+    engine::AnimationCurve curve;
+};
+// A clip of `length` seconds of those curves.
+GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::AnimationClip> CurvesClip(const std::string& name, float length,
+                                                                      std::initializer_list<Curve> curves,
+                                                                      engine::WrapMode wrap = engine::WrapMode::Once);
+// A clip of `seconds` moving one property of the object itself through these (time, value) keys.
+GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::AnimationClip> Clip(const std::string& name, float seconds,
+                                                                const std::string& property,
+                                                                std::initializer_list<std::pair<float, float>> keys,
+                                                                engine::WrapMode wrap = engine::WrapMode::Once);
+// Adds a curve of another property of the object itself to `clip`.
+GAMES_ANIMAL_DOCTOR_API void AddCurve(const engine::Ref<engine::AnimationClip>& clip, const std::string& property,
+                                      std::initializer_list<std::pair<float, float>> keys);
+
+// A place of the layout: x, y (world units) and an angle in degrees.
+struct Place {
+    float x = 0.0f, y = 0.0f, angle = 0.0f;
+};
+
+// The layout file's places by name: a point is [x, y], a pose {"x", "y", "angle"}; lists of either.
+class GAMES_ANIMAL_DOCTOR_API Layout {
+public:
+    // Reads the file; a missing or broken file leaves every place at the origin (logged).
+    explicit Layout(const std::string& path);
+    Place At(const std::string& name) const;
+    std::vector<Place> List(const std::string& name) const;
+    bool ok() const { return m_Ok; }
+
+private:
+    std::string m_Text;
+    bool m_Ok = false;
+};
+
+// A copy of the figure template "<folder>/Figure.json" as `name` under `parent` at that local place,
+// drawn in `order`, showing its first range; none without the figure.
+GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::GameObject> FigureCopy(const engine::Ref<engine::GameObject>& parent,
+                                                                   const std::string& name, const std::string& folder,
+                                                                   engine::Vector3 at, int order);
+// The figure's sprite animation (null for none).
+GAMES_ANIMAL_DOCTOR_API engine::Ref<SpriteAnimsHelper> Face(const engine::Ref<engine::GameObject>& figure);
+
+// What a piece sounds like.
+struct Sounds {
+    std::vector<engine::Ref<engine::AudioClip>> pick;
+    engine::Ref<engine::AudioClip> correct, cancel;
+};
+
+// A piece the child drags: the picture resting at `rest` (z 0), going to `goal`, covering `covered`
+// (hidden once the piece is in); drawn in front of everything but the buttons.
+GAMES_ANIMAL_DOCTOR_API engine::Ref<Bone> Piece(const engine::Ref<engine::GameObject>& parent, const std::string& name,
+                                                const std::string& picture, Place rest,
+                                                const engine::Ref<engine::Transform>& goal,
+                                                const engine::Ref<engine::GameObject>& covered, const Sounds& sounds);
+
+// One property's keys, (time, value) pairs, on the object at `path` below the animated one.
+struct Track {
+    std::string path, property;
+    std::vector<std::pair<float, float>> keys;
+};
+// A clip of those tracks, as long as its last key, smooth between the keys.
+GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::AnimationClip> Clip(const std::string& name, float length,
+                                                                std::initializer_list<Track> tracks,
+                                                                engine::WrapMode wrap = engine::WrapMode::Once);
+
+} // namespace Pawlo::TreatmentPieces
