@@ -21,14 +21,47 @@ uniform float _GlobalSkyAlpha;
 uniform float _TintLayer;
 in vec4 v_Color;
 in vec2 v_UV;
-void main() {
-    vec4 c = texture(_MainTex, v_UV) * v_Color * _Color;
+vec4 Lit(vec4 c) {
     if (_TintLayer < 1.5) c.rgb *= _GlobalColorTint.rgb;
     if (_TintLayer > 0.5 && _TintLayer < 1.5) c.a *= _GlobalShadowAlpha;
-    if (_TintLayer > 1.5) c.a *= _GlobalSkyAlpha;
-    o_Color = c;
+    if (_TintLayer > 1.5 && _TintLayer < 2.5) c.a *= _GlobalSkyAlpha;
+    return c;
+}
+void main() {
+#ifdef PAWLO_VERTEX_COLOUR
+    o_Color = Lit(v_Color * _Color);
+#else
+    o_Color = Lit(texture(_MainTex, v_UV) * v_Color * _Color);
+#endif
 }
 )";
+
+void RegisterTint(const char* name, bool vertexColour) {
+    engine::ShaderDesc desc;
+    desc.name = name;
+    desc.vertexSource = engine::ShaderSources::kTexturedVertex;
+    desc.fragmentSource = std::string(vertexColour ? "#define PAWLO_VERTEX_COLOUR\n" : "") + kTintFragment;
+    auto prop = [](const char* name, engine::ShaderPropertyType type, engine::Vector4 value) {
+        engine::ShaderProperty p;
+        p.name = name;
+        p.type = type;
+        p.defaultValue = value;
+        return p;
+    };
+    engine::ShaderProperty mainTex;
+    mainTex.name = "_MainTex";
+    mainTex.type = engine::ShaderPropertyType::Texture;
+    desc.properties = {prop("_Color", engine::ShaderPropertyType::Color, {1, 1, 1, 1}),
+                       prop(kGlobalColorTint, engine::ShaderPropertyType::Color, {1, 1, 1, 1}),
+                       prop(kGlobalShadowAlpha, engine::ShaderPropertyType::Float, {1, 0, 0, 0}),
+                       prop(kGlobalSkyAlpha, engine::ShaderPropertyType::Float, {1, 0, 0, 0}),
+                       prop(kTintLayer, engine::ShaderPropertyType::Float, {0, 0, 0, 0})};
+    if (!vertexColour) desc.properties.insert(desc.properties.begin(), mainTex);
+    desc.renderQueue = engine::RenderQueue::Transparent;
+    desc.blend = engine::BlendMode::Alpha;
+    desc.zWrite = false;
+    engine::Shader::Register(std::move(desc));
+}
 
 } // namespace
 
@@ -60,35 +93,20 @@ void RegisterSpriteTintShader() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    engine::ShaderDesc desc;
-    desc.name = kSpriteTintShader;
-    desc.vertexSource = engine::ShaderSources::kTexturedVertex;
-    desc.fragmentSource = kTintFragment;
-    auto prop = [](const char* name, engine::ShaderPropertyType type, engine::Vector4 value) {
-        engine::ShaderProperty p;
-        p.name = name;
-        p.type = type;
-        p.defaultValue = value;
-        return p;
-    };
-    engine::ShaderProperty mainTex;
-    mainTex.name = "_MainTex";
-    mainTex.type = engine::ShaderPropertyType::Texture;
-    desc.properties = {mainTex,
-                       prop("_Color", engine::ShaderPropertyType::Color, {1, 1, 1, 1}),
-                       prop(kGlobalColorTint, engine::ShaderPropertyType::Color, {1, 1, 1, 1}),
-                       prop(kGlobalShadowAlpha, engine::ShaderPropertyType::Float, {1, 0, 0, 0}),
-                       prop(kGlobalSkyAlpha, engine::ShaderPropertyType::Float, {1, 0, 0, 0}),
-                       prop(kTintLayer, engine::ShaderPropertyType::Float, {0, 0, 0, 0})};
-    desc.renderQueue = engine::RenderQueue::Transparent;
-    desc.blend = engine::BlendMode::Alpha;
-    desc.zWrite = false;
-    engine::Shader::Register(std::move(desc));
+    RegisterTint(kSpriteTintShader, false);
+    RegisterTint(kVertexTintShader, true);
 }
 
 engine::Ref<engine::Material> MakeTintMaterial(TintLayer layer) {
     RegisterSpriteTintShader();
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find(kSpriteTintShader));
+    material->SetFloat(kTintLayer, static_cast<float>(static_cast<int>(layer)));
+    return material;
+}
+
+engine::Ref<engine::Material> MakeVertexTintMaterial(TintLayer layer) {
+    RegisterSpriteTintShader();
+    auto material = engine::MakeRef<engine::Material>(engine::Shader::Find(kVertexTintShader));
     material->SetFloat(kTintLayer, static_cast<float>(static_cast<int>(layer)));
     return material;
 }

@@ -35,7 +35,8 @@ using engine::Ref;
 struct VisitArt {
     std::map<std::string, Ref<GameObject>> templates;
     std::set<std::string> missing;
-    Ref<engine::Material> meshMaterial, figureMaterial, skyMaterial;
+    // The shared materials, by tint layer: pictures made as meshes and sprites.
+    std::map<TintLayer, Ref<engine::Material>> meshMaterials, spriteMaterials;
     // Every look-up of the scope's art goes through the resource map. Held for the visit: a scene
     // switch releases the assets nobody holds, and reading the map anew on the first look-up after
     // each switch took most of a switch's time.
@@ -73,22 +74,28 @@ bool IsMeshPicture(const std::string& path) {
     return false;
 }
 
-Ref<engine::Material> MeshMaterial() {
-    auto& material = Art().meshMaterial;
-    if (!material)
-        material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
+// The interface's pictures (buttons, loaders, curtains, the night panel) keep their day colours
+// at night; the rest takes the layer asked for.
+TintLayer LayerOf(const std::string& path, TintLayer asked) {
+    return path.rfind("Gui/", 0) == 0 ? TintLayer::Interface : asked;
+}
+
+Ref<engine::Material> MeshMaterial(TintLayer layer) {
+    auto& material = Art().meshMaterials[layer];
+    if (!material) material = MakeVertexTintMaterial(layer);
     return material;
 }
 
 Ref<engine::Material> SpriteMaterial(TintLayer layer) {
-    auto& material = layer == TintLayer::Sky ? Art().skyMaterial : Art().figureMaterial;
+    auto& material = Art().spriteMaterials[layer];
     if (!material) material = MakeTintMaterial(layer);
     return material;
 }
 
 // A figure or loader from its data: the frames on a sprite renderer, the named ranges, the
 // pixel-perfect scale; under `parent` (a template root or a live object).
-Ref<GameObject> Frames(const Ref<GameObject>& parent, const FigureData& data, int order) {
+Ref<GameObject> Frames(const Ref<GameObject>& parent, const FigureData& data, int order,
+                       TintLayer layer = TintLayer::Figure) {
     std::vector<Ref<engine::Sprite>> frames;
     for (const auto& path : data.frames) {
         auto frame = Sprite(path);
@@ -101,7 +108,7 @@ Ref<GameObject> Frames(const Ref<GameObject>& parent, const FigureData& data, in
     auto go = GameObject::Create("Frames");
     go->transform()->SetParent(parent->transform(), false);
     auto renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSharedMaterial(SpriteMaterial(TintLayer::Figure));
+    renderer->SetSharedMaterial(SpriteMaterial(layer));
     renderer->SetSprite(frames.front());
     renderer->SetSortingOrder(order);
     go->AddComponent<AtlasSpriteAnimation>()->SetFrames(std::move(frames));
@@ -151,6 +158,7 @@ Ref<GameObject> Picture(const Ref<GameObject>& parent, const std::string& name, 
     auto go = GameObject::Create(name);
     if (parent) go->transform()->SetParent(parent->transform(), false);
     go->transform()->SetLocalPosition(position);
+    layer = LayerOf(path, layer);
     if (auto sprite = IsMeshPicture(path) ? nullptr : Sprite(path)) {
         auto renderer = go->AddComponent<engine::SpriteRenderer>();
         renderer->SetSharedMaterial(SpriteMaterial(layer));
@@ -159,7 +167,7 @@ Ref<GameObject> Picture(const Ref<GameObject>& parent, const std::string& name, 
     } else if (auto mesh = Mesh(path)) {
         go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
         auto renderer = go->AddComponent<engine::MeshRenderer>();
-        renderer->SetSharedMaterial(MeshMaterial());
+        renderer->SetSharedMaterial(MeshMaterial(layer));
         renderer->SetSortingOrder(order);
     } else {
         Missing("picture " + path);
@@ -195,7 +203,7 @@ Ref<GameObject> Loader(const Ref<GameObject>& parent, const std::string& name) {
     auto go = GameObject::Create(name);
     go->SetActive(false);
     go->transform()->SetParent(parent->transform(), false);
-    if (!Frames(go, data, 40)) return nullptr;
+    if (!Frames(go, data, 40, TintLayer::Interface)) return nullptr;
     return go;
 }
 

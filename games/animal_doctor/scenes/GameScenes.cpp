@@ -206,6 +206,8 @@ Ref<GameObject> BuildInterfaceCamera() {
     camera->SetDepth(10.0f);
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     auto gui = go->AddComponent<GUI_Controller>();
+    // The waiting room's night: a deep dusk blue over the figures and the walls.
+    gui->EnviroNightColor = {0.38f, 0.42f, 0.68f, 1.0f};
     CurtainData curtains;
     std::string error;
     if (const std::string text = DoctorArt::Text("Gui/Curtains/Curtains.json");
@@ -272,12 +274,25 @@ void BuildIntro() {
     game->SetActive(true);
 }
 
+// One room of the waiting room as a still picture behind a scene: its walls and the day sky over its
+// window (the walls hold the night sky, which shows only when the sky value lets it through).
+void StillRoom(const Ref<GameObject>& root, size_t index) {
+    DoctorArt::Picture(root, "Room", "WaitingRoom/Rooms/Room" + std::to_string(index + 1) + ".svg", {0.0f, 0.0f, 5.0f},
+                       0);
+    RoomLayout layout;
+    std::string error;
+    if (!ReadRoomLayout(DoctorArt::Text(kLayout), layout, error)) return;
+    for (const auto& sky : layout.skies)
+        if (sky.room == static_cast<int>(index))
+            DoctorArt::Picture(root, "SkyDay", sky.picture, {sky.position.x, sky.position.y, 4.9f}, 1, TintLayer::Sky);
+}
+
 void BuildMenu() {
     auto root = SceneRoot(SceneNames::Menu);
     SceneCamera(root, {0.99f, 0.93f, 0.8f, 1.0f});
     // The picture: the first room of the waiting room, three healed friends on its bench.
     DoctorArt::PrefetchFigures({"HealedAnimals/Cat", "HealedAnimals/Dog", "HealedAnimals/Kanarie"});
-    DoctorArt::Picture(root, "Room", "WaitingRoom/Rooms/Room1.svg", {0.0f, 0.0f, 5.0f}, 0);
+    StillRoom(root, 0);
     Standing(root, "HealedAnimals/Cat", {-1.7f, -3.1f, 1.0f});
     Standing(root, "HealedAnimals/Dog", {1.7f, -3.1f, 1.0f});
     Standing(root, "HealedAnimals/Kanarie", {0.0f, -2.2f, 0.5f});
@@ -413,7 +428,7 @@ private:
 void BuildFeeding() {
     auto root = SceneRoot(SceneNames::Feeding);
     SceneCamera(root, {0.99f, 0.93f, 0.8f, 1.0f});
-    DoctorArt::Picture(root, "Room", "WaitingRoom/Rooms/Room2.svg", {0.0f, 0.0f, 5.0f}, 0);
+    StillRoom(root, 1);
     RoomAssets::templateLoader = [](const std::string& name) { return DoctorArt::FigureTemplate(name); };
     Standing(root, std::string(CharacterSelect_Character::kHealedFolder) + Game_Controller::SelectedCharacter,
              {0.0f, -3.1f, 1.0f});

@@ -166,6 +166,7 @@ TEST_F(DoctorHosted, PlayOpensTheWaitingRoomAPickedAnimalComesBackHealedAndHomeR
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         Enter();
+        if (visit == 0) Shot("doctor-menu");
         auto* gui = GUI_Controller::GUIController;
         // The interface camera's art: curtains with their clip lengths, both loaders, the panel.
         EXPECT_NEAR(GUI_Controller::CurtainLength(gui->curtainClean), 0.8f, 1e-4f);
@@ -208,6 +209,7 @@ TEST_F(DoctorHosted, PlayOpensTheWaitingRoomAPickedAnimalComesBackHealedAndHomeR
         GUI_Controller::SwitchScene(SceneNames::Feeding, TransitionType::Stars, false, false);
         RunSwitch([](float) {});
         ASSERT_TRUE(SettledOn(SceneNames::Feeding));
+        if (visit == 0) Shot("doctor-feeding");
         EXPECT_TRUE(Game_Controller::HealedAnimal.at("Cat"));
         EXPECT_TRUE(VirtualTouch::inputBusy) << "touch held while the healed cat beams";
         const double shown = engine::Time::timeAsDouble();
@@ -238,10 +240,13 @@ TEST_F(DoctorHosted, PlayOpensTheWaitingRoomAPickedAnimalComesBackHealedAndHomeR
                                     gui->FinalCamPanTime + 2.0));
             ASSERT_TRUE(FramesUntil([&] { return !gui->ResetFlerp->isPlaying(); }, 3.0));
             EXPECT_GT(gui->ResetFlerp->transform()->localPosition().y, panelY + 5.0f) << "the panel came up";
+            Shot("doctor-night");
             gui->FlerpRestartButton->NotifyTouchFinish();
             ASSERT_TRUE(FramesUntil([] { return Game_Controller::HealedAnimal.empty(); }, 3.0));
             ASSERT_TRUE(FramesUntil([] { return !VirtualTouch::inputBusy; }, 5.0));
             EXPECT_FALSE(Game_Controller::gameIsDone);
+            Frames(30);
+            Shot("doctor-day-again");
             for (auto& place : engine::Object::FindObjectsOfType<CharacterSelect_Character>()) {
                 SCOPED_TRACE(place->animalName());
                 ASSERT_TRUE(place->animal);
