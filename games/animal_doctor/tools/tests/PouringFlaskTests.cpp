@@ -31,7 +31,7 @@ engine::Ref<SpriteAnimsHelper> Figure(const engine::Ref<engine::GameObject>& par
     return sprite;
 }
 
-SpriteAnimsHelper::AnimationFrameRange Range(const char* name, int from, int to) {
+SpriteAnimsHelper::AnimationFrameRange FlaskRange(const char* name, int from, int to) {
     SpriteAnimsHelper::AnimationFrameRange r;
     r.AnimationName = name;
     r.AnimStartFrame = from;
@@ -62,9 +62,9 @@ protected:
             flask->MoveToTransform = Point("goal", 0, 2, 90);
             flask->FinishTransform = Point("pouring place", 1, 3, 60);
         }
-        flask->LiquidSpriteAnim =
-            Figure(go, "liquid", 13, {Range("Idle", 0, 0), Range("Turn", 1, 10), Range("Empty", 11, 12)});
-        flask->DropSpriteAnim = Figure(go, "drop", 8, {Range("Drop", 0, 7)});
+        flask->LiquidSpriteAnim = Figure(
+            go, "liquid", 13, {FlaskRange("Idle", 0, 0), FlaskRange("Turn", 1, 10), FlaskRange("Empty", 11, 12)});
+        flask->DropSpriteAnim = Figure(go, "drop", 8, {FlaskRange("Drop", 0, 7)});
         flask->CorrectMesh = engine::MakeRef<engine::Mesh>();
         flask->wound = engine::GameObject::Create("wound");
         flask->CorrectCallback.push_back([this](float wait) {
