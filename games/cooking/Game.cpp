@@ -6,6 +6,7 @@
 #include "games/cooking/kit/RegisterSceneKit.h"
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/scenes/GameScenes.h"
+#include "games/cooking/scenes/ShellBridge.h"
 #include "games/cooking/tools/RegisterTools.h"
 
 #include "hosting/project/GameContentInfos.h"
@@ -14,16 +15,15 @@
 
 namespace {
 
-// The skinning quality the app had before the kitchen opened, put back once it has closed.
-engine::SkinWeights gPreviousSkinWeight = engine::SkinWeights::FourBones;
-
 // While the kitchen is open its characters are skinned with four bones a vertex.
 void InstallContentHooks() {
     Brasko::ContentInfo::willActivate = [] {
-        gPreviousSkinWeight = engine::QualitySettings::skinWeights();
+        Brasko::ShellBridge::_PreviousSkinWeight = engine::QualitySettings::skinWeights();
         engine::QualitySettings::SetSkinWeights(engine::SkinWeights::FourBones);
     };
-    Brasko::ContentInfo::didDeactivate = [] { engine::QualitySettings::SetSkinWeights(gPreviousSkinWeight); };
+    Brasko::ContentInfo::didDeactivate = [] {
+        engine::QualitySettings::SetSkinWeights(Brasko::ShellBridge::_PreviousSkinWeight);
+    };
 }
 
 } // namespace

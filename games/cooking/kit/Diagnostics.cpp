@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Time.h"
+#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -72,6 +73,16 @@ void QualitySet::Start() {
     } else {
         engine::Debug::Log("AntialisingFilter NOT passed");
     }
+}
+
+int TextureController::Load() {
+    int loaded = 0;
+    for (const auto& proxy : Textures) {
+        if (!proxy) continue;
+        proxy->Load();
+        if (proxy->GetTexture()) ++loaded;
+    }
+    return loaded;
 }
 
 } // namespace Brasko

@@ -3,17 +3,21 @@
 // frames and physics steps counted since the last time), the 60 fps cap, the build label's text,
 // and the anti-aliasing switch that asks for 4 samples when its device filter passed. The log hook
 // and its crash-report text are the shared one (games/kit/LogHandler.h), installed by the intro.
+// TextureController loads the device-chosen textures it lists when asked to (nothing asks yet).
 #pragma once
 
 #include "games/cooking/Export.h"
 
 #include "games/kit/DeviceLockFilter.h"
+#include "games/kit/ProxyTexture.h"
+#include "games/kit/SingleBehaviour.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
 #include <string>
+#include <vector>
 
 namespace Brasko {
 
@@ -58,6 +62,14 @@ class GAMES_COOKING_API QualitySet : public engine::Component {
 public:
     engine::Ref<GamesKit::Zuduze::DeviceLockFilter> AntialiasingFilter;
     void Start() override;
+};
+
+class GAMES_COOKING_API TextureController : public GamesKit::Zuduze::SingleBehaviour<TextureController> {
+public:
+    std::vector<engine::Ref<GamesKit::Zuduze::ProxyTexture>> Textures;
+    // Loads every listed texture through its proxy (an empty slot is skipped); returns how many
+    // came with a texture.
+    int Load();
 };
 
 } // namespace Brasko

@@ -29,6 +29,7 @@ void RegisterSceneKitTypes() {
         engine::TypeRegistry::Register<FrameRate>("Brasko.FrameRate");
         engine::TypeRegistry::Register<Version>("Brasko.Version");
         engine::TypeRegistry::Register<QualitySet>("Brasko.QualitySet");
+        engine::TypeRegistry::Register<TextureController>("Brasko.TextureController");
         return true;
     }();
     (void)once;

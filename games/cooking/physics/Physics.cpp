@@ -93,6 +93,8 @@ void RegisterPhysics() {
         engine::TypeRegistry::Register<BodyClicker>();
         engine::TypeRegistry::Register<ParticleClicker>();
         engine::TypeRegistry::Register<LiquidPourer>();
+        engine::TypeRegistry::Register<SoftMesh>();
+        engine::TypeRegistry::Register<TestParticleEmitter>();
         return true;
     }();
     (void)once;

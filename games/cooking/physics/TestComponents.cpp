@@ -5,7 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -88,19 +92,69 @@ float FoodGameObjectTest::Liquidify(float strength) {
     return taken;
 }
 
-// ---- Clickers and pourer: no particle system, so nothing to click or pour ----
+// ---- Clickers, pourer, soft mesh, emitter: no particle system, so nothing to click or pour ----
+
+namespace {
+// The ray under the mouse from the main camera; nothing casts it.
+void BuildMouseRay() {
+    if (auto cam = engine::Camera::main()) (void)cam->ScreenPointToRay(engine::Input::mousePosition());
+}
+} // namespace
 
 void BodyClicker::Update() {
-    if (!engine::Input::GetMouseButton(0)) clickedBody = nullptr;
+    if (!engine::Input::GetMouseButton(0)) {
+        clickedBody = nullptr;
+        return;
+    }
+    BuildMouseRay();
 }
 
 void ParticleClicker::Update() {
-    if (!engine::Input::GetMouseButton(0)) clickedGroup = nullptr;
+    if (!engine::Input::GetMouseButton(0)) {
+        clickedGroup = nullptr;
+        return;
+    }
+    BuildMouseRay();
 }
 
-void LiquidPourer::Liquify(FoodGameObjectTest*, float strength) {
-    pourTime -= engine::Time::deltaTime() * strength;
-    if (strength > 0.1f && pourTime < 0.0f) pourTime = PourFrequency;
+void LiquidPourer::Start() { trans = transform(); }
+
+void LiquidPourer::Liquify(FoodGameObjectTest*, float strength, float dt) {
+    pourTime -= dt * strength;
+    if (strength > 0.1f && pourTime < 0.0f) {
+        pourTime = PourFrequency;
+        lastPour = NativeBox2D::ParticleDef(NativeBox2D::elasticParticle);
+        const engine::Vector3 at = transform()->position();
+        lastPour.position = {at.x, at.y};
+        ++poursPrepared;
+    }
+}
+
+void SoftMesh::Start() {
+    mf = GetComponent<engine::MeshFilter>();
+    mr = GetComponent<engine::MeshRenderer>();
+    const engine::Vector3 at = transform()->position();
+    groupDef.strength = 2.0f;
+    groupDef.stride = 0.1f;
+    groupDef.position = {at.x, at.z};
+    if (mf && mf->mesh()) {
+        mesh = mf->mesh();
+        vertices = mesh->vertices();
+    }
+}
+
+void SoftMesh::Update() {
+    if (mesh && !vertices.empty() && vertices.size() == mesh->vertices().size()) mesh->SetVertices(vertices);
+}
+
+void TestParticleEmitter::Start() {
+    groupDef = NativeBox2D::ParticleGroupDef(ParticleType, ParticleGroupType);
+    const engine::Vector3 at = transform()->position();
+    groupDef.position = {at.x, at.z};
+    shapePoints.clear();
+    if (group || !Mesh) return;
+    const auto& v = Mesh->vertices();
+    for (size_t i = 0; i < v.size() && i < kMaxShapePoints; ++i) shapePoints.push_back({v[i].x, v[i].z});
 }
 
 } // namespace Brasko

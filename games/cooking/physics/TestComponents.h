@@ -1,8 +1,9 @@
 // Developer test components of the kitchen's physics toolkit. None is part of the game's own flow:
 // ForceToMouse pulls its body towards a held finger, SoftBody eases its material's "_Str" back to
-// rest, FoodGameObjectTest shrinks as liquid is taken from it. The clickers and the pourer do
-// nothing visible (this physics has no particle system; the particle records below are kept for
-// the binding's vocabulary only).
+// rest, FoodGameObjectTest shrinks as liquid is taken from it. The clickers, the pourer, the soft
+// mesh and the particle emitter do nothing visible: this physics has no particle system, so they
+// prepare their particle definitions and stop there (the particle records below are kept for the
+// binding's vocabulary only).
 #pragma once
 
 #include "games/cooking/Export.h"
@@ -13,9 +14,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 class Material;
+class Mesh;
+class MeshFilter;
+class MeshRenderer;
 class Transform;
 } // namespace engine
 
@@ -67,26 +75,6 @@ public:
     // Takes up to `strength` of the liquid and shrinks by what is left; returns what was taken.
     float Liquidify(float strength);
     void Start() override;
-};
-
-class GAMES_COOKING_API BodyClicker : public engine::Component {
-public:
-    B2Handle clickedBody = nullptr;
-    void Update() override;
-};
-
-class GAMES_COOKING_API ParticleClicker : public engine::Component {
-public:
-    B2Handle clickedGroup = nullptr;
-    void Update() override;
-};
-
-class GAMES_COOKING_API LiquidPourer : public engine::Component {
-public:
-    float PourFrequency = 0.5f;
-    float pourTime = 0.0f;
-    // Counts down by dt x strength and, above strength 0.1, starts the next pour (nothing is emitted).
-    void Liquify(FoodGameObjectTest* food, float strength);
 };
 
 namespace NativeBox2D {
@@ -175,5 +163,84 @@ struct ParticleSystemDef {
 };
 
 } // namespace NativeBox2D
+
+// While the primary button is held it builds the ray under the mouse (nothing casts it, so no body
+// is ever picked); with the button up the pick is dropped.
+class GAMES_COOKING_API BodyClicker : public engine::Component {
+public:
+    B2Handle clickedBody = nullptr;
+    void Update() override;
+    // The ray-cast answer: keeps the body and stops the cast.
+    float OnRayHit(B2Handle hitBody) {
+        clickedBody = hitBody;
+        return 0.0f;
+    }
+};
+
+class GAMES_COOKING_API ParticleClicker : public engine::Component {
+public:
+    B2Handle clickedGroup = nullptr;
+    void Update() override;
+    float OnRayHit(B2Handle hitGroup) {
+        clickedGroup = hitGroup;
+        return 0.0f;
+    }
+};
+
+class GAMES_COOKING_API LiquidPourer : public engine::Component {
+public:
+    B2Handle particleSystem = nullptr;
+    B2Handle group = nullptr;
+    engine::Ref<engine::Transform> trans;
+    float PourFrequency = 0.5f;
+    float pourTime = 0.0f;
+    // The elastic particle the last pour prepared at the object (nothing emits it).
+    NativeBox2D::ParticleDef lastPour{NativeBox2D::elasticParticle};
+    int poursPrepared = 0;
+
+    void Start() override;
+    // Counts down by dt x strength and, above strength 0.1, starts the next pour.
+    void Liquify(FoodGameObjectTest* food, float strength) { Liquify(food, strength, engine::Time::deltaTime()); }
+    void Liquify(FoodGameObjectTest* food, float strength, float dt);
+};
+
+// Would bind a mesh's vertices to an elastic particle group; with no particles to follow it only
+// writes its vertex array back into its mesh each frame.
+class GAMES_COOKING_API SoftMesh : public engine::Component {
+public:
+    engine::Ref<engine::Mesh> OrgMesh, HullMesh;
+    engine::Ref<engine::MeshFilter> mf;
+    engine::Ref<engine::MeshRenderer> mr;
+    B2Handle ps = nullptr, groupPtr = nullptr;
+    std::vector<int> bind;
+    std::vector<uint32_t> particles;
+    engine::Ref<engine::Mesh> mesh;
+    std::vector<engine::Vector3> vertices;
+    std::vector<engine::Vector2> particlesPosition;
+    // Elastic, barrier and static pressure; a solid group of strength 2, stride 0.1.
+    NativeBox2D::ParticleGroupDef groupDef{NativeBox2D::elasticParticle | NativeBox2D::barrierParticle |
+                                               NativeBox2D::staticPressureParticle,
+                                           NativeBox2D::solidParticleGroup};
+
+    void Start() override;
+    void Update() override;
+};
+
+// Fills a particle group definition from its flags at the object and, with no group yet, turns the
+// first vertices of `Mesh` (at most seven) into (x, z) points; nothing is emitted.
+class GAMES_COOKING_API TestParticleEmitter : public engine::Component {
+public:
+    B2Handle group = nullptr;
+    static inline B2Handle ps = nullptr;
+    int id = 0;
+    NativeBox2D::ParticleFlag ParticleType = NativeBox2D::waterParticle;
+    NativeBox2D::ParticleGroupFlag ParticleGroupType = NativeBox2D::solidParticleGroup;
+    engine::Ref<engine::Mesh> Mesh;
+    NativeBox2D::ParticleGroupDef groupDef{0, 0};
+    std::vector<engine::Vector2> shapePoints;
+
+    static constexpr size_t kMaxShapePoints = 7;
+    void Start() override;
+};
 
 } // namespace Brasko

@@ -38,6 +38,7 @@ class CharacterSelectHomeButton;
 
 class GAMES_COOKING_API StartMenuTest : public GamesKit::Zuduze::SingleBehaviour<StartMenuTest> {
 public:
+    float panSpeed = 0.3f; // kept with the scene's data; the easing uses lerpPanSpeed
     engine::Ref<engine::Transform> gameCameraGroup;
     engine::Ref<engine::Transform> startPanTransform;
     engine::Ref<engine::Transform> characterSelecetTransform;
@@ -71,6 +72,10 @@ private:
     engine::Routine ShowHomeButtonCO();
     engine::WeakRef<HardwareButtons> m_Keys;
 };
+
+// A single-instance marker the character select scene may carry; it has no state and does nothing.
+class GAMES_COOKING_API CharacterSelectController
+    : public GamesKit::Zuduze::SingleBehaviour<CharacterSelectController> {};
 
 class GAMES_COOKING_API CharacterSelectButton : public engine::Component {
 public:

@@ -29,6 +29,8 @@ private:
 class GAMES_COOKING_API Loading : public engine::Component {
 public:
     engine::Ref<FadeQuad> fadeScript;
+    // The loader's turning mill (scene data; shown while the kitchen loads).
+    engine::Ref<engine::GameObject> loadingObjectAnimation;
     void Start() override;
     void OnDestroy() override;
     void StartLoading();

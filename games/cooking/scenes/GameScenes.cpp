@@ -341,6 +341,7 @@ void BuildLoading() {
     auto fade = AddFade(camera, "FadePlane", true);
     auto loading = fade->gameObject()->AddComponent<Loading>();
     loading->fadeScript = fade;
+    loading->loadingObjectAnimation = loader;
 }
 
 // [SECTION] Character select -------------------------------------------------------------------------
@@ -524,6 +525,7 @@ void RegisterCookingScenes() {
         engine::TypeRegistry::Register<IntroController>("Brasko.IntroController");
         engine::TypeRegistry::Register<Loading>("Brasko.Loading");
         engine::TypeRegistry::Register<StartMenuTest>("Brasko.StartMenuTest");
+        engine::TypeRegistry::Register<CharacterSelectController>("Brasko.CharacterSelectController");
         engine::TypeRegistry::Register<CharacterSelectButton>("Brasko.CharacterSelectButton");
         engine::TypeRegistry::Register<PlayButton>("Brasko.PlayButton");
         engine::TypeRegistry::Register<CharacterSelectHomeButton>("Brasko.CharacterSelectHomeButton");
@@ -531,6 +533,8 @@ void RegisterCookingScenes() {
         engine::TypeRegistry::Register<GameController>("Brasko.GameController");
         engine::TypeRegistry::Register<GUIController>("Brasko.GUIController");
         engine::TypeRegistry::Register<BackButton>("Brasko.BackButton");
+        engine::TypeRegistry::Register<TrayButton>("Brasko.TrayButton");
+        engine::TypeRegistry::Register<CloseTrayButton>("Brasko.CloseTrayButton");
         engine::TypeRegistry::Register<TouchStealer>("Brasko.TouchStealer");
         engine::TypeRegistry::Register<MainSceneController>("Brasko.MainSceneController");
         engine::TypeRegistry::Register<LoaderParticles>("Brasko.LoaderParticles");

@@ -8,6 +8,7 @@
 #include "games/cooking/kit/MusicPlayer.h"
 #include "games/cooking/kit/ParticleHub.h"
 #include "games/cooking/kit/SoundPlayer.h"
+#include "games/cooking/kit/ViewportAnchors.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/tools/ToolRoot.h"
 
@@ -259,10 +260,12 @@ void BackButton::OnRelease() {
         CharacterChoice::GoDirectlyToChracterScene = true;
         gui->FadeToWhite();
         if (auto music = MusicPlayer::Instance()) music->FadeOut();
+        if (gui->trayButton) gui->trayButton->LoseTouch();
         return;
     }
     gui->FadedToBlackDelegate.Add(this, &BackButton::LoadToolScene);
     gui->FadeToBlack(0.4f, false);
+    if (gui->trayButton) gui->trayButton->LoseTouch();
     if (auto music = MusicPlayer::Instance()) music->SwitchTrack();
 }
 
@@ -279,6 +282,94 @@ void BackButton::Update() {
     const bool held = AllowDragOut ? static_cast<bool>(touch) : HeldOver();
     const engine::Vector3 s = t->localScale();
     t->SetLocalScale(s + ((held ? popScale : orgScale) - s) * std::clamp(20.0f * dt, 0.0f, 1.0f));
+}
+
+// [SECTION] The tray buttons ---------------------------------------------------------------------------
+
+namespace {
+void ReachTray(const std::function<void()>& hook) {
+    if (hook) {
+        hook();
+        return;
+    }
+    if (TrayHooks::missingTrayLogs++ == 0) engine::Debug::Log("The tray buttons have no tray to reach yet");
+}
+} // namespace
+
+void TrayHooks::Open() { ReachTray(openTray); }
+void TrayHooks::Close() { ReachTray(closeTray); }
+
+void TrayButton::Start() {
+    GUIButton::Start();
+    trans = transform();
+    orgRot = trans->localRotation();
+    flipped = orgRot * engine::Quat::AngleAxis(180.0f, {0, 1, 0});
+    orgScale = trans->localScale();
+    popScale = orgScale * 1.2f;
+    orgPos = trans->localPosition();
+    orgFlipedPos = orgPos + engine::Vector3(0.0f, 1.3f, 0.0f);
+    float rightInset = 0.0f;
+    if (auto anchor = GetComponentInParent<ViewportAnchor>())
+        if (anchor->notchPositioner) rightInset = anchor->notchPositioner->GetOffsetRight();
+    hidePos = orgPos + engine::Vector3(2.0f - rightInset, 0.0f, 0.0f);
+    if (auto loader = KitchenToolLoader::Instance()) {
+        loader->OnToolWillBeDestroyed.Add(this, &TrayButton::OnToolWillGo);
+        m_Loader = loader;
+    }
+}
+
+void TrayButton::OnDestroy() {
+    GUIButton::OnDestroy();
+    if (auto loader = m_Loader.Lock()) loader->OnToolWillBeDestroyed.Remove(this, &TrayButton::OnToolWillGo);
+}
+
+void TrayButton::Update() { Step(engine::Time::deltaTime()); }
+
+void TrayButton::Step(float dt) {
+    if (!trans) return;
+    hidden = TrayHooks::shelfHidesTrayButton && TrayHooks::shelfHidesTrayButton();
+    float rubber = 0.0f;
+    if (touch && !flippedState)
+        if (auto* camera = TouchCamera())
+            rubber = RubberCurve.Evaluate((touch->ScreenPositionAtDepth(*camera, 0.0f).y - orgTouchPos.y) * 0.25f);
+    const engine::Vector3 target =
+        hidden ? hidePos : (flippedState ? orgFlipedPos : orgPos) + engine::Vector3(0.0f, rubber, 0.0f);
+    const engine::Vector3 p = trans->localPosition();
+    trans->SetLocalPosition(p + (target - p) * std::clamp(10.0f * dt, 0.0f, 1.0f));
+    trans->SetLocalRotation(TurnToward(trans->localRotation(), flippedState ? flipped : orgRot, 10.0f * dt));
+    const engine::Vector3 s = trans->localScale();
+    trans->SetLocalScale(s + ((touch ? popScale : orgScale) - s) * std::clamp(20.0f * dt, 0.0f, 1.0f));
+}
+
+void TrayButton::OnRelease() {
+    if (hidden) return;
+    if (flippedState) {
+        PlayGameSound("TrayCloseButton");
+        TrayHooks::Close();
+    } else {
+        PlayGameSound("TrayOpenButton");
+        TrayHooks::Open();
+    }
+}
+
+void CloseTrayButton::Start() {
+    GUIButton::Start();
+    trans = transform();
+    orgY = trans->localPosition().y;
+}
+
+void CloseTrayButton::Update() { Step(engine::Time::deltaTime()); }
+
+void CloseTrayButton::Step(float dt) {
+    if (!trans) return;
+    engine::Vector3 p = trans->localPosition();
+    p.y += ((Hidden ? orgY - 6.0f : orgY) - p.y) * std::clamp(10.0f * dt, 0.0f, 1.0f);
+    trans->SetLocalPosition(p);
+}
+
+void CloseTrayButton::OnRelease() {
+    PlayGameSound("TrayCloseButton");
+    TrayHooks::Close();
 }
 
 } // namespace Brasko

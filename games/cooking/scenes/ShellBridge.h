@@ -5,6 +5,8 @@
 
 #include "games/cooking/Export.h"
 
+#include "engine/core/QualitySettings.h"
+
 namespace Brasko {
 
 struct GAMES_COOKING_API ShellBridge {
@@ -17,6 +19,8 @@ struct GAMES_COOKING_API ShellBridge {
     static void InstallLayerMap();
     // Ends the app at the end of the frame.
     static void QuitApp();
+    // The skinning quality the app had before the kitchen opened, put back once it has closed.
+    static inline engine::SkinWeights _PreviousSkinWeight = engine::SkinWeights::FourBones;
     // How often the game left or quit in this process (tests read them).
     static inline int timesLeft = 0;
     static inline int timesQuit = 0;

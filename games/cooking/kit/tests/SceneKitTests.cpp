@@ -20,6 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +279,24 @@ TEST_F(SceneKit, TheFrameRateCounterTextsColoursAndTheDeviceSettings) {
     engine::GameObject::Create("Quality")->AddComponent<QualitySet>(); // no filter: nothing changes
     Frames(1);
     EXPECT_EQ(engine::QualitySettings::antiAliasing(), samples);
+}
+
+TEST_F(SceneKit, TheTextureControllerLoadsEachListedTextureOnceAndSkipsEmptySlots) {
+    std::vector<std::string> asked;
+    auto proxy = [&](const std::string& name, bool exists) {
+        auto p = engine::ScriptableObject::CreateInstance<GamesKit::Zuduze::ProxyTexture>();
+        p->DefaultResTexture = name;
+        p->loader = [&asked, exists](const std::string& n) {
+            asked.push_back(n);
+            return exists ? engine::MakeRef<engine::Texture2D>(4, 4) : engine::Ref<engine::Texture2D>();
+        };
+        return p;
+    };
+    auto textures = engine::GameObject::Create("Textures")->AddComponent<TextureController>();
+    textures->Textures = {proxy("Board", true), nullptr, proxy("Missing", false)};
+    EXPECT_EQ(textures->Load(), 1) << "only the texture that exists counts";
+    EXPECT_EQ(asked, (std::vector<std::string>{"Board", "Missing"})) << "one load each, the empty slot skipped";
+    EXPECT_TRUE(textures->Textures[0]->GetTexture());
 }
 
 TEST(SceneKitMath, NotchShiftAndSphereCull) {

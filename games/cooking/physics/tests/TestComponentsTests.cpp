@@ -7,6 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,69 @@ TEST_F(Components, LiquidTakenShrinksTheFoodAndTheSoftBodyEasesToRest) {
     EXPECT_LT(soft->strength, 0.05f);
     soft->Ease(1.0f); // a long frame lands at rest at once
     EXPECT_EQ(soft->strength, 0.0f);
+}
+
+TEST_F(Components, TheParticleTestsPrepareTheirDefinitionsAndEmitNothing) {
+    auto go = engine::GameObject::Create("particles");
+    go->transform()->SetPosition({1, 2, 3});
+
+    // The pourer: the pour time counts down by dt x strength; a weak pour never starts one.
+    auto pourer = go->AddComponent<LiquidPourer>();
+    const struct {
+        float strength, dt, pourTimeAfter;
+        int prepared;
+    } pours[] = {
+        {1.0f, 0.1f, 0.5f, 1}, // below zero at once: the next pour is due in PourFrequency
+        {1.0f, 0.2f, 0.3f, 1},
+        {0.05f, 20.0f, -0.7f, 1}, // too weak to pour, however long
+        {0.5f, 0.1f, 0.5f, 2},
+    };
+    for (const auto& p : pours) {
+        pourer->Liquify(nullptr, p.strength, p.dt);
+        EXPECT_NEAR(pourer->pourTime, p.pourTimeAfter, 1e-5f) << p.strength << " " << p.dt;
+        EXPECT_EQ(pourer->poursPrepared, p.prepared);
+    }
+    EXPECT_EQ(pourer->lastPour.flags, uint32_t(NativeBox2D::elasticParticle));
+    EXPECT_EQ(pourer->lastPour.position.x, 1.0f);
+    EXPECT_EQ(pourer->lastPour.position.y, 2.0f);
+
+    // The emitter: its flags at the object's (x, z), and at most seven (x, z) points of its mesh.
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    std::vector<engine::Vector3> vertices;
+    for (int i = 0; i < 9; ++i) vertices.push_back({float(i), 5.0f, float(-i)});
+    mesh->SetVertices(vertices);
+    auto emitter = go->AddComponent<TestParticleEmitter>();
+    emitter->ParticleType = NativeBox2D::powderParticle;
+    emitter->ParticleGroupType = NativeBox2D::rigidParticleGroup;
+    emitter->Mesh = mesh;
+    emitter->Start();
+    EXPECT_EQ(emitter->groupDef.flags, 64u);
+    EXPECT_EQ(emitter->groupDef.groupFlags, 2u);
+    EXPECT_EQ(emitter->groupDef.position.x, 1.0f);
+    EXPECT_EQ(emitter->groupDef.position.y, 3.0f);
+    ASSERT_EQ(emitter->shapePoints.size(), TestParticleEmitter::kMaxShapePoints);
+    EXPECT_EQ(emitter->shapePoints[6], engine::Vector2(6, -6));
+    emitter->group = reinterpret_cast<B2Handle>(1);
+    emitter->Start();
+    EXPECT_TRUE(emitter->shapePoints.empty()) << "a group already made takes no shape";
+    emitter->Mesh = nullptr;
+    emitter->group = nullptr;
+    emitter->Start();
+    EXPECT_TRUE(emitter->shapePoints.empty()) << "no mesh, no shape";
+
+    // The soft mesh: an elastic, barrier, static-pressure solid group; its vertices written back.
+    auto softGo = engine::GameObject::Create("soft");
+    softGo->AddComponent<engine::MeshFilter>()->SetMesh(mesh);
+    auto soft = softGo->AddComponent<SoftMesh>();
+    soft->Start();
+    EXPECT_EQ(soft->groupDef.flags, 3088u);
+    EXPECT_EQ(soft->groupDef.groupFlags, uint32_t(NativeBox2D::solidParticleGroup));
+    EXPECT_FLOAT_EQ(soft->groupDef.strength, 2.0f);
+    EXPECT_FLOAT_EQ(soft->groupDef.stride, 0.1f);
+    ASSERT_EQ(soft->vertices.size(), 9u);
+    soft->vertices[0] = {7, 7, 7};
+    soft->Update();
+    EXPECT_EQ(soft->mesh->vertices()[0], engine::Vector3(7, 7, 7)) << "into the object's own mesh";
 }
 
 } // namespace
