@@ -25,6 +25,7 @@
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
+#include "games/cooking/scenes/TestGui.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "engine/anim/Animation.h"
@@ -535,6 +536,7 @@ void RegisterCookingScenes() {
         engine::TypeRegistry::Register<BackButton>("Brasko.BackButton");
         engine::TypeRegistry::Register<TrayButton>("Brasko.TrayButton");
         engine::TypeRegistry::Register<CloseTrayButton>("Brasko.CloseTrayButton");
+        engine::TypeRegistry::Register<TestGui>("Brasko.TestGui");
         engine::TypeRegistry::Register<TouchStealer>("Brasko.TouchStealer");
         engine::TypeRegistry::Register<MainSceneController>("Brasko.MainSceneController");
         engine::TypeRegistry::Register<LoaderParticles>("Brasko.LoaderParticles");
