@@ -131,9 +131,18 @@ nlohmann::json Parsed(const std::string& text) {
 
 } // namespace
 
-Layout::Layout(const std::string& path) : m_Text(DoctorArt::Text(path)) {
+Layout::Layout(const std::string& path) { Take(DoctorArt::Text(path), path); }
+
+Layout Layout::FromText(const std::string& text, const std::string& name) {
+    Layout layout;
+    layout.Take(text, name);
+    return layout;
+}
+
+void Layout::Take(std::string text, const std::string& name) {
+    m_Text = std::move(text);
     m_Ok = !m_Text.empty() && Parsed(m_Text).size() > 0;
-    if (!m_Text.empty() && !m_Ok) engine::Debug::LogError("Animal doctor: " + path + " refused: not a layout");
+    if (!m_Text.empty() && !m_Ok) engine::Debug::LogError("Animal doctor: " + name + " refused: not a layout");
 }
 
 Place Layout::At(const std::string& name) const {

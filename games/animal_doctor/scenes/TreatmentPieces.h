@@ -65,11 +65,16 @@ class GAMES_ANIMAL_DOCTOR_API Layout {
 public:
     // Reads the file; a missing or broken file leaves every place at the origin (logged).
     explicit Layout(const std::string& path);
+    // The layout of that text, as read from a file (`name` for the log).
+    static Layout FromText(const std::string& text, const std::string& name);
     Place At(const std::string& name) const;
     std::vector<Place> List(const std::string& name) const;
     bool ok() const { return m_Ok; }
 
 private:
+    Layout() = default;
+    void Take(std::string text, const std::string& name);
+
     std::string m_Text;
     bool m_Ok = false;
 };
