@@ -20,8 +20,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 
+#include "engine/io/Paths.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 namespace pipkin_test {
@@ -49,6 +55,43 @@ protected:
         RenderTest::TearDown();
         ResetShellForTesting();
     }
+    // Every file below the folders a game could write to (data, external storage, pictures), by
+    // path, with its bytes (a folder by its path and a slash): what a visit that stores nothing
+    // leaves as it was.
+    static std::map<std::string, std::string> WritableFolders() {
+        namespace fs = std::filesystem;
+        std::map<std::string, std::string> files;
+        for (const fs::path& root : {engine::Paths::persistentDataPath(), engine::Paths::externalStoragePath(),
+                                     engine::Paths::picturesPath()}) {
+            std::error_code ec;
+            for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+                 it.increment(ec)) {
+                if (!it->is_regular_file()) {
+                    files[it->path().string() + "/"] = "";
+                    continue;
+                }
+                std::ifstream in(it->path(), std::ios::binary);
+                std::ostringstream bytes;
+                bytes << in.rdbuf();
+                files[it->path().string()] = bytes.str();
+            }
+        }
+        return files;
+    }
+    // Fails for every file a visit wrote, changed or removed since `before`.
+    static void ExpectUnchanged(const std::map<std::string, std::string>& before) {
+        const auto after = WritableFolders();
+        for (const auto& [path, bytes] : after) {
+            auto it = before.find(path);
+            EXPECT_TRUE(it != before.end()) << "written by the visit: " << path;
+            if (it != before.end()) {
+                EXPECT_TRUE(it->second == bytes) << "changed by the visit: " << path;
+            }
+        }
+        for (const auto& entry : before)
+            EXPECT_TRUE(after.count(entry.first)) << "removed by the visit: " << entry.first;
+    }
+
     // The game's scenes and whatever else it registers for the case.
     virtual void RegisterGame() = 0;
     // The scene the app starts on: the home menu's.

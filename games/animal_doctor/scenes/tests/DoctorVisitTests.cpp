@@ -16,41 +16,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
-#include "engine/io/Paths.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 
 namespace Pawlo {
 namespace {
-
-namespace fs = std::filesystem;
-
-// Every file below the folders a game could write to, by path, with its bytes.
-std::map<std::string, std::string> Snapshot() {
-    std::map<std::string, std::string> files;
-    for (const fs::path& root :
-         {engine::Paths::persistentDataPath(), engine::Paths::externalStoragePath(), engine::Paths::picturesPath()}) {
-        std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
-            if (!it->is_regular_file()) {
-                files[it->path().string() + "/"] = "";
-                continue;
-            }
-            std::ifstream in(it->path(), std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            files[it->path().string()] = bytes.str();
-        }
-    }
-    return files;
-}
 
 class DoctorVisit : public pipkin_test::HostedGameFixture {
 protected:
@@ -70,7 +42,7 @@ protected:
 TEST_F(DoctorVisit, AVisitWritesNothingAndTheLayerMapHoldsTheTreatmentsLayers) {
     // (the shell's own first writes, made as the app starts, are in the snapshot)
     Frames(10);
-    const auto before = Snapshot();
+    const auto before = WritableFolders();
 
     EnterGame("Pawlo");
     ASSERT_TRUE(FramesUntil([] { return SettledOn(SceneNames::Menu); }, 60.0));
@@ -105,15 +77,7 @@ TEST_F(DoctorVisit, AVisitWritesNothingAndTheLayerMapHoldsTheTreatmentsLayers) {
     ASSERT_TRUE(WaitFor(State::Project));
     Frames(10);
 
-    const auto after = Snapshot();
-    for (const auto& [path, bytes] : after) {
-        auto it = before.find(path);
-        EXPECT_TRUE(it != before.end()) << "written by the visit: " << path;
-        if (it != before.end()) {
-            EXPECT_TRUE(it->second == bytes) << "changed by the visit: " << path;
-        }
-    }
-    for (const auto& [path, bytes] : before) EXPECT_TRUE(after.count(path)) << "removed by the visit: " << path;
+    ExpectUnchanged(before);
 }
 
 } // namespace

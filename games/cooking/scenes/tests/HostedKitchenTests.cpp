@@ -4,7 +4,7 @@
 // unloaded, and home with the game's statics put back; the next visit comes in the same way with
 // another character. In character select a first Back goes home and a second quits the app. A tool
 // scene that never brings up its tool root is waited for a while, logged and left for the
-// character view, so the screen is never left covered with touch off.
+// character view, so the screen is never left covered with touch off. The visits store nothing.
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/LayerMask.h"
@@ -89,6 +89,9 @@ protected:
 };
 
 TEST_F(KitchenHosted, InFromTheTileThroughTheKitchenBackAndHomeThenInAgain) {
+    // (the kitchen stores nothing: the folders it could write to read the same after both visits)
+    Frames(10);
+    const auto before = WritableFolders();
     const Character picks[] = {Character::BOY, Character::MONSTER};
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
@@ -127,6 +130,8 @@ TEST_F(KitchenHosted, InFromTheTileThroughTheKitchenBackAndHomeThenInAgain) {
         EXPECT_EQ(CharacterChoice::CharacterToLoad, Character::GIRL) << "the statics went back on the way home";
         EXPECT_FALSE(StartMenuTest::Instance());
     }
+    Frames(10);
+    ExpectUnchanged(before);
 }
 
 TEST_F(KitchenHosted, TheLayerNamesComeFromTheContentDescription) {
