@@ -228,9 +228,9 @@ void BuildLoaderScene() {
         loader->bodyBase = {1.0f, 1.0f, 1.0f, 1.0f};
         loader->eyesBase = {1.0f, 1.0f, 1.0f, 1.0f};
     } else {
-        // Without its art, the character is drawn in boards (the view looks along +z here).
+        // Without its art, the character is drawn in boards.
         bodyMaterial = AddBoard(character, "Body", {0.0f, 0.0f, 0.0f}, 1.6f, 1.6f, {1, 1, 1, 1});
-        auto eyesBoard = AddChild(character, "Eyes", {0.0f, 0.25f, -0.05f});
+        auto eyesBoard = AddChild(character, "Eyes", {0.0f, 0.25f, 0.05f});
         eyesMaterial = AddBoard(eyesBoard, "EyeLeft", {-0.35f, 0.0f, 0.0f}, 0.22f, 0.32f, {0, 0, 0, 1});
         AddBoard(eyesBoard, "EyeRight", {0.35f, 0.0f, 0.0f}, 0.22f, 0.32f, {0, 0, 0, 1});
         eyesBoard->transform()->GetChild(1)->gameObject()->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(
@@ -238,8 +238,10 @@ void BuildLoaderScene() {
     }
     loader->bodyMaterial = bodyMaterial;
     loader->eyesMaterial = eyesMaterial;
+    // It faces the view (which looks along +z here) and rolls about its face's axis.
+    character->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
     auto turn = character->AddComponent<RotateObjects>();
-    turn->rotationAxis = {0.0f, 1.0f, 0.0f};
+    turn->rotationAxis = {0.0f, 0.0f, 1.0f};
     turn->speed = 90.0f;
 }
 
@@ -265,6 +267,8 @@ constexpr StationPlace kSubStations[] = {
     {StationType::FoodShaping, {0.96f, 0.82f, 0.86f, 1.0f}},
 };
 constexpr float kSubStationsY = 30.0f;
+// How far a sub-station's view looks down at its counter, in degrees.
+constexpr float kSubStationPitch = -22.0f;
 constexpr engine::Color kWall{0.98f, 0.9f, 0.78f, 1.0f};
 // The fade's colour of a zoom into each sub-station, and of the way back to the bench.
 const std::pair<StationType, engine::Color> kZoomColors[] = {
@@ -304,10 +308,15 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
              sub ? kArtScale * 1.7f : kArtScale, art)
         ->SetName("Model");
     if (sub) {
-        // The way back, in the view's top left corner (+x is the screen's left).
-        const Vector3 corner{3.6f, 2.4f, 2.0f};
-        AddModel(go, "ButtonBack", corner, 1.3f, art);
-        station->backButtonBounds = engine::Bounds(at + corner, {1.5f, 1.5f, 1.0f});
+        // A sub-station is seen from above its counter: its camera pose turns the view down.
+        auto view = AddChild(go, "CameraSetup");
+        view->transform()->SetLocalRotation(engine::Quat::Euler(kSubStationPitch, 0.0f, 0.0f));
+        station->cameraSetup = view->transform();
+        // The way back, in the view's top right corner (+x is the screen's left), clear of the
+        // shell's home button.
+        auto back = AddModel(view, "ButtonBack", {-3.3f, 2.2f, 2.0f}, 1.2f, art);
+        back->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, 0.0f));
+        station->backButtonBounds = engine::Bounds(back->transform()->position(), {1.5f, 1.5f, 1.5f});
         station->hasBackButtonInView = true;
     }
     auto plane = AddChild(go, "PhysicsPlane");
@@ -352,10 +361,9 @@ MagicBackgroundWall* AddMagicWall(const Ref<GameObject>& bench) {
 void AddDecorations(const Ref<GameObject>& door, const Ref<GameObject>& serving, const Ref<GameObject>& bench,
                     const Ref<engine::Material>& art) {
     // A pinwheel on the doorway, a fan over the bench.
-    auto pinwheel = AddModel(door, "RotatorPinwheel", {-2.0f, 0.9f, 0.2f}, 2.4f, art);
-    pinwheel->transform()->SetLocalRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
+    auto pinwheel = AddModel(door, "RotatorPinwheel", {2.2f, 1.0f, 0.2f}, 2.4f, art);
     auto spin = pinwheel->AddComponent<RotateObjects>();
-    spin->rotationAxis = {0.0f, 1.0f, 0.0f};
+    spin->rotationAxis = {0.0f, 0.0f, 1.0f}; // about its face's axis
     spin->speed = 120.0f;
     auto fan = AddModel(bench, "RotatorFan", {0.0f, 3.4f, -0.5f}, 2.4f, art);
     fan->AddComponent<RotateObjects>()->speed = 60.0f;
@@ -393,7 +401,8 @@ void AddDecorations(const Ref<GameObject>& door, const Ref<GameObject>& serving,
 
     // The door the customers come in by, behind the serving counter.
     auto frame = AddModel(serving, "BackDoor", {2.2f, kFloor, -2.2f}, kArtScale, art);
-    auto leaf = AddModel(frame, "BackDoorLeaf", {-0.5f, 0.0f, 0.0f}, 1.0f, art);
+    // The leaf reaches from its hinge along the model's -x once built.
+    auto leaf = AddModel(frame, "BackDoorLeaf", {0.5f, 0.0f, 0.0f}, 1.0f, art);
     auto backDoor = frame->AddComponent<BackgroundDoor>();
     backDoor->door = leaf->transform();
     backDoor->openAngle = -80.0f;
