@@ -2,7 +2,8 @@
 // scope and bundle): every named piece of the kitchen stands in the scene with its model; a
 // finger's slide and a tap on the bench's hot-plate button zoom into the frying pan behind the
 // fade, and the back key zooms out again to the bench; the wall widens at the bench only; an
-// unloaded restaurant leaves none of its stations behind.
+// unloaded restaurant leaves none of its stations behind; the door's tutorial of the first visits
+// and its reminders of the later ones.
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/CameraManager.h"
@@ -21,8 +22,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -52,8 +55,13 @@ protected:
         if (bundle) bundle->Dispose();
         pipkin_test::RenderTest::TearDown();
     }
-    void OpenRestaurant() {
+    // Opens at the bench, or at the station given (as a scene authored so would).
+    void OpenRestaurant(StationType start = StationType::None,
+                        const std::function<void(StationManager&)>& prepare = {}) {
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
+        auto found = engine::Object::FindObjectOfType<StationManager>();
+        if (start != StationType::None) found->startingStation = start;
+        if (prepare) prepare(*found);
         Frames(3);
         ASSERT_TRUE(Game::Instance() && Game::Instance()->stationManager);
         manager = Game::Instance()->stationManager;
@@ -243,6 +251,83 @@ TEST_F(RestaurantKitchenTest, TheBackButtonWithNoStationBeforeReturnsToTheBenchA
     EXPECT_TRUE(door.Expired()) << "nothing keeps a station of an unloaded restaurant";
     EXPECT_TRUE(wall.Expired());
     EXPECT_EQ(CameraManager::Instance(), nullptr);
+}
+
+// The door with a tray of its own (a flag) and the interface's calls written down, in visits with
+// the tutorial still to come and in later ones.
+TEST_F(RestaurantKitchenTest, TheDoorsTutorialShowsHomeAfterTenSecondsOpensTheTrayAfterTwentyAndLaterVisitsRemind) {
+    struct Case {
+        int tutorialCount;
+        bool tutorial;
+    } cases[] = {{0, true}, {2, true}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("tutorial count " + std::to_string(c.tutorialCount));
+        engine::PlayerPrefs::SetInt("maroki_tutorial_count", c.tutorialCount);
+        bool trayOpen = false;
+        std::vector<std::pair<bool, float>> home; // (shown, start delay)
+        std::vector<float> reminders;             // seconds at the door
+        float since = 0.0f;
+        OpenRestaurant(StationType::Door, [&](StationManager& m) {
+            m.hooks.trayIsOpen = [&] { return trayOpen; };
+            m.hooks.openTray = [&](bool) { trayOpen = true; };
+            m.hooks.closeTray = [&](bool) { trayOpen = false; };
+            m.hooks.showHomeButton = [&](bool show, float delay) { home.emplace_back(show, delay); };
+            m.hooks.highlightFridgeFoods = [&] { reminders.push_back(engine::Time::time() - since); };
+        });
+        auto* door = dynamic_cast<DoorStation*>(manager->GetStation(StationType::Door));
+        ASSERT_TRUE(door);
+        since = engine::Time::time() - door->timeAtStation();
+        float atDoor = door->timeAtStation();
+        ASSERT_EQ(manager->station(), door);
+        ASSERT_TRUE(door->stationStarted());
+        EXPECT_EQ(DoorStation::IsTutorialPending(), c.tutorial);
+        const double dt = 0.05;
+        if (c.tutorial) {
+            EXPECT_TRUE(home.empty()) << "the home button waits at first";
+            while (atDoor < 9.8f) {
+                Frames(1, dt);
+                atDoor += float(dt);
+            }
+            EXPECT_TRUE(home.empty()) << "not before ten seconds";
+            Frames(10, dt);
+            atDoor += 0.5f;
+            ASSERT_EQ(home.size(), 1u);
+            EXPECT_EQ(home[0], std::make_pair(true, 0.0f)) << "shown at once after ten seconds";
+            while (!trayOpen && atDoor < 30.0f) {
+                Frames(1, dt);
+                atDoor += float(dt);
+            }
+            EXPECT_NEAR(atDoor, 20.0f, 0.2f) << "the tray opens by itself after twenty seconds";
+            Frames(3);
+            EXPECT_EQ(manager->type(), StationType::Fridge) << "an open tray at the door moves the view on";
+            EXPECT_EQ(Game::GetTutorialCount(), c.tutorialCount + 1) << "leaving the door counts the visit";
+            EXPECT_FALSE(DoorStation::IsTutorialPending());
+        } else {
+            ASSERT_EQ(home.size(), 1u);
+            EXPECT_EQ(home[0], std::make_pair(true, 1.0f)) << "shown as the door is chosen";
+            while (atDoor < 140.0f) {
+                Frames(1, dt);
+                atDoor += float(dt);
+            }
+            ASSERT_EQ(reminders.size(), 4u);
+            const float expected[] = {15.0f, 45.0f, 90.0f, 135.0f};
+            for (size_t i = 0; i < 4; ++i)
+                EXPECT_NEAR(reminders[i], expected[i], 0.25f) << i; // (each one a frame late at most)
+            EXPECT_EQ(manager->type(), StationType::Door) << "without a tray opened, the view stays";
+            // Leaving hides the home button; returning starts the reminders afresh.
+            manager->Select(StationType::Serving, false);
+            Frames(2);
+            EXPECT_EQ(home.back(), std::make_pair(false, 1.0f));
+            EXPECT_EQ(Game::GetTutorialCount(), c.tutorialCount) << "a later visit is not counted";
+            manager->Select(StationType::Door, false);
+            Frames(2);
+            EXPECT_LT(door->timeAtStation(), 0.1f);
+            EXPECT_EQ(door->foodReminderCount(), 0);
+        }
+        manager->hooks = {};
+        engine::SceneManager::LoadScene(ScenePath(Scenes::kLoader));
+        Frames(3);
+    }
 }
 
 } // namespace
