@@ -17,7 +17,7 @@ namespace Maroki {
 
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float UnitClamp(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 // The share of a routine's step: a step past the end at once when the duration is none.
 float StepOf(float dt, float duration) { return duration > 0.0f ? dt / duration : 2.0f; }
@@ -81,7 +81,7 @@ void BackgroundDoor::Step() {
     _t += StepOf(engine::Time::deltaTime(), _duration);
     const float a = _curve->Evaluate(_t);
     _doorOpenAmount = a;
-    if (door) door->SetLocalRotation(Nlerp(_from, engine::Quat::Euler(0.0f, a * openAngle, 0.0f), Clamp01(5.0f * _t)));
+    if (door) door->SetLocalRotation(Nlerp(_from, engine::Quat::Euler(0.0f, a * openAngle, 0.0f), UnitClamp(5.0f * _t)));
     if (_t > 1.0f) {
         _curve = nullptr;
         _doorInMotion = false;
@@ -128,7 +128,7 @@ void MagicBackgroundWall::Step() {
     const float dt = engine::Time::deltaTime();
     if (_delay >= 0.0f) _delay -= dt;
     if (_delay < 0.0f) _t += StepOf(dt, extendDuration);
-    const float a = Clamp01(extendCurve.Evaluate(_t));
+    const float a = UnitClamp(extendCurve.Evaluate(_t));
     if (leftJoint) leftJoint->SetLocalPosition(_fromLeft + (_toLeft - _fromLeft) * a);
     if (rightJoint) rightJoint->SetLocalPosition(_fromRight + (_toRight - _fromRight) * a);
     if (auto material = wallRenderer ? wallRenderer->material() : nullptr)
@@ -248,7 +248,7 @@ void WindTrail::BeginGust() {
 void WindTrail::StepGust(float dt) {
     _gustT += StepOf(dt, _gustDuration);
     _wave += dt * sinSpeed;
-    transform()->SetPosition(_from + (_to - _from) * Clamp01(_gustT) +
+    transform()->SetPosition(_from + (_to - _from) * UnitClamp(_gustT) +
                              engine::Vector3(0.0f, std::sin(_wave) * sinMagnitude, 0.0f));
     if (_gustT > 1.0f) {
         _gustT = -1.0f;
