@@ -81,7 +81,8 @@ void BackgroundDoor::Step() {
     _t += StepOf(engine::Time::deltaTime(), _duration);
     const float a = _curve->Evaluate(_t);
     _doorOpenAmount = a;
-    if (door) door->SetLocalRotation(Nlerp(_from, engine::Quat::Euler(0.0f, a * openAngle, 0.0f), UnitClamp(5.0f * _t)));
+    if (door)
+        door->SetLocalRotation(Nlerp(_from, engine::Quat::Euler(0.0f, a * openAngle, 0.0f), UnitClamp(5.0f * _t)));
     if (_t > 1.0f) {
         _curve = nullptr;
         _doorInMotion = false;
