@@ -27,6 +27,30 @@ bool Station::showBackButton() const { return stationGroup && stationGroup->show
 
 engine::Transform* Station::GetTargetTransform() const { return cameraSetup ? cameraSetup.get() : transform().get(); }
 
+engine::Transform* Station::GetFoodSpawnTransform() const {
+    return foodSpawnTransform ? foodSpawnTransform.get() : physicsPlaneTransform.get();
+}
+
+engine::Plane Station::GetFoodSpawnPlane(float offset) const {
+    auto* t = physicsPlaneTransform ? physicsPlaneTransform.get() : transform().get();
+    engine::Vector3 normal = t->forward();
+    const float length = glm::length(normal);
+    normal = length > 0.00001f ? normal / length : engine::Vector3(0.0f);
+    const engine::Vector3 point = offset == 0.0f ? t->position() : t->position() + t->forward() * offset;
+    engine::Plane plane; // (its constructor would normalize a zero normal into not-a-number)
+    plane.normal = normal;
+    plane.distance = -glm::dot(normal, point);
+    return plane;
+}
+
+bool Station::SelectToolFromTouchRay(const engine::Ray&, GamesKit::Zuduze::STTouch&,
+                                     bool& decreaseSensitivityToStartDrag) {
+    decreaseSensitivityToStartDrag = false;
+    return false;
+}
+
+void Station::ReleaseToolFromTouchRay(const engine::Ray&, GamesKit::Zuduze::STTouch&) {}
+
 void Station::Setup() {
     MasterBehaviour::Setup();
     _stationStarted = false;
@@ -34,6 +58,7 @@ void Station::Setup() {
 
 void Station::OnStationStart() {
     _stationStarted = true;
+    if (!_stationVisited && stationIntroSound) stationIntroSound();
     _stationVisited = true;
     ++_timesStarted;
 }

@@ -12,7 +12,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <vector>
+
+namespace GamesKit::Zuduze {
+class STTouch;
+}
 
 namespace engine {
 class Transform;
@@ -37,6 +42,9 @@ GAMES_SUSHI_API const char* ToString(StationType type);
 
 enum class StationSetupType { None = 0, SubStation = 1, MainStation = 2 };
 
+// Which corner button a station shows on each side.
+enum class StationNavigationButtonType { None = 0, Arrow = 1, Fridge = 2, ArrowUp = 3 };
+
 class StationGroup;
 class StationManager;
 
@@ -50,6 +58,8 @@ public:
     // Position in the manager's row; -1 for sub-stations.
     int arrayIndex = -1;
     StationGroup* stationGroup = nullptr;
+    // The manager that owns it, set as the manager splits its stations.
+    StationManager* stationManager = nullptr;
     StationType type = StationType::None;
     StationSetupType setupType = StationSetupType::MainStation;
     // A press whose ray meets this world box may slide the view.
@@ -60,6 +70,20 @@ public:
     // The camera pose of the station's view; the station's own transform when none.
     engine::Ref<engine::Transform> cameraSetup;
     engine::Vector3 gravity{0.0f, -9.81f, 0.0f};
+    float linearDrag = 0.0f, angularDrag = 0.05f;
+    // The plane the foods move in: its position lies on it, its forward is its normal.
+    engine::Ref<engine::Transform> physicsPlaneTransform;
+    // Where foods appear; the physics plane when none.
+    engine::Ref<engine::Transform> foodSpawnTransform;
+    StationNavigationButtonType leftNavigationButton = StationNavigationButtonType::Arrow;
+    StationNavigationButtonType rightNavigationButton = StationNavigationButtonType::Arrow;
+    bool showTrayButton = true;
+    // A way back drawn in the station's own view (a sub-station's, until the interface's back
+    // button stands on the screen): a press whose ray meets this world box zooms back out.
+    engine::Bounds backButtonBounds;
+    bool hasBackButtonInView = false;
+    // Played the first time the station starts (set by the scene's sound set).
+    std::function<void()> stationIntroSound;
     bool showBackButton() const;
 
     bool stationStarted() const { return _stationStarted; }
@@ -68,6 +92,10 @@ public:
     engine::Transform* GetTargetTransform() const;
     bool IsFlipped() const { return gravity.y > -0.01f; }
     bool HasVerticalView() const { return gravity.y != 0.0f; }
+    engine::Transform* GetFoodSpawnTransform() const;
+    // Through the spawn transform's plane moved along its normal by `offset`; a zero normal when
+    // the plane's forward has no length.
+    engine::Plane GetFoodSpawnPlane(float offset) const;
 
     virtual void OnStationEnable() {}
     virtual void OnStationStart();
@@ -76,6 +104,12 @@ public:
     virtual void OnStationTransitionIn() {}
     virtual void OnStationTransitionOut() {}
     virtual void OnStationDisable() {}
+    virtual void OnMoveSceneFoodToTray() {}
+    // A press at the station level: true when a button of the station took it (the tool buttons
+    // answer here); `decreaseSensitivityToStartDrag` asks for a harder start of a slide.
+    virtual bool SelectToolFromTouchRay(const engine::Ray& ray, GamesKit::Zuduze::STTouch& touch,
+                                        bool& decreaseSensitivityToStartDrag);
+    virtual void ReleaseToolFromTouchRay(const engine::Ray& ray, GamesKit::Zuduze::STTouch& touch);
 
     void Setup() override;
 

@@ -69,7 +69,7 @@ TEST_F(SushiHosted, TheTileEntersTheViewSlidesTheBackKeyWalksToTheDoorAndGoesHom
         Enter();
         auto* manager = Manager();
         EXPECT_EQ(manager->type(), StationType::FoodPreparation);
-        EXPECT_EQ(GameController::ExitHandlerCount(), 1) << "one handler however many visits";
+        EXPECT_EQ(GameController::ExitHandlerCount(), 2) << "the game's and the door's, however many visits";
         const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
         Drag({w * 0.7f, h * 0.55f}, {w * 0.3f, h * 0.55f}, 6);
         EXPECT_EQ(manager->type(), StationType::PlatePresentation) << "slid on to the next station";
