@@ -7,6 +7,7 @@
 // [SECTION] Registration
 #include "games/sushi/scenes/RestaurantScenes.h"
 
+#include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/InterfaceAssembly.h"
@@ -250,17 +251,20 @@ void BuildLoaderScene() {
 
 namespace {
 
+using Nav = StationNavigationButtonType;
 struct StationPlace {
     StationType type;
     engine::Color color;
+    // What the corner arrows show on the screen's left and right at this station.
+    Nav left = Nav::None, right = Nav::None;
 };
-// The row, door first; then the bench's sub-stations.
+// The row, door first, as the child sees it from left to right; then the bench's sub-stations.
 constexpr StationPlace kMainRow[] = {
-    {StationType::Door, {0.98f, 0.82f, 0.62f, 1.0f}},
-    {StationType::Serving, {0.99f, 0.88f, 0.7f, 1.0f}},
-    {StationType::Fridge, {0.78f, 0.92f, 0.93f, 1.0f}},
-    {StationType::FoodPreparation, {0.99f, 0.86f, 0.66f, 1.0f}},
-    {StationType::PlatePresentation, {0.99f, 0.9f, 0.8f, 1.0f}},
+    {StationType::Door, {0.98f, 0.82f, 0.62f, 1.0f}, Nav::None, Nav::Fridge},
+    {StationType::Serving, {0.99f, 0.88f, 0.7f, 1.0f}, Nav::Arrow, Nav::Fridge},
+    {StationType::Fridge, {0.78f, 0.92f, 0.93f, 1.0f}, Nav::Arrow, Nav::Arrow},
+    {StationType::FoodPreparation, {0.99f, 0.86f, 0.66f, 1.0f}, Nav::Fridge, Nav::Arrow},
+    {StationType::PlatePresentation, {0.99f, 0.9f, 0.8f, 1.0f}, Nav::Arrow, Nav::None},
 };
 constexpr StationPlace kSubStations[] = {
     {StationType::Cutting, {0.96f, 0.84f, 0.66f, 1.0f}},     {StationType::HotPlate, {0.99f, 0.78f, 0.62f, 1.0f}},
@@ -313,12 +317,11 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
         auto view = AddChild(go, "CameraSetup");
         view->transform()->SetLocalRotation(engine::Quat::Euler(kSubStationPitch, 0.0f, 0.0f));
         station->cameraSetup = view->transform();
-        // The way back, in the view's top right corner (+x is the screen's left), clear of the
-        // shell's home button.
-        auto back = AddModel(view, "ButtonBack", {-3.3f, 2.2f, 2.0f}, 1.2f, art);
-        back->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, 0.0f));
-        station->backButtonBounds = engine::Bounds(back->transform()->position(), {1.5f, 1.5f, 1.5f});
-        station->hasBackButtonInView = true;
+        // The interface's back button leads out; the corner arrows do not show here.
+        station->leftNavigationButton = station->rightNavigationButton = StationNavigationButtonType::None;
+    } else {
+        station->leftNavigationButton = place.left;
+        station->rightNavigationButton = place.right;
     }
     auto plane = AddChild(go, "PhysicsPlane");
     station->physicsPlaneTransform = plane->transform();
@@ -333,6 +336,7 @@ void FurnishBench(FoodPreparationStation& bench, const Ref<GameObject>& go, cons
         const Vector3 socket{(1.2f - 0.6f * static_cast<float>(i)) * kArtScale, kFloor + 0.4f * kArtScale,
                              0.6f + 0.36f * kArtScale};
         const StationType type = kSubStations[i].type;
+        // The button itself (its touch and clips) is the interface's; this is its place.
         AddRig(go, std::string("SelectStation") + ToString(type), "SelectStationButton", socket,
                Vector3(kArtScale * 1.1f), art);
         auto pivot = AddChild(go, std::string("ZoomTarget") + ToString(type), socket);
@@ -340,8 +344,6 @@ void FurnishBench(FoodPreparationStation& bench, const Ref<GameObject>& go, cons
         entrance.stationType = type;
         entrance.zoomTargetPivot = pivot->transform();
         entrance.foodSpawnTransform = pivot->transform();
-        entrance.touchBounds =
-            engine::Bounds(go->transform()->position() + socket, {0.5f * kArtScale, 0.5f * kArtScale, 0.6f});
         bench.entrances.push_back(entrance);
     }
 }
@@ -414,7 +416,7 @@ void AddDecorations(const Ref<GameObject>& door, const Ref<GameObject>& serving,
 }
 
 // The shell's round home button, top left; it leaves the restaurant.
-void AddHomeButton(const Ref<GameObject>& root) {
+Ref<GameObject> AddHomeButton(const Ref<GameObject>& root) {
     auto canvasObject = AddChild(root, "Canvas");
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
@@ -441,6 +443,7 @@ void AddHomeButton(const Ref<GameObject>& root) {
     button->onClick().AddListener([] {
         if (auto game = Game::Instance()) game->ExitFromContent();
     });
+    return buttonObject;
 }
 
 } // namespace
@@ -490,14 +493,15 @@ void BuildRestaurantScene() {
     auto* bench = benchObject->GetComponent<FoodPreparationStation>().get();
     FurnishBench(*bench, benchObject, art);
     AddModel(objectOf(StationType::Fridge), "Fridge", {-0.2f, kFloor + 0.16f * kArtScale, -0.4f}, kArtScale, art);
-    AddRig(objectOf(StationType::Serving), "Radio", "Radio", {-1.6f, kFloor + 1.05f * kArtScale, -0.4f}, Vector3(1.6f),
-           art);
+    // The radio stands on the bench's board, at its right end as the child sees it.
+    AddRig(benchObject, "Radio", "Radio", {-1.75f, -0.28f, 0.1f}, Vector3(1.6f), art);
     const float plateTop = kFloor + (0.9f + 0.15f) * kArtScale * 1.7f;
     AddModel(objectOf(StationType::HotPlate), "FryingPan", {0.1f, plateTop, 0.6f}, kArtScale * 1.7f, art);
     AddDecorations(objectOf(StationType::Door), objectOf(StationType::Serving), benchObject, art);
 
     auto manager = pivot->AddComponent<StationManager>();
-    manager->startingStation = StationType::FoodPreparation;
+    // The restaurant opens at the door, where the first visits' tutorial runs.
+    manager->startingStation = StationType::Door;
     manager->stations = stations;
     manager->stationGroups = {std::make_shared<StationGroup>(), std::make_shared<StationGroup>()};
     manager->stationGroups[0]->navigationBarEnabled = true;
@@ -512,8 +516,9 @@ void BuildRestaurantScene() {
     GameController::OnContentExit().Add(objectOf(StationType::Door)->GetComponent<DoorStation>(), "door: tutorial",
                                         &DoorStation::ClearStaticVariables);
 
-    AssembleInterface(root, camera, *manager);
-    AddHomeButton(root);
+    auto parts = AssembleInterface(root, camera, *manager);
+    // The door shows and hides it.
+    parts.guiManager->homeButton = AddHomeButton(root);
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------

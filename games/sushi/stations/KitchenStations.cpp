@@ -33,6 +33,9 @@ void DoorStation::Setup() {
     const int count = stationManager && stationManager->hooks.tutorialCount ? stationManager->hooks.tutorialCount() : 0;
     s_isTutorialPending = count < tutorialShowCount;
     _isPendingToShowHomeButton = s_isTutorialPending;
+    // In a tutorial visit the home button waits, hidden, until its time at the door has come.
+    if (_isPendingToShowHomeButton && stationManager && stationManager->hooks.showHomeButton)
+        stationManager->hooks.showHomeButton(false, 0.0f);
 }
 
 void DoorStation::OnStationSelect() {
@@ -117,6 +120,7 @@ void FoodPreparationStation::OnStationSelect() {
 
 void FoodPreparationStation::OnStationStart() {
     Station::OnStationStart();
+    if (_selectedStation && _selectedStation->remind) _selectedStation->remind();
     _selectedStation = nullptr;
     if (_checkTrayCloseTimer > 0.0f) _checkTrayCloseTimer = 0.0f;
 }
@@ -131,21 +135,6 @@ const StationEntrance* FoodPreparationStation::StationTypeToSelectStationTool(St
     for (const auto& e : entrances)
         if (e.stationType == t) return &e;
     return nullptr;
-}
-
-const StationEntrance* FoodPreparationStation::EntranceFromRay(const engine::Ray& ray) const {
-    for (const auto& e : entrances)
-        if (e.touchBounds.IntersectRay(ray)) return &e;
-    return nullptr;
-}
-
-bool FoodPreparationStation::SelectToolFromTouchRay(const engine::Ray& ray, GamesKit::Zuduze::STTouch& touch,
-                                                    bool& decreaseSensitivityToStartDrag) {
-    if (Station::SelectToolFromTouchRay(ray, touch, decreaseSensitivityToStartDrag)) return true;
-    const auto* entrance = EntranceFromRay(ray);
-    if (!entrance || !stationManager || !stationManager->GetStation(entrance->stationType)) return false;
-    SelectStation(*entrance);
-    return true;
 }
 
 // [SECTION] Hot plate, mat and the others ----------------------------------------------------------

@@ -4,8 +4,9 @@
 //                           child of the fridge's foods now and then. Opening the tray at the door
 //                           always moves the view on to the fridge.
 //   FoodPreparationStation  the bench, with its ways into the sub-stations (StationEntrance: the
-//                           point the zoom flies into and the box a press chooses it by); arriving
-//                           from another main station with the tray open closes the tray soon
+//                           point the zoom flies into, chosen by the bench's select-station
+//                           buttons); arriving from another main station with the tray open closes
+//                           the tray soon
 //   FryingStation           the hot plate: its pan lights as the station starts and goes out as the
 //                           child zooms out
 //   RollingStation, PlatingStation, ServingStation, ShapingStation: their tables' looks; what they
@@ -70,8 +71,8 @@ struct GAMES_SUSHI_API StationEntrance {
     engine::Ref<engine::Transform> zoomTargetPivot;
     // Where the sub-station's foods appear.
     engine::Ref<engine::Transform> foodSpawnTransform;
-    // A press whose ray meets this world box chooses the entrance.
-    engine::Bounds touchBounds;
+    // The button that chose it reminds the child of itself as the bench starts again.
+    std::function<void()> remind;
 };
 
 class GAMES_SUSHI_API FoodPreparationStation : public Station {
@@ -88,7 +89,6 @@ public:
     // Into the entrance's sub-station by a zoom.
     void SelectStation(const StationEntrance& entrance);
     const StationEntrance* StationTypeToSelectStationTool(StationType type) const;
-    const StationEntrance* EntranceFromRay(const engine::Ray& ray) const;
     const StationEntrance* selectedStation() const { return _selectedStation; }
     float checkTrayCloseTimer() const { return _checkTrayCloseTimer; }
 
@@ -97,9 +97,6 @@ public:
     void Tick() override;
     void Unsetup() override;
     void OnStationStart() override;
-    // Until the tool buttons stand here, a press on an entrance's box takes the child in.
-    bool SelectToolFromTouchRay(const engine::Ray& ray, GamesKit::Zuduze::STTouch& touch,
-                                bool& decreaseSensitivityToStartDrag) override;
 
 private:
     const StationEntrance* _selectedStation = nullptr;

@@ -78,10 +78,6 @@ public:
     StationNavigationButtonType leftNavigationButton = StationNavigationButtonType::Arrow;
     StationNavigationButtonType rightNavigationButton = StationNavigationButtonType::Arrow;
     bool showTrayButton = true;
-    // A way back drawn in the station's own view (a sub-station's, until the interface's back
-    // button stands on the screen): a press whose ray meets this world box zooms back out.
-    engine::Bounds backButtonBounds;
-    bool hasBackButtonInView = false;
     // Played the first time the station starts (set by the scene's sound set).
     std::function<void()> stationIntroSound;
     bool showBackButton() const;

@@ -305,9 +305,9 @@ void StationManager::OnTouch(const STTouchList& touches) {
             if (_waitingToPassTouchToTool) {
                 if (stationDragging->IsDragging()) {
                     _waitingToPassTouchToTool = false;
-                } else if (hooks.toolWantsTouchFromStation && hooks.toolWantsTouchFromStation()) {
+                } else if (hooks.toolWantsTouchFromStation && hooks.toolWantsTouchFromStation(*touch)) {
                     // The selected tool takes the press; the view stays.
-                    if (hooks.passTouchToTool) hooks.passTouchToTool(*touch);
+                    if (hooks.passTouchToTool) hooks.passTouchToTool(touch);
                     stationDragging->PassedTouchToStation();
                     _touch.reset();
                     _waitingToPassTouchToTool = false;
@@ -324,12 +324,6 @@ void StationManager::OnTouch(const STTouchList& touches) {
     }
     for (const auto& touch : touches) {
         if (!touch || touch->Used || touch->State != STTouchState::Press) continue;
-        if (_station && _station->hasBackButtonInView && _station->showBackButton() &&
-            _station->backButtonBounds.IntersectRay(touch->ToRay())) {
-            touch->Used = true;
-            TransitionToPreviousStation();
-            return;
-        }
         bool decrease = false;
         bool taken = _station && _station->SelectToolFromTouchRay(touch->ToRay(), *touch, decrease);
         // A button may have started a transition (or a selection) and let every finger go.

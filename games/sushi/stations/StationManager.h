@@ -48,8 +48,8 @@ struct GAMES_SUSHI_API StationHooks {
     std::function<void(bool show, float startDelay)> showHomeButton;
     std::function<void()> highlightFridgeFoods;
     // The selected tool wants the followed press, and takes it.
-    std::function<bool()> toolWantsTouchFromStation;
-    std::function<void(GamesKit::Zuduze::STTouch&)> passTouchToTool;
+    std::function<bool(const GamesKit::Zuduze::STTouch&)> toolWantsTouchFromStation;
+    std::function<void(const GamesKit::Zuduze::STTouchRef&)> passTouchToTool;
     std::function<void(bool zoomIn)> playTransitionSound;
     std::function<int()> tutorialCount;
     std::function<void()> increaseTutorialCount;

@@ -55,8 +55,9 @@ protected:
         if (bundle) bundle->Dispose();
         pipkin_test::RenderTest::TearDown();
     }
-    // Opens at the bench, or at the station given (as a scene authored so would).
-    void OpenRestaurant(StationType start = StationType::None,
+    // Opens at the bench (the kitchen's pieces are seen from there), or at the station given (as a
+    // scene authored so would).
+    void OpenRestaurant(StationType start = StationType::FoodPreparation,
                         const std::function<void(StationManager&)>& prepare = {}) {
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         auto found = engine::Object::FindObjectOfType<StationManager>();
@@ -283,16 +284,17 @@ TEST_F(RestaurantKitchenTest, TheDoorsTutorialShowsHomeAfterTenSecondsOpensTheTr
         EXPECT_EQ(DoorStation::IsTutorialPending(), c.tutorial);
         const double dt = 0.05;
         if (c.tutorial) {
-            EXPECT_TRUE(home.empty()) << "the home button waits at first";
+            ASSERT_EQ(home.size(), 1u);
+            EXPECT_EQ(home[0], std::make_pair(false, 0.0f)) << "the home button waits, hidden, at first";
             while (atDoor < 9.8f) {
                 Frames(1, dt);
                 atDoor += float(dt);
             }
-            EXPECT_TRUE(home.empty()) << "not before ten seconds";
+            EXPECT_EQ(home.size(), 1u) << "not before ten seconds";
             Frames(10, dt);
             atDoor += 0.5f;
-            ASSERT_EQ(home.size(), 1u);
-            EXPECT_EQ(home[0], std::make_pair(true, 0.0f)) << "shown at once after ten seconds";
+            ASSERT_EQ(home.size(), 2u);
+            EXPECT_EQ(home[1], std::make_pair(true, 0.0f)) << "shown at once after ten seconds";
             while (!trayOpen && atDoor < 30.0f) {
                 Frames(1, dt);
                 atDoor += float(dt);
