@@ -107,6 +107,14 @@ engine::Ref<AnimationCurveHub> ReadAnimationCurveHub(const nlohmann::json& json,
     return hub;
 }
 
+void AnimationCurveHub::Deserialize(const nlohmann::json& json) {
+    auto read = ReadAnimationCurveHub(json, "AnimationCurveHub");
+    if (!read) return;
+#define MAROKI_CURVE_HUB_TAKE(type, field) field = read->field;
+    MAROKI_CURVE_HUB_GROUPS(MAROKI_CURVE_HUB_TAKE)
+#undef MAROKI_CURVE_HUB_TAKE
+}
+
 engine::Ref<AnimationCurveHub> ReadAnimationCurveHubText(std::string_view text, std::string_view what) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {

@@ -8,6 +8,7 @@
 #include "games/sushi/scenes/RestaurantScenes.h"
 
 #include "games/sushi/interface/GUIManager.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/InterfaceAssembly.h"
@@ -18,6 +19,7 @@
 #include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/Station.h"
+#include "games/sushi/stations/StationHubs.h"
 #include "games/sushi/stations/StationManager.h"
 
 #include "games/kit/DedozaZazad.h"
@@ -275,7 +277,8 @@ constexpr float kSubStationsY = 30.0f;
 // How far a sub-station's view looks down at its counter, in degrees.
 constexpr float kSubStationPitch = -22.0f;
 constexpr engine::Color kWall{0.98f, 0.9f, 0.78f, 1.0f};
-// The fade's colour of a zoom into each sub-station, and of the way back to the bench.
+// The fade's colour of a zoom into each sub-station, and of the way back to the bench, while the
+// built transitions hub is not at hand.
 const std::pair<StationType, engine::Color> kZoomColors[] = {
     {StationType::Cutting, {0.99f, 0.8f, 0.45f, 1.0f}},    {StationType::HotPlate, {0.98f, 0.55f, 0.35f, 1.0f}},
     {StationType::RollMat, {0.55f, 0.8f, 0.45f, 1.0f}},    {StationType::RiceShaping, {0.98f, 0.96f, 0.9f, 1.0f}},
@@ -325,6 +328,8 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
     }
     auto plane = AddChild(go, "PhysicsPlane");
     station->physicsPlaneTransform = plane->transform();
+    // The tables foods tumble on keep them inside the view.
+    station->createPhysicalFoodLimit = sub || place.type == StationType::FoodPreparation;
     return station.get();
 }
 
@@ -413,6 +418,36 @@ void AddDecorations(const Ref<GameObject>& door, const Ref<GameObject>& serving,
     backDoor->openDuration = 0.8f;
     backDoor->closeCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
     backDoor->closeDuration = 0.6f;
+}
+
+// One of the game's built data objects; none (logged) when it is not there.
+template <class T>
+Ref<T> BuiltData(const std::string& key) {
+    auto data = GameArt<T>(key);
+    if (!data) engine::Debug::LogWarning("[Restaurant] No " + key + "; the kitchen keeps its own values");
+    return data;
+}
+
+void KeepCurve(engine::AnimationCurve& to, const engine::AnimationCurve& built) {
+    if (built.keyCount() > 0) to = built;
+}
+
+// The fades' colours and the stations' food limits from the built hubs, and the zoom's curves
+// from the curve hub (which is given back for the interface); without the built data the
+// kitchen's own values stand.
+Ref<AnimationCurveHub> ReadKitchenData(StationManager& manager, CameraManager& cameras) {
+    if (auto hub = BuiltData<TransitionsHub>("TransitionsHub.asset")) {
+        manager.stationColors = hub->stationColors;
+        manager.transitionColor = hub->defaultColor;
+        manager.departureColor = hub->toTitlefromRestaurantColor;
+    }
+    if (auto hub = BuiltData<StationLimitsHub>("StationLimitsHub.asset")) manager.stationLimits = hub->stationLimits;
+    auto hub = BuiltData<AnimationCurveHub>("AnimationCurveHub.asset");
+    if (hub) {
+        KeepCurve(cameras.zoomInCurve, hub->camera.zoomInCurve);
+        KeepCurve(cameras.zoomOutCurve, hub->camera.zoomOutCurve);
+    }
+    return hub;
 }
 
 // The shell's round home button, top left; it leaves the restaurant.
@@ -508,6 +543,7 @@ void BuildRestaurantScene() {
     manager->stationGroups[1]->showBackButton = true;
     manager->stationGroups[1]->matchStation = true;
     manager->stationColors.assign(std::begin(kZoomColors), std::end(kZoomColors));
+    const auto curves = ReadKitchenData(*manager, *cameras);
     manager->magicBackgroundWall = AddMagicWall(benchObject);
     manager->hooks.tutorialCount = &Game::GetTutorialCount;
     manager->hooks.increaseTutorialCount = &Game::IncreaseTutorialCount;
@@ -519,6 +555,13 @@ void BuildRestaurantScene() {
     auto parts = AssembleInterface(root, camera, *manager);
     // The door shows and hides it.
     parts.guiManager->homeButton = AddHomeButton(root);
+    if (curves)
+        if (auto* bar = parts.guiManager->stationNavigationCornerButtons.get())
+            for (auto* arrow : {bar->leftButton.get(), bar->rightButton.get()})
+                if (arrow) {
+                    KeepCurve(arrow->appearCurve, curves->gui.cornerArrowAppearCurve);
+                    KeepCurve(arrow->disappearCurve, curves->gui.cornerArrowDisappearCurve);
+                }
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------
@@ -533,6 +576,8 @@ void RegisterSushiScenes() {
     engine::TypeRegistry::Register<FadeQuad>();
     engine::TypeRegistry::Register<Station>();
     engine::TypeRegistry::Register<StationManager>();
+    engine::TypeRegistry::Register<TransitionsHub>();
+    engine::TypeRegistry::Register<StationLimitsHub>();
     engine::TypeRegistry::Register<CameraManager>();
     engine::TypeRegistry::Register<DoorStation>();
     engine::TypeRegistry::Register<FoodPreparationStation>();

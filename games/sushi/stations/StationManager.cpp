@@ -71,6 +71,11 @@ void StationManager::Unsetup() {
 void StationManager::LateSetup() {
     MasterBehaviour::LateSetup();
     Select(startingStation, true);
+    for (const auto& limit : stationLimits)
+        if (auto* s = GetStation(limit.station)) {
+            s->sceneFoodAreaLimit = limit.maxSceneFoodAreaCoverage;
+            s->sceneFoodCountLimit = limit.maxSceneFoodCount;
+        }
     _enteredRestaurant = true;
     OnStationStart();
 }

@@ -18,6 +18,7 @@
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/stations/Station.h"
 #include "games/sushi/stations/StationDragging.h"
+#include "games/sushi/stations/StationHubs.h"
 
 #include "games/kit/STTouch.h"
 
@@ -72,6 +73,9 @@ public:
     // The fade's colour per station of a zoom; transitionColor for the others.
     std::vector<std::pair<StationType, engine::Color>> stationColors;
     MagicBackgroundWall* magicBackgroundWall = nullptr;
+    // The limits hub's entries: each overwrites the food limits of the station of its type as the
+    // restaurant starts.
+    std::vector<StationLimit> stationLimits;
     StationHooks hooks;
 
     std::vector<std::function<void()>> onStationSelect;

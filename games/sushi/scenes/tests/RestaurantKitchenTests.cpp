@@ -148,6 +148,19 @@ TEST_F(RestaurantKitchenTest, EveryNamedPieceStandsInTheSceneWithItsModel) {
     ASSERT_TRUE(wall && wall->leftJoint && wall->rightJoint) << "the wall's ends are its model's joints";
     EXPECT_EQ(manager->magicBackgroundWall, wall.get());
     EXPECT_TRUE(wall->IsWallExtended()) << "widened behind the bench the restaurant opens at";
+    // The built hubs: the hot plate's zoom fades in its own colour (orange), its table holds ten
+    // foods at most, and the bench's table walls stand at the view's sides.
+    EXPECT_EQ(manager->GetStationColor(StationType::HotPlate), engine::Color(0.9608f, 0.6275f, 0.2471f, 1.0f));
+    EXPECT_EQ(manager->GetStation(StationType::HotPlate)->sceneFoodCountLimit, 10);
+    EXPECT_EQ(manager->GetStation(StationType::Door)->sceneFoodCountLimit, -1);
+    const auto& walls = manager->station()->sideColliders();
+    ASSERT_EQ(walls.size(), 2u);
+    auto camera = engine::Camera::main();
+    const float leftX = camera->WorldToScreenPoint(walls[0]->transform()->position()).x;
+    const float rightX = camera->WorldToScreenPoint(walls[1]->transform()->position()).x;
+    // (made as the view comes to rest, within a hundredth of the width)
+    EXPECT_NEAR(leftX, 0.0f, 12.0f) << "on the view's left edge";
+    EXPECT_NEAR(rightX, static_cast<float>(camera->pixelWidth()), 12.0f) << "on its right edge";
 
     // The loader's character is its two models.
     engine::SceneManager::LoadScene(ScenePath(Scenes::kLoader));
