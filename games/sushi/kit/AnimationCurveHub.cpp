@@ -108,7 +108,10 @@ engine::Ref<AnimationCurveHub> ReadAnimationCurveHub(const nlohmann::json& json,
 }
 
 void AnimationCurveHub::Deserialize(const nlohmann::json& json) {
-    auto read = ReadAnimationCurveHub(json, "AnimationCurveHub");
+    // (the bundle's form names its type beside the groups)
+    nlohmann::json groups = json;
+    if (groups.is_object()) groups.erase("$type");
+    auto read = ReadAnimationCurveHub(groups, "AnimationCurveHub");
     if (!read) return;
 #define MAROKI_CURVE_HUB_TAKE(type, field) field = read->field;
     MAROKI_CURVE_HUB_GROUPS(MAROKI_CURVE_HUB_TAKE)
