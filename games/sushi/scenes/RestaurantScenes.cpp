@@ -8,6 +8,7 @@
 #include "games/sushi/scenes/RestaurantScenes.h"
 
 #include "games/sushi/kit/TouchLibrary.h"
+#include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/InterfaceAssembly.h"
 #include "games/sushi/scenes/Loader.h"
@@ -254,6 +255,7 @@ void BuildRestaurantScene() {
     game->stationManager = manager.get();
 
     AssembleInterface(root, camera, *manager);
+    AssembleFood(root, camera, *manager);
     AddHomeButton(root);
 }
 
