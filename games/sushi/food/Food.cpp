@@ -88,12 +88,15 @@ void Food::PrepareForStationTransition() {
     body->SetAngularVelocity(0.0f);
 }
 
-void Food::ApplyFried() {
-    if (!renderer || !foodInstance) return;
-    const float f = std::clamp(foodInstance->friedFactor, 0.0f, 1.0f);
+void ApplyFriedTint(engine::MeshRenderer& renderer, float friedFactor) {
+    const float f = std::clamp(friedFactor, 0.0f, 1.0f);
     // White tints nothing; a burned food is a warm dark brown.
     const engine::Color tint{1.0f - 0.55f * f, 1.0f - 0.68f * f, 1.0f - 0.78f * f, 1.0f};
-    if (auto material = renderer->material()) material->SetColor(tint);
+    if (auto material = renderer.sharedMaterial()) material->SetColor(tint);
+}
+
+void Food::ApplyFried() {
+    if (renderer && foodInstance) ApplyFriedTint(*renderer, foodInstance->friedFactor);
 }
 
 void TrayFood::OnDestroy() {

@@ -163,6 +163,9 @@ public:
     void OnDestroy() override;
 };
 
+// Tints a food's own material toward a warm dark brown as it fries (0 raw, 1 burned).
+GAMES_SUSHI_API void ApplyFriedTint(engine::MeshRenderer& renderer, float friedFactor);
+
 // Puts the food's look under `go`: the built model when there is one, else a round stand-in in its
 // colour. Returns the renderer.
 GAMES_SUSHI_API engine::Ref<engine::MeshRenderer> AddFoodLook(const engine::Ref<engine::GameObject>& go,

@@ -343,7 +343,8 @@ void FoodDraggerController::Release(const std::shared_ptr<SceneFoodDragger>& dra
     food->dragger = nullptr;
     if (food->foodInstance) food->foodInstance->lastInteractionTime = FrameTimes::Current().time;
     if (food->body) {
-        const Vector2 v = food->body->velocity();
+        Vector2 v = food->body->velocity();
+        if (const float speed = glm::length(v); speed > maxThrowSpeed) v *= maxThrowSpeed / speed;
         food->body->SetBodyType(engine::RigidbodyType2D::Dynamic);
         food->body->SetVelocity(v);
         LiftClear(*food);

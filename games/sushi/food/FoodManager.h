@@ -141,6 +141,8 @@ public:
     // How fast a dragged food closes the gap to the finger (per second), and its top speed.
     float followRate = 18.0f;
     float maxSpeed = 25.0f;
+    // A food let go keeps the finger's speed up to this, so a fling stays in view.
+    float maxThrowSpeed = 8.0f;
     // Whether a press may take food now (the station's view is at rest, say).
     std::function<bool()> canGrab;
     // Asked first when a dragged food is let go; true when it took the food.

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +107,7 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
     // The tray hangs under the camera, which looks along its +z: turned about, the food faces it.
     go->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
     go->transform()->SetLocalScale(Vector3(foodScale));
-    AddFoodLook(go, *instance->blueprint);
+    if (auto renderer = AddFoodLook(go, *instance->blueprint)) ApplyFriedTint(*renderer, instance->friedFactor);
     auto trayFood = go->AddComponent<TrayFood>();
     trayFood->foodInstance = instance;
     trayFood->spot = spot;

@@ -51,14 +51,14 @@ public:
 
     // The tray's own pivot moves between these local positions (under the camera).
     engine::Vector3 closedPosition{0.0f, -2.3f, 4.0f};
-    engine::Vector3 openPosition{0.0f, -1.35f, 4.0f};
+    engine::Vector3 openPosition{0.0f, -1.42f, 4.0f};
     // The current station's offset and turn of the open tray.
     engine::Vector3 openTrayOffset{0.0f};
     float openTrayRotation = 0.0f;
     engine::AnimationCurve openCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.3f, 1.0f);
     engine::AnimationCurve closeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.25f, 1.0f);
     float spotSpacing = 0.62f;
-    float foodScale = 0.62f;
+    float foodScale = 0.8f;
 
     FoodManager* foodManager = nullptr;
     engine::Ref<engine::Camera> trayCamera;

@@ -129,10 +129,13 @@ TrayManager* AddTray(const Ref<engine::Camera>& camera, FoodManager& foods) {
     auto tray = go->AddComponent<TrayManager>();
     tray->foodManager = &foods;
     tray->trayCamera = camera;
-    auto model = FoodProp(go, "TrayModel", "Tray", {0.0f, 0.0f, 0.0f}, 2.3f, {0.95f, 0.42f, 0.36f, 1.0f}, {3.3f, 0.5f});
+    auto model =
+        FoodProp(go, "TrayModel", "Tray", {0.0f, -0.12f, 0.0f}, 2.4f, {0.95f, 0.42f, 0.36f, 1.0f}, {3.3f, 0.45f});
     if (model->GetComponent<engine::MeshFilter>()) {
-        // Tipped towards the camera, so its floor faces the child.
-        model->transform()->SetLocalRotation(engine::Quat::Euler(-70.0f, 0.0f, 0.0f));
+        // A strip along the bottom of the view, tipped a little towards the camera, so the child
+        // sees its rim and the foods on it but still the table behind.
+        model->transform()->SetLocalScale({2.4f, 2.4f, 0.9f});
+        model->transform()->SetLocalRotation(engine::Quat::Euler(-35.0f, 0.0f, 0.0f));
     } else {
         // The stand-in board faces the camera, which looks along +z here.
         model->transform()->SetLocalPosition({0.0f, -0.25f, 0.05f});
@@ -170,14 +173,15 @@ FryingPan* AddPan(StationManager& stations) {
                                    {0.3f, 0.28f, 0.33f, 1.0f}, {2.4f, 0.3f}, &made);
     // Tipped towards the view, so a child looks into it.
     if (made && model->GetComponent<engine::MeshFilter>())
-        model->transform()->SetLocalRotation(engine::Quat::Euler(60.0f, 0.0f, 0.0f));
+        model->transform()->SetLocalRotation(engine::Quat::Euler(30.0f, 0.0f, 0.0f));
     auto pan = holder->AddComponent<FryingPan>();
     pan->panGraphics = model->transform();
-    pan->floor = FoodSolid(holder, "PanFloor", {0.0f, -0.2f, 0.0f}, {2.2f, 0.3f});
+    pan->floor = FoodSolid(holder, "PanFloor", {0.0f, -0.45f, 0.0f}, {2.2f, 0.3f});
     FoodSolid(holder, "PanRimLeft", {-1.2f, 0.3f, 0.0f}, {0.2f, 1.0f});
     FoodSolid(holder, "PanRimRight", {1.2f, 0.3f, 0.0f}, {0.2f, 1.0f});
     // Three tongues of flame under the pan, shown while it is on.
-    auto flame = FoodChild(holder, "Flame", {0.0f, -0.55f, 0.25f});
+    // Under the pan's bottom.
+    auto flame = FoodChild(holder, "Flame", {0.0f, -1.0f, 0.2f});
     for (int i = -1; i <= 1; ++i) {
         auto tongue = FoodChild(flame, "Tongue", {0.55f * static_cast<float>(i), 0.0f, 0.0f});
         FoodBlueprint look;
@@ -293,6 +297,8 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
         fm->SetPhysicsConfiguration(StationPhysics(*st));
         if (pan) st->type == StationType::HotPlate ? pan->TurnOn() : pan->TurnOff();
         Station* before = s->GetStation(*last);
+        // Into a sub-station the tray steps aside, so the child sees the whole table or pan.
+        if (st->setupType == StationSetupType::SubStation) tray->Close(true, false);
         if (before && before->setupType == StationSetupType::SubStation &&
             st->setupType == StationSetupType::MainStation) {
             fm->MoveFoodToTray();
