@@ -10,6 +10,7 @@
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/TouchLibrary.h"
+#include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/InterfaceAssembly.h"
 #include "games/sushi/scenes/Loader.h"
@@ -555,6 +556,7 @@ void BuildRestaurantScene() {
 
     auto parts = AssembleInterface(root, camera, *manager);
     AssembleGameAudio(root, *game, camera, *manager);
+    AssembleFood(root, camera, *manager);
     // The door shows and hides it.
     parts.guiManager->homeButton = AddHomeButton(root);
     if (curves)
