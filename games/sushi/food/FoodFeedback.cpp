@@ -152,14 +152,20 @@ float FoodSize(const FoodInstance& instance) {
 }
 } // namespace
 
-void FoodAudioController::Setup(const engine::Ref<engine::Camera>& camera) { _camera = camera; }
+void FoodAudioController::Setup() { _camera = camera; }
+
+void FoodAudioController::Setup(const engine::Ref<engine::Camera>& panCamera) {
+    camera = panCamera;
+    Setup();
+}
 
 void FoodAudioController::UnSetup() { _camera = nullptr; }
 
-void FoodAudioController::Unsetup() {
+void FoodAudioController::OnDestroy() {
     UnSetup();
+    camera = nullptr;
     play = nullptr;
-    MasterBehaviour::Unsetup();
+    AudioController::OnDestroy();
 }
 
 float FoodAudioController::Pan(Vector3 world) const {

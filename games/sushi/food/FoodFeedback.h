@@ -7,12 +7,14 @@
 //
 // FoodAudioController: the food's sounds. A hit plays its collision sound when it is hard enough
 // and not too soon after the last; a grab plays the picked-up sound, louder and lower for bigger
-// foods. The sounds themselves are the game's sound sets, reached through `play`.
+// foods. The sounds themselves are the game's sound sets, reached through `play`. It is one of the
+// game's audio controllers: the root calls its Setup and UnSetup while the restaurant runs.
 #pragma once
 
 #include "games/sushi/Export.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/kit/AudioController.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Math.h"
@@ -88,20 +90,25 @@ private:
 
 enum class FoodSound { Collision, PickedUp, PutBack, PanDropLight, PanDropHeavy };
 
-class GAMES_SUSHI_API FoodAudioController : public MasterBehaviour {
+class GAMES_SUSHI_API FoodAudioController : public AudioController {
 public:
     FoodAudioController() = default;
-    FoodAudioController(const FoodAudioController& o) : MasterBehaviour(o) {}
+    FoodAudioController(const FoodAudioController& o)
+        : AudioController(o), minCollisionInterval(o.minCollisionInterval) {}
 
     // The shortest time between two collision sounds.
     float minCollisionInterval = 0.08f;
+    // The camera whose screen gives a sound its pan.
+    engine::Ref<engine::Camera> camera;
     // Plays one sound (pan -1..1, volume, pitch, delay in seconds); set by the scene's assembly.
     std::function<void(FoodSound, float pan, float volume, float pitch, float delay)> play;
     // A log line when a grab comes without a food (tests read the count).
     int nullGrabs = 0;
 
-    void Setup(const engine::Ref<engine::Camera>& camera);
-    void UnSetup();
+    // The root's calls: the pan follows `camera` from Setup until UnSetup.
+    void Setup() override;
+    void UnSetup() override;
+    void Setup(const engine::Ref<engine::Camera>& panCamera);
     // `currentTime` in seconds of game time.
     bool PlayCollisionEffect(const FoodInstance* instance, float currentTime, float relativeVelocity, float delay);
     bool PlayFoodGrab(const FoodInstance* instance, engine::Vector3 worldPosition);
@@ -109,10 +116,7 @@ public:
     static float GrabVolume(float size, float settingsVolume);
     static float GrabPitch(float size, float settingsPitch);
 
-    void Unsetup() override;
-
-protected:
-    using MasterBehaviour::Setup;
+    void OnDestroy() override;
 
 private:
     float Pan(engine::Vector3 world) const;

@@ -175,6 +175,61 @@ void TrayManager::Tick() {
     }
 }
 
+// [SECTION] Tray button -----------------------------------------------------------------------------------
+
+void TrayButton::Setup() {
+    MasterBehaviour::Setup();
+    if (auto touch = DedozaZazad::Instance()) {
+        touch->AddTouchDelegate(DedozaZazad::OnTouchDelegate(this, &TrayButton::OnTouch), STTouchPriority::FOOD);
+        _subscribed = true;
+    }
+}
+
+void TrayButton::Unsetup() {
+    if (_subscribed)
+        if (auto touch = DedozaZazad::Instance())
+            touch->RemoveTouchDelegate(DedozaZazad::OnTouchDelegate(this, &TrayButton::OnTouch));
+    _subscribed = false;
+    _touch.reset();
+    tray = nullptr;
+    canPress = nullptr;
+    MasterBehaviour::Unsetup();
+}
+
+bool TrayButton::Contains(const engine::Ray& ray) const {
+    const Vector3 c = trans()->position();
+    const float r = touchRadius;
+    return engine::Bounds(c, {2.0f * r, 2.0f * r, 2.0f * r}).IntersectRay(ray);
+}
+
+void TrayButton::OnTouch(const STTouchList& touches) {
+    if (_touch) {
+        if (!_touch->Ended()) return;
+        auto touch = _touch;
+        _touch.reset();
+        if (touch->State == STTouchState::Release && !touch->IsOutsideTapMovementThreshold() &&
+            Contains(touch->ToRay()) && IsShown() && (!canPress || canPress())) {
+            if (tray->isOpen) tray->Close(true, true);
+            else tray->Open(true, true);
+        }
+        return;
+    }
+    if (!IsShown() || (canPress && !canPress())) return;
+    for (const auto& touch : touches) {
+        if (!touch || touch->Used || touch->State != STTouchState::Press) continue;
+        if (Contains(touch->ToRay())) {
+            _touch = touch;
+            touch->Used = true; // the button's own: the view does not slide from it
+            return;
+        }
+    }
+}
+
+void TrayButton::Tick() {
+    const bool shown = IsShown();
+    for (int i = 0; i < trans()->childCount(); ++i) trans()->GetChild(i)->gameObject()->SetActive(shown);
+}
+
 // [SECTION] Fridge ----------------------------------------------------------------------------------------
 
 void Fridge::Setup() {

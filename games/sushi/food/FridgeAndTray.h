@@ -93,6 +93,31 @@ private:
     engine::Vector3 _animFrom{0.0f};
 };
 
+// The tray's round button at the bottom corner of the view: a tap opens the tray, another closes
+// it. It shows where the station shows the tray's button, and is hidden elsewhere.
+class GAMES_SUSHI_API TrayButton : public MasterBehaviour {
+public:
+    TrayButton() = default;
+    TrayButton(const TrayButton& o) : MasterBehaviour(o), touchRadius(o.touchRadius) {}
+
+    TrayManager* tray = nullptr;
+    // World radius around the button's centre a press must meet (a big target for small fingers).
+    float touchRadius = 0.45f;
+    // Whether the view is at rest, so a tap may be taken.
+    std::function<bool()> canPress;
+
+    bool IsShown() const { return tray && tray->trayButtonShown; }
+    bool Contains(const engine::Ray& ray) const;
+    void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
+    void Setup() override;
+    void Tick() override;
+    void Unsetup() override;
+
+private:
+    GamesKit::Zuduze::STTouchRef _touch;
+    bool _subscribed = false;
+};
+
 class GAMES_SUSHI_API Fridge : public MasterBehaviour {
 public:
     Fridge() = default;

@@ -21,6 +21,7 @@ void RegisterFood() {
     engine::TypeRegistry::Register<Fridge>();
     engine::TypeRegistry::Register<ShadowManager>();
     engine::TypeRegistry::Register<FoodAudioController>();
+    engine::TypeRegistry::Register<TrayButton>();
     engine::TypeRegistry::Register<FryingPan>();
 }
 

@@ -144,6 +144,24 @@ TrayManager* AddTray(const Ref<engine::Camera>& camera, FoodManager& foods) {
     return tray.get();
 }
 
+// The tray's round button in the view's bottom right corner, beside the tray's strip.
+TrayButton* AddTrayButton(const Ref<engine::Camera>& camera, TrayManager& tray, StationManager& stations) {
+    auto go = FoodChild(camera->gameObject(), "TrayButton", {2.05f, -1.28f, 4.0f});
+    auto button = go->AddComponent<TrayButton>();
+    button->tray = &tray;
+    StationManager* s = &stations;
+    button->canPress = [s] { return s->station() && s->station()->stationStarted() && !s->IsTransitioning(); };
+    // A warm round face with a lighter rim, the tray's colour.
+    for (int layer = 0; layer < 2; ++layer) {
+        auto face = FoodChild(go, layer == 0 ? "Rim" : "Face", {0.0f, 0.0f, layer == 0 ? 0.02f : 0.0f});
+        FoodBlueprint look;
+        look.radius = layer == 0 ? 0.3f : 0.24f;
+        look.color = layer == 0 ? engine::Color{1.0f, 0.93f, 0.8f, 1.0f} : engine::Color{0.95f, 0.42f, 0.36f, 1.0f};
+        AddFoodLook(face, look);
+    }
+    return button.get();
+}
+
 Fridge* AddFridge(StationManager& stations, FoodManager& foods, TrayManager& tray) {
     Station* st = stations.GetStation(StationType::Fridge);
     if (!st) return nullptr;
@@ -230,6 +248,21 @@ void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridg
     }
 }
 
+// A food carried in by a bench button, dropped above the station's spawn point (its table or pan).
+void DropCarriedFood(StationManager& stations, const engine::WeakRef<Food>& carried, StationType into) {
+    auto food = carried.Lock();
+    Station* target = stations.GetStation(into);
+    if (!food || !target) return;
+    const Vector3 drop = target->transform()->position() + Vector3(0.0f, kFoodTableTop + 1.8f, kFoodPlaneZ);
+    food->transform()->SetPosition(drop);
+    if (food->body) {
+        food->body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+        food->body->SetPosition({drop.x, drop.y});
+        food->body->SetVelocity({0.0f, 0.0f});
+        food->body->SetAngularVelocity(90.0f);
+    }
+}
+
 } // namespace
 
 FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& mainCamera,
@@ -245,11 +278,13 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     foods->shadows = shadows.get();
     foods->audio = audio.get();
     foods->draggers = draggers.get();
-    audio->Setup(mainCamera);
+    // The root sets it up and down with the game's other audio controllers.
+    audio->camera = mainCamera;
 
     AddTables(stationManager);
     TrayManager* tray = AddTray(mainCamera, *foods);
     foods->tray = tray;
+    AddTrayButton(mainCamera, *tray, stationManager);
     Fridge* fridge = AddFridge(stationManager, *foods, *tray);
     FryingPan* pan = AddPan(stationManager);
     FillFoodSounds(*audio, *tray, fridge, pan);
@@ -260,51 +295,67 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     foods->station.closeTrayOnSpawn = [] { return false; };
     draggers->canGrab = [s] { return s->station() && s->station()->stationStarted() && !s->IsTransitioning(); };
 
+    // What the stations ask of the tray and the table foods.
+    StationHooks& hooks = stationManager.hooks;
+    hooks.trayIsOpen = [tray] { return tray->isOpen; };
+    hooks.openTray = [tray](bool animate) { tray->Open(animate, false); };
+    hooks.closeTray = [tray](bool animate) { tray->Close(animate, false); };
+    hooks.showTrayButton = [tray](bool show) { tray->ShowTrayButton(show); };
+    hooks.tableFoodCount = [fm] { return static_cast<int>(fm->sceneFoods.size()); };
+    hooks.moveTableFoodToTray = [fm] { fm->MoveFoodToTray(); };
+    hooks.highlightFridgeFoods = [fridge] {
+        if (fridge) fridge->HighlightFoods();
+    };
+
     // A food let go over one of the bench's select-station buttons goes into that station with the
-    // view, dropped above its table (into the pan on the hot plate).
+    // view: the button zooms in, the food waits still on the bench behind the fade and is dropped
+    // above the sub-station's table (into the pan on the hot plate) as the view arrives there.
+    struct Carried {
+        engine::WeakRef<Food> food;
+        StationType into = StationType::None;
+    };
+    auto carried = std::make_shared<Carried>();
     std::vector<ToolGUISelectStation*> benchButtons;
     for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>())
         if (b && b->station == StationType::FoodPreparation) benchButtons.push_back(b.get());
-    draggers->releasedFood = [s, fm, benchButtons](Food& food, const GamesKit::Zuduze::STTouch& touch) {
+    draggers->releasedFood = [s, fm, benchButtons, carried](Food& food, const GamesKit::Zuduze::STTouch& touch) {
         if (s->type() != StationType::FoodPreparation || s->IsTransitioning()) return false;
         const engine::Ray ray = touch.ToRay();
         for (ToolGUISelectStation* button : benchButtons) {
             if (!button->IsInterestedInTouchRay(ray)) continue;
-            Station* target = s->GetStation(button->stationType);
-            if (!target) return false;
+            if (!s->GetStation(button->stationType)) return false;
+            fm->PrepareFoodForStationTransition(food, true);
             if (button->onSelect) button->onSelect(*button);
             else s->Select(button->stationType, true);
-            if (s->type() != button->stationType) return false; // refused: the food stays here
-            fm->PrepareFoodForStationTransition(food, true);
-            const Vector3 drop = target->transform()->position() + Vector3(0.0f, kFoodTableTop + 1.8f, kFoodPlaneZ);
-            food.transform()->SetPosition(drop);
-            if (food.body) {
-                food.body->SetPosition({drop.x, drop.y});
-                food.body->SetVelocity({0.0f, 0.0f});
-                food.body->SetAngularVelocity(90.0f);
-            }
+            const bool zooming = s->IsTransitioning() && s->transitionStation() == button->stationType;
+            if (!zooming && s->type() != button->stationType) return false; // refused: the food stays here
+            carried->food = {};
+            for (const auto& f : fm->sceneFoods)
+                if (f.get() == &food) carried->food = engine::WeakRef<Food>(f);
+            carried->into = button->stationType;
+            // Held where it was let go while the view zooms, so it does not tumble off meanwhile.
+            if (food.body) food.body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+            if (!zooming) DropCarriedFood(*s, carried->food, carried->into);
             return true;
         }
         return false;
     };
 
-    // Each station tells the food its physics as it is selected; the pan burns only at the hot
-    // plate; and coming out of a sub-station into the row, the foods go to the tray.
-    auto last = std::make_shared<StationType>(StationType::None);
-    stationManager.onStationSelect.push_back([s, fm, pan, tray, last] {
+    // Each station tells the food its physics as it is selected, the pan burns only at the hot
+    // plate, and a food carried in by a bench button is dropped into its station. The tray itself
+    // follows the stations' own steps through the hooks above.
+    stationManager.onStationSelect.push_back([s, fm, pan, carried] {
         Station* st = s->station();
         if (!st) return;
         fm->SetPhysicsConfiguration(StationPhysics(*st));
         if (pan) st->type == StationType::HotPlate ? pan->TurnOn() : pan->TurnOff();
-        Station* before = s->GetStation(*last);
-        // Into a sub-station the tray steps aside, so the child sees the whole table or pan.
-        if (st->setupType == StationSetupType::SubStation) tray->Close(true, false);
-        if (before && before->setupType == StationSetupType::SubStation &&
-            st->setupType == StationSetupType::MainStation) {
-            fm->MoveFoodToTray();
-            tray->Open(true, false);
+        if (carried->into != StationType::None) {
+            if (st->type == carried->into) DropCarriedFood(*s, carried->food, carried->into);
+            else if (auto food = carried->food.Lock(); food && food->body)
+                food->body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+            carried->food = {};
+            carried->into = StationType::None;
         }
-        *last = st->type;
     });
 
     parts.foodManager = foods.get();
@@ -312,6 +363,7 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     parts.tray = tray;
     parts.fridge = fridge;
     parts.pan = pan;
+    parts.audio = audio;
     return parts;
 }
 

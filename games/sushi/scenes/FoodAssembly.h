@@ -17,6 +17,7 @@ class GameObject;
 
 namespace Maroki {
 
+class FoodAudioController;
 class FoodManager;
 class FoodDraggerController;
 class Fridge;
@@ -30,6 +31,7 @@ struct FoodParts {
     TrayManager* tray = nullptr;
     Fridge* fridge = nullptr;
     FryingPan* pan = nullptr;
+    engine::WeakRef<FoodAudioController> audio;
 };
 
 // The height above a station's own origin where its table's top is.

@@ -7,6 +7,7 @@
 // [SECTION] Registration
 #include "games/sushi/scenes/RestaurantScenes.h"
 
+#include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/TouchLibrary.h"
@@ -556,7 +557,8 @@ void BuildRestaurantScene() {
 
     auto parts = AssembleInterface(root, camera, *manager);
     AssembleGameAudio(root, *game, camera, *manager);
-    AssembleFood(root, camera, *manager);
+    const FoodParts food = AssembleFood(root, camera, *manager);
+    game->foodAudioController = engine::Ref<AudioController>(food.audio.Lock());
     // The door shows and hides it.
     parts.guiManager->homeButton = AddHomeButton(root);
     if (curves)

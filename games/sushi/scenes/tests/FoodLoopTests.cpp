@@ -88,6 +88,17 @@ protected:
         Tap(ScreenOf(fridge->touchBounds.center));
         ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0)) << "the tray opened";
     }
+    // Arriving at the bench along the row, the tray steps aside; its button brings it back.
+    void OpenTrayByItsButton() {
+        ASSERT_TRUE(FramesUntil([&] { return !tray->isOpen; }, 2.0)) << "the tray stepped aside";
+        auto* button = FoodTestMaster<TrayButton>();
+        ASSERT_TRUE(button && button->IsShown());
+        const StationType at = manager->type();
+        Tap(ScreenOf(button->transform()->position()));
+        ASSERT_TRUE(tray->isOpen) << "its button opens it";
+        EXPECT_EQ(manager->type(), at) << "a tap on the button does not slide the view";
+        ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0));
+    }
     Game* game = nullptr;
     StationManager* manager = nullptr;
     FoodManager* foods = nullptr;
@@ -112,7 +123,7 @@ TEST_F(FoodLoopTest, FridgeTrayTableBenchButtonPanAndBackToTheTray) {
 
     // The tray to the bench's table: out under the finger, let go, it lands and casts a shadow.
     RestAt(StationType::FoodPreparation);
-    ASSERT_TRUE(tray->isOpen) << "the tray comes along the row";
+    OpenTrayByItsButton();
     Station* bench = manager->station();
     const engine::Vector3 above = bench->transform()->position() + engine::Vector3(0.0f, 0.6f, kFoodPlaneZ);
     auto onTray = instance->trayFood.Lock();
@@ -138,8 +149,11 @@ TEST_F(FoodLoopTest, FridgeTrayTableBenchButtonPanAndBackToTheTray) {
         if (b->stationType == StationType::HotPlate) hotPlate = b.get();
     ASSERT_TRUE(hotPlate);
     Drag(ScreenOf(food->transform()->position()), ScreenOf(hotPlate->transform()->position()));
-    EXPECT_EQ(manager->type(), StationType::HotPlate);
-    ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
+    ASSERT_TRUE(manager->IsTransitioning()) << "the button zooms in";
+    EXPECT_EQ(manager->transitionStation(), StationType::HotPlate);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return manager->type() == StationType::HotPlate && manager->station()->stationStarted(); }, 5.0));
+    EXPECT_FALSE(tray->isOpen) << "the tray steps aside from a pan with a food in it";
     EXPECT_TRUE(pan->isOn());
     EXPECT_TRUE(pan->flame->activeSelf()) << "lit";
     ASSERT_EQ(foods->sceneFoods.size(), 1u);
@@ -184,6 +198,7 @@ TEST_F(FoodLoopTest, ThreeVisitsGrowNothing) {
         if (visit > 0) Visit();
         TakeOutOfTheFridge();
         RestAt(StationType::FoodPreparation);
+        OpenTrayByItsButton();
         auto onTray = foods->trayFoods.at(0)->trayFood.Lock();
         Drag(ScreenOf(onTray->transform()->position()),
              ScreenOf(manager->station()->transform()->position() + engine::Vector3(0.0f, 0.5f, kFoodPlaneZ)));

@@ -157,8 +157,10 @@ TEST_F(SushiHosted, TheRestaurantPlaysAtTheLowGroupsChoicesAndHomeGetsTheShellsS
         EXPECT_FLOAT_EQ(in2D.angularSleepTolerance, 4.0f);
         EXPECT_FLOAT_EQ(in2D.timeToSleep, 0.2f);
 
+        // The first visits show the door's tutorial: the home button comes after a while there.
+        ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("HomeButton") != nullptr; }, 15.0))
+            << "the home button shows at the door";
         auto button = engine::GameObject::Find("HomeButton");
-        ASSERT_TRUE(button);
         button->GetComponent<engine::Button>()->onClick().Invoke();
         ASSERT_TRUE(WaitFor(State::Project)) << "home";
         EXPECT_EQ(engine::Screen::width(), w);

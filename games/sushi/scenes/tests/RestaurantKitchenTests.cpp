@@ -25,6 +25,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -227,7 +228,8 @@ TEST_F(RestaurantKitchenTest, ABenchButtonZoomsIntoTheFryingPanAndTheBackKeyZoom
     ASSERT_TRUE(FramesUntil([&] { return !cameras->IsAnimating() && !FadeQuad::Instance()->IsDrawing(); }, 5.0));
 
     // A slide along the row narrows the wall away from the bench, and a slide back widens it.
-    const float w = 1024.0f, h = 640.0f;
+    // In the restaurant's drawn pixels (half the window's on software drawing).
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     auto slide = [&](float from, float to) {
         engine::Input::InjectTouch(0, engine::TouchPhase::Began, {from, h * 0.3f});
         Frames(2);
