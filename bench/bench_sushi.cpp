@@ -9,15 +9,20 @@
 //                               median of 20
 //   peak_memory_mb              the process's peak memory
 //   restaurant_cpu_ms_per_frame (last) the main thread's processor time of a frame up to its
-//                               drawing, a finger sliding the view to and fro along the row, the
-//                               tray open and the radio on; median of 600
+//                               drawing, a finger swiping the view along the row and back, eight
+//                               foods on the bench's table, the tray opened and the radio on;
+//                               median of 600
 #include "engine/testing/LinkedLibraries.h"
 
 #include "BenchFigures.h"
 
+#include "games/sushi/food/FoodManager.h"
 #include "games/sushi/interface/Radio.h"
+#include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/stations/CameraManager.h"
+#include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
 
@@ -65,9 +70,25 @@ bool FramesUntil(const std::function<bool()>& done, int most) {
     return done();
 }
 
-// The place of the eight foods on the bench's table while the view slides: the food's own floor
-// adds them here (none yet).
-int AddEightFoods(StationManager&) { return 0; }
+// Eight foods on the bench's table, the six kinds in turn, let fall in a row above it so they
+// tumble and settle while the view slides; the count made.
+int AddEightFoods(StationManager& manager) {
+    auto* foods = FoodManager::Instance();
+    Station* bench = manager.GetStation(StationType::FoodPreparation);
+    if (!foods || !bench) return 0;
+    const FoodType kinds[] = {FoodType::TUNA,    FoodType::SALMON, FoodType::CUCUMBER,
+                              FoodType::AVOCADO, FoodType::SHRIMP, FoodType::TOMATO};
+    int made = 0;
+    for (int i = 0; i < 8; ++i) {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(kinds[i % 6]));
+        if (!instance) continue;
+        const engine::Vector3 at =
+            bench->transform()->position() +
+            engine::Vector3(-2.1f + 0.6f * static_cast<float>(i), 0.8f + 0.3f * (i % 2), kFoodPlaneZ);
+        if (foods->SpawnSceneFood(instance, at)) ++made;
+    }
+    return made;
+}
 
 // The loader's scene alone, as the shell's entry leaves it before the restaurant comes.
 void BackToTheLoader() {
@@ -133,29 +154,48 @@ int main() {
     }
 
     // --- restaurant_cpu_ms_per_frame ---
-    AddEightFoods(manager);
+    if (AddEightFoods(manager) != 8) return Fail("the eight foods were not made");
     if (manager.hooks.openTray) manager.hooks.openTray(false);
     RadioGUI* radio = nullptr;
     for (auto& r : engine::Object::FindObjectsOfType<RadioGUI>()) radio = r.get();
     if (!radio) return Fail("no radio on the bench");
     radio->OnStationSelect(true);
+    // The view at rest and the screen uncovered, as a child finds it after the zoom.
+    auto* cameras = CameraManager::Instance();
+    if (!FramesUntil(
+            [cameras] {
+                return Resting() && (!cameras || !cameras->IsAnimating()) && FadeQuad::Instance() &&
+                       !FadeQuad::Instance()->IsDrawing();
+            },
+            600))
+        return Fail("the bench does not come to rest after the zooms");
     for (int i = 0; i < 30; ++i) Frame();
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {w * 0.5f, h * 0.4f});
-    for (int i = 0; i < 3; ++i) Frame();
+    // A finger swipes the view along the row and back again, high on the view, above the foods,
+    // so it moves the view and grabs none; every frame of the swipes and of the view gliding after
+    // them is measured.
+    const float y = h * 0.7f;
     std::vector<double> frames;
-    auto* pivot = manager.transform().get();
-    float least = pivot->position().x, most = least;
-    for (int i = 0; i < 600; ++i) {
-        const float x = w * (0.5f + 0.35f * std::sin(0.03f * static_cast<float>(i)));
-        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {x, h * 0.4f});
+    int changes = 0;
+    StationType last = manager.type();
+    auto measured = [&] {
         frames.push_back(Frame().cpuMs);
-        least = std::min(least, pivot->position().x);
-        most = std::max(most, pivot->position().x);
+        if (manager.type() != last) ++changes;
+        last = manager.type();
+    };
+    for (int swipe = 0; frames.size() < 600; ++swipe) {
+        const float from = swipe % 2 == 0 ? 0.7f : 0.3f, to = 1.0f - from;
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, {w * from, y});
+        measured();
+        measured();
+        for (int i = 1; i <= 6; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {w * (from + (to - from) * i / 6.0f), y});
+            measured();
+        }
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {w * to, y});
+        for (int i = 0; i < 40; ++i) measured();
     }
-    if (most - least < 1.0f) return Fail("the finger did not slide the view");
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {w * 0.5f, h * 0.4f});
-    Frame();
+    if (changes < 2) return Fail("the finger did not slide the view");
 
     std::printf("restaurant_load_ms=%.3f\n", bench::Median(loads));
     std::printf("zoom_finish_cpu_ms=%.3f\n", bench::Median(finishes));
