@@ -104,11 +104,16 @@ Ref<engine::BoxCollider2D> FoodSolid(const Ref<GameObject>& parent, const std::s
     return box;
 }
 
+float TableTopOf(const Station& station) {
+    if (station.type == StationType::HotPlate) return kFoodPanFloorTop;
+    return station.setupType == StationSetupType::SubStation ? kFoodSubStationTableTop : kFoodTableTop;
+}
+
 // A table top and two side walls on every station but the hot plate, whose pan is its table.
 void AddTables(StationManager& stations) {
     for (Station* st : stations.stations) {
         if (!st || st->type == StationType::HotPlate) continue;
-        auto go = FoodChild(st->gameObject(), "FoodTable", {0.0f, kFoodTableTop, kFoodPlaneZ});
+        auto go = FoodChild(st->gameObject(), "FoodTable", {0.0f, TableTopOf(*st), kFoodPlaneZ});
         FoodSolid(go, "Top", {0.0f, -0.2f, 0.0f}, {kTableHalfWidth * 2.0f, 0.4f});
         FoodSolid(go, "WallLeft", {-kTableHalfWidth - 0.2f, kWallHeight * 0.5f, 0.0f}, {0.4f, kWallHeight});
         FoodSolid(go, "WallRight", {kTableHalfWidth + 0.2f, kWallHeight * 0.5f, 0.0f}, {0.4f, kWallHeight});
@@ -182,7 +187,8 @@ Fridge* AddFridge(StationManager& stations, FoodManager& foods, TrayManager& tra
 FryingPan* AddPan(StationManager& stations) {
     Station* st = stations.GetStation(StationType::HotPlate);
     if (!st) return nullptr;
-    auto holder = FoodChild(st->gameObject(), "Pan", {0.0f, kFoodTableTop, kFoodPlaneZ});
+    // The pan's floor (its top 0.3 below the holder) lies on the pan's inside.
+    auto holder = FoodChild(st->gameObject(), "Pan", {0.1f, kFoodPanFloorTop + 0.3f, kFoodPlaneZ});
     bool made = false;
     // The kitchen's own pan when it placed one; else one here.
     auto* placed = FoodFindDeep(st->transform().get(), "FryingPan");
@@ -197,9 +203,8 @@ FryingPan* AddPan(StationManager& stations) {
     pan->floor = FoodSolid(holder, "PanFloor", {0.0f, -0.45f, 0.0f}, {2.2f, 0.3f});
     FoodSolid(holder, "PanRimLeft", {-1.2f, 0.3f, 0.0f}, {0.2f, 1.0f});
     FoodSolid(holder, "PanRimRight", {1.2f, 0.3f, 0.0f}, {0.2f, 1.0f});
-    // Three tongues of flame under the pan, shown while it is on.
-    // Under the pan's bottom.
-    auto flame = FoodChild(holder, "Flame", {0.0f, -1.0f, 0.2f});
+    // Three tongues of flame licking out from under the pan's front rim, shown while it is on.
+    auto flame = FoodChild(holder, "Flame", {0.0f, -0.55f, 1.4f});
     for (int i = -1; i <= 1; ++i) {
         auto tongue = FoodChild(flame, "Tongue", {0.55f * static_cast<float>(i), 0.0f, 0.0f});
         FoodBlueprint look;
@@ -253,7 +258,7 @@ void DropCarriedFood(StationManager& stations, const engine::WeakRef<Food>& carr
     auto food = carried.Lock();
     Station* target = stations.GetStation(into);
     if (!food || !target) return;
-    const Vector3 drop = target->transform()->position() + Vector3(0.0f, kFoodTableTop + 1.8f, kFoodPlaneZ);
+    const Vector3 drop = target->transform()->position() + Vector3(0.0f, TableTopOf(*target) + 1.2f, kFoodPlaneZ);
     food->transform()->SetPosition(drop);
     if (food->body) {
         food->body->SetBodyType(engine::RigidbodyType2D::Dynamic);

@@ -34,8 +34,13 @@ struct FoodParts {
     engine::WeakRef<FoodAudioController> audio;
 };
 
-// The height above a station's own origin where its table's top is.
+// The height above a station's own origin where its table's top is: on the row's counters, and
+// on the sub-stations' counters, which are built larger and are seen from above.
 inline constexpr float kFoodTableTop = -0.7f;
+inline constexpr float kFoodSubStationTableTop = 0.9f;
+// The top of the frying pan's floor above the hot plate's origin, inside the pan the kitchen
+// places on its plate.
+inline constexpr float kFoodPanFloorTop = 1.67f;
 // How far in front of a station's origin the foods move.
 inline constexpr float kFoodPlaneZ = 0.3f;
 

@@ -61,6 +61,8 @@ protected:
         ASSERT_TRUE(foods && foods->tray && fridge && pan && gui);
         tray = foods->tray;
         camera = foods->mainCamera.get();
+        ASSERT_EQ(game->foodAudioController.Lock().get(), static_cast<AudioController*>(foods->audio))
+            << "the food's sounds are one of the root's audio controllers";
     }
     void RestAt(StationType type) {
         ASSERT_TRUE(manager->Select(type, false) || manager->type() == type);
