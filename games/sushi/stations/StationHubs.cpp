@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace Maroki {
@@ -37,7 +39,12 @@ void ReadColor(const nlohmann::json& o, const char* key, engine::Color& out, std
             HubWarning(what, std::string(key) + " is not four numbers; the default stands");
             return;
         }
-        c[i] = (*it)[i].get<float>();
+        const double v = (*it)[i].get<double>();
+        if (!(std::abs(v) <= std::numeric_limits<float>::max())) {
+            HubWarning(what, std::string(key) + " holds a number out of range; the default stands");
+            return;
+        }
+        c[i] = static_cast<float>(v);
     }
     out = {c[0], c[1], c[2], c[3]};
 }
@@ -50,15 +57,23 @@ void ReadNumber(const nlohmann::json& o, const char* key, T& out, std::string_vi
         HubWarning(what, std::string(key) + " is not a number; the default stands");
         return;
     }
-    out = it->get<T>();
+    // Read wide and checked, so a number beyond the member's range keeps the default.
+    const double v = it->get<double>();
+    if (!(v >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+          v <= static_cast<double>(std::numeric_limits<T>::max()))) {
+        HubWarning(what, std::string(key) + " is out of range; the default stands");
+        return;
+    }
+    out = static_cast<T>(v);
 }
 
 StationType ReadStation(const nlohmann::json& entry, std::string_view what) {
     auto it = entry.find("station");
     StationType type = StationType::None;
     if (it != entry.end() && it->is_string()) type = StationTypeFromName(it->get<std::string>());
-    else if (it != entry.end() && it->is_number_integer() && it->get<int>() > 0 && it->get<int>() <= 10)
-        type = static_cast<StationType>(it->get<int>());
+    else if (it != entry.end() && it->is_number_integer() && it->get<double>() >= 1.0 &&
+             it->get<double>() <= static_cast<double>(StationType::FoodPreparation))
+        type = static_cast<StationType>(static_cast<int>(it->get<double>()));
     if (type == StationType::None) HubWarning(what, "an entry names no station; it is left out");
     return type;
 }

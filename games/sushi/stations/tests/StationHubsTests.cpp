@@ -27,6 +27,9 @@ TEST(StationHubsTest, TheBuiltFormIsReadAndDamagedTextKeepsTheDefaults) {
         {"colours of the wrong kind", R"({"defaultColor": "red", "toRestaurantFromTitleColor": [1, 2]})"},
         {"lists that are not lists", R"({"stationColors": 3, "stationLimits": {"station": "Door"}})"},
         {"numbers that are not numbers", R"({"maxTrayFoodCount": "many", "stationLimits": [7, {"station": 42}]})"},
+        {"numbers out of range",
+         R"({"maxTrayFoodCount": 1009223372036854775808, "defaultColor": [1e300, 0, 0, 1],
+             "toRestaurantFromTitleColor": [1, -1e39, 0, 1], "stationLimits": [{"station": 1e30}]})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
