@@ -3,24 +3,33 @@
 # keeping every N-th frame to look at:
 #   tools/sushi_session.sh OUT_DIR [EVERY] [LANGUAGE]   (EVERY: frames between pictures, 100 unless
 # given; LANGUAGE: en unless given, e.g. ar)
-# The run: the grown-up's get-started; the restaurant's icon and tile; the loader; at the bench the
-# radio is tapped (next station), the first select-station button tapped (into the cutting board)
-# and the back button brings the bench again; the right corner arrow steps to the plating table, the
-# left one back to the bench and on to the fridge; a finger slides the view one station along; the
-# home button goes home.
+# The run: the grown-up's get-started; on the home menu the restaurant's icon and its tile; the
+# loader brings the restaurant in at the door (the first visit: the home button waits); a finger
+# slides the view on from the door past its empty corner to the fridge; two taps on the fridge put
+# two foods on the tray; the right corner arrow steps on to the bench, where the tray steps aside
+# and its round button brings it back; a finger drags the first food off the tray onto the bench's
+# table, where it tumbles, then onto the hot plate's button, which zooms into the frying pan: the
+# flame lights, the pan bounces and browns the food; the back button zooms out with the food on
+# the tray again; the radio is tapped (next station); the left corner arrow leads to the fridge, a
+# slide back to the serving counter and its left arrow to the door, where the home button now
+# shows and goes home.
 # OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin). The
 # taps are timed in frames: run it while the machine is quiet and look at the pictures.
 source "$(dirname "$0")/session_start.sh"
 taps="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
-taps="$taps;1300:849,432"                 # the radio
-taps="$taps;1500:459,512"                 # the first select-station button
-taps="$taps;1800:84,636"                  # the back button
-taps="$taps;2100:1196,384"                # the right corner arrow
-taps="$taps;2400:84,384"                  # the left corner arrow
-taps="$taps;2700:84,384"                  # the left corner arrow again (the fridge)
-taps="$taps;3000:900,400>300,400/20"      # a slide along the row
-taps="$taps;3400:72,72"                   # home
+taps="$taps;1300:900,400>380,400/12"      # slide on from the door: the fridge
+taps="$taps;1500:640,330;1570:640,330"    # the fridge, twice: two foods on the tray
+taps="$taps;1700:1196,384"                # the right corner arrow: the bench
+taps="$taps;1850:1160,640"              # the tray's button: the tray comes back
+taps="$taps;1950:371,627>640,300/20"      # the first food off the tray onto the table
+taps="$taps;2200:904,464>484,612/20"     # the food, come to rest by the radio, onto the hot plate's button
+taps="$taps;2900:84,636"                  # the back button: out to the bench, the food on the tray
+taps="$taps;3200:832,410"                 # the radio
+taps="$taps;3400:84,384"                  # the left corner arrow: the fridge
+taps="$taps;3700:380,400>900,400/12"      # slide back: the serving counter
+taps="$taps;4000:84,384"                  # the left corner arrow: the door
+taps="$taps;4400:72,72"                   # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "$root/build/app/pipkin" --headless --frames 3700 --seed 1 \
+  "$root/build/app/pipkin" --headless --frames 4700 --seed 1 \
   --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
 echo "sushi_session: pictures and log in $out"

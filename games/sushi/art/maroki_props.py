@@ -41,7 +41,9 @@ CORNER_GRAPHICS = {"Arrow": "CornerGraphicArrow", "Fridge": "CornerGraphicFridge
 PROP_MODELS = list(CORNER_GRAPHICS.values()) + ["Bench", "BackDoor", "BackDoorLeaf", "Fridge", "Tray", "FryingPan", "ButtonBack",
                "ButtonChangeCustomer", "ButtonExit", "ButtonPhoto", "RotatorPinwheel", "RotatorFan",
                "ScrollingPlane", "LoaderCharacter", "LoaderCharacterEyes"]
-ALL_MODELS = STATION_MODELS + PROP_MODELS + list(RIGGED)
+# The kitchen's foods (maroki_foods.py).
+FOOD_MODELS = ["FoodTuna", "FoodSalmon", "FoodCucumber", "FoodAvocado", "FoodShrimp", "FoodTomato"]
+ALL_MODELS = STATION_MODELS + PROP_MODELS + list(RIGGED) + FOOD_MODELS
 
 
 def build(name, out_path):

@@ -222,7 +222,10 @@ bool StationNavigationGUI::IsEnabled() const {
 void StationNavigationCornerButtons::Setup() {
     MasterBehaviour::Setup();
     _stationManager = FindGuiMaster<StationManager>();
-    if (_stationManager) _stationManager->onStationSelect.push_back([this] { OnStationSelect(); });
+    if (_stationManager) {
+        _stationManager->onStationSelect.push_back([this] { OnStationSelect(); });
+        _stationManager->onStationTransition.push_back([this] { OnStationTransition(); });
+    }
 }
 
 void StationNavigationCornerButtons::Unsetup() {
@@ -260,19 +263,29 @@ void StationNavigationCornerButtons::SetEnabled(bool enabled) {
 void StationNavigationCornerButtons::OnStationSelect() {
     if (!_stationManager || !_stationManager->station()) return;
     _stationSelectTimer = 0.0f;
-    auto it = navigation.find(_stationManager->type());
-    const Sides sides = it == navigation.end() ? Sides{} : it->second;
-    _leftButtonType = sides.left;
-    _rightButtonType = sides.right;
-    _stationHasLeftButton = sides.left != StationNavigationButtonType::None;
-    _stationHasRightButton = sides.right != StationNavigationButtonType::None;
-    _leftStationInteractionTimer = sides.left == StationNavigationButtonType::Fridge ? kFridgeInteractionDelay : 0.0f;
-    _rightStationInteractionTimer = sides.right == StationNavigationButtonType::Fridge ? kFridgeInteractionDelay : 0.0f;
+    // What each side shows is the station's own choice.
+    const Station* current = _stationManager->station();
+    _leftButtonType = current->leftNavigationButton;
+    _rightButtonType = current->rightNavigationButton;
+    _stationHasLeftButton = _leftButtonType != StationNavigationButtonType::None;
+    _stationHasRightButton = _rightButtonType != StationNavigationButtonType::None;
+    _leftStationInteractionTimer =
+        _leftButtonType == StationNavigationButtonType::Fridge ? kFridgeInteractionDelay : 0.0f;
+    _rightStationInteractionTimer =
+        _rightButtonType == StationNavigationButtonType::Fridge ? kFridgeInteractionDelay : 0.0f;
     Station* previous = _stationManager->prevStation();
     if (!previous || previous->showBackButton()) {
         ApplyStationSelect(true);
         _stationSelectTimer = -1.0f;
     }
+}
+
+void StationNavigationCornerButtons::OnStationTransition() {
+    // Zooming into a sub-station of the bench: both arrows go away with the view.
+    if (!_stationManager || _stationManager->type() != StationType::FoodPreparation) return;
+    if (leftButton) leftButton->Hide(false);
+    if (rightButton) rightButton->Hide(false);
+    _stationSelectTimer = -1.0f;
 }
 
 void StationNavigationCornerButtons::CheckButton(RoomArrowButton* button, StationNavigationButtonType type,
@@ -367,8 +380,9 @@ void GUIManager::Setup() {
         touch->AddTouchDelegate(DedozaZazad::OnTouchDelegate(this, &GUIManager::OnTouch), STTouchPriority::GUI);
         _registered = true;
     }
+    // The station manager switches the back button and the navigation bar after each change of
+    // station (through its hooks).
     _stationManager = FindGuiMaster<StationManager>();
-    if (_stationManager) _stationManager->onStationSelect.push_back([this] { OnStationSelect(); });
     if (!activeNavigation) SetNavigationType();
 }
 
@@ -382,12 +396,6 @@ void GUIManager::Unsetup() {
     _exitToStartButtonTouch.reset();
     _photoButtonTouch.reset();
     MasterBehaviour::Unsetup();
-}
-
-void GUIManager::OnStationSelect() {
-    if (!_stationManager || !_stationManager->stationGroup()) return;
-    SetBackButtonEnabled(_stationManager->stationGroup()->showBackButton);
-    SetNavigationBarEnabled(_stationManager->stationGroup()->navigationBarEnabled);
 }
 
 void GUIManager::SetNavigationType() {

@@ -3,15 +3,15 @@
 // GUIManager takes the touches of its four screen buttons itself at the GUI touch level (back,
 // change customer, exit to start, photo) and offers the stations one switch per button; a touch on
 // a button becomes its action only when it is released on the button (released off it, the button
-// only plays its release-outside feedback). It also follows the station changes: the back button
-// shows while a station of a group with a back button is current, and the navigation bar while a
-// group with one is.
+// only plays its release-outside feedback). The station manager switches the back button and the
+// navigation bar after each change of station, from the new station's group.
 //
 // StationNavigationCornerButtons: two corner arrows (RoomArrowButton) that move the view to the
 // neighbouring main station, or to the fridge when that side leads there. Each station names what
-// its two sides show (navigation, by station type); a side that leads to the fridge refuses presses
-// for 0.7 s after its station was selected; coming from a group with a back button the arrows change
-// at once, otherwise with animation one frame later; entering the bench hides both.
+// its two sides show (its left and right navigation button); a side that leads to the fridge refuses
+// presses for 0.7 s after its station was selected; coming from a group with a back button the
+// arrows change at once, otherwise with animation one frame later; a zoom from the bench into one of
+// its sub-stations hides both as it begins.
 //
 // RoomArrowButton: a corner arrow with one graphic per navigation type; it plays "Enter", "Exit",
 // "PressDown", "ConfirmPress" and "Release", tints toward its on colour while the finger is on it,
@@ -30,7 +30,6 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -44,8 +43,6 @@ class Transform;
 namespace Maroki {
 
 class StationManager;
-
-enum class StationNavigationButtonType { None = 0, Arrow = 1, Fridge = 2, ArrowUp = 3 };
 
 class GAMES_SUSHI_API RoomArrowButton : public UiButton {
 public:
@@ -117,19 +114,11 @@ public:
 class GAMES_SUSHI_API StationNavigationCornerButtons : public StationNavigationGUI {
 public:
     static constexpr float kFridgeInteractionDelay = 0.7f;
-    struct Sides {
-        StationNavigationButtonType left = StationNavigationButtonType::None;
-        StationNavigationButtonType right = StationNavigationButtonType::None;
-    };
-
     StationNavigationCornerButtons() = default;
     StationNavigationCornerButtons(const StationNavigationCornerButtons& o)
-        : StationNavigationGUI(o), leftButton(o.leftButton), rightButton(o.rightButton), navigation(o.navigation),
-          guiCamera(o.guiCamera) {}
+        : StationNavigationGUI(o), leftButton(o.leftButton), rightButton(o.rightButton), guiCamera(o.guiCamera) {}
 
     engine::Ref<RoomArrowButton> leftButton, rightButton;
-    // What each station's two sides show (a station not listed shows none).
-    std::map<StationType, Sides> navigation;
     engine::Ref<engine::Camera> guiCamera;
 
     void SetEnabled(bool enabled) override;
@@ -147,6 +136,7 @@ public:
 
 private:
     void OnStationSelect();
+    void OnStationTransition();
     void ApplyStationSelect(bool skipAnimation);
     void CheckButton(RoomArrowButton* button, StationNavigationButtonType type, bool skipAnimation);
     bool Hits(RoomArrowButton* button, const STTouch& touch) const;
@@ -203,7 +193,6 @@ public:
     void Unsetup() override;
 
 private:
-    void OnStationSelect();
     bool NewPress(const STTouchList& touches, UiAnimationCurveButton* button, bool press, STTouchRef& held);
     bool On(UiAnimationCurveButton* button, const STTouch& touch) const;
 

@@ -107,6 +107,17 @@ engine::Ref<AnimationCurveHub> ReadAnimationCurveHub(const nlohmann::json& json,
     return hub;
 }
 
+void AnimationCurveHub::Deserialize(const nlohmann::json& json) {
+    // (the bundle's form names its type beside the groups)
+    nlohmann::json groups = json;
+    if (groups.is_object()) groups.erase("$type");
+    auto read = ReadAnimationCurveHub(groups, "AnimationCurveHub");
+    if (!read) return;
+#define MAROKI_CURVE_HUB_TAKE(type, field) field = read->field;
+    MAROKI_CURVE_HUB_GROUPS(MAROKI_CURVE_HUB_TAKE)
+#undef MAROKI_CURVE_HUB_TAKE
+}
+
 engine::Ref<AnimationCurveHub> ReadAnimationCurveHubText(std::string_view text, std::string_view what) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {

@@ -36,6 +36,8 @@ public:
     // The first feel curves of that feel, else the first of the list. An empty list has nothing to
     // give: none, with an error in the log (the caller then plays no impact reaction).
     const FoodFeelCurves* GetFeelCurves(FoodFeel feel) const;
+    // Made by the game's bundle from its JSON: read as ReadAnimationCurveHub reads it.
+    void Deserialize(const nlohmann::json& json) override;
 
     // Calls v(groupName, group) for every group in order.
     template <class V>

@@ -116,9 +116,8 @@ void Game::Tick() {
     switch (DecideBackKey(state)) {
     case BackKeyStep::Nothing:
     case BackKeyStep::DismissPhoto: break;
-    case BackKeyStep::BackButton:
-        if (auto* prev = stationManager->prevStation()) stationManager->Select(prev->type, false);
-        break;
+    // (the back button's own way: a zoom out to the station before)
+    case BackKeyStep::BackButton: stationManager->TransitionToPreviousStation(); break;
     case BackKeyStep::LeaveGame: ExitFromContent(); break;
     case BackKeyStep::StationOnTheLeft: stationManager->PressLeftButton(); break;
     }

@@ -1,11 +1,13 @@
 // The restaurant's interface assembly (see the header).
 #include "games/sushi/scenes/InterfaceAssembly.h"
 
+#include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/interface/ScreenButtons.h"
 #include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/Tool.h"
@@ -149,28 +151,44 @@ engine::Transform* StationTransform(StationManager& stations, StationType type) 
     return nullptr;
 }
 
-// The bench: five select-station buttons along its front and the radio at its right end.
+// The bench: a select-station button on each of its ways into the sub-stations (on the kitchen's
+// button model when it stands there) and the radio at its right end.
 void AddBenchButtons(StationManager& stations) {
     engine::Transform* bench = StationTransform(stations, StationType::FoodPreparation);
     if (!bench) return;
     auto benchObject = bench->gameObject();
+    auto* benchStation = benchObject->GetComponent<FoodPreparationStation>().get();
+    if (!benchStation) return;
     auto row = IfChild(benchObject, "SelectStationButtons", {0.0f, -0.75f, 0.3f});
-    constexpr StationType kSubs[] = {StationType::Cutting, StationType::HotPlate, StationType::RollMat,
-                                     StationType::RiceShaping, StationType::FoodShaping};
-    for (int i = 0; i < 5; ++i) {
-        // The view looks along -z, so the station's +x is the screen's left: the first sub-station
-        // sits on the left.
-        auto go = IfRigged(row, "SelectStationButton", {1.6f - 0.8f * i, 0.0f, 0.0f});
-        go->SetName(std::string("SelectStationButton") + ToString(kSubs[i]));
-        go->transform()->SetLocalScale(engine::Vector3(1.5f));
+    for (size_t i = 0; i < benchStation->entrances.size(); ++i) {
+        StationEntrance& entrance = benchStation->entrances[i];
+        const std::string name = std::string("SelectStation") + ToString(entrance.stationType);
+        Ref<GameObject> go;
+        if (auto* placed = FindDeep(bench, name)) {
+            go = placed->gameObject();
+        } else {
+            // No place in the kitchen: a button of its own along the bench's front (the view looks
+            // along -z, so the station's +x is the screen's left).
+            go = IfRigged(row, "SelectStationButton", {1.6f - 0.8f * static_cast<float>(i), 0.0f, 0.0f});
+            go->SetName(name);
+            go->transform()->SetLocalScale(engine::Vector3(1.5f));
+        }
         auto button = go->AddComponent<ToolGUISelectStation>();
         button->station = StationType::FoodPreparation;
-        button->stationType = kSubs[i];
+        button->stationType = entrance.stationType;
         button->tool = ToolType::None;
         button->canBeRememberedAsSelectedToolGUI = false;
-        button->localMeshAnimation = go->GetComponent<engine::Animation>();
-        button->touchCollider = AddTouchBox(go, {0.65f, 0.65f, 0.4f});
-        button->zoomTargetPivot = go->transform();
+        button->localMeshAnimation = go->GetComponentInChildren<engine::Animation>();
+        button->touchCollider = AddTouchBox(go, {0.45f, 0.45f, 0.3f});
+        button->zoomTargetPivot = entrance.zoomTargetPivot ? entrance.zoomTargetPivot : go->transform();
+        button->foodSpawnTransform = entrance.foodSpawnTransform;
+        // Chosen, it takes the view into its sub-station through the bench; the bench reminds the
+        // child of it when the view comes back.
+        button->onSelect = [benchStation, i](ToolGUISelectStation&) {
+            benchStation->SelectStation(benchStation->entrances[i]);
+        };
+        ToolGUISelectStation* b = button.get();
+        entrance.remind = [b] { b->Remind(); };
     }
     // The radio: found when the kitchen already placed it, else put here.
     Ref<GameObject> radioObject;
@@ -181,7 +199,7 @@ void AddBenchButtons(StationManager& stations) {
     radio->tool = ToolType::Radio;
     radio->canBeRememberedAsSelectedToolGUI = false;
     radio->touchCollider = AddTouchBox(radioObject, {0.9f, 0.7f, 0.6f}, {0.0f, 0.3f, 0.0f});
-    radio->animationRef = radioObject->GetComponent<engine::Animation>();
+    radio->animationRef = radioObject->GetComponentInChildren<engine::Animation>();
     radio->radioGroupObject = nullptr; // the radio stays in view; with music off it only ignores presses
     radio->musicEnabled = [] { return Game::IsMusicEnabled(); };
     auto joint = [&](const char* name) -> Ref<engine::Transform> {
@@ -256,6 +274,27 @@ Ref<UiAnimationCurveButton> AddScreenButton(const Ref<GameObject>& parent, const
     return button;
 }
 
+// What the stations ask of the interface, the tools and the sounds. The tray and the fridge's
+// foods come with the food; until then their hooks stay empty (a closed tray, no table foods).
+void FillStationHooks(StationManager& stations, GUIManager& gui, ToolManager& tools) {
+    auto& hooks = stations.hooks;
+    GUIManager* g = &gui;
+    ToolManager* t = &tools;
+    hooks.showBackButton = [g](bool show) { g->SetBackButtonEnabled(show); };
+    hooks.showNavigationBar = [g](bool show) { g->SetNavigationBarEnabled(show); };
+    hooks.showHomeButton = [g](bool show, float startDelay) { g->SetExitToStartButtonEnabled(show, startDelay); };
+    hooks.selectNoTool = [t] { t->SelectTool(ToolType::None); };
+    hooks.toolWantsTouchFromStation = [t](const STTouch& touch) {
+        return t->IsInterestedInReceivingTouchFromStation(touch);
+    };
+    hooks.passTouchToTool = [t](const STTouchRef& touch) { t->PassTouchFromStation(touch); };
+    hooks.playTransitionSound = [](bool zoomIn) {
+        auto hub = AudioHub::restaurant();
+        if (!hub) return;
+        AudioManager::PlayEffect(zoomIn ? hub->general.cameraTransitionIn : hub->general.cameraTransitionOut, 0.0f);
+    };
+}
+
 } // namespace
 
 InterfaceParts AssembleInterface(const Ref<GameObject>& root, const Ref<engine::Camera>&,
@@ -285,16 +324,6 @@ InterfaceParts AssembleInterface(const Ref<GameObject>& root, const Ref<engine::
     bar->leftButton->gameObject()->SetName("CornerArrowLeft");
     bar->rightButton = AddCornerArrow(barObject, "CornerArrow", false, camera);
     bar->rightButton->gameObject()->SetName("CornerArrowRight");
-    using N = StationNavigationButtonType;
-    // The row, as the child sees it from left to right: door, serving, fridge, bench, plating.
-    bar->navigation = {
-        {StationType::Door, {N::None, N::Fridge}},
-        {StationType::Serving, {N::Arrow, N::Fridge}},
-        {StationType::Fridge, {N::Arrow, N::Arrow}},
-        {StationType::FoodPreparation, {N::Fridge, N::Arrow}},
-        {StationType::PlatePresentation, {N::Arrow, N::None}},
-    };
-
     auto managerObject = IfChild(gui, "GUIManager");
     auto manager = managerObject->AddComponent<GUIManager>();
     manager->guiCamera = camera;
@@ -302,13 +331,12 @@ InterfaceParts AssembleInterface(const Ref<GameObject>& root, const Ref<engine::
     manager->backButton =
         AddScreenButton(gui, "ButtonBack", camera, ViewportAnchor::Left, ViewportAnchor::Bottom, {0.7f, 0.7f});
     StationManager* s = &stationManager;
-    manager->transitionToPreviousStation = [s] {
-        if (s->prevStation()) s->Select(s->prevStation()->type, true);
-    };
+    manager->transitionToPreviousStation = [s] { s->TransitionToPreviousStation(); };
     manager->exitRestaurant = [] {
         if (auto game = Game::Instance()) game->ExitFromContent();
     };
     parts.guiManager = manager.get();
+    FillStationHooks(stationManager, *manager, *parts.toolManager);
     return parts;
 }
 

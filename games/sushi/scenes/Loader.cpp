@@ -68,10 +68,4 @@ void LoaderController::Update() {
     }
 }
 
-void RotateObjects::Update() {
-    const float dt = engine::Time::deltaTime();
-    for (size_t i = 0; i < objects.size() && i < speeds.size(); ++i)
-        if (objects[i]) objects[i]->SetLocalRotation(objects[i]->localRotation() * engine::Quat::Euler(speeds[i] * dt));
-}
-
 } // namespace Maroki

@@ -1,7 +1,6 @@
 // The loader scene's parts. LoaderController paints the loader in the colour of the last fade
 // (white before the first), fades it to black along fadeInCurve and then brings the restaurant
-// in; a loader that wakes after the game was left brings nothing in. RotateObjects turns its
-// objects about their own axes, degrees per second each.
+// in; a loader that wakes after the game was left brings nothing in.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -51,13 +50,6 @@ private:
     float _timeInState = 0.0f;
     engine::Color _color{1, 1, 1, 1}, _from{1, 1, 1, 1}, _to{0, 0, 0, 1};
     float _fadingTime = -1.0f, _duration = 0.0f;
-};
-
-class GAMES_SUSHI_API RotateObjects : public engine::Component {
-public:
-    std::vector<engine::Ref<engine::Transform>> objects;
-    std::vector<engine::Vector3> speeds;
-    void Update() override;
 };
 
 } // namespace Maroki

@@ -7,20 +7,32 @@
 // [SECTION] Registration
 #include "games/sushi/scenes/RestaurantScenes.h"
 
+#include "games/sushi/food/FoodFeedback.h"
+#include "games/sushi/interface/GUIManager.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/TouchLibrary.h"
+#include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/InterfaceAssembly.h"
 #include "games/sushi/scenes/Loader.h"
 #include "games/sushi/scenes/ShellBridge.h"
+#include "games/sushi/stations/CameraManager.h"
+#include "games/sushi/stations/Decorations.h"
 #include "games/sushi/stations/FadeQuad.h"
+#include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/Station.h"
+#include "games/sushi/stations/StationHubs.h"
 #include "games/sushi/stations/StationManager.h"
 
 #include "games/kit/DedozaZazad.h"
 
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/UI/MeshGraphic.h"
 
+#include "engine/anim/SkinnedModel.h"
+#include "engine/core/AssetBundle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/GameObject.h"
@@ -31,9 +43,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -123,69 +139,322 @@ void BuildEntryScene() {
     AssembleStartScreenAudio(root);
 }
 
+// [SECTION] The game's art -----------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kResources = "Assets/Games/Maroki/Content/_Resources_/";
+// The kitchen's models are drawn this much larger than built.
+constexpr float kArtScale = 2.0f;
+// The floor the furniture stands on, below the view's eye.
+constexpr float kFloor = -2.2f;
+
+// An asset of the game by its key in the game's scope, or from the loaded bundles by its full
+// path; none when neither has it.
+template <class T>
+Ref<T> GameArt(const std::string& key) {
+    Ref<T> asset;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(key))
+        if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference))
+            asset = request->template assetAs<T>();
+    for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles())
+        if (!asset && bundle && bundle->isLoaded()) asset = bundle->LoadAsset<T>(kResources + key);
+    return asset;
+}
+
+Ref<engine::Material> VertexColourMaterial() {
+    return engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+}
+
+Ref<engine::Material> TexturedMaterial(const std::string& texture, const char* shader = "Unlit/Texture") {
+    auto material = engine::MakeRef<engine::Material>(engine::Shader::Find(shader));
+    if (auto t = GameArt<engine::Texture2D>("Textures/" + texture)) {
+        t->SetWrapMode(engine::TextureWrapMode::Repeat);
+        material->SetMainTexture(t);
+    } else {
+        engine::Debug::LogWarning("[Restaurant] No texture Textures/" + texture);
+    }
+    return material;
+}
+
+// The model "Models/<name>.mesh" under the parent; an empty object of that name when the model is
+// not there (logged), so the scene keeps its shape without its art.
+Ref<GameObject> AddModel(const Ref<GameObject>& parent, const std::string& name, Vector3 at, float scale,
+                         const Ref<engine::Material>& material) {
+    auto go = AddChild(parent, name, at);
+    go->transform()->SetLocalScale(Vector3(scale));
+    auto mesh = GameArt<engine::Mesh>("Models/" + name + ".mesh");
+    if (!mesh) {
+        engine::Debug::LogWarning("[Restaurant] No model Models/" + name + ".mesh");
+        return go;
+    }
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    return go;
+}
+
+// A rigged model with its joints and clips; an empty object when it is not there.
+Ref<GameObject> AddRig(const Ref<GameObject>& parent, const std::string& objectName, const std::string& name,
+                       Vector3 at, Vector3 scale, const Ref<engine::Material>& material) {
+    auto holder = AddChild(parent, objectName, at);
+    holder->transform()->SetLocalScale(scale);
+    auto model = GameArt<engine::SkinnedModel>("Models/" + name + ".mesh");
+    if (!model) {
+        engine::Debug::LogWarning("[Restaurant] No rigged model Models/" + name + ".mesh");
+        return holder;
+    }
+    auto rig = model->Instantiate(material);
+    rig->SetName(name + "Rig");
+    rig->transform()->SetParent(holder->transform(), false);
+    return holder;
+}
+
+Ref<engine::Transform> FindJoint(const Ref<GameObject>& holder, const std::string& joint) {
+    for (auto& t : holder->GetComponentsInChildren<engine::Transform>(true))
+        if (t->gameObject()->name() == joint) return t;
+    return nullptr;
+}
+
+} // namespace
+
 // [SECTION] The loader -----------------------------------------------------------------------------
 
 void BuildLoaderScene() {
     auto root = GameObject::Create("Loader");
     auto camera = AddCamera(root, {0.0f, 0.0f, -6.0f}, FadeQuad::lastFadeColor);
-    auto character = AddChild(root, "LoaderCharacter");
-    auto body = AddBoard(character, "Body", {0.0f, 0.0f, 0.0f}, 1.6f, 1.6f, {1, 1, 1, 1});
-    auto eyes = AddChild(character, "Eyes", {0.0f, 0.25f, -0.05f});
-    // Both eyes share one material, so one tint colours them.
-    auto eyesMaterial = AddBoard(eyes, "EyeLeft", {-0.35f, 0.0f, 0.0f}, 0.22f, 0.32f, {0, 0, 0, 1});
-    AddBoard(eyes, "EyeRight", {0.35f, 0.0f, 0.0f}, 0.22f, 0.32f, {0, 0, 0, 1});
-    eyes->transform()->GetChild(1)->gameObject()->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(eyesMaterial);
-    auto rotate = root->AddComponent<RotateObjects>();
-    rotate->objects = {character->transform()};
-    rotate->speeds = {{0.0f, 0.0f, 90.0f}};
+    auto character = AddChild(root, "Character");
     auto loader = root->AddComponent<LoaderController>();
     loader->mainCamera = camera;
-    loader->bodyMaterial = body;
+    // The maki roll, its eyes a model of their own so that one tint colours them.
+    auto bodyMaterial = VertexColourMaterial();
+    auto eyesMaterial = VertexColourMaterial();
+    auto body = AddModel(character, "LoaderCharacter", {0.0f, -1.0f, 0.0f}, 2.2f, bodyMaterial);
+    auto eyes = AddModel(character, "LoaderCharacterEyes", {0.0f, -1.0f, 0.0f}, 2.2f, eyesMaterial);
+    if (body->GetComponent<engine::MeshRenderer>() && eyes->GetComponent<engine::MeshRenderer>()) {
+        // The models carry their colours; the loader's colour tints them.
+        loader->bodyBase = {1.0f, 1.0f, 1.0f, 1.0f};
+        loader->eyesBase = {1.0f, 1.0f, 1.0f, 1.0f};
+    } else {
+        // Without its art, the character is drawn in boards.
+        bodyMaterial = AddBoard(character, "Body", {0.0f, 0.0f, 0.0f}, 1.6f, 1.6f, {1, 1, 1, 1});
+        auto eyesBoard = AddChild(character, "Eyes", {0.0f, 0.25f, 0.05f});
+        eyesMaterial = AddBoard(eyesBoard, "EyeLeft", {-0.35f, 0.0f, 0.0f}, 0.22f, 0.32f, {0, 0, 0, 1});
+        AddBoard(eyesBoard, "EyeRight", {0.35f, 0.0f, 0.0f}, 0.22f, 0.32f, {0, 0, 0, 1});
+        eyesBoard->transform()->GetChild(1)->gameObject()->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(
+            eyesMaterial);
+    }
+    loader->bodyMaterial = bodyMaterial;
     loader->eyesMaterial = eyesMaterial;
+    // It faces the view (which looks along +z here) and rolls about its face's axis.
+    character->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    auto turn = character->AddComponent<RotateObjects>();
+    turn->rotationAxis = {0.0f, 0.0f, 1.0f};
+    turn->speed = 90.0f;
 }
 
 // [SECTION] The restaurant -------------------------------------------------------------------------
 
 namespace {
 
+using Nav = StationNavigationButtonType;
 struct StationPlace {
     StationType type;
     engine::Color color;
+    // What the corner arrows show on the screen's left and right at this station.
+    Nav left = Nav::None, right = Nav::None;
 };
-// The row, door first; then the bench's sub-stations.
+// The row, door first, as the child sees it from left to right; then the bench's sub-stations.
 constexpr StationPlace kMainRow[] = {
-    {StationType::Door, {0.55f, 0.36f, 0.22f, 1.0f}},
-    {StationType::Serving, {0.93f, 0.78f, 0.52f, 1.0f}},
-    {StationType::Fridge, {0.72f, 0.88f, 0.95f, 1.0f}},
-    {StationType::FoodPreparation, {0.86f, 0.66f, 0.46f, 1.0f}},
-    {StationType::PlatePresentation, {0.95f, 0.9f, 0.82f, 1.0f}},
+    {StationType::Door, {0.98f, 0.82f, 0.62f, 1.0f}, Nav::None, Nav::Fridge},
+    {StationType::Serving, {0.99f, 0.88f, 0.7f, 1.0f}, Nav::Arrow, Nav::Fridge},
+    {StationType::Fridge, {0.78f, 0.92f, 0.93f, 1.0f}, Nav::Arrow, Nav::Arrow},
+    {StationType::FoodPreparation, {0.99f, 0.86f, 0.66f, 1.0f}, Nav::Fridge, Nav::Arrow},
+    {StationType::PlatePresentation, {0.99f, 0.9f, 0.8f, 1.0f}, Nav::Arrow, Nav::None},
 };
 constexpr StationPlace kSubStations[] = {
-    {StationType::Cutting, {0.8f, 0.6f, 0.4f, 1.0f}},      {StationType::HotPlate, {0.35f, 0.35f, 0.38f, 1.0f}},
-    {StationType::RollMat, {0.62f, 0.78f, 0.45f, 1.0f}},   {StationType::RiceShaping, {0.97f, 0.97f, 0.93f, 1.0f}},
-    {StationType::FoodShaping, {0.9f, 0.55f, 0.5f, 1.0f}},
+    {StationType::Cutting, {0.96f, 0.84f, 0.66f, 1.0f}},     {StationType::HotPlate, {0.99f, 0.78f, 0.62f, 1.0f}},
+    {StationType::RollMat, {0.84f, 0.93f, 0.72f, 1.0f}},     {StationType::RiceShaping, {0.97f, 0.95f, 0.86f, 1.0f}},
+    {StationType::FoodShaping, {0.96f, 0.82f, 0.86f, 1.0f}},
 };
 constexpr float kSubStationsY = 30.0f;
+// How far a sub-station's view looks down at its counter, in degrees.
+constexpr float kSubStationPitch = -22.0f;
 constexpr engine::Color kWall{0.98f, 0.9f, 0.78f, 1.0f};
+// The fade's colour of a zoom into each sub-station, and of the way back to the bench, while the
+// built transitions hub is not at hand.
+const std::pair<StationType, engine::Color> kZoomColors[] = {
+    {StationType::Cutting, {0.99f, 0.8f, 0.45f, 1.0f}},    {StationType::HotPlate, {0.98f, 0.55f, 0.35f, 1.0f}},
+    {StationType::RollMat, {0.55f, 0.8f, 0.45f, 1.0f}},    {StationType::RiceShaping, {0.98f, 0.96f, 0.9f, 1.0f}},
+    {StationType::FoodShaping, {0.8f, 0.55f, 0.8f, 1.0f}}, {StationType::FoodPreparation, {0.6f, 0.42f, 0.72f, 1.0f}},
+};
 
-Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Vector3 at, StationSetupType setup) {
+Ref<Station> MakeStation(const Ref<GameObject>& go, StationType type) {
+    switch (type) {
+    case StationType::Door: return go->AddComponent<DoorStation>();
+    case StationType::FoodPreparation: return go->AddComponent<FoodPreparationStation>();
+    case StationType::HotPlate: return go->AddComponent<FryingStation>();
+    case StationType::RollMat: return go->AddComponent<RollingStation>();
+    case StationType::PlatePresentation: return go->AddComponent<PlatingStation>();
+    case StationType::Serving: return go->AddComponent<ServingStation>();
+    case StationType::FoodShaping: return go->AddComponent<ShapingStation>();
+    default: return go->AddComponent<Station>();
+    }
+}
+
+Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Vector3 at, StationSetupType setup,
+                    const Ref<engine::Material>& art) {
     auto go = AddChild(parent, std::string("Station") + ToString(place.type), at);
-    auto station = go->AddComponent<Station>();
+    auto station = MakeStation(go, place.type);
     station->type = place.type;
     station->setupType = setup;
     station->hasTouchCollider = true;
     // Wide enough for the whole view a station shows, so a press anywhere on the kitchen may slide.
     station->touchBounds =
         engine::Bounds(at + Vector3(0.0f, 0.5f, -0.5f), {Scenes::kStationSpacing * 3.0f, 12.0f, 1.0f});
-    // The station's furniture: its back board and its counter.
-    AddBoard(go, "Back", {0.0f, 1.0f, -1.0f}, 4.6f, 3.0f, place.color);
-    AddBoard(go, "Counter", {0.0f, -1.2f, -0.5f}, 5.4f, 1.0f,
-             {place.color.r * 0.7f, place.color.g * 0.7f, place.color.b * 0.7f, 1.0f});
+    // The station's wall panel behind its furniture, and its own model (the models face +z, the
+    // view looks along -z at them).
+    AddBoard(go, "Back", {0.0f, 0.6f, -3.0f}, 7.0f, 4.6f, place.color);
+    const bool sub = setup == StationSetupType::SubStation;
+    AddModel(go, std::string("Station") + ToString(place.type), {0.0f, kFloor, sub ? 0.6f : -0.4f},
+             sub ? kArtScale * 1.7f : kArtScale, art)
+        ->SetName("Model");
+    if (sub) {
+        // A sub-station is seen from above its counter: its camera pose turns the view down.
+        auto view = AddChild(go, "CameraSetup");
+        view->transform()->SetLocalRotation(engine::Quat::Euler(kSubStationPitch, 0.0f, 0.0f));
+        station->cameraSetup = view->transform();
+        // The interface's back button leads out; the corner arrows do not show here.
+        station->leftNavigationButton = station->rightNavigationButton = StationNavigationButtonType::None;
+    } else {
+        station->leftNavigationButton = place.left;
+        station->rightNavigationButton = place.right;
+    }
+    auto plane = AddChild(go, "PhysicsPlane");
+    station->physicsPlaneTransform = plane->transform();
+    // The tables foods tumble on keep them inside the view.
+    station->createPhysicalFoodLimit = sub || place.type == StationType::FoodPreparation;
     return station.get();
 }
 
+// The bench's five ways into the sub-stations, on its sockets, the first sub-station on the
+// screen's left (the view looks along -z, so +x is the screen's left).
+void FurnishBench(FoodPreparationStation& bench, const Ref<GameObject>& go, const Ref<engine::Material>& art) {
+    AddModel(go, "Bench", {0.0f, kFloor, 0.6f}, kArtScale, art);
+    for (int i = 0; i < 5; ++i) {
+        const Vector3 socket{(1.2f - 0.6f * static_cast<float>(i)) * kArtScale, kFloor + 0.4f * kArtScale,
+                             0.6f + 0.36f * kArtScale};
+        const StationType type = kSubStations[i].type;
+        // The button itself (its touch and clips) is the interface's; this is its place.
+        AddRig(go, std::string("SelectStation") + ToString(type), "SelectStationButton", socket,
+               Vector3(kArtScale * 1.1f), art);
+        auto pivot = AddChild(go, std::string("ZoomTarget") + ToString(type), socket);
+        StationEntrance entrance;
+        entrance.stationType = type;
+        entrance.zoomTargetPivot = pivot->transform();
+        entrance.foodSpawnTransform = pivot->transform();
+        bench.entrances.push_back(entrance);
+    }
+}
+
+// The back wall behind the bench, whose ends widen out while the bench is current.
+MagicBackgroundWall* AddMagicWall(const Ref<GameObject>& bench) {
+    auto holder = AddRig(bench, "MagicWall", "MagicWall", {0.0f, kFloor, -2.4f}, {1.5f, 2.0f, 1.0f},
+                         TexturedMaterial("MagicWall.png"));
+    auto wall = holder->AddComponent<MagicBackgroundWall>();
+    wall->leftJoint = FindJoint(holder, "leftJoint");
+    wall->rightJoint = FindJoint(holder, "rightJoint");
+    if (auto renderer = holder->GetComponentInChildren<engine::SkinnedMeshRenderer>()) wall->wallRenderer = renderer;
+    wall->extendAmount = 3.0f;
+    wall->extendDuration = 0.6f;
+    return wall.get();
+}
+
+void AddDecorations(const Ref<GameObject>& door, const Ref<GameObject>& serving, const Ref<GameObject>& bench,
+                    const Ref<engine::Material>& art) {
+    // A pinwheel on the doorway, a fan over the bench.
+    auto pinwheel = AddModel(door, "RotatorPinwheel", {2.2f, 1.0f, 0.2f}, 2.4f, art);
+    auto spin = pinwheel->AddComponent<RotateObjects>();
+    spin->rotationAxis = {0.0f, 0.0f, 1.0f}; // about its face's axis
+    spin->speed = 120.0f;
+    auto fan = AddModel(bench, "RotatorFan", {0.0f, 3.4f, -0.5f}, 2.4f, art);
+    fan->AddComponent<RotateObjects>()->speed = 60.0f;
+
+    // A banner of clouds drifting over the door, swaying a little.
+    auto banner = AddModel(door, "ScrollingPlane", {0.0f, 2.2f, -2.0f}, 2.0f, TexturedMaterial("ScrollClouds.png"));
+    if (auto renderer = banner->GetComponent<engine::MeshRenderer>()) {
+        auto scroll = banner->AddComponent<ScrollTexture>();
+        scroll->rend = renderer;
+        scroll->scrollSpeed = {0.08f, 0.0f};
+        banner->AddComponent<SetRenderQueue>()->renderQueue = 2010;
+    }
+    auto sway = banner->AddComponent<SinRotateObject>();
+    sway->rotateInAxis = {0.0f, 0.0f, 1.0f};
+    sway->rotationMagnitude = 2.0f;
+    sway->moveSpeed = 1.2f;
+
+    // A gust now and then across the door, from the view's left to its right.
+    auto gust = AddChild(door, "WindTrail");
+    auto trail = gust->AddComponent<engine::TrailRenderer>();
+    trail->SetTime(0.5f);
+    trail->SetWidthMultiplier(0.25f);
+    trail->SetSharedMaterial(TexturedMaterial("WindTrail.png", "Unlit/Transparent"));
+    auto wind = gust->AddComponent<WindTrail>();
+    wind->trail = trail;
+    wind->startPos = {door->transform()->position().x + 4.5f, 2.6f, -1.0f};
+    wind->spred = {0.3f, 0.5f};
+    wind->sinSpeed = 4.0f;
+    wind->sinMagnitude = 0.25f;
+    wind->windDuration = {1.6f, 2.4f};
+    wind->windRepeatWaitTime = {2.0f, 4.0f};
+    wind->loopCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    wind->loopInterval = {3.0f, 6.0f};
+    wind->loopDuration = 1.2f;
+
+    // The door the customers come in by, behind the serving counter.
+    auto frame = AddModel(serving, "BackDoor", {2.2f, kFloor, -2.2f}, kArtScale, art);
+    // The leaf reaches from its hinge along the model's -x once built.
+    auto leaf = AddModel(frame, "BackDoorLeaf", {0.5f, 0.0f, 0.0f}, 1.0f, art);
+    auto backDoor = frame->AddComponent<BackgroundDoor>();
+    backDoor->door = leaf->transform();
+    backDoor->openAngle = -80.0f;
+    backDoor->openCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    backDoor->openDuration = 0.8f;
+    backDoor->closeCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
+    backDoor->closeDuration = 0.6f;
+}
+
+// One of the game's built data objects; none (logged) when it is not there.
+template <class T>
+Ref<T> BuiltData(const std::string& key) {
+    auto data = GameArt<T>(key);
+    if (!data) engine::Debug::LogWarning("[Restaurant] No " + key + "; the kitchen keeps its own values");
+    return data;
+}
+
+void KeepCurve(engine::AnimationCurve& to, const engine::AnimationCurve& built) {
+    if (built.keyCount() > 0) to = built;
+}
+
+// The fades' colours and the stations' food limits from the built hubs, and the zoom's curves
+// from the curve hub (which is given back for the interface); without the built data the
+// kitchen's own values stand.
+Ref<AnimationCurveHub> ReadKitchenData(StationManager& manager, CameraManager& cameras) {
+    if (auto hub = BuiltData<TransitionsHub>("TransitionsHub.asset")) {
+        manager.stationColors = hub->stationColors;
+        manager.transitionColor = hub->defaultColor;
+        manager.departureColor = hub->toTitlefromRestaurantColor;
+    }
+    if (auto hub = BuiltData<StationLimitsHub>("StationLimitsHub.asset")) manager.stationLimits = hub->stationLimits;
+    auto hub = BuiltData<AnimationCurveHub>("AnimationCurveHub.asset");
+    if (hub) {
+        KeepCurve(cameras.zoomInCurve, hub->camera.zoomInCurve);
+        KeepCurve(cameras.zoomOutCurve, hub->camera.zoomOutCurve);
+    }
+    return hub;
+}
+
 // The shell's round home button, top left; it leaves the restaurant.
-void AddHomeButton(const Ref<GameObject>& root) {
+Ref<GameObject> AddHomeButton(const Ref<GameObject>& root) {
     auto canvasObject = AddChild(root, "Canvas");
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
@@ -212,6 +481,7 @@ void AddHomeButton(const Ref<GameObject>& root) {
     button->onClick().AddListener([] {
         if (auto game = Game::Instance()) game->ExitFromContent();
     });
+    return buttonObject;
 }
 
 } // namespace
@@ -225,38 +495,79 @@ void BuildRestaurantScene() {
     touch->proxyKind = GamesKit::Zuduze::DedozaZazad::ProxyKind::Touch;
     touch->policy = MarokiTouchPolicy();
 
-    // The view: the pivot the stations' manager slides, with the camera and its fade on it.
+    // The view: the pivot the stations' manager slides, the zoom pivot on it, and the camera with
+    // its fade on that.
     auto pivot = AddChild(root, "StationPivot");
+    auto zoom = AddChild(pivot, "ZoomPivot");
     // The view looks along -z, so the row's first station (the door) stands at the largest x, on
     // the screen's left, and a finger's slide to the right brings the station before into view.
-    auto camera = AddCamera(pivot, {0.0f, 0.6f, 8.0f}, kWall);
+    auto camera = AddCamera(zoom, {0.0f, 0.6f, 8.0f}, kWall);
     camera->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
     auto fade = camera->gameObject()->AddComponent<FadeQuad>();
     fade->startColor = {0.0f, 0.0f, 0.0f, 1.0f};
     touch->MainCamera = camera;
+    auto cameras = pivot->AddComponent<CameraManager>();
+    cameras->mainCamera = camera;
 
+    // One material for the kitchen's models: their vertex colours carry their look.
+    auto art = VertexColourMaterial();
     auto kitchen = AddChild(root, "Kitchen");
     std::vector<Station*> stations;
     for (size_t i = 0; i < std::size(kMainRow); ++i)
         stations.push_back(AddStation(kitchen, kMainRow[i], {-Scenes::kStationSpacing * static_cast<float>(i), 0, 0},
-                                      StationSetupType::MainStation));
+                                      StationSetupType::MainStation, art));
     for (size_t i = 0; i < std::size(kSubStations); ++i)
         stations.push_back(AddStation(kitchen, kSubStations[i],
                                       {-Scenes::kStationSpacing * static_cast<float>(i), kSubStationsY, 0},
-                                      StationSetupType::SubStation));
+                                      StationSetupType::SubStation, art));
+    auto objectOf = [&](StationType type) {
+        for (auto* s : stations)
+            if (s->type == type) return s->gameObject();
+        return Ref<GameObject>();
+    };
+
+    // The furniture of the row and of the hot plate.
+    auto benchObject = objectOf(StationType::FoodPreparation);
+    auto* bench = benchObject->GetComponent<FoodPreparationStation>().get();
+    FurnishBench(*bench, benchObject, art);
+    AddModel(objectOf(StationType::Fridge), "Fridge", {-0.2f, kFloor + 0.16f * kArtScale, -0.4f}, kArtScale, art);
+    // The radio stands on the bench's board, at its right end as the child sees it.
+    AddRig(benchObject, "Radio", "Radio", {-1.75f, -0.28f, 0.1f}, Vector3(1.6f), art);
+    const float plateTop = kFloor + (0.9f + 0.15f) * kArtScale * 1.7f;
+    AddModel(objectOf(StationType::HotPlate), "FryingPan", {0.1f, plateTop, 0.6f}, kArtScale * 1.7f, art);
+    AddDecorations(objectOf(StationType::Door), objectOf(StationType::Serving), benchObject, art);
 
     auto manager = pivot->AddComponent<StationManager>();
-    manager->startingStation = StationType::FoodPreparation;
+    // The restaurant opens at the door, where the first visits' tutorial runs.
+    manager->startingStation = StationType::Door;
     manager->stations = stations;
     manager->stationGroups = {std::make_shared<StationGroup>(), std::make_shared<StationGroup>()};
     manager->stationGroups[0]->navigationBarEnabled = true;
     manager->stationGroups[1]->showBackButton = true;
     manager->stationGroups[1]->matchStation = true;
+    manager->stationColors.assign(std::begin(kZoomColors), std::end(kZoomColors));
+    const auto curves = ReadKitchenData(*manager, *cameras);
+    manager->magicBackgroundWall = AddMagicWall(benchObject);
+    manager->hooks.tutorialCount = &Game::GetTutorialCount;
+    manager->hooks.increaseTutorialCount = &Game::IncreaseTutorialCount;
     game->stationManager = manager.get();
+    // The door's tutorial flag is read anew on the next visit.
+    GameController::OnContentExit().Add(objectOf(StationType::Door)->GetComponent<DoorStation>(), "door: tutorial",
+                                        &DoorStation::ClearStaticVariables);
 
-    AssembleInterface(root, camera, *manager);
+    auto parts = AssembleInterface(root, camera, *manager);
     AssembleGameAudio(root, *game, camera, *manager);
-    AddHomeButton(root);
+    const FoodParts food = AssembleFood(root, camera, *manager);
+    game->foodAudioController = engine::Ref<AudioController>(food.audio.Lock());
+    // The door shows and hides it.
+    parts.guiManager->homeButton = AddHomeButton(root);
+    if (curves)
+        if (auto* bar = parts.guiManager->stationNavigationCornerButtons.get())
+            for (auto* arrow : {bar->leftButton.get(), bar->rightButton.get()})
+                if (arrow) {
+                    KeepCurve(arrow->appearCurve, curves->gui.cornerArrowAppearCurve);
+                    KeepCurve(arrow->disappearCurve, curves->gui.cornerArrowDisappearCurve);
+                }
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------
@@ -266,11 +577,21 @@ void RegisterSushiScenes() {
     engine::TypeRegistry::Register<Game>();
     engine::TypeRegistry::Register<GameController>();
     engine::TypeRegistry::Register<LoaderController>();
-    engine::TypeRegistry::Register<RotateObjects>();
+    RegisterDecorations();
     engine::TypeRegistry::Register<MainSceneController>();
     engine::TypeRegistry::Register<FadeQuad>();
     engine::TypeRegistry::Register<Station>();
     engine::TypeRegistry::Register<StationManager>();
+    engine::TypeRegistry::Register<TransitionsHub>();
+    engine::TypeRegistry::Register<StationLimitsHub>();
+    engine::TypeRegistry::Register<CameraManager>();
+    engine::TypeRegistry::Register<DoorStation>();
+    engine::TypeRegistry::Register<FoodPreparationStation>();
+    engine::TypeRegistry::Register<FryingStation>();
+    engine::TypeRegistry::Register<RollingStation>();
+    engine::TypeRegistry::Register<PlatingStation>();
+    engine::TypeRegistry::Register<ServingStation>();
+    engine::TypeRegistry::Register<ShapingStation>();
     engine::SceneManager::RegisterScene(ScenePath(Scenes::kEntry), [](engine::Scene) { BuildEntryScene(); });
     engine::SceneManager::RegisterScene(ScenePath(Scenes::kLoader), [](engine::Scene) { BuildLoaderScene(); });
     engine::SceneManager::RegisterScene(ScenePath(Scenes::kRestaurant), [](engine::Scene) { BuildRestaurantScene(); });

@@ -12,11 +12,18 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <vector>
 
-namespace engine {
-class Transform;
+namespace GamesKit::Zuduze {
+class STTouch;
 }
+
+namespace engine {
+class Camera;
+class GameObject;
+class Transform;
+} // namespace engine
 
 namespace Maroki {
 
@@ -37,19 +44,37 @@ GAMES_SUSHI_API const char* ToString(StationType type);
 
 enum class StationSetupType { None = 0, SubStation = 1, MainStation = 2 };
 
+// Which corner button a station shows on each side.
+enum class StationNavigationButtonType { None = 0, Arrow = 1, Fridge = 2, ArrowUp = 3 };
+
 class StationGroup;
 class StationManager;
+
+// Where things lie on the screen as seen from a station's own camera pose, whether or not the
+// view is there now. The camera lends its projection; its own pose is left as it is.
+struct GAMES_SUSHI_API StationCameraConfiguration {
+    engine::Ref<engine::Transform> cameraTransform;
+    // The world point at `viewportPos` of the station's view, at the depth (along the view) of
+    // `depthPos`.
+    engine::Vector3 StationViewportToWorldPoint(const engine::Camera& camera, engine::Vector2 viewportPos,
+                                                engine::Vector3 depthPos) const;
+    // The screen position (pixels from the lower left, and the clip depth) of `pos` in the view.
+    engine::Vector3 WorldToScreenPoint(const engine::Camera& camera, engine::Vector3 pos) const;
+};
 
 class GAMES_SUSHI_API Station : public MasterBehaviour {
 public:
     Station() = default;
     Station(const Station& o)
         : MasterBehaviour(o), type(o.type), setupType(o.setupType), touchBounds(o.touchBounds),
-          hasTouchCollider(o.hasTouchCollider), movementLimits(o.movementLimits), gravity(o.gravity) {}
+          hasTouchCollider(o.hasTouchCollider), movementLimits(o.movementLimits),
+          createPhysicalFoodLimit(o.createPhysicalFoodLimit), gravity(o.gravity) {}
 
     // Position in the manager's row; -1 for sub-stations.
     int arrayIndex = -1;
     StationGroup* stationGroup = nullptr;
+    // The manager that owns it, set as the manager splits its stations.
+    StationManager* stationManager = nullptr;
     StationType type = StationType::None;
     StationSetupType setupType = StationSetupType::MainStation;
     // A press whose ray meets this world box may slide the view.
@@ -59,7 +84,25 @@ public:
     engine::Vector2 movementLimits{-1.0f, 1.0f};
     // The camera pose of the station's view; the station's own transform when none.
     engine::Ref<engine::Transform> cameraSetup;
+    // Its pose (where the view's pivot rests) falls back to cameraSetup at Init.
+    StationCameraConfiguration cameraConfiguration;
+    // Most table foods, and their share of the full-screen coverage, before foods go back to the
+    // tray; -1: no limit. Replaced from the limits hub as the restaurant starts.
+    int sceneFoodCountLimit = -1;
+    float sceneFoodAreaLimit = -1.0f;
+    // Two invisible walls at the view's sides keep the foods inside it (made on the first start).
+    bool createPhysicalFoodLimit = false;
     engine::Vector3 gravity{0.0f, -9.81f, 0.0f};
+    float linearDrag = 0.0f, angularDrag = 0.05f;
+    // The plane the foods move in: its position lies on it, its forward is its normal.
+    engine::Ref<engine::Transform> physicsPlaneTransform;
+    // Where foods appear; the physics plane when none.
+    engine::Ref<engine::Transform> foodSpawnTransform;
+    StationNavigationButtonType leftNavigationButton = StationNavigationButtonType::Arrow;
+    StationNavigationButtonType rightNavigationButton = StationNavigationButtonType::Arrow;
+    bool showTrayButton = true;
+    // Played the first time the station starts (set by the scene's sound set).
+    std::function<void()> stationIntroSound;
     bool showBackButton() const;
 
     bool stationStarted() const { return _stationStarted; }
@@ -68,6 +111,12 @@ public:
     engine::Transform* GetTargetTransform() const;
     bool IsFlipped() const { return gravity.y > -0.01f; }
     bool HasVerticalView() const { return gravity.y != 0.0f; }
+    engine::Transform* GetFoodSpawnTransform() const;
+    // Through the spawn transform's plane moved along its normal by `offset`; a zero normal when
+    // the plane's forward has no length.
+    engine::Plane GetFoodSpawnPlane(float offset) const;
+    // The two side walls, once made.
+    const std::vector<engine::Ref<engine::GameObject>>& sideColliders() const { return _sideColliders; }
 
     virtual void OnStationEnable() {}
     virtual void OnStationStart();
@@ -76,10 +125,19 @@ public:
     virtual void OnStationTransitionIn() {}
     virtual void OnStationTransitionOut() {}
     virtual void OnStationDisable() {}
+    virtual void OnMoveSceneFoodToTray() {}
+    // A press at the station level: true when a button of the station took it (the tool buttons
+    // answer here); `decreaseSensitivityToStartDrag` asks for a harder start of a slide.
+    virtual bool SelectToolFromTouchRay(const engine::Ray& ray, GamesKit::Zuduze::STTouch& touch,
+                                        bool& decreaseSensitivityToStartDrag);
+    virtual void ReleaseToolFromTouchRay(const engine::Ray& ray, GamesKit::Zuduze::STTouch& touch);
 
+    void Init() override;
     void Setup() override;
 
 private:
+    void CreateSideWalls();
+    std::vector<engine::Ref<engine::GameObject>> _sideColliders;
     bool _stationStarted = false;
     bool _stationVisited = false;
     int _timesStarted = 0;

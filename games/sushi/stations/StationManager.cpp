@@ -3,14 +3,21 @@
 #include "games/sushi/stations/StationManager.h"
 
 #include "games/sushi/kit/TouchLibrary.h"
+#include "games/sushi/stations/CameraManager.h"
+#include "games/sushi/stations/Decorations.h"
 #include "games/sushi/stations/FadeQuad.h"
+#include "games/sushi/stations/KitchenStations.h"
 
 #include "games/kit/DedozaZazad.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 
@@ -23,7 +30,10 @@ using GamesKit::Zuduze::STTouchState;
 void StationManager::SetStationSetup() {
     while (stationGroups.size() < 2) stationGroups.push_back(std::make_shared<StationGroup>());
     std::vector<Station*> main, sub;
-    for (auto* s : stations) (s->setupType == StationSetupType::SubStation ? sub : main).push_back(s);
+    for (auto* s : stations) {
+        s->stationManager = this;
+        (s->setupType == StationSetupType::SubStation ? sub : main).push_back(s);
+    }
     stationGroups[0]->SetStations(main);
     stationGroups[1]->SetStations(sub);
     stations = main;
@@ -34,7 +44,10 @@ void StationManager::Init() {
     InitSubComponent(stationDragging);
     if (stations.empty())
         for (auto& s : engine::Object::FindObjectsOfType<Station>()) stations.push_back(s.get());
-    for (size_t i = 0; i < stations.size(); ++i) stations[i]->arrayIndex = static_cast<int>(i);
+    for (size_t i = 0; i < stations.size(); ++i) {
+        stations[i]->arrayIndex = static_cast<int>(i);
+        stations[i]->stationManager = this;
+    }
     stationDragging->SetDraggingLimitations(stations);
 }
 
@@ -58,6 +71,11 @@ void StationManager::Unsetup() {
 void StationManager::LateSetup() {
     MasterBehaviour::LateSetup();
     Select(startingStation, true);
+    for (const auto& limit : stationLimits)
+        if (auto* s = GetStation(limit.station)) {
+            s->sceneFoodAreaLimit = limit.maxSceneFoodAreaCoverage;
+            s->sceneFoodCountLimit = limit.maxSceneFoodCount;
+        }
     _enteredRestaurant = true;
     OnStationStart();
 }
@@ -96,10 +114,18 @@ bool StationManager::Select(StationType type, bool animateTransition) {
     const StationType oldType = this->type();
     if (_station && _station->stationStarted() && type != oldType) _station->OnStationEnd();
     if (_station && type != oldType) _prevStation = _station;
+    auto* oldGroup = _station && type != oldType ? StationTypeToStationGroup(oldType) : nullptr;
     for (auto& g : stationGroups) g->SetEnabled(g.get() == newGroup, type);
     stations = newGroup->stations;
+    // Behind the row the wall widens at the bench and narrows elsewhere; from a sub-station's
+    // zoom it changes at once, under the fade.
+    if (!newGroup->showBackButton && magicBackgroundWall)
+        magicBackgroundWall->ExtendWall(type == StationType::FoodPreparation, !oldGroup || !oldGroup->showBackButton);
     _station = GetStation(type);
+    if (_station && hooks.showTrayButton) hooks.showTrayButton(_station->showTrayButton);
     _stationGroup = newGroup;
+    if (hooks.showBackButton) hooks.showBackButton(newGroup->showBackButton);
+    if (hooks.showNavigationBar) hooks.showNavigationBar(newGroup->navigationBarEnabled);
     _isDraggingEnabled = !newGroup->showBackButton;
     if (!_station) return false;
     stationDragging->SetDraggingTargetFromStation(*_station, animateTransition);
@@ -140,6 +166,130 @@ void StationManager::ResumeAfterRefusedExit() {
 void StationManager::OnStationStart() {
     if (!_enteredRestaurant || !_station) return;
     _station->OnStationStart();
+    // A sub-station with an empty table opens the tray at once, for the foods to come from.
+    if (_station->setupType == StationSetupType::SubStation && hooks.openTray &&
+        (!hooks.tableFoodCount || hooks.tableFoodCount() == 0))
+        hooks.openTray(false);
+}
+
+// [SECTION] Zoom transitions -------------------------------------------------------------------
+
+engine::Color StationManager::GetStationColor(StationType type) const {
+    for (const auto& [t, color] : stationColors)
+        if (t == type) return color;
+    return transitionColor;
+}
+
+engine::Vector3 StationManager::GetCameraOffset(bool zoomingIn) const {
+    float y = 0.0f;
+    if (!_station || _station->gravity.y == 0.0f) y = zoomingIn ? -0.3f : -0.5f;
+    return {0.0f, y, 0.5f};
+}
+
+float StationManager::GetInteractionPlaneZ() const {
+    if (_station && _station->physicsPlaneTransform) return _station->physicsPlaneTransform->position().z;
+    return transform()->position().z;
+}
+
+engine::Vector3 StationManager::GetInteractionOffset() const {
+    return _station && std::abs(_station->gravity.y) > 0.5f ? engine::Vector3(0.0f, 1.0f, 0.0f) : engine::Vector3(0.0f);
+}
+
+bool StationManager::IsScreenPositionOverBorder(engine::Vector3 screenPos, float screenWidth) {
+    return screenPos.x < screenWidth * 0.05f || screenPos.x > screenWidth * 0.95f;
+}
+
+void StationManager::SelectStationFromHoveringTouch(const GamesKit::Zuduze::STTouch& touch, float speedFactor) {
+    const float now = engine::Time::time();
+    if (now - _lastHoverChangeTime <= 0.2f) return;
+    _lastHoverChangeTime = now;
+    const float half = static_cast<float>(engine::Screen::width()) * 0.5f;
+    SelectStationWithDeltaIndex(touch.Position.x < half ? -1 : 1, speedFactor);
+}
+
+namespace {
+engine::Vector3 MainCameraPosition() {
+    auto* cameras = CameraManager::Instance();
+    auto camera = cameras && cameras->mainCamera ? cameras->mainCamera : engine::Camera::main();
+    return camera ? camera->transform()->position() : engine::Vector3(0.0f);
+}
+} // namespace
+
+void StationManager::TransitionTo(StationType type, const engine::Ref<engine::Transform>& targetTransform,
+                                  bool zoomIn) {
+    if (_isTransitioning) return;
+    _isTransitioning = true;
+    _isZoomingIn = zoomIn;
+    engine::Vector3 offset{0.0f};
+    if (zoomIn) {
+        if (_station) _station->OnStationTransitionIn();
+        if (hooks.playTransitionSound) hooks.playTransitionSound(true);
+        _transitionPivot = targetTransform;
+        if (targetTransform) offset = targetTransform->position() - MainCameraPosition();
+    } else {
+        if (_station) _station->OnStationTransitionOut();
+        if (hooks.playTransitionSound) hooks.playTransitionSound(false);
+        offset = {0.0f, _station && _station->gravity.y != 0.0f ? 0.0f : -0.5f, 0.5f};
+    }
+    _transitionStation = type;
+    if (auto* fade = FadeQuad::Instance()) fade->FadeInColor(GetStationColor(type), false);
+    if (auto* cameras = CameraManager::Instance()) cameras->ZoomTo(offset, zoomIn, true);
+    for (size_t i = 0; i < onStationTransition.size(); ++i) onStationTransition[i]();
+    if (auto touch = DedozaZazad::Instance()) touch->Deactivate();
+}
+
+void StationManager::TransitionToPreviousStation() {
+    if (_isTransitioning) return;
+    if (!_prevStation) {
+        _prevStation = GetStation(StationType::FoodPreparation);
+        if (auto* bench = dynamic_cast<FoodPreparationStation*>(_prevStation))
+            if (const auto* entrance = bench->StationTypeToSelectStationTool(type()))
+                _transitionPivot = entrance->zoomTargetPivot;
+    }
+    if (!_prevStation) {
+        engine::Debug::LogError("[StationManager] No station to go back to from a sub-station");
+        return;
+    }
+    if (auto touch = DedozaZazad::Instance()) touch->ReleaseAll();
+    TransitionTo(_prevStation->type, nullptr, false);
+    if (hooks.tableFoodCount && hooks.tableFoodCount() > 0) {
+        if (hooks.selectNoTool) hooks.selectNoTool();
+        if (hooks.openTray && hooks.trayIsOpen && !hooks.trayIsOpen()) hooks.openTray(true);
+        if (_station) _station->OnMoveSceneFoodToTray();
+        if (hooks.moveTableFoodToTray) hooks.moveTableFoodToTray();
+    }
+}
+
+void StationManager::Tick() {
+    MasterBehaviour::Tick();
+    if (_exitRestaurant || !_isTransitioning) return;
+    auto* fade = FadeQuad::Instance();
+    if (fade && fade->IsFading()) return;
+    FinishTransitionAfterFade();
+}
+
+void StationManager::FinishTransitionAfterFade() {
+    _isTransitioning = false;
+    // The screen is covered: a good moment to let go of what the last station held.
+    engine::Resources::UnloadUnusedAssets();
+    if (auto* fade = FadeQuad::Instance()) fade->FadeOutColor(FadeQuad::lastFadeColor, true);
+    Select(_transitionStation, false);
+    if (_station && _station->setupType == StationSetupType::SubStation && hooks.closeTray && hooks.tableFoodCount &&
+        hooks.tableFoodCount() > 0)
+        hooks.closeTray(false);
+    if (auto* cameras = CameraManager::Instance()) {
+        engine::Vector3 offset;
+        if (_isZoomingIn) {
+            offset = {0.0f, _station && _station->gravity.y != 0.0f ? 0.0f : -0.3f, 0.5f};
+        } else {
+            offset = _transitionPivot ? _transitionPivot->position() - MainCameraPosition() : engine::Vector3(0.0f);
+            const float length = glm::length(offset);
+            if (length > 0.8f) offset *= 0.8f / length;
+        }
+        cameras->ZoomFrom(offset, _isZoomingIn, false);
+    }
+    _transitionStation = StationType::None;
+    if (auto touch = DedozaZazad::Instance()) touch->Reactivate();
 }
 
 void StationManager::OnStationUpdate() {
@@ -157,22 +307,60 @@ void StationManager::OnTouch(const STTouchList& touches) {
     if (_touch) {
         auto touch = _touch;
         if (touch->State == STTouchState::Hold) {
+            if (_waitingToPassTouchToTool) {
+                if (stationDragging->IsDragging()) {
+                    _waitingToPassTouchToTool = false;
+                } else if (hooks.toolWantsTouchFromStation && hooks.toolWantsTouchFromStation(*touch)) {
+                    // The selected tool takes the press; the view stays.
+                    if (hooks.passTouchToTool) hooks.passTouchToTool(touch);
+                    stationDragging->PassedTouchToStation();
+                    _touch.reset();
+                    _waitingToPassTouchToTool = false;
+                    return;
+                }
+            }
             stationDragging->OnTouchUpdate(*touch);
         } else {
             _touch.reset();
+            if (_station) _station->ReleaseToolFromTouchRay(touch->ToRay(), *touch);
             stationDragging->OnTouchEnd(*touch);
         }
         return;
     }
     for (const auto& touch : touches) {
         if (!touch || touch->Used || touch->State != STTouchState::Press) continue;
-        if (_isDraggingEnabled && stationDragging->IsInterestedInTouch(*touch)) {
-            stationDragging->OnTouchStart(*touch, false);
+        bool decrease = false;
+        bool taken = _station && _station->SelectToolFromTouchRay(touch->ToRay(), *touch, decrease);
+        // A button may have started a transition (or a selection) and let every finger go.
+        if (_isTransitioning || _exitRestaurant) return;
+        if (taken) {
             touch->Used = true;
             _touch = touch;
+        }
+        if (_isDraggingEnabled && stationDragging->IsInterestedInTouch(*touch)) {
+            FollowPress(touch, decrease);
+            touch->Used = true;
+        }
+        if (_touch) {
+            _waitingToPassTouchToTool = touch->Used;
             return;
         }
     }
+}
+
+void StationManager::FollowPress(const GamesKit::Zuduze::STTouchRef& touch, bool decrease) {
+    stationDragging->OnTouchStart(*touch, decrease);
+    _touch = touch;
+}
+
+void StationManager::PassTouchFromStation(const GamesKit::Zuduze::STTouchRef& touch) {
+    if (_touch || !touch) return;
+    FollowPress(touch, false);
+}
+
+void StationManager::StopWaitToPassTouchToTool() {
+    _touch.reset();
+    _waitingToPassTouchToTool = false;
 }
 
 } // namespace Maroki

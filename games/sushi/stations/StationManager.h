@@ -4,8 +4,13 @@
 // empty corner), hands the presses that reach the station level to StationDragging, enters and
 // leaves the restaurant, and tells listeners of each change of station (onStationSelect).
 //
-// The screen-wide fade of a transition and of the way out is the scene's FadeQuad; the touch
-// dispatcher is switched off while leaving.
+// Sub-stations are entered by a zoom (TransitionTo): the camera flies towards the point chosen on
+// the bench while the scene's FadeQuad covers the screen in the station's colour; once covered,
+// the view jumps to the new station and the camera comes back from an offset as the fade clears.
+// The touch dispatcher is off while a transition runs and while leaving.
+//
+// What lies above the stations (the tray, the tools, the interface's buttons, the sounds) is
+// reached through `hooks`, which the scene's assembly fills; an empty hook does nothing.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -13,6 +18,7 @@
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/stations/Station.h"
 #include "games/sushi/stations/StationDragging.h"
+#include "games/sushi/stations/StationHubs.h"
 
 #include "games/kit/STTouch.h"
 
@@ -20,9 +26,35 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+namespace engine {
+class Transform;
+}
+
 namespace Maroki {
+
+class MagicBackgroundWall;
+
+// The parts above the stations that the stations ask for.
+struct GAMES_SUSHI_API StationHooks {
+    std::function<bool()> trayIsOpen;
+    std::function<void(bool animate)> openTray, closeTray;
+    std::function<void(bool show)> showTrayButton;
+    std::function<int()> tableFoodCount;
+    std::function<void()> moveTableFoodToTray;
+    std::function<void()> selectNoTool;
+    std::function<void(bool show)> showBackButton, showNavigationBar;
+    std::function<void(bool show, float startDelay)> showHomeButton;
+    std::function<void()> highlightFridgeFoods;
+    // The selected tool wants the followed press, and takes it.
+    std::function<bool(const GamesKit::Zuduze::STTouch&)> toolWantsTouchFromStation;
+    std::function<void(const GamesKit::Zuduze::STTouchRef&)> passTouchToTool;
+    std::function<void(bool zoomIn)> playTransitionSound;
+    std::function<int()> tutorialCount;
+    std::function<void()> increaseTutorialCount;
+};
 
 class GAMES_SUSHI_API StationManager : public MasterBehaviour {
 public:
@@ -38,8 +70,34 @@ public:
     // Colours of the fades (the transitions' colour table is authored data).
     engine::Color departureColor{1.0f, 0.85f, 0.3f, 1.0f};
     engine::Color transitionColor{1.0f, 1.0f, 1.0f, 1.0f};
+    // The fade's colour per station of a zoom; transitionColor for the others.
+    std::vector<std::pair<StationType, engine::Color>> stationColors;
+    MagicBackgroundWall* magicBackgroundWall = nullptr;
+    // The limits hub's entries: each overwrites the food limits of the station of its type as the
+    // restaurant starts.
+    std::vector<StationLimit> stationLimits;
+    StationHooks hooks;
 
     std::vector<std::function<void()>> onStationSelect;
+    // Raised as a zoom transition begins.
+    std::vector<std::function<void()>> onStationTransition;
+
+    engine::Color GetStationColor(StationType type) const;
+    // A zoom to the station, into `targetTransform` (zoomIn) or out; nothing while one runs.
+    void TransitionTo(StationType type, const engine::Ref<engine::Transform>& targetTransform, bool zoomIn);
+    // The back button of a sub-station: out to the previous station (the bench when none).
+    void TransitionToPreviousStation();
+    StationType transitionStation() const { return _transitionStation; }
+    bool IsZoomingIn() const { return _isZoomingIn; }
+    engine::Vector3 GetCameraOffset(bool zoomingIn) const;
+    float GetInteractionPlaneZ() const;
+    engine::Vector3 GetInteractionOffset() const;
+    // Below 5 % or above 95 % of the screen's width.
+    static bool IsScreenPositionOverBorder(engine::Vector3 screenPos, float screenWidth);
+    // A dragged food held at the border: a step towards its side, at most once per 0.2 s.
+    void SelectStationFromHoveringTouch(const GamesKit::Zuduze::STTouch& touch, float speedFactor);
+    void PassTouchFromStation(const GamesKit::Zuduze::STTouchRef& touch);
+    void StopWaitToPassTouchToTool();
 
     void SetStationSetup();
     // Refused (logged) for a type no station carries; nothing while transitioning or locked.
@@ -75,9 +133,12 @@ public:
     void Init() override;
     void Setup() override;
     void LateSetup() override;
+    void Tick() override;
     void Unsetup() override;
 
 private:
+    void FinishTransitionAfterFade();
+    void FollowPress(const GamesKit::Zuduze::STTouchRef& touch, bool decrease);
     Station* _station = nullptr;
     Station* _prevStation = nullptr;
     StationGroup* _stationGroup = nullptr;
@@ -87,6 +148,11 @@ private:
     bool _isStationLocked = false;
     bool _isDraggingEnabled = true;
     bool _subscribed = false;
+    bool _isZoomingIn = false;
+    bool _waitingToPassTouchToTool = false;
+    StationType _transitionStation = StationType::None;
+    engine::Ref<engine::Transform> _transitionPivot;
+    float _lastHoverChangeTime = -1000.0f;
     GamesKit::Zuduze::STTouchRef _touch;
 };
 

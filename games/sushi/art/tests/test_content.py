@@ -78,7 +78,7 @@ def check_curve(test, c, where):
 class ContentTest(unittest.TestCase):
     def test_every_asset_of_the_manifest_exists(self):
         m = manifest()
-        self.assertEqual(len(m['models']), 32)
+        self.assertEqual(len(m['models']), 38)
         for name, entry in m['models'].items():
             with self.subTest(model=name):
                 self.assertTrue(os.path.isfile(os.path.join(MODELS, entry['key'])))

@@ -11,6 +11,7 @@
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/FadeQuad.h"
+#include "games/sushi/stations/StationManager.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -62,13 +63,19 @@ protected:
             },
             60.0));
         ASSERT_TRUE(FramesUntil([] { return FadeQuad::Instance() && !FadeQuad::Instance()->IsDrawing(); }, 5.0));
+        // The restaurant opens at the door; the radio stands on the bench.
+        auto* manager = Game::Instance()->stationManager;
+        ASSERT_TRUE(manager->Select(StationType::FoodPreparation, false));
+        ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
         radio = nullptr;
         for (auto& r : engine::Object::FindObjectsOfType<RadioGUI>()) radio = r.get();
         ASSERT_TRUE(radio);
     }
+    // Home from the door, where the home button shows.
     void Leave() {
+        ASSERT_TRUE(Game::Instance()->stationManager->Select(StationType::Door, false));
+        ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("HomeButton") != nullptr; }, 15.0));
         auto button = engine::GameObject::Find("HomeButton");
-        ASSERT_TRUE(button);
         button->GetComponent<engine::Button>()->onClick().Invoke();
         ASSERT_TRUE(WaitFor(State::Project)) << "home";
         Frames(2);

@@ -1,6 +1,7 @@
 // The restaurant hosted by the app as a child meets it: in from the home menu's tile through the
-// loader to the bench, a finger slides the view along the row, the back key walks left to the
-// door and there goes home; a second visit comes in the same way and the home button goes home.
+// loader to the door, a finger slides the view along the row, the back key walks left to the
+// door and there goes home; a second visit comes in the same way and the home button, shown again
+// at the door, goes home.
 // Three visits leave one exit handler each. A way home the navigator refuses is logged and the
 // restaurant shows again with touch on.
 #include "games/sushi/scenes/GameMaster.h"
@@ -74,24 +75,24 @@ TEST_F(SushiHosted, TheTileEntersTheViewSlidesTheBackKeyWalksToTheDoorAndGoesHom
         SCOPED_TRACE("visit " + std::to_string(visit + 1));
         Enter();
         auto* manager = Manager();
-        EXPECT_EQ(manager->type(), StationType::FoodPreparation);
-        EXPECT_EQ(GameController::ExitHandlerCount(), 2) << "the root's and the music player's, however many visits";
+        EXPECT_EQ(manager->type(), StationType::Door) << "the restaurant opens at the door";
+        EXPECT_EQ(GameController::ExitHandlerCount(), 3)
+            << "the game's, the music player's and the door's, however many visits";
         const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
         Drag({w * 0.7f, h * 0.55f}, {w * 0.3f, h * 0.55f}, 6);
-        EXPECT_EQ(manager->type(), StationType::PlatePresentation) << "slid on to the next station";
+        EXPECT_EQ(manager->type(), StationType::Fridge) << "slid on from the door, past its empty corner";
         const int left = ShellBridge::timesLeft;
+        // Left along the row: the fridge, the counter, the door.
+        for (StationType expected : {StationType::Serving, StationType::Door}) {
+            BackKey();
+            EXPECT_EQ(manager->type(), expected);
+        }
         if (visit == 1) {
-            // The home button leaves from any station.
+            // Back at the door the home button shows (it waits only while the child first stays).
             auto button = engine::GameObject::Find("HomeButton");
-            ASSERT_TRUE(button);
+            ASSERT_TRUE(button) << "shown at the door";
             button->GetComponent<engine::Button>()->onClick().Invoke();
         } else {
-            // Left along the row: the plating table, the bench, the fridge, the counter, the door.
-            for (StationType expected :
-                 {StationType::FoodPreparation, StationType::Fridge, StationType::Serving, StationType::Door}) {
-                BackKey();
-                EXPECT_EQ(manager->type(), expected);
-            }
             BackKey();
         }
         ASSERT_TRUE(WaitFor(State::Project)) << "home";
@@ -156,8 +157,10 @@ TEST_F(SushiHosted, TheRestaurantPlaysAtTheLowGroupsChoicesAndHomeGetsTheShellsS
         EXPECT_FLOAT_EQ(in2D.angularSleepTolerance, 4.0f);
         EXPECT_FLOAT_EQ(in2D.timeToSleep, 0.2f);
 
+        // The first visits show the door's tutorial: the home button comes after a while there.
+        ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("HomeButton") != nullptr; }, 15.0))
+            << "the home button shows at the door";
         auto button = engine::GameObject::Find("HomeButton");
-        ASSERT_TRUE(button);
         button->GetComponent<engine::Button>()->onClick().Invoke();
         ASSERT_TRUE(WaitFor(State::Project)) << "home";
         EXPECT_EQ(engine::Screen::width(), w);

@@ -1,8 +1,8 @@
 // The restaurant's interface on the built scene, driven by scripted touches: the tools are there
 // one per kind with the bench's buttons and radio; a tap on a corner arrow steps along the row
-// (and a press dragged off the arrow steps nowhere); a tap on a select-station button goes into
-// its sub-station; the radio follows a finger on it; and nothing of the interface outlives the
-// scene.
+// (and a press dragged off the arrow steps nowhere); a tap on a select-station button zooms into
+// its sub-station, hiding the arrows, and the back button zooms out; the radio follows a finger on
+// it; and nothing of the interface outlives the scene.
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/scenes/GameMaster.h"
@@ -169,9 +169,26 @@ TEST_F(InterfaceTest, ATapOnASelectStationButtonGoesIntoItsSubStationAndTheRadio
     ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
     EXPECT_EQ(manager->type(), StationType::FoodPreparation) << "the radio's tap does not slide the view";
 
+    // The button's tap zooms into its sub-station; the corner arrows leave as the zoom begins.
     const engine::Vector2 onButton = ScreenOf(*camera, cutting->touchCollider->bounds().center);
     Tap(onButton, onButton);
-    EXPECT_EQ(manager->type(), StationType::Cutting);
+    EXPECT_TRUE(manager->IsTransitioning());
+    EXPECT_EQ(manager->transitionStation(), StationType::Cutting);
+    EXPECT_FALSE(corners->leftButton->visible);
+    EXPECT_FALSE(corners->rightButton->visible);
+    ASSERT_TRUE(
+        FramesUntil([&] { return manager->type() == StationType::Cutting && !manager->IsTransitioning(); }, 5.0));
+    ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
+
+    // The interface's back button zooms out to the bench.
+    Frames(80); // it comes in a second after the station changed
+    const engine::Vector2 onBack = ScreenOf(*gui->guiCamera, gui->backButton->transform()->position());
+    Tap(onBack, onBack);
+    EXPECT_TRUE(manager->IsTransitioning());
+    EXPECT_FALSE(manager->IsZoomingIn());
+    ASSERT_TRUE(FramesUntil([&] { return manager->type() == StationType::FoodPreparation; }, 5.0));
+    ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
+    EXPECT_TRUE(corners->leftButton->visible) << "the arrows are back at the bench";
 }
 
 TEST_F(InterfaceTest, NothingOfTheInterfaceOutlivesItsScene) {

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(RestaurantTest, StepsAlongTheRowStopAtItsEndsAndTheDoorsStepForwardMovesTwo) {
-    EXPECT_EQ(manager->type(), StationType::FoodPreparation) << "the restaurant opens at the bench";
+    EXPECT_EQ(manager->type(), StationType::Door) << "the restaurant opens at the door";
     ASSERT_EQ(manager->stations.size(), 5u) << "five main stations in the row";
     ASSERT_EQ(manager->stationGroups[1]->stations.size(), 5u) << "five sub-stations of the bench";
     struct Case {

@@ -1,0 +1,172 @@
+// FoodManager: the master that owns every food instance of the restaurant, makes their table foods
+// on the current station's table and hands them to the tray and back. The stations tell it their
+// physics (plane, gravity, drags) as they are selected; the tray, the shadows and the food sounds
+// are its neighbours, reached through the fields the scene's assembly sets.
+//
+// FoodDraggerController: a finger (or the mouse, the touch library's extra finger) presses on a
+// table food within the grab radius and drags it; a press on a tray food brings it out onto the
+// table under the finger. Let go, the food keeps the finger's speed and tumbles onto the table.
+// The parts above this floor may take a released food first (a bench button zooming into its
+// station with it), through releasedFood.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "games/sushi/food/Food.h"
+#include "games/sushi/kit/Lifecycle.h"
+
+#include "games/kit/STTouch.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Transform;
+} // namespace engine
+
+namespace Maroki {
+
+class TrayManager;
+class ShadowManager;
+class FoodAudioController;
+class FoodDraggerController;
+
+// What a station tells the food of its physics.
+struct FoodPhysicsConfiguration {
+    bool hasPlane = false;
+    engine::Vector3 planeNormal{0.0f, 0.0f, 1.0f};
+    engine::Vector3 planePoint{0.0f, 0.0f, 0.0f};
+    bool depthFakePhysicsEnabled = false;
+    engine::Vector3 gravity{0.0f, -9.81f, 0.0f};
+    float linearDrag = 0.0f;
+    float angularDrag = 0.05f;
+};
+
+// The hooks of the current station the food reaches (filled by the scene's assembly).
+struct FoodStationHooks {
+    std::function<void()> onMoveSceneFoodToTray;
+    // Whether foods may be made on the current station.
+    std::function<bool()> canSpawnFood;
+    // Whether the tray should close once a food has left it.
+    std::function<bool()> closeTrayOnSpawn;
+};
+
+class GAMES_SUSHI_API FoodManager : public MasterBehaviour {
+public:
+    FoodManager() = default;
+    FoodManager(const FoodManager& o) : MasterBehaviour(o) {}
+
+    static FoodManager* Instance() { return s_instance; }
+
+    static inline float grabbingRadius = 0.55f;
+    static inline float defaultGrabbingRadius = 0.55f;
+    static inline float grabbingVerticalOffset = 0.0f;
+    // Below this height a table food has fallen off every table: it goes back to the tray.
+    static constexpr float kLostBelow = -12.0f;
+
+    std::vector<std::shared_ptr<const FoodBlueprint>> blueprints;
+    std::vector<engine::Ref<Food>> sceneFoods;
+    std::vector<std::shared_ptr<FoodInstance>> trayFoods;
+    std::vector<engine::Ref<SceneFood>> platingFoods; // entries may be absent
+
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::Transform> foodParent; // the table foods' parent
+    TrayManager* tray = nullptr;
+    ShadowManager* shadows = nullptr;
+    FoodAudioController* audio = nullptr;
+    FoodDraggerController* draggers = nullptr;
+    FoodStationHooks station;
+
+    int GetFoodCount() const { return static_cast<int>(_instances.size()); }
+    const std::vector<std::shared_ptr<FoodInstance>>& instances() const { return _instances; }
+    std::shared_ptr<const FoodBlueprint> Blueprint(FoodType type) const;
+
+    // A new instance of the blueprint (on neither the table nor the tray yet).
+    std::shared_ptr<FoodInstance> CreateFoodInstance(const std::shared_ptr<const FoodBlueprint>& blueprint);
+    // A table food for the instance at the world position (its old table food goes first).
+    engine::Ref<Food> SpawnSceneFood(const std::shared_ptr<FoodInstance>& instance, engine::Vector3 position);
+
+    void ReleaseMemory();
+    const FoodPhysicsConfiguration& physics() const { return _physics; }
+    void SetPhysicsConfiguration(const FoodPhysicsConfiguration& configuration);
+    // The station's hook, then every table food, the last first, to the tray.
+    void MoveFoodToTray();
+    // One table food to the tray; false when the tray cannot take it (it stays).
+    bool MoveSceneFoodToTray(Food& food);
+    void DestroyFoodInstance(const std::shared_ptr<FoodInstance>& instance, bool destroyImmediately);
+    Food* GetLastInteractedFood() const;
+    // A table food for a food on the tray, at the tray food mapped onto the current station's
+    // plane; none (the food stays on the tray) where it may not be made or too soon after the last.
+    engine::Ref<Food> PassTrayFoodToScene(TrayFood& trayFood, bool animateTransition, bool forceSpawn,
+                                          bool wasTapInTray, bool skipSpawnCheck);
+    void PrepareFoodForStationTransition(Food& food, bool selectedWithFood);
+    // The point of the station's food plane under a screen position.
+    engine::Vector3 ScreenToFoodPlane(engine::Vector2 screen) const;
+
+    void Init() override;
+    void Tick() override;
+    void Unsetup() override;
+
+private:
+    void Forget(const Food* food);
+    std::vector<std::shared_ptr<FoodInstance>> _instances;
+    FoodPhysicsConfiguration _physics;
+    float _lastSpawnTime = -1.0f;
+    int _nextGroup = 1;
+    static inline FoodManager* s_instance = nullptr;
+};
+
+// The draggers: one per held food.
+class GAMES_SUSHI_API SceneFoodDragger {
+public:
+    engine::WeakRef<Food> food;
+    std::shared_ptr<FoodInstance> draggedFoodInstance;
+    GamesKit::Zuduze::STTouchRef touch;
+    engine::Vector3 grabOffset{0.0f};
+    float lastInteractionTime = 0.0f;
+    GamesKit::Zuduze::STTouchRef GetTouch() const { return touch; }
+};
+using FoodDragger = SceneFoodDragger;
+
+class GAMES_SUSHI_API FoodDraggerController : public MasterBehaviour {
+public:
+    FoodDraggerController() = default;
+    FoodDraggerController(const FoodDraggerController& o) : MasterBehaviour(o) {}
+
+    // How fast a dragged food closes the gap to the finger (per second), and its top speed.
+    float followRate = 18.0f;
+    float maxSpeed = 25.0f;
+    // A food let go keeps the finger's speed up to this, so a fling stays in view.
+    float maxThrowSpeed = 8.0f;
+    // Whether a press may take food now (the station's view is at rest, say).
+    std::function<bool()> canGrab;
+    // Asked first when a dragged food is let go; true when it took the food.
+    std::function<bool(Food&, const GamesKit::Zuduze::STTouch&)> releasedFood;
+
+    const std::vector<std::shared_ptr<SceneFoodDragger>>& draggers() const { return _draggers; }
+    SceneFoodDragger* GetLastInteractedFoodDragger() const;
+    bool IsDragging() const { return !_draggers.empty(); }
+    // Starts dragging the food with the touch.
+    SceneFoodDragger* Grab(Food& food, const GamesKit::Zuduze::STTouchRef& touch);
+    // Lets every held food go where it is.
+    void ReleaseAll();
+
+    void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
+    void Setup() override;
+    void FixedTick() override;
+    void Tick() override;
+    void Unsetup() override;
+
+private:
+    void Release(const std::shared_ptr<SceneFoodDragger>& dragger, bool byFinger);
+    Food* NearestFood(engine::Vector3 at) const;
+    std::vector<std::shared_ptr<SceneFoodDragger>> _draggers;
+    bool _subscribed = false;
+};
+
+} // namespace Maroki

@@ -1,0 +1,158 @@
+// The fridge and the tray.
+//
+// Fridge: stands at its station; a tap on it (a short press that hardly moved) takes the next
+// food of its row out and puts it on the tray, which opens. A press that slides the view is no
+// tap, so sliding past the fridge takes nothing out.
+//
+// TrayManager: the tray along the bottom of the view, on the camera, so it comes along to every
+// station. It opens and closes along its curve, holds a food on each of its spots (a full tray
+// takes no more) and gives them back to the food manager, which makes table foods of them.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "games/sushi/food/Food.h"
+#include "games/sushi/kit/Lifecycle.h"
+
+#include "games/kit/STTouch.h"
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Transform;
+} // namespace engine
+
+namespace Maroki {
+
+class FoodManager;
+
+enum class TrayPlateType { None = 0, Permanent = 1, Temporal = 2 };
+
+class GAMES_SUSHI_API TrayManager : public MasterBehaviour {
+public:
+    TrayManager() = default;
+    TrayManager(const TrayManager& o) : MasterBehaviour(o) {}
+
+    static constexpr int kSpots = 5;
+    static constexpr float kRecentChange = 0.1f;
+
+    bool isOpen = false;
+    bool _trashModeActive = false;
+    float _trayOpenAmount = 0.0f;
+    bool trayButtonShown = true;
+    float trayButtonAnchorY = 0.387f;
+
+    // The tray's own pivot moves between these local positions (under the camera).
+    engine::Vector3 closedPosition{0.0f, -2.3f, 4.0f};
+    engine::Vector3 openPosition{0.0f, -1.42f, 4.0f};
+    // The current station's offset and turn of the open tray.
+    engine::Vector3 openTrayOffset{0.0f};
+    float openTrayRotation = 0.0f;
+    engine::AnimationCurve openCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.3f, 1.0f);
+    engine::AnimationCurve closeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.25f, 1.0f);
+    float spotSpacing = 0.62f;
+    float foodScale = 0.8f;
+
+    FoodManager* foodManager = nullptr;
+    engine::Ref<engine::Camera> trayCamera;
+    std::function<void()> onOpenSound, onCloseSound, onFoodOnSpotSound;
+
+    void Open(bool animateTransition, bool ignoreIfRecentlyChanged);
+    void Close(bool animateTransition, bool ignoreIfRecentlyChanged);
+    void FocusMostLeftUsedPlate() {}
+    void ShowTrayButton(bool show);
+    void SetTrashModeActive(bool active);
+    engine::Ref<engine::Camera> GetTrayCamera(int layer) const;
+
+    // Puts the food on the first free spot (its table food, if any, goes); false when full.
+    bool AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType plate, bool animate);
+    // Takes the food off its spot (its picture goes).
+    void RemoveFood(const FoodInstance& instance);
+    int FreeSpots() const;
+    // The tray food whose picture is under the screen point, none when none is.
+    TrayFood* TrayFoodAt(engine::Vector2 screen) const;
+    engine::Vector3 SpotWorldPosition(int spot) const;
+    const std::vector<engine::WeakRef<TrayFood>>& spots() const { return _spots; }
+
+    void Init() override;
+    void Tick() override;
+    void Unsetup() override;
+
+private:
+    std::vector<engine::WeakRef<TrayFood>> _spots;
+    float _changedAt = -1.0f;
+    float _animTime = 0.0f;
+    bool _animating = false;
+    engine::Vector3 _animFrom{0.0f};
+};
+
+// The tray's round button at the bottom corner of the view: a tap opens the tray, another closes
+// it. It shows where the station shows the tray's button, and is hidden elsewhere.
+class GAMES_SUSHI_API TrayButton : public MasterBehaviour {
+public:
+    TrayButton() = default;
+    TrayButton(const TrayButton& o) : MasterBehaviour(o), touchRadius(o.touchRadius) {}
+
+    TrayManager* tray = nullptr;
+    // World radius around the button's centre a press must meet (a big target for small fingers).
+    float touchRadius = 0.45f;
+    // Whether the view is at rest, so a tap may be taken.
+    std::function<bool()> canPress;
+
+    bool IsShown() const { return tray && tray->trayButtonShown; }
+    bool Contains(const engine::Ray& ray) const;
+    void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
+    void Setup() override;
+    void Tick() override;
+    void Unsetup() override;
+
+private:
+    GamesKit::Zuduze::STTouchRef _touch;
+    bool _subscribed = false;
+};
+
+class GAMES_SUSHI_API Fridge : public MasterBehaviour {
+public:
+    Fridge() = default;
+    Fridge(const Fridge& o) : MasterBehaviour(o) {}
+
+    // The row it takes foods from, in order, round again after the last.
+    std::vector<FoodType> row;
+    // The world box a press must meet.
+    engine::Bounds touchBounds;
+    FoodManager* foodManager = nullptr;
+    TrayManager* tray = nullptr;
+    // Whether the fridge is in view and at rest (its station current).
+    std::function<bool()> isInView;
+    std::function<void()> onTakeOutSound;
+
+    int nextIndex() const { return _next; }
+    void HighlightFoods() { _highlight = 1.0f; }
+    float highlight() const { return _highlight; }
+    bool IsScrolling() const { return _animationTargetTime >= 0.0f || static_cast<bool>(_touch); }
+    // Takes the next food out onto the tray; none when the tray is full.
+    std::shared_ptr<FoodInstance> TakeOutNext();
+
+    void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
+    void Setup() override;
+    void Tick() override;
+    void Unsetup() override;
+
+private:
+    int _next = 0;
+    float _highlight = 0.0f;
+    float _animationTargetTime = -1.0f;
+    float _punch = 0.0f;
+    engine::Vector3 _restScale{1.0f};
+    GamesKit::Zuduze::STTouchRef _touch;
+    bool _subscribed = false;
+};
+
+} // namespace Maroki

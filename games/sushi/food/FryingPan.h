@@ -1,0 +1,72 @@
+// FryingPan: the pan on the hot plate. Turned on, its flame lights and the foods lying in it hop now
+// and then as the butter sizzles, and brown slowly; a food landing in it squashes the pan a little,
+// harder for a heavier food, with the light or heavy drop sound. Its floor and rims are 2-D bodies,
+// so dropped foods stay in it.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "games/sushi/food/Food.h"
+#include "games/sushi/kit/Lifecycle.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+class Collider2D;
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace Maroki {
+
+class GAMES_SUSHI_API FryingPanAudioController {
+public:
+    std::function<void(bool heavy, engine::Vector3 at, float volume)> play;
+    // Heavy when mass / 0.4 is above 0.2; volume clamp(mass / 0.4 * 1.5, 0.2, 1).
+    static bool IsHeavy(float mass) { return mass / 0.4f > 0.2f; }
+    static float Volume(float mass);
+    void AddFoodImpact(SceneFood& food);
+};
+
+class GAMES_SUSHI_API FryingPan : public MasterBehaviour {
+public:
+    FryingPan() = default;
+    FryingPan(const FryingPan& o) : MasterBehaviour(o) {}
+
+    engine::Ref<engine::GameObject> flame;      // shown while on
+    engine::Ref<engine::Transform> panGraphics; // squashed by impacts
+    engine::Ref<engine::Collider2D> floor;      // a food hitting it is an impact
+    std::shared_ptr<FryingPanAudioController> audioController = std::make_shared<FryingPanAudioController>();
+    // Seconds between the sizzle's hops, and their push.
+    float hopInterval = 0.7f;
+    float hopImpulse = 0.9f;
+    float fryRate = 0.06f; // of friedFactor per second
+
+    bool isOn() const { return _on; }
+    float butter() const { return _butter; }
+    float impact() const { return _impact; }
+    int hops() const { return _hops; }
+    void TurnOn();
+    void TurnOff();
+    void OnFoodImpactOnFloor(SceneFood& food, float strengthMultiplier);
+    // Whether the food lies in the pan (over its floor, not far above it).
+    bool Holds(const Food& food) const;
+
+    void Init() override;
+    void Tick() override;
+    void FixedTick() override;
+
+private:
+    bool _on = false;
+    float _butter = 0.0f;
+    float _impact = 0.0f;
+    float _hopTimer = 0.0f;
+    int _hops = 0;
+    engine::Vector3 _restScale{1.0f};
+};
+
+} // namespace Maroki

@@ -1,0 +1,28 @@
+// The food floor's type registrations.
+#include "games/sushi/food/RegisterFood.h"
+
+#include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodFeedback.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/FryingPan.h"
+
+#include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
+
+namespace Maroki {
+
+void RegisterFood() {
+    engine::TypeRegistry::Register<Food>();
+    engine::TypeRegistry::Register<TrayFood>();
+    engine::TypeRegistry::Register<FoodManager>();
+    engine::TypeRegistry::Register<FoodDraggerController>();
+    engine::TypeRegistry::Register<TrayManager>();
+    engine::TypeRegistry::Register<Fridge>();
+    engine::TypeRegistry::Register<ShadowManager>();
+    engine::TypeRegistry::Register<FoodAudioController>();
+    engine::TypeRegistry::Register<TrayButton>();
+    engine::TypeRegistry::Register<FryingPan>();
+}
+
+} // namespace Maroki

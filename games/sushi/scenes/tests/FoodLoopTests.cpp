@@ -1,0 +1,226 @@
+// The food on the built restaurant, played by scripted touches as a child plays it: a tap on the
+// fridge puts a food on the tray; a finger drags it out onto the bench's table, where it lands and
+// casts its shadow; dragged onto the hot plate's button it goes into the pan with the view, the pan
+// lit, bouncing and browning it; the back button brings the view out and the food back onto the
+// tray. Three visits leave nothing of the food behind.
+#include "games/sushi/food/FoodFeedback.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/FryingPan.h"
+#include "games/sushi/interface/GUIManager.h"
+#include "games/sushi/interface/ScreenButtons.h"
+#include "games/sushi/scenes/FoodAssembly.h"
+#include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/ToolGUI.h"
+
+#include "framework/presentation/tests/RenderTestSupport.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+namespace Maroki {
+namespace {
+
+template <class T>
+T* FoodTestMaster() {
+    for (const auto& m : Root::MasterBehaviours())
+        if (auto* t = dynamic_cast<T*>(m.get())) return t;
+    return nullptr;
+}
+
+class FoodLoopTest : public pipkin_test::RenderTest {
+protected:
+    void SetUp() override {
+        pipkin_test::RenderTest::SetUp();
+        window->SetSize(1024, 640);
+        engine::Input::ResetForTesting();
+        engine::Input::Install();
+        RegisterSushiScenes();
+        Visit();
+    }
+    void Visit() {
+        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
+        Frames(3);
+        game = Game::Instance().get();
+        ASSERT_TRUE(game && game->stationManager);
+        manager = game->stationManager;
+        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
+        foods = FoodManager::Instance();
+        fridge = FoodTestMaster<Fridge>();
+        pan = FoodTestMaster<FryingPan>();
+        gui = FoodTestMaster<GUIManager>();
+        ASSERT_TRUE(foods && foods->tray && fridge && pan && gui);
+        tray = foods->tray;
+        camera = foods->mainCamera.get();
+        ASSERT_EQ(game->foodAudioController.Lock().get(), static_cast<AudioController*>(foods->audio))
+            << "the food's sounds are one of the root's audio controllers";
+    }
+    void RestAt(StationType type) {
+        ASSERT_TRUE(manager->Select(type, false) || manager->type() == type);
+        ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
+        Frames(40);
+    }
+    engine::Vector2 ScreenOf(const engine::Vector3& world) const {
+        const engine::Vector3 p = camera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 8) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
+        Frames(2);
+        for (int i = 1; i <= steps; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
+            Frames(2);
+        }
+        Frames(steps > 1 ? 8 : 0); // held still a moment: set down, not thrown
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
+        Frames(2);
+    }
+    void Tap(engine::Vector2 at) { Drag(at, at, 1); }
+    void TakeOutOfTheFridge() {
+        RestAt(StationType::Fridge);
+        Tap(ScreenOf(fridge->touchBounds.center));
+        ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0)) << "the tray opened";
+    }
+    // Arriving at the bench along the row, the tray steps aside; its button brings it back.
+    void OpenTrayByItsButton() {
+        ASSERT_TRUE(FramesUntil([&] { return !tray->isOpen; }, 2.0)) << "the tray stepped aside";
+        auto* button = FoodTestMaster<TrayButton>();
+        ASSERT_TRUE(button && button->IsShown());
+        const StationType at = manager->type();
+        Tap(ScreenOf(button->transform()->position()));
+        ASSERT_TRUE(tray->isOpen) << "its button opens it";
+        EXPECT_EQ(manager->type(), at) << "a tap on the button does not slide the view";
+        ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0));
+    }
+    Game* game = nullptr;
+    StationManager* manager = nullptr;
+    FoodManager* foods = nullptr;
+    TrayManager* tray = nullptr;
+    Fridge* fridge = nullptr;
+    FryingPan* pan = nullptr;
+    GUIManager* gui = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(FoodLoopTest, FridgeTrayTableBenchButtonPanAndBackToTheTray) {
+    // The fridge: a tap puts its first food on the tray; a slide across it takes nothing out.
+    TakeOutOfTheFridge();
+    ASSERT_EQ(foods->trayFoods.size(), 1u);
+    ASSERT_EQ(foods->GetFoodCount(), 1);
+    auto instance = foods->trayFoods[0];
+    EXPECT_EQ(instance->type(), FoodType::TUNA);
+    EXPECT_TRUE(instance->trayFood.Lock());
+    const engine::Vector2 atFridge = ScreenOf(fridge->touchBounds.center);
+    Drag(atFridge, atFridge + engine::Vector2(300.0f, 0.0f));
+    EXPECT_EQ(foods->GetFoodCount(), 1) << "a slide is no tap";
+
+    // The tray to the bench's table: out under the finger, let go, it lands and casts a shadow.
+    RestAt(StationType::FoodPreparation);
+    OpenTrayByItsButton();
+    Station* bench = manager->station();
+    const engine::Vector3 above = bench->transform()->position() + engine::Vector3(0.0f, 0.6f, kFoodPlaneZ);
+    auto onTray = instance->trayFood.Lock();
+    ASSERT_TRUE(onTray) << "still on the tray";
+    Drag(ScreenOf(onTray->transform()->position()), ScreenOf(above));
+    ASSERT_EQ(foods->sceneFoods.size(), 1u) << "on the table";
+    EXPECT_TRUE(foods->trayFoods.empty());
+    Food* food = foods->sceneFoods[0].get();
+    EXPECT_EQ(food->foodInstance, instance) << "the same food";
+    int still = 0;
+    ASSERT_TRUE(
+        FramesUntil([&] { return (still = glm::length(food->body->velocity()) < 0.05f ? still + 1 : 0) > 20; }, 5.0))
+        << "it comes to rest";
+    const float top = bench->transform()->position().y + kFoodTableTop;
+    EXPECT_NEAR(food->transform()->position().y, top + instance->blueprint->radius, 0.08f) << "on the table top";
+    ASSERT_NE(food->shadow, nullptr);
+    EXPECT_TRUE(food->shadow->transform->gameObject()->activeSelf());
+    EXPECT_NEAR(food->shadow->transform->position().y, top, 0.05f) << "the shadow lies on the table";
+
+    // Dragged onto the hot plate's button: into the pan with the view.
+    ToolGUISelectStation* hotPlate = nullptr;
+    for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>())
+        if (b->stationType == StationType::HotPlate) hotPlate = b.get();
+    ASSERT_TRUE(hotPlate);
+    Drag(ScreenOf(food->transform()->position()), ScreenOf(hotPlate->transform()->position()));
+    ASSERT_TRUE(manager->IsTransitioning()) << "the button zooms in";
+    EXPECT_EQ(manager->transitionStation(), StationType::HotPlate);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return manager->type() == StationType::HotPlate && manager->station()->stationStarted(); }, 5.0));
+    EXPECT_FALSE(tray->isOpen) << "the tray steps aside from a pan with a food in it";
+    EXPECT_TRUE(pan->isOn());
+    EXPECT_TRUE(pan->flame->activeSelf()) << "lit";
+    ASSERT_EQ(foods->sceneFoods.size(), 1u);
+    ASSERT_TRUE(FramesUntil([&] { return pan->hops() >= 2; }, 5.0)) << "the sizzle bounces it";
+    EXPECT_TRUE(pan->Holds(*food)) << "it stays in the pan";
+    EXPECT_GT(instance->friedFactor, 0.0f) << "and browns it";
+
+    // The back button: out to the bench, the pan off, the food on the tray again.
+    auto& back = *gui->backButton;
+    ASSERT_TRUE(FramesUntil([&] { return back.gameObject()->activeInHierarchy(); }, 2.0));
+    const engine::Vector3 b = gui->guiCamera->WorldToScreenPoint(back.transform()->position());
+    Tap({b.x, b.y});
+    ASSERT_TRUE(FramesUntil([&] { return manager->type() == StationType::FoodPreparation; }, 3.0));
+    EXPECT_FALSE(pan->isOn());
+    Frames(2);
+    EXPECT_TRUE(foods->sceneFoods.empty());
+    ASSERT_EQ(foods->trayFoods.size(), 1u);
+    EXPECT_EQ(foods->trayFoods[0], instance) << "the fried food itself";
+    EXPECT_TRUE(tray->isOpen);
+}
+
+TEST_F(FoodLoopTest, AFullTrayTakesNothingMoreAndAFoodFallenOffIsPutBack) {
+    RestAt(StationType::Fridge);
+    const engine::Vector2 at = ScreenOf(fridge->touchBounds.center);
+    for (int i = 0; i < TrayManager::kSpots + 2; ++i) Tap(at);
+    EXPECT_EQ(static_cast<int>(foods->trayFoods.size()), TrayManager::kSpots);
+    EXPECT_EQ(foods->GetFoodCount(), TrayManager::kSpots) << "nothing made that has nowhere to go";
+    EXPECT_EQ(tray->FreeSpots(), 0);
+    // Out onto the table, then pushed below every table: it comes back to the tray.
+    auto food = foods->PassTrayFoodToScene(*foods->trayFoods[0]->trayFood.Lock(), false, true, false, true);
+    ASSERT_TRUE(food);
+    food->transform()->SetPosition({food->transform()->position().x, FoodManager::kLostBelow - 1.0f, 0.0f});
+    food->body->SetPosition({food->transform()->position().x, FoodManager::kLostBelow - 1.0f});
+    Frames(3);
+    EXPECT_TRUE(foods->sceneFoods.empty());
+    EXPECT_EQ(static_cast<int>(foods->trayFoods.size()), TrayManager::kSpots);
+}
+
+TEST_F(FoodLoopTest, ThreeVisitsGrowNothing) {
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit + 1));
+        if (visit > 0) Visit();
+        TakeOutOfTheFridge();
+        RestAt(StationType::FoodPreparation);
+        OpenTrayByItsButton();
+        auto onTray = foods->trayFoods.at(0)->trayFood.Lock();
+        Drag(ScreenOf(onTray->transform()->position()),
+             ScreenOf(manager->station()->transform()->position() + engine::Vector3(0.0f, 0.5f, kFoodPlaneZ)));
+        ASSERT_EQ(foods->sceneFoods.size(), 1u);
+        engine::WeakRef<Food> food(foods->sceneFoods[0]);
+        std::weak_ptr<FoodInstance> instance(foods->sceneFoods[0]->foodInstance);
+        engine::WeakRef<FoodManager> manager(foods->gameObject()->GetComponent<FoodManager>());
+        engine::WeakRef<TrayManager> trayRef(tray->gameObject()->GetComponent<TrayManager>());
+        engine::WeakRef<FryingPan> panRef(pan->gameObject()->GetComponent<FryingPan>());
+        engine::Object::Destroy(game->gameObject());
+        Frames(3);
+        EXPECT_TRUE(food.Expired());
+        EXPECT_TRUE(instance.expired());
+        EXPECT_TRUE(manager.Expired());
+        EXPECT_TRUE(trayRef.Expired());
+        EXPECT_TRUE(panRef.Expired());
+        EXPECT_EQ(FoodManager::Instance(), nullptr);
+        EXPECT_EQ(ShadowManager::Instance(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace Maroki
