@@ -64,10 +64,13 @@ std::shared_ptr<NatureObject> ReadTreeModel(const json& j, bool loadMeshes, cons
         problems.push_back(where + ": Radius missing or out of (0, 50]");
         return nullptr;
     }
-    if (ReadNumber(j, "StemRadius", model->StemRadius, where, problems) &&
-        !(model->StemRadius > 0 && model->StemRadius <= model->Radius)) {
-        problems.push_back(where + ": StemRadius out of (0, Radius]");
-        model->StemRadius = model->Radius * 0.2f;
+    // The stem stays inside the crown, whether given or left at its default (a crown narrower than
+    // the default stem takes a fifth of itself; a crown too small for a fifth, all of itself).
+    const bool stemGiven = ReadNumber(j, "StemRadius", model->StemRadius, where, problems);
+    if (!(model->StemRadius > 0 && model->StemRadius <= model->Radius)) {
+        if (stemGiven) problems.push_back(where + ": StemRadius out of (0, Radius]");
+        const float fifth = model->Radius * 0.2f;
+        model->StemRadius = fifth > 0 ? fifth : model->Radius;
     }
     if (ReadNumber(j, "StemLength", model->StemLength, where, problems) && !(model->StemLength >= 0)) {
         problems.push_back(where + ": StemLength below 0");

@@ -78,10 +78,11 @@ TEST(TreeBrushReading, AModelKeepsItsStemAndPerches) {
     auto brush = TreeBrush::ReadText(
         Brush(std::string(R"("BrushId": 0, "Trees": [)") + kGoodTree +
               R"(, {"Radius": 1, "StemRadius": 4, "BirdPlacements": [{"position": "up"}]},)"
-              R"( {"Radius": 1, "StemLength": 1e40, "BirdPlacements": [{"position": [0, 1e39, 0]}]}])"),
+              R"( {"Radius": 1, "StemLength": 1e40, "BirdPlacements": [{"position": [0, 1e39, 0]}]},)"
+              R"( {"Radius": 0.5}, {"Radius": 1e-45}])"),
         false, problems);
     ASSERT_NE(brush, nullptr);
-    ASSERT_EQ(brush->Trees.size(), 3u);
+    ASSERT_EQ(brush->Trees.size(), 5u);
     const NatureObject& first = *brush->Trees[0];
     EXPECT_FLOAT_EQ(first.Radius, 1.5f);
     EXPECT_FLOAT_EQ(first.StemRadius, 0.3f);
@@ -96,6 +97,9 @@ TEST(TreeBrushReading, AModelKeepsItsStemAndPerches) {
     const NatureObject& third = *brush->Trees[2];
     EXPECT_FLOAT_EQ(third.StemLength, 0.0f) << "a length no float holds is not taken";
     EXPECT_TRUE(third.BirdPlacements.empty()) << "nor a perch past a float";
+    EXPECT_FLOAT_EQ(brush->Trees[3]->StemRadius, 0.1f) << "a crown narrower than the default stem";
+    EXPECT_GT(brush->Trees[4]->StemRadius, 0.0f) << "a crown too small for a fifth";
+    EXPECT_LE(brush->Trees[4]->StemRadius, brush->Trees[4]->Radius);
     EXPECT_EQ(problems.size(), 4u);
 }
 
