@@ -11,12 +11,15 @@ the game's records declare them; enums by name, colours [r, g, b, a] 0..1):
   list: [curve, ...]; food.foodFeelCurves: [{"foodFeel": "Normal" | "Bouncy" | "Hard",
   "impactReactionScaleCurve": NV2}].
 - TransitionsHub.asset.json: "toRestaurantFromTitleColor", "toTitlefromRestaurantColor",
-  "defaultColor", "stationColors": [{"station": <station type>, "color"}].
+  "defaultColor", "stationColors": [{"station": <station type>, "color"}]. A station without a
+  colour of its own (the bench, where every zoom back ends) fades in the default colour, the warm
+  cream of the arrival and departure, never a dark one.
 - StationLimitsHub.asset.json: "maxTrayFoodCount" 100, "maxVisibleFoodsPerPlate" 20,
   "fullScreenAreaCoverage" 2, "minFoodArea" 0.1, "minFoodMeshArea" 0.01, "minFoodColliderSqrArea"
   0.05, "maxCutsPerFood" 10, "stationLimits": [{"station", "maxSceneFoodAreaCoverage",
   "maxSceneFoodCount"}] (-1 = no limit).
-- SceneConfiguration.asset.json: "grabbingRadius" 0.5, "grabbingVerticalOffset" 2.
+- SceneConfiguration.asset.json: {"$type": "Maroki.SceneConfigurationData", "grabbingRadius" 0.5,
+  "grabbingVerticalOffset" 2}, handed to the restaurant's scene configuration.
 - DeviceLockFilterManager.prefab.json (scoped path "DeviceLockFilterManager", by its .meta):
   {"$template": "Maroki.DeviceLockFilterManager", "antialiasingFilter", "lockFramerate",
   "screenResolutionCheck", "lowQualityPhysicsFilter", "lowQualityParticleFilter",
@@ -367,7 +370,7 @@ STATION_COLOURS = {'Cutting': 'green', 'HotPlate': 'orange', 'RollMat': 'teal', 
 
 def transitions_hub():
     return {'$type': 'Maroki.TransitionsHub', 'toRestaurantFromTitleColor': hex_colour(COLOURS['cream']),
-            'toTitlefromRestaurantColor': hex_colour(COLOURS['cream']), 'defaultColor': hex_colour(COLOURS['dark']),
+            'toTitlefromRestaurantColor': hex_colour(COLOURS['cream']), 'defaultColor': hex_colour(COLOURS['cream']),
             'stationColors': [{'station': s, 'color': hex_colour(COLOURS[c])} for s, c in STATION_COLOURS.items()]}
 
 
@@ -418,7 +421,7 @@ def main(out):
     write_json(resource(out, 'TransitionsHub.asset.json'), transitions_hub())
     write_json(resource(out, 'StationLimitsHub.asset.json'), station_limits_hub())
     write_json(resource(out, 'SceneConfiguration.asset.json'),
-               {'$type': 'Maroki.SceneConfiguration', 'grabbingRadius': 0.5, 'grabbingVerticalOffset': 2.0})
+               {'$type': 'Maroki.SceneConfigurationData', 'grabbingRadius': 0.5, 'grabbingVerticalOffset': 2.0})
     write_json(resource(out, 'DeviceLockFilterManager.prefab.json'), device_filters())
     write_json(resource(out, 'DeviceLockFilterManager.prefab.json.meta'), {'scopedPath': 'DeviceLockFilterManager'})
     music, restaurant = mixers()

@@ -371,8 +371,9 @@ void FoodDraggerController::OnTouch(const STTouchList& touches) {
     for (const auto& touch : touches) {
         if (!touch || touch->Used || touch->State != STTouchState::Press) continue;
         if (canGrab && !canGrab()) return;
-        const Vector3 at =
-            manager->ScreenToFoodPlane(touch->Position) + Vector3(0.0f, FoodManager::grabbingVerticalOffset, 0.0f);
+        // The search starts under the finger itself: the vertical offset is how far a held food
+        // rises above the finger, not where a grab is looked for.
+        const Vector3 at = manager->ScreenToFoodPlane(touch->Position);
         if (Food* food = NearestFood(at)) {
             Grab(*food, touch);
             touch->Used = true;

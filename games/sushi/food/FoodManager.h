@@ -63,6 +63,8 @@ public:
 
     static FoodManager* Instance() { return s_instance; }
 
+    // The grab reach in force, its default and how far a held food rises above the finger; the
+    // restaurant's scene configuration writes all three when it first runs.
     static inline float grabbingRadius = 0.55f;
     static inline float defaultGrabbingRadius = 0.55f;
     static inline float grabbingVerticalOffset = 0.0f;

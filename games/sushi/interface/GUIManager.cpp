@@ -2,6 +2,7 @@
 #include "games/sushi/interface/GUIManager.h"
 
 #include "games/sushi/interface/AudioManager.h"
+#include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/StationManager.h"
 
 #include "engine/anim/Animation.h"
@@ -384,6 +385,8 @@ void GUIManager::Setup() {
     // station (through its hooks).
     _stationManager = FindGuiMaster<StationManager>();
     if (!activeNavigation) SetNavigationType();
+    // The arrival from the title: the restaurant comes out from under the title's colour.
+    if (auto* fade = FadeQuad::Instance()) fade->FadeOutColor(arrivalColor, true);
 }
 
 void GUIManager::Unsetup() {

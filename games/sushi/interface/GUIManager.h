@@ -161,7 +161,7 @@ public:
         : MasterBehaviour(o), stationNavigationCornerButtons(o.stationNavigationCornerButtons),
           backButton(o.backButton), changeCustomerButton(o.changeCustomerButton),
           exitToStartButton(o.exitToStartButton), photoButton(o.photoButton), homeButton(o.homeButton),
-          guiCamera(o.guiCamera) {}
+          guiCamera(o.guiCamera), arrivalColor(o.arrivalColor) {}
 
     engine::Ref<StationNavigationCornerButtons> stationNavigationCornerButtons;
     engine::Ref<UiAnimationCurveButton> backButton, changeCustomerButton, exitToStartButton, photoButton;
@@ -176,6 +176,9 @@ public:
     std::function<void()> exitRestaurant;
     std::function<void()> transitionToPreviousStation;
     std::function<void()> takePhoto;
+    // The colour the restaurant is uncovered from as it opens (the title's, from the transitions
+    // hub): set up, the manager fades the fade quad out from it and stops drawing it.
+    engine::Color arrivalColor{1.0f, 0.95f, 0.87f, 1.0f};
 
     void SetBackButtonEnabled(bool enabled);
     void SetChangeCustomerButtonEnabled(bool enabled, bool overrideRemoveByPress);

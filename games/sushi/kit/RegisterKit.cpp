@@ -4,6 +4,7 @@
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/AudioLibrary.h"
 #include "games/sushi/kit/DeviceFilters.h"
+#include "games/sushi/kit/GeometryHelpers.h"
 #include "games/sushi/kit/ParticleEffects.h"
 
 #include "engine/core/Type.h"
@@ -18,6 +19,8 @@ void RegisterKit() {
     engine::TypeRegistry::Register<DeviceLockFilterAndroidGraphicsDevice>();
     engine::TypeRegistry::Register<DeviceLockFilterResolution>();
     engine::TypeRegistry::Register<ParticleEffectsManager>();
+    engine::TypeRegistry::Register<SimpleShadow>();
+    engine::TypeRegistry::Register<TriggerArea>();
 }
 
 } // namespace Maroki

@@ -83,11 +83,6 @@ void Game::Setup() {
     if (auto food = foodAudioController.Lock()) food->Setup();
 }
 
-void Game::LateSetup() {
-    RootBehaviour<Game>::LateSetup();
-    if (auto* fade = FadeQuad::Instance()) fade->FadeOutColor(arrivalColor, true);
-}
-
 void Game::Unsetup() {
     RootBehaviour<Game>::Unsetup();
     // However the restaurant goes, the engine's settings go back to the shell's.

@@ -85,11 +85,7 @@ public:
     // The way home of the interface's home button and of the back key at the door.
     void ExitFromContent();
 
-    // The colour the restaurant is uncovered from as it opens (the loader's last colour).
-    engine::Color arrivalColor{0.0f, 0.0f, 0.0f, 1.0f};
-
     void Setup() override;
-    void LateSetup() override;
     void Tick() override;
     void Unsetup() override;
 };

@@ -15,6 +15,7 @@
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/InterfaceAssembly.h"
 #include "games/sushi/scenes/Loader.h"
+#include "games/sushi/scenes/SceneConfiguration.h"
 #include "games/sushi/scenes/ShellBridge.h"
 #include "games/sushi/stations/CameraManager.h"
 #include "games/sushi/stations/Decorations.h"
@@ -438,11 +439,12 @@ void KeepCurve(engine::AnimationCurve& to, const engine::AnimationCurve& built) 
 // The fades' colours and the stations' food limits from the built hubs, and the zoom's curves
 // from the curve hub (which is given back for the interface); without the built data the
 // kitchen's own values stand.
-Ref<AnimationCurveHub> ReadKitchenData(StationManager& manager, CameraManager& cameras) {
+Ref<AnimationCurveHub> ReadKitchenData(StationManager& manager, CameraManager& cameras, engine::Color& arrival) {
     if (auto hub = BuiltData<TransitionsHub>("TransitionsHub.asset")) {
         manager.stationColors = hub->stationColors;
         manager.transitionColor = hub->defaultColor;
         manager.departureColor = hub->toTitlefromRestaurantColor;
+        arrival = hub->toRestaurantFromTitleColor;
     }
     if (auto hub = BuiltData<StationLimitsHub>("StationLimitsHub.asset")) manager.stationLimits = hub->stationLimits;
     auto hub = BuiltData<AnimationCurveHub>("AnimationCurveHub.asset");
@@ -504,7 +506,8 @@ void BuildRestaurantScene() {
     auto camera = AddCamera(zoom, {0.0f, 0.6f, 8.0f}, kWall);
     camera->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
     auto fade = camera->gameObject()->AddComponent<FadeQuad>();
-    fade->startColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    // Until the interface uncovers it, the restaurant is hidden under the title's colour.
+    engine::Color arrival = TransitionsHub().toRestaurantFromTitleColor;
     touch->MainCamera = camera;
     auto cameras = pivot->AddComponent<CameraManager>();
     cameras->mainCamera = camera;
@@ -546,7 +549,11 @@ void BuildRestaurantScene() {
     manager->stationGroups[1]->showBackButton = true;
     manager->stationGroups[1]->matchStation = true;
     manager->stationColors.assign(std::begin(kZoomColors), std::end(kZoomColors));
-    const auto curves = ReadKitchenData(*manager, *cameras);
+    const auto curves = ReadKitchenData(*manager, *cameras, arrival);
+    fade->startColor = arrival;
+    // How far from a finger a food is grabbed, and how high a held food rises.
+    root->AddComponent<SceneConfiguration>()->Apply(
+        BuiltData<SceneConfigurationData>("SceneConfiguration.asset").get());
     manager->magicBackgroundWall = AddMagicWall(benchObject);
     manager->hooks.tutorialCount = &Game::GetTutorialCount;
     manager->hooks.increaseTutorialCount = &Game::IncreaseTutorialCount;
@@ -556,6 +563,7 @@ void BuildRestaurantScene() {
                                         &DoorStation::ClearStaticVariables);
 
     auto parts = AssembleInterface(root, camera, *manager);
+    parts.guiManager->arrivalColor = arrival;
     AssembleGameAudio(root, *game, camera, *manager);
     const FoodParts food = AssembleFood(root, camera, *manager);
     game->foodAudioController = engine::Ref<AudioController>(food.audio.Lock());
@@ -584,6 +592,8 @@ void RegisterSushiScenes() {
     engine::TypeRegistry::Register<StationManager>();
     engine::TypeRegistry::Register<TransitionsHub>();
     engine::TypeRegistry::Register<StationLimitsHub>();
+    engine::TypeRegistry::Register<SceneConfiguration>();
+    engine::TypeRegistry::Register<SceneConfigurationData>();
     engine::TypeRegistry::Register<CameraManager>();
     engine::TypeRegistry::Register<DoorStation>();
     engine::TypeRegistry::Register<FoodPreparationStation>();
