@@ -8,6 +8,7 @@
 #include "games/sushi/scenes/RestaurantScenes.h"
 
 #include "games/sushi/food/FoodFeedback.h"
+#include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/TouchLibrary.h"
@@ -567,6 +568,13 @@ void BuildRestaurantScene() {
     AssembleGameAudio(root, *game, camera, *manager);
     const FoodParts food = AssembleFood(root, camera, *manager);
     game->foodAudioController = engine::Ref<AudioController>(food.audio.Lock());
+    // Layers the main camera does not draw are the tray's.
+    if (food.tray)
+        cameras->trayCameraForLayer =
+            [tray = engine::WeakRef<TrayManager>(food.tray->gameObject()->GetComponent<TrayManager>())](int layer) {
+                auto held = tray.Lock();
+                return held ? held->GetTrayCamera(layer) : Ref<engine::Camera>();
+            };
     // The door shows and hides it.
     parts.guiManager->homeButton = AddHomeButton(root);
     if (curves)

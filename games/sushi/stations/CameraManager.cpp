@@ -1,5 +1,6 @@
 // The main camera's zoom (see the header).
 #include "games/sushi/stations/CameraManager.h"
+#include "games/sushi/kit/Utils.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -24,6 +25,13 @@ void CameraManager::Awake() {
 void CameraManager::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
     MasterBehaviour::OnDestroy();
+}
+
+engine::Ref<engine::Camera> CameraManager::GetCamera(int layer) const {
+    if (_currentPhotoCamera && Utils::IsLayerInMask(layer, _currentPhotoCamera->cullingMask()))
+        return _currentPhotoCamera;
+    if (mainCamera && Utils::IsLayerInMask(layer, mainCamera->cullingMask())) return mainCamera;
+    return trayCameraForLayer ? trayCameraForLayer(layer) : engine::Ref<engine::Camera>();
 }
 
 void CameraManager::ResetCameraPosition() {

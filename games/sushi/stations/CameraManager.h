@@ -13,6 +13,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
+
 namespace engine {
 class Camera;
 class Transform;
@@ -43,6 +45,14 @@ public:
     void ResetCameraPosition();
     bool IsAnimating() const { return _animationTime >= 0.0f; }
     engine::Transform* zoomPivot() const { return _zoomPivot.get(); }
+
+    // The tray's cameras, asked for a layer the main camera does not draw (set by the assembly).
+    std::function<engine::Ref<engine::Camera>(int layer)> trayCameraForLayer;
+    // The camera of a photo being taken, or none.
+    void SetPhotoCamera(const engine::Ref<engine::Camera>& camera) { _currentPhotoCamera = camera; }
+    // The camera that draws the layer: a photo's when it draws it, else the main camera when it
+    // does, else the tray's camera for it (none without one).
+    engine::Ref<engine::Camera> GetCamera(int layer) const;
     engine::Vector3 restPosition() const { return _restPosition; }
 
     void Awake() override;
@@ -52,6 +62,7 @@ public:
 private:
     static inline CameraManager* s_instance = nullptr;
     engine::Ref<engine::Transform> _zoomPivot;
+    engine::Ref<engine::Camera> _currentPhotoCamera;
     engine::Vector3 _restPosition{0.0f};
     engine::Quaternion _restRotation{1, 0, 0, 0};
     float _animationTime = -1.0f, _animationDuration = 0.0f;

@@ -7,6 +7,7 @@
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/scenes/SceneConfiguration.h"
+#include "games/sushi/stations/CameraManager.h"
 #include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/StationHubs.h"
 #include "games/sushi/stations/StationManager.h"
@@ -19,7 +20,9 @@
 #include "engine/core/AssetBundle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +135,40 @@ TEST_F(SceneFlowTest, TheZoomBackToTheBenchFadesInTheWarmDefaultColour) {
             },
             8.0));
     }
+}
+
+TEST_F(SceneFlowTest, EachLayerIsAnsweredWithTheCameraThatDrawsIt) {
+    OpenAtBench();
+    Frames(2);
+    auto* cameras = CameraManager::Instance();
+    ASSERT_TRUE(cameras && cameras->mainCamera);
+    auto tray = cameras->GetCamera(30);
+    constexpr int kFood = 8, kTrayOnly = 30;
+    cameras->mainCamera->SetCullingMask(~(1 << kTrayOnly));
+    auto photoObject = engine::GameObject::Create("PhotoCamera");
+    auto photo = photoObject->AddComponent<engine::Camera>();
+    photo->SetCullingMask(1 << kFood);
+
+    struct Case {
+        const char* name;
+        bool photoTaken;
+        int layer;
+        engine::Ref<engine::Camera> expected;
+    } cases[] = {
+        {"the main camera draws the food", false, kFood, cameras->mainCamera},
+        {"a layer only the tray draws", false, kTrayOnly, tray},
+        {"a photo draws the food", true, kFood, photo},
+        {"a photo that does not draw the layer", true, 0, cameras->mainCamera},
+        {"nor does a photo draw the tray's layer", true, kTrayOnly, tray},
+    };
+    ASSERT_TRUE(tray) << "the tray has its camera";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cameras->SetPhotoCamera(c.photoTaken ? photo : engine::Ref<engine::Camera>());
+        EXPECT_EQ(cameras->GetCamera(c.layer), c.expected);
+    }
+    cameras->SetPhotoCamera({});
+    engine::Object::Destroy(photoObject);
 }
 
 TEST(SceneConfigurationReaderTest, DamagedTextKeepsTheDefaults) {
