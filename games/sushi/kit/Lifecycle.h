@@ -141,6 +141,11 @@ public:
         AddSubComponent(field);
         return field;
     }
+    // The same for a sub-component held in an authored field: the object already there is used.
+    template <class T>
+    std::shared_ptr<T> InitPublicSubComponent(std::shared_ptr<T>& field) {
+        return InitSubComponent(field);
+    }
     // The T on its own object, added when there is none.
     template <class T>
     engine::Ref<T> InitComponent(engine::Ref<T>& field);

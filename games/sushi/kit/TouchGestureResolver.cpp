@@ -76,10 +76,8 @@ void TouchGestureResolver::Resolve() {
         if (!g.isSet) continue;
         if (g.angleDeviation > directionalConflictAngleMax) ++conflicts;
         if (g.angleDeviation < straightStrokeMax) {
-            if (std::abs(g.direction.x) < std::abs(g.direction.y))
-                ++vertical;
-            else
-                ++horizontal;
+            if (std::abs(g.direction.x) < std::abs(g.direction.y)) ++vertical;
+            else ++horizontal;
         } else if (g.angleDeviation < angularStrokeMax) {
             ++angular;
         }
@@ -88,12 +86,9 @@ void TouchGestureResolver::Resolve() {
     if (examined == 0) return;
     const float m = static_cast<float>(examined);
     const float v = vertical / m, h = horizontal / m, a = angular / m;
-    if (conflicts == 0 && a > h && a > circularFilterSensitivity)
-        _currentTouchGestureType = TouchGestureType::Circular;
-    else if (v > h && v > verticalFilterSensitivity)
-        _currentTouchGestureType = TouchGestureType::Vertical;
-    else if (h > v && h > horizontalFilterSensitivity)
-        _currentTouchGestureType = TouchGestureType::Horizontal;
+    if (conflicts == 0 && a > h && a > circularFilterSensitivity) _currentTouchGestureType = TouchGestureType::Circular;
+    else if (v > h && v > verticalFilterSensitivity) _currentTouchGestureType = TouchGestureType::Vertical;
+    else if (h > v && h > horizontalFilterSensitivity) _currentTouchGestureType = TouchGestureType::Horizontal;
 }
 
 void TouchGestureResolver::ResetGesturePoints() {

@@ -38,12 +38,17 @@ TEST_F(GeometryTest, MatricesAndBoundsCarryPointsAndBoxes) {
         engine::Vector3 centre, extents;
     } cases[] = {
         {"the identity", engine::Matrix4x4(1.0f), {0, 1, 0}, {1, 2, 3}},
-        {"a quarter turn about z swaps x and y", engine::TRS({0, 0, 0}, engine::Quat::Euler(0, 0, 90), {1, 1, 1}),
-         {-1, 0, 0}, {2, 1, 3}},
+        {"a quarter turn about z swaps x and y",
+         engine::TRS({0, 0, 0}, engine::Quat::Euler(0, 0, 90), {1, 1, 1}),
+         {-1, 0, 0},
+         {2, 1, 3}},
         {"an eighth turn grows the box to hold itself",
-         engine::TRS({0, 0, 0}, engine::Quat::Euler(0, 0, 45), {1, 1, 1}), {-0.7071f, 0.7071f, 0},
+         engine::TRS({0, 0, 0}, engine::Quat::Euler(0, 0, 45), {1, 1, 1}),
+         {-0.7071f, 0.7071f, 0},
          {2.1213f, 2.1213f, 3}},
-        {"moved and halved", engine::TRS({5, 0, 0}, engine::Quat::identity, {0.5f, 0.5f, 0.5f}), {5, 0.5f, 0},
+        {"moved and halved",
+         engine::TRS({5, 0, 0}, engine::Quat::identity, {0.5f, 0.5f, 0.5f}),
+         {5, 0.5f, 0},
          {0.5f, 1, 1.5f}},
     };
     engine::Bounds local;

@@ -35,7 +35,8 @@ TEST(TouchGestureResolverTest, StrokesAreJudgedByHowTheirStepsTurn) {
         {"each step turns 20 degrees", GestureStroke({0.5f, 0.2f}, 0.0f, 20.0f, 0.05f, 10), TouchGestureType::Circular},
         {"a longer circle wraps the ring", GestureStroke({0.5f, 0.2f}, 0.0f, 20.0f, 0.05f, 25),
          TouchGestureType::Circular},
-        {"a zig-zag turns back each step", {{0.1f, 0.5f}, {0.2f, 0.5f}, {0.1f, 0.5f}, {0.2f, 0.5f}, {0.1f, 0.5f}},
+        {"a zig-zag turns back each step",
+         {{0.1f, 0.5f}, {0.2f, 0.5f}, {0.1f, 0.5f}, {0.2f, 0.5f}, {0.1f, 0.5f}},
          TouchGestureType::None},
     };
     for (const auto& c : cases) {
@@ -68,7 +69,10 @@ TEST(TouchGestureResolverTest, AnglesAreMeasuredFromTheSecondPointIntoZeroTo360)
     struct Case {
         engine::Vector2 a, b;
         float degrees;
-    } cases[] = {{{1, 0}, {0, 0}, 0.0f}, {{0, 1}, {0, 0}, 90.0f}, {{-1, 0}, {0, 0}, 180.0f}, {{0, -1}, {0, 0}, 270.0f},
+    } cases[] = {{{1, 0}, {0, 0}, 0.0f},
+                 {{0, 1}, {0, 0}, 90.0f},
+                 {{-1, 0}, {0, 0}, 180.0f},
+                 {{0, -1}, {0, 0}, 270.0f},
                  {{0, 0}, {1, 1}, 225.0f}};
     for (const auto& c : cases) EXPECT_NEAR(TouchGestureResolver::GetAngleDegrees(c.a, c.b), c.degrees, 1e-3f);
 }

@@ -18,9 +18,9 @@
 #include "framework/presentation/tests/RenderTestSupport.h"
 
 #include "engine/core/AssetBundle.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
@@ -122,17 +122,13 @@ TEST_F(SceneFlowTest, TheZoomBackToTheBenchFadesInTheWarmDefaultColour) {
                 {StationType::FoodPreparation, fallback}};
     for (const auto& leg : legs) {
         SCOPED_TRACE(static_cast<int>(leg.to));
-        if (leg.to == StationType::FoodPreparation)
-            manager->TransitionToPreviousStation();
-        else
-            manager->TransitionTo(leg.to, {}, true);
+        if (leg.to == StationType::FoodPreparation) manager->TransitionToPreviousStation();
+        else manager->TransitionTo(leg.to, {}, true);
         ASSERT_TRUE(manager->IsTransitioning());
         EXPECT_TRUE(SameHue(fade->GetCurrentColor(), leg.colour)) << "the fade is in the station's colour";
         EXPECT_EQ(FadeQuad::lastFadeColor, leg.colour);
         ASSERT_TRUE(FramesUntil(
-            [&] {
-                return manager->type() == leg.to && manager->station()->stationStarted() && !fade->IsDrawing();
-            },
+            [&] { return manager->type() == leg.to && manager->station()->stationStarted() && !fade->IsDrawing(); },
             8.0));
     }
 }
