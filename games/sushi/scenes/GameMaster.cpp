@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Maroki {
@@ -87,6 +88,11 @@ void Game::Unsetup() {
     RootBehaviour<Game>::Unsetup();
     // However the restaurant goes, the engine's settings go back to the shell's.
     LeaveRestaurantQuality();
+    // The shell never inherits a slowed clock.
+    if (_slowTimeAnimationTime >= 0.0f) {
+        engine::Time::SetTimeScale(1.0f);
+        _slowTimeAnimationTime = -1.0f;
+    }
     stationManager = nullptr;
     // A later visit's root may already have handed in its own sets.
     if (!AudioHub::restaurant() || AudioHub::restaurant() == restaurantAudioHub) AudioHub::UnsetRefs();
@@ -95,10 +101,33 @@ void Game::Unsetup() {
     foodAudioController = {};
 }
 
+void Game::SlowTime(float duration, const engine::AnimationCurve* curve) {
+    if (_slowTimeAnimationTime >= 0.0f) return;
+    if (!curve && animationCurveHub) curve = &animationCurveHub->general.slowTimeCurve;
+    if (!curve || curve->keyCount() == 0) {
+        engine::Debug::LogWarning("[Game] No slow-time curve; the time runs on as it is");
+        return;
+    }
+    _slowTimeAnimationCurve = *curve;
+    _slowTimeAnimationTime = 0.0f;
+    _slowTimeAnimationDuration = _slowTimeAnimationCurve.keys().back().time;
+    // A duration of no length (or not a number) plays the curve in one step.
+    _slowTimeAnimationSpeed =
+        duration > 0.0f && std::isfinite(duration) ? _slowTimeAnimationDuration / duration : 1.0e9f;
+}
+
 void Game::Tick() {
     RootBehaviour<Game>::Tick();
     PublishTimes(engine::Time::time(), engine::Time::unscaledTime(), engine::Time::deltaTime(),
                  engine::Time::unscaledDeltaTime(), engine::Time::smoothDeltaTime());
+    if (_slowTimeAnimationTime >= 0.0f) {
+        _slowTimeAnimationTime += unscaledDeltaTime * _slowTimeAnimationSpeed;
+        engine::Time::SetTimeScale(_slowTimeAnimationCurve.Evaluate(_slowTimeAnimationTime));
+        if (_slowTimeAnimationTime > _slowTimeAnimationDuration) {
+            engine::Time::SetTimeScale(1.0f);
+            _slowTimeAnimationTime = -1.0f;
+        }
+    }
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || !stationManager) return;
     auto* station = stationManager->station();
     BackKeyState state;

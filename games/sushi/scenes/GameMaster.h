@@ -22,9 +22,11 @@
 #include "games/sushi/Export.h"
 
 #include "games/sushi/interface/AudioHubs.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/stations/StationManager.h"
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -85,9 +87,21 @@ public:
     // The way home of the interface's home button and of the back key at the door.
     void ExitFromContent();
 
+    // The game's tuning curves (the slow-time curve among them).
+    engine::Ref<AnimationCurveHub> animationCurveHub;
+    // Plays the curve (none: the hub's slow-time curve) as the engine's time scale over `duration`
+    // real seconds, then puts the time scale back to 1; nothing while one plays. Leaving the
+    // restaurant mid-way puts the time scale back too.
+    void SlowTime(float duration, const engine::AnimationCurve* curve = nullptr);
+    bool IsSlowingTime() const { return _slowTimeAnimationTime >= 0.0f; }
+
     void Setup() override;
     void Tick() override;
     void Unsetup() override;
+
+private:
+    float _slowTimeAnimationSpeed = 1.0f, _slowTimeAnimationTime = -1.0f, _slowTimeAnimationDuration = 1.0f;
+    engine::AnimationCurve _slowTimeAnimationCurve;
 };
 
 // The game's sounds as the content holds them (none of what does not load; each failure logged).

@@ -551,6 +551,7 @@ void BuildRestaurantScene() {
     manager->stationGroups[1]->matchStation = true;
     manager->stationColors.assign(std::begin(kZoomColors), std::end(kZoomColors));
     const auto curves = ReadKitchenData(*manager, *cameras, arrival);
+    game->animationCurveHub = curves;
     fade->startColor = arrival;
     // How far from a finger a food is grabbed, and how high a held food rises.
     root->AddComponent<SceneConfiguration>()->Apply(

@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
@@ -165,6 +166,37 @@ TEST_F(SceneFlowTest, EachLayerIsAnsweredWithTheCameraThatDrawsIt) {
     }
     cameras->SetPhotoCamera({});
     engine::Object::Destroy(photoObject);
+}
+
+TEST_F(SceneFlowTest, SlowTimePlaysItsCurveInRealSecondsAndLeavingPutsTheClockBack) {
+    OpenAtBench();
+    Frames(2);
+    auto game = Game::Instance();
+    ASSERT_TRUE(game && game->animationCurveHub);
+    const auto& curve = game->animationCurveHub->general.slowTimeCurve;
+    ASSERT_GT(curve.keyCount(), 0u) << "the built slow-time curve";
+    const float length = curve.keys().back().time;
+
+    // Two real seconds for the whole curve, whatever its length; a second request is ignored.
+    game->SlowTime(2.0f);
+    ASSERT_TRUE(game->IsSlowingTime());
+    engine::AnimationCurve other = engine::AnimationCurve::Linear(0.0f, 0.0f, 50.0f, 0.0f);
+    Frames(60);
+    game->SlowTime(10.0f, &other);
+    EXPECT_NEAR(engine::Time::timeScale(), curve.Evaluate(length * 0.5f), 0.05f) << "halfway after one second";
+    Frames(58);
+    EXPECT_TRUE(game->IsSlowingTime());
+    Frames(4);
+    EXPECT_FALSE(game->IsSlowingTime()) << "done after two seconds";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+    // Left mid-way, the clock runs at its own pace again.
+    game->SlowTime(2.0f);
+    Frames(20);
+    ASSERT_LT(engine::Time::timeScale(), 0.99f);
+    engine::SceneManager::LoadScene(ScenePath(Scenes::kLoader));
+    Frames(2);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST(SceneConfigurationReaderTest, DamagedTextKeepsTheDefaults) {
