@@ -3,6 +3,8 @@
 // its first station and a tap on it switches to the next (the silent one stops the music); the
 // music preference off keeps the restaurant's music silent and the radio still. Leaving takes the
 // music player and the ambience with it, visit after visit.
+#include "games/sushi/scenes/tests/SushiHostedFixture.h"
+
 #include "games/sushi/interface/AudioControllers.h"
 #include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/AudioManager.h"
@@ -44,41 +46,23 @@ struct Empties {
     }
 };
 
-class SushiSound : public pipkin_test::HostedGameFixture {
+class SushiSound : public sushi_testing::SushiHostedFixture {
 protected:
-    void RegisterGame() override { RegisterSushiScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
     void TearDown() override {
         engine::PlayerPrefs::DeleteKey(Game::kMusicKey);
-        HostedGameFixture::TearDown();
+        SushiHostedFixture::TearDown();
     }
 
+    // In, then along to the bench, where the radio stands (the restaurant opens at the door).
     void Enter() {
-        EnterGame("Maroki");
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto game = Game::Instance();
-                return game && game->stationManager && game->stationManager->station() &&
-                       game->stationManager->station()->stationStarted();
-            },
-            60.0));
-        ASSERT_TRUE(FramesUntil([] { return FadeQuad::Instance() && !FadeQuad::Instance()->IsDrawing(); }, 5.0));
-        // The restaurant opens at the door; the radio stands on the bench.
+        SushiHostedFixture::Enter();
+        if (HasFatalFailure()) return;
         auto* manager = Game::Instance()->stationManager;
         ASSERT_TRUE(manager->Select(StationType::FoodPreparation, false));
         ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
         radio = nullptr;
         for (auto& r : engine::Object::FindObjectsOfType<RadioGUI>()) radio = r.get();
         ASSERT_TRUE(radio);
-    }
-    // Home from the door, where the home button shows.
-    void Leave() {
-        ASSERT_TRUE(Game::Instance()->stationManager->Select(StationType::Door, false));
-        ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("HomeButton") != nullptr; }, 15.0));
-        auto button = engine::GameObject::Find("HomeButton");
-        button->GetComponent<engine::Button>()->onClick().Invoke();
-        ASSERT_TRUE(WaitFor(State::Project)) << "home";
-        Frames(2);
     }
     void TapRadio() {
         auto camera = engine::Camera::main();

@@ -4,6 +4,8 @@
 // at the door, goes home.
 // Three visits leave one exit handler each. A way home the navigator refuses is logged and the
 // restaurant shows again with touch on.
+#include "games/sushi/scenes/tests/SushiHostedFixture.h"
+
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/scenes/ShellBridge.h"
@@ -31,44 +33,7 @@
 namespace Maroki {
 namespace {
 
-class SushiHosted : public pipkin_test::HostedGameFixture {
-protected:
-    void RegisterGame() override { RegisterSushiScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static StationManager* Manager() {
-        auto game = Game::Instance();
-        return game ? game->stationManager : nullptr;
-    }
-    void Enter() {
-        EnterGame("Maroki");
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto* m = Manager();
-                return m && m->station() && m->station()->stationStarted();
-            },
-            60.0))
-            << "through the loader to the restaurant, resting on a station";
-        ASSERT_TRUE(FramesUntil([] { return FadeQuad::Instance() && !FadeQuad::Instance()->IsDrawing(); }, 5.0))
-            << "the arrival's cover has gone";
-    }
-    void BackKey() {
-        engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE));
-        Frames(1);
-        engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
-        Frames(30);
-    }
-    void Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
-        Frames(2);
-        for (int i = 1; i <= steps; ++i) {
-            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
-            Frames(1);
-        }
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
-        Frames(30);
-    }
-};
+using SushiHosted = sushi_testing::SushiHostedFixture;
 
 TEST_F(SushiHosted, TheTileEntersTheViewSlidesTheBackKeyWalksToTheDoorAndGoesHomeTwice) {
     for (int visit = 0; visit < 3; ++visit) {
