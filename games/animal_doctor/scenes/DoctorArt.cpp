@@ -24,6 +24,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <map>
+#include <memory>
 #include <set>
 
 namespace Pawlo::DoctorArt {
@@ -34,6 +35,8 @@ using engine::Ref;
 
 struct VisitArt {
     std::map<std::string, Ref<GameObject>> templates;
+    // The room layouts read this visit, by path.
+    std::map<std::string, std::shared_ptr<const RoomLayout>> layouts;
     std::set<std::string> missing;
     // The shared materials, by tint layer: pictures made as meshes and sprites.
     std::map<TintLayer, Ref<engine::Material>> meshMaterials, spriteMaterials;
@@ -135,6 +138,14 @@ bool ReadData(const std::string& path, FigureData& data) {
 std::string Text(const std::string& path) {
     auto asset = Load(path, engine::Type::Of<engine::TextAsset>()).As<engine::TextAsset>();
     return asset ? asset->text() : std::string();
+}
+
+std::shared_ptr<const RoomLayout> ReadLayout(const std::string& path, std::string& error) {
+    auto& layout = Art().layouts[path];
+    if (layout) return layout;
+    auto read = std::make_shared<RoomLayout>();
+    if (ReadRoomLayout(Text(path), *read, error)) layout = std::move(read);
+    return layout;
 }
 
 Ref<engine::Sprite> Sprite(const std::string& path) {

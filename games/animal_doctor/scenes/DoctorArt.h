@@ -14,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ namespace Pawlo::DoctorArt {
 
 // The text of a scene data file ("WaitingRoom/Layout.json"); empty when the scope lacks it.
 GAMES_ANIMAL_DOCTOR_API std::string Text(const std::string& path);
+// The room layout at `path` ("WaitingRoom/Layout.json"), read once a visit and shared, unchanged, by
+// every scene built from it. None, with the reason in `error`, when the scope lacks the file or it
+// is refused; a later call then reads it again.
+GAMES_ANIMAL_DOCTOR_API std::shared_ptr<const RoomLayout> ReadLayout(const std::string& path, std::string& error);
 GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::Sprite> Sprite(const std::string& path);
 GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::Mesh> Mesh(const std::string& path);
 // A sound by its name: "Audio/Music/<name>.tune", "Audio/Effects/<name>.wav" or "Audio/<name>.wav".

@@ -279,10 +279,10 @@ void BuildIntro() {
 void StillRoom(const Ref<GameObject>& root, size_t index) {
     DoctorArt::Picture(root, "Room", "WaitingRoom/Rooms/Room" + std::to_string(index + 1) + ".svg", {0.0f, 0.0f, 5.0f},
                        0);
-    RoomLayout layout;
     std::string error;
-    if (!ReadRoomLayout(DoctorArt::Text(kLayout), layout, error)) return;
-    for (const auto& sky : layout.skies)
+    const auto layout = DoctorArt::ReadLayout(kLayout, error);
+    if (!layout) return;
+    for (const auto& sky : layout->skies)
         if (sky.room == static_cast<int>(index))
             DoctorArt::Picture(root, "SkyDay", sky.picture, {sky.position.x, sky.position.y, 4.9f}, 1, TintLayer::Sky);
 }
@@ -323,14 +323,14 @@ void BuildWaitingRoom() {
     auto root = SceneRoot(SceneNames::CharacterSelect);
     auto camera = SceneCamera(root, {0.12f, 0.13f, 0.3f, 1.0f});
     RoomAssets::templateLoader = [](const std::string& name) { return DoctorArt::FigureTemplate(name); };
-    RoomLayout layout;
     std::string error;
-    const std::string text = DoctorArt::Text(kLayout);
-    if (!ReadRoomLayout(text, layout, error)) {
+    const auto read = DoctorArt::ReadLayout(kLayout, error);
+    if (!read) {
         engine::Debug::LogError("Animal doctor: " + std::string(kLayout) + " refused: " + error);
         HomeButton(root);
         return;
     }
+    const RoomLayout& layout = *read;
     auto row = Child(root, "Rooms");
     std::vector<Ref<GameObject>> rooms;
     for (size_t i = 0; i < layout.rooms.size(); ++i) {

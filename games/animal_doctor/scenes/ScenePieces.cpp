@@ -49,12 +49,6 @@ Ref<GameObject> SceneRoot(const char* name) {
     return root;
 }
 
-Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name) {
-    auto go = GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
-    return go;
-}
-
 Ref<engine::Material> Flat(const char* shader, const engine::Color& colour) {
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find(shader));
     material->SetColor(colour);

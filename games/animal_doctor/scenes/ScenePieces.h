@@ -10,6 +10,8 @@
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/systems/InterfaceButtons.h"
 
+#include "games/kit/SceneBuilding.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -28,8 +30,8 @@ inline constexpr float kCornerButtonScale = 0.7f;
 
 // The root of a scene of the game, named as the scene.
 GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::GameObject> SceneRoot(const char* name);
-GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::GameObject> Child(const engine::Ref<engine::GameObject>& parent,
-                                                              const std::string& name);
+// A plain child (the kit's): `name` under `parent`, at a local place.
+using GamesKit::SceneBuilding::Child;
 GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::Material> Flat(const char* shader, const engine::Color& colour);
 // A flat square of that colour, `size` units wide.
 GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::GameObject> Square(const engine::Ref<engine::GameObject>& parent,

@@ -63,10 +63,7 @@ Ref<SpriteAnimsHelper> FramesFigure(const Ref<GameObject>& parent, const std::st
 }
 
 Ref<engine::Transform> Point(const Ref<GameObject>& parent, const std::string& name, engine::Vector3 at) {
-    auto go = GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(at);
-    return go->transform();
+    return ScenePieces::Child(parent, name, at)->transform();
 }
 
 Ref<engine::AudioSource> Source(const Ref<GameObject>& go, const std::string& clip) {
@@ -124,11 +121,6 @@ Place PlaceOf(const nlohmann::json& value) {
     return place;
 }
 
-nlohmann::json Parsed(const std::string& text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    return json.is_object() ? json : nlohmann::json::object();
-}
-
 } // namespace
 
 Layout::Layout(const std::string& path) { Take(DoctorArt::Text(path), path); }
@@ -140,22 +132,26 @@ Layout Layout::FromText(const std::string& text, const std::string& name) {
 }
 
 void Layout::Take(std::string text, const std::string& name) {
-    m_Text = std::move(text);
-    m_Ok = !m_Text.empty() && Parsed(m_Text).size() > 0;
-    if (!m_Text.empty() && !m_Ok) engine::Debug::LogError("Animal doctor: " + name + " refused: not a layout");
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    m_Ok = json.is_object() && !json.empty();
+    if (!text.empty() && !m_Ok) engine::Debug::LogError("Animal doctor: " + name + " refused: not a layout");
+    if (!m_Ok) return;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        Entry entry{PlaceOf(it.value()), {}};
+        if (it->is_array())
+            for (const auto& item : *it) entry.list.push_back(PlaceOf(item));
+        m_Entries.emplace(it.key(), std::move(entry));
+    }
 }
 
 Place Layout::At(const std::string& name) const {
-    const auto json = Parsed(m_Text);
-    return json.contains(name) ? PlaceOf(json[name]) : Place{};
+    const auto it = m_Entries.find(name);
+    return it != m_Entries.end() ? it->second.place : Place{};
 }
 
 std::vector<Place> Layout::List(const std::string& name) const {
-    const auto json = Parsed(m_Text);
-    std::vector<Place> places;
-    if (json.contains(name) && json[name].is_array())
-        for (const auto& item : json[name]) places.push_back(PlaceOf(item));
-    return places;
+    const auto it = m_Entries.find(name);
+    return it != m_Entries.end() ? it->second.list : std::vector<Place>{};
 }
 
 Ref<GameObject> FigureCopy(const Ref<GameObject>& parent, const std::string& name, const std::string& folder,

@@ -16,7 +16,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +63,7 @@ struct Place {
 };
 
 // The layout file's places by name: a point is [x, y], a pose {"x", "y", "angle"}; lists of either.
+// The text is read once, as the layout is made; the look-ups read only what it kept.
 class GAMES_ANIMAL_DOCTOR_API Layout {
 public:
     // Reads the file; a missing or broken file leaves every place at the origin (logged).
@@ -75,7 +78,13 @@ private:
     Layout() = default;
     void Take(std::string text, const std::string& name);
 
-    std::string m_Text;
+    // What a name gives: its value read as one place, and as a list of places (empty when the
+    // value is no list).
+    struct Entry {
+        Place place;
+        std::vector<Place> list;
+    };
+    std::map<std::string, Entry, std::less<>> m_Entries;
     bool m_Ok = false;
 };
 

@@ -13,6 +13,8 @@
 #include "games/cooking/tools/Knife.h"
 #include "games/cooking/tools/ToolRoot.h"
 
+#include "games/kit/SceneBuilding.h"
+
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
@@ -43,12 +45,7 @@ namespace {
 constexpr int kBoardUiLayer = 5;
 constexpr engine::Color kBoardWall{0.98f, 0.90f, 0.78f, 1.0f};
 
-Ref<GameObject> BoardChild(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
-    auto go = GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
+using GamesKit::SceneBuilding::Child;
 
 template <class T>
 Ref<T> TryBoardArt(const std::string& scopedPath) {
@@ -109,12 +106,16 @@ Ref<engine::Transform> FindBelow(const Ref<engine::Transform>& t, const std::str
 Ref<engine::Transform> Bone(const Ref<GameObject>& model, const std::string& name, Vector3 fallback) {
     if (auto found = FindBelow(model->transform(), name)) return found;
     engine::Debug::LogWarning("The board has no " + name + "; a marker stands in");
-    return BoardChild(model, name, fallback)->transform();
+    return Child(model, name, fallback)->transform();
 }
 
-// A static body with a box `half` wide and high around `at`, reported to the food as a wall.
-void WallBody(const Ref<GameObject>& parent, const std::string& name, Vector3 at, engine::Vector2 half) {
-    auto go = BoardChild(parent, name, at);
+} // namespace
+
+// [SECTION] Walls and food systems of the kitchen -----------------------------------------------------
+
+void AddFoodWall(const Ref<GameObject>& parent, const std::string& name, Vector3 at, engine::Vector2 half) {
+    auto go = Child(parent, name, at);
+    // (the body takes its type and value before it is made, as the object comes on)
     go->SetActive(false);
     auto body = go->AddComponent<B2DBody>();
     body->type = B2_STATIC_BODY;
@@ -125,16 +126,12 @@ void WallBody(const Ref<GameObject>& parent, const std::string& name, Vector3 at
     go->SetActive(true);
 }
 
-} // namespace
-
-// [SECTION] Food systems of the kitchen ---------------------------------------------------------------
-
 void AddKitchenFood(const Ref<GameObject>& systems) {
-    auto worldObject = BoardChild(systems, "PhysicsWorld");
+    auto worldObject = Child(systems, "PhysicsWorld");
     worldObject->SetActive(false);
     worldObject->AddComponent<B2DWorld>()->CollisionManager = true;
     worldObject->SetActive(true);
-    auto foodObject = BoardChild(systems, "FoodController");
+    auto foodObject = Child(systems, "FoodController");
     foodObject->SetActive(false);
     auto controller = foodObject->AddComponent<FoodController>();
     InstallFoodMaterials(*controller);
@@ -144,7 +141,7 @@ void AddKitchenFood(const Ref<GameObject>& systems) {
 // [SECTION] The kitchen's effects ----------------------------------------------------------------------
 
 void AddKitchenEffects(const Ref<GameObject>& systems) {
-    auto hubObject = BoardChild(systems, "ParticleHub");
+    auto hubObject = Child(systems, "ParticleHub");
     hubObject->SetActive(false);
     auto hub = hubObject->AddComponent<ParticleHub>();
     {
@@ -248,7 +245,7 @@ void BuildCuttingBoardScene() {
     auto root = GameObject::Create(SceneNames::CuttingBoard);
     root->AddComponent<CookingSceneController>();
 
-    auto cameraObject = BoardChild(root, "GameCamera", {0.0f, 0.0f, -10.0f});
+    auto cameraObject = Child(root, "GameCamera", {0.0f, 0.0f, -10.0f});
     auto camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5.0f); // as the interface camera, which reads the fingers
@@ -271,13 +268,13 @@ void BuildCuttingBoardScene() {
 
     // The food area's floor and walls: bodies the food rests on and knocks against, and the
     // markers the food controller reads.
-    auto area = BoardChild(root, "FoodArea");
-    WallBody(area, "Ground", {0.5f * (lo.x + hi.x), lo.y - 1.0f, 0.0f}, {30.0f, 1.0f});
-    WallBody(area, "LeftWall", {lo.x - 1.0f, 0.5f * (lo.y + hi.y) + 10.0f, 0.0f}, {1.0f, 30.0f});
-    WallBody(area, "RightWall", {hi.x + 1.0f, 0.5f * (lo.y + hi.y) + 10.0f, 0.0f}, {1.0f, 30.0f});
-    BoardChild(area, "GroundMarker", {0.0f, lo.y, 0.0f})->AddComponent<GroundMarker>();
-    BoardChild(area, "LeftWallMarker", {lo.x, 0.0f, 0.0f})->AddComponent<LeftWallMarker>();
-    BoardChild(area, "RightWallMarker", {hi.x, 0.0f, 0.0f})->AddComponent<RightWallMarker>();
+    auto area = Child(root, "FoodArea");
+    AddFoodWall(area, "Ground", {0.5f * (lo.x + hi.x), lo.y - 1.0f, 0.0f}, {30.0f, 1.0f});
+    AddFoodWall(area, "LeftWall", {lo.x - 1.0f, 0.5f * (lo.y + hi.y) + 10.0f, 0.0f}, {1.0f, 30.0f});
+    AddFoodWall(area, "RightWall", {hi.x + 1.0f, 0.5f * (lo.y + hi.y) + 10.0f, 0.0f}, {1.0f, 30.0f});
+    Child(area, "GroundMarker", {0.0f, lo.y, 0.0f})->AddComponent<GroundMarker>();
+    Child(area, "LeftWallMarker", {lo.x, 0.0f, 0.0f})->AddComponent<LeftWallMarker>();
+    Child(area, "RightWallMarker", {hi.x, 0.0f, 0.0f})->AddComponent<RightWallMarker>();
 
     auto toolRoot = root->AddComponent<ToolRootController>();
     toolRoot->toolType = ToolType::CuttingBoard;
@@ -290,7 +287,7 @@ void BuildCuttingBoardScene() {
     boardController->FoodSpawnerTransform = spawner;
 
     // The knife: the swish (knife and trail) follows the finger.
-    auto swish = BoardChild(root, "SwishEffect", {0.0f, 0.0f, -1.0f});
+    auto swish = Child(root, "SwishEffect", {0.0f, 0.0f, -1.0f});
     auto knife = BoardModel(swish, "Knife", "Models/Knife.mesh", {0.9f, 0.35f, 0.0f}, 0.9f, BoardVertexColour(), false);
     knife->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, -25.0f));
     auto trail = swish->AddComponent<TimeTrailRenderer>();
@@ -306,7 +303,7 @@ void BuildCuttingBoardScene() {
     if (auto gui = GameObject::Find("GUICamera")) sword->InterfaceCamera = gui->GetComponent<engine::Camera>();
 
     // Stand-in for the fridge (remove when it arrives): four foods on the board.
-    BoardChild(root, "FoodStandIn", spawner->position())->AddComponent<BoardFoodStandIn>();
+    Child(root, "FoodStandIn", spawner->position())->AddComponent<BoardFoodStandIn>();
 }
 
 void RegisterCuttingBoardTypes() {

@@ -17,6 +17,7 @@
 #include "games/kit/SingleBehaviour.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 #include <string>
@@ -43,6 +44,11 @@ public:
     void Update() override;
 };
 
+// A static wall of the kitchen's physics world: a child `name` of `parent` at `at` with a box
+// `half` wide and high around it, reported to the food as a wall (food rests on it and knocks
+// against it).
+GAMES_COOKING_API void AddFoodWall(const engine::Ref<engine::GameObject>& parent, const std::string& name,
+                                   engine::Vector3 at, engine::Vector2 half);
 // Puts the physics world and the food controller with its materials on `systems` of "Game".
 GAMES_COOKING_API void AddKitchenFood(const engine::Ref<engine::GameObject>& systems);
 // Puts the kitchen's particle hub with its effect templates (the knife's slice burst and splash, the sparkle of two

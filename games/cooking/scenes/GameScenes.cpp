@@ -28,6 +28,8 @@
 #include "games/cooking/scenes/TestGui.h"
 #include "games/cooking/tools/ToolRoot.h"
 
+#include "games/kit/SceneBuilding.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -86,62 +88,8 @@ engine::Color CharacterColour(Character c) {
     return {1, 1, 1, 1};
 }
 
-Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
-    auto go = GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
-
-Ref<engine::Material> VertexColourMaterial() {
-    static auto* material = new Ref<engine::Material>();
-    if (!*material)
-        *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
-    return *material;
-}
-
-// A box around its middle in one colour, its faces shaded a little by the way they face.
-Ref<engine::Mesh> BoxMesh(Vector3 size, engine::Color colour) {
-    const Vector3 h = size * 0.5f;
-    struct Face {
-        Vector3 normal, u, v;
-        float shade;
-    };
-    const Face faces[] = {
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}, 0.95f}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}, 0.8f},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}, 1.0f},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}, 0.7f},
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, 0.85f},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}, 0.85f},
-    };
-    std::vector<Vector3> vertices, normals;
-    std::vector<engine::Color> colours;
-    std::vector<int> triangles;
-    for (const Face& f : faces) {
-        const int base = static_cast<int>(vertices.size());
-        const Vector3 c{f.normal.x * h.x, f.normal.y * h.y, f.normal.z * h.z};
-        const Vector3 u{f.u.x * h.x, f.u.y * h.y, f.u.z * h.z};
-        const Vector3 v{f.v.x * h.x, f.v.y * h.y, f.v.z * h.z};
-        for (const Vector3& corner : {c - u - v, c - u + v, c + u + v, c + u - v}) {
-            vertices.push_back(corner);
-            normals.push_back(f.normal);
-            colours.push_back({colour.r * f.shade, colour.g * f.shade, colour.b * f.shade, colour.a});
-        }
-        for (int i : {0, 1, 2, 0, 2, 3}) triangles.push_back(base + i);
-    }
-    auto mesh = engine::MakeRef<engine::Mesh>();
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetColors(colours);
-    mesh->SetTriangles(triangles);
-    return mesh;
-}
-
-Ref<GameObject> Box(const Ref<GameObject>& parent, const std::string& name, Vector3 at, Vector3 size,
-                    engine::Color colour) {
-    auto go = Child(parent, name, at);
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(BoxMesh(size, colour));
-    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(VertexColourMaterial());
-    return go;
-}
+using GamesKit::SceneBuilding::Box;
+using GamesKit::SceneBuilding::Child;
 
 Ref<engine::Camera> OrthoCamera(const Ref<GameObject>& parent, const std::string& name, engine::Color background) {
     auto go = Child(parent, name, {0.0f, 0.0f, -10.0f});
@@ -471,19 +419,6 @@ Ref<GameObject> ToolScene(const char* name, ToolType tool, engine::Color wall) {
     return root;
 }
 
-// A static wall of the physics world at `at` with half sizes `half`, reported to the food as a wall.
-void StaticBox(const Ref<GameObject>& parent, const std::string& name, engine::Vector2 at, engine::Vector2 half) {
-    auto go = Child(parent, name, {at.x, at.y, 0.0f});
-    go->SetActive(false);
-    auto body = go->AddComponent<B2DBody>();
-    body->type = B2_STATIC_BODY;
-    body->UserData = Box2DCollisionLayers::wall;
-    auto box = go->AddComponent<B2DBoxShape>();
-    box->width = half.x;
-    box->height = half.y;
-    go->SetActive(true);
-}
-
 void BuildCharacterView() {
     auto root = ToolScene(SceneNames::CharacterView, ToolType::CharacterView, {0.88f, 0.92f, 0.86f, 1.0f});
     root->AddComponent<CharacterViewController>();
@@ -506,9 +441,9 @@ void BuildCharacterView() {
     Child(root, "GroundMarker", {0.0f, kTableTop, 0.0f})->AddComponent<GroundMarker>();
     Child(root, "LeftWallMarker", {-kRoomHalfWidth, 0.0f, 0.0f})->AddComponent<LeftWallMarker>();
     Child(root, "RightWallMarker", {kRoomHalfWidth, 0.0f, 0.0f})->AddComponent<RightWallMarker>();
-    StaticBox(root, "Ground", {0.0f, kTableTop - 1.0f}, {kRoomHalfWidth + 1.0f, 1.0f});
-    StaticBox(root, "LeftWall", {-kRoomHalfWidth - 1.0f, 5.0f}, {1.0f, 12.0f});
-    StaticBox(root, "RightWall", {kRoomHalfWidth + 1.0f, 5.0f}, {1.0f, 12.0f});
+    AddFoodWall(root, "Ground", {0.0f, kTableTop - 1.0f, 0.0f}, {kRoomHalfWidth + 1.0f, 1.0f});
+    AddFoodWall(root, "LeftWall", {-kRoomHalfWidth - 1.0f, 5.0f, 0.0f}, {1.0f, 12.0f});
+    AddFoodWall(root, "RightWall", {kRoomHalfWidth + 1.0f, 5.0f, 0.0f}, {1.0f, 12.0f});
     // The eater greets once after a choice (its own greeting comes with it).
     CharacterChoice::DoGreetingAnimation = false;
 }

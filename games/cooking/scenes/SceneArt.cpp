@@ -3,6 +3,8 @@
 
 #include "games/cooking/kit/AudioHubs.h"
 
+#include "games/kit/SceneBuilding.h"
+
 #include "framework/core/Resources/AssetLinkLoader.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -69,12 +71,7 @@ int FillBank(std::string_view text, std::string_view what, Fill fill) {
 
 } // namespace
 
-engine::Ref<engine::Material> ModelMaterial() {
-    static auto* material = new engine::Ref<engine::Material>();
-    if (!*material)
-        *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
-    return *material;
-}
+engine::Ref<engine::Material> ModelMaterial() { return GamesKit::SceneBuilding::VertexColourMaterial(); }
 
 engine::Ref<engine::Material> FadingModelMaterial() {
     return engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));

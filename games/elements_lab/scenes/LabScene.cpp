@@ -33,6 +33,8 @@
 #include "games/elements_lab/scenes/ShellBridge.h"
 
 #include "games/kit/NamedClipCache.h"
+#include "games/kit/SceneBuilding.h"
+#include "games/kit/ScopedSceneRoot.h"
 
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneController.h"
@@ -70,36 +72,6 @@ namespace {
 
 void AssembleLab(const Ref<GameObject>& root);
 
-// Whether the game's content can be reached by its scoped paths.
-bool GameScopeLoaded() {
-    for (const auto& [scope, map] : VumoScopedAssetMaps::ScopedAssetMap::LoadedResourceMapsByScopeName())
-        if (scope == kStaticsScope && map) return true;
-    return false;
-}
-
-// The scene's root, which the scene navigator shows, hides and unloads the lab by. The shell loads
-// a game's main scene before it opens the game's content scope, so the lab is assembled as soon
-// as the scope is open: at once when it already is, else as the navigator brings the scene in (or
-// on the first frame that finds the scope, for a scene opened without a navigator); the scene is
-// ready only then.
-class LabSceneRoot : public VumoNavigation::SceneController {
-public:
-    bool assembled = false;
-    void Assemble() {
-        if (assembled) return;
-        assembled = true;
-        AssembleLab(gameObject());
-    }
-    bool IsReady() override { return assembled; }
-    void OnSceneWillTransitionIn(const Ref<VumoNavigation::SceneController>&,
-                                 const Ref<VumoNavigation::SceneTransition>&) override {
-        Assemble();
-    }
-    void Update() override {
-        if (!assembled && GameScopeLoaded()) Assemble();
-    }
-};
-
 // The lab's cool air behind everything.
 constexpr engine::Color kLabSky{0.80f, 0.90f, 0.96f, 1.0f};
 constexpr engine::Color kFloorColour{0.62f, 0.55f, 0.70f, 1.0f};
@@ -123,64 +95,8 @@ constexpr float kHomeButtonMargin = 0.35f;
 constexpr int kUiLayer = 5;
 constexpr int kElementLayer = 8;
 
-Ref<GameObject> AddChild(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
-    auto go = GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
-
-Ref<engine::Material> VertexColourMaterial() {
-    static auto* material = new Ref<engine::Material>();
-    if (!*material)
-        *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
-    return *material;
-}
-
-// A box of the given size around its middle, its faces in the colour, shaded a little by the way
-// they face (the top lightest), so that the room reads without lights of its own.
-Ref<engine::Mesh> BoxMesh(Vector3 size, engine::Color colour) {
-    const Vector3 h = size * 0.5f;
-    struct Face {
-        Vector3 normal, u, v;
-        float shade;
-    };
-    const Face faces[] = {
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}, 0.95f}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}, 0.8f},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}, 1.0f},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}, 0.7f},
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, 0.85f},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}, 0.85f},
-    };
-    std::vector<Vector3> vertices, normals;
-    std::vector<engine::Color> colours;
-    std::vector<int> triangles;
-    for (const Face& f : faces) {
-        const int base = static_cast<int>(vertices.size());
-        const Vector3 c{f.normal.x * h.x, f.normal.y * h.y, f.normal.z * h.z};
-        const Vector3 u{f.u.x * h.x, f.u.y * h.y, f.u.z * h.z};
-        const Vector3 v{f.v.x * h.x, f.v.y * h.y, f.v.z * h.z};
-        for (const Vector3& corner : {c - u - v, c - u + v, c + u + v, c + u - v}) {
-            vertices.push_back(corner);
-            normals.push_back(f.normal);
-            colours.push_back({colour.r * f.shade, colour.g * f.shade, colour.b * f.shade, colour.a});
-        }
-        for (int i : {0, 1, 2, 0, 2, 3}) triangles.push_back(base + i);
-    }
-    auto mesh = engine::MakeRef<engine::Mesh>();
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetColors(colours);
-    mesh->SetTriangles(triangles);
-    return mesh;
-}
-
-// A drawn box of the room.
-Ref<GameObject> AddBox(const Ref<GameObject>& parent, const std::string& name, Vector3 at, Vector3 size,
-                       engine::Color colour) {
-    auto go = AddChild(parent, name, at);
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(BoxMesh(size, colour));
-    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(VertexColourMaterial());
-    return go;
-}
+using GamesKit::SceneBuilding::Box;
+using GamesKit::SceneBuilding::Child;
 
 // Keeps the lab camera's view on the room: after the camera has followed the creature (and shaken),
 // its place is held to where it sees no further past the walls, the floor and the roof than
@@ -227,33 +143,33 @@ void MakeSolid(const Ref<GameObject>& piece, engine::Vector2 size, engine::Vecto
 // The floor, the walls and the roof: drawn boxes, each a static body of the creature's physics.
 void BuildRoom(const Ref<GameObject>& root) {
     using namespace LabScenes;
-    auto room = AddChild(root, "Room");
+    auto room = Child(root, "Room");
     const float depth = kBackZ - kFrontZ, midZ = (kBackZ + kFrontZ) * 0.5f;
     const float t = kDrawnThickness, inner = (kDrawnThickness - kThickness) * 0.5f;
     const float width = 2.0f * (kWallX + t), height = kRoofY - kFloorY;
     const float midY = (kRoofY + kFloorY) * 0.5f;
-    auto floor = AddBox(room, "Floor", {0.0f, kFloorY - t * 0.5f, midZ}, {width, t, depth}, kFloorColour);
+    auto floor = Box(room, "Floor", {0.0f, kFloorY - t * 0.5f, midZ}, {width, t, depth}, kFloorColour);
     MakeSolid(floor, {width, kThickness}, {0.0f, inner}, CollisionTag::Ground);
-    auto roof = AddBox(room, "Roof", {0.0f, kRoofY + t * 0.5f, midZ}, {width, t, depth}, kWallColour);
+    auto roof = Box(room, "Roof", {0.0f, kRoofY + t * 0.5f, midZ}, {width, t, depth}, kWallColour);
     MakeSolid(roof, {width, kThickness}, {0.0f, -inner}, CollisionTag::Roof);
     for (float side : {-1.0f, 1.0f}) {
-        auto wall = AddBox(room, side < 0 ? "WallLeft" : "WallRight", {side * (kWallX + t * 0.5f), midY, midZ},
-                           {t, height, depth}, kWallColour);
+        auto wall = Box(room, side < 0 ? "WallLeft" : "WallRight", {side * (kWallX + t * 0.5f), midY, midZ},
+                        {t, height, depth}, kWallColour);
         MakeSolid(wall, {kThickness, height + 2.0f * kThickness}, {-side * inner, 0.0f}, CollisionTag::Wall);
     }
-    AddBox(room, "BackWall", {0.0f, midY, kBackZ + 0.05f}, {width, height, 0.1f}, kBackWallColour);
+    Box(room, "BackWall", {0.0f, midY, kBackZ + 0.05f}, {width, height, 0.1f}, kBackWallColour);
 }
 
 // The shelf on the back wall and its jars.
 void BuildShelf(const Ref<GameObject>& root) {
     using namespace LabScenes;
-    auto shelf = AddChild(root, "Shelf");
+    auto shelf = Child(root, "Shelf");
     const float left = kJarXs[0] - 0.7f, right = kJarXs[std::size(kJarXs) - 1] + 0.7f;
-    AddBox(shelf, "Plank", {(left + right) * 0.5f, kShelfY - 0.1f, kShelfZ}, {right - left, 0.2f, 0.8f}, kShelfColour);
+    Box(shelf, "Plank", {(left + right) * 0.5f, kShelfY - 0.1f, kShelfZ}, {right - left, 0.2f, 0.8f}, kShelfColour);
     for (size_t i = 0; i < std::size(kJarXs); ++i) {
         const float tall = 0.7f + 0.15f * static_cast<float>(i % 2);
-        auto jar = AddBox(shelf, "Jar" + std::to_string(i), {kJarXs[i], kShelfY + tall * 0.5f, kShelfZ},
-                          {0.6f, tall, 0.6f}, kJarColours[i % kJarColours.size()]);
+        auto jar = Box(shelf, "Jar" + std::to_string(i), {kJarXs[i], kShelfY + tall * 0.5f, kShelfZ},
+                       {0.6f, tall, 0.6f}, kJarColours[i % kJarColours.size()]);
         // (a heavy landing makes each jump by its distance from the landing)
         jar->AddComponent<BlobShake>();
     }
@@ -274,7 +190,7 @@ Ref<engine::Material> LabMaterial(const char* name) {
 // The creature: its drawn mesh, its three bodies (ring, rigid mesh, gas; the controller enables the
 // one its element's form needs), its drag, face and controller, started together.
 Ref<BlobController> BuildCreature(const Ref<GameObject>& root) {
-    auto creature = AddChild(root, LabScenes::kCreature, {LabScenes::kSpawnX, LabScenes::kSpawnY, 0.0f});
+    auto creature = Child(root, LabScenes::kCreature, {LabScenes::kSpawnX, LabScenes::kSpawnY, 0.0f});
     creature->SetTag(LabScenes::kCreatureTag);
     creature->SetLayer(kElementLayer);
     creature->SetActive(false);
@@ -318,7 +234,7 @@ Ref<engine::AudioSource> AddLoop(const Ref<GameObject>& go, const char* sound) {
 // The music, which carries on from where the game's last scene left it, and the room's ambience,
 // kept across the game's scenes (a later lab's takes over from an earlier one's).
 void BuildSound(const Ref<GameObject>& root) {
-    auto music = AddChild(root, "Music");
+    auto music = Child(root, "Music");
     AddLoop(music, kLabMusic);
     music->AddComponent<ContinuousMusicPlayer>();
 
@@ -334,7 +250,7 @@ void BuildSound(const Ref<GameObject>& root) {
 // [SECTION] The interface --------------------------------------------------------------------------
 
 Ref<engine::Camera> BuildGuiCamera(const Ref<GameObject>& root) {
-    auto go = AddChild(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
+    auto go = Child(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
     auto camera = go->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetOrthographic(true);
@@ -351,8 +267,8 @@ Ref<HomeButton> BuildHomeButton(const Ref<engine::Camera>& ui) {
     const float aspect = std::max(0.1f, ui->aspect());
     const float half = kHomeButtonSize * 0.5f;
     auto go =
-        AddChild(ui->gameObject(), LabScenes::kHomeButton,
-                 {-kUiHalfHeight * aspect + kHomeButtonMargin + half, kUiHalfHeight - kHomeButtonMargin - half, 5.0f});
+        Child(ui->gameObject(), LabScenes::kHomeButton,
+              {-kUiHalfHeight * aspect + kHomeButtonMargin + half, kUiHalfHeight - kHomeButtonMargin - half, 5.0f});
     go->SetLayer(kUiLayer);
     go->SetTag(LabScenes::kHomeButtonTag);
     auto button = go->AddComponent<HomeButton>();
@@ -380,7 +296,7 @@ Ref<HomeButton> BuildHomeButton(const Ref<engine::Camera>& ui) {
 // [SECTION] The scene ------------------------------------------------------------------------------
 
 Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
-    auto go = AddChild(root, "Main Camera", kCameraAt);
+    auto go = Child(root, "Main Camera", kCameraAt);
     go->SetTag("MainCamera");
     auto camera = go->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
@@ -407,8 +323,7 @@ std::string ScenePath(std::string_view name) {
 void BuildLabScene() {
     ShellBridge::BeginVisit();
     auto root = GameObject::Create(LabScenes::kLab);
-    auto lab = root->AddComponent<LabSceneRoot>();
-    if (GameScopeLoaded()) lab->Assemble();
+    GamesKit::ScopedSceneRoot::Add(root, kStaticsScope, &AssembleLab);
 }
 
 namespace {
@@ -416,19 +331,19 @@ namespace {
 void AssembleLab(const Ref<GameObject>& root) {
     // The game's settings, once per process; the creature's physics world, its contacts
     // dispatched by the bodies' collision values.
-    AddChild(root, "ApplicationConfig")->AddComponent<ApplicationConfig>();
+    Child(root, "ApplicationConfig")->AddComponent<ApplicationConfig>();
     ApplyPhysicsPolicy();
     // (the world starts as it wakes: its settings go in while its object sleeps)
-    auto physics = AddChild(root, "Physics");
+    auto physics = Child(root, "Physics");
     physics->SetActive(false);
     physics->AddComponent<B2DWorld>()->CollisionManager = true;
     physics->SetActive(true);
 
     auto main = BuildMainCamera(root);
-    auto touches = AddChild(root, "Touches");
+    auto touches = Child(root, "Touches");
     AddTouchDispatcher(*touches, main);
 
-    auto sun = AddChild(root, "Sun");
+    auto sun = Child(root, "Sun");
     sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
     auto light = sun->AddComponent<engine::Light>();
     light->SetType(engine::LightType::Directional);
@@ -442,10 +357,10 @@ void AssembleLab(const Ref<GameObject>& root) {
 
     BuildCreature(root);
     // The effect the creature's status calls for as the lab starts (smoke, snow, the ice again ...).
-    AddChild(root, "BlobEffects")->AddComponent<BlobEffectLoader>();
+    Child(root, "BlobEffects")->AddComponent<BlobEffectLoader>();
 
     auto ui = BuildGuiCamera(root);
-    auto controllerObject = AddChild(root, "LabController");
+    auto controllerObject = Child(root, "LabController");
     controllerObject->SetActive(false);
     auto controller = controllerObject->AddComponent<LabController>();
     controller->homeButton = BuildHomeButton(ui);

@@ -22,6 +22,8 @@
 #include "games/inventions/scenes/SelectionCircle.h"
 #include "games/inventions/scenes/ShellBridge.h"
 
+#include "games/kit/SceneBuilding.h"
+
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
@@ -56,18 +58,8 @@ namespace {
 // Sky over the water, warm and calm.
 constexpr engine::Color kSky{0.62f, 0.83f, 0.93f, 1.0f};
 
-Ref<GameObject> Child(const Ref<GameObject>& root, const std::string& name) {
-    auto go = GameObject::Create(name);
-    go->transform()->SetParent(root->transform(), false);
-    return go;
-}
-
-Ref<engine::Material> VertexColourMaterial() {
-    static Ref<engine::Material>* shared = new Ref<engine::Material>();
-    if (!*shared)
-        *shared = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
-    return *shared;
-}
+using GamesKit::SceneBuilding::Child;
+using GamesKit::SceneBuilding::VertexColourMaterial;
 
 // An asset of the game's scope by its scoped path; null (logged) when there is none.
 template <class T>

@@ -14,6 +14,7 @@
 #include "games/inventions/scenes/MenuSceneMenu.h"
 #include "games/inventions/scenes/SceneControllers.h"
 
+#include "games/kit/SceneBuilding.h"
 #include "games/kit/TweenTransform.h"
 #include "games/kit/UIAtlas.h"
 #include "games/kit/UICamera.h"
@@ -152,9 +153,6 @@ std::vector<Ref<GameObject>> MenuGridTemplates(const Ref<GameObject>& holder, co
 // The island and its sea behind the grid, in their vertex colours, from the game's scope; missing
 // art leaves them out.
 void MenuIsland(const Ref<GameObject>& root) {
-    static Ref<engine::Material>* material = new Ref<engine::Material>();
-    if (!*material)
-        *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
     for (const char* art : {"island", "water"}) {
         const std::string path = std::string("Models/") + art + ".mesh";
         Ref<engine::Mesh> mesh;
@@ -166,7 +164,7 @@ void MenuIsland(const Ref<GameObject>& root) {
         }
         auto go = MenuNode(art, root, {0, 0, 0}, 0);
         go->AddComponent<engine::MeshFilter>()->SetMesh(mesh);
-        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(*material);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(GamesKit::SceneBuilding::VertexColourMaterial());
     }
 }
 

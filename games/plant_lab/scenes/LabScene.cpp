@@ -27,6 +27,7 @@
 #include "games/plant_lab/scenes/ShellBridge.h"
 
 #include "games/kit/AspectRatioFOV.h"
+#include "games/kit/ScopedSceneRoot.h"
 
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneController.h"
@@ -60,36 +61,6 @@ namespace {
 // [SECTION] Shared pieces --------------------------------------------------------------------------
 
 void AssembleLab(const Ref<GameObject>& root);
-
-// Whether the game's content can be reached by its scoped paths.
-bool GameScopeLoaded() {
-    for (const auto& [scope, map] : VumoScopedAssetMaps::ScopedAssetMap::LoadedResourceMapsByScopeName())
-        if (scope == kStaticsScope && map) return true;
-    return false;
-}
-
-// The scene's root, which the scene navigator shows, hides and unloads the lab by. The shell loads
-// a game's main scene before it opens the game's content scope, so the lab is assembled as soon
-// as the scope is open: at once when it already is, else as the navigator brings the scene in (or
-// on the first frame that finds the scope, for a scene opened without a navigator); the scene is
-// ready only then.
-class LabSceneRoot : public VumoNavigation::SceneController {
-public:
-    bool assembled = false;
-    void Assemble() {
-        if (assembled) return;
-        assembled = true;
-        AssembleLab(gameObject());
-    }
-    bool IsReady() override { return assembled; }
-    void OnSceneWillTransitionIn(const Ref<VumoNavigation::SceneController>&,
-                                 const Ref<VumoNavigation::SceneTransition>&) override {
-        Assemble();
-    }
-    void Update() override {
-        if (!assembled && GameScopeLoaded()) Assemble();
-    }
-};
 
 // The greenhouse's warm air behind everything.
 constexpr engine::Color kLabSky{0.98f, 0.88f, 0.74f, 1.0f};
@@ -242,8 +213,7 @@ std::string ScenePath(std::string_view name) {
 void BuildLabScene() {
     ShellBridge::BeginVisit();
     auto root = GameObject::Create(LabScenes::kLab);
-    auto lab = root->AddComponent<LabSceneRoot>();
-    if (GameScopeLoaded()) lab->Assemble();
+    GamesKit::ScopedSceneRoot::Add(root, kStaticsScope, &AssembleLab);
 }
 
 namespace {
