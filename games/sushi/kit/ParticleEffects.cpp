@@ -1,10 +1,13 @@
 // The particle effects' bodies: pools and their cursor, the tools' shared systems, the projection.
 #include "games/sushi/kit/ParticleEffects.h"
 
+#include "games/sushi/base/Statics.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -16,6 +19,15 @@
 namespace Maroki {
 
 namespace {
+engine::WeakRef<ParticleEffectsManager>& CurrentEffects() {
+    static engine::WeakRef<ParticleEffectsManager> current;
+    return current;
+}
+
+const bool kCurrentEffectsReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                   "restaurant: the particle effects", [] { CurrentEffects() = {}; });
+
 engine::MinMaxCurve ScaledSize(engine::MinMaxCurve c, float size) {
     c.constantMin *= size;
     c.constantMax *= size;
@@ -148,11 +160,40 @@ void ParticleEffectsManager::SetUpPools() {
     _toolParticles.clear();
 }
 
-void ParticleEffectsManager::Setup() { SetUpPools(); }
+void ParticleEffectsManager::Setup() {
+    SetUpPools();
+    CurrentEffects() = SelfRef<ParticleEffectsManager>();
+}
 
 void ParticleEffectsManager::Unsetup() {
     _toolParticles.clear();
+    _copies.clear();
     _transform = nullptr;
+    if (CurrentEffects().Lock().get() == this) CurrentEffects() = {};
+}
+
+void ParticleEffectsManager::Awake() {
+    MasterBehaviour::Awake();
+    CurrentEffects() = SelfRef<ParticleEffectsManager>();
+}
+
+engine::Ref<ParticleEffectsManager> ParticleEffectsManager::Current() {
+    auto m = CurrentEffects().Lock();
+    return m ? m : nullptr;
+}
+
+engine::Ref<engine::ParticleSystem> ParticleEffectsManager::Instantiate(
+    const engine::Ref<engine::ParticleSystem>& particleSystem) {
+    SetUpPools();
+    if (!particleSystem || !particleSystem->gameObject()) return nullptr;
+    auto copy = engine::Object::Instantiate(particleSystem->gameObject(), engine::Vector3(0.0f, -666.0f, 0.0f),
+                                            particleSystem->transform()->rotation());
+    if (!copy) return nullptr;
+    copy->transform()->SetParent(_transform, true);
+    copy->SetActive(true);
+    auto ps = copy->GetComponent<engine::ParticleSystem>();
+    if (ps) _copies.push_back(ps);
+    return ps;
 }
 
 ParticleFx* ParticleEffectsManager::GetParticleFx(EffectType type) {

@@ -129,7 +129,14 @@ public:
     // The main camera's ray through the point's screen position, met with the plane n . p + d = 0;
     // the ray's origin when it runs along the plane.
     engine::Vector3 WorldPositionToParticlePlane(const engine::Vector3& worldPos, const engine::Plane& plane) const;
+    // A copy of the system's object parked at (0, -666, 0) under the manager (world placement kept),
+    // listed with the manager's copies; none for no system.
+    engine::Ref<engine::ParticleSystem> Instantiate(const engine::Ref<engine::ParticleSystem>& particleSystem);
     bool IsSetUp() const { return static_cast<bool>(_transform); }
+    // The manager of the running restaurant, from its wake until it is un-set up or destroyed;
+    // none otherwise (the floors that fire effects reach it here, and fire nothing without it).
+    static engine::Ref<ParticleEffectsManager> Current();
+    void Awake() override;
 
 protected:
     void Setup() override;
@@ -138,6 +145,7 @@ protected:
 private:
     void SetUpPools();
     std::vector<std::shared_ptr<ToolParticleSystem>> _toolParticles;
+    std::vector<engine::Ref<engine::ParticleSystem>> _copies;
     engine::Ref<engine::Transform> _transform;
     std::vector<bool> _refusalLogged;
 };

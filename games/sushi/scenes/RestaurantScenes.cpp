@@ -11,6 +11,7 @@
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/TouchLibrary.h"
+#include "games/sushi/scenes/EffectsAssembly.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/InterfaceAssembly.h"
@@ -557,6 +558,7 @@ void BuildRestaurantScene() {
 
     auto parts = AssembleInterface(root, camera, *manager);
     AssembleGameAudio(root, *game, camera, *manager);
+    game->particleEffectsManager = AssembleEffects(root, camera, parts.toolManager);
     const FoodParts food = AssembleFood(root, camera, *manager);
     game->foodAudioController = engine::Ref<AudioController>(food.audio.Lock());
     // The door shows and hides it.
