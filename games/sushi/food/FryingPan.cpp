@@ -53,9 +53,13 @@ void FryingPan::OnFoodImpactOnFloor(SceneFood& food, float strengthMultiplier) {
     const float strength = table->body->mass() / 0.4f * strengthMultiplier;
     _impact = std::max(_impact, std::clamp(strength, 0.0f, 1.0f));
     if (audioController) audioController->AddFoodImpact(food);
-    if (auto effects = ParticleEffectsManager::Current())
-        effects->Emit(EffectType::FoodHeatOilBubbles, food.transform()->position() + Vector3(0, 0, kPanEffectsFront),
-                      4 + static_cast<int>(std::lround(std::clamp(strength, 0.0f, 1.0f) * 8.0f)));
+    // Hot butter splashes up around the food from the pan's floor, more for a harder landing.
+    if (auto effects = ParticleEffectsManager::Current()) {
+        Vector3 at = food.transform()->position() + Vector3(0.0f, 0.0f, kPanEffectsFront);
+        if (floor) at.y = floor->bounds().max().y + 0.1f;
+        effects->Emit(EffectType::FoodHeatOilBubbles, at,
+                      6 + static_cast<int>(std::lround(std::clamp(strength, 0.0f, 1.0f) * 10.0f)));
+    }
 }
 
 bool FryingPan::Holds(const Food& food) const {

@@ -47,7 +47,7 @@ public:
     float hopInterval = 0.7f;
     float hopImpulse = 0.9f;
     float fryRate = 0.06f;      // of friedFactor per second
-    float steamInterval = 0.3f; // seconds between the puffs of steam off each frying food
+    float steamInterval = 0.2f; // seconds between the puffs of steam off each frying food
 
     bool isOn() const { return _on; }
     float butter() const { return _butter; }
