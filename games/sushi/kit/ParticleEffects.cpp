@@ -247,4 +247,55 @@ engine::Vector3 ParticleEffectsManager::WorldPositionToParticlePlane(const engin
     return r.origin + r.direction * e;
 }
 
+// --- messes --------------------------------------------------------------------------------------
+
+void MessyParticles::Setup() {
+    _ownParticleSystem = GetComponent<engine::ParticleSystem>();
+    _ownTransform = _ownParticleSystem ? _ownParticleSystem->transform() : nullptr;
+}
+
+void MessyParticles::Emit(int particleCount, const engine::Vector3& position, const engine::Quaternion& rotation) {
+    if (!_ownParticleSystem || particleCount <= 0) return;
+    _ownTransform->SetPositionAndRotation(position, rotation);
+    _ownParticleSystem->Emit(particleCount);
+}
+
+void MessyParticles::EmitMessy(const engine::ParticleSystem::Particle& particle) {
+    ++_messes;
+    engine::Debug::Log("restaurant effects: a mess at (" + std::to_string(particle.position.x) + ", " +
+                       std::to_string(particle.position.y) + ", " + std::to_string(particle.position.z) + ")");
+}
+
+void MessyParticles::Tick() {
+    if (!_ownParticleSystem || _ownParticleSystem->particleCount() == 0) return;
+    // The buffer grows to the most particles alive at once, and is reused.
+    const int alive = _ownParticleSystem->GetParticles(_particleBuffer);
+    bool ended = false;
+    for (int i = 0; i < alive; ++i) {
+        auto& p = _particleBuffer[static_cast<size_t>(i)];
+        if (p.remainingLifetime() >= 0.1f) continue;
+        EmitMessy(p);
+        p.SetRemainingLifetime(0.0f); // ends now
+        ended = true;
+    }
+    if (ended) _ownParticleSystem->SetParticles(_particleBuffer, alive);
+}
+
+void MessyParticleManager::Setup() {
+    for (auto& item : messyParticles) {
+        item.messyParticleInstance = nullptr;
+        if (!item.messyParticleTemplate) continue;
+        auto copy = engine::Object::Instantiate(item.messyParticleTemplate, transform(), false);
+        if (!copy) continue;
+        copy->SetActive(true);
+        item.messyParticleInstance = copy->GetComponent<MessyParticles>();
+    }
+}
+
+MessyParticles* MessyParticleManager::BlueprintToMessyParticles(const FoodBlueprint* foodBlueprint) const {
+    for (const auto& item : messyParticles)
+        if (item.foodBlueprint.get() == foodBlueprint) return item.messyParticleInstance.get();
+    return nullptr;
+}
+
 } // namespace Maroki

@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/MinMaxCurve.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <memory>
 #include <vector>
@@ -27,6 +28,8 @@ class Transform;
 } // namespace engine
 
 namespace Maroki {
+
+struct FoodBlueprint;
 
 enum class EffectType {
     None = 0,
@@ -148,6 +151,50 @@ private:
     std::vector<engine::Ref<engine::ParticleSystem>> _copies;
     engine::Ref<engine::Transform> _transform;
     std::vector<bool> _refusalLogged;
+};
+
+// A particle system that ends its particles a moment before their time and reports each one, for
+// the messes foods leave (what a mess then shows is for the food to decide; for now its place is
+// logged).
+class GAMES_SUSHI_API MessyParticles : public MasterBehaviour {
+public:
+    MessyParticles() = default;
+    MessyParticles(const MessyParticles& o) : MasterBehaviour(o) {}
+
+    // Places and turns the system, then emits that many particles at once.
+    void Emit(int particleCount, const engine::Vector3& position, const engine::Quaternion& rotation);
+    // A particle that is about to end: its place goes to the log.
+    void EmitMessy(const engine::ParticleSystem::Particle& particle);
+    int messesReported() const { return _messes; }
+
+protected:
+    void Setup() override;
+    void Tick() override;
+
+private:
+    engine::Ref<engine::ParticleSystem> _ownParticleSystem;
+    engine::Ref<engine::Transform> _ownTransform;
+    std::vector<engine::ParticleSystem::Particle> _particleBuffer;
+    int _messes = 0;
+};
+
+// One messy-particle copy per food blueprint (blueprints are matched by identity).
+class GAMES_SUSHI_API MessyParticleManager : public MasterBehaviour {
+public:
+    struct MessyParticleItem {
+        engine::Ref<engine::GameObject> messyParticleTemplate; // carries a MessyParticles
+        std::shared_ptr<const FoodBlueprint> foodBlueprint;
+        engine::Ref<MessyParticles> messyParticleInstance; // the copy made at set-up
+    };
+    MessyParticleManager() = default;
+    MessyParticleManager(const MessyParticleManager& o) : MasterBehaviour(o), messyParticles(o.messyParticles) {}
+
+    std::vector<MessyParticleItem> messyParticles;
+    // The copy of the first item of that blueprint; none when there is none.
+    MessyParticles* BlueprintToMessyParticles(const FoodBlueprint* foodBlueprint) const;
+
+protected:
+    void Setup() override;
 };
 
 } // namespace Maroki

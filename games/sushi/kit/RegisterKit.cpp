@@ -18,6 +18,8 @@ void RegisterKit() {
     engine::TypeRegistry::Register<DeviceLockFilterAndroidGraphicsDevice>();
     engine::TypeRegistry::Register<DeviceLockFilterResolution>();
     engine::TypeRegistry::Register<ParticleEffectsManager>();
+    engine::TypeRegistry::Register<MessyParticles>();
+    engine::TypeRegistry::Register<MessyParticleManager>();
 }
 
 } // namespace Maroki

@@ -1,8 +1,9 @@
 // The restaurant's own effect pools as the scene gets them: a pool for every effect type, each a
 // soft warm disc look (never a plain white square); a pool fired past its size hands out its
 // oldest system again, moved to the new place and not restarted, and makes no new one; the tools'
-// templates are shared between tools.
+// templates are shared between tools; a food's mess reports each particle once as it ends.
 #include "games/sushi/kit/EffectTemplates.h"
+#include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/kit/ParticleEffects.h"
 
 #include "engine/core/GameObject.h"
@@ -13,10 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <string>
 
 namespace Maroki {
 namespace {
+
+// Steps the masters, as the restaurant's game root does.
+class MessTestRoot : public RootBehaviour<MessTestRoot> {};
 
 class EffectPoolTest : public engine::testing::EngineFixture {
 protected:
@@ -98,6 +104,41 @@ TEST_F(EffectPoolTest, ToolsShareTheirTemplatesSystems) {
     a->Stop();
     puff->Emit(1);
     EXPECT_EQ(puff->Systems()[0]->particleCount(), 1);
+}
+
+TEST_F(EffectPoolTest, MessesAreReportedOnceEachJustBeforeTheirParticlesEnd) {
+    engine::GameObject::Create("root")->AddComponent<MessTestRoot>();
+    auto tmpl = engine::GameObject::Create("mess");
+    auto ps = tmpl->AddComponent<engine::ParticleSystem>();
+    ps->main().playOnAwake = false;
+    ps->main().startLifetime = engine::MinMaxCurve(0.5f);
+    ps->main().startSpeed = engine::MinMaxCurve(0.0f);
+    tmpl->AddComponent<MessyParticles>();
+    tmpl->SetActive(false);
+    // Blueprints are matched by identity only: two keys stand for two foods' blueprints.
+    auto keys = std::make_shared<std::array<int, 2>>();
+    const std::shared_ptr<const FoodBlueprint> tuna(keys, reinterpret_cast<const FoodBlueprint*>(&(*keys)[0]));
+    const auto* salmon = reinterpret_cast<const FoodBlueprint*>(&(*keys)[1]);
+    auto holder = engine::GameObject::Create("messes");
+    holder->SetActive(false);
+    auto messes = holder->AddComponent<MessyParticleManager>();
+    messes->messyParticles.push_back({tmpl, tuna, nullptr});
+    holder->SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(messes->BlueprintToMessyParticles(salmon));
+    MessyParticles* mess = messes->BlueprintToMessyParticles(tuna.get());
+    ASSERT_TRUE(mess) << "the item's copy, found by its blueprint";
+    mess->Emit(5, engine::Vector3(1.0f, 2.0f, 0.0f), engine::Quat::identity);
+    auto own = mess->GetComponent<engine::ParticleSystem>();
+    ASSERT_EQ(own->particleCount(), 5);
+    int frames = 0;
+    while (own->particleCount() > 0 && frames < 120) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(mess->messesReported(), 5) << "each particle once";
+    EXPECT_LT(frames, 30) << "ended a moment before their half second";
+    EXPECT_EQ(CountLogs(engine::LogType::Log, "a mess at ("), 5);
 }
 
 } // namespace
