@@ -159,5 +159,22 @@ TEST_F(PanEffectsTest, TheFryingToolsSparklesPlayAtTheFingerAndStopWhenItLifts) 
     EXPECT_FALSE(sparkles->isPlaying()) << "they stop with the finger";
 }
 
+TEST_F(PanEffectsTest, TheEffectsGoWithTheRestaurant) {
+    RestAt(StationType::HotPlate);
+    Tool* frying = PanEffectsMaster<ToolManager>()->ToolTypeToTool(ToolType::FryingTool);
+    ASSERT_TRUE(frying && frying->LoopParticles());
+    engine::WeakRef<ParticleEffectsManager> manager = effects;
+    engine::WeakRef<engine::ParticleSystem> pooled = effects->GetParticleFx(EffectType::FoodHeat)->Pool()[0];
+    engine::WeakRef<engine::ParticleSystem> sparkles = frying->LoopParticles()->Systems()[0];
+    effects = nullptr;
+    engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
+    Frames(3);
+    EXPECT_TRUE(manager.Expired() && pooled.Expired() && sparkles.Expired()) << "nothing of the last visit's effects";
+    auto next = Game::Instance();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(ParticleEffectsManager::Current(), next->particleEffectsManager.Lock())
+        << "the new visit's are the running ones";
+}
+
 } // namespace
 } // namespace Maroki
