@@ -1,7 +1,7 @@
 // VovadiDudov and SASource bodies: the two pools, the effect rotation of the game's policy (a pool
 // of one source always hands out that one, so no modulo by zero), delayed and placed effects, play
-// ids, the sources' own play, stop and fade, and the loops' fade in, fade out and return to their
-// pool.
+// ids, the sources' own play, stop and fade, the pan of followed objects, and the loops' fade in,
+// fade out and return to their pool.
 #include "games/kit/VovadiDudov.h"
 
 #include "framework/presentation/Audio/AudioManager.h"
@@ -13,6 +13,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +34,31 @@ void SASource::StartSource() {
     }
 }
 
+void SASource::TrackPan(const engine::Ref<engine::Transform>& target) {
+    m_PanTracking = target;
+    m_Tracking = static_cast<bool>(target);
+    UpdatePanTracking();
+}
+
+void SASource::StopTracking() {
+    m_PanTracking = {};
+    m_Tracking = false;
+}
+
+void SASource::UpdatePanTracking() {
+    if (!m_Tracking) return;
+    auto target = m_PanTracking.Lock();
+    // A destroyed object, or a sound that has ended, is followed no more.
+    if (!target || !Source || (!Source->isPlaying() && !m_DelayPending)) {
+        StopTracking();
+        return;
+    }
+    auto player = VovadiDudov::Instance();
+    if (player) Source->SetPanStereo(player->TrackedPan(target->position()));
+}
+
 void SASource::Update() {
+    UpdatePanTracking();
     if (!PlayingLoop || !CurrentLoop) return;
     const float now = engine::Time::time();
     const float fallIn = CurrentLoop->LoopFallIn, fallOff = CurrentLoop->LoopFallOff;
@@ -47,6 +73,7 @@ void SASource::Update() {
         if (auto player = VovadiDudov::Instance()) player->ReturnLoopSource(SelfRef<SASource>());
         else {
             if (Source) Source->Stop();
+            StopTracking();
             CurrentLoop = nullptr;
             PlayingLoop = false;
             UseFallOff = true;
@@ -73,11 +100,13 @@ void SASource::StartPlayback() {
 
 void SASource::Play() {
     StopAllCoroutines();
+    m_DelayPending = false;
     StartPlayback();
 }
 
 void SASource::Stop() {
     StopAllCoroutines();
+    m_DelayPending = false;
     if (!Source) return;
     Source->SetVolume(0.0f);
     RememberPosition();
@@ -85,16 +114,19 @@ void SASource::Stop() {
 
 void SASource::FadeOut(float duration) {
     StopAllCoroutines();
+    m_DelayPending = false;
     StartCoroutine(FadeOutCO(duration));
 }
 
 void SASource::PlayDelayed(float delay) {
     StopAllCoroutines();
+    m_DelayPending = true;
     StartCoroutine(PlayDelayedCO(delay));
 }
 
 engine::Routine SASource::PlayDelayedCO(float delay) {
     co_await engine::WaitForSeconds(delay);
+    m_DelayPending = false;
     StartPlayback();
 }
 
@@ -248,16 +280,60 @@ void VovadiDudov::PlayNow(const SAEffect& effect, const engine::Vector3* positio
 }
 
 engine::Ref<SASource> VovadiDudov::PlayEffect(const engine::Ref<SAEffect>& effect, float volume, float pitch) {
+    return effect ? PlayEffectAfter(effect, volume, pitch, effect->Delay) : nullptr;
+}
+
+engine::Ref<SASource> VovadiDudov::PlayEffectAfter(const engine::Ref<SAEffect>& effect, float volume, float pitch,
+                                                   float delay) {
     if (!effect) return nullptr;
     auto s = GetSrc();
     if (!s || !s->Source) return nullptr;
+    // What the source followed for its last sound is not this one's.
+    s->StopTracking();
     s->KeepPlaying = false;
     s->DontOverride = effect->DontOverride;
     s->PlayID = getPlayID();
     ConfigSource(*s->Source, *effect, false, volume, pitch, policy);
-    if (effect->Delay > 0.0f) s->PlayDelayed(effect->Delay);
+    if (delay > 0.0f) s->PlayDelayed(delay);
     else s->Play();
     return s;
+}
+
+engine::Ref<SASource> VovadiDudov::PlayEffectDelayed(const engine::Ref<SAEffect>& effect, float volume, float pan,
+                                                     float pitch, float delay) {
+    auto s = PlayEffectAfter(effect, volume, pitch, delay);
+    if (s && s->Source) s->Source->SetPanStereo(pan);
+    return s;
+}
+
+engine::Ref<SASource> VovadiDudov::PlayEffectSetTrackingTransform(const engine::Ref<SAEffect>& effect,
+                                                                  const engine::Ref<engine::Transform>& target,
+                                                                  float volume, float pitch) {
+    auto s = PlayEffectAfter(effect, volume, pitch, 0.0f);
+    if (s) s->TrackPan(target);
+    return s;
+}
+
+engine::Ref<SASource> VovadiDudov::PlayEffectDelayedSetTrackingTransform(const engine::Ref<SAEffect>& effect,
+                                                                         const engine::Ref<engine::Transform>& target,
+                                                                         float volume, float pitch, float delay) {
+    auto s = PlayEffectAfter(effect, volume, pitch, delay);
+    if (!s) return s;
+    // Panned from where the object is now; it is followed from the sound's start.
+    if (target && s->Source) s->Source->SetPanStereo(TrackedPan(target->position()));
+    s->m_PanTracking = target;
+    s->m_Tracking = static_cast<bool>(target);
+    return s;
+}
+
+float VovadiDudov::TrackedPan(const engine::Vector3& worldPosition) const {
+    engine::Ref<engine::Camera> camera = mainCamera.Lock();
+    if (!camera) camera = engine::Camera::main();
+    const int width = engine::Screen::width();
+    if (!camera || width <= 0) return 0.0f;
+    const engine::Vector3 p = camera->WorldToScreenPoint(worldPosition);
+    const float x = p.z < 0.0f ? -p.x : p.x;
+    return (x / static_cast<float>(width) - 0.5f) * 0.8f;
 }
 
 engine::Ref<SASource> VovadiDudov::PlayEffectSetPan(const engine::Ref<SAEffect>& effect, float volume, float pan,
@@ -368,9 +444,19 @@ engine::Ref<SASource> VovadiDudov::PlayLoop(const engine::Ref<SALoop>& loop, con
     return src;
 }
 
+engine::Ref<SASource> VovadiDudov::PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& currentSource,
+                                            const engine::Ref<engine::Transform>& target, float volumeMultiplier,
+                                            float pitch) {
+    auto src = PlayLoop(loop, currentSource, volumeMultiplier, pitch);
+    if (src && src->PanTrackingTransform() != target) src->TrackPan(target);
+    else if (src) src->UpdatePanTracking();
+    return src;
+}
+
 void VovadiDudov::ReturnLoopSource(const engine::Ref<SASource>& loopSrc) {
     if (!loopSrc) return;
     if (loopSrc->Source) loopSrc->Source->Stop();
+    loopSrc->StopTracking();
     loopSrc->CurrentLoop = nullptr;
     loopSrc->PlayingLoop = false;
     loopSrc->UseFallOff = true;

@@ -5,6 +5,11 @@
 // Placed sounds farther from the listener than their set's maximum distance are not played, once a
 // listener is set. Every play gets a play id (1, 2, ..., 99999, 0, 1, ...), by which its effect
 // sources can be stopped or faded later.
+//
+// A sound may follow an object: while it plays (or waits out its delay), its source sets its
+// stereo pan each frame from where the object is on the player's main camera's screen ((x / screen
+// width - 0.5) x 0.8, x mirrored behind the camera). The source holds the object weakly: once the
+// object is destroyed, or the sound ends, the source stops following and keeps its last pan.
 #pragma once
 
 #include "games/kit/Export.h"
@@ -22,6 +27,7 @@
 
 namespace engine {
 class AudioSource;
+class Camera;
 class Transform;
 } // namespace engine
 
@@ -72,14 +78,26 @@ public:
     // The playback time remembered at the last stop or loop end, in seconds.
     float LastEndingPosition() const { return m_LastEndingPosition; }
 
+    // Follows `target` for the pan from now on (none: stops following); the pan is set at once.
+    void TrackPan(const engine::Ref<engine::Transform>& target);
+    // The object whose screen position sets the pan; none when nothing is followed (never set,
+    // the sound ended, or the object was destroyed).
+    engine::Ref<engine::Transform> PanTrackingTransform() const { return m_PanTracking.Lock(); }
+    bool IsTrackingPan() const { return m_Tracking; }
+
 private:
     friend class VovadiDudov;
     void StartPlayback();
     void RememberPosition();
     engine::Routine PlayDelayedCO(float delay);
     engine::Routine FadeOutCO(float duration);
+    void UpdatePanTracking();
+    void StopTracking();
 
     float m_LastEndingPosition = 0.0f;
+    engine::WeakRef<engine::Transform> m_PanTracking;
+    bool m_Tracking = false;
+    bool m_DelayPending = false; // a delayed play is waiting: a followed object is kept meanwhile
 };
 
 class GAMES_KIT_API VovadiDudov : public SingleBehaviour<VovadiDudov> {
@@ -88,7 +106,8 @@ public:
     // A copy (Instantiate) takes the settings and makes pools of its own when it starts.
     VovadiDudov(const VovadiDudov& o)
         : SingleBehaviour<VovadiDudov>(o), policy(o.policy), instancePolicy(o.instancePolicy),
-          EffectSrcCount(o.EffectSrcCount), LoopSrcCount(o.LoopSrcCount), listener(o.listener) {}
+          EffectSrcCount(o.EffectSrcCount), LoopSrcCount(o.LoopSrcCount), mainCamera(o.mainCamera),
+          listener(o.listener) {}
 
     // Set before the component starts.
     ZuduzePolicy policy;
@@ -99,6 +118,8 @@ public:
     SinglePolicy instancePolicy = SinglePolicy::LastEnabled;
     int EffectSrcCount = 10;
     int LoopSrcCount = 5;
+    // The camera the followed sounds are panned through; the scene's main camera when none.
+    engine::WeakRef<engine::Camera> mainCamera;
 
     void PlayEffect(const engine::Ref<SAEffect>& effect);
     void PlayEffect(const engine::Ref<SAEffect>& effect, const engine::Vector3& position);
@@ -109,6 +130,16 @@ public:
     engine::Ref<SASource> PlayEffect(const engine::Ref<SAEffect>& effect, float volume, float pitch);
     // The same, then the source's stereo pan is `pan`.
     engine::Ref<SASource> PlayEffectSetPan(const engine::Ref<SAEffect>& effect, float volume, float pan, float pitch);
+    // The same after `delay` seconds of game time (instead of the set's own delay); the pan is set at once.
+    engine::Ref<SASource> PlayEffectDelayed(const engine::Ref<SAEffect>& effect, float volume, float pan, float pitch,
+                                            float delay);
+    // A one-shot whose pan follows `target` while it plays (see the header), now or after `delay`.
+    engine::Ref<SASource> PlayEffectSetTrackingTransform(const engine::Ref<SAEffect>& effect,
+                                                         const engine::Ref<engine::Transform>& target, float volume,
+                                                         float pitch);
+    engine::Ref<SASource> PlayEffectDelayedSetTrackingTransform(const engine::Ref<SAEffect>& effect,
+                                                                const engine::Ref<engine::Transform>& target,
+                                                                float volume, float pitch, float delay);
 
     // Starts or renews a loop; keep the result and pass it back on the next call. Null for no loop,
     // a position beyond the loop's reach from the listener, or an exhausted pool.
@@ -124,6 +155,9 @@ public:
                                    float volumeMultiplier, float pitch);
     engine::Ref<SASource> PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& currentSource,
                                    const engine::Vector3& position, float volumeMultiplier, float pitch);
+    // The level form, its pan following `target` (set at once) until the loop ends.
+    engine::Ref<SASource> PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& currentSource,
+                                   const engine::Ref<engine::Transform>& target, float volumeMultiplier, float pitch);
     // Stops a loop source and returns it to the pool (the source calls it at the end of its fade).
     void ReturnLoopSource(const engine::Ref<SASource>& loopSrc);
 
@@ -139,6 +173,10 @@ public:
     int PlayIDCount() const { return playIDCount; }
     void SetListener(const engine::Ref<engine::Transform>& t) { listener = t; }
     const engine::Ref<engine::Transform>& Listener() const { return listener; }
+
+    // The pan of a world position on the main camera's screen, x mirrored behind the camera; 0
+    // without a camera or a screen.
+    float TrackedPan(const engine::Vector3& worldPosition) const;
 
     // Applies a set's settings to a source (a clip drawn from the set by the policy's choice): its
     // volume times `volume`, and `pitch`, or for -1 the set's pitch rules.
@@ -162,6 +200,7 @@ private:
     void PlayNow(const SAEffect& effect, const engine::Vector3* position);
     void PlayWithVumoAudioManager(SASource& s, const engine::Vector3* position);
     engine::Routine DelayedPlayEffect(engine::Ref<SAEffect> effect, bool placed, engine::Vector3 position);
+    engine::Ref<SASource> PlayEffectAfter(const engine::Ref<SAEffect>& effect, float volume, float pitch, float delay);
     engine::Ref<SASource> StartOrRenewLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& currentSource);
 
     int effectSrcPoolI = 0;

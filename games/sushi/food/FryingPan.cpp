@@ -2,6 +2,7 @@
 #include "games/sushi/food/FryingPan.h"
 
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/kit/ParticleEffects.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,13 +16,18 @@ namespace Maroki {
 
 using engine::Vector3;
 
+namespace {
+// In front of a food as the camera sees the pan, so the effects are not hidden inside it.
+constexpr float kPanEffectsFront = 0.55f;
+} // namespace
+
 float FryingPanAudioController::Volume(float mass) { return std::clamp(mass / 0.4f * 1.5f, 0.2f, 1.0f); }
 
 void FryingPanAudioController::AddFoodImpact(SceneFood& food) {
     auto* table = dynamic_cast<Food*>(&food);
     if (!table || !table->body || !play) return;
     const float mass = table->body->mass();
-    play(IsHeavy(mass), food.transform()->position(), Volume(mass));
+    play(IsHeavy(mass), food.transform(), Volume(mass));
 }
 
 void FryingPan::Init() {
@@ -47,6 +53,13 @@ void FryingPan::OnFoodImpactOnFloor(SceneFood& food, float strengthMultiplier) {
     const float strength = table->body->mass() / 0.4f * strengthMultiplier;
     _impact = std::max(_impact, std::clamp(strength, 0.0f, 1.0f));
     if (audioController) audioController->AddFoodImpact(food);
+    // Hot butter splashes up around the food from the pan's floor, more for a harder landing.
+    if (auto effects = ParticleEffectsManager::Current()) {
+        Vector3 at = food.transform()->position() + Vector3(0.0f, 0.0f, kPanEffectsFront);
+        if (floor) at.y = floor->bounds().max().y + 0.1f;
+        effects->Emit(EffectType::FoodHeatOilBubbles, at,
+                      6 + static_cast<int>(std::lround(std::clamp(strength, 0.0f, 1.0f) * 10.0f)));
+    }
 }
 
 bool FryingPan::Holds(const Food& food) const {
@@ -71,6 +84,10 @@ void FryingPan::Tick() {
     _hopTimer += dt;
     const bool hop = _hopTimer >= hopInterval;
     if (hop) _hopTimer = 0.0f;
+    _steamTimer += dt;
+    const bool steam = _steamTimer >= steamInterval;
+    if (steam) _steamTimer = 0.0f;
+    auto effects = steam ? ParticleEffectsManager::Current() : nullptr;
     int n = 0;
     for (const auto& food : manager->sceneFoods) {
         if (!food || !food->body || food->dragger || !Holds(*food)) continue;
@@ -78,6 +95,8 @@ void FryingPan::Tick() {
             food->foodInstance->friedFactor = std::min(1.0f, food->foodInstance->friedFactor + fryRate * dt);
             food->ApplyFried();
         }
+        if (effects)
+            effects->Emit(EffectType::FoodHeat, food->transform()->position() + Vector3(0, 0.25f, kPanEffectsFront), 1);
         if (hop) {
             // The sizzle pops each food up a little, each its own way.
             const float side = (n++ % 2 == 0 ? 1.0f : -1.0f) * 0.15f;

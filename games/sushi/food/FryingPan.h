@@ -1,7 +1,8 @@
 // FryingPan: the pan on the hot plate. Turned on, its flame lights and the foods lying in it hop now
 // and then as the butter sizzles, and brown slowly; a food landing in it squashes the pan a little,
-// harder for a heavier food, with the light or heavy drop sound. Its floor and rims are 2-D bodies,
-// so dropped foods stay in it.
+// harder for a heavier food, with the light or heavy drop sound (which follows the food as it
+// bounces) and a splash of hot butter bubbles; while it is on, steam rises off the foods in it.
+// Its floor and rims are 2-D bodies, so dropped foods stay in it.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -25,7 +26,8 @@ namespace Maroki {
 
 class GAMES_SUSHI_API FryingPanAudioController {
 public:
-    std::function<void(bool heavy, engine::Vector3 at, float volume)> play;
+    // The sound of a landing, following the food that landed.
+    std::function<void(bool heavy, const engine::Ref<engine::Transform>& food, float volume)> play;
     // Heavy when mass / 0.4 is above 0.2; volume clamp(mass / 0.4 * 1.5, 0.2, 1).
     static bool IsHeavy(float mass) { return mass / 0.4f > 0.2f; }
     static float Volume(float mass);
@@ -44,7 +46,8 @@ public:
     // Seconds between the sizzle's hops, and their push.
     float hopInterval = 0.7f;
     float hopImpulse = 0.9f;
-    float fryRate = 0.06f; // of friedFactor per second
+    float fryRate = 0.06f;      // of friedFactor per second
+    float steamInterval = 0.2f; // seconds between the puffs of steam off each frying food
 
     bool isOn() const { return _on; }
     float butter() const { return _butter; }
@@ -65,6 +68,7 @@ private:
     float _butter = 0.0f;
     float _impact = 0.0f;
     float _hopTimer = 0.0f;
+    float _steamTimer = 0.0f;
     int _hops = 0;
     engine::Vector3 _restScale{1.0f};
 };

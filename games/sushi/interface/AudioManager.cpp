@@ -69,6 +69,29 @@ engine::Ref<SASource> AudioManager::PlayEffect(const engine::Ref<SAEffect>& effe
     return PlayEffect(effect, ScreenPan(worldPosition, &camera), volume, pitch);
 }
 
+engine::Ref<SASource> AudioManager::PlayEffect(const engine::Ref<SAEffect>& effect,
+                                               const engine::Ref<engine::Transform>& follow, float volume,
+                                               float pitch) {
+    auto player = Player();
+    if (!effect || !player) return nullptr;
+    return player->PlayEffectSetTrackingTransform(effect, follow, ResolveVolume(*effect, volume), pitch);
+}
+
+engine::Ref<SASource> AudioManager::PlayEffectDelayed(const engine::Ref<SAEffect>& effect, float pan, float volume,
+                                                      float pitch, float delay) {
+    auto player = Player();
+    if (!effect || !player) return nullptr;
+    return player->PlayEffectDelayed(effect, ResolveVolume(*effect, volume), pan, pitch, delay);
+}
+
+engine::Ref<SASource> AudioManager::PlayEffectDelayed(const engine::Ref<SAEffect>& effect,
+                                                      const engine::Ref<engine::Transform>& follow, float volume,
+                                                      float pitch, float delay) {
+    auto player = Player();
+    if (!effect || !player) return nullptr;
+    return player->PlayEffectDelayedSetTrackingTransform(effect, follow, ResolveVolume(*effect, volume), pitch, delay);
+}
+
 engine::Ref<SASource> AudioManager::PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& source,
                                              float pan) {
     auto player = Player();
@@ -106,6 +129,14 @@ engine::Ref<SASource> AudioManager::PlayLoop(const engine::Ref<SALoop>& loop, co
                                              float pitch) {
     auto camera = engine::Camera::main();
     return PlayLoop(loop, source, ScreenPan(worldPosition, camera.get()), volumeMultiplier, pitch);
+}
+
+engine::Ref<SASource> AudioManager::PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& source,
+                                             const engine::Ref<engine::Transform>& follow, float volumeMultiplier,
+                                             float pitch) {
+    auto player = Player();
+    if (!loop || !player) return nullptr;
+    return player->PlayLoop(loop, source, follow, levelLoadingVolume * volumeMultiplier, ResolvePitch(*loop, pitch));
 }
 
 } // namespace Maroki

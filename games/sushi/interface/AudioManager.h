@@ -3,7 +3,9 @@
 // so the screen's edges pan -0.4 and 0.4); the rule that a volume of 0 or less means the set's own
 // (the player multiplies by the set's base volume again, so a default volume sounds at base
 // volume squared); nothing played while no player exists (between scenes); a class-wide level on
-// loops; and a pitch from a musical note.
+// loops; and a pitch from a musical note. The forms given a transform follow that object: the pan
+// is set from its screen position at once and each frame while the sound plays, and stops
+// following once the object is destroyed (the player holds it weakly).
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -18,7 +20,8 @@
 
 namespace engine {
 class Camera;
-}
+class Transform;
+} // namespace engine
 
 namespace Maroki {
 
@@ -53,6 +56,15 @@ public:
                                             float volume, float pitch);
     static engine::Ref<SASource> PlayEffect(const engine::Ref<SAEffect>& effect, const engine::Vector3& worldPosition,
                                             const engine::Camera& camera, float volume, float pitch);
+    // Follows the object while the sound plays.
+    static engine::Ref<SASource> PlayEffect(const engine::Ref<SAEffect>& effect,
+                                            const engine::Ref<engine::Transform>& follow, float volume, float pitch);
+    // After `delay` seconds: at the pan (set at once), or following the object.
+    static engine::Ref<SASource> PlayEffectDelayed(const engine::Ref<SAEffect>& effect, float pan, float volume,
+                                                   float pitch, float delay);
+    static engine::Ref<SASource> PlayEffectDelayed(const engine::Ref<SAEffect>& effect,
+                                                   const engine::Ref<engine::Transform>& follow, float volume,
+                                                   float pitch, float delay);
 
     // Loops: pass the source of the previous call on every frame the loop should sound; the
     // result replaces it. None without a loop or a player.
@@ -67,6 +79,10 @@ public:
                                           const STTouch& touch, float volumeMultiplier = 1.0f, float pitch = kOwnPitch);
     static engine::Ref<SASource> PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& source,
                                           const engine::Vector3& worldPosition, float volumeMultiplier, float pitch);
+    // The pan follows the object until the loop ends.
+    static engine::Ref<SASource> PlayLoop(const engine::Ref<SALoop>& loop, const engine::Ref<SASource>& source,
+                                          const engine::Ref<engine::Transform>& follow, float volumeMultiplier,
+                                          float pitch);
 
 private:
     static float ResolvePitch(const SALoop& loop, float pitch);

@@ -1,10 +1,13 @@
 // The particle effects' bodies: pools and their cursor, the tools' shared systems, the projection.
 #include "games/sushi/kit/ParticleEffects.h"
 
+#include "games/sushi/base/Statics.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -16,6 +19,15 @@
 namespace Maroki {
 
 namespace {
+engine::WeakRef<ParticleEffectsManager>& CurrentEffects() {
+    static engine::WeakRef<ParticleEffectsManager> current;
+    return current;
+}
+
+const bool kCurrentEffectsReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                   "restaurant: the particle effects", [] { CurrentEffects() = {}; });
+
 engine::MinMaxCurve ScaledSize(engine::MinMaxCurve c, float size) {
     c.constantMin *= size;
     c.constantMax *= size;
@@ -148,11 +160,40 @@ void ParticleEffectsManager::SetUpPools() {
     _toolParticles.clear();
 }
 
-void ParticleEffectsManager::Setup() { SetUpPools(); }
+void ParticleEffectsManager::Setup() {
+    SetUpPools();
+    CurrentEffects() = SelfRef<ParticleEffectsManager>();
+}
 
 void ParticleEffectsManager::Unsetup() {
     _toolParticles.clear();
+    _copies.clear();
     _transform = nullptr;
+    if (CurrentEffects().Lock().get() == this) CurrentEffects() = {};
+}
+
+void ParticleEffectsManager::Awake() {
+    MasterBehaviour::Awake();
+    CurrentEffects() = SelfRef<ParticleEffectsManager>();
+}
+
+engine::Ref<ParticleEffectsManager> ParticleEffectsManager::Current() {
+    auto m = CurrentEffects().Lock();
+    return m ? m : nullptr;
+}
+
+engine::Ref<engine::ParticleSystem> ParticleEffectsManager::Instantiate(
+    const engine::Ref<engine::ParticleSystem>& particleSystem) {
+    SetUpPools();
+    if (!particleSystem || !particleSystem->gameObject()) return nullptr;
+    auto copy = engine::Object::Instantiate(particleSystem->gameObject(), engine::Vector3(0.0f, -666.0f, 0.0f),
+                                            particleSystem->transform()->rotation());
+    if (!copy) return nullptr;
+    copy->transform()->SetParent(_transform, true);
+    copy->SetActive(true);
+    auto ps = copy->GetComponent<engine::ParticleSystem>();
+    if (ps) _copies.push_back(ps);
+    return ps;
 }
 
 ParticleFx* ParticleEffectsManager::GetParticleFx(EffectType type) {
@@ -204,6 +245,57 @@ engine::Vector3 ParticleEffectsManager::WorldPositionToParticlePlane(const engin
     if (std::fabs(k) < 8.0f * std::numeric_limits<float>::denorm_min()) return r.origin;
     const float e = (-glm::dot(plane.normal, r.origin) - plane.distance) / k;
     return r.origin + r.direction * e;
+}
+
+// --- messes --------------------------------------------------------------------------------------
+
+void MessyParticles::Setup() {
+    _ownParticleSystem = GetComponent<engine::ParticleSystem>();
+    _ownTransform = _ownParticleSystem ? _ownParticleSystem->transform() : nullptr;
+}
+
+void MessyParticles::Emit(int particleCount, const engine::Vector3& position, const engine::Quaternion& rotation) {
+    if (!_ownParticleSystem || particleCount <= 0) return;
+    _ownTransform->SetPositionAndRotation(position, rotation);
+    _ownParticleSystem->Emit(particleCount);
+}
+
+void MessyParticles::EmitMessy(const engine::ParticleSystem::Particle& particle) {
+    ++_messes;
+    engine::Debug::Log("restaurant effects: a mess at (" + std::to_string(particle.position.x) + ", " +
+                       std::to_string(particle.position.y) + ", " + std::to_string(particle.position.z) + ")");
+}
+
+void MessyParticles::Tick() {
+    if (!_ownParticleSystem || _ownParticleSystem->particleCount() == 0) return;
+    // The buffer grows to the most particles alive at once, and is reused.
+    const int alive = _ownParticleSystem->GetParticles(_particleBuffer);
+    bool ended = false;
+    for (int i = 0; i < alive; ++i) {
+        auto& p = _particleBuffer[static_cast<size_t>(i)];
+        if (p.remainingLifetime() >= 0.1f) continue;
+        EmitMessy(p);
+        p.SetRemainingLifetime(0.0f); // ends now
+        ended = true;
+    }
+    if (ended) _ownParticleSystem->SetParticles(_particleBuffer, alive);
+}
+
+void MessyParticleManager::Setup() {
+    for (auto& item : messyParticles) {
+        item.messyParticleInstance = nullptr;
+        if (!item.messyParticleTemplate) continue;
+        auto copy = engine::Object::Instantiate(item.messyParticleTemplate, transform(), false);
+        if (!copy) continue;
+        copy->SetActive(true);
+        item.messyParticleInstance = copy->GetComponent<MessyParticles>();
+    }
+}
+
+MessyParticles* MessyParticleManager::BlueprintToMessyParticles(const FoodBlueprint* foodBlueprint) const {
+    for (const auto& item : messyParticles)
+        if (item.foodBlueprint.get() == foodBlueprint) return item.messyParticleInstance.get();
+    return nullptr;
 }
 
 } // namespace Maroki

@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/MinMaxCurve.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <memory>
 #include <vector>
@@ -27,6 +28,8 @@ class Transform;
 } // namespace engine
 
 namespace Maroki {
+
+struct FoodBlueprint;
 
 enum class EffectType {
     None = 0,
@@ -129,7 +132,14 @@ public:
     // The main camera's ray through the point's screen position, met with the plane n . p + d = 0;
     // the ray's origin when it runs along the plane.
     engine::Vector3 WorldPositionToParticlePlane(const engine::Vector3& worldPos, const engine::Plane& plane) const;
+    // A copy of the system's object parked at (0, -666, 0) under the manager (world placement kept),
+    // listed with the manager's copies; none for no system.
+    engine::Ref<engine::ParticleSystem> Instantiate(const engine::Ref<engine::ParticleSystem>& particleSystem);
     bool IsSetUp() const { return static_cast<bool>(_transform); }
+    // The manager of the running restaurant, from its wake until it is un-set up or destroyed;
+    // none otherwise (the floors that fire effects reach it here, and fire nothing without it).
+    static engine::Ref<ParticleEffectsManager> Current();
+    void Awake() override;
 
 protected:
     void Setup() override;
@@ -138,8 +148,53 @@ protected:
 private:
     void SetUpPools();
     std::vector<std::shared_ptr<ToolParticleSystem>> _toolParticles;
+    std::vector<engine::Ref<engine::ParticleSystem>> _copies;
     engine::Ref<engine::Transform> _transform;
     std::vector<bool> _refusalLogged;
+};
+
+// A particle system that ends its particles a moment before their time and reports each one, for
+// the messes foods leave (what a mess then shows is for the food to decide; for now its place is
+// logged).
+class GAMES_SUSHI_API MessyParticles : public MasterBehaviour {
+public:
+    MessyParticles() = default;
+    MessyParticles(const MessyParticles& o) : MasterBehaviour(o) {}
+
+    // Places and turns the system, then emits that many particles at once.
+    void Emit(int particleCount, const engine::Vector3& position, const engine::Quaternion& rotation);
+    // A particle that is about to end: its place goes to the log.
+    void EmitMessy(const engine::ParticleSystem::Particle& particle);
+    int messesReported() const { return _messes; }
+
+protected:
+    void Setup() override;
+    void Tick() override;
+
+private:
+    engine::Ref<engine::ParticleSystem> _ownParticleSystem;
+    engine::Ref<engine::Transform> _ownTransform;
+    std::vector<engine::ParticleSystem::Particle> _particleBuffer;
+    int _messes = 0;
+};
+
+// One messy-particle copy per food blueprint (blueprints are matched by identity).
+class GAMES_SUSHI_API MessyParticleManager : public MasterBehaviour {
+public:
+    struct MessyParticleItem {
+        engine::Ref<engine::GameObject> messyParticleTemplate; // carries a MessyParticles
+        std::shared_ptr<const FoodBlueprint> foodBlueprint;
+        engine::Ref<MessyParticles> messyParticleInstance; // the copy made at set-up
+    };
+    MessyParticleManager() = default;
+    MessyParticleManager(const MessyParticleManager& o) : MasterBehaviour(o), messyParticles(o.messyParticles) {}
+
+    std::vector<MessyParticleItem> messyParticles;
+    // The copy of the first item of that blueprint; none when there is none.
+    MessyParticles* BlueprintToMessyParticles(const FoodBlueprint* foodBlueprint) const;
+
+protected:
+    void Setup() override;
 };
 
 } // namespace Maroki

@@ -21,6 +21,8 @@ void RegisterKit() {
     engine::TypeRegistry::Register<ParticleEffectsManager>();
     engine::TypeRegistry::Register<SimpleShadow>();
     engine::TypeRegistry::Register<TriggerArea>();
+    engine::TypeRegistry::Register<MessyParticles>();
+    engine::TypeRegistry::Register<MessyParticleManager>();
 }
 
 } // namespace Maroki

@@ -218,7 +218,7 @@ FryingPan* AddPan(StationManager& stations) {
 }
 
 void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridge, FryingPan* pan) {
-    audio.play = [](FoodSound kind, float panX, float volume, float pitch, float) {
+    audio.play = [](FoodSound kind, float panX, float volume, float pitch, float delay) {
         Ref<SAEffect> effect;
         if (auto hub = AudioHub::foodHub()) {
             if (kind == FoodSound::Collision) effect = hub->foodCollideEffects.NormalSmall;
@@ -229,7 +229,8 @@ void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridg
             if (kind == FoodSound::PanDropLight) effect = hub->frying.foodDroppedInPanLight;
             if (kind == FoodSound::PanDropHeavy) effect = hub->frying.foodDroppedInPanHeavy;
         }
-        if (effect) AudioManager::PlayEffect(effect, panX, volume, pitch);
+        if (effect && delay > 0.0f) AudioManager::PlayEffectDelayed(effect, panX, volume, pitch, delay);
+        else if (effect) AudioManager::PlayEffect(effect, panX, volume, pitch);
     };
     auto trayEffect = [](Ref<SAEffect> AudioHubRestaurant::Tray::*field) {
         return [field] {
@@ -245,12 +246,14 @@ void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridg
             if (auto hub = AudioHub::restaurant())
                 if (auto effect = hub->fridge.fridgeOpen) AudioManager::PlayEffect(effect, 0.0f);
         };
-    if (pan) {
-        FoodAudioController* a = &audio;
-        pan->audioController->play = [a](bool heavy, Vector3, float volume) {
-            if (a->play) a->play(heavy ? FoodSound::PanDropHeavy : FoodSound::PanDropLight, 0.0f, volume, 1.0f, 0.0f);
+    if (pan)
+        pan->audioController->play = [](bool heavy, const Ref<engine::Transform>& food, float volume) {
+            auto hub = AudioHub::restaurant();
+            if (!hub) return;
+            // The drop follows the food as it bounces about the pan.
+            if (auto effect = heavy ? hub->frying.foodDroppedInPanHeavy : hub->frying.foodDroppedInPanLight)
+                AudioManager::PlayEffect(effect, food, volume, -1.0f);
         };
-    }
 }
 
 // A food carried in by a bench button, dropped above the station's spawn point (its table or pan).

@@ -261,7 +261,7 @@ void AssembleGameAudio(const engine::Ref<engine::GameObject>& root, Game& game,
 
     auto playerObject = engine::GameObject::Create("SoundPlayer");
     playerObject->transform()->SetParent(root->transform(), false);
-    AddSoundPlayer(*playerObject);
+    if (auto player = AddSoundPlayer(*playerObject)) player->mainCamera = mainCamera;
 
     MusicPlayer::SetMusicPreference(&Game::IsMusicEnabled);
     if (!MusicPlayer::Instance()) {

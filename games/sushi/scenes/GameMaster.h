@@ -45,6 +45,7 @@ class GameObject;
 namespace Maroki {
 
 class AudioController;
+class ParticleEffectsManager;
 class RestaurantAudioController;
 
 class GAMES_SUSHI_API Game : public RootBehaviour<Game> {
@@ -79,6 +80,8 @@ public:
     static BackKeyStep DecideBackKey(const BackKeyState& state);
 
     StationManager* stationManager = nullptr;
+    // The restaurant's pooled particle effects.
+    engine::WeakRef<ParticleEffectsManager> particleEffectsManager;
     // The restaurant's and the food's sound sets, handed to the game while the root is set up.
     engine::Ref<AudioHub> restaurantAudioHub, foodAudioHub;
     RestaurantAudioController* restaurantAudioController = nullptr;

@@ -12,6 +12,7 @@
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/TouchLibrary.h"
+#include "games/sushi/scenes/EffectsAssembly.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/InterfaceAssembly.h"
@@ -567,6 +568,7 @@ void BuildRestaurantScene() {
     auto parts = AssembleInterface(root, camera, *manager);
     parts.guiManager->arrivalColor = arrival;
     AssembleGameAudio(root, *game, camera, *manager);
+    game->particleEffectsManager = AssembleEffects(root, camera, parts.toolManager);
     const FoodParts food = AssembleFood(root, camera, *manager);
     game->foodAudioController = engine::Ref<AudioController>(food.audio.Lock());
     // Layers the main camera does not draw are the tray's.

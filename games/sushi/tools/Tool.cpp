@@ -97,6 +97,14 @@ void Tool::Setup() {
         if (auto root = Root::root()) _toolTrail->transform()->SetParent(root->transform(), false);
         _toolTrail->SetActive(false);
     }
+    auto effects = ParticleEffectsManager::Current();
+    _particleEffectsManager = effects;
+    if (effects) {
+        if (actionLoopParticleSystemTemplate)
+            _actionLoopParticleSystem = effects->InstantiateToolParticles(actionLoopParticleSystemTemplate);
+        if (actionParticleSystemTemplate)
+            _actionParticleSystem = effects->InstantiateToolParticles(actionParticleSystemTemplate);
+    }
     Init();
 }
 
@@ -104,6 +112,9 @@ void Tool::Unsetup() {
     if (_toolAction) _toolAction->touch.reset();
     _toolAction.reset();
     _toolTrail = nullptr;
+    _actionLoopParticleSystem.reset();
+    _actionParticleSystem.reset();
+    _particleEffectsManager = {};
     _toolTouches.clear();
     _lastUsedTouch.reset();
     _soundSource = nullptr;
@@ -142,6 +153,7 @@ void Tool::Deselect() {
         _OnTouchEnd(_toolTouches.front(), engine::Time::deltaTime());
         _toolTouches.clear();
     }
+    if (_actionLoopParticleSystem) _actionLoopParticleSystem->Stop();
     _animationReactionProbability = 1.0f;
     _isSelected = false;
 }
@@ -177,6 +189,7 @@ void Tool::OnTouchPassedFromElsewhere(const STTouchRef& touch, float deltaTime) 
 void Tool::_OnTouchStart(const STTouchRef& touch, float deltaTime) {
     UpdateToolActionInfo(touch, deltaTime);
     _trailPositionInitialSet = false;
+    if (_actionLoopParticleSystem) _actionLoopParticleSystem->Play();
     OnTouchStart(*touch);
 }
 
@@ -194,6 +207,7 @@ void Tool::_OnTouchUpdate(const STTouchRef& touch, float) { OnTouchUpdate(*touch
 
 void Tool::_OnTouchEnd(const STTouchRef& touch, float) {
     _trailPositionInitialSet = false;
+    if (_actionLoopParticleSystem) _actionLoopParticleSystem->Stop();
     OnTouchEnd(*touch);
     _animationExpressionMeter = 0.0f;
 }
@@ -236,6 +250,11 @@ void Tool::MainThreadUpdate(ToolAction& action) {
             if (now > _lastTimePlayedOneShotSound + _oneShotSoundPenaltyTime) {
                 if (hooks.playEffect) _soundSource = hooks.playEffect(toolActionSound, pan, -1.0f, _soundPitch);
                 _lastTimePlayedOneShotSound = now;
+                if (auto effects = _particleEffectsManager.Lock(); effects && _actionParticleSystem) {
+                    _actionParticleSystem->SetPosition(
+                        effects->WorldPositionToParticlePlane(action.touchWorldPos, _interactionPlane));
+                    _actionParticleSystem->Emit(1);
+                }
                 // Without a player the request is spent at once.
                 if (!_soundSource) _triggerActionSound = false;
             } else {
@@ -283,6 +302,13 @@ void Tool::MainThreadUpdate(ToolAction& action) {
         const float lerp = _hasTouchLerpCurve ? _touchLerpCurve.Evaluate(since) : kDefaultTouchLerp;
         t->SetPosition(SlerpVector(t->position(), target, engine::Time::unscaledDeltaTime() * lerp));
         _ignoredFirstTrailFrame = true;
+    }
+    // The loop particles: put at the finger at a gesture's start, then following it.
+    if (auto effects = _particleEffectsManager.Lock(); effects && _actionLoopParticleSystem) {
+        const engine::Vector3 target = effects->WorldPositionToParticlePlane(action.touchWorldPos, _interactionPlane);
+        if (!_trailPositionInitialSet) _actionLoopParticleSystem->SetPosition(target);
+        _actionLoopParticleSystem->SetPosition(
+            SlerpVector(_actionLoopParticleSystem->GetPosition(), target, engine::Time::deltaTime() * 40.0f));
     }
     _trailPositionInitialSet = true;
     _changedUsedTouch = false;

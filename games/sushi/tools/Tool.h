@@ -20,6 +20,7 @@
 
 #include "games/sushi/kit/AudioLibrary.h"
 #include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/kit/ParticleEffects.h"
 #include "games/sushi/kit/TouchLibrary.h"
 
 #include "engine/anim/AnimationCurve.h"
@@ -28,6 +29,7 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -88,7 +90,9 @@ public:
     Tool(const Tool& o)
         : engine::Component(o), type(o.type), multiTouchTool(o.multiTouchTool), interactionPlane(o.interactionPlane),
           toolActionSound(o.toolActionSound), toolActionLoopSound(o.toolActionLoopSound),
-          toolSelectSound(o.toolSelectSound), toolTrailTemplate(o.toolTrailTemplate) {}
+          toolSelectSound(o.toolSelectSound), toolTrailTemplate(o.toolTrailTemplate),
+          actionLoopParticleSystemTemplate(o.actionLoopParticleSystemTemplate),
+          actionParticleSystemTemplate(o.actionParticleSystemTemplate) {}
 
     ToolType type = ToolType::None;
     bool multiTouchTool = false;
@@ -100,6 +104,10 @@ public:
     // The object copied as the finger trail (its trail renderer, when it has one, is cleared at
     // each jump); none means no trail.
     engine::Ref<engine::GameObject> toolTrailTemplate;
+    // The particles at the finger during a gesture, and the puff of the one-shot action sound;
+    // none means none.
+    engine::Ref<engine::GameObject> actionLoopParticleSystemTemplate;
+    engine::Ref<engine::GameObject> actionParticleSystemTemplate;
 
     virtual void LateSetup() {}
     virtual void Init() { _isSelected = false; }
@@ -133,6 +141,8 @@ public:
     void SetTouchLerpCurve(const engine::AnimationCurve& curve);
     bool IsSelected() const { return _isSelected; }
     engine::GameObject* Trail() const { return _toolTrail.get(); }
+    ToolParticleSystem* LoopParticles() const { return _actionLoopParticleSystem.get(); }
+    ToolParticleSystem* ActionParticles() const { return _actionParticleSystem.get(); }
     bool PlayedSelectSound() const { return _playedSelectSound; }
     const std::vector<STTouchRef>& HeldTouches() const { return _toolTouches; }
 
@@ -147,6 +157,9 @@ protected:
     void _OnTouchEnd(const STTouchRef& touch, float deltaTime);
 
     engine::Ref<engine::GameObject> _toolTrail;
+    engine::WeakRef<ParticleEffectsManager> _particleEffectsManager;
+    std::shared_ptr<ToolParticleSystem> _actionLoopParticleSystem;
+    std::shared_ptr<ToolParticleSystem> _actionParticleSystem;
     std::shared_ptr<ToolAction> _toolAction;
     std::vector<STTouchRef> _toolTouches;
     float _perFrameRandom01 = 0.0f;
