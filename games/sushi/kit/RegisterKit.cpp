@@ -5,6 +5,7 @@
 #include "games/sushi/kit/AudioLibrary.h"
 #include "games/sushi/kit/DeviceFilters.h"
 #include "games/sushi/kit/ParticleEffects.h"
+#include "games/sushi/kit/ScreenAdaptation.h"
 
 #include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"
@@ -18,6 +19,12 @@ void RegisterKit() {
     engine::TypeRegistry::Register<DeviceLockFilterAndroidGraphicsDevice>();
     engine::TypeRegistry::Register<DeviceLockFilterResolution>();
     engine::TypeRegistry::Register<ParticleEffectsManager>();
+    engine::TypeRegistry::Register<AspectManager>();
+    engine::TypeRegistry::Register<AspectRatioPositioner>();
+    engine::TypeRegistry::Register<AspectRatioFilter>();
+    engine::TypeRegistry::Register<AspectRatioFOV>();
+    engine::TypeRegistry::Register<RenderingManager>();
+    engine::TypeRegistry::Register<GamesKit::ScreenSizeHandler>("Maroki.ScreenSizeHandler");
 }
 
 } // namespace Maroki

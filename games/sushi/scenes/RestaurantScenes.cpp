@@ -10,6 +10,7 @@
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/kit/ScreenAdaptation.h"
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/GameMaster.h"
@@ -489,6 +490,10 @@ Ref<GameObject> AddHomeButton(const Ref<GameObject>& root) {
 void BuildRestaurantScene() {
     auto root = GameObject::Create("Restaurant");
     auto game = root->AddComponent<Game>();
+    // The screen's shape: the root's aspect manager (the self-scaling buttons ask it as they wake)
+    // and the handler that reports a resized window to the anchors and camera fits.
+    root->AddComponent<AspectManager>();
+    AddChild(root, "ScreenSizeHandler")->AddComponent<ScreenSizeHandler>();
 
     auto touchObject = AddChild(root, "TouchManager");
     auto touch = touchObject->AddComponent<GamesKit::Zuduze::DedozaZazad>();
@@ -511,6 +516,7 @@ void BuildRestaurantScene() {
 
     // One material for the kitchen's models: their vertex colours carry their look.
     auto art = VertexColourMaterial();
+    AddChild(root, "RenderingManager")->AddComponent<RenderingManager>()->tableMaterial = art;
     auto kitchen = AddChild(root, "Kitchen");
     std::vector<Station*> stations;
     for (size_t i = 0; i < std::size(kMainRow); ++i)
