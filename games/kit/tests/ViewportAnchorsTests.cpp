@@ -52,7 +52,7 @@ protected:
     const int width = engine::Screen::width(), height = engine::Screen::height();
 };
 
-void ExpectNear(const engine::Vector3& got, const engine::Vector3& want) {
+void ExpectNearAnchorPoint(const engine::Vector3& got, const engine::Vector3& want) {
     EXPECT_NEAR(got.x, want.x, 1e-3f);
     EXPECT_NEAR(got.y, want.y, 1e-3f);
     EXPECT_NEAR(got.z, want.z, 1e-3f);
@@ -77,7 +77,7 @@ TEST_F(SharedAnchors, TheThreeDimensionalAnchorPlacesAndFollowsTheScreenByEachGa
                                             : engine::Vector3{p.x - 0.5f, p.y + 0.25f, 7.0f};
         };
         EXPECT_EQ(a->ViewportCamera.get(), camera.get());
-        ExpectNear(a->transform()->position(), where());
+        ExpectNearAnchorPoint(a->transform()->position(), where());
         const engine::Vector3 before = a->transform()->position();
 
         // The window turns square: only the restaurant's anchor moves to the new edge.
@@ -85,10 +85,10 @@ TEST_F(SharedAnchors, TheThreeDimensionalAnchorPlacesAndFollowsTheScreenByEachGa
         Frames(2);
         EXPECT_EQ(a->Subscribed(), c.policy.followScreenChanges);
         if (c.policy.followScreenChanges) {
-            ExpectNear(a->transform()->position(), where());
+            ExpectNearAnchorPoint(a->transform()->position(), where());
             EXPECT_LT(a->transform()->position().x, before.x);
         } else {
-            ExpectNear(a->transform()->position(), before);
+            ExpectNearAnchorPoint(a->transform()->position(), before);
         }
         const size_t listening = ScreenSizeHandler::onAspectRatioChange().Count();
         engine::Object::DestroyImmediate(a->gameObject());

@@ -15,7 +15,7 @@ namespace Maroki {
 
 namespace {
 // The normalised interpolation of two rotations, along the shorter way.
-engine::Quaternion Nlerp(const engine::Quaternion& a, engine::Quaternion b, float t) {
+engine::Quaternion NlerpRotation(const engine::Quaternion& a, engine::Quaternion b, float t) {
     if (glm::dot(a, b) < 0.0f) b = -b;
     return glm::normalize(a * (1.0f - t) + b * t);
 }
@@ -94,7 +94,7 @@ void AspectRatioPositioner::DoTransformAdjustment() {
     auto t = transform();
     if (a.useAspectPosition) t->SetPosition(glm::mix(a._minPosition, a.maxTransform->position(), v));
     if (a.useAspectScale) t->SetLocalScale(glm::mix(a._minScale, a.maxTransform->localScale(), v));
-    if (a.useAspectRotation) t->SetRotation(Nlerp(a._minRotation, a.maxTransform->rotation(), v));
+    if (a.useAspectRotation) t->SetRotation(NlerpRotation(a._minRotation, a.maxTransform->rotation(), v));
 }
 
 // [SECTION] AspectRatioFilter, AspectRatioFOV, RenderingManager --------------------------------
