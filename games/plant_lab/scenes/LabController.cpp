@@ -120,7 +120,7 @@ void LabController::ReceiveTouch(const STTouchRef& touch) {
 
 void LabController::TickBackButton() {
     if (!backButton || !backButton->touch) return;
-    const STTouchRef touch = backButton->touch;
+    const STTouchRef touch = std::dynamic_pointer_cast<STTouch>(backButton->touch);
     const bool over = backButton->InterestedInTouch(touch, false, guiCamera.get());
     if (!touch->Ended()) {
         backButton->UpdateOnButton(over);

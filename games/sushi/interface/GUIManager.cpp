@@ -41,8 +41,8 @@ float Smoothstep(float t) {
 // [SECTION] RoomArrowButton ---------------------------------------------------------------------
 
 engine::Material* RoomArrowButton::OwnMaterial() {
-    if (!ccRenderer) return nullptr;
-    auto m = ccRenderer->material();
+    if (!_renderer) return nullptr;
+    auto m = _renderer->material();
     return m.get();
 }
 
@@ -55,8 +55,8 @@ engine::Color RoomArrowButton::defaultColor() {
 }
 
 engine::Color RoomArrowButton::CurrentColor() const {
-    if (!ccRenderer) return _defaultColor;
-    auto m = ccRenderer->sharedMaterial();
+    if (!_renderer) return _defaultColor;
+    auto m = _renderer->sharedMaterial();
     return m ? m->color() : _defaultColor;
 }
 
@@ -73,15 +73,15 @@ void RoomArrowButton::Setup() {
 
 void RoomArrowButton::Play(const std::string& clip, float fade) {
     _playingAnimation = clip;
-    if (!ccAnimation || !ccAnimation->HasClip(clip)) return;
-    if (fade > 0.0f && ccAnimation->isPlaying()) ccAnimation->CrossFade(clip, fade);
-    else ccAnimation->Play(clip);
+    if (!_animation || !_animation->HasClip(clip)) return;
+    if (fade > 0.0f && _animation->isPlaying()) _animation->CrossFade(clip, fade);
+    else _animation->Play(clip);
 }
 
 void RoomArrowButton::SkipAnimation() {
-    if (!ccAnimation || !ccAnimation->HasClip(_playingAnimation)) return;
-    ccAnimation->Play(_playingAnimation);
-    if (auto* state = ccAnimation->GetState(_playingAnimation)) state->SetNormalizedTime(1.0f);
+    if (!_animation || !_animation->HasClip(_playingAnimation)) return;
+    _animation->Play(_playingAnimation);
+    if (auto* state = _animation->GetState(_playingAnimation)) state->SetNormalizedTime(1.0f);
 }
 
 void RoomArrowButton::LerpColorTo(const engine::Color& target, float duration) {
@@ -92,7 +92,7 @@ void RoomArrowButton::LerpColorTo(const engine::Color& target, float duration) {
 
 void RoomArrowButton::Show(bool skipAnimation) {
     UiButton::Show(false);
-    if (ccSceneObject) ccSceneObject->SetActive(true);
+    if (_gameObject) _gameObject->SetActive(true);
     _colorLerpT = -1.0f;
     SetColor(defaultColor());
     Play("Enter", 0.0f);
@@ -324,8 +324,8 @@ void StationNavigationCornerButtons::Tick() {
     if (!_grabbedTouch || !_touchedButton) return;
     RoomArrowButton* button = _touchedButton;
     engine::RaycastHit hit;
-    const bool on = button->ccCollider &&
-                    button->ccCollider->Raycast(_grabbedTouch->ToRay(guiCamera.get()), hit, UiButton::kTouchRayLength);
+    const bool on = button->_collider &&
+                    button->_collider->Raycast(_grabbedTouch->ToRay(guiCamera.get()), hit, UiButton::kTouchRayLength);
     if (!_grabbedTouch->Ended()) {
         button->UpdateOnButton(on);
         return;

@@ -6,6 +6,7 @@
 #include "games/sushi/kit/DeviceFilters.h"
 #include "games/sushi/kit/GeometryHelpers.h"
 #include "games/sushi/kit/ParticleEffects.h"
+#include "games/sushi/kit/ScreenAdaptation.h"
 
 #include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"
@@ -23,6 +24,12 @@ void RegisterKit() {
     engine::TypeRegistry::Register<TriggerArea>();
     engine::TypeRegistry::Register<MessyParticles>();
     engine::TypeRegistry::Register<MessyParticleManager>();
+    engine::TypeRegistry::Register<AspectManager>();
+    engine::TypeRegistry::Register<AspectRatioPositioner>();
+    engine::TypeRegistry::Register<AspectRatioFilter>();
+    engine::TypeRegistry::Register<AspectRatioFOV>();
+    engine::TypeRegistry::Register<RenderingManager>();
+    engine::TypeRegistry::Register<GamesKit::ScreenSizeHandler>("Maroki.ScreenSizeHandler");
 }
 
 } // namespace Maroki

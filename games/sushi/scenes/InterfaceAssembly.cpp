@@ -215,6 +215,18 @@ void AddBenchButtons(StationManager& stations) {
     stations.onStationSelect.push_back([s, r] { r->OnStationSelect(s->type() == StationType::FoodPreparation); });
 }
 
+// A screen button that shrinks on squarer screens as it wakes (after the game root and its aspect
+// manager).
+template <class T>
+Ref<T> AddSelfScalingButton(const Ref<GameObject>& go) {
+    const bool active = go->activeSelf();
+    go->SetActive(false);
+    auto button = go->AddComponent<T>();
+    button->useTabletScaling = true;
+    go->SetActive(active);
+    return button;
+}
+
 // A corner arrow: its plate, its three graphics (one per navigation type) and its touch area.
 Ref<RoomArrowButton> AddCornerArrow(const Ref<GameObject>& parent, const std::string& name, bool left,
                                     const Ref<engine::Camera>& guiCamera) {
@@ -228,8 +240,8 @@ Ref<RoomArrowButton> AddCornerArrow(const Ref<GameObject>& parent, const std::st
     anchor->YAnchor = ViewportAnchor::Middle;
     anchor->Anchor = {left ? 0.7f : -0.7f, -0.2f};
     anchor->CorrectPosition();
-    auto button = go->AddComponent<RoomArrowButton>();
-    button->ccCollider = AddTouchBox(go, {0.75f, 0.75f, 0.4f});
+    auto button = AddSelfScalingButton<RoomArrowButton>(go);
+    button->_collider = AddTouchBox(go, {0.75f, 0.75f, 0.4f});
     engine::Transform* joint = FindDeep(go->transform().get(), "arrow");
     Ref<GameObject> graphicsParent = joint ? joint->gameObject() : go;
     struct G {
@@ -263,9 +275,9 @@ Ref<UiAnimationCurveButton> AddScreenButton(const Ref<GameObject>& parent, const
     anchor->CorrectPosition();
     auto graphic = IfStill(go, model, Vector3(0.0f));
     graphic->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
-    auto button = go->AddComponent<UiAnimationCurveButton>();
+    auto button = AddSelfScalingButton<UiAnimationCurveButton>(go);
     button->buttonTransform = graphic->transform();
-    button->ccCollider = AddTouchBox(go, {0.8f, 0.8f, 0.4f});
+    button->_collider = AddTouchBox(go, {0.8f, 0.8f, 0.4f});
     button->hideOnStart = true;
     const auto ease = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     button->scaleInCurve = button->scaleOutCurve = button->appearCurve = ease;

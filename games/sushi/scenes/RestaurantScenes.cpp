@@ -11,6 +11,7 @@
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/kit/ScreenAdaptation.h"
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/scenes/EffectsAssembly.h"
 #include "games/sushi/scenes/FoodAssembly.h"
@@ -493,6 +494,10 @@ Ref<GameObject> AddHomeButton(const Ref<GameObject>& root) {
 void BuildRestaurantScene() {
     auto root = GameObject::Create("Restaurant");
     auto game = root->AddComponent<Game>();
+    // The screen's shape: the root's aspect manager (the self-scaling buttons ask it as they wake)
+    // and the handler that reports a resized window to the anchors and camera fits.
+    root->AddComponent<AspectManager>();
+    AddChild(root, "ScreenSizeHandler")->AddComponent<ScreenSizeHandler>();
 
     auto touchObject = AddChild(root, "TouchManager");
     auto touch = touchObject->AddComponent<GamesKit::Zuduze::DedozaZazad>();
@@ -516,6 +521,7 @@ void BuildRestaurantScene() {
 
     // One material for the kitchen's models: their vertex colours carry their look.
     auto art = VertexColourMaterial();
+    AddChild(root, "RenderingManager")->AddComponent<RenderingManager>()->tableMaterial = art;
     auto kitchen = AddChild(root, "Kitchen");
     std::vector<Station*> stations;
     for (size_t i = 0; i < std::size(kMainRow); ++i)

@@ -1,0 +1,135 @@
+// Screen adaptation of the restaurant (see the header).
+#include "games/sushi/kit/ScreenAdaptation.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/ShaderGlobals.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace Maroki {
+
+namespace {
+// The normalised interpolation of two rotations, along the shorter way.
+engine::Quaternion NlerpRotation(const engine::Quaternion& a, engine::Quaternion b, float t) {
+    if (glm::dot(a, b) < 0.0f) b = -b;
+    return glm::normalize(a * (1.0f - t) + b * t);
+}
+} // namespace
+
+// [SECTION] AspectManager ------------------------------------------------------------------------
+
+engine::Camera* AspectManager::Camera() {
+    if (!mainCamera) mainCamera = engine::Camera::main();
+    return mainCamera.get();
+}
+
+float AspectManager::GetAspectRangeValue() {
+    if (auto* cam = Camera()) {
+        const float aspect = cam->aspect();
+        if (!engine::Mathf::Approximately(aspect, _cameraAspect)) {
+            _cameraAspect = aspect;
+            debugRange = AspectRangeValue(aspect);
+        }
+    }
+    if (useDebug) return debugRange;
+    return AspectRangeValue(_cameraAspect);
+}
+
+void AspectManager::AssignAspectPositioner(const engine::Ref<AspectRatioPositioner>& positioner) {
+    _aspectPositioners.emplace_back(positioner);
+}
+
+void AspectManager::Init() {
+    if (auto* cam = Camera()) _cameraAspect = cam->aspect();
+    debugRange = _prevDebugRange = GetAspectRangeValue();
+}
+
+void AspectManager::Tick() {
+    if (_aspectPositioners.empty()) return;
+    auto* cam = Camera();
+    const bool aspectSame = !cam || engine::Mathf::Approximately(cam->aspect(), _cameraAspect);
+    if (aspectSame && !(useDebug && !engine::Mathf::Approximately(debugRange, _prevDebugRange))) return;
+    for (const auto& weak : _aspectPositioners)
+        if (auto p = weak.Lock()) p->DoTransformAdjustment();
+    _prevDebugRange = debugRange;
+}
+
+engine::Ref<AspectManager> AspectManager::OfRoot() {
+    auto root = Root::root();
+    return root ? root->GetComponent<AspectManager>() : nullptr;
+}
+
+float AspectManager::RootAspectRangeValue() {
+    if (auto manager = OfRoot()) return manager->GetAspectRangeValue();
+    auto cam = engine::Camera::main();
+    return cam ? AspectRangeValue(cam->aspect()) : 0.0f;
+}
+
+// [SECTION] AspectRatioPositioner ----------------------------------------------------------------
+
+void AspectRatioPositioner::Init() {
+    _aspectManager = AspectManager::OfRoot();
+    auto t = transform();
+    aspectTransform._minPosition = t->position();
+    aspectTransform._minScale = t->localScale();
+    aspectTransform._minRotation = t->rotation();
+}
+
+void AspectRatioPositioner::Setup() {
+    if (auto manager = _aspectManager.Lock()) manager->AssignAspectPositioner(SelfRef<AspectRatioPositioner>());
+    DoTransformAdjustment();
+}
+
+void AspectRatioPositioner::DoTransformAdjustment() {
+    const auto& a = aspectTransform;
+    if (!a.maxTransform) return;
+    auto manager = _aspectManager.Lock();
+    const float v =
+        engine::Mathf::Clamp01(manager ? manager->GetAspectRangeValue() : AspectManager::RootAspectRangeValue());
+    auto t = transform();
+    if (a.useAspectPosition) t->SetPosition(glm::mix(a._minPosition, a.maxTransform->position(), v));
+    if (a.useAspectScale) t->SetLocalScale(glm::mix(a._minScale, a.maxTransform->localScale(), v));
+    if (a.useAspectRotation) t->SetRotation(NlerpRotation(a._minRotation, a.maxTransform->rotation(), v));
+}
+
+// [SECTION] AspectRatioFilter, AspectRatioFOV, RenderingManager --------------------------------
+
+void AspectRatioFilter::Awake() {
+    const int h = engine::Screen::height();
+    const float ratio = h > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(h) : 0.0f;
+    if (aspect != ScreenAspectType(ratio)) gameObject()->SetActive(false);
+}
+
+void AspectRatioFOV::Start() {
+    if (!cam) cam = engine::Camera::main();
+    Apply();
+    if (!_subscribed) {
+        _onAspect = engine::Action([this] { Apply(); });
+        ScreenSizeHandler::onAspectRatioChange().Add(_onAspect);
+        _subscribed = true;
+    }
+}
+
+void AspectRatioFOV::OnDestroy() {
+    if (!_subscribed) return;
+    ScreenSizeHandler::onAspectRatioChange().Remove(_onAspect);
+    _subscribed = false;
+}
+
+void AspectRatioFOV::Apply() {
+    const int h = engine::Screen::height();
+    aspect = h > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(h) : 0.0f;
+    if (cam && aspectCurve.keyCount() > 0) cam->SetFieldOfView(aspectCurve.Evaluate(aspect));
+}
+
+void RenderingManager::SetColorTweak() {
+    _colorTweakID = engine::Shader::PropertyToID("_ColorTweak");
+    if (tableMaterial) engine::ShaderGlobals::SetColor(_colorTweakID, tableMaterial->GetColor(_colorTweakID));
+}
+
+} // namespace Maroki
