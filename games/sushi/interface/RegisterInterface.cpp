@@ -32,6 +32,9 @@ void RegisterInterface() {
     engine::TypeRegistry::Register<PlatingTool>();
     engine::TypeRegistry::Register<RollingTool>();
     engine::TypeRegistry::Register<ShapeMachine>();
+    engine::TypeRegistry::Register<ServingTool>();
+    engine::TypeRegistry::Register<CharacterPokeTool>();
+    engine::TypeRegistry::Register<ToolGUI>();
     engine::TypeRegistry::Register<ToolGUISelectStation>();
     engine::TypeRegistry::Register<SelectStationToolGUI>();
     engine::TypeRegistry::Register<ToolGUIStations>();

@@ -16,6 +16,7 @@
 #include "games/sushi/scenes/InterfaceAssembly.h"
 #include "games/sushi/scenes/Loader.h"
 #include "games/sushi/scenes/ShellBridge.h"
+#include "games/sushi/scenes/StationToolsAssembly.h"
 #include "games/sushi/stations/CameraManager.h"
 #include "games/sushi/stations/Decorations.h"
 #include "games/sushi/stations/FadeQuad.h"
@@ -559,6 +560,8 @@ void BuildRestaurantScene() {
     AssembleGameAudio(root, *game, camera, *manager);
     const FoodParts food = AssembleFood(root, camera, *manager);
     game->foodAudioController = engine::Ref<AudioController>(food.audio.Lock());
+    AssembleStationTools(root, *manager, *parts.toolManager,
+                         {food.foodManager, food.draggers, food.audio.Lock().get(), food.pan});
     // The door shows and hides it.
     parts.guiManager->homeButton = AddHomeButton(root);
     if (curves)
