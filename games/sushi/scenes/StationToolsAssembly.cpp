@@ -56,15 +56,15 @@ Ref<GameObject> StationToolButtonModel(const Ref<GameObject>& parent, const std:
 }
 
 // Where a station's tool button stands, in the station's own axes (the view looks along -z, so
-// -x is the screen's right): on the right of the counter's top, in front of the foods.
+// -x is the screen's right): standing on the right of the counter's top, in front of the foods.
 struct StationToolButtonPlace {
     Vector3 at;
     float scale;
 };
 StationToolButtonPlace StationToolButtonAt(const Station& station) {
     if (station.setupType == StationSetupType::SubStation)
-        return {{-2.3f, kFoodSubStationTableTop + 0.35f, 1.0f}, 2.4f};
-    return {{-1.35f, kFoodTableTop + 0.25f, 0.8f}, 1.5f};
+        return {{-2.6f, kFoodSubStationTableTop + 0.45f, 1.1f}, 1.9f};
+    return {{-1.25f, kFoodTableTop + 0.55f, 0.8f}, 1.4f};
 }
 
 template <class T>
