@@ -6,6 +6,7 @@
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/MusicPlayer.h"
 #include "games/sushi/interface/Radio.h"
+#include "games/sushi/interface/RotationButton.h"
 #include "games/sushi/interface/ScreenButtons.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/Tool.h"
@@ -40,6 +41,7 @@ void RegisterInterface() {
     engine::TypeRegistry::Register<ToolGUIStations>();
     engine::TypeRegistry::Register<UiButton>();
     engine::TypeRegistry::Register<UiAnimationCurveButton>();
+    engine::TypeRegistry::Register<UiAnimationCurveRotationButton>();
     engine::TypeRegistry::Register<ViewportAnchor>();
     engine::TypeRegistry::Register<ViewportAnchor3D>();
     engine::TypeRegistry::Register<RoomArrowButton>();
