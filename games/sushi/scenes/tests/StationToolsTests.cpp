@@ -309,5 +309,21 @@ TEST_F(StationToolsTest, TheBenchsButtonLightsUnderADraggedFoodAndTheServingTool
     plating->meal.servingHasPresentationPlate = nullptr;
 }
 
+TEST_F(StationToolsTest, TheToolButtonsAndTheServingToolGoWithTheRestaurant) {
+    RestAt(StationType::RollMat); // the mat's hooks have run
+    ToolGUI* button = ButtonOf(StationType::RollMat);
+    ASSERT_TRUE(button);
+    engine::WeakRef<ToolGUI> buttonRef(button->gameObject()->GetComponent<ToolGUI>());
+    engine::WeakRef<Tool> servingRef(tools->ToolTypeToTool(ToolType::Serve)->gameObject()->GetComponent<ServingTool>());
+    engine::WeakRef<Station> rollingRef(manager->station()->gameObject()->GetComponent<RollingStation>());
+    ASSERT_FALSE(buttonRef.Expired());
+    ASSERT_FALSE(servingRef.Expired());
+    engine::Object::Destroy(game->gameObject());
+    Frames(3);
+    EXPECT_TRUE(buttonRef.Expired());
+    EXPECT_TRUE(servingRef.Expired());
+    EXPECT_TRUE(rollingRef.Expired());
+}
+
 } // namespace
 } // namespace Maroki
