@@ -81,6 +81,7 @@ void FoodManager::Init() {
 
 void FoodManager::Unsetup() {
     if (s_instance == this) s_instance = nullptr;
+    _arriving.clear();
     sceneFoods.clear();
     trayFoods.clear();
     platingFoods.clear();
@@ -248,8 +249,9 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool, bool forceS
     _lastSpawnTime = now;
     instance->lastInteractionTime = now;
     if (station.closeTrayOnSpawn && station.closeTrayOnSpawn()) tray->Close(true, false);
-    // It is in place at once (no glide from the tray yet), so its arrival is told now.
-    if (food && station.onFinishFoodLerp) station.onFinishFoodLerp(*food);
+    // It is in place at once (no glide from the tray yet): its arrival is told on the next tick,
+    // once a finger that took it off the tray holds it.
+    if (food) _arriving.push_back(engine::WeakRef<Food>(food));
     return food;
 }
 
@@ -262,6 +264,10 @@ void FoodManager::PrepareFoodForStationTransition(Food& food, bool) {
 }
 
 void FoodManager::Tick() {
+    const auto arriving = std::move(_arriving);
+    _arriving.clear();
+    for (const auto& weak : arriving)
+        if (auto food = weak.Lock(); food && station.onFinishFoodLerp) station.onFinishFoodLerp(*food);
     // A food fallen off every table is not lost: it goes back to the tray, or onto this station's
     // plane when the tray is full.
     const auto foods = sceneFoods;

@@ -124,6 +124,8 @@ private:
     std::vector<std::shared_ptr<FoodInstance>> _instances;
     FoodPhysicsConfiguration _physics;
     float _lastSpawnTime = -1.0f;
+    // Foods passed in from the tray whose arrival the station has still to be told of.
+    std::vector<engine::WeakRef<Food>> _arriving;
     int _nextGroup = 1;
     static inline FoodManager* s_instance = nullptr;
 };

@@ -309,6 +309,40 @@ TEST_F(StationToolsTest, TheBenchsButtonLightsUnderADraggedFoodAndTheServingTool
     plating->meal.servingHasPresentationPlate = nullptr;
 }
 
+TEST_F(StationToolsTest, AtTheRollMatAFoodPassedInKnocksUnlessAFingerDragsItOffTheTray) {
+    auto* rolling = dynamic_cast<RollingStation*>(manager->GetStation(StationType::RollMat));
+    ASSERT_TRUE(rolling);
+    int knocks = 0;
+    rolling->playFoodCollision = [&](const FoodInstance&) { ++knocks; };
+    RestAt(StationType::RollMat);
+    if (!tray->isOpen) tray->Open(false, false);
+    Frames(20);
+    struct Case {
+        const char* name;
+        bool byFinger;
+        int knocks;
+    };
+    for (Case c : {Case{"dragged off the tray", true, 0}, Case{"passed in without a finger", false, 1}}) {
+        SCOPED_TRACE(c.name);
+        knocks = 0;
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::AVOCADO));
+        ASSERT_TRUE(tray->AddFood(instance, TrayPlateType::Temporal, false));
+        Frames(2);
+        auto onTray = instance->trayFood.Lock();
+        ASSERT_TRUE(onTray);
+        if (c.byFinger) {
+            const engine::Vector2 from = ScreenOf(onTray->transform()->position());
+            Drag(from, from + engine::Vector2(0.0f, 200.0f));
+            ASSERT_TRUE(instance->sceneFood.Lock()) << "the finger took it off the tray";
+        } else {
+            ASSERT_TRUE(foods->PassTrayFoodToScene(*onTray, false, true, false, true));
+            Frames(2);
+        }
+        EXPECT_EQ(knocks, c.knocks);
+        foods->DestroyFoodInstance(instance, true);
+    }
+}
+
 TEST_F(StationToolsTest, TheToolButtonsAndTheServingToolGoWithTheRestaurant) {
     RestAt(StationType::RollMat); // the mat's hooks have run
     ToolGUI* button = ButtonOf(StationType::RollMat);
