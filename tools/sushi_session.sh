@@ -10,7 +10,10 @@
 # and its round button brings it back; a finger drags the first food off the tray onto the bench's
 # table, where it tumbles, then onto the hot plate's button, which zooms into the frying pan: the
 # flame lights, the pan bounces and browns the food; the back button zooms out with the food on
-# the tray again; the radio is tapped (next station); the left corner arrow leads to the fridge, a
+# the tray again; the first food on the tray is dragged straight onto the roll mat's button, which
+# zooms into the roll mat with it: the food lands on the mat's counter, the mat's round tool button
+# shows its tool chosen and is pressed, and the back button brings the food back to the tray; the
+# radio is tapped (next station); the left corner arrow leads to the fridge, a
 # slide back to the serving counter and its left arrow to the door, where the home button now
 # shows and goes home.
 # OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin). The
@@ -24,12 +27,15 @@ taps="$taps;1850:1160,640"              # the tray's button: the tray comes back
 taps="$taps;1950:371,627>640,300/20"      # the first food off the tray onto the table
 taps="$taps;2200:904,464>484,612/20"     # the food, come to rest by the radio, onto the hot plate's button
 taps="$taps;2900:84,636"                  # the back button: out to the bench, the food on the tray
-taps="$taps;3200:832,410"                 # the radio
-taps="$taps;3400:84,384"                  # the left corner arrow: the fridge
-taps="$taps;3700:380,400>900,400/12"      # slide back: the serving counter
-taps="$taps;4000:84,384"                  # the left corner arrow: the door
-taps="$taps;4400:72,72"                   # home
+taps="$taps;3050:371,627>644,600/20"      # the food off the tray onto the roll mat's button
+taps="$taps;3350:1000,330"                # the roll mat's tool button
+taps="$taps;3500:84,636"                  # the back button: out to the bench, the food on the tray
+taps="$taps;3800:832,410"                 # the radio
+taps="$taps;4000:84,384"                  # the left corner arrow: the fridge
+taps="$taps;4300:380,400>900,400/12"      # slide back: the serving counter
+taps="$taps;4600:84,384"                  # the left corner arrow: the door
+taps="$taps;5000:72,72"                   # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "$root/build/app/pipkin" --headless --frames 4700 --seed 1 \
+  "$root/build/app/pipkin" --headless --frames 5300 --seed 1 \
   --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
 echo "sushi_session: pictures and log in $out"

@@ -33,6 +33,8 @@ RIGGED = {
               "clips": {"idle": (2.0, True), "touchIn": (0.16, False), "touchOut": (0.3, False),
                         "touchOverRelease": (0.4, False)}},
     "MagicWall": {"joints": ["wallRoot", "leftJoint", "rightJoint"], "clips": {"rest": (0.5, True)}},
+    "ToolButton": {"joints": ["root", "button"],
+                   "clips": {"activate": (0.3, False), "idleUse": (1.2, True), "deactivate": (0.25, False)}},
 }
 
 STATION_MODELS = ["Station" + s for s in MAIN_STATIONS + SUB_STATIONS]
@@ -522,7 +524,27 @@ def _rig_magic_wall(mb, p):
     return bones, {"rest": lambda t, L: {}}
 
 
-RIG_BUILDERS = {"SelectStationButton": _rig_select_button, "CornerArrow": _rig_corner_arrow, "Radio": _rig_radio,
+def _rig_tool_button(mb, p):
+    # A sub-station's tool button: a big round cap on a cream foot. Chosen, the cap pops up larger
+    # and breathes; put away, it settles back.
+    w = {"button": 1.0}
+    p.disc((0, 0, 0), 0.26, 0.08, "cream", 36, weights={"root": 1.0}, axis="Y")
+    p.disc((0, -0.07, 0), 0.21, 0.1, "green", 36, weights=w, axis="Y")
+    p.ball((0, -0.13, 0.0), (0.1, 0.03, 0.1), "yellow", weights=w)
+    bones = [("root", None, (0, 0, 0), (0, 0, 0.1)), ("button", "root", (0, -0.06, 0), (0, -0.06, 0.1))]
+
+    def scale(v, lift=0.0):
+        return {"button": [0, -lift, 0, 0, 0, 0, v - 1, v - 1, v - 1]}
+
+    clips = {
+        "activate": lambda t, L: scale(1 + 0.2 * _pop(t, L), 0.05 * mb.smooth(t / L)),
+        "idleUse": lambda t, L: scale(1.2 + 0.04 * math.sin(2 * math.pi * t / L), 0.05),
+        "deactivate": lambda t, L: scale(1.2 - 0.2 * mb.smooth(t / L), 0.05 * (1 - mb.smooth(t / L))),
+    }
+    return bones, clips
+
+
+RIG_BUILDERS = {"ToolButton": _rig_tool_button, "SelectStationButton": _rig_select_button, "CornerArrow": _rig_corner_arrow, "Radio": _rig_radio,
                 "MagicWall": _rig_magic_wall}
 
 

@@ -92,6 +92,28 @@ struct GAMES_SUSHI_API FoodBlueprint {
 class Food;
 class TrayFood;
 
+// A condiment shaken over the foods (salt, sauces, seeds...).
+class GAMES_SUSHI_API Condiment {
+public:
+    enum class CondimentType {
+        None = 0,
+        Salt = 1,
+        Pepper = 2,
+        SoySauce = 3,
+        Wasabi = 4,
+        Ketchup = 5,
+        Sprinkles = 6,
+        Mayo = 7,
+        SesamSeeds = 8,
+        Lemon = 9,
+        Roe = 10,
+        ChoclateSause = 11,
+        HotSauce = 12,
+        DressingSauce = 13,
+    };
+    CondimentType type = CondimentType::None;
+};
+
 // A piece of food, wherever it lies. Plain data; the manager owns the instances.
 class GAMES_SUSHI_API FoodInstance {
 public:

@@ -81,6 +81,7 @@ void FoodManager::Init() {
 
 void FoodManager::Unsetup() {
     if (s_instance == this) s_instance = nullptr;
+    _arriving.clear();
     sceneFoods.clear();
     trayFoods.clear();
     platingFoods.clear();
@@ -138,6 +139,7 @@ Ref<Food> FoodManager::SpawnSceneFood(const std::shared_ptr<FoodInstance>& insta
     instance->sceneFood = food;
     sceneFoods.push_back(food);
     if (shadows) shadows->AddShadow(*food);
+    if (station.onFoodCreate) station.onFoodCreate(*food);
     return food;
 }
 
@@ -167,6 +169,7 @@ bool FoodManager::MoveSceneFoodToTray(Food& food) {
     auto instance = food.foodInstance;
     if (!instance || !tray || tray->FreeSpots() == 0) return false;
     if (draggers) draggers->ReleaseAll();
+    if (station.onFoodRemovedFromScene) station.onFoodRemovedFromScene(food);
     Forget(&food);
     engine::Object::Destroy(food.gameObject());
     tray->AddFood(instance, TrayPlateType::Temporal, true);
@@ -230,7 +233,12 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool, bool forceS
     if (!instance || !tray) return nullptr;
     if (!forceSpawn && station.canSpawnFood && !station.canSpawnFood()) return nullptr;
     const float now = FrameTimes::Current().time;
-    (void)skipSpawnCheck;
+    // Onto the plate: not twice within 0.2 s, nor onto a plate that takes no more; the food stays
+    // on its tray spot.
+    if (!skipSpawnCheck && station.isPlatingStation && station.isPlatingStation()) {
+        if (now - _lastSpawnTime < kPlatingSpawnInterval) return nullptr;
+        if (station.canAddFoodToPlate && !station.canAddFoodToPlate()) return nullptr;
+    }
     Vector3 at = _physics.hasPlane ? _physics.planePoint : Vector3(0.0f);
     if (mainCamera) {
         const Vector3 screen = mainCamera->WorldToScreenPoint(trayFood.transform()->position());
@@ -241,6 +249,9 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool, bool forceS
     _lastSpawnTime = now;
     instance->lastInteractionTime = now;
     if (station.closeTrayOnSpawn && station.closeTrayOnSpawn()) tray->Close(true, false);
+    // It is in place at once (no glide from the tray yet): its arrival is told on the next tick,
+    // once a finger that took it off the tray holds it.
+    if (food) _arriving.push_back(engine::WeakRef<Food>(food));
     return food;
 }
 
@@ -253,6 +264,10 @@ void FoodManager::PrepareFoodForStationTransition(Food& food, bool) {
 }
 
 void FoodManager::Tick() {
+    const auto arriving = std::move(_arriving);
+    _arriving.clear();
+    for (const auto& weak : arriving)
+        if (auto food = weak.Lock(); food && station.onFinishFoodLerp) station.onFinishFoodLerp(*food);
     // A food fallen off every table is not lost: it goes back to the tray, or onto this station's
     // plane when the tray is full.
     const auto foods = sceneFoods;
@@ -371,6 +386,7 @@ void FoodDraggerController::OnTouch(const STTouchList& touches) {
     for (const auto& touch : touches) {
         if (!touch || touch->Used || touch->State != STTouchState::Press) continue;
         if (canGrab && !canGrab()) return;
+        if (touchIntercepted && touchIntercepted(*touch)) continue; // the station's own controls
         // The search starts under the finger itself: the vertical offset is how far a held food
         // rises above the finger, not where a grab is looked for.
         const Vector3 at = manager->ScreenToFoodPlane(touch->Position);
@@ -382,7 +398,7 @@ void FoodDraggerController::OnTouch(const STTouchList& touches) {
         if (manager->tray)
             if (TrayFood* onTray = manager->tray->TrayFoodAt(touch->Position))
                 if (auto food = manager->PassTrayFoodToScene(*onTray, true, false, true, false)) {
-                    Grab(*food, touch);
+                    Grab(*food, touch)->fromTray = true;
                     touch->Used = true;
                 }
     }

@@ -54,6 +54,11 @@ struct FoodStationHooks {
     std::function<bool()> canSpawnFood;
     // Whether the tray should close once a food has left it.
     std::function<bool()> closeTrayOnSpawn;
+    // The station is the plating table, and its plate can take another food now.
+    std::function<bool()> isPlatingStation;
+    std::function<bool()> canAddFoodToPlate;
+    // A food was made on the station, a table food left it, a food came to rest where it was put.
+    std::function<void(Food&)> onFoodCreate, onFoodRemovedFromScene, onFinishFoodLerp;
 };
 
 class GAMES_SUSHI_API FoodManager : public MasterBehaviour {
@@ -70,6 +75,8 @@ public:
     static inline float grabbingVerticalOffset = 0.0f;
     // Below this height a table food has fallen off every table: it goes back to the tray.
     static constexpr float kLostBelow = -12.0f;
+    // Foods passed onto the plate come at most one per this many seconds.
+    static constexpr float kPlatingSpawnInterval = 0.2f;
 
     std::vector<std::shared_ptr<const FoodBlueprint>> blueprints;
     std::vector<engine::Ref<Food>> sceneFoods;
@@ -119,6 +126,8 @@ private:
     std::vector<std::shared_ptr<FoodInstance>> _instances;
     FoodPhysicsConfiguration _physics;
     float _lastSpawnTime = -1.0f;
+    // Foods passed in from the tray whose arrival the station has still to be told of.
+    std::vector<engine::WeakRef<Food>> _arriving;
     int _nextGroup = 1;
     static inline FoodManager* s_instance = nullptr;
 };
@@ -131,6 +140,8 @@ public:
     GamesKit::Zuduze::STTouchRef touch;
     engine::Vector3 grabOffset{0.0f};
     float lastInteractionTime = 0.0f;
+    // It took its food off the tray (the tray's dragger, as against a table food's).
+    bool fromTray = false;
     GamesKit::Zuduze::STTouchRef GetTouch() const { return touch; }
 };
 using FoodDragger = SceneFoodDragger;
@@ -147,6 +158,8 @@ public:
     float maxThrowSpeed = 8.0f;
     // Whether a press may take food now (the station's view is at rest, say).
     std::function<bool()> canGrab;
+    // A press the current station keeps for its own controls grabs no food.
+    std::function<bool(const GamesKit::Zuduze::STTouch&)> touchIntercepted;
     // Asked first when a dragged food is let go; true when it took the food.
     std::function<bool(Food&, const GamesKit::Zuduze::STTouch&)> releasedFood;
 

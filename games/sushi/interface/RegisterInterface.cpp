@@ -6,6 +6,7 @@
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/MusicPlayer.h"
 #include "games/sushi/interface/Radio.h"
+#include "games/sushi/interface/RotationButton.h"
 #include "games/sushi/interface/ScreenButtons.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/Tool.h"
@@ -32,11 +33,15 @@ void RegisterInterface() {
     engine::TypeRegistry::Register<PlatingTool>();
     engine::TypeRegistry::Register<RollingTool>();
     engine::TypeRegistry::Register<ShapeMachine>();
+    engine::TypeRegistry::Register<ServingTool>();
+    engine::TypeRegistry::Register<CharacterPokeTool>();
+    engine::TypeRegistry::Register<ToolGUI>();
     engine::TypeRegistry::Register<ToolGUISelectStation>();
     engine::TypeRegistry::Register<SelectStationToolGUI>();
     engine::TypeRegistry::Register<ToolGUIStations>();
     engine::TypeRegistry::Register<UiButton>();
     engine::TypeRegistry::Register<UiAnimationCurveButton>();
+    engine::TypeRegistry::Register<UiAnimationCurveRotationButton>();
     engine::TypeRegistry::Register<ViewportAnchor>();
     engine::TypeRegistry::Register<ViewportAnchor3D>();
     engine::TypeRegistry::Register<RoomArrowButton>();

@@ -311,6 +311,7 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     hooks.showTrayButton = [tray](bool show) { tray->ShowTrayButton(show); };
     hooks.tableFoodCount = [fm] { return static_cast<int>(fm->sceneFoods.size()); };
     hooks.moveTableFoodToTray = [fm] { fm->MoveFoodToTray(); };
+    hooks.applyPhysics = [fm](Station& st) { fm->SetPhysicsConfiguration(StationPhysics(st)); };
     hooks.highlightFridgeFoods = [fridge] {
         if (fridge) fridge->HighlightFoods();
     };

@@ -130,6 +130,7 @@ ToolManager* AddTools(const Ref<GameObject>& root, StationManager& stations) {
         case ToolType::Plating: tool = holder->AddComponent<PlatingTool>(); break;
         case ToolType::RollTool: tool = holder->AddComponent<RollingTool>(); break;
         case ToolType::ShaperTool: tool = holder->AddComponent<ShapeMachine>(); break;
+        case ToolType::Serve: tool = holder->AddComponent<ServingTool>(); break;
         default: tool = holder->AddComponent<ToolEmpty>(); break;
         }
         tool->type = type;

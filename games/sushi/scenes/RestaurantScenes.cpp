@@ -20,6 +20,7 @@
 #include "games/sushi/scenes/Loader.h"
 #include "games/sushi/scenes/SceneConfiguration.h"
 #include "games/sushi/scenes/ShellBridge.h"
+#include "games/sushi/scenes/StationToolsAssembly.h"
 #include "games/sushi/stations/CameraManager.h"
 #include "games/sushi/stations/Decorations.h"
 #include "games/sushi/stations/FadeQuad.h"
@@ -584,6 +585,8 @@ void BuildRestaurantScene() {
                 auto held = tray.Lock();
                 return held ? held->GetTrayCamera(layer) : Ref<engine::Camera>();
             };
+    AssembleStationTools(root, *manager, *parts.toolManager,
+                         {food.foodManager, food.draggers, food.audio.Lock().get(), food.pan});
     // The door shows and hides it.
     parts.guiManager->homeButton = AddHomeButton(root);
     if (curves)

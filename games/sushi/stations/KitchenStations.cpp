@@ -4,6 +4,9 @@
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/stations/StationManager.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -137,6 +140,53 @@ const StationEntrance* FoodPreparationStation::StationTypeToSelectStationTool(St
     return nullptr;
 }
 
+void FoodPreparationStation::OnStationUpdate() {
+    Station::OnStationUpdate();
+    // A dragged food over the buttons: the button under it shows its hover look; let go there, the
+    // food goes into that button's sub-station (unless the food's own release already carried it).
+    if (_hoveringDragger && _hoveringTouch) {
+        const StationEntrance* candidate = nullptr;
+        const engine::Ray ray = _hoveringTouch->ToRay();
+        for (const auto& e : entrances)
+            if (e.rayHits && e.rayHits(ray)) {
+                candidate = &e;
+                break;
+            }
+        if (_hoveringTouch->Ended()) {
+            // A touch the touch library let go of (Cancel: the app pausing) sends nothing.
+            const bool forced = _hoveringTouch->State == GamesKit::Zuduze::STTouchState::Cancel;
+            const bool carried = stationManager && stationManager->IsTransitioning();
+            if (candidate && !carried && !forced && candidate->hoverSelect) candidate->hoverSelect(_hoveringFood);
+            if (_hoveredStation && _hoveredStation->hoverEnd) _hoveredStation->hoverEnd();
+            _hoveredStation = nullptr;
+            ForgetHovering();
+        } else if (candidate != _hoveredStation) {
+            if (_hoveredStation && _hoveredStation->hoverEnd) _hoveredStation->hoverEnd();
+            if (candidate && candidate->hoverStart) candidate->hoverStart();
+            _hoveredStation = candidate;
+        }
+    }
+    SceneFoodDragger* last = foodDraggers ? foodDraggers->GetLastInteractedFoodDragger() : nullptr;
+    if (last != _hoveringDragger || (last && last->touch != _hoveringTouch)) {
+        _hoveringDragger = last;
+        _hoveringTouch = last ? last->GetTouch() : nullptr;
+        _hoveringFood = last ? last->draggedFoodInstance : nullptr;
+    }
+}
+
+void FoodPreparationStation::OnStationEnd() {
+    Station::OnStationEnd();
+    if (_hoveredStation && _hoveredStation->hoverEnd) _hoveredStation->hoverEnd();
+    _hoveredStation = nullptr;
+    ForgetHovering();
+}
+
+void FoodPreparationStation::ForgetHovering() {
+    _hoveringDragger = nullptr;
+    _hoveringTouch = nullptr;
+    _hoveringFood = nullptr;
+}
+
 // [SECTION] Hot plate, mat and the others ----------------------------------------------------------
 
 void FryingStation::Setup() {
@@ -160,11 +210,182 @@ void FryingStation::OnStationTransitionOut() {
     TurnPan(false);
 }
 
+void FryingStation::OnFinnishFoodLerp(SceneFood& food) {
+    if (!fryingPan) return;
+    fryingPan->OnFoodImpactOnFloor(food, 1.0f);
+    if (fryingPan->audioController) fryingPan->audioController->AddFoodImpact(food);
+}
+
+void FryingStation::OnFoodRemovedFromScene(SceneFood& food) {
+    if (fryingPan) fryingPan->OnFoodImpactOnFloor(food, 0.5f);
+}
+
+void FryingStation::OnCondimentParticleEnter(const Condiment& condiment, engine::Vector3 position) {
+    if (condimentParticleEnter) condimentParticleEnter(condiment, position);
+}
+
+// [SECTION] Roll mat -------------------------------------------------------------------------------
+
 void RollingStation::Setup() {
     Station::Setup();
+    if (physicsPlaneTransform) _physicsPivotOrigPos = physicsPlaneTransform->position();
     // Each table renderer gets its own copy of its material, drawn just before the foods.
     for (auto& r : tableRenderers)
         if (auto m = r ? r->material() : nullptr) PushTableTowardsView(*m, 1997);
+}
+
+void RollingStation::OnStationStart() {
+    Station::OnStationStart();
+    // With no button chosen here before, the roll tool's button is.
+    if (!(hasRememberedToolGUI && hasRememberedToolGUI()) && selectRollToolGUI) selectRollToolGUI();
+    if (rollingTool.stationStart) rollingTool.stationStart();
+}
+
+void RollingStation::OnMoveSceneFoodToTray() {
+    if (rollingTool.triggerRollback) rollingTool.triggerRollback(true);
+}
+
+void RollingStation::OnFoodRemovedFromScene(SceneFood&) {
+    if (_checkFoodRemoved && rollingTool.triggerRollback) rollingTool.triggerRollback(true);
+}
+
+void RollingStation::OnFoodCreate(Food& food) {
+    if (rollingTool.foodAddedToTheScene) rollingTool.foodAddedToTheScene(food);
+}
+
+void RollingStation::OnFinnishFoodLerp(SceneFood& food) {
+    // A food brought from the tray, or moved by the mat itself, lands without a knock.
+    const bool fromTray = food.dragger && food.dragger->fromTray;
+    const bool toolDragger = rollingTool.isToolDragger && rollingTool.isToolDragger(food);
+    if (!fromTray && !toolDragger && food.foodInstance && playFoodCollision) playFoodCollision(*food.foodInstance);
+}
+
+void RollingStation::UpdatePhysicsPlaneHeight(float height) {
+    if (!physicsPlaneTransform) return;
+    physicsPlaneTransform->SetPosition(_physicsPivotOrigPos + physicsPlaneTransform->forward() * height);
+    if (stationManager && stationManager->hooks.applyPhysics) stationManager->hooks.applyPhysics(*this);
+}
+
+// [SECTION] Plating table --------------------------------------------------------------------------
+
+engine::Ref<engine::GameObject> PlatingStation::MakeFromTemplate(const engine::Ref<engine::GameObject>& source,
+                                                                 int index) {
+    auto copy = engine::Object::Instantiate(source);
+    if (!copy) return nullptr;
+    copy->SetName(source->name() + std::to_string(index));
+    copy->transform()->SetParent(transform(), true);
+    copy->transform()->SetPosition(source->transform()->position());
+    copy->transform()->SetRotation(source->transform()->rotation());
+    return copy;
+}
+
+void PlatingStation::Init() {
+    Station::Init();
+    // The pools are made once; a second Init (a template missing) makes nothing more.
+    if (selectionGuiTemplate && selectionGuiPool.empty())
+        for (int i = 0; i < kPoolSize; ++i)
+            if (auto g = MakeFromTemplate(selectionGuiTemplate, i)) selectionGuiPool.push_back(g);
+    if (prePlacementColliderTemplate && prePlacementColliders.empty())
+        for (int i = 0; i < kPoolSize; ++i)
+            if (auto c = MakeFromTemplate(prePlacementColliderTemplate, i)) {
+                c->SetActive(false); // lent out switched off
+                prePlacementColliders.push_back(c);
+            }
+}
+
+void PlatingStation::Setup() {
+    Station::Setup();
+    if (stationManager) stationManager->onStationSelect.push_back([this] { OnStationSelect(); });
+}
+
+void PlatingStation::OnStationSelect() {
+    if (!stationManager) return;
+    const StationType at = stationManager->type();
+    const bool wanted = at == StationType::Serving || at == type;
+    const bool now = photoButtonEnabled ? photoButtonEnabled() : _photoButtonAsked;
+    if (wanted == now) return;
+    _photoButtonAsked = wanted;
+    if (setPhotoButtonEnabled) setPhotoButtonEnabled(wanted, 1.0f);
+}
+
+void PlatingStation::OnStationStart() {
+    Station::OnStationStart();
+    // An empty plate: the tray opens to offer the foods.
+    const int onPlate = platingTool.platingFoodsCount ? platingTool.platingFoodsCount() : 0;
+    if (onPlate == 0 && !TrayOpen(stationManager) && stationManager && stationManager->hooks.openTray)
+        stationManager->hooks.openTray(true);
+}
+
+void PlatingStation::OnStationEnd() {
+    Station::OnStationEnd();
+    if (platingTool.releaseFoodDraggers) platingTool.releaseFoodDraggers();
+    if (platingTool.releaseGui) platingTool.releaseGui();
+}
+
+bool PlatingStation::CanAddFoodToPlate() const {
+    return platingTool.canAddFoodToPlate ? platingTool.canAddFoodToPlate() : true;
+}
+
+engine::Bounds PlatingStation::GetFoodBoundsForCamera() const {
+    return platingTool.foodBoundsForCamera ? platingTool.foodBoundsForCamera() : engine::Bounds{};
+}
+
+void PlatingStation::ForPhoto(bool on) {
+    if (!platingFoods || !platingTool.setFoodForPhoto) return;
+    for (const auto& food : platingFoods())
+        if (food) platingTool.setFoodForPhoto(*food, on);
+}
+
+// [SECTION] Serving counter ------------------------------------------------------------------------
+
+void ServingStation::Setup() {
+    Station::Setup();
+    if (stationManager) stationManager->onStationSelect.push_back([this] { OnStationSelect(); });
+}
+
+void ServingStation::ShowCharacterButton(bool active, bool overrideRemoveByPress) {
+    if (active) {
+        if (_showCharacterChangeButton) return;
+        _showCharacterChangeButton = true;
+        if (customers.setChangeCustomerButtonEnabled) customers.setChangeCustomerButtonEnabled(true, false);
+        return;
+    }
+    if (!overrideRemoveByPress && !_showCharacterChangeButton) return;
+    _showCharacterChangeButton = false;
+    if (customers.setChangeCustomerButtonEnabled)
+        customers.setChangeCustomerButtonEnabled(false, overrideRemoveByPress);
+}
+
+void ServingStation::OnStationSelect() {
+    if (!stationManager) return;
+    if (stationManager->type() != type) ShowCharacterButton(false, true);
+    else if (customers.activeCustomerAtServing && customers.activeCustomerAtServing()) ShowCharacterButton(true, false);
+}
+
+void ServingStation::OnStationUpdate() {
+    Station::OnStationUpdate();
+    const bool atCounter = customers.activeCustomerAtServing && customers.activeCustomerAtServing();
+    const bool leaving = customers.activeCustomerLeaving && customers.activeCustomerLeaving();
+    ShowCharacterButton(atCounter && !leaving, false);
+}
+
+// [SECTION] Shape machine --------------------------------------------------------------------------
+
+void ShapingStation::OnMoveSceneFoodToTray() {
+    if (shaperTool.toolReleaseSuctionedFood) shaperTool.toolReleaseSuctionedFood();
+}
+
+std::shared_ptr<FoodInstance> ShapingStation::TryGettingDraggedFood(const std::shared_ptr<FoodInstance>& instance) {
+    if (!instance || !shaperTool.hasFood || !shaperTool.hasFood(*instance)) return nullptr;
+    return shaperTool.releaseSuctionedFood ? shaperTool.releaseSuctionedFood(false) : nullptr;
+}
+
+bool ShapingStation::InterceptTouch(const GamesKit::Zuduze::STTouch& touch) {
+    return shaperTool.buttonsIntersectsRay && shaperTool.buttonsIntersectsRay(touch.ToRay());
+}
+
+void ShapingStation::OnFoodCreate(Food&) {
+    if (shaperTool.checkPiecesToReturnToTray) shaperTool.checkPiecesToReturnToTray();
 }
 
 } // namespace Maroki

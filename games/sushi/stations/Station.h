@@ -7,6 +7,7 @@
 
 #include "games/sushi/Export.h"
 
+#include "games/sushi/food/Food.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/core/Math.h"
@@ -126,6 +127,20 @@ public:
     virtual void OnStationTransitionOut() {}
     virtual void OnStationDisable() {}
     virtual void OnMoveSceneFoodToTray() {}
+    // What the food tells the current station: a table food left it (to the tray, or gone), a food
+    // came to rest where it was carried or passed to, a condiment's particle met the station's
+    // food, a food was made on it.
+    virtual void OnFoodRemovedFromScene(SceneFood&) {}
+    virtual void OnFinnishFoodLerp(SceneFood&) {}
+    virtual void OnCondimentParticleEnter(const Condiment&, engine::Vector3) {}
+    virtual void OnFoodCreate(Food&) {}
+    // A food the station holds on to (a machine sucking it in) given back to a finger that wants
+    // to drag it; none when the station holds no such food.
+    virtual std::shared_ptr<FoodInstance> TryGettingDraggedFood(const std::shared_ptr<FoodInstance>&) {
+        return nullptr;
+    }
+    // True when the press belongs to the station's own controls, so it grabs no food.
+    virtual bool InterceptTouch(const GamesKit::Zuduze::STTouch&) { return false; }
     // A press at the station level: true when a button of the station took it (the tool buttons
     // answer here); `decreaseSensitivityToStartDrag` asks for a harder start of a slide.
     virtual bool SelectToolFromTouchRay(const engine::Ray& ray, GamesKit::Zuduze::STTouch& touch,

@@ -54,6 +54,8 @@ struct GAMES_SUSHI_API StationHooks {
     std::function<void(bool zoomIn)> playTransitionSound;
     std::function<int()> tutorialCount;
     std::function<void()> increaseTutorialCount;
+    // The foods take this station's physics (its plane, gravity and drags) again.
+    std::function<void(Station&)> applyPhysics;
 };
 
 class GAMES_SUSHI_API StationManager : public MasterBehaviour {

@@ -2,10 +2,14 @@
 // plating tool, the roll mat and the shape machine answer every call the restaurant makes with
 // "nothing there" (no foods on the plate, no roll under way, no food held), so the stations,
 // customers and the plate stack can already run against them.
+//
+// ServingTool: the counter's tool. The customers ask it every tick whether a meal waits for them
+// at the counter; it answers from the plating table's meal (none yet: no meal).
 #pragma once
 
 #include "games/sushi/Export.h"
 
+#include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/tools/Tool.h"
 
 #include "engine/core/Math.h"
@@ -46,6 +50,24 @@ public:
     bool ReleaseSuctionedFood(bool) { return false; }
     void CheckPiecesToReturnToTray() {}
     bool HasFood(const void*) const { return false; }
+};
+
+class StationManager;
+
+class GAMES_SUSHI_API ServingTool : public Tool {
+public:
+    ServingTool() { type = ToolType::Serve; }
+    ServingTool(const ServingTool& o) : Tool(o) {}
+    // The station manager, and its plating table (none when that station is no plating table).
+    void Init() override;
+    bool HaveMeal() const;
+    // The plating table's meal; none while meals are still to come.
+    const PlatingMealHooks* GetMeal() const { return _platingStation ? &_platingStation->meal : nullptr; }
+    PlatingStation* platingStation() const { return _platingStation; }
+
+private:
+    PlatingStation* _platingStation = nullptr;
+    StationManager* _stationManager = nullptr;
 };
 
 } // namespace Maroki

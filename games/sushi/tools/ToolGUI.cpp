@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
@@ -308,6 +309,15 @@ void SelectStationToolGUI::OnStationEnd() {
     _touch.reset();
 }
 
+// [SECTION] CharacterPokeTool ------------------------------------------------------------------
+
+void CharacterPokeTool::PressOnToolGUI(const STTouchRef& touch) {
+    ToolGUI::PressOnToolGUI(touch);
+    ++_pokes;
+    if (!pokeAtServingStation || !pokeAtServingStation())
+        engine::Debug::Log("[CharacterPokeTool] Nobody at the counter to poke");
+}
+
 // [SECTION] ToolGUIStations ---------------------------------------------------------------------
 
 void ToolGUIStations::Setup() {
@@ -334,6 +344,11 @@ void ToolGUIStations::Unsetup() {
     _touch.reset();
     _remembered.clear();
     MasterBehaviour::Unsetup();
+}
+
+void ToolGUIStations::SelectToolGUI(ToolGUI& button) {
+    if (button.canBeRememberedAsSelectedToolGUI) _remembered[button.station] = &button;
+    button.PressOnToolGUI(nullptr);
 }
 
 ToolGUI* ToolGUIStations::RememberedButton(StationType type) const {

@@ -179,6 +179,21 @@ private:
     STTouchRef _touch;
 };
 
+// The counter's poke button: a press selects its tool and pokes the customer waiting there (the
+// customers come later: with none, the poke does nothing).
+class GAMES_SUSHI_API CharacterPokeTool : public ToolGUI {
+public:
+    CharacterPokeTool() = default;
+    CharacterPokeTool(const CharacterPokeTool& o) : ToolGUI(o) {}
+    // The customer manager's active customer pokes; false when there is nobody to poke.
+    std::function<bool()> pokeAtServingStation;
+    int pokes() const { return _pokes; }
+    void PressOnToolGUI(const STTouchRef& touch) override;
+
+private:
+    int _pokes = 0;
+};
+
 // Drives the tool buttons of the stations: their station hooks, the presses and the releases.
 class GAMES_SUSHI_API ToolGUIStations : public MasterBehaviour {
 public:
@@ -189,6 +204,9 @@ public:
 
     ToolGUI* PressedButton() const { return _pressed; }
     ToolGUI* RememberedButton(StationType type) const;
+    // The station's choice of one of its buttons without a touch: pressed, and remembered (when
+    // it may be) so that it is pressed again as the station starts next.
+    void SelectToolGUI(ToolGUI& button);
     void OnTouch(const STTouchList& touches);
 
     void Setup() override;

@@ -78,7 +78,7 @@ def check_curve(test, c, where):
 class ContentTest(unittest.TestCase):
     def test_every_asset_of_the_manifest_exists(self):
         m = manifest()
-        self.assertEqual(len(m['models']), 38)
+        self.assertEqual(len(m['models']), 39)
         for name, entry in m['models'].items():
             with self.subTest(model=name):
                 self.assertTrue(os.path.isfile(os.path.join(MODELS, entry['key'])))
@@ -98,6 +98,7 @@ class ContentTest(unittest.TestCase):
         self.assertEqual(set(rigged['SelectStationButton']['clips']), {'activate', 'close'})
         self.assertEqual(set(rigged['CornerArrow']['clips']), {'Enter', 'Exit', 'PressDown', 'ConfirmPress', 'Release'})
         self.assertIn('leftJoint', rigged['MagicWall']['joints'])
+        self.assertEqual(set(rigged['ToolButton']['clips']), {'activate', 'idleUse', 'deactivate'})
         self.assertIn('rightJoint', rigged['MagicWall']['joints'])
         for name, entry in rigged.items():
             with self.subTest(model=name):

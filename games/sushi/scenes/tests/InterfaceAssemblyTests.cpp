@@ -88,10 +88,11 @@ TEST_F(InterfaceTest, ThereIsAToolPerKindTheEmptyOnesListedAndTheNoneToolSelecte
     ASSERT_TRUE(tools->HasTool());
     EXPECT_EQ(tools->selectedToolType(), ToolType::None);
     const auto empty = tools->GetUnimplementedToolTypes();
-    // Every kind but the test tool and the radio's has no behaviour of its own yet.
-    EXPECT_EQ(empty.size(), 11u);
+    // Every kind but the test tool, the radio's and the serving tool has no behaviour of its own yet.
+    EXPECT_EQ(empty.size(), 10u);
     EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::Radio), 0);
     EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::Test), 0);
+    EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::Serve), 0);
 }
 
 TEST_F(InterfaceTest, ACornerArrowTapStepsAlongTheRowAndAPressDraggedOffStepsNowhere) {

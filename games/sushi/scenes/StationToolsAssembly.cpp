@@ -1,0 +1,209 @@
+// The stations' tools and tool buttons (see the header).
+#include "games/sushi/scenes/StationToolsAssembly.h"
+
+#include "games/sushi/food/FoodFeedback.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/scenes/FoodAssembly.h"
+#include "games/sushi/stations/KitchenStations.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/ToolGUI.h"
+
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/SkinnedModel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+
+#include <string>
+
+namespace Maroki {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+// A tool button's rigged model under `parent` (a bare object with an animation without the content).
+Ref<GameObject> StationToolButtonModel(const Ref<GameObject>& parent, const std::string& name, Vector3 at) {
+    Ref<GameObject> go;
+    Ref<engine::SkinnedModel> model;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference("Models/ToolButton.mesh"))
+        model = VumoCore::Resources::ResourceReferenceLoader::Load<engine::SkinnedModel>(reference)
+                    ->template assetAs<engine::SkinnedModel>();
+    if (model) {
+        static Ref<engine::Material>* material = new Ref<engine::Material>();
+        if (!*material)
+            *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+        go = model->Instantiate(*material);
+    } else {
+        go = GameObject::Create(name);
+        go->AddComponent<engine::Animation>();
+    }
+    go->SetName(name);
+    go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+// Where a station's tool button stands, in the station's own axes (the view looks along -z, so
+// -x is the screen's right): standing on the right of the counter's top, in front of the foods.
+struct StationToolButtonPlace {
+    Vector3 at;
+    float scale;
+};
+StationToolButtonPlace StationToolButtonAt(const Station& station) {
+    if (station.setupType == StationSetupType::SubStation)
+        return {{-2.6f, kFoodSubStationTableTop + 0.45f, 1.1f}, 1.9f};
+    return {{-1.25f, kFoodTableTop + 0.55f, 0.8f}, 1.4f};
+}
+
+template <class T>
+T* StationToolsMaster() {
+    for (const auto& m : Root::MasterBehaviours())
+        if (auto* t = dynamic_cast<T*>(m.get())) return t;
+    return nullptr;
+}
+
+// The hooks of the kitchen stations: their tools, the food, and the parts still to come.
+void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolGUIStations* driver,
+                             const StationToolsParts& parts, ToolGUI* rollButton) {
+    if (auto* frying = dynamic_cast<FryingStation*>(stations.GetStation(StationType::HotPlate)))
+        frying->fryingPan = parts.pan;
+    if (auto* rolling = dynamic_cast<RollingStation*>(stations.GetStation(StationType::RollMat))) {
+        if (auto* roll = dynamic_cast<RollingTool*>(tools.ToolTypeToTool(ToolType::RollTool))) {
+            rolling->rollingTool.stationStart = [roll] { roll->RollingToolStationStart(); };
+            rolling->rollingTool.triggerRollback = [roll](bool release) { roll->TriggerRollback(release); };
+        }
+        if (driver && rollButton) {
+            rolling->hasRememberedToolGUI = [driver] { return driver->RememberedButton(StationType::RollMat); };
+            rolling->selectRollToolGUI = [driver, rollButton] { driver->SelectToolGUI(*rollButton); };
+        }
+        if (FoodAudioController* audio = parts.foodAudio)
+            rolling->playFoodCollision = [audio](const FoodInstance& food) {
+                audio->PlayCollisionEffect(&food, FrameTimes::Current().time, 1.0f, 0.0f);
+            };
+    }
+    if (auto* plating = dynamic_cast<PlatingStation*>(stations.GetStation(StationType::PlatePresentation))) {
+        if (auto* tool = dynamic_cast<PlatingTool*>(tools.ToolTypeToTool(ToolType::Plating))) {
+            plating->platingTool.platingFoodsCount = [tool] { return tool->GetPlatingFoodsCount(); };
+            plating->platingTool.releaseFoodDraggers = [tool] { tool->ReleaseFoodDraggers(); };
+            plating->platingTool.releaseGui = [tool] { tool->ReleaseGui(); };
+            plating->platingTool.canAddFoodToPlate = [tool] { return tool->CanAddFoodToPlate(); };
+            plating->platingTool.foodBoundsForCamera = [tool] { return tool->GetFoodBoundsForCamera(); };
+        }
+        if (FoodManager* fm = parts.foodManager) plating->platingFoods = [fm] { return fm->platingFoods; };
+        // The photo comes later: its button stays hidden.
+        plating->setPhotoButtonEnabled = [](bool enabled, float) {
+            if (enabled) engine::Debug::Log("[PlatingStation] The photo button stays hidden until photos come");
+        };
+    }
+    if (auto* serving = dynamic_cast<ServingStation*>(stations.GetStation(StationType::Serving)))
+        serving->customers.setChangeCustomerButtonEnabled = [](bool enabled, bool) {
+            if (enabled) engine::Debug::Log("[ServingStation] The change-customer button stays hidden");
+        };
+    if (auto* shaping = dynamic_cast<ShapingStation*>(stations.GetStation(StationType::FoodShaping)))
+        if (auto* machine = dynamic_cast<ShapeMachine*>(tools.ToolTypeToTool(ToolType::ShaperTool))) {
+            shaping->shaperTool.checkPiecesToReturnToTray = [machine] { machine->CheckPiecesToReturnToTray(); };
+            shaping->shaperTool.hasFood = [machine](const FoodInstance& f) { return machine->HasFood(&f); };
+            shaping->shaperTool.releaseSuctionedFood = [machine](bool force) -> std::shared_ptr<FoodInstance> {
+                machine->ReleaseSuctionedFood(force);
+                return nullptr; // the idle machine holds no food
+            };
+            shaping->shaperTool.buttonsIntersectsRay = [](const engine::Ray&) { return false; };
+        }
+
+    // The food tells the current station what happens to its foods.
+    StationManager* s = &stations;
+    if (FoodManager* fm = parts.foodManager) {
+        auto& food = fm->station;
+        food.onFoodCreate = [s](Food& f) {
+            if (s->station()) s->station()->OnFoodCreate(f);
+        };
+        food.onFoodRemovedFromScene = [s](Food& f) {
+            if (s->station()) s->station()->OnFoodRemovedFromScene(f);
+        };
+        food.onFinishFoodLerp = [s](Food& f) {
+            if (s->station()) s->station()->OnFinnishFoodLerp(f);
+        };
+        food.isPlatingStation = [s] { return s->type() == StationType::PlatePresentation; };
+        food.canAddFoodToPlate = [s] {
+            auto* plating = dynamic_cast<PlatingStation*>(s->GetStation(StationType::PlatePresentation));
+            return !plating || plating->CanAddFoodToPlate();
+        };
+    }
+    if (FoodDraggerController* draggers = parts.draggers)
+        draggers->touchIntercepted = [s](const GamesKit::Zuduze::STTouch& touch) {
+            return s->station() && s->station()->InterceptTouch(touch);
+        };
+
+    // The bench follows a dragged food over its buttons.
+    if (auto* bench = dynamic_cast<FoodPreparationStation*>(stations.GetStation(StationType::FoodPreparation))) {
+        bench->foodDraggers = parts.draggers;
+        for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>()) {
+            if (!b || b->station != StationType::FoodPreparation) continue;
+            ToolGUISelectStation* button = b.get();
+            for (auto& entrance : bench->entrances)
+                if (entrance.stationType == button->stationType) {
+                    entrance.rayHits = [button](const engine::Ray& ray) { return button->IsInterestedInTouchRay(ray); };
+                    entrance.hoverStart = [button] { button->OnHoverStart(); };
+                    entrance.hoverEnd = [button] { button->OnHoverEnd(); };
+                    entrance.hoverSelect = [button](const std::shared_ptr<FoodInstance>&) { button->OnHoverSelect(); };
+                }
+        }
+    }
+}
+
+} // namespace
+
+ToolType StationToolType(StationType station) {
+    switch (station) {
+    case StationType::Cutting: return ToolType::Slicer;
+    case StationType::HotPlate: return ToolType::FryingTool;
+    case StationType::RollMat: return ToolType::RollTool;
+    case StationType::RiceShaping: return ToolType::RiceShaper;
+    case StationType::FoodShaping: return ToolType::ShaperTool;
+    case StationType::PlatePresentation: return ToolType::Plating;
+    case StationType::Serving: return ToolType::Serve;
+    default: return ToolType::None;
+    }
+}
+
+void AssembleStationTools(const Ref<GameObject>&, StationManager& stations, ToolManager& tools,
+                          const StationToolsParts& parts) {
+    ToolGUIStations* driver = nullptr;
+    for (const auto& d : engine::Object::FindObjectsOfType<ToolGUIStations>())
+        if (d) driver = d.get();
+    ToolGUI* rollButton = nullptr;
+    for (Station* station : stations.stations) {
+        if (!station) continue;
+        const ToolType type = StationToolType(station->type);
+        if (type == ToolType::None) continue;
+        const StationToolButtonPlace place = StationToolButtonAt(*station);
+        auto go = StationToolButtonModel(station->gameObject(), std::string("ToolButton") + ToString(type), place.at);
+        go->transform()->SetLocalScale(Vector3(place.scale));
+        // At the counter the button pokes the customer waiting there.
+        Ref<ToolGUI> button;
+        if (station->type == StationType::Serving) button = go->AddComponent<CharacterPokeTool>();
+        else button = go->AddComponent<ToolGUI>();
+        button->station = station->type;
+        button->tool = type;
+        button->newToolAnimation = go->GetComponentInChildren<engine::Animation>();
+        auto box = go->AddComponent<engine::BoxCollider>();
+        box->SetSize({0.55f, 0.55f, 0.4f});
+        button->touchCollider = box;
+        if (station->type == StationType::RollMat) rollButton = button.get();
+    }
+    FillKitchenStationHooks(stations, tools, driver, parts, rollButton);
+}
+
+} // namespace Maroki

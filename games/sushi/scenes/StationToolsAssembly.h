@@ -1,0 +1,42 @@
+// The stations' tools and tool buttons, put into the scene once the interface and the food are
+// there: a round tool button on each sub-station's counter and on the plating table (pressed, it
+// selects the station's tool and shows it chosen), the poke button at the serving counter, and the
+// hooks through which the kitchen stations reach their tools, the food and (for later) the
+// customers, the meal and the photo button. The customers, the meal and the photo are not there
+// yet: their hooks do nothing, and the photo and change-customer buttons stay hidden.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "games/sushi/stations/Station.h"
+#include "games/sushi/tools/Tool.h"
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Maroki {
+
+class FoodAudioController;
+class FoodDraggerController;
+class FoodManager;
+class FryingPan;
+class StationManager;
+class ToolManager;
+
+struct StationToolsParts {
+    FoodManager* foodManager = nullptr;
+    FoodDraggerController* draggers = nullptr;
+    FoodAudioController* foodAudio = nullptr;
+    FryingPan* pan = nullptr;
+};
+
+// The tool each station's button selects (None: the station has no tool button).
+GAMES_SUSHI_API ToolType StationToolType(StationType station);
+
+GAMES_SUSHI_API void AssembleStationTools(const engine::Ref<engine::GameObject>& root, StationManager& stations,
+                                          ToolManager& tools, const StationToolsParts& parts);
+
+} // namespace Maroki
