@@ -37,6 +37,7 @@
 #include "games/character_maker/flow/SceneFlow.h"
 #include "games/character_maker/scenes/ShellBridge.h"
 
+#include "games/kit/SceneBuilding.h"
 #include "games/kit/UIAtlas.h"
 #include "games/kit/UIPanel.h"
 #include "games/kit/UISprite.h"
@@ -65,16 +66,10 @@ namespace {
 constexpr engine::Color kIntroSky{0.99f, 0.91f, 0.78f, 1.0f};
 constexpr engine::Color kEditorSky{0.80f, 0.91f, 0.97f, 1.0f};
 
-Ref<GameObject> AddChild(const Ref<GameObject>& parent, const std::string& name,
-                         engine::Vector3 at = engine::Vector3(0.0f)) {
-    auto go = GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
+using GamesKit::SceneBuilding::Child;
 
 Ref<engine::Camera> AddCamera(const Ref<GameObject>& parent, const std::string& name, engine::Color sky) {
-    auto go = AddChild(parent, name);
+    auto go = Child(parent, name);
     auto camera = go->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(sky);
@@ -97,7 +92,7 @@ void BuildIntro() {
     auto camera = AddCamera(controller, "Main Camera", kIntroSky);
     camera->gameObject()->SetTag("MainCamera");
 
-    auto intro = AddChild(controller, "Intro");
+    auto intro = Child(controller, "Intro");
     intro->AddComponent<IntroScene>();
     ShellBridge::AddIntroSceneActivator(intro, controller);
     intro->AddComponent<MoviePlayer>();
@@ -135,11 +130,11 @@ void BuildEditorInterface(const Ref<GameObject>& ui, const Ref<GameObject>& char
     for (const char* name : {"Panel_EditCharacter", "Panel_ZoomedInHead", "Panel_ZoomedInArm", "Panel_ZoomedInLegs",
                              "Panel_ZoomedInChest", "Panel_Stamps", "Panel_ColorPicker", "Panel_FaceStamps",
                              "Sprite (PanelBackdrop)", "Panel_ColorWheel", "Panel_Bottom"})
-        AddChild(ui, name)->SetLayer(Layers::kUI);
+        Child(ui, name)->SetLayer(Layers::kUI);
     ui->AddComponent<GamesKit::UIPanel>();
     auto controller = ui->AddComponent<UserInteraction>();
     auto reference = [&](const char* name) {
-        auto atlas = AddChild(ui, name)->AddComponent<GamesKit::UIAtlas>();
+        auto atlas = Child(ui, name)->AddComponent<GamesKit::UIAtlas>();
         return atlas;
     };
     controller->guiPanelAtlas = reference("GUI_Panel (reference)");
@@ -154,7 +149,7 @@ void BuildEditorInterface(const Ref<GameObject>& ui, const Ref<GameObject>& char
                          static_cast<float>(std::max(1, engine::Screen::height()));
     constexpr float kButton = 220.0f;
     auto home =
-        AddChild(ui, "Button_Home", {-kUiHalfHeight * aspect + kButton * 0.75f, kUiHalfHeight - kButton * 0.75f, 0.0f});
+        Child(ui, "Button_Home", {-kUiHalfHeight * aspect + kButton * 0.75f, kUiHalfHeight - kButton * 0.75f, 0.0f});
     home->SetLayer(Layers::kUI);
     home->transform()->SetLocalScale({kButton, kButton, 1.0f});
     auto picture = home->AddComponent<GamesKit::UISprite>();
@@ -184,7 +179,7 @@ void BuildEditorInterface(const Ref<GameObject>& ui, const Ref<GameObject>& char
     character->AddComponent<CharacterAnimation>();
     character->AddComponent<SaveCharacter>();
     character->AddComponent<LoadCharacter>();
-    AddChild(character, "FaceStamps")->AddComponent<FaceStamps>();
+    Child(character, "FaceStamps")->AddComponent<FaceStamps>();
     LoadEditorSounds(ui, character);
 }
 
@@ -201,7 +196,7 @@ void BuildEditor() {
     main->SetNearClipPlane(0.05f);
     main->SetFarClipPlane(20.0f);
 
-    auto sun = AddChild(root, "Sun");
+    auto sun = Child(root, "Sun");
     sun->transform()->SetRotation(engine::Quat::Euler(35.0f, -25.0f, 0.0f));
     auto light = sun->AddComponent<engine::Light>();
     light->SetType(engine::LightType::Directional);
@@ -227,15 +222,15 @@ void BuildEditor() {
     uiCamera->SetOrthographicSize(kUiHalfHeight);
     uiCamera->SetNearClipPlane(-10.0f);
     uiCamera->SetFarClipPlane(10.0f);
-    auto ui = AddChild(uiCamera->gameObject(), "UI");
+    auto ui = Child(uiCamera->gameObject(), "UI");
     ui->SetLayer(Layers::kUI);
     ui->SetActive(false); // woken once its controller's hooks are in place
 
-    auto music = AddChild(root, "Music");
+    auto music = Child(root, "Music");
     music->AddComponent<engine::AudioSource>()->SetLoop(true);
     // Found by the controller as it wakes, so awake then; it hides the photo itself.
-    AddChild(root, "Photo");
-    AddChild(root, "WhitePlane");
+    Child(root, "Photo");
+    Child(root, "WhitePlane");
 
     BuildEditorInterface(ui, character);
     BuildEditorMenus(root, ui);

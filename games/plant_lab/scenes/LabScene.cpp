@@ -27,6 +27,7 @@
 #include "games/plant_lab/scenes/ShellBridge.h"
 
 #include "games/kit/AspectRatioFOV.h"
+#include "games/kit/SceneBuilding.h"
 #include "games/kit/ScopedSceneRoot.h"
 
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -73,12 +74,7 @@ constexpr float kUiHalfHeight = 5.0f;
 constexpr float kBackButtonSize = 1.3f;
 constexpr float kBackButtonMargin = 0.35f;
 
-Ref<GameObject> AddChild(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
-    auto go = GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
+using GamesKit::SceneBuilding::Child;
 
 int Layer(const char* name, int fallback) {
     const int layer = LayerMask::NameToLayer(name);
@@ -88,7 +84,7 @@ int Layer(const char* name, int fallback) {
 // A prop of the lab drawn with the props' vertex-colour material; its mesh missing is logged and
 // the object stays empty.
 Ref<GameObject> AddProp(const Ref<GameObject>& parent, const std::string& model, Vector3 at, int layer) {
-    auto go = AddChild(parent, model, at);
+    auto go = Child(parent, model, at);
     go->SetLayer(layer);
     auto mesh = ScopedAssets::Load<engine::Mesh>("Models/" + model + ".mesh");
     if (!mesh) {
@@ -111,7 +107,7 @@ void BuildRoom(const Ref<GameObject>& root, const Ref<LabController>& controller
     for (int i = 0; i < 3; ++i)
         AddProp(root, "LabPot", {kPotXs[i], kShelfTop, kShelfZ}, Layer("Pot", 0))->SetName("Pot" + std::to_string(i));
 
-    auto spot = AddChild(root, "PlantSpot", {kPlantX, 0.0f, 0.0f});
+    auto spot = Child(root, "PlantSpot", {kPlantX, 0.0f, 0.0f});
     controller->plantSpot = spot->transform();
 
     // The seed packet stands on the floor, turned a little towards the child.
@@ -137,10 +133,10 @@ Ref<UiAnimationCurveButton> BuildBackButton(const Ref<engine::Camera>& uiCamera,
     const float aspect = std::max(0.1f, uiCamera->aspect());
     const float half = kBackButtonSize * 0.5f;
     auto button =
-        AddChild(uiCamera->gameObject(), "BackButton",
-                 {-kUiHalfHeight * aspect + kBackButtonMargin + half, kUiHalfHeight - kBackButtonMargin - half, 5.0f});
+        Child(uiCamera->gameObject(), "BackButton",
+              {-kUiHalfHeight * aspect + kBackButtonMargin + half, kUiHalfHeight - kBackButtonMargin - half, 5.0f});
     button->SetLayer(uiLayer);
-    auto graphics = AddChild(button, "Graphics");
+    auto graphics = Child(button, "Graphics");
     graphics->SetLayer(uiLayer);
     auto picture = graphics->AddComponent<engine::SpriteRenderer>();
     if (auto sprite = ScopedAssets::Load<engine::Sprite>("Gui/BackButton.svg")) {
@@ -173,7 +169,7 @@ Ref<UiAnimationCurveButton> BuildBackButton(const Ref<engine::Camera>& uiCamera,
 // [SECTION] The scene ------------------------------------------------------------------------------
 
 Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
-    auto go = AddChild(root, "Main Camera", kCameraAt);
+    auto go = Child(root, "Main Camera", kCameraAt);
     go->SetTag("MainCamera");
     go->transform()->LookAt(kCameraLooksAt);
     auto camera = go->AddComponent<engine::Camera>();
@@ -192,7 +188,7 @@ Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
 }
 
 Ref<engine::Camera> BuildGuiCamera(const Ref<GameObject>& root, int uiLayer) {
-    auto go = AddChild(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
+    auto go = Child(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
     auto camera = go->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetOrthographic(true);
@@ -224,17 +220,17 @@ void AssembleLab(const Ref<GameObject>& root) {
     const int uiLayer = Layer("UI", 5);
 
     // The frame services wake once the scene is assembled.
-    auto services = AddChild(root, "FrameServices");
+    auto services = Child(root, "FrameServices");
     services->SetActive(false);
     services->AddComponent<UpdateManager>();
     services->AddComponent<TouchSystem>();
     AddSoundPlayer(*services);
 
-    auto managers = AddChild(root, "SceneManagers");
+    auto managers = Child(root, "SceneManagers");
     auto cameras = managers->AddComponent<CameraManager>();
     managers->AddComponent<AnimationCurveManager>();
 
-    auto hubs = AddChild(root, "AudioHubs");
+    auto hubs = Child(root, "AudioHubs");
     auto general = hubs->AddComponent<AudioHub>();
     general->general = general;
     general->LoadSounds();
@@ -247,7 +243,7 @@ void AssembleLab(const Ref<GameObject>& root) {
     auto pan = main->gameObject()->AddComponent<LabCameraPan>();
     pan->labCamera = main;
 
-    auto sun = AddChild(root, "Sun");
+    auto sun = Child(root, "Sun");
     sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
     auto light = sun->AddComponent<engine::Light>();
     light->SetType(engine::LightType::Directional);
@@ -255,7 +251,7 @@ void AssembleLab(const Ref<GameObject>& root) {
     light->SetIntensity(0.8f);
     engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.5f, 0.47f, 1.0f));
 
-    auto controllerObject = AddChild(root, "LabController");
+    auto controllerObject = Child(root, "LabController");
     controllerObject->SetActive(false);
     auto controller = controllerObject->AddComponent<LabController>();
     controller->camera = main;
@@ -271,7 +267,7 @@ void AssembleLab(const Ref<GameObject>& root) {
     cameras->guiCamera = ui;
 
     // The ambience snippets of this build's edition.
-    auto music = AddChild(controllerObject, "MusicSnippets");
+    auto music = Child(controllerObject, "MusicSnippets");
     auto selector = music->AddComponent<AppContentSelector>();
     auto snippets = music->AddComponent<AmbienceSnippetsContent>();
     snippets->contentType = AppContentSelector::GetAppContentType();
