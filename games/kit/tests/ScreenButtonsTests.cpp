@@ -157,7 +157,9 @@ TEST_F(SharedButtons, WhatARunningRemovalLetsThroughFollowsTheGamesRules) {
             b->sounds.clear();
             s.act(*b);
             EXPECT_EQ(b->GetMode(), i == 0 ? s.lab : s.restaurant);
-            if (i == 1 && s.lab != UiButtonMode::Out) EXPECT_TRUE(b->sounds.empty()) << "no sound either";
+            if (i == 1 && s.lab != UiButtonMode::Out) {
+                EXPECT_TRUE(b->sounds.empty()) << "no sound either";
+            }
         }
     }
     // A second release during the restaurant's press removal cannot replay it or its sound.
