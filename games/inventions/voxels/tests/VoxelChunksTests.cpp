@@ -72,9 +72,10 @@ TEST_F(VoxelChunksTests, ChunksAreKeyedNamedAndPlacedByTheirColumnAndRow) {
     ASSERT_NE(c50->groundChunk, nullptr);
     EXPECT_EQ(c50->groundChunk->gameObject()->name(), "Ground Chunk");
     EXPECT_EQ(store.newChunks.at(203)->name, "Chunk 2-3");
+    // 33 to 41, and 42 on the rare draw of exactly 1 (the uniform draw includes both ends).
     for (uint8_t g : store.groundColors) {
         EXPECT_GE(g, 33);
-        EXPECT_LE(g, 41);
+        EXPECT_LE(g, 42);
     }
 }
 
