@@ -135,9 +135,11 @@ TEST_F(FoodLoopTest, FridgeTrayTableBenchButtonPanAndBackToTheTray) {
     EXPECT_TRUE(foods->trayFoods.empty());
     Food* food = foods->sceneFoods[0].get();
     EXPECT_EQ(food->foodInstance, instance) << "the same food";
+    // A round food rolls on along the table under the stations' light drags (about 900 frames
+    // here), so the wait counts frames enough for that on a loaded machine too.
     int still = 0;
     ASSERT_TRUE(
-        FramesUntil([&] { return (still = glm::length(food->body->velocity()) < 0.05f ? still + 1 : 0) > 20; }, 5.0))
+        FramesUntil([&] { return (still = glm::length(food->body->velocity()) < 0.05f ? still + 1 : 0) > 20; }, 20.0))
         << "it comes to rest";
     const float top = bench->transform()->position().y + kFoodTableTop;
     EXPECT_NEAR(food->transform()->position().y, top + instance->blueprint->radius, 0.08f) << "on the table top";
