@@ -16,6 +16,8 @@ LayerMask::Names LayerMask::Map() {
 }
 
 int LayerMask::NameToLayer(const std::string& name) {
+    // An unnamed layer's empty name names no layer (as in the engine's table).
+    if (name.empty()) return -1;
     const auto& shell = InstalledShell();
     return shell.nameToLayer ? shell.nameToLayer(Map(), name) : -1;
 }
@@ -27,7 +29,10 @@ std::string LayerMask::LayerToName(int layer) {
 
 int LayerMask::GetMask(const Names& names) {
     const auto& shell = InstalledShell();
-    return shell.getMask ? shell.getMask(Map(), names) : 0;
+    Names named;
+    for (const auto& n : names)
+        if (!n.empty()) named.push_back(n);
+    return shell.getMask ? shell.getMask(Map(), named) : 0;
 }
 
 void LayerMask::InstallShell(Shell shell) { InstalledShell() = std::move(shell); }

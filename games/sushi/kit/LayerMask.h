@@ -24,10 +24,11 @@ public:
     };
 
     static Names Map();
-    // A name's index is its layer; an absent name -1.
+    // A name's index is its layer; an absent name -1, and so the empty name (unnamed layers).
     static int NameToLayer(const std::string& name);
     // "" for a layer beyond the map (outside 0..31 the shell logs it).
     static std::string LayerToName(int layer);
+    // Empty names add nothing.
     static int GetMask(const Names& names);
 
     static void InstallShell(Shell shell);

@@ -78,7 +78,7 @@ TEST_F(SushiLowMemory, TheGamesLayerMapNamesTheLayersTheEngineUsesInTheRestauran
         }
     }
     EXPECT_EQ(LayerMask::LayerToName(40), "") << "beyond the map";
-    EXPECT_EQ(LayerMask::GetMask({"Vumo8", "Vumo17", "Nothing"}), (1 << 8) | (1 << 17));
+    EXPECT_EQ(LayerMask::GetMask({"Vumo8", "Vumo17", "Nothing", ""}), (1 << 8) | (1 << 17));
     Leave();
 }
 
