@@ -26,6 +26,8 @@ engine::Vector2 FollowCamera::ScreenSize(const engine::Renderer& renderer, const
     return {std::abs(lo.x - hi.x), std::abs(lo.y - hi.y)};
 }
 
+bool FollowCamera::Ready() const { return baseCamera && targetCamera && baseRenderer && targetRenderer; }
+
 void FollowCamera::Awake() {
     if (!Ready()) {
         engine::Debug::LogWarning("[FollowCamera] " + gameObject()->name() +

@@ -40,7 +40,7 @@ public:
     engine::Vector3 scaleRatio() const { return _scaleRatio; }
 
 private:
-    bool Ready() const { return baseCamera && targetCamera && baseRenderer && targetRenderer; }
+    bool Ready() const;
 
     engine::Vector3 _originalPosition{0.0f}, _originalScale{1.0f}, _baseScale{1.0f};
     engine::Vector3 _offset{0.0f}, _scaleRatio{0.0f};

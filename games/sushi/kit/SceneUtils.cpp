@@ -1,7 +1,10 @@
 // Shared mesh reads, ray tests, the contact buffer and object helpers (see the header).
 #include "games/sushi/kit/SceneUtils.h"
 
+#include "games/sushi/kit/Utils.h"
+
 #include "engine/physics/Collider.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -116,6 +119,35 @@ bool ObjectUtils::SetColorSetOnRenderer(engine::Renderer& renderer, std::span<co
             const engine::Color32& c = colorSet[i];
             material->SetColor(kNames[i], engine::Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f));
         }
+    }
+    return true;
+}
+
+void PolygonColliderOptimizer::Recompute(bool fetchPaths) {
+    if (fetchPaths && coll) {
+        originalPaths.clear();
+        for (int i = 0; i < coll->pathCount(); ++i) originalPaths.push_back(coll->GetPath(i));
+    }
+    Validate();
+}
+
+bool PolygonColliderOptimizer::Validate() {
+    if (!coll) {
+        coll = gameObject()->GetComponent<engine::PolygonCollider2D>();
+        if (!coll) {
+            engine::Debug::LogWarning("[PolygonColliderOptimizer] " + gameObject()->name() +
+                                      " has no polygon collider to reduce");
+            return false;
+        }
+        for (int i = 0; i < coll->pathCount(); ++i) originalPaths.push_back(coll->GetPath(i));
+    }
+    // An outline kept beyond the collider's own gets a path of its own.
+    if (coll->pathCount() < static_cast<int>(originalPaths.size()))
+        coll->SetPathCount(static_cast<int>(originalPaths.size()));
+    for (size_t i = 0; i < originalPaths.size(); ++i) {
+        coll->SetPath(static_cast<int>(i),
+                      tolerance > 0.0 ? ShapeOptimizationHelper::DouglasPeuckerReduction(originalPaths[i], tolerance)
+                                      : originalPaths[i]);
     }
     return true;
 }

@@ -7,11 +7,13 @@
 //   - ObjectUtils: a clone made under a parent, the components of the direct children, a
 //     component copied onto another object, a renderer's four-colour set, a random element, an
 //     array shuffled over a range (as Utils::ShuffleList).
+//   - PolygonColliderOptimizer: a 2-D polygon collider's outlines reduced, the originals kept.
 //   - DebugDraw: the drawing hooks the game calls while it is worked on; they draw nothing.
 #pragma once
 
 #include "games/sushi/Export.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -30,6 +32,7 @@
 namespace engine {
 class Collider;
 class Mesh;
+class PolygonCollider2D;
 class Renderer;
 } // namespace engine
 
@@ -102,6 +105,25 @@ struct GAMES_SUSHI_API ObjectUtils {
     // As Utils::ShuffleList over [max(from, 0), to], to < 0 meaning the last element.
     template <class T>
     static void ShuffleArray(std::span<T> items, int fromIndex = 0, int toIndex = -1);
+};
+
+// Reduces the outlines of its object's 2-D polygon collider (Ramer-Douglas-Peucker with `tolerance`
+// as a distance), keeping the unreduced outlines so that a new tolerance starts from them again.
+class GAMES_SUSHI_API PolygonColliderOptimizer : public engine::Component {
+public:
+    PolygonColliderOptimizer() = default;
+    PolygonColliderOptimizer(const PolygonColliderOptimizer& o)
+        : engine::Component(o), tolerance(o.tolerance), coll(o.coll), originalPaths(o.originalPaths) {}
+
+    double tolerance = 0.0;
+    engine::Ref<engine::PolygonCollider2D> coll;
+    std::vector<std::vector<engine::Vector2>> originalPaths;
+
+    // With fetchPaths, the collider's present outlines become the unreduced ones; then Validate.
+    void Recompute(bool fetchPaths);
+    // Without a collider, takes the object's own and its outlines as the unreduced ones; then sets
+    // each outline reduced (a tolerance of 0 or less: unreduced). False when there is no collider.
+    bool Validate();
 };
 
 // Drawing hooks kept at their call sites; the shipped game draws nothing and pays nothing.

@@ -1,7 +1,7 @@
 // The scene helpers on real objects: an object kept over a renderer another camera draws (place,
 // size, a hidden target), shuffles and random picks over ranges, the children's components, a
 // component copied, a renderer's colour set, shared mesh reads, a collider's ray test out to 100
-// units, and a pooled effect emitting with its own overrides.
+// units, a collider's outlines reduced, and a pooled effect emitting with its own overrides.
 #include "games/sushi/kit/FollowCamera.h"
 #include "games/sushi/kit/ParticleEffects.h"
 #include "games/sushi/kit/SceneUtils.h"
@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -199,6 +200,36 @@ TEST_F(SceneHelpersTest, MeshReadsShareTheirListsAndRayTestsReachOneHundredUnits
             << "from z " << c.origin.z << ", y " << c.origin.y;
     }
     EXPECT_FALSE(ColliderExtensions::Raycast(nullptr, engine::Ray({0, 0, -5}, {0, 0, 1})));
+}
+
+TEST_F(SceneHelpersTest, AColliderOptimizerReducesOutlinesAndKeepsTheOriginalsForANewTolerance) {
+    // A square with a point halfway along each side, and one a little off the bottom side.
+    const std::vector<engine::Vector2> outline = {{0, 0}, {1, -0.05f}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+    auto go = engine::GameObject::Create("Cutter");
+    auto polygon = go->AddComponent<engine::PolygonCollider2D>();
+    polygon->SetPoints(outline);
+    auto optimizer = go->AddComponent<PolygonColliderOptimizer>();
+    struct Case {
+        double tolerance;
+        size_t points;
+    };
+    // The outline's ends stay (the last, halfway up the left side, too); the point off the bottom
+    // side goes only at the larger tolerance. Found on its object at the first step; each later
+    // tolerance starts from the unreduced outline.
+    for (const Case& c : {Case{0.01, 6}, Case{0.1, 5}, Case{0.0, 8}, Case{0.01, 6}}) {
+        SCOPED_TRACE("tolerance " + std::to_string(c.tolerance));
+        optimizer->tolerance = c.tolerance;
+        ASSERT_TRUE(optimizer->Validate());
+        EXPECT_EQ(polygon->GetPath(0).size(), c.points);
+        ASSERT_EQ(optimizer->originalPaths.size(), 1u) << "the originals taken once";
+    }
+    // Fetching takes what the collider has now as the new originals.
+    optimizer->tolerance = 0.1;
+    optimizer->Recompute(true);
+    EXPECT_EQ(optimizer->originalPaths[0].size(), 6u);
+    EXPECT_EQ(polygon->GetPath(0).size(), 5u);
+    auto bare = engine::GameObject::Create("Bare")->AddComponent<PolygonColliderOptimizer>();
+    EXPECT_FALSE(bare->Validate()) << "nothing to reduce";
 }
 
 TEST_F(SceneHelpersTest, APooledEffectEmitsWithItsOwnOverridesFromTheChosenSystem) {
