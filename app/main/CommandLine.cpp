@@ -33,6 +33,7 @@ constexpr const char* kHelp[] = {
     "                            items that overlap in time are fingers down together",
     "  --time-scale S[@F]        with --frames: game time S times as fast (0.125-16) from frame F on",
     "  --seed N                  start the shared random numbers from N, for the same chances every run",
+    "  --low-memory-at F         with --frames: the system says it is short of memory at frame F",
     "  --no-lockstep             with --frames: frames do not wait for work on other threads",
     "  --help, -h                print this list",
     "",
@@ -111,6 +112,15 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "--seed wants a whole number, got '%s'\n", v);
                 return false;
             }
+        } else if (a == "--low-memory-at") {
+            const char* v = value("--low-memory-at");
+            if (!v) return false;
+            long frame = 0;
+            if (!WholeNumber(v, 0, 0x7fffffffL, frame)) {
+                std::fprintf(stderr, "--low-memory-at wants a whole number of frames, got '%s'\n", v);
+                return false;
+            }
+            o.lowMemoryAt = static_cast<int>(frame);
         } else if (a == "--show-view") {
             const char* v = value("--show-view");
             if (!v) return false;
@@ -172,6 +182,10 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
     }
     if (o.timeScale != 1.0f && o.frames < 0) {
         std::fprintf(stderr, "--time-scale needs --frames\n");
+        return false;
+    }
+    if (o.lowMemoryAt >= 0 && o.frames < 0) {
+        std::fprintf(stderr, "--low-memory-at needs --frames\n");
         return false;
     }
     if (!o.taps.empty() && o.frames < 0) {

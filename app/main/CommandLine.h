@@ -19,6 +19,7 @@ struct Options {
     float timeScale = 1.0f;
     int timeScaleFrom = 0;
     long seed = -1;
+    int lowMemoryAt = -1; // the frame at which the system's low-memory notice comes
     std::string screenshot;
     int shotEvery = 0;
     std::string shotDir;

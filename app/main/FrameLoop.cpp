@@ -15,6 +15,8 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -73,6 +75,12 @@ void RunScriptedFrames(engine::Window& window, Options& options, int& frame) {
         if (i > 0) {
             next += std::chrono::microseconds(1000000 / 60);
             std::this_thread::sleep_until(next);
+        }
+        // The notice comes as the platform's own event, through the window.
+        if (i == options.lowMemoryAt) {
+            SDL_Event lowMemory{};
+            lowMemory.type = SDL_APP_LOWMEMORY;
+            SDL_PushEvent(&lowMemory);
         }
         window.PumpEvents();
         const bool fingerDown = InjectScriptedTouches(window, options, i);

@@ -12,6 +12,7 @@ namespace engine {
 
 Event<> Application::quitting;
 Event<bool> Application::focusChanged;
+Event<> Application::lowMemory;
 
 namespace {
 std::function<NetworkReachability()>& ReachabilityProvider() {
@@ -71,6 +72,7 @@ void Application::ResetForTesting() {
     ReachabilityProvider() = nullptr;
     quitting.Clear();
     focusChanged.Clear();
+    lowMemory.Clear();
 }
 
 } // namespace engine

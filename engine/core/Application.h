@@ -98,6 +98,8 @@ public:
 
     static Event<> quitting;
     static Event<bool> focusChanged;
+    // The system is short of memory (Engine::LowMemory raises it): drop caches that can be rebuilt.
+    static Event<> lowMemory;
 
     // Frame loop internals.
     static void SetFocused(bool f) { s_Focused = f; }

@@ -115,6 +115,11 @@ void Engine::Focus(bool focused) {
     PlayerLoop::Get().SendFocus(focused);
 }
 
+void Engine::LowMemory() {
+    Debug::Log("Low memory notice");
+    Application::lowMemory.Invoke();
+}
+
 void Engine::Quit() {
     if (Application::isQuitting()) return;
     Application::SetQuitting(true);

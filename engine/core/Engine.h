@@ -55,6 +55,9 @@ public:
     // App lifecycle, forwarded to every active component.
     static void Pause(bool paused);
     static void Focus(bool focused);
+    // The system is short of memory: raises Application::lowMemory. The window calls it on the
+    // platform's notice; the desktop's developer keys and the tests call it directly.
+    static void LowMemory();
     // Sends the quit hooks and destroys everything.
     static void Quit();
 

@@ -492,6 +492,8 @@ void Window::HandleEvent(const SDL_Event& ev) {
     if (ev.type == SDL_QUIT) {
         m_CloseRequested = true;
         Application::Quit(0);
+    } else if (ev.type == SDL_APP_LOWMEMORY) {
+        Engine::LowMemory();
     } else if (ev.type == SDL_WINDOWEVENT && m_Window && ev.window.windowID == SDL_GetWindowID(m_Window)) {
         switch (ev.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {

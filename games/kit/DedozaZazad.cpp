@@ -9,9 +9,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace GamesKit::Zuduze {
@@ -129,11 +131,37 @@ void DedozaZazad::Dispatch(const STTouchList& touches, bool whileRunning) {
     // both are walked as copies, and a handler removed on the way is skipped.
     const std::vector<TouchDelegate> handlers = touchDelegates;
     const STTouchList list = touches;
-    for (const auto& h : handlers) {
+    int unused = debugWhoTakesTouch ? CountUnusedTouches(list) : 0;
+    for (size_t i = 0; i < handlers.size(); ++i) {
+        const auto& h = handlers[i];
         if (whileRunning && !running) return;
-        if (*h.registered) h.Delegate(list);
+        if (!*h.registered) continue;
+        h.Delegate(list);
+        if (!debugWhoTakesTouch) continue;
+        const int now = CountUnusedTouches(list);
+        if (now != unused) {
+            engine::Debug::Log("touch handler #" + std::to_string(i) + " " + std::to_string(h.Priority) +
+                               " took a touch!");
+            unused = now;
+        }
     }
     OnTouch.Invoke(list);
+}
+
+int DedozaZazad::CountUnusedTouches(const STTouchList& touches) {
+    int count = 0;
+    for (const auto& t : touches)
+        if (t && t->State == STTouchState::Press && !t->Used) ++count;
+    return count;
+}
+
+int DedozaZazad::CountUnusedTouches() const { return CountUnusedTouches(activeTouch); }
+
+engine::Vector3 DedozaZazad::ScreenPositionAtZPerspective(const engine::Vector3& screenPos, float z) {
+    auto st = Instance();
+    if (!st || !st->MainCamera) return engine::Vector3(0.0f);
+    const engine::Ray ray = STTouch::ScreenPosToRay({screenPos.x, screenPos.y}, st->MainCamera.get());
+    return STTouch::RayOnPlane(ray, engine::Plane({0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, z}));
 }
 
 void DedozaZazad::Start() { StartCoroutine(StartLater()); }

@@ -64,7 +64,7 @@ public:
     // A copy (Instantiate) takes the settings, not the proxy, records or handlers.
     DedozaZazad(const DedozaZazad& o)
         : SingleBehaviour<DedozaZazad>(o), policy(o.policy), proxyKind(o.proxyKind), recordFactory(o.recordFactory),
-          MainCamera(o.MainCamera) {}
+          MainCamera(o.MainCamera), debugWhoTakesTouch(o.debugWhoTakesTouch) {}
 
     // Set before the component starts.
     ZuduzePolicy policy;
@@ -74,6 +74,10 @@ public:
     RecordFactory recordFactory;
     // The camera of the touch conversions and the default camera of collider buttons.
     engine::Ref<engine::Camera> MainCamera;
+
+    // Logs each handler that claimed a pressed touch during a dispatch (its place in the order and
+    // its priority): who takes a touch, when a finger seems to vanish.
+    bool debugWhoTakesTouch = false;
 
     // Raised after every dispatch, the handlers' list in hand.
     engine::Event<const STTouchList&> OnTouch;
@@ -94,6 +98,14 @@ public:
     // The same lookups on this frame's records of the dispatcher in use (none without one).
     static STTouchRef FilterTouch(STTouchState state, bool useUsedTouches);
     static STTouchRef FilterTouch(STTouchState state, const TouchCondition& condition, bool useUsedTouches);
+
+    // This frame's records in Press that no handler has claimed.
+    int CountUnusedTouches() const;
+    static int CountUnusedTouches(const STTouchList& touches);
+    // Where the MainCamera's ray through the screen point meets the plane z = `z` (facing along the
+    // world's forward axis); the ray's origin when it runs along the plane, the zero vector without
+    // a dispatcher or camera.
+    static engine::Vector3 ScreenPositionAtZPerspective(const engine::Vector3& screenPos, float z);
 
     // No dispatch until Reactivate, and ReleaseAll.
     void Deactivate();

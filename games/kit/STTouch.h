@@ -98,6 +98,9 @@ public:
     // of it (the zero vector without a camera).
     engine::Vector3 ScreenPositionAtDepthOnCameraPlane(float depth) const;
     engine::Vector3 ScreenPositionOnPlane(const engine::Plane& plane) const;
+    // The same point: where ToRay meets the plane, behind the camera too; the ray's origin when
+    // the ray runs along the plane.
+    engine::Vector3 IntersectPlane(const engine::Plane& plane) const { return ScreenPositionOnPlane(plane); }
     // Position in the MainCamera's viewport (0 to 1; the zero vector without a camera).
     engine::Vector2 ViewPortPosition() const;
     static engine::Vector3 RayOnPlane(const engine::Ray& ray, const engine::Plane& plane);

@@ -61,6 +61,7 @@ TEST(CommandLineHelp, ListsEverySwitchAndVariableOnALineOfItsOwn) {
         "--taps",
         "--time-scale",
         "--seed",
+        "--low-memory-at",
         "--no-lockstep",
         "--help",
         "PIPKIN_HOME",

@@ -208,6 +208,8 @@ TEST(HeadlessRun, ABadTimeScaleOrSeedIsRefusedSayingWhy) {
         {"--headless --frames 1 --time-scale 2@x", "--time-scale wants"},
         {"--headless --frames 1 --seed -3", "--seed wants"},
         {"--time-scale 2", "--time-scale needs --frames"},
+        {"--headless --frames 1 --low-memory-at soon", "--low-memory-at wants"},
+        {"--low-memory-at 5", "--low-memory-at needs --frames"},
     };
     for (const auto& [args, says] : cases) {
         const auto log = home / "log.txt";

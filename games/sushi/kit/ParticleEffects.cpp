@@ -86,6 +86,12 @@ void ParticleFx::Emit(const engine::Vector3& position, int count, int poolIndex)
     ps->Emit(count);
 }
 
+void ParticleFx::Emit(const engine::ParticleSystem::EmitParams& emitParameters, int count, int poolIndex) {
+    if (_pool.empty() || count <= 0) return;
+    const auto& ps = _pool[static_cast<size_t>(std::clamp(poolIndex, 0, static_cast<int>(_pool.size()) - 1))];
+    ps->Emit(emitParameters, count);
+}
+
 void ParticleFx::Emit(const engine::Vector3& position, int count, const engine::Color& color, float size) {
     if (_pool.empty()) return;
     auto& main = _pool[0]->main();

@@ -66,6 +66,9 @@ public:
     void Emit(const engine::Vector3& position, int count, int poolIndex);
     // Tints and resizes element 0 for good, then emits from it.
     void Emit(const engine::Vector3& position, int count, const engine::Color& color, float size);
+    // Emits at once from the pool's element poolIndex (limited to the pool) with the emission's own
+    // overrides (place, speed, size, colour, life as the parameters set them), the cursor untouched.
+    void Emit(const engine::ParticleSystem::EmitParams& emitParameters, int count, int poolIndex);
     void StopPool();
     int TimesCalledThisFrame() const { return _timesCalledThisFrame; }
     void ResetTimesCalled() {

@@ -4,8 +4,10 @@
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/AudioLibrary.h"
 #include "games/sushi/kit/DeviceFilters.h"
+#include "games/sushi/kit/FollowCamera.h"
 #include "games/sushi/kit/GeometryHelpers.h"
 #include "games/sushi/kit/ParticleEffects.h"
+#include "games/sushi/kit/SceneUtils.h"
 #include "games/sushi/kit/ScreenAdaptation.h"
 
 #include "engine/core/Type.h"
@@ -22,6 +24,8 @@ void RegisterKit() {
     engine::TypeRegistry::Register<ParticleEffectsManager>();
     engine::TypeRegistry::Register<SimpleShadow>();
     engine::TypeRegistry::Register<TriggerArea>();
+    engine::TypeRegistry::Register<FollowCamera>();
+    engine::TypeRegistry::Register<PolygonColliderOptimizer>();
     engine::TypeRegistry::Register<MessyParticles>();
     engine::TypeRegistry::Register<MessyParticleManager>();
     engine::TypeRegistry::Register<AspectManager>();

@@ -2,6 +2,7 @@
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/kit/DeviceFilters.h"
 
+#include "games/sushi/food/FoodManager.h"
 #include "games/sushi/interface/AudioControllers.h"
 #include "games/sushi/interface/MusicPlayer.h"
 #include "games/sushi/interface/Radio.h"
@@ -15,9 +16,11 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -82,10 +85,20 @@ void Game::Setup() {
     if (stationManager) stationManager->SetStationSetup();
     AudioHub::SetRefs(restaurantAudioHub, foodAudioHub);
     if (auto food = foodAudioController.Lock()) food->Setup();
+    engine::Application::lowMemory.Add(this, &Game::OnLowMemory);
+}
+
+void Game::OnLowMemory() {
+    ++lowMemoryNotices;
+    if (auto* food = FoodManager::Instance()) food->ReleaseMemory();
+    // Nothing here collects garbage: what no one holds is already gone, and the unused assets
+    // are all that is left to give back.
+    engine::Resources::UnloadUnusedAssets();
 }
 
 void Game::Unsetup() {
     RootBehaviour<Game>::Unsetup();
+    engine::Application::lowMemory.Remove(this, &Game::OnLowMemory);
     // However the restaurant goes, the engine's settings go back to the shell's.
     LeaveRestaurantQuality();
     // The shell never inherits a slowed clock.

@@ -98,6 +98,12 @@ public:
     void SlowTime(float duration, const engine::AnimationCurve* curve = nullptr);
     bool IsSlowingTime() const { return _slowTimeAnimationTime >= 0.0f; }
 
+    // The system is short of memory: the food manager gives back what it caches and the assets
+    // nothing holds are released. Subscribed from the root's set-up until its un-set-up.
+    void OnLowMemory();
+    // Low-memory notices this root has answered (tests read it).
+    int lowMemoryNotices = 0;
+
     void Setup() override;
     void Tick() override;
     void Unsetup() override;

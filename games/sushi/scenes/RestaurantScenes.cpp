@@ -19,6 +19,7 @@
 #include "games/sushi/scenes/InterfaceAssembly.h"
 #include "games/sushi/scenes/Loader.h"
 #include "games/sushi/scenes/SceneConfiguration.h"
+#include "games/sushi/scenes/SceneStartEditorConfiguration.h"
 #include "games/sushi/scenes/ShellBridge.h"
 #include "games/sushi/scenes/StationToolsAssembly.h"
 #include "games/sushi/stations/CameraManager.h"
@@ -135,6 +136,7 @@ void MainSceneController::BringLoaderIn() {
 
 void BuildEntryScene() {
     ShellBridge::BeginVisit();
+    ShellBridge::InstallLayerMap();
     auto root = GameObject::Create("MainSceneController");
     // A plain black screen under the loader until it comes.
     auto camera = AddCamera(root, {0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f, 1.0f});
@@ -614,6 +616,8 @@ void RegisterSushiScenes() {
     engine::TypeRegistry::Register<StationLimitsHub>();
     engine::TypeRegistry::Register<SceneConfiguration>();
     engine::TypeRegistry::Register<SceneConfigurationData>();
+    engine::TypeRegistry::Register<SceneStartEditorConfiguration>();
+    engine::TypeRegistry::Register<SceneStartEditorConfigurationLoader>();
     engine::TypeRegistry::Register<CameraManager>();
     engine::TypeRegistry::Register<DoorStation>();
     engine::TypeRegistry::Register<FoodPreparationStation>();

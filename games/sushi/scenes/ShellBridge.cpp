@@ -3,10 +3,15 @@
 #include "games/sushi/scenes/ShellBridge.h"
 
 #include "games/sushi/base/Statics.h"
+#include "games/sushi/kit/LayerMask.h"
+
+#include "hosting/project/ContentInfo.h"
 
 #include "hosting/project/GameExit.h"
+#include "hosting/project/LayerMask.h"
 #include "hosting/project/ProjectNavigator.h"
 
+#include "engine/core/Resources.h"
 #include "engine/io/ProcessState.h"
 
 namespace Maroki {
@@ -39,6 +44,20 @@ bool ShellBridge::LeaveGame() {
         ++ShellBridge::timesLeft;
         s_left = true;
         ResetStatics();
+    });
+}
+
+void ShellBridge::InstallLayerMap() {
+    using Shell = PipkinApp::Content::LayerMask;
+    LayerMask::InstallShell({
+        [] {
+            auto info = engine::Resources::Load<PipkinApp::Content::ContentInfo>("Maroki/ContentInfo");
+            if (!info || !info->m_TagManager) return LayerMask::Names{};
+            return info->m_TagManager->layers;
+        },
+        [](const LayerMask::Names& map, const std::string& name) { return Shell::NameToLayer(map, name); },
+        [](const LayerMask::Names& map, int layer) { return Shell::LayerToName(map, layer); },
+        [](const LayerMask::Names& map, const LayerMask::Names& names) { return Shell::GetMask(map, names); },
     });
 }
 

@@ -14,6 +14,8 @@ struct GAMES_SUSHI_API ShellBridge {
     // Asks the shell to take over, then puts the game's statics back; false when refused or when
     // this visit was left already.
     static bool LeaveGame();
+    // Hands the shell's layer operations and the content description's names to LayerMask.
+    static void InstallLayerMap();
     // A new visit has begun: the game may be left again.
     static void BeginVisit();
     // The way home was taken in this visit.

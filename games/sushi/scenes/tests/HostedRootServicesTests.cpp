@@ -1,0 +1,86 @@
+// The system's low-memory notice in the hosted restaurant: the platform's event (through the real
+// window) and the desktop's direct call both reach the live root once each, the unused assets go
+// and the restaurant plays on under a finger; the leave takes the root's subscription with it, so
+// a notice after the visit reaches nothing, and the next visit subscribes once again. The game's
+// layer map reads the content description's names, as the engine's table does in the restaurant.
+#include "games/sushi/scenes/tests/SushiHostedFixture.h"
+
+#include "games/sushi/kit/LayerMask.h"
+#include "games/sushi/scenes/GameMaster.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace Maroki {
+namespace {
+
+using SushiLowMemory = sushi_testing::SushiHostedFixture;
+
+void RaiseThroughTheWindow() {
+    SDL_Event event{};
+    event.type = SDL_APP_LOWMEMORY;
+    ASSERT_TRUE(engine::Window::main()) << "the app's window";
+    engine::Window::main()->HandleEvent(event);
+}
+
+TEST_F(SushiLowMemory, TheNoticeReachesTheLiveRootOnlyAndTheRestaurantPlaysOn) {
+    const size_t before = engine::Application::lowMemory.Count();
+    engine::WeakRef<Game> lastVisit;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit + 1));
+        Enter();
+        auto game = Game::Instance();
+        ASSERT_TRUE(game);
+        EXPECT_FALSE(lastVisit.Lock()) << "the last visit's root is gone";
+        EXPECT_EQ(engine::Application::lowMemory.Count(), before + 1) << "one subscription, whatever the visits";
+
+        RaiseThroughTheWindow();
+        EXPECT_EQ(game->lowMemoryNotices, 1) << "the platform's notice";
+        engine::Engine::LowMemory();
+        EXPECT_EQ(game->lowMemoryNotices, 2) << "the direct call";
+
+        // The unused assets are released the next frame; what the restaurant holds stays.
+        Frames(3);
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        Drag({w * 0.7f, h * 0.55f}, {w * 0.3f, h * 0.55f}, 6);
+        EXPECT_EQ(Manager()->type(), StationType::Fridge) << "the view still slides after the notice";
+
+        lastVisit = game;
+        game = nullptr;
+        Leave();
+        EXPECT_EQ(engine::Application::lowMemory.Count(), before) << "the leave took the subscription";
+        engine::Engine::LowMemory();
+        Frames(2);
+        EXPECT_FALSE(Game::Instance());
+    }
+}
+
+TEST_F(SushiLowMemory, TheGamesLayerMapNamesTheLayersTheEngineUsesInTheRestaurant) {
+    Enter();
+    struct Case {
+        const char* name;
+        int layer;
+    };
+    for (const Case& c : {Case{"Default", 0}, Case{"Vumo8", 8}, Case{"Vumo17", 17}, Case{"Vumo29", 29},
+                          Case{"Nothing", -1}, Case{"", -1}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer);
+        if (c.layer >= 0) {
+            EXPECT_EQ(engine::LayerMask::NameToLayer(c.name), c.layer) << "the engine's table agrees";
+            EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name);
+        }
+    }
+    EXPECT_EQ(LayerMask::LayerToName(40), "") << "beyond the map";
+    EXPECT_EQ(LayerMask::GetMask({"Vumo8", "Vumo17", "Nothing", ""}), (1 << 8) | (1 << 17));
+    Leave();
+}
+
+} // namespace
+} // namespace Maroki
