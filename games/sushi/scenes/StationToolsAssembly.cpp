@@ -78,7 +78,7 @@ ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShapeMach
     go->transform()->SetParent(station.transform(), false);
     auto extruder = go->AddComponent<ShapeMachineExtruder>();
     for (float side : {-1.0f, 1.0f}) {
-        auto button = GameObject::Create(side < 0.0f ? "ExtruderButtonLeft" : "ExtruderButtonRight");
+        auto button = GameObject::Create(side < 0.0f ? "ExtruderButtonRight" : "ExtruderButtonLeft");
         button->transform()->SetParent(go->transform(), false);
         button->transform()->SetLocalPosition({side * 0.75f, 2.76f, 1.35f});
         auto box = button->AddComponent<engine::BoxCollider>();
