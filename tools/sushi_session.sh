@@ -9,7 +9,9 @@
 # two foods on the tray; the right corner arrow steps on to the bench, where the tray steps aside
 # and its round button brings it back; a finger drags the first food off the tray onto the bench's
 # table, where it tumbles, then onto the hot plate's button, which zooms into the frying pan: the
-# flame lights, the pan bounces and browns the food; the back button zooms out with the food on
+# flame lights, the pan bounces and browns the food, and a finger moved across the pan beside the
+# food draws the frying tool's sparkles under it (the hot plate chose its tool as the view
+# arrived, its round button showing it chosen); the back button zooms out with the food on
 # the tray again; the first food on the tray is dragged straight onto the roll mat's button, which
 # zooms into the roll mat with it: the food lands on the mat's counter, the mat's round tool button
 # shows its tool chosen and is pressed, and the back button brings the food back to the tray; the
@@ -26,6 +28,7 @@ taps="$taps;1700:1196,384"                # the right corner arrow: the bench
 taps="$taps;1850:1160,640"              # the tray's button: the tray comes back
 taps="$taps;1950:371,627>640,300/20"      # the first food off the tray onto the table
 taps="$taps;2200:904,464>484,612/20"     # the food, come to rest by the radio, onto the hot plate's button
+taps="$taps;2600:500,300>700,280/60"      # a finger moved across the pan: the frying sparkles
 taps="$taps;2900:84,636"                  # the back button: out to the bench, the food on the tray
 taps="$taps;3050:371,627>644,600/20"      # the food off the tray onto the roll mat's button
 taps="$taps;3350:1000,330"                # the roll mat's tool button

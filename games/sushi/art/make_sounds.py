@@ -91,6 +91,11 @@ FOOD = [
                                                'foodPutBackSmall', 'foodPutBackMedium', 'foodPutBackLarge')]),
 ]
 START_SCENE = [('outdoorAmbience', 'l'), ('logoAppear', 'e')]
+# The buttons' own sounds (outside the sets: each button names its own): the bench's select-station
+# buttons as a finger or a food comes on them (a pop, a twinkle above it and a short shimmer), their
+# reminder as the bench starts again, and the pop of a tool being chosen by its button.
+BUTTONS = [('buttonSelectStationHover', 'e'), ('buttonSelectStationTwinkle', 'e'), ('buttonSelectStationClose', 'e'),
+           ('buttonSelectStationShimmer', 'l'), ('buttonToolSelect', 'e')]
 ARRAY_SIZE = {'TrashingMusicality_effects': 5, 'gasLoops': 3}
 
 
@@ -137,6 +142,9 @@ def fade(seconds, tail):
 def loop_recipe(name):
     """Two seconds that join end to start (fades of a few milliseconds only)."""
     edge = ['fade', 't', '0.01', '2', '0.01', 'gain', '-n', '-14']
+    if has(name, 'Shimmer'):
+        return [('2', 'sine', '1568', 'tremolo', '9', '70'), ('2', 'sine', '2093', 'tremolo', '6', '60')], \
+            ['lowpass', '5000'] + edge
     if has(name, 'indoorAmbience'):
         return [('2', 'brownnoise'), ('2', 'sine', '220', 'tremolo', '0.5', '60')], ['lowpass', '700'] + edge
     if has(name, 'outdoorAmbience'):
@@ -158,6 +166,14 @@ def effect_recipe(name):
     """(layers, effects): each layer the arguments of one sox synth."""
     f = vary(name, 0.9, 1.15)
     quiet = ['gain', '-n', '-7']
+    if name.startswith('button'):
+        if has(name, 'Hover'):  # a round rising pop
+            return [('0.2', 'sine', '480-1040'), ('0.2', 'pluck', '784')], fade(0.2, 0.12) + quiet
+        if has(name, 'Twinkle'):  # two bright notes above it
+            return [('0.4', 'pluck', '1568'), ('0.4', 'pluck', '2093', 'delay', '0.07')], fade(0.4, 0.3) + quiet
+        if has(name, 'Close'):  # a soft falling boop
+            return [('0.25', 'sine', '880-420'), ('0.25', 'pluck', '523')], fade(0.25, 0.16) + quiet
+        return [('0.14', 'sine', '660-990'), ('0.14', 'pluck', '1320')], fade(0.14, 0.09) + quiet  # tool chosen
     if has(name, 'Bell'):
         hz = 1320 if has(name, 'Open') else 1050
         return [('0.9', 'pluck', str(hz)), ('0.9', 'sine', str(hz * 2))], fade(0.9, 0.7) + quiet
@@ -303,7 +319,7 @@ def sound_keys():
     """Every sound file's key and the members that name them, as main writes them."""
     keys = []
     for folder, records in ([('Restaurant/' + r, n) for r, n in RESTAURANT] + [('Food', n) for _, n in FOOD] +
-                            [('StartScene', START_SCENE)]):
+                            [('StartScene', START_SCENE), ('Buttons', BUTTONS)]):
         for name, kind in records:
             if kind.endswith('a'):
                 keys += [f'Audio/{folder}/{name}_{k}.wav' for k in range(1, ARRAY_SIZE[name] + 1)]
@@ -325,6 +341,7 @@ def main(out):
         food[record] = members(out, 'Food', record, names, made)
     start = {'$type': 'Maroki.AudioHubStartScene'}
     start.update(members(out, 'StartScene', '', START_SCENE, made))
+    members(out, 'Buttons', '', BUTTONS, made)  # each button names its own (the restaurant's assembly)
     write_json(resource(out, 'AudioHubRestaurant.asset.json'), restaurant)
     write_json(resource(out, 'AudioHubFood.asset.json'), food)
     write_json(resource(out, 'AudioHubStartScene.asset.json'), start)

@@ -27,7 +27,10 @@ void FryingPanAudioController::AddFoodImpact(SceneFood& food) {
     auto* table = dynamic_cast<Food*>(&food);
     if (!table || !table->body || !play) return;
     const float mass = table->body->mass();
-    play(IsHeavy(mass), food.transform(), Volume(mass));
+    const bool heavy = IsHeavy(mass);
+    int& last = heavy ? _heavyPlayId : _lightPlayId;
+    if (last >= 0 && stopByPlayId) stopByPlayId(last);
+    last = play(heavy, food.transform(), Volume(mass));
 }
 
 void FryingPan::Init() {

@@ -26,12 +26,21 @@ namespace Maroki {
 
 class GAMES_SUSHI_API FryingPanAudioController {
 public:
-    // The sound of a landing, following the food that landed.
-    std::function<void(bool heavy, const engine::Ref<engine::Transform>& food, float volume)> play;
+    // The sound of a landing, following the food that landed; the id of its play, -1 when nothing
+    // plays.
+    std::function<int(bool heavy, const engine::Ref<engine::Transform>& food, float volume)> play;
+    // Stops a play by its id (a source handed out since to another sound keeps playing that one).
+    std::function<void(int playId)> stopByPlayId;
     // Heavy when mass / 0.4 is above 0.2; volume clamp(mass / 0.4 * 1.5, 0.2, 1).
     static bool IsHeavy(float mass) { return mass / 0.4f > 0.2f; }
     static float Volume(float mass);
+    // A landing's sound stops the previous landing's sound of the same kind first.
     void AddFoodImpact(SceneFood& food);
+    int lastPlayId(bool heavy) const { return heavy ? _heavyPlayId : _lightPlayId; }
+
+private:
+    int _heavyPlayId = -1;
+    int _lightPlayId = -1;
 };
 
 class GAMES_SUSHI_API FryingPan : public MasterBehaviour {

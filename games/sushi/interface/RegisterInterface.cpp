@@ -33,6 +33,7 @@ void RegisterInterface() {
     engine::TypeRegistry::Register<PlatingTool>();
     engine::TypeRegistry::Register<RollingTool>();
     engine::TypeRegistry::Register<ShapeMachine>();
+    engine::TypeRegistry::Register<ShapeMachineExtruder>();
     engine::TypeRegistry::Register<ServingTool>();
     engine::TypeRegistry::Register<CharacterPokeTool>();
     engine::TypeRegistry::Register<ToolGUI>();

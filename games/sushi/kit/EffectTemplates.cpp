@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
 
 #include <string>
 
@@ -114,14 +116,33 @@ Ref<engine::GameObject> MakeEffectTemplate(EffectType type) {
     return MakeTemplate(kLooks[i]);
 }
 
+// The particles' own material drawn over the kitchen: the tools' sparkles lie on the station's
+// food plane, which runs through the pan and the counters, so a finger low on the pan would have
+// them hidden inside it. None (the particles' default) when the base shader is missing.
+Ref<engine::Material> ToolSparklesMaterial() {
+    static Ref<engine::Material>* material = new Ref<engine::Material>();
+    if (*material) return *material;
+    auto base = engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent");
+    if (!base) return nullptr;
+    engine::ShaderDesc desc = base->desc();
+    desc.name = "Maroki/Tool Sparkles";
+    desc.zTest = engine::CompareFunction::Always;
+    desc.zWrite = false;
+    desc.renderQueue += 100; // after the kitchen's other see-through things
+    *material = engine::MakeRef<engine::Material>(engine::Shader::Register(std::move(desc)));
+    return *material;
+}
+
 Ref<engine::GameObject> MakeToolLoopParticlesTemplate() {
-    // Butter-yellow sparkles trailing the finger while it works.
+    // Butter-yellow sparkles trailing the finger while it works, big and many enough to be seen
+    // round a child's finger from the sub-stations' view.
     const EffectLook look =
-        Look("ToolLoopSparkles", Color(1.0f, 0.86f, 0.42f, 0.9f), Color(1.0f, 0.74f, 0.5f, 0.9f), 0.07f, 0.14f, 0.1f,
-             0.4f, 0.35f, 0.6f, -0.02f, 0.2f, 0.0f, 180.0f, 0.12f, 0, 24.0f, 1.0f, 1);
+        Look("ToolLoopSparkles", Color(1.0f, 0.86f, 0.42f, 0.95f), Color(1.0f, 0.7f, 0.45f, 0.95f), 0.3f, 0.5f, 0.05f,
+             0.25f, 0.35f, 0.6f, -0.01f, 0.35f, 0.0f, 180.0f, 0.2f, 0, 45.0f, 1.0f, 1);
     auto go = MakeTemplate(look);
     auto ps = go->GetComponent<ParticleSystem>();
     ps->main().loop = true;
+    if (auto material = ToolSparklesMaterial()) ps->SetSharedMaterial(material);
     return go;
 }
 

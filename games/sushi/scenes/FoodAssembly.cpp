@@ -246,14 +246,20 @@ void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridg
             if (auto hub = AudioHub::restaurant())
                 if (auto effect = hub->fridge.fridgeOpen) AudioManager::PlayEffect(effect, 0.0f);
         };
-    if (pan)
+    if (pan) {
         pan->audioController->play = [](bool heavy, const Ref<engine::Transform>& food, float volume) {
             auto hub = AudioHub::restaurant();
-            if (!hub) return;
+            if (!hub) return -1;
             // The drop follows the food as it bounces about the pan.
-            if (auto effect = heavy ? hub->frying.foodDroppedInPanHeavy : hub->frying.foodDroppedInPanLight)
-                AudioManager::PlayEffect(effect, food, volume, -1.0f);
+            auto effect = heavy ? hub->frying.foodDroppedInPanHeavy : hub->frying.foodDroppedInPanLight;
+            if (!effect) return -1;
+            auto source = AudioManager::PlayEffect(effect, food, volume, -1.0f);
+            return source ? source->PlayID : -1;
         };
+        pan->audioController->stopByPlayId = [](int id) {
+            if (auto player = VovadiDudov::Instance()) player->StopEffectByPlayId(id);
+        };
+    }
 }
 
 // A food carried in by a bench button, dropped above the station's spawn point (its table or pan).

@@ -115,6 +115,17 @@ void FillToolHooks() {
         return AudioManager::PlayLoop(l, s, pan, volume, pitch);
     };
     hooks.pan = [](float x) { return AudioManager::GetPan(x); };
+    hooks.playEffectAt = [](const Ref<SAEffect>& e, const Ref<engine::Transform>& at, float volume, float pitch) {
+        return AudioManager::PlayEffect(e, at, volume, pitch);
+    };
+    hooks.playLoopAt = [](const Ref<SALoop>& l, const Ref<SASource>& s, const Ref<engine::Transform>& at, float volume,
+                          float pitch) { return AudioManager::PlayLoop(l, s, at, volume, pitch); };
+    hooks.stopEffectByPlayId = [](int id) {
+        if (auto player = VovadiDudov::Instance()) player->StopEffectByPlayId(id);
+    };
+    hooks.fadeOutEffectByPlayId = [](int id, float seconds) {
+        if (auto player = VovadiDudov::Instance()) player->FadeOutEffectByPlayId(id, seconds);
+    };
 }
 
 ToolManager* AddTools(const Ref<GameObject>& root, StationManager& stations) {

@@ -15,6 +15,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/SkinnedModel.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -23,7 +24,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
+#include <type_traits>
 
 namespace Maroki {
 
@@ -65,6 +69,77 @@ StationToolButtonPlace StationToolButtonAt(const Station& station) {
     if (station.setupType == StationSetupType::SubStation)
         return {{-2.6f, kFoodSubStationTableTop + 0.45f, 1.1f}, 1.9f};
     return {{-1.25f, kFoodTableTop + 0.55f, 0.8f}, 1.4f};
+}
+
+// The shape machine's extruder on the shaping counter, with its two buttons where the machine's
+// model has its pink knobs (on top, at its front corners), each a finger-sized touch box.
+ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShapeMachine& machine) {
+    auto go = GameObject::Create("ShapeMachineExtruder");
+    go->transform()->SetParent(station.transform(), false);
+    auto extruder = go->AddComponent<ShapeMachineExtruder>();
+    for (float side : {-1.0f, 1.0f}) {
+        auto button = GameObject::Create(side < 0.0f ? "ExtruderButtonRight" : "ExtruderButtonLeft");
+        button->transform()->SetParent(go->transform(), false);
+        button->transform()->SetLocalPosition({side * 0.75f, 2.76f, 1.35f});
+        auto box = button->AddComponent<engine::BoxCollider>();
+        box->SetSize({0.55f, 0.5f, 0.55f});
+        extruder->buttons.push_back(box);
+    }
+    machine.shapeMachineExtruder = extruder;
+    return extruder.get();
+}
+
+// [SECTION] The buttons' own sounds -------------------------------------------------------------
+
+// One of the buttons' sounds the art makes (Audio/Buttons/<name>.wav, at the sets' level); none,
+// logged, when the content does not hold it.
+template <class T>
+Ref<T> ToolButtonSound(const char* name) {
+    const std::string key = std::string("Audio/Buttons/") + name + ".wav";
+    const GamesKit::Zuduze::ClipLookup clips = [](std::string_view path) -> Ref<engine::AudioClip> {
+        auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(path));
+        if (!reference) return nullptr;
+        auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference);
+        return request ? request->template assetAs<engine::AudioClip>() : nullptr;
+    };
+    if (!clips(key)) {
+        engine::Debug::LogWarning("[StationTools] No \"" + key + "\" in the content; that button is silent");
+        return nullptr;
+    }
+    nlohmann::json entry = nlohmann::json::object();
+    entry["kind"] = std::is_same_v<T, SALoop> ? "loop" : "effect";
+    entry["clips"] = nlohmann::json::array();
+    entry["clips"].push_back(key);
+    entry["baseVolume"] = 0.8;
+    if constexpr (std::is_same_v<T, SALoop>) {
+        entry["loopFallIn"] = 0.05;
+        entry["loopFallOff"] = 0.25;
+    }
+    auto set = GamesKit::Zuduze::ReadSoundSet(entry, clips, name);
+    auto typed = set ? std::dynamic_pointer_cast<T>(set.shared()) : nullptr;
+    return typed ? Ref<T>(typed) : nullptr;
+}
+
+// The bench's select-station buttons sound as a finger or a food comes on them (a pop with a
+// twinkle, and a shimmer for half a second) and as they remind; the stations' tools pop as their
+// buttons choose them.
+void AssignToolButtonSounds(StationManager& stations, ToolManager& tools) {
+    const auto hover = ToolButtonSound<SAEffect>("buttonSelectStationHover");
+    const auto twinkle = ToolButtonSound<SAEffect>("buttonSelectStationTwinkle");
+    const auto close = ToolButtonSound<SAEffect>("buttonSelectStationClose");
+    const auto shimmer = ToolButtonSound<SALoop>("buttonSelectStationShimmer");
+    for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>()) {
+        if (!b) continue;
+        b->selectionEffect = hover;
+        b->secondarySelectionEffect = twinkle;
+        b->closingEffect = close;
+        b->timedEffectLoop = shimmer;
+        b->effectLoopTime = 0.5f;
+    }
+    const auto chosen = ToolButtonSound<SAEffect>("buttonToolSelect");
+    for (Station* station : stations.stations)
+        if (station && StationToolType(station->type) != ToolType::None)
+            if (Tool* tool = tools.ToolTypeToTool(StationToolType(station->type))) tool->toolSelectSound = chosen;
 }
 
 template <class T>
@@ -119,7 +194,10 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
                 machine->ReleaseSuctionedFood(force);
                 return nullptr; // the idle machine holds no food
             };
-            shaping->shaperTool.buttonsIntersectsRay = [](const engine::Ray&) { return false; };
+            if (ShapeMachineExtruder* extruder = AddShapeMachineExtruder(*shaping, *machine))
+                shaping->shaperTool.buttonsIntersectsRay = [extruder](const engine::Ray& ray) {
+                    return extruder->ButtonsIntersectsRay(ray);
+                };
         }
 
     // The food tells the current station what happens to its foods.
@@ -204,6 +282,11 @@ void AssembleStationTools(const Ref<GameObject>&, StationManager& stations, Tool
         if (station->type == StationType::RollMat) rollButton = button.get();
     }
     FillKitchenStationHooks(stations, tools, driver, parts, rollButton);
+    // The bench's buttons lead away from it, and the counter's pokes a customer: neither is
+    // pressed by the station's arrival. Elsewhere the arrival chooses the station's tool.
+    for (StationType quiet : {StationType::FoodPreparation, StationType::Serving})
+        if (Station* station = stations.GetStation(quiet)) station->toolSelectionOnStationEntry = false;
+    AssignToolButtonSounds(stations, tools);
 }
 
 } // namespace Maroki

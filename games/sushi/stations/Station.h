@@ -102,6 +102,9 @@ public:
     StationNavigationButtonType leftNavigationButton = StationNavigationButtonType::Arrow;
     StationNavigationButtonType rightNavigationButton = StationNavigationButtonType::Arrow;
     bool showTrayButton = true;
+    // Starting the station presses its remembered tool button again (the first of its buttons
+    // until the child presses another), so its tool is chosen as the view arrives.
+    bool toolSelectionOnStationEntry = true;
     // Played the first time the station starts (set by the scene's sound set).
     std::function<void()> stationIntroSound;
     bool showBackButton() const;

@@ -4,6 +4,9 @@
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/stations/StationManager.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+
 namespace Maroki {
 
 void ServingTool::Init() {
@@ -17,6 +20,14 @@ void ServingTool::Init() {
     _platingStation = _stationManager
                           ? dynamic_cast<PlatingStation*>(_stationManager->GetStation(StationType::PlatePresentation))
                           : nullptr;
+}
+
+bool ShapeMachineExtruder::ButtonsIntersectsRay(const engine::Ray& ray) const {
+    for (const auto& button : buttons) {
+        if (!button || !button->enabled() || !button->gameObject()->activeInHierarchy()) continue;
+        if (button->bounds().IntersectRay(ray)) return true;
+    }
+    return false;
 }
 
 bool ServingTool::HaveMeal() const {

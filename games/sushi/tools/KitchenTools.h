@@ -12,7 +12,15 @@
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/tools/Tool.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace engine {
+class Collider;
+}
 
 namespace Maroki {
 
@@ -42,10 +50,24 @@ public:
     int stationStarts = 0;
 };
 
+// The shape machine's extruder: its buttons stand on the machine. A press on one belongs to the
+// machine, so it grabs no food (the buttons' own behaviour comes with the machine's).
+class GAMES_SUSHI_API ShapeMachineExtruder : public engine::Component {
+public:
+    ShapeMachineExtruder() = default;
+    ShapeMachineExtruder(const ShapeMachineExtruder& o) : engine::Component(o), buttons(o.buttons) {}
+    // The buttons' touch colliders.
+    std::vector<engine::Ref<engine::Collider>> buttons;
+    // Whether the ray meets the world box of one of the buttons' colliders (a button switched
+    // off, or gone, is met by none).
+    bool ButtonsIntersectsRay(const engine::Ray& ray) const;
+};
+
 class GAMES_SUSHI_API ShapeMachine : public ToolEmpty {
 public:
     ShapeMachine() { type = ToolType::ShaperTool; }
-    ShapeMachine(const ShapeMachine& o) : ToolEmpty(o) {}
+    ShapeMachine(const ShapeMachine& o) : ToolEmpty(o), shapeMachineExtruder(o.shapeMachineExtruder) {}
+    engine::Ref<ShapeMachineExtruder> shapeMachineExtruder;
     // The machine holds no food: nothing to release, nothing to return to the tray.
     bool ReleaseSuctionedFood(bool) { return false; }
     void CheckPiecesToReturnToTray() {}

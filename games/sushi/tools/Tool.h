@@ -64,6 +64,18 @@ struct GAMES_SUSHI_API ToolHooks {
                                                          float pan, float volume, float pitch)>;
     PlayEffect playEffect;
     PlayLoop playLoop;
+    // The same, sounding from an object: the pan follows it while the sound plays.
+    using PlayEffectAt = std::function<engine::Ref<SASource>(
+        const engine::Ref<SAEffect>&, const engine::Ref<engine::Transform>&, float volume, float pitch)>;
+    using PlayLoopAt =
+        std::function<engine::Ref<SASource>(const engine::Ref<SALoop>&, const engine::Ref<SASource>&,
+                                            const engine::Ref<engine::Transform>&, float volume, float pitch)>;
+    PlayEffectAt playEffectAt;
+    PlayLoopAt playLoopAt;
+    // A sound stopped, or faded out over seconds, by the id of its play: a source handed out again
+    // for another sound keeps playing that one.
+    std::function<void(int playId)> stopEffectByPlayId;
+    std::function<void(int playId, float seconds)> fadeOutEffectByPlayId;
     // The stereo pan of a screen x, in pixels.
     std::function<float(float)> pan;
     // Customer reactions: a one-shot (probability), a loop, an expression (true: big).

@@ -14,6 +14,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
+#include <limits>
+
 namespace Maroki {
 
 namespace {
@@ -22,6 +24,8 @@ constexpr float kToolGUIFade = 0.2f;
 constexpr float kToolGUIRayLength = 100.0f;
 constexpr float kSelectStationFade = 0.15f;
 constexpr float kSelectionFadeOut = 0.3f;
+// The sound player's "the loop's own pitch".
+constexpr float kLoopOwnPitch = std::numeric_limits<float>::lowest();
 
 // The game's main station manager (the tool manager is found the same way).
 template <class T>
@@ -31,11 +35,20 @@ T* FindMaster() {
     return nullptr;
 }
 
-void PlayAt(const engine::Ref<SAEffect>& effect, engine::Ref<SASource>* keep) {
-    auto& play = ToolHooks::Get().playEffect;
-    if (!effect || !play) return;
-    auto source = play(effect, 0.0f, -1.0f, -1.0f);
-    if (keep) *keep = source;
+// Plays the effect from the button (its pan follows the button); the play's id, -1 when nothing
+// plays.
+int PlayAt(const engine::Ref<SAEffect>& effect, const engine::Ref<engine::Transform>& at) {
+    if (!effect) return -1;
+    const auto& hooks = ToolHooks::Get();
+    engine::Ref<SASource> source;
+    if (hooks.playEffectAt && at) source = hooks.playEffectAt(effect, at, -1.0f, -1.0f);
+    else if (hooks.playEffect) source = hooks.playEffect(effect, 0.0f, -1.0f, -1.0f);
+    return source ? source->PlayID : -1;
+}
+
+void StopPlay(int playId) {
+    if (playId >= 0)
+        if (auto& stop = ToolHooks::Get().stopEffectByPlayId) stop(playId);
 }
 
 } // namespace
@@ -180,11 +193,13 @@ void ToolGUISelectStation::OnHoverStart() {
             localMeshAnimation->CrossFadeQueued("activate", kSelectStationFade, engine::QueueMode::PlayNow);
         else localMeshAnimation->Play("activate");
     }
-    if (_selectionSource) _selectionSource->Stop();
-    PlayAt(selectionEffect, &_selectionSource);
+    // The last hover's sounds stop by their play ids: a source handed out since to another sound
+    // keeps playing it.
+    StopPlay(_selectionEffectID);
+    _selectionEffectID = PlayAt(selectionEffect, transform());
     if (secondarySelectionEffect) {
-        if (_secondarySelectionSource) _secondarySelectionSource->Stop();
-        PlayAt(secondarySelectionEffect, &_secondarySelectionSource);
+        StopPlay(_secondarySelectionEffectID);
+        _secondarySelectionEffectID = PlayAt(secondarySelectionEffect, transform());
     }
     if (timedEffectLoop) _effectLoopStartingTime = engine::Time::time();
 }
@@ -200,9 +215,14 @@ void ToolGUISelectStation::OnStationUpdate() {
             _isHovered = false;
         }
     }
-    if (timedEffectLoop && engine::Time::time() < _effectLoopStartingTime + effectLoopTime)
-        if (auto& loop = ToolHooks::Get().playLoop)
-            _timedEffectLoopSource = loop(timedEffectLoop, _timedEffectLoopSource, 0.0f, 1.0f, -1.0f);
+    if (timedEffectLoop && engine::Time::time() < _effectLoopStartingTime + effectLoopTime) {
+        const auto& hooks = ToolHooks::Get();
+        if (hooks.playLoopAt)
+            _timedEffectLoopSource =
+                hooks.playLoopAt(timedEffectLoop, _timedEffectLoopSource, transform(), 1.0f, kLoopOwnPitch);
+        else if (hooks.playLoop)
+            _timedEffectLoopSource = hooks.playLoop(timedEffectLoop, _timedEffectLoopSource, 0.0f, 1.0f, kLoopOwnPitch);
+    }
 }
 
 void ToolGUISelectStation::ReleaseOnToolGUI(const STTouchRef& touch) {
@@ -224,7 +244,7 @@ void ToolGUISelectStation::OnHoverSelect() {
 
 void ToolGUISelectStation::Remind() {
     if (localMeshAnimation && localMeshAnimation->HasClip("close")) localMeshAnimation->Play("close");
-    PlayAt(closingEffect, nullptr);
+    PlayAt(closingEffect, transform());
 }
 
 void ToolGUISelectStation::OnStationStart() { SetColliderEnabled(true); }
@@ -234,11 +254,9 @@ void ToolGUISelectStation::OnStationEnd() {
     _touch.reset();
     _isHovered = false;
     SetColliderEnabled(false);
-    for (auto* source : {&_selectionSource, &_secondarySelectionSource})
-        if (*source) {
-            (*source)->FadeOut(kSelectionFadeOut);
-            *source = nullptr;
-        }
+    for (int id : {_selectionEffectID, _secondarySelectionEffectID})
+        if (id >= 0)
+            if (auto& fade = ToolHooks::Get().fadeOutEffectByPlayId) fade(id, kSelectionFadeOut);
 }
 
 // [SECTION] SelectStationToolGUI ----------------------------------------------------------------
@@ -325,9 +343,13 @@ void ToolGUIStations::Setup() {
     if (buttons.empty())
         for (auto& b : engine::Object::FindObjectsOfType<ToolGUI>()) buttons.push_back(b);
     _stationManager = FindMaster<StationManager>();
-    // Every button starts as if its station had ended: collider off, unselected look.
-    for (const auto& b : buttons)
-        if (b && b->touchCollider) b->touchCollider->SetEnabled(false);
+    // Every button starts as if its station had ended: collider off, unselected look. The first
+    // button of each station is the one it remembers until the child presses another.
+    for (const auto& b : buttons) {
+        if (!b) continue;
+        if (b->touchCollider) b->touchCollider->SetEnabled(false);
+        _remembered.try_emplace(b->station, b.get());
+    }
     if (auto touch = DedozaZazad::Instance()) {
         touch->AddTouchDelegate(DedozaZazad::OnTouchDelegate(this, &ToolGUIStations::OnTouch),
                                 STTouchPriority::SUPER_STATION);
@@ -347,8 +369,14 @@ void ToolGUIStations::Unsetup() {
 }
 
 void ToolGUIStations::SelectToolGUI(ToolGUI& button) {
-    if (button.canBeRememberedAsSelectedToolGUI) _remembered[button.station] = &button;
+    Remember(button);
     button.PressOnToolGUI(nullptr);
+}
+
+void ToolGUIStations::Remember(ToolGUI& button) {
+    // A button that may not be remembered leaves its station remembering none.
+    if (button.canBeRememberedAsSelectedToolGUI) _remembered[button.station] = &button;
+    else _remembered.erase(button.station);
 }
 
 ToolGUI* ToolGUIStations::RememberedButton(StationType type) const {
@@ -375,7 +403,8 @@ void ToolGUIStations::LateTick() {
         if (_startedStation) {
             for (const auto& b : buttons)
                 if (b && b->station == _startedStation->type) b->_OnStationStart();
-            if (ToolGUI* again = RememberedButton(_startedStation->type)) again->PressOnToolGUI(nullptr);
+            if (_startedStation->toolSelectionOnStationEntry)
+                if (ToolGUI* again = RememberedButton(_startedStation->type)) again->PressOnToolGUI(nullptr);
         }
     }
     if (_startedStation)
@@ -403,7 +432,7 @@ void ToolGUIStations::OnTouch(const STTouchList& touches) {
             // The press is the button's, and the station may still slide the view with it.
             _pressed = hit;
             _touch = touch;
-            if (hit->canBeRememberedAsSelectedToolGUI) _remembered[_startedStation->type] = hit;
+            Remember(*hit);
             hit->PressOnToolGUI(touch);
             return;
         }

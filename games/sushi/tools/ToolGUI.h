@@ -137,11 +137,15 @@ public:
     void OnHoverSelect();
     void Remind();
     bool IsHovered() const { return _isHovered; }
+    int selectionEffectID() const { return _selectionEffectID; }
+    int secondarySelectionEffectID() const { return _secondarySelectionEffectID; }
     void Setup() override;
 
 private:
     engine::Ref<SASource> _timedEffectLoopSource;
-    engine::Ref<SASource> _selectionSource, _secondarySelectionSource;
+    // Play ids of the hover sounds last started; -1 before the first.
+    int _selectionEffectID = -1;
+    int _secondarySelectionEffectID = -1;
     float _effectLoopStartingTime = -1000.0f;
     STTouchRef _touch;
     bool _isHovered = false;
@@ -195,6 +199,10 @@ private:
 };
 
 // Drives the tool buttons of the stations: their station hooks, the presses and the releases.
+// Each station remembers one button: its first until the child presses another (a button that
+// may not be remembered leaves none). A station that selects its tool on entry has its remembered
+// button pressed again, without a touch, every time it starts, so at the hot plate the frying tool
+// is chosen as the view arrives.
 class GAMES_SUSHI_API ToolGUIStations : public MasterBehaviour {
 public:
     ToolGUIStations() = default;
@@ -215,6 +223,7 @@ public:
 
 private:
     ToolGUI* HitButton(const STTouch& touch) const;
+    void Remember(ToolGUI& button);
     StationManager* _stationManager = nullptr;
     Station* _startedStation = nullptr;
     ToolGUI* _pressed = nullptr;

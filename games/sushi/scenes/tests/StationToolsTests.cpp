@@ -144,7 +144,8 @@ TEST_F(StationToolsTest, EachStationsToolButtonShowsPressesAndSelectsItsTool) {
         EXPECT_TRUE(button->gameObject()->activeInHierarchy()) << "it shows at its station";
         const engine::Vector2 on = ScreenOf(button->transform()->position());
         EXPECT_TRUE(on.x > 0.0f && on.x < 1024.0f && on.y > 0.0f && on.y < 640.0f) << "inside the view";
-        EXPECT_FALSE(button->ShowsSelected());
+        // A station that chooses its tool on arrival shows it chosen already; the counter waits.
+        EXPECT_EQ(button->ShowsSelected(), manager->GetStation(at)->toolSelectionOnStationEntry);
         const StationType before = manager->type();
         Tap(on);
         EXPECT_EQ(tools->selectedToolType(), StationToolType(at)) << "the press selects its tool";
