@@ -3,6 +3,7 @@
 
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/AudioLibrary.h"
+#include "games/sushi/kit/DeviceFilterObjects.h"
 #include "games/sushi/kit/DeviceFilters.h"
 #include "games/sushi/kit/GeometryHelpers.h"
 #include "games/sushi/kit/ParticleEffects.h"
@@ -19,6 +20,7 @@ void RegisterKit() {
     engine::TypeRegistry::Register<DeviceLockFilter>();
     engine::TypeRegistry::Register<DeviceLockFilterAndroidGraphicsDevice>();
     engine::TypeRegistry::Register<DeviceLockFilterResolution>();
+    RegisterDeviceFilterObjects();
     engine::TypeRegistry::Register<ParticleEffectsManager>();
     engine::TypeRegistry::Register<SimpleShadow>();
     engine::TypeRegistry::Register<TriggerArea>();

@@ -131,6 +131,13 @@ private:
     bool _subscribed = false;
 };
 
+// The restaurant's field-of-view curve for AspectRatioFOV: the given vertical field of view from
+// 16:9 on (so a 16:9 screen keeps its framing exactly, and wider screens see more at the sides),
+// and below 16:9 a wider one that keeps the width 16:9 shows, so a squarer screen cuts nothing off
+// the sides of a station. Keys from 5:4 to 16:9, straight lines between them (never narrower than
+// the exact width-keeping angle).
+GAMES_SUSHI_API engine::AnimationCurve KeepWidthFieldOfViewCurve(float fieldOfViewAt16x9);
+
 class GAMES_SUSHI_API RenderingManager : public engine::Component {
 public:
     engine::Ref<engine::Material> tableMaterial;

@@ -11,6 +11,7 @@
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/kit/DeviceFilterObjects.h"
 #include "games/sushi/kit/ScreenAdaptation.h"
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/scenes/EffectsAssembly.h"
@@ -513,6 +514,11 @@ void BuildRestaurantScene() {
     // the screen's left, and a finger's slide to the right brings the station before into view.
     auto camera = AddCamera(zoom, {0.0f, 0.6f, 8.0f}, kWall);
     camera->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    // A squarer screen than 16:9 sees the same width of the row (a wider view), so no station is cut.
+    auto fov = camera->gameObject()->AddComponent<AspectRatioFOV>();
+    fov->cam = camera;
+    fov->aspectCurve = KeepWidthFieldOfViewCurve(camera->fieldOfView());
+    fov->Apply();
     auto fade = camera->gameObject()->AddComponent<FadeQuad>();
     // Until the interface uncovers it, the restaurant is hidden under the title's colour.
     engine::Color arrival = TransitionsHub().toRestaurantFromTitleColor;
@@ -601,6 +607,8 @@ void BuildRestaurantScene() {
 // [SECTION] Registration ---------------------------------------------------------------------------
 
 void RegisterSushiScenes() {
+    // The device filter object's template and types (the front door's kit registration does it too).
+    RegisterDeviceFilterObjects();
     engine::ExecutionOrder::SetAwake<Game>(-100);
     engine::TypeRegistry::Register<Game>();
     engine::TypeRegistry::Register<GameController>();
