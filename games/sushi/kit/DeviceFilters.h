@@ -23,10 +23,11 @@
 //                                 "deviceVersionRangeMin": 200, "deviceVersionRangeMax": 299 } },
 //       "screenResolutionCheck": { "excludeResolution": [1280, 800] } }
 //
-// A field of the wrong kind keeps its default (logged); the resolution filter's excluded size, when
-// missing or damaged, is the built-in 1280 x 800 (a size of nothing would halve every screen); a set that is not a JSON object gives the
-// built-in set (logged). Filters: "antialiasingFilter", "lockFramerate", "screenResolutionCheck",
-// "lowQualityPhysicsFilter", "lowQualityParticleFilter", "disablePhotoDropShadowFilter".
+// A field of the wrong kind keeps its default (logged); the resolution filter's excluded size,
+// when missing or damaged, is the built-in 1280 x 800 (a size of nothing would halve every
+// screen); a set that is not a JSON object gives the built-in set (logged). Filters:
+// "antialiasingFilter", "lockFramerate", "screenResolutionCheck", "lowQualityPhysicsFilter",
+// "lowQualityParticleFilter", "disablePhotoDropShadowFilter".
 #pragma once
 
 #include "games/sushi/Export.h"
