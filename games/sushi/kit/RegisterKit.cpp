@@ -30,6 +30,7 @@ void RegisterKit() {
     engine::TypeRegistry::Register<AspectRatioPositioner>();
     engine::TypeRegistry::Register<AspectRatioFilter>();
     engine::TypeRegistry::Register<AspectRatioFOV>();
+    engine::TypeRegistry::Register<AspectRatioViewBottom>();
     engine::TypeRegistry::Register<RenderingManager>();
     engine::TypeRegistry::Register<GamesKit::ScreenSizeHandler>("Maroki.ScreenSizeHandler");
 }

@@ -130,6 +130,34 @@ void AspectRatioFOV::Apply() {
     if (cam && aspectCurve.keyCount() > 0) cam->SetFieldOfView(aspectCurve.Evaluate(aspect));
 }
 
+void AspectRatioViewBottom::Start() {
+    Apply();
+    if (!_subscribed) {
+        _onAspect = engine::Action([this] { Apply(); });
+        ScreenSizeHandler::onAspectRatioChange().Add(_onAspect);
+        _subscribed = true;
+    }
+}
+
+void AspectRatioViewBottom::OnDestroy() {
+    if (!_subscribed) return;
+    ScreenSizeHandler::onAspectRatioChange().Remove(_onAspect);
+    _subscribed = false;
+}
+
+void AspectRatioViewBottom::Apply() {
+    if (fov) fov->Apply();
+    if (!cam) return;
+    constexpr double kHalfRadians = 3.14159265358979323846 / 360.0;
+    const double lower =
+        std::tan(double(cam->fieldOfView()) * kHalfRadians) - std::tan(double(referenceFieldOfView) * kHalfRadians);
+    auto t = transform();
+    engine::Vector3 p = t->localPosition();
+    // Exactly where it was placed at the reference (the difference is then 0).
+    p.y = cam->fieldOfView() == referenceFieldOfView ? 0.0f : static_cast<float>(-double(depth) * lower);
+    t->SetLocalPosition(p);
+}
+
 engine::AnimationCurve KeepWidthFieldOfViewCurve(float fieldOfViewAt16x9) {
     constexpr double kWide = 16.0 / 9.0;
     constexpr double kDegrees = 180.0 / 3.14159265358979323846;

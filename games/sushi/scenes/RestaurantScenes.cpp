@@ -515,9 +515,10 @@ void BuildRestaurantScene() {
     auto camera = AddCamera(zoom, {0.0f, 0.6f, 8.0f}, kWall);
     camera->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
     // A squarer screen than 16:9 sees the same width of the row (a wider view), so no station is cut.
+    const float framing16x9 = camera->fieldOfView();
     auto fov = camera->gameObject()->AddComponent<AspectRatioFOV>();
     fov->cam = camera;
-    fov->aspectCurve = KeepWidthFieldOfViewCurve(camera->fieldOfView());
+    fov->aspectCurve = KeepWidthFieldOfViewCurve(framing16x9);
     fov->Apply();
     auto fade = camera->gameObject()->AddComponent<FadeQuad>();
     // Until the interface uncovers it, the restaurant is hidden under the title's colour.
@@ -583,6 +584,17 @@ void BuildRestaurantScene() {
     AssembleGameAudio(root, *game, camera, *manager);
     game->particleEffectsManager = AssembleEffects(root, camera, parts.toolManager);
     const FoodParts food = AssembleFood(root, camera, *manager);
+    // The tray and its button keep to the view's bottom edge when a squarer screen widens the view.
+    {
+        auto holder = AddChild(camera->gameObject(), "ViewBottom");
+        for (const char* name : {"Tray", "TrayButton"})
+            if (auto part = camera->transform()->Find(name)) part->SetParent(holder->transform(), false);
+        auto bottom = holder->AddComponent<AspectRatioViewBottom>();
+        bottom->cam = camera;
+        bottom->fov = fov;
+        bottom->referenceFieldOfView = framing16x9;
+        bottom->Apply();
+    }
     game->foodAudioController = engine::Ref<AudioController>(food.audio.Lock());
     // Layers the main camera does not draw are the tray's.
     if (food.tray)

@@ -36,6 +36,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
+using engine::Vector3;
 
 class FilterObjectsTest : public engine::testing::EngineFixture {
 protected:
@@ -307,6 +308,31 @@ TEST_F(FilterObjectsTest, TheRestaurantsFieldOfViewKeeps16x9AndTheRowsWidthOnSqu
         }
     }
     EXPECT_NEAR(curve.Evaluate(4.0f / 3.0f), 57.82f, 0.01f);
+
+    // What hangs along the view's bottom edge keeps its distance from it: a tray strip at depth 4,
+    // 0.24 above the edge at 16:9, stays 0.24 above it on every screen, and at 16:9 and wider it
+    // does not move at all.
+    auto holder = GameObject::Create("ViewBottom");
+    holder->transform()->SetParent(cameraObject->transform(), false);
+    auto tray = GameObject::Create("Tray");
+    tray->transform()->SetParent(holder->transform(), false);
+    tray->transform()->SetLocalPosition({0.0f, -1.42f, 4.0f});
+    auto bottom = holder->AddComponent<AspectRatioViewBottom>();
+    bottom->cam = camera;
+    bottom->fov = fov;
+    bottom->referenceFieldOfView = kAt16x9;
+    const double above16x9 = -1.42 + 4.0 * std::tan(kAt16x9 * M_PI / 360.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("bottom edge at ") + c.name);
+        engine::Screen::SetSize(c.w, c.h);
+        bottom->Apply(); // brings the camera's field of view up to date first
+        const Vector3 local = cameraObject->transform()->InverseTransformPoint(tray->transform()->position());
+        const double edge = -4.0 * std::tan(camera->fieldOfView() * M_PI / 360.0);
+        EXPECT_NEAR(local.y - edge, above16x9, 1e-4);
+        if (c.exactly45) {
+            EXPECT_EQ(holder->transform()->localPosition().y, 0.0f);
+        }
+    }
 }
 
 } // namespace
