@@ -104,6 +104,9 @@ void DeviceLockFilterManager::SetFilters(const DeviceFilterSet& s) {
 void DeviceLockFilterManager::Awake() {
     // The choices are in force from here until the visit ends (LeaveRestaurantQuality).
     EnterRestaurantQuality(Filters());
+    // The filters the game asks later are decided now too, as the object is made.
+    if (lowQualityParticleFilter) (void)lowQualityParticleFilter->Passed();
+    if (disablePhotoDropShadowFilter) (void)disablePhotoDropShadowFilter->Passed();
 }
 
 engine::Ref<engine::GameObject> DeviceLockFilterManager::BuildTemplate(const nlohmann::json& params,

@@ -85,6 +85,7 @@ TEST_F(FilterObjectsTest, TheVisitsFilterObjectIsMadeFromTheBuiltTemplateOnceAnd
         EXPECT_EQ(manager->gameObject().get(), go.get());
         EXPECT_TRUE(manager->fromContent) << "the built template, not the built-in set";
         ASSERT_TRUE(manager->lowQualityPhysicsFilter && manager->lowQualityParticleFilter);
+        EXPECT_TRUE(manager->lowQualityParticleFilter->HasEvaluated()) << "decided as the object is made";
         EXPECT_TRUE(manager->lowQualityParticleFilter->Passed());
         EXPECT_EQ(manager->lowQualityPhysicsFilter->graphicsDeviceFilter->graphicsDeviceNameToMatch, "llvmpipe");
         ASSERT_TRUE(manager->disablePhotoDropShadowFilter);
