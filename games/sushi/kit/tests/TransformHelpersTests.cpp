@@ -28,7 +28,7 @@ using engine::Vector3;
 
 using TransformHelpersTest = engine::testing::EngineFixture;
 
-void ExpectNearVector(const Vector3& got, const Vector3& want, const char* what) {
+void TransformHelpersNear(const Vector3& got, const Vector3& want, const char* what) {
     EXPECT_NEAR(got.x, want.x, 1e-4f) << what;
     EXPECT_NEAR(got.y, want.y, 1e-4f) << what;
     EXPECT_NEAR(got.z, want.z, 1e-4f) << what;
@@ -58,9 +58,9 @@ TEST_F(TransformHelpersTest, PointsVectorsAndDirectionsMoveBetweenTwoSpaces) {
         {"direction", TransformExtensions::ConvertDirectionFrom(*from, p, *to), {0, 0, -1}},
         {"direction, receiver first", TransformExtensions::ConvertDirectionTo(*to, p, *from), {0, 0, -1}},
     };
-    for (const auto& c : cases) ExpectNearVector(c.got, c.want, c.name);
+    for (const auto& c : cases) TransformHelpersNear(c.got, c.want, c.name);
     // The point lands where both transforms agree in world space.
-    ExpectNearVector(to->TransformPoint(cases[0].got), from->TransformPoint(p), "same world point");
+    TransformHelpersNear(to->TransformPoint(cases[0].got), from->TransformPoint(p), "same world point");
 }
 
 TEST_F(TransformHelpersTest, CopyingAPoseTakesPositionRotationAndTheChosenScale) {
@@ -81,9 +81,9 @@ TEST_F(TransformHelpersTest, CopyingAPoseTakesPositionRotationAndTheChosenScale)
         auto target = GameObject::Create("Target")->transform();
         target->SetLocalScale(Vector3(7.0f));
         c.copy(*target, *source);
-        ExpectNearVector(target->position(), source->position(), c.name);
+        TransformHelpersNear(target->position(), source->position(), c.name);
         EXPECT_NEAR(std::abs(glm::dot(target->rotation(), source->rotation())), 1.0f, 1e-5f) << c.name;
-        ExpectNearVector(target->localScale(), c.scale, c.name);
+        TransformHelpersNear(target->localScale(), c.scale, c.name);
     }
 }
 
