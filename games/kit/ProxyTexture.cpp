@@ -16,13 +16,13 @@
 namespace GamesKit::Zuduze {
 
 const std::string& ProxyTexture::ChosenName() const {
-    if (HighResFilter && HighResFilter->Passed()) return HighResTexture;
-    if (MediumResFilter && MediumResFilter->Passed()) return MediumResTexture;
+    if (HighResPasses()) return HighResTexture;
+    if (MediumResPasses()) return MediumResTexture;
     return DefaultResTexture;
 }
 
 engine::Ref<engine::Texture2D> ProxyTexture::GetTexture() {
-    if (!loaded) Load();
+    if (!loaded || (reloadWhileMissing && !texture)) Load();
     return texture;
 }
 
@@ -31,7 +31,9 @@ void ProxyTexture::Load() {
     const std::string& name = ChosenName();
     texture = loader ? loader(name) : LoadScoped(name);
     loaded = true;
-    if (!texture) engine::Debug::LogWarning("ProxyTexture: no texture \"" + name + "\"");
+    if (texture || loggedMissing == name) return;
+    loggedMissing = name;
+    engine::Debug::LogWarning("ProxyTexture: no texture \"" + name + "\"");
 }
 
 void ProxyTexture::Unload() {

@@ -2,7 +2,9 @@
 // one when its filter passed, else the medium one when its filter passed, else the default one.
 // The names are scoped asset paths without their extension; the texture is loaded on first use and
 // kept until Unload. A name the game's asset map does not know, or an asset that is not a texture,
-// leaves it without a texture (null), logged once per load. UseProxyTexture puts one on its
+// leaves it without a texture (null), logged once per name. A game whose proxies follow another filter
+// model overrides the two choice hooks; one that wants a missing picture tried again sets
+// reloadWhileMissing. UseProxyTexture puts one on its
 // renderer's material when it starts.
 #pragma once
 
@@ -49,10 +51,18 @@ public:
     static engine::Ref<engine::Texture2D> LoadScoped(const std::string& name);
     // Tests and tools: how this texture is loaded (LoadScoped when empty).
     TextureLoader loader;
+    // GetTexture tries to load again while there is no texture (a name not there yet).
+    bool reloadWhileMissing = false;
+
+protected:
+    // Whether the device takes the high (or the medium) picture; by default the two filters above.
+    virtual bool HighResPasses() const { return HighResFilter && HighResFilter->Passed(); }
+    virtual bool MediumResPasses() const { return MediumResFilter && MediumResFilter->Passed(); }
 
 private:
     engine::Ref<engine::Texture2D> texture;
     bool loaded = false;
+    std::string loggedMissing;
 };
 
 // Sets the main texture of its renderer's material to its ProxyTexture's when it starts.

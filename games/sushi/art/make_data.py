@@ -26,9 +26,12 @@ the game's records declare them; enums by name, colours [r, g, b, a] 0..1):
   "disablePhotoDropShadowFilter"}; a memory filter is {"excludeDevicesOverRAM" (MB),
   "graphicsDeviceFilter" (or null)}, a graphics filter {"graphicsDeviceNameToMatch",
   "deviceVersionRangeMin", "deviceVersionRangeMax"}, the resolution filter {"graphicsDeviceFilter",
-  "excludeResolution": [w, h]}. Software GL (the chip name holds "llvmpipe") is in the low group of
-  every filter: no anti-aliasing, 30 frames a second, the light physics and particles, and half the
-  resolution on screens larger than 1280 x 800; other devices join only with less than 2 GB.
+  "excludeResolution": [w, h], "softwareRenderers"}. Software GL (the chip name holds "llvmpipe")
+  is in the low group of every filter: no anti-aliasing, 30 frames a second, the light physics and
+  particles, and half the resolution at any screen size (it draws every pixel on the processor);
+  other devices join only with less than 2 GB, and an Adreno 2xx halves screens larger than
+  1280 x 800. The game reads the file as the template of its filter object; a damaged file gives
+  the built-in filters (logged).
 - Audio/Mixers/Music.mixer.json (exposed "lowpassfreq", "highpassfreq", "reverb") and
   Audio/Mixers/Restaurant.mixer.json ("OutdoorAmbienceLowpassCutoffFreq", "PhotoAffectedPitch",
   "PhotoAffectedVolume"), the engine's mixer form.
@@ -388,16 +391,17 @@ def station_limits_hub():
 
 
 SOFTWARE_GL = {'graphicsDeviceNameToMatch': 'llvmpipe', 'deviceVersionRangeMin': 0, 'deviceVersionRangeMax': 2147483647}
+ADRENO_2XX = {'graphicsDeviceNameToMatch': 'adreno', 'deviceVersionRangeMin': 200, 'deviceVersionRangeMax': 299}
 LOW_MEMORY_MB = 2048
 
 
 def device_filters():
     low = {'excludeDevicesOverRAM': LOW_MEMORY_MB, 'graphicsDeviceFilter': SOFTWARE_GL}
     return {'$template': 'Maroki.DeviceLockFilterManager', 'antialiasingFilter': low, 'lockFramerate': low,
-            'screenResolutionCheck': {'graphicsDeviceFilter': SOFTWARE_GL, 'excludeResolution': [1280, 800]},
+            'screenResolutionCheck': {'graphicsDeviceFilter': ADRENO_2XX, 'excludeResolution': [1280, 800],
+                                      'softwareRenderers': True},
             'lowQualityPhysicsFilter': low, 'lowQualityParticleFilter': low,
-            'disablePhotoDropShadowFilter': {'graphicsDeviceNameToMatch': 'adreno', 'deviceVersionRangeMin': 200,
-                                             'deviceVersionRangeMax': 299}}
+            'disablePhotoDropShadowFilter': ADRENO_2XX}
 
 
 def mixers():

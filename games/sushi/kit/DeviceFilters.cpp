@@ -24,6 +24,9 @@ namespace Maroki {
 
 namespace {
 
+// Screens larger than this on either side draw at half size on a weak chip.
+const engine::Vector2Int kBuiltInExcludedResolution{1280, 800};
+
 std::string Lower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -111,12 +114,18 @@ void ReadResolution(const nlohmann::json& j, engine::Ref<DeviceLockFilterResolut
         return;
     }
     auto fresh = engine::ScriptableObject::CreateInstance<DeviceLockFilterResolution>();
+    // A missing or damaged size keeps the built-in one: a size of nothing would put every screen
+    // in the half-resolution group.
+    fresh->excludeResolution = kBuiltInExcludedResolution;
     if (auto it = j.find("excludeResolution"); it != j.end()) {
         if (it->is_array() && it->size() == 2 && (*it)[0].is_number_integer() && (*it)[1].is_number_integer() &&
             (*it)[0].get<long long>() >= 0 && (*it)[1].get<long long>() >= 0 && (*it)[0].get<long long>() < 1000000 &&
             (*it)[1].get<long long>() < 1000000)
             fresh->excludeResolution = {(*it)[0].get<int>(), (*it)[1].get<int>()};
-        else Warn(what, "excludeResolution", "is not two whole numbers of pixels");
+        else
+            engine::Debug::LogWarning(std::string("device filters ") + std::string(what) +
+                                      ": \"excludeResolution\" is not two whole numbers of pixels, the built-in "
+                                      "size is kept");
     }
     ReadBool(j, "softwareRenderers", fresh->softwareRenderers, what);
     ReadChipField(j, fresh->graphicsDeviceFilter, what);
@@ -208,7 +217,7 @@ DeviceFilterSet DeviceFilterSet::BuiltIn() {
     s.lowQualityPhysicsFilter = LowGroup(1536, true);
     s.lowQualityParticleFilter = LowGroup(2048, true);
     s.screenResolutionCheck = engine::ScriptableObject::CreateInstance<DeviceLockFilterResolution>();
-    s.screenResolutionCheck->excludeResolution = {1280, 800};
+    s.screenResolutionCheck->excludeResolution = kBuiltInExcludedResolution;
     s.screenResolutionCheck->softwareRenderers = true;
     s.screenResolutionCheck->graphicsDeviceFilter = Adreno2xx();
     s.disablePhotoDropShadowFilter = Adreno2xx();
@@ -328,7 +337,7 @@ void RestoreResolution(const KeptSettings& k) {
 
 } // namespace
 
-QualityChoices EnterRestaurantQuality() {
+QualityChoices EnterRestaurantQuality(DeviceFilterSet filters) {
     if (Kept()) return Kept()->choices;
     KeptSettings k;
     k.antiAliasing = engine::QualitySettings::antiAliasing();
@@ -339,7 +348,7 @@ QualityChoices EnterRestaurantQuality() {
     k.size = {engine::Screen::width(), engine::Screen::height()};
     k.fullScreen = engine::Screen::fullScreen();
     k.stretched = engine::Screen::stretched();
-    k.filters = DeviceFilterSet::BuiltIn();
+    k.filters = std::move(filters);
     k.choices = QualityChoices::From(k.filters);
     Kept() = std::move(k);
     ApplyQualityChoices(Kept()->choices, true);

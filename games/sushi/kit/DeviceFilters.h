@@ -23,9 +23,11 @@
 //                                 "deviceVersionRangeMin": 200, "deviceVersionRangeMax": 299 } },
 //       "screenResolutionCheck": { "excludeResolution": [1280, 800] } }
 //
-// A field of the wrong kind keeps its default (logged); a set that is not a JSON object gives the
-// built-in set (logged). Filters: "antialiasingFilter", "lockFramerate", "screenResolutionCheck",
-// "lowQualityPhysicsFilter", "lowQualityParticleFilter", "disablePhotoDropShadowFilter".
+// A field of the wrong kind keeps its default (logged); the resolution filter's excluded size,
+// when missing or damaged, is the built-in 1280 x 800 (a size of nothing would halve every
+// screen); a set that is not a JSON object gives the built-in set (logged). Filters:
+// "antialiasingFilter", "lockFramerate", "screenResolutionCheck", "lowQualityPhysicsFilter",
+// "lowQualityParticleFilter", "disablePhotoDropShadowFilter".
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -135,12 +137,12 @@ struct GAMES_SUSHI_API QualityChoices {
 GAMES_SUSHI_API void ApplyQualityChoices(const QualityChoices& choices, bool applyResolution);
 
 // The restaurant's quality for a visit. Entering keeps the engine's settings as they are (once a
-// visit: a second entry only answers) and applies the choices of the built-in filter set, the
-// resolution included; leaving puts back every setting entering changed (anti-aliasing, frame
-// rate and vertical sync, fixed step, 2-D solver and sleep settings, resolution), so that the home
-// menu never stays at the restaurant's. Leaving runs with the game's statics reset, and does
-// nothing when nothing was kept.
-GAMES_SUSHI_API QualityChoices EnterRestaurantQuality();
+// visit: a second entry only answers) and applies the choices of the given filter set (the filter
+// manager's; the built-in set unless given), the resolution included; leaving puts back every setting entering changed
+// (anti-aliasing, frame rate and vertical sync, fixed step, 2-D solver and sleep settings, resolution), so that the
+// home menu never stays at the restaurant's. Leaving runs with the game's statics reset, and does nothing when nothing
+// was kept.
+GAMES_SUSHI_API QualityChoices EnterRestaurantQuality(DeviceFilterSet filters = DeviceFilterSet::BuiltIn());
 GAMES_SUSHI_API void LeaveRestaurantQuality();
 // The filter set of the visit (the food model and heat effects ask theirs of it); none between visits.
 GAMES_SUSHI_API DeviceFilterSet* RestaurantFilters();

@@ -2,13 +2,16 @@
 #include "games/sushi/kit/Materials.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <regex>
 #include <string>
@@ -229,6 +232,86 @@ engine::Ref<engine::Transform> TransformExtensions::FindMatchingRecursively(cons
     if (!MaterialsRegex(expression, re)) return nullptr;
     return MaterialsFind(
         t, [&](const std::string& n) { return std::regex_search(n, re); }, self);
+}
+
+// --- the rest of the helpers ----------------------------------------------------------------------
+
+void MaterialCache::SetVector(int id, const engine::Vector4& v) {
+    for (auto& e : _materials) e.materialInstance->SetVector(id, v);
+}
+
+float MaterialCache::GetFloat(int id) const {
+    return _materials.empty() ? 0.0f : _materials.front().materialInstance->GetFloat(id);
+}
+
+float Vector2Extensions::Random(const engine::Vector2& range) { return engine::Random::Range(range.x, range.y); }
+
+engine::Vector3 Vector3Extensions::FindClosestVector(const engine::Vector3& target,
+                                                     const std::vector<engine::Vector3>& vectors) {
+    float angle = 0.0f;
+    return FindClosestVector(target, angle, vectors);
+}
+
+float Vector3Extensions::DistanceToRay(const engine::Vector3& point, const engine::Ray& ray) {
+    return glm::length(glm::cross(ray.direction, point - ray.origin));
+}
+
+std::vector<engine::Ref<engine::Transform>> TransformExtensions::FindAllMatchingRecursively(
+    const engine::Ref<engine::Transform>& t, std::string_view expression, bool self) {
+    std::vector<engine::Ref<engine::Transform>> found;
+    std::regex re;
+    if (!t || !MaterialsRegex(expression, re)) return found;
+    std::function<void(const engine::Ref<engine::Transform>&, bool)> walk =
+        [&](const engine::Ref<engine::Transform>& at, bool includeAt) {
+            if (!at) return;
+            auto go = at->gameObject();
+            if (includeAt && go && std::regex_search(go->name(), re)) found.push_back(at);
+            for (int i = 0; i < at->childCount(); ++i) walk(at->GetChild(i), true);
+        };
+    walk(t, self);
+    return found;
+}
+
+void TransformExtensions::CopyTR(engine::Transform& t, const engine::Transform& other) {
+    t.SetPositionAndRotation(other.position(), other.rotation());
+}
+
+void TransformExtensions::CopyTRS(engine::Transform& t, const engine::Transform& other) {
+    CopyTR(t, other);
+    t.SetLocalScale(other.localScale());
+}
+
+void TransformExtensions::CopyTRSLossy(engine::Transform& t, const engine::Transform& other) {
+    CopyTR(t, other);
+    t.SetLocalScale(other.lossyScale());
+}
+
+engine::Vector3 TransformExtensions::ConvertPointFrom(const engine::Transform& from, const engine::Vector3& p,
+                                                      const engine::Transform& to) {
+    return to.InverseTransformPoint(from.TransformPoint(p));
+}
+
+engine::Vector3 TransformExtensions::ConvertVectorFrom(const engine::Transform& from, const engine::Vector3& v,
+                                                       const engine::Transform& to) {
+    return to.InverseTransformVector(from.TransformVector(v));
+}
+
+engine::Vector3 TransformExtensions::ConvertDirectionFrom(const engine::Transform& from, const engine::Vector3& d,
+                                                          const engine::Transform& to) {
+    return to.InverseTransformDirection(from.TransformDirection(d));
+}
+
+void SceneObjectExtensions::SetLayerRecursively(engine::GameObject& object, int layer) {
+    object.SetLayer(layer);
+    auto t = object.transform();
+    for (int i = 0; t && i < t->childCount(); ++i)
+        if (auto child = t->GetChild(i))
+            if (auto go = child->gameObject()) SetLayerRecursively(*go, layer);
+}
+
+engine::Vector3 CameraExtensions::Reproject(const engine::Camera& camera, const engine::Camera& target,
+                                            const engine::Vector3& pos) {
+    return target.ScreenToWorldPoint(camera.WorldToScreenPoint(pos));
 }
 
 } // namespace Maroki

@@ -3,6 +3,7 @@
 
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/AudioLibrary.h"
+#include "games/sushi/kit/DeviceFilterObjects.h"
 #include "games/sushi/kit/DeviceFilters.h"
 #include "games/sushi/kit/FollowCamera.h"
 #include "games/sushi/kit/GeometryHelpers.h"
@@ -21,6 +22,7 @@ void RegisterKit() {
     engine::TypeRegistry::Register<DeviceLockFilter>();
     engine::TypeRegistry::Register<DeviceLockFilterAndroidGraphicsDevice>();
     engine::TypeRegistry::Register<DeviceLockFilterResolution>();
+    RegisterDeviceFilterObjects();
     engine::TypeRegistry::Register<ParticleEffectsManager>();
     engine::TypeRegistry::Register<SimpleShadow>();
     engine::TypeRegistry::Register<TriggerArea>();
@@ -32,6 +34,7 @@ void RegisterKit() {
     engine::TypeRegistry::Register<AspectRatioPositioner>();
     engine::TypeRegistry::Register<AspectRatioFilter>();
     engine::TypeRegistry::Register<AspectRatioFOV>();
+    engine::TypeRegistry::Register<AspectRatioViewBottom>();
     engine::TypeRegistry::Register<RenderingManager>();
     engine::TypeRegistry::Register<GamesKit::ScreenSizeHandler>("Maroki.ScreenSizeHandler");
 }

@@ -11,6 +11,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+#include <vector>
+
 namespace Maroki {
 
 namespace {
@@ -125,6 +128,53 @@ void AspectRatioFOV::Apply() {
     const int h = engine::Screen::height();
     aspect = h > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(h) : 0.0f;
     if (cam && aspectCurve.keyCount() > 0) cam->SetFieldOfView(aspectCurve.Evaluate(aspect));
+}
+
+void AspectRatioViewBottom::Start() {
+    Apply();
+    if (!_subscribed) {
+        _onAspect = engine::Action([this] { Apply(); });
+        ScreenSizeHandler::onAspectRatioChange().Add(_onAspect);
+        _subscribed = true;
+    }
+}
+
+void AspectRatioViewBottom::OnDestroy() {
+    if (!_subscribed) return;
+    ScreenSizeHandler::onAspectRatioChange().Remove(_onAspect);
+    _subscribed = false;
+}
+
+void AspectRatioViewBottom::Apply() {
+    if (fov) fov->Apply();
+    if (!cam) return;
+    constexpr double kHalfRadians = 3.14159265358979323846 / 360.0;
+    const double lower =
+        std::tan(double(cam->fieldOfView()) * kHalfRadians) - std::tan(double(referenceFieldOfView) * kHalfRadians);
+    auto t = transform();
+    engine::Vector3 p = t->localPosition();
+    // Exactly where it was placed at the reference (the difference is then 0).
+    p.y = cam->fieldOfView() == referenceFieldOfView ? 0.0f : static_cast<float>(-double(depth) * lower);
+    t->SetLocalPosition(p);
+}
+
+engine::AnimationCurve KeepWidthFieldOfViewCurve(float fieldOfViewAt16x9) {
+    constexpr double kWide = 16.0 / 9.0;
+    constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+    // Half the width 16:9 shows at unit distance.
+    const double halfWidth = std::tan(fieldOfViewAt16x9 / kDegrees / 2.0) * kWide;
+    std::vector<engine::Keyframe> keys;
+    for (double aspect : {5.0 / 4.0, 4.0 / 3.0, 1.4, 1.5, 1.6, 1.7}) {
+        engine::Keyframe k;
+        k.time = static_cast<float>(aspect);
+        k.value = static_cast<float>(2.0 * std::atan(halfWidth / aspect) * kDegrees);
+        keys.push_back(k);
+    }
+    engine::Keyframe last;
+    last.time = static_cast<float>(kWide);
+    last.value = fieldOfViewAt16x9;
+    keys.push_back(last);
+    return engine::AnimationCurve(std::move(keys), engine::CurveInterpolation::Linear);
 }
 
 void RenderingManager::SetColorTweak() {

@@ -131,6 +131,40 @@ private:
     bool _subscribed = false;
 };
 
+// The restaurant's field-of-view curve for AspectRatioFOV: the given vertical field of view from
+// 16:9 on (so a 16:9 screen keeps its framing exactly, and wider screens see more at the sides),
+// and below 16:9 a wider one that keeps the width 16:9 shows, so a squarer screen cuts nothing off
+// the sides of a station. Keys from 5:4 to 16:9, straight lines between them (never narrower than
+// the exact width-keeping angle).
+GAMES_SUSHI_API engine::AnimationCurve KeepWidthFieldOfViewCurve(float fieldOfViewAt16x9);
+
+// Keeps what hangs under a camera along the view's bottom edge (the tray and its button) at the
+// distance from that edge it has at a reference field of view: on an empty holder at the camera's
+// origin, with those objects under it, it moves down by how much lower the bottom edge lies at `depth` than at the
+// reference, so a squarer screen's wider view does not leave the tray floating (or its stepped-aside strip peeking in).
+// At the reference field of view it stays exactly where it was placed. It applies when it first
+// runs and on each change the screen-size handler reports, after the camera's AspectRatioFOV.
+class GAMES_SUSHI_API AspectRatioViewBottom : public engine::Component {
+public:
+    AspectRatioViewBottom() = default;
+    AspectRatioViewBottom(const AspectRatioViewBottom& o)
+        : engine::Component(o), cam(o.cam), fov(o.fov), referenceFieldOfView(o.referenceFieldOfView), depth(o.depth) {}
+
+    engine::Ref<engine::Camera> cam;
+    // Brought up to date first, when set.
+    engine::Ref<AspectRatioFOV> fov;
+    float referenceFieldOfView = 45.0f;
+    float depth = 4.0f;
+
+    void Start() override;
+    void OnDestroy() override;
+    void Apply();
+
+private:
+    engine::Action _onAspect;
+    bool _subscribed = false;
+};
+
 class GAMES_SUSHI_API RenderingManager : public engine::Component {
 public:
     engine::Ref<engine::Material> tableMaterial;

@@ -1,6 +1,6 @@
 // The root's times, preferences and back key; the controller's way out.
 #include "games/sushi/scenes/GameMaster.h"
-#include "games/sushi/kit/DeviceFilters.h"
+#include "games/sushi/kit/DeviceFilterObjects.h"
 
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/interface/AudioControllers.h"
@@ -76,8 +76,9 @@ Game::BackKeyStep Game::DecideBackKey(const BackKeyState& s) {
 
 void Game::Setup() {
     RootBehaviour<Game>::Setup();
-    // The device's quality choices are in force from the restaurant's start until it is left.
-    EnterRestaurantQuality();
+    // The device's quality choices are in force from the restaurant's start until it is left: the
+    // visit's filter object, made from the content's template, applies them as it is made.
+    DeviceLockFilterManager::Init(GameController::OnContentExit());
     GameController::OnContentExit().Add(SelfRef<engine::Object>(), "game: statics", &Game::CleanStaticVariables);
     if (!stationManager) {
         if (auto found = engine::Object::FindObjectOfType<StationManager>()) stationManager = found.get();

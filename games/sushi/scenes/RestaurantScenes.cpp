@@ -11,6 +11,7 @@
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/kit/DeviceFilterObjects.h"
 #include "games/sushi/kit/ScreenAdaptation.h"
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/scenes/EffectsAssembly.h"
@@ -515,6 +516,12 @@ void BuildRestaurantScene() {
     // the screen's left, and a finger's slide to the right brings the station before into view.
     auto camera = AddCamera(zoom, {0.0f, 0.6f, 8.0f}, kWall);
     camera->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    // A squarer screen than 16:9 sees the same width of the row (a wider view), so no station is cut.
+    const float framing16x9 = camera->fieldOfView();
+    auto fov = camera->gameObject()->AddComponent<AspectRatioFOV>();
+    fov->cam = camera;
+    fov->aspectCurve = KeepWidthFieldOfViewCurve(framing16x9);
+    fov->Apply();
     auto fade = camera->gameObject()->AddComponent<FadeQuad>();
     // Until the interface uncovers it, the restaurant is hidden under the title's colour.
     engine::Color arrival = TransitionsHub().toRestaurantFromTitleColor;
@@ -579,6 +586,17 @@ void BuildRestaurantScene() {
     AssembleGameAudio(root, *game, camera, *manager);
     game->particleEffectsManager = AssembleEffects(root, camera, parts.toolManager);
     const FoodParts food = AssembleFood(root, camera, *manager);
+    // The tray and its button keep to the view's bottom edge when a squarer screen widens the view.
+    {
+        auto holder = AddChild(camera->gameObject(), "ViewBottom");
+        for (const char* name : {"Tray", "TrayButton"})
+            if (auto part = camera->transform()->Find(name)) part->SetParent(holder->transform(), false);
+        auto bottom = holder->AddComponent<AspectRatioViewBottom>();
+        bottom->cam = camera;
+        bottom->fov = fov;
+        bottom->referenceFieldOfView = framing16x9;
+        bottom->Apply();
+    }
     game->foodAudioController = engine::Ref<AudioController>(food.audio.Lock());
     // Layers the main camera does not draw are the tray's.
     if (food.tray)
@@ -603,6 +621,8 @@ void BuildRestaurantScene() {
 // [SECTION] Registration ---------------------------------------------------------------------------
 
 void RegisterSushiScenes() {
+    // The device filter object's template and types (the front door's kit registration does it too).
+    RegisterDeviceFilterObjects();
     engine::ExecutionOrder::SetAwake<Game>(-100);
     engine::TypeRegistry::Register<Game>();
     engine::TypeRegistry::Register<GameController>();

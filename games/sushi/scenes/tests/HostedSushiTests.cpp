@@ -41,8 +41,8 @@ TEST_F(SushiHosted, TheTileEntersTheViewSlidesTheBackKeyWalksToTheDoorAndGoesHom
         Enter();
         auto* manager = Manager();
         EXPECT_EQ(manager->type(), StationType::Door) << "the restaurant opens at the door";
-        EXPECT_EQ(GameController::ExitHandlerCount(), 3)
-            << "the game's, the music player's and the door's, however many visits";
+        EXPECT_EQ(GameController::ExitHandlerCount(), 4)
+            << "the game's, the music player's, the door's and the device filter object's, however many visits";
         const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
         Drag({w * 0.7f, h * 0.55f}, {w * 0.3f, h * 0.55f}, 6);
         EXPECT_EQ(manager->type(), StationType::Fridge) << "slid on from the door, past its empty corner";
