@@ -113,6 +113,23 @@ Ref<engine::Camera> AddCamera(const Ref<GameObject>& parent, Vector3 at, engine:
     return camera;
 }
 
+// The fade's own camera: it sees nothing and clears nothing, and draws after every other camera
+// and the screen's canvases, so its quad covers the interface too (the shell's transitions, deeper
+// still, cover it in turn).
+Ref<engine::Camera> AddFadeCamera(const Ref<GameObject>& root) {
+    // Above the interface camera (10), below the shell's transitions (100).
+    constexpr float kFadeCameraDepth = 50.0f;
+    auto camera = AddChild(root, "FadeCamera")->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::Nothing);
+    camera->SetCullingMask(0);
+    camera->SetOrthographic(true);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(1.0f);
+    camera->SetDepth(kFadeCameraDepth);
+    camera->SetCoversScreenOverlays(true);
+    return camera;
+}
+
 } // namespace
 
 // [SECTION] The entry scene ------------------------------------------------------------------------
@@ -505,15 +522,15 @@ void BuildRestaurantScene() {
     touch->proxyKind = GamesKit::Zuduze::DedozaZazad::ProxyKind::Touch;
     touch->policy = MarokiTouchPolicy();
 
-    // The view: the pivot the stations' manager slides, the zoom pivot on it, and the camera with
-    // its fade on that.
+    // The view: the pivot the stations' manager slides, the zoom pivot on it, and the camera on
+    // that.
     auto pivot = AddChild(root, "StationPivot");
     auto zoom = AddChild(pivot, "ZoomPivot");
     // The view looks along -z, so the row's first station (the door) stands at the largest x, on
     // the screen's left, and a finger's slide to the right brings the station before into view.
     auto camera = AddCamera(zoom, {0.0f, 0.6f, 8.0f}, kWall);
     camera->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
-    auto fade = camera->gameObject()->AddComponent<FadeQuad>();
+    auto fade = AddFadeCamera(root)->gameObject()->AddComponent<FadeQuad>();
     // Until the interface uncovers it, the restaurant is hidden under the title's colour.
     engine::Color arrival = TransitionsHub().toRestaurantFromTitleColor;
     touch->MainCamera = camera;
