@@ -330,6 +330,8 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
     station->type = place.type;
     station->setupType = setup;
     station->hasTouchCollider = true;
+    // The tray is of no use at the door (opened there, it would take the view to the fridge).
+    if (place.type == StationType::Door) station->showTrayButton = false;
     // Wide enough for the whole view a station shows, so a press anywhere on the kitchen may slide.
     station->touchBounds =
         engine::Bounds(at + Vector3(0.0f, 0.5f, -0.5f), {Scenes::kStationSpacing * 3.0f, 12.0f, 1.0f});
@@ -613,6 +615,10 @@ void BuildRestaurantScene() {
                     KeepCurve(arrow->appearCurve, curves->gui.cornerArrowAppearCurve);
                     KeepCurve(arrow->disappearCurve, curves->gui.cornerArrowDisappearCurve);
                 }
+    if (curves && food.trayButton) {
+        KeepCurve(food.trayButton->showCurve, curves->tray.showTrayButtonCurve);
+        KeepCurve(food.trayButton->hideCurve, curves->tray.hideTrayButtonCurve);
+    }
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------
