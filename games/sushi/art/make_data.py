@@ -288,6 +288,11 @@ def plain_curve(name, group):
     s = seconds_of(name)
     if group == 'camera':
         return ease(0, 1, 0.82)
+    # The tray button's size as it comes (a springy pop) and goes (a quick shrink), in its full size.
+    if name == 'showTrayButtonCurve':
+        return pop(0, 1, 0.4)
+    if name == 'hideTrayButtonCurve':
+        return ease(1, 0, 0.25)
     if name == 'slowTimeCurve':
         return curve([(0, 1), (0.15, 0.25), (0.6, 0.25), (1.0, 1)])
     if has(name, 'Volume'):

@@ -179,6 +179,9 @@ void TrayManager::Tick() {
 
 void TrayButton::Setup() {
     MasterBehaviour::Setup();
+    _shownScale = trans()->localScale();
+    _wasShown = IsShown();
+    _sizeTime = -1.0f;
     if (auto touch = DedozaZazad::Instance()) {
         touch->AddTouchDelegate(DedozaZazad::OnTouchDelegate(this, &TrayButton::OnTouch), STTouchPriority::FOOD);
         _subscribed = true;
@@ -227,7 +230,21 @@ void TrayButton::OnTouch(const STTouchList& touches) {
 
 void TrayButton::Tick() {
     const bool shown = IsShown();
-    for (int i = 0; i < trans()->childCount(); ++i) trans()->GetChild(i)->gameObject()->SetActive(shown);
+    if (shown != _wasShown) {
+        _wasShown = shown;
+        _sizeTime = 0.0f;
+    }
+    float size = shown ? 1.0f : 0.0f;
+    if (_sizeTime >= 0.0f) {
+        const auto& curve = shown ? showCurve : hideCurve;
+        const float length = CurveLength(curve);
+        _sizeTime += FrameTimes::Current().clampedDeltaTime;
+        if (_sizeTime >= length) _sizeTime = -1.0f;
+        else size = std::max(0.0f, curve.Evaluate(_sizeTime));
+    }
+    trans()->SetLocalScale(_shownScale * size);
+    const bool seen = size > 1e-3f;
+    for (int i = 0; i < trans()->childCount(); ++i) trans()->GetChild(i)->gameObject()->SetActive(seen);
 }
 
 // [SECTION] Fridge ----------------------------------------------------------------------------------------

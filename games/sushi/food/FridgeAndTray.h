@@ -94,15 +94,23 @@ private:
 };
 
 // The tray's round button at the bottom corner of the view: a tap opens the tray, another closes
-// it. It shows where the station shows the tray's button, and is hidden elsewhere.
+// it. It shows where the station shows the tray's button (not at the door, where the tray is of no
+// use), and is hidden elsewhere. Coming, it grows from nothing along showCurve; going, it shrinks
+// along hideCurve (both its size as a part of its full size over seconds) and is switched off once
+// it is gone. A switch midway starts the other curve at once.
 class GAMES_SUSHI_API TrayButton : public MasterBehaviour {
 public:
     TrayButton() = default;
-    TrayButton(const TrayButton& o) : MasterBehaviour(o), touchRadius(o.touchRadius) {}
+    TrayButton(const TrayButton& o)
+        : MasterBehaviour(o), touchRadius(o.touchRadius), showCurve(o.showCurve), hideCurve(o.hideCurve) {}
 
     TrayManager* tray = nullptr;
     // World radius around the button's centre a press must meet (a big target for small fingers).
     float touchRadius = 0.45f;
+    engine::AnimationCurve showCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.3f, 1.0f);
+    engine::AnimationCurve hideCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.25f, 0.0f);
+    // The size it has when fully shown (its size as it was set up).
+    float ShownScale() const { return _shownScale.x; }
     // Whether the view is at rest, so a tap may be taken.
     std::function<bool()> canPress;
 
@@ -116,6 +124,9 @@ public:
 private:
     GamesKit::Zuduze::STTouchRef _touch;
     bool _subscribed = false;
+    engine::Vector3 _shownScale{1.0f};
+    bool _wasShown = true;
+    float _sizeTime = -1.0f; // seconds into the running curve; negative when none runs
 };
 
 class GAMES_SUSHI_API Fridge : public MasterBehaviour {

@@ -54,6 +54,7 @@ void RadioGUI::Setup() {
     _stationsCount = _musicList ? _musicList->GetListCount() : 0;
     _currentStation = _musicList ? std::max(0, _musicList->GetCurrentIndex()) : 0;
     if (channelTransform) _initChannelLocalPos = channelTransform->localPosition();
+    _markerX = _initChannelLocalPos.x;
     SetFromToFrequencyPositions();
 }
 
@@ -94,7 +95,7 @@ void RadioGUI::PlayAudioClip(const MusicItem& item) {
 void RadioGUI::SetFromToFrequencyPositions() {
     _currentStation = _musicList ? std::max(0, _musicList->GetCurrentIndex()) : 0;
     _target = RadioStationPosition(stationMinMax, _currentStation, _stationsCount);
-    const float fromX = channelTransform ? channelTransform->localPosition().x : stationMinMax.x;
+    const float fromX = channelTransform ? _markerX : stationMinMax.x;
     _changingStationFromToPosX = {fromX, _target.markerX};
     _freqKnobFromToAngle = {_freqKnobCurrentAngle, _target.knobAngle};
     const bool silent = !_musicList || _musicList->IsCurrentIndexSilent();
@@ -213,9 +214,7 @@ void RadioGUI::Tick() {
         _changingStationT = std::min(_changingStationT + dt, changingStationDuration);
         const float a = changingStationDuration > 0.0f ? _changingStationT / changingStationDuration : 1.0f;
         const auto lerp = [a](const engine::Vector2& ft) { return ft.x + a * (ft.y - ft.x); };
-        if (channelTransform)
-            channelTransform->SetLocalPosition(
-                {lerp(_changingStationFromToPosX), _initChannelLocalPos.y, _initChannelLocalPos.z});
+        _markerX = lerp(_changingStationFromToPosX);
         _freqKnobCurrentAngle = lerp(_freqKnobFromToAngle);
         _volumeKnobCurrentAngle = lerp(_volumeKnobFromToAngle);
         if (wheelSideTransform) wheelSideTransform->SetLocalEulerAngles({_freqKnobCurrentAngle, 0.0f, 0.0f});
@@ -223,6 +222,14 @@ void RadioGUI::Tick() {
     }
     TouchStep();
     if (_onBeatT < _onBeatDuration) _onBeatT = std::min(_onBeatT + dt, _onBeatDuration);
+}
+
+// The radio's clips pose every joint of its model, the display's marker too, so the marker is put
+// in its place on top of the clip's pose after the frame's animation.
+void RadioGUI::LateTick() {
+    ToolGUI::LateTick();
+    if (channelTransform)
+        channelTransform->SetLocalPosition({_markerX, _initChannelLocalPos.y, _initChannelLocalPos.z});
 }
 
 void RadioGUI::Unsetup() { Listen(false); }

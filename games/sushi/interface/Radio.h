@@ -97,6 +97,7 @@ public:
 
     void Setup() override;
     void Tick() override;
+    void LateTick() override;
     void Unsetup() override;
 
 private:
@@ -114,6 +115,7 @@ private:
     int _stationsCount = 0;
     int _currentStation = 0;
     engine::Vector3 _initChannelLocalPos{0.0f};
+    float _markerX = 0.0f; // the marker's place along the display, put over the clip's pose
     float _changingStationT = 0.0f;
     engine::Vector2 _changingStationFromToPosX{0.0f};
     engine::Vector2 _freqKnobFromToAngle{0.0f};

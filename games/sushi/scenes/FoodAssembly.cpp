@@ -298,7 +298,7 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     AddTables(stationManager);
     TrayManager* tray = AddTray(mainCamera, *foods);
     foods->tray = tray;
-    AddTrayButton(mainCamera, *tray, stationManager);
+    TrayButton* trayButton = AddTrayButton(mainCamera, *tray, stationManager);
     Fridge* fridge = AddFridge(stationManager, *foods, *tray);
     FryingPan* pan = AddPan(stationManager);
     FillFoodSounds(*audio, *tray, fridge, pan);
@@ -379,6 +379,7 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     parts.fridge = fridge;
     parts.pan = pan;
     parts.audio = audio;
+    parts.trayButton = trayButton;
     return parts;
 }
 

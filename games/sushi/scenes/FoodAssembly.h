@@ -23,6 +23,7 @@ class FoodDraggerController;
 class Fridge;
 class FryingPan;
 class StationManager;
+class TrayButton;
 class TrayManager;
 
 struct FoodParts {
@@ -32,6 +33,7 @@ struct FoodParts {
     Fridge* fridge = nullptr;
     FryingPan* pan = nullptr;
     engine::WeakRef<FoodAudioController> audio;
+    TrayButton* trayButton = nullptr;
 };
 
 // The height above a station's own origin where its table's top is: on the row's counters, and

@@ -30,6 +30,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
 
+#include <cmath>
 #include <string>
 
 namespace Maroki {
@@ -43,6 +44,9 @@ namespace {
 // Where the interface camera looks, well away from the kitchen so it sees only the interface.
 constexpr Vector3 kGuiCameraAt{0.0f, -200.0f, 0.0f};
 constexpr float kGuiDepth = 5.0f;
+// How far the radio's display marker travels along its own x over the stations: the radio model's
+// window runs 0.5 along it with the marker resting 0.07 in from its near end.
+constexpr float kRadioMarkerTravel = 0.36f;
 
 Ref<GameObject> IfChild(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
     auto go = GameObject::Create(name);
@@ -220,6 +224,13 @@ void AddBenchButtons(StationManager& stations) {
     };
     radio->speakerTransform = joint("speaker");
     radio->channelTransform = joint("marker");
+    // The marker slides along the display's window: from where the model rests it, at the
+    // window's outer end (the first station), in towards the radio's middle to the last station,
+    // short of the window's far end by the same margin.
+    if (radio->channelTransform) {
+        const float rest = radio->channelTransform->localPosition().x;
+        radio->stationMinMax = {rest, rest - std::copysign(kRadioMarkerTravel, rest)};
+    }
     radio->wheelSideTransform = joint("knobFrequency");
     radio->wheelFrontTransform = joint("knobVolume");
     StationManager* s = &stations;

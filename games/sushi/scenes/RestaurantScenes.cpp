@@ -115,6 +115,23 @@ Ref<engine::Camera> AddCamera(const Ref<GameObject>& parent, Vector3 at, engine:
     return camera;
 }
 
+// The fade's own camera: it sees nothing and clears nothing, and draws after every other camera
+// and the screen's canvases, so its quad covers the interface too (the shell's transitions, deeper
+// still, cover it in turn).
+Ref<engine::Camera> AddFadeCamera(const Ref<GameObject>& root) {
+    // Above the interface camera (10), below the shell's transitions (100).
+    constexpr float kFadeCameraDepth = 50.0f;
+    auto camera = AddChild(root, "FadeCamera")->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::Nothing);
+    camera->SetCullingMask(0);
+    camera->SetOrthographic(true);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(1.0f);
+    camera->SetDepth(kFadeCameraDepth);
+    camera->SetCoversScreenOverlays(true);
+    return camera;
+}
+
 } // namespace
 
 // [SECTION] The entry scene ------------------------------------------------------------------------
@@ -316,6 +333,8 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
     station->type = place.type;
     station->setupType = setup;
     station->hasTouchCollider = true;
+    // The tray is of no use at the door (opened there, it would take the view to the fridge).
+    if (place.type == StationType::Door) station->showTrayButton = false;
     // Wide enough for the whole view a station shows, so a press anywhere on the kitchen may slide.
     station->touchBounds =
         engine::Bounds(at + Vector3(0.0f, 0.5f, -0.5f), {Scenes::kStationSpacing * 3.0f, 12.0f, 1.0f});
@@ -508,8 +527,8 @@ void BuildRestaurantScene() {
     touch->proxyKind = GamesKit::Zuduze::DedozaZazad::ProxyKind::Touch;
     touch->policy = MarokiTouchPolicy();
 
-    // The view: the pivot the stations' manager slides, the zoom pivot on it, and the camera with
-    // its fade on that.
+    // The view: the pivot the stations' manager slides, the zoom pivot on it, and the camera on
+    // that.
     auto pivot = AddChild(root, "StationPivot");
     auto zoom = AddChild(pivot, "ZoomPivot");
     // The view looks along -z, so the row's first station (the door) stands at the largest x, on
@@ -522,7 +541,7 @@ void BuildRestaurantScene() {
     fov->cam = camera;
     fov->aspectCurve = KeepWidthFieldOfViewCurve(framing16x9);
     fov->Apply();
-    auto fade = camera->gameObject()->AddComponent<FadeQuad>();
+    auto fade = AddFadeCamera(root)->gameObject()->AddComponent<FadeQuad>();
     // Until the interface uncovers it, the restaurant is hidden under the title's colour.
     engine::Color arrival = TransitionsHub().toRestaurantFromTitleColor;
     touch->MainCamera = camera;
@@ -616,6 +635,10 @@ void BuildRestaurantScene() {
                     KeepCurve(arrow->appearCurve, curves->gui.cornerArrowAppearCurve);
                     KeepCurve(arrow->disappearCurve, curves->gui.cornerArrowDisappearCurve);
                 }
+    if (curves && food.trayButton) {
+        KeepCurve(food.trayButton->showCurve, curves->tray.showTrayButtonCurve);
+        KeepCurve(food.trayButton->hideCurve, curves->tray.hideTrayButtonCurve);
+    }
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // FadeQuad: a coloured quad over the whole screen, drawn after its camera's picture, faded in and
-// out. A fade sets its start colour at once and holds it through two frame ends (so the picture
+// out. The restaurant gives it a camera of its own that draws last, so the quad covers the kitchen
+// and the interface alike. A fade sets its start colour at once and holds it through two frame ends (so the picture
 // under it has settled), then follows fadeCurve over its duration, each step at most 1/15 s, and
 // ends on its target colour. A fade in (0.82 s) rises from the colour with alpha 0 to the colour;
 // a fade out (0.82 s) falls from the colour to alpha 0. The colour of the last fade in outlives
