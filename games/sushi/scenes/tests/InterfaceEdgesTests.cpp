@@ -1,0 +1,158 @@
+// The interface's edges on the restaurant, by scripted touches: the back button acts only when the
+// finger is lifted on it (dragged off and lifted, it only plays its feedback; dragged back on, it
+// leads out); the corner arrows change at once when the view comes back from a sub-station and a
+// frame later, animated, between main stations; a finger held on the radio as the view leaves the
+// bench is let go with the radio's touch-out, never its release over the radio.
+#include "games/sushi/interface/GUIManager.h"
+#include "games/sushi/interface/Radio.h"
+#include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/stations/StationManager.h"
+
+#include "framework/presentation/tests/RenderTestSupport.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+namespace Maroki {
+namespace {
+
+template <class T>
+T* FindEdgeMaster() {
+    for (const auto& m : Root::MasterBehaviours())
+        if (auto* t = dynamic_cast<T*>(m.get())) return t;
+    return nullptr;
+}
+
+class InterfaceEdgesTest : public pipkin_test::RenderTest {
+protected:
+    void SetUp() override {
+        pipkin_test::RenderTest::SetUp();
+        window->SetSize(1024, 640);
+        engine::Input::ResetForTesting();
+        engine::Input::Install();
+        RegisterSushiScenes();
+        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
+        Frames(3);
+        ASSERT_TRUE(Game::Instance() && Game::Instance()->stationManager);
+        manager = Game::Instance()->stationManager;
+        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
+        gui = FindEdgeMaster<GUIManager>();
+        ASSERT_TRUE(gui && gui->stationNavigationCornerButtons && gui->backButton);
+        corners = gui->stationNavigationCornerButtons.get();
+    }
+    void RestAt(StationType type) {
+        ASSERT_TRUE(manager->Select(type, false) || manager->type() == type);
+        ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
+        Frames(80); // the arrows and the back button have settled
+    }
+    static engine::Vector2 ScreenOf(const engine::Camera& camera, const engine::Vector3& world) {
+        const engine::Vector3 p = camera.WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    StationManager* manager = nullptr;
+    GUIManager* gui = nullptr;
+    StationNavigationCornerButtons* corners = nullptr;
+};
+
+TEST_F(InterfaceEdgesTest, TheBackButtonLeadsOutOnlyWhenTheFingerIsLiftedOnIt) {
+    struct Case {
+        const char* what;
+        bool backOnBeforeLift;
+        bool leaves;
+    } cases[] = {{"dragged off and lifted: only the feedback", false, false},
+                 {"dragged off, back on, lifted: out to the bench", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestAt(StationType::FoodPreparation);
+        RestAt(StationType::Cutting);
+        ASSERT_TRUE(gui->backButton->visible);
+        const engine::Vector2 on = ScreenOf(*gui->guiCamera, gui->backButton->transform()->position());
+        const engine::Vector2 off{static_cast<float>(engine::Screen::width()) * 0.5f,
+                                  static_cast<float>(engine::Screen::height()) * 0.5f};
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, on);
+        Frames(2);
+        EXPECT_TRUE(gui->backButton->IsPressed()) << "the press is the back button's";
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, off);
+        Frames(2);
+        EXPECT_FALSE(gui->backButton->onButton);
+        const engine::Vector2 lift = c.backOnBeforeLift ? on : off;
+        if (c.backOnBeforeLift) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, on);
+            Frames(2);
+            EXPECT_TRUE(gui->backButton->onButton);
+        }
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, lift);
+        Frames(2);
+        EXPECT_FALSE(gui->backButton->IsPressed());
+        EXPECT_EQ(manager->IsTransitioning(), c.leaves);
+        if (c.leaves) {
+            EXPECT_FALSE(manager->IsZoomingIn());
+            ASSERT_TRUE(FramesUntil([&] { return !manager->IsTransitioning(); }, 5.0));
+            EXPECT_EQ(manager->type(), StationType::FoodPreparation);
+        } else {
+            Frames(10);
+            EXPECT_EQ(manager->type(), StationType::Cutting) << "the view stays in the sub-station";
+        }
+    }
+}
+
+TEST_F(InterfaceEdgesTest, TheArrowsChangeAtOnceComingOutOfASubStationAndAFrameLaterElsewhere) {
+    struct Case {
+        const char* what;
+        StationType before, from, to;
+        bool atOnce;
+    } cases[] = {
+        {"out of the cutting board to the bench: at once", StationType::FoodPreparation, StationType::Cutting,
+         StationType::FoodPreparation, true},
+        {"from the door to the fridge: the next frame", StationType::Door, StationType::Door, StationType::Fridge,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestAt(c.before);
+        RestAt(c.from);
+        RoomArrowButton* left = corners->leftButton.get();
+        ASSERT_FALSE(left->visible) << "no left arrow where the view starts";
+        ASSERT_TRUE(manager->Select(c.to, true));
+        EXPECT_EQ(left->visible, c.atOnce) << "right as the station is selected";
+        Frames(1);
+        EXPECT_TRUE(left->visible) << "shown after a frame either way";
+        EXPECT_EQ(left->PlayingAnimation(), "Enter");
+        EXPECT_NE(left->CurrentArrowType(), StationNavigationButtonType::None);
+    }
+}
+
+TEST_F(InterfaceEdgesTest, AFingerOnTheRadioAsTheViewLeavesTheBenchIsLetGoWithItsTouchOut) {
+    RestAt(StationType::FoodPreparation);
+    RadioGUI* radio = nullptr;
+    for (auto& r : engine::Object::FindObjectsOfType<RadioGUI>()) radio = r.get();
+    ASSERT_TRUE(radio && radio->touchCollider);
+    const engine::Vector2 onRadio = ScreenOf(*engine::Camera::main(), radio->touchCollider->bounds().center);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, onRadio);
+    Frames(2);
+    ASSERT_TRUE(radio->HoldsTouch());
+    ASSERT_EQ(radio->LastInteractionClip(), "touchIn");
+
+    // The view moves on (as an arrow or the hovering food would move it) with the finger still on.
+    ASSERT_TRUE(manager->Select(StationType::Fridge, true));
+    EXPECT_FALSE(radio->HoldsTouch()) << "the touch is forgotten";
+    EXPECT_EQ(radio->LastInteractionClip(), "touchOut");
+    Frames(2);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, onRadio);
+    Frames(2);
+    EXPECT_EQ(radio->LastInteractionClip(), "touchOut") << "the lift over the radio is not a release on it";
+    EXPECT_FALSE(radio->HoldsTouch());
+    EXPECT_FALSE(radio->ListensToBeats()) << "away from the bench the radio no longer pulses";
+}
+
+} // namespace
+} // namespace Maroki
