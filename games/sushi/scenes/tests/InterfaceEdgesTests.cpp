@@ -1,8 +1,9 @@
 // The interface's edges on the restaurant, by scripted touches: the back button acts only when the
 // finger is lifted on it (dragged off and lifted, it only plays its feedback; dragged back on, it
-// leads out); the corner arrows change at once when the view comes back from a sub-station and a
-// frame later, animated, between main stations; a finger held on the radio as the view leaves the
-// bench is let go with the radio's touch-out, never its release over the radio.
+// leads out), and asked for twice it still comes in a second after the first ask; the corner
+// arrows change at once when the view comes back from a sub-station and a frame later, animated,
+// between main stations; a finger held on the radio as the view leaves the bench is let go with
+// the radio's touch-out, never its release over the radio.
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/scenes/GameMaster.h"
@@ -103,6 +104,24 @@ TEST_F(InterfaceEdgesTest, TheBackButtonLeadsOutOnlyWhenTheFingerIsLiftedOnIt) {
             EXPECT_EQ(manager->type(), StationType::Cutting) << "the view stays in the sub-station";
         }
     }
+}
+
+TEST_F(InterfaceEdgesTest, ASecondAskForTheBackButtonKeepsTheFirstSecondOfDelay) {
+    RestAt(StationType::FoodPreparation);
+    RestAt(StationType::Cutting);
+    auto* back = gui->backButton.get();
+    gui->SetBackButtonEnabled(false);
+    Frames(30);
+    ASSERT_NE(back->GetMode(), UiButtonMode::Appear);
+    gui->SetBackButtonEnabled(true); // comes in a second from now
+    Frames(30);
+    gui->SetBackButtonEnabled(true); // half a second later: the same second, not a new one
+    EXPECT_TRUE(back->ShouldAppearDelayed());
+    Frames(27); // 0.95 s after the first ask
+    EXPECT_TRUE(back->ShouldAppearDelayed()) << "not yet";
+    Frames(6); // 1.05 s after the first ask, 0.55 s after the second
+    EXPECT_FALSE(back->ShouldAppearDelayed());
+    EXPECT_EQ(back->GetMode(), UiButtonMode::Appear) << "it comes in on the first ask's time";
 }
 
 TEST_F(InterfaceEdgesTest, TheArrowsChangeAtOnceComingOutOfASubStationAndAFrameLaterElsewhere) {

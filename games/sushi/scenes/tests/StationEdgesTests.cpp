@@ -2,7 +2,8 @@
 // restaurant: a hovering food's 0.2 s gate and its half-screen split, a zoom that ends while the
 // stations are locked, the intro sound of a first start only, the one press followed at a time, the
 // press that neither slides nor goes to a tool, the harder start of a slide from a tool button, the
-// slow-down at a station's movement limit, and a zoom back with no zoom running.
+// slow-down at a station's movement limit, the arrived station that waits for a finger to lift,
+// and a zoom back with no zoom running.
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/CameraManager.h"
@@ -267,6 +268,25 @@ TEST_F(StationEdgesTest, DraggingTowardAMovementLimitSlowsWithinHalfAUnitAndStop
         EXPECT_LT(std::fabs(localX() - x), 1e-3f);
         dragging->PassedTouchToStation();
     }
+}
+
+TEST_F(StationEdgesTest, AFingerStillDownHoldsTheArrivedStationUntilItLifts) {
+    RestAt(StationType::Fridge);
+    auto* dragging = manager->stationDragging.get();
+    ASSERT_TRUE(dragging->slidingPivot);
+    auto touch = Press(Centre());
+    dragging->OnTouchStart(*touch, false);
+    ASSERT_TRUE(manager->Select(StationType::FoodPreparation, true));
+    Station* bench = manager->station();
+    auto distance = [&] { return glm::length(dragging->slidingPivot->position() - dragging->target()); };
+    ASSERT_TRUE(FramesUntil([&] { return distance() < 0.01f; }, 5.0)) << "the view arrives";
+    Frames(30);
+    EXPECT_FALSE(bench->stationStarted()) << "not while the finger is down";
+    EXPECT_TRUE(dragging->IsMovingTowardsTargetStation());
+    dragging->PassedTouchToStation(); // the finger lifts
+    Frames(1);
+    EXPECT_TRUE(bench->stationStarted()) << "on the first frame after the lift";
+    EXPECT_FALSE(dragging->IsMovingTowardsTargetStation());
 }
 
 TEST_F(StationEdgesTest, AZoomBackWithNoZoomRunningLeavesTheCameraAtRest) {
