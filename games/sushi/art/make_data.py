@@ -342,8 +342,9 @@ def hub_field(name, kind, group):
     if kind in ('NV2', 'NV3'):
         return axis_curves(name, group, int(kind[2]), True)
     if kind == 'list':
-        # The radio's beat pulses: soft, round and strong, one drawn per station.
-        return [bump(1, 1 + amount, length) for amount, length in ((0.06, 0.25), (0.1, 0.3), (0.14, 0.22))]
+        # The radio's beat pulses, soft, round and strong, taken in turn: the share of the speaker's
+        # beat size (0 at rest, 1 the full size), back to rest at each pulse's end.
+        return [bump(0, amount, length) for amount, length in ((0.5, 0.25), (0.75, 0.3), (1.0, 0.22))]
     if kind == 'feel':
         feels = (('Normal', 1.12, 0.3), ('Bouncy', 1.25, 0.45), ('Hard', 1.05, 0.18))
         return [{'foodFeel': feel, 'impactReactionScaleCurve': {

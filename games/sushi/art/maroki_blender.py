@@ -170,15 +170,16 @@ def env(t, length, fade=0.15):
 
 
 def build_rig(name, bones):
-    """bones: [(name, parent, head, tail)], parents first."""
+    """bones: [(name, parent, head, tail[, roll])], parents first; the roll (degrees, about the bone's
+    length) turns the joint's own x and z axes, so a joint can carry the axis its part turns about."""
     arm_data = bpy.data.armatures.new(name)
     rig = bpy.data.objects.new(name, arm_data)
     bpy.context.scene.collection.objects.link(rig)
     bpy.context.view_layer.objects.active = rig
     bpy.ops.object.mode_set(mode="EDIT")
-    for bone, parent, head, tail in bones:
+    for bone, parent, head, tail, *roll in bones:
         b = arm_data.edit_bones.new(bone)
-        b.head, b.tail, b.roll = head, tail, 0.0
+        b.head, b.tail, b.roll = head, tail, math.radians(roll[0]) if roll else 0.0
         if parent:
             b.parent = arm_data.edit_bones[parent]
     bpy.ops.object.mode_set(mode="OBJECT")
@@ -186,7 +187,7 @@ def build_rig(name, bones):
 
 
 def skin(model, obj, rig, bones):
-    for bone, _, _, _ in bones:
+    for bone, *_ in bones:
         obj.vertex_groups.new(name=bone)
     for v, weights in enumerate(model.vertex_weights):
         total = sum(weights.values())

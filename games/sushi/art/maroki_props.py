@@ -484,8 +484,10 @@ def _rig_radio(mb, p):
     p.box((0.02, 0.02, 0.04), (0.28, -0.235, 0.2), "white", bevel=0.008, weights={"knobVolume": 1.0})
     p.box((0.018, 0.02, 0.1), (-0.3, -0.205, 0.44), "red", bevel=0.008, weights={"marker": 1.0})
     bones = [("radio", None, (0, 0, 0), (0, 0, 0.3)), ("speaker", "radio", (-0.12, -0.19, 0.22), (-0.12, -0.3, 0.22)),
-             ("knobVolume", "radio", (0.28, -0.2, 0.17), (0.28, -0.3, 0.17)),
-             ("knobFrequency", "radio", (0.28, -0.2, 0.36), (0.28, -0.3, 0.36)),
+             # The knobs' joints stand upright: the volume knob's own z points out of the radio's
+             # front, the knob's spin axis; the frequency knob's is rolled so its own x does.
+             ("knobVolume", "radio", (0.28, -0.2, 0.17), (0.28, -0.2, 0.27)),
+             ("knobFrequency", "radio", (0.28, -0.2, 0.36), (0.28, -0.2, 0.46), -90.0),
              ("marker", "radio", (-0.3, -0.2, 0.44), (-0.3, -0.2, 0.54))]
 
     def squash(v):

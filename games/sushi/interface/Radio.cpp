@@ -53,8 +53,14 @@ void RadioGUI::Setup() {
     }
     _stationsCount = _musicList ? _musicList->GetListCount() : 0;
     _currentStation = _musicList ? std::max(0, _musicList->GetCurrentIndex()) : 0;
+    if (frequencyDisplayCurve.keyCount() > 0) changingStationDuration = frequencyDisplayCurve.length();
     if (channelTransform) _initChannelLocalPos = channelTransform->localPosition();
+    if (wheelSideTransform) _initFreqKnobRotation = wheelSideTransform->localRotation();
+    if (wheelFrontTransform) _initVolumeKnobRotation = wheelFrontTransform->localRotation();
+    if (speakerTransform) _initSpeakerScale = speakerTransform->localScale();
     _markerX = _initChannelLocalPos.x;
+    SetCurrentBeatCurve();
+    _onBeatT = _onBeatDuration; // the speaker rests until the first beat
     SetFromToFrequencyPositions();
 }
 
@@ -101,6 +107,23 @@ void RadioGUI::SetFromToFrequencyPositions() {
     const bool silent = !_musicList || _musicList->IsCurrentIndexSilent();
     _volumeKnobFromToAngle = {_volumeKnobCurrentAngle, silent ? volumeMinMax.x : volumeMinMax.y};
     _changingStationT = 0.0f;
+}
+
+void RadioGUI::SetCurrentBeatCurve() {
+    const int count = static_cast<int>(onBeatCurves.size());
+    _currentOnBeatCurveIndex = count > 0 ? (_currentOnBeatCurveIndex + 1) % count : -1;
+    _onBeatDuration = count > 0 ? onBeatCurves[static_cast<size_t>(_currentOnBeatCurveIndex)].length() : 0.3f;
+}
+
+float RadioGUI::PulseAt(float t) const {
+    if (_currentOnBeatCurveIndex >= 0) return onBeatCurves[static_cast<size_t>(_currentOnBeatCurveIndex)](t);
+    // No authored pulse: up in the first third, back down by the end.
+    const float d = _onBeatDuration > 0.0f ? std::clamp(t / _onBeatDuration, 0.0f, 1.0f) : 1.0f;
+    return d < 0.35f ? d / 0.35f : (1.0f - d) / 0.65f;
+}
+
+engine::Vector3 RadioGUI::SpeakerPulseScale() const {
+    return _initSpeakerScale + (speakerOnBeatScale - _initSpeakerScale) * PulseAt(_onBeatT);
 }
 
 void RadioGUI::Listen(bool on) {
@@ -212,24 +235,38 @@ void RadioGUI::Tick() {
     const float dt = engine::Time::deltaTime();
     if (_changingStationT < changingStationDuration) {
         _changingStationT = std::min(_changingStationT + dt, changingStationDuration);
-        const float a = changingStationDuration > 0.0f ? _changingStationT / changingStationDuration : 1.0f;
+        const float a = frequencyDisplayCurve.keyCount() > 0 ? frequencyDisplayCurve(_changingStationT)
+                        : changingStationDuration > 0.0f     ? _changingStationT / changingStationDuration
+                                                             : 1.0f;
         const auto lerp = [a](const engine::Vector2& ft) { return ft.x + a * (ft.y - ft.x); };
         _markerX = lerp(_changingStationFromToPosX);
         _freqKnobCurrentAngle = lerp(_freqKnobFromToAngle);
         _volumeKnobCurrentAngle = lerp(_volumeKnobFromToAngle);
-        if (wheelSideTransform) wheelSideTransform->SetLocalEulerAngles({_freqKnobCurrentAngle, 0.0f, 0.0f});
-        if (wheelFrontTransform) wheelFrontTransform->SetLocalEulerAngles({0.0f, 0.0f, _volumeKnobCurrentAngle});
     }
     TouchStep();
-    if (_onBeatT < _onBeatDuration) _onBeatT = std::min(_onBeatT + dt, _onBeatDuration);
+    // The pulse runs to its end, then the next pulse curve waits at its end for the next beat.
+    if (_onBeatT < _onBeatDuration) {
+        _onBeatT += dt;
+        if (_onBeatT >= _onBeatDuration) {
+            SetCurrentBeatCurve();
+            _onBeatT = _onBeatDuration;
+        }
+    }
 }
 
-// The radio's clips pose every joint of its model, the display's marker too, so the marker is put
-// in its place on top of the clip's pose after the frame's animation.
+// The radio's clips pose every joint of its model, so the marker, the knobs and the speaker are put
+// in their places on top of the clip's pose after the frame's animation.
 void RadioGUI::LateTick() {
     ToolGUI::LateTick();
     if (channelTransform)
         channelTransform->SetLocalPosition({_markerX, _initChannelLocalPos.y, _initChannelLocalPos.z});
+    if (wheelSideTransform)
+        wheelSideTransform->SetLocalRotation(_initFreqKnobRotation *
+                                             engine::Quat::AngleAxis(_freqKnobCurrentAngle, engine::Vec3::right));
+    if (wheelFrontTransform)
+        wheelFrontTransform->SetLocalRotation(_initVolumeKnobRotation *
+                                              engine::Quat::AngleAxis(_volumeKnobCurrentAngle, engine::Vec3::forward));
+    if (speakerTransform) speakerTransform->SetLocalScale(SpeakerPulseScale());
 }
 
 void RadioGUI::Unsetup() { Listen(false); }

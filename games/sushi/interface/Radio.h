@@ -14,6 +14,11 @@
 // the jump sound and the next station (a tap while the tracks still load switches nothing but still
 // plays the clip and the sound). Leaving the bench while a finger holds the radio lets the touch go.
 // On resuming the app the music preference is applied again 0.01 s later.
+//
+// The radio's clips pose every joint of its model, so the marker, the two knobs and the speaker are
+// put in place over the clip's pose after each frame's animation: the frequency knob turned about
+// its joint's own x axis and the volume knob about its own z (the model's joints carry the knobs'
+// spin axes there), the speaker scaled by the beat pulse.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -22,11 +27,13 @@
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/tools/ToolGUI.h"
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animation;
@@ -67,8 +74,14 @@ public:
     float idleAnimationStartingTime = 0.5f;
     std::string idleAnimationClip = "idle", touchInAnimationClip = "touchIn", touchOutAnimationClip = "touchOut",
                 touchOverReleaseAnimationClip = "touchOverRelease";
-    // How long the display takes to reach a new station (the frequency display curve's duration).
+    // How long the display takes to reach a new station: the frequency display curve's duration,
+    // taken at set-up when the curve has keys. The curve (0 to 1 over that time) carries the
+    // marker and both knobs from where they are to the new station.
     float changingStationDuration = 0.5f;
+    engine::AnimationCurve frequencyDisplayCurve;
+    // The speaker's pulses, one after another (0 at rest, 1 at speakerOnBeatScale); none: a plain
+    // bump of 0.3 s.
+    std::vector<engine::AnimationCurve> onBeatCurves;
     // The game's music preference (on when none is given).
     std::function<bool()> musicEnabled;
     // A note rises (the particle system is the caller's).
@@ -94,6 +107,13 @@ public:
     int NotesEmitted() const { return _notesEmitted; }
     bool ListensToBeats() const { return _listening; }
     float OnBeatT() const { return _onBeatT; }
+    float OnBeatDuration() const { return _onBeatDuration; }
+    int CurrentOnBeatCurveIndex() const { return _currentOnBeatCurveIndex; }
+    // The knobs' present angles (degrees, the frequency knob's about its own x, the volume knob's
+    // about its own z) and the speaker's scale the pulse gives it now.
+    float FrequencyKnobAngle() const { return _freqKnobCurrentAngle; }
+    float VolumeKnobAngle() const { return _volumeKnobCurrentAngle; }
+    engine::Vector3 SpeakerPulseScale() const;
 
     void Setup() override;
     void Tick() override;
@@ -107,6 +127,8 @@ private:
     void PlayInteractionAnimation(const std::string& clip, bool queueIdle);
     void PlayRadioSound(const engine::Ref<SAEffect>& effect, engine::Ref<SASource>& last);
     void SetFromToFrequencyPositions();
+    void SetCurrentBeatCurve();
+    float PulseAt(float t) const;
     void Listen(bool on);
 
     engine::Ref<MusicPlayer> Player() const;
@@ -123,8 +145,12 @@ private:
     engine::Vector2 _volumeKnobFromToAngle{0.0f};
     float _volumeKnobCurrentAngle = 0.0f;
     RadioStationTarget _target;
+    engine::Quaternion _initFreqKnobRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Quaternion _initVolumeKnobRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Vector3 _initSpeakerScale{1.0f};
     float _onBeatT = 1.0f;
     float _onBeatDuration = 0.3f;
+    int _currentOnBeatCurveIndex = -1;
     float _timeLastEmitted = -1000.0f;
     float _timeChangedSong = -1000.0f;
     int _notesEmitted = 0;

@@ -10,6 +10,7 @@
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/interface/GUIManager.h"
+#include "games/sushi/interface/Radio.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/DeviceFilterObjects.h"
 #include "games/sushi/kit/ScreenAdaptation.h"
@@ -638,6 +639,10 @@ void BuildRestaurantScene() {
     if (curves && food.trayButton) {
         KeepCurve(food.trayButton->showCurve, curves->tray.showTrayButtonCurve);
         KeepCurve(food.trayButton->hideCurve, curves->tray.hideTrayButtonCurve);
+    }
+    if (auto radio = root->GetComponentInChildren<RadioGUI>(true); radio && curves) {
+        KeepCurve(radio->frequencyDisplayCurve, curves->radio.frequencyDisplayCurve);
+        if (!curves->radio.onBeatCurves.empty()) radio->onBeatCurves = curves->radio.onBeatCurves;
     }
 }
 
