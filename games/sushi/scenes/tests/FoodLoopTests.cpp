@@ -12,6 +12,7 @@
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/ToolGUI.h"
 
@@ -30,21 +31,10 @@
 namespace Maroki {
 namespace {
 
-template <class T>
-T* FoodTestMaster() {
-    for (const auto& m : Root::MasterBehaviours())
-        if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    return nullptr;
-}
-
-class FoodLoopTest : public pipkin_test::RenderTest {
+class FoodLoopTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
-        pipkin_test::RenderTest::SetUp();
-        window->SetSize(1024, 640);
-        engine::Input::ResetForTesting();
-        engine::Input::Install();
-        RegisterSushiScenes();
+        PrepareRestaurant();
         Visit();
     }
     void Visit() {
@@ -55,9 +45,9 @@ protected:
         manager = game->stationManager;
         ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
         foods = FoodManager::Instance();
-        fridge = FoodTestMaster<Fridge>();
-        pan = FoodTestMaster<FryingPan>();
-        gui = FoodTestMaster<GUIManager>();
+        fridge = sushi_testing::FindMaster<Fridge>();
+        pan = sushi_testing::FindMaster<FryingPan>();
+        gui = sushi_testing::FindMaster<GUIManager>();
         ASSERT_TRUE(foods && foods->tray && fridge && pan && gui);
         tray = foods->tray;
         camera = foods->mainCamera.get();
@@ -93,7 +83,7 @@ protected:
     // Arriving at the bench along the row, the tray steps aside; its button brings it back.
     void OpenTrayByItsButton() {
         ASSERT_TRUE(FramesUntil([&] { return !tray->isOpen; }, 2.0)) << "the tray stepped aside";
-        auto* button = FoodTestMaster<TrayButton>();
+        auto* button = sushi_testing::FindMaster<TrayButton>();
         ASSERT_TRUE(button && button->IsShown());
         const StationType at = manager->type();
         Tap(ScreenOf(button->transform()->position()));

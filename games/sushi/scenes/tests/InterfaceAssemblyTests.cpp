@@ -7,6 +7,7 @@
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
@@ -29,29 +30,18 @@
 namespace Maroki {
 namespace {
 
-template <class T>
-T* FindMasterOf() {
-    for (const auto& m : Root::MasterBehaviours())
-        if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    return nullptr;
-}
-
-class InterfaceTest : public pipkin_test::RenderTest {
+class InterfaceTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
-        pipkin_test::RenderTest::SetUp();
-        window->SetSize(1024, 640);
-        engine::Input::ResetForTesting();
-        engine::Input::Install();
-        RegisterSushiScenes();
+        PrepareRestaurant();
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         Frames(3);
         game = Game::Instance().get();
         ASSERT_TRUE(game && game->stationManager);
         manager = game->stationManager;
         ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
-        tools = FindMasterOf<ToolManager>();
-        gui = FindMasterOf<GUIManager>();
+        tools = sushi_testing::FindMaster<ToolManager>();
+        gui = sushi_testing::FindMaster<GUIManager>();
         ASSERT_TRUE(tools && gui && gui->stationNavigationCornerButtons);
         corners = gui->stationNavigationCornerButtons.get();
     }

@@ -8,6 +8,7 @@
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/StationManager.h"
 
 #include "framework/presentation/tests/RenderTestSupport.h"
@@ -26,27 +27,16 @@
 namespace Maroki {
 namespace {
 
-template <class T>
-T* FindEdgeMaster() {
-    for (const auto& m : Root::MasterBehaviours())
-        if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    return nullptr;
-}
-
-class InterfaceEdgesTest : public pipkin_test::RenderTest {
+class InterfaceEdgesTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
-        pipkin_test::RenderTest::SetUp();
-        window->SetSize(1024, 640);
-        engine::Input::ResetForTesting();
-        engine::Input::Install();
-        RegisterSushiScenes();
+        PrepareRestaurant();
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         Frames(3);
         ASSERT_TRUE(Game::Instance() && Game::Instance()->stationManager);
         manager = Game::Instance()->stationManager;
         ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
-        gui = FindEdgeMaster<GUIManager>();
+        gui = sushi_testing::FindMaster<GUIManager>();
         ASSERT_TRUE(gui && gui->stationNavigationCornerButtons && gui->backButton);
         corners = gui->stationNavigationCornerButtons.get();
     }

@@ -8,6 +8,7 @@
 #include "games/sushi/kit/ParticleEffects.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/Tool.h"
 
@@ -32,27 +33,16 @@
 namespace Maroki {
 namespace {
 
-template <class T>
-T* PanEffectsMaster() {
-    for (const auto& m : Root::MasterBehaviours())
-        if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    return nullptr;
-}
-
 int LiveParticles(ParticleFx& fx) {
     int n = 0;
     for (const auto& ps : fx.Pool()) n += ps->particleCount();
     return n;
 }
 
-class PanEffectsTest : public pipkin_test::RenderTest {
+class PanEffectsTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
-        pipkin_test::RenderTest::SetUp();
-        window->SetSize(1024, 640);
-        engine::Input::ResetForTesting();
-        engine::Input::Install();
-        RegisterSushiScenes();
+        PrepareRestaurant();
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         Frames(3);
         game = Game::Instance().get();
@@ -60,7 +50,7 @@ protected:
         stations = game->stationManager;
         ASSERT_TRUE(FramesUntil([&] { return stations->station() && stations->station()->stationStarted(); }, 10.0));
         foods = FoodManager::Instance();
-        pan = PanEffectsMaster<FryingPan>();
+        pan = sushi_testing::FindMaster<FryingPan>();
         effects = game->particleEffectsManager.Lock();
         ASSERT_TRUE(foods && pan && effects);
     }
@@ -78,7 +68,7 @@ protected:
 
 TEST_F(PanEffectsTest, AFoodLandingInThePanSplashesSteamsAndItsDropSoundFollowsIt) {
     EXPECT_EQ(ParticleEffectsManager::Current(), effects) << "the root's effects are the running ones";
-    auto* fridge = PanEffectsMaster<Fridge>();
+    auto* fridge = sushi_testing::FindMaster<Fridge>();
     ASSERT_TRUE(fridge);
     RestAt(StationType::Fridge);
     ASSERT_TRUE(fridge->TakeOutNext());
@@ -135,7 +125,7 @@ TEST_F(PanEffectsTest, AFoodLandingInThePanSplashesSteamsAndItsDropSoundFollowsI
 
 TEST_F(PanEffectsTest, TheFryingToolsSparklesPlayAtTheFingerAndStopWhenItLifts) {
     RestAt(StationType::HotPlate);
-    ToolManager* tools = PanEffectsMaster<ToolManager>();
+    ToolManager* tools = sushi_testing::FindMaster<ToolManager>();
     ASSERT_TRUE(tools);
     Tool* frying = tools->ToolTypeToTool(ToolType::FryingTool);
     ASSERT_TRUE(frying && frying->LoopParticles()) << "the frying tool has its sparkles";
@@ -161,7 +151,7 @@ TEST_F(PanEffectsTest, TheFryingToolsSparklesPlayAtTheFingerAndStopWhenItLifts) 
 
 TEST_F(PanEffectsTest, TheEffectsGoWithTheRestaurant) {
     RestAt(StationType::HotPlate);
-    Tool* frying = PanEffectsMaster<ToolManager>()->ToolTypeToTool(ToolType::FryingTool);
+    Tool* frying = sushi_testing::FindMaster<ToolManager>()->ToolTypeToTool(ToolType::FryingTool);
     ASSERT_TRUE(frying && frying->LoopParticles());
     engine::WeakRef<ParticleEffectsManager> manager = effects;
     engine::WeakRef<engine::ParticleSystem> pooled = effects->GetParticleFx(EffectType::FoodHeat)->Pool()[0];

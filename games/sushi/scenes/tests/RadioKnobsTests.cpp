@@ -6,6 +6,7 @@
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/StationManager.h"
 
@@ -33,18 +34,11 @@
 namespace Maroki {
 namespace {
 
-class RadioKnobsTest : public pipkin_test::RenderTest {
+class RadioKnobsTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
-        pipkin_test::RenderTest::SetUp();
-        window->SetSize(1024, 640);
-        engine::Input::ResetForTesting();
-        engine::Input::Install();
-        RegisterSushiScenes();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("maroki");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Maroki");
+        PrepareRestaurant();
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         engine::Object::FindObjectOfType<StationManager>()->startingStation = StationType::FoodPreparation;
         Frames(3);
@@ -73,7 +67,6 @@ protected:
     static float Apart(const engine::Quaternion& a, const engine::Quaternion& b) { return engine::Quat::Angle(a, b); }
 
     RadioGUI* radio = nullptr;
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
 };
 
 TEST_F(RadioKnobsTest, AStationChangeTurnsTheKnobsToTheStationsAnglesOverTheClips) {

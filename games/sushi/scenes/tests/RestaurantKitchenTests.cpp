@@ -6,6 +6,7 @@
 // and its reminders of the later ones.
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/CameraManager.h"
 #include "games/sushi/stations/Decorations.h"
 #include "games/sushi/stations/FadeQuad.h"
@@ -38,18 +39,11 @@
 namespace Maroki {
 namespace {
 
-class RestaurantKitchenTest : public pipkin_test::RenderTest {
+class RestaurantKitchenTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
-        pipkin_test::RenderTest::SetUp();
-        window->SetSize(1024, 640);
-        engine::Input::ResetForTesting();
-        engine::Input::Install();
-        RegisterSushiScenes();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("maroki");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Maroki");
+        PrepareRestaurant();
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
     }
     void TearDown() override {
         VumoScopedAssetMaps::ScopedAssetMap::UnloadAssetScope("Maroki");
@@ -90,7 +84,6 @@ protected:
         engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
         Frames(1);
     }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
     StationManager* manager = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // the fade quad's hold, rise and colour, and the root that is gone.
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/StationManager.h"
 
@@ -19,14 +20,10 @@
 namespace Maroki {
 namespace {
 
-class RestaurantTest : public pipkin_test::RenderTest {
+class RestaurantTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
-        pipkin_test::RenderTest::SetUp();
-        window->SetSize(1024, 640); // a finger's slide is measured in density-independent units
-        engine::Input::ResetForTesting();
-        engine::Input::Install();
-        RegisterSushiScenes();
+        PrepareRestaurant();
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         Frames(3);
         game = Game::Instance().get();

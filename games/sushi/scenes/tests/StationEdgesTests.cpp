@@ -6,6 +6,7 @@
 // and a zoom back with no zoom running.
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/CameraManager.h"
 #include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/StationDragging.h"
@@ -39,14 +40,10 @@ using GamesKit::Zuduze::STTouch;
 using GamesKit::Zuduze::STTouchRef;
 using GamesKit::Zuduze::STTouchState;
 
-class StationEdgesTest : public pipkin_test::RenderTest {
+class StationEdgesTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
-        pipkin_test::RenderTest::SetUp();
-        window->SetSize(1024, 640);
-        engine::Input::ResetForTesting();
-        engine::Input::Install();
-        RegisterSushiScenes();
+        PrepareRestaurant();
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         Frames(3);
         ASSERT_TRUE(Game::Instance() && Game::Instance()->stationManager);

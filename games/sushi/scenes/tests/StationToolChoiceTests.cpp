@@ -15,6 +15,7 @@
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/scenes/StationToolsAssembly.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
@@ -46,13 +47,6 @@
 namespace Maroki {
 namespace {
 
-template <class T>
-T* ToolChoiceMaster() {
-    for (const auto& m : Root::MasterBehaviours())
-        if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    return nullptr;
-}
-
 // The pooled effect source of a play; none when no source holds it.
 engine::Ref<SASource> SourceOfPlay(int playId) {
     auto player = VovadiDudov::Instance();
@@ -73,26 +67,19 @@ bool SoundingClip(const std::string& name) {
     return false;
 }
 
-class StationToolChoiceTest : public pipkin_test::RenderTest {
+class StationToolChoiceTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
-        pipkin_test::RenderTest::SetUp();
-        window->SetSize(1024, 640);
-        engine::Input::ResetForTesting();
-        engine::Input::Install();
-        RegisterSushiScenes();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("maroki");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Maroki");
+        PrepareRestaurant();
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         Frames(3);
         game = Game::Instance().get();
         ASSERT_TRUE(game && game->stationManager);
         manager = game->stationManager;
         ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
-        tools = ToolChoiceMaster<ToolManager>();
-        driver = ToolChoiceMaster<ToolGUIStations>();
+        tools = sushi_testing::FindMaster<ToolManager>();
+        driver = sushi_testing::FindMaster<ToolGUIStations>();
         ASSERT_TRUE(tools && driver);
         camera = engine::Camera::main().get();
         ASSERT_TRUE(camera);
@@ -136,7 +123,6 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return manager->type() == into && manager->station()->stationStarted(); }, 5.0));
         Frames(10);
     }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
     Game* game = nullptr;
     StationManager* manager = nullptr;
     ToolManager* tools = nullptr;
@@ -223,7 +209,7 @@ TEST_F(StationToolChoiceTest, AFingerMovedInThePanShowsTheFryingSparklesUnderIt)
     EXPECT_EQ(tools->selectedToolType(), ToolType::FryingTool) << "chosen by the arrival, no button pressed";
     Tool* frying = tools->ToolTypeToTool(ToolType::FryingTool);
     ASSERT_TRUE(frying && frying->LoopParticles());
-    auto* pan = ToolChoiceMaster<FryingPan>();
+    auto* pan = sushi_testing::FindMaster<FryingPan>();
     ASSERT_TRUE(pan);
     // Beside the food, across the pan.
     const float side = food->transform()->position().x > pan->transform()->position().x ? -1.0f : 1.0f;
@@ -332,7 +318,7 @@ TEST_F(StationToolChoiceTest, ALastSoundIsStoppedByItsPlayIdSoAReusedSourcePlays
 
     // The pan's landings: each stops the last of its own kind, and only that (one food, its weight
     // changed between landings, all in one frame).
-    auto* pan = ToolChoiceMaster<FryingPan>();
+    auto* pan = sushi_testing::FindMaster<FryingPan>();
     FoodManager* foods = FoodManager::Instance();
     ASSERT_TRUE(pan && foods && hub->frying.foodDroppedInPanLight && hub->frying.foodDroppedInPanHeavy);
     auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON));

@@ -12,6 +12,7 @@
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/scenes/StationToolsAssembly.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
@@ -37,26 +38,11 @@
 namespace Maroki {
 namespace {
 
-template <class T>
-T* StationToolsTestMaster() {
-    for (const auto& m : Root::MasterBehaviours())
-        if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    return nullptr;
-}
-
-class StationToolsTest : public pipkin_test::RenderTest {
+class StationToolsTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
-        pipkin_test::RenderTest::SetUp();
-        window->SetSize(1024, 640);
-        engine::Input::ResetForTesting();
-        engine::Input::Install();
-        RegisterSushiScenes();
-        // The game's content, as the shell loads it: the buttons' and counters' built models.
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("maroki");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Maroki");
+        PrepareRestaurant();
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         Frames(3);
         game = Game::Instance().get();
@@ -64,8 +50,8 @@ protected:
         manager = game->stationManager;
         ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
         foods = FoodManager::Instance();
-        tools = StationToolsTestMaster<ToolManager>();
-        gui = StationToolsTestMaster<GUIManager>();
+        tools = sushi_testing::FindMaster<ToolManager>();
+        gui = sushi_testing::FindMaster<GUIManager>();
         ASSERT_TRUE(foods && foods->tray && tools && gui);
         tray = foods->tray;
         camera = foods->mainCamera.get();
@@ -122,7 +108,6 @@ protected:
         Frames(60);
         return food.get();
     }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
     Game* game = nullptr;
     StationManager* manager = nullptr;
     FoodManager* foods = nullptr;

@@ -10,6 +10,7 @@
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/ToolGUI.h"
@@ -42,25 +43,11 @@
 namespace Maroki {
 namespace {
 
-template <class T>
-T* VeilTestMaster() {
-    for (const auto& m : Root::MasterBehaviours())
-        if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    return nullptr;
-}
-
-class VeilAndTrayTest : public pipkin_test::RenderTest {
+class VeilAndTrayTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
-        pipkin_test::RenderTest::SetUp();
-        window->SetSize(1024, 640);
-        engine::Input::ResetForTesting();
-        engine::Input::Install();
-        RegisterSushiScenes();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("maroki");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Maroki");
+        PrepareRestaurant();
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
     }
     void TearDown() override {
         VumoScopedAssetMaps::ScopedAssetMap::UnloadAssetScope("Maroki");
@@ -76,8 +63,8 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
         ASSERT_TRUE(FramesUntil([] { return !FadeQuad::Instance()->IsDrawing(); }, 5.0)) << "the arrival's cover";
         foods = FoodManager::Instance();
-        gui = VeilTestMaster<GUIManager>();
-        trayButton = VeilTestMaster<TrayButton>();
+        gui = sushi_testing::FindMaster<GUIManager>();
+        trayButton = sushi_testing::FindMaster<TrayButton>();
         ASSERT_TRUE(foods && foods->tray && gui && trayButton);
     }
     void RestAt(StationType type) {
@@ -166,7 +153,6 @@ protected:
         return nullptr;
     }
 
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
     StationManager* manager = nullptr;
     FoodManager* foods = nullptr;
     GUIManager* gui = nullptr;
@@ -200,7 +186,7 @@ TEST_F(VeilAndTrayTest, NothingOfTheInterfaceShowsThroughAZoomsVeil) {
 TEST_F(VeilAndTrayTest, ATrayFoodDroppedOnABenchButtonRidesTheZoomIntoItsStation) {
     Open(StationType::FoodPreparation);
     RestAt(StationType::Fridge);
-    auto* fridge = VeilTestMaster<Fridge>();
+    auto* fridge = sushi_testing::FindMaster<Fridge>();
     ASSERT_TRUE(fridge);
     Tap(ScreenOf(fridge->touchBounds.center));
     ASSERT_EQ(foods->trayFoods.size(), 1u);
@@ -224,7 +210,7 @@ TEST_F(VeilAndTrayTest, ATrayFoodDroppedOnABenchButtonRidesTheZoomIntoItsStation
     EXPECT_EQ(food.Lock()->foodInstance, instance);
     ASSERT_TRUE(FramesUntil(
         [&] { return manager->type() == StationType::HotPlate && manager->station()->stationStarted(); }, 5.0));
-    auto* pan = VeilTestMaster<FryingPan>();
+    auto* pan = sushi_testing::FindMaster<FryingPan>();
     ASSERT_TRUE(pan && food.Lock());
     ASSERT_TRUE(FramesUntil([&] { return food.Lock() && pan->Holds(*food.Lock()); }, 3.0)) << "dropped into the pan";
 }
@@ -263,7 +249,7 @@ TEST_F(VeilAndTrayTest, TheTrayButtonKeepsAwayFromTheDoorAndGrowsAsItComesBack) 
 
 TEST_F(VeilAndTrayTest, TheRadiosMarkerCrossesItsDisplayOverTheStations) {
     Open(StationType::FoodPreparation);
-    auto* radio = VeilTestMaster<RadioGUI>();
+    auto* radio = sushi_testing::FindMaster<RadioGUI>();
     ASSERT_TRUE(radio && radio->channelTransform && radio->touchCollider);
     // The radio model's display window is 0.5 long along the marker's own x, its middle 0.12 from
     // the radio's, on the side where the marker rests.

@@ -1,0 +1,50 @@
+// What the restaurant's scene tests share: the window and input as every one of them starts, the
+// game's content opened as the shell opens it, and the look-up of a master by its type.
+#pragma once
+
+#include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/scenes/RestaurantScenes.h"
+
+#include "framework/core/AssetBundles/AssetBundleLoader.h"
+#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "framework/presentation/tests/RenderTestSupport.h"
+
+#include "engine/input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Maroki::sushi_testing {
+
+// The first registered master of type T, or none.
+template <class T>
+T* FindMaster() {
+    for (const auto& m : Root::MasterBehaviours())
+        if (auto* t = dynamic_cast<T*>(m.get())) return t;
+    return nullptr;
+}
+
+class RestaurantSceneTest : public pipkin_test::RenderTest {
+protected:
+    // The render test's window at 1024 × 640 (a finger's slide is measured in density-independent
+    // units), fresh input and the game's scenes registered.
+    void PrepareRestaurant() {
+        pipkin_test::RenderTest::SetUp();
+        window->SetSize(1024, 640);
+        engine::Input::ResetForTesting();
+        engine::Input::Install();
+        RegisterSushiScenes();
+    }
+    // The game's content, as the shell loads it: its built models, pictures and data.
+    void OpenContent() {
+        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("maroki");
+        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
+        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
+        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Maroki");
+    }
+    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
+};
+
+} // namespace Maroki::sushi_testing
