@@ -6,27 +6,23 @@
 
 #include "games/cooking/Export.h"
 
-#include <functional>
+#include "games/kit/LayerNames.h"
+
 #include <string>
-#include <vector>
 
 namespace Brasko {
 
 class GAMES_COOKING_API LayerMask {
 public:
-    using Names = std::vector<std::string>;
-    struct Shell {
-        std::function<Names()> map;
-        std::function<int(const Names&, const std::string&)> nameToLayer;
-        std::function<std::string(const Names&, int)> layerToName;
-        std::function<int(const Names&, const Names&)> getMask;
-    };
+    using Names = GamesKit::LayerNames::Names;
+    using Shell = GamesKit::LayerNames::Shell;
 
     static Names Map();
-    // A name's index is its layer; an absent name -1.
+    // A name's index is its layer; an absent name -1, and so the empty name (unnamed layers).
     static int NameToLayer(const std::string& name);
     // "" for a layer beyond the map (outside 0..31 the shell logs it).
     static std::string LayerToName(int layer);
+    // Absent and empty names add nothing.
     static int GetMask(const Names& names);
 
     static void InstallShell(Shell shell);

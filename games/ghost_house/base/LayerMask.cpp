@@ -1,26 +1,28 @@
-// LayerMask: the game's list through the shell, or the engine's names until the shell is there.
+// LayerMask: the game's list through the kit's LayerNames, or the engine's names until the shell is
+// there.
 #include "games/ghost_house/base/LayerMask.h"
 
-#include "engine/core/LayerMask.h"
+#include "games/kit/LayerNames.h"
 
 namespace Wispen {
 
-LayerMask::Names LayerMask::Map() {
-    if (shell.map) return shell.map();
-    const auto& engineNames = engine::LayerMask::layerNames();
-    return Names(engineNames.begin(), engineNames.end());
+namespace {
+// The shell's side is a plain set of operations the scenes (and tests) may swap at any time, so the
+// core is handed the ones in place at each use.
+const GamesKit::LayerNames& GhostLayers() {
+    static auto* layers = new GamesKit::LayerNames(GamesKit::LayerNames::WithoutShell::EngineTable);
+    const LayerMask::Shell& shell = LayerMask::shell;
+    layers->Install({shell.map, shell.nameToLayer, shell.layerToName, shell.getMask});
+    return *layers;
 }
+} // namespace
 
-int LayerMask::GetMask(const std::vector<std::string>& names) {
-    return shell.getMask ? shell.getMask(Map(), names) : engine::LayerMask::GetMask(names);
-}
+LayerMask::Names LayerMask::Map() { return GhostLayers().Map(); }
 
-std::string LayerMask::LayerToName(int layer) {
-    return shell.layerToName ? shell.layerToName(Map(), layer) : engine::LayerMask::LayerToName(layer);
-}
+int LayerMask::GetMask(const std::vector<std::string>& names) { return GhostLayers().GetMask(names); }
 
-int LayerMask::NameToLayer(const std::string& name) {
-    return shell.nameToLayer ? shell.nameToLayer(Map(), name) : engine::LayerMask::NameToLayer(name);
-}
+std::string LayerMask::LayerToName(int layer) { return GhostLayers().LayerToName(layer); }
+
+int LayerMask::NameToLayer(const std::string& name) { return GhostLayers().NameToLayer(name); }
 
 } // namespace Wispen

@@ -1,35 +1,23 @@
-// The layer map through the shell's operations; without them, no names and no layers.
+// The layer map through the kit's LayerNames, over the shell's operations (see the header).
 #include "games/plant_lab/base/LayerMask.h"
 
 namespace Gruvio {
 
 namespace {
-LayerMask::Shell& InstalledLayerShell() {
-    static auto* shell = new LayerMask::Shell();
-    return *shell;
+GamesKit::LayerNames& Layers() {
+    static auto* layers = new GamesKit::LayerNames();
+    return *layers;
 }
 } // namespace
 
-LayerMask::Names LayerMask::Map() {
-    const auto& shell = InstalledLayerShell();
-    return shell.map ? shell.map() : Names{};
-}
+LayerMask::Names LayerMask::Map() { return Layers().Map(); }
 
-int LayerMask::NameToLayer(const std::string& name) {
-    const auto& shell = InstalledLayerShell();
-    return shell.nameToLayer ? shell.nameToLayer(Map(), name) : -1;
-}
+int LayerMask::NameToLayer(const std::string& name) { return Layers().NameToLayer(name); }
 
-int LayerMask::GetMask(const Names& names) {
-    const auto& shell = InstalledLayerShell();
-    return shell.getMask ? shell.getMask(Map(), names) : 0;
-}
+std::string LayerMask::LayerToName(int layer) { return Layers().LayerToName(layer); }
 
-std::string LayerMask::LayerToName(int layer) {
-    const auto& shell = InstalledLayerShell();
-    return shell.layerToName ? shell.layerToName(Map(), layer) : std::string();
-}
+int LayerMask::GetMask(const Names& names) { return Layers().GetMask(names); }
 
-void LayerMask::InstallShell(Shell shell) { InstalledLayerShell() = std::move(shell); }
+void LayerMask::InstallShell(Shell shell) { Layers().Install(std::move(shell)); }
 
 } // namespace Gruvio

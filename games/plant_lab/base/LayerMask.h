@@ -7,19 +7,19 @@
 
 #include "games/plant_lab/Export.h"
 
-#include <functional>
+#include "games/kit/LayerNames.h"
+
 #include <string>
-#include <vector>
 
 namespace Gruvio {
 
 class GAMES_PLANT_LAB_API LayerMask {
 public:
-    using Names = std::vector<std::string>;
+    using Names = GamesKit::LayerNames::Names;
 
-    // The layer of a name, -1 when the map has no such name.
+    // The layer of a name, -1 when the map has no such name (the empty name included).
     static int NameToLayer(const std::string& name);
-    // The engine's layer mask of the named layers (names not in the map add nothing).
+    // The engine's layer mask of the named layers (names not in the map, and empty ones, add nothing).
     static int GetMask(const Names& names);
     // The name of a layer, empty outside the map; a layer outside 0..31 also logs
     // "Layer index is out of bounds: {0}" with the layer.
@@ -28,12 +28,7 @@ public:
     static Names Map();
 
     // The shell's side: the map's loader and its three operations on a map.
-    struct Shell {
-        std::function<Names()> map;
-        std::function<int(const Names&, const std::string&)> nameToLayer;
-        std::function<std::string(const Names&, int)> layerToName;
-        std::function<int(const Names&, const Names&)> getMask;
-    };
+    using Shell = GamesKit::LayerNames::Shell;
     // Installed once, from the game's registration (not put back between visits).
     static void InstallShell(Shell shell);
 };

@@ -1,40 +1,23 @@
-// The layer map through the shell's operations (see the header).
+// The layer map through the kit's LayerNames, over the shell's operations (see the header).
 #include "games/sushi/kit/LayerMask.h"
 
 namespace Maroki {
 
 namespace {
-LayerMask::Shell& InstalledShell() {
-    static auto* shell = new LayerMask::Shell();
-    return *shell;
+GamesKit::LayerNames& Layers() {
+    static auto* layers = new GamesKit::LayerNames();
+    return *layers;
 }
 } // namespace
 
-LayerMask::Names LayerMask::Map() {
-    const auto& shell = InstalledShell();
-    return shell.map ? shell.map() : Names{};
-}
+LayerMask::Names LayerMask::Map() { return Layers().Map(); }
 
-int LayerMask::NameToLayer(const std::string& name) {
-    // An unnamed layer's empty name names no layer (as in the engine's table).
-    if (name.empty()) return -1;
-    const auto& shell = InstalledShell();
-    return shell.nameToLayer ? shell.nameToLayer(Map(), name) : -1;
-}
+int LayerMask::NameToLayer(const std::string& name) { return Layers().NameToLayer(name); }
 
-std::string LayerMask::LayerToName(int layer) {
-    const auto& shell = InstalledShell();
-    return shell.layerToName ? shell.layerToName(Map(), layer) : std::string();
-}
+std::string LayerMask::LayerToName(int layer) { return Layers().LayerToName(layer); }
 
-int LayerMask::GetMask(const Names& names) {
-    const auto& shell = InstalledShell();
-    Names named;
-    for (const auto& n : names)
-        if (!n.empty()) named.push_back(n);
-    return shell.getMask ? shell.getMask(Map(), named) : 0;
-}
+int LayerMask::GetMask(const Names& names) { return Layers().GetMask(names); }
 
-void LayerMask::InstallShell(Shell shell) { InstalledShell() = std::move(shell); }
+void LayerMask::InstallShell(Shell shell) { Layers().Install(std::move(shell)); }
 
 } // namespace Maroki

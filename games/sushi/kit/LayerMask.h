@@ -7,21 +7,16 @@
 
 #include "games/sushi/Export.h"
 
-#include <functional>
+#include "games/kit/LayerNames.h"
+
 #include <string>
-#include <vector>
 
 namespace Maroki {
 
 class GAMES_SUSHI_API LayerMask {
 public:
-    using Names = std::vector<std::string>;
-    struct Shell {
-        std::function<Names()> map;
-        std::function<int(const Names&, const std::string&)> nameToLayer;
-        std::function<std::string(const Names&, int)> layerToName;
-        std::function<int(const Names&, const Names&)> getMask;
-    };
+    using Names = GamesKit::LayerNames::Names;
+    using Shell = GamesKit::LayerNames::Shell;
 
     static Names Map();
     // A name's index is its layer; an absent name -1, and so the empty name (unnamed layers).
