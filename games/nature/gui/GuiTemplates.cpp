@@ -23,6 +23,8 @@
 #include "games/nature/tools/TreeTool.h"
 #include "games/nature/tools/ZoomTool.h"
 
+#include "games/kit/SceneBuilding.h"
+
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/Resources/ResourceReferenceLoaderRequest.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -44,13 +46,7 @@ namespace Feldra::Runtime::Gui {
 
 namespace {
 
-engine::Ref<engine::GameObject> TemplateChild(const engine::Ref<engine::GameObject>& parent, const std::string& name,
-                                              engine::Vector3 at = {0, 0, 0}) {
-    auto go = engine::GameObject::Create(name);
-    go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
+using GamesKit::SceneBuilding::Child;
 
 // A template root: inactive, so nothing in it wakes until a copy is made and switched on.
 engine::Ref<engine::GameObject> TemplateRoot(const std::string& name) {
@@ -70,22 +66,22 @@ constexpr float kDigStrength = -1;
 // when the picture has none of its own (the tree kinds). The pictures sit a little in front of
 // the box's middle so the GUI camera draws them over what lies behind the bar.
 void AddFace(const engine::Ref<engine::GameObject>& view, const std::string& picture, float size, bool disc) {
-    auto icon = TemplateChild(view, "Icon", {0, 0, -0.1f});
-    if (disc) AddGuiPicture(TemplateChild(icon, "Disc", {0, 0, 0.01f}), "ButtonDisc", size, kDiscOrder);
-    AddGuiPicture(disc ? TemplateChild(icon, "Picture") : icon, picture, disc ? 0.86f * size : size, kIconOrder);
+    auto icon = Child(view, "Icon", {0, 0, -0.1f});
+    if (disc) AddGuiPicture(Child(icon, "Disc", {0, 0, 0.01f}), "ButtonDisc", size, kDiscOrder);
+    AddGuiPicture(disc ? Child(icon, "Picture") : icon, picture, disc ? 0.86f * size : size, kIconOrder);
 }
 
 // A button of kind T at a local point: its box and collider button, its face and its view.
 template <class T>
 engine::Ref<T> AddButton(const engine::Ref<engine::GameObject>& parent, const std::string& name, engine::Vector3 at,
                          const std::string& picture, bool disc = false, float size = 1.0f) {
-    auto go = TemplateChild(parent, name, at);
+    auto go = Child(parent, name, at);
     go->AddComponent<engine::BoxCollider>()->SetSize({size, size, size});
     auto touch = go->AddComponent<External::Zuduze::STColliderButton>();
     touch->Priority = TouchPriority::GUI;
     touch->AllowMouseout = true;
     auto button = go->AddComponent<T>();
-    auto view = TemplateChild(go, name + "View");
+    auto view = Child(go, name + "View");
     view->AddComponent<ButtonView>();
     AddFace(view, picture, size, disc);
     return button;
@@ -102,7 +98,7 @@ engine::Ref<engine::GameObject> BuildOverWorldToolBar() {
     root->AddComponent<Nature::TreeTool>();
     root->AddComponent<Nature::RemoveTreeTool>();
     root->AddComponent<OverViewToolBar>();
-    auto viewObject = TemplateChild(root, "View");
+    auto viewObject = Child(root, "View");
     auto view = viewObject->AddComponent<OverViewToolBarView>();
     view->Alignment = GuiAlignmentPoint::BottomCenter;
     view->HidePosition = {0, -1.5f, 0};
@@ -116,18 +112,18 @@ engine::Ref<engine::GameObject> BuildOverWorldToolBar() {
             // The chosen kind rides on the tool's disc as a badge at its upper right.
             auto icons = tree->gameObject();
             for (const char* icon : {"SpruceIcon", "BirchIcon", "PineIcon", "AspenIcon", "OakIcon"}) {
-                auto go = TemplateChild(icons, icon, {0.32f, 0.32f, -0.2f});
+                auto go = Child(icons, icon, {0.32f, 0.32f, -0.2f});
                 // The button swaps and grows the kind objects to scale 1: the picture sits below.
-                AddGuiPicture(TemplateChild(go, "Picture"), icon, 0.55f, kBadgeOrder);
+                AddGuiPicture(Child(go, "Picture"), icon, 0.55f, kBadgeOrder);
                 go->SetActive(std::string(icon) == "SpruceIcon");
             }
         } else {
             AddButton<Button>(viewObject, names[i], at, pictures[i]);
         }
     }
-    auto strips = TemplateChild(viewObject, "BottomBar", {0, 0.35f, 0.5f});
-    TemplateChild(strips, "LeftBar", {-1.6f, 0, 0});
-    TemplateChild(strips, "RightBar", {1.6f, 0, 0});
+    auto strips = Child(viewObject, "BottomBar", {0, 0.35f, 0.5f});
+    Child(strips, "LeftBar", {-1.6f, 0, 0});
+    Child(strips, "RightBar", {1.6f, 0, 0});
     view->bottomBar = strips->AddComponent<BottomBar>();
     return root;
 }
@@ -137,7 +133,7 @@ engine::Ref<engine::GameObject> BuildTreeBar() {
     root->AddComponent<TreeBar>();
     // The view is aligned to the screen's bottom middle like the overview bar's; its kinds sit a
     // row above the tools.
-    auto viewObject = TemplateChild(root, "View");
+    auto viewObject = Child(root, "View");
     auto view = viewObject->AddComponent<TreeBarView>();
     // Its depth comes from the interface's layers as the overview bar's does: the template's own
     // z (0) is the GUI camera's plane, where nothing is drawn.
@@ -157,9 +153,9 @@ engine::Ref<engine::GameObject> BuildTreeBar() {
         auto button = AddButton<TreeButton>(viewObject, kinds[i].name, {x, 2.0f, 0}, kinds[i].picture, true);
         button->TreeBrush = kinds[i].kind;
         button->pivot = {x < 0 ? 0.6f : -0.6f, 0, 0};
-        TemplateChild(button->gameObject(), "SelectedIndicator", {0, 0.6f, 0});
+        Child(button->gameObject(), "SelectedIndicator", {0, 0.6f, 0});
     }
-    AddGuiPicture(TemplateChild(root, "Marker", {0, 0, -0.3f}), "Marker", 0.4f, kBadgeOrder);
+    AddGuiPicture(Child(root, "Marker", {0, 0, -0.3f}), "Marker", 0.4f, kBadgeOrder);
     return root;
 }
 
@@ -168,7 +164,7 @@ engine::Ref<engine::GameObject> BuildZoomInToolBar() {
     root->AddComponent<Nature::CameraTool>();
     root->AddComponent<Nature::FoodTool>();
     root->AddComponent<ZoomInToolBar>();
-    auto view = TemplateChild(root, "View")->AddComponent<ZoomInToolBarView>();
+    auto view = Child(root, "View")->AddComponent<ZoomInToolBarView>();
     view->Alignment = GuiAlignmentPoint::BottomCenter;
     view->HidePosition = {0, -1.5f, 0};
     return root;
@@ -197,7 +193,7 @@ engine::Ref<engine::GameObject> CornerButton(const std::string& name, const std:
     alignment->Anchor = GuiAlignmentPoint::TopLeft;
     alignment->InsetOnIphoneX = true;
     alignment->Inset = {132, 0};
-    auto view = TemplateChild(root, name + "View");
+    auto view = Child(root, name + "View");
     view->AddComponent<ButtonView>();
     AddFace(view, picture, 1.2f, false);
     return root;
@@ -233,8 +229,8 @@ engine::Ref<PlayButton> BuildPlayButton() {
     // The button fades through its own material, unseen until its intro raises the alpha.
     button->mat = NewGuiPictureMaterial();
     button->mat->SetFloat("_Alpha", 0.0f);
-    auto icon = TemplateChild(go, "Icon", {0, 0, -0.1f});
-    auto picture = TemplateChild(icon, "Picture");
+    auto icon = Child(go, "Icon", {0, 0, -0.1f});
+    auto picture = Child(icon, "Picture");
     AddGuiPicture(picture, "PlayButton", 2.2f, kIconOrder, button->mat);
     return button;
 }
@@ -271,9 +267,9 @@ engine::Ref<LogoController> BuildLogo() {
     root->transform()->SetLocalPosition({0, 2.4f, 0});
     auto logo = root->AddComponent<LogoController>();
     // Each piece fades through its own material; the controller finds it on the piece's renderer.
-    auto wexo = TemplateChild(root, "LogoWexo", {0, 1.5f, -0.1f});
+    auto wexo = Child(root, "LogoWexo", {0, 1.5f, -0.1f});
     AddGuiPicture(wexo, "LogoWexo", 2.4f, kIconOrder, NewGuiPictureMaterial());
-    auto nature = TemplateChild(root, "LogoNature", {0, 0, -0.1f});
+    auto nature = Child(root, "LogoNature", {0, 0, -0.1f});
     AddGuiPicture(nature, "LogoNature", 6.4f, kIconOrder, NewGuiPictureMaterial());
     logo->LogoWexo = wexo->transform();
     logo->LogoNature = nature->transform();

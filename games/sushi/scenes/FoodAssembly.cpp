@@ -10,6 +10,8 @@
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/ToolGUI.h"
 
+#include "games/kit/SceneBuilding.h"
+
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
@@ -35,26 +37,13 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
 using engine::Vector3;
+using GamesKit::SceneBuilding::Child;
 
 namespace {
 
 // The table's half width and the side walls that keep a station's foods in its view.
 constexpr float kTableHalfWidth = 2.7f;
 constexpr float kWallHeight = 6.0f;
-
-Ref<GameObject> FoodChild(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
-    auto go = GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
-
-Ref<engine::Material> FoodVertexColour() {
-    static Ref<engine::Material>* shared = new Ref<engine::Material>();
-    if (!*shared)
-        *shared = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
-    return *shared;
-}
 
 Ref<engine::Mesh> FoodArtMesh(const std::string& name) {
     auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference("Models/" + name + ".mesh");
@@ -78,10 +67,10 @@ Ref<GameObject> FoodProp(const Ref<GameObject>& parent, const std::string& name,
     if (made) *made = false;
     if (auto* placed = FoodFindDeep(parent->transform().get(), name)) return placed->gameObject();
     if (made) *made = true;
-    auto go = FoodChild(parent, name, at);
+    auto go = Child(parent, name, at);
     if (auto mesh = FoodArtMesh(model)) {
         go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(FoodVertexColour());
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(GamesKit::SceneBuilding::VertexColourMaterial());
         go->transform()->SetLocalScale(Vector3(scale));
         return go;
     }
@@ -98,7 +87,7 @@ Ref<GameObject> FoodProp(const Ref<GameObject>& parent, const std::string& name,
 }
 
 Ref<engine::BoxCollider2D> FoodSolid(const Ref<GameObject>& parent, const std::string& name, Vector3 at, Vector2 size) {
-    auto go = FoodChild(parent, name, at);
+    auto go = Child(parent, name, at);
     auto box = go->AddComponent<engine::BoxCollider2D>();
     box->SetSize(size);
     return box;
@@ -113,7 +102,7 @@ float TableTopOf(const Station& station) {
 void AddTables(StationManager& stations) {
     for (Station* st : stations.stations) {
         if (!st || st->type == StationType::HotPlate) continue;
-        auto go = FoodChild(st->gameObject(), "FoodTable", {0.0f, TableTopOf(*st), kFoodPlaneZ});
+        auto go = Child(st->gameObject(), "FoodTable", {0.0f, TableTopOf(*st), kFoodPlaneZ});
         FoodSolid(go, "Top", {0.0f, -0.2f, 0.0f}, {kTableHalfWidth * 2.0f, 0.4f});
         FoodSolid(go, "WallLeft", {-kTableHalfWidth - 0.2f, kWallHeight * 0.5f, 0.0f}, {0.4f, kWallHeight});
         FoodSolid(go, "WallRight", {kTableHalfWidth + 0.2f, kWallHeight * 0.5f, 0.0f}, {0.4f, kWallHeight});
@@ -130,7 +119,7 @@ FoodPhysicsConfiguration StationPhysics(const Station& station) {
 }
 
 TrayManager* AddTray(const Ref<engine::Camera>& camera, FoodManager& foods) {
-    auto go = FoodChild(camera->gameObject(), "Tray");
+    auto go = Child(camera->gameObject(), "Tray");
     auto tray = go->AddComponent<TrayManager>();
     tray->foodManager = &foods;
     tray->trayCamera = camera;
@@ -151,14 +140,14 @@ TrayManager* AddTray(const Ref<engine::Camera>& camera, FoodManager& foods) {
 
 // The tray's round button in the view's bottom right corner, beside the tray's strip.
 TrayButton* AddTrayButton(const Ref<engine::Camera>& camera, TrayManager& tray, StationManager& stations) {
-    auto go = FoodChild(camera->gameObject(), "TrayButton", {2.05f, -1.28f, 4.0f});
+    auto go = Child(camera->gameObject(), "TrayButton", {2.05f, -1.28f, 4.0f});
     auto button = go->AddComponent<TrayButton>();
     button->tray = &tray;
     StationManager* s = &stations;
     button->canPress = [s] { return s->station() && s->station()->stationStarted() && !s->IsTransitioning(); };
     // A warm round face with a lighter rim, the tray's colour.
     for (int layer = 0; layer < 2; ++layer) {
-        auto face = FoodChild(go, layer == 0 ? "Rim" : "Face", {0.0f, 0.0f, layer == 0 ? 0.02f : 0.0f});
+        auto face = Child(go, layer == 0 ? "Rim" : "Face", {0.0f, 0.0f, layer == 0 ? 0.02f : 0.0f});
         FoodBlueprint look;
         look.radius = layer == 0 ? 0.3f : 0.24f;
         look.color = layer == 0 ? engine::Color{1.0f, 0.93f, 0.8f, 1.0f} : engine::Color{0.95f, 0.42f, 0.36f, 1.0f};
@@ -188,7 +177,7 @@ FryingPan* AddPan(StationManager& stations) {
     Station* st = stations.GetStation(StationType::HotPlate);
     if (!st) return nullptr;
     // The pan's floor (its top 0.3 below the holder) lies on the pan's inside.
-    auto holder = FoodChild(st->gameObject(), "Pan", {0.1f, kFoodPanFloorTop + 0.3f, kFoodPlaneZ});
+    auto holder = Child(st->gameObject(), "Pan", {0.1f, kFoodPanFloorTop + 0.3f, kFoodPlaneZ});
     bool made = false;
     // The kitchen's own pan when it placed one; else one here.
     auto* placed = FoodFindDeep(st->transform().get(), "FryingPan");
@@ -204,9 +193,9 @@ FryingPan* AddPan(StationManager& stations) {
     FoodSolid(holder, "PanRimLeft", {-1.2f, 0.3f, 0.0f}, {0.2f, 1.0f});
     FoodSolid(holder, "PanRimRight", {1.2f, 0.3f, 0.0f}, {0.2f, 1.0f});
     // Three tongues of flame licking out from under the pan's front rim, shown while it is on.
-    auto flame = FoodChild(holder, "Flame", {0.0f, -0.55f, 1.4f});
+    auto flame = Child(holder, "Flame", {0.0f, -0.55f, 1.4f});
     for (int i = -1; i <= 1; ++i) {
-        auto tongue = FoodChild(flame, "Tongue", {0.55f * static_cast<float>(i), 0.0f, 0.0f});
+        auto tongue = Child(flame, "Tongue", {0.55f * static_cast<float>(i), 0.0f, 0.0f});
         FoodBlueprint look;
         look.radius = 0.22f;
         look.color = i == 0 ? engine::Color{1.0f, 0.72f, 0.22f, 1.0f} : engine::Color{0.98f, 0.45f, 0.2f, 1.0f};
@@ -282,13 +271,13 @@ void DropCarriedFood(StationManager& stations, const engine::WeakRef<Food>& carr
 FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& mainCamera,
                        StationManager& stationManager) {
     FoodParts parts;
-    auto go = FoodChild(root, "Food");
+    auto go = Child(root, "Food");
     auto foods = go->AddComponent<FoodManager>();
     auto draggers = go->AddComponent<FoodDraggerController>();
-    auto shadows = FoodChild(go, "Shadows")->AddComponent<ShadowManager>();
+    auto shadows = Child(go, "Shadows")->AddComponent<ShadowManager>();
     auto audio = go->AddComponent<FoodAudioController>();
     foods->mainCamera = mainCamera;
-    foods->foodParent = FoodChild(go, "TableFoods")->transform();
+    foods->foodParent = Child(go, "TableFoods")->transform();
     foods->shadows = shadows.get();
     foods->audio = audio.get();
     foods->draggers = draggers.get();

@@ -10,6 +10,8 @@
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/ToolGUI.h"
 
+#include "games/kit/SceneBuilding.h"
+
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
@@ -45,10 +47,7 @@ Ref<GameObject> StationToolButtonModel(const Ref<GameObject>& parent, const std:
         model = VumoCore::Resources::ResourceReferenceLoader::Load<engine::SkinnedModel>(reference)
                     ->template assetAs<engine::SkinnedModel>();
     if (model) {
-        static Ref<engine::Material>* material = new Ref<engine::Material>();
-        if (!*material)
-            *material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
-        go = model->Instantiate(*material);
+        go = model->Instantiate(GamesKit::SceneBuilding::VertexColourMaterial());
     } else {
         go = GameObject::Create(name);
         go->AddComponent<engine::Animation>();
@@ -182,10 +181,6 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
             if (enabled) engine::Debug::Log("[PlatingStation] The photo button stays hidden until photos come");
         };
     }
-    if (auto* serving = dynamic_cast<ServingStation*>(stations.GetStation(StationType::Serving)))
-        serving->customers.setChangeCustomerButtonEnabled = [](bool enabled, bool) {
-            if (enabled) engine::Debug::Log("[ServingStation] The change-customer button stays hidden");
-        };
     if (auto* shaping = dynamic_cast<ShapingStation*>(stations.GetStation(StationType::FoodShaping)))
         if (auto* machine = dynamic_cast<ShapeMachine*>(tools.ToolTypeToTool(ToolType::ShaperTool))) {
             shaping->shaperTool.checkPiecesToReturnToTray = [machine] { machine->CheckPiecesToReturnToTray(); };
