@@ -35,6 +35,7 @@ class FoodLoopTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
         PrepareRestaurant();
+        restFrames = 40;
         Visit();
     }
     void Visit() {
@@ -54,30 +55,9 @@ protected:
         ASSERT_EQ(game->foodAudioController.Lock().get(), static_cast<AudioController*>(foods->audio))
             << "the food's sounds are one of the root's audio controllers";
     }
-    void RestAt(StationType type) {
-        ASSERT_TRUE(manager->Select(type, false) || manager->type() == type);
-        ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
-        Frames(40);
-    }
-    engine::Vector2 ScreenOf(const engine::Vector3& world) const {
-        const engine::Vector3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 8) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
-        Frames(2);
-        for (int i = 1; i <= steps; ++i) {
-            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
-            Frames(2);
-        }
-        Frames(steps > 1 ? 8 : 0); // held still a moment: set down, not thrown
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
-        Frames(2);
-    }
-    void Tap(engine::Vector2 at) { Drag(at, at, 1); }
     void TakeOutOfTheFridge() {
         RestAt(StationType::Fridge);
-        Tap(ScreenOf(fridge->touchBounds.center));
+        Tap(ScreenOf(*camera, fridge->touchBounds.center), {.moveFrames = 2});
         ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0)) << "the tray opened";
     }
     // Arriving at the bench along the row, the tray steps aside; its button brings it back.
@@ -86,13 +66,12 @@ protected:
         auto* button = sushi_testing::FindMaster<TrayButton>();
         ASSERT_TRUE(button && button->IsShown());
         const StationType at = manager->type();
-        Tap(ScreenOf(button->transform()->position()));
+        Tap(ScreenOf(*camera, button->transform()->position()), {.moveFrames = 2});
         ASSERT_TRUE(tray->isOpen) << "its button opens it";
         EXPECT_EQ(manager->type(), at) << "a tap on the button does not slide the view";
         ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0));
     }
     Game* game = nullptr;
-    StationManager* manager = nullptr;
     FoodManager* foods = nullptr;
     TrayManager* tray = nullptr;
     Fridge* fridge = nullptr;
@@ -109,7 +88,7 @@ TEST_F(FoodLoopTest, FridgeTrayTableBenchButtonPanAndBackToTheTray) {
     auto instance = foods->trayFoods[0];
     EXPECT_EQ(instance->type(), FoodType::TUNA);
     EXPECT_TRUE(instance->trayFood.Lock());
-    const engine::Vector2 atFridge = ScreenOf(fridge->touchBounds.center);
+    const engine::Vector2 atFridge = ScreenOf(*camera, fridge->touchBounds.center);
     Drag(atFridge, atFridge + engine::Vector2(300.0f, 0.0f));
     EXPECT_EQ(foods->GetFoodCount(), 1) << "a slide is no tap";
 
@@ -120,7 +99,7 @@ TEST_F(FoodLoopTest, FridgeTrayTableBenchButtonPanAndBackToTheTray) {
     const engine::Vector3 above = bench->transform()->position() + engine::Vector3(0.0f, 0.6f, kFoodPlaneZ);
     auto onTray = instance->trayFood.Lock();
     ASSERT_TRUE(onTray) << "still on the tray";
-    Drag(ScreenOf(onTray->transform()->position()), ScreenOf(above));
+    Drag(ScreenOf(*camera, onTray->transform()->position()), ScreenOf(*camera, above));
     ASSERT_EQ(foods->sceneFoods.size(), 1u) << "on the table";
     EXPECT_TRUE(foods->trayFoods.empty());
     Food* food = foods->sceneFoods[0].get();
@@ -142,7 +121,7 @@ TEST_F(FoodLoopTest, FridgeTrayTableBenchButtonPanAndBackToTheTray) {
     for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>())
         if (b->stationType == StationType::HotPlate) hotPlate = b.get();
     ASSERT_TRUE(hotPlate);
-    Drag(ScreenOf(food->transform()->position()), ScreenOf(hotPlate->transform()->position()));
+    Drag(ScreenOf(*camera, food->transform()->position()), ScreenOf(*camera, hotPlate->transform()->position()));
     ASSERT_TRUE(manager->IsTransitioning()) << "the button zooms in";
     EXPECT_EQ(manager->transitionStation(), StationType::HotPlate);
     ASSERT_TRUE(FramesUntil(
@@ -158,8 +137,7 @@ TEST_F(FoodLoopTest, FridgeTrayTableBenchButtonPanAndBackToTheTray) {
     // The back button: out to the bench, the pan off, the food on the tray again.
     auto& back = *gui->backButton;
     ASSERT_TRUE(FramesUntil([&] { return back.gameObject()->activeInHierarchy(); }, 2.0));
-    const engine::Vector3 b = gui->guiCamera->WorldToScreenPoint(back.transform()->position());
-    Tap({b.x, b.y});
+    Tap(ScreenOf(*gui->guiCamera, back.transform()->position()), {.moveFrames = 2});
     ASSERT_TRUE(FramesUntil([&] { return manager->type() == StationType::FoodPreparation; }, 3.0));
     EXPECT_FALSE(pan->isOn());
     Frames(2);
@@ -171,8 +149,8 @@ TEST_F(FoodLoopTest, FridgeTrayTableBenchButtonPanAndBackToTheTray) {
 
 TEST_F(FoodLoopTest, AFullTrayTakesNothingMoreAndAFoodFallenOffIsPutBack) {
     RestAt(StationType::Fridge);
-    const engine::Vector2 at = ScreenOf(fridge->touchBounds.center);
-    for (int i = 0; i < TrayManager::kSpots + 2; ++i) Tap(at);
+    const engine::Vector2 at = ScreenOf(*camera, fridge->touchBounds.center);
+    for (int i = 0; i < TrayManager::kSpots + 2; ++i) Tap(at, {.moveFrames = 2});
     EXPECT_EQ(static_cast<int>(foods->trayFoods.size()), TrayManager::kSpots);
     EXPECT_EQ(foods->GetFoodCount(), TrayManager::kSpots) << "nothing made that has nowhere to go";
     EXPECT_EQ(tray->FreeSpots(), 0);
@@ -194,8 +172,8 @@ TEST_F(FoodLoopTest, ThreeVisitsGrowNothing) {
         RestAt(StationType::FoodPreparation);
         OpenTrayByItsButton();
         auto onTray = foods->trayFoods.at(0)->trayFood.Lock();
-        Drag(ScreenOf(onTray->transform()->position()),
-             ScreenOf(manager->station()->transform()->position() + engine::Vector3(0.0f, 0.5f, kFoodPlaneZ)));
+        Drag(ScreenOf(*camera, onTray->transform()->position()),
+             ScreenOf(*camera, manager->station()->transform()->position() + engine::Vector3(0.0f, 0.5f, kFoodPlaneZ)));
         ASSERT_EQ(foods->sceneFoods.size(), 1u);
         engine::WeakRef<Food> food(foods->sceneFoods[0]);
         std::weak_ptr<FoodInstance> instance(foods->sceneFoods[0]->foodInstance);

@@ -67,14 +67,7 @@ protected:
     void TapRadio() {
         auto camera = engine::Camera::main();
         ASSERT_TRUE(camera);
-        const engine::Vector3 p = camera->WorldToScreenPoint(radio->touchCollider->bounds().center);
-        const engine::Vector2 at{p.x, p.y};
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, at);
-        Frames(1);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(2);
+        Tap(ScreenOf(*camera, radio->touchCollider->bounds().center), {.moveFrames = 1});
     }
     // The clip the music player sounds, or none.
     static engine::AudioClip* Playing() {

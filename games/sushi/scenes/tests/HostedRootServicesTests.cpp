@@ -48,8 +48,7 @@ TEST_F(SushiLowMemory, TheNoticeReachesTheLiveRootOnlyAndTheRestaurantPlaysOn) {
 
         // The unused assets are released the next frame; what the restaurant holds stays.
         Frames(3);
-        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-        Drag({w * 0.7f, h * 0.55f}, {w * 0.3f, h * 0.55f}, 6);
+        SlideLeft();
         EXPECT_EQ(Manager()->type(), StationType::Fridge) << "the view still slides after the notice";
 
         lastVisit = game;

@@ -43,13 +43,12 @@ TEST_F(SushiHosted, TheTileEntersTheViewSlidesTheBackKeyWalksToTheDoorAndGoesHom
         EXPECT_EQ(manager->type(), StationType::Door) << "the restaurant opens at the door";
         EXPECT_EQ(GameController::ExitHandlerCount(), 4)
             << "the game's, the music player's, the door's and the device filter object's, however many visits";
-        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-        Drag({w * 0.7f, h * 0.55f}, {w * 0.3f, h * 0.55f}, 6);
+        SlideLeft();
         EXPECT_EQ(manager->type(), StationType::Fridge) << "slid on from the door, past its empty corner";
         const int left = ShellBridge::timesLeft;
         // Left along the row: the fridge, the counter, the door.
         for (StationType expected : {StationType::Serving, StationType::Door}) {
-            BackKey();
+            BackKey(30);
             EXPECT_EQ(manager->type(), expected);
         }
         if (visit == 1) {
@@ -58,7 +57,7 @@ TEST_F(SushiHosted, TheTileEntersTheViewSlidesTheBackKeyWalksToTheDoorAndGoesHom
             ASSERT_TRUE(button) << "shown at the door";
             button->GetComponent<engine::Button>()->onClick().Invoke();
         } else {
-            BackKey();
+            BackKey(30);
         }
         ASSERT_TRUE(WaitFor(State::Project)) << "home";
         EXPECT_EQ(ShellBridge::timesLeft, left + 1);
@@ -75,7 +74,7 @@ TEST_F(SushiHosted, AWayHomeTheNavigatorRefusesIsLoggedAndTheRestaurantShowsAgai
     auto navigator = PipkinApp::Project::ProjectNavigator::ExistingInstance();
     navigator->SetState(State::NavigateToContent); // busy: it refuses
     const int refusals = GameController::refusals, left = ShellBridge::timesLeft;
-    BackKey();
+    BackKey(30);
     ASSERT_TRUE(FramesUntil([&] { return GameController::refusals == refusals + 1; }, 5.0));
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "cannot take the player home"), 1);
     ASSERT_TRUE(FramesUntil([] { return !FadeQuad::Instance()->IsDrawing(); }, 5.0)) << "the restaurant shows again";
@@ -84,7 +83,7 @@ TEST_F(SushiHosted, AWayHomeTheNavigatorRefusesIsLoggedAndTheRestaurantShowsAgai
     EXPECT_EQ(ShellBridge::timesLeft, left);
     // Once the navigator can, the back key at the door goes home.
     navigator->SetState(State::Content);
-    BackKey();
+    BackKey(30);
     ASSERT_TRUE(WaitFor(State::Project));
     EXPECT_EQ(ShellBridge::timesLeft, left + 1);
 }

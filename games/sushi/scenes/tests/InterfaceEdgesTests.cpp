@@ -31,6 +31,7 @@ class InterfaceEdgesTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
         PrepareRestaurant();
+        restFrames = 80; // the arrows and the back button have settled
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         Frames(3);
         ASSERT_TRUE(Game::Instance() && Game::Instance()->stationManager);
@@ -40,16 +41,6 @@ protected:
         ASSERT_TRUE(gui && gui->stationNavigationCornerButtons && gui->backButton);
         corners = gui->stationNavigationCornerButtons.get();
     }
-    void RestAt(StationType type) {
-        ASSERT_TRUE(manager->Select(type, false) || manager->type() == type);
-        ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
-        Frames(80); // the arrows and the back button have settled
-    }
-    static engine::Vector2 ScreenOf(const engine::Camera& camera, const engine::Vector3& world) {
-        const engine::Vector3 p = camera.WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    StationManager* manager = nullptr;
     GUIManager* gui = nullptr;
     StationNavigationCornerButtons* corners = nullptr;
 };
@@ -69,20 +60,16 @@ TEST_F(InterfaceEdgesTest, TheBackButtonLeadsOutOnlyWhenTheFingerIsLiftedOnIt) {
         const engine::Vector2 on = ScreenOf(*gui->guiCamera, gui->backButton->transform()->position());
         const engine::Vector2 off{static_cast<float>(engine::Screen::width()) * 0.5f,
                                   static_cast<float>(engine::Screen::height()) * 0.5f};
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, on);
-        Frames(2);
+        FingerDown(on);
         EXPECT_TRUE(gui->backButton->IsPressed()) << "the press is the back button's";
-        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, off);
-        Frames(2);
+        FingerMove(off, 2);
         EXPECT_FALSE(gui->backButton->onButton);
         const engine::Vector2 lift = c.backOnBeforeLift ? on : off;
         if (c.backOnBeforeLift) {
-            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, on);
-            Frames(2);
+            FingerMove(on, 2);
             EXPECT_TRUE(gui->backButton->onButton);
         }
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, lift);
-        Frames(2);
+        FingerUp(lift, 2);
         EXPECT_FALSE(gui->backButton->IsPressed());
         EXPECT_EQ(manager->IsTransitioning(), c.leaves);
         if (c.leaves) {
@@ -146,8 +133,7 @@ TEST_F(InterfaceEdgesTest, AFingerOnTheRadioAsTheViewLeavesTheBenchIsLetGoWithIt
     for (auto& r : engine::Object::FindObjectsOfType<RadioGUI>()) radio = r.get();
     ASSERT_TRUE(radio && radio->touchCollider);
     const engine::Vector2 onRadio = ScreenOf(*engine::Camera::main(), radio->touchCollider->bounds().center);
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, onRadio);
-    Frames(2);
+    FingerDown(onRadio);
     ASSERT_TRUE(radio->HoldsTouch());
     ASSERT_EQ(radio->LastInteractionClip(), "touchIn");
 
@@ -156,8 +142,7 @@ TEST_F(InterfaceEdgesTest, AFingerOnTheRadioAsTheViewLeavesTheBenchIsLetGoWithIt
     EXPECT_FALSE(radio->HoldsTouch()) << "the touch is forgotten";
     EXPECT_EQ(radio->LastInteractionClip(), "touchOut");
     Frames(2);
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, onRadio);
-    Frames(2);
+    FingerUp(onRadio, 2);
     EXPECT_EQ(radio->LastInteractionClip(), "touchOut") << "the lift over the radio is not a release on it";
     EXPECT_FALSE(radio->HoldsTouch());
     EXPECT_FALSE(radio->ListensToBeats()) << "away from the bench the radio no longer pulses";

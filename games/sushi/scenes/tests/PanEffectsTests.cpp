@@ -43,24 +43,19 @@ class PanEffectsTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
         PrepareRestaurant();
+        restFrames = 30;
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         Frames(3);
         game = Game::Instance().get();
         ASSERT_TRUE(game && game->stationManager);
-        stations = game->stationManager;
-        ASSERT_TRUE(FramesUntil([&] { return stations->station() && stations->station()->stationStarted(); }, 10.0));
+        manager = game->stationManager;
+        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
         foods = FoodManager::Instance();
         pan = sushi_testing::FindMaster<FryingPan>();
         effects = game->particleEffectsManager.Lock();
         ASSERT_TRUE(foods && pan && effects);
     }
-    void RestAt(StationType type) {
-        ASSERT_TRUE(stations->Select(type, false) || stations->type() == type);
-        ASSERT_TRUE(FramesUntil([&] { return stations->station()->stationStarted(); }, 5.0));
-        Frames(30);
-    }
     Game* game = nullptr;
-    StationManager* stations = nullptr;
     FoodManager* foods = nullptr;
     FryingPan* pan = nullptr;
     engine::Ref<ParticleEffectsManager> effects;
@@ -132,20 +127,15 @@ TEST_F(PanEffectsTest, TheFryingToolsSparklesPlayAtTheFingerAndStopWhenItLifts) 
     tools->SelectTool(ToolType::FryingTool);
     auto* camera = engine::Camera::main().get();
     ASSERT_TRUE(camera);
-    const engine::Vector3 at =
-        camera->WorldToScreenPoint(pan->transform()->position() + engine::Vector3(1.5f, 1.5f, 0));
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {at.x, at.y});
-    Frames(2);
-    for (int i = 1; i <= 10; ++i) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {at.x - 8.0f * i, at.y});
-        Frames(1);
-    }
+    const engine::Vector2 at = ScreenOf(*camera, pan->transform()->position() + engine::Vector3(1.5f, 1.5f, 0));
+    const engine::Vector2 end{at.x - 80.0f, at.y};
+    FingerDown(at);
+    FingerSlide(at, end, 10, 1);
     ASSERT_TRUE(frying->HasTouch()) << "the finger is the tool's";
     ToolParticleSystem* sparkles = frying->LoopParticles();
     EXPECT_TRUE(sparkles->isPlaying());
     EXPECT_GT(sparkles->Systems()[0]->particleCount(), 0);
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {at.x - 80.0f, at.y});
-    Frames(2);
+    FingerUp(end, 2);
     EXPECT_FALSE(sparkles->isPlaying()) << "they stop with the finger";
 }
 

@@ -56,13 +56,7 @@ protected:
         if (bundle) bundle->Dispose();
         pipkin_test::RenderTest::TearDown();
     }
-    void TapRadio() {
-        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(radio->touchCollider->bounds().center);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, {p.x, p.y});
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {p.x, p.y});
-        Frames(2);
-    }
+    void TapRadio() { Tap(ScreenOf(*engine::Camera::main(), radio->touchCollider->bounds().center)); }
     // Degrees between two rotations.
     static float Apart(const engine::Quaternion& a, const engine::Quaternion& b) { return engine::Quat::Angle(a, b); }
 

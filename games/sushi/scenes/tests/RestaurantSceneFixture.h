@@ -1,9 +1,12 @@
 // What the restaurant's scene tests share: the window and input as every one of them starts, the
-// game's content opened as the shell opens it, and the look-up of a master by its type.
+// game's content opened as the shell opens it, the look-up of a master by its type, a rest at a
+// station, and a child's finger (RestaurantFingers.h).
 #pragma once
 
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/tests/RestaurantFingers.h"
+#include "games/sushi/stations/StationManager.h"
 
 #include "framework/core/AssetBundles/AssetBundleLoader.h"
 #include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
@@ -26,7 +29,7 @@ T* FindMaster() {
     return nullptr;
 }
 
-class RestaurantSceneTest : public pipkin_test::RenderTest {
+class RestaurantSceneTest : public RestaurantFingers<pipkin_test::RenderTest> {
 protected:
     // The render test's window at 1024 × 640 (a finger's slide is measured in density-independent
     // units), fresh input and the game's scenes registered.
@@ -44,7 +47,17 @@ protected:
         ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
         VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Maroki");
     }
+    // At `type` (selected unless the view is there already) once it has started, then `restFrames`
+    // more frames, however long the fixture lets the interface settle.
+    void RestAt(StationType type) {
+        ASSERT_TRUE(manager->Select(type, false) || manager->type() == type);
+        ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
+        Frames(restFrames);
+    }
+
     std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
+    StationManager* manager = nullptr; // the restaurant's, once a fixture has opened it
+    int restFrames = 0;
 };
 
 } // namespace Maroki::sushi_testing

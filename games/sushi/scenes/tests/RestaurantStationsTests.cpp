@@ -32,25 +32,13 @@ protected:
         // Resting at the first station.
         ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
     }
-    void RestAt(StationType type) {
+    // At `type` (selected unless the view is there already), started within three frames.
+    void StartAt(StationType type) {
         ASSERT_TRUE(manager->Select(type, false) || manager->type() == type);
         Frames(3);
         ASSERT_TRUE(manager->station()->stationStarted());
     }
-    // Six frames of sliding, then the finger rests `hold` frames before it lifts.
-    void Drag(engine::Vector2 from, engine::Vector2 to, int hold) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
-        Frames(2);
-        for (int i = 1; i <= 6; ++i) {
-            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / 6.0f));
-            Frames(1);
-        }
-        Frames(hold);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
-        Frames(2);
-    }
     Game* game = nullptr;
-    StationManager* manager = nullptr;
 };
 
 TEST_F(RestaurantTest, StepsAlongTheRowStopAtItsEndsAndTheDoorsStepForwardMovesTwo) {
@@ -70,14 +58,14 @@ TEST_F(RestaurantTest, StepsAlongTheRowStopAtItsEndsAndTheDoorsStepForwardMovesT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(ToString(c.from)) + " by " + std::to_string(c.delta));
-        RestAt(c.from);
+        StartAt(c.from);
         manager->SelectStationWithDeltaIndex(c.delta, 1.0f);
         EXPECT_EQ(manager->type(), c.to);
     }
 }
 
 TEST_F(RestaurantTest, AFingerSlidesTheViewToTheNextStationAndTheSameTypeAgainChangesNothing) {
-    RestAt(StationType::Fridge);
+    StartAt(StationType::Fridge);
     auto* fridge = manager->station();
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     const engine::Vector2 right{w * 0.7f, h * 0.5f}, left{w * 0.3f, h * 0.5f};
@@ -97,7 +85,8 @@ TEST_F(RestaurantTest, AFingerSlidesTheViewToTheNextStationAndTheSameTypeAgainCh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto* before = manager->station();
-        Drag(c.from, c.to, c.hold);
+        // Six frames of sliding, then the finger rests `hold` frames before it lifts.
+        Drag(c.from, c.to, {.steps = 6, .framesPerMove = 1, .holdFrames = c.hold});
         EXPECT_EQ(manager->type(), c.arrives);
         EXPECT_FALSE(before->stationStarted()) << "the station left behind has ended";
         ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0)) << "started on arrival";

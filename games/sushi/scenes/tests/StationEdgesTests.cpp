@@ -50,10 +50,6 @@ protected:
         manager = Game::Instance()->stationManager;
         ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
     }
-    void RestAt(StationType type) {
-        ASSERT_TRUE(manager->Select(type, false) || manager->type() == type);
-        ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
-    }
     static STTouchRef Press(engine::Vector2 at) {
         auto t = std::make_shared<STTouch>();
         t->State = STTouchState::Press;
@@ -65,7 +61,6 @@ protected:
         return {static_cast<float>(engine::Screen::width()) * 0.5f,
                 static_cast<float>(engine::Screen::height()) * 0.5f};
     }
-    StationManager* manager = nullptr;
 };
 
 TEST_F(StationEdgesTest, AHoveringFoodChangesTheStationAtMostOncePerFifthOfASecond) {

@@ -71,6 +71,7 @@ class StationToolChoiceTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
         PrepareRestaurant();
+        restFrames = 30;
         ASSERT_NO_FATAL_FAILURE(OpenContent());
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         Frames(3);
@@ -89,21 +90,6 @@ protected:
         if (bundle) bundle->Dispose();
         pipkin_test::RenderTest::TearDown();
     }
-    void RestAt(StationType type) {
-        ASSERT_TRUE(manager->Select(type, false) || manager->type() == type);
-        ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
-        Frames(30);
-    }
-    engine::Vector2 ScreenOf(const engine::Vector3& world) const {
-        const engine::Vector3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    void Tap(engine::Vector2 at) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(2);
-    }
     ToolGUI* ButtonOf(StationType station) const {
         for (const auto& b : engine::Object::FindObjectsOfType<ToolGUI>())
             if (b && b->station == station && b->tool == StationToolType(station)) return b.get();
@@ -119,12 +105,11 @@ protected:
         RestAt(StationType::FoodPreparation);
         ToolGUISelectStation* button = BenchButton(into);
         ASSERT_TRUE(button);
-        Tap(ScreenOf(button->transform()->position()));
+        Tap(ScreenOf(*camera, button->transform()->position()));
         ASSERT_TRUE(FramesUntil([&] { return manager->type() == into && manager->station()->stationStarted(); }, 5.0));
         Frames(10);
     }
     Game* game = nullptr;
-    StationManager* manager = nullptr;
     ToolManager* tools = nullptr;
     ToolGUIStations* driver = nullptr;
     engine::Camera* camera = nullptr;
@@ -166,7 +151,7 @@ TEST_F(StationToolChoiceTest, EachStationChoosesItsToolAsTheViewArrives) {
     ToolGUI* frying = ButtonOf(StationType::HotPlate);
     ASSERT_TRUE(frying);
     frying->canBeRememberedAsSelectedToolGUI = false;
-    Tap(ScreenOf(frying->transform()->position()));
+    Tap(ScreenOf(*camera, frying->transform()->position()));
     EXPECT_EQ(tools->selectedToolType(), ToolType::FryingTool) << "the press still selects";
     EXPECT_EQ(driver->RememberedButton(StationType::HotPlate), nullptr);
     RestAt(StationType::FoodPreparation);
@@ -192,16 +177,9 @@ TEST_F(StationToolChoiceTest, AFingerMovedInThePanShowsTheFryingSparklesUnderIt)
     Frames(60);
     ToolGUISelectStation* into = BenchButton(StationType::HotPlate);
     ASSERT_TRUE(into);
-    const engine::Vector2 from = ScreenOf(food->transform()->position());
-    const engine::Vector2 to = ScreenOf(into->transform()->position());
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
-    Frames(2);
-    for (int i = 1; i <= 8; ++i) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / 8.0f));
-        Frames(2);
-    }
-    Frames(8);
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
+    const engine::Vector2 from = ScreenOf(*camera, food->transform()->position());
+    const engine::Vector2 to = ScreenOf(*camera, into->transform()->position());
+    Drag(from, to, {.framesAfter = 0});
     ASSERT_TRUE(FramesUntil(
         [&] { return manager->type() == StationType::HotPlate && manager->station()->stationStarted(); }, 5.0));
     Frames(90);
@@ -213,25 +191,20 @@ TEST_F(StationToolChoiceTest, AFingerMovedInThePanShowsTheFryingSparklesUnderIt)
     ASSERT_TRUE(pan);
     // Beside the food, across the pan.
     const float side = food->transform()->position().x > pan->transform()->position().x ? -1.0f : 1.0f;
-    const engine::Vector2 start = ScreenOf(food->transform()->position() + engine::Vector3(1.6f * side, 0.0f, 0.0f));
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, start);
-    Frames(2);
-    engine::Vector2 finger = start;
-    for (int i = 1; i <= 20; ++i) {
-        finger = start + engine::Vector2(5.0f * side * float(i), 1.0f * float(i));
-        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, finger);
-        Frames(1);
-    }
+    const engine::Vector2 start =
+        ScreenOf(*camera, food->transform()->position() + engine::Vector3(1.6f * side, 0.0f, 0.0f));
+    const engine::Vector2 finger = start + engine::Vector2(100.0f * side, 20.0f);
+    FingerDown(start);
+    FingerSlide(start, finger, 20, 1);
     Frames(10); // the sparkles catch up with the finger resting
     ToolParticleSystem* sparkles = frying->LoopParticles();
     ASSERT_TRUE(frying->HasTouch()) << "the finger is the frying tool's";
     EXPECT_TRUE(sparkles->isPlaying());
     EXPECT_GT(sparkles->Systems()[0]->particleCount(), 0);
-    const engine::Vector2 at = ScreenOf(sparkles->Systems()[0]->transform()->position());
+    const engine::Vector2 at = ScreenOf(*camera, sparkles->Systems()[0]->transform()->position());
     EXPECT_NEAR(at.x, finger.x, 40.0f) << "under the finger";
     EXPECT_NEAR(at.y, finger.y, 40.0f);
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, finger);
-    Frames(2);
+    FingerUp(finger, 2);
     EXPECT_FALSE(sparkles->isPlaying()) << "they stop with the finger";
 }
 
@@ -249,9 +222,8 @@ TEST_F(StationToolChoiceTest, TheBenchButtonsSoundFromWhereTheyStandAndTheChosen
 
     RestAt(StationType::FoodPreparation);
     // A finger comes on the button: the pop and the twinkle sound from the button, the shimmer too.
-    const engine::Vector2 on = ScreenOf(button->transform()->position());
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, on);
-    Frames(2);
+    const engine::Vector2 on = ScreenOf(*camera, button->transform()->position());
+    FingerDown(on);
     ASSERT_TRUE(button->IsHovered());
     auto pop = SourceOfPlay(button->selectionEffectID());
     auto twinkle = SourceOfPlay(button->secondarySelectionEffectID());
@@ -265,7 +237,7 @@ TEST_F(StationToolChoiceTest, TheBenchButtonsSoundFromWhereTheyStandAndTheChosen
     EXPECT_TRUE(shimmer) << "the shimmer sounds for a while after the finger came on";
 
     // Let go over it: the view zooms in and the hot plate's arrival chooses the frying tool, which pops.
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, on);
+    FingerUp(on, 0);
     bool popped = false;
     ASSERT_TRUE(FramesUntil(
         [&] {
@@ -356,10 +328,10 @@ TEST_F(StationToolChoiceTest, APressOnTheExtrudersButtonsBelongsToTheMachine) {
     ASSERT_TRUE(shaping && machine && machine->shapeMachineExtruder);
     const auto& buttons = machine->shapeMachineExtruder->buttons;
     ASSERT_EQ(buttons.size(), 2u);
-    const engine::Vector2 onRight = ScreenOf(buttons[0]->transform()->position());
-    const engine::Vector2 onLeft = ScreenOf(buttons[1]->transform()->position());
+    const engine::Vector2 onRight = ScreenOf(*camera, buttons[0]->transform()->position());
+    const engine::Vector2 onLeft = ScreenOf(*camera, buttons[1]->transform()->position());
     const engine::Vector2 counter =
-        ScreenOf(shaping->transform()->position() + engine::Vector3(-2.0f, kFoodSubStationTableTop, 1.0f));
+        ScreenOf(*camera, shaping->transform()->position() + engine::Vector3(-2.0f, kFoodSubStationTableTop, 1.0f));
     struct Case {
         const char* name;
         engine::Vector2 at;

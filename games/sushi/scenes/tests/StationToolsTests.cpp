@@ -42,6 +42,7 @@ class StationToolsTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
         PrepareRestaurant();
+        restFrames = 40;
         ASSERT_NO_FATAL_FAILURE(OpenContent());
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         Frames(3);
@@ -61,27 +62,6 @@ protected:
         if (bundle) bundle->Dispose();
         pipkin_test::RenderTest::TearDown();
     }
-    void RestAt(StationType type) {
-        ASSERT_TRUE(manager->Select(type, false) || manager->type() == type);
-        ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
-        Frames(40);
-    }
-    engine::Vector2 ScreenOf(const engine::Vector3& world) const {
-        const engine::Vector3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 8, int holdFrames = 8) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
-        Frames(2);
-        for (int i = 1; i <= steps; ++i) {
-            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
-            Frames(2);
-        }
-        Frames(holdFrames);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
-        Frames(2);
-    }
-    void Tap(engine::Vector2 at) { Drag(at, at, 1, 0); }
     ToolGUI* ButtonOf(StationType station) const {
         for (const auto& b : engine::Object::FindObjectsOfType<ToolGUI>())
             if (b && b->station == station && b->tool == StationToolType(station)) return b.get();
@@ -109,7 +89,6 @@ protected:
         return food.get();
     }
     Game* game = nullptr;
-    StationManager* manager = nullptr;
     FoodManager* foods = nullptr;
     ToolManager* tools = nullptr;
     TrayManager* tray = nullptr;
@@ -127,12 +106,12 @@ TEST_F(StationToolsTest, EachStationsToolButtonShowsPressesAndSelectsItsTool) {
         ASSERT_TRUE(button);
         ASSERT_TRUE(button->touchCollider);
         EXPECT_TRUE(button->gameObject()->activeInHierarchy()) << "it shows at its station";
-        const engine::Vector2 on = ScreenOf(button->transform()->position());
+        const engine::Vector2 on = ScreenOf(*camera, button->transform()->position());
         EXPECT_TRUE(on.x > 0.0f && on.x < 1024.0f && on.y > 0.0f && on.y < 640.0f) << "inside the view";
         // A station that chooses its tool on arrival shows it chosen already; the counter waits.
         EXPECT_EQ(button->ShowsSelected(), manager->GetStation(at)->toolSelectionOnStationEntry);
         const StationType before = manager->type();
-        Tap(on);
+        Tap(on, {.moveFrames = 2});
         EXPECT_EQ(tools->selectedToolType(), StationToolType(at)) << "the press selects its tool";
         EXPECT_EQ(manager->type(), before) << "a press on a tool button does not move the view";
         Frames(3);
@@ -170,7 +149,7 @@ TEST_F(StationToolsTest, TheRollMatChoosesItsToolAsItStartsAndRollsBackAsItsFood
         ToolGUISelectStation* into = BenchButton(StationType::RollMat);
         ASSERT_TRUE(into);
         const int starts = roll->stationStarts;
-        Drag(ScreenOf(food->transform()->position()), ScreenOf(into->transform()->position()));
+        Drag(ScreenOf(*camera, food->transform()->position()), ScreenOf(*camera, into->transform()->position()));
         ASSERT_TRUE(FramesUntil(
             [&] { return manager->type() == StationType::RollMat && manager->station()->stationStarted(); }, 5.0));
         Frames(60);
@@ -202,7 +181,7 @@ TEST_F(StationToolsTest, AFoodCarriedIntoASubStationLandsStaysAndGoesBackToTheTr
         auto instance = food->foodInstance;
         ToolGUISelectStation* button = BenchButton(into);
         ASSERT_TRUE(button);
-        Drag(ScreenOf(food->transform()->position()), ScreenOf(button->transform()->position()));
+        Drag(ScreenOf(*camera, food->transform()->position()), ScreenOf(*camera, button->transform()->position()));
         ASSERT_TRUE(FramesUntil([&] { return manager->type() == into && manager->station()->stationStarted(); }, 5.0));
         Frames(90);
         ASSERT_EQ(foods->sceneFoods.size(), 1u);
@@ -218,8 +197,7 @@ TEST_F(StationToolsTest, AFoodCarriedIntoASubStationLandsStaysAndGoesBackToTheTr
         // The back button: out to the bench, the food on the tray.
         auto& back = *gui->backButton;
         ASSERT_TRUE(FramesUntil([&] { return back.gameObject()->activeInHierarchy(); }, 2.0));
-        const engine::Vector3 b = gui->guiCamera->WorldToScreenPoint(back.transform()->position());
-        Tap({b.x, b.y});
+        Tap(ScreenOf(*gui->guiCamera, back.transform()->position()), {.moveFrames = 2});
         ASSERT_TRUE(FramesUntil([&] { return manager->type() == StationType::FoodPreparation; }, 3.0));
         Frames(2);
         EXPECT_TRUE(foods->sceneFoods.empty());
@@ -262,26 +240,18 @@ TEST_F(StationToolsTest, TheBenchsButtonLightsUnderADraggedFoodAndTheServingTool
     auto* bench = dynamic_cast<FoodPreparationStation*>(manager->station());
     ToolGUISelectStation* button = BenchButton(StationType::Cutting);
     ASSERT_TRUE(bench && button);
-    const engine::Vector2 from = ScreenOf(food->transform()->position());
-    const engine::Vector2 over = ScreenOf(button->transform()->position());
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
-    Frames(2);
-    for (int i = 1; i <= 8; ++i) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (over - from) * (float(i) / 8.0f));
-        Frames(2);
-    }
+    const engine::Vector2 from = ScreenOf(*camera, food->transform()->position());
+    const engine::Vector2 over = ScreenOf(*camera, button->transform()->position());
+    FingerDown(from);
+    FingerSlide(from, over, 8, 2);
     Frames(4);
     EXPECT_TRUE(button->IsHovered()) << "the button under the food lights up";
     ASSERT_TRUE(bench->hoveredStation());
     EXPECT_EQ(bench->hoveredStation()->stationType, StationType::Cutting);
-    for (int i = 1; i <= 8; ++i) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, over + (from - over) * (float(i) / 8.0f));
-        Frames(2);
-    }
+    FingerSlide(over, from, 8, 2);
     EXPECT_FALSE(button->IsHovered()) << "and goes out as the food moves off";
     EXPECT_EQ(bench->hoveredStation(), nullptr);
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, from);
-    Frames(3);
+    FingerUp(from, 3);
     EXPECT_EQ(manager->type(), StationType::FoodPreparation) << "let go off the buttons, it stays on the bench";
 
     // The serving tool finds the plating table and asks its meal (none yet: no meal).
@@ -317,7 +287,7 @@ TEST_F(StationToolsTest, AtTheRollMatAFoodPassedInKnocksUnlessAFingerDragsItOffT
         auto onTray = instance->trayFood.Lock();
         ASSERT_TRUE(onTray);
         if (c.byFinger) {
-            const engine::Vector2 from = ScreenOf(onTray->transform()->position());
+            const engine::Vector2 from = ScreenOf(*camera, onTray->transform()->position());
             Drag(from, from + engine::Vector2(0.0f, 200.0f));
             ASSERT_TRUE(instance->sceneFood.Lock()) << "the finger took it off the tray";
         } else {

@@ -1,11 +1,12 @@
 // The restaurant hosted by the app, as the game's hosted tests meet it: the home menu's tile, the
-// loader and the restaurant resting on its first station with the arrival's cover gone; the back
-// key; a finger's drag; home from the door by the home button. Each test file derives from it
-// (or names it under its own fixture name).
+// loader and the restaurant resting on its first station with the arrival's cover gone; a finger's
+// slide of the view (and the rest of a child's finger, RestaurantFingers.h); home from the door by
+// the home button. Each test file derives from it (or names it under its own fixture name).
 #pragma once
 
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/tests/RestaurantFingers.h"
 #include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/StationManager.h"
 
@@ -14,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/testing/SdlEvents.h"
 #include "engine/ui/Button.h"
 
@@ -21,7 +23,7 @@
 
 namespace Maroki::sushi_testing {
 
-class SushiHostedFixture : public pipkin_test::HostedGameFixture {
+class SushiHostedFixture : public RestaurantFingers<pipkin_test::HostedGameFixture> {
 protected:
     void RegisterGame() override { RegisterSushiScenes(); }
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
@@ -52,21 +54,11 @@ protected:
         ASSERT_TRUE(WaitFor(State::Project)) << "home";
         Frames(2);
     }
-    void BackKey() {
-        engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE));
-        Frames(1);
-        engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
-        Frames(30);
-    }
-    void Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
-        Frames(2);
-        for (int i = 1; i <= steps; ++i) {
-            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
-            Frames(1);
-        }
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
-        Frames(30);
+    // The view's slide from the right to the left of the screen, a frame a move, and its settle.
+    void SlideLeft() {
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        Drag({w * 0.7f, h * 0.55f}, {w * 0.3f, h * 0.55f},
+             {.steps = 6, .framesPerMove = 1, .holdFrames = 0, .framesAfter = 30});
     }
 };
 

@@ -47,6 +47,7 @@ class VeilAndTrayTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
         PrepareRestaurant();
+        restFrames = 40;
         ASSERT_NO_FATAL_FAILURE(OpenContent());
     }
     void TearDown() override {
@@ -67,37 +68,11 @@ protected:
         trayButton = sushi_testing::FindMaster<TrayButton>();
         ASSERT_TRUE(foods && foods->tray && gui && trayButton);
     }
-    void RestAt(StationType type) {
-        ASSERT_TRUE(manager->Select(type, false) || manager->type() == type);
-        ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
-        Frames(40);
-    }
     // Screen pixels of a world point through a camera, in the captured picture's own pixels.
     static engine::Vector2 PictureOf(const engine::Camera& camera, const engine::Vector3& world, int pictureWidth) {
         const engine::Vector3 s = camera.WorldToScreenPoint(world);
         const float scale = static_cast<float>(pictureWidth) / static_cast<float>(engine::Screen::width());
         return {s.x * scale, s.y * scale};
-    }
-    engine::Vector2 ScreenOf(const engine::Vector3& world) const {
-        const engine::Vector3 p = foods->mainCamera->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 8) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
-        Frames(2);
-        for (int i = 1; i <= steps; ++i) {
-            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
-            Frames(1);
-        }
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
-        Frames(2);
-    }
-    // A press and a lift at one place, with no move between (a move is a drag to the buttons).
-    void Tap(engine::Vector2 at) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(2);
     }
     // Waits for the veil at its full colour over the view (with `also` true), then reads the
     // captured frame at the middle of every interface piece that is showing. Returns the names of
@@ -153,7 +128,6 @@ protected:
         return nullptr;
     }
 
-    StationManager* manager = nullptr;
     FoodManager* foods = nullptr;
     GUIManager* gui = nullptr;
     TrayButton* trayButton = nullptr;
@@ -164,7 +138,7 @@ TEST_F(VeilAndTrayTest, NothingOfTheInterfaceShowsThroughAZoomsVeil) {
     auto* hotPlate = BenchButton(StationType::HotPlate);
     ASSERT_TRUE(hotPlate);
     // In: from the bench towards the hot plate, the tray button still up.
-    Tap(ScreenOf(hotPlate->zoomTargetPivot->position()));
+    Tap(ScreenOf(*foods->mainCamera, hotPlate->zoomTargetPivot->position()));
     ASSERT_TRUE(manager->IsTransitioning());
     const auto in = InterfaceUnderTheVeil([] { return true; });
     EXPECT_TRUE(Has(in, "TrayButton")) << "read the tray button";
@@ -174,10 +148,7 @@ TEST_F(VeilAndTrayTest, NothingOfTheInterfaceShowsThroughAZoomsVeil) {
 
     // Out: the back key takes the view to the bench, whose arrows are back at once behind the veil.
     ASSERT_TRUE(FramesUntil([&] { return gui->backButton->gameObject()->activeInHierarchy(); }, 2.0));
-    engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE));
-    Frames(1);
-    engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
-    Frames(1);
+    BackKey();
     ASSERT_TRUE(manager->IsTransitioning());
     const auto out = InterfaceUnderTheVeil([&] { return manager->type() == StationType::FoodPreparation; });
     EXPECT_TRUE(Has(out, "CornerArrowLeft") || Has(out, "CornerArrowRight")) << "read the bench's arrows";
@@ -188,20 +159,22 @@ TEST_F(VeilAndTrayTest, ATrayFoodDroppedOnABenchButtonRidesTheZoomIntoItsStation
     RestAt(StationType::Fridge);
     auto* fridge = sushi_testing::FindMaster<Fridge>();
     ASSERT_TRUE(fridge);
-    Tap(ScreenOf(fridge->touchBounds.center));
+    Tap(ScreenOf(*foods->mainCamera, fridge->touchBounds.center));
     ASSERT_EQ(foods->trayFoods.size(), 1u);
     auto instance = foods->trayFoods[0];
     RestAt(StationType::FoodPreparation);
     TrayManager* tray = foods->tray;
     ASSERT_TRUE(FramesUntil([&] { return !tray->isOpen; }, 2.0));
-    Tap(ScreenOf(trayButton->transform()->position()));
+    Tap(ScreenOf(*foods->mainCamera, trayButton->transform()->position()));
     ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0)) << "its button opened the tray";
 
     // From its tray spot straight onto the hot plate's button, never let go over the table.
     auto* hotPlate = BenchButton(StationType::HotPlate);
     auto onTray = instance->trayFood.Lock();
     ASSERT_TRUE(hotPlate && onTray);
-    Drag(ScreenOf(onTray->transform()->position()), ScreenOf(hotPlate->transform()->position()), 12);
+    Drag(ScreenOf(*foods->mainCamera, onTray->transform()->position()),
+         ScreenOf(*foods->mainCamera, hotPlate->transform()->position()),
+         {.steps = 12, .framesPerMove = 1, .holdFrames = 0});
     ASSERT_TRUE(manager->IsTransitioning()) << "the button zooms in with the food";
     EXPECT_EQ(manager->transitionStation(), StationType::HotPlate);
     EXPECT_TRUE(foods->trayFoods.empty()) << "the food left the tray";
@@ -221,7 +194,7 @@ TEST_F(VeilAndTrayTest, TheTrayButtonKeepsAwayFromTheDoorAndGrowsAsItComesBack) 
     ASSERT_TRUE(FramesUntil([&] { return !face()->activeInHierarchy(); }, 2.0));
     EXPECT_FALSE(trayButton->IsShown()) << "no tray button at the door";
     // A tap where it would be opens nothing.
-    Tap(ScreenOf(trayButton->transform()->position()));
+    Tap(ScreenOf(*foods->mainCamera, trayButton->transform()->position()));
     EXPECT_FALSE(foods->tray->isOpen);
 
     // At the fridge it grows in along its curve, then stays at its full size.
@@ -263,14 +236,14 @@ TEST_F(VeilAndTrayTest, TheRadiosMarkerCrossesItsDisplayOverTheStations) {
     };
     ASSERT_TRUE(FramesUntil(arrived, 3.0));
     // Four taps round the four stations: a third of the band each, and the wrap back the whole way.
-    const engine::Vector3 c = foods->mainCamera->WorldToScreenPoint(radio->touchCollider->bounds().center);
+    const engine::Vector2 c = ScreenOf(*foods->mainCamera, radio->touchCollider->bounds().center);
     float previous = radio->channelTransform->localPosition().x, widest = 0.0f;
     for (int tap = 0; tap < 4; ++tap) {
         SCOPED_TRACE("tap " + std::to_string(tap + 1));
         const int station = radio->CurrentStation();
         ASSERT_TRUE(FramesUntil(
             [&] {
-                Tap({c.x, c.y});
+                Tap(c);
                 return radio->CurrentStation() != station;
             },
             20.0))
