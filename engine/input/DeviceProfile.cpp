@@ -181,9 +181,9 @@ std::optional<DeviceProfile> DeviceProfile::Parse(std::string_view text, std::st
         error = "a device profile must be a JSON object";
         return std::nullopt;
     }
-    static const char* const kFields[] = {"name",        "width",          "height",           "dpi",
-                                          "safeArea",    "systemMemoryMB", "graphicsMemoryMB", "memoryClass",
-                                          "qualityLevel"};
+    static const char* const kFields[] = {"name",         "width",          "height",           "dpi",
+                                          "safeArea",     "systemMemoryMB", "graphicsMemoryMB", "memoryClass",
+                                          "qualityLevel", "graphicsDevice"};
     for (const auto& item : doc.items()) {
         if (std::none_of(std::begin(kFields), std::end(kFields), [&](const char* f) { return item.key() == f; })) {
             // Named in the log as printable text, cut short.
@@ -264,6 +264,19 @@ std::optional<DeviceProfile> DeviceProfile::Parse(std::string_view text, std::st
         }
         p.qualityLevel = index;
     }
+    if (doc.contains("graphicsDevice")) {
+        const json& g = doc["graphicsDevice"];
+        const bool printable =
+            g.is_string() && !g.get_ref<const std::string&>().empty() &&
+            g.get_ref<const std::string&>().size() <= 128 &&
+            std::all_of(g.get_ref<const std::string&>().begin(), g.get_ref<const std::string&>().end(),
+                        [](char ch) { return ch >= 0x20 && ch <= 0x7e; });
+        if (!printable) {
+            error = "\"graphicsDevice\" must be 1 to 128 printable characters";
+            return std::nullopt;
+        }
+        p.graphicsDevice = g.get<std::string>();
+    }
     return p;
 }
 
@@ -311,6 +324,7 @@ void DeviceProfile::Apply(const DeviceProfile& p) {
     }
     if (p.systemMemoryMB) SystemInfo::SetSystemMemorySize(*p.systemMemoryMB);
     if (p.graphicsMemoryMB) SystemInfo::SetGraphicsMemorySize(*p.graphicsMemoryMB);
+    if (p.graphicsDevice) SystemInfo::SetGraphicsDeviceName(*p.graphicsDevice);
     if (p.qualityLevel) QualitySettings::SetQualityLevel(*p.qualityLevel);
     if (p.memoryClass == MemoryClass::Low) QualitySettings::SetLowMemoryMeshes(true);
 }

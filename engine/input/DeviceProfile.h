@@ -10,14 +10,15 @@
 //     { "name": "phone", "width": 1334, "height": 750, "dpi": 326,
 //       "safeArea": { "x": 44, "y": 21, "width": 1246, "height": 729 },
 //       "systemMemoryMB": 2048, "graphicsMemoryMB": 512, "memoryClass": "normal",
-//       "qualityLevel": "High" }
+//       "qualityLevel": "High", "graphicsDevice": "Adreno (TM) 618" }
 //
 // "name", "width", "height" and "dpi" are required (a dpi of 0 is a screen that reports none);
 // the rest may be left out: the whole screen is safe, the machine's memory is kept, the class
 // follows the memory (under 700 MB of system and graphics memory together is "low") and the
-// level is the default one. Sizes are pixels of the wide shape with the origin at the lower left;
-// on a tall screen the safe area turns with the device. Any other field, a wrong type or a value
-// out of range refuses the whole file.
+// level is the default one; without "graphicsDevice" the chip is the one the driver names (with it,
+// the game's device filters see the phone's chip while the desktop's draws). Sizes are pixels of the wide shape with
+// the origin at the lower left; on a tall screen the safe area turns with the device. Any other field, a wrong type or
+// a value out of range refuses the whole file.
 #pragma once
 
 #include "engine/input/Export.h"
@@ -45,7 +46,8 @@ struct ENGINE_INPUT_API DeviceProfile {
     std::optional<Rect> safeArea;
     std::optional<int> systemMemoryMB, graphicsMemoryMB;
     MemoryClass memoryClass = MemoryClass::Normal;
-    std::optional<int> qualityLevel; // index into QualitySettings::levels()
+    std::optional<int> qualityLevel;           // index into QualitySettings::levels()
+    std::optional<std::string> graphicsDevice; // 1 to 128 printable characters
 
     // The desktop as it is: no size, density, memory or level of its own.
     static DeviceProfile Default();
@@ -59,7 +61,7 @@ struct ENGINE_INPUT_API DeviceProfile {
 
     // Makes the profile the current one and reports its facts: the screen's size (keeping a tall
     // screen tall, which resizes the window when there is one), density and safe area, the memory
-    // sizes and the quality level; a low memory class also turns the low-memory meshes on.
+    // sizes, the graphics chip and the quality level; a low memory class also turns the low-memory meshes on.
     static void Apply(const DeviceProfile& profile);
     // The profile applied last; the default one until then.
     static const DeviceProfile& current();

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/QualitySettings.h"
+#include "engine/input/DeviceProfile.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/SystemInfo.h"
@@ -171,7 +172,9 @@ bool Window::Init(const WindowSettings& settings, std::string& error) {
     ApplySwapInterval();
     GraphicsDevice::OnContextCreated();
 
-    if (const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+    // A device profile that names its phone's chip keeps it: the game's filters judge that chip.
+    if (const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        renderer && !DeviceProfile::current().graphicsDevice)
         SystemInfo::SetGraphicsDeviceName(renderer);
     GLint maxTex = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTex);

@@ -100,6 +100,10 @@ TEST_F(DeviceProfileTest, MalformedProfilesAreRefusedWithTheReason) {
         {Minimal(R"("qualityLevel": "Fantastic")"), "\"qualityLevel\" must name a level"},
         {Minimal(R"("qualityLevel": 6)"), "\"qualityLevel\" must be from 0 to 5"},
         {Minimal(R"("qualityLevel": true)"), "\"qualityLevel\" must be a whole number"},
+        {Minimal(R"("graphicsDevice": "")"), "\"graphicsDevice\" must be 1 to 128 printable"},
+        {Minimal(R"("graphicsDevice": 330)"), "\"graphicsDevice\" must be 1 to 128 printable"},
+        {Minimal(R"("graphicsDevice": "Adreno\u0000330")"), "\"graphicsDevice\" must be 1 to 128 printable"},
+        {Minimal("\"graphicsDevice\": \"" + std::string(129, 'x') + "\""), "\"graphicsDevice\" must be 1 to 128"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -152,11 +156,12 @@ TEST_F(DeviceProfileTest, AnAppliedProfileIsWhatTheScreenTheSystemAndTheQualityR
         const char* level;
         int antiAliasing;
         bool lowMemoryMeshes;
+        const char* chip;
     };
     const Case cases[] = {
-        {"phone", 1334, 750, 326, Rect(44, 21, 1246, 729), 2048, 512, "High", 2, false},
-        {"tablet", 1024, 768, 132, Rect(0, 0, 1024, 768), 4096, 1024, "Very High", 4, false},
-        {"low-memory", 960, 540, 240, Rect(0, 0, 960, 540), 512, 128, "Very Low", 0, true},
+        {"phone", 1334, 750, 326, Rect(44, 21, 1246, 729), 2048, 512, "High", 2, false, "Adreno (TM) 618"},
+        {"tablet", 1024, 768, 132, Rect(0, 0, 1024, 768), 4096, 1024, "Very High", 4, false, "Mali-G72 MP3"},
+        {"low-memory", 960, 540, 240, Rect(0, 0, 960, 540), 512, 128, "Very Low", 0, true, "Adreno (TM) 306"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,6 +177,7 @@ TEST_F(DeviceProfileTest, AnAppliedProfileIsWhatTheScreenTheSystemAndTheQualityR
         EXPECT_EQ(QualitySettings::names()[QualitySettings::GetQualityLevel()], c.level);
         EXPECT_EQ(QualitySettings::antiAliasing(), c.antiAliasing);
         EXPECT_EQ(QualitySettings::lowMemoryMeshes(), c.lowMemoryMeshes);
+        EXPECT_EQ(SystemInfo::graphicsDeviceName(), c.chip);
     }
 }
 
