@@ -32,6 +32,13 @@ the game's records declare them; enums by name, colours [r, g, b, a] 0..1):
   other devices join only with less than 2 GB, and an Adreno 2xx halves screens larger than
   1280 x 800. The game reads the file as the template of its filter object; a damaged file gives
   the built-in filters (logged).
+- Filters/LowDetail.asset.json and Filters/RecentAdreno.asset.json: {"$type": "Maroki.DeviceLockFilter",
+  <a memory filter>}, the restaurant's per-device art: the low-detail group (as the quality filters)
+  gets still wind and the small cloud picture; the recent Adreno chips (500 and later) get the fan's
+  ribbons and the large cloud picture.
+- SceneStartEditorConfiguration.asset.json: {"$type": "Maroki.SceneStartEditorConfiguration",
+  "startingStation", "foodModeType", "spawnFoodItems", "startingFoodItems", "overriders"}, held in the
+  restaurant for the editing tools (the running game does not read it).
 - Audio/Mixers/Music.mixer.json (exposed "lowpassfreq", "highpassfreq", "reverb") and
   Audio/Mixers/Restaurant.mixer.json ("OutdoorAmbienceLowpassCutoffFreq", "PhotoAffectedPitch",
   "PhotoAffectedVolume"), the engine's mixer form.
@@ -410,6 +417,29 @@ def device_filters():
             'disablePhotoDropShadowFilter': ADRENO_2XX}
 
 
+def detail_filters():
+    """The restaurant's own filters for its per-device art: the low-detail group (the software GL or
+    less than 2 GB, as the quality filters) and the recent Adreno chips (500 and later)."""
+    return {'Filters/LowDetail.asset.json': {'$type': 'Maroki.DeviceLockFilter', 'excludeDevicesOverRAM': LOW_MEMORY_MB,
+                                             'graphicsDeviceFilter': SOFTWARE_GL},
+            'Filters/RecentAdreno.asset.json': {'$type': 'Maroki.DeviceLockFilter', 'excludeDevicesOverRAM': 0,
+                                                'graphicsDeviceFilter': {'graphicsDeviceNameToMatch': 'adreno',
+                                                                         'deviceVersionRangeMin': 500,
+                                                                         'deviceVersionRangeMax': 999}}}
+
+
+def start_configuration():
+    """The try-out the editing tools open: the bench, ordinary food, two foods on its table; at the
+    fridge a table start becomes a tray start."""
+    def station(name):
+        return STATION_TYPES.index(name) + 1
+    return {'$type': 'Maroki.SceneStartEditorConfiguration', 'startingStation': station('FoodPreparation'),
+            'foodModeType': 1, 'spawnFoodItems': 1,
+            'startingFoodItems': [{'foodBlueprint': 'FoodSalmon', 'startingSize': 0.1},
+                                  {'foodBlueprint': 'FoodCucumber', 'startingSize': 0.1}],
+            'overriders': [{'stationTypes': 1 << station('Fridge'), 'spawnType': 1, 'overridenSpawnType': 2}]}
+
+
 def mixers():
     music = {'groups': [{'path': 'Master', 'volume': 0}, {'path': 'Master/Music', 'volume': -4}],
              'exposed': [{'name': 'lowpassfreq', 'group': 'Master/Music', 'property': 'lowpass'},
@@ -434,6 +464,9 @@ def main(out):
                {'$type': 'Maroki.SceneConfigurationData', 'grabbingRadius': 0.5, 'grabbingVerticalOffset': 2.0})
     write_json(resource(out, 'DeviceLockFilterManager.prefab.json'), device_filters())
     write_json(resource(out, 'DeviceLockFilterManager.prefab.json.meta'), {'scopedPath': 'DeviceLockFilterManager'})
+    for key, data in detail_filters().items():
+        write_json(resource(out, key), data)
+    write_json(resource(out, 'SceneStartEditorConfiguration.asset.json'), start_configuration())
     music, restaurant = mixers()
     write_json(resource(out, 'Audio', 'Mixers', 'Music.mixer.json'), music)
     write_json(resource(out, 'Audio', 'Mixers', 'Restaurant.mixer.json'), restaurant)

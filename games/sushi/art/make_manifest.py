@@ -20,7 +20,8 @@ from maroki_art import resource, write_json
 
 DATA = ['AnimationCurveHub.asset', 'TransitionsHub.asset', 'StationLimitsHub.asset', 'SceneConfiguration.asset',
         'DeviceLockFilterManager', 'AudioHubRestaurant.asset', 'AudioHubFood.asset', 'AudioHubStartScene.asset',
-        'Audio/Mixers/Music.mixer', 'Audio/Mixers/Restaurant.mixer']
+        'Audio/Mixers/Music.mixer', 'Audio/Mixers/Restaurant.mixer', 'Filters/LowDetail.asset',
+        'Filters/RecentAdreno.asset', 'SceneStartEditorConfiguration.asset']
 
 
 def manifest():

@@ -5,7 +5,9 @@
   cream drops, which the magic wall repeats once per metre;
 - Textures/ScrollStripes.png (64 x 64, tiles both ways): warm diagonal stripes for the scrolling
   belts and banners (ScrollingPlane);
-- Textures/ScrollClouds.png (256 x 64, tiles along x): soft clouds on sky blue for the window;
+- Textures/ScrollClouds.png (256 x 64, tiles along x): soft clouds on sky blue for the window's
+  banner, also as ScrollCloudsSmall.png (128 x 32, the low-detail group's) and ScrollCloudsLarge.png
+  (512 x 128, the recent chips');
 - Textures/WindTrail.png (128 x 16): a white streak fading out at its tail and its edges, drawn by
   the wind trails.
 make_textures.py <generated content folder>"""
@@ -15,7 +17,7 @@ import sys
 from maroki_art import hex_colour, png_rgba, resource, smooth, write_if_changed
 
 TEXTURES = ['Textures/MagicWall.png', 'Textures/ScrollStripes.png', 'Textures/ScrollClouds.png',
-            'Textures/WindTrail.png']
+            'Textures/WindTrail.png', 'Textures/ScrollCloudsSmall.png', 'Textures/ScrollCloudsLarge.png']
 
 
 def rgb(h):
@@ -55,6 +57,11 @@ def clouds(x, y):
     return (*lerp(sky, cloud, k), 1.0)
 
 
+def clouds_at(scale):
+    # The same clouds on a picture `scale` times the 256 x 64 one (the centre of each pixel).
+    return lambda x, y: clouds((x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5)
+
+
 def wind_trail(x, y):
     along = x / 127.0
     across = abs(y - 7.5) / 8.0
@@ -64,7 +71,8 @@ def wind_trail(x, y):
 
 def main(out):
     for key, (w, h, pixel) in zip(TEXTURES, ((128, 128, magic_wall), (64, 64, stripes), (256, 64, clouds),
-                                             (128, 16, wind_trail))):
+                                             (128, 16, wind_trail), (128, 32, clouds_at(0.5)),
+                                             (512, 128, clouds_at(2.0)))):
         write_if_changed(resource(out, key), png_rgba(w, h, pixel))
 
 

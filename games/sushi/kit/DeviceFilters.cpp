@@ -92,15 +92,19 @@ void ReadChipField(const nlohmann::json& j, engine::Ref<DeviceLockFilterAndroidG
     else out = ReadChip(*it, what);
 }
 
+void ReadMemoryFields(const nlohmann::json& j, DeviceLockFilter& f, std::string_view what) {
+    ReadInt(j, "excludeDevicesOverRAM", f.excludeDevicesOverRAM, what);
+    ReadBool(j, "softwareRenderers", f.softwareRenderers, what);
+    ReadChipField(j, f.graphicsDeviceFilter, what);
+}
+
 void ReadMemory(const nlohmann::json& j, engine::Ref<DeviceLockFilter>& f, std::string_view what) {
     if (!j.is_object()) {
         Warn(what, "filter", "is not an object");
         return;
     }
     auto fresh = engine::ScriptableObject::CreateInstance<DeviceLockFilter>();
-    ReadInt(j, "excludeDevicesOverRAM", fresh->excludeDevicesOverRAM, what);
-    ReadBool(j, "softwareRenderers", fresh->softwareRenderers, what);
-    ReadChipField(j, fresh->graphicsDeviceFilter, what);
+    ReadMemoryFields(j, *fresh, what);
     f = fresh;
 }
 
@@ -179,6 +183,14 @@ bool DeviceLockFilterAndroidGraphicsDevice::Passed() {
         passed = Matches(engine::SystemInfo::graphicsDeviceName());
     }
     return passed;
+}
+
+void DeviceLockFilter::Deserialize(const nlohmann::json& json) {
+    if (!json.is_object()) {
+        Warn(name(), "filter", "is not an object");
+        return;
+    }
+    ReadMemoryFields(json, *this, name());
 }
 
 bool DeviceLockFilter::Passed() {

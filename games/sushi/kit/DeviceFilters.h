@@ -74,6 +74,9 @@ public:
 
     bool Passed();
     bool HasEvaluated() const { return hasEvaluated; }
+    // A filter of its own as built data ({"$type": "Maroki.DeviceLockFilter", <the fields above>});
+    // a field of the wrong kind keeps its default (logged).
+    void Deserialize(const nlohmann::json& json) override;
 
 private:
     bool passed = false;

@@ -11,6 +11,7 @@
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/Radio.h"
+#include "games/sushi/interface/RotationButton.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/DeviceFilterObjects.h"
 #include "games/sushi/kit/ScreenAdaptation.h"
@@ -33,6 +34,7 @@
 #include "games/sushi/stations/StationManager.h"
 
 #include "games/kit/DedozaZazad.h"
+#include "games/kit/SceneBuilding.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -69,6 +71,7 @@ namespace Maroki {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
+using GamesKit::SceneBuilding::Child;
 
 // [SECTION] Shared pieces --------------------------------------------------------------------------
 
@@ -80,13 +83,6 @@ void SwitchGameScene(GameObject& from, const std::string& sceneName) {
 }
 
 namespace {
-
-Ref<GameObject> AddChild(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
-    auto go = GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
 
 // A flat coloured board (a quad facing the camera), the placeholder of a model still to come.
 Ref<engine::Material> AddBoard(const Ref<GameObject>& parent, const std::string& name, Vector3 at, float width,
@@ -105,7 +101,7 @@ Ref<engine::Material> AddBoard(const Ref<GameObject>& parent, const std::string&
 }
 
 Ref<engine::Camera> AddCamera(const Ref<GameObject>& parent, Vector3 at, engine::Color background) {
-    auto go = AddChild(parent, "Main Camera", at);
+    auto go = Child(parent, "Main Camera", at);
     go->SetTag("MainCamera");
     auto camera = go->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
@@ -122,7 +118,7 @@ Ref<engine::Camera> AddCamera(const Ref<GameObject>& parent, Vector3 at, engine:
 Ref<engine::Camera> AddFadeCamera(const Ref<GameObject>& root) {
     // Above the interface camera (10), below the shell's transitions (100).
     constexpr float kFadeCameraDepth = 50.0f;
-    auto camera = AddChild(root, "FadeCamera")->AddComponent<engine::Camera>();
+    auto camera = Child(root, "FadeCamera")->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::Nothing);
     camera->SetCullingMask(0);
     camera->SetOrthographic(true);
@@ -203,11 +199,19 @@ Ref<engine::Material> TexturedMaterial(const std::string& texture, const char* s
     return material;
 }
 
+// One of the game's built data objects; none (logged) when it is not there.
+template <class T>
+Ref<T> BuiltData(const std::string& key) {
+    auto data = GameArt<T>(key);
+    if (!data) engine::Debug::LogWarning("[Restaurant] No " + key + "; the kitchen keeps its own values");
+    return data;
+}
+
 // The model "Models/<name>.mesh" under the parent; an empty object of that name when the model is
 // not there (logged), so the scene keeps its shape without its art.
 Ref<GameObject> AddModel(const Ref<GameObject>& parent, const std::string& name, Vector3 at, float scale,
                          const Ref<engine::Material>& material) {
-    auto go = AddChild(parent, name, at);
+    auto go = Child(parent, name, at);
     go->transform()->SetLocalScale(Vector3(scale));
     auto mesh = GameArt<engine::Mesh>("Models/" + name + ".mesh");
     if (!mesh) {
@@ -222,7 +226,7 @@ Ref<GameObject> AddModel(const Ref<GameObject>& parent, const std::string& name,
 // A rigged model with its joints and clips; an empty object when it is not there.
 Ref<GameObject> AddRig(const Ref<GameObject>& parent, const std::string& objectName, const std::string& name,
                        Vector3 at, Vector3 scale, const Ref<engine::Material>& material) {
-    auto holder = AddChild(parent, objectName, at);
+    auto holder = Child(parent, objectName, at);
     holder->transform()->SetLocalScale(scale);
     auto model = GameArt<engine::SkinnedModel>("Models/" + name + ".mesh");
     if (!model) {
@@ -248,7 +252,7 @@ Ref<engine::Transform> FindJoint(const Ref<GameObject>& holder, const std::strin
 void BuildLoaderScene() {
     auto root = GameObject::Create("Loader");
     auto camera = AddCamera(root, {0.0f, 0.0f, -6.0f}, FadeQuad::lastFadeColor);
-    auto character = AddChild(root, "Character");
+    auto character = Child(root, "Character");
     auto loader = root->AddComponent<LoaderController>();
     loader->mainCamera = camera;
     // The maki roll, its eyes a model of their own so that one tint colours them.
@@ -263,7 +267,7 @@ void BuildLoaderScene() {
     } else {
         // Without its art, the character is drawn in boards.
         bodyMaterial = AddBoard(character, "Body", {0.0f, 0.0f, 0.0f}, 1.6f, 1.6f, {1, 1, 1, 1});
-        auto eyesBoard = AddChild(character, "Eyes", {0.0f, 0.25f, 0.05f});
+        auto eyesBoard = Child(character, "Eyes", {0.0f, 0.25f, 0.05f});
         eyesMaterial = AddBoard(eyesBoard, "EyeLeft", {-0.35f, 0.0f, 0.0f}, 0.22f, 0.32f, {0, 0, 0, 1});
         AddBoard(eyesBoard, "EyeRight", {0.35f, 0.0f, 0.0f}, 0.22f, 0.32f, {0, 0, 0, 1});
         eyesBoard->transform()->GetChild(1)->gameObject()->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(
@@ -329,7 +333,7 @@ Ref<Station> MakeStation(const Ref<GameObject>& go, StationType type) {
 
 Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Vector3 at, StationSetupType setup,
                     const Ref<engine::Material>& art) {
-    auto go = AddChild(parent, std::string("Station") + ToString(place.type), at);
+    auto go = Child(parent, std::string("Station") + ToString(place.type), at);
     auto station = MakeStation(go, place.type);
     station->type = place.type;
     station->setupType = setup;
@@ -348,7 +352,7 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
         ->SetName("Model");
     if (sub) {
         // A sub-station is seen from above its counter: its camera pose turns the view down.
-        auto view = AddChild(go, "CameraSetup");
+        auto view = Child(go, "CameraSetup");
         view->transform()->SetLocalRotation(engine::Quat::Euler(kSubStationPitch, 0.0f, 0.0f));
         station->cameraSetup = view->transform();
         // The interface's back button leads out; the corner arrows do not show here.
@@ -357,7 +361,7 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
         station->leftNavigationButton = place.left;
         station->rightNavigationButton = place.right;
     }
-    auto plane = AddChild(go, "PhysicsPlane");
+    auto plane = Child(go, "PhysicsPlane");
     station->physicsPlaneTransform = plane->transform();
     // The tables foods tumble on keep them inside the view.
     station->createPhysicalFoodLimit = sub || place.type == StationType::FoodPreparation;
@@ -375,7 +379,7 @@ void FurnishBench(FoodPreparationStation& bench, const Ref<GameObject>& go, cons
         // The button itself (its touch and clips) is the interface's; this is its place.
         AddRig(go, std::string("SelectStation") + ToString(type), "SelectStationButton", socket,
                Vector3(kArtScale * 1.1f), art);
-        auto pivot = AddChild(go, std::string("ZoomTarget") + ToString(type), socket);
+        auto pivot = Child(go, std::string("ZoomTarget") + ToString(type), socket);
         StationEntrance entrance;
         entrance.stationType = type;
         entrance.zoomTargetPivot = pivot->transform();
@@ -397,8 +401,63 @@ MagicBackgroundWall* AddMagicWall(const Ref<GameObject>& bench) {
     return wall.get();
 }
 
-void AddDecorations(const Ref<GameObject>& door, const Ref<GameObject>& serving, const Ref<GameObject>& bench,
-                    const Ref<engine::Material>& art) {
+// A component on a switched-off object, set up and then woken with it (as the scene file would).
+template <class T, class Setup>
+void AddSleeping(const Ref<GameObject>& go, Setup setup) {
+    const bool active = go->activeSelf();
+    go->SetActive(false);
+    setup(*go->AddComponent<T>());
+    go->SetActive(active);
+}
+
+// Four ribbons hanging from the fan's blade tips, turning with it.
+Ref<GameObject> AddFanRibbons(const Ref<GameObject>& fan) {
+    auto ribbons = Child(fan, "FanRibbons");
+    const engine::Color colours[] = {{0.93f, 0.36f, 0.33f, 1.0f},
+                                     {1.0f, 0.83f, 0.35f, 1.0f},
+                                     {0.36f, 0.76f, 0.72f, 1.0f},
+                                     {0.96f, 0.63f, 0.25f, 1.0f}};
+    const Vector3 tips[] = {{0.66f, 0.0f, 0.0f}, {0.0f, 0.0f, -0.66f}, {-0.66f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.66f}};
+    for (int k = 0; k < 4; ++k)
+        GamesKit::SceneBuilding::Box(ribbons, "Ribbon", tips[k] + Vector3(0.0f, -0.17f, 0.0f), {0.05f, 0.3f, 0.012f},
+                                     colours[k]);
+    return ribbons;
+}
+
+// The gust's stand-in for the low-detail group: the same streak, painted still across the door,
+// swaying a little.
+Ref<GameObject> AddStillWind(const Ref<GameObject>& door, Vector3 at) {
+    auto wisp = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+    wisp->SetName("WindTrailStill");
+    wisp->transform()->SetParent(door->transform(), false);
+    wisp->transform()->SetPosition(at);
+    wisp->transform()->SetLocalScale({1.8f, 0.22f, 1.0f});
+    wisp->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    wisp->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        TexturedMaterial("WindTrail.png", "Unlit/Transparent"));
+    auto sway = wisp->AddComponent<SinRotateObject>();
+    sway->rotateInAxis = {0.0f, 0.0f, 1.0f};
+    sway->rotationMagnitude = 3.0f;
+    sway->moveSpeed = 0.8f;
+    return wisp;
+}
+
+void AddDecorations(const Ref<GameObject>& root, const Ref<GameObject>& door, const Ref<GameObject>& serving,
+                    const Ref<GameObject>& bench, const Ref<engine::Material>& art) {
+    // The per-device art: the low-detail group (the quality filters' weak devices) gets a still wisp
+    // for the gust and the small picture of the clouds; the recent chips get the fan's ribbons and
+    // the large picture. Without the built filters every device gets the middle: the gust, no
+    // ribbons, the usual picture.
+    auto lowDetail = BuiltData<DeviceLockFilter>("Filters/LowDetail.asset");
+    auto recentChip = BuiltData<DeviceLockFilter>("Filters/RecentAdreno.asset");
+    auto clouds = engine::ScriptableObject::CreateInstance<ProxyTexture>();
+    clouds->DefaultResTexture = "Textures/ScrollClouds";
+    clouds->MediumResTexture = "Textures/ScrollCloudsSmall";
+    clouds->mediumResFilter = lowDetail;
+    clouds->HighResTexture = "Textures/ScrollCloudsLarge";
+    clouds->highResFilter = recentChip;
+    AddSleeping<TextureController>(root, [&](TextureController& c) { c.Textures = {clouds}; });
+
     // A pinwheel on the doorway, a fan over the bench.
     auto pinwheel = AddModel(door, "RotatorPinwheel", {2.2f, 1.0f, 0.2f}, 2.4f, art);
     auto spin = pinwheel->AddComponent<RotateObjects>();
@@ -406,10 +465,18 @@ void AddDecorations(const Ref<GameObject>& door, const Ref<GameObject>& serving,
     spin->speed = 120.0f;
     auto fan = AddModel(bench, "RotatorFan", {0.0f, 3.4f, -0.5f}, 2.4f, art);
     fan->AddComponent<RotateObjects>()->speed = 60.0f;
+    AddSleeping<DeviceLock>(AddFanRibbons(fan), [&](DeviceLock& lock) {
+        // No filter would keep them on every device: without it they stay away.
+        lock.LockFilter = recentChip ? recentChip : engine::ScriptableObject::CreateInstance<DeviceLockFilter>();
+    });
 
-    // A banner of clouds drifting over the door, swaying a little.
+    // A banner of clouds drifting over the door, swaying a little; its picture in the device's size.
     auto banner = AddModel(door, "ScrollingPlane", {0.0f, 2.2f, -2.0f}, 2.0f, TexturedMaterial("ScrollClouds.png"));
     if (auto renderer = banner->GetComponent<engine::MeshRenderer>()) {
+        if (auto picture = clouds->GetTexture()) {
+            picture->SetWrapMode(engine::TextureWrapMode::Repeat);
+            renderer->sharedMaterial()->SetMainTexture(picture);
+        }
         auto scroll = banner->AddComponent<ScrollTexture>();
         scroll->rend = renderer;
         scroll->scrollSpeed = {0.08f, 0.0f};
@@ -421,7 +488,7 @@ void AddDecorations(const Ref<GameObject>& door, const Ref<GameObject>& serving,
     sway->moveSpeed = 1.2f;
 
     // A gust now and then across the door, from the view's left to its right.
-    auto gust = AddChild(door, "WindTrail");
+    auto gust = Child(door, "WindTrail");
     auto trail = gust->AddComponent<engine::TrailRenderer>();
     trail->SetTime(0.5f);
     trail->SetWidthMultiplier(0.25f);
@@ -437,6 +504,12 @@ void AddDecorations(const Ref<GameObject>& door, const Ref<GameObject>& serving,
     wind->loopCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     wind->loopInterval = {3.0f, 6.0f};
     wind->loopDuration = 1.2f;
+    // The low-detail group sees the still wisp in the gust's place (and under its name).
+    auto still = AddStillWind(door, wind->startPos + Vector3(-2.2f, 0.0f, 0.0f));
+    AddSleeping<DeviceLockFilterSwitchObjects>(Child(door, "WindByDevice"), [&](DeviceLockFilterSwitchObjects& sw) {
+        sw.baseTransform = gust->transform();
+        sw.lockFilters = {{still->transform(), lowDetail}};
+    });
 
     // The door the customers come in by, behind the serving counter.
     auto frame = AddModel(serving, "BackDoor", {2.2f, kFloor, -2.2f}, kArtScale, art);
@@ -449,14 +522,6 @@ void AddDecorations(const Ref<GameObject>& door, const Ref<GameObject>& serving,
     backDoor->openDuration = 0.8f;
     backDoor->closeCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
     backDoor->closeDuration = 0.6f;
-}
-
-// One of the game's built data objects; none (logged) when it is not there.
-template <class T>
-Ref<T> BuiltData(const std::string& key) {
-    auto data = GameArt<T>(key);
-    if (!data) engine::Debug::LogWarning("[Restaurant] No " + key + "; the kitchen keeps its own values");
-    return data;
 }
 
 void KeepCurve(engine::AnimationCurve& to, const engine::AnimationCurve& built) {
@@ -484,7 +549,7 @@ Ref<AnimationCurveHub> ReadKitchenData(StationManager& manager, CameraManager& c
 
 // The shell's round home button, top left; it leaves the restaurant.
 Ref<GameObject> AddHomeButton(const Ref<GameObject>& root) {
-    auto canvasObject = AddChild(root, "Canvas");
+    auto canvasObject = Child(root, "Canvas");
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     auto scaler = canvasObject->AddComponent<engine::CanvasScaler>();
@@ -493,7 +558,7 @@ Ref<GameObject> AddHomeButton(const Ref<GameObject>& root) {
     scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
     scaler->SetMatchWidthOrHeight(1.0f);
     canvasObject->AddComponent<engine::GraphicRaycaster>();
-    auto buttonObject = AddChild(canvasObject, "HomeButton");
+    auto buttonObject = Child(canvasObject, "HomeButton");
     auto rect = buttonObject->AddComponent<engine::RectTransform>();
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0.5f, 0.5f});
@@ -521,17 +586,17 @@ void BuildRestaurantScene() {
     // The screen's shape: the root's aspect manager (the self-scaling buttons ask it as they wake)
     // and the handler that reports a resized window to the anchors and camera fits.
     root->AddComponent<AspectManager>();
-    AddChild(root, "ScreenSizeHandler")->AddComponent<ScreenSizeHandler>();
+    Child(root, "ScreenSizeHandler")->AddComponent<ScreenSizeHandler>();
 
-    auto touchObject = AddChild(root, "TouchManager");
+    auto touchObject = Child(root, "TouchManager");
     auto touch = touchObject->AddComponent<GamesKit::Zuduze::DedozaZazad>();
     touch->proxyKind = GamesKit::Zuduze::DedozaZazad::ProxyKind::Touch;
     touch->policy = MarokiTouchPolicy();
 
     // The view: the pivot the stations' manager slides, the zoom pivot on it, and the camera on
     // that.
-    auto pivot = AddChild(root, "StationPivot");
-    auto zoom = AddChild(pivot, "ZoomPivot");
+    auto pivot = Child(root, "StationPivot");
+    auto zoom = Child(pivot, "ZoomPivot");
     // The view looks along -z, so the row's first station (the door) stands at the largest x, on
     // the screen's left, and a finger's slide to the right brings the station before into view.
     auto camera = AddCamera(zoom, {0.0f, 0.6f, 8.0f}, kWall);
@@ -551,8 +616,8 @@ void BuildRestaurantScene() {
 
     // One material for the kitchen's models: their vertex colours carry their look.
     auto art = VertexColourMaterial();
-    AddChild(root, "RenderingManager")->AddComponent<RenderingManager>()->tableMaterial = art;
-    auto kitchen = AddChild(root, "Kitchen");
+    Child(root, "RenderingManager")->AddComponent<RenderingManager>()->tableMaterial = art;
+    auto kitchen = Child(root, "Kitchen");
     std::vector<Station*> stations;
     for (size_t i = 0; i < std::size(kMainRow); ++i)
         stations.push_back(AddStation(kitchen, kMainRow[i], {-Scenes::kStationSpacing * static_cast<float>(i), 0, 0},
@@ -576,7 +641,12 @@ void BuildRestaurantScene() {
     AddRig(benchObject, "Radio", "Radio", {-1.75f, -0.28f, 0.1f}, Vector3(1.6f), art);
     const float plateTop = kFloor + (0.9f + 0.15f) * kArtScale * 1.7f;
     AddModel(objectOf(StationType::HotPlate), "FryingPan", {0.1f, plateTop, 0.6f}, kArtScale * 1.7f, art);
-    AddDecorations(objectOf(StationType::Door), objectOf(StationType::Serving), benchObject, art);
+    AddDecorations(root, objectOf(StationType::Door), objectOf(StationType::Serving), benchObject, art);
+    // Held for the editing tools, which open the restaurant where it says.
+    AddSleeping<SceneStartEditorConfigurationLoader>(root, [](SceneStartEditorConfigurationLoader& loader) {
+        loader.startEditorConfiguration =
+            BuiltData<SceneStartEditorConfiguration>("SceneStartEditorConfiguration.asset");
+    });
 
     auto manager = pivot->AddComponent<StationManager>();
     // The restaurant opens at the door, where the first visits' tutorial runs.
@@ -608,7 +678,7 @@ void BuildRestaurantScene() {
     const FoodParts food = AssembleFood(root, camera, *manager);
     // The tray and its button keep to the view's bottom edge when a squarer screen widens the view.
     {
-        auto holder = AddChild(camera->gameObject(), "ViewBottom");
+        auto holder = Child(camera->gameObject(), "ViewBottom");
         for (const char* name : {"Tray", "TrayButton"})
             if (auto part = camera->transform()->Find(name)) part->SetParent(holder->transform(), false);
         auto bottom = holder->AddComponent<AspectRatioViewBottom>();
@@ -636,6 +706,13 @@ void BuildRestaurantScene() {
                     KeepCurve(arrow->appearCurve, curves->gui.cornerArrowAppearCurve);
                     KeepCurve(arrow->disappearCurve, curves->gui.cornerArrowDisappearCurve);
                 }
+    if (auto* changeCustomer =
+            dynamic_cast<UiAnimationCurveRotationButton*>(parts.guiManager->changeCustomerButton.get());
+        changeCustomer && curves) {
+        KeepCurve(changeCustomer->pressRotationCurve, curves->gui.pressRotationCurve);
+        KeepCurve(changeCustomer->releaseOutRotationCurve, curves->gui.releaseOutRotationCurve);
+        KeepCurve(changeCustomer->pressRotationLoopCurve, curves->gui.pressRotationLoopCurve);
+    }
     if (curves && food.trayButton) {
         KeepCurve(food.trayButton->showCurve, curves->tray.showTrayButtonCurve);
         KeepCurve(food.trayButton->hideCurve, curves->tray.hideTrayButtonCurve);

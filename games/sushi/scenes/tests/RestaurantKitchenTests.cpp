@@ -3,7 +3,8 @@
 // finger's slide and a tap on the bench's hot-plate button zoom into the frying pan behind the
 // fade, and the back key zooms out again to the bench; the wall widens at the bench only; an
 // unloaded restaurant leaves none of its stations behind; the door's tutorial of the first visits
-// and its reminders of the later ones.
+// and its reminders of the later ones; the door's wind, the fan's ribbons and the clouds' picture
+// after the device's chip and memory.
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
@@ -27,10 +28,13 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/input/SystemInfo.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/testing/SdlEvents.h"
 
@@ -69,25 +73,29 @@ protected:
             if (t->gameObject()->name() == name) return t->gameObject();
         return nullptr;
     }
-    void Tap(engine::Vector3 world) {
-        auto camera = engine::Camera::main();
-        const engine::Vector3 s = camera->WorldToScreenPoint(world);
-        const engine::Vector2 at{s.x, s.y}; // (both from the screen's lower left)
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(1);
+};
+
+// The machine the filters read, pretended for one test and put back after it.
+class PretendDevice {
+public:
+    PretendDevice(const std::string& chip, int megabytes)
+        : m_Chip(engine::SystemInfo::graphicsDeviceName()), m_Megabytes(engine::SystemInfo::systemMemorySize()) {
+        engine::SystemInfo::SetGraphicsDeviceName(chip);
+        engine::SystemInfo::SetSystemMemorySize(megabytes);
     }
-    void BackKey() {
-        engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE));
-        Frames(1);
-        engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
-        Frames(1);
+    ~PretendDevice() {
+        engine::SystemInfo::SetGraphicsDeviceName(m_Chip);
+        engine::SystemInfo::SetSystemMemorySize(m_Megabytes);
     }
-    StationManager* manager = nullptr;
+
+private:
+    std::string m_Chip;
+    int m_Megabytes;
 };
 
 TEST_F(RestaurantKitchenTest, EveryNamedPieceStandsInTheSceneWithItsModel) {
+    // (a phone that gets every piece: the gust is a trail there)
+    const PretendDevice phone("Adreno (TM) 618", 4096);
     OpenRestaurant();
     enum class Kind { Model, Rig, Trail };
     struct Piece {
@@ -168,6 +176,45 @@ TEST_F(RestaurantKitchenTest, EveryNamedPieceStandsInTheSceneWithItsModel) {
     EXPECT_TRUE(Named("Character")->GetComponent<RotateObjects>());
 }
 
+TEST_F(RestaurantKitchenTest, TheDoorsWindTheFansRibbonsAndTheCloudsPictureSuitTheDevice) {
+    struct Row {
+        const char* chip;
+        int megabytes;
+        bool gust;      // the trail across the door, else the still wisp in its place
+        bool ribbons;   // on the fan
+        int cloudWidth; // of the banner's picture
+    } rows[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 16000, false, false, 128}, // software drawing: low detail
+        {"Mali-G72 MP3", 1500, false, false, 128},                      // little memory: low detail
+        {"Mali-G72 MP3", 4096, true, false, 256},                       // the middle
+        {"Adreno (TM) 618", 4096, true, true, 512},                     // a recent chip
+        {"Adreno (TM) 330", 4096, true, false, 256},                    // an older one
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.chip) + " " + std::to_string(row.megabytes));
+        const PretendDevice device(row.chip, row.megabytes);
+        OpenRestaurant();
+        auto wind = Named("WindTrail");
+        ASSERT_TRUE(wind && wind->activeInHierarchy()) << "one wind under the gust's name, shown";
+        EXPECT_EQ(static_cast<bool>(wind->GetComponent<engine::TrailRenderer>()), row.gust);
+        auto still = Named(row.gust ? "WindTrailStill" : "WindTrail");
+        ASSERT_TRUE(still);
+        EXPECT_EQ(still->activeInHierarchy(), !row.gust) << "the wisp shows only in the gust's place";
+        auto ribbons = Named("FanRibbons");
+        ASSERT_TRUE(ribbons);
+        EXPECT_EQ(ribbons->activeInHierarchy(), row.ribbons);
+        auto banner = Named("ScrollingPlane")->GetComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(banner && banner->sharedMaterial()->mainTexture());
+        EXPECT_EQ(banner->sharedMaterial()->mainTexture()->width(), row.cloudWidth);
+        // (a filter keeps its answer for the device it first met: the next row opens the content anew)
+        engine::SceneManager::LoadScene(ScenePath(Scenes::kLoader));
+        Frames(2);
+        VumoScopedAssetMaps::ScopedAssetMap::UnloadAssetScope("Maroki");
+        bundle->Dispose();
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
+    }
+}
+
 TEST_F(RestaurantKitchenTest, ABenchButtonZoomsIntoTheFryingPanAndTheBackKeyZoomsOutToTheBench) {
     OpenRestaurant();
     ASSERT_EQ(manager->type(), StationType::FoodPreparation);
@@ -185,7 +232,7 @@ TEST_F(RestaurantKitchenTest, ABenchButtonZoomsIntoTheFryingPanAndTheBackKeyZoom
     // flies in, touch is off, nothing else may be chosen meanwhile.
     const auto* entrance = bench->StationTypeToSelectStationTool(StationType::HotPlate);
     ASSERT_TRUE(entrance);
-    Tap(entrance->zoomTargetPivot->position());
+    Tap(ScreenOf(*engine::Camera::main(), entrance->zoomTargetPivot->position()), {.framesAfter = 1});
     ASSERT_TRUE(manager->IsTransitioning()) << "the tap on the button began the zoom";
     EXPECT_EQ(manager->transitionStation(), StationType::HotPlate);
     EXPECT_EQ(transitions, 1);
@@ -224,15 +271,7 @@ TEST_F(RestaurantKitchenTest, ABenchButtonZoomsIntoTheFryingPanAndTheBackKeyZoom
     // In the restaurant's drawn pixels (half the window's on software drawing).
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     auto slide = [&](float from, float to) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, {from, h * 0.3f});
-        Frames(2);
-        for (int i = 1; i <= 6; ++i) {
-            engine::Input::InjectTouch(0, engine::TouchPhase::Moved,
-                                       {from + (to - from) * (float(i) / 6.0f), h * 0.3f});
-            Frames(1);
-        }
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {to, h * 0.3f});
-        Frames(40);
+        Drag({from, h * 0.3f}, {to, h * 0.3f}, {.steps = 6, .framesPerMove = 1, .holdFrames = 0, .framesAfter = 40});
     };
     slide(w * 0.7f, w * 0.3f);
     EXPECT_EQ(manager->type(), StationType::PlatePresentation);
