@@ -5,6 +5,7 @@
 #include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/Radio.h"
+#include "games/sushi/interface/RotationButton.h"
 #include "games/sushi/interface/ScreenButtons.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/stations/KitchenStations.h"
@@ -12,6 +13,8 @@
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
+
+#include "games/kit/SceneBuilding.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -38,6 +41,7 @@ namespace Maroki {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
+using GamesKit::SceneBuilding::Child;
 
 namespace {
 
@@ -47,20 +51,6 @@ constexpr float kGuiDepth = 5.0f;
 // How far the radio's display marker travels along its own x over the stations: the radio model's
 // window runs 0.5 along it with the marker resting 0.07 in from its near end.
 constexpr float kRadioMarkerTravel = 0.36f;
-
-Ref<GameObject> IfChild(const Ref<GameObject>& parent, const std::string& name, Vector3 at = Vector3(0.0f)) {
-    auto go = GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(at);
-    return go;
-}
-
-Ref<engine::Material> IfVertexColour() {
-    static Ref<engine::Material>* shared = new Ref<engine::Material>();
-    if (!*shared)
-        *shared = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
-    return *shared;
-}
 
 template <class T>
 Ref<T> IfArt(const std::string& scopedPath) {
@@ -74,12 +64,12 @@ Ref<T> IfArt(const std::string& scopedPath) {
 Ref<GameObject> IfRigged(const Ref<GameObject>& parent, const std::string& name, Vector3 at) {
     Ref<GameObject> go;
     if (auto model = IfArt<engine::SkinnedModel>("Models/" + name + ".mesh")) {
-        go = model->Instantiate(IfVertexColour());
+        go = model->Instantiate(GamesKit::SceneBuilding::VertexColourMaterial());
         go->SetName(name);
         go->transform()->SetParent(parent->transform(), false);
         go->transform()->SetLocalPosition(at);
     } else {
-        go = IfChild(parent, name, at);
+        go = Child(parent, name, at);
         go->AddComponent<engine::Animation>();
     }
     return go;
@@ -87,10 +77,10 @@ Ref<GameObject> IfRigged(const Ref<GameObject>& parent, const std::string& name,
 
 // A still model (vertex coloured) under `parent`; a bare object without the content.
 Ref<GameObject> IfStill(const Ref<GameObject>& parent, const std::string& name, Vector3 at) {
-    auto go = IfChild(parent, name, at);
+    auto go = Child(parent, name, at);
     if (auto mesh = IfArt<engine::Mesh>("Models/" + name + ".mesh")) {
         go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(IfVertexColour());
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(GamesKit::SceneBuilding::VertexColourMaterial());
     }
     return go;
 }
@@ -133,11 +123,11 @@ void FillToolHooks() {
 }
 
 ToolManager* AddTools(const Ref<GameObject>& root, StationManager& stations) {
-    auto go = IfChild(root, "Tools");
+    auto go = Child(root, "Tools");
     // One tool per kind; the kinds whose tool is still to come have an empty one.
     for (int t = static_cast<int>(ToolType::None); t <= static_cast<int>(ToolType::Radio); ++t) {
         const auto type = static_cast<ToolType>(t);
-        auto holder = IfChild(go, std::string("Tool") + ToString(type));
+        auto holder = Child(go, std::string("Tool") + ToString(type));
         Ref<Tool> tool;
         switch (type) {
         case ToolType::Test: tool = holder->AddComponent<ToolTest>(); break;
@@ -175,7 +165,7 @@ void AddBenchButtons(StationManager& stations) {
     auto benchObject = bench->gameObject();
     auto* benchStation = benchObject->GetComponent<FoodPreparationStation>().get();
     if (!benchStation) return;
-    auto row = IfChild(benchObject, "SelectStationButtons", {0.0f, -0.75f, 0.3f});
+    auto row = Child(benchObject, "SelectStationButtons", {0.0f, -0.75f, 0.3f});
     for (size_t i = 0; i < benchStation->entrances.size(); ++i) {
         StationEntrance& entrance = benchStation->entrances[i];
         const std::string name = std::string("SelectStation") + ToString(entrance.stationType);
@@ -287,9 +277,10 @@ Ref<RoomArrowButton> AddCornerArrow(const Ref<GameObject>& parent, const std::st
     return button;
 }
 
-Ref<UiAnimationCurveButton> AddScreenButton(const Ref<GameObject>& parent, const std::string& model,
-                                            const Ref<engine::Camera>& guiCamera, int x, int y, engine::Vector2 at) {
-    auto go = IfChild(parent, model, {0.0f, 0.0f, kGuiDepth});
+template <class Button = UiAnimationCurveButton>
+Ref<Button> AddScreenButton(const Ref<GameObject>& parent, const std::string& model,
+                            const Ref<engine::Camera>& guiCamera, int x, int y, engine::Vector2 at) {
+    auto go = Child(parent, model, {0.0f, 0.0f, kGuiDepth});
     auto anchor = go->AddComponent<ViewportAnchor>();
     anchor->ViewportCamera = guiCamera;
     anchor->XAnchor = x;
@@ -298,10 +289,12 @@ Ref<UiAnimationCurveButton> AddScreenButton(const Ref<GameObject>& parent, const
     anchor->CorrectPosition();
     auto graphic = IfStill(go, model, Vector3(0.0f));
     graphic->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
-    auto button = AddSelfScalingButton<UiAnimationCurveButton>(go);
+    auto button = AddSelfScalingButton<Button>(go);
     button->buttonTransform = graphic->transform();
     button->_collider = AddTouchBox(go, {0.8f, 0.8f, 0.4f});
+    // Hidden until it appears, its collider switched off with it, so no tap reaches an unseen button.
     button->hideOnStart = true;
+    button->_collider->SetEnabled(false);
     const auto ease = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     button->scaleInCurve = button->scaleOutCurve = button->appearCurve = ease;
     button->removeCurve = button->removeByPressCurve = ease;
@@ -323,6 +316,12 @@ void FillStationHooks(StationManager& stations, GUIManager& gui, ToolManager& to
         return t->IsInterestedInReceivingTouchFromStation(touch);
     };
     hooks.passTouchToTool = [t](const STTouchRef& touch) { t->PassTouchFromStation(touch); };
+    // The serving counter shows the change-customer button while a customer waits there; until the
+    // customers come nobody does, and the button stays hidden.
+    if (auto* serving = dynamic_cast<ServingStation*>(stations.GetStation(StationType::Serving)))
+        serving->customers.setChangeCustomerButtonEnabled = [g](bool enabled, bool overrideRemoveByPress) {
+            g->SetChangeCustomerButtonEnabled(enabled, overrideRemoveByPress);
+        };
     hooks.playTransitionSound = [](bool zoomIn) {
         auto hub = AudioHub::restaurant();
         if (!hub) return;
@@ -338,11 +337,11 @@ InterfaceParts AssembleInterface(const Ref<GameObject>& root, const Ref<engine::
     FillToolHooks();
     parts.toolManager = AddTools(root, stationManager);
     AddBenchButtons(stationManager);
-    IfChild(root, "ToolButtons")->AddComponent<ToolGUIStations>();
+    Child(root, "ToolButtons")->AddComponent<ToolGUIStations>();
 
     // The interface camera: orthographic, drawn after the kitchen over its picture.
-    auto gui = IfChild(root, "Interface", kGuiCameraAt);
-    auto cameraObject = IfChild(gui, "InterfaceCamera");
+    auto gui = Child(root, "Interface", kGuiCameraAt);
+    auto cameraObject = Child(gui, "InterfaceCamera");
     auto camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(3.0f);
@@ -352,19 +351,34 @@ InterfaceParts AssembleInterface(const Ref<GameObject>& root, const Ref<engine::
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     parts.guiCamera = camera;
 
-    auto barObject = IfChild(gui, "StationNavigationCornerButtons");
+    auto barObject = Child(gui, "StationNavigationCornerButtons");
     auto bar = barObject->AddComponent<StationNavigationCornerButtons>();
     bar->guiCamera = camera;
     bar->leftButton = AddCornerArrow(barObject, "CornerArrow", true, camera);
     bar->leftButton->gameObject()->SetName("CornerArrowLeft");
     bar->rightButton = AddCornerArrow(barObject, "CornerArrow", false, camera);
     bar->rightButton->gameObject()->SetName("CornerArrowRight");
-    auto managerObject = IfChild(gui, "GUIManager");
+    auto managerObject = Child(gui, "GUIManager");
     auto manager = managerObject->AddComponent<GUIManager>();
     manager->guiCamera = camera;
     manager->stationNavigationCornerButtons = bar;
     manager->backButton =
         AddScreenButton(gui, "ButtonBack", camera, ViewportAnchor::Left, ViewportAnchor::Bottom, {0.7f, 0.7f});
+    // The change-customer button at the top right, hidden until the serving counter asks for it. Its
+    // arrows turn on a pivot of their own while pressed and spin half round when let go.
+    auto changeCustomer = AddScreenButton<UiAnimationCurveRotationButton>(
+        gui, "ButtonChangeCustomer", camera, ViewportAnchor::Right, ViewportAnchor::Top, {-0.7f, -0.7f});
+    {
+        auto pressPivot = Child(changeCustomer->gameObject(), "PressPivot");
+        changeCustomer->buttonTransform->SetParent(pressPivot->transform(), false);
+        changeCustomer->pressRotationTarget = pressPivot->transform();
+        changeCustomer->spinTarget = changeCustomer->buttonTransform;
+        changeCustomer->rotationCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+        changeCustomer->pressRotationCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.2f, 20.0f);
+        changeCustomer->releaseOutRotationCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.2f, 0.0f);
+        changeCustomer->pressRotationLoopCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.0f);
+    }
+    manager->changeCustomerButton = changeCustomer;
     StationManager* s = &stationManager;
     manager->transitionToPreviousStation = [s] { s->TransitionToPreviousStation(); };
     manager->exitRestaurant = [] {

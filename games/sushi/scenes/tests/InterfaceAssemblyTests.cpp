@@ -2,12 +2,14 @@
 // one per kind with the bench's buttons and radio; a tap on a corner arrow steps along the row
 // (and a press dragged off the arrow steps nowhere); a tap on a select-station button zooms into
 // its sub-station, hiding the arrows, and the back button zooms out; the radio follows a finger on
-// it; and nothing of the interface outlives the scene.
+// it; the change-customer button waits hidden until a customer sits at the counter; and nothing of
+// the interface outlives the scene.
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
@@ -34,6 +36,7 @@ class InterfaceTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
         PrepareRestaurant();
+        restFrames = 50; // the arrows have changed and the fridge side's 0.7 s have passed
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         Frames(3);
         game = Game::Instance().get();
@@ -45,26 +48,7 @@ protected:
         ASSERT_TRUE(tools && gui && gui->stationNavigationCornerButtons);
         corners = gui->stationNavigationCornerButtons.get();
     }
-    void RestAt(StationType type) {
-        ASSERT_TRUE(manager->Select(type, false) || manager->type() == type);
-        ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
-        Frames(50); // the arrows have changed and the fridge side's 0.7 s have passed
-    }
-    // The screen point of a world position seen by `camera`.
-    static engine::Vector2 ScreenOf(const engine::Camera& camera, const engine::Vector3& world) {
-        const engine::Vector3 p = camera.WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    void Tap(engine::Vector2 at, engine::Vector2 liftAt) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, liftAt);
-        Frames(1);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, liftAt);
-        Frames(2);
-    }
     Game* game = nullptr;
-    StationManager* manager = nullptr;
     ToolManager* tools = nullptr;
     GUIManager* gui = nullptr;
     StationNavigationCornerButtons* corners = nullptr;
@@ -107,11 +91,10 @@ TEST_F(InterfaceTest, ACornerArrowTapStepsAlongTheRowAndAPressDraggedOffStepsNow
         ASSERT_TRUE(arrow->visible) << "the arrow shows";
         const engine::Vector2 at = ScreenOf(camera, arrow->transform()->position());
         const engine::Vector2 off{static_cast<float>(engine::Screen::width()) * 0.5f, at.y};
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(2);
+        FingerDown(at);
         EXPECT_TRUE(corners->HasTouch()) << "the arrow took the press";
         EXPECT_EQ(arrow->PlayingAnimation(), "PressDown");
-        Tap(at, c.liftOff ? off : at);
+        Tap(at, c.liftOff ? off : at, {.moveFrames = 1});
         EXPECT_EQ(manager->type(), c.arrives);
         EXPECT_FALSE(corners->HasTouch());
         EXPECT_EQ(arrow->PlayingAnimation(), c.liftOff ? "Release" : "ConfirmPress");
@@ -143,18 +126,14 @@ TEST_F(InterfaceTest, ATapOnASelectStationButtonGoesIntoItsSubStationAndTheRadio
     // The radio: a finger on it, off it, and lifted over it.
     const engine::Vector2 onRadio = ScreenOf(*camera, radio->touchCollider->bounds().center);
     const engine::Vector2 away{onRadio.x, onRadio.y + 200.0f};
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, onRadio);
-    Frames(2);
+    FingerDown(onRadio);
     EXPECT_TRUE(radio->HoldsTouch());
     EXPECT_EQ(radio->LastInteractionClip(), "touchIn");
     EXPECT_EQ(tools->selectedToolType(), ToolType::Radio) << "its press selects the radio's tool";
-    engine::Input::InjectTouch(0, engine::TouchPhase::Moved, away);
-    Frames(2);
+    FingerMove(away, 2);
     EXPECT_EQ(radio->LastInteractionClip(), "touchOut");
-    engine::Input::InjectTouch(0, engine::TouchPhase::Moved, onRadio);
-    Frames(2);
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, onRadio);
-    Frames(2);
+    FingerMove(onRadio, 2);
+    FingerUp(onRadio, 2);
     EXPECT_EQ(radio->LastInteractionClip(), "touchOverRelease");
     EXPECT_FALSE(radio->HoldsTouch());
     ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
@@ -162,7 +141,7 @@ TEST_F(InterfaceTest, ATapOnASelectStationButtonGoesIntoItsSubStationAndTheRadio
 
     // The button's tap zooms into its sub-station; the corner arrows leave as the zoom begins.
     const engine::Vector2 onButton = ScreenOf(*camera, cutting->touchCollider->bounds().center);
-    Tap(onButton, onButton);
+    Tap(onButton, {.moveFrames = 1});
     EXPECT_TRUE(manager->IsTransitioning());
     EXPECT_EQ(manager->transitionStation(), StationType::Cutting);
     EXPECT_FALSE(corners->leftButton->visible);
@@ -174,12 +153,37 @@ TEST_F(InterfaceTest, ATapOnASelectStationButtonGoesIntoItsSubStationAndTheRadio
     // The interface's back button zooms out to the bench.
     Frames(80); // it comes in a second after the station changed
     const engine::Vector2 onBack = ScreenOf(*gui->guiCamera, gui->backButton->transform()->position());
-    Tap(onBack, onBack);
+    Tap(onBack, {.moveFrames = 1});
     EXPECT_TRUE(manager->IsTransitioning());
     EXPECT_FALSE(manager->IsZoomingIn());
     ASSERT_TRUE(FramesUntil([&] { return manager->type() == StationType::FoodPreparation; }, 5.0));
     ASSERT_TRUE(FramesUntil([&] { return manager->station()->stationStarted(); }, 5.0));
     EXPECT_TRUE(corners->leftButton->visible) << "the arrows are back at the bench";
+}
+
+TEST_F(InterfaceTest, TheChangeCustomerButtonWaitsHiddenUntilACustomerSitsAtTheCounter) {
+    ASSERT_TRUE(gui->changeCustomerButton);
+    int departures = 0;
+    gui->customerLeaves = [&] { ++departures; };
+    auto* serving = dynamic_cast<ServingStation*>(manager->GetStation(StationType::Serving));
+    ASSERT_TRUE(serving);
+    RestAt(StationType::Serving);
+    const engine::Vector2 onButton = ScreenOf(*gui->guiCamera, gui->changeCustomerButton->transform()->position());
+    EXPECT_FALSE(gui->changeCustomerButton->IsEnabled()) << "nobody at the counter yet";
+    Tap(onButton, {.moveFrames = 1});
+    EXPECT_EQ(departures, 0) << "a hidden button takes no tap";
+
+    // A customer sits down: the button comes in, and a tap on it sends the customer away.
+    serving->customers.activeCustomerAtServing = [] { return true; };
+    Frames(60);
+    EXPECT_TRUE(gui->changeCustomerButton->IsEnabled());
+    Tap(onButton, {.moveFrames = 1});
+    EXPECT_EQ(departures, 1);
+    // Leaving the counter takes it away.
+    serving->customers.activeCustomerAtServing = nullptr;
+    RestAt(StationType::Door);
+    Frames(30);
+    EXPECT_FALSE(gui->changeCustomerButton->IsEnabled());
 }
 
 TEST_F(InterfaceTest, NothingOfTheInterfaceOutlivesItsScene) {
