@@ -5,7 +5,7 @@
 # unless given; LANGUAGE: en unless given, e.g. ar)
 # The run: the grown-up's get-started; on the home menu the kitchen's tile and its play button;
 # in character select the girl; on the cutting board the sausage dragged to the board's open
-# middle and a quick downward swipe through it there; back to the character view, back to character select, home.
+# middle and a quick downward swipe through it there; the tray button; back to the character view, back to character select, home.
 # OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin). The
 # taps are timed in frames: run it while the machine is quiet and look at the pictures.
 source "$(dirname "$0")/session_start.sh"
@@ -13,6 +13,7 @@ taps="$(first_run_taps);620:452,630;720:1003,418;780:1003,418"
 taps="$taps;1300:280,300"                                    # the girl
 taps="$taps;2300:${DRAG:-800,570>470,420/40}"                # the sausage dragged up and to the left
 taps="$taps;2700:${SWIPE:-400,380>405,650/6}"                # a quick downward swipe through its middle
+taps="$taps;3000:1208,648"                                   # the tray button (no tray yet: it only sounds)
 taps="$taps;3200:60,60"                                      # back: the character view
 taps="$taps;3700:60,60"                                      # back: character select
 taps="$taps;4400:60,60"                                      # home

@@ -28,6 +28,7 @@
 #include "games/cooking/scenes/TestGui.h"
 #include "games/cooking/tools/ToolRoot.h"
 
+#include "games/kit/GuiNotchPositioner.h"
 #include "games/kit/SceneBuilding.h"
 
 #include "engine/anim/Animation.h"
@@ -181,10 +182,19 @@ void FitAcross(const Ref<GameObject>& go, float size, int layer) {
     if (across > 0.0f) go->transform()->SetLocalScale(Vector3(size / across));
 }
 
-// The top-left corner button of a scene: pinned to the corner of `camera`'s view by an anchor,
-// a finger's width in.
-Ref<GameObject> CornerButton(const Ref<engine::Camera>& camera, const std::string& name, int layer,
-                             engine::Color fallback, bool homePicture) {
+// Where an edge button sits and what it shows: the model of its face and of its back face (the
+// face turned half round behind it, so the button turned over still shows a picture), and the
+// corner or edge of the view it is pinned to (0 left or bottom, 1 centre, 2 right or top).
+struct EdgePlace {
+    std::string face, backFace;
+    int xAnchor = 0, yAnchor = 2;
+    bool clearNotch = false; // kept clear of a display cut-out by the camera's notch measurer
+};
+
+// An interface button pinned to a corner or edge of `camera`'s view by an anchor, a finger's
+// width in; drawn from its models, else the fallback picture.
+Ref<GameObject> EdgeButton(const Ref<engine::Camera>& camera, const std::string& name, int layer,
+                           engine::Color fallback, bool homePicture, const EdgePlace& place) {
     constexpr float kSize = 1.3f, kMargin = 0.35f;
     auto go = Child(camera->gameObject(), name, {0.0f, 0.0f, 5.0f});
     go->SetLayer(layer);
@@ -192,20 +202,29 @@ Ref<GameObject> CornerButton(const Ref<engine::Camera>& camera, const std::strin
     go->SetActive(false);
     go->AddComponent<engine::SphereCollider>()->SetRadius(kSize * 0.5f);
     if (homePicture) DrawHomePicture(go, kSize, fallback);
-    else if (auto model = SceneArt::Prop(go, "Models/" + name + ".mesh", "Face")) {
+    else if (auto model = SceneArt::Prop(go, "Models/" + place.face + ".mesh", "Face")) {
         FitAcross(model, kSize, layer);
-        // Its back face: the same disc turned round behind it, so that the button turned half
-        // round still shows its arrow, pointing the same way.
-        auto back = SceneArt::Prop(go, "Models/" + name + ".mesh", "BackFace", {0.0f, 0.0f, 0.02f});
+        auto back = SceneArt::Prop(go, "Models/" + place.backFace + ".mesh", "BackFace", {0.0f, 0.0f, 0.02f});
         FitAcross(back, kSize, layer);
         back->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
     } else BackPicture(go, kSize, fallback);
     auto anchor = go->AddComponent<ViewportAnchor>();
     anchor->ViewportCamera = camera;
-    anchor->XAnchor = 0;
-    anchor->YAnchor = 2;
-    anchor->Anchor = {kMargin + kSize * 0.5f, -(kMargin + kSize * 0.5f)};
+    anchor->XAnchor = place.xAnchor;
+    anchor->YAnchor = place.yAnchor;
+    // Inward from the edge it is pinned to; a centred anchor keeps the middle.
+    const auto inward = [](int edge) {
+        return edge == 1 ? 0.0f : (edge == 0 ? 1.0f : -1.0f) * (kMargin + kSize * 0.5f);
+    };
+    anchor->Anchor = {inward(place.xAnchor), inward(place.yAnchor)};
+    if (place.clearNotch) anchor->notchPositioner = camera->gameObject()->GetComponent<GamesKit::GuiNotchPositioner>();
     return go;
+}
+
+// The top-left corner button of a scene (its back face the same picture turned round).
+Ref<GameObject> CornerButton(const Ref<engine::Camera>& camera, const std::string& name, int layer,
+                             engine::Color fallback, bool homePicture) {
+    return EdgeButton(camera, name, layer, fallback, homePicture, {name, name, 0, 2});
 }
 
 Ref<MusicPlayer> AddMusic(const Ref<GameObject>& root, const char* track, const char* track2 = nullptr) {
@@ -398,6 +417,19 @@ void BuildGame() {
     auto back = CornerButton(guiCamera, "BackButton", kUiLayer, {0.35f, 0.62f, 0.92f, 1.0f}, false);
     back->AddComponent<BackButton>()->ToolScene = SceneNames::CharacterView;
     back->SetActive(true);
+
+    // The tray button at the lower right: its closed face opens the tray, and turned over (the tray
+    // open) its back face closes it. Until the tray is built a tap only sounds.
+    constexpr engine::Color kTrayBlue{0.42f, 0.72f, 0.94f, 1.0f};
+    auto trayButton = EdgeButton(guiCamera, "TrayButton", kUiLayer, kTrayBlue, false,
+                                 {"TrayOpenButton", "TrayCloseButton", 2, 0, true});
+    controller->trayButton = trayButton->AddComponent<TrayButton>();
+    trayButton->SetActive(true);
+    // The close-tray button at the bottom middle; it starts hidden below the view.
+    auto closeTray = EdgeButton(guiCamera, "CloseTrayButton", kUiLayer, kTrayBlue, false,
+                                {"TrayCloseButton", "TrayCloseButton", 1, 0});
+    closeTray->AddComponent<CloseTrayButton>();
+    closeTray->SetActive(true);
 
     // The loader comes last: its first tool is asked for as it starts.
     auto loader = Child(root, "ToolLoader")->AddComponent<KitchenToolLoader>();

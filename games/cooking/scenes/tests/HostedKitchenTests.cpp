@@ -4,7 +4,8 @@
 // unloaded, and home with the game's statics put back; the next visit comes in the same way with
 // another character. In character select a first Back goes home and a second quits the app. A tool
 // scene that never brings up its tool root is waited for a while, logged and left for the
-// character view, so the screen is never left covered with touch off. The visits store nothing.
+// character view, so the screen is never left covered with touch off. The tray button waits at
+// the kitchen's lower right, the close-tray button below the view. The visits store nothing.
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/LayerMask.h"
@@ -200,6 +201,32 @@ TEST_F(KitchenHosted, TheBackKeyInTheKitchenIsHeldBackByAFadeButNotByTheBlackBet
     Frames(30);
     EXPECT_TRUE(InTool(ToolType::CharacterView));
     EXPECT_TRUE(engine::GameObject::Find(CharacterName(Character::MONSTER)));
+}
+
+TEST_F(KitchenHosted, TheTrayButtonWaitsAtTheLowerRightAndTheCloseTrayButtonBelowTheView) {
+    Enter();
+    TapPlate(Character::GIRL);
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+    Frames(30); // the buttons have eased to their places
+    auto gui = GUIController::Instance();
+    ASSERT_TRUE(gui->trayButton) << "the interface knows its tray button";
+    const auto& camera = *engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
+    const engine::Vector2 tray = OnScreen(gui->trayButton->gameObject(), camera);
+    EXPECT_GT(tray.x, camera.pixelWidth() * 0.75f);
+    EXPECT_LT(tray.x, static_cast<float>(camera.pixelWidth()));
+    EXPECT_GT(tray.y, 0.0f);
+    EXPECT_LT(tray.y, camera.pixelHeight() * 0.25f);
+    auto close = engine::GameObject::Find("CloseTrayButton");
+    ASSERT_TRUE(close && close->GetComponent<CloseTrayButton>());
+    EXPECT_LT(OnScreen(close, camera).y, 0.0f) << "hidden below the view";
+
+    // No tray yet: a tap sounds and reaches for it, and the kitchen goes on as it was.
+    const int before = TrayHooks::missingTrayLogs;
+    Tap(tray);
+    EXPECT_EQ(TrayHooks::missingTrayLogs, before + 1);
+    EXPECT_FALSE(gui->trayButton->flippedState) << "only the tray turns the button";
+    Frames(10);
+    EXPECT_TRUE(InTool(ToolType::CuttingBoard));
 }
 
 TEST_F(KitchenHosted, AToolSceneWithoutItsRootFallsBackToTheCharacterView) {
