@@ -1,6 +1,7 @@
 // Fuzz target: the restaurant's device filter set as its reader takes it (ReadDeviceFilterSetText),
 // then evaluated on a fixed device, and, when the text is a JSON object, as the filter object's
-// template builder takes it (DeviceLockFilterManager::BuildTemplate). Properties checked: reading
+// template builder takes it (DeviceLockFilterManager::BuildTemplate), and as one filter of the
+// restaurant's built data (DeviceLockFilter::Deserialize) asked once. Properties checked: reading
 // never fails hard; every filter the quality choices read is there, in the set and on the
 // template's manager; the choices are ones the engine accepts.
 #include "FuzzSupport.h"
@@ -10,6 +11,7 @@
 
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScriptableObject.h"
 
 #include "engine/input/Screen.h"
 #include "engine/input/SystemInfo.h"
@@ -36,6 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (set.disablePhotoDropShadowFilter) (void)set.disablePhotoDropShadowFilter->Passed();
 
     const auto json = nlohmann::json::parse(pipkin::fuzz::Bytes(data, size), nullptr, false);
+    if (!json.is_discarded()) {
+        auto one = engine::ScriptableObject::CreateInstance<Maroki::DeviceLockFilter>();
+        one->Deserialize(json);
+        (void)one->Passed();
+    }
     if (!json.is_discarded() && json.is_object()) {
         engine::TemplateScope scope; // a template: built, never woken
         auto go = Maroki::DeviceLockFilterManager::BuildTemplate(json, "fuzz");
