@@ -14,6 +14,7 @@
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "games/kit/SceneBuilding.h"
+#include "games/kit/ScopedAsset.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -47,21 +48,11 @@ constexpr engine::Color kBoardWall{0.98f, 0.90f, 0.78f, 1.0f};
 
 using GamesKit::SceneBuilding::Child;
 
-template <class T>
-Ref<T> TryBoardArt(const std::string& scopedPath) {
-    Ref<T> asset;
-    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
-        if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference))
-            asset = request->template assetAs<T>();
-    return asset;
-}
+using GamesKit::LoadScopedAsset;
 
 template <class T>
 Ref<T> BoardArt(const std::string& scopedPath) {
-    Ref<T> asset;
-    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
-        if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference))
-            asset = request->template assetAs<T>();
+    auto asset = LoadScopedAsset<T>(scopedPath);
     if (!asset) engine::Debug::LogWarning("Kitchen art missing: " + scopedPath);
     return asset;
 }
@@ -77,7 +68,8 @@ Ref<GameObject> BoardModel(const Ref<GameObject>& parent, const std::string& nam
     Ref<GameObject> go;
     if (VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(art)) {
         // A model with bones comes as a tree; one without as a plain mesh.
-        if (auto model = bones ? TryBoardArt<engine::SkinnedModel>(art) : nullptr) go = model->Instantiate(material);
+        if (auto model = bones ? LoadScopedAsset<engine::SkinnedModel>(art) : nullptr)
+            go = model->Instantiate(material);
         else if (auto mesh = BoardArt<engine::Mesh>(art)) {
             go = GameObject::Create(name);
             go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);

@@ -4,6 +4,7 @@
 #include "games/cooking/kit/AudioHubs.h"
 
 #include "games/kit/SceneBuilding.h"
+#include "games/kit/ScopedAsset.h"
 
 #include "framework/core/Resources/AssetLinkLoader.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
@@ -33,11 +34,7 @@ namespace {
 
 template <class T>
 engine::Ref<T> LoadAsset(std::string_view path) {
-    engine::Ref<T> asset;
-    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(path)))
-        if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference))
-            asset = request->template assetAs<T>();
-    return asset;
+    return GamesKit::LoadScopedAsset<T>(std::string(path));
 }
 
 std::string Text(std::string_view path) {

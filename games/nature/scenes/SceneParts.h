@@ -2,6 +2,8 @@
 // finding the game's art.
 #pragma once
 
+#include "games/kit/ScopedAsset.h"
+
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
@@ -30,11 +32,7 @@ inline constexpr const char* kResources = "Assets/Games/Feldra/Content/_Resource
 // loaded bundles by its full path; null (logged) when there is none.
 template <class T>
 inline engine::Ref<T> GameArt(const std::string& scopedPath) {
-    engine::Ref<T> asset;
-    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
-        asset = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference)->template assetAs<T>();
-    for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles())
-        if (!asset && bundle && bundle->isLoaded()) asset = bundle->LoadAsset<T>(kResources + scopedPath);
+    auto asset = GamesKit::LoadScopedOrBundledAsset<T>(scopedPath, kResources);
     if (!asset) engine::Debug::LogWarning("Nature art missing: " + scopedPath);
     return asset;
 }

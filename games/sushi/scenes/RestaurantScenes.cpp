@@ -35,6 +35,7 @@
 
 #include "games/kit/DedozaZazad.h"
 #include "games/kit/SceneBuilding.h"
+#include "games/kit/ScopedAsset.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -175,13 +176,7 @@ constexpr float kFloor = -2.2f;
 // path; none when neither has it.
 template <class T>
 Ref<T> GameArt(const std::string& key) {
-    Ref<T> asset;
-    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(key))
-        if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference))
-            asset = request->template assetAs<T>();
-    for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles())
-        if (!asset && bundle && bundle->isLoaded()) asset = bundle->LoadAsset<T>(kResources + key);
-    return asset;
+    return GamesKit::LoadScopedOrBundledAsset<T>(key, kResources);
 }
 
 Ref<engine::Material> VertexColourMaterial() {

@@ -2,8 +2,7 @@
 // loaded maps and loaded at once; null when the scope has no such asset or it does not load.
 #pragma once
 
-#include "framework/core/Resources/ResourceReferenceLoader.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "games/kit/ScopedAsset.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Ref.h"
@@ -14,9 +13,7 @@ namespace Tinkra::Scripts::Characters::internal {
 
 template <class T>
 engine::Ref<T> LoadScopedAsset(const std::string& scopedPath) {
-    engine::Ref<T> asset;
-    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(scopedPath))
-        asset = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference)->template assetAs<T>();
+    auto asset = GamesKit::LoadScopedAsset<T>(scopedPath);
     if (!asset) engine::Debug::LogWarning("[Characters] No asset " + scopedPath);
     return asset;
 }
