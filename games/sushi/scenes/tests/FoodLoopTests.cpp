@@ -39,12 +39,7 @@ protected:
         Visit();
     }
     void Visit() {
-        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
-        Frames(3);
-        game = Game::Instance().get();
-        ASSERT_TRUE(game && game->stationManager);
-        manager = game->stationManager;
-        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
         foods = FoodManager::Instance();
         fridge = sushi_testing::FindMaster<Fridge>();
         pan = sushi_testing::FindMaster<FryingPan>();
@@ -71,7 +66,6 @@ protected:
         EXPECT_EQ(manager->type(), at) << "a tap on the button does not slide the view";
         ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0));
     }
-    Game* game = nullptr;
     FoodManager* foods = nullptr;
     TrayManager* tray = nullptr;
     Fridge* fridge = nullptr;

@@ -37,18 +37,12 @@ protected:
     void SetUp() override {
         PrepareRestaurant();
         restFrames = 50; // the arrows have changed and the fridge side's 0.7 s have passed
-        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
-        Frames(3);
-        game = Game::Instance().get();
-        ASSERT_TRUE(game && game->stationManager);
-        manager = game->stationManager;
-        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
         tools = sushi_testing::FindMaster<ToolManager>();
         gui = sushi_testing::FindMaster<GUIManager>();
         ASSERT_TRUE(tools && gui && gui->stationNavigationCornerButtons);
         corners = gui->stationNavigationCornerButtons.get();
     }
-    Game* game = nullptr;
     ToolManager* tools = nullptr;
     GUIManager* gui = nullptr;
     StationNavigationCornerButtons* corners = nullptr;

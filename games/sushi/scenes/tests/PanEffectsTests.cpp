@@ -44,18 +44,12 @@ protected:
     void SetUp() override {
         PrepareRestaurant();
         restFrames = 30;
-        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
-        Frames(3);
-        game = Game::Instance().get();
-        ASSERT_TRUE(game && game->stationManager);
-        manager = game->stationManager;
-        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
         foods = FoodManager::Instance();
         pan = sushi_testing::FindMaster<FryingPan>();
         effects = game->particleEffectsManager.Lock();
         ASSERT_TRUE(foods && pan && effects);
     }
-    Game* game = nullptr;
     FoodManager* foods = nullptr;
     FryingPan* pan = nullptr;
     engine::Ref<ParticleEffectsManager> effects;

@@ -51,11 +51,6 @@ protected:
         ASSERT_TRUE(radio && radio->touchCollider && radio->wheelSideTransform && radio->wheelFrontTransform &&
                     radio->speakerTransform && radio->animationRef);
     }
-    void TearDown() override {
-        VumoScopedAssetMaps::ScopedAssetMap::UnloadAssetScope("Maroki");
-        if (bundle) bundle->Dispose();
-        pipkin_test::RenderTest::TearDown();
-    }
     void TapRadio() { Tap(ScreenOf(*engine::Camera::main(), radio->touchCollider->bounds().center)); }
     // Degrees between two rotations.
     static float Apart(const engine::Quaternion& a, const engine::Quaternion& b) { return engine::Quat::Angle(a, b); }

@@ -49,11 +49,6 @@ protected:
         PrepareRestaurant();
         ASSERT_NO_FATAL_FAILURE(OpenContent());
     }
-    void TearDown() override {
-        VumoScopedAssetMaps::ScopedAssetMap::UnloadAssetScope("Maroki");
-        if (bundle) bundle->Dispose();
-        pipkin_test::RenderTest::TearDown();
-    }
     // Opens at the bench (the kitchen's pieces are seen from there), or at the station given (as a
     // scene authored so would).
     void OpenRestaurant(StationType start = StationType::FoodPreparation,

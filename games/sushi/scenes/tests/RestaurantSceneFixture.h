@@ -1,18 +1,24 @@
 // What the restaurant's scene tests share: the window and input as every one of them starts, the
-// game's content opened as the shell opens it, the look-up of a master by its type, a rest at a
-// station, and a child's finger (RestaurantFingers.h).
+// game's content opened as the shell opens it (and closed after the test), the restaurant scene
+// opened at its first station, the look-up of a master by its type and of the stations' tool and
+// bench buttons, a rest at a station, and a child's finger (RestaurantFingers.h).
 #pragma once
 
 #include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/StationToolsAssembly.h"
 #include "games/sushi/scenes/tests/RestaurantFingers.h"
 #include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/ToolGUI.h"
 
 #include "framework/core/AssetBundles/AssetBundleLoader.h"
 #include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +53,35 @@ protected:
         ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
         VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Maroki");
     }
+    // The content opened by OpenContent closed again, then the render test's own tear-down.
+    void TearDown() override {
+        if (bundle) {
+            VumoScopedAssetMaps::ScopedAssetMap::UnloadAssetScope("Maroki");
+            bundle->Dispose();
+        }
+        pipkin_test::RenderTest::TearDown();
+    }
+    // The restaurant scene loaded and resting at its first station: `game` and `manager` set.
+    void OpenRestaurantScene() {
+        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
+        Frames(3);
+        game = Game::Instance().get();
+        ASSERT_TRUE(game && game->stationManager);
+        manager = game->stationManager;
+        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
+    }
+    // The tool button of a station's own tool, or none.
+    static ToolGUI* ButtonOf(StationType station) {
+        for (const auto& b : engine::Object::FindObjectsOfType<ToolGUI>())
+            if (b && b->station == station && b->tool == StationToolType(station)) return b.get();
+        return nullptr;
+    }
+    // The bench's select-station button into a sub-station, or none.
+    static ToolGUISelectStation* BenchButton(StationType into) {
+        for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>())
+            if (b->stationType == into) return b.get();
+        return nullptr;
+    }
     // At `type` (selected unless the view is there already) once it has started, then `restFrames`
     // more frames, however long the fixture lets the interface settle.
     void RestAt(StationType type) {
@@ -56,6 +91,7 @@ protected:
     }
 
     std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
+    Game* game = nullptr;              // the restaurant's root, once a fixture has opened it
     StationManager* manager = nullptr; // the restaurant's, once a fixture has opened it
     int restFrames = 0;
 };

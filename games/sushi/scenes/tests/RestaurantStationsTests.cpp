@@ -24,13 +24,7 @@ class RestaurantTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
         PrepareRestaurant();
-        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
-        Frames(3);
-        game = Game::Instance().get();
-        ASSERT_TRUE(game && game->stationManager);
-        manager = game->stationManager;
-        // Resting at the first station.
-        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
     }
     // At `type` (selected unless the view is there already), started within three frames.
     void StartAt(StationType type) {
@@ -38,7 +32,6 @@ protected:
         Frames(3);
         ASSERT_TRUE(manager->station()->stationStarted());
     }
-    Game* game = nullptr;
 };
 
 TEST_F(RestaurantTest, StepsAlongTheRowStopAtItsEndsAndTheDoorsStepForwardMovesTwo) {

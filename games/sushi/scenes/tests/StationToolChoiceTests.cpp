@@ -73,32 +73,12 @@ protected:
         PrepareRestaurant();
         restFrames = 30;
         ASSERT_NO_FATAL_FAILURE(OpenContent());
-        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
-        Frames(3);
-        game = Game::Instance().get();
-        ASSERT_TRUE(game && game->stationManager);
-        manager = game->stationManager;
-        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
         tools = sushi_testing::FindMaster<ToolManager>();
         driver = sushi_testing::FindMaster<ToolGUIStations>();
         ASSERT_TRUE(tools && driver);
         camera = engine::Camera::main().get();
         ASSERT_TRUE(camera);
-    }
-    void TearDown() override {
-        VumoScopedAssetMaps::ScopedAssetMap::UnloadAssetScope("Maroki");
-        if (bundle) bundle->Dispose();
-        pipkin_test::RenderTest::TearDown();
-    }
-    ToolGUI* ButtonOf(StationType station) const {
-        for (const auto& b : engine::Object::FindObjectsOfType<ToolGUI>())
-            if (b && b->station == station && b->tool == StationToolType(station)) return b.get();
-        return nullptr;
-    }
-    ToolGUISelectStation* BenchButton(StationType into) const {
-        for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>())
-            if (b->stationType == into) return b.get();
-        return nullptr;
     }
     // Into a sub-station the way a child goes: a tap on its bench button, the zoom, the arrival.
     void ZoomInto(StationType into) {
@@ -109,7 +89,6 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return manager->type() == into && manager->station()->stationStarted(); }, 5.0));
         Frames(10);
     }
-    Game* game = nullptr;
     ToolManager* tools = nullptr;
     ToolGUIStations* driver = nullptr;
     engine::Camera* camera = nullptr;

@@ -44,33 +44,13 @@ protected:
         PrepareRestaurant();
         restFrames = 40;
         ASSERT_NO_FATAL_FAILURE(OpenContent());
-        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
-        Frames(3);
-        game = Game::Instance().get();
-        ASSERT_TRUE(game && game->stationManager);
-        manager = game->stationManager;
-        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
         foods = FoodManager::Instance();
         tools = sushi_testing::FindMaster<ToolManager>();
         gui = sushi_testing::FindMaster<GUIManager>();
         ASSERT_TRUE(foods && foods->tray && tools && gui);
         tray = foods->tray;
         camera = foods->mainCamera.get();
-    }
-    void TearDown() override {
-        VumoScopedAssetMaps::ScopedAssetMap::UnloadAssetScope("Maroki");
-        if (bundle) bundle->Dispose();
-        pipkin_test::RenderTest::TearDown();
-    }
-    ToolGUI* ButtonOf(StationType station) const {
-        for (const auto& b : engine::Object::FindObjectsOfType<ToolGUI>())
-            if (b && b->station == station && b->tool == StationToolType(station)) return b.get();
-        return nullptr;
-    }
-    ToolGUISelectStation* BenchButton(StationType into) const {
-        for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>())
-            if (b->stationType == into) return b.get();
-        return nullptr;
     }
     // A food put on the tray (as the fridge does) and brought out onto the bench's table.
     Food* FoodOnTheBench() {
@@ -88,7 +68,6 @@ protected:
         Frames(60);
         return food.get();
     }
-    Game* game = nullptr;
     FoodManager* foods = nullptr;
     ToolManager* tools = nullptr;
     TrayManager* tray = nullptr;

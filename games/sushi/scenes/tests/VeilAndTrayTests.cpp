@@ -50,11 +50,6 @@ protected:
         restFrames = 40;
         ASSERT_NO_FATAL_FAILURE(OpenContent());
     }
-    void TearDown() override {
-        VumoScopedAssetMaps::ScopedAssetMap::UnloadAssetScope("Maroki");
-        if (bundle) bundle->Dispose();
-        pipkin_test::RenderTest::TearDown();
-    }
     void Open(StationType start) {
         engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
         engine::Object::FindObjectOfType<StationManager>()->startingStation = start;
