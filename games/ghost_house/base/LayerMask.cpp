@@ -7,13 +7,13 @@
 namespace Wispen {
 
 namespace {
-// The shell's side is a plain set of operations the scenes (and tests) may swap at any time, so the
-// core is handed the ones in place at each use.
-const GamesKit::LayerNames& GhostLayers() {
-    static auto* layers = new GamesKit::LayerNames(GamesKit::LayerNames::WithoutShell::EngineTable);
+// The shell's side is a plain set of operations the scenes (and tests) may swap at any time, so each
+// lookup takes the ones in place then.
+GamesKit::LayerNames GhostLayers() {
+    GamesKit::LayerNames layers(GamesKit::LayerNames::WithoutShell::EngineTable);
     const LayerMask::Shell& shell = LayerMask::shell;
-    layers->Install({shell.map, shell.nameToLayer, shell.layerToName, shell.getMask});
-    return *layers;
+    layers.Install({shell.map, shell.nameToLayer, shell.layerToName, shell.getMask});
+    return layers;
 }
 } // namespace
 
