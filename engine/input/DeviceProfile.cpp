@@ -154,6 +154,8 @@ std::optional<std::string> ReadProfileFile(const std::string& path, std::string&
     return text;
 }
 
+bool IsPrintable(char ch) { return ch >= 0x20 && ch <= 0x7e; }
+
 } // namespace
 
 const char* ToString(MemoryClass memoryClass) {
@@ -189,7 +191,7 @@ std::optional<DeviceProfile> DeviceProfile::Parse(std::string_view text, std::st
             // Named in the log as printable text, cut short.
             std::string key = item.key().substr(0, 40);
             for (char& ch : key)
-                if (ch < 0x20 || ch > 0x7e) ch = '?';
+                if (!IsPrintable(ch)) ch = '?';
             error = "unknown field \"" + key + "\"";
             return std::nullopt;
         }
@@ -266,16 +268,12 @@ std::optional<DeviceProfile> DeviceProfile::Parse(std::string_view text, std::st
     }
     if (doc.contains("graphicsDevice")) {
         const json& g = doc["graphicsDevice"];
-        const bool printable =
-            g.is_string() && !g.get_ref<const std::string&>().empty() &&
-            g.get_ref<const std::string&>().size() <= 128 &&
-            std::all_of(g.get_ref<const std::string&>().begin(), g.get_ref<const std::string&>().end(),
-                        [](char ch) { return ch >= 0x20 && ch <= 0x7e; });
-        if (!printable) {
+        const std::string* chip = g.is_string() ? &g.get_ref<const std::string&>() : nullptr;
+        if (!chip || chip->empty() || chip->size() > 128 || !std::all_of(chip->begin(), chip->end(), IsPrintable)) {
             error = "\"graphicsDevice\" must be 1 to 128 printable characters";
             return std::nullopt;
         }
-        p.graphicsDevice = g.get<std::string>();
+        p.graphicsDevice = *chip;
     }
     return p;
 }
