@@ -115,6 +115,6 @@ add "$t:90,90"; t=$((t + 300)) # home
 frames=$t
 echo "$taps" | tr ';' '\n' > "$out/taps.txt"
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "$root/build/app/pipkin" --headless --frames "$frames" --seed 1 \
+  "${pipkin[@]}" --headless --frames "$frames" --seed 1 \
   --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
 echo "animal_doctor_session: pictures and log in $out ($frames frames)"

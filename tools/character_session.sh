@@ -26,7 +26,7 @@ taps="$taps;2450:640,200"                                                  # bes
 taps="$taps;2600:103,103"                                                  # home
 run() {
   PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "$root/build/app/pipkin" --headless --frames "$1" --seed 1 \
+    "${pipkin[@]}" --headless --frames "$1" --seed 1 \
     --screenshot-every "$every" "$2" --taps "$3" > "$2/log.txt" 2>&1
 }
 run 2800 "$out" "$taps"

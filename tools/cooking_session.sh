@@ -18,6 +18,6 @@ taps="$taps;3200:60,60"                                      # back: the charact
 taps="$taps;3700:60,60"                                      # back: character select
 taps="$taps;4400:60,60"                                      # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "$root/build/app/pipkin" --headless --frames "${FRAMES:-4800}" --seed 1 \
+  "${pipkin[@]}" --headless --frames "${FRAMES:-4800}" --seed 1 \
   --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
 echo "cooking_session: pictures and log in $out"

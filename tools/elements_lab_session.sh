@@ -41,6 +41,6 @@ taps="$taps;2650:640,530>420,470/120;2850:420,470>700,470/120"              # on
 taps="$taps;3010:630,495>400,470/100"
 taps="$taps;3300:$close;3400:72,80"                                         # home
 PIPKIN_DEVELOPER_PAGE="Elements lab" PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen \
-  SDL_AUDIODRIVER=dummy "$root/build/app/pipkin" --developer --headless --frames 3700 --seed 1 \
+  SDL_AUDIODRIVER=dummy "${pipkin[@]}" --developer --headless --frames 3700 --seed 1 \
   --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
 echo "elements_lab_session: pictures and log in $out"

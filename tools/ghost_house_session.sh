@@ -36,6 +36,6 @@ taps="$taps;7000:@Player>@Victim/50$(boos 7060 7160 7260)"               # power
 taps="$taps;13600:@Player>1113,420/50;14100:@Player>467,420/50"          # time is out: out and back in
 taps="$taps;14800:84,84"                                                 # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "$root/build/app/pipkin" --headless --frames 15400 --seed 1 --time-scale 8@7400 \
+  "${pipkin[@]}" --headless --frames 15400 --seed 1 --time-scale 8@7400 \
   --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
 echo "ghost_house_session: pictures and log in $out"

@@ -25,7 +25,7 @@ taps="$taps;2100:100,695>550,695/40;2300:550,695>100,695/50"                 # t
 taps="$taps;2600:72,72"                                                      # home
 run() {
   PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "$root/build/app/pipkin" --headless --frames "$1" --seed 1 \
+    "${pipkin[@]}" --headless --frames "$1" --seed 1 \
     --screenshot-every "$every" "$2" --taps "$3" > "$2/log.txt" 2>&1
 }
 run 2900 "$out" "$taps"

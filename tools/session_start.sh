@@ -2,6 +2,9 @@
 # their arguments into out, every and language, makes a fresh home folder that goes when the script
 # ends, and gives first_run_taps, the taps of the grown-up's get-started on a first run (the gate
 # passed with a year forty years back), ending on the home menu after frame 560.
+# The app is started as "${pipkin[@]}": PIPKIN_SESSION_APP names another binary (default: the
+# built app) and PIPKIN_SESSION_ARGS adds switches to every run of the session (word-split), so a
+# tool can play a game's own session with its own switches.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:?usage: $(basename "$0") OUT_DIR [EVERY] [LANGUAGE]}"
@@ -10,6 +13,8 @@ language="${3:-en}"
 mkdir -p "$out"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
+# shellcheck disable=SC2206
+pipkin=("${PIPKIN_SESSION_APP:-$root/build/app/pipkin}" ${PIPKIN_SESSION_ARGS:-})
 first_run_taps() {
   local year=$(($(date +%Y) - 40)) taps="300:640,580" i d digit
   for i in 0 1 2 3; do

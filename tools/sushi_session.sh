@@ -39,6 +39,6 @@ taps="$taps;4300:380,400>900,400/12"      # slide back: the serving counter
 taps="$taps;4600:84,384"                  # the left corner arrow: the door
 taps="$taps;5000:72,72"                   # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "$root/build/app/pipkin" --headless --frames 5300 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  "${pipkin[@]}" --headless --frames 5300 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
 echo "sushi_session: pictures and log in $out"
