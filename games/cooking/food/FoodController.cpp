@@ -686,8 +686,9 @@ void FoodController::OnCollisionBegin(int32_t, int32_t otherIndex, B2DCollisionD
         FoodGameObject* o = f->Object;
         if (!o || !o->NativeBody() || o->NativeBody() != data.thisBody) continue;
         if (o->floating) return;
-        B2Vec2 v{};
-        B2D::GetLinearVelocity(o->NativeBody(), &v);
+        // The food's speed as it struck: by the time listeners hear of the contact the step has
+        // stopped it.
+        const B2Vec2 v = data.thisVelocity;
         const float speed = std::sqrt(v.x * v.x + v.y * v.y);
         if (speed <= 5.0f) return;
         const float volume = std::clamp((speed - 5.0f) / 20.0f, 0.0f, 1.0f);

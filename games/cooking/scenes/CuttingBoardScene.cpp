@@ -119,6 +119,10 @@ void AddFoodWall(const Ref<GameObject>& parent, const std::string& name, Vector3
 }
 
 void AddKitchenFood(const Ref<GameObject>& systems) {
+    // The shared physics world takes the policy of the game that built it last (the elements lab
+    // puts its own in place): the kitchen's world gets the kitchen's contact filter, so that food
+    // never meets food where the tool does not allow it.
+    ApplyPhysicsPolicy();
     auto worldObject = Child(systems, "PhysicsWorld");
     worldObject->SetActive(false);
     worldObject->AddComponent<B2DWorld>()->CollisionManager = true;

@@ -49,7 +49,8 @@ public:
 // against it).
 GAMES_COOKING_API void AddFoodWall(const engine::Ref<engine::GameObject>& parent, const std::string& name,
                                    engine::Vector3 at, engine::Vector2 half);
-// Puts the physics world and the food controller with its materials on `systems` of "Game".
+// Puts the kitchen's physics policy in place, then the physics world and the food controller with
+// its materials on `systems` of "Game".
 GAMES_COOKING_API void AddKitchenFood(const engine::Ref<engine::GameObject>& systems);
 // Puts the kitchen's particle hub with its effect templates (the knife's slice burst and splash, the sparkle of two
 // foods joined) on `systems` of "Game".

@@ -172,15 +172,20 @@ void B2DCollisionManager::OnContactBegin(B2Handle contact) {
         data.ManifoldPoints.assign(static_cast<size_t>(points), B2ManifoldPointData{});
         for (int32_t i = 0; i < points; ++i) Box2DApi::ManifoldGetPointData(m, i, &data.ManifoldPoints[i]);
         Box2DApi::ContactGetWorldManifoldData(c, &data.WorldManifold);
+        Box2DApi::ContactGetBeginData(c, &data.Begin);
         if (listenerA) {
             data.thisBody = bodyA;
             data.otherBody = bodyB;
+            data.thisVelocity = data.Begin.velocityA;
+            data.otherVelocity = data.Begin.velocityB;
             listenerA->OnCollisionBegin(keyA, keyB, data);
         }
         // The first listener may have gone away with what it did.
         if (B2DCollisionListener* again = ListenerFor(keyB); again && again == listenerB) {
             data.thisBody = bodyB;
             data.otherBody = bodyA;
+            data.thisVelocity = data.Begin.velocityB;
+            data.otherVelocity = data.Begin.velocityA;
             listenerB->OnCollisionBegin(keyB, keyA, data);
         }
     }

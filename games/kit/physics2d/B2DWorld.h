@@ -74,14 +74,20 @@ private:
     bool awoken_ = false;
 };
 
-// The data handed to a listener with a begin contact; the manifold parts are the contact's own,
-// the same for both bodies' listeners.
+// The data handed to a listener with a begin contact. The listeners hear of it once the step is
+// over, but everything here is as it was at the moment the contact began, inside the step: the
+// speeds before that step's solver stopped a body that struck, the points and normal where the
+// bodies met. The manifold parts and Begin are the contact's own (bodies A and B of its fixtures),
+// the same for both bodies' listeners; the two velocities are this listener's body's and the other's.
 struct B2DCollisionData {
     B2Handle thisBody = nullptr;
     B2Handle otherBody = nullptr;
     B2ManifoldData Manifold{};
     std::vector<B2ManifoldPointData> ManifoldPoints;
     B2WorldManifoldData WorldManifold{};
+    B2ContactBeginData Begin{};
+    B2Vec2 thisVelocity{0.0f, 0.0f};
+    B2Vec2 otherVelocity{0.0f, 0.0f};
 };
 
 class GAMES_KIT_API B2DCollisionListener {

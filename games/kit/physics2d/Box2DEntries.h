@@ -127,6 +127,7 @@
     X(B2Handle, ManifoldGetData, (B2Handle manifold, B2ManifoldData* d), (manifold, d)) \
     X(B2Handle, ManifoldGetPointData, (B2Handle manifold, int32_t i, B2ManifoldPointData* d), (manifold, i, d)) \
     X(B2Handle, ContactGetWorldManifoldData, (B2Handle contact, B2WorldManifoldData* d), (contact, d)) \
+    X(bool, ContactGetBeginData, (B2Handle contact, B2ContactBeginData* d), (contact, d)) \
     X(int32_t, ImpulseGetCount, (B2Handle impulse), (impulse)) \
     X(float, ImpulseGetNormal, (B2Handle impulse, int32_t i), (impulse, i)) \
     X(float, ImpulseGetTangent, (B2Handle impulse, int32_t i), (impulse, i)) \

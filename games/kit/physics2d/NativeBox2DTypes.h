@@ -192,6 +192,26 @@ struct B2WorldManifoldData {
     B2Vec2 pointB;
 };
 
+// A begun contact as it was at the moment it began, inside the step, before that step's solver
+// changed any speed (the begin-contact callback comes once the step is over, when a body that
+// struck may already have stopped). Body A and B are those of the contact's fixtures A and B.
+struct B2ContactBeginData {
+    // The middle of the contact's world points, and the world normal from body A towards body B;
+    // both zero for a contact without points (a sensor's).
+    B2Vec2 point;
+    B2Vec2 normal;
+    // Each body's linear velocity (of its centre of mass).
+    B2Vec2 velocityA;
+    B2Vec2 velocityB;
+    // The velocity of body B's material point at `point` less body A's (turning included); the
+    // centres' difference for a contact without points.
+    B2Vec2 relativeVelocity;
+    // How fast the two closed along the normal there: -(relativeVelocity . normal), above 0 when
+    // they struck; 0 for a contact without points.
+    float normalSpeed;
+    int32_t pointCount;
+};
+
 // Callbacks the library calls, always on the calling thread, from inside the entry that causes them.
 typedef void (*B2ContactCallback)(B2Handle contact);
 typedef void (*B2PreSolveCallback)(B2Handle contact, B2Handle oldManifold);
@@ -231,3 +251,4 @@ static_assert(sizeof(B2ShapeDef) == 28);
 static_assert(offsetof(B2ShapeDef, catogoryBits) == 16);
 static_assert(offsetof(B2DistanceJointDef, localAnchorA) == 2 * sizeof(void*) + 4);
 static_assert(sizeof(B2ManifoldData) == 24 && sizeof(B2ManifoldPointData) == 16 && sizeof(B2WorldManifoldData) == 24);
+static_assert(sizeof(B2ContactBeginData) == 48 && offsetof(B2ContactBeginData, normalSpeed) == 40);

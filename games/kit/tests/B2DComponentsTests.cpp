@@ -3,7 +3,8 @@
 // offset or inverted), the shapes' sizes, mesh triangles turned counter-clockwise and degenerate
 // ones making no fixture, missing partners logged, and the collision manager's dispatch by user
 // value (equal values silent, fixture A's listener first, groups ignored by the filter, each
-// contact begun once).
+// contact begun once, carrying the speeds, point and normal of the moment it began, and the
+// step's other contacts still arriving when a listener destroys bodies).
 #include "games/kit/tests/Physics2DFixture.h"
 
 #include "engine/core/Time.h"
@@ -257,6 +258,162 @@ TEST_F(Physics2DComponents, BeginContactsReachListenersByUserValueOncePerTouchin
         Box2DApi::OnContactBegin().Remove({&spy, &FixtureASpy::Begin});
         engine::Object::DestroyImmediate(ground->gameObject());
         engine::Object::DestroyImmediate(box->gameObject());
+        engine::Object::DestroyImmediate(world->gameObject());
+    }
+}
+
+// A listener keeping a copy of every begin contact's data it hears.
+struct KeepingListener : B2DCollisionListener {
+    std::vector<B2DCollisionData> heard;
+    void OnCollisionBegin(int32_t, int32_t, B2DCollisionData& data) override { heard.push_back(data); }
+};
+
+TEST_F(Physics2DComponents, ABeginContactCarriesTheSpeedsPointAndNormalOfTheMomentItBegan) {
+    // The listeners hear of a contact once the step is over, when the solver has stopped a body
+    // that struck: what they get is the contact as it began, inside that step. A box comes down
+    // onto a floor whose top is at y = 0; `start` is its centre, `velocity` its speed then.
+    struct Case {
+        const char* name;
+        B2Vec2 start, velocity;
+        bool stopsInTheStep;
+    } cases[] = {
+        {"dropped at 2", {0.0f, 1.5f}, {0.0f, -2.0f}, true},
+        {"dropped at 8", {0.0f, 1.5f}, {0.0f, -8.0f}, true},
+        {"dropped at 24", {0.0f, 3.0f}, {0.0f, -24.0f}, true},
+        {"a glancing slide", {-3.0f, 0.6f}, {10.0f, -1.0f}, false},
+        {"resting from the start", {2.0f, 0.5f}, {0.0f, 0.0f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto world = MakeWorld(true);
+        KeepingListener listener;
+        B2DCollisionManager::AddOnCollisionListener(101, &listener);
+        FixtureASpy spy;
+        Box2DApi::OnContactBegin().Add({&spy, &FixtureASpy::Begin});
+        auto floor = MakeBody("floor", 0.0f, -50.0f, B2_STATIC_BODY, 201, 50.0f);
+        auto go = engine::GameObject::Create("box");
+        go->transform()->SetPosition({c.start.x, c.start.y, 0.0f});
+        go->SetActive(false);
+        auto box = go->AddComponent<B2DBody>();
+        box->type = B2_DYNAMIC_BODY;
+        box->UserData = 101;
+        box->LinearVelocity = {c.velocity.x, c.velocity.y};
+        auto shape = go->AddComponent<B2DBoxShape>();
+        shape->width = shape->height = 0.5f;
+        go->SetActive(true);
+        box->Start();
+        go->GetComponent<B2DShape>()->Start();
+
+        B2Vec2 before{}, at{}, after{};
+        for (int i = 0; i < 120; ++i) {
+            const size_t heard = listener.heard.size();
+            B2Vec2 v{}, p{};
+            Box2DApi::GetLinearVelocity(box->body, &v);
+            Box2DApi::GetPosition(box->body, &p);
+            world->FixedUpdate();
+            if (heard == 0 && listener.heard.size() == 1) {
+                before = v;
+                at = p;
+                Box2DApi::GetLinearVelocity(box->body, &after);
+            }
+        }
+        ASSERT_EQ(listener.heard.size(), 1u) << "one begin contact, however long it stays";
+        ASSERT_EQ(spy.bodies.size(), 1u);
+        const B2DCollisionData& d = listener.heard[0];
+        EXPECT_EQ(d.thisBody, box->body);
+        EXPECT_EQ(d.otherBody, floor->body);
+        // The box's speed as it struck: the one it had going into the step, not what the step left.
+        EXPECT_FLOAT_EQ(d.thisVelocity.x, before.x);
+        EXPECT_FLOAT_EQ(d.thisVelocity.y, before.y);
+        EXPECT_EQ(d.otherVelocity.x, 0.0f);
+        EXPECT_EQ(d.otherVelocity.y, 0.0f);
+        if (c.stopsInTheStep) {
+            EXPECT_LT(before.y, c.velocity.y + 0.01f) << "it came down at least as fast as it started";
+            EXPECT_LT(std::fabs(after.y), 0.1f * std::fabs(before.y)) << "and the step stopped it";
+        }
+        const bool floorIsA = spy.bodies[0] == floor->body;
+        const B2ContactBeginData& b = d.Begin;
+        EXPECT_FLOAT_EQ(floorIsA ? b.velocityB.y : b.velocityA.y, before.y);
+        // Closing along the floor's normal at the box's own downward speed; sliding does not count.
+        EXPECT_NEAR(b.normalSpeed, -before.y, 1e-4f);
+        EXPECT_NEAR(std::hypot(b.relativeVelocity.x, b.relativeVelocity.y), std::hypot(before.x, before.y), 1e-4f);
+        EXPECT_NEAR(b.normal.x, 0.0f, 1e-5f);
+        EXPECT_NEAR(b.normal.y, floorIsA ? 1.0f : -1.0f, 1e-5f) << "from body A towards body B";
+        // Where the flat box met the floor then: under its centre of that moment, at the floor's top
+        // (less half of what it sank in during the step).
+        ASSERT_EQ(b.pointCount, 2);
+        EXPECT_NEAR(b.point.x, at.x, 1e-3f);
+        EXPECT_GT(b.point.y, -0.25f);
+        EXPECT_LT(b.point.y, 0.02f);
+        // The manifold parts read as of that moment too.
+        EXPECT_EQ(d.Manifold.pointCount, 2);
+        EXPECT_NEAR(0.5f * (d.WorldManifold.pointA.x + d.WorldManifold.pointB.x), b.point.x, 1e-5f);
+        EXPECT_NEAR(0.5f * (d.WorldManifold.pointA.y + d.WorldManifold.pointB.y), b.point.y, 1e-5f);
+        EXPECT_FLOAT_EQ(d.WorldManifold.normal.y, b.normal.y);
+        EXPECT_EQ(CountLogs(engine::LogType::Warning, "refused"), 0);
+
+        Box2DApi::OnContactBegin().Remove({&spy, &FixtureASpy::Begin});
+        B2DCollisionManager::RemoveOnCollisionListener(101, &listener);
+        engine::Object::DestroyImmediate(go);
+        engine::Object::DestroyImmediate(floor->gameObject());
+        engine::Object::DestroyImmediate(world->gameObject());
+    }
+}
+
+// Three boxes landing in one step: a listener that destroys boxes as it hears of them.
+struct DestroyingListener : B2DCollisionListener {
+    std::vector<engine::Ref<B2DBody>> boxes;
+    std::vector<B2Handle> heard;
+    bool everyOther = false;
+    void OnCollisionBegin(int32_t, int32_t, B2DCollisionData& data) override {
+        heard.push_back(data.thisBody);
+        for (auto& box : boxes) {
+            if (!box || (box->body == data.thisBody) == everyOther) continue;
+            engine::Object::DestroyImmediate(box->gameObject());
+            box = nullptr;
+        }
+    }
+};
+
+TEST_F(Physics2DComponents, AListenerMayDestroyBodiesAndTheOtherContactsOfTheStepStillArrive) {
+    const struct {
+        const char* name;
+        bool everyOther;
+        size_t heard;
+    } cases[] = {
+        {"each box destroys itself: the walk goes on from a contact that ended", false, 3},
+        {"the first destroys the others: their contacts, ended, are left out", true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto world = MakeWorld(true);
+        DestroyingListener listener;
+        listener.everyOther = c.everyOther;
+        B2DCollisionManager::AddOnCollisionListener(101, &listener);
+        auto floor = MakeBody("floor", 0.0f, -50.0f, B2_STATIC_BODY, 201, 50.0f);
+        for (float x : {-3.0f, 0.0f, 3.0f}) listener.boxes.push_back(MakeBody("box", x, 2.0f, B2_DYNAMIC_BODY, 101));
+        for (int i = 0; i < 120; ++i) world->FixedUpdate();
+        ASSERT_EQ(listener.heard.size(), c.heard);
+        int left = 0;
+        for (auto& box : listener.boxes)
+            if (box) {
+                EXPECT_EQ(box->body, listener.heard[0]) << "only the first one heard is left";
+                ++left;
+            }
+        EXPECT_EQ(left, c.everyOther ? 1 : 0);
+        EXPECT_EQ(Box2DApi::GetBodyCount(world->World()), 1 + left);
+        EXPECT_EQ(CountLogs(engine::LogType::Warning, "refused"), 0);
+        // The world steps on.
+        auto next = MakeBody("next", 0.0f, 2.0f, B2_DYNAMIC_BODY, 0);
+        for (int i = 0; i < 10; ++i) world->FixedUpdate();
+        B2Vec2 p{};
+        Box2DApi::GetPosition(next->body, &p);
+        EXPECT_LT(p.y, 2.0f);
+        B2DCollisionManager::RemoveOnCollisionListener(101, &listener);
+        for (auto& box : listener.boxes)
+            if (box) engine::Object::DestroyImmediate(box->gameObject());
+        engine::Object::DestroyImmediate(next->gameObject());
+        engine::Object::DestroyImmediate(floor->gameObject());
         engine::Object::DestroyImmediate(world->gameObject());
     }
 }

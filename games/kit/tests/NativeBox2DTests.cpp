@@ -43,6 +43,7 @@ struct Box2DEntries {
     B2Handle (*ContactGetNext)(B2Handle);
     B2Handle (*ContactGetFixtureA)(B2Handle);
     bool (*ContactIsTouching)(B2Handle);
+    bool (*ContactGetBeginData)(B2Handle, B2ContactBeginData*);
     void (*SetHostDebugLogCallback)(B2LogCallback, B2LogCallback, B2LogCallback, B2DebugLineCallback,
                                     B2DebugLineCallback);
     void (*ResetFaultLog)();
@@ -84,6 +85,7 @@ protected:
             BIND(ContactGetNext);
             BIND(ContactGetFixtureA);
             BIND(ContactIsTouching);
+            BIND(ContactGetBeginData);
             BIND(SetHostDebugLogCallback);
             BIND(ResetFaultLog);
 #undef BIND
@@ -254,6 +256,13 @@ TEST_F(NativeBox2DTest, NullAndStaleHandlesAreRefusedWithOneLogAndAZeroResult) {
          [&] {
              E().DestroyWorld(gone);
              return 0.0f;
+         }},
+        {"the begin of a contact outside its callback",
+         [] {
+             B2ContactBeginData d{};
+             d.normalSpeed = 7.0f;
+             const bool had = E().ContactGetBeginData(reinterpret_cast<B2Handle>(uintptr_t{0x1234}), &d);
+             return (had ? 1.0f : 0.0f) + d.normalSpeed + static_cast<float>(d.pointCount);
          }},
     };
     for (const Case& c : cases) {

@@ -359,9 +359,11 @@ TEST_F(FoodOnTheTable, HitSoundsAreThrottledPerBodyAndPerKind) {
     }
     std::vector<Box2DCollisionLayers> raised;
     controller->OnFoodCollision.push_back([&](FoodGameObject&, Box2DCollisionLayers k) { raised.push_back(k); });
+    // (a contact carries the food's speed as it struck; here the body's speed of the moment)
     auto hit = [&](FoodGameObject* f, int kind) {
         B2DCollisionData d;
         d.thisBody = f->NativeBody();
+        B2D::GetLinearVelocity(f->NativeBody(), &d.thisVelocity);
         controller->OnCollisionBegin(food, kind, d);
     };
     hit(foods[0], container);

@@ -1,9 +1,12 @@
 // The cutting board as the app builds it from the built content: every piece the board plays with
 // is there, the stand-in's four foods lie on the board drawn with their textures, a finger drags a
 // food across the board, and a quick downward swipe cuts one in two with the splash showing. When
-// the child goes back to the character view, the board and its food go with it.
+// the child goes back to the character view, the board and its food go with it. A food lifted high
+// and let go falls through the other food onto the floor, which raises its collision and asks for
+// the floor's hit sound at the speed it struck with.
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodGameObject.h"
+#include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/Cameras.h"
 #include "games/cooking/kit/ParticleHub.h"
@@ -32,9 +35,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Brasko {
 namespace {
@@ -268,6 +274,88 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     for (const char* name : {"Ground", "LeftWall", "RightWall"}) EXPECT_TRUE(engine::GameObject::Find(name)) << name;
     EXPECT_EQ(hub->Slice->parts[0]->particleCount(), 0) << "the slice burst was stopped as the board went";
     EXPECT_EQ(ParticleHub::Instance().get(), hub.get()) << "the hub stays with the kitchen";
+}
+
+// The contacts of one food with the kitchen's walls and floor, as the world hands them out once
+// its step is over: what each was like as it began, and the food's speed by then.
+struct FoodContactSpy {
+    B2Handle food = nullptr;
+    struct Seen {
+        B2ContactBeginData begin;
+        B2Vec2 foodVelocity, foodVelocityAfterTheStep;
+    };
+    std::vector<Seen> seen;
+    void Begin(B2Handle contact) {
+        for (B2Handle c = contact; c; c = B2D::ContactGetNext(c)) {
+            const B2Handle a = B2D::GetBody(B2D::ContactGetFixtureA(c)), b = B2D::GetBody(B2D::ContactGetFixtureB(c));
+            if ((a != food && b != food) || B2D::GetUserData(a == food ? b : a) != wall) continue;
+            Seen s{};
+            B2D::ContactGetBeginData(c, &s.begin);
+            s.foodVelocity = a == food ? s.begin.velocityA : s.begin.velocityB;
+            B2D::GetLinearVelocity(food, &s.foodVelocityAfterTheStep);
+            seen.push_back(s);
+        }
+    }
+};
+
+TEST_F(BoardHosted, AFoodLetFallOntoTheFloorHitsItAtTheSpeedItCameDownWithAndAsksForItsSound) {
+    Open();
+    auto fc = FoodController::Instance();
+    ASSERT_TRUE(fc);
+    // (the kitchen's world lets no food meet food on the board, whoever built a world before it)
+    EXPECT_TRUE(B2DWorld::Policy().contactFilter);
+    // The food's sound requests, as the game's sound hook gets them.
+    std::vector<std::pair<std::string, float>> played;
+    FoodToolContext::PlayEffect() = [&played](const std::string& name, float volume) {
+        played.emplace_back(name, volume);
+    };
+    std::vector<std::pair<FoodGameObject*, Box2DCollisionLayers>> hits;
+    fc->OnFoodCollision.push_back(
+        [&hits](FoodGameObject& f, Box2DCollisionLayers kind) { hits.emplace_back(&f, kind); });
+
+    // A finger lifts the potato high over the board, holds it still there and lets go.
+    auto camera = BoardCamera();
+    ASSERT_TRUE(camera);
+    FoodGameObject* potato = FoodOf(FoodType::POTATO);
+    ASSERT_TRUE(potato && potato->NativeBody());
+    const Vector3 from = potato->GetCenterInWorld();
+    const Vector3 to = from + Vector3(0.0f, 4.0f, 0.0f);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, Screen(from, *camera));
+    Frames(12);
+    for (int i = 1; i <= 30; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, Screen(from + (to - from) * (i / 30.0f), *camera));
+        Frames(1);
+    }
+    Frames(30);
+    const float held = potato->GetCenterInWorld().y;
+    ASSERT_GT(held, from.y + 3.0f) << "lifted";
+    FoodContactSpy spy;
+    spy.food = potato->NativeBody();
+    B2D::OnContactBegin().Add({&spy, &FoodContactSpy::Begin});
+    played.clear();
+    hits.clear();
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, Screen(to, *camera));
+    Frames(90);
+    B2D::OnContactBegin().Remove({&spy, &FoodContactSpy::Begin});
+    EXPECT_LT(potato->GetCenterInWorld().y, from.y + 0.5f) << "back down on the board, through no other food";
+
+    // It struck the floor at the speed of its fall, which the landing step took away at once.
+    ASSERT_FALSE(spy.seen.empty()) << "the potato met the floor";
+    const auto& landing = spy.seen.front();
+    const float v = std::hypot(landing.foodVelocity.x, landing.foodVelocity.y);
+    EXPECT_GT(v, 5.0f) << "a fall of " << held - from.y;
+    EXPECT_GT(landing.begin.normalSpeed, 5.0f);
+    EXPECT_LT(std::hypot(landing.foodVelocityAfterTheStep.x, landing.foodVelocityAfterTheStep.y), 5.0f)
+        << "stopped by the step, before anyone heard of the contact";
+    // So the food controller raised the collision for the floor and asked for the floor's hit sound,
+    // as loud as that speed makes it.
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().first, potato);
+    EXPECT_EQ(hits.front().second, wall);
+    auto hit = std::find_if(played.begin(), played.end(), [](const auto& p) { return p.first == "FoodHitWall"; });
+    ASSERT_NE(hit, played.end()) << "the hit sound is asked for";
+    EXPECT_NEAR(hit->second, std::clamp((v - 5.0f) / 20.0f, 0.0f, 1.0f), 1e-5f);
+    EXPECT_GT(hit->second, 0.0f);
 }
 
 } // namespace

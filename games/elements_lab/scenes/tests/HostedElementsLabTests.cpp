@@ -4,7 +4,8 @@
 // next visit comes in again with the first element and a fresh status; the back key leaves once a
 // visit. The creature is grabbed, dragged and thrown by a finger, lands, and a sticky element
 // thrown at the wall sticks to it; the developer page's calls switch the element and reload the
-// lab with the status kept.
+// lab with the status kept. Let fall, the creature lands where it met the floor with the landing
+// sound as loud as it came down, and a hard landing makes its face wince.
 #include "games/elements_lab/audio_and_effects/BlobCameraShake.h"
 #include "games/elements_lab/audio_and_effects/BlobShake.h"
 #include "games/elements_lab/audio_and_effects/MiniBlob.h"
@@ -50,7 +51,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace Zintra {
 namespace {
@@ -294,6 +297,95 @@ TEST_F(ElementsLabHosted, TheCreatureIsThrownLandsAndASortThatSticksSticksToTheW
     EXPECT_TRUE(labPages().empty()) << "the page went with the lab";
     EXPECT_FALSE(BlobController::savedMainDescription()) << "the kept element went with the statics";
     EXPECT_FALSE(BlobController::savedStatusData());
+}
+
+// The creature's landings, as its controller raises them: the speed and the contact's point, and
+// what the landing set going in the step that raised it (its sound, the face).
+struct LandingNotes {
+    struct Landing {
+        float speed;
+        engine::Vector3 point;
+    };
+    std::vector<Landing> landings;
+    void On(float speed, engine::Vector2, engine::Vector3 point) { landings.push_back({speed, point}); }
+};
+
+TEST_F(ElementsLabHosted, TheCreatureLetFallLandsWhereItMetTheFloorWithItsSoundAndAHardLandingMakesItWince) {
+    Enter();
+    auto creature = BlobController::Instance();
+    ASSERT_TRUE(creature && creature->CurrentBody());
+    EXPECT_EQ(creature->CurrentBody(), creature->RingBody().As<AB2DBlob>()) << "the first element's soft body";
+    auto face = creature->GetComponent<BlobFaceController>();
+    ASSERT_TRUE(face);
+    auto soft = AudioManager::GetClip("elementSoftLands");
+    ASSERT_TRUE(soft) << "the soft landing's sound";
+    auto floor = engine::GameObject::Find("Floor")->GetComponent<GamesKit::B2DBody>();
+    ASSERT_TRUE(floor && floor->body);
+    auto main = engine::Camera::main();
+    Frames(120); // settled on the floor
+
+    // Lifted by a finger to under the roof and let go there, then once more and pushed down hard
+    // as it is let go: a landing plays its sound as loud as it came down, and only the hard one
+    // makes the face wince.
+    const struct {
+        const char* what;
+        bool pushedDown;
+    } drops[] = {{"let go under the roof", false}, {"pushed down", true}};
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.what);
+        auto body = creature->CurrentBody();
+        const auto start = body->Center;
+        // The floor's top under the creature.
+        B2Vec2 normal{};
+        float fraction = 0.0f;
+        const B2Vec2 above{start.x, LabScenes::kFloorY + 5.0f}, below{start.x, LabScenes::kFloorY - 5.0f};
+        ASSERT_TRUE(GamesKit::Box2DApi::RayCastShape(GamesKit::Box2DApi::GetFixtureList(floor->body), 0, above, below,
+                                                     1.0f, &normal, &fraction));
+        const float floorTop = above.y + (below.y - above.y) * fraction;
+
+        const auto p = main->WorldToScreenPoint({start.x, start.y, 0.0f});
+        const auto q = main->WorldToScreenPoint({start.x, LabScenes::kRoofY - 1.0f, 0.0f});
+        const engine::Vector2 from{p.x, p.y}, top{q.x, q.y};
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
+        Frames(2);
+        ASSERT_TRUE(creature->IsDragged());
+        for (int i = 1; i <= 20; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (top - from) * (i / 20.0f));
+            Frames(1);
+        }
+        Frames(40);
+        EXPECT_GT(body->Center.y, start.y + 2.0f) << "up under the roof";
+        LandingNotes notes;
+        creature->OnBlobNormalCollision.Add(&notes, &LandingNotes::On);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, top);
+        engine::Ref<engine::AudioSource> sounded;
+        BlobFaceState faceThen = BlobFaceState::None;
+        for (int frame = 0; frame < 120; ++frame) {
+            if (drop.pushedDown && notes.landings.empty()) creature->ApplyForce({0.0f, -40.0f});
+            const bool landed = !notes.landings.empty();
+            Frames(1);
+            if (landed || notes.landings.empty()) continue;
+            faceThen = face->State;
+            for (const auto& s : AudioManager::Existing()->sources)
+                if (s && s->clip() == soft && s->isPlaying()) sounded = s;
+        }
+        creature->OnBlobNormalCollision.Remove(&notes, &LandingNotes::On);
+        ASSERT_FALSE(notes.landings.empty()) << "it landed";
+        const auto& landing = notes.landings.front();
+        // Where it met the floor as the contact began: at the floor's top, less half of what a
+        // bone sank in during that step (at most a step's fall), under where it fell.
+        EXPECT_LT(landing.point.y, floorTop + 0.05f);
+        EXPECT_GT(landing.point.y, floorTop - 0.5f * landing.speed - 0.05f);
+        EXPECT_NEAR(landing.point.x, start.x, 2.0f);
+        EXPECT_GT(landing.speed, 0.1f) << "units a step";
+        EXPECT_EQ(landing.speed > 0.25f, drop.pushedDown) << landing.speed;
+        ASSERT_TRUE(sounded) << "the soft landing sounds";
+        const float volume = std::clamp((landing.speed - 0.1f) * 2.0f, 0.0f, 1.0f);
+        EXPECT_NEAR(sounded->volume(), volume, 1e-4f);
+        EXPECT_NEAR(sounded->pitch(), 0.8f + 0.4f * volume, 1e-4f);
+        EXPECT_EQ(faceThen == BlobFaceState::Hit, drop.pushedDown) << ToString(faceThen);
+        Frames(120); // settled again
+    }
 }
 
 TEST_F(ElementsLabHosted, TheBackKeyLeavesOnceAVisit) {

@@ -91,6 +91,17 @@ struct Draw;
 
 struct WorldState;
 
+// A contact as it was when it began, inside the step: the manifold Box2D had just computed, its
+// world form, and the speeds before that step's solver changed them. The begin-contact callback
+// comes once the step is over, when a body that struck has already stopped; what it reads of the
+// contact's manifold and speeds is this.
+struct BegunContact {
+    b2Contact* contact = nullptr;
+    b2Manifold manifold{};
+    b2WorldManifold worldManifold{};
+    B2ContactBeginData data{};
+};
+
 class Listener : public b2ContactListener {
 public:
     explicit Listener(WorldState& w) : world_(w) {}
@@ -131,9 +142,12 @@ struct WorldState {
     B2PreSolveCallback preSolve = nullptr;
     B2PostSolveCallback postSolve = nullptr;
     bool stepping = false;
-    // The contacts that began in the step under way, reported together once it has finished.
-    std::vector<b2Contact*> begun;
-    // The contact chain handed to the begin-contact callback.
+    // The contacts that began in the step under way, reported together once it has finished, each
+    // with what it was like as it began.
+    std::vector<std::unique_ptr<BegunContact>> begun;
+    // The contact chain handed to the begin-contact callback. A contact that ends while the chain is
+    // out (a callback destroyed one of its bodies) keeps its place, so that the walk goes on past it,
+    // but is no longer in scope.
     std::vector<b2Contact*> chain;
     B2Handle handle = nullptr;
 };
@@ -189,14 +203,58 @@ void Goodbye::SayGoodbye(b2Fixture* f) {
     if (fixture) fixture(H(f));
 }
 
-void Listener::BeginContact(b2Contact* contact) { world_.begun.push_back(contact); }
+// What the contact is like now: called by Box2D as the contact starts touching, with its manifold
+// just computed and the bodies' speeds still those before this step's solver.
+B2ContactBeginData BeginData(b2Contact* c, const b2WorldManifold& wm) {
+    auto V = [](b2Vec2 v) { return B2Vec2{v.x, v.y}; };
+    B2ContactBeginData d{};
+    const b2Body* a = c->GetFixtureA()->GetBody();
+    const b2Body* b = c->GetFixtureB()->GetBody();
+    const int32 n = std::clamp(c->GetManifold()->pointCount, 0, static_cast<int32>(b2_maxManifoldPoints));
+    d.pointCount = n;
+    d.velocityA = V(a->GetLinearVelocity());
+    d.velocityB = V(b->GetLinearVelocity());
+    if (n == 0) {
+        // A sensor's contact has no points: the centres' speeds only, no normal.
+        d.relativeVelocity = V(b->GetLinearVelocity() - a->GetLinearVelocity());
+        return d;
+    }
+    b2Vec2 point(0.0f, 0.0f);
+    for (int32 i = 0; i < n; ++i) point += wm.points[i];
+    point *= 1.0f / static_cast<float>(n);
+    const b2Vec2 rel = b->GetLinearVelocityFromWorldPoint(point) - a->GetLinearVelocityFromWorldPoint(point);
+    d.point = V(point);
+    d.normal = V(wm.normal);
+    d.relativeVelocity = V(rel);
+    d.normalSpeed = -b2Dot(rel, wm.normal);
+    return d;
+}
+
+BegunContact* BegunOf(WorldState& w, const void* contact) {
+    for (auto& b : w.begun)
+        if (b->contact == contact) return b.get();
+    return nullptr;
+}
+
+void Listener::BeginContact(b2Contact* contact) {
+    auto b = std::make_unique<BegunContact>();
+    b->contact = contact;
+    b->manifold = *contact->GetManifold();
+    contact->GetWorldManifold(&b->worldManifold);
+    b->data = BeginData(contact, b->worldManifold);
+    world_.begun.push_back(std::move(b));
+}
 
 void Listener::EndContact(b2Contact* contact) {
-    std::erase(world_.begun, contact);
     if (std::find(world_.chain.begin(), world_.chain.end(), contact) != world_.chain.end()) {
-        std::erase(world_.chain, contact);
+        // Ended while the chain is out: out of scope, its record kept until the chain is done.
         gScoped.erase(contact);
-        gScoped.erase(contact->GetManifold());
+        if (BegunContact* b = BegunOf(world_, contact)) {
+            gScoped.erase(&b->manifold);
+            b->contact = nullptr;
+        }
+    } else {
+        std::erase_if(world_.begun, [contact](const auto& b) { return b->contact == contact; });
     }
     if (!world_.end) return;
     bool had = gScoped.count(contact) != 0;
@@ -587,15 +645,16 @@ NB_API void Step(B2Handle world, float timeStep, int32_t velocityIterations, int
     w->world.Step(timeStep, velocityIterations, positionIterations);
     // The contacts that began in this step go out as one chain, once the world is open again.
     if (w->begin && !w->begun.empty()) {
-        w->chain = w->begun;
-        for (b2Contact* c : w->chain) {
-            gScoped.insert(c);
-            gScoped.insert(c->GetManifold());
+        for (const auto& b : w->begun) {
+            w->chain.push_back(b->contact);
+            gScoped.insert(b->contact);
+            gScoped.insert(&b->manifold);
         }
         w->begin(w->chain.front());
-        for (b2Contact* c : w->chain) {
-            gScoped.erase(c);
-            gScoped.erase(c->GetManifold());
+        for (const auto& b : w->begun) {
+            if (!b->contact) continue;
+            gScoped.erase(b->contact);
+            gScoped.erase(&b->manifold);
         }
         w->chain.clear();
     }
@@ -1033,6 +1092,24 @@ NB_API void GetAABB(B2Handle fixture, int32_t childIndex, B2Vec2* lower, B2Vec2*
 
 // ---- Contacts (valid only inside the callback that delivered them) ----
 
+namespace {
+
+// The record of a contact of a begin chain that is out, while the contact lasts; null otherwise
+// (a contact of another callback, or one that ended meanwhile).
+BegunContact* ChainRecord(b2Contact* c) {
+    auto owner = gWorlds.find(c->GetFixtureA()->GetBody()->GetWorld());
+    if (owner == gWorlds.end() || owner->second->chain.empty()) return nullptr;
+    return BegunOf(*owner->second, c);
+}
+
+// A begun contact's manifold reads as it was when it began; any other contact's as it is.
+B2Handle BegunManifold(b2Contact* c) {
+    BegunContact* b = ChainRecord(c);
+    return b ? static_cast<B2Handle>(&b->manifold) : static_cast<B2Handle>(c->GetManifold());
+}
+
+} // namespace
+
 #define NB_CONTACT_GET(Name, Type, Expr)                                                                               \
     NB_API Type Name(B2Handle contact) {                                                                               \
         b2Contact* c = Contact(contact, #Name);                                                                        \
@@ -1047,7 +1124,7 @@ NB_CONTACT_GET(ContactGetFixtureA, B2Handle, H(c->GetFixtureA()))
 NB_CONTACT_GET(ContactGetFixtureB, B2Handle, H(c->GetFixtureB()))
 NB_CONTACT_GET(ContactGetChildIndexA, int32_t, c->GetChildIndexA())
 NB_CONTACT_GET(ContactGetChildIndexB, int32_t, c->GetChildIndexB())
-NB_CONTACT_GET(ContactGetManifold, B2Handle, c->GetManifold())
+NB_CONTACT_GET(ContactGetManifold, B2Handle, BegunManifold(c))
 NB_CONTACT_GET(ContactIsTouching, bool, c->IsTouching())
 NB_CONTACT_SET(ContactSetEnabled, bool, c->SetEnabled(value))
 NB_CONTACT_GET(ContactIsEnabled, bool, c->IsEnabled())
@@ -1065,16 +1142,21 @@ NB_API void ContactResetRestitution(B2Handle contact) {
 }
 
 // The chain handed to the begin-contact callback holds exactly the contacts that began in the last
-// step; any other contact has no next.
+// step; any other contact has no next. The next is the following contact that still lasts, so a
+// walk goes on past contacts that ended under it (a callback destroyed a body), from one of them
+// too: a chain's contacts are known by their address alone, which no new contact can take while
+// the chain is out (contacts are made only inside a step of their own world).
 NB_API B2Handle ContactGetNext(B2Handle contact) {
-    b2Contact* c = Contact(contact, "ContactGetNext");
-    if (!c) return nullptr;
-    const b2World* world = c->GetFixtureA()->GetBody()->GetWorld();
-    auto owner = gWorlds.find(world);
-    if (owner == gWorlds.end()) return nullptr;
-    const auto& chain = owner->second->chain;
-    auto it = std::find(chain.begin(), chain.end(), c);
-    return it != chain.end() && it + 1 != chain.end() ? *(it + 1) : nullptr;
+    if (contact)
+        for (const auto& [box2dWorld, w] : gWorlds) {
+            auto it = std::find(w->chain.begin(), w->chain.end(), contact);
+            if (it == w->chain.end()) continue;
+            for (++it; it != w->chain.end(); ++it)
+                if (gScoped.count(*it)) return *it;
+            return nullptr;
+        }
+    Contact(contact, "ContactGetNext");
+    return nullptr;
 }
 
 NB_API B2Handle ManifoldGetData(B2Handle manifold, B2ManifoldData* d) {
@@ -1106,16 +1188,31 @@ NB_API B2Handle ManifoldGetPointData(B2Handle manifold, int32_t i, B2ManifoldPoi
     return manifold;
 }
 
+// A begun contact's world manifold is the one of the moment it began; any other contact's is
+// worked out from where its bodies are now.
 NB_API B2Handle ContactGetWorldManifoldData(B2Handle contact, B2WorldManifoldData* d) {
     b2Contact* c = Contact(contact, "ContactGetWorldManifoldData");
     if (d) *d = {};
     if (!c || !d) return nullptr;
     b2WorldManifold wm{}; // (left as it is when the contact has no points)
-    c->GetWorldManifold(&wm);
+    if (const BegunContact* b = ChainRecord(c)) wm = b->worldManifold;
+    else c->GetWorldManifold(&wm);
     d->normal = V(wm.normal);
     d->pointA = V(wm.points[0]);
     d->pointB = V(wm.points[1]);
     return contact;
+}
+
+NB_API bool ContactGetBeginData(B2Handle contact, B2ContactBeginData* d) {
+    b2Contact* c = Contact(contact, "ContactGetBeginData");
+    if (d) *d = {};
+    const BegunContact* b = c ? ChainRecord(c) : nullptr;
+    if (!b) {
+        if (c) Refuse("ContactGetBeginData", "contact outside a begin chain", contact);
+        return false;
+    }
+    if (d) *d = b->data;
+    return true;
 }
 
 NB_API int32_t ImpulseGetCount(B2Handle impulse) {
