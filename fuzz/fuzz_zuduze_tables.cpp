@@ -6,9 +6,9 @@
 // with clips; a filter is always given and passes only when its androidPass holds.
 #include "FuzzSupport.h"
 
-#include "games/kit/AnimalAudioHub.h"
-#include "games/kit/DeviceLockFilter.h"
-#include "games/kit/SABase.h"
+#include "games/kit/screen/DeviceLockFilter.h"
+#include "games/kit/sound/AnimalAudioHub.h"
+#include "games/kit/sound/SABase.h"
 
 #include "engine/audio/AudioClip.h"
 

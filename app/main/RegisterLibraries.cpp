@@ -25,7 +25,14 @@
 #include "games/elements_lab/Game.h"
 #include "games/ghost_house/Game.h"
 #include "games/inventions/Game.h"
-#include "games/kit/RegisterGamesKit.h"
+#include "games/kit/behaviour/RegisterGamesKitBehaviour.h"
+#include "games/kit/physics2d/RegisterGamesKitPhysics2d.h"
+#include "games/kit/scene/RegisterGamesKitScene.h"
+#include "games/kit/screen/RegisterGamesKitScreen.h"
+#include "games/kit/sound/RegisterGamesKitSound.h"
+#include "games/kit/sprite_ui/RegisterGamesKitSpriteUi.h"
+#include "games/kit/touch/RegisterGamesKitTouch.h"
+#include "games/kit/tween/RegisterGamesKitTween.h"
 #include "games/nature/Game.h"
 #include "games/plant_lab/Game.h"
 #include "games/sushi/Game.h"
@@ -59,7 +66,14 @@ void RegisterLibraries() {
     RegisterHosting();
     RegisterApp();
     RegisterMenu();
-    RegisterGamesKit();
+    RegisterGamesKitBehaviour();
+    RegisterGamesKitScene();
+    RegisterGamesKitScreen();
+    RegisterGamesKitTouch();
+    RegisterGamesKitSound();
+    RegisterGamesKitSpriteUi();
+    RegisterGamesKitTween();
+    RegisterGamesKitPhysics2d();
     RegisterGamesGhostHouse();
     RegisterGamesInventions();
     RegisterGamesNature();

@@ -34,8 +34,16 @@ LAYERS = [
     "hosting",
     "app",
     "menu",
-    # What several games specify alike, as one core with per-game policies: below every game.
-    "games/kit",
+    # What several games specify alike, as one core with per-game policies: below every game, in
+    # rooms by concern, bottom room first (a room uses only the rooms before it; a game any room).
+    "games/kit/behaviour",  # component bases, pools, configuration hubs, masks, small vectors
+    "games/kit/scene",  # scene pieces built in code, scoped assets, draw queues, layers, the log hook
+    "games/kit/screen",  # fitting to the screen's shape and the device: anchors, safe area, filters
+    "games/kit/touch",  # the touch dispatcher, touch buttons, the games' touch sources, the policy
+    "games/kit/sound",  # sound sets and the player, clips by name, the library's types by name
+    "games/kit/sprite_ui",  # the sprite-atlas interface toolkit and its tween components
+    "games/kit/tween",  # the tween engine (over the toolkit's widgets), easing and curves
+    "games/kit/physics2d",  # the 2-D physics components, the native library's door, the slicers
     "games",  # each games/<game> is a layer of its own at this level; see SIBLINGS
     "accounts",
     "parents_area",
@@ -50,7 +58,8 @@ LAYERS = [
 # Folders whose sub-folders sit side by side and must not include one another.
 SIBLINGS = {"games": "a game never includes another game"}
 # Folders of games/ that are layers of their own below every game, not games. Like a game's base
-# and kit floors, they use only engine/ and framework/ (and themselves).
+# and kit floors, they use only engine/ and framework/ (and themselves: games/kit/ its rooms before
+# the including file's, which are listed in LAYERS; no file stands in games/kit/ outside a room).
 SHARED_GAME_LAYERS = ["kit"]
 SHARED_GAME_USES = ["engine", "framework"]
 
@@ -114,12 +123,15 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 def layer_of(path):
     """(layer index, sibling name or None) for a repository path, or None when unknown. A folder
-    listed inside another's (app/main in app) is a layer of its own."""
+    listed inside another's (app/main in app) is a layer of its own. A file of a shared games/
+    folder outside the rooms listed for it is unknown too."""
     found = [(len(layer), i) for i, layer in enumerate(LAYERS) if path == layer or path.startswith(layer + "/")]
     if not found:
         return None
     _, i = max(found)
     layer = LAYERS[i]
+    if layer == "games" and len(path.split("/")) > 2 and path.split("/")[1] in SHARED_GAME_LAYERS:
+        return None
     sibling = None
     if layer in SIBLINGS:
         rest = path[len(layer) + 1:].split("/")

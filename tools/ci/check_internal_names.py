@@ -392,7 +392,9 @@ def target_of(path):
         return None
     if "main" in parts[:-1]:
         return "/".join(parts[:parts.index("main") + 1])
-    if parts[0] in ("engine", "framework", "tools", "games"):
+    if parts[:2] == ["games", "kit"]:
+        library = "/".join(parts[:3])  # the shared kit's rooms are libraries of their own
+    elif parts[0] in ("engine", "framework", "tools", "games"):
         library = "/".join(parts[:2])
     else:
         library = parts[0]

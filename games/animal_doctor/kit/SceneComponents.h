@@ -9,8 +9,8 @@
 
 #include "games/animal_doctor/kit/SpriteAnimsHelper.h"
 
-#include "games/kit/AspectRatioFOV.h"
-#include "games/kit/AspectRatioMover.h"
+#include "games/kit/screen/AspectRatioFOV.h"
+#include "games/kit/screen/AspectRatioMover.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -1,7 +1,7 @@
 // Touchable_Abstract: start-up, registration, the five tests and the two passes.
 #include "games/animal_doctor/kit/Touchable_Abstract.h"
 
-#include "games/kit/TouchCompetitions.h"
+#include "games/kit/touch/TouchCompetitions.h"
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"

@@ -10,7 +10,7 @@
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/systems/InterfaceButtons.h"
 
-#include "games/kit/SceneBuilding.h"
+#include "games/kit/scene/SceneBuilding.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"

@@ -5,7 +5,7 @@
 
 #include "games/animal_doctor/Export.h"
 
-#include "games/kit/CubicEasing.h"
+#include "games/kit/tween/CubicEasing.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

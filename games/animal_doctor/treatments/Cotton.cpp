@@ -4,7 +4,7 @@
 #include "games/animal_doctor/tools/ToolSupport.h"
 #include "games/animal_doctor/treatments/TreatmentSupport.h"
 
-#include "games/kit/CubicEasing.h"
+#include "games/kit/tween/CubicEasing.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -5,8 +5,8 @@
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/tools/ToolSupport.h"
 
-#include "games/kit/CubicBezier.h"
-#include "games/kit/CubicEasing.h"
+#include "games/kit/tween/CubicBezier.h"
+#include "games/kit/tween/CubicEasing.h"
 
 #include "framework/presentation/Audio/AudioManager.h"
 #include "framework/presentation/Navigation/SceneObjectUtil.h"

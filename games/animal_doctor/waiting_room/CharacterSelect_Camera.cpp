@@ -4,7 +4,7 @@
 #include "games/animal_doctor/waiting_room/RoomAssets.h"
 #include "games/animal_doctor/waiting_room/RoomLinks.h"
 
-#include "games/kit/CubicEasing.h"
+#include "games/kit/tween/CubicEasing.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

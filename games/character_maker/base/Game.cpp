@@ -3,7 +3,7 @@
 
 #include "games/character_maker/base/Statics.h"
 
-#include "games/kit/Tween.h"
+#include "games/kit/tween/Tween.h"
 
 #include "engine/io/ProcessState.h"
 

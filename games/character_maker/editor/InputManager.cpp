@@ -5,7 +5,7 @@
 #include "games/character_maker/editor/EditorLimits.h"
 #include "games/character_maker/editor/UserInteraction.h"
 
-#include "games/kit/UICamera.h"
+#include "games/kit/sprite_ui/UICamera.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 
 #include "games/character_maker/editor/UserInteraction.h"
 
-#include "games/kit/UISprite.h"
+#include "games/kit/sprite_ui/UISprite.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

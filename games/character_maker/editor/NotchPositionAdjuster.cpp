@@ -1,7 +1,7 @@
 // NotchPositionAdjuster (see the header): leans on the shared notch positioner.
 #include "games/character_maker/editor/NotchPositionAdjuster.h"
 
-#include "games/kit/GuiNotchPositioner.h"
+#include "games/kit/screen/GuiNotchPositioner.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -5,10 +5,10 @@
 
 #include "games/character_maker/editor/InputManager.h"
 
-#include "games/kit/GuiNotchPositioner.h"
-#include "games/kit/Tween.h"
-#include "games/kit/UIAtlas.h"
-#include "games/kit/UICheckbox.h"
+#include "games/kit/screen/GuiNotchPositioner.h"
+#include "games/kit/sprite_ui/UIAtlas.h"
+#include "games/kit/sprite_ui/UICheckbox.h"
+#include "games/kit/tween/Tween.h"
 
 #include "framework/core/Easing/Back.h"
 #include "framework/core/Easing/Exponential.h"

@@ -6,9 +6,9 @@
 
 #include "games/character_maker/base/BodyParts.h"
 
-#include "games/kit/UIAtlas.h"
-#include "games/kit/UIPanel.h"
-#include "games/kit/UISprite.h"
+#include "games/kit/sprite_ui/UIAtlas.h"
+#include "games/kit/sprite_ui/UIPanel.h"
+#include "games/kit/sprite_ui/UISprite.h"
 
 #include "framework/core/Easing/Sine.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"

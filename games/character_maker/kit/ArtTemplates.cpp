@@ -2,7 +2,7 @@
 // with the clips, and the object around them.
 #include "games/character_maker/kit/ArtTemplates.h"
 
-#include "games/kit/UIAtlas.h"
+#include "games/kit/sprite_ui/UIAtlas.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"

@@ -13,11 +13,11 @@
 #include "games/character_maker/editor/StampPaint.h"
 #include "games/character_maker/editor/UserInteraction.h"
 
-#include "games/kit/UIAtlas.h"
-#include "games/kit/UICheckbox.h"
-#include "games/kit/UIDraggablePanel.h"
-#include "games/kit/UIPanel.h"
-#include "games/kit/UISprite.h"
+#include "games/kit/sprite_ui/UIAtlas.h"
+#include "games/kit/sprite_ui/UICheckbox.h"
+#include "games/kit/sprite_ui/UIDraggablePanel.h"
+#include "games/kit/sprite_ui/UIPanel.h"
+#include "games/kit/sprite_ui/UISprite.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageTable.h"

@@ -37,10 +37,10 @@
 #include "games/character_maker/flow/SceneFlow.h"
 #include "games/character_maker/scenes/ShellBridge.h"
 
-#include "games/kit/SceneBuilding.h"
-#include "games/kit/UIAtlas.h"
-#include "games/kit/UIPanel.h"
-#include "games/kit/UISprite.h"
+#include "games/kit/scene/SceneBuilding.h"
+#include "games/kit/sprite_ui/UIAtlas.h"
+#include "games/kit/sprite_ui/UIPanel.h"
+#include "games/kit/sprite_ui/UISprite.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -5,7 +5,7 @@
 #include "games/character_maker/base/Statics.h"
 #include "games/character_maker/flow/SceneFlow.h"
 
-#include "games/kit/Tween.h"
+#include "games/kit/tween/Tween.h"
 
 #include "hosting/project/ContentInfo.h"
 #include "hosting/project/GlueComponents.h"

@@ -17,7 +17,7 @@
 #include "games/cooking/food/FoodInstance.h"
 #include "games/cooking/physics/Physics.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"

@@ -14,7 +14,7 @@
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/FoodSlicer.h"
 
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

@@ -4,7 +4,7 @@
 #include "games/cooking/base/Statics.h"
 #include "games/cooking/food/CharacterFoodEvaluation.h"
 
-#include "games/kit/MeshExtensions.h"
+#include "games/kit/scene/MeshExtensions.h"
 
 #include "engine/core/Debug.h"
 #include "engine/io/ProcessState.h"

@@ -17,7 +17,7 @@
 #include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodEnums.h"
 
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

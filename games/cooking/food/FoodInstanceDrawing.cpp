@@ -6,7 +6,7 @@
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodGameObject.h"
 
-#include "games/kit/ProxyTexture.h"
+#include "games/kit/screen/ProxyTexture.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RaycastHit.h"

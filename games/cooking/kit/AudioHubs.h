@@ -7,7 +7,7 @@
 
 #include "games/cooking/kit/SoundPlayer.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include <array>
 #include <string_view>

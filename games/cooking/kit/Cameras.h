@@ -7,7 +7,7 @@
 
 #include "games/cooking/Export.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "engine/core/Math.h"
 

@@ -2,15 +2,15 @@
 // play. The frame-rate counter's texts and colours (worked out every `frequency` seconds from the
 // frames and physics steps counted since the last time), the 60 fps cap, the build label's text,
 // and the anti-aliasing switch that asks for 4 samples when its device filter passed. The log hook
-// and its crash-report text are the shared one (games/kit/LogHandler.h), installed by the intro.
+// and its crash-report text are the shared one (games/kit/scene/LogHandler.h), installed by the intro.
 // TextureController loads the device-chosen textures it lists when asked to (nothing asks yet).
 #pragma once
 
 #include "games/cooking/Export.h"
 
-#include "games/kit/DeviceLockFilter.h"
-#include "games/kit/ProxyTexture.h"
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
+#include "games/kit/screen/DeviceLockFilter.h"
+#include "games/kit/screen/ProxyTexture.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

@@ -1,5 +1,5 @@
 // The kitchen's load for the device it runs on. A FoodDeviceLockFilter is a device filter
-// (games/kit/DeviceLockFilter.h) with the food limits to use where it passes: how much food may be
+// (games/kit/screen/DeviceLockFilter.h) with the food limits to use where it passes: how much food may be
 // on the table, how many slices one food may be cut into, how many pieces may stick together, how
 // many pieces of one origin each tool holds and how it counts them, and whether particle effects
 // are cut down. SimplyLimiter, when it wakes, takes the first of its filters that passed, else its
@@ -18,8 +18,8 @@
 
 #include "games/cooking/kit/ToolType.h"
 
-#include "games/kit/DeviceLockFilter.h"
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
+#include "games/kit/screen/DeviceLockFilter.h"
 
 #include "engine/core/Ref.h"
 

@@ -6,7 +6,7 @@
 
 #include "games/cooking/Export.h"
 
-#include "games/kit/LayerNames.h"
+#include "games/kit/scene/LayerNames.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include "games/cooking/Export.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Routine.h"

@@ -19,7 +19,7 @@
 
 #include "games/cooking/Export.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"

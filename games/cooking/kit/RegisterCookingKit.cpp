@@ -8,8 +8,8 @@
 #include "games/cooking/kit/TimeTrailRenderer.h"
 #include "games/cooking/kit/TouchManager.h"
 
-#include "games/kit/ProxyTexture.h"
-#include "games/kit/STColliderButton.h"
+#include "games/kit/screen/ProxyTexture.h"
+#include "games/kit/touch/STColliderButton.h"
 
 #include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"

@@ -1,4 +1,4 @@
-// The kitchen's sound player: the shared player (games/kit/VovadiDudov.h) under the kitchen's
+// The kitchen's sound player: the shared player (games/kit/sound/VovadiDudov.h) under the kitchen's
 // policy (CookingKitPolicy): ten effect sources handed out in turn (1, 2, ..., 9, 0), five loop
 // sources on a stack, play ids 1 ... 99999, 0, 1, ..., each clip of a set once before any repeats.
 // A loop renewed with the caller's volume and pitch plays at that volume without its fade; its
@@ -7,8 +7,8 @@
 
 #include "games/cooking/Export.h"
 
-#include "games/kit/SABase.h"
-#include "games/kit/VovadiDudov.h"
+#include "games/kit/sound/SABase.h"
+#include "games/kit/sound/VovadiDudov.h"
 
 #include "engine/core/Ref.h"
 

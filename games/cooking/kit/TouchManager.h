@@ -1,4 +1,4 @@
-// The kitchen's touch manager: the games' shared touch core (games/kit/DedozaZazad.h) under the
+// The kitchen's touch manager: the games' shared touch core (games/kit/touch/DedozaZazad.h) under the
 // kitchen's policy. One manager sits in each scene that takes input (character select and the
 // kitchen); each frame it hands the frame's records to the handlers in descending TouchPriority,
 // and a handler claims a record by setting Used. A handheld device (or ForceTouchMode) reads the
@@ -9,9 +9,9 @@
 
 #include "games/cooking/Export.h"
 
-#include "games/kit/DedozaZazad.h"
-#include "games/kit/STTouch.h"
-#include "games/kit/ZuduzePolicy.h"
+#include "games/kit/touch/DedozaZazad.h"
+#include "games/kit/touch/STTouch.h"
+#include "games/kit/touch/ZuduzePolicy.h"
 
 #include "engine/core/Ref.h"
 

@@ -7,7 +7,7 @@
 
 #include "games/cooking/Export.h"
 
-#include "games/kit/GuiNotchPositioner.h"
+#include "games/kit/screen/GuiNotchPositioner.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

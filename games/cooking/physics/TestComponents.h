@@ -9,7 +9,7 @@
 #include "games/cooking/Export.h"
 #include "games/cooking/physics/Physics.h"
 
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

@@ -13,7 +13,7 @@
 
 #include "games/cooking/kit/TouchManager.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"

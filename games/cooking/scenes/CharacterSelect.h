@@ -18,7 +18,7 @@
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/scenes/Buttons.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "engine/core/Routine.h"
 

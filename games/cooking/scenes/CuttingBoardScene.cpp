@@ -13,8 +13,8 @@
 #include "games/cooking/tools/Knife.h"
 #include "games/cooking/tools/ToolRoot.h"
 
-#include "games/kit/SceneBuilding.h"
-#include "games/kit/ScopedAsset.h"
+#include "games/kit/scene/SceneBuilding.h"
+#include "games/kit/scene/ScopedAsset.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"

@@ -4,7 +4,7 @@
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/scenes/SceneFlow.h"
 
-#include "games/kit/LogHandler.h"
+#include "games/kit/scene/LogHandler.h"
 
 namespace Brasko {
 

@@ -28,8 +28,8 @@
 #include "games/cooking/scenes/TestGui.h"
 #include "games/cooking/tools/ToolRoot.h"
 
-#include "games/kit/GuiNotchPositioner.h"
-#include "games/kit/SceneBuilding.h"
+#include "games/kit/scene/SceneBuilding.h"
+#include "games/kit/screen/GuiNotchPositioner.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"

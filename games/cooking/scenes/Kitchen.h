@@ -22,7 +22,7 @@
 #include "games/cooking/kit/ToolType.h"
 #include "games/cooking/scenes/Buttons.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "framework/presentation/Navigation/SceneController.h"
 #include "framework/presentation/Navigation/SceneTransition.h"

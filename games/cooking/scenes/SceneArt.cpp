@@ -3,8 +3,8 @@
 
 #include "games/cooking/kit/AudioHubs.h"
 
-#include "games/kit/SceneBuilding.h"
-#include "games/kit/ScopedAsset.h"
+#include "games/kit/scene/SceneBuilding.h"
+#include "games/kit/scene/ScopedAsset.h"
 
 #include "framework/core/Resources/AssetLinkLoader.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"

@@ -4,7 +4,7 @@
 #include "games/cooking/base/Statics.h"
 #include "games/cooking/kit/LayerMask.h"
 
-#include "games/kit/LogHandler.h"
+#include "games/kit/scene/LogHandler.h"
 
 #include "hosting/project/ContentInfo.h"
 #include "hosting/project/GameExit.h"

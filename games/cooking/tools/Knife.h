@@ -24,8 +24,8 @@
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/FoodSlicer.h"
 
-#include "games/kit/STTouch.h"
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

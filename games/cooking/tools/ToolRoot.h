@@ -15,7 +15,7 @@
 #include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/kit/ToolType.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"

@@ -6,7 +6,7 @@
 
 #include "games/elements_lab/Export.h"
 
-#include "games/kit/MultiBehaviour.h"
+#include "games/kit/behaviour/MultiBehaviour.h"
 
 #include "engine/core/Math.h"
 

@@ -8,7 +8,7 @@
 
 #include "games/elements_lab/kit/SingleBehaviour.h"
 
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"

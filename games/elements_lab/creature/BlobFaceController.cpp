@@ -7,7 +7,7 @@
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/DedozaZazad.h"
 
-#include "games/kit/NamedClipCache.h"
+#include "games/kit/sound/NamedClipCache.h"
 
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
 

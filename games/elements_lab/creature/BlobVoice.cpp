@@ -3,7 +3,7 @@
 
 #include "games/elements_lab/kit/AudioManager.h"
 
-#include "games/kit/NamedClipCache.h"
+#include "games/kit/sound/NamedClipCache.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -16,7 +16,7 @@
 
 #include "games/elements_lab/Export.h"
 
-#include "games/kit/NamedClipCache.h"
+#include "games/kit/sound/NamedClipCache.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -5,7 +5,7 @@
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/MusicPreference.h"
 
-#include "games/kit/NamedClipCache.h"
+#include "games/kit/sound/NamedClipCache.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

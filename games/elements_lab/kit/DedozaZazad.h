@@ -1,4 +1,4 @@
-// DedozaZazad: the lab's touch dispatcher, the games' shared core (games/kit/DedozaZazad.h) under
+// DedozaZazad: the lab's touch dispatcher, the games' shared core (games/kit/touch/DedozaZazad.h) under
 // the lab's policy. Handlers are asked in TouchPriority order, the smallest value first
 // (TouchPriority::Highest before everything, Lowest after), in every frame in which the touch
 // source reported a touch, its release frame included; OnTouch follows with the same list. Every
@@ -10,8 +10,8 @@
 
 #include "games/elements_lab/kit/STTouch.h"
 
-#include "games/kit/DedozaZazad.h"
-#include "games/kit/ZuduzePolicy.h"
+#include "games/kit/touch/DedozaZazad.h"
+#include "games/kit/touch/ZuduzePolicy.h"
 
 #include "engine/core/Ref.h"
 

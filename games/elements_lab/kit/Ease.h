@@ -1,9 +1,9 @@
-// Ease: the lab's easing equations, the games' shared set (games/kit/EaseEquations.h). The lab uses
+// Ease: the lab's easing equations, the games' shared set (games/kit/tween/EaseEquations.h). The lab uses
 // CubicEaseIn(p) = p cubed, CubicEaseIn(t, b, c, d), ExpoEaseOut(t, b, c, d) (b + c exactly at
 // t = d) and BounceEaseOut(t, b, c, d).
 #pragma once
 
-#include "games/kit/EaseEquations.h"
+#include "games/kit/tween/EaseEquations.h"
 
 namespace Zintra {
 

@@ -2,7 +2,7 @@
 // every channel and recomputes the bounds, Scale multiplies each vertex component by component.
 #pragma once
 
-#include "games/kit/MeshExtensions.h"
+#include "games/kit/scene/MeshExtensions.h"
 
 namespace Zintra {
 

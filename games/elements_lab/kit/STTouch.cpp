@@ -1,7 +1,7 @@
 // The lab's touch record and its plane conversion.
 #include "games/elements_lab/kit/STTouch.h"
 
-#include "games/kit/DedozaZazad.h"
+#include "games/kit/touch/DedozaZazad.h"
 
 #include "engine/render/Camera.h"
 

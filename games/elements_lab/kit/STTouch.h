@@ -1,4 +1,4 @@
-// STTouch: the lab's touch record, the games' shared one (games/kit/STTouch.h) with the lab's
+// STTouch: the lab's touch record, the games' shared one (games/kit/touch/STTouch.h) with the lab's
 // Processed flag, which a handler sets once it has acted on the touch (cleared at every press), and
 // its plane conversion through a camera of the caller's. The lab reads three states only: Press 0,
 // Hold 1, Release 2 (its dispatcher never writes Cancel).
@@ -6,7 +6,7 @@
 
 #include "games/elements_lab/Export.h"
 
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Math.h"
 

@@ -3,7 +3,7 @@
 // another one took the slot in between). Nothing is ever created on demand.
 #pragma once
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 namespace Zintra {
 

@@ -5,7 +5,7 @@
 
 #include "games/elements_lab/Export.h"
 
-#include "games/kit/DeviceLockFilter.h"
+#include "games/kit/screen/DeviceLockFilter.h"
 
 #include "engine/core/Component.h"
 

@@ -2,7 +2,7 @@
 // app-state text), its flags cleared when the child leaves the game.
 #pragma once
 
-#include "games/kit/LogHandler.h"
+#include "games/kit/scene/LogHandler.h"
 
 namespace Zintra {
 

@@ -32,9 +32,9 @@
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
 
-#include "games/kit/NamedClipCache.h"
-#include "games/kit/SceneBuilding.h"
-#include "games/kit/ScopedSceneRoot.h"
+#include "games/kit/scene/SceneBuilding.h"
+#include "games/kit/scene/ScopedSceneRoot.h"
+#include "games/kit/sound/NamedClipCache.h"
 
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneController.h"

@@ -2,7 +2,7 @@
 // there.
 #include "games/ghost_house/base/LayerMask.h"
 
-#include "games/kit/LayerNames.h"
+#include "games/kit/scene/LayerNames.h"
 
 namespace Wispen {
 

@@ -4,7 +4,7 @@
 #include "games/ghost_house/base/CBArea.h"
 #include "games/ghost_house/base/Container.h"
 #include "games/ghost_house/kit/DrawingCamera.h"
-#include "games/kit/TouchCompetitions.h"
+#include "games/kit/touch/TouchCompetitions.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

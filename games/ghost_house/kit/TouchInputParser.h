@@ -10,7 +10,7 @@
 #include "games/ghost_house/Export.h"
 
 #include "games/ghost_house/kit/VirtualTouch.h"
-#include "games/kit/TouchCompetitions.h"
+#include "games/kit/touch/TouchCompetitions.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

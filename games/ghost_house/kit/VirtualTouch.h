@@ -12,9 +12,9 @@
 
 #include "games/ghost_house/Export.h"
 
-#include "games/kit/TouchPasses.h"
-#include "games/kit/TouchReader.h"
-#include "games/kit/VTouch.h"
+#include "games/kit/touch/TouchPasses.h"
+#include "games/kit/touch/TouchReader.h"
+#include "games/kit/touch/VTouch.h"
 
 #include "engine/core/Component.h"
 

@@ -6,7 +6,7 @@
 #include "games/inventions/characters/Character.h"
 #include "games/inventions/controls/HUDModuleBase.h"
 
-#include "games/kit/GuiNotchPositioner.h"
+#include "games/kit/screen/GuiNotchPositioner.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"

@@ -7,8 +7,8 @@
 
 #include "games/inventions/Export.h"
 
-#include "games/kit/TouchPasses.h"
-#include "games/kit/TouchReader.h"
+#include "games/kit/touch/TouchPasses.h"
+#include "games/kit/touch/TouchReader.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

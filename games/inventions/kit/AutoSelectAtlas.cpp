@@ -2,7 +2,7 @@
 // pixel-perfect pass a few frames later.
 #include "games/inventions/kit/AutoSelectAtlas.h"
 
-#include "games/kit/UIWidget.h"
+#include "games/kit/sprite_ui/UIWidget.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/Resources/ResourceReferenceLoaderRequest.h"

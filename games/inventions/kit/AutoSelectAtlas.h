@@ -7,7 +7,7 @@
 
 #include "games/inventions/Export.h"
 
-#include "games/kit/UIAtlas.h"
+#include "games/kit/sprite_ui/UIAtlas.h"
 
 #include "engine/core/Component.h"
 

@@ -8,7 +8,7 @@
 
 #include "games/inventions/Export.h"
 
-#include "games/kit/UISprite.h"
+#include "games/kit/sprite_ui/UISprite.h"
 
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"

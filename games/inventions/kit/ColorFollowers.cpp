@@ -4,7 +4,7 @@
 
 #include "games/inventions/kit/WorldColors.h"
 
-#include "games/kit/UISprite.h"
+#include "games/kit/sprite_ui/UISprite.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

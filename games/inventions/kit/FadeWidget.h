@@ -5,7 +5,7 @@
 
 #include "games/inventions/Export.h"
 
-#include "games/kit/UIWidget.h"
+#include "games/kit/sprite_ui/UIWidget.h"
 
 #include "engine/core/Component.h"
 

@@ -5,7 +5,7 @@
 
 #include "games/inventions/Export.h"
 
-#include "games/kit/LogHandler.h"
+#include "games/kit/scene/LogHandler.h"
 
 #include "engine/core/Component.h"
 

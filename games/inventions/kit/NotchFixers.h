@@ -6,7 +6,7 @@
 
 #include "games/inventions/Export.h"
 
-#include "games/kit/GuiNotchPositioner.h"
+#include "games/kit/screen/GuiNotchPositioner.h"
 
 #include "engine/core/Component.h"
 

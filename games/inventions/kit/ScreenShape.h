@@ -5,8 +5,8 @@
 
 #include "games/inventions/Export.h"
 
-#include "games/kit/AspectRatioFOV.h"
-#include "games/kit/AspectRatioMover.h"
+#include "games/kit/screen/AspectRatioFOV.h"
+#include "games/kit/screen/AspectRatioMover.h"
 
 #include "engine/core/Component.h"
 

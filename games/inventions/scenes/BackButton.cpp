@@ -5,7 +5,7 @@
 #include "games/inventions/kit/LevelFiles.h"
 #include "games/inventions/scenes/WorldSaveContainer.h"
 
-#include "games/kit/GuiNotchPositioner.h"
+#include "games/kit/screen/GuiNotchPositioner.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

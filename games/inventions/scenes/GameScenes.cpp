@@ -22,7 +22,7 @@
 #include "games/inventions/scenes/SelectionCircle.h"
 #include "games/inventions/scenes/ShellBridge.h"
 
-#include "games/kit/SceneBuilding.h"
+#include "games/kit/scene/SceneBuilding.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"

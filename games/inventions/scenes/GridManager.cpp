@@ -9,7 +9,7 @@
 #include "games/inventions/scenes/GridPage.h"
 #include "games/inventions/scenes/GridPagination.h"
 
-#include "games/kit/UICamera.h"
+#include "games/kit/sprite_ui/UICamera.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"

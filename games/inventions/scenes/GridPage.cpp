@@ -6,7 +6,7 @@
 #include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/scenes/GridButtons.h"
 
-#include "games/kit/UITexture.h"
+#include "games/kit/sprite_ui/UITexture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageTable.h"

@@ -25,10 +25,10 @@
 #include "games/inventions/voxels/ColorSettings.h"
 #include "games/inventions/voxels/World.h"
 
-#include "games/kit/UIAtlas.h"
-#include "games/kit/UICamera.h"
-#include "games/kit/UIPanel.h"
-#include "games/kit/UISprite.h"
+#include "games/kit/sprite_ui/UIAtlas.h"
+#include "games/kit/sprite_ui/UICamera.h"
+#include "games/kit/sprite_ui/UIPanel.h"
+#include "games/kit/sprite_ui/UISprite.h"
 
 #include "framework/presentation/Navigation/SceneNavigator.h"
 

@@ -14,12 +14,12 @@
 #include "games/inventions/scenes/MenuSceneMenu.h"
 #include "games/inventions/scenes/SceneControllers.h"
 
-#include "games/kit/SceneBuilding.h"
-#include "games/kit/TweenTransform.h"
-#include "games/kit/UIAtlas.h"
-#include "games/kit/UICamera.h"
-#include "games/kit/UIPanel.h"
-#include "games/kit/UISprite.h"
+#include "games/kit/scene/SceneBuilding.h"
+#include "games/kit/sprite_ui/TweenTransform.h"
+#include "games/kit/sprite_ui/UIAtlas.h"
+#include "games/kit/sprite_ui/UICamera.h"
+#include "games/kit/sprite_ui/UIPanel.h"
+#include "games/kit/sprite_ui/UISprite.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"

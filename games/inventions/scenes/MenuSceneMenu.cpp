@@ -6,10 +6,10 @@
 #include "games/inventions/scenes/GridManager.h"
 #include "games/inventions/scenes/ShellBridge.h"
 
-#include "games/kit/TweenAlpha.h"
-#include "games/kit/TweenTransform.h"
-#include "games/kit/UIPanel.h"
-#include "games/kit/UISound.h"
+#include "games/kit/sprite_ui/TweenAlpha.h"
+#include "games/kit/sprite_ui/TweenTransform.h"
+#include "games/kit/sprite_ui/UIPanel.h"
+#include "games/kit/sprite_ui/UISound.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"

@@ -4,8 +4,8 @@
 // body and a bounds shape with no renderer log and make nothing.
 #pragma once
 
-#include "games/kit/Export.h"
 #include "games/kit/physics2d/Box2DApi.h"
+#include "games/kit/physics2d/Export.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -19,7 +19,7 @@ class Transform;
 
 namespace GamesKit {
 
-class GAMES_KIT_API B2DBody : public engine::Component {
+class GAMES_KIT_PHYSICS2D_API B2DBody : public engine::Component {
 public:
     B2DBody() = default;
     // A copy (an object made from a template or another object) takes the authored fields only and
@@ -65,7 +65,7 @@ private:
     B2Handle world_ = nullptr;
 };
 
-class GAMES_KIT_API B2DShape : public engine::Component {
+class GAMES_KIT_PHYSICS2D_API B2DShape : public engine::Component {
 public:
     B2DShape() = default;
     // A copy takes the authored fields only and makes its own fixture when it starts.
@@ -106,7 +106,7 @@ private:
     engine::Ref<B2DBody> body_;
 };
 
-class GAMES_KIT_API B2DBoxShape : public B2DShape {
+class GAMES_KIT_PHYSICS2D_API B2DBoxShape : public B2DShape {
 public:
     float width = 1.0f;
     float height = 1.0f;
@@ -117,7 +117,7 @@ protected:
     B2Handle Create(B2Handle body, const B2ShapeDef& def) override;
 };
 
-class GAMES_KIT_API B2DCircleShape : public B2DShape {
+class GAMES_KIT_PHYSICS2D_API B2DCircleShape : public B2DShape {
 public:
     float Radius = 0.5f;
 
@@ -125,7 +125,7 @@ protected:
     B2Handle Create(B2Handle body, const B2ShapeDef& def) override;
 };
 
-class GAMES_KIT_API B2DEdgeShape : public B2DShape {
+class GAMES_KIT_PHYSICS2D_API B2DEdgeShape : public B2DShape {
 public:
     engine::Vector3 p0{0.0f};
     engine::Vector3 p1{0.0f};
@@ -136,7 +136,7 @@ protected:
 
 // Four connected edges along the sides of the rectangle whose opposite corners two marker objects
 // give (in this object's frame), in the order left, top, right, bottom; the bottom edge is held.
-class GAMES_KIT_API B2DEdgeBoxShape : public B2DShape {
+class GAMES_KIT_PHYSICS2D_API B2DEdgeBoxShape : public B2DShape {
 public:
     B2DEdgeBoxShape() = default;
     B2DEdgeBoxShape(const B2DEdgeBoxShape& other) : B2DShape(other), MinPos(other.MinPos), MaxPos(other.MaxPos) {}
@@ -151,7 +151,7 @@ protected:
     void DestroyFixtures(B2Handle body) override;
 };
 
-class GAMES_KIT_API B2DAABBShape : public B2DShape {
+class GAMES_KIT_PHYSICS2D_API B2DAABBShape : public B2DShape {
 public:
     engine::Rect Offset;
 
@@ -159,7 +159,7 @@ protected:
     B2Handle Create(B2Handle body, const B2ShapeDef& def) override;
 };
 
-class GAMES_KIT_API B2DPolygonShape : public B2DShape {
+class GAMES_KIT_PHYSICS2D_API B2DPolygonShape : public B2DShape {
 public:
     std::vector<engine::Ref<engine::Transform>> vertexTransform;
     bool destroyTransform = true;
@@ -168,7 +168,7 @@ protected:
     B2Handle Create(B2Handle body, const B2ShapeDef& def) override;
 };
 
-class GAMES_KIT_API B2DMeshShape : public B2DShape {
+class GAMES_KIT_PHYSICS2D_API B2DMeshShape : public B2DShape {
 public:
     B2DMeshShape() = default;
     B2DMeshShape(const B2DMeshShape& other)
@@ -190,6 +190,6 @@ protected:
 
 // Whether three points make a triangle the native library would keep: finite, none welded to
 // another and enclosing an area.
-GAMES_KIT_API bool SoundTriangle(const B2Vec2& a, const B2Vec2& b, const B2Vec2& c);
+GAMES_KIT_PHYSICS2D_API bool SoundTriangle(const B2Vec2& a, const B2Vec2& b, const B2Vec2& c);
 
 } // namespace GamesKit

@@ -8,8 +8,8 @@
 // and reference angles from world-space input, as Box2D's own definitions do.
 #pragma once
 
-#include "games/kit/Export.h"
 #include "games/kit/physics2d/Box2DApi.h"
+#include "games/kit/physics2d/Export.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -22,45 +22,45 @@ namespace GamesKit {
 
 class B2DBody;
 
-struct GAMES_KIT_API DistanceJointDef : B2DistanceJointDef {
+struct GAMES_KIT_PHYSICS2D_API DistanceJointDef : B2DistanceJointDef {
     DistanceJointDef(B2Handle bA = nullptr, B2Handle bB = nullptr);
     void Initialize(B2Handle bA, B2Handle bB, B2Vec2 anchor1, B2Vec2 anchor2);
 };
-struct GAMES_KIT_API FrictionJointDef : B2FrictionJointDef {
+struct GAMES_KIT_PHYSICS2D_API FrictionJointDef : B2FrictionJointDef {
     FrictionJointDef(B2Handle bA = nullptr, B2Handle bB = nullptr);
     void Initialize(B2Handle bA, B2Handle bB, B2Vec2 anchor);
 };
-struct GAMES_KIT_API GearJointDef : B2GearJointDef {
+struct GAMES_KIT_PHYSICS2D_API GearJointDef : B2GearJointDef {
     GearJointDef(B2Handle bA = nullptr, B2Handle bB = nullptr);
 };
-struct GAMES_KIT_API MouseJointDef : B2MouseJointDef {
+struct GAMES_KIT_PHYSICS2D_API MouseJointDef : B2MouseJointDef {
     MouseJointDef(B2Handle bA = nullptr, B2Handle bB = nullptr);
 };
-struct GAMES_KIT_API PrismaticJointDef : B2PrismaticJointDef {
+struct GAMES_KIT_PHYSICS2D_API PrismaticJointDef : B2PrismaticJointDef {
     PrismaticJointDef(B2Handle bA = nullptr, B2Handle bB = nullptr);
     void Initialize(B2Handle bA, B2Handle bB, B2Vec2 anchor, B2Vec2 axis);
 };
-struct GAMES_KIT_API PulleyJointDef : B2PulleyJointDef {
+struct GAMES_KIT_PHYSICS2D_API PulleyJointDef : B2PulleyJointDef {
     PulleyJointDef(B2Handle bA = nullptr, B2Handle bB = nullptr);
     void Initialize(B2Handle bA, B2Handle bB, B2Vec2 groundA, B2Vec2 groundB, B2Vec2 anchorA, B2Vec2 anchorB, float r);
 };
-struct GAMES_KIT_API RevoluteJointDef : B2RevoluteJointDef {
+struct GAMES_KIT_PHYSICS2D_API RevoluteJointDef : B2RevoluteJointDef {
     RevoluteJointDef(B2Handle bA = nullptr, B2Handle bB = nullptr);
     void Initialize(B2Handle bA, B2Handle bB, B2Vec2 anchor);
 };
-struct GAMES_KIT_API RopeJointDef : B2RopeJointDef {
+struct GAMES_KIT_PHYSICS2D_API RopeJointDef : B2RopeJointDef {
     RopeJointDef(B2Handle bA = nullptr, B2Handle bB = nullptr);
 };
-struct GAMES_KIT_API WeldJointDef : B2WeldJointDef {
+struct GAMES_KIT_PHYSICS2D_API WeldJointDef : B2WeldJointDef {
     WeldJointDef(B2Handle bA = nullptr, B2Handle bB = nullptr);
     void Initialize(B2Handle bA, B2Handle bB, B2Vec2 anchor);
 };
-struct GAMES_KIT_API WheelJointDef : B2WheelJointDef {
+struct GAMES_KIT_PHYSICS2D_API WheelJointDef : B2WheelJointDef {
     WheelJointDef(B2Handle bA = nullptr, B2Handle bB = nullptr);
     void Initialize(B2Handle bA, B2Handle bB, B2Vec2 anchor, B2Vec2 axis);
 };
 
-class GAMES_KIT_API B2DJoint : public engine::Component {
+class GAMES_KIT_PHYSICS2D_API B2DJoint : public engine::Component {
 public:
     B2DJoint() = default;
     // A copy takes the authored fields only and makes its own native joint when it starts.
@@ -92,7 +92,7 @@ private:
     bool started_ = false;
 };
 
-class GAMES_KIT_API B2DDistanceJoint : public B2DJoint {
+class GAMES_KIT_PHYSICS2D_API B2DDistanceJoint : public B2DJoint {
 public:
     engine::Vector3 anchor1{0.0f}, anchor2{0.0f};
     float frequencyHz = 0.0f, dampingRatio = 0.0f;
@@ -101,7 +101,7 @@ protected:
     B2Handle Init(B2Handle world, B2Handle bodyA, B2Handle bodyB) override;
 };
 
-class GAMES_KIT_API B2DFrictionJoint : public B2DJoint {
+class GAMES_KIT_PHYSICS2D_API B2DFrictionJoint : public B2DJoint {
 public:
     engine::Vector3 anchor{0.0f};
     float maxForce = 0.0f, maxTorque = 0.0f;
@@ -110,7 +110,7 @@ protected:
     B2Handle Init(B2Handle world, B2Handle bodyA, B2Handle bodyB) override;
 };
 
-class GAMES_KIT_API B2DGearJoint : public B2DJoint {
+class GAMES_KIT_PHYSICS2D_API B2DGearJoint : public B2DJoint {
 public:
     engine::Ref<B2DJoint> joint1, joint2;
     float ratio = 1.0f;
@@ -119,7 +119,7 @@ protected:
     B2Handle Init(B2Handle world, B2Handle bodyA, B2Handle bodyB) override;
 };
 
-class GAMES_KIT_API B2DPrismaticJoint : public B2DJoint {
+class GAMES_KIT_PHYSICS2D_API B2DPrismaticJoint : public B2DJoint {
 public:
     engine::Vector3 anchor{0.0f}, axis{1.0f, 0.0f, 0.0f};
     bool enableLimit = false;
@@ -131,7 +131,7 @@ protected:
     B2Handle Init(B2Handle world, B2Handle bodyA, B2Handle bodyB) override;
 };
 
-class GAMES_KIT_API B2DPulleyJoint : public B2DJoint {
+class GAMES_KIT_PHYSICS2D_API B2DPulleyJoint : public B2DJoint {
 public:
     engine::Vector3 groundAnchorA{-1.0f, 1.0f, 0.0f}, groundAnchorB{1.0f, 1.0f, 0.0f};
     engine::Vector3 anchorA{0.0f}, anchorB{0.0f};
@@ -141,7 +141,7 @@ protected:
     B2Handle Init(B2Handle world, B2Handle bodyA, B2Handle bodyB) override;
 };
 
-class GAMES_KIT_API B2DRevoluteJoint : public B2DJoint {
+class GAMES_KIT_PHYSICS2D_API B2DRevoluteJoint : public B2DJoint {
 public:
     engine::Vector2 anchor{0.0f};
     bool enableLimit = false;
@@ -153,7 +153,7 @@ protected:
     B2Handle Init(B2Handle world, B2Handle bodyA, B2Handle bodyB) override;
 };
 
-class GAMES_KIT_API B2DRopeJoint : public B2DJoint {
+class GAMES_KIT_PHYSICS2D_API B2DRopeJoint : public B2DJoint {
 public:
     // Authored but not used when the joint is made: the anchors are (-1, 0) and (1, 0) and the
     // length is the objects' distance in the plane.
@@ -164,7 +164,7 @@ protected:
     B2Handle Init(B2Handle world, B2Handle bodyA, B2Handle bodyB) override;
 };
 
-class GAMES_KIT_API B2DWeldJoint : public B2DJoint {
+class GAMES_KIT_PHYSICS2D_API B2DWeldJoint : public B2DJoint {
 public:
     engine::Vector3 anchor{0.0f};
     float frequencyHz = 0.0f, dampingRatio = 0.0f;
@@ -173,7 +173,7 @@ protected:
     B2Handle Init(B2Handle world, B2Handle bodyA, B2Handle bodyB) override;
 };
 
-class GAMES_KIT_API B2DWheelJoint : public B2DJoint {
+class GAMES_KIT_PHYSICS2D_API B2DWheelJoint : public B2DJoint {
 public:
     engine::Vector3 anchor{0.0f}, axis{1.0f, 0.0f, 0.0f};
     bool enableMotor = false;
@@ -186,7 +186,7 @@ protected:
 
 // Grabs the body under the pointer while the primary button is held (or `other`'s body when set),
 // pulling it toward the pointer with a mouse joint from the own body.
-class GAMES_KIT_API B2DMouseJoint : public B2DJoint {
+class GAMES_KIT_PHYSICS2D_API B2DMouseJoint : public B2DJoint {
 public:
     B2DMouseJoint() = default;
     B2DMouseJoint(const B2DMouseJoint& o)
@@ -206,7 +206,7 @@ protected:
 
 // Turns every descendant of its object so that its local up axis points at its parent, after each
 // frame.
-class GAMES_KIT_API B2DIK : public engine::Component {
+class GAMES_KIT_PHYSICS2D_API B2DIK : public engine::Component {
 public:
     void LateUpdate() override;
     // Points t at its parent p, then every child of t at t, down the tree.

@@ -7,8 +7,8 @@
 // collision manager's filter consults the group index.
 #pragma once
 
-#include "games/kit/Export.h"
 #include "games/kit/physics2d/Box2DApi.h"
+#include "games/kit/physics2d/Export.h"
 
 #include "engine/core/Component.h"
 
@@ -20,7 +20,7 @@ namespace GamesKit {
 
 class B2DWorld;
 
-struct GAMES_KIT_API B2DPolicy {
+struct GAMES_KIT_PHYSICS2D_API B2DPolicy {
     // Seconds the world advances at each fixed step; null means 1 / FPS whatever the engine's
     // fixed interval.
     std::function<float(const B2DWorld&)> stepSeconds;
@@ -33,7 +33,7 @@ struct GAMES_KIT_API B2DPolicy {
     std::function<bool(B2Handle fixtureA, B2Handle fixtureB)> contactFilter;
 };
 
-class GAMES_KIT_API B2DWorld : public engine::Component {
+class GAMES_KIT_PHYSICS2D_API B2DWorld : public engine::Component {
 public:
     B2DWorld() = default;
     B2DWorld(const B2DWorld& other);
@@ -90,7 +90,7 @@ struct B2DCollisionData {
     B2Vec2 otherVelocity{0.0f, 0.0f};
 };
 
-class GAMES_KIT_API B2DCollisionListener {
+class GAMES_KIT_PHYSICS2D_API B2DCollisionListener {
 public:
     virtual ~B2DCollisionListener() = default;
     virtual void OnCollisionBegin(int32_t thisIndex, int32_t otherIndex, B2DCollisionData& data) = 0;
@@ -98,7 +98,7 @@ public:
     virtual void OnCollisionEnd(int32_t /*thisIndex*/, int32_t /*otherIndex*/) {}
 };
 
-class GAMES_KIT_API B2DCollisionManager {
+class GAMES_KIT_PHYSICS2D_API B2DCollisionManager {
 public:
     // Installs the contact callbacks and the filter on the world, subscribes the dispatcher (once,
     // however many worlds) and starts an empty listener map.

@@ -13,8 +13,8 @@
 // subscriber events. Everything runs on the main thread; the library calls back synchronously.
 #pragma once
 
-#include "games/kit/Export.h"
 #include "games/kit/physics2d/Box2DEntries.h"
+#include "games/kit/physics2d/Export.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
@@ -65,7 +65,7 @@ private:
     std::shared_ptr<const std::vector<Handler>> list_;
 };
 
-class GAMES_KIT_API Box2DApi {
+class GAMES_KIT_PHYSICS2D_API Box2DApi {
 public:
     // ---- Entry operations: one per native entry ----
 #define GAMES_KIT_BOX2D_DECLARE(R, Name, Params, Args) static R Name Params;
@@ -136,7 +136,7 @@ public:
 };
 
 // The two-body defaults of the records, as the component layer and the games build them.
-GAMES_KIT_API B2BodyDef MakeBodyDef(B2BodyType type);
-GAMES_KIT_API B2ShapeDef MakeShapeDef(float density);
+GAMES_KIT_PHYSICS2D_API B2BodyDef MakeBodyDef(B2BodyType type);
+GAMES_KIT_PHYSICS2D_API B2ShapeDef MakeShapeDef(float density);
 
 } // namespace GamesKit

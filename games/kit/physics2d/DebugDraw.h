@@ -3,8 +3,8 @@
 // when it first becomes active and draws nothing once that world is destroyed.
 #pragma once
 
-#include "games/kit/Export.h"
 #include "games/kit/physics2d/Box2DApi.h"
+#include "games/kit/physics2d/Export.h"
 
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
@@ -15,7 +15,7 @@ class Material;
 
 namespace GamesKit {
 
-class GAMES_KIT_API DebugDraw : public engine::Component, public engine::ICameraRenderListener {
+class GAMES_KIT_PHYSICS2D_API DebugDraw : public engine::Component, public engine::ICameraRenderListener {
 public:
     // Box2D's draw flags: shapes 0x1 and joints 0x2.
     static constexpr int32_t kFlags = 0x1 | 0x2;

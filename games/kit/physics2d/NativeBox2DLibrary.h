@@ -4,14 +4,14 @@
 // again on the next lookup, so it can arrive later.
 #pragma once
 
-#include "games/kit/Export.h"
+#include "games/kit/physics2d/Export.h"
 
 #include <filesystem>
 #include <string>
 
 namespace GamesKit {
 
-class GAMES_KIT_API NativeBox2DLibrary {
+class GAMES_KIT_PHYSICS2D_API NativeBox2DLibrary {
 public:
     // The library's file name inside the app's library folder.
     static constexpr const char* kFileName = "libNativeBox2D.so";

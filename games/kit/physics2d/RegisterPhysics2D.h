@@ -2,10 +2,10 @@
 // steps before the bodies copy their poses, so that a pose is the step's own.
 #pragma once
 
-#include "games/kit/Export.h"
+#include "games/kit/physics2d/Export.h"
 
 namespace GamesKit {
 
-GAMES_KIT_API void RegisterPhysics2D();
+GAMES_KIT_PHYSICS2D_API void RegisterPhysics2D();
 
 } // namespace GamesKit

@@ -11,8 +11,8 @@
 #if defined(GAMES_KIT_NATIVE_LIBRARY)
 #define GAMES_KIT_SLICING_API
 #else
-#include "games/kit/Export.h"
-#define GAMES_KIT_SLICING_API GAMES_KIT_API
+#include "games/kit/physics2d/Export.h"
+#define GAMES_KIT_SLICING_API GAMES_KIT_PHYSICS2D_API
 #endif
 
 #include "games/kit/physics2d/NativeBox2DTypes.h"

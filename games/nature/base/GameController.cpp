@@ -5,7 +5,7 @@
 
 #include "games/nature/base/Statics.h"
 
-#include "games/kit/LogHandler.h"
+#include "games/kit/scene/LogHandler.h"
 
 namespace Feldra {
 

@@ -3,7 +3,7 @@
 
 #include "games/nature/base/SimplyTween.h"
 
-#include "games/kit/RegisterZuduze.h"
+#include "games/kit/sound/RegisterZuduze.h"
 
 #include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"

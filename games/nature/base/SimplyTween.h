@@ -8,7 +8,7 @@
 
 #include "games/nature/base/Ease.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Routine.h"

@@ -4,20 +4,20 @@
 // before they start.
 #pragma once
 
-#include "games/kit/AnimalAudioHub.h"
-#include "games/kit/DedozaZazad.h"
-#include "games/kit/DeviceLockFilter.h"
-#include "games/kit/EnumMaskAttribute.h"
-#include "games/kit/MeshExtensions.h"
-#include "games/kit/MultiBehaviour.h"
-#include "games/kit/SABase.h"
-#include "games/kit/STColliderButton.h"
-#include "games/kit/STTouch.h"
-#include "games/kit/SetRenderQuque.h"
-#include "games/kit/SingleBehaviour.h"
-#include "games/kit/VovadiDudov.h"
-#include "games/kit/ZuduzePolicy.h"
-#include "games/kit/ZuduzeVec.h"
+#include "games/kit/behaviour/EnumMaskAttribute.h"
+#include "games/kit/behaviour/MultiBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
+#include "games/kit/behaviour/ZuduzeVec.h"
+#include "games/kit/scene/MeshExtensions.h"
+#include "games/kit/scene/SetRenderQuque.h"
+#include "games/kit/screen/DeviceLockFilter.h"
+#include "games/kit/sound/AnimalAudioHub.h"
+#include "games/kit/sound/SABase.h"
+#include "games/kit/sound/VovadiDudov.h"
+#include "games/kit/touch/DedozaZazad.h"
+#include "games/kit/touch/STColliderButton.h"
+#include "games/kit/touch/STTouch.h"
+#include "games/kit/touch/ZuduzePolicy.h"
 
 namespace Feldra::External {
 namespace Zuduze = GamesKit::Zuduze;

@@ -8,8 +8,8 @@
 #include "games/nature/camera/ZoomViewCameraController.h"
 #include "games/nature/camera/internal/CameraInstance.h"
 
-#include "games/kit/DedozaZazad.h"
-#include "games/kit/VovadiDudov.h"
+#include "games/kit/sound/VovadiDudov.h"
+#include "games/kit/touch/DedozaZazad.h"
 
 #include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"

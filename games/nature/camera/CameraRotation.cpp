@@ -7,7 +7,7 @@
 #include "games/nature/camera/CameraWorld.h"
 #include "games/nature/camera/internal/CameraInstance.h"
 
-#include "games/kit/DedozaZazad.h"
+#include "games/kit/touch/DedozaZazad.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"

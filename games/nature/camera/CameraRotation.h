@@ -8,7 +8,7 @@
 
 #include "games/nature/Export.h"
 
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

@@ -9,7 +9,7 @@
 #include "games/nature/camera/internal/CameraInstance.h"
 #include "games/nature/camera/internal/CameraPose.h"
 
-#include "games/kit/DedozaZazad.h"
+#include "games/kit/touch/DedozaZazad.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -14,7 +14,7 @@
 #include "games/nature/Export.h"
 #include "games/nature/camera/IMainCameraController.h"
 
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"

@@ -23,7 +23,7 @@
 #include "games/nature/tools/TreeTool.h"
 #include "games/nature/tools/ZoomTool.h"
 
-#include "games/kit/SceneBuilding.h"
+#include "games/kit/scene/SceneBuilding.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/Resources/ResourceReferenceLoaderRequest.h"

@@ -44,9 +44,9 @@
 #include "games/nature/world/TreeBrush.h"
 #include "games/nature/world/TreeController.h"
 
-#include "games/kit/DedozaZazad.h"
-#include "games/kit/SABase.h"
-#include "games/kit/VovadiDudov.h"
+#include "games/kit/sound/SABase.h"
+#include "games/kit/sound/VovadiDudov.h"
+#include "games/kit/touch/DedozaZazad.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

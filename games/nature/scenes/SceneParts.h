@@ -2,7 +2,7 @@
 // finding the game's art.
 #pragma once
 
-#include "games/kit/ScopedAsset.h"
+#include "games/kit/scene/ScopedAsset.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"

@@ -7,7 +7,7 @@
 #include "games/nature/world/TreeController.h"
 #include "games/nature/world/VegetationWorld.h"
 
-#include "games/kit/VovadiDudov.h"
+#include "games/kit/sound/VovadiDudov.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -11,8 +11,8 @@
 #include "games/nature/Export.h"
 #include "games/nature/world/DayTime.h"
 
-#include "games/kit/SABase.h"
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
+#include "games/kit/sound/SABase.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

@@ -7,8 +7,8 @@
 
 #include "games/nature/Export.h"
 
-#include "games/kit/SABase.h"
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
+#include "games/kit/sound/SABase.h"
 
 #include "engine/core/Ref.h"
 

@@ -6,7 +6,7 @@
 
 #include "games/nature/Export.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "engine/core/Ref.h"
 

@@ -16,7 +16,7 @@
 #include "games/nature/Export.h"
 #include "games/nature/world/LightSet.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"

@@ -5,7 +5,7 @@
 
 #include "games/nature/Export.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

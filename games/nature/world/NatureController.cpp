@@ -11,8 +11,8 @@
 #include "games/nature/world/TreeController.h"
 #include "games/nature/world/WorldMaterials.h"
 
-#include "games/kit/DeviceLockFilter.h"
-#include "games/kit/LogHandler.h"
+#include "games/kit/scene/LogHandler.h"
+#include "games/kit/screen/DeviceLockFilter.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

@@ -9,7 +9,7 @@
 
 #include "games/nature/Export.h"
 
-#include "games/kit/DeviceLockFilter.h"
+#include "games/kit/screen/DeviceLockFilter.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

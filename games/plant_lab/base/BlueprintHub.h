@@ -1,10 +1,10 @@
 // The plant lab's hubs of blueprints (the plant, accessory and pose hubs), on the shared kit's one
-// core (games/kit/BlueprintHub.h): a hub lists blueprints and finds the first of an id.
+// core (games/kit/behaviour/BlueprintHub.h): a hub lists blueprints and finds the first of an id.
 #pragma once
 
 #include "games/plant_lab/base/Blueprint.h"
 
-#include "games/kit/BlueprintHub.h"
+#include "games/kit/behaviour/BlueprintHub.h"
 
 namespace Gruvio {
 

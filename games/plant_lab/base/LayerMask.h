@@ -7,7 +7,7 @@
 
 #include "games/plant_lab/Export.h"
 
-#include "games/kit/LayerNames.h"
+#include "games/kit/scene/LayerNames.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 // The plant lab's recyclable objects and their pools, on the shared kit's one core
-// (games/kit/Reusable.h, games/kit/ReusePool.h): a pooled object is retained by whoever holds it,
+// (games/kit/behaviour/Reusable.h, games/kit/behaviour/ReusePool.h): a pooled object is retained by whoever holds it,
 // and its pool takes it back, a few at a time, at a later acquisition once nobody does.
 #pragma once
 
-#include "games/kit/Reusable.h"
-#include "games/kit/ReusePool.h"
+#include "games/kit/behaviour/Reusable.h"
+#include "games/kit/behaviour/ReusePool.h"
 
 namespace Gruvio {
 

@@ -8,8 +8,8 @@
 // name): a copy constructor names its base Gruvio::SingleBehaviour<T>.
 #pragma once
 
-#include "games/kit/MultiBehaviour.h"
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/MultiBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 namespace Gruvio {
 

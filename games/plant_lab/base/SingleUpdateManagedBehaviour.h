@@ -7,7 +7,7 @@
 #include "games/plant_lab/base/IUpdateManaged.h"
 #include "games/plant_lab/base/UpdateManager.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include <memory>
 

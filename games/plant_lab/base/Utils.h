@@ -8,7 +8,7 @@
 
 #include "games/plant_lab/Export.h"
 
-#include "games/kit/SoftClamp.h"
+#include "games/kit/tween/SoftClamp.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -49,7 +49,7 @@ struct GAMES_PLANT_LAB_API Utils {
     // 0, 1, ..., n - 1 (empty for n <= 0).
     static std::vector<int> PopulateIndexArray(int n);
 
-    // The soft clamps (games/kit/SoftClamp.h).
+    // The soft clamps (games/kit/tween/SoftClamp.h).
     static float SoftClamp(float value, float target, engine::Vector2 minMax, float dampeningDistance) {
         return GamesKit::SoftClamp(value, target, minMax, dampeningDistance);
     }

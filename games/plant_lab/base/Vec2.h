@@ -9,7 +9,7 @@
 
 #include "games/plant_lab/Export.h"
 
-#include "games/kit/ZuduzeVec.h"
+#include "games/kit/behaviour/ZuduzeVec.h"
 
 #include "engine/core/Math.h"
 
@@ -17,7 +17,7 @@
 
 namespace Gruvio {
 
-// The kit's vector helpers (games/kit/ZuduzeVec.h), which other games share, with the plant lab's
+// The kit's vector helpers (games/kit/behaviour/ZuduzeVec.h), which other games share, with the plant lab's
 // additions.
 struct GAMES_PLANT_LAB_API Vec2 : GamesKit::Zuduze::Vec2 {
     // (b.x - a.x) * (b.y - a.y).

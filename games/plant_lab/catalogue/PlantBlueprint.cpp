@@ -4,7 +4,7 @@
 #include "games/plant_lab/catalogue/internal/JsonFields.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 
-#include "games/kit/SABase.h"
+#include "games/kit/sound/SABase.h"
 
 #include "engine/audio/AudioClip.h"
 

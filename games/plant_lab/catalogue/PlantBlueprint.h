@@ -63,7 +63,7 @@ public:
     std::vector<NutrientType> likedNutrients;
     std::vector<NutrientType> dislikedNutriens;
     bool likesWater = false;
-    // The plant's own call as authored (a sound set, games/kit/SABase.h); UniqueCall() reads it.
+    // The plant's own call as authored (a sound set, games/kit/sound/SABase.h); UniqueCall() reads it.
     nlohmann::json uniqueCall;
     float voicePitch = 1.0f;
     std::vector<EvolutionInfo> evolutions;

@@ -9,10 +9,10 @@
 
 #include "games/plant_lab/Export.h"
 
-#include "games/kit/SABase.h"
-#include "games/kit/SAEditorTestEffect.h"
-#include "games/kit/VovadiDudov.h"
-#include "games/kit/ZuduzePolicy.h"
+#include "games/kit/sound/SABase.h"
+#include "games/kit/sound/SAEditorTestEffect.h"
+#include "games/kit/sound/VovadiDudov.h"
+#include "games/kit/touch/ZuduzePolicy.h"
 
 #include "engine/core/Ref.h"
 

@@ -4,7 +4,7 @@
 
 #include "games/plant_lab/base/Statics.h"
 
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Screen.h"

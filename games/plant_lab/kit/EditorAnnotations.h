@@ -3,7 +3,7 @@
 // as a mask over an enumeration's names) is the shared toolkit's.
 #pragma once
 
-#include "games/kit/EnumMaskAttribute.h"
+#include "games/kit/behaviour/EnumMaskAttribute.h"
 
 #include <string>
 #include <utility>

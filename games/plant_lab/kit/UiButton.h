@@ -1,5 +1,5 @@
 // UiButton: a button of the interface camera (the back button, the title's play button), over the
-// shared button core (games/kit/ScreenButtons.h) with the lab's rules. It plays its six named
+// shared button core (games/kit/touch/ScreenButtons.h) with the lab's rules. It plays its six named
 // legacy clips (UiButtonClips) and its sounds as it is shown, hidden, entered, left, pressed,
 // released or hinted, and answers whether a touch hits its collider (within 100 units); the scene's
 // controller takes the touch and decides when it is pressed and released:
@@ -21,8 +21,8 @@
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
 #include "games/plant_lab/kit/TouchLibrary.h"
 
-#include "games/kit/SABase.h"
-#include "games/kit/ScreenButtons.h"
+#include "games/kit/sound/SABase.h"
+#include "games/kit/touch/ScreenButtons.h"
 
 #include "engine/core/Ref.h"
 

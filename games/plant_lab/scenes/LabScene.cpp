@@ -26,9 +26,9 @@
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 
-#include "games/kit/AspectRatioFOV.h"
-#include "games/kit/SceneBuilding.h"
-#include "games/kit/ScopedSceneRoot.h"
+#include "games/kit/scene/SceneBuilding.h"
+#include "games/kit/scene/ScopedSceneRoot.h"
+#include "games/kit/screen/AspectRatioFOV.h"
 
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneController.h"

@@ -15,7 +15,7 @@
 #include "games/sushi/food/Food.h"
 #include "games/sushi/kit/Lifecycle.h"
 
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

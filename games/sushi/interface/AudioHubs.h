@@ -21,7 +21,7 @@
 
 #include "games/sushi/kit/AudioLibrary.h"
 
-#include "games/kit/SABase.h"
+#include "games/kit/sound/SABase.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptableObject.h"

@@ -14,7 +14,7 @@
 
 #include "games/sushi/kit/AudioLibrary.h"
 
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "engine/core/Ref.h"
 

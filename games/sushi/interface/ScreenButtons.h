@@ -29,8 +29,8 @@
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/kit/TouchLibrary.h"
 
-#include "games/kit/ScreenButtons.h"
-#include "games/kit/ViewportAnchors.h"
+#include "games/kit/screen/ViewportAnchors.h"
+#include "games/kit/touch/ScreenButtons.h"
 
 #include "engine/core/Ref.h"
 

@@ -8,7 +8,7 @@
 
 #include "games/sushi/Export.h"
 
-#include "games/kit/CurveExtensions.h"
+#include "games/kit/tween/CurveExtensions.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"

@@ -19,9 +19,9 @@
 
 #include "games/sushi/Export.h"
 
-#include "games/kit/SABase.h"
-#include "games/kit/VovadiDudov.h"
-#include "games/kit/ZuduzePolicy.h"
+#include "games/kit/sound/SABase.h"
+#include "games/kit/sound/VovadiDudov.h"
+#include "games/kit/touch/ZuduzePolicy.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"

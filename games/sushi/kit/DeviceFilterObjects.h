@@ -28,8 +28,8 @@
 #include "games/sushi/kit/DeviceFilters.h"
 #include "games/sushi/kit/Lifecycle.h"
 
-#include "games/kit/ProxyTexture.h"
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
+#include "games/kit/screen/ProxyTexture.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -4,8 +4,8 @@
 
 #include "games/sushi/base/Statics.h"
 
-#include "games/kit/DedozaZazad.h"
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/DedozaZazad.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

@@ -23,10 +23,10 @@
 
 #include "games/sushi/Export.h"
 
-#include "games/kit/BlueprintHub.h"
-#include "games/kit/MultiBehaviour.h"
-#include "games/kit/ReusePool.h"
-#include "games/kit/SingleBehaviour.h"
+#include "games/kit/behaviour/BlueprintHub.h"
+#include "games/kit/behaviour/MultiBehaviour.h"
+#include "games/kit/behaviour/ReusePool.h"
+#include "games/kit/behaviour/SingleBehaviour.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

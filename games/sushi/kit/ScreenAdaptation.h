@@ -19,7 +19,7 @@
 #include "games/sushi/kit/DeviceFilters.h"
 #include "games/sushi/kit/Lifecycle.h"
 
-#include "games/kit/ScreenSizeHandler.h"
+#include "games/kit/screen/ScreenSizeHandler.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"

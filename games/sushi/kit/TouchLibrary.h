@@ -11,10 +11,10 @@
 
 #include "games/sushi/Export.h"
 
-#include "games/kit/DedozaZazad.h"
-#include "games/kit/STColliderButton.h"
-#include "games/kit/STTouch.h"
-#include "games/kit/ZuduzePolicy.h"
+#include "games/kit/touch/DedozaZazad.h"
+#include "games/kit/touch/STColliderButton.h"
+#include "games/kit/touch/STTouch.h"
+#include "games/kit/touch/ZuduzePolicy.h"
 
 #include "engine/core/Ref.h"
 

@@ -10,7 +10,7 @@
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/ToolGUI.h"
 
-#include "games/kit/SceneBuilding.h"
+#include "games/kit/scene/SceneBuilding.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"

@@ -33,9 +33,9 @@
 #include "games/sushi/stations/StationHubs.h"
 #include "games/sushi/stations/StationManager.h"
 
-#include "games/kit/DedozaZazad.h"
-#include "games/kit/SceneBuilding.h"
-#include "games/kit/ScopedAsset.h"
+#include "games/kit/scene/SceneBuilding.h"
+#include "games/kit/scene/ScopedAsset.h"
+#include "games/kit/touch/DedozaZazad.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"

@@ -27,7 +27,7 @@
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/stations/Station.h"
 
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

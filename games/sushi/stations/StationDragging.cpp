@@ -3,8 +3,8 @@
 
 #include "games/sushi/stations/StationManager.h"
 
-#include "games/kit/DedozaZazad.h"
-#include "games/kit/SoftClamp.h"
+#include "games/kit/touch/DedozaZazad.h"
+#include "games/kit/tween/SoftClamp.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -14,7 +14,7 @@
 
 #include "games/sushi/kit/Lifecycle.h"
 
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Math.h"
 

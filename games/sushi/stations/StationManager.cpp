@@ -8,7 +8,7 @@
 #include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/KitchenStations.h"
 
-#include "games/kit/DedozaZazad.h"
+#include "games/kit/touch/DedozaZazad.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

@@ -20,7 +20,7 @@
 #include "games/sushi/stations/StationDragging.h"
 #include "games/sushi/stations/StationHubs.h"
 
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Math.h"
 

@@ -2,7 +2,7 @@
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/Statics.h"
 
-#include "games/kit/Tween.h"
+#include "games/kit/tween/Tween.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

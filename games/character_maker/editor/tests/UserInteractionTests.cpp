@@ -3,7 +3,7 @@
 // pause and quit), the colour wheel's first visits, the back key and the exits.
 #include "games/character_maker/editor/tests/EditorScene.h"
 
-#include "games/kit/UISprite.h"
+#include "games/kit/sprite_ui/UISprite.h"
 
 #include "engine/input/SystemInfo.h"
 #include "engine/io/PlayerPrefs.h"

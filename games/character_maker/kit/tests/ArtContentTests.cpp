@@ -6,7 +6,7 @@
 // menu's sheets and material, and every sound list's clips.
 #include "games/character_maker/kit/ArtTemplates.h"
 
-#include "games/kit/UIAtlas.h"
+#include "games/kit/sprite_ui/UIAtlas.h"
 
 #include "framework/core/AssetBundles/AssetBundleLoader.h"
 #include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"

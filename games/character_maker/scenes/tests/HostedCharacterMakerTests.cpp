@@ -15,7 +15,7 @@
 #include "games/character_maker/scenes/GameScenes.h"
 #include "games/character_maker/scenes/ShellBridge.h"
 
-#include "games/kit/Tween.h"
+#include "games/kit/tween/Tween.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"

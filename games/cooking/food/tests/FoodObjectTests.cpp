@@ -10,7 +10,7 @@
 
 #include "games/cooking/physics/Physics.h"
 
-#include "games/kit/tests/Physics2DFixture.h"
+#include "games/kit/physics2d/tests/Physics2DFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptableObject.h"

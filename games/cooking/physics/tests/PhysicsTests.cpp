@@ -5,7 +5,7 @@
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/physics/PhysicsMath.h"
 
-#include "games/kit/tests/Physics2DFixture.h"
+#include "games/kit/physics2d/tests/Physics2DFixture.h"
 
 #include "engine/core/Time.h"
 

@@ -3,7 +3,7 @@
 // back to rest.
 #include "games/cooking/physics/TestComponents.h"
 
-#include "games/kit/tests/Physics2DFixture.h"
+#include "games/kit/physics2d/tests/Physics2DFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

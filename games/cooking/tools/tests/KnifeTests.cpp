@@ -11,7 +11,7 @@
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/tools/Knife.h"
 
-#include "games/kit/tests/Physics2DFixture.h"
+#include "games/kit/physics2d/tests/Physics2DFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptableObject.h"

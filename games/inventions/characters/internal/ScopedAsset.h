@@ -2,7 +2,7 @@
 // loaded maps and loaded at once; null when the scope has no such asset or it does not load.
 #pragma once
 
-#include "games/kit/ScopedAsset.h"
+#include "games/kit/scene/ScopedAsset.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Ref.h"

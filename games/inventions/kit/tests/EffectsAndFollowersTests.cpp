@@ -9,7 +9,7 @@
 #include "games/inventions/kit/WaterPlaneSelection.h"
 #include "games/inventions/kit/WorldColors.h"
 
-#include "games/kit/UISprite.h"
+#include "games/kit/sprite_ui/UISprite.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"

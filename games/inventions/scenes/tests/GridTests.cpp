@@ -4,8 +4,8 @@
 
 #include "games/inventions/kit/CameraFade.h"
 
-#include "games/kit/UICamera.h"
-#include "games/kit/UITexture.h"
+#include "games/kit/sprite_ui/UICamera.h"
+#include "games/kit/sprite_ui/UITexture.h"
 
 #include "engine/io/Paths.h"
 #include "engine/render/Material.h"

@@ -10,7 +10,7 @@
 #include "games/inventions/scenes/MenuScene.h"
 #include "games/inventions/scenes/MenuSceneMenu.h"
 #include "games/inventions/scenes/SceneControllers.h"
-#include "games/kit/TweenTransform.h"
+#include "games/kit/sprite_ui/TweenTransform.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"

@@ -3,8 +3,8 @@
 // never quitting the app, and a picture of the grid.
 #include "MenuFixture.h"
 
-#include "games/kit/UIPanel.h"
-#include "games/kit/UISound.h"
+#include "games/kit/sprite_ui/UIPanel.h"
+#include "games/kit/sprite_ui/UISound.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"

@@ -11,7 +11,7 @@
 #include "games/nature/camera/OverViewCameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
 
-#include "games/kit/DedozaZazad.h"
+#include "games/kit/touch/DedozaZazad.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

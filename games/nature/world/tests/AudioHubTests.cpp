@@ -5,7 +5,7 @@
 #include "games/nature/world/Ambience.h"
 #include "games/nature/world/AudioHub.h"
 
-#include "games/kit/SAEditorTestEffect.h"
+#include "games/kit/sound/SAEditorTestEffect.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"

@@ -10,7 +10,7 @@
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/NatureSegment.h"
 
-#include "games/kit/LogHandler.h"
+#include "games/kit/scene/LogHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineFixture.h"

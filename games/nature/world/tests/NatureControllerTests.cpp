@@ -10,7 +10,7 @@
 #include "games/nature/world/TreeController.h"
 #include "games/nature/world/TreeObjectInstance.h"
 
-#include "games/kit/DeviceLockFilter.h"
+#include "games/kit/screen/DeviceLockFilter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/QualitySettings.h"

@@ -8,7 +8,7 @@
 #include "games/nature/world/NatureSegment.h"
 #include "games/nature/world/SegmentWater.h"
 
-#include "games/kit/DeviceLockFilter.h"
+#include "games/kit/screen/DeviceLockFilter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"

@@ -3,7 +3,7 @@
 // in light-set order, and what a missing texture leaves alone.
 #include "games/nature/world/TextureController.h"
 
-#include "games/kit/DeviceLockFilter.h"
+#include "games/kit/screen/DeviceLockFilter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"

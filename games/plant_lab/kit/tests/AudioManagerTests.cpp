@@ -5,7 +5,7 @@
 // the one volume rule (a set's base volume applied once, a volume of 0 silent).
 #include "games/plant_lab/kit/AudioManager.h"
 
-#include "games/kit/STTouch.h"
+#include "games/kit/touch/STTouch.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"

@@ -14,7 +14,7 @@
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
-#include "games/kit/DedozaZazad.h"
+#include "games/kit/touch/DedozaZazad.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -14,7 +14,7 @@
 
 #include "framework/presentation/tests/RenderTestSupport.h"
 
-#include "games/kit/DedozaZazad.h"
+#include "games/kit/touch/DedozaZazad.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -1,9 +1,0 @@
-// The front door of the games' shared toolkit (games_kit): RegisterGamesKit() adds what the library
-// brings to the program's registries. The app (app/main/RegisterLibraries.cpp) and every test,
-// benchmark and tool that links the library call it once, after the front doors below it.
-#pragma once
-
-#include "games/kit/Export.h"
-
-// Registers the library's parts; a second call does nothing.
-GAMES_KIT_API void RegisterGamesKit();

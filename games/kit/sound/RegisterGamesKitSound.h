@@ -1,0 +1,10 @@
+// The front door of the shared kit's sound player (games_kit_sound): RegisterGamesKitSound() adds
+// what the library brings to the program's registries. The app (app/main/RegisterLibraries.cpp) and
+// every test, benchmark and tool that links the library call it once, after the front doors below
+// it.
+#pragma once
+
+#include "games/kit/sound/Export.h"
+
+// Registers the library's parts; a second call does nothing.
+GAMES_KIT_SOUND_API void RegisterGamesKitSound();
