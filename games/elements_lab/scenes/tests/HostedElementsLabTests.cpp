@@ -28,6 +28,7 @@
 #include "games/elements_lab/scenes/LabScene.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
 
+#include "games/kit/EngineAnalyticsOff.h"
 #include "games/kit/physics2d/B2DBody.h"
 #include "games/kit/physics2d/B2DWorld.h"
 #include "games/kit/physics2d/DebugDraw.h"
@@ -50,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace Zintra {
@@ -398,6 +400,13 @@ TEST_F(ElementsLabHosted, TheMinisOfABurstCreatureWearTheirFacesInFrontOfTheirBo
             EXPECT_LT(faceNear, bodyNear) << "the face sits inside or behind its body";
         }
     }
+}
+
+// The front door registers the games' shared switch-off of the engine's analytics as its start-up
+// step (run before the app's first scene; the step itself is the kit's to test).
+TEST(ElementsLabFrontDoor, TheFrontDoorRegistersTheEngineAnalyticsSwitchOff) {
+    const auto& games = GamesKit::EngineAnalyticsOff::registeredBy();
+    EXPECT_NE(std::find(games.begin(), games.end(), "elements lab"), games.end());
 }
 
 } // namespace
