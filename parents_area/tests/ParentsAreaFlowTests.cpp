@@ -29,6 +29,7 @@
 #include "hosting/downloader/Downloader.h"
 #include "hosting/downloader/PipkinDownloaderSetup.h"
 #include "hosting/project/DownloadSettings.h"
+#include "hosting/project/ProjectOptions.h"
 
 #include "screens/core/AccountFlows.h"
 #include "screens/core/CoordinatorRunner.h"
@@ -605,8 +606,8 @@ TEST_F(FlowFixture, TheGamesTabListsEveryGameAndTheFooterCountsThem) {
     EXPECT_GT(totals[0]->gameObject()->GetComponent<engine::RectTransform>()->rect().height, 40.0f)
         << "the footer takes its rows' room";
     EXPECT_EQ(footer[0]->m_Text->text(), "9 games");
-    // Games built into the app came with it: once their refresh has answered, none counts as
-    // downloaded and their bundles add nothing to the downloaded size.
+    // Games built into the app are on the device: once their refresh has answered (Remove shown
+    // disabled), every one counts as downloaded, with its bundles' size.
     ASSERT_TRUE(FramesUntil(
         [&] {
             for (auto& row : lists[0]->Rows())
@@ -615,7 +616,20 @@ TEST_F(FlowFixture, TheGamesTabListsEveryGameAndTheFooterCountsThem) {
         },
         10.0))
         << "every game is built in";
-    EXPECT_EQ(footer[0]->m_SecondaryText->text(), "0 downloaded, 0 MB");
+    std::int64_t bytes = 0;
+    auto downloader = VumoContentDownloader::Downloader::ExistingInstance();
+    ASSERT_TRUE(downloader);
+    for (const auto& info : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo()) {
+        auto item = downloader->GetDownloadItem(info->SubmoduleName());
+        ASSERT_TRUE(item && item->Downloadable()) << info->SubmoduleName();
+        bytes += item->Downloadable()->GetDownloadSizeInBytes();
+    }
+    ASSERT_GT(bytes, 0) << "the built-in bundles have a size";
+    EXPECT_EQ(footer[0]->m_SecondaryText->text(), "9 downloaded, " + LocalizedByteSize(bytes, MegabytesText()));
+    // Counted as downloaded or not, none of them is a game to fetch: the home tab offers none.
+    Click(view->HeaderOf("Tab.Home")->m_Button);
+    Frames(30);
+    EXPECT_FALSE(ElementNamed<BannerViewElement>(view, "NewGames"));
 }
 
 namespace {
