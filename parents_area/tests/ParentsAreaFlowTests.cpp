@@ -1038,6 +1038,55 @@ TEST_F(FlowFixture, ChoosingArabicMirrorsTheOpenAreaAndChoosingEnglishPutsItBack
     EXPECT_NEAR(centreX(close), closeLeftToRight, 0.5f) << "mirrored back exactly, not twice";
 }
 
+// The language box's arrow is a drawn picture, not a text glyph (which the faces of the other
+// scripts lack, so it showed only in English): in every language it is shown, inside the box, at
+// the box's trailing end (the left one in Arabic), and the box holds no glyph in its place.
+TEST_F(FlowFixture, TheLanguageBoxsArrowIsDrawnAtTheTrailingEndOfTheBoxInEveryLanguage) {
+    auto view = OpenFromMenu("Tab.Settings");
+    ASSERT_TRUE(view);
+    const auto box = [&] { return ElementNamed<StringDropdownViewElement>(view, "Choice"); };
+    ASSERT_TRUE(box());
+    const size_t languages = box()->Rows().size();
+    ASSERT_GE(languages, 10u);
+    const auto span = [](const engine::Ref<engine::GameObject>& go) {
+        auto corners = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return std::pair{std::min(corners[0].x, corners[2].x), std::max(corners[0].x, corners[2].x)};
+    };
+    // Each choice a change (the area opens again in it): English, the first row, comes last.
+    for (size_t step = 1; step <= languages; ++step) {
+        const size_t row = step % languages;
+        auto language = box();
+        ASSERT_TRUE(language && language->m_DropdownOpenButton);
+        Click(language->m_DropdownOpenButton);
+        ASSERT_LT(row, language->Rows().size());
+        Click(language->Rows()[row]->GetComponent<engine::Button>());
+        auto again = Reopened(view);
+        ASSERT_TRUE(again);
+        view = again;
+        const std::string chosen = VumoLocalization::Locale::Current().PreferredLanguages().front().Identifier();
+        SCOPED_TRACE(chosen);
+        language = box();
+        ASSERT_TRUE(language && language->m_DropdownOpenButton);
+        auto field = language->m_DropdownOpenButton->gameObject();
+        engine::Ref<engine::Image> arrow;
+        for (auto& image : field->GetComponentsInChildren<engine::Image>())
+            if (image->gameObject()->name() == "Arrow") arrow = image;
+        ASSERT_TRUE(arrow) << "the box has its arrow";
+        ASSERT_TRUE(arrow->sprite() && arrow->sprite()->texture()) << "drawn from its picture";
+        EXPECT_TRUE(arrow->gameObject()->activeInHierarchy() && arrow->enabled());
+        for (auto& text : field->GetComponentsInChildren<engine::Text>())
+            EXPECT_EQ(text->text().find("\u25be"), std::string::npos) << "no glyph stands for it";
+        const bool rtl = IsRightToLeftLanguage(chosen);
+        const auto atTrailingEnd = [&] {
+            const auto [boxLeft, boxRight] = span(field);
+            const auto [left, right] = span(arrow->gameObject());
+            const float middle = (boxLeft + boxRight) / 2;
+            return right > left && left >= boxLeft && right <= boxRight && (rtl ? right < middle : left > middle);
+        };
+        EXPECT_TRUE(FramesUntil(atTrailingEnd, 2.0)) << (rtl ? "on the left" : "on the right");
+    }
+}
+
 TEST_F(FlowFixture, TheFamilyAppsCharacterPeeksUpAtTheEndOfTheTabAndGoesBackDownAtTheTop) {
     // A real 1280x720 screen, drawn headless: the tab must overflow it for the character to come.
     engine::WindowSettings settings;
