@@ -1,7 +1,8 @@
 // Fuzz target: the treatment scenes' layout reader (where the pieces of a treatment stand, by
 // name: points, poses and lists of either). Properties checked: any text reads without a crash; a
 // text that is no layout reads as refused; every place asked for, of any name the text holds or
-// not, is finite (a missing, broken or wrong-kind entry stands at the origin).
+// not, is finite (a missing, broken or wrong-kind entry stands at the origin); no list holds more
+// places than a treatment has.
 #include "FuzzSupport.h"
 
 #include "games/animal_doctor/scenes/TreatmentPieces.h"
@@ -33,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (json.is_object())
         for (const auto& [name, value] : json.items()) {
             CheckPlace(layout.At(name));
+            if (layout.List(name).size() > Pawlo::TreatmentPieces::Layout::kMostPlaces)
+                pipkin::fuzz::Fail("a list longer than a treatment holds was taken");
             for (const auto& place : layout.List(name)) CheckPlace(place);
         }
     for (const char* name : {"", "bone", "missing"}) {

@@ -210,6 +210,7 @@ void CrossAppNavigationCoordinator::RunCrossAppNavigation() {
     auto loader = StoreFactory()->CreateViewLoader<CrossAppNavigationView>();
     loader->OnViewDidLoadAction = [self](const engine::Ref<CrossAppNavigationView>& view) {
         view->ProductDownloadAction = [self](StoreBundlesAppName name) { self->OnProductRequestedDownload(name); };
+        // (Play too passes the grown-up gate: see OnProductRequestedPlay)
         view->ProductPlayAction = [self](StoreBundlesAppName name) { self->OnProductRequestedPlay(name); };
         view->CloseAction = [self] { self->OnClose(); };
     };
@@ -234,6 +235,9 @@ void CrossAppNavigationCoordinator::OnProductRequestedDownload(StoreBundlesAppNa
     RunParentalLock([appName] { StoreBundlesAppUtil::OpenStorePageByAppName(appName); });
 }
 
+// Playing an installed app goes through the gate as a download does, by choice: opening another
+// app leaves this one as surely as a store page, and a child alone at the panel should be able to
+// do neither. Without an app to open, Play asks for no gate (CrossAppNavigationProduct::Play).
 void CrossAppNavigationCoordinator::OnProductRequestedPlay(StoreBundlesAppName appName) {
     RunParentalLock([appName] { CrossAppNavigationProduct::OpenApp(appName); });
 }

@@ -5,7 +5,6 @@
 #include "framework/core/Localization/LocaleProvider.h"
 #include "framework/core/Localization/LocalizationUtil.h"
 #include "framework/core/Localization/PluralizationRulesUtil.h"
-#include "framework/core/PipkinApp/PipkinBundleAnalyticsService.h"
 #include "framework/core/PipkinApp/PipkinBundleServicesManager.h"
 #include "framework/core/WexoLocale/LocaleService.h"
 #include "framework/presentation/Audio/AudioManager.h"
@@ -31,18 +30,15 @@ void RegisterEntryPoints() {
                                 "VumoLocalization.PluralizationRulesUtil.Initialize");
     PipkinApp::PipkinBundleServicesManager::RegisterEntryPoints();
 
-    // Before the first scene: the locale provider binds the localization plug-in, the
-    // interface event system comes to exist and analytics starts.
+    // Before the first scene: the locale provider binds the localization plug-in and the
+    // interface event system comes to exist.
     RuntimeInitialize::Register(Phase::BeforeSceneLoad, &VumoLocalization::LocaleProvider::Init,
                                 "VumoLocalization.LocaleProvider.Init");
     RuntimeInitialize::Register(Phase::BeforeSceneLoad, &VumoCore::EventSystems::EventSystemProvider::InitializeOnLoad,
                                 "VumoCore.EventSystems.EventSystemProvider.InitializeOnLoad");
-    // Every event of the app carries the "[PipkinBundle] " tag from the first scene on. The app's
-    // tracker (which sends only when configured), the app start and the other platform bindings
-    // start from BindingsStartup's entry points.
-    RuntimeInitialize::Register(
-        Phase::BeforeSceneLoad, [] { PipkinBundleAnalyticsService::Initialize(nullptr); },
-        "PipkinApp.PipkinBundleAnalyticsService.Initialize");
+    // Analytics (the "[PipkinBundle] " tag on every event, the app's tracker, the app start) starts
+    // in the services manager's analytics step, and not at all where data collection is
+    // restricted; the other platform bindings start from BindingsStartup's entry points.
 
     // After the first scene: cloud delivery preferences, the low-disk guard's line, the audio manager.
     VumoCore::AssetBundles::RegisterAssetBundleEntryPoints();

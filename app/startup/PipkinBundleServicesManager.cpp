@@ -76,8 +76,9 @@ engine::Routine PipkinBundleServicesManager::InitializeServicesAsyncImpl(bool is
 }
 
 void PipkinBundleServicesManager::InitializeAnalytics() {
-    // The content analytics of the base, then the app's: the event-name tag (already in place from
-    // before the first scene, so every event carries it), the app's tracker and the app start.
+    // The content analytics of the base, then the app's: the event-name tag, installed with the app's
+    // tracker so that every event the tracker gets carries it, and the app start. A run whose data
+    // collection is restricted never comes here: no tag, no tracker, no start counted.
     AbstractPipkinAppServicesManager::InitializeAnalytics();
     PipkinApp::BindingsStartup::StartAnalytics();
 }

@@ -4,10 +4,9 @@
 #include "games/animal_doctor/kit/RegisterSpriteKit.h"
 #include "games/animal_doctor/scenes/GameScenes.h"
 #include "games/animal_doctor/scenes/ShellBridge.h"
-#include "games/animal_doctor/systems/Intro.h"
 #include "games/animal_doctor/waiting_room/RoomParts.h"
 
-#include "engine/core/Engine.h"
+#include "games/kit/scene/EngineAnalyticsOff.h"
 
 void RegisterGamesAnimalDoctor() {
     static bool registered = false;
@@ -18,9 +17,8 @@ void RegisterGamesAnimalDoctor() {
     Pawlo::RegisterSpriteKit();
     // What entering and leaving the game do, handed to its content description.
     Pawlo::ShellBridge::InstallContentHooks();
-    // Before the app's first scene: the engine's own analytics off.
-    engine::RuntimeInitialize::Register(engine::RuntimeInitializeLoadType::BeforeSceneLoad,
-                                        &Pawlo::Intro::DisableEngineAnalytics, "animal doctor: engine analytics off");
+    // Before the app's first scene: the engine's own analytics off (the games' shared step).
+    GamesKit::EngineAnalyticsOff::Register("animal doctor");
     // The waiting room's components, by the names its scene data gives them.
     Pawlo::RegisterWaitingRoom();
     // The scenes: the intro (the main scene), the menu, the loader and the stand-ins the treatments

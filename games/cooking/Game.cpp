@@ -9,6 +9,8 @@
 #include "games/cooking/scenes/ShellBridge.h"
 #include "games/cooking/tools/RegisterTools.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
 #include "hosting/project/GameContentInfos.h"
 
 #include "engine/core/QualitySettings.h"
@@ -35,6 +37,8 @@ void RegisterGamesCooking() {
 
     // Entering and leaving through the shell's content description.
     InstallContentHooks();
+    // Before the app's first scene: the engine's own analytics off (the games' shared step).
+    GamesKit::EngineAnalyticsOff::Register("cooking");
 
     // The toolkit: touch priorities and records, collider buttons, the sound player, the limits.
     Brasko::RegisterCookingKitTypes();

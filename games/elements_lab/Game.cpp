@@ -14,11 +14,15 @@
 #include "games/elements_lab/physics/ToyDrag.h"
 #include "games/elements_lab/scenes/LabScene.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
 void RegisterGamesElementsLab() {
     static bool registered = false;
     if (registered) return;
     registered = true;
 
+    // Before the app's first scene: the engine's own analytics off (the games' shared step).
+    GamesKit::EngineAnalyticsOff::Register("elements lab");
     // The toolkit: touch dispatcher, single instances, lab camera, effect groups, shadow depths.
     Zintra::RegisterKit();
     // The creature's, the gas clouds' and the effects' shaders.

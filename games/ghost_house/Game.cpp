@@ -6,6 +6,8 @@
 #include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/scenes/GameScenes.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
 #include "engine/core/TypeOf.h"
 
 void RegisterGamesGhostHouse() {
@@ -21,6 +23,9 @@ void RegisterGamesGhostHouse() {
     TypeRegistry::Register<Wispen::AnimationListObject>("Wispen.AnimationListObject");
     TypeRegistry::Register<Wispen::AnimationReferenceObject>("Wispen.AnimationReferenceObject");
     TypeRegistry::Register<Wispen::VictimMetaData>("Wispen.VictimMetaData");
+
+    // Before the app's first scene: the engine's own analytics off (the games' shared step).
+    GamesKit::EngineAnalyticsOff::Register("ghost house");
 
     // The scenes ("Main", "Intro", "Start", "Base" and the rooms), so that the shell opens "Main" by
     // name, and the callbacks the scenes hand the floors below them.

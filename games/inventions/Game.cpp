@@ -8,11 +8,15 @@
 #include "games/inventions/scenes/MenuScene.h"
 #include "games/inventions/voxels/World.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
 void RegisterGamesInventions() {
     static bool registered = false;
     if (registered) return;
     registered = true;
 
+    // Before the app's first scene: the engine's own analytics off (the games' shared step).
+    GamesKit::EngineAnalyticsOff::Register("inventions");
     // The messages the toolkit's components answer ("ShowHUD" and "HideHUD" on a visibility group).
     Tinkra::Scripts::GUI::VisibilityHandler::RegisterMessages();
     // The voxel world's components, found by name in the scenes, and its shader.

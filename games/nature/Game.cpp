@@ -4,11 +4,12 @@
 #include "games/nature/base/RegisterBase.h"
 #include "games/nature/gui/GuiTypes.h"
 #include "games/nature/scenes/GameScenes.h"
-#include "games/nature/scenes/LoaderController.h"
 #include "games/nature/tools/NatureTools.h"
 #include "games/nature/world/Moon.h"
 #include "games/nature/world/PlainSky.h"
 #include "games/nature/world/WorldMaterials.h"
+
+#include "games/kit/scene/EngineAnalyticsOff.h"
 
 void RegisterGamesNature() {
     static bool registered = false;
@@ -25,8 +26,8 @@ void RegisterGamesNature() {
     Feldra::Runtime::Nature::RegisterNatureTools();
     // The interface's controller, buttons, bars, views and home screen, found by name in the scenes.
     Feldra::Runtime::Gui::RegisterGuiTypes();
-    // The engine's own analytics go off before any scene of the game loads.
-    Feldra::IntroController::DisableEngineAnalytics();
+    // The engine's own analytics go off before the app's first scene (the games' shared step).
+    GamesKit::EngineAnalyticsOff::Register("nature");
     // The scenes: the loader the shell opens by the content description's main scene, and "Main".
     Feldra::RegisterNatureScenes();
 }

@@ -13,6 +13,8 @@
 #include "games/plant_lab/kit/RegisterTouchKit.h"
 #include "games/plant_lab/scenes/LabScene.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
 #include "hosting/project/ContentInfo.h"
 #include "hosting/project/LayerMask.h"
 #include "hosting/project/TagManager.h"
@@ -43,6 +45,8 @@ void RegisterGamesPlantLab() {
     if (registered) return;
     registered = true;
 
+    // Before the app's first scene: the engine's own analytics off (the games' shared step).
+    GamesKit::EngineAnalyticsOff::Register("plant lab");
     // The frame (update manager, type list), pools, clock, layer map, edition and clean-up.
     Gruvio::RegisterBase();
     InstallLayerMapShell();

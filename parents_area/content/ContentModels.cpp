@@ -307,9 +307,12 @@ int PipkinProjectContentModelDataProvider::GetTotalContentCount() {
 }
 
 namespace {
-// On the device by a download: a game built into the app (RemoveDownloadDisabled) came with it.
+// On the device: downloaded, or built into the app (RemoveDownloadDisabled), which the list shows
+// with Remove disabled and counts and sizes with the rest. Whether a game is still to be fetched
+// is the banner's flag's question (DownloadableContentFeatureFlag), not a difference of counts.
 bool IsDownloaded(const IContentModel& model) {
-    return model.GetContentDownloadState() == ContentDownloadState::RemoveDownload;
+    const auto state = model.GetContentDownloadState();
+    return state == ContentDownloadState::RemoveDownload || state == ContentDownloadState::RemoveDownloadDisabled;
 }
 } // namespace
 

@@ -223,7 +223,7 @@ public:
     // name are both the module's identifier.
     std::vector<ContentDefinition> GetContentDefinitionsFunc() override;
     int GetTotalContentCount() override;
-    // The games downloaded to this device (a game built into the app is not one), and their size.
+    // The games on this device, downloaded or built into the app, and their size.
     int GetDownloadedContentCount() override;
     int GetTotalDownloadedContentSize() override;
     std::int64_t GetTotalDownloadedContentSizeInBytes() override;

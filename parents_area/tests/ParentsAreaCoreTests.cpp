@@ -538,9 +538,9 @@ TEST_F(CoreFixture, ARepeatedRefusalIsReportedAgainSoTheRowLeavesTheQueue) {
     EXPECT_EQ(reports, 1) << "a cleared model no longer follows its item";
 }
 
-// Only games downloaded to the device count: one built into the app came with it, and one on its
-// way or being removed is not there yet (or any more).
-TEST_F(CoreFixture, CountsAndSizesCoverOnlyTheGamesDownloadedToTheDevice) {
+// The games on the device count, downloaded or built into the app (shown with Remove disabled);
+// one on its way or being removed is not there yet (or any more).
+TEST_F(CoreFixture, CountsAndSizesCoverTheDownloadedAndTheBuiltInGames) {
     struct FakeModel : IContentModel {
         ContentDownloadState state;
         int size;
@@ -579,10 +579,10 @@ TEST_F(CoreFixture, CountsAndSizesCoverOnlyTheGamesDownloadedToTheDevice) {
     auto model = provider->ProjectContentModel();
     ASSERT_TRUE(model && model->GetTotalContentCountFunc);
     EXPECT_EQ(model->GetTotalContentCountFunc(), 9);
-    EXPECT_EQ(model->GetDownloadedContentCountFunc(), 2) << "the two removable ones, not the built-in one";
-    EXPECT_EQ(model->GetTotalDownloadedContentSizeFunc(), 11 + 5);
+    EXPECT_EQ(model->GetDownloadedContentCountFunc(), 3) << "the two removable ones and the built-in one";
+    EXPECT_EQ(model->GetTotalDownloadedContentSizeFunc(), 11 + 1 + 5);
     ASSERT_TRUE(model->GetTotalDownloadedContentSizeInBytesFunc);
-    EXPECT_EQ(model->GetTotalDownloadedContentSizeInBytesFunc(), 11007 + 5007) << "their bytes, not megabytes";
+    EXPECT_EQ(model->GetTotalDownloadedContentSizeInBytesFunc(), 11007 + 1007 + 5007) << "their bytes, not megabytes";
     EXPECT_TRUE(model->UndisclosedContentModelListFunc().empty());
     ASSERT_TRUE(model->ContentDefinitionsFunc);
     const auto definitions = model->ContentDefinitionsFunc();

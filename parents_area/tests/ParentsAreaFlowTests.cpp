@@ -29,6 +29,7 @@
 #include "hosting/downloader/Downloader.h"
 #include "hosting/downloader/PipkinDownloaderSetup.h"
 #include "hosting/project/DownloadSettings.h"
+#include "hosting/project/ProjectOptions.h"
 
 #include "screens/core/AccountFlows.h"
 #include "screens/core/CoordinatorRunner.h"
@@ -605,8 +606,8 @@ TEST_F(FlowFixture, TheGamesTabListsEveryGameAndTheFooterCountsThem) {
     EXPECT_GT(totals[0]->gameObject()->GetComponent<engine::RectTransform>()->rect().height, 40.0f)
         << "the footer takes its rows' room";
     EXPECT_EQ(footer[0]->m_Text->text(), "9 games");
-    // Games built into the app came with it: once their refresh has answered, none counts as
-    // downloaded and their bundles add nothing to the downloaded size.
+    // Games built into the app are on the device: once their refresh has answered (Remove shown
+    // disabled), every one counts as downloaded, with its bundles' size.
     ASSERT_TRUE(FramesUntil(
         [&] {
             for (auto& row : lists[0]->Rows())
@@ -615,7 +616,20 @@ TEST_F(FlowFixture, TheGamesTabListsEveryGameAndTheFooterCountsThem) {
         },
         10.0))
         << "every game is built in";
-    EXPECT_EQ(footer[0]->m_SecondaryText->text(), "0 downloaded, 0 MB");
+    std::int64_t bytes = 0;
+    auto downloader = VumoContentDownloader::Downloader::ExistingInstance();
+    ASSERT_TRUE(downloader);
+    for (const auto& info : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo()) {
+        auto item = downloader->GetDownloadItem(info->SubmoduleName());
+        ASSERT_TRUE(item && item->Downloadable()) << info->SubmoduleName();
+        bytes += item->Downloadable()->GetDownloadSizeInBytes();
+    }
+    ASSERT_GT(bytes, 0) << "the built-in bundles have a size";
+    EXPECT_EQ(footer[0]->m_SecondaryText->text(), "9 downloaded, " + LocalizedByteSize(bytes, MegabytesText()));
+    // Counted as downloaded or not, none of them is a game to fetch: the home tab offers none.
+    Click(view->HeaderOf("Tab.Home")->m_Button);
+    Frames(30);
+    EXPECT_FALSE(ElementNamed<BannerViewElement>(view, "NewGames"));
 }
 
 namespace {
@@ -1022,6 +1036,55 @@ TEST_F(FlowFixture, ChoosingArabicMirrorsTheOpenAreaAndChoosingEnglishPutsItBack
     choose(0); // English
     EXPECT_TRUE(FramesUntil([&] { return centreX(games) < centreX(account); }, 2.0));
     EXPECT_NEAR(centreX(close), closeLeftToRight, 0.5f) << "mirrored back exactly, not twice";
+}
+
+// The language box's arrow is a drawn picture, not a text glyph (which the faces of the other
+// scripts lack, so it showed only in English): in every language it is shown, inside the box, at
+// the box's trailing end (the left one in Arabic), and the box holds no glyph in its place.
+TEST_F(FlowFixture, TheLanguageBoxsArrowIsDrawnAtTheTrailingEndOfTheBoxInEveryLanguage) {
+    auto view = OpenFromMenu("Tab.Settings");
+    ASSERT_TRUE(view);
+    const auto box = [&] { return ElementNamed<StringDropdownViewElement>(view, "Choice"); };
+    ASSERT_TRUE(box());
+    const size_t languages = box()->Rows().size();
+    ASSERT_GE(languages, 10u);
+    const auto span = [](const engine::Ref<engine::GameObject>& go) {
+        auto corners = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return std::pair{std::min(corners[0].x, corners[2].x), std::max(corners[0].x, corners[2].x)};
+    };
+    // Each choice a change (the area opens again in it): English, the first row, comes last.
+    for (size_t step = 1; step <= languages; ++step) {
+        const size_t row = step % languages;
+        auto language = box();
+        ASSERT_TRUE(language && language->m_DropdownOpenButton);
+        Click(language->m_DropdownOpenButton);
+        ASSERT_LT(row, language->Rows().size());
+        Click(language->Rows()[row]->GetComponent<engine::Button>());
+        auto again = Reopened(view);
+        ASSERT_TRUE(again);
+        view = again;
+        const std::string chosen = VumoLocalization::Locale::Current().PreferredLanguages().front().Identifier();
+        SCOPED_TRACE(chosen);
+        language = box();
+        ASSERT_TRUE(language && language->m_DropdownOpenButton);
+        auto field = language->m_DropdownOpenButton->gameObject();
+        engine::Ref<engine::Image> arrow;
+        for (auto& image : field->GetComponentsInChildren<engine::Image>())
+            if (image->gameObject()->name() == "Arrow") arrow = image;
+        ASSERT_TRUE(arrow) << "the box has its arrow";
+        ASSERT_TRUE(arrow->sprite() && arrow->sprite()->texture()) << "drawn from its picture";
+        EXPECT_TRUE(arrow->gameObject()->activeInHierarchy() && arrow->enabled());
+        for (auto& text : field->GetComponentsInChildren<engine::Text>())
+            EXPECT_EQ(text->text().find("\u25be"), std::string::npos) << "no glyph stands for it";
+        const bool rtl = IsRightToLeftLanguage(chosen);
+        const auto atTrailingEnd = [&] {
+            const auto [boxLeft, boxRight] = span(field);
+            const auto [left, right] = span(arrow->gameObject());
+            const float middle = (boxLeft + boxRight) / 2;
+            return right > left && left >= boxLeft && right <= boxRight && (rtl ? right < middle : left > middle);
+        };
+        EXPECT_TRUE(FramesUntil(atTrailingEnd, 2.0)) << (rtl ? "on the left" : "on the right");
+    }
 }
 
 TEST_F(FlowFixture, TheFamilyAppsCharacterPeeksUpAtTheEndOfTheTabAndGoesBackDownAtTheTop) {

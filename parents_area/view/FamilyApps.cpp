@@ -58,6 +58,8 @@ engine::Action BundleAppDataProvider::ClickAction() {
                 if (auto close = services ? services->StoreCloseAction() : nullptr) close();
                 return;
             }
+            // Another app is a way out as much as its store page is: by choice it too asks the gate
+            // each time, as every link out of the parents area does.
             const auto* prefs = VumoStore::StoreBundlesAppUtil::GetStoreBundlesAppPrefsByName(m_StoreBundlesAppName);
             const std::string target = prefs ? prefs->GetBundleIdOrUrlScheme() : std::string();
             if (!target.empty())

@@ -1,6 +1,7 @@
 // The app's start-up entry points, run through the engine's load phases as the executable runs
-// them: analytics is started before the first scene, so the app's events carry the shell's tag,
-// and the asset host is told the app's version as the screen layer names it.
+// them: nothing of analytics starts before the first scene (the services manager's analytics step
+// installs the shell's tag, unless data collection is restricted), and the asset host is told the
+// app's version as the screen layer names it.
 #include "app/startup/EntryPoints.h"
 
 #include "screens/apps/AppInfoUtil.h"
@@ -29,7 +30,7 @@ struct Recorder : VumoCore::Analytics::IAnalyticsTracker {
 
 class EntryPointsTest : public engine::testing::EngineFixture {};
 
-TEST_F(EntryPointsTest, EventsSentOnceTheFirstSceneLoadsCarryTheShellTag) {
+TEST_F(EntryPointsTest, TheLoadPhasesInstallNoEventTagForTheServicesToDecide) {
     PipkinApp::RegisterEntryPoints();
     using Phase = engine::RuntimeInitializeLoadType;
     for (Phase phase : {Phase::SubsystemRegistration, Phase::AfterAssembliesLoaded, Phase::BeforeSceneLoad})
@@ -37,7 +38,8 @@ TEST_F(EntryPointsTest, EventsSentOnceTheFirstSceneLoadsCarryTheShellTag) {
     auto tracker = std::make_shared<Recorder>();
     AnalyticsService::RegisterTracker(tracker);
     AnalyticsService::TrackEvent("Display Version");
-    EXPECT_EQ(tracker->events, std::vector<std::string>{"[PipkinBundle] Display Version"});
+    EXPECT_EQ(tracker->events, std::vector<std::string>{"Display Version"})
+        << "a restricted run must be able to start without the tag";
 }
 
 // The version of the asset host's lookup is the app's version (major.minor of the version text,

@@ -205,6 +205,32 @@ TEST_F(MeshAnimatorTest, ALateStepShowsEveryFrameItPassesAndThenCompletes) {
     EXPECT_EQ(Shown(animator), "frame3");
 }
 
+// The object's own animation is taken over as the animator wakes, carrying the animator's path, and
+// shown at the default frame; an animation already given is kept and its path left.
+TEST_F(MeshAnimatorTest, TheObjectsOwnAnimationIsTakenOverWithItsPathWhenTheAnimatorWakes) {
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "an animation given before it wakes" : "none given");
+        auto own = MakeAsset(4, 0.4f);
+        auto other = MakeAsset(3, 0.3f);
+        other->SetPath("elsewhere");
+        auto go = GameObject::Create("Figure");
+        go->SetActive(false);
+        go->AddComponent<MeshFilter>();
+        go->AddComponent<MeshRenderer>();
+        auto animator = go->AddComponent<MeshAnimator>();
+        animator->SetAnimationAsset(own);
+        animator->SetAnimationAssetPath("Animations/Wave.asset");
+        animator->SetDefaultFrame(2);
+        if (given) animator->SetAnimation(other);
+        go->SetActive(true);
+        EXPECT_EQ(animator->Animation(), given ? other : own);
+        EXPECT_EQ(own->Path(), given ? "" : "Animations/Wave.asset");
+        EXPECT_EQ(other->Path(), "elsewhere");
+        EXPECT_EQ(Shown(animator), "frame2") << "the default frame";
+        Object::DestroyImmediate(go);
+    }
+}
+
 TEST_F(MeshAnimatorTest, LoopCountsDecideTheLastFrame) {
     auto animator = MakeAnimator(MakeAsset(10, 1.0f), 2);
     EXPECT_EQ(animator->LastFrame(), 29);

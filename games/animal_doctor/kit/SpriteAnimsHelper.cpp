@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -205,8 +206,10 @@ void SpriteAnimsHelper::Update() {
     if (!(nextTimeToAdvance < now)) return;
     // A looping clock far behind (a long pause) steps a few passes and then starts afresh from now,
     // rather than through every frame it lost.
-    const int most = 4 * (std::abs(endFrame - startFrame) + 1) + 64;
-    int passed = 0;
+    // (counted wide: the fields may hold any two frames)
+    const std::int64_t span = std::abs(static_cast<std::int64_t>(endFrame) - startFrame);
+    const std::int64_t most = 4 * (span + 1) + 64;
+    std::int64_t passed = 0;
     while (nextTimeToAdvance < now) {
         nextTimeToAdvance += inverseFPS;
         ShowFrameWithSounds(false);
@@ -236,7 +239,7 @@ void SpriteAnimsHelper::AdvanceAnimation(int steps) {
 
 bool SpriteAnimsHelper::ShowFramePercent(float percent, bool floorIt) {
     const float p = std::isfinite(percent) ? std::clamp(percent, 0.0f, 1.0f) : 0.0f;
-    float f = static_cast<float>(startFrame) + p * static_cast<float>(endFrame - startFrame);
+    float f = static_cast<float>(startFrame) + p * (static_cast<float>(endFrame) - static_cast<float>(startFrame));
     if (floorIt) f = std::floor(f);
     currentFrame = static_cast<int>(f);
     ShowFrameWithSounds(true);
@@ -259,7 +262,7 @@ const SpriteAnimsHelper::AnimationFrameRange* LastNamed(
 
 float Seconds(int start, int end, float rate) {
     if (!(rate > 0.0f)) return 0.0f;
-    return std::abs(static_cast<float>(end - start) / rate);
+    return std::abs((static_cast<float>(end) - static_cast<float>(start)) / rate);
 }
 
 } // namespace
@@ -309,33 +312,47 @@ void PlaySoundAnimEvent::PlayAudioClip() {
 
 namespace {
 
-bool ReadInt(const nlohmann::json& object, const char* key, int& out, std::string& error, bool frame) {
+// A whole number from `low` to `high`; the reason for one outside names the field and the number.
+bool ReadInt(const nlohmann::json& object, const char* key, int& out, std::string& error, int low, int high) {
     auto it = object.find(key);
     if (it == object.end()) return true;
     if (!it->is_number_integer()) {
         error = std::string("\"") + key + "\" is not a whole number";
         return false;
     }
-    if (it->is_number_unsigned()) {
-        const auto v = it->get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-            error = std::string("\"") + key + "\" is too large";
-            return false;
-        }
-        out = static_cast<int>(v);
-        return true;
-    }
-    const auto v = it->get<std::int64_t>();
-    if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) {
-        error = std::string("\"") + key + "\" is out of range";
-        return false;
-    }
-    if (frame && v < 0) {
-        error = std::string("\"") + key + "\" is below frame 0";
+    // (a number past what a signed 64-bit value holds reads as one past `high`)
+    const std::int64_t v = !it->is_number_unsigned() ? it->get<std::int64_t>()
+                           : it->get<std::uint64_t>() > static_cast<std::uint64_t>(high)
+                               ? static_cast<std::int64_t>(high) + 1
+                               : static_cast<std::int64_t>(it->get<std::uint64_t>());
+    if (v < low || v > high) {
+        error = std::string("\"") + key + "\" " + it->dump() + " is outside " + std::to_string(low) + " to " +
+                std::to_string(high);
         return false;
     }
     out = static_cast<int>(v);
     return true;
+}
+
+bool ReadFrame(const nlohmann::json& object, const char* key, int& out, std::string& error) {
+    return ReadInt(object, key, out, error, 0, SpriteAnimsHelper::kLastFrame);
+}
+
+// A list of at most `most` entries (an empty one when left out); null, with the reason, otherwise.
+const nlohmann::json* ReadList(const nlohmann::json& object, const char* key, size_t most, std::string& error) {
+    static const nlohmann::json kNone = nlohmann::json::array();
+    auto it = object.find(key);
+    if (it == object.end()) return &kNone;
+    if (!it->is_array()) {
+        error = std::string("\"") + key + "\" is not a list";
+        return nullptr;
+    }
+    if (it->size() > most) {
+        error = std::string("\"") + key + "\" holds " + std::to_string(it->size()) + " entries, more than " +
+                std::to_string(most);
+        return nullptr;
+    }
+    return &*it;
 }
 
 bool ReadFloat(const nlohmann::json& object, const char* key, float& out, std::string& error) {
@@ -359,20 +376,16 @@ bool ReadEvent(const nlohmann::json& j, SpriteAnimsHelper::AudioEvent& event, st
         error = "a sound is not an object";
         return false;
     }
-    if (auto it = j.find("SoundClips"); it != j.end()) {
-        if (!it->is_array()) {
-            error = "\"SoundClips\" is not a list";
+    const auto* clips = ReadList(j, "SoundClips", SpriteAnimsHelper::kMostClips, error);
+    if (!clips) return false;
+    for (const auto& name : *clips) {
+        if (!name.is_string()) {
+            error = "a sound clip name is not text";
             return false;
         }
-        for (const auto& name : *it) {
-            if (!name.is_string()) {
-                error = "a sound clip name is not text";
-                return false;
-            }
-            event.SoundClipNames.push_back(name.get<std::string>());
-        }
+        event.SoundClipNames.push_back(name.get<std::string>());
     }
-    return ReadInt(j, "TriggerFrame", event.TriggerFrame, error, true) &&
+    return ReadFrame(j, "TriggerFrame", event.TriggerFrame, error) &&
            ReadFloat(j, "CustomVolume", event.CustomVolume, error) &&
            ReadFloat(j, "CustomPitch", event.CustomPitch, error);
 }
@@ -396,20 +409,17 @@ bool ReadRange(const nlohmann::json& j, SpriteAnimsHelper::AnimationFrameRange& 
         }
         range.AnimLoop = it->get<bool>();
     }
-    if (!ReadInt(j, "AnimStartFrame", range.AnimStartFrame, error, true) ||
-        !ReadInt(j, "AnimEndFrame", range.AnimEndFrame, error, true) ||
-        !ReadInt(j, "AnimFPS", range.AnimFPS, error, false))
+    // A rate of 0 or below is kept (refused when played), as far down as an int goes.
+    if (!ReadFrame(j, "AnimStartFrame", range.AnimStartFrame, error) ||
+        !ReadFrame(j, "AnimEndFrame", range.AnimEndFrame, error) ||
+        !ReadInt(j, "AnimFPS", range.AnimFPS, error, std::numeric_limits<int>::min(), SpriteAnimsHelper::kMostFPS))
         return false;
-    if (auto it = j.find("AudioEvents"); it != j.end()) {
-        if (!it->is_array()) {
-            error = "\"AudioEvents\" is not a list";
-            return false;
-        }
-        for (const auto& e : *it) {
-            SpriteAnimsHelper::AudioEvent event;
-            if (!ReadEvent(e, event, error)) return false;
-            range.AudioEvents.push_back(std::move(event));
-        }
+    const auto* events = ReadList(j, "AudioEvents", SpriteAnimsHelper::kMostSounds, error);
+    if (!events) return false;
+    for (const auto& e : *events) {
+        SpriteAnimsHelper::AudioEvent event;
+        if (!ReadEvent(e, event, error)) return false;
+        range.AudioEvents.push_back(std::move(event));
     }
     return true;
 }
@@ -421,6 +431,11 @@ bool ReadFrameRanges(const nlohmann::json& table, std::vector<SpriteAnimsHelper:
     out.clear();
     if (!table.is_array()) {
         error = "the sprite ranges are not a list";
+        return false;
+    }
+    if (table.size() > static_cast<size_t>(SpriteAnimsHelper::kMostRanges)) {
+        error = "the sprite ranges hold " + std::to_string(table.size()) + " ranges, more than " +
+                std::to_string(SpriteAnimsHelper::kMostRanges);
         return false;
     }
     std::vector<SpriteAnimsHelper::AnimationFrameRange> ranges;

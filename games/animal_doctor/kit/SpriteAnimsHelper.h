@@ -58,6 +58,14 @@ public:
         std::vector<AudioEvent> AudioEvents;
     };
 
+    // What content may give: frame numbers run from 0 to kLastFrame, rates up to kMostFPS, and a
+    // figure holds at most kMostRanges ranges of at most kMostSounds sounds of kMostClips clips.
+    static constexpr int kLastFrame = 9999;
+    static constexpr int kMostFPS = 1000;
+    static constexpr int kMostRanges = 256;
+    static constexpr int kMostSounds = 64;
+    static constexpr int kMostClips = 64;
+
     float baseOrthoSize = 5.0f;
     float baseTargetScreenHeight = 1136.0f;
     float customScale = 1.0f;
@@ -136,8 +144,9 @@ private:
 // "AnimStartFrame", "AnimEndFrame", "AnimLoop", "AnimFPS" and "AudioEvents" (objects with
 // "SoundClips" (names), "TriggerFrame", "CustomVolume", "CustomPitch"); a field left out keeps
 // its default. Anything else (not an array, a field of the wrong kind, a frame below 0 or past
-// what an int holds) refuses the whole table: false, with the reason in `error`. A frame rate of
-// 0 or below is kept: the range is refused only when played.
+// kLastFrame, a rate above kMostFPS, more ranges, sounds or clips than a figure holds) refuses the
+// whole table: false, with the reason (the range, the field and the number) in `error`, which the
+// caller logs. A frame rate of 0 or below is kept: the range is refused only when played.
 GAMES_ANIMAL_DOCTOR_API bool ReadFrameRanges(const nlohmann::json& table,
                                              std::vector<SpriteAnimsHelper::AnimationFrameRange>& out,
                                              std::string& error);

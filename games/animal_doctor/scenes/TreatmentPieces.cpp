@@ -138,7 +138,10 @@ void Layout::Take(std::string text, const std::string& name) {
     if (!m_Ok) return;
     for (auto it = json.begin(); it != json.end(); ++it) {
         Entry entry{PlaceOf(it.value()), {}};
-        if (it->is_array())
+        if (it->is_array() && it->size() > kMostPlaces)
+            engine::Debug::LogError("Animal doctor: " + name + " refused \"" + it.key() + "\": " +
+                                    std::to_string(it->size()) + " places, more than " + std::to_string(kMostPlaces));
+        else if (it->is_array())
             for (const auto& item : *it) entry.list.push_back(PlaceOf(item));
         m_Entries.emplace(it.key(), std::move(entry));
     }

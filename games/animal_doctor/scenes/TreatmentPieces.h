@@ -74,6 +74,10 @@ public:
     std::vector<Place> List(const std::string& name) const;
     bool ok() const { return m_Ok; }
 
+    // A list holds at most this many places (a treatment has a few spots or bones); a longer one
+    // is refused, logged with its name, and reads as none.
+    static constexpr size_t kMostPlaces = 64;
+
 private:
     Layout() = default;
     void Take(std::string text, const std::string& name);

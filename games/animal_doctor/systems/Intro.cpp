@@ -4,6 +4,8 @@
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/systems/LogHandler.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
 #include "framework/presentation/Navigation/FadeTransition.h"
 #include "framework/presentation/Navigation/LoadingIndicator.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
@@ -21,7 +23,7 @@ void Intro::Start() {
     engine::Application::SetTargetFrameRate(60);
 }
 
-void Intro::DisableEngineAnalytics() { engine::Application::DisableAnalytics(); }
+void Intro::DisableEngineAnalytics() { GamesKit::EngineAnalyticsOff::SwitchOff(); }
 
 void MainSceneStarter::Start() {
     if (auto* gui = GUI_Controller::GUIController) gui->StartSpitOutSomeCharactersMate();

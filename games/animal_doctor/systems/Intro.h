@@ -22,7 +22,8 @@ class GAMES_ANIMAL_DOCTOR_API Intro : public engine::Component {
 public:
     engine::Ref<engine::Texture> white;
     void Start() override;
-    // Before the first scene of the whole app: no engine analytics, no performance reporting.
+    // No engine analytics, no performance reporting: the games' shared step, which the front door
+    // registers to run before the first scene of the whole app.
     static void DisableEngineAnalytics();
 };
 

@@ -33,7 +33,6 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -511,8 +510,6 @@ void RegisterCookingScenes() {
     }();
     (void)types;
     RegisterCuttingBoardTypes();
-    // The engine's own usage reporting stays off while the game runs (there is none to send).
-    engine::Application::DisableAnalytics();
     ShellBridge::InstallLayerMap();
     Register(SceneNames::Intro, &BuildIntro);
     Register(SceneNames::CharacterSelect, &BuildCharacterSelect);

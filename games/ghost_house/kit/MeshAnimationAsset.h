@@ -68,6 +68,9 @@ struct GAMES_GHOST_HOUSE_API MeshAnimationAsset {
     std::vector<engine::Ref<engine::Mesh>> meshes;
     bool useObjMeshes = true;
     std::vector<std::vector<intVector2>> m_PolyColliderPointInts;
+    // Not stored: the path the asset was placed under, set by the animator that takes it over as
+    // its object's own animation (MeshAnimator::AnimationAsset).
+    std::string Path;
 
     // The length of the frame array in use.
     int frameCount() const;

@@ -160,7 +160,13 @@ void MeshAnimator::Step(float time) {
     m_AccumulatedTime -= interval * static_cast<float>(count);
 }
 
-void MeshAnimator::Awake() { Jump(DefaultFrame); }
+void MeshAnimator::Awake() {
+    if (!m_Animation && AnimationAsset) {
+        AnimationAsset->asset.Path = AnimationAssetPath;
+        SetAnimation(&AnimationAsset->asset);
+    }
+    Jump(DefaultFrame);
+}
 
 MeshAnimator::~MeshAnimator() {
     if (m_Operation) --m_Operation->ReferenceCount;

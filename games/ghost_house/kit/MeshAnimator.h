@@ -37,6 +37,7 @@ public:
 };
 
 class MeshAnimator;
+class MeshAnimationAssetObject;
 class MeshLoadOperation;
 
 // The animator's crop box in the world, recomputed only when the animation's crop or the object's
@@ -62,8 +63,12 @@ class GAMES_GHOST_HOUSE_API MeshAnimator : public engine::Component {
 public:
     bool IsComplete = false;
 
+    // The object's own animation, taken over when the animator is created while no animation is
+    // set; its Path becomes AnimationAssetPath.
+    engine::Ref<MeshAnimationAssetObject> AnimationAsset;
     // Background loading through the mesh loader (objects marked IsAsync).
     bool IsAsync = false;
+    // The path of the object's animation: given to the taken-over animation, and the load path.
     std::string AnimationAssetPath;
     bool IsLoading() const { return m_IsLoading; }
     // A wait handle that finishes when the load is over; none when nothing is to be loaded.

@@ -15,6 +15,8 @@
 #include "games/ghost_house/scenes/GameScenes.h"
 #include "games/ghost_house/scenes/ShellBridge.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
 #include "framework/presentation/Navigation/SceneNavigator.h"
 
 #include "engine/core/Debug.h"
@@ -67,10 +69,7 @@ void StartAgain(const std::string& startRoom) {
 
 // Intro ------------------------------------------------------------------------------------------
 
-void Intro::DisableEngineAnalytics() {
-    // The engine collects nothing and reports nothing; the switches are kept off all the same,
-    // in the order start-up sets them.
-}
+void Intro::DisableEngineAnalytics() { GamesKit::EngineAnalyticsOff::SwitchOff(); }
 
 void Intro::Start() {
     LogHandler::Init();

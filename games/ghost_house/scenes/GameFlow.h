@@ -54,9 +54,10 @@ private:
     engine::Routine Run();
 };
 
-class Intro : public Container {
+class GAMES_GHOST_HOUSE_API Intro : public Container {
 public:
-    // Switches the engine's own analytics off; run once before the app's first scene.
+    // Switches the engine's own analytics off: the games' shared step, which the front door
+    // registers to run once before the app's first scene.
     static void DisableEngineAnalytics();
     void Start() override;
 };

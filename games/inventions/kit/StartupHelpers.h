@@ -30,15 +30,8 @@ public:
 // The engine's analytics stay off: nothing about the child's device or play leaves it.
 class GAMES_INVENTIONS_API MoviePlayer : public engine::Component {
 public:
-    // What the engine reports of analytics, device statistics, tracking and performance: all off.
-    struct AnalyticsSettings {
-        bool startsWithApp = true;
-        bool deviceStatistics = true;
-        bool limitUserTracking = false;
-        bool analyticsEnabled = true;
-        bool performanceReporting = true;
-    };
-    static const AnalyticsSettings& analytics();
+    // Analytics, device statistics, tracking and performance reporting off: the games' shared
+    // step, which the front door registers to run once before the app's first scene.
     static void DisableEngineAnalytics();
     void Start() override {}
 };

@@ -4,6 +4,8 @@
 #include "games/nature/base/SceneNames.h"
 #include "games/nature/scenes/DeveloperReadouts.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -74,7 +76,7 @@ engine::Routine LoaderController::Sequence() {
 
 // [SECTION] Start-up pieces ------------------------------------------------------------------------
 
-void IntroController::DisableEngineAnalytics() { engine::Application::DisableAnalytics(); }
+void IntroController::DisableEngineAnalytics() { GamesKit::EngineAnalyticsOff::SwitchOff(); }
 
 void FrameRate::Awake() { engine::Application::SetTargetFrameRate(kTargetFrameRate); }
 

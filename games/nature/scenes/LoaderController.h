@@ -56,7 +56,8 @@ private:
     std::shared_ptr<engine::AsyncOperation> m_Load;
 };
 
-// Switches the engine's own analytics off once, before the first scene of the game loads.
+// Switches the engine's own analytics off: the games' shared step, which the front door registers to
+// run once before the app's first scene.
 class GAMES_NATURE_API IntroController : public engine::Component {
 public:
     bool waitingForVideo = false; // authored, never read

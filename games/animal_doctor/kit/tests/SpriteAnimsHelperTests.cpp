@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineFixture.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,16 @@ TEST_F(SpriteAnimsHelperTest, TheClockCatchesUpALongFrameWithEverySoundAndStopsA
     EXPECT_EQ(sounds, std::vector<int>({3, 9}));
     Frames(3, 0.2);
     EXPECT_EQ(h->GetCurrentFrame(), 9);
+}
+
+TEST_F(SpriteAnimsHelperTest, ALongPauseOnTheWidestLoopStepsEveryFrameItOwes) {
+    // Ranges set by code are not read from content: the clock's pass count holds any two frames.
+    auto h = Figure({MakeRange("Wide", 0, std::numeric_limits<int>::max(), true)});
+    ASSERT_TRUE(h->Play("Wide"));
+    engine::Time::SetMaximumDeltaTime(20.0f); // one frame of a whole 10 s pause
+    Frames(1, 10.0);                          // 16 frames a second: 159 due before the 160th at 10 s
+    EXPECT_NEAR(h->GetCurrentFrame(), 159, 1) << "every frame owed, not a few passes and a fresh start";
+    EXPECT_TRUE(h->isPlaying);
 }
 
 TEST_F(SpriteAnimsHelperTest, FramesAdvanceSilentlyWhileTheGameHoldsSounds) {
@@ -310,6 +322,11 @@ TEST(SpriteRangeTable, ReadsWhatTheSceneGivesAndRefusesTheMalformed) {
         R"([1])",
         R"([{"AnimStartFrame": -1}])",
         R"([{"AnimEndFrame": 3000000000}])",
+        R"([{"AnimEndFrame": 1500000000, "AudioEvents+": {}}])",
+        R"([{"AnimStartFrame": 10000}])",
+        R"([{"AnimEndFrame": 18446744073709551615}])",
+        R"([{"AnimFPS": 1001}])",
+        R"([{"AudioEvents": [{"TriggerFrame": 10000}]}])",
         R"([{"AnimFPS": 1.5}])",
         R"([{"AnimLoop": 1}])",
         R"([{"AnimationName": 4}])",
@@ -323,6 +340,46 @@ TEST(SpriteRangeTable, ReadsWhatTheSceneGivesAndRefusesTheMalformed) {
         EXPECT_FALSE(ReadFrameRanges(std::string_view(text), ranges, error)) << text;
         EXPECT_FALSE(error.empty()) << text;
         EXPECT_TRUE(ranges.empty()) << text;
+    }
+    ASSERT_FALSE(ReadFrameRanges(std::string_view(R"([{}, {"AnimEndFrame": 1500000000}])"), ranges, error));
+    EXPECT_EQ(error, "sprite range 1: \"AnimEndFrame\" 1500000000 is outside 0 to 9999")
+        << "the range, the field and the number, for the log";
+}
+
+// Lists as long as a figure holds, and the frame and rate at their limits, are read; one more is
+// refused.
+TEST(SpriteRangeTable, CountsFramesAndRatesStopAtWhatAFigureHolds) {
+    const auto repeat = [](const std::string& entry, int n) {
+        std::string list;
+        for (int i = 0; i < n; ++i) list += (i ? "," : "") + entry;
+        return "[" + list + "]";
+    };
+    const auto clips = [&](int n) { return R"([{"AudioEvents": [{"SoundClips": )" + repeat(R"("Meow")", n) + "}]}]"; };
+    const auto sounds = [&](int n) { return R"([{"AudioEvents": )" + repeat("{}", n) + "}]"; };
+    struct Case {
+        const char* what;
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"the last frame and the fastest rate",
+         R"([{"AnimStartFrame": 9999, "AnimEndFrame": 0, "AnimFPS": 1000,
+              "AudioEvents": [{"TriggerFrame": 9999}]}])",
+         true},
+        {"as many ranges as a figure holds", repeat("{}", SpriteAnimsHelper::kMostRanges), true},
+        {"one range more", repeat("{}", SpriteAnimsHelper::kMostRanges + 1), false},
+        {"as many sounds as a range holds", sounds(SpriteAnimsHelper::kMostSounds), true},
+        {"one sound more", sounds(SpriteAnimsHelper::kMostSounds + 1), false},
+        {"as many clips as a sound holds", clips(SpriteAnimsHelper::kMostClips), true},
+        {"one clip more", clips(SpriteAnimsHelper::kMostClips + 1), false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Range> ranges;
+        std::string error;
+        EXPECT_EQ(ReadFrameRanges(std::string_view(c.text), ranges, error), c.read) << c.what << ": " << error;
+        if (!c.read) {
+            EXPECT_NE(error.find("more than"), std::string::npos) << c.what << ": " << error;
+        }
     }
 }
 

@@ -71,6 +71,24 @@ TEST_F(TreatmentLayoutText, PlacesAndListsByNameWithZeroForWhatIsMissingOrNoNumb
     EXPECT_TRUE(layout.List("Missing").empty());
 }
 
+TEST_F(TreatmentLayoutText, AListLongerThanATreatmentHoldsIsRefusedAndLoggedAndTheRestIsRead) {
+    const auto places = [](size_t n) {
+        std::string list;
+        for (size_t i = 0; i < n; ++i) list += (i ? ",[" : "[") + std::to_string(i) + ", 1]";
+        return "[" + list + "]";
+    };
+    const auto layout = Layout::FromText("{\"spots\": " + places(Layout::kMostPlaces) +
+                                             ", \"bones\": " + places(Layout::kMostPlaces + 1) + ", \"Bowl\": [2, 3]}",
+                                         "Long.json");
+    ASSERT_TRUE(layout.ok());
+    ASSERT_EQ(layout.List("spots").size(), Layout::kMostPlaces);
+    ExpectPlace(layout.List("spots").back(), {static_cast<float>(Layout::kMostPlaces - 1), 1.0f, 0.0f}, "the last");
+    EXPECT_TRUE(layout.List("bones").empty()) << "one place more than a list holds";
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "Long.json refused \"bones\": 65 places, more than 64"), 1);
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "\"spots\""), 0);
+    ExpectPlace(layout.At("Bowl"), {2.0f, 3.0f, 0.0f}, "a place beside the long list");
+}
+
 TEST_F(TreatmentLayoutText, TextThatIsNoLayoutIsRefusedAndLeavesEveryPlaceAtTheOrigin) {
     struct Case {
         const char* text;

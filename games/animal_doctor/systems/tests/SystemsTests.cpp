@@ -8,9 +8,13 @@
 #include "games/animal_doctor/systems/Game_Controller.h"
 #include "games/animal_doctor/systems/GuiNotchPositioner.h"
 #include "games/animal_doctor/systems/InterfaceButtons.h"
+#include "games/animal_doctor/systems/Intro.h"
 #include "games/animal_doctor/systems/LogHandler.h"
 #include "games/animal_doctor/systems/PauseHandler.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,6 +24,8 @@
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Pawlo {
 namespace {
@@ -207,6 +213,18 @@ TEST_F(DoctorSystems, TheLogHookIsInstalledOnceAVisitAndTheStateTextNeverNests) 
     EXPECT_NE(LogHandler::GetAdditionalAppData().find("Time spent in app: "), std::string::npos);
     LogHandler::isBuildingAdditionalAppDataString = true;
     EXPECT_EQ(LogHandler::GetAdditionalAppData(), "");
+}
+
+// The front door registers the games' shared switch-off of the engine's analytics as its start-up
+// step, and the intro's switch-off runs that same step.
+TEST_F(DoctorSystems, TheFrontDoorRegistersTheEngineAnalyticsSwitchOffThatTheIntroRuns) {
+    const auto& games = GamesKit::EngineAnalyticsOff::registeredBy();
+    EXPECT_NE(std::find(games.begin(), games.end(), "animal doctor"), games.end());
+    engine::Application::ResetForTesting();
+    Intro::DisableEngineAnalytics();
+    const auto& a = engine::Application::analytics();
+    EXPECT_FALSE(a.initializeOnStartup || a.deviceStatistics || a.enabled || a.performanceReporting);
+    EXPECT_TRUE(a.limitUserTracking);
 }
 
 } // namespace

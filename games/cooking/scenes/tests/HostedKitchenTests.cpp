@@ -18,6 +18,8 @@
 #include "games/cooking/scenes/ShellBridge.h"
 #include "games/cooking/tools/ToolRoot.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
@@ -31,6 +33,8 @@
 #include "engine/testing/SdlEvents.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Brasko {
 namespace {
@@ -240,6 +244,13 @@ TEST_F(KitchenHosted, AToolSceneWithoutItsRootFallsBackToTheCharacterView) {
         << "after the bounded wait, the character view, faded in with touch on";
     EXPECT_FALSE(engine::GameObject::Find("Broken board")) << "the broken tool went";
     RegisterCookingScenes();
+}
+
+// The front door registers the games' shared switch-off of the engine's analytics as its start-up
+// step (run before the app's first scene; the step itself is the kit's to test).
+TEST(KitchenFrontDoor, TheFrontDoorRegistersTheEngineAnalyticsSwitchOff) {
+    const auto& games = GamesKit::EngineAnalyticsOff::registeredBy();
+    EXPECT_NE(std::find(games.begin(), games.end(), "cooking"), games.end());
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "games/kit/physics2d/B2DBody.h"
 #include "games/kit/physics2d/B2DWorld.h"
 #include "games/kit/physics2d/DebugDraw.h"
+#include "games/kit/scene/EngineAnalyticsOff.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -490,6 +491,13 @@ TEST_F(ElementsLabHosted, TheMinisOfABurstCreatureWearTheirFacesInFrontOfTheirBo
             EXPECT_LT(faceNear, bodyNear) << "the face sits inside or behind its body";
         }
     }
+}
+
+// The front door registers the games' shared switch-off of the engine's analytics as its start-up
+// step (run before the app's first scene; the step itself is the kit's to test).
+TEST(ElementsLabFrontDoor, TheFrontDoorRegistersTheEngineAnalyticsSwitchOff) {
+    const auto& games = GamesKit::EngineAnalyticsOff::registeredBy();
+    EXPECT_NE(std::find(games.begin(), games.end(), "elements lab"), games.end());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-// The mesh animator's frame counter: once, repeats, endless backwards, long frames, one frame.
+// The mesh animator's frame counter: once, repeats, endless backwards, long frames, one frame; the
+// object's own animation taken over at creation.
 #include "games/ghost_house/kit/MeshAnimator.h"
+#include "games/ghost_house/kit/MeshAssetLoader.h"
 #include "games/ghost_house/kit/MeshSet.h"
 
 #include "engine/core/GameObject.h"
@@ -63,6 +65,33 @@ TEST_F(GhostMeshAnimator, PlayOnceStepsEveryCoveredFrameAndStopsOnTheLast) {
     EXPECT_FALSE(a.IsPlaying());
     EXPECT_EQ(recorder.stops, 1);
     EXPECT_EQ(a.SharedMesh(), clip.meshes[9]);
+}
+
+// The object's own animation is taken over as the animator is created, carrying the animator's
+// path, and shown at the default frame; an animation already given is kept and its path left.
+TEST_F(GhostMeshAnimator, TheObjectsOwnAnimationIsTakenOverWithItsPathAtCreation) {
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "an animation given before creation" : "none given");
+        auto own = engine::MakeRef<MeshAnimationAssetObject>();
+        own->asset = Frames(4, 0.4f);
+        auto other = Frames(3, 0.3f);
+        other.Path = "elsewhere";
+        auto go = engine::GameObject::Create("Figure");
+        go->SetActive(false);
+        auto filter = go->AddComponent<engine::MeshFilter>();
+        auto a = go->AddComponent<MeshAnimator>();
+        a->AnimationAsset = own;
+        a->AnimationAssetPath = "MeshAnimations/Wave.asset";
+        a->DefaultFrame = 2;
+        if (given) a->SetAnimation(&other);
+        go->SetActive(true);
+        const MeshAnimationAsset& shown = given ? other : own->asset;
+        ASSERT_EQ(a->Animation(), &shown);
+        EXPECT_EQ(own->asset.Path, given ? "" : "MeshAnimations/Wave.asset");
+        EXPECT_EQ(other.Path, "elsewhere");
+        EXPECT_EQ(filter->sharedMesh(), shown.meshes[2]) << "the default frame";
+        engine::Object::DestroyImmediate(go);
+    }
 }
 
 TEST_F(GhostMeshAnimator, CountersForRepeatsEndlessBackwardsAndOneFrame) {

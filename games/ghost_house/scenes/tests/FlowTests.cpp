@@ -8,6 +8,9 @@
 #include "games/ghost_house/scenes/GameScenes.h"
 #include "games/ghost_house/scenes/ShellBridge.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,6 +152,18 @@ TEST_F(GhostFlow, StartRoomFollowsTheStartCount) {
         EXPECT_EQ(RoomsHandler::veteranPlayer, c.veteran) << c.count;
         EXPECT_EQ(RoomsHandler::finishedTutorial, c.count >= 3) << c.count;
     }
+}
+
+// The front door registers the games' shared switch-off of the engine's analytics as its start-up
+// step, and the intro's switch-off runs that same step.
+TEST_F(GhostFlow, TheFrontDoorRegistersTheEngineAnalyticsSwitchOffThatTheIntroRuns) {
+    const auto& games = GamesKit::EngineAnalyticsOff::registeredBy();
+    EXPECT_NE(std::find(games.begin(), games.end(), "ghost house"), games.end());
+    engine::Application::ResetForTesting();
+    Intro::DisableEngineAnalytics();
+    const auto& a = engine::Application::analytics();
+    EXPECT_FALSE(a.initializeOnStartup || a.deviceStatistics || a.enabled || a.performanceReporting);
+    EXPECT_TRUE(a.limitUserTracking);
 }
 
 } // namespace

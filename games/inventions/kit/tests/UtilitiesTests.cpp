@@ -13,6 +13,8 @@
 
 #include "games/inventions/base/Statics.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +24,8 @@
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Tinkra::Scripts::Utilities {
 namespace {
@@ -119,9 +123,12 @@ TEST_F(WorkshopUtilities, StartUpAimsAt60FramesAndKeepsAnalyticsOff) {
     Frames(1);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     MoviePlayer::DisableEngineAnalytics();
-    const auto& a = MoviePlayer::analytics();
-    EXPECT_FALSE(a.startsWithApp || a.deviceStatistics || a.analyticsEnabled || a.performanceReporting);
+    const auto& a = engine::Application::analytics();
+    EXPECT_FALSE(a.initializeOnStartup || a.deviceStatistics || a.enabled || a.performanceReporting);
     EXPECT_TRUE(a.limitUserTracking);
+    const auto& games = GamesKit::EngineAnalyticsOff::registeredBy();
+    EXPECT_NE(std::find(games.begin(), games.end(), "inventions"), games.end())
+        << "the front door registers the switch-off as its start-up step";
     EXPECT_FALSE(DeviceHelper::IsOldDevice() || DeviceHelper::PreventAntialiasing());
 }
 

@@ -9,6 +9,8 @@
 #include "games/nature/scenes/LoaderController.h"
 #include "games/nature/scenes/ShellBridge.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
 #include "framework/presentation/tests/RenderTestSupport.h"
 
 #include "engine/core/Application.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -145,6 +148,9 @@ TEST_F(LoaderTest, TheLoaderSetsSixtyFramesASecondAndTheFrontDoorSwitchesAnalyti
     EXPECT_TRUE(analytics.limitUserTracking);
     EXPECT_FALSE(analytics.enabled);
     EXPECT_FALSE(analytics.performanceReporting);
+    const auto& games = GamesKit::EngineAnalyticsOff::registeredBy();
+    EXPECT_NE(std::find(games.begin(), games.end(), "nature"), games.end())
+        << "the front door registers the switch-off as its start-up step";
     OpenLoader();
     EXPECT_EQ(engine::Application::targetFrameRate(), FrameRate::kTargetFrameRate);
 }

@@ -16,6 +16,8 @@
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 
+#include "games/kit/scene/EngineAnalyticsOff.h"
+
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
@@ -30,6 +32,8 @@
 #include "engine/testing/SdlEvents.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <functional>
@@ -251,6 +255,13 @@ TEST_F(PlantLabHosted, TheControllerSavesAfterTwoMinutesOnPauseOnQuitAndBeforeAS
     EXPECT_EQ(lab->savesMade(), saves + 1) << "a second load request does nothing";
     Frames(5);
     SceneController::SetClockForTesting(nullptr);
+}
+
+// The front door registers the games' shared switch-off of the engine's analytics as its start-up
+// step (run before the app's first scene; the step itself is the kit's to test).
+TEST(PlantLabFrontDoor, TheFrontDoorRegistersTheEngineAnalyticsSwitchOff) {
+    const auto& games = GamesKit::EngineAnalyticsOff::registeredBy();
+    EXPECT_NE(std::find(games.begin(), games.end(), "plant lab"), games.end());
 }
 
 } // namespace
