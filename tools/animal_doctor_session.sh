@@ -116,5 +116,5 @@ frames=$t
 echo "$taps" | tr ';' '\n' > "$out/taps.txt"
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames "$frames" --seed 1 \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "animal_doctor_session: pictures and log in $out ($frames frames)"

@@ -27,7 +27,7 @@ taps="$taps;2600:103,103"                                                  # hom
 run() {
   PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "${pipkin[@]}" --headless --frames "$1" --seed 1 \
-    --screenshot-every "$every" "$2" --taps "$3" > "$2/log.txt" 2>&1
+    --screenshot-every "$every" "$2" --audio-trace "$2/audio.txt" --taps "$3" > "$2/log.txt" 2>&1
 }
 run 2800 "$out" "$taps"
 mkdir -p "$out/again"

@@ -19,5 +19,5 @@ taps="$taps;3700:60,60"                                      # back: character s
 taps="$taps;4400:60,60"                                      # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames "${FRAMES:-4800}" --seed 1 \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "cooking_session: pictures and log in $out"

@@ -42,5 +42,5 @@ taps="$taps;3010:630,495>400,470/100"
 taps="$taps;3300:$close;3400:72,80"                                         # home
 PIPKIN_DEVELOPER_PAGE="Elements lab" PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen \
   SDL_AUDIODRIVER=dummy "${pipkin[@]}" --developer --headless --frames 3700 --seed 1 \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "elements_lab_session: pictures and log in $out"

@@ -37,5 +37,5 @@ taps="$taps;13600:@Player>1113,420/50;14100:@Player>467,420/50"          # time 
 taps="$taps;14800:84,84"                                                 # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 15400 --seed 1 --time-scale 8@7400 \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "ghost_house_session: pictures and log in $out"

@@ -24,5 +24,5 @@ taps="$taps;4900:1214,669;5100:745,124;5250:745,124"                         # d
 taps="$taps;5700:66,60"                                                      # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 6300 --seed 1 \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "inventions_session: pictures and log in $out"

@@ -24,5 +24,5 @@ taps="$taps;3300:900,400>700,430/40;3450:40,40"                               # 
 taps="$taps;4700:40,40"                                                       # home, after a day on a fast clock
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 5100 --seed 1 --time-scale 16@3800 \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "nature_session: pictures and log in $out"

@@ -26,7 +26,7 @@ taps="$taps;2600:72,72"                                                      # h
 run() {
   PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "${pipkin[@]}" --headless --frames "$1" --seed 1 \
-    --screenshot-every "$every" "$2" --taps "$3" > "$2/log.txt" 2>&1
+    --screenshot-every "$every" "$2" --audio-trace "$2/audio.txt" --taps "$3" > "$2/log.txt" 2>&1
 }
 run 2900 "$out" "$taps"
 mkdir -p "$out/again"

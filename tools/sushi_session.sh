@@ -40,5 +40,5 @@ taps="$taps;4600:84,384"                  # the left corner arrow: the door
 taps="$taps;5000:72,72"                   # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 5300 --seed 1 ${DEVICE:+--device "$DEVICE"} \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "sushi_session: pictures and log in $out"
