@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -27,9 +28,14 @@ struct Traced {
     std::string clip;
     bool positioned = false;
     std::string path;
-    AudioVoice::Heard last;   // at the last look
-    float written = 0.0f;     // the volume of the last record
+    AudioVoice::Heard last; // at the last look
+    float written = 0.0f;   // the volume of the last record
     bool fading = false;
+    // Played, its start not written yet: it is written at the frame's look, with what the frame
+    // has set by then (a caller's volume, a loop), at the frame and time of the play.
+    bool pending = false;
+    int startFrame = 0;
+    double startTime = 0.0;
 };
 
 struct TraceState {
@@ -66,8 +72,9 @@ std::string PathOf(const GameObject* object) {
 void Write(const Traced& traced, AudioTraceEvent event, const AudioVoice::Heard& heard) {
     TraceState& t = T();
     AudioTraceRecord r;
-    r.frame = Time::frameCount();
-    r.time = Time::timeAsDouble();
+    const bool start = event == AudioTraceEvent::Start;
+    r.frame = start ? traced.startFrame : Time::frameCount();
+    r.time = start ? traced.startTime : Time::timeAsDouble();
     r.event = event;
     r.clip = traced.clip;
     r.positioned = traced.positioned;
@@ -186,7 +193,9 @@ void AudioTrace::Started(const AudioVoice& voice, const AudioSource& source, con
     traced.last = voice.heard();
     traced.written = traced.last.volume;
     traced.fading = false;
-    Write(traced, AudioTraceEvent::Start, traced.last);
+    traced.pending = true;
+    traced.startFrame = Time::frameCount();
+    traced.startTime = Time::timeAsDouble();
 }
 
 void AudioTrace::Stopped(const AudioVoice& voice) {
@@ -195,6 +204,7 @@ void AudioTrace::Stopped(const AudioVoice& voice) {
     const AudioVoice::Heard heard = voice.heard();
     const Traced traced = std::move(*it);
     T().voices.erase(it);
+    if (traced.pending) Write(traced, AudioTraceEvent::Start, heard.started ? heard : traced.last);
     // An end found here (it came before this frame's look) gives what was heard at the last look.
     if (heard.started) Write(traced, AudioTraceEvent::Stop, heard);
     else Write(traced, AudioTraceEvent::End, traced.last);
@@ -207,11 +217,18 @@ void AudioTrace::Poll() {
         const AudioVoice::Heard now = traced.voice->heard();
         const AudioVoice::Heard was = traced.last;
         if (!now.started) {
+            if (traced.pending) Write(traced, AudioTraceEvent::Start, was);
             Write(traced, AudioTraceEvent::End, was);
             voices.erase(voices.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         traced.last = now;
+        if (std::exchange(traced.pending, false)) {
+            Write(traced, AudioTraceEvent::Start, now);
+            traced.written = now.volume;
+            ++i;
+            continue;
+        }
         bool changed = false;
         auto write = [&](AudioTraceEvent event) {
             Write(traced, event, now);

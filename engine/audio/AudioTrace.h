@@ -4,6 +4,10 @@
 // engine's frame step), so it shows what the speakers get whatever the output: a device, the
 // silent output of a machine without sound, or manual rendering.
 //
+// A start is written at the frame's look at the voices (after the late updates), with what the
+// frame has done to the sound by then (a volume or loop set just after the play; a second play of
+// the same voice in the frame is one start), at the frame and time of the play.
+//
 // Each record carries the frame and game time (Time), the clip's name, whether the source is
 // positioned (3-D: a spatial blend above 0) or not (2-D), its object's path from the root
 // ("AudioManager/AudioPlayer"), and, as AudioVoice::heard() gives them, the volume after the
@@ -34,7 +38,7 @@ class AudioSource;
 class AudioVoice;
 
 enum class AudioTraceEvent {
-    Start,   // played (again from the start when it was playing)
+    Start,   // played (again from the start when it was playing in an earlier frame)
     Stop,    // stopped, or its source disabled or destroyed, while it played
     End,     // came to its end by itself (or at its scheduled end)
     Pause,   // paused by its source

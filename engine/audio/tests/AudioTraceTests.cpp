@@ -94,6 +94,7 @@ TEST_F(AudioTraceTest, EachThingASoundDoesIsOneRecordWithWhatTheListenerGets) {
     // A group's pitch carries into the voice's.
     music->SetPitch(2.0f);
     source->Play();
+    Frames(1);
     EXPECT_FLOAT_EQ(AudioTrace::Records().back().pitch, 3.0f);
 }
 
@@ -126,6 +127,32 @@ TEST_F(AudioTraceTest, OneShotsEndingByThemselvesDisabledAndDestroyedSourcesAreE
     Object::Destroy(other->gameObject());
     Frames(1);
     EXPECT_EQ(Events(), (std::vector<Event>{Event::Start, Event::Stop, Event::Start, Event::Stop}));
+}
+
+TEST_F(AudioTraceTest, AStartIsWrittenWithWhatItsFrameSetAfterThePlay) {
+    auto source = Shelved("Song");
+    auto blip = AudioClip::Create("Blip", 1, kAudioMixerRate, std::vector<float>(48, 0.25f)); // 1 ms
+    AudioTrace::Start();
+    const int frame = Time::frameCount();
+    source->Play();
+    source->SetVolume(0.3f); // as a caller sets up a player it was handed
+    source->SetLoop(true);
+    source->Play(); // and plays it again in the same frame
+    source->PlayOneShot(blip);
+    Render(480); // the blip is over before the frame's look
+    Frames(1);
+    Frames(1);
+
+    ASSERT_EQ(Events(), (std::vector<Event>{Event::Start, Event::End, Event::Start}));
+    const auto& r = AudioTrace::Records();
+    EXPECT_EQ(r[0].clip, "Blip");
+    EXPECT_EQ(r[1].clip, "Blip");
+    EXPECT_EQ(r[2].clip, "Song");
+    for (const AudioTraceRecord& record : r) EXPECT_NEAR(record.volume, 0.3f, 1e-6f);
+    EXPECT_EQ(r[0].frame, frame);
+    EXPECT_EQ(r[2].frame, frame) << "at the frame of the play";
+    EXPECT_GT(r[1].frame, frame);
+    EXPECT_TRUE(r[2].loop);
 }
 
 TEST_F(AudioTraceTest, AFadeIsWrittenWhereItStartsAndWhereItRestsNotEveryFrame) {
@@ -249,6 +276,7 @@ TEST_F(AudioTraceTest, OffItKeepsNothingAndItsFileHasAHeaderAndOneLinePerRecord)
     AudioTrace::Start();
     auto strange = MakeSource(AudioClip::Create("two\twords\n", 1, kAudioMixerRate, std::vector<float>(480, 0.1f)));
     strange->Play();
+    Frames(1);
     ASSERT_EQ(AudioTrace::Records().size(), 1u);
     EXPECT_EQ(AudioTrace::Records()[0].clip, "two words ");
     ProcessState::ResetAll();
