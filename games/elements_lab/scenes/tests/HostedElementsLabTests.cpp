@@ -4,7 +4,8 @@
 // next visit comes in again with the first element and a fresh status; the back key leaves once a
 // visit. The creature is grabbed, dragged and thrown by a finger, lands, and a sticky element
 // thrown at the wall sticks to it; the developer page's calls switch the element and reload the
-// lab with the status kept.
+// lab with the status kept. What the speakers get: the lab's music and room, and the creature's
+// sound as a finger picks it up.
 #include "games/elements_lab/audio_and_effects/BlobCameraShake.h"
 #include "games/elements_lab/audio_and_effects/BlobShake.h"
 #include "games/elements_lab/audio_and_effects/MiniBlob.h"
@@ -32,12 +33,14 @@
 #include "games/kit/physics2d/B2DWorld.h"
 #include "games/kit/physics2d/DebugDraw.h"
 
+#include "app/startup/tests/HeardSounds.h"
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -294,6 +297,31 @@ TEST_F(ElementsLabHosted, TheCreatureIsThrownLandsAndASortThatSticksSticksToTheW
     EXPECT_TRUE(labPages().empty()) << "the page went with the lab";
     EXPECT_FALSE(BlobController::savedMainDescription()) << "the kept element went with the statics";
     EXPECT_FALSE(BlobController::savedStatusData());
+}
+
+// The audio trace: the lab's music and the room's ambience fade in from the entry, and the
+// creature grabbed by a finger makes its picked-up sound.
+TEST_F(ElementsLabHosted, TheLabsMusicIsHeardAndTheCreaturePickedUpByAFingerSounds) {
+    engine::AudioTrace::Start();
+    Enter();
+    Frames(120); // settled on the floor, the music faded in
+    EXPECT_TRUE(pipkin_test::Heard("labMusic")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_TRUE(pipkin_test::Heard("labAmbience"));
+    EXPECT_FALSE(pipkin_test::Heard("pickedUp[0-9]+"));
+    auto creature = BlobController::Instance();
+    ASSERT_TRUE(creature && creature->CurrentBody());
+    const auto center = creature->CurrentBody()->Center;
+    const auto p = engine::Camera::main()->WorldToScreenPoint({center.x, center.y, 0.0f});
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {p.x, p.y});
+    Frames(2);
+    ASSERT_TRUE(creature->IsDragged()) << "the finger took the creature";
+    for (int i = 1; i <= 10; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {p.x, p.y + 10.0f * i});
+        Frames(1);
+    }
+    EXPECT_TRUE(pipkin_test::Heard("pickedUp[0-9]+")) << "heard: " << pipkin_test::HeardClips();
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {p.x, p.y + 100.0f});
+    Frames(2);
 }
 
 TEST_F(ElementsLabHosted, TheBackKeyLeavesOnceAVisit) {
