@@ -53,7 +53,8 @@ TraceState& T() {
 
 // Tabs and line breaks in a name would break the line's columns.
 std::string Plain(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -248,7 +249,8 @@ void AudioTrace::Poll() {
                     traced.written = now.volume;
                 }
             }
-        } else if (std::abs(now.volume - traced.written) >= kFadeStep || (now.volume == 0.0f) != (traced.written == 0.0f)) {
+        } else if (std::abs(now.volume - traced.written) >= kFadeStep ||
+                   (now.volume == 0.0f) != (traced.written == 0.0f)) {
             Write(traced, AudioTraceEvent::Fade, now);
             traced.written = now.volume;
             traced.fading = true;
@@ -260,7 +262,6 @@ void AudioTrace::Poll() {
 } // namespace engine
 
 namespace {
-const bool kAudioTraceReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
-                                                             "engine: audio trace",
-                                                             [] { engine::AudioTrace::ResetForTesting(); });
+const bool kAudioTraceReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "engine: audio trace", [] { engine::AudioTrace::ResetForTesting(); });
 } // namespace

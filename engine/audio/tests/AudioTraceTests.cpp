@@ -34,9 +34,9 @@ protected:
         auto room = GameObject::Create("Room");
         auto shelf = GameObject::Create("Shelf");
         shelf->transform()->SetParent(room->transform());
-        auto source = MakeSource(AudioClip::Create(name, 1, kAudioMixerRate,
-                                                   std::vector<float>(static_cast<std::size_t>(frames), 0.25f)),
-                                 Vector3(0), name + " player");
+        auto source = MakeSource(
+            AudioClip::Create(name, 1, kAudioMixerRate, std::vector<float>(static_cast<std::size_t>(frames), 0.25f)),
+            Vector3(0), name + " player");
         source->transform()->SetParent(shelf->transform());
         return source;
     }
@@ -72,8 +72,8 @@ TEST_F(AudioTraceTest, EachThingASoundDoesIsOneRecordWithWhatTheListenerGets) {
     source->Stop();
     Frames(1);
 
-    const std::vector<Event> want = {Event::Start, Event::Pause,  Event::Resume, Event::Hold,
-                                     Event::Release, Event::Mute, Event::Unmute, Event::Stop};
+    const std::vector<Event> want = {Event::Start,   Event::Pause, Event::Resume, Event::Hold,
+                                     Event::Release, Event::Mute,  Event::Unmute, Event::Stop};
     ASSERT_EQ(Events(), want);
     const float heard = 0.8f * std::pow(10.0f, -6.0f / 20.0f) * 0.5f;
     const auto& records = AudioTrace::Records();
@@ -266,8 +266,7 @@ TEST_F(AudioTraceTest, OffItKeepsNothingAndItsFileHasAHeaderAndOneLinePerRecord)
     }
     ASSERT_EQ(lines.size(), 2u) << text;
     const std::string frame = std::to_string(Time::frameCount());
-    EXPECT_NE(lines[0].find("\tstart\tTick\t2-D\tRoom/Shelf/Tick player\t0.500\t1.000\t+0.25\tloop"),
-              std::string::npos)
+    EXPECT_NE(lines[0].find("\tstart\tTick\t2-D\tRoom/Shelf/Tick player\t0.500\t1.000\t+0.25\tloop"), std::string::npos)
         << lines[0];
     EXPECT_EQ(lines[1].rfind(frame + "\t", 0), 0u) << lines[1];
     EXPECT_NE(lines[1].find("\tstop\tTick\t"), std::string::npos) << lines[1];

@@ -226,8 +226,8 @@ TEST_F(CharacterMakerHosted, TheEditorsMusicIsHeardAndATapOnTheHeadSoundsAsItZoo
     Frames(60); // the start routine has shown the buttons and let input in
     EXPECT_TRUE(pipkin_test::Heard("EditorMusic")) << "heard: " << pipkin_test::HeardClips();
     EXPECT_FALSE(pipkin_test::Heard("charTapClip"));
-    const auto head = engine::Camera::main()->WorldToScreenPoint(
-        engine::GameObject::Find("HeadCollider")->transform()->position());
+    const auto head =
+        engine::Camera::main()->WorldToScreenPoint(engine::GameObject::Find("HeadCollider")->transform()->position());
     engine::Input::InjectTouch(0, engine::TouchPhase::Began, {head.x, head.y});
     Frames(3);
     engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {head.x, head.y});
