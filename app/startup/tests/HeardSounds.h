@@ -20,15 +20,6 @@ inline bool Heard(const std::string& clip) {
     return false;
 }
 
-// How many times such a clip was started at a volume above 0 (a second tap, a second sound).
-inline int TimesStarted(const std::string& clip) {
-    const std::regex name(clip);
-    int n = 0;
-    for (const engine::AudioTraceRecord& r : engine::AudioTrace::Records())
-        n += r.event == engine::AudioTraceEvent::Start && r.volume > 0.0f && std::regex_match(r.clip, name);
-    return n;
-}
-
 // Every clip heard above 0, for a failure's message.
 inline std::string HeardClips() {
     std::set<std::string> names;
