@@ -15,8 +15,8 @@
 #   bubble of its bath tapped);
 # after the seventh the night: the room pans along asleep and snoring, the panel rises with the
 # reset button, whose tap wakes every animal sick again in the day; then home.
-# OUT_DIR gets frame-NNNNN.png, taps.txt and log.txt. Needs a built app (tools/build.sh build
-# pipkin content). The taps are timed in frames (the run is in lockstep, so the same every time);
+# OUT_DIR gets frame-NNNNN.png, taps.txt, log.txt and audio.txt (the audio trace); the script ends by
+# checking the sounds the run must play. Needs a built app (tools/build.sh build pipkin content). The taps are timed in frames (the run is in lockstep, so the same every time);
 # look at the pictures.
 source "$(dirname "$0")/session_start.sh"
 # The paw icon, then its tile's play button twice.
@@ -116,5 +116,12 @@ frames=$t
 echo "$taps" | tr ';' '\n' > "$out/taps.txt"
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames "$frames" --seed 1 \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "animal_doctor_session: pictures and log in $out ($frames frames)"
+# The menu's and the waiting room's music, Play's press and release, the curtains, the treatment's
+# music and the stars' jingle; each animal's treatment as the run plays it; the night's snore and
+# the alarm clock of the reset.
+check_sounds "$out/audio.txt" WaitingRoomMusic ButtonDown ButtonUp GardinOpen GardinClose MinigameMusicIntro \
+  MinigameMusic Jingle CatTreatmentRub CatTreatmentPick CatTreatmentDrip CatTreatmentPlace CanaryTreatmentPick \
+  CanaryTreatmentCool DogFleaCatch 'DogFleaJar[0-9]' DuvaBonePick DuvaBoneIn DuvaBandageIn KaninPatchPick \
+  KaninPatchOn SpiderFlaskPick SpiderDrip 'MusPop[0-9]' Snore WakerKlocken

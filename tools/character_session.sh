@@ -9,7 +9,8 @@
 # onto the head, the face parts' tab and two eyes pulled onto the face; a tap beside the head goes
 # back to the whole body (the head is saved), and the home button goes home. A second run on the
 # same data folder (the title's play button, the icon, the tile) finds the head as it was left.
-# OUT_DIR gets frame-NNNNN.png and log.txt, and OUT_DIR/again/ the second run's. Needs a built app
+# OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace), and OUT_DIR/again/ the
+# second run's; the script ends by checking the sounds each run must play. Needs a built app
 # (tools/build.sh build pipkin). The taps are timed in frames for a 1280 x 720 window that turns
 # to 720 x 1280 in the game: run it while the machine is quiet and look at the pictures.
 source "$(dirname "$0")/session_start.sh"
@@ -27,9 +28,14 @@ taps="$taps;2600:103,103"                                                  # hom
 run() {
   PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "${pipkin[@]}" --headless --frames "$1" --seed 1 \
-    --screenshot-every "$every" "$2" --taps "$3" > "$2/log.txt" 2>&1
+    --screenshot-every "$every" "$2" --audio-trace "$2/audio.txt" --taps "$3" > "$2/log.txt" 2>&1
 }
 run 2800 "$out" "$taps"
 mkdir -p "$out/again"
 run 1500 "$out/again" "300:877,337;$into_game"                            # the title's play, in again
 echo "character_session: pictures and logs in $out and $out/again"
+# The editor's music; the head's tap, the colour strip's button, the tabs, a sticker and two face
+# parts taken; the second run's title music and play button.
+check_sounds "$out/audio.txt" EditorMusic charTapClip colorPickerButtonClip palettebOpenClip menuButtonClip \
+  stampTakeClip facepartTakeClip
+check_sounds "$out/again/audio.txt" TitleMusic StartSound EditorMusic

@@ -6,8 +6,9 @@
 # The run: the grown-up's get-started; on the home menu the kitchen's tile and its play button;
 # in character select the girl; on the cutting board the sausage dragged to the board's open
 # middle and a quick downward swipe through it there; the tray button; back to the character view, back to character select, home.
-# OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin). The
-# taps are timed in frames: run it while the machine is quiet and look at the pictures.
+# OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
+# the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
+# in frames: run it while the machine is quiet and look at the pictures.
 source "$(dirname "$0")/session_start.sh"
 taps="$(first_run_taps);620:452,630;720:1003,418;780:1003,418"
 taps="$taps;1300:280,300"                                    # the girl
@@ -19,5 +20,10 @@ taps="$taps;3700:60,60"                                      # back: character s
 taps="$taps;4400:60,60"                                      # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames "${FRAMES:-4800}" --seed 1 \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "cooking_session: pictures and log in $out"
+# Character select's music, its plate's press and the girl's release; the kitchen's music and its
+# tools' music, the knife's swipe, the tray button and the back buttons. (The food's own sounds, a
+# pick-up or a cut, go to hooks that only the tests install today, so none is heard here.)
+check_sounds "$out/audio.txt" CharacterSelect SelectionDownButton SelectionReleaseButton PlateReleaseGirl \
+  KitchenMain KitchenTools NinjaSwordSwipeLoop TrayOpenButton ToolBackButton BackButton SelectionBackButton

@@ -10,7 +10,8 @@
 # thrown against the walls until it breaks; then heat and cold go to nothing, "Exploded" is ticked
 # and the lab reloaded, so the creature bursts into minis; one is dragged about until they have
 # merged and the creature is back; the overlay is closed and the round home button goes home.
-# OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin). The taps
+# OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
+# the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps
 # are timed in frames for a 1280 x 720 window: run it while the machine is quiet and look at the
 # pictures.
 source "$(dirname "$0")/session_start.sh"
@@ -42,5 +43,13 @@ taps="$taps;3010:630,495>400,470/100"
 taps="$taps;3300:$close;3400:72,80"                                         # home
 PIPKIN_DEVELOPER_PAGE="Elements lab" PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen \
   SDL_AUDIODRIVER=dummy "${pipkin[@]}" --developer --headless --frames 3700 --seed 1 \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "elements_lab_session: pictures and log in $out"
+# The lab's music and room; the jelly picked up, thrown and hitting the wall, turning into carbon
+# (its anticipation and change), the ice cracking and breaking, the minis sticking and merging
+# back with their pop, and the creature saying its new element's name.
+check_sounds "$out/audio.txt" labMusic labAmbience 'pickedUp[0-9]+' elementThrown 'hit[0-9]+' \
+  'anticipation[0-9]+' elementEvolves 'iceCrack[0-9]+' iceBreak elementSticks elementEvolvesPop C
+# A hard landing sounds as loud as the creature's speed when it touched the floor; that speed is
+# read once the step has stopped it, so the landings are silent today.
+known_missing "$out/audio.txt" "a contact carries the speed it began with" elementHardLands

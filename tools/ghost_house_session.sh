@@ -15,7 +15,8 @@
 # Every drag of the ghost starts where the ghost is ("@Player"), and a drag to the victim ends where
 # it is ("@Victim"), so that the ghost's wandering in the fast minutes cannot make a drag miss; the
 # doors stand where the rooms put them. The seed fixes the chances (which victim comes).
-# OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin).
+# OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
+# the sounds the run must play. Needs a built app (tools/build.sh build pipkin).
 # The taps are timed in frames: on a heavily loaded machine a screen can come up after the tap
 # meant for it (the gate's first digit is the usual one lost), so run it while the machine is quiet
 # and look at the pictures and the log's "drag at frame" lines; "the ghost falls asleep" in the log
@@ -37,5 +38,8 @@ taps="$taps;13600:@Player>1113,420/50;14100:@Player>467,420/50"          # time 
 taps="$taps;14800:84,84"                                                 # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 15400 --seed 1 --time-scale 8@7400 \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "ghost_house_session: pictures and log in $out"
+# The game's title and house music, the ghost's flight and open mouth (fed from the bowl), and the
+# victim's sounds as it sits.
+check_sounds "$out/audio.txt" TitleMusic GameMusic Swoosh OpenMouth 'Intent_.*'

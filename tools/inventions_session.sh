@@ -10,7 +10,8 @@
 # returns to the grid, where the saved level's tile (the second slot) opens the same world again;
 # back once more, then the grid's delete mode, the tile's delete button twice (armed, then gone),
 # and the home button leaves for the home menu.
-# OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin). The taps
+# OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
+# the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps
 # are timed in frames for a 1280 x 720 window: run it while the machine is quiet and look at the
 # pictures.
 source "$(dirname "$0")/session_start.sh"
@@ -24,5 +25,9 @@ taps="$taps;4900:1214,669;5100:745,124;5250:745,124"                         # d
 taps="$taps;5700:66,60"                                                      # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 6300 --seed 1 \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "inventions_session: pictures and log in $out"
+# The ball's rolling, from its own source; the grid's and the level's music and the buttons' press
+# are played through the workshop's sound player and music, which no scene of it places yet.
+check_sounds "$out/audio.txt" ballRolling
+known_missing "$out/audio.txt" "the workshop places its audio" MenuMusic 'Track[0-9]' buttonPressed

@@ -9,7 +9,8 @@
 # a tree with the axe and opens the tree bar; the glass dragged onto the island flies into the zoom
 # view, a drag looks about, the back button returns to the overview; then a day on a fast clock
 # (dusk, moonlit night, dawn) and home to the home menu.
-# OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin). The taps
+# OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
+# the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps
 # are timed in frames for a 1280 x 720 window: run it while the machine is quiet and look at the
 # pictures.
 source "$(dirname "$0")/session_start.sh"
@@ -24,5 +25,10 @@ taps="$taps;3300:900,400>700,430/40;3450:40,40"                               # 
 taps="$taps;4700:40,40"                                                       # home, after a day on a fast clock
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 5100 --seed 1 --time-scale 16@3800 \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "nature_session: pictures and log in $out"
+# The day's and the night's sound and the birds over the overview, the swoosh off the home screen;
+# each tool chosen, its trees planted and growing, the axe's swish, the zoom in and back.
+check_sounds "$out/audio.txt" DayOverview NightOverview 'AmbienceOverviewBirds[0-9]' 'LeaveHomeScreenSwosh[0-9]' \
+  'SelectMountain[0-9]' 'SelectDig[0-9]' 'SelectAxe[0-9]' 'SelectTreeTool[0-9]' 'SelectMagnifier[0-9]' \
+  'TreePlanted[0-9]' 'TreeGrowLoop(Day)?[0-9]' 'CutSwish[0-9]' 'ZoomIn[0-9]' DayZoomview 'ZoomBack[0-9]'

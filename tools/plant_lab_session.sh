@@ -8,7 +8,8 @@
 # tapped (it waves), the seed packet swaps it for the alga, a finger drags the room left and right,
 # and the back button goes home. A second run on the same data folder (the title's play button,
 # the bar, the icon, the tile) opens on the alga.
-# OUT_DIR gets frame-NNNNN.png and log.txt, and OUT_DIR/again/ the second run's. Needs a built app
+# OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace), and OUT_DIR/again/ the
+# second run's; the script ends by checking the sounds each run must play. Needs a built app
 # (tools/build.sh build pipkin). The taps are timed in frames for a 1280 x 720 window: run it while
 # the machine is quiet and look at the pictures.
 source "$(dirname "$0")/session_start.sh"
@@ -26,9 +27,13 @@ taps="$taps;2600:72,72"                                                      # h
 run() {
   PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "${pipkin[@]}" --headless --frames "$1" --seed 1 \
-    --screenshot-every "$every" "$2" --taps "$3" > "$2/log.txt" 2>&1
+    --screenshot-every "$every" "$2" --audio-trace "$2/audio.txt" --taps "$3" > "$2/log.txt" 2>&1
 }
 run 2900 "$out" "$taps"
 mkdir -p "$out/again"
 run 1600 "$out/again" "300:877,337;$(into_game 400)"                         # the title's play, in again
 echo "plant_lab_session: pictures and logs in $out and $out/again"
+# The lab's ambient music (its snippets), the lily's call as it waves, the back button; the second
+# run's title music and play button. (The seed packet's swap and the room's drag play nothing.)
+check_sounds "$out/audio.txt" 'Snippet[0-9]+' FlowerLily backButton
+check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+'

@@ -2,6 +2,10 @@
 # their arguments into out, every and language, makes a fresh home folder that goes when the script
 # ends, and gives first_run_taps, the taps of the grown-up's get-started on a first run (the gate
 # passed with a year forty years back), ending on the home menu after frame 560.
+# Each run writes its audio trace beside its pictures (--audio-trace OUT/audio.txt; a second run's
+# in OUT/again); check_sounds TRACE CLIP... ends a session by failing, with the name of each, when
+# a sound its loop must play is not heard in the trace, and known_missing TRACE WHY CLIP... names
+# the sounds a game is known not to play yet without failing.
 # The app is started as "${pipkin[@]}": PIPKIN_SESSION_APP names another binary (default: the
 # built app) and PIPKIN_SESSION_ARGS adds switches to every run of the session (word-split), so a
 # tool can play a game's own session with its own switches.
@@ -24,4 +28,35 @@ first_run_taps() {
     taps="$taps;$((360 + 20 * i)):$d"
   done
   echo "$taps;560:640,580"
+}
+
+# True when TRACE has a line of a clip whose whole name matches the extended regular expression CLIP
+# at a volume above 0 (the trace's columns: frame, time, event, clip, source, path, volume, ...).
+heard() {
+  awk -F'\t' -v clip="$2" '!/^#/ && $4 ~ ("^(" clip ")$") && $7 + 0 > 0 { found = 1; exit }
+    END { exit !found }' "$1"
+}
+check_sounds() {
+  local trace=$1 clip missing=0
+  shift
+  if [ ! -s "$trace" ]; then
+    echo "$(basename "$0"): no audio trace at $trace" >&2
+    exit 1
+  fi
+  for clip in "$@"; do
+    if ! heard "$trace" "$clip"; then
+      echo "$(basename "$0"): missing sound $clip in $trace" >&2
+      missing=1
+    fi
+  done
+  [ "$missing" = 0 ] || exit 1
+  echo "$(basename "$0"): heard all $# sounds checked in $trace"
+}
+known_missing() {
+  local trace=$1 why=$2 clip
+  shift 2
+  for clip in "$@"; do
+    if heard "$trace" "$clip"; then echo "$(basename "$0"): $clip is heard now: check it with the others"
+    else echo "$(basename "$0"): $clip known missing until $why"; fi
+  done
 }

@@ -18,8 +18,9 @@
 # radio is tapped (next station); the left corner arrow leads to the fridge, a
 # slide back to the serving counter and its left arrow to the door, where the home button now
 # shows and goes home.
-# OUT_DIR gets frame-NNNNN.png and log.txt. Needs a built app (tools/build.sh build pipkin). The
-# taps are timed in frames: run it while the machine is quiet and look at the pictures.
+# OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
+# the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
+# in frames: run it while the machine is quiet and look at the pictures.
 source "$(dirname "$0")/session_start.sh"
 taps="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
 taps="$taps;1300:900,400>380,400/12"      # slide on from the door: the fridge
@@ -40,5 +41,12 @@ taps="$taps;4600:84,384"                  # the left corner arrow: the door
 taps="$taps;5000:72,72"                   # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 5300 --seed 1 ${DEVICE:+--device "$DEVICE"} \
-  --screenshot-every "$every" "$out" --taps "$taps" > "$out/log.txt" 2>&1
+  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "sushi_session: pictures and log in $out"
+# The radio's station, the room's ambience indoors and out, the camera's slides and the station
+# buttons; the fridge, the foods picked up and laid on the tray, the tray opening and closing, a
+# food dropped into the pan and its frying, the roll mat's tool button; the radio tapped to its next
+# station.
+check_sounds "$out/audio.txt" RadioStation1 indoorAmbience outdoorAmbience cameraTransitionIn cameraTransitionOut \
+  buttonSelectStationTwinkle fridgeOpen foodPickedUp FoodOnTraySpot_effect TrayOpen_effect TrayClose_effect \
+  foodDroppedInPanHeavy NormalSmall buttonToolSelect radioTouchIn radioJump RadioStation2

@@ -17,6 +17,8 @@ constexpr const char* kHelp[] = {
     "  --frames N                run N frames of 1/60 s, then exit",
     "  --screenshot FILE.png     write what the screen shows in the last frame as a PNG",
     "  --screenshot-every N DIR  with --frames: also write every N-th frame as DIR/frame-NNNNN.png",
+    "  --audio-trace FILE        with --frames: write every sound started, stopped, paused, muted or faded to FILE,",
+    "                            one line each, with its volume after the mixer (what the speakers get)",
     "  --portrait                open a portrait window rather than a landscape one",
     "  --developer               developer aids: extra fingers from the mouse (hold 1-5, right button), the overlay",
     "                            with its pages (without the switch, the top-left corner held 20 s opens it)",
@@ -149,6 +151,14 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
             }
             o.shotEvery = static_cast<int>(every);
             o.shotDir = dir;
+        } else if (a == "--audio-trace") {
+            const char* v = value("--audio-trace");
+            if (!v) return false;
+            if (!*v) {
+                std::fprintf(stderr, "--audio-trace wants a file\n");
+                return false;
+            }
+            o.audioTrace = v;
         } else if (a == "--asset-host") {
             const char* v = value("--asset-host");
             if (!v) return false;
@@ -178,6 +188,10 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
     if (o.headless && o.frames < 0) o.frames = 60;
     if (o.shotEvery > 0 && o.frames < 0) {
         std::fprintf(stderr, "--screenshot-every needs --frames\n");
+        return false;
+    }
+    if (!o.audioTrace.empty() && o.frames < 0) {
+        std::fprintf(stderr, "--audio-trace needs --frames\n");
         return false;
     }
     if (o.timeScale != 1.0f && o.frames < 0) {

@@ -23,6 +23,7 @@ struct Options {
     std::string screenshot;
     int shotEvery = 0;
     std::string shotDir;
+    std::string audioTrace; // the file the audio trace is written to
     std::string assetHost;
     std::string showView;
     std::string device;    // a shipped device profile's name or a profile file's path

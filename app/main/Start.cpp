@@ -1,5 +1,5 @@
-// Starting the app: lockstep for scripted runs, a link handed over, the app's start-up and the
-// engine, and the developer overlay (behind --developer or the corner hold).
+// Starting the app: lockstep for scripted runs, a link handed over, the audio trace, the app's
+// start-up and the engine, and the developer overlay (behind --developer or the corner hold).
 #include "app/main/Start.h"
 
 #include "app/startup/AppStartup.h"
@@ -26,6 +26,7 @@
 #endif
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -140,6 +141,14 @@ bool HandOverLink(const Options& options) {
 }
 
 bool StartApp(const Options& options) {
+    // From the first scene on, so the trace has every sound of the run.
+    if (!options.audioTrace.empty()) {
+        std::string error;
+        if (!engine::AudioTrace::StartFile(options.audioTrace, error)) {
+            std::fprintf(stderr, "pipkin: --audio-trace: %s\n", error.c_str());
+            return false;
+        }
+    }
     PipkinApp::AppStartup::Options startup;
     startup.developerMode = options.developer;
     startup.phoneSafeArea = options.phoneSafeArea;
@@ -158,6 +167,8 @@ bool StartApp(const Options& options) {
 
 void StopApp() {
     engine::Engine::Quit();
+    // After the quit, so the sounds that the scenes' end stops are in the trace.
+    engine::AudioTrace::Stop();
 #if PIPKIN_DEVELOPER_TOOLS
     VumoDebug::DevUI::Destroy();
     VumoDebug::BugReporter::Destroy();

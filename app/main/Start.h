@@ -12,7 +12,8 @@ void PrepareRun(const Options& options);
 // the link is kept for the start and links from later launches are listened for.
 bool HandOverLink(const Options& options);
 // Registers the app's start-up for this run and starts the engine with the first scene; false
-// (after saying why) when the command line names a scene there is not.
+// (after saying why) when the command line names a scene there is not or the audio trace's file
+// cannot be made.
 bool StartApp(const Options& options);
 // Takes down what StartApp and HandOverLink set up, once the frames have ended.
 void StopApp();

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -76,6 +77,7 @@ void AudioEngine::OnFrame() {
         source->PruneOneShots();
         source->UpdateSpatial(listener);
     }
+    if (AudioTrace::IsOn()) AudioTrace::Poll();
 }
 
 Mixer& AudioEngine::mixer() {

@@ -6,7 +6,8 @@
 //     real time. Tests switch to manual render mode, where sound advances only by Render().
 //   - Each frame, after the late updates and the frame's destruction, every playing 3D source
 //     gets its distance gain and pan from the listener (AudioSource.h); finished one-shot voices
-//     are freed (never while the mixer is held, when every voice reports not playing).
+//     are freed (never while the mixer is held, when every voice reports not playing), and the
+//     audio trace, when it runs, looks at every voice it follows (AudioTrace.h).
 //   - The app's pause (Engine::Pause) holds the mixer, and so does AudioListener::SetPause(true).
 //     While it is held nothing advances, not even the audio clock (AudioSettings::dspTime), and
 //     sources report not playing. The mixer is held only after every component has had

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -219,7 +220,9 @@ bool AudioSource::ReadyToPlay() {
 }
 
 void AudioSource::Play() {
-    if (ReadyToPlay()) m_Voice->Play();
+    if (!ReadyToPlay()) return;
+    m_Voice->Play();
+    if (AudioTrace::IsOn()) AudioTrace::Started(*m_Voice, *this, *m_Clip);
 }
 
 void AudioSource::PlayDelayed(float delay) {
@@ -228,7 +231,9 @@ void AudioSource::PlayDelayed(float delay) {
 }
 
 void AudioSource::PlayScheduled(double time) {
-    if (std::isfinite(time) && ReadyToPlay()) m_Voice->PlayScheduled(time);
+    if (!std::isfinite(time) || !ReadyToPlay()) return;
+    m_Voice->PlayScheduled(time);
+    if (AudioTrace::IsOn()) AudioTrace::Started(*m_Voice, *this, *m_Clip);
 }
 
 void AudioSource::SetScheduledStartTime(double time) {
@@ -273,6 +278,7 @@ void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float volumeScale) {
     m_OneShots.push_back(std::move(shot));
     UpdateSpatial(AudioEngine::CurrentListener());
     m_OneShots.back().voice->Play();
+    if (AudioTrace::IsOn()) AudioTrace::Started(*m_OneShots.back().voice, *this, *clip);
 }
 
 void AudioSource::PruneOneShots() {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioVoice.h"
 
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/audio/internal/MixerCore.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ AudioVoice::AudioVoice(Passkey, std::shared_ptr<audio_internal::MixerCore> core)
 }
 
 AudioVoice::~AudioVoice() {
+    if (AudioTrace::IsOn()) AudioTrace::Stopped(*this);
     std::shared_ptr<const AudioClipData> clip;
     {
         std::lock_guard lock(m_Core->mutex);
@@ -65,6 +67,7 @@ LockedVoice Lock(audio_internal::MixerCore& core, int index) {
 } // namespace
 
 void AudioVoice::SetClip(std::shared_ptr<const AudioClipData> clip) {
+    if (AudioTrace::IsOn()) AudioTrace::Stopped(*this);
     std::shared_ptr<const AudioClipData> old;
     auto locked = Lock(*m_Core, m_Index);
     VoiceSlot& v = locked.voice;
@@ -126,6 +129,7 @@ void AudioVoice::SetScheduledEndTime(double time) {
 }
 
 void AudioVoice::Stop() {
+    if (AudioTrace::IsOn()) AudioTrace::Stopped(*this);
     auto locked = Lock(*m_Core, m_Index);
     VoiceSlot& v = locked.voice;
     v.state = VoiceState::Stopped;
@@ -297,6 +301,36 @@ void AudioVoice::SetPriority(int priority) {
     auto locked = Lock(*m_Core, m_Index);
     VoiceSlot& v = locked.voice;
     v.priority = std::clamp(priority, 0, 256);
+}
+
+AudioVoice::Heard AudioVoice::heard() const {
+    auto locked = Lock(*m_Core, m_Index);
+    const VoiceSlot& v = locked.voice;
+    Heard h;
+    h.started = v.clip && v.state != VoiceState::Stopped;
+    h.paused = v.state == VoiceState::Paused;
+    h.held = h.started && m_Core->paused;
+    h.muted = v.mute;
+    h.loop = v.loop;
+    const float b = std::clamp(v.spatialBlend, 0.0f, 1.0f);
+    float volume = v.volume * ((1.0f - b) + b * std::clamp(v.spatialGain, 0.0f, 1.0f));
+    float pitch = v.pitch;
+    // Up the groups to the listener, as the renderer goes (a group whose parent is gone feeds the
+    // listener); the count bounds a chain that could only loop by a fault.
+    int bus = v.bus;
+    for (std::size_t steps = 0; steps < m_Core->buses.size() && bus > audio_internal::kListenerBus &&
+                                bus < static_cast<int>(m_Core->buses.size()) && m_Core->buses[bus].alive;
+         ++steps) {
+        const audio_internal::BusNode& node = m_Core->buses[bus];
+        volume *= audio_internal::DecibelsToGain(node.volumeDb);
+        pitch *= node.pitch;
+        bus = node.parent;
+    }
+    volume *= m_Core->masterVolume;
+    h.volume = h.started && !h.paused && !h.held && !h.muted ? volume : 0.0f;
+    h.pitch = pitch;
+    h.pan = (1.0f - b) * v.panStereo + b * v.spatialPan;
+    return h;
 }
 
 bool AudioVoice::SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) {

@@ -99,6 +99,24 @@ public:
     bool SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group);
     const std::shared_ptr<AudioMixerGroup>& outputAudioMixerGroup() const { return m_Output; }
 
+    // What reaches the listener from this voice at this moment, read under one lock.
+    struct Heard {
+        bool started = false; // played and not stopped or ended (paused or held included)
+        bool paused = false;  // by Pause
+        bool held = false;    // by the mixer's pause (the app's or the listener's)
+        bool muted = false;
+        // The voice's volume with its positioned gain mixed in by the blend, times the volume of
+        // every mixer group on its way to the listener and the master volume: 0 while muted,
+        // paused or held. The pan is left out (it moves sound between the sides).
+        float volume = 0.0f;
+        // The playback rate with the pitch of every group on the way.
+        float pitch = 1.0f;
+        // The 2D pan and the positioned pan mixed by the spatial blend.
+        float pan = 0.0f;
+        bool loop = false;
+    };
+    Heard heard() const;
+
     struct Passkey {
     private:
         Passkey() = default;

@@ -52,6 +52,7 @@ TEST(CommandLineHelp, ListsEverySwitchAndVariableOnALineOfItsOwn) {
         "--frames",
         "--screenshot",
         "--screenshot-every",
+        "--audio-trace",
         "--portrait",
         "--developer",
         "--phone-safe-area",

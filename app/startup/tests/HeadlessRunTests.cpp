@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -198,6 +199,61 @@ TEST(HeadlessRun, TheGhostHousesFirstGameIsPlayedWithTheMouseFromTheMenu) {
     EXPECT_GT(door.b, door.r + 15);
 }
 
+// The audio trace of a run on the dummy driver, as the speakers would have it: the brand's sound
+// through the intro, and on the home menu the chosen tile's music, an icon's tap and the music of
+// the tile it brings, faded in, and stopped as the run ends; one line each, under the file's header.
+TEST(HeadlessRun, TheAudioTraceHasWhatTheSpeakersGetWithTheDummyDriver) {
+    engine::testing::TempDir home("pipkin-audio-trace");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    const auto trace = home / "audio.txt";
+    const auto log = home / "log.txt";
+    const std::string cmd = "PIPKIN_HOME='" + home.path().string() +
+                            "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
+                            "' --headless --frames 800 --audio-trace '" + trace.string() + "' --taps '" +
+                            OnboardingTaps() + ";700:1084,630' > '" + log.string() + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(log);
+    std::ifstream in(trace);
+    std::vector<std::vector<std::string>> lines;
+    int comments = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#", 0) == 0) {
+            EXPECT_TRUE(lines.empty()) << "the header comes first";
+            ++comments;
+            continue;
+        }
+        std::vector<std::string> columns;
+        for (std::size_t at = 0;;) {
+            const std::size_t tab = line.find('\t', at);
+            columns.push_back(line.substr(at, tab - at));
+            if (tab == std::string::npos) break;
+            at = tab + 1;
+        }
+        ASSERT_EQ(columns.size(), 10u) << line;
+        lines.push_back(columns);
+    }
+    EXPECT_GT(comments, 3);
+    // The first line of `event` for `clip`, or none.
+    auto find = [&](const std::string& event, const std::string& clip) -> const std::vector<std::string>* {
+        for (const auto& l : lines)
+            if (l[2] == event && l[3] == clip) return &l;
+        return nullptr;
+    };
+    const auto* brand = find("start", "BrandSound");
+    ASSERT_TRUE(brand) << engine::testing::ReadFile(trace);
+    EXPECT_EQ((*brand)[4], "2-D");
+    EXPECT_EQ((*brand)[5], "Intro/BrandAudio/AudioPlayer");
+    EXPECT_EQ((*brand)[6], "1.000");
+    EXPECT_EQ((*brand)[9], "once");
+    EXPECT_TRUE(find("end", "BrandSound")) << "it ends by itself";
+    ASSERT_TRUE(find("start", "IconTap"));
+    EXPECT_GE(std::stoi((*find("start", "IconTap"))[0]), 700) << "at the tap";
+    const auto* music = find("faded", "Feldra");
+    ASSERT_TRUE(music) << "the tile's music faded in\n" << engine::testing::ReadFile(trace);
+    EXPECT_EQ((*music)[6], "1.000");
+    EXPECT_EQ((*music)[9], "loop");
+    EXPECT_TRUE(find("stop", "Feldra")) << "stopped as the run ends";
+}
+
 // The run's clock and chances are asked for in so many words: a scale out of range, a frame that is
 // not a number, a seed that is not one, or a scale without --frames are refused, saying why.
 TEST(HeadlessRun, ABadTimeScaleOrSeedIsRefusedSayingWhy) {
@@ -210,6 +266,9 @@ TEST(HeadlessRun, ABadTimeScaleOrSeedIsRefusedSayingWhy) {
         {"--time-scale 2", "--time-scale needs --frames"},
         {"--headless --frames 1 --low-memory-at soon", "--low-memory-at wants"},
         {"--low-memory-at 5", "--low-memory-at needs --frames"},
+        {"--audio-trace trace.txt", "--audio-trace needs --frames"},
+        {"--headless --frames 1 --audio-trace /no/such/folder/trace.txt",
+         "--audio-trace: cannot write /no/such/folder/trace.txt"},
     };
     for (const auto& [args, says] : cases) {
         const auto log = home / "log.txt";

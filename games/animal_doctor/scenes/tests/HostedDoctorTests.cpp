@@ -3,6 +3,7 @@
 // done 0.37 s after the screen starts clearing, touch busy throughout); Stars dips the music to
 // 0.15 with the jingle and raises it back to 0.5; the home button goes home once however often it
 // is tapped, with orientation, skin weights and every static put back; and the next visit works.
+// What the speakers get: the menu's music, and Play's press and release under a finger.
 #include "games/animal_doctor/kit/VirtualTouch.h"
 #include "games/animal_doctor/scenes/GameScenes.h"
 #include "games/animal_doctor/scenes/ShellBridge.h"
@@ -12,6 +13,7 @@
 #include "games/animal_doctor/waiting_room/CharacterSelect_Camera.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Character.h"
 
+#include "app/startup/tests/HeardSounds.h"
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
@@ -21,10 +23,12 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -155,6 +159,32 @@ TEST_F(DoctorHosted, InFromTheTilePlayFadesToTheWaitingRoomStarsDuckTheMusicAndH
         EXPECT_EQ(Game_Controller::curLevelType, CurrentLevelType::None);
         EXPECT_FALSE(VirtualTouch::inputBusy);
     }
+}
+
+// The audio trace: the menu's music from the entry on, and the Play button pressed and let go by a
+// finger sounds its press and its release on the way to the waiting room.
+TEST_F(DoctorHosted, TheMenusMusicIsHeardAndPlayUnderAFingerSoundsItsPressAndRelease) {
+    engine::AudioTrace::Start();
+    Enter();
+    EXPECT_TRUE(pipkin_test::Heard("WaitingRoomMusic")) << "heard: " << pipkin_test::HeardClips();
+    auto play = engine::Object::FindObjectOfType<GUI_Button_Play>();
+    ASSERT_TRUE(play);
+    // It takes touches a moment after it is made, where its interface camera shows it.
+    ASSERT_TRUE(FramesUntil([&] { return engine::Time::time() > play->activateDelay + 0.1f; }, 10.0));
+    const engine::Vector2 at = play->TestPos;
+    EXPECT_FALSE(pipkin_test::Heard("ButtonDown"));
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {at.x, at.y});
+    Frames(3);
+    EXPECT_TRUE(pipkin_test::Heard("ButtonDown")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_FALSE(pipkin_test::Heard("ButtonUp"));
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {at.x, at.y});
+    Frames(3);
+    EXPECT_TRUE(pipkin_test::Heard("ButtonUp")) << "heard: " << pipkin_test::HeardClips();
+    RunSwitch([](float) {});
+    EXPECT_TRUE(SettledOn(SceneNames::CharacterSelect)) << "the release went on to the waiting room";
+    ASSERT_TRUE(GUI_Button_Home::Instance);
+    EXPECT_TRUE(GUI_Button_Home::Instance->GoHome());
+    ASSERT_TRUE(WaitFor(State::Project));
 }
 
 // The waiting room as the art lays it out, and one round of a treatment: the tile, Play, the seven

@@ -3,7 +3,8 @@
 // frame, and home through the intro with the game's state reset and the orientation given back;
 // twice, with nothing of the first visit left behind; and the zoomed head's menus played with a
 // finger: a sticker pulled out of its strip and let go on the head is baked into its layer, an eye
-// pulled onto the face stays on it and is there again, on the head's joint, the next time in.
+// pulled onto the face stays on it and is there again, on the head's joint, the next time in; the
+// editor's music heard, and the tap on the head that zooms onto it.
 #include "games/character_maker/base/BodyParts.h"
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/SceneFlow.h"
@@ -17,14 +18,17 @@
 
 #include "games/kit/tween/Tween.h"
 
+#include "app/startup/tests/HeardSounds.h"
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -209,6 +213,27 @@ TEST_F(CharacterMakerHosted, AStickerAndAnEyePulledOutOfTheHeadsMenusStayOnTheHe
     EXPECT_NEAR(back.x, where.x, 1e-4f);
     EXPECT_NEAR(back.y, where.y, 1e-4f);
     EXPECT_NEAR(back.z, where.z, 1e-4f);
+    LeaveEditor();
+    ASSERT_TRUE(WaitFor(State::Project));
+}
+
+// What the speakers get, from the audio trace: the editor's music from its first frames, and the
+// tap sound of a finger on the head as the view zooms onto it.
+TEST_F(CharacterMakerHosted, TheEditorsMusicIsHeardAndATapOnTheHeadSoundsAsItZooms) {
+    engine::AudioTrace::Start();
+    EnterGame("Dolbo");
+    ASSERT_TRUE(FramesUntil(&InEditor, 60.0));
+    Frames(60); // the start routine has shown the buttons and let input in
+    EXPECT_TRUE(pipkin_test::Heard("EditorMusic")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_FALSE(pipkin_test::Heard("charTapClip"));
+    const auto head =
+        engine::Camera::main()->WorldToScreenPoint(engine::GameObject::Find("HeadCollider")->transform()->position());
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {head.x, head.y});
+    Frames(3);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {head.x, head.y});
+    Frames(60);
+    ASSERT_EQ(Game::gameState, GameState::ZoomedInHead);
+    EXPECT_TRUE(pipkin_test::Heard("charTapClip")) << "heard: " << pipkin_test::HeardClips();
     LeaveEditor();
     ASSERT_TRUE(WaitFor(State::Project));
 }

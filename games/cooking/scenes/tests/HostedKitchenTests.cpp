@@ -5,7 +5,9 @@
 // another character. In character select a first Back goes home and a second quits the app. A tool
 // scene that never brings up its tool root is waited for a while, logged and left for the
 // character view, so the screen is never left covered with touch off. The tray button waits at
-// the kitchen's lower right, the close-tray button below the view. The visits store nothing.
+// the kitchen's lower right, the close-tray button below the view. The visits store nothing. What
+// the speakers get: character select's music, the girl's plate pressed and let go, and the
+// kitchen's music once the board is up.
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/LayerMask.h"
@@ -20,9 +22,11 @@
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
+#include "app/startup/tests/HeardSounds.h"
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -137,6 +141,20 @@ TEST_F(KitchenHosted, InFromTheTileThroughTheKitchenBackAndHomeThenInAgain) {
     }
     Frames(10);
     ExpectUnchanged(before);
+}
+
+// The audio trace: character select's music from the entry on; the girl's plate tapped sounds its
+// press and the girl's own release, and the kitchen's music follows onto the cutting board.
+TEST_F(KitchenHosted, CharacterSelectsMusicThePlatesTapAndTheKitchensMusicAreHeard) {
+    engine::AudioTrace::Start();
+    Enter();
+    EXPECT_TRUE(pipkin_test::Heard("CharacterSelect")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_FALSE(pipkin_test::Heard("PlateReleaseGirl"));
+    TapPlate(Character::GIRL);
+    EXPECT_TRUE(pipkin_test::Heard("SelectionDownButton")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_TRUE(pipkin_test::Heard("PlateReleaseGirl"));
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+    EXPECT_TRUE(pipkin_test::Heard("KitchenMain")) << "heard: " << pipkin_test::HeardClips();
 }
 
 TEST_F(KitchenHosted, TheLayerNamesComeFromTheContentDescription) {

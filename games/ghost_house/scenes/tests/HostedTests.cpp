@@ -1,6 +1,7 @@
 // The ghost house hosted by the app: entered through the project navigator as a tile tap asks,
 // played into its first room, left through its own home button back to the home menu (once in
-// the middle of a chase), and entered again in the same process.
+// the middle of a chase), and entered again in the same process; its music heard, and the ghost's
+// flight when a finger drags it.
 #include "games/ghost_house/scenes/tests/HostedHouseFixture.h"
 
 #include "games/ghost_house/base/Events.h"
@@ -22,6 +23,7 @@
 #include "games/ghost_house/victims/Victim.h"
 
 #include "app/startup/AppStartup.h"
+#include "app/startup/tests/HeardSounds.h"
 #include "menu/scene/MenuScene.h"
 
 #include "hosting/HostingEntryPoints.h"
@@ -37,6 +39,7 @@
 #include "framework/presentation/Touch/TouchDispatcher.h"
 #include "framework/presentation/tests/RenderTestSupport.h"
 
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -46,6 +49,7 @@
 #include "engine/io/ProcessState.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +228,32 @@ TEST_F(GhostHosted, LeftByItsHomeButtonMidChaseItLeavesNothingBehindAndTheNextVi
     ASSERT_TRUE(ToTheBedroomsVictim());
     GoHome();
     EXPECT_EQ(Errors(), 0);
+}
+
+// What the speakers get, from the audio trace: the house's music from the entry on; the ghost at
+// rest makes no sound, and dragged across the hallway by a finger its flight's swoosh is heard.
+TEST_F(GhostHosted, ItsMusicPlaysFromTheEntryAndTheGhostDraggedByAFingerIsHeardFlying) {
+    engine::AudioTrace::Start();
+    EnterTheGame();
+    Frames(30);
+    EXPECT_TRUE(pipkin_test::Heard("GameMusic")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_FALSE(pipkin_test::Heard("Swoosh")) << "the ghost at rest";
+
+    ASSERT_TRUE(GhostContainer::instance);
+    const engine::Vector3 at =
+        engine::Camera::main()->WorldToScreenPoint(GhostContainer::instance->transform()->position());
+    const engine::Vector2 from(at.x, at.y);
+    const engine::Vector2 to = from + engine::Vector2(-200.0f, 0.0f);
+    engine::Input::InjectTouch(1, engine::TouchPhase::Began, from);
+    Frames(2);
+    for (int i = 1; i <= 30; ++i) {
+        engine::Input::InjectTouch(1, engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / 30.0f));
+        Frames(1);
+    }
+    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, to);
+    Frames(10);
+    EXPECT_TRUE(pipkin_test::Heard("Swoosh")) << "heard: " << pipkin_test::HeardClips();
+    GoHome();
 }
 
 } // namespace

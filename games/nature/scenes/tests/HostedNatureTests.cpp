@@ -2,7 +2,8 @@
 // the loader to "Main", the island built, the flight down from the home screen by itself, the
 // home button asked twice in one frame leaving once for the home menu, and a second visit on a
 // fresh map with one subscriber of the terrain library's updates; the glass carried by a finger
-// across the bar onto the island, into the zoom view and back.
+// across the bar onto the island, into the zoom view and back; its day's sound heard, and a tree
+// planted where a finger holds.
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/OverViewCameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
@@ -15,11 +16,13 @@
 #include "games/nature/scenes/ShellBridge.h"
 #include "games/nature/world/NatureController.h"
 
+#include "app/startup/tests/HeardSounds.h"
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "hosting/project/ProjectNavigator.h"
 
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -143,6 +146,23 @@ TEST_F(NatureHosted, TheGlassCarriedAcrossTheBarZoomsWhereItIsLetGoAndBackReturn
     Frames(3 * 60);
     EXPECT_EQ(cameras->MainCamera()->gameObject(), Cam::OverViewCameraController::Instance()->gameObject());
     EXPECT_FALSE(gui->backButton) << "the back button goes with its hide";
+}
+
+// What the speakers get, from the audio trace: the day's sound over the island once the view is
+// down from the home screen, and a tree planted with its sound where a finger holds on the island
+// (the tree tool is the bar's first choice).
+TEST_F(NatureHosted, TheDayIsHeardOverTheIslandAndAFingerHeldOnItPlantsATreeWithItsSound) {
+    engine::AudioTrace::Start();
+    Enter();
+    Frames(10 * 60); // down from the home screen, the bar slid in and open to touches
+    EXPECT_TRUE(pipkin_test::Heard("DayOverview")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_FALSE(pipkin_test::Heard("TreePlanted[0-9]+"));
+    const engine::Vector2 island(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, island);
+    Frames(150);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, island);
+    Frames(30);
+    EXPECT_TRUE(pipkin_test::Heard("TreePlanted[0-9]+")) << "heard: " << pipkin_test::HeardClips();
 }
 
 } // namespace

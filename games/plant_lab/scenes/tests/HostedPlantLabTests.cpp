@@ -4,7 +4,8 @@
 // than its walls, and the back button goes home with the game's statics put back before the lab
 // unloads; the next visit opens on the alga from the save; a saved current plant that is gone
 // opens on the first, and the back key leaves once. And the controller's saves: after two
-// minutes, on pause, on quit and before a scene load, each on the disk.
+// minutes, on pause, on quit and before a scene load, each on the disk. What the speakers get: the
+// lab's ambient music, and the lily's call as it waves.
 #include "games/plant_lab/base/StaticObjectCleaner.h"
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/game/GameManager.h"
@@ -18,10 +19,12 @@
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
+#include "app/startup/tests/HeardSounds.h"
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -188,6 +191,20 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
     EXPECT_EQ(CurrentType(), PlantTypeID::AlgaeWaterMelonSnow);
     LabController::Current()->LeaveGame();
     ASSERT_TRUE(WaitFor(State::Project));
+}
+
+// The audio trace: a snippet of the lab's ambient music from the entry on (the music preference
+// absent counts as on), and the lily's own call when a tap makes it wave.
+TEST_F(PlantLabHosted, ItsAmbientMusicIsHeardAndTheLilyTappedCallsAsItWaves) {
+    engine::AudioTrace::Start();
+    Enter();
+    Frames(60);
+    EXPECT_TRUE(pipkin_test::Heard("Snippet[0-9]+")) << "heard: " << pipkin_test::HeardClips();
+    ASSERT_EQ(CurrentType(), PlantTypeID::FlowerLily);
+    EXPECT_FALSE(pipkin_test::Heard("FlowerLily"));
+    Tap(OnScreen(*engine::Camera::main(), PlantMiddle()));
+    Frames(30);
+    EXPECT_TRUE(pipkin_test::Heard("FlowerLily")) << "heard: " << pipkin_test::HeardClips();
 }
 
 TEST_F(PlantLabHosted, ASavedCurrentPlantThatIsGoneShowsTheFirstPlantAndTheBackKeyLeavesOnce) {

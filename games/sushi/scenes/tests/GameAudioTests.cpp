@@ -2,7 +2,8 @@
 // are read from the content with every member filled, the sound player is there, the radio plays
 // its first station and a tap on it switches to the next (the silent one stops the music); the
 // music preference off keeps the restaurant's music silent and the radio still. Leaving takes the
-// music player and the ambience with it, visit after visit.
+// music player and the ambience with it, visit after visit. The audio trace hears the station and
+// the ambience, and the radio's tap sounds as it jumps to the next station.
 #include "games/sushi/scenes/tests/SushiHostedFixture.h"
 
 #include "games/sushi/interface/AudioControllers.h"
@@ -15,11 +16,13 @@
 #include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/StationManager.h"
 
+#include "app/startup/tests/HeardSounds.h"
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/io/PlayerPrefs.h"
@@ -28,6 +31,9 @@
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace Maroki {
 namespace {
@@ -131,6 +137,33 @@ TEST_F(SushiSound, TheSoundSetsLoadTheRadioPlaysItsStationsAndATapSwitchesToTheN
         EXPECT_TRUE(firstPlayer.Expired()) << "the music player went with the game";
         EXPECT_FALSE(AudioHub::restaurant()) << "the sound sets were taken back";
     }
+}
+
+// What the speakers get, from the audio trace: the radio's first station and the room's ambience at
+// the bench; a tap on the radio sounds its touch and its jump, and the next station comes in.
+TEST_F(SushiSound, TheStationAndTheRoomAreHeardAndATapOnTheRadioSoundsAsItJumps) {
+    engine::AudioTrace::Start();
+    Enter();
+    auto hub = AudioHub::restaurant();
+    ASSERT_TRUE(hub);
+    ASSERT_TRUE(PlaysStation(hub->musicList.GetCurrentIndex()));
+    ASSERT_TRUE(FramesUntil([] { return MusicPlayer::Instance()->IsAllTracksLoaded(); }, 20.0));
+    // The stations heard so far, each once however often it was started.
+    auto stations = [] {
+        std::set<std::string> names;
+        for (const engine::AudioTraceRecord& r : engine::AudioTrace::Records())
+            if (r.volume > 0.0f && r.clip.rfind("RadioStation", 0) == 0) names.insert(r.clip);
+        return names;
+    };
+    EXPECT_EQ(stations().size(), 1u) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_TRUE(pipkin_test::Heard("indoorAmbience"));
+    EXPECT_FALSE(pipkin_test::Heard("radioJump"));
+    TapRadio();
+    Frames(30);
+    EXPECT_TRUE(pipkin_test::Heard("radioTouchIn")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_TRUE(pipkin_test::Heard("radioJump"));
+    EXPECT_EQ(stations().size(), 2u) << "the next station";
+    Leave();
 }
 
 TEST_F(SushiSound, MusicOffKeepsTheRestaurantSilentAndTheRadioStill) {
