@@ -91,8 +91,8 @@ bool PlacedComponents::HasLibrary(std::string_view library) { return CountOf(lib
 size_t PlacedComponents::CountOf(std::string_view library) {
     PlacedRecord& r = ThePlacedRecord();
     std::lock_guard lock(r.mutex);
-    return static_cast<size_t>(
-        std::count_if(r.declared.begin(), r.declared.end(), [&](const DeclaredType& d) { return d.library == library; }));
+    return static_cast<size_t>(std::count_if(r.declared.begin(), r.declared.end(),
+                                             [&](const DeclaredType& d) { return d.library == library; }));
 }
 
 void PlacedComponents::StartRecording() { g_PlacedRecording = true; }

@@ -35,8 +35,8 @@ class NotAComponent : public ScriptableObject {};
 constexpr const char* kLibrary = "placed_test";
 
 void DeclareLibrary() {
-    PlacedComponents::Own<Added, OnInactive, TemplateOnly, CopiedRoot, CopiedChild, Base, BeforeRecording,
-                          Forgotten>(kLibrary);
+    PlacedComponents::Own<Added, OnInactive, TemplateOnly, CopiedRoot, CopiedChild, Base, BeforeRecording, Forgotten>(
+        kLibrary);
     PlacedComponents::Own<MadeByCode>(kLibrary, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Planned>(kLibrary, PlacedComponents::Later("the second room"));
     PlacedComponents::Own<LeftOut>(kLibrary, PlacedComponents::Optional("a developer's aid"));
@@ -85,15 +85,14 @@ TEST_F(PlacedComponentsTest, TypesAnySceneHeldAreLeftOutAndTheRestComeWithTheirR
     EXPECT_EQ(PlacedComponents::UnplacedOf(kLibrary).size(), 8u);
     ASSERT_TRUE(Object::Instantiate(tmpl));
 
-    EXPECT_EQ(Lines(PlacedComponents::UnplacedOf(kLibrary)),
-              (std::vector<std::string>{
-                  "placed_test.BeforeRecording | unexplained",
-                  "placed_test.Forgotten | unexplained",
-                  "placed_test.LeftOut | optional: a developer's aid",
-                  "placed_test.MadeByCode | placed by code at run time",
-                  "placed_test.Planned | later: the second room",
-                  "placed_test.TemplateOnly | later: the cupboard",
-              }));
+    EXPECT_EQ(Lines(PlacedComponents::UnplacedOf(kLibrary)), (std::vector<std::string>{
+                                                                 "placed_test.BeforeRecording | unexplained",
+                                                                 "placed_test.Forgotten | unexplained",
+                                                                 "placed_test.LeftOut | optional: a developer's aid",
+                                                                 "placed_test.MadeByCode | placed by code at run time",
+                                                                 "placed_test.Planned | later: the second room",
+                                                                 "placed_test.TemplateOnly | later: the cupboard",
+                                                             }));
     EXPECT_EQ(PlacedComponents::CountOf(kLibrary), 11u);
 }
 
