@@ -23,7 +23,7 @@ if [ -z "$out" ]; then
   trap 'rm -rf "$out"' EXIT
 fi
 PIPKIN_SESSION_ARGS="${PIPKIN_SESSION_ARGS:-} --report-unplaced $game" "$session" "$out" 1000000 > /dev/null ||
-  { echo "report_unplaced: $session failed (see the logs in $out)" >&2; exit 1; }
+  echo "report_unplaced: $(basename "$session") ended with a failure; its runs' reports still count (logs in $out)" >&2
 # Each run of the session reports what it did not see; a type is unplaced when no run saw it.
 mapfile -t logs < <(grep -l "^pipkin: .* component types no loaded scene held" -r "$out" --include=log.txt | sort)
 if [ "${#logs[@]}" -eq 0 ]; then

@@ -34,9 +34,10 @@ public:
     static std::string Optional(std::string_view why);
 
     // Declares component types of `library`, without a reason (the library's scenes place them).
-    template <class... T>
+    template <class First, class... More>
     static void Own(std::string_view library) {
-        (Own(library, Type::Of<T>(), {}), ...);
+        Own(library, Type::Of<First>(), {});
+        (Own(library, Type::Of<More>(), {}), ...);
     }
     // Declares one type of `library` with the reason no scene of it holds the type.
     template <class T>

@@ -57,28 +57,56 @@ void InstallContentHooks() {
 void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "cooking";
-    PlacedComponents::Own<
-        Brasko::SelectionAudioHub, Brasko::GameAudioHub, Brasko::GameCamera, Brasko::GuiCamera, Brasko::TrayCamera,
-        Brasko::CullableCamera, Brasko::FPSCounter, Brasko::FrameRate, Brasko::Version, Brasko::QualitySet,
-        Brasko::TextureController, Brasko::FadeQuad, Brasko::SimplyLimiter, Brasko::MusicPlayer, Brasko::ParticleEffect,
-        Brasko::ParticleHub, Brasko::LimitParticles, Brasko::ParticleDelegate, Brasko::VovadiDudov,
-        Brasko::TimeTrailRenderer, Brasko::DedozaZazad, Brasko::ViewportAnchor, Brasko::ViewportAnchor3D>(kGame);
-    PlacedComponents::Own<Brasko::ForceToMouse, Brasko::SoftBody, Brasko::FoodGameObjectTest, Brasko::BodyClicker,
-                          Brasko::ParticleClicker, Brasko::LiquidPourer, Brasko::SoftMesh, Brasko::TestParticleEmitter>(
-        kGame);
-    PlacedComponents::Own<Brasko::FoodBody, Brasko::FoodShape, Brasko::FoodShadow, Brasko::FoodController,
-                          Brasko::FoodDrag, Brasko::FoodDragBase, Brasko::FoodGameObject>(kGame);
+    PlacedComponents::Own<Brasko::SelectionAudioHub, Brasko::GameAudioHub, Brasko::GameCamera, Brasko::GuiCamera,
+                          Brasko::CullableCamera, Brasko::FadeQuad, Brasko::MusicPlayer, Brasko::ParticleEffect,
+                          Brasko::ParticleHub, Brasko::LimitParticles, Brasko::VovadiDudov, Brasko::TimeTrailRenderer,
+                          Brasko::DedozaZazad, Brasko::ViewportAnchor, Brasko::ViewportAnchor3D>(kGame);
+    PlacedComponents::Own<Brasko::FoodBody, Brasko::FoodShape, Brasko::FoodController, Brasko::FoodDrag,
+                          Brasko::FoodDragBase, Brasko::FoodGameObject>(kGame);
     PlacedComponents::Own<Brasko::NinjaSwordController, Brasko::CuttingBoardController, Brasko::SliceSplashEffect,
                           Brasko::ToolRootController, Brasko::GroundMarker, Brasko::LeftWallMarker,
                           Brasko::RightWallMarker>(kGame);
-    PlacedComponents::Own<Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,
-                          Brasko::CharacterSelectController, Brasko::CharacterSelectButton, Brasko::SelectMenuButton,
-                          Brasko::PlayButton, Brasko::CharacterSelectHomeButton, Brasko::CornerHomeButton,
-                          Brasko::BoardFoodStandIn, Brasko::IntroController, Brasko::Loading,
-                          Brasko::MainSceneController, Brasko::CookingSceneController,
-                          Brasko::KeepPreviousSceneTransition, Brasko::CharacterViewController, Brasko::GameController,
-                          Brasko::KitchenToolLoader, Brasko::GUIController, Brasko::BackButton, Brasko::TrayButton,
-                          Brasko::CloseTrayButton, Brasko::LoaderParticles, Brasko::TestGui>(kGame);
+    PlacedComponents::Own<
+        Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,
+        Brasko::CharacterSelectButton, Brasko::SelectMenuButton, Brasko::PlayButton, Brasko::CharacterSelectHomeButton,
+        Brasko::CornerHomeButton, Brasko::BoardFoodStandIn, Brasko::IntroController, Brasko::Loading,
+        Brasko::MainSceneController, Brasko::CookingSceneController, Brasko::KeepPreviousSceneTransition,
+        Brasko::CharacterViewController, Brasko::GameController, Brasko::KitchenToolLoader, Brasko::GUIController,
+        Brasko::BackButton, Brasko::TrayButton, Brasko::CloseTrayButton, Brasko::LoaderParticles>(kGame);
+    // The types no scene of the game places, each with its reason.
+    PlacedComponents::Own<Brasko::SimplyLimiter>(
+        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
+    PlacedComponents::Own<Brasko::QualitySet>(
+        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
+    PlacedComponents::Own<Brasko::FrameRate>(
+        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
+    PlacedComponents::Own<Brasko::TextureController>(
+        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
+    PlacedComponents::Own<Brasko::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate label"));
+    PlacedComponents::Own<Brasko::Version>(kGame, PlacedComponents::Later("the developer's build label"));
+    PlacedComponents::Own<Brasko::TrayCamera>(kGame, PlacedComponents::Later("the tray's camera"));
+    PlacedComponents::Own<Brasko::ParticleDelegate>(kGame, PlacedComponents::Later("the tray's spice shakers"));
+    PlacedComponents::Own<Brasko::FoodShadow>(kGame, PlacedComponents::Later("the food's shadows"));
+    PlacedComponents::Own<Brasko::CharacterSelectController>(kGame,
+                                                             PlacedComponents::Optional("no fields and no behaviour"));
+    PlacedComponents::Own<Brasko::BodyClicker>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::FoodGameObjectTest>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::ForceToMouse>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::LiquidPourer>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::ParticleClicker>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::SoftBody>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::SoftMesh>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::TestGui>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::TestParticleEmitter>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
 }
 
 } // namespace

@@ -52,9 +52,8 @@ void OwnComponentTypes() {
                           Maroki::DeviceLockFilterManager, Maroki::TextureController, Maroki::FollowCamera,
                           Maroki::SimpleShadow, Maroki::TriggerArea, Maroki::MasterBehaviour, Maroki::detail::RootSteps,
                           Maroki::ParticleEffectsManager, Maroki::MessyParticles, Maroki::MessyParticleManager,
-                          Maroki::PolygonColliderOptimizer, Maroki::AspectManager, Maroki::AspectRatioPositioner,
-                          Maroki::AspectRatioFilter, Maroki::AspectRatioFOV, Maroki::AspectRatioViewBottom,
-                          Maroki::RenderingManager>(kGame);
+                          Maroki::AspectManager, Maroki::AspectRatioPositioner, Maroki::AspectRatioFilter,
+                          Maroki::AspectRatioFOV, Maroki::AspectRatioViewBottom, Maroki::RenderingManager>(kGame);
     PlacedComponents::Own<Maroki::SceneFood, Maroki::Food, Maroki::TrayFood, Maroki::ShadowManager,
                           Maroki::FoodAudioController, Maroki::FoodManager, Maroki::FoodDraggerController,
                           Maroki::TrayManager, Maroki::TrayButton, Maroki::Fridge, Maroki::FryingPan>(kGame);
@@ -73,9 +72,13 @@ void OwnComponentTypes() {
                           Maroki::RoomArrowButton, Maroki::StationNavigationGUI, Maroki::StationNavigationCornerButtons,
                           Maroki::GUIManager, Maroki::MusicPlayer, Maroki::RadioGUI,
                           Maroki::UiAnimationCurveRotationButton, Maroki::UiButton, Maroki::UiAnimationCurveButton,
-                          Maroki::ViewportAnchor, Maroki::ViewportAnchor3D>(kGame);
+                          Maroki::ViewportAnchor>(kGame);
     PlacedComponents::Own<Maroki::Game, Maroki::GameController, Maroki::LoaderController, Maroki::MainSceneController,
                           Maroki::SceneConfiguration, Maroki::SceneStartEditorConfigurationLoader>(kGame);
+    // The types no scene of the game places, each with its reason.
+    PlacedComponents::Own<Maroki::PolygonColliderOptimizer>(
+        kGame, PlacedComponents::Later("the shape machine's simplified outline"));
+    PlacedComponents::Own<Maroki::ViewportAnchor3D>(kGame, PlacedComponents::Later("the trash can's place on screen"));
 }
 
 } // namespace

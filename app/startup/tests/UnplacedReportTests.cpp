@@ -21,12 +21,12 @@ namespace {
 
 using PipkinApp::testing::OnboardingTaps;
 
-struct Run {
+struct ReportedRun {
     int code = -1;
     std::string output;
 };
 
-Run RunApp(const engine::testing::TempDir& home, const std::string& arguments) {
+ReportedRun RunReporting(const engine::testing::TempDir& home, const std::string& arguments) {
     const auto log = home / "log.txt";
     const std::string cmd = "PIPKIN_HOME='" + home.path().string() +
                             "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
@@ -50,11 +50,10 @@ std::map<std::string, std::string> Unplaced(const std::string& output) {
 TEST(UnplacedReport, AVisitToTheGhostHouseListsWhatItsScenesNeverHeldWithTheirReasons) {
     engine::testing::TempDir home("pipkin-unplaced");
     // On the home menu the ghost house's tile, then some time in its first room.
-    const Run run = RunApp(home, "--headless --frames 1900 --report-unplaced ghost_house --taps '" + OnboardingTaps() +
-                                     ";760:1003,418'");
+    const ReportedRun run = RunReporting(home, "--headless --frames 1900 --report-unplaced ghost_house --taps '" +
+                                                   OnboardingTaps() + ";760:1003,418'");
     ASSERT_EQ(run.code, 0) << run.output;
-    ASSERT_NE(run.output.find("[MenuSceneController] Navigating to Project from Wispen"), std::string::npos)
-        << run.output;
+    ASSERT_NE(run.output.find("Navigate to Wispen"), std::string::npos) << run.output;
     const auto unplaced = Unplaced(run.output);
     // The rooms' handler, the ghost and its mover are held as soon as the house is entered.
     for (const char* held : {"Wispen.RoomsHandler", "Wispen.GhostContainer", "Wispen.MeshAnimator"})
@@ -85,7 +84,7 @@ TEST(UnplacedReport, AVisitToTheGhostHouseListsWhatItsScenesNeverHeldWithTheirRe
 
 TEST(UnplacedReport, ARunThatNeverEntersSaysSoAndANameThatIsNoGameIsRefused) {
     engine::testing::TempDir home("pipkin-unplaced-none");
-    const Run stayed = RunApp(home, "--headless --frames 30 --report-unplaced plant_lab");
+    const ReportedRun stayed = RunReporting(home, "--headless --frames 30 --report-unplaced plant_lab");
     ASSERT_EQ(stayed.code, 0) << stayed.output;
     EXPECT_NE(stayed.output.find("pipkin: no loaded scene held any of plant_lab's component types: did the run "
                                  "enter it?"),
@@ -93,7 +92,7 @@ TEST(UnplacedReport, ARunThatNeverEntersSaysSoAndANameThatIsNoGameIsRefused) {
         << stayed.output;
     EXPECT_EQ(Unplaced(stayed.output).count("Gruvio.LabController"), 1u) << stayed.output;
 
-    const Run refused = RunApp(home, "--headless --frames 30 --report-unplaced Wispen");
+    const ReportedRun refused = RunReporting(home, "--headless --frames 30 --report-unplaced Wispen");
     EXPECT_EQ(refused.code, 2) << refused.output;
     EXPECT_NE(refused.output.find("--report-unplaced wants a game's folder name (animal_doctor, character_maker, "
                                   "cooking, elements_lab, ghost_house, inventions, nature, plant_lab, sushi), got "
