@@ -44,25 +44,30 @@ namespace {
 void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "animal_doctor";
+    // kit/
     PlacedComponents::Own<Pawlo::AtlasSpriteAnimation, Pawlo::GUI_Button_Abstract, Pawlo::GUI_Element,
                           Pawlo::animationOffset, Pawlo::SetDHPos2Cam, Pawlo::ClockBehaviour,
                           Pawlo::MakePixelPerfectStandalone, Pawlo::SpriteAnimsHelper, Pawlo::PlaySoundAnimEvent,
                           Pawlo::Touchable_Abstract, Pawlo::VirtualTouch>(kGame);
+    // systems/
     PlacedComponents::Own<Pawlo::GUI_Controller, Pawlo::Game_Controller, Pawlo::GUI_Button_Back, Pawlo::GUI_Button_Home,
                           Pawlo::GUI_Button_Play, Pawlo::GUI_Button_Reset, Pawlo::GUI_BasicObject, Pawlo::Intro,
                           Pawlo::MainSceneStarter, Pawlo::PipkinContent::IntroSceneController, Pawlo::PauseHandler,
                           Pawlo::SpawningPlace>(kGame);
+    // tools/
     PlacedComponents::Own<Pawlo::DragDropObject, Pawlo::DropTarget, Pawlo::DropScene, Pawlo::Wound, Pawlo::FlaskNew,
                           Pawlo::Drop, Pawlo::ScrubObject, Pawlo::ScrubObject_SpriteAnim,
                           Pawlo::ScrubObject_LegacyAnimations>(kGame);
+    // waiting_room/
     PlacedComponents::Own<Pawlo::CharacterSelect_Camera, Pawlo::CharacterSelect_Character,
                           Pawlo::CharacterSelect_Spawner, Pawlo::CharacterSelect_RoomParallax,
                           Pawlo::CharacterSelect_Scene>(kGame);
+    // treatments/
     PlacedComponents::Own<Pawlo::DirtSpots, Pawlo::Cotton, Pawlo::Bone, Pawlo::Heal_Duva, Pawlo::Heal_Kanin,
                           Pawlo::Heal_Cat, Pawlo::Heal_Dog, Pawlo::Bug, Pawlo::Burken, Pawlo::FootAnimEvents,
                           Pawlo::Heal_Kanarie, Pawlo::Bubble, Pawlo::Heal_Mus, Pawlo::CollisionSoundEvent, Pawlo::Eye,
                           Pawlo::Heal_Spider>(kGame);
-    // The types no scene of the game places, each with its reason.
+    // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Pawlo::GuiNotchPositioner>(kGame,
                                                      PlacedComponents::Later("where the new treatment scenes need it"));
     PlacedComponents::Own<Pawlo::GUI_Notch_Movable>(kGame,

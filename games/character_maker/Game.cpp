@@ -36,17 +36,21 @@ namespace {
 void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "character_maker";
+    // base/
     PlacedComponents::Own<Dolbo::Game>(kGame);
+    // character/
     PlacedComponents::Own<Dolbo::AnimControl, Dolbo::Animation3D, Dolbo::CharacterAnimation, Dolbo::FaceStampPaint,
                           Dolbo::SetupCharacterTextures>(kGame);
+    // editor/
     PlacedComponents::Own<Dolbo::ClearCharacter, Dolbo::FaceStampPlacement, Dolbo::FaceStamps, Dolbo::InputManager,
                           Dolbo::LinePaint, Dolbo::LoadCharacter, Dolbo::StampDrag, Dolbo::FaceStampDrag,
                           Dolbo::TFButtonMessage, Dolbo::SaveCharacter, Dolbo::StampPaint, Dolbo::StampPaintBase,
                           Dolbo::UserInteraction>(kGame);
+    // flow/
     PlacedComponents::Own<Dolbo::MainSceneController, Dolbo::IntroScene, Dolbo::MoviePlayer, Dolbo::MenuScene,
                           Dolbo::EmptySceneBeforeLoader, Dolbo::LoadingScene, Dolbo::SetFramerate,
                           Dolbo::FullScreenAntialiasing, Dolbo::ScreenShotCamera>(kGame);
-    // The types no scene of the game places, each with its reason.
+    // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Dolbo::AnimationMaker>(
         kGame, PlacedComponents::Optional("an authoring aid for catalogue rows that nothing calls"));
     PlacedComponents::Own<Dolbo::EmptySceneBeforeMenu>(

@@ -57,15 +57,20 @@ void InstallContentHooks() {
 void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "cooking";
+    // kit/
     PlacedComponents::Own<Brasko::SelectionAudioHub, Brasko::GameAudioHub, Brasko::GameCamera, Brasko::GuiCamera,
                           Brasko::CullableCamera, Brasko::FadeQuad, Brasko::MusicPlayer, Brasko::ParticleEffect,
                           Brasko::ParticleHub, Brasko::LimitParticles, Brasko::VovadiDudov, Brasko::TimeTrailRenderer,
                           Brasko::DedozaZazad, Brasko::ViewportAnchor, Brasko::ViewportAnchor3D>(kGame);
+    // physics/
+    // food/
     PlacedComponents::Own<Brasko::FoodBody, Brasko::FoodShape, Brasko::FoodController, Brasko::FoodDrag,
                           Brasko::FoodDragBase, Brasko::FoodGameObject>(kGame);
+    // tools/
     PlacedComponents::Own<Brasko::NinjaSwordController, Brasko::CuttingBoardController, Brasko::SliceSplashEffect,
                           Brasko::ToolRootController, Brasko::GroundMarker, Brasko::LeftWallMarker,
                           Brasko::RightWallMarker>(kGame);
+    // scenes/
     PlacedComponents::Own<
         Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,
         Brasko::CharacterSelectButton, Brasko::SelectMenuButton, Brasko::PlayButton, Brasko::CharacterSelectHomeButton,
@@ -73,7 +78,7 @@ void OwnComponentTypes() {
         Brasko::MainSceneController, Brasko::CookingSceneController, Brasko::KeepPreviousSceneTransition,
         Brasko::CharacterViewController, Brasko::GameController, Brasko::KitchenToolLoader, Brasko::GUIController,
         Brasko::BackButton, Brasko::TrayButton, Brasko::CloseTrayButton, Brasko::LoaderParticles>(kGame);
-    // The types no scene of the game places, each with its reason.
+    // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Brasko::SimplyLimiter>(
         kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
     PlacedComponents::Own<Brasko::QualitySet>(

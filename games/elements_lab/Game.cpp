@@ -64,17 +64,23 @@ namespace {
 void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "elements_lab";
+    // kit/
     PlacedComponents::Own<Zintra::AudioManager, Zintra::ContinuousMusicPlayer, Zintra::DedozaZazad, Zintra::EffectGroup,
                           Zintra::LabCamera, Zintra::RoomAmbience, Zintra::ShadowDepth>(kGame);
+    // physics/
     PlacedComponents::Own<Zintra::ApplicationConfig, Zintra::ToyDrag>(kGame);
+    // creature/
     PlacedComponents::Own<Zintra::AB2DBlob, Zintra::B2DBlob, Zintra::B2DGasBlob, Zintra::B2DIceBlob,
                           Zintra::B2DMeshBlob, Zintra::BlobController, Zintra::BlobDrag, Zintra::BlobFaceMetaData,
                           Zintra::BlobFaceController, Zintra::BlobSmoke, Zintra::BlobVoice>(kGame);
+    // audio_and_effects/
     PlacedComponents::Own<Zintra::BlobCameraShake, Zintra::BlobEffectLoader, Zintra::BlobIceBlock, Zintra::BlobShake,
                           Zintra::FollowBlob, Zintra::MiniBlob, Zintra::MiniBlobController, Zintra::MiniBlobFace,
                           Zintra::MiniBlobShadow>(kGame);
+    // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
-    // The types no scene of the game places, each with its reason.
+    // Those the game's scenes do not place as they load, each with its reason.
+    // The effect templates the creature's status calls up (cold, motion, voltage).
     PlacedComponents::Own<Zintra::BlobElectricity>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::BlobLightning>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::BlobFlashes>(kGame, PlacedComponents::PlacedByCode());

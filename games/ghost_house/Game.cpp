@@ -58,13 +58,16 @@ namespace {
 void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "ghost_house";
+    // base/
     PlacedComponents::Own<Wispen::CBArea, Wispen::Container>(kGame);
+    // kit/
     PlacedComponents::Own<Wispen::ButtonContainer, Wispen::DepthObjectContainer, Wispen::EdgePosition,
                           Wispen::FadeQuadContainer, Wispen::LightCamera, Wispen::MeshAnimator,
                           Wispen::MatchingMeshAnimator, Wispen::MeshSet, Wispen::ClockBehaviour, Wispen::ShadowHandler,
                           Wispen::Walker, Wispen::CStretchPosition, Wispen::CUpdatePolyColliderFromAnimation,
                           Wispen::TouchInputParser, Wispen::VirtualTouch, Wispen::VumoEvents,
                           Wispen::PlaySoundAnimEvent>(kGame);
+    // house/
     PlacedComponents::Own<Wispen::DoorContainer, Wispen::ClimbingVictimContainer, Wispen::HotSpotContainer,
                           Wispen::HouseGhost, Wispen::InteractiveObjectContainer, Wispen::LureContainer,
                           Wispen::PathPoint, Wispen::CameraContainer, Wispen::RoomCameraContainer,
@@ -73,19 +76,25 @@ void OwnComponentTypes() {
                           Wispen::TutorialLampContainer, Wispen::LightningContainer, Wispen::HeartBeatContainer,
                           Wispen::InstructionAnimatorContainer, Wispen::Spawner, Wispen::VictimInteractionsContainer>(
         kGame);
+    // ghost/
     PlacedComponents::Own<Wispen::BooButtonContainer, Wispen::FoodContainer, Wispen::BowlContainer,
                           Wispen::GhostContainer, Wispen::GhostIntroAnimatorContainer, Wispen::ZoomOnBooCamera>(kGame);
+    // victims/
     PlacedComponents::Own<Wispen::VictimContainer, Wispen::VictimInteractionAdapter, Wispen::HouseVictimHookup,
                           Wispen::VictimLightAnimatorContainer>(kGame);
+    // scenes/
     PlacedComponents::Own<Wispen::MainSceneController, Wispen::MainSceneStarter, Wispen::DelayedActivator,
                           Wispen::Intro, Wispen::WispenUIManager, Wispen::PauseHandler, Wispen::MenuMusicContainer,
                           Wispen::RegularMusicContainer, Wispen::StartButtonContainer, Wispen::ResetButtonContainer,
                           Wispen::RestartHolderContainer, Wispen::VictimIntroAnimatorContainer>(kGame);
-    // The types no scene of the game places, each with its reason.
+    // Those the game's scenes do not place as they load, each with its reason.
+    // The bedroom, living room, kitchen and closet build these as they open.
     PlacedComponents::Own<Wispen::BedContainer>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Wispen::SnakeContainer>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Wispen::SpiderContainer>(kGame, PlacedComponents::PlacedByCode());
+    // A victim running out of its room takes one on.
     PlacedComponents::Own<Wispen::RunOutOfDoorAnimatorContainer>(kGame, PlacedComponents::PlacedByCode());
+    // The developer page of the overlay, in developer mode, and the table print it offers.
     PlacedComponents::Own<Wispen::ForceVictimDebug>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Wispen::WispenDevUI>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Wispen::PrintContentsOfMessenger>(kGame, PlacedComponents::PlacedByCode());

@@ -69,6 +69,7 @@ namespace {
 void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "inventions";
+    // kit/
     PlacedComponents::Own<Tinkra::Scripts::GUI::AutoSelectAtlas, Tinkra::CameraAndMusicFade,
                           Tinkra::Scripts::TouchControl::CameraController, Tinkra::Scripts::Effects::CameraFade,
                           Tinkra::Scripts::Utilities::UpdateColor, Tinkra::Scripts::Utilities::AutoDestroyAfterDelay,
@@ -79,15 +80,19 @@ void OwnComponentTypes() {
                           Tinkra::Scripts::Utilities::ScreenShotCamera, Tinkra::Scripts::Utilities::TextureGrid,
                           Tinkra::Scripts::GUI::VisibilityHandler, Tinkra::Scripts::GUI::VisibilitySyncer,
                           Tinkra::Scripts::Utilities::WaterPlaneSelection>(kGame);
+    // voxels/
     PlacedComponents::Own<Tinkra::Scripts::Map::ColorSettings, Tinkra::Scripts::Voxels::GroundChunk,
                           Tinkra::Scripts::Voxels::VoxelRenderer, Tinkra::Scripts::Map::World,
                           Tinkra::Scripts::Map::InitWorld>(kGame);
+    // characters/
     PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character>(kGame);
+    // controls/
     PlacedComponents::Own<Tinkra::Scripts::TouchControl::ControlsView, Tinkra::Scripts::HUDModules::HUDBall,
                           Tinkra::Scripts::HUDModules::HUDBlockSwitch, Tinkra::Scripts::HUDModules::HUDModuleBase,
                           Tinkra::Scripts::TouchControl::MoveToTargetPosition,
                           Tinkra::Scripts::TouchControl::ToolController, Tinkra::Scripts::TouchControl::TouchController,
                           Tinkra::Scripts::TouchControl::TouchReceiver>(kGame);
+    // scenes/
     PlacedComponents::Own<
         Tinkra::Scripts::MainScene::BackButton, Tinkra::Scripts::CameraOffsetCalculator, Tinkra::Scripts::Fish,
         Tinkra::Scripts::GameController, Tinkra::Scripts::GUI::MenuScene::LevelButton,
@@ -100,7 +105,7 @@ void OwnComponentTypes() {
         Tinkra::Scripts::GUI::MenuScene::MenuSceneBackButton, Tinkra::Scripts::GUI::MenuScene::MenuScenePlayButton,
         Tinkra::Scripts::MenuSceneController, Tinkra::Scripts::MainSceneController, Tinkra::Scripts::SelectionCircle,
         Tinkra::Scripts::SpiderLegShadows, Tinkra::Scripts::RotateObject>(kGame);
-    // The types no scene of the game places, each with its reason.
+    // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Tinkra::Scripts::AudioManager>(
         kGame, PlacedComponents::Later("the workshop's sound in both scenes"));
     PlacedComponents::Own<Tinkra::Scripts::MusicSync>(kGame,

@@ -65,20 +65,25 @@ namespace {
 void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "nature";
+    // base/
     PlacedComponents::Own<Feldra::Runtime::Nature::CullableCamera, Feldra::SimplyTween>(kGame);
+    // world/
     PlacedComponents::Own<Feldra::Ambience, Feldra::Runtime::Nature::AudioHub, Feldra::LightController, Feldra::Moon,
                           Feldra::Runtime::Nature::NatureController, Feldra::Runtime::Nature::NatureSegment,
                           Feldra::PlainSky, Feldra::Spawner, Feldra::RandomAnimation,
                           Feldra::Runtime::Nature::SegmentWater, Feldra::Runtime::Nature::SubFoilageController,
                           Feldra::TextureController, Feldra::Runtime::Nature::TreeController>(kGame);
+    // camera/
     PlacedComponents::Own<Feldra::Runtime::Camera::CameraController, Feldra::Runtime::Camera::CameraFade,
                           Feldra::Runtime::Camera::CameraRotation, Feldra::Runtime::Camera::OverViewCameraController,
                           Feldra::Runtime::Camera::ZoomViewCameraController>(kGame);
+    // tools/
     PlacedComponents::Own<Feldra::Runtime::Nature::CameraTool, Feldra::Runtime::Nature::DigTool,
                           Feldra::Runtime::Nature::FoodTool, Feldra::Runtime::Nature::NatureTool,
                           Feldra::Runtime::Nature::PlainLens, Feldra::Runtime::Nature::RaiseTool,
                           Feldra::Runtime::Nature::RemoveTreeTool, Feldra::Runtime::Nature::ToolController,
                           Feldra::Runtime::Nature::TreeTool, Feldra::Runtime::Nature::ZoomTool>(kGame);
+    // gui/
     PlacedComponents::Own<
         Feldra::Runtime::Gui::BottomBar, Feldra::Runtime::Gui::Button, Feldra::Runtime::Gui::ButtonView,
         Feldra::Runtime::Gui::GuiAlignment, Feldra::Runtime::Gui::GuiController, Feldra::Runtime::Gui::GuiElement,
@@ -89,8 +94,10 @@ void OwnComponentTypes() {
         Feldra::Runtime::Gui::ToolBar, Feldra::Runtime::Gui::ToolBarView, Feldra::Runtime::Gui::TreeButton,
         Feldra::Runtime::Gui::TreeBarView, Feldra::Runtime::Gui::TreeBar, Feldra::Runtime::Gui::TreeToolButton,
         Feldra::Runtime::Gui::ZoomInToolBarView, Feldra::Runtime::Gui::ZoomInToolBar>(kGame);
+    // scenes/
     PlacedComponents::Own<Feldra::LoaderController, Feldra::IntroController, Feldra::FrameRate>(kGame);
-    // The types no scene of the game places, each with its reason.
+    // Those the game's scenes do not place as they load, each with its reason.
+    // The developer readouts, in developer mode.
     PlacedComponents::Own<Feldra::FPSCounter>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::Version>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::CameraToolIndicator>(kGame, PlacedComponents::Later("the camera tool's photo frame"));

@@ -66,16 +66,20 @@ void InstallLayerMapShell() {
 void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "plant_lab";
+    // base/
     PlacedComponents::Own<Gruvio::AppContent, Gruvio::AppContentSelector, Gruvio::UpdateManagedBehaviour,
                           Gruvio::UpdateManager>(kGame);
+    // kit/
     PlacedComponents::Own<Gruvio::AmbienceSnippetsContent, Gruvio::AudioHub, Gruvio::BasicButton, Gruvio::SceneAudioHub,
                           Gruvio::LabAudioHub, Gruvio::DedozaZazad, Gruvio::TouchSystem, Gruvio::UiAnimationCurveButton,
                           Gruvio::ViewportAnchor, Gruvio::ViewportAnchor3D>(kGame);
+    // game/
     PlacedComponents::Own<Gruvio::AnimationCurveManager, Gruvio::CameraManager, Gruvio::GameManager,
                           Gruvio::PlantCharacterBase>(kGame);
+    // scenes/
     PlacedComponents::Own<Gruvio::LabController, Gruvio::PlantGreeter, Gruvio::LabCameraPan, Gruvio::SeedPacketButton,
                           Gruvio::SceneController>(kGame);
-    // The types no scene of the game places, each with its reason.
+    // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Gruvio::GlobalAppContent>(
         kGame, PlacedComponents::Optional("edition content with nothing more to it"));
     PlacedComponents::Own<Gruvio::AppContentSelectorGODisabler>(

@@ -48,34 +48,40 @@ namespace {
 void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "sushi";
+    // kit/
     PlacedComponents::Own<Maroki::AudioController, Maroki::DeviceLock, Maroki::DeviceLockFilterSwitchObjects,
                           Maroki::DeviceLockFilterManager, Maroki::TextureController, Maroki::FollowCamera,
                           Maroki::SimpleShadow, Maroki::TriggerArea, Maroki::MasterBehaviour, Maroki::detail::RootSteps,
                           Maroki::ParticleEffectsManager, Maroki::MessyParticles, Maroki::MessyParticleManager,
                           Maroki::AspectManager, Maroki::AspectRatioPositioner, Maroki::AspectRatioFilter,
                           Maroki::AspectRatioFOV, Maroki::AspectRatioViewBottom, Maroki::RenderingManager>(kGame);
+    // food/
     PlacedComponents::Own<Maroki::SceneFood, Maroki::Food, Maroki::TrayFood, Maroki::ShadowManager,
                           Maroki::FoodAudioController, Maroki::FoodManager, Maroki::FoodDraggerController,
                           Maroki::TrayManager, Maroki::TrayButton, Maroki::Fridge, Maroki::FryingPan>(kGame);
+    // stations/
     PlacedComponents::Own<Maroki::CameraManager, Maroki::BackgroundDoor, Maroki::MagicBackgroundWall,
                           Maroki::RotateObjects, Maroki::SinRotateObject, Maroki::SinRotateObjectInAxis,
                           Maroki::SinUpdateMaterialFloat, Maroki::ScrollTexture, Maroki::WindTrail,
                           Maroki::SetRenderQueue, Maroki::FadeQuad, Maroki::DoorStation, Maroki::FoodPreparationStation,
                           Maroki::FryingStation, Maroki::RollingStation, Maroki::PlatingStation, Maroki::ServingStation,
                           Maroki::ShapingStation, Maroki::Station, Maroki::StationManager>(kGame);
+    // tools/
     PlacedComponents::Own<Maroki::PlatingTool, Maroki::RollingTool, Maroki::ShapeMachineExtruder, Maroki::ShapeMachine,
                           Maroki::ServingTool, Maroki::Tool, Maroki::ToolEmpty, Maroki::ToolTest, Maroki::ToolRadio,
                           Maroki::ToolManager, Maroki::ToolGUI, Maroki::ToolGUISelectStation,
                           Maroki::SelectStationToolGUI, Maroki::CharacterPokeTool, Maroki::ToolGUIStations>(kGame);
+    // interface/
     PlacedComponents::Own<Maroki::RestaurantAudioController, Maroki::StartScreenAudioController,
 
                           Maroki::RoomArrowButton, Maroki::StationNavigationGUI, Maroki::StationNavigationCornerButtons,
                           Maroki::GUIManager, Maroki::MusicPlayer, Maroki::RadioGUI,
                           Maroki::UiAnimationCurveRotationButton, Maroki::UiButton, Maroki::UiAnimationCurveButton,
                           Maroki::ViewportAnchor>(kGame);
+    // scenes/
     PlacedComponents::Own<Maroki::Game, Maroki::GameController, Maroki::LoaderController, Maroki::MainSceneController,
                           Maroki::SceneConfiguration, Maroki::SceneStartEditorConfigurationLoader>(kGame);
-    // The types no scene of the game places, each with its reason.
+    // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Maroki::PolygonColliderOptimizer>(
         kGame, PlacedComponents::Later("the shape machine's simplified outline"));
     PlacedComponents::Own<Maroki::ViewportAnchor3D>(kGame, PlacedComponents::Later("the trash can's place on screen"));
