@@ -1,6 +1,8 @@
 // The command line: each switch is parsed here and listed, one line each, by --help.
 #include "app/main/CommandLine.h"
 
+#include "engine/core/PlacedComponents.h"
+
 #include <cstdlib>
 
 namespace PipkinMain {
@@ -37,6 +39,8 @@ constexpr const char* kHelp[] = {
     "  --seed N                  start the shared random numbers from N, for the same chances every run",
     "  --low-memory-at F         with --frames: the system says it is short of memory at frame F",
     "  --no-lockstep             with --frames: frames do not wait for work on other threads",
+    "  --report-unplaced GAME    at the end, print each component type of GAME (its folder under games/) that no",
+    "                            loaded scene held, with the reason the game gives; a session's --taps enter it",
     "  --help, -h                print this list",
     "",
     "environment:",
@@ -173,6 +177,17 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
                     error.c_str());
                 return false;
             }
+        } else if (a == "--report-unplaced") {
+            const char* v = value("--report-unplaced");
+            if (!v) return false;
+            if (!engine::PlacedComponents::HasLibrary(v)) {
+                std::string known;
+                for (const auto& library : engine::PlacedComponents::Libraries())
+                    known += (known.empty() ? "" : ", ") + library;
+                std::fprintf(stderr, "--report-unplaced wants a game's folder name (%s), got '%s'\n", known.c_str(), v);
+                return false;
+            }
+            o.reportUnplaced = v;
         } else if (a == "--no-lockstep") {
             o.lockstep = false;
         } else if (a == "--help" || a == "-h") {

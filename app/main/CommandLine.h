@@ -30,6 +30,7 @@ struct Options {
     std::string viewModel; // with --developer: a model of the content for the 3-D viewer, NAME[:CLIP]
     std::string url;
     std::vector<PipkinApp::ScriptedTouch> taps;
+    std::string reportUnplaced; // a game's folder name: its component types no scene held, at the end
     bool help = false;
 };
 

@@ -12,6 +12,7 @@
 #include "app/main/MainWindow.h"
 #include "app/main/RegisterLibraries.h"
 #include "app/main/Start.h"
+#include "app/main/UnplacedReport.h"
 
 #include "engine/core/Application.h"
 
@@ -32,11 +33,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     PipkinMain::PrepareRun(options);
+    PipkinMain::StartUnplacedRecord(options);
     if (PipkinMain::HandOverLink(options)) return 0;
     engine::Window* window = PipkinMain::OpenMainWindow(options);
     if (!window) return 1;
     if (!PipkinMain::StartApp(options)) return 2;
     const int code = PipkinMain::RunFrameLoop(*window, options);
+    PipkinMain::PrintUnplacedReport(options, stdout);
     PipkinMain::StopApp();
     return code != 0 ? code : engine::Application::exitCode();
 }

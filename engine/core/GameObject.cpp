@@ -5,6 +5,7 @@
 #include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
 #include "engine/core/ObjectPool.h"
+#include "engine/core/PlacedComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Type.h"
@@ -103,6 +104,7 @@ void GameObject::Attach(const std::shared_ptr<Component>& c, Component::CloneFn 
     c->m_GameObjectWeak = std::static_pointer_cast<GameObject>(shared_from_this());
     if (!c->m_CloneFn) c->m_CloneFn = cloneFn;
     m_Components.push_back(c);
+    PlacedComponents::Note(*c);
     PlayerLoop::Get().OnComponentAttached(c.get());
 }
 
@@ -140,6 +142,7 @@ void GameObject::ReplaceTransform(const std::shared_ptr<Transform>& t) {
         m_Components.push_back(t);
     }
     m_Transform = t.get();
+    PlacedComponents::Note(*t);
 }
 
 Ref<Component> GameObject::AddComponent(const Type& type) {

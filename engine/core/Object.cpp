@@ -4,6 +4,7 @@
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlacedComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Type.h"
@@ -110,6 +111,7 @@ Ref<Object> Object::InstantiateImpl(const Ref<Object>& original, const Transform
         };
         collect(copy.get());
         for (auto& c : all) c->OnAfterInstantiate(map);
+        for (auto& c : all) PlacedComponents::Note(*c);
     }
     if (srcComponent) {
         auto& srcList = srcGo->components();

@@ -1,12 +1,93 @@
 // The animal doctor's front door: what the game registers, in the order it does so.
 #include "games/animal_doctor/Game.h"
 
+#include "games/animal_doctor/kit/AtlasSprites.h"
+#include "games/animal_doctor/kit/GUI_Button_Abstract.h"
+#include "games/animal_doctor/kit/GUI_Element.h"
 #include "games/animal_doctor/kit/RegisterSpriteKit.h"
+#include "games/animal_doctor/kit/SceneComponents.h"
+#include "games/animal_doctor/kit/SpriteAnimsHelper.h"
+#include "games/animal_doctor/kit/Touchable_Abstract.h"
+#include "games/animal_doctor/kit/VirtualTouch.h"
 #include "games/animal_doctor/scenes/GameScenes.h"
 #include "games/animal_doctor/scenes/ShellBridge.h"
 #include "games/animal_doctor/waiting_room/RoomParts.h"
 
+#include "games/animal_doctor/systems/GUI_Controller.h"
+#include "games/animal_doctor/systems/Game_Controller.h"
+#include "games/animal_doctor/systems/GuiNotchPositioner.h"
+#include "games/animal_doctor/systems/InterfaceButtons.h"
+#include "games/animal_doctor/systems/Intro.h"
+#include "games/animal_doctor/systems/PauseHandler.h"
+#include "games/animal_doctor/systems/SpawningPlace.h"
+#include "games/animal_doctor/tools/DragDropObject.h"
+#include "games/animal_doctor/tools/DropTargets.h"
+#include "games/animal_doctor/tools/Flask.h"
+#include "games/animal_doctor/tools/FlaskNew.h"
+#include "games/animal_doctor/tools/ScrubObject.h"
+#include "games/animal_doctor/treatments/Cotton.h"
+#include "games/animal_doctor/treatments/Heal_Bones.h"
+#include "games/animal_doctor/treatments/Heal_Cat.h"
+#include "games/animal_doctor/treatments/Heal_Dog.h"
+#include "games/animal_doctor/treatments/Heal_Kanarie.h"
+#include "games/animal_doctor/treatments/Heal_Mus.h"
+#include "games/animal_doctor/treatments/Heal_Spider.h"
+#include "games/animal_doctor/waiting_room/CharacterSelect_Camera.h"
+#include "games/animal_doctor/waiting_room/CharacterSelect_Character.h"
+#include "games/animal_doctor/waiting_room/RoomParts.h"
 #include "games/kit/scene/EngineAnalyticsOff.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/PlacedComponents.h"
+
+namespace {
+
+// The game's own component types, for the developer's report of those no loaded scene held in a run
+// (--report-unplaced): each its scenes do not place comes with its reason.
+void OwnComponentTypes() {
+    using engine::PlacedComponents;
+    constexpr const char* kGame = "animal_doctor";
+    // kit/
+    PlacedComponents::Own<Pawlo::AtlasSpriteAnimation, Pawlo::GUI_Button_Abstract, Pawlo::GUI_Element,
+                          Pawlo::animationOffset, Pawlo::SetDHPos2Cam, Pawlo::ClockBehaviour,
+                          Pawlo::MakePixelPerfectStandalone, Pawlo::SpriteAnimsHelper, Pawlo::PlaySoundAnimEvent,
+                          Pawlo::Touchable_Abstract, Pawlo::VirtualTouch>(kGame);
+    // systems/
+    PlacedComponents::Own<Pawlo::GUI_Controller, Pawlo::Game_Controller, Pawlo::GUI_Button_Back, Pawlo::GUI_Button_Home,
+                          Pawlo::GUI_Button_Play, Pawlo::GUI_Button_Reset, Pawlo::GUI_BasicObject, Pawlo::Intro,
+                          Pawlo::MainSceneStarter, Pawlo::PipkinContent::IntroSceneController, Pawlo::PauseHandler,
+                          Pawlo::SpawningPlace>(kGame);
+    // tools/
+    PlacedComponents::Own<Pawlo::DragDropObject, Pawlo::DropTarget, Pawlo::DropScene, Pawlo::Wound, Pawlo::FlaskNew,
+                          Pawlo::Drop, Pawlo::ScrubObject, Pawlo::ScrubObject_SpriteAnim,
+                          Pawlo::ScrubObject_LegacyAnimations>(kGame);
+    // waiting_room/
+    PlacedComponents::Own<Pawlo::CharacterSelect_Camera, Pawlo::CharacterSelect_Character,
+                          Pawlo::CharacterSelect_Spawner, Pawlo::CharacterSelect_RoomParallax,
+                          Pawlo::CharacterSelect_Scene>(kGame);
+    // treatments/
+    PlacedComponents::Own<Pawlo::DirtSpots, Pawlo::Cotton, Pawlo::Bone, Pawlo::Heal_Duva, Pawlo::Heal_Kanin,
+                          Pawlo::Heal_Cat, Pawlo::Heal_Dog, Pawlo::Bug, Pawlo::Burken, Pawlo::FootAnimEvents,
+                          Pawlo::Heal_Kanarie, Pawlo::Bubble, Pawlo::Heal_Mus, Pawlo::CollisionSoundEvent, Pawlo::Eye,
+                          Pawlo::Heal_Spider>(kGame);
+    // Those the game's scenes do not place as they load, each with its reason.
+    PlacedComponents::Own<Pawlo::GuiNotchPositioner>(kGame,
+                                                     PlacedComponents::Later("where the new treatment scenes need it"));
+    PlacedComponents::Own<Pawlo::GUI_Notch_Movable>(kGame,
+                                                    PlacedComponents::Later("where the new treatment scenes need it"));
+    PlacedComponents::Own<Pawlo::KillParticle>(kGame,
+                                               PlacedComponents::Later("where the new treatment scenes need it"));
+    PlacedComponents::Own<Pawlo::LoaderAnim>(kGame, PlacedComponents::Later("where the new treatment scenes need it"));
+    PlacedComponents::Own<Pawlo::ChangeColorOfMat>(kGame,
+                                                   PlacedComponents::Later("where the new treatment scenes need it"));
+    PlacedComponents::Own<Pawlo::RemoveIfNotVisible>(kGame,
+                                                     PlacedComponents::Later("where the new treatment scenes need it"));
+    PlacedComponents::Own<Pawlo::Flask>(kGame,
+                                        PlacedComponents::Optional("an older flask that no scene controller uses"));
+    PlacedComponents::Own<Pawlo::BugTest>(kGame, PlacedComponents::Optional("a developer's test of copying objects"));
+}
+
+} // namespace
 
 void RegisterGamesAnimalDoctor() {
     static bool registered = false;
@@ -24,4 +105,6 @@ void RegisterGamesAnimalDoctor() {
     // The scenes: the intro (the main scene), the menu, the loader and the stand-ins the treatments
     // and the waiting room replace.
     Pawlo::RegisterDoctorScenes();
+    // The game's own component types, with the reasons for those no scene of it places.
+    OwnComponentTypes();
 }

@@ -1,18 +1,44 @@
 // The cooking kitchen's front door: what the game registers, in the order it does so.
 #include "games/cooking/Game.h"
 
+#include "games/cooking/food/FoodBodies.h"
+#include "games/cooking/food/FoodController.h"
+#include "games/cooking/food/FoodDrag.h"
+#include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/RegisterFoodModel.h"
+#include "games/cooking/kit/AudioHubs.h"
+#include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/Diagnostics.h"
+#include "games/cooking/kit/FadeQuad.h"
+#include "games/cooking/kit/FoodLimits.h"
+#include "games/cooking/kit/MusicPlayer.h"
+#include "games/cooking/kit/ParticleHub.h"
 #include "games/cooking/kit/RegisterCookingKit.h"
 #include "games/cooking/kit/RegisterSceneKit.h"
+#include "games/cooking/kit/SoundPlayer.h"
+#include "games/cooking/kit/TimeTrailRenderer.h"
+#include "games/cooking/kit/TouchManager.h"
+#include "games/cooking/kit/ViewportAnchors.h"
 #include "games/cooking/physics/Physics.h"
+#include "games/cooking/physics/TestComponents.h"
+#include "games/cooking/scenes/Buttons.h"
+#include "games/cooking/scenes/CharacterSelect.h"
+#include "games/cooking/scenes/CuttingBoardScene.h"
+#include "games/cooking/scenes/Flow.h"
 #include "games/cooking/scenes/GameScenes.h"
+#include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/ShellBridge.h"
+#include "games/cooking/scenes/TestGui.h"
+#include "games/cooking/tools/Knife.h"
 #include "games/cooking/tools/RegisterTools.h"
+#include "games/cooking/tools/ToolRoot.h"
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
 #include "hosting/project/GameContentInfos.h"
 
+#include "engine/core/PlacedComponents.h"
 #include "engine/core/QualitySettings.h"
 
 namespace {
@@ -26,6 +52,68 @@ void InstallContentHooks() {
     Brasko::ContentInfo::didDeactivate = [] {
         engine::QualitySettings::SetSkinWeights(Brasko::ShellBridge::_PreviousSkinWeight);
     };
+}
+
+// The game's own component types, for the developer's report of those no loaded scene held in a run
+// (--report-unplaced): each its scenes do not place comes with its reason.
+void OwnComponentTypes() {
+    using engine::PlacedComponents;
+    constexpr const char* kGame = "cooking";
+    // kit/
+    PlacedComponents::Own<Brasko::SelectionAudioHub, Brasko::GameAudioHub, Brasko::GameCamera, Brasko::GuiCamera,
+                          Brasko::CullableCamera, Brasko::FadeQuad, Brasko::MusicPlayer, Brasko::ParticleEffect,
+                          Brasko::ParticleHub, Brasko::LimitParticles, Brasko::VovadiDudov, Brasko::TimeTrailRenderer,
+                          Brasko::DedozaZazad, Brasko::ViewportAnchor, Brasko::ViewportAnchor3D>(kGame);
+    // physics/
+    // food/
+    PlacedComponents::Own<Brasko::FoodBody, Brasko::FoodShape, Brasko::FoodController, Brasko::FoodDrag,
+                          Brasko::FoodDragBase, Brasko::FoodGameObject>(kGame);
+    // tools/
+    PlacedComponents::Own<Brasko::NinjaSwordController, Brasko::CuttingBoardController, Brasko::SliceSplashEffect,
+                          Brasko::ToolRootController, Brasko::GroundMarker, Brasko::LeftWallMarker,
+                          Brasko::RightWallMarker>(kGame);
+    // scenes/
+    PlacedComponents::Own<
+        Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,
+        Brasko::CharacterSelectButton, Brasko::SelectMenuButton, Brasko::PlayButton, Brasko::CharacterSelectHomeButton,
+        Brasko::CornerHomeButton, Brasko::BoardFoodStandIn, Brasko::IntroController, Brasko::Loading,
+        Brasko::MainSceneController, Brasko::CookingSceneController, Brasko::KeepPreviousSceneTransition,
+        Brasko::CharacterViewController, Brasko::GameController, Brasko::KitchenToolLoader, Brasko::GUIController,
+        Brasko::BackButton, Brasko::TrayButton, Brasko::CloseTrayButton, Brasko::LoaderParticles>(kGame);
+    // Those the game's scenes do not place as they load, each with its reason.
+    PlacedComponents::Own<Brasko::SimplyLimiter>(
+        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
+    PlacedComponents::Own<Brasko::QualitySet>(
+        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
+    PlacedComponents::Own<Brasko::FrameRate>(
+        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
+    PlacedComponents::Own<Brasko::TextureController>(
+        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
+    PlacedComponents::Own<Brasko::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate label"));
+    PlacedComponents::Own<Brasko::Version>(kGame, PlacedComponents::Later("the developer's build label"));
+    PlacedComponents::Own<Brasko::TrayCamera>(kGame, PlacedComponents::Later("the tray's camera"));
+    PlacedComponents::Own<Brasko::ParticleDelegate>(kGame, PlacedComponents::Later("the tray's spice shakers"));
+    PlacedComponents::Own<Brasko::FoodShadow>(kGame, PlacedComponents::Later("the food's shadows"));
+    PlacedComponents::Own<Brasko::CharacterSelectController>(kGame,
+                                                             PlacedComponents::Optional("no fields and no behaviour"));
+    PlacedComponents::Own<Brasko::BodyClicker>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::FoodGameObjectTest>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::ForceToMouse>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::LiquidPourer>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::ParticleClicker>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::SoftBody>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::SoftMesh>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::TestGui>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
+    PlacedComponents::Own<Brasko::TestParticleEmitter>(
+        kGame, PlacedComponents::Optional("a developer's physics test outside the game's flow"));
 }
 
 } // namespace
@@ -52,4 +140,6 @@ void RegisterGamesCooking() {
     // character select, loading, the kitchen and its tool scenes.
     Brasko::RegisterSceneKitTypes();
     Brasko::RegisterCookingScenes();
+    // The game's own component types, with the reasons for those no scene of it places.
+    OwnComponentTypes();
 }

@@ -1,14 +1,158 @@
 // The inventions workshop's front door: what the game registers, in the order it does so.
 #include "games/inventions/Game.h"
 
+#include "games/inventions/characters/BallCharacter.h"
+#include "games/inventions/characters/Character.h"
+#include "games/inventions/characters/CharacterShadowFollow.h"
+#include "games/inventions/controls/ControlsView.h"
+#include "games/inventions/controls/HUDBall.h"
+#include "games/inventions/controls/HUDBlockSwitch.h"
+#include "games/inventions/controls/HUDButton.h"
+#include "games/inventions/controls/HUDColorWheel.h"
 #include "games/inventions/controls/HUDControlTemplates.h"
+#include "games/inventions/controls/HUDJoystick.h"
+#include "games/inventions/controls/HUDModuleBase.h"
+#include "games/inventions/controls/HUDScrollWheel.h"
+#include "games/inventions/controls/HUDWheel.h"
+#include "games/inventions/controls/MoveToTargetPosition.h"
+#include "games/inventions/controls/ToolController.h"
+#include "games/inventions/controls/TouchController.h"
+#include "games/inventions/controls/TouchReceiver.h"
+#include "games/inventions/kit/AudioManager.h"
+#include "games/inventions/kit/AutoSelectAtlas.h"
+#include "games/inventions/kit/CameraAndMusicFade.h"
+#include "games/inventions/kit/CameraController.h"
+#include "games/inventions/kit/CameraFade.h"
+#include "games/inventions/kit/ColorFollowers.h"
+#include "games/inventions/kit/FadeWidget.h"
+#include "games/inventions/kit/InterfaceFades.h"
+#include "games/inventions/kit/LogHandler.h"
+#include "games/inventions/kit/MusicPlayer.h"
+#include "games/inventions/kit/MusicSync.h"
+#include "games/inventions/kit/NotchFixers.h"
+#include "games/inventions/kit/ObjectPool.h"
+#include "games/inventions/kit/PaintSplatter.h"
+#include "games/inventions/kit/ScreenShape.h"
+#include "games/inventions/kit/ScreenShotCamera.h"
+#include "games/inventions/kit/StartupHelpers.h"
+#include "games/inventions/kit/TextureGrid.h"
 #include "games/inventions/kit/Visibility.h"
+#include "games/inventions/kit/WaterPlaneSelection.h"
+#include "games/inventions/scenes/BackButton.h"
 #include "games/inventions/scenes/BuildingObjects.h"
+#include "games/inventions/scenes/CameraOffsetCalculator.h"
+#include "games/inventions/scenes/Fish.h"
+#include "games/inventions/scenes/GameController.h"
 #include "games/inventions/scenes/GameScenes.h"
+#include "games/inventions/scenes/GridButtons.h"
+#include "games/inventions/scenes/GridManager.h"
+#include "games/inventions/scenes/GridPage.h"
+#include "games/inventions/scenes/GridPagination.h"
+#include "games/inventions/scenes/IntroSceneController.h"
+#include "games/inventions/scenes/LevelStart.h"
 #include "games/inventions/scenes/MenuScene.h"
+#include "games/inventions/scenes/MenuSceneMenu.h"
+#include "games/inventions/scenes/SceneControllers.h"
+#include "games/inventions/scenes/SelectionCircle.h"
+#include "games/inventions/scenes/SpiderLegShadows.h"
+#include "games/inventions/voxels/ColorSettings.h"
+#include "games/inventions/voxels/GroundChunk.h"
+#include "games/inventions/voxels/VoxelRenderer.h"
 #include "games/inventions/voxels/World.h"
 
+#include "engine/core/PlacedComponents.h"
 #include "games/kit/scene/EngineAnalyticsOff.h"
+
+namespace {
+
+// The game's own component types, for the developer's report of those no loaded scene held in a run
+// (--report-unplaced): each its scenes do not place comes with its reason.
+void OwnComponentTypes() {
+    using engine::PlacedComponents;
+    constexpr const char* kGame = "inventions";
+    // kit/
+    PlacedComponents::Own<Tinkra::Scripts::GUI::AutoSelectAtlas, Tinkra::CameraAndMusicFade,
+                          Tinkra::Scripts::TouchControl::CameraController, Tinkra::Scripts::Effects::CameraFade,
+                          Tinkra::Scripts::Utilities::UpdateColor, Tinkra::Scripts::Utilities::AutoDestroyAfterDelay,
+                          Tinkra::Scripts::Utilities::FadeWidget, Tinkra::Scripts::GUI::FadeInCanvas,
+                          Tinkra::Scripts::GUI::FadeInSprite, Tinkra::Scripts::GUI::ButtonNotchFixer,
+                          Tinkra::Scripts::GUI::BalkNotchPositioner, Tinkra::Scripts::Utilities::ObjectPool,
+                          Tinkra::Scripts::Utilities::AndroidUIRelativePosition,
+                          Tinkra::Scripts::Utilities::ScreenShotCamera, Tinkra::Scripts::Utilities::TextureGrid,
+                          Tinkra::Scripts::GUI::VisibilityHandler, Tinkra::Scripts::GUI::VisibilitySyncer,
+                          Tinkra::Scripts::Utilities::WaterPlaneSelection>(kGame);
+    // voxels/
+    PlacedComponents::Own<Tinkra::Scripts::Map::ColorSettings, Tinkra::Scripts::Voxels::GroundChunk,
+                          Tinkra::Scripts::Voxels::VoxelRenderer, Tinkra::Scripts::Map::World,
+                          Tinkra::Scripts::Map::InitWorld>(kGame);
+    // characters/
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character>(kGame);
+    // controls/
+    PlacedComponents::Own<Tinkra::Scripts::TouchControl::ControlsView, Tinkra::Scripts::HUDModules::HUDBall,
+                          Tinkra::Scripts::HUDModules::HUDBlockSwitch, Tinkra::Scripts::HUDModules::HUDModuleBase,
+                          Tinkra::Scripts::TouchControl::MoveToTargetPosition,
+                          Tinkra::Scripts::TouchControl::ToolController, Tinkra::Scripts::TouchControl::TouchController,
+                          Tinkra::Scripts::TouchControl::TouchReceiver>(kGame);
+    // scenes/
+    PlacedComponents::Own<
+        Tinkra::Scripts::MainScene::BackButton, Tinkra::Scripts::CameraOffsetCalculator, Tinkra::Scripts::Fish,
+        Tinkra::Scripts::GameController, Tinkra::Scripts::GUI::MenuScene::LevelButton,
+        Tinkra::Scripts::GUI::MenuScene::Grid::GridDeleteButton, Tinkra::Scripts::GUI::MenuScene::Grid::DeleteButton,
+        Tinkra::Scripts::GUI::MenuScene::Grid::NewLevelButton, Tinkra::Scripts::GUI::MenuScene::Grid::NextPageButton,
+        Tinkra::Scripts::GUI::MenuScene::Grid::DeleteCancelButton, Tinkra::Scripts::GUI::MenuScene::Grid::GridManager,
+        Tinkra::Scripts::GUI::MenuScene::Grid::GridPage, Tinkra::Scripts::GUI::MenuScene::Grid::GridItem,
+        Tinkra::Scripts::GUI::MenuScene::Grid::GridPagination, Tinkra::Scripts::PipkinContent::IntroSceneController,
+        Tinkra::Scripts::LevelStart, Tinkra::Scripts::GUI::MenuScene::MenuSceneMenu,
+        Tinkra::Scripts::GUI::MenuScene::MenuSceneBackButton, Tinkra::Scripts::GUI::MenuScene::MenuScenePlayButton,
+        Tinkra::Scripts::MenuSceneController, Tinkra::Scripts::MainSceneController, Tinkra::Scripts::SelectionCircle,
+        Tinkra::Scripts::SpiderLegShadows, Tinkra::Scripts::RotateObject>(kGame);
+    // Those the game's scenes do not place as they load, each with its reason.
+    PlacedComponents::Own<Tinkra::Scripts::AudioManager>(
+        kGame, PlacedComponents::Later("the workshop's sound in both scenes"));
+    PlacedComponents::Own<Tinkra::Scripts::MusicSync>(kGame,
+                                                      PlacedComponents::Later("the main scene's machine tracks"));
+    PlacedComponents::Own<Tinkra::Scripts::StartScene::MusicPlayer>(kGame, PlacedComponents::Later("the menu's music"));
+    PlacedComponents::Own<Tinkra::Scripts::Characters::CharacterShadowFollow>(
+        kGame, PlacedComponents::Later("the machines' shadows"));
+    PlacedComponents::Own<Tinkra::Scripts::Effects::PaintSplatter>(
+        kGame, PlacedComponents::Later("the painter's paint splashes"));
+    PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDPushButton>(
+        kGame, PlacedComponents::Later("the seven machines' on-screen controls"));
+    PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDButton>(
+        kGame, PlacedComponents::Later("the seven machines' on-screen controls"));
+    PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDBlockWalkButton>(
+        kGame, PlacedComponents::Later("the seven machines' on-screen controls"));
+    PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDSecondButton>(
+        kGame, PlacedComponents::Later("the seven machines' on-screen controls"));
+    PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDScrollWheel>(
+        kGame, PlacedComponents::Later("the seven machines' on-screen controls"));
+    PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDWheel>(
+        kGame, PlacedComponents::Later("the seven machines' on-screen controls"));
+    PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDJoystick>(
+        kGame, PlacedComponents::Later("a joystick for the stomper, if that work chooses one"));
+    PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDColorWheel>(
+        kGame, PlacedComponents::Later("the paint button's colour wheel"));
+    PlacedComponents::Own<Tinkra::Scripts::Utilities::StretchManIndicator>(
+        kGame, PlacedComponents::Later("the crane's and the stretch man's landing marks"));
+    PlacedComponents::Own<Tinkra::Scripts::Utilities::LogHandlerInitializer>(
+        kGame, PlacedComponents::Later("the intro's log hook"));
+    PlacedComponents::Own<Tinkra::Scripts::Utilities::SetTargetFPS>(kGame,
+                                                                    PlacedComponents::Later("the intro's frame rate"));
+    PlacedComponents::Own<Tinkra::Scripts::Utilities::MoviePlayer>(
+        kGame, PlacedComponents::Optional("its start does nothing; the analytics switch-off is static"));
+    PlacedComponents::Own<Tinkra::Scripts::DeleteTestGround>(
+        kGame, PlacedComponents::Optional("removes an editing floor, which no scene has"));
+    PlacedComponents::Own<Tinkra::Scripts::Testing::PerformanceTest>(
+        kGame, PlacedComponents::Optional("a developer's load test outside the game's flow"));
+    PlacedComponents::Own<Tinkra::Scripts::Utilities::Framework>(kGame, PlacedComponents::Optional("no behaviour"));
+    PlacedComponents::Own<Tinkra::Scripts::Utilities::HUDFPS>(kGame, PlacedComponents::Optional("no behaviour"));
+    PlacedComponents::Own<Tinkra::Scripts::Utilities::PromoArtHelper>(kGame,
+                                                                      PlacedComponents::Optional("no behaviour"));
+    PlacedComponents::Own<Tinkra::Scripts::WexoQoro::iOS::WexoNewsButton>(
+        kGame, PlacedComponents::Optional("a news button that shows and does nothing"));
+}
+
+} // namespace
 
 void RegisterGamesInventions() {
     static bool registered = false;
@@ -30,4 +174,6 @@ void RegisterGamesInventions() {
     Tinkra::Scripts::RegisterBuildingObjectTemplates();
     // The menu scene's camera flight, level grid and buttons, and the messages they answer.
     Tinkra::Scripts::GUI::MenuScene::RegisterMenuScene();
+    // The game's own component types, with the reasons for those no scene of it places.
+    OwnComponentTypes();
 }

@@ -1,15 +1,121 @@
 // The nature sandbox's front door: what the game registers, in the order it does so.
 #include "games/nature/Game.h"
 
+#include "games/nature/base/CullableCamera.h"
+#include "games/nature/base/GameController.h"
 #include "games/nature/base/RegisterBase.h"
+#include "games/nature/base/SimplyTween.h"
+#include "games/nature/camera/CameraController.h"
+#include "games/nature/camera/CameraFade.h"
+#include "games/nature/camera/CameraRotation.h"
+#include "games/nature/camera/OverViewCameraController.h"
+#include "games/nature/camera/ZoomViewCameraController.h"
+#include "games/nature/gui/BottomBar.h"
+#include "games/nature/gui/Button.h"
+#include "games/nature/gui/ButtonView.h"
+#include "games/nature/gui/GuiAlignment.h"
+#include "games/nature/gui/GuiController.h"
+#include "games/nature/gui/GuiElement.h"
 #include "games/nature/gui/GuiTypes.h"
+#include "games/nature/gui/LogoController.h"
+#include "games/nature/gui/OverViewToolBar.h"
+#include "games/nature/gui/PlayButton.h"
+#include "games/nature/gui/SpecialButtons.h"
+#include "games/nature/gui/ToolBar.h"
+#include "games/nature/gui/ToolBarView.h"
+#include "games/nature/gui/TreeBar.h"
+#include "games/nature/gui/TreeToolButton.h"
+#include "games/nature/gui/ZoomInToolBar.h"
+#include "games/nature/scenes/DeveloperReadouts.h"
 #include "games/nature/scenes/GameScenes.h"
+#include "games/nature/scenes/LoaderController.h"
+#include "games/nature/tools/CameraTool.h"
+#include "games/nature/tools/DigTool.h"
+#include "games/nature/tools/FoodTool.h"
+#include "games/nature/tools/NatureTool.h"
 #include "games/nature/tools/NatureTools.h"
+#include "games/nature/tools/PlainLens.h"
+#include "games/nature/tools/RaiseTool.h"
+#include "games/nature/tools/RemoveTreeTool.h"
+#include "games/nature/tools/ToolController.h"
+#include "games/nature/tools/TreeTool.h"
+#include "games/nature/tools/ZoomTool.h"
+#include "games/nature/world/Ambience.h"
+#include "games/nature/world/AudioHub.h"
+#include "games/nature/world/CameraToolIndicator.h"
+#include "games/nature/world/FoodInventoryController.h"
+#include "games/nature/world/LightController.h"
 #include "games/nature/world/Moon.h"
+#include "games/nature/world/NatureController.h"
+#include "games/nature/world/NatureSegment.h"
 #include "games/nature/world/PlainSky.h"
+#include "games/nature/world/SceneComponents.h"
+#include "games/nature/world/SegmentWater.h"
+#include "games/nature/world/SubFoilageController.h"
+#include "games/nature/world/TextureController.h"
+#include "games/nature/world/TreeController.h"
 #include "games/nature/world/WorldMaterials.h"
 
+#include "engine/core/PlacedComponents.h"
 #include "games/kit/scene/EngineAnalyticsOff.h"
+
+namespace {
+
+// The game's own component types, for the developer's report of those no loaded scene held in a run
+// (--report-unplaced): each its scenes do not place comes with its reason.
+void OwnComponentTypes() {
+    using engine::PlacedComponents;
+    constexpr const char* kGame = "nature";
+    // base/
+    PlacedComponents::Own<Feldra::Runtime::Nature::CullableCamera, Feldra::SimplyTween>(kGame);
+    // world/
+    PlacedComponents::Own<Feldra::Ambience, Feldra::Runtime::Nature::AudioHub, Feldra::LightController, Feldra::Moon,
+                          Feldra::Runtime::Nature::NatureController, Feldra::Runtime::Nature::NatureSegment,
+                          Feldra::PlainSky, Feldra::Spawner, Feldra::RandomAnimation,
+                          Feldra::Runtime::Nature::SegmentWater, Feldra::Runtime::Nature::SubFoilageController,
+                          Feldra::TextureController, Feldra::Runtime::Nature::TreeController>(kGame);
+    // camera/
+    PlacedComponents::Own<Feldra::Runtime::Camera::CameraController, Feldra::Runtime::Camera::CameraFade,
+                          Feldra::Runtime::Camera::CameraRotation, Feldra::Runtime::Camera::OverViewCameraController,
+                          Feldra::Runtime::Camera::ZoomViewCameraController>(kGame);
+    // tools/
+    PlacedComponents::Own<Feldra::Runtime::Nature::CameraTool, Feldra::Runtime::Nature::DigTool,
+                          Feldra::Runtime::Nature::FoodTool, Feldra::Runtime::Nature::NatureTool,
+                          Feldra::Runtime::Nature::PlainLens, Feldra::Runtime::Nature::RaiseTool,
+                          Feldra::Runtime::Nature::RemoveTreeTool, Feldra::Runtime::Nature::ToolController,
+                          Feldra::Runtime::Nature::TreeTool, Feldra::Runtime::Nature::ZoomTool>(kGame);
+    // gui/
+    PlacedComponents::Own<
+        Feldra::Runtime::Gui::BottomBar, Feldra::Runtime::Gui::Button, Feldra::Runtime::Gui::ButtonView,
+        Feldra::Runtime::Gui::GuiAlignment, Feldra::Runtime::Gui::GuiController, Feldra::Runtime::Gui::GuiElement,
+        Feldra::Runtime::Gui::LogoController, Feldra::Runtime::Gui::LogoBirdSoundController,
+        Feldra::Runtime::Gui::OverViewToolBarView, Feldra::Runtime::Gui::OverViewToolBar,
+        Feldra::Runtime::Gui::PlayButton, Feldra::Runtime::Gui::BackButton, Feldra::Runtime::Gui::HomeButton,
+        Feldra::Runtime::Gui::CloseButton, Feldra::Runtime::Gui::FadeButton, Feldra::Runtime::Gui::CameraButton,
+        Feldra::Runtime::Gui::ToolBar, Feldra::Runtime::Gui::ToolBarView, Feldra::Runtime::Gui::TreeButton,
+        Feldra::Runtime::Gui::TreeBarView, Feldra::Runtime::Gui::TreeBar, Feldra::Runtime::Gui::TreeToolButton,
+        Feldra::Runtime::Gui::ZoomInToolBarView, Feldra::Runtime::Gui::ZoomInToolBar>(kGame);
+    // scenes/
+    PlacedComponents::Own<Feldra::LoaderController, Feldra::IntroController, Feldra::FrameRate>(kGame);
+    // Those the game's scenes do not place as they load, each with its reason.
+    // The developer readouts, in developer mode.
+    PlacedComponents::Own<Feldra::FPSCounter>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Version>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::CameraToolIndicator>(kGame, PlacedComponents::Later("the camera tool's photo frame"));
+    PlacedComponents::Own<Feldra::Runtime::Gui::AnimalIcon>(kGame,
+                                                            PlacedComponents::Later("the tool bar's animal icons"));
+    PlacedComponents::Own<Feldra::Runtime::Nature::FoodInventoryController>(kGame,
+                                                                            PlacedComponents::Later("the food stock"));
+    PlacedComponents::Own<Feldra::ShadowFilter>(kGame, PlacedComponents::Later("the key light's shadow switch"));
+    PlacedComponents::Own<Feldra::TransformScaleRandomizer>(kGame, PlacedComponents::Later("the animals' bone scales"));
+    PlacedComponents::Own<Feldra::EditorDeviceOverlay>(kGame, PlacedComponents::Optional("no fields and no behaviour"));
+    PlacedComponents::Own<Feldra::ShowPositionGizmo>(
+        kGame, PlacedComponents::Optional("an editor's marker that does nothing in the game"));
+    PlacedComponents::Own<Feldra::GameController>(
+        kGame, PlacedComponents::Optional("no fields; only its static reset is used"));
+}
+
+} // namespace
 
 void RegisterGamesNature() {
     static bool registered = false;
@@ -30,4 +136,6 @@ void RegisterGamesNature() {
     GamesKit::EngineAnalyticsOff::Register("nature");
     // The scenes: the loader the shell opens by the content description's main scene, and "Main".
     Feldra::RegisterNatureScenes();
+    // The game's own component types, with the reasons for those no scene of it places.
+    OwnComponentTypes();
 }

@@ -1,17 +1,41 @@
 // The plant lab's front door: what the game registers, in the order it does so.
 #include "games/plant_lab/Game.h"
 
+#include "games/plant_lab/base/AppContent.h"
+#include "games/plant_lab/base/AppContentSelector.h"
 #include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/RegisterBase.h"
+#include "games/plant_lab/base/UpdateManagedBehaviour.h"
+#include "games/plant_lab/base/UpdateManager.h"
 #include "games/plant_lab/catalogue/RegisterCatalogue.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
+#include "games/plant_lab/game/CameraManager.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantCharacterBase.h"
+#include "games/plant_lab/kit/AmbienceSnippetsContent.h"
+#include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioLibrary.h"
+#include "games/plant_lab/kit/BasicButton.h"
+#include "games/plant_lab/kit/DeveloperMeters.h"
+#include "games/plant_lab/kit/FPSMeter.h"
+#include "games/plant_lab/kit/Lane.h"
+#include "games/plant_lab/kit/MemoryMeter.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/PlantTemplate.h"
 #include "games/plant_lab/kit/RegisterTouchKit.h"
+#include "games/plant_lab/kit/RunSimmulator.h"
+#include "games/plant_lab/kit/SceneAudioHub.h"
+#include "games/plant_lab/kit/SoundOverScenes.h"
+#include "games/plant_lab/kit/TestColor.h"
+#include "games/plant_lab/kit/TouchLibrary.h"
+#include "games/plant_lab/kit/TouchSystem.h"
+#include "games/plant_lab/kit/UiAnimationCurveButton.h"
+#include "games/plant_lab/kit/UiButton.h"
+#include "games/plant_lab/kit/ViewportAnchor.h"
+#include "games/plant_lab/kit/ViewportAnchor3D.h"
+#include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/SceneController.h"
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
@@ -19,6 +43,7 @@
 #include "hosting/project/LayerMask.h"
 #include "hosting/project/TagManager.h"
 
+#include "engine/core/PlacedComponents.h"
 #include "engine/core/Resources.h"
 
 namespace {
@@ -36,6 +61,59 @@ void InstallLayerMapShell() {
     shell.layerToName = [](const auto& map, int layer) { return ShellLayers::LayerToName(map, layer); };
     shell.getMask = [](const auto& map, const auto& names) { return ShellLayers::GetMask(map, names); };
     Gruvio::LayerMask::InstallShell(std::move(shell));
+}
+
+// The game's own component types, for the developer's report of those no loaded scene held in a run
+// (--report-unplaced): each its scenes do not place comes with its reason.
+void OwnComponentTypes() {
+    using engine::PlacedComponents;
+    constexpr const char* kGame = "plant_lab";
+    // base/
+    PlacedComponents::Own<Gruvio::AppContent, Gruvio::AppContentSelector, Gruvio::UpdateManagedBehaviour,
+                          Gruvio::UpdateManager>(kGame);
+    // kit/
+    PlacedComponents::Own<Gruvio::AmbienceSnippetsContent, Gruvio::AudioHub, Gruvio::BasicButton, Gruvio::SceneAudioHub,
+                          Gruvio::LabAudioHub, Gruvio::DedozaZazad, Gruvio::TouchSystem, Gruvio::UiAnimationCurveButton,
+                          Gruvio::ViewportAnchor, Gruvio::ViewportAnchor3D>(kGame);
+    // game/
+    PlacedComponents::Own<Gruvio::AnimationCurveManager, Gruvio::CameraManager, Gruvio::GameManager,
+                          Gruvio::PlantCharacterBase>(kGame);
+    // scenes/
+    PlacedComponents::Own<Gruvio::LabController, Gruvio::PlantGreeter, Gruvio::LabCameraPan, Gruvio::SeedPacketButton,
+                          Gruvio::SceneController>(kGame);
+    // Those the game's scenes do not place as they load, each with its reason.
+    PlacedComponents::Own<Gruvio::GlobalAppContent>(
+        kGame, PlacedComponents::Optional("edition content with nothing more to it"));
+    PlacedComponents::Own<Gruvio::AppContentSelectorGODisabler>(
+        kGame, PlacedComponents::Optional("an edition switch no scene of this edition has"));
+    PlacedComponents::Own<Gruvio::AppContentSelectorMeshChanger>(
+        kGame, PlacedComponents::Optional("an edition switch no scene of this edition has"));
+    PlacedComponents::Own<Gruvio::AppContentSelectorProductInfoOverride>(
+        kGame, PlacedComponents::Optional("no fields and no behaviour"));
+    PlacedComponents::Own<Gruvio::EditorContentSelector>(
+        kGame, PlacedComponents::Optional("for the editing tools, no behaviour in the game"));
+    PlacedComponents::Own<Gruvio::DeveloperMeters>(kGame,
+                                                   PlacedComponents::Later("the lab's gauges in developer mode"));
+    PlacedComponents::Own<Gruvio::FPSMeter>(kGame, PlacedComponents::Later("the lab's gauges in developer mode"));
+    PlacedComponents::Own<Gruvio::MemoryMeter>(kGame, PlacedComponents::Later("the lab's gauges in developer mode"));
+    PlacedComponents::Own<Gruvio::TestColor>(kGame, PlacedComponents::Optional("a developer's test, placed by hand"));
+    PlacedComponents::Own<Gruvio::Lane>(kGame,
+                                        PlacedComponents::Optional("a developer's walking test, placed by hand"));
+    PlacedComponents::Own<Gruvio::RunSimmulator>(
+        kGame, PlacedComponents::Optional("a developer's walking test, placed by hand"));
+    PlacedComponents::Own<Gruvio::UiButton>(kGame, PlacedComponents::Later("the scene flow's interface back button"));
+    PlacedComponents::Own<Gruvio::SoundOverScenes>(kGame, PlacedComponents::Later("the title's play-button sound"));
+    PlacedComponents::Own<Gruvio::ChartAudioHub>(kGame, PlacedComponents::Later("the chart scene's sound hub"));
+    PlacedComponents::Own<Gruvio::CloningMachineAudioHub>(kGame,
+                                                          PlacedComponents::Later("the cloning station's sound hub"));
+    PlacedComponents::Own<Gruvio::CrossBreedAudioHub>(
+        kGame, PlacedComponents::Later("the cross-breeding station's sound hub"));
+    PlacedComponents::Own<Gruvio::GrowLightAudioHub>(kGame,
+                                                     PlacedComponents::Later("the grow-light station's sound hub"));
+    PlacedComponents::Own<Gruvio::NutritionAudioHub>(kGame,
+                                                     PlacedComponents::Later("the nutrition station's sound hub"));
+    PlacedComponents::Own<Gruvio::WaterTankAudioHub>(kGame,
+                                                     PlacedComponents::Later("the water-tank station's sound hub"));
 }
 
 } // namespace
@@ -68,4 +146,6 @@ void RegisterGamesPlantLab() {
     Gruvio::RegisterTouchKit();
     // The scene controllers, the lab's pieces and the scene "Lab".
     Gruvio::RegisterLabScenes();
+    // The game's own component types, with the reasons for those no scene of it places.
+    OwnComponentTypes();
 }

@@ -1,10 +1,93 @@
 // The sushi restaurant's front door: what the game registers, in the order it does so.
 #include "games/sushi/Game.h"
 
+#include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodFeedback.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/FryingPan.h"
 #include "games/sushi/food/RegisterFood.h"
+#include "games/sushi/interface/AudioControllers.h"
+#include "games/sushi/interface/AudioHubs.h"
+#include "games/sushi/interface/GUIManager.h"
+#include "games/sushi/interface/MusicPlayer.h"
+#include "games/sushi/interface/Radio.h"
 #include "games/sushi/interface/RegisterInterface.h"
+#include "games/sushi/interface/RotationButton.h"
+#include "games/sushi/interface/ScreenButtons.h"
+#include "games/sushi/kit/AudioController.h"
+#include "games/sushi/kit/DeviceFilterObjects.h"
+#include "games/sushi/kit/FollowCamera.h"
+#include "games/sushi/kit/GeometryHelpers.h"
+#include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/kit/ParticleEffects.h"
 #include "games/sushi/kit/RegisterKit.h"
+#include "games/sushi/kit/SceneUtils.h"
+#include "games/sushi/kit/ScreenAdaptation.h"
+#include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/scenes/Loader.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/SceneConfiguration.h"
+#include "games/sushi/scenes/SceneStartEditorConfiguration.h"
+#include "games/sushi/stations/CameraManager.h"
+#include "games/sushi/stations/Decorations.h"
+#include "games/sushi/stations/FadeQuad.h"
+#include "games/sushi/stations/KitchenStations.h"
+#include "games/sushi/stations/Station.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/ToolGUI.h"
+
+#include "engine/core/PlacedComponents.h"
+
+namespace {
+
+// The game's own component types, for the developer's report of those no loaded scene held in a run
+// (--report-unplaced): each its scenes do not place comes with its reason.
+void OwnComponentTypes() {
+    using engine::PlacedComponents;
+    constexpr const char* kGame = "sushi";
+    // kit/
+    PlacedComponents::Own<Maroki::AudioController, Maroki::DeviceLock, Maroki::DeviceLockFilterSwitchObjects,
+                          Maroki::DeviceLockFilterManager, Maroki::TextureController, Maroki::FollowCamera,
+                          Maroki::SimpleShadow, Maroki::TriggerArea, Maroki::MasterBehaviour, Maroki::detail::RootSteps,
+                          Maroki::ParticleEffectsManager, Maroki::MessyParticles, Maroki::MessyParticleManager,
+                          Maroki::AspectManager, Maroki::AspectRatioPositioner, Maroki::AspectRatioFilter,
+                          Maroki::AspectRatioFOV, Maroki::AspectRatioViewBottom, Maroki::RenderingManager>(kGame);
+    // food/
+    PlacedComponents::Own<Maroki::SceneFood, Maroki::Food, Maroki::TrayFood, Maroki::ShadowManager,
+                          Maroki::FoodAudioController, Maroki::FoodManager, Maroki::FoodDraggerController,
+                          Maroki::TrayManager, Maroki::TrayButton, Maroki::Fridge, Maroki::FryingPan>(kGame);
+    // stations/
+    PlacedComponents::Own<Maroki::CameraManager, Maroki::BackgroundDoor, Maroki::MagicBackgroundWall,
+                          Maroki::RotateObjects, Maroki::SinRotateObject, Maroki::SinRotateObjectInAxis,
+                          Maroki::SinUpdateMaterialFloat, Maroki::ScrollTexture, Maroki::WindTrail,
+                          Maroki::SetRenderQueue, Maroki::FadeQuad, Maroki::DoorStation, Maroki::FoodPreparationStation,
+                          Maroki::FryingStation, Maroki::RollingStation, Maroki::PlatingStation, Maroki::ServingStation,
+                          Maroki::ShapingStation, Maroki::Station, Maroki::StationManager>(kGame);
+    // tools/
+    PlacedComponents::Own<Maroki::PlatingTool, Maroki::RollingTool, Maroki::ShapeMachineExtruder, Maroki::ShapeMachine,
+                          Maroki::ServingTool, Maroki::Tool, Maroki::ToolEmpty, Maroki::ToolTest, Maroki::ToolRadio,
+                          Maroki::ToolManager, Maroki::ToolGUI, Maroki::ToolGUISelectStation,
+                          Maroki::SelectStationToolGUI, Maroki::CharacterPokeTool, Maroki::ToolGUIStations>(kGame);
+    // interface/
+    PlacedComponents::Own<Maroki::RestaurantAudioController, Maroki::StartScreenAudioController,
+
+                          Maroki::RoomArrowButton, Maroki::StationNavigationGUI, Maroki::StationNavigationCornerButtons,
+                          Maroki::GUIManager, Maroki::MusicPlayer, Maroki::RadioGUI,
+                          Maroki::UiAnimationCurveRotationButton, Maroki::UiButton, Maroki::UiAnimationCurveButton,
+                          Maroki::ViewportAnchor>(kGame);
+    // scenes/
+    PlacedComponents::Own<Maroki::Game, Maroki::GameController, Maroki::LoaderController, Maroki::MainSceneController,
+                          Maroki::SceneConfiguration, Maroki::SceneStartEditorConfigurationLoader>(kGame);
+    // Those the game's scenes do not place as they load, each with its reason.
+    PlacedComponents::Own<Maroki::PolygonColliderOptimizer>(
+        kGame, PlacedComponents::Later("the shape machine's simplified outline"));
+    PlacedComponents::Own<Maroki::ViewportAnchor3D>(kGame, PlacedComponents::Later("the trash can's place on screen"));
+}
+
+} // namespace
 
 void RegisterGamesSushi() {
     static bool registered = false;
@@ -18,4 +101,6 @@ void RegisterGamesSushi() {
     Maroki::RegisterInterface();
     // The root, the way out, the loader, the stations and the three scenes (the root wakes first).
     Maroki::RegisterSushiScenes();
+    // The game's own component types, with the reasons for those no scene of it places.
+    OwnComponentTypes();
 }

@@ -64,6 +64,7 @@ TEST(CommandLineHelp, ListsEverySwitchAndVariableOnALineOfItsOwn) {
         "--seed",
         "--low-memory-at",
         "--no-lockstep",
+        "--report-unplaced",
         "--help",
         "PIPKIN_HOME",
         "LANGUAGE",
