@@ -390,142 +390,143 @@ TEST_F(ElementsLabHosted, TheCreatureLetFallLandsWhereItMetTheFloorWithItsSoundA
         EXPECT_EQ(faceThen == BlobFaceState::Hit, drop.pushedDown) << ToString(faceThen);
         Frames(120); // settled again
     }
-    // The audio trace: the lab's music and the room's ambience fade in from the entry, and the
-    // creature grabbed by a finger makes its picked-up sound.
-    TEST_F(ElementsLabHosted, TheLabsMusicIsHeardAndTheCreaturePickedUpByAFingerSounds) {
-        engine::AudioTrace::Start();
-        Enter();
-        Frames(120); // settled on the floor, the music faded in
-        EXPECT_TRUE(pipkin_test::Heard("labMusic")) << "heard: " << pipkin_test::HeardClips();
-        EXPECT_TRUE(pipkin_test::Heard("labAmbience"));
-        EXPECT_FALSE(pipkin_test::Heard("pickedUp[0-9]+"));
-        auto creature = BlobController::Instance();
-        ASSERT_TRUE(creature && creature->CurrentBody());
-        const auto center = creature->CurrentBody()->Center;
-        const auto p = engine::Camera::main()->WorldToScreenPoint({center.x, center.y, 0.0f});
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, {p.x, p.y});
-        Frames(2);
-        ASSERT_TRUE(creature->IsDragged()) << "the finger took the creature";
-        for (int i = 1; i <= 10; ++i) {
-            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {p.x, p.y + 10.0f * i});
+}
+
+// The audio trace: the lab's music and the room's ambience fade in from the entry, and the
+// creature grabbed by a finger makes its picked-up sound.
+TEST_F(ElementsLabHosted, TheLabsMusicIsHeardAndTheCreaturePickedUpByAFingerSounds) {
+    engine::AudioTrace::Start();
+    Enter();
+    Frames(120); // settled on the floor, the music faded in
+    EXPECT_TRUE(pipkin_test::Heard("labMusic")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_TRUE(pipkin_test::Heard("labAmbience"));
+    EXPECT_FALSE(pipkin_test::Heard("pickedUp[0-9]+"));
+    auto creature = BlobController::Instance();
+    ASSERT_TRUE(creature && creature->CurrentBody());
+    const auto center = creature->CurrentBody()->Center;
+    const auto p = engine::Camera::main()->WorldToScreenPoint({center.x, center.y, 0.0f});
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {p.x, p.y});
+    Frames(2);
+    ASSERT_TRUE(creature->IsDragged()) << "the finger took the creature";
+    for (int i = 1; i <= 10; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {p.x, p.y + 10.0f * i});
+        Frames(1);
+    }
+    EXPECT_TRUE(pipkin_test::Heard("pickedUp[0-9]+")) << "heard: " << pipkin_test::HeardClips();
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {p.x, p.y + 100.0f});
+    Frames(2);
+}
+
+TEST_F(ElementsLabHosted, TheBackKeyLeavesOnceAVisit) {
+    Enter();
+    auto lab = LabController::Current();
+    const int left = ShellBridge::timesLeft, cleaned = LabController::TimesCleaned();
+    engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    Frames(1);
+    engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
+    EXPECT_TRUE(lab->HasLeft());
+    EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+    EXPECT_FALSE(lab->LeaveGame()) << "a second way out of the visit does nothing";
+    EXPECT_FALSE(ShellBridge::LeaveGame());
+    ASSERT_TRUE(WaitFor(State::Project));
+    EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+    EXPECT_EQ(LabController::TimesCleaned(), cleaned + 1);
+}
+
+// Rules of the real element table as a child meets them in one visit: sodium heated turns into
+// magnesium, which a voltage held inside its band turns into iron.
+TEST_F(ElementsLabHosted, HeatedSodiumBecomesMagnesiumWhichAVoltageTurnsIntoIron) {
+    Enter();
+    auto page = engine::GameObject::Find("LabController")->GetComponent<LabDeveloperPage>();
+    ASSERT_TRUE(page && page->SwitchElement("Na"));
+    const auto becomes = [&](const char* symbol, const std::function<void(BlobStatusData&)>& hold) {
+        for (int i = 0; i < 240; ++i) {
+            auto creature = BlobController::Instance();
+            if (creature && creature->MainDescription && creature->MainDescription->Symbol() == symbol) return true;
+            if (creature && creature->StatusData) hold(*creature->StatusData);
             Frames(1);
         }
-        EXPECT_TRUE(pipkin_test::Heard("pickedUp[0-9]+")) << "heard: " << pipkin_test::HeardClips();
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {p.x, p.y + 100.0f});
+        return false;
+    };
+    ASSERT_TRUE(becomes("Mg", [](BlobStatusData& s) { s.Hotness = 100.0f; }));
+    EXPECT_TRUE(becomes("Fe", [](BlobStatusData& s) { s.Voltage = 0.4f; })) << "magnesium's voltage rule";
+}
+
+// Each element's creature says its own name from the real content: the voice holds the element's
+// name clip, and the face mouths it with "speak" until it has been said, then is idle again.
+TEST_F(ElementsLabHosted, TheCreatureSaysItsNameWithItsOwnClipAndMouthsIt) {
+    Enter();
+    auto page = engine::GameObject::Find("LabController")->GetComponent<LabDeveloperPage>();
+    for (const char* symbol : {"Li", "C", "He"}) {
+        SCOPED_TRACE(symbol);
+        ASSERT_TRUE(page->SwitchElement(symbol));
+        ASSERT_TRUE(FramesUntil([] { return BlobController::Instance() && BlobController::Instance()->Face(); }, 10.0));
+        Frames(5);
+        auto voice = BlobVoice::Instance();
+        ASSERT_TRUE(voice);
+        ASSERT_TRUE(voice->symbolClip) << "no name clip";
+        EXPECT_GT(voice->symbolClip->length(), 0.2f);
+        auto face = BlobController::Instance()->Face();
+        face->SayMyName();
         Frames(2);
+        EXPECT_EQ(face->State, BlobFaceState::Name);
+        ASSERT_TRUE(face->BlobFaceAnimation());
+        EXPECT_TRUE(face->BlobFaceAnimation()->IsPlaying("speak"));
+        EXPECT_TRUE(FramesUntil([&] { return face->State != BlobFaceState::Name; }, 10.0)) << "the name ends";
     }
+}
 
-    TEST_F(ElementsLabHosted, TheBackKeyLeavesOnceAVisit) {
-        Enter();
-        auto lab = LabController::Current();
-        const int left = ShellBridge::timesLeft, cleaned = LabController::TimesCleaned();
-        engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYDOWN, SDLK_ESCAPE));
-        Frames(1);
-        engine::Input::ProcessEvent(engine::testing::Key(SDL_KEYUP, SDLK_ESCAPE));
-        EXPECT_TRUE(lab->HasLeft());
-        EXPECT_EQ(ShellBridge::timesLeft, left + 1);
-        EXPECT_FALSE(lab->LeaveGame()) << "a second way out of the visit does nothing";
-        EXPECT_FALSE(ShellBridge::LeaveGame());
-        ASSERT_TRUE(WaitFor(State::Project));
-        EXPECT_EQ(ShellBridge::timesLeft, left + 1);
-        EXPECT_EQ(LabController::TimesCleaned(), cleaned + 1);
-    }
-
-    // Rules of the real element table as a child meets them in one visit: sodium heated turns into
-    // magnesium, which a voltage held inside its band turns into iron.
-    TEST_F(ElementsLabHosted, HeatedSodiumBecomesMagnesiumWhichAVoltageTurnsIntoIron) {
-        Enter();
-        auto page = engine::GameObject::Find("LabController")->GetComponent<LabDeveloperPage>();
-        ASSERT_TRUE(page && page->SwitchElement("Na"));
-        const auto becomes = [&](const char* symbol, const std::function<void(BlobStatusData&)>& hold) {
-            for (int i = 0; i < 240; ++i) {
-                auto creature = BlobController::Instance();
-                if (creature && creature->MainDescription && creature->MainDescription->Symbol() == symbol) return true;
-                if (creature && creature->StatusData) hold(*creature->StatusData);
-                Frames(1);
-            }
-            return false;
-        };
-        ASSERT_TRUE(becomes("Mg", [](BlobStatusData& s) { s.Hotness = 100.0f; }));
-        EXPECT_TRUE(becomes("Fe", [](BlobStatusData& s) { s.Voltage = 0.4f; })) << "magnesium's voltage rule";
-    }
-
-    // Each element's creature says its own name from the real content: the voice holds the element's
-    // name clip, and the face mouths it with "speak" until it has been said, then is idle again.
-    TEST_F(ElementsLabHosted, TheCreatureSaysItsNameWithItsOwnClipAndMouthsIt) {
-        Enter();
-        auto page = engine::GameObject::Find("LabController")->GetComponent<LabDeveloperPage>();
-        for (const char* symbol : {"Li", "C", "He"}) {
-            SCOPED_TRACE(symbol);
-            ASSERT_TRUE(page->SwitchElement(symbol));
-            ASSERT_TRUE(
-                FramesUntil([] { return BlobController::Instance() && BlobController::Instance()->Face(); }, 10.0));
-            Frames(5);
-            auto voice = BlobVoice::Instance();
-            ASSERT_TRUE(voice);
-            ASSERT_TRUE(voice->symbolClip) << "no name clip";
-            EXPECT_GT(voice->symbolClip->length(), 0.2f);
-            auto face = BlobController::Instance()->Face();
-            face->SayMyName();
-            Frames(2);
-            EXPECT_EQ(face->State, BlobFaceState::Name);
-            ASSERT_TRUE(face->BlobFaceAnimation());
-            EXPECT_TRUE(face->BlobFaceAnimation()->IsPlaying("speak"));
-            EXPECT_TRUE(FramesUntil([&] { return face->State != BlobFaceState::Name; }, 10.0)) << "the name ends";
+// A creature that burst comes back as minis, each wearing a face from the real content: drawn, with
+// a mesh, and in front of its body (toward the camera) even when a bounce swells the body by a
+// fifth, so the body never hides its eyes.
+TEST_F(ElementsLabHosted, TheMinisOfABurstCreatureWearTheirFacesInFrontOfTheirBodies) {
+    Enter();
+    const auto page = [] { return engine::GameObject::Find("LabController")->GetComponent<LabDeveloperPage>(); };
+    const auto creatureUp = [] { return BlobController::Instance() && BlobController::Instance()->CurrentBody(); };
+    for (const char* symbol : {"Li", "C", "He"}) { // one of each form: BLOB, MESH, GAS
+        SCOPED_TRACE(symbol);
+        if (engine::Object::FindObjectOfType<MiniBlobController>()) { // a fresh visit for the next one
+            ASSERT_TRUE(LabController::Current() && LabController::Current()->LeaveGame());
+            ASSERT_TRUE(WaitFor(State::Project));
+            Enter();
+        }
+        ASSERT_TRUE(page()->SwitchElement(symbol));
+        ASSERT_TRUE(FramesUntil(creatureUp, 10.0));
+        LabDeveloperPage::Status()->Exploded = true;
+        ASSERT_TRUE(page()->ReloadLab());
+        engine::Ref<MiniBlobController> minis;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                minis = engine::Object::FindObjectOfType<MiniBlobController>();
+                return minis && !minis->MiniBlobs().empty();
+            },
+            10.0));
+        Frames(2);
+        const auto toCamera = engine::Camera::main()->transform()->forward();
+        for (const auto& mini : minis->MiniBlobs()) {
+            auto body = mini->GetComponent<engine::MeshRenderer>();
+            ASSERT_TRUE(mini->Face()) << "a mini without a face";
+            auto face = mini->Face()->GetComponentsInChildren<engine::MeshRenderer>();
+            ASSERT_FALSE(face.empty()) << "the face has nothing to draw";
+            ASSERT_TRUE(face[0]->GetComponent<engine::MeshFilter>()->sharedMesh());
+            EXPECT_TRUE(face[0]->gameObject()->activeInHierarchy() && face[0]->enabled());
+            EXPECT_GT(face[0]->bounds().size().x, 0.1f * mini->Size) << "the face is not shrunk to nothing";
+            // The nearest point of each along the camera's view (the body's extent at its largest).
+            const auto centre = body->bounds().center;
+            const float bodyNear = glm::dot(centre - toCamera * (1.2f * body->bounds().extents.z), toCamera);
+            const float faceNear =
+                glm::dot(face[0]->bounds().center - toCamera * face[0]->bounds().extents.z, toCamera);
+            EXPECT_LT(faceNear, bodyNear) << "the face sits inside or behind its body";
         }
     }
+}
 
-    // A creature that burst comes back as minis, each wearing a face from the real content: drawn, with
-    // a mesh, and in front of its body (toward the camera) even when a bounce swells the body by a
-    // fifth, so the body never hides its eyes.
-    TEST_F(ElementsLabHosted, TheMinisOfABurstCreatureWearTheirFacesInFrontOfTheirBodies) {
-        Enter();
-        const auto page = [] { return engine::GameObject::Find("LabController")->GetComponent<LabDeveloperPage>(); };
-        const auto creatureUp = [] { return BlobController::Instance() && BlobController::Instance()->CurrentBody(); };
-        for (const char* symbol : {"Li", "C", "He"}) { // one of each form: BLOB, MESH, GAS
-            SCOPED_TRACE(symbol);
-            if (engine::Object::FindObjectOfType<MiniBlobController>()) { // a fresh visit for the next one
-                ASSERT_TRUE(LabController::Current() && LabController::Current()->LeaveGame());
-                ASSERT_TRUE(WaitFor(State::Project));
-                Enter();
-            }
-            ASSERT_TRUE(page()->SwitchElement(symbol));
-            ASSERT_TRUE(FramesUntil(creatureUp, 10.0));
-            LabDeveloperPage::Status()->Exploded = true;
-            ASSERT_TRUE(page()->ReloadLab());
-            engine::Ref<MiniBlobController> minis;
-            ASSERT_TRUE(FramesUntil(
-                [&] {
-                    minis = engine::Object::FindObjectOfType<MiniBlobController>();
-                    return minis && !minis->MiniBlobs().empty();
-                },
-                10.0));
-            Frames(2);
-            const auto toCamera = engine::Camera::main()->transform()->forward();
-            for (const auto& mini : minis->MiniBlobs()) {
-                auto body = mini->GetComponent<engine::MeshRenderer>();
-                ASSERT_TRUE(mini->Face()) << "a mini without a face";
-                auto face = mini->Face()->GetComponentsInChildren<engine::MeshRenderer>();
-                ASSERT_FALSE(face.empty()) << "the face has nothing to draw";
-                ASSERT_TRUE(face[0]->GetComponent<engine::MeshFilter>()->sharedMesh());
-                EXPECT_TRUE(face[0]->gameObject()->activeInHierarchy() && face[0]->enabled());
-                EXPECT_GT(face[0]->bounds().size().x, 0.1f * mini->Size) << "the face is not shrunk to nothing";
-                // The nearest point of each along the camera's view (the body's extent at its largest).
-                const auto centre = body->bounds().center;
-                const float bodyNear = glm::dot(centre - toCamera * (1.2f * body->bounds().extents.z), toCamera);
-                const float faceNear =
-                    glm::dot(face[0]->bounds().center - toCamera * face[0]->bounds().extents.z, toCamera);
-                EXPECT_LT(faceNear, bodyNear) << "the face sits inside or behind its body";
-            }
-        }
-    }
-
-    // The front door registers the games' shared switch-off of the engine's analytics as its start-up
-    // step (run before the app's first scene; the step itself is the kit's to test).
-    TEST(ElementsLabFrontDoor, TheFrontDoorRegistersTheEngineAnalyticsSwitchOff) {
-        const auto& games = GamesKit::EngineAnalyticsOff::registeredBy();
-        EXPECT_NE(std::find(games.begin(), games.end(), "elements lab"), games.end());
-    }
+// The front door registers the games' shared switch-off of the engine's analytics as its start-up
+// step (run before the app's first scene; the step itself is the kit's to test).
+TEST(ElementsLabFrontDoor, TheFrontDoorRegistersTheEngineAnalyticsSwitchOff) {
+    const auto& games = GamesKit::EngineAnalyticsOff::registeredBy();
+    EXPECT_NE(std::find(games.begin(), games.end(), "elements lab"), games.end());
+}
 
 } // namespace
 } // namespace Zintra
