@@ -29,6 +29,8 @@ struct Options {
     std::string viewModel; // with --developer: a model of the content for the 3-D viewer, NAME[:CLIP]
     std::string url;
     std::vector<PipkinApp::ScriptedTouch> taps;
+    long randomPlaySeed = -1; // random hands (a developer aid) when set, from frame randomPlayFrom
+    int randomPlayFrom = 0;
     bool help = false;
 };
 
