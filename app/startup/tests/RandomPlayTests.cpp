@@ -14,7 +14,6 @@ namespace {
 using PipkinApp::ParseRandomPlay;
 using PipkinApp::RandomPlayTouches;
 using PipkinApp::ScriptedTouch;
-using Phase = PipkinApp::ScriptedTouchEvent::Phase;
 
 TEST(RandomPlay, ReadsASeedAndAStartFrameAndRefusesAnythingElse) {
     struct Case {
@@ -86,8 +85,8 @@ TEST(RandomPlay, TheSameSeedGivesTheSameHandsAndEveryFingerLiftsOnTheWindowInTim
     ASSERT_NE(instantTap, hands.end());
     const auto events = PipkinApp::ScriptedTouchEventsAt(*instantTap, instantTap->frame);
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].phase, Phase::Down);
-    EXPECT_EQ(events[1].phase, Phase::Up);
+    EXPECT_EQ(events[0].phase, PipkinApp::ScriptedTouchEvent::Phase::Down);
+    EXPECT_EQ(events[1].phase, PipkinApp::ScriptedTouchEvent::Phase::Up);
     EXPECT_TRUE(PipkinApp::ScriptedTouchEventsAt(*instantTap, instantTap->frame + 1).empty());
 }
 
