@@ -1,6 +1,8 @@
 // The command line: each switch is parsed here and listed, one line each, by --help.
 #include "app/main/CommandLine.h"
 
+#include "app/startup/RandomPlay.h"
+
 #include "engine/core/PlacedComponents.h"
 
 #include <cstdlib>
@@ -35,6 +37,8 @@ constexpr const char* kHelp[] = {
     "  --taps F:X,Y[>X2,Y2][/H];...  with --frames: a scripted finger down at frame F at window pixel X,Y (held H",
     "                            frames, or dragged to X2,Y2 over H); an end may be @TAG, the object tagged TAG;",
     "                            items that overlap in time are fingers down together",
+    "  --random-play SEED[@F]    with --frames: random taps, drags, long presses and two fingers from frame F on",
+    "                            (0 unless given), overlapping as a child's do, the same for the same SEED",
     "  --time-scale S[@F]        with --frames: game time S times as fast (0.125-16) from frame F on",
     "  --seed N                  start the shared random numbers from N, for the same chances every run",
     "  --low-memory-at F         with --frames: the system says it is short of memory at frame F",
@@ -188,6 +192,13 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
                 return false;
             }
             o.reportUnplaced = v;
+        } else if (a == "--random-play") {
+            const char* v = value("--random-play");
+            if (!v) return false;
+            if (!PipkinApp::ParseRandomPlay(v, o.randomPlaySeed, o.randomPlayFrom)) {
+                std::fprintf(stderr, "--random-play wants a whole number and maybe @frame, got '%s'\n", v);
+                return false;
+            }
         } else if (a == "--no-lockstep") {
             o.lockstep = false;
         } else if (a == "--help" || a == "-h") {
@@ -219,6 +230,10 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
     }
     if (!o.taps.empty() && o.frames < 0) {
         std::fprintf(stderr, "--taps needs --frames\n");
+        return false;
+    }
+    if (o.randomPlaySeed >= 0 && o.frames < 0) {
+        std::fprintf(stderr, "--random-play needs --frames\n");
         return false;
     }
     if (!o.showView.empty() && !o.developer) {

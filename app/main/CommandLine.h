@@ -31,6 +31,8 @@ struct Options {
     std::string url;
     std::vector<PipkinApp::ScriptedTouch> taps;
     std::string reportUnplaced; // a game's folder name: its component types no scene held, at the end
+    long randomPlaySeed = -1;   // random hands (a developer aid) when set, from frame randomPlayFrom
+    int randomPlayFrom = 0;
     bool help = false;
 };
 

@@ -3,6 +3,8 @@
 // frames come at the frame rate while something moves and a still screen waits for input.
 #include "app/main/FrameLoop.h"
 
+#include "app/startup/RandomPlay.h"
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Application.h"
@@ -29,6 +31,14 @@ namespace {
 // Puts frame i's scripted touches into the input; true while a scripted finger is down. Each item
 // is a finger of its own, so items that overlap in time are fingers down together (a pinch).
 bool InjectScriptedTouches(engine::Window& window, Options& options, int i) {
+    if (options.randomPlaySeed >= 0 && i == options.randomPlayFrom) {
+        // The random hands join the script when they start, on the window as it is then (a portrait
+        // game has turned it upright by then).
+        const auto hands = PipkinApp::RandomPlayTouches(options.randomPlaySeed, i, options.frames,
+                                                        float(window.windowWidth()), float(window.windowHeight()));
+        std::fprintf(stderr, "pipkin: random play from frame %d: %zu fingers\n", i, hands.size());
+        options.taps.insert(options.taps.end(), hands.begin(), hands.end());
+    }
     bool fingerDown = false;
     for (size_t item = 0; item < options.taps.size(); ++item) {
         auto& tap = options.taps[item];

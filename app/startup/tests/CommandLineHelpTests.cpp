@@ -60,6 +60,7 @@ TEST(CommandLineHelp, ListsEverySwitchAndVariableOnALineOfItsOwn) {
         "--show-view",
         "--asset-host",
         "--taps",
+        "--random-play",
         "--time-scale",
         "--seed",
         "--low-memory-at",

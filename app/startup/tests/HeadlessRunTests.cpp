@@ -255,7 +255,8 @@ TEST(HeadlessRun, TheAudioTraceHasWhatTheSpeakersGetWithTheDummyDriver) {
 }
 
 // The run's clock and chances are asked for in so many words: a scale out of range, a frame that is
-// not a number, a seed that is not one, or a scale without --frames are refused, saying why.
+// not a number, a seed that is not one, or a scale or random hands without --frames are refused,
+// saying why.
 TEST(HeadlessRun, ABadTimeScaleOrSeedIsRefusedSayingWhy) {
     engine::testing::TempDir home("pipkin-bad-options");
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
@@ -269,6 +270,8 @@ TEST(HeadlessRun, ABadTimeScaleOrSeedIsRefusedSayingWhy) {
         {"--audio-trace trace.txt", "--audio-trace needs --frames"},
         {"--headless --frames 1 --audio-trace /no/such/folder/trace.txt",
          "--audio-trace: cannot write /no/such/folder/trace.txt"},
+        {"--headless --frames 1 --random-play 7@x", "--random-play wants"},
+        {"--random-play 7", "--random-play needs --frames"},
     };
     for (const auto& [args, says] : cases) {
         const auto log = home / "log.txt";

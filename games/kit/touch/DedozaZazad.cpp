@@ -272,8 +272,30 @@ const std::vector<engine::Touch>& STTouchProxy::Fingers() {
     return fingers;
 }
 
+bool STTouchProxy::IsIgnored(int id) const {
+    return std::find(ignoredFingers.begin(), ignoredFingers.end(), id) != ignoredFingers.end();
+}
+
+void STTouchProxy::StopIgnoring(int id) { std::erase(ignoredFingers, id); }
+
+void STTouchProxy::IgnoreUntracked(int id, bool startSeen) {
+    if (IsIgnored(id)) return;
+    if (startSeen) engine::Debug::LogWarning(kMissingFingerLog);
+    ignoredFingers.push_back(id);
+}
+
 bool STTouchProxy::Update(DedozaZazad& st) {
     const auto& touches = Fingers();
+    // Read in the frame before too: every finger that came down since was reported as it began.
+    const int frame = engine::Time::frameCount();
+    const bool startSeen = everRead && frame - lastReadFrame <= 1;
+    everRead = true;
+    lastReadFrame = frame;
+    // A finger no longer reported has lifted, seen or not; its id may come back as a new finger.
+    std::erase_if(ignoredFingers, [&](int id) {
+        return std::none_of(touches.begin(), touches.end(),
+                            [id](const engine::Touch& t) { return t.fingerId() == id; });
+    });
     if (touches.empty()) return false;
     bool any = false;
     std::vector<STTouchRef> returned;
@@ -287,8 +309,12 @@ bool STTouchProxy::Update(DedozaZazad& st) {
                 touchList.erase(std::find(touchList.begin(), touchList.end(), stale));
                 returned.push_back(stale);
             }
+            StopIgnoring(finger.fingerId());
             rec = TakeRecord();
-            if (!rec) continue;
+            if (!rec) {
+                ignoredFingers.push_back(finger.fingerId()); // no record: ignored until it lifts
+                continue;
+            }
             touchList.push_back(rec);
             rec->UserData = nullptr;
             rec->Index = finger.fingerId();
@@ -308,7 +334,7 @@ bool STTouchProxy::Update(DedozaZazad& st) {
         case engine::TouchPhase::Stationary:
             rec = GetTouchById(finger.fingerId());
             if (!rec) {
-                engine::Debug::LogWarning(kMissingFingerLog);
+                IgnoreUntracked(finger.fingerId(), startSeen);
                 continue;
             }
             rec->State = STTouchState::Hold;
@@ -322,7 +348,8 @@ bool STTouchProxy::Update(DedozaZazad& st) {
         case engine::TouchPhase::Canceled:
             rec = GetTouchById(finger.fingerId());
             if (!rec) {
-                engine::Debug::LogWarning(kMissingFingerLog);
+                IgnoreUntracked(finger.fingerId(), startSeen);
+                StopIgnoring(finger.fingerId()); // lifted: the id is free again
                 continue;
             }
             rec->State = STTouchState::Release;
@@ -347,6 +374,8 @@ void STTouchProxy::ReleaseAllTouches() {
     for (auto& t : touchList) {
         t->State = as;
         touchPool.push_back(t);
+        // Still down: ignored until it lifts (the mouse's finger is no finger until pressed again).
+        if (t->Index != kMouseFingerId && !IsIgnored(t->Index)) ignoredFingers.push_back(t->Index);
     }
     touchList.clear();
     // A mouse button still down is a finger no more until it is pressed again.

@@ -149,8 +149,15 @@ private:
 // A handheld device's proxy: pooled records, one per finger down (policy.touchRecords of them to
 // begin with; see ZuduzePolicy::touchRecycling for when they are reused and whether more are
 // made), and, with policy.mouseAsFinger, the left mouse button as one more finger.
+//
+// A finger the proxy let go of or never took up is ignored, without a word, until it lifts: one
+// still down when every touch was released (a game lets go of every finger as its view changes),
+// one refused for want of a record, and one first seen after it came down (it came down while the
+// dispatcher was switched off or not yet started, or under another scene's dispatcher).
 class GAMES_KIT_TOUCH_API STTouchProxy : public TouchProxy {
 public:
+    // Logged once for a finger that shows up after its start although the proxy read the frame
+    // before: the platform never reported the start.
     static constexpr const char* kMissingFingerLog =
         "Could not find a active touch for this finger, this is NOT suppose to happen!";
     // The finger id of the mouse's finger (the platform's ids are never negative).
@@ -166,9 +173,16 @@ public:
     // Every record the proxy has made.
     size_t MadeRecords() const { return made; }
     const STTouchList& TouchList() const { return touchList; }
+    // The fingers still down that are ignored until they lift (see the class comment).
+    const std::vector<int>& IgnoredFingers() const { return ignoredFingers; }
 
 private:
     STTouchRef GetTouchById(int id) const;
+    bool IsIgnored(int id) const;
+    void StopIgnoring(int id);
+    // A finger in mid-life without a record: ignored from now on (logged when its start cannot
+    // have been missed).
+    void IgnoreUntracked(int id, bool startSeen);
     STTouchRef TakeRecord();
     // This frame's fingers: the platform's, then the mouse's.
     const std::vector<engine::Touch>& Fingers();
@@ -181,6 +195,10 @@ private:
     STTouchList touchList;
     size_t made = 0;
     std::vector<engine::Touch> fingers;
+    std::vector<int> ignoredFingers;
+    // The engine frame of the last read, for whether a finger's start can have gone unseen.
+    int lastReadFrame = 0;
+    bool everRead = false;
     bool mouseDown = false;
     engine::Vector2 mousePrev{0.0f};
 };

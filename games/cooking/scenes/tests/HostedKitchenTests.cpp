@@ -5,8 +5,9 @@
 // another character. In character select a first Back goes home and a second quits the app. A tool
 // scene that never brings up its tool root is waited for a while, logged and left for the
 // character view, so the screen is never left covered with touch off. The tray button waits at
-// the kitchen's lower right, the close-tray button below the view. The visits store nothing. What
-// the speakers get: character select's music, the girl's plate pressed and let go, and the
+// the kitchen's lower right, the close-tray button below the view. A finger held from character
+// select into the kitchen is let go, without a warning, until it lifts. The visits store nothing.
+// What the speakers get: character select's music, the girl's plate pressed and let go, and the
 // kitchen's music once the board is up.
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
@@ -223,6 +224,32 @@ TEST_F(KitchenHosted, TheBackKeyInTheKitchenIsHeldBackByAFadeButNotByTheBlackBet
     Frames(30);
     EXPECT_TRUE(InTool(ToolType::CharacterView));
     EXPECT_TRUE(engine::GameObject::Find(CharacterName(Character::MONSTER)));
+}
+
+TEST_F(KitchenHosted, AFingerHeldFromCharacterSelectIntoTheKitchenIsLetGoUntilLiftedAndNothingWarns) {
+    Enter();
+    // A second finger rests on the table while the plate is chosen and stays down, wandering, while
+    // touch is off, the fades run and the kitchen's own touch manager starts.
+    const auto& camera = *engine::Camera::main();
+    const engine::Vector2 rest{camera.pixelWidth() * 0.5f, camera.pixelHeight() * 0.1f};
+    engine::Input::InjectTouch(1, engine::TouchPhase::Began, rest);
+    Frames(2);
+    logs.clear();
+    TapPlate(Character::GIRL);
+    bool inKitchen = false;
+    for (int frame = 0; frame < 3600 && !inKitchen; ++frame) {
+        engine::Input::InjectTouch(1, engine::TouchPhase::Moved, rest + engine::Vector2(float(frame % 40), 0.0f));
+        Frames(1);
+        inKitchen = InTool(ToolType::CuttingBoard);
+    }
+    ASSERT_TRUE(inKitchen) << "the kitchen opens on the board with the finger still down";
+    Frames(20);
+    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, rest);
+    Frames(2);
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, GamesKit::Zuduze::STTouchProxy::kMissingFingerLog), 0);
+    // Touch goes on as before: the back button leads to the character view.
+    TapBack();
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
 }
 
 TEST_F(KitchenHosted, TheTrayButtonWaitsAtTheLowerRightAndTheCloseTrayButtonBelowTheView) {

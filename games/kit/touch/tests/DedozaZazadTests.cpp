@@ -1,10 +1,15 @@
 // The touch dispatcher over the real input: handler order and registration, the records' life on a
-// touch screen and with the mouse, the pool's limit, releasing all, switching off, and handlers
-// that change the handler list while a dispatch runs.
+// touch screen and with the mouse, the pool's limit, releasing all, switching off, fingers that
+// overlap, come and go within a frame or stay down across a release, and handlers that change the
+// handler list while a dispatch runs.
 #include "games/kit/touch/DedozaZazad.h"
+#include "games/kit/touch/STColliderButton.h"
 #include "games/kit/touch/tests/ZuduzeFixture.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 
 #include <gtest/gtest.h>
@@ -142,11 +147,14 @@ TEST_F(ZuduzeDispatcher, FingersBeyondThePoolAreIgnoredForTheirWholeLife) {
         EXPECT_EQ(st->ActiveTouches().size(), size_t(kept));
         Frame();
         EXPECT_EQ(st->ActiveTouches().size(), size_t(kept));
-        const int missing = CountLogs(engine::LogType::Warning, STTouchProxy::kMissingFingerLog);
-        EXPECT_EQ(missing, c.fingers - kept);
+        auto* proxy = dynamic_cast<STTouchProxy*>(st->Proxy());
+        EXPECT_EQ(proxy->IgnoredFingers().size(), size_t(c.fingers - kept));
+        // Refused at their start, so not missed: nothing to warn of.
+        EXPECT_EQ(CountLogs(engine::LogType::Warning, STTouchProxy::kMissingFingerLog), 0);
         for (int f = 0; f < c.fingers; ++f) engine::Input::ProcessEvent(FingerUp(f + 1, 10, 100));
         Frame();
-        EXPECT_EQ(dynamic_cast<STTouchProxy*>(st->Proxy())->FreeRecords(), size_t(c.records));
+        EXPECT_EQ(proxy->FreeRecords(), size_t(c.records));
+        EXPECT_TRUE(proxy->IgnoredFingers().empty());
         engine::Object::DestroyImmediate(st->gameObject());
     }
 }
@@ -198,15 +206,194 @@ TEST_F(ZuduzeDispatcher, ReleaseAllAndDeactivateCallTheHandlersOnceWithNothing) 
     Frame();
     EXPECT_EQ(calls.size(), 1u);
     st->Reactivate();
-    // The finger that was down across the release has no record: logged and skipped until lifted.
+    // The finger that was down across the release has no record: skipped, quietly, until lifted.
     logs.clear();
     Frame({FingerMove(1, 130, 100)});
-    EXPECT_EQ(CountLogs(engine::LogType::Warning, STTouchProxy::kMissingFingerLog), 1);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, STTouchProxy::kMissingFingerLog), 0);
     Frame({FingerUp(1, 130, 100)});
     Frame({FingerDown(2, 50, 50)});
     ASSERT_TRUE(h.seen);
     EXPECT_EQ(h.seen->State, STTouchState::Press);
     EXPECT_EQ(h.seen->Index, engine::Input::GetTouch(0).fingerId());
+}
+
+// Notes every dispatch it is called with: each record by the letter of the pixel column it came
+// down in (A 100, B 200, C 300, D 400) and its state (+ Press, = Hold, - Release), "none" for a
+// dispatch without records.
+struct Tracer {
+    std::vector<std::string>* trace = nullptr;
+    void OnTouch(const STTouchList& touches) {
+        std::string call;
+        for (const auto& t : touches) {
+            if (!call.empty()) call += ' ';
+            call += char('A' + int(t->StartPosition.x / 100.0f) - 1);
+            call += t->State == STTouchState::Press ? '+' : t->State == STTouchState::Hold ? '=' : '-';
+        }
+        trace->push_back(call.empty() ? "none" : call);
+    }
+    DedozaZazad::OnTouchDelegate Delegate() { return DedozaZazad::OnTouchDelegate(this, &Tracer::OnTouch); }
+};
+
+TEST_F(ZuduzeDispatcher, FingersThatOverlapOrOutliveAReleaseKeepTheirRecordsOrAreLetGoQuietly) {
+    // What the test does after a frame: nothing, let go of every finger, switch the dispatcher off
+    // or on, or put a new dispatcher in its place (a new scene's) with the fingers as they are.
+    enum class Then { Nothing, ReleaseAll, Deactivate, Reactivate, NewDispatcher };
+    struct Step {
+        std::vector<SDL_Event> events;
+        Then then = Then::Nothing;
+    };
+    struct Case {
+        const char* name;
+        bool button; // a collider button over column C whose release lets every finger go
+        std::vector<Step> steps;
+        const char* trace;   // the dispatches, " | " between them; "." for a frame without one
+        const char* pressed; // the button's events
+    };
+    constexpr float A = 100, B = 200, C = 300, D = 400, y = 320, offButton = 500;
+    ZuduzePolicy policy;
+    policy.touchRecords = 100;
+    policy.submitReleases = true; // a finger's last record is in the list of the frame it ends in
+    const Case cases[] = {
+        {"two fingers overlapping",
+         false,
+         {{{FingerDown(1, A, y)}},
+          {{FingerDown(2, B, y)}},
+          {{FingerMove(1, A, 300)}},
+          {{FingerUp(1, A, 300)}},
+          {{FingerUp(2, B, y)}}},
+         "A+ | A= B+ | A= B= | A- B= | B-",
+         ""},
+        {"three fingers down in one frame and up in the next",
+         false,
+         {{{FingerDown(1, A, y), FingerDown(2, B, y), FingerDown(3, D, y)}},
+          {{FingerUp(1, A, y), FingerUp(2, B, y), FingerUp(3, D, y)}}},
+         "A+ B+ D+ | A- B- D-",
+         ""},
+        {"down and up in one frame: pressed, then released in the next",
+         false,
+         {{{FingerDown(1, A, y), FingerUp(1, A, y)}}, {}, {}},
+         "A+ | A- | .",
+         ""},
+        {"lifted and put down again in one frame: a new finger in the next",
+         false,
+         {{{FingerDown(1, A, y)}}, {{FingerUp(1, A, y), FingerDown(1, B, y)}}, {}, {{FingerUp(1, B, y)}}},
+         "A+ | A- | B+ | B-",
+         ""},
+        {"two fingers held across a release of every touch: ignored until lifted",
+         false,
+         {{{FingerDown(1, A, y)}},
+          {{FingerDown(2, B, y)}, Then::ReleaseAll},
+          {{FingerMove(1, A, 250), FingerMove(2, B, 250)}},
+          {{FingerDown(3, D, y)}},
+          {{FingerUp(1, A, 250), FingerUp(2, B, 250)}},
+          {{FingerUp(3, D, y)}}},
+         "A+ | A= B+ | none | . | D+ | D= | D-",
+         ""},
+        {"a finger put down while the dispatcher is off",
+         false,
+         {{{}, Then::Deactivate},
+          {{FingerDown(1, A, y)}},
+          {{FingerMove(1, A, 300)}, Then::Reactivate},
+          {{FingerMove(1, A, 280)}},
+          {{FingerDown(2, B, y)}},
+          {{FingerUp(1, A, 280)}},
+          {{FingerUp(2, B, y)}}},
+         ". | none | . | . | . | B+ | B= | B-",
+         ""},
+        {"a finger down as a new dispatcher takes over",
+         false,
+         {{{FingerDown(1, A, y)}, Then::NewDispatcher},
+          {{FingerMove(1, A, 300)}},
+          {{FingerDown(2, B, y)}},
+          {{FingerUp(1, A, 300)}},
+          {{FingerUp(2, B, y)}}},
+         "A+ | . | B+ | B= | B-",
+         ""},
+        {"a finger that starts on a button and moves off, then a tap on it that lets every finger go",
+         true,
+         {{{FingerDown(1, A, y)}},
+          {{FingerDown(2, C, y)}},
+          {{FingerMove(2, offButton, y)}},
+          {{FingerUp(2, offButton, y)}},
+          {{FingerDown(3, C, y)}},
+          {{FingerUp(3, C, y)}},
+          {{FingerMove(1, A, 300)}},
+          {{FingerUp(1, A, 300)}},
+          {{FingerDown(4, D, y)}},
+          {{FingerUp(4, D, y)}}},
+         "A+ | A= C+ | A= C= | A= C- | A= C+ | none | A- C- | . | . | D+ | D-",
+         "press out cancel press release"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Input::ResetForTesting();
+        engine::Input::Install();
+        logs.clear();
+        auto st = MakeDispatcher(DedozaZazad::ProxyKind::Touch, policy);
+        std::vector<std::string> trace;
+        Tracer tracer{&trace};
+        st->AddTouchDelegate(tracer.Delegate(), 0);
+        std::string pressed;
+        engine::Ref<engine::GameObject> button;
+        if (c.button) {
+            // An orthographic camera of half height 5 on the 1136 x 640 screen: 64 pixels a unit.
+            auto camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+            camera->SetOrthographic(true);
+            camera->SetOrthographicSize(5);
+            st->MainCamera = camera;
+            button = engine::GameObject::Create("Button");
+            button->transform()->SetPosition({(C - 568.0f) / 64.0f, 0, 10});
+            button->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 2});
+            auto b = button->AddComponent<STColliderButton>();
+            b->AllowMouseout = true;
+            b->Priority = 3;
+            b->Enable();
+            auto note = [&pressed](const char* what) {
+                return [&pressed, what](STColliderButton&, const STTouchRef&) {
+                    pressed += pressed.empty() ? what : std::string(" ") + what;
+                };
+            };
+            b->OnSTColliderButtonPress += note("press");
+            b->OnSTColliderButtonMouseout += note("out");
+            b->OnSTColliderButtonCancel += note("cancel");
+            b->OnSTColliderButtonRelease += [&](STColliderButton&, const STTouchRef&) {
+                pressed += " release";
+                st->ReleaseAll(); // as a button that changes the view does
+            };
+            Frames(1); // the button registers
+            trace.clear();
+        }
+        for (const Step& step : c.steps) {
+            const size_t before = trace.size();
+            for (const auto& e : step.events) engine::Input::ProcessEvent(e);
+            Frame();
+            if (trace.size() == before) trace.push_back(".");
+            switch (step.then) {
+            case Then::Nothing: break;
+            case Then::ReleaseAll: st->ReleaseAll(); break;
+            case Then::Deactivate: st->Deactivate(); break;
+            case Then::Reactivate: st->Reactivate(); break;
+            case Then::NewDispatcher: {
+                engine::Object::DestroyImmediate(st->gameObject());
+                st = MakeDispatcher(DedozaZazad::ProxyKind::Touch, policy);
+                st->AddTouchDelegate(tracer.Delegate(), 0);
+                break;
+            }
+            }
+        }
+        std::string joined;
+        for (const auto& call : trace) joined += (joined.empty() ? "" : " | ") + call;
+        EXPECT_EQ(joined, c.trace);
+        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_EQ(CountLogs(engine::LogType::Warning, STTouchProxy::kMissingFingerLog), 0);
+        auto* proxy = dynamic_cast<STTouchProxy*>(st->Proxy());
+        ASSERT_NE(proxy, nullptr);
+        EXPECT_EQ(proxy->FreeRecords(), 100u) << "every record is back";
+        EXPECT_TRUE(proxy->IgnoredFingers().empty()) << "nothing is ignored once every finger is up";
+        if (button) engine::Object::DestroyImmediate(button);
+        engine::Object::DestroyImmediate(st->gameObject());
+    }
 }
 
 TEST_F(ZuduzeDispatcher, TheMouseReportsChangesOnlyAndAltGivesASecondFinger) {

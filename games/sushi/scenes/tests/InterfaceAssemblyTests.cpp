@@ -1,9 +1,10 @@
 // The restaurant's interface on the built scene, driven by scripted touches: the tools are there
 // one per kind with the bench's buttons and radio; a tap on a corner arrow steps along the row
-// (and a press dragged off the arrow steps nowhere); a tap on a select-station button zooms into
-// its sub-station, hiding the arrows, and the back button zooms out; the radio follows a finger on
-// it; the change-customer button waits hidden until a customer sits at the counter; and nothing of
-// the interface outlives the scene.
+// (and a press dragged off the arrow steps nowhere; a finger held on the view meanwhile is let go
+// until it lifts, and a tap lifted in the frame it came down still steps); a tap on a
+// select-station button zooms into its sub-station, hiding the arrows, and the back button zooms
+// out; the radio follows a finger on it; the change-customer button waits hidden until a customer
+// sits at the counter; and nothing of the interface outlives the scene.
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/scenes/GameMaster.h"
@@ -93,6 +94,39 @@ TEST_F(InterfaceTest, ACornerArrowTapStepsAlongTheRowAndAPressDraggedOffStepsNow
         EXPECT_FALSE(corners->HasTouch());
         EXPECT_EQ(arrow->PlayingAnimation(), c.liftOff ? "Release" : "ConfirmPress");
     }
+}
+
+TEST_F(InterfaceTest, AFingerDownAsACornerArrowStepsTheRowIsLetGoUntilLiftedAndNothingWarns) {
+    auto& camera = *gui->guiCamera;
+    RestAt(StationType::Fridge);
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const engine::Vector2 left{w * 0.3f, h * 0.5f}, right{w * 0.7f, h * 0.5f};
+    const engine::Vector2 arrow = ScreenOf(camera, corners->rightButton->transform()->position());
+    logs.clear();
+
+    // A second finger holds the view while the arrow's tap steps on to the bench, letting every
+    // finger go; the held one then pulls right (the station before, were it still followed).
+    engine::Input::InjectTouch(1, engine::TouchPhase::Began, left);
+    Frames(2);
+    Tap(arrow, {.moveFrames = 1});
+    ASSERT_EQ(manager->type(), StationType::FoodPreparation);
+    for (int i = 1; i <= 10; ++i) {
+        engine::Input::InjectTouch(1, engine::TouchPhase::Moved, left + (right - left) * (float(i) / 10.0f));
+        Frames(3);
+    }
+    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, right);
+    Frames(3);
+    EXPECT_EQ(manager->type(), StationType::FoodPreparation) << "the finger let go does not pull the view";
+
+    // Fingers put down afresh are followed again: a tap on the left arrow lifted in the very frame
+    // it came down steps back to the fridge.
+    Frames(50);
+    const engine::Vector2 back = ScreenOf(camera, corners->leftButton->transform()->position());
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, back);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, back);
+    Frames(3);
+    EXPECT_EQ(manager->type(), StationType::Fridge);
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, GamesKit::Zuduze::STTouchProxy::kMissingFingerLog), 0);
 }
 
 TEST_F(InterfaceTest, TheFridgeSideRefusesPressesForAMomentAfterItsStationIsSelected) {
