@@ -52,6 +52,8 @@ TEST(CommandLineHelp, ListsEverySwitchAndVariableOnALineOfItsOwn) {
         "--frames",
         "--screenshot",
         "--screenshot-every",
+        "--frame-times",
+        "--frame-times-window",
         "--portrait",
         "--developer",
         "--phone-safe-area",
