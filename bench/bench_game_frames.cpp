@@ -1,7 +1,8 @@
 // Every game's whole frames as a child plays it: each of the nine games entered from its tile on a
 // fresh data folder and played by its own headless session (tools/<game>_session.sh, the same
-// taps, seed and lockstep), at 1280 x 720 (the animal doctor and the character maker turn it to
-// 720 x 1280). Of each session, 20 s of the game's play are timed: 1200 frames from a frame the
+// taps, seed and lockstep), in a window of 1280 x 720 (the animal doctor and the character maker
+// turn it to 720 x 1280; the restaurant draws its screen at half that and stretches it, as its
+// device check asks on this desktop). Of each session, 20 s of the game's play are timed: 1200 frames from a frame the
 // table below gives, where the session's taps inside the game begin; the shell's start, the way
 // in and the game's loading lie before it, and every timed frame must show the game (else the
 // session's timing has moved and the benchmark says so and fails).
@@ -105,6 +106,7 @@ bool PlayOnce(const Game& game, Figures& out) {
     const std::string args = "--frame-times " + times.string() + " --frame-times-window " + std::to_string(game.from) +
                              "," + std::to_string(kPlayFrames);
     const std::string script = std::string(PIPKIN_SOURCE_DIR) + "/tools/" + game.script;
+    std::fflush(stdout); // the child's stdout is the session's log, not what is still buffered here
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("PIPKIN_SESSION_APP", PIPKIN_APP, 1);
@@ -138,8 +140,8 @@ bool PlayOnce(const Game& game, Figures& out) {
         }
         int frame = 0;
         double frameMs = 0;
-        std::string shown, screen;
-        if (!(fields >> frame >> frameMs >> shown >> screen)) continue;
+        std::string shown, screen, drawn;
+        if (!(fields >> frame >> frameMs >> shown >> screen >> drawn)) continue;
         ms.push_back(frameMs);
         wrongGame += shown != game.submodule;
         wrongSize += screen != size;

@@ -51,8 +51,8 @@ void FrameTimes::Begin() { m_Began = std::chrono::steady_clock::now(); }
 void FrameTimes::End(engine::Window& window, int frame) {
     window.WaitForGpu();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_Began).count();
-    std::fprintf(m_File, "%d %.3f %s %dx%d\n", frame, ms, ShownGame().c_str(), engine::Screen::width(),
-                 engine::Screen::height());
+    std::fprintf(m_File, "%d %.3f %s %dx%d %dx%d\n", frame, ms, ShownGame().c_str(), window.windowWidth(),
+                 window.windowHeight(), engine::Screen::width(), engine::Screen::height());
 }
 
 void FrameTimes::Close() {

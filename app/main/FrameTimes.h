@@ -2,9 +2,11 @@
 // is timed from its start (after the pace's wait, so the figure is the frame's work and never the
 // pacer's sleep) until the driver has finished what it drew (glFinish): updates, drawing, the
 // rasterizer's threads and any lockstep wait on a worker all count. Each run appends a block to
-// the file: a header line, one line a timed frame ("FRAME MS GAME WIDTHxHEIGHT", the game by its
-// submodule name while it is shown and ready, "-" for the shell and the ways in and out), and the
-// process's peak memory at the end ("peak_kb K").
+// the file: a header line, one line a timed frame ("FRAME MS GAME WINDOW DRAWN": the game by its
+// submodule name while it is shown and ready, "-" for the shell and the ways in and out; the
+// window's size and the size the screen is drawn at, smaller where a game asks for fewer pixels
+// stretched to the window, both as WIDTHxHEIGHT), and the process's peak memory at the end
+// ("peak_kb K").
 #pragma once
 
 #include <chrono>

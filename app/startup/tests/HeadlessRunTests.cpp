@@ -223,10 +223,10 @@ TEST(HeadlessRun, ABadTimeScaleOrSeedIsRefusedSayingWhy) {
 }
 
 // The frame benchmark's figures: --frame-times appends a block for each run to the file, its
-// header, one line for each frame of the window (its number, a time, the game shown and the
-// screen's size) and the run's peak memory; the run ends after the window, so a tap due later never
-// comes. From the home menu into the ghost house, the frames name the shell ("-") until the game
-// is shown and settled, then the game.
+// header, one line for each frame of the window (its number, a time, the game shown, the window's
+// size and the size the screen is drawn at) and the run's peak memory; the run ends after the window, so a tap due
+// later never comes. From the home menu into the ghost house, the frames name the shell ("-") until the game is shown
+// and settled, then the game.
 TEST(HeadlessRun, FrameTimesNameEachFrameOfTheWindowAndItsGameAndTheRunEndsAfterIt) {
     engine::testing::TempDir home("pipkin-frame-times");
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
@@ -266,10 +266,11 @@ TEST(HeadlessRun, FrameTimesNameEachFrameOfTheWindowAndItsGameAndTheRunEndsAfter
         }
         int frame = 0;
         double ms = -1;
-        char game[64] = {}, size[32] = {};
-        ASSERT_EQ(std::sscanf(line.c_str(), "%d %lf %63s %31s", &frame, &ms, game, size), 4) << line;
+        char game[64] = {}, window[32] = {}, drawn[32] = {};
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d %lf %63s %31s %31s", &frame, &ms, game, window, drawn), 5) << line;
         EXPECT_GT(ms, 0.0) << line;
-        EXPECT_STREQ(size, "1280x720") << line;
+        EXPECT_STREQ(window, "1280x720") << line;
+        EXPECT_STREQ(drawn, "1280x720") << line;
         frames[static_cast<size_t>(headers - 1)].push_back(frame);
         if (headers == 1) games.push_back(game);
     }
