@@ -2,10 +2,10 @@
 // fresh data folder and played by its own headless session (tools/<game>_session.sh, the same
 // taps, seed and lockstep), in a window of 1280 x 720 (the animal doctor and the character maker
 // turn it to 720 x 1280; the restaurant draws its screen at half that and stretches it, as its
-// device check asks on this desktop). Of each session, 20 s of the game's play are timed: 1200 frames from a frame the
-// table below gives, where the session's taps inside the game begin; the shell's start, the way
-// in and the game's loading lie before it, and every timed frame must show the game (else the
-// session's timing has moved and the benchmark says so and fails).
+// device check asks on this desktop). Of each session, 20 s of the game's play are timed: 1200
+// frames from a frame the table below gives, where the session's taps inside the game begin; the
+// shell's start, the way in and the game's loading lie before it, and every timed frame must show
+// the game (else the session's timing has moved and the benchmark says so and fails).
 //
 // Timing: the session runs the app with PIPKIN_SESSION_APP and PIPKIN_SESSION_ARGS (see
 // tools/session_start.sh), adding --frame-times FILE --frame-times-window F,1200. The app then
@@ -24,7 +24,8 @@
 // figure is the median of the runs. The machine's load shows in every figure: run it when the
 // machine is quiet (the load average is printed first).
 //
-//   bench_game_frames [--runs N] [GAME ...]   (GAME: ghost_house, inventions, ...; all unless given)
+//   bench_game_frames [--runs N] [--app PATH] [GAME ...]   (GAME: ghost_house, inventions, ...; all
+//   unless given; PATH: another build of the app, the build's own unless given)
 #include "engine/testing/LinkedLibraries.h"
 
 #include <algorithm>
@@ -95,8 +96,9 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// Runs the game's session once; false, having said why, when it did not give a whole window.
-bool PlayOnce(const Game& game, Figures& out) {
+// Runs the game's session once with the app at `app`; false, having said why, when it did not
+// give a whole window.
+bool PlayOnce(const std::string& app, const Game& game, Figures& out) {
     namespace fs = std::filesystem;
     char pattern[] = "/tmp/pipkin-bench-frames-XXXXXX";
     const char* made = mkdtemp(pattern);
@@ -109,7 +111,7 @@ bool PlayOnce(const Game& game, Figures& out) {
     std::fflush(stdout); // the child's stdout is the session's log, not what is still buffered here
     const pid_t pid = fork();
     if (pid == 0) {
-        setenv("PIPKIN_SESSION_APP", PIPKIN_APP, 1);
+        setenv("PIPKIN_SESSION_APP", app.c_str(), 1);
         setenv("PIPKIN_SESSION_ARGS", args.c_str(), 1);
         const std::string log = (dir / "session.txt").string();
         if (!freopen(log.c_str(), "w", stdout) || !freopen(log.c_str(), "a", stderr)) _exit(127);
@@ -175,6 +177,7 @@ bool PlayOnce(const Game& game, Figures& out) {
 int main(int argc, char** argv) {
     PipkinRegisterLinkedLibraries();
     int runs = 1;
+    std::string app = PIPKIN_APP;
     std::vector<const Game*> chosen;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -182,11 +185,16 @@ int main(int argc, char** argv) {
             runs = std::clamp(std::atoi(argv[++i]), 1, 20);
             continue;
         }
+        if (a == "--app" && i + 1 < argc) {
+            app = argv[++i];
+            continue;
+        }
         const Game* found = nullptr;
         for (const Game& g : kGames)
             if (a == g.name) found = &g;
         if (!found) {
-            std::fprintf(stderr, "usage: bench_game_frames [--runs N] [GAME ...]; no game '%s'\n", a.c_str());
+            std::fprintf(stderr, "usage: bench_game_frames [--runs N] [--app PATH] [GAME ...]; no game '%s'\n",
+                         a.c_str());
             return 2;
         }
         chosen.push_back(found);
@@ -201,7 +209,7 @@ int main(int argc, char** argv) {
         std::vector<double> p50, p95, peak;
         for (int run = 0; run < runs; ++run) {
             Figures f;
-            if (!PlayOnce(*game, f)) return 1;
+            if (!PlayOnce(app, *game, f)) return 1;
             p50.push_back(f.p50);
             p95.push_back(f.p95);
             peak.push_back(f.peakMb);
