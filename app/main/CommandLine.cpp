@@ -5,6 +5,7 @@
 
 #include "engine/core/PlacedComponents.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace PipkinMain {
@@ -23,6 +24,9 @@ constexpr const char* kHelp[] = {
     "  --screenshot-every N DIR  with --frames: also write every N-th frame as DIR/frame-NNNNN.png",
     "  --audio-trace FILE        with --frames: write every sound started, stopped, paused, muted or faded to FILE,",
     "                            one line each, with its volume after the mixer (what the speakers get)",
+    "  --frame-times FILE        with --frames: append each frame's wall time to FILE (its work from its start to the",
+    "                            driver's finish, not the pace's wait) with the game it showed, and the peak memory",
+    "  --frame-times-window F,N  with --frame-times: time frames F to F+N-1 only; the run ends after them",
     "  --portrait                open a portrait window rather than a landscape one",
     "  --developer               developer aids: extra fingers from the mouse (hold 1-5, right button), the overlay",
     "                            with its pages (without the switch, the top-left corner held 20 s opens it)",
@@ -167,6 +171,24 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
                 return false;
             }
             o.audioTrace = v;
+        } else if (a == "--frame-times") {
+            const char* v = value("--frame-times");
+            if (!v) return false;
+            o.frameTimes = v;
+        } else if (a == "--frame-times-window") {
+            const char* v = value("--frame-times-window");
+            if (!v) return false;
+            const std::string text = v;
+            const size_t comma = text.find(',');
+            long from = 0, count = 0;
+            if (comma == std::string::npos || !WholeNumber(text.substr(0, comma).c_str(), 0, 1000000, from) ||
+                !WholeNumber(text.substr(comma + 1).c_str(), 1, 1000000, count)) {
+                std::fprintf(stderr, "--frame-times-window wants a first frame and a count of frames, F,N, got '%s'\n",
+                             v);
+                return false;
+            }
+            o.frameTimesFrom = static_cast<int>(from);
+            o.frameTimesCount = static_cast<int>(count);
         } else if (a == "--asset-host") {
             const char* v = value("--asset-host");
             if (!v) return false;
@@ -220,6 +242,17 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "--audio-trace needs --frames\n");
         return false;
     }
+    if (!o.frameTimes.empty() && o.frames < 0) {
+        std::fprintf(stderr, "--frame-times needs --frames\n");
+        return false;
+    }
+    if (o.frameTimesCount > 0 && o.frameTimes.empty()) {
+        std::fprintf(stderr, "--frame-times-window needs --frame-times\n");
+        return false;
+    }
+    // The run ends a frame after the window: the last frame of a run is drawn in full for its
+    // picture, which is no frame of play.
+    if (o.frameTimesCount > 0) o.frames = std::min(o.frames, o.frameTimesFrom + o.frameTimesCount + 1);
     if (o.timeScale != 1.0f && o.frames < 0) {
         std::fprintf(stderr, "--time-scale needs --frames\n");
         return false;

@@ -24,6 +24,9 @@ struct Options {
     int shotEvery = 0;
     std::string shotDir;
     std::string audioTrace; // the file the audio trace is written to
+    std::string frameTimes; // --frame-times: the file the frames' times are appended to
+    int frameTimesFrom = 0;
+    int frameTimesCount = 0; // 0: every frame from frameTimesFrom on
     std::string assetHost;
     std::string showView;
     std::string device;    // a shipped device profile's name or a profile file's path

@@ -1,8 +1,10 @@
 // The frame loop. A scripted run (--frames) steps 1/60 s a frame, paced in real time, with the
-// scripted fingers put in before each frame and the pictures taken at the end of it; otherwise
-// frames come at the frame rate while something moves and a still screen waits for input.
+// scripted fingers put in before each frame, the pictures taken at the end of it and, with
+// --frame-times, each frame's work timed (FrameTimes.h); otherwise frames come at the frame rate
+// while something moves and a still screen waits for input.
 #include "app/main/FrameLoop.h"
 
+#include "app/main/FrameTimes.h"
 #include "app/startup/RandomPlay.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -78,7 +80,7 @@ bool InjectScriptedTouches(engine::Window& window, Options& options, int i) {
 // drawn at once; the pace applies between frames. In lockstep (unless --no-lockstep) the frame
 // also waits for such work where it would go on without it, and the real-time clock moves by the
 // step (set up at the start).
-void RunScriptedFrames(engine::Window& window, Options& options, int& frame) {
+void RunScriptedFrames(engine::Window& window, Options& options, int& frame, FrameTimes& times) {
     auto next = std::chrono::steady_clock::now();
     for (int i = 0; i < options.frames && !engine::Application::quitRequested(); ++i) {
         frame = i;
@@ -86,6 +88,8 @@ void RunScriptedFrames(engine::Window& window, Options& options, int& frame) {
             next += std::chrono::microseconds(1000000 / 60);
             std::this_thread::sleep_until(next);
         }
+        const bool timed = times.Timing(i);
+        if (timed) times.Begin();
         // The notice comes as the platform's own event, through the window.
         if (i == options.lowMemoryAt) {
             SDL_Event lowMemory{};
@@ -107,6 +111,7 @@ void RunScriptedFrames(engine::Window& window, Options& options, int& frame) {
         engine::Clock::Advance(1.0 / 60.0);
         if (engine::AudioEngine::manualRender()) (void)engine::AudioEngine::Render(engine::Mixer::kSampleRate / 60);
         engine::Engine::Frame(1.0 / 60.0);
+        if (timed) times.End(window, i);
     }
 }
 
@@ -142,7 +147,11 @@ int RunFrameLoop(engine::Window& window, Options& options) {
         });
     }
     if (options.frames >= 0) {
-        RunScriptedFrames(window, options, frame);
+        FrameTimes times;
+        if (!options.frameTimes.empty() &&
+            !times.Open(options.frameTimes, options.frameTimesFrom, options.frameTimesCount))
+            return 1;
+        RunScriptedFrames(window, options, frame, times);
     } else {
         engine::FramePacer pacer;
         while (window.PumpEvents() && !engine::Application::quitRequested()) {

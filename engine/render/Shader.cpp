@@ -48,12 +48,13 @@ std::set<std::string, std::less<>>& GlobalKeywords() {
 const bool kGlobalKeywordsReset =
     ProcessState::Register(ProcessState::Stage::Services, "Shader global keywords", [] { GlobalKeywords().clear(); });
 
-// "#define K 1" for each keyword of the mask, then, in a lit fragment stage, the lighting library.
-std::string VariantHeader(const ShaderDesc& desc, uint64_t mask, bool fragment) {
+// "#define K 1" for each keyword of the mask, then, in a lit fragment stage, the lighting library
+// of the form.
+std::string VariantHeader(const ShaderDesc& desc, uint64_t mask, bool fragment, int litForm) {
     std::string out;
     for (size_t i = 0; i < desc.keywords.size() && i < 64; ++i)
         if (mask & (uint64_t{1} << i)) out += "#define " + desc.keywords[i] + " 1\n";
-    if (desc.lit && fragment) out += render_internal::LitFragmentLibrary();
+    if (desc.lit && fragment) out += render_internal::LitFragmentLibrary(litForm);
     if (!out.empty()) out += "#line 1\n";
     return out;
 }
@@ -353,12 +354,18 @@ uint64_t Shader::KeywordMask(const std::vector<std::string>& materialKeywords) c
     return mask;
 }
 
-const render_internal::ShaderProgram* Shader::program(bool whiteVertexColors, uint64_t keywordMask) {
+int Shader::LitFormFor(int litForm) const {
+    if (!m_Desc.lit) return 0;
+    return litForm > 0 ? std::min(litForm, render_internal::kLitForms) : render_internal::ObjectLitForm(nullptr, true);
+}
+
+const render_internal::ShaderProgram* Shader::program(bool whiteVertexColors, uint64_t keywordMask, int litForm) {
     using namespace render_internal;
     if (!GraphicsDevice::CanIssueCommands()) return nullptr;
     if (m_Failed) return &ErrorProgram();
     const bool white = whiteVertexColors && !m_WhiteFailed && !m_Desc.whiteVertexSource.empty();
-    const uint64_t key = (keywordMask << 1) | (white ? 1u : 0u);
+    litForm = LitFormFor(litForm);
+    const VariantKey key{keywordMask, white, litForm};
     auto& slot = m_Variants[key];
     if (slot && slot->failed) return &ErrorProgram();
     if (slot && slot->program.Valid()) return slot.get();
@@ -368,10 +375,10 @@ const render_internal::ShaderProgram* Shader::program(bool whiteVertexColors, ui
         FinishProgram(m_Desc, *slot, log);
     } else {
         if (!slot) slot = std::make_unique<ShaderProgram>();
-        const std::string vs =
-            VariantHeader(m_Desc, keywordMask, false) + (white ? m_Desc.whiteVertexSource : m_Desc.vertexSource);
-        const std::string fs =
-            VariantHeader(m_Desc, keywordMask, true) + (white ? m_Desc.whiteFragmentSource : m_Desc.fragmentSource);
+        const std::string vs = VariantHeader(m_Desc, keywordMask, false, litForm) +
+                               (white ? m_Desc.whiteVertexSource : m_Desc.vertexSource);
+        const std::string fs = VariantHeader(m_Desc, keywordMask, true, litForm) +
+                               (white ? m_Desc.whiteFragmentSource : m_Desc.fragmentSource);
         CompileProgram(m_Desc, vs, fs, *slot, log);
     }
     ++m_Compiles;
@@ -381,7 +388,7 @@ const render_internal::ShaderProgram* Shader::program(bool whiteVertexColors, ui
         m_WhiteFailed = true;
         m_Variants.erase(key);
         Debug::LogError("Shader '" + m_Desc.name + "': its white-colour variant failed to compile: " + log);
-        return program(false, keywordMask);
+        return program(false, keywordMask, litForm);
     }
     if (keywordMask == 0) {
         m_Failed = true;
@@ -396,24 +403,26 @@ const render_internal::ShaderProgram* Shader::program(bool whiteVertexColors, ui
 void Shader::CompileAhead() {
     using namespace render_internal;
     if (!GraphicsDevice::CanIssueCommands() || m_Failed) return;
-    auto& slot = m_Variants[0];
+    const int litForm = LitFormFor(0);
+    auto& slot = m_Variants[VariantKey{0, false, litForm}];
     if (slot) return; // made, failed or started already
     slot = std::make_unique<ShaderProgram>();
-    StartProgram(VariantHeader(m_Desc, 0, false) + m_Desc.vertexSource,
-                 VariantHeader(m_Desc, 0, true) + m_Desc.fragmentSource, *slot);
+    StartProgram(VariantHeader(m_Desc, 0, false, litForm) + m_Desc.vertexSource,
+                 VariantHeader(m_Desc, 0, true, litForm) + m_Desc.fragmentSource, *slot);
     slot->pending.generation = GraphicsDevice::generation();
 }
 
-const render_internal::ShaderProgram* Shader::skinnedProgram(uint64_t keywordMask) {
+const render_internal::ShaderProgram* Shader::skinnedProgram(uint64_t keywordMask, int litForm) {
     using namespace render_internal;
     if (!GraphicsDevice::CanIssueCommands() || m_Failed || m_SkinnedFailed) return nullptr;
-    auto& slot = m_SkinnedVariants[keywordMask];
+    litForm = LitFormFor(litForm);
+    auto& slot = m_SkinnedVariants[VariantKey{keywordMask, false, litForm}];
     if (slot && slot->failed) return nullptr;
     if (slot && slot->program.Valid()) return slot.get();
     if (!slot) slot = std::make_unique<ShaderProgram>();
     std::string log;
-    CompileProgram(m_Desc, VariantHeader(m_Desc, keywordMask, false) + m_Desc.vertexSource,
-                   VariantHeader(m_Desc, keywordMask, true) + m_Desc.fragmentSource, *slot, log, true);
+    CompileProgram(m_Desc, VariantHeader(m_Desc, keywordMask, false, litForm) + m_Desc.vertexSource,
+                   VariantHeader(m_Desc, keywordMask, true, litForm) + m_Desc.fragmentSource, *slot, log, true);
     ++m_Compiles;
     if (!slot->failed) return slot.get();
     // A shader that ignores positions, or a driver short of uniforms: the processor skins instead.

@@ -35,7 +35,9 @@
 // their fragment stage may call
 //   vec3 PipkinLighting(vec3 worldPosition, vec3 worldNormal)
 // which returns ambient plus the diffuse light reaching the point (shadow included), to be
-// multiplied with the surface colour. See Light.h for the falloffs.
+// multiplied with the surface colour. See Light.h for the falloffs. A lit shader's programs are
+// compiled for the lights a draw is given (how many reach its renderer, and the main light's
+// shadow if it takes one), each on first use like a keyword's variant.
 #pragma once
 
 #include "engine/render/Export.h"
@@ -194,8 +196,11 @@ public:
 
     // Internal: the program of the live context, compiled on first use; null without a context.
     // With `whiteVertexColors`, the white-colour variant when the shader has one; `keywordMask`
-    // has bit i set for each of `keywords` that is on (KeywordMask).
-    const render_internal::ShaderProgram* program(bool whiteVertexColors = false, uint64_t keywordMask = 0);
+    // has bit i set for each of `keywords` that is on (KeywordMask). A lit shader's program is
+    // compiled for the lights it is given (`litForm`, see render_internal::ObjectLitForm; 0: the
+    // form of the lights chosen for the whole scene); other shaders ignore it.
+    const render_internal::ShaderProgram* program(bool whiteVertexColors = false, uint64_t keywordMask = 0,
+                                                  int litForm = 0);
     // The keywords on for a material with these (sorted) keywords, as a mask over `keywords`.
     uint64_t KeywordMask(const std::vector<std::string>& materialKeywords) const;
     // Property ids of the stencil numbers (ref, read mask, write mask, compare, pass, fail,
@@ -203,7 +208,7 @@ public:
     const std::vector<int>& stencilIds() const { return m_StencilIds; }
     // Internal: the skinned variant with these keywords; null without a context or when it does
     // not compile (the caller then skins on the processor).
-    const render_internal::ShaderProgram* skinnedProgram(uint64_t keywordMask = 0);
+    const render_internal::ShaderProgram* skinnedProgram(uint64_t keywordMask = 0, int litForm = 0);
     // Bones a skinned variant takes.
     static constexpr int kMaxGpuBones = 64;
 
@@ -215,11 +220,19 @@ private:
     std::vector<int> m_PropertyIds;
     std::vector<int> m_ScaleOffsetIds;
     std::vector<int> m_StencilIds;
-    // Keyed by the keyword mask shifted left once, plus one for the white-colour sources.
-    std::map<uint64_t, std::unique_ptr<render_internal::ShaderProgram>> m_Variants;
+    // A variant: its keyword mask, the white-colour sources or not, and a lit shader's form.
+    struct VariantKey {
+        uint64_t keywords = 0;
+        bool white = false;
+        int litForm = 0;
+        auto operator<=>(const VariantKey&) const = default;
+    };
+    // The lit form a program of this shader is compiled for (0 for an unlit shader).
+    int LitFormFor(int litForm) const;
+    std::map<VariantKey, std::unique_ptr<render_internal::ShaderProgram>> m_Variants;
     int m_Compiles = 0;
-    // The skinned variants, by keyword mask.
-    std::map<uint64_t, std::unique_ptr<render_internal::ShaderProgram>> m_SkinnedVariants;
+    // The skinned variants (never white).
+    std::map<VariantKey, std::unique_ptr<render_internal::ShaderProgram>> m_SkinnedVariants;
     bool m_Failed = false;
     bool m_WhiteFailed = false;
     bool m_SkinnedFailed = false;

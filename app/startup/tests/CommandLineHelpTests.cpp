@@ -53,6 +53,8 @@ TEST(CommandLineHelp, ListsEverySwitchAndVariableOnALineOfItsOwn) {
         "--screenshot",
         "--screenshot-every",
         "--audio-trace",
+        "--frame-times",
+        "--frame-times-window",
         "--portrait",
         "--developer",
         "--phone-safe-area",

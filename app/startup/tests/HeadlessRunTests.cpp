@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -279,6 +280,99 @@ TEST(HeadlessRun, ABadTimeScaleOrSeedIsRefusedSayingWhy) {
                                 exe.string() + "' " + args + " > '" + log.string() + "' 2>&1";
         EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 2) << args;
         EXPECT_NE(engine::testing::ReadFile(log).find(says), std::string::npos) << args;
+    }
+}
+
+// The frame benchmark's figures: --frame-times appends a block for each run to the file, its
+// header, one line for each frame of the window (its number, a time, the game shown, the window's
+// size and the size the screen is drawn at) and the run's peak memory; the run ends after the window, so a tap due
+// later never comes. From the home menu into the ghost house, the frames name the shell ("-") until the game is shown
+// and settled, then the game.
+TEST(HeadlessRun, FrameTimesNameEachFrameOfTheWindowAndItsGameAndTheRunEndsAfterIt) {
+    engine::testing::TempDir home("pipkin-frame-times");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    const auto times = home / "times.txt";
+    const std::pair<std::string, std::string> runs[] = {
+        {"--frames 2000 --frame-times-window 700,500 --taps '" + OnboardingTaps() + ";760:1003,418;1300:50,84'",
+         "first"},
+        {"--frames 40 --frame-times-window 10,5", "second"},
+    };
+    for (const auto& [args, name] : runs) {
+        const auto log = home / (name + ".txt");
+        const std::string cmd = "PIPKIN_HOME='" + home.path().string() +
+                                "' LANGUAGE=en SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() +
+                                "' --headless --frame-times '" + times.string() + "' " + args + " > '" + log.string() +
+                                "' 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::testing::ReadFile(log);
+    }
+    EXPECT_NE(engine::testing::ReadFile(home / "first.txt").find("finger down at frame 760"), std::string::npos);
+    EXPECT_EQ(engine::testing::ReadFile(home / "first.txt").find("finger down at frame 1300"), std::string::npos)
+        << "the run went on after the window";
+
+    std::ifstream in(times);
+    std::vector<std::vector<int>> frames(2);
+    std::vector<std::string> games;
+    int headers = 0, peaks = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# frame times", 0) == 0) {
+            ++headers;
+            continue;
+        }
+        ASSERT_GE(headers, 1) << line;
+        long kb = 0;
+        if (std::sscanf(line.c_str(), "peak_kb %ld", &kb) == 1) {
+            EXPECT_GT(kb, 10000) << line;
+            ++peaks;
+            continue;
+        }
+        int frame = 0;
+        double ms = -1;
+        char game[64] = {}, window[32] = {}, drawn[32] = {};
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d %lf %63s %31s %31s", &frame, &ms, game, window, drawn), 5) << line;
+        EXPECT_GT(ms, 0.0) << line;
+        EXPECT_STREQ(window, "1280x720") << line;
+        EXPECT_STREQ(drawn, "1280x720") << line;
+        frames[static_cast<size_t>(headers - 1)].push_back(frame);
+        if (headers == 1) games.push_back(game);
+    }
+    EXPECT_EQ(headers, 2);
+    EXPECT_EQ(peaks, 2);
+    ASSERT_EQ(frames[0].size(), 500u);
+    EXPECT_EQ(frames[0].front(), 700);
+    EXPECT_EQ(frames[0].back(), 1199);
+    EXPECT_EQ(frames[1], (std::vector<int>{10, 11, 12, 13, 14}));
+    // The shell first; once the game shows it stays named to the end of the window.
+    EXPECT_EQ(games.front(), "-");
+    const auto shown = std::find(games.begin(), games.end(), "Wispen");
+    ASSERT_NE(shown, games.end()) << "the ghost house was never shown";
+    EXPECT_EQ(std::count(shown, games.end(), "Wispen"), games.end() - shown);
+}
+
+// The frame times' switches are asked for in so many words: without --frames, a window that is not
+// a first frame and a count, or a window without the file, the run is refused saying why; a file
+// that cannot be written ends the run with an error before its first frame.
+TEST(HeadlessRun, ABadFrameTimesSwitchIsRefusedSayingWhy) {
+    engine::testing::TempDir home("pipkin-bad-frame-times");
+    auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
+    const struct {
+        const char* args;
+        int code;
+        const char* says;
+    } cases[] = {
+        {"--frame-times t.txt", 2, "--frame-times needs --frames"},
+        {"--headless --frames 9 --frame-times t.txt --frame-times-window 5", 2, "--frame-times-window wants"},
+        {"--headless --frames 9 --frame-times t.txt --frame-times-window 5,0", 2, "--frame-times-window wants"},
+        {"--headless --frames 9 --frame-times t.txt --frame-times-window x,3", 2, "--frame-times-window wants"},
+        {"--headless --frames 9 --frame-times-window 1,2", 2, "--frame-times-window needs --frame-times"},
+        {"--headless --frames 9 --frame-times /nonexistent-folder/t.txt", 1, "--frame-times cannot write"},
+    };
+    for (const auto& c : cases) {
+        const auto log = home / "log.txt";
+        const std::string cmd = "cd '" + home.path().string() + "' && PIPKIN_HOME='" + home.path().string() +
+                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + exe.string() + "' " + c.args +
+                                " > '" + log.string() + "' 2>&1";
+        EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), c.code) << c.args;
+        EXPECT_NE(engine::testing::ReadFile(log).find(c.says), std::string::npos) << c.args;
     }
 }
 

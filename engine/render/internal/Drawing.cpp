@@ -139,14 +139,14 @@ void SetDepthBufferClear(bool clear) { g_DepthClear = clear; }
 const ViewMatrices& viewMatrices() { return g_View; }
 
 bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainTexture, bool whiteVertexColors,
-                  bool skinned) {
+                  bool skinned, int litForm) {
     if (!GraphicsDevice::CanIssueCommands()) return false;
     Shader* shader = material.shader().get();
     if (shader && shader->IsDestroyed()) shader = nullptr;
     if (skinned && !shader) return false;
     const uint64_t keywords = shader ? shader->KeywordMask(material.shaderKeywords()) : 0;
-    const ShaderProgram* prog = skinned  ? shader->skinnedProgram(keywords)
-                                : shader ? shader->program(whiteVertexColors, keywords)
+    const ShaderProgram* prog = skinned  ? shader->skinnedProgram(keywords, litForm)
+                                : shader ? shader->program(whiteVertexColors, keywords, litForm)
                                          : &ErrorProgram();
     if (!prog || !prog->program.Valid()) return false;
     GraphicsDevice::UseProgram(prog->program.id);

@@ -47,8 +47,10 @@ const ViewMatrices& viewMatrices();
 // `whiteVertexColors` says every vertex drawn is opaque white, which lets shaders with a
 // variant for that case use it.
 // `skinned` binds the shader's skinned variant (false when it has none).
+// A lit shader's program is the one for `litForm`, the lights the caller then sets for its
+// renderer (ObjectLitForm); 0 for the lights chosen for the whole scene, which binding sets.
 bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainTexture, bool whiteVertexColors = false,
-                  bool skinned = false);
+                  bool skinned = false, int litForm = 0);
 
 // Tells material binding that the target's depth buffer holds nothing but the cleared far
 // value (a camera just cleared it and nothing wrote depth since). Tests that every fragment

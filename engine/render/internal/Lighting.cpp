@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace engine::render_internal {
 
@@ -30,10 +31,15 @@ namespace {
 constexpr int kMaxLights = 5;   // the main light and four others
 constexpr int kShadowUnit = 15; // the last texture unit, out of the way of materials' textures
 constexpr float kSpotInner = 0.8f;
+static_assert(kLitForms == kMaxLights * 3, "a form for each count of lights and each kind of shadow");
 
+// The library for one lighting form (LitFragmentLibrary): PIPKIN_LIGHTS and PIPKIN_SHADOW are
+// defined in front of it, so the light loop has a fixed count (a software rasterizer unrolls it and
+// reads each light's uniforms at a fixed place) and a program without a shadow samples no map: a
+// branch on a uniform would not spare the rasterizer either, which runs both sides of it for every
+// pixel.
 const char* kLitFragmentLibrary = R"(
 uniform vec4 u_AmbientColor;
-uniform int u_LightCount;
 uniform vec4 u_LightPosition[5];
 uniform vec4 u_LightColor[5];
 uniform vec4 u_LightSpot[5];
@@ -42,25 +48,29 @@ uniform mat4 u_WorldToShadow;
 uniform vec4 u_ShadowParams;
 uniform sampler2DShadow u_ShadowMap;
 float PipkinShadow(vec3 worldPosition) {
+#if PIPKIN_SHADOW == 0
+    return 1.0;
+#else
     vec4 s = u_WorldToShadow * vec4(worldPosition, 1.0);
     vec3 p = s.xyz / s.w;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float lit;
-    if (u_ShadowParams.w > 0.5) {
-        lit = 0.0;
-        for (int y = -1; y <= 1; ++y)
-            for (int x = -1; x <= 1; ++x)
-                lit += texture(u_ShadowMap, vec3(p.xy + vec2(x, y) * u_ShadowParams.z, p.z - u_ShadowParams.y));
-        lit /= 9.0;
-    } else {
-        lit = texture(u_ShadowMap, vec3(p.xy, p.z - u_ShadowParams.y));
-    }
+#if PIPKIN_SHADOW == 2
+    lit = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            lit += texture(u_ShadowMap, vec3(p.xy + vec2(x, y) * u_ShadowParams.z, p.z - u_ShadowParams.y));
+    lit /= 9.0;
+#else
+    lit = texture(u_ShadowMap, vec3(p.xy, p.z - u_ShadowParams.y));
+#endif
     return mix(1.0, lit, u_ShadowParams.x);
+#endif
 }
 vec3 PipkinLighting(vec3 worldPosition, vec3 worldNormal) {
     vec3 n = normalize(worldNormal);
     vec3 light = u_AmbientColor.rgb;
-    for (int i = 0; i < u_LightCount; ++i) {
+    for (int i = 0; i < PIPKIN_LIGHTS; ++i) {
         vec4 lp = u_LightPosition[i];
         vec3 toLight = lp.xyz - worldPosition * lp.w;
         vec3 l = normalize(toLight);
@@ -71,7 +81,9 @@ vec3 PipkinLighting(vec3 worldPosition, vec3 worldNormal) {
             vec4 spot = u_LightSpot[i];
             if (spot.w > -1.5) a *= smoothstep(spot.w, u_LightAtten[i].y, dot(-l, spot.xyz));
         }
+#if PIPKIN_SHADOW != 0
         if (i == 0 && u_ShadowParams.x > 0.0) a *= PipkinShadow(worldPosition);
+#endif
         light += u_LightColor[i].rgb * (max(dot(n, l), 0.0) * a);
     }
     return light;
@@ -361,11 +373,14 @@ GLuint FallbackShadowTexture() {
 
 } // namespace
 
-const char* LitFragmentLibrary() { return kLitFragmentLibrary; }
+std::string LitFragmentLibrary(int form) {
+    form = std::clamp(form, 1, kLitForms);
+    return "#define PIPKIN_LIGHTS " + std::to_string((form - 1) / 3 + 1) + "\n#define PIPKIN_SHADOW " +
+           std::to_string((form - 1) % 3) + "\n" + kLitFragmentLibrary;
+}
 
 void FindLitLocations(GLuint program, LitLocations& out) {
     out.ambient = glGetUniformLocation(program, "u_AmbientColor");
-    out.lightCount = glGetUniformLocation(program, "u_LightCount");
     out.lightPosition = glGetUniformLocation(program, "u_LightPosition");
     out.lightColor = glGetUniformLocation(program, "u_LightColor");
     out.lightSpot = glGetUniformLocation(program, "u_LightSpot");
@@ -393,6 +408,17 @@ void BeginLighting(const Camera& camera, const std::vector<ShadowCaster>& caster
 
 void EndLighting() { S().shadowReady = false; }
 
+int ObjectLitForm(const Bounds* worldBounds, bool receiveShadows) {
+    GatherLights();
+    auto& s = S();
+    // As SetObjectLighting fills the slots: the main light's (dark without one), then the chosen.
+    Choose(worldBounds, s.chosen);
+    const int lights = 1 + static_cast<int>(s.chosen.size());
+    int shadow = 0;
+    if (s.shadowReady && receiveShadows && s.depth.Valid()) shadow = s.shadowParams.w > 0.5f ? 2 : 1;
+    return (lights - 1) * 3 + shadow + 1;
+}
+
 void SetObjectLighting(const ShaderProgram& program, const Bounds* worldBounds, bool receiveShadows) {
     GatherLights();
     auto& s = S();
@@ -412,7 +438,6 @@ void SetObjectLighting(const ShaderProgram& program, const Bounds* worldBounds, 
     Choose(worldBounds, s.chosen);
     for (const LightData* d : s.chosen) put(*d);
     if (u.ambient >= 0) glUniform4f(u.ambient, s.ambient.r, s.ambient.g, s.ambient.b, s.ambient.a);
-    if (u.lightCount >= 0) glUniform1i(u.lightCount, n);
     if (u.lightPosition >= 0) glUniform4fv(u.lightPosition, n, glm::value_ptr(position[0]));
     if (u.lightColor >= 0) glUniform4fv(u.lightColor, n, glm::value_ptr(color[0]));
     if (u.lightSpot >= 0) glUniform4fv(u.lightSpot, n, glm::value_ptr(spot[0]));

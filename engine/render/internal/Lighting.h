@@ -6,6 +6,7 @@
 #include "engine/render/internal/DrawSource.h"
 #include "engine/render/internal/GraphicsDevice.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,8 +18,15 @@ namespace render_internal {
 struct ShaderProgram;
 struct LitLocations;
 
-// What a lit program declares in front of a fragment stage's source (see Shader.h).
-const char* LitFragmentLibrary();
+// The forms of lighting code a lit program is compiled for: 1 to kMaxLights lights added up (the
+// first the main light's, dark when there is none), times the main light's shadow (none, one
+// sample, 3 x 3 soft samples): form = (lights - 1) * 3 + shadow + 1.
+inline constexpr int kLitForms = 15;
+// What a lit program of that form declares in front of a fragment stage's source (see Shader.h).
+std::string LitFragmentLibrary(int form);
+// The form SetObjectLighting gives a renderer with these world bounds (null: lights chosen for
+// the whole scene) in the render under way: what its program must be compiled for.
+int ObjectLitForm(const Bounds* worldBounds, bool receiveShadows);
 // Finds a lit program's uniforms and points its shadow sampler at the shadow unit; the program
 // is in use.
 void FindLitLocations(GLuint program, LitLocations& out);

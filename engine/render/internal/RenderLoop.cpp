@@ -596,6 +596,7 @@ struct BoundMaterial {
     const Texture* texture = nullptr;
     bool white = false;
     bool skinned = false;
+    int litForm = 0;
     bool operator==(const BoundMaterial&) const = default;
 };
 
@@ -644,15 +645,18 @@ void DrawItems(LoopState& s, FrameBuffers& buffers, const Matrix4x4* clipSpace) 
         batch.Flush();
         const PropertySheet* block = hasBlock ? &RendererAccess::Block(*it.renderer) : nullptr;
         const bool skinned = src.mesh && src.boneCount > 0;
-        const BoundMaterial wanted{src.material, block, src.mainTexture, src.whiteVertexColors, skinned};
+        // A lit draw's program is compiled for the lights its renderer gets.
+        const Bounds* litBounds = lit ? &RendererAccess::WorldBounds(*it.renderer) : nullptr;
+        const int litForm = lit ? ObjectLitForm(litBounds, it.renderer->receiveShadows()) : 0;
+        const BoundMaterial wanted{src.material, block, src.mainTexture, src.whiteVertexColors, skinned, litForm};
         if (wanted != bound) {
             bound = {};
-            if (!BindMaterial(*src.material, block, src.mainTexture, src.whiteVertexColors, skinned)) continue;
+            if (!BindMaterial(*src.material, block, src.mainTexture, src.whiteVertexColors, skinned, litForm)) continue;
             bound = wanted;
         }
         if (lit)
             if (const ShaderProgram* p = boundProgram(); p && p->isLit)
-                SetObjectLighting(*p, &RendererAccess::WorldBounds(*it.renderer), it.renderer->receiveShadows());
+                SetObjectLighting(*p, litBounds, it.renderer->receiveShadows());
         if (src.mesh) {
             const Matrix4x4& toWorld = RendererAccess::Matrix(*it.renderer);
             SetObjectToWorld(toWorld);

@@ -14,7 +14,7 @@ namespace render_internal {
 
 // Where a lit program takes the scene's lights and shadow (see Lighting.h); -1 when unused.
 struct LitLocations {
-    GLint ambient = -1, lightCount = -1, lightPosition = -1, lightColor = -1, lightSpot = -1, lightAtten = -1;
+    GLint ambient = -1, lightPosition = -1, lightColor = -1, lightSpot = -1, lightAtten = -1;
     GLint worldToShadow = -1, shadowParams = -1;
 };
 

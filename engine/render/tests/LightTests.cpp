@@ -1,6 +1,7 @@
 // Lit drawing: the colours lights give at worked points (a directional light head on and at 60
-// degrees, a point light's falloff, a spot light's cone), the main light's shadow of a cube on a
-// plane against a reference picture, and the quality switch that turns it off.
+// degrees, a point light's falloff, a spot light's cone), a program for each renderer's lights,
+// the main light's shadow of a cube on a plane against a reference picture, and the quality switch
+// that turns it off.
 #include "RenderFixture.h"
 
 #include "engine/core/QualitySettings.h"
@@ -189,6 +190,38 @@ TEST_F(LightTest, EachRendererTakesTheLightsThatReachIt) {
     EXPECT_EQ(left.g, 0);
     EXPECT_EQ(right.r, 0);
     EXPECT_TRUE(ChannelNear(right.g, 0.4143f));
+}
+
+// A lit program is compiled for the lights its renderer is given, so that the rasterizer adds up
+// only those: two walls of one material, one reached by a point light and one by none, draw with
+// two programs, each right; more frames of the same lights compile nothing more, and a light that
+// comes to reach the second wall gives it the first one's.
+TEST_F(LightTest, ALitProgramIsCompiledForTheLightsItsRendererGets) {
+    ShaderDesc desc = Shader::Find("Standard")->desc();
+    desc.name = "Test/LitForms";
+    auto shader = Shader::Register(desc);
+    MakeCamera();
+    auto mesh = Primitives::GetMesh(PrimitiveType::Quad);
+    auto material = MakeRef<Material>(shader);
+    auto left = Place(mesh, Color::white(), {-1.5f, 0, 0}, {3, 4, 1});
+    auto right = Place(mesh, Color::white(), {1.5f, 0, 0}, {3, 4, 1});
+    left->SetSharedMaterial(material);
+    right->SetSharedMaterial(material);
+    AddLight(LightType::Point, {-1.5f, 0, -1}, {0, 0, 0}, 4.0f, 1.7f)->SetColor(Color::red());
+    Frames(1);
+    Image img = ScreenImage();
+    EXPECT_TRUE(ChannelNear(PixelAt(img, 24, 32).r, 0.4143f));
+    EXPECT_EQ(PixelAt(img, 72, 32).r, 0) << "no light reaches the right wall";
+    EXPECT_EQ(shader->variantCount(), 2) << "the main light's slot and the point light; the main light's alone";
+    const int compiles = shader->compileCount();
+    left->transform()->SetPosition({-1.4f, 0, 0});
+    Frames(2);
+    EXPECT_EQ(shader->compileCount(), compiles);
+    AddLight(LightType::Point, {1.5f, 0, -1}, {0, 0, 0}, 4.0f, 1.7f)->SetColor(Color::green());
+    Frames(1);
+    img = ScreenImage();
+    EXPECT_TRUE(ChannelNear(PixelAt(img, 72, 32).g, 0.4143f));
+    EXPECT_EQ(shader->compileCount(), compiles) << "the right wall now takes the left one's program";
 }
 
 namespace {
