@@ -372,12 +372,22 @@ void Window::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     // A window turned upright stays on the display, keeping its shape, as it opened.
     SDL_Rect usable;
-    if (!m_Headless && !m_FullScreen && SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(m_Window), &usable) == 0)
-        FitToUsableArea(width, height, usable.w, usable.h);
+    const bool onDisplay =
+        !m_Headless && !m_FullScreen && SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(m_Window), &usable) == 0;
+    if (onDisplay) FitToUsableArea(width, height, usable.w, usable.h);
     if (width == m_WindowWidth && height == m_WindowHeight) return;
     if (m_Headless) {
         OnResized(width, height);
         return;
+    }
+    if (onDisplay) {
+        // It turns about its centre, moved no further than keeps it inside the usable area.
+        int x = 0, y = 0, oldWidth = 0, oldHeight = 0;
+        SDL_GetWindowPosition(m_Window, &x, &y);
+        SDL_GetWindowSize(m_Window, &oldWidth, &oldHeight);
+        x = std::clamp(x + (oldWidth - width) / 2, usable.x, std::max(usable.x, usable.x + usable.w - width));
+        y = std::clamp(y + (oldHeight - height) / 2, usable.y, std::max(usable.y, usable.y + usable.h - height));
+        SDL_SetWindowPosition(m_Window, x, y);
     }
     SDL_SetWindowSize(m_Window, width, height);
     int w = 0, h = 0;

@@ -30,7 +30,8 @@
 // A visible window needs a display: when SDL finds none (no X11 or Wayland server) Create fails
 // with a reason saying so, instead of quietly drawing offscreen where nobody sees it; headless
 // runs are only ever asked for. A visible window opens, and turns, no larger than the display's
-// usable area leaves room for (its frame included), keeping its shape.
+// usable area leaves room for (its frame included), keeping its shape; asked for a new size it
+// keeps its centre, moved only as far as keeps it inside that area.
 //
 // Screen's density is the one SDL reports for the window's display, else Screen::fallbackDpi()
 // (a desktop, and the offscreen driver, often report none); a device profile applied later wins.

@@ -154,10 +154,11 @@ protected:
 // The window turned upright, back, and dragged larger and smaller: every frame after it shows
 // whole at the new size (the driver's back buffer was made again), no copy reaches beyond the
 // buffer (the X server would end the process), and once a frame was drawn at the new size the
-// window copies only what changed again instead of swapping.
+// window copies only what changed again instead of swapping. Turned taller than the display, it
+// keeps its shape within the display.
 TEST_F(VisibleWindowTest, ATurnedOrResizedWindowShowsWholeFramesAndThenCopiesPartsAgain) {
     InOwnProcess([this] {
-        XvfbServer server(1920, 1440);
+        XvfbServer server(1920, 1080);
         ASSERT_TRUE(server.running()) << server.error();
         ScopedEnv display("DISPLAY", server.display());
         ScopedEnv driver("SDL_VIDEODRIVER", "x11");
@@ -179,21 +180,33 @@ TEST_F(VisibleWindowTest, ATurnedOrResizedWindowShowsWholeFramesAndThenCopiesPar
             Screen::SetOrientation(height > width ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft);
         };
         auto drag = [](engine::Window& win, int width, int height) {
-            // As a window manager does: the window changes, SDL reports it.
+            // As a window manager does: the window changes, SDL reports it. At the display's
+            // corner, where all of it can be read back.
+            SDL_SetWindowPosition(win.sdlWindow(), 0, 0);
             SDL_SetWindowSize(win.sdlWindow(), width, height);
             win.PumpEvents();
         };
         const Change changes[] = {
-            {"turned upright", 180, 320, turn},           {"turned back", 320, 180, turn},
-            {"dragged larger", 480, 300, drag},           {"dragged smaller", 200, 140, drag},
-            {"dragged taller than wide", 240, 420, drag}, {"turned upright again", 240, 420, turn},
+            {"turned upright", 180, 320, turn},
+            {"turned back", 320, 180, turn},
+            {"dragged larger", 480, 300, drag},
+            {"dragged smaller", 200, 140, drag},
+            {"dragged taller than wide", 240, 420, drag},
+            {"turned upright again", 240, 420, turn},
             {"turned back again", 420, 240, turn},
+            {"dragged to the display's width", 1280, 720, drag},
+            // 1280 pixels do not fit 1080 with room for a frame: the shape kept, the height fitted.
+            {"turned upright on a display too low for it", 571, 1016, turn},
         };
         for (const Change& c : changes) {
             c.apply(*w, c.width, c.height);
             EXPECT_EQ(w->windowWidth(), c.width) << c.what;
             EXPECT_EQ(w->windowHeight(), c.height) << c.what;
             EXPECT_EQ(Screen::width(), c.width) << c.what;
+            int x = -1, y = -1;
+            SDL_GetWindowPosition(w->sdlWindow(), &x, &y);
+            EXPECT_TRUE(x >= 0 && y >= 0 && x + c.width <= 1920 && y + c.height <= 1080)
+                << c.what << ": the window at " << x << "," << y << " leaves the display";
             Frames(2);
             ExpectShows(*w, quadX, c.what);
             // A change of only a part of the picture is copied, not swapped.
