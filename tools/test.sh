@@ -19,9 +19,10 @@
 #   fuzz          tools/fuzz.sh on the sanitizer build: corpus replay, then a bounded run per target
 #
 # Once build/ is built, two lanes run side by side: its checks and tests (headers, ctest,
-# shuffled, with window-app beside them), and the sanitizer build with its own (asan-build, asan-ctest and asan-app, fuzz). The
-# tests leave cores idle (they wait for frames and for each other), which the sanitizer lane
-# fills; the two share the cores for a few minutes, which costs less than waiting for either.
+# shuffled, with window-app beside them), and the sanitizer build with its own (asan-build,
+# asan-ctest and asan-app, fuzz). The tests leave cores idle (they wait for frames and for each
+# other), which the sanitizer lane fills; the two share the cores for a few minutes, which costs
+# less than waiting for either.
 # Both builds are unity builds (PIPKIN_UNITY) with line tables for debug information, which is
 # what CI needs of them; they go through ccache (see CMakeLists.txt), so a second run rebuilds
 # only what changed.

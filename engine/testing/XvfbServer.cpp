@@ -41,6 +41,12 @@ XvfbServer::XvfbServer(int width, int height, int dpi) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The server runs without what a test run preloads into its own processes (a sanitizer run
+    // preloads the GL driver).
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0) envp.push_back(*e);
+    envp.push_back(nullptr);
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -58,7 +64,7 @@ XvfbServer::XvfbServer(int width, int height, int dpi) {
             ::dup2(quiet, STDOUT_FILENO);
             ::dup2(quiet, STDERR_FILENO);
         }
-        ::execvp("Xvfb", argv.data());
+        ::execvpe("Xvfb", argv.data(), envp.data());
         ::_exit(127);
     }
     m_Pid = pid;
