@@ -29,8 +29,6 @@
 
 using engine::Color;
 using engine::Color32;
-using engine::Screen;
-using engine::ScreenOrientation;
 using engine::testing::ScopedEnv;
 using engine::testing::XvfbServer;
 
@@ -177,7 +175,8 @@ TEST_F(VisibleWindowTest, ATurnedOrResizedWindowShowsWholeFramesAndThenCopiesPar
             void (*apply)(engine::Window&, int, int);
         };
         auto turn = [](engine::Window&, int width, int height) {
-            Screen::SetOrientation(height > width ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft);
+            engine::Screen::SetOrientation(height > width ? engine::ScreenOrientation::Portrait
+                                                          : engine::ScreenOrientation::LandscapeLeft);
         };
         auto drag = [](engine::Window& win, int width, int height) {
             // As a window manager does: the window changes, SDL reports it. At the display's
@@ -202,7 +201,7 @@ TEST_F(VisibleWindowTest, ATurnedOrResizedWindowShowsWholeFramesAndThenCopiesPar
             c.apply(*w, c.width, c.height);
             EXPECT_EQ(w->windowWidth(), c.width) << c.what;
             EXPECT_EQ(w->windowHeight(), c.height) << c.what;
-            EXPECT_EQ(Screen::width(), c.width) << c.what;
+            EXPECT_EQ(engine::Screen::width(), c.width) << c.what;
             int x = -1, y = -1;
             SDL_GetWindowPosition(w->sdlWindow(), &x, &y);
             EXPECT_TRUE(x >= 0 && y >= 0 && x + c.width <= 1920 && y + c.height <= 1080)
@@ -224,7 +223,7 @@ TEST_F(VisibleWindowTest, ATurnedOrResizedWindowShowsWholeFramesAndThenCopiesPar
 // Screen's density: the one SDL reports for the display, else the documented fallback (never 0
 // from a window); a device profile's own density wins over either.
 TEST_F(VisibleWindowTest, TheScreenTakesTheDisplaysDensityElseTheFallbackAndADeviceProfilesOwnWins) {
-    InOwnProcess([this] {
+    InOwnProcess([] {
         // SDL reads a display's size in millimetres from the core protocol only without XRandR,
         // whose outputs on Xvfb have none: both ways of answering are then at hand.
         XvfbServer server(1920, 1440, 144);
@@ -240,9 +239,9 @@ TEST_F(VisibleWindowTest, TheScreenTakesTheDisplaysDensityElseTheFallbackAndADev
         // The offscreen ones last: a headless window holds SDL to its driver for the process.
         const Case cases[] = {
             {"the display reports its density", "x11", "0", nullptr, 144.0f},
-            {"the display reports none", "x11", "1", nullptr, Screen::fallbackDpi()},
+            {"the display reports none", "x11", "1", nullptr, engine::Screen::fallbackDpi()},
             {"a device profile over a reported density", "x11", "0", "phone", 326.0f},
-            {"the offscreen driver reports none", "offscreen", "1", nullptr, Screen::fallbackDpi()},
+            {"the offscreen driver reports none", "offscreen", "1", nullptr, engine::Screen::fallbackDpi()},
             {"a device profile over the offscreen driver", "offscreen", "1", "tablet", 132.0f},
         };
         for (const Case& c : cases) {
@@ -255,7 +254,7 @@ TEST_F(VisibleWindowTest, TheScreenTakesTheDisplaysDensityElseTheFallbackAndADev
             std::string error;
             ASSERT_NE(engine::Window::Create(settings, &error), nullptr) << c.what << ": " << error;
             if (c.device) engine::DeviceProfile::Apply(engine::DeviceProfile::Load(c.device));
-            EXPECT_NEAR(Screen::dpi(), c.dpi, 0.5f) << c.what;
+            EXPECT_NEAR(engine::Screen::dpi(), c.dpi, 0.5f) << c.what;
         }
         engine::Window::Destroy();
     });
