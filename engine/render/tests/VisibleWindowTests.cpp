@@ -44,7 +44,7 @@ struct XPicture {
 };
 
 // The lowest set bit's shift and the width of a channel mask, for 24-bit TrueColor and the like.
-uint8_t Channel(unsigned long pixel, unsigned long mask) {
+uint8_t ChannelOfMask(unsigned long pixel, unsigned long mask) {
     if (!mask) return 0;
     int shift = 0;
     while (!((mask >> shift) & 1)) ++shift;
@@ -71,8 +71,8 @@ XPicture ShownPicture(SDL_Window* window) {
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
             const unsigned long p = XGetPixel(image, x, y);
-            picture.pixels.push_back(
-                {Channel(p, image->red_mask), Channel(p, image->green_mask), Channel(p, image->blue_mask), 255});
+            picture.pixels.push_back({ChannelOfMask(p, image->red_mask), ChannelOfMask(p, image->green_mask),
+                                      ChannelOfMask(p, image->blue_mask), 255});
         }
     XDestroyImage(image);
     return picture;
