@@ -22,14 +22,15 @@ into_game() {
   local at=$1
   echo "$at:139,630;$((at + 100)):1003,418;$((at + 160)):1003,418"
 }
-# The page's controls (the window docked on the top half): the heat and cold sliders, the
-# "Exploded" box, Freeze and "Reload the lab"; Full is the window's.
-full=1051,17 minimize=1132,17 restore=1140,17 close=1197,17
+# The page's controls (the window docked on the top half, as it opens on a screen of a tablet's
+# size): the heat and cold sliders, the "Exploded" box, Freeze and "Reload the lab"; Minimize,
+# Restore and Close are the window's.
+minimize=1132,17 restore=1140,17 close=1197,17
 heat_from=60,84 heat_top=400,84 heat_none=1,84 cold_from=60,130 cold_none=1,130
 exploded=17,199 freeze=32,222 reload=60,245
 taps="$overlay;$(first_run_taps);$(into_game 620)"
 taps="$taps;950:@Blob>400,330/40;1060:@Blob>1150,300/10"                   # dragged up, thrown right
-taps="$taps;1250:$restore;1280:$full;1330:$heat_from>$heat_top/250"        # heat held high: carbon
+taps="$taps;1250:$restore;1330:$heat_from>$heat_top/250"                   # heat held high: carbon
 taps="$taps;1600:$freeze;1630:$minimize"                                    # frozen
 at=1690
 for i in 0 1 2 3 4; do                                                      # the ice thrown about

@@ -10,6 +10,8 @@
 #   headers       every header compiles on its own (tools/ci/check_headers.py)
 #   ctest         every test case in a process of its own, headless
 #   shuffled      every test binary whole, cases shuffled with a fixed, printed seed
+#   window-app    the app in a real window on an X server of its own (Xvfb): each of the nine games
+#                 entered from its tile and home again (tools/ci/window_app.sh)
 #   asan-build    build-asan/ with clang, AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer
 #                 and libFuzzer's hooks (the fuzz configuration, -DPIPKIN_FUZZ=ON), warnings as errors
 #   asan-ctest    the whole suite on the sanitizer build, with every fuzz target's corpus replayed
@@ -17,9 +19,10 @@
 #   fuzz          tools/fuzz.sh on the sanitizer build: corpus replay, then a bounded run per target
 #
 # Once build/ is built, two lanes run side by side: its checks and tests (headers, ctest,
-# shuffled), and the sanitizer build with its own (asan-build, asan-ctest and asan-app, fuzz). The
-# tests leave cores idle (they wait for frames and for each other), which the sanitizer lane
-# fills; the two share the cores for a few minutes, which costs less than waiting for either.
+# shuffled, with window-app beside them), and the sanitizer build with its own (asan-build,
+# asan-ctest and asan-app, fuzz). The tests leave cores idle (they wait for frames and for each
+# other), which the sanitizer lane fills; the two share the cores for a few minutes, which costs
+# less than waiting for either.
 # Both builds are unity builds (PIPKIN_UNITY) with line tables for debug information, which is
 # what CI needs of them; they go through ccache (see CMakeLists.txt), so a second run rebuilds
 # only what changed.
@@ -121,23 +124,27 @@ mesa_preload() {
 # The GCC build; true when its tests are to run.
 main_pipeline() {
   if skipped build; then
-    for s in build headers ctest shuffled; do
+    for s in build headers ctest shuffled window-app; do
       if skipped $s; then stage $s true; else not_run $s "it needs build, which was skipped"; fi
     done
     return 1
   fi
   if ! stage build configure_and_build "$root/build" -DPIPKIN_WERROR=ON -DPIPKIN_SANITIZERS= -DPIPKIN_FUZZ=OFF \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$main_flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$main_flags"; then
-    for s in headers ctest shuffled; do not_run $s "build failed"; done
+    for s in headers ctest shuffled window-app; do not_run $s "build failed"; done
     return 1
   fi
 }
 
-# The GCC build's checks and tests, one after another.
+# The GCC build's checks and tests, one after another, and beside them the app in a window (a
+# few runs paced at 60 frames a second, which leave most of their cores to the others).
 main_tests() {
+  stage window-app tools/ci/window_app.sh "$root/build" &
+  local window=$!
   stage headers python3 tools/ci/check_headers.py "$root/build" --jobs "$jobs" || true
   stage ctest ctest --test-dir "$root/build" -j"$jobs" --output-on-failure --timeout 600 || true
   stage shuffled python3 tools/ci/shuffled_tests.py "$root/build" --jobs "$jobs" || true
+  wait $window || true
 }
 
 # The sanitizer build is the fuzz configuration: every library and test with the sanitizers and
@@ -191,7 +198,7 @@ total=$(tenths "$total_start" "$(date +%s%N)")
 echo
 echo "stage          status    seconds"
 failed=0
-for s in deps format includes build headers ctest shuffled asan-build asan-ctest asan-app fuzz; do
+for s in deps format includes build headers ctest shuffled window-app asan-build asan-ctest asan-app fuzz; do
   [ -f "$logs/$s.status" ] || continue
   read -r status seconds <"$logs/$s.status"
   printf '%-14s %-9s %7s\n' "$s" "$status" "$seconds"

@@ -20,6 +20,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -73,6 +74,15 @@ constexpr int kFrameRoomY = 64;
 
 // The screen's samples: the quality setting's, none while a camera on the screen refuses them.
 int WantedScreenSamples() { return Camera::screenSamplesRefused() ? 0 : QualitySettings::antiAliasing(); }
+
+// The density SDL reports for the display, else the one Screen documents for a screen that
+// reports none (the offscreen driver and many desktops give none).
+float DisplayDensity(int displayIndex) {
+    float ddpi = 0.0f;
+    if (SDL_GetDisplayDPI(displayIndex, &ddpi, nullptr, nullptr) == 0 && std::isfinite(ddpi) && ddpi > 0.0f)
+        return ddpi;
+    return Screen::fallbackDpi();
+}
 } // namespace
 
 void Window::FitToUsableArea(int& width, int& height, int usableWidth, int usableHeight) {
@@ -196,14 +206,13 @@ bool Window::Init(const WindowSettings& settings, std::string& error) {
             error = "the window's framebuffer could not be made";
             return false;
         }
-        float ddpi = 0;
-        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &ddpi, nullptr, nullptr) == 0) Screen::SetDpi(ddpi);
         SDL_DisplayMode mode;
         if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_Window), &mode) == 0)
             Screen::SetCurrentResolution({mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : 60});
     }
     m_WindowWidth = m_Width;
     m_WindowHeight = m_Height;
+    Screen::SetDpi(DisplayDensity(SDL_GetWindowDisplayIndex(m_Window)));
     MakeSampledFramebuffer(m_Width, m_Height);
     QualitySettings::changed.Add(this, &Window::OnQualityChanged);
     GraphicsDevice::InvalidateState();
@@ -360,10 +369,25 @@ void Window::SetTitle(std::string title) {
 }
 
 void Window::SetSize(int width, int height) {
-    if (width <= 0 || height <= 0 || (width == m_WindowWidth && height == m_WindowHeight)) return;
+    if (width <= 0 || height <= 0) return;
+    // A window turned upright stays on the display, keeping its shape, as it opened.
+    SDL_Rect usable;
+    const bool onDisplay =
+        !m_Headless && !m_FullScreen && SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(m_Window), &usable) == 0;
+    if (onDisplay) FitToUsableArea(width, height, usable.w, usable.h);
+    if (width == m_WindowWidth && height == m_WindowHeight) return;
     if (m_Headless) {
         OnResized(width, height);
         return;
+    }
+    if (onDisplay) {
+        // It turns about its centre, moved no further than keeps it inside the usable area.
+        int x = 0, y = 0, oldWidth = 0, oldHeight = 0;
+        SDL_GetWindowPosition(m_Window, &x, &y);
+        SDL_GetWindowSize(m_Window, &oldWidth, &oldHeight);
+        x = std::clamp(x + (oldWidth - width) / 2, usable.x, std::max(usable.x, usable.x + usable.w - width));
+        y = std::clamp(y + (oldHeight - height) / 2, usable.y, std::max(usable.y, usable.y + usable.h - height));
+        SDL_SetWindowPosition(m_Window, x, y);
     }
     SDL_SetWindowSize(m_Window, width, height);
     int w = 0, h = 0;
@@ -392,6 +416,9 @@ void Window::OnResized(int width, int height) {
         const int oldWidth = m_WindowWidth, oldHeight = m_WindowHeight;
         m_WindowWidth = width;
         m_WindowHeight = height;
+        // The back buffer keeps the old size until a swap; copying from it at the new one could
+        // reach beyond it.
+        if (m_CopiesToWindow) SwapToRemakeBackBuffer();
         // A stretched picture keeps its size while the window still holds it.
         const bool keep = m_Stretched && m_Width <= width && m_Height <= height;
         if (!UseRenderSize(keep ? m_Width : width, keep ? m_Height : height)) {
@@ -540,17 +567,51 @@ void Window::ShowResolved() {
         return;
     }
     if (m_CopiesToWindow && !m_Stretched) {
-        render_internal::CopyBackBufferToWindow(0, 0, m_Width, m_Height);
+        CopyToWindow(0, 0, m_Width, m_Height);
         return;
     }
     // The picture is in the window's own framebuffer: copy it whole into the back buffer,
     // stretched when it is smaller.
     StretchTo(0);
     if (m_CopiesToWindow) {
-        render_internal::CopyBackBufferToWindow(0, 0, m_WindowWidth, m_WindowHeight);
+        CopyToWindow(0, 0, m_WindowWidth, m_WindowHeight);
         return;
     }
     SDL_GL_SwapWindow(m_Window);
+    ++m_FramesSwapped;
+}
+
+void Window::CopyToWindow(int x, int y, int width, int height) {
+    if (BackBufferFitsWindow()) render_internal::CopyBackBufferToWindow(x, y, width, height);
+    else SwapToRemakeBackBuffer();
+}
+
+void Window::SwapToRemakeBackBuffer() {
+    // Shows the whole back buffer at its own size, which the X server always takes; the frame
+    // after it is drawn whole on the buffer the driver makes for it.
+    SDL_GL_SwapWindow(m_Window);
+    ++m_FramesSwapped;
+    m_BackBufferFits = false;
+    m_BackBufferRemade = true;
+    m_SizeHeldBeforeDrawing = false;
+    RenderLoop::RequestRedraw();
+}
+
+bool Window::DrawableHasWindowSize() const {
+    int w = 0, h = 0;
+    return render_internal::CurrentDrawableSize(w, h) && w == m_WindowWidth && h == m_WindowHeight;
+}
+
+bool Window::BackBufferFitsWindow() {
+    if (!m_BackBufferFits && m_SizeHeldBeforeDrawing) {
+        // The driver made the buffer at the frame's first drawing, after the look in BeforeDrawing:
+        // with the window of the same size before and after, it has that size. Asking for the
+        // error flag waits until the driver's thread has taken every call so far.
+        (void)glGetError();
+        m_BackBufferFits = DrawableHasWindowSize();
+    }
+    m_SizeHeldBeforeDrawing = false;
+    return m_BackBufferFits;
 }
 
 void Window::PresentRegions(const std::vector<RectInt>& regions) {
@@ -559,7 +620,7 @@ void Window::PresentRegions(const std::vector<RectInt>& regions) {
     // picture is still the last frame's.
     if (m_Samples)
         for (const RectInt& r : regions) GraphicsDevice::ResolveScreen(&r, false);
-    if (!m_CopiesToWindow || m_Stretched) {
+    if (!m_CopiesToWindow || m_Stretched || !BackBufferFitsWindow()) {
         ShowResolved();
         return;
     }
@@ -567,6 +628,12 @@ void Window::PresentRegions(const std::vector<RectInt>& regions) {
 }
 
 void Window::BeforeDrawing() {
+    if (m_CopiesToWindow && !m_BackBufferFits) {
+        // A buffer the driver makes at this frame's first drawing has the window's size if the
+        // window has it now and still has it when the frame is shown (BackBufferFitsWindow).
+        m_SizeHeldBeforeDrawing = m_BackBufferRemade && DrawableHasWindowSize();
+        m_BackBufferRemade = false;
+    }
     if (!m_Headless || !m_FrameToFence || !m_Context) return;
     // Behave like a double-buffered swap: the GPU may still be drawing the last presented frame
     // while this one is drawn, but not the one before it. The fence is set here rather than at

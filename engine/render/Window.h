@@ -1,14 +1,17 @@
 // Window: the one SDL window with its OpenGL 3.3 core context, standing in for the phone's
 // screen. Landscape or portrait by setting (the size is turned to match); resizable; vsync off
 // unless asked (WindowSettings::vsync, or later QualitySettings::vSyncCount, which swaps follow;
-// a window that shows its frames by copying parts of the back buffer never swaps, so never
-// waits). Headless mode runs on SDL's offscreen driver and draws into a framebuffer of its own, so
+// a window that shows its frames by copying parts of the back buffer swaps only after a resize,
+// so seldom waits). Headless mode runs on SDL's offscreen driver and draws into a framebuffer of its own, so
 // it behaves the same on machines without a display.
 //
 // The screen keeps its last picture between frames, so the renderer may redraw only what
 // changed: headless, in the framebuffer; in a window, in the back buffer when the context can
-// copy parts of it to the window (Mesa on X11), which is then never swapped; elsewhere in a
-// framebuffer of the window's own, copied whole into the back buffer and swapped.
+// copy parts of it to the window (Mesa on X11), which is then not swapped; elsewhere in a
+// framebuffer of the window's own, copied whole into the back buffer and swapped. The driver
+// resizes the back buffer only at a swap, so a window that copies and changed size (turned,
+// dragged, full screen) swaps, and shows its frames by swapping until one was drawn on a back
+// buffer of the size it has on the X server; it copies parts again from then on.
 //
 // With QualitySettings::antiAliasing() above 0 the screen is drawn multisampled into a framebuffer
 // of the window's own and resolved when the frame is shown or read (changing the setting remakes
@@ -26,8 +29,12 @@
 //
 // A visible window needs a display: when SDL finds none (no X11 or Wayland server) Create fails
 // with a reason saying so, instead of quietly drawing offscreen where nobody sees it; headless
-// runs are only ever asked for. A visible window opens no larger than the display's usable area
-// leaves room for (its frame included), keeping its shape.
+// runs are only ever asked for. A visible window opens, and turns, no larger than the display's
+// usable area leaves room for (its frame included), keeping its shape; asked for a new size it
+// keeps its centre, moved only as far as keeps it inside that area.
+//
+// Screen's density is the one SDL reports for the window's display, else Screen::fallbackDpi()
+// (a desktop, and the offscreen driver, often report none); a device profile applied later wins.
 #pragma once
 
 #include "engine/render/Export.h"
@@ -125,6 +132,9 @@ public:
     // headless window knows (from its waits in BeforeDrawing); in a window the swap keeps that
     // to itself, and `knowsFinishedFrames` is false.
     uint64_t framesPresented() const { return m_FramesPresented; }
+    // Frames shown by swapping the whole back buffer. A window that copies parts of it swaps only
+    // after its size changed, until a frame was drawn on a back buffer of the new size.
+    uint64_t framesSwapped() const { return m_FramesSwapped; }
     uint64_t framesFinished() const { return m_FramesFinished; }
     bool knowsFinishedFrames() const { return m_Headless && m_Context; }
 
@@ -161,6 +171,13 @@ private:
     bool UseRenderSize(int width, int height);
     // Stretches the resolved picture over the whole of framebuffer `target` of the window's size.
     void StretchTo(unsigned target);
+    // A window that copies parts of its back buffer (internal/WindowCopy.h): copies the rectangle
+    // when the back buffer is known to have the window's size, else swaps to have it remade.
+    void CopyToWindow(int x, int y, int width, int height);
+    void SwapToRemakeBackBuffer();
+    bool BackBufferFitsWindow();
+    // The window has, on the X server now, the size the engine draws at.
+    bool DrawableHasWindowSize() const;
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
@@ -175,6 +192,12 @@ private:
     bool m_CloseRequested = false;
     bool m_OwnsVideo = false;
     bool m_CopiesToWindow = false; // presents by copying parts of the back buffer, never swaps
+    // Copying reads the back buffer the driver made at a frame's first drawing after a swap: it
+    // is safe once that buffer is known to have the window's size (m_BackBufferFits).
+    bool m_BackBufferFits = false;
+    bool m_BackBufferRemade = true;       // no frame has drawn since the last swap (or ever)
+    bool m_SizeHeldBeforeDrawing = false; // this frame began to draw on a remade buffer, the window at its size
+    uint64_t m_FramesSwapped = 0;
     unsigned m_Fbo = 0, m_ColorRb = 0, m_DepthRb = 0;
     int m_Samples = 0;          // of the screen as made: the setting within what the driver allows
     bool m_AskedVsync = false;  // made with WindowSettings::vsync

@@ -1,4 +1,5 @@
-// WindowCopy: GLX_MESA_copy_sub_buffer through libepoxy, on SDL's X11 driver only.
+// WindowCopy: GLX_MESA_copy_sub_buffer and the drawable's size through libepoxy, on SDL's X11
+// driver only.
 #include "engine/render/internal/WindowCopy.h"
 
 #include <SDL.h>
@@ -23,6 +24,20 @@ void CopyBackBufferToWindow(int x, int y, int width, int height) {
     ::Display* display = glXGetCurrentDisplay();
     const GLXDrawable drawable = glXGetCurrentDrawable();
     if (display && drawable && width > 0 && height > 0) glXCopySubBufferMESA(display, drawable, x, y, width, height);
+}
+
+bool CurrentDrawableSize(int& width, int& height) {
+    ::Display* display = glXGetCurrentDisplay();
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    if (!display || !drawable) return false;
+    // Answered by the server (the window's size there), not from the driver's own record.
+    unsigned w = 0, h = 0;
+    glXQueryDrawable(display, drawable, GLX_WIDTH, &w);
+    glXQueryDrawable(display, drawable, GLX_HEIGHT, &h);
+    if (w == 0 || h == 0) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 } // namespace engine::render_internal
