@@ -120,7 +120,7 @@ engine::Ref<engine::BoxCollider> FoodGameObject::AddBoxCollider(FoodInstance& pi
     const engine::Bounds b = piece.GetBounds();
     c->SetSize(2.0f * b.extents);
     c->SetCenter(b.center);
-    colliderToFoodInstance_[c.get()] = &piece;
+    colliderToFoodInstance_[c.get()] = piece.weak_from_this();
     return c;
 }
 
@@ -133,7 +133,10 @@ void FoodGameObject::RemoveBoxCollider(FoodInstance& piece) {
 
 FoodInstance* FoodGameObject::FindFoodInstanceForColliderIncludeTrash(const engine::Collider* c) const {
     auto it = colliderToFoodInstance_.find(c);
-    return it != colliderToFoodInstance_.end() ? it->second : Instance.get();
+    if (it == colliderToFoodInstance_.end()) return Instance.get();
+    // A piece freed with its tree answers as the root, as an unmapped collider does.
+    const std::shared_ptr<FoodInstance> piece = it->second.lock();
+    return piece ? piece.get() : Instance.get();
 }
 
 FoodInstance* FoodGameObject::FindFoodInstanceForCollider(const engine::Collider* c) const {

@@ -144,7 +144,9 @@ public:
 private:
     void SetUp();
     engine::Matrix4x4 RenderMatrix() const;
-    std::unordered_map<const engine::Collider*, FoodInstance*> colliderToFoodInstance_;
+    // The pieces are held by their tree's links, not by this object: a tree let go of (the kitchen
+    // closing, a food dropped for good) frees them while their colliders are still here.
+    std::unordered_map<const engine::Collider*, std::weak_ptr<FoodInstance>> colliderToFoodInstance_;
 };
 
 } // namespace Brasko
