@@ -80,7 +80,7 @@ run_app() {
   echo "exit status $status" >>"$dir/log.txt"
 }
 # Servers still running when the script ends (interrupted) are ended with it.
-trap 'for f in "$out"/*/display.pid; do [ -f "$f" ] && kill "$(cat "$f")" 2>/dev/null; done; true' EXIT
+trap 'for f in "$out"/*/display.pid; do if [ -f "$f" ]; then kill "$(cat "$f")" 2>/dev/null || true; fi; done' EXIT
 
 # "portrait" or "landscape": the shape of a PNG (a game may draw a smaller mode, stretched).
 png_shape() {
