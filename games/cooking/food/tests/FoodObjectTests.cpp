@@ -160,6 +160,27 @@ TEST_F(FoodOnTheTable, ATreeLaysItsPiecesFixturesAndCollidersOnTheRootsOneBody) 
     EXPECT_EQ(Fixtures(carrot), 2);
 }
 
+// The kitchen closing lets go of every tree while the food's objects still stand: the pieces go,
+// and a touch on one of their colliders still finds the food, not a piece that was freed.
+TEST_F(FoodOnTheTable, ATreeLetGoOfAnswersItsPiecesCollidersWithTheRoot) {
+    FoodGameObject* carrot =
+        Spawn(FoodKind(FoodType::CARROT, false, {FoodKind(FoodType::TRASH, true), FoodKind(FoodType::TRASH, true)}));
+    ASSERT_TRUE(carrot && carrot->Instance);
+    std::vector<engine::Ref<engine::BoxCollider>> colliders;
+    std::weak_ptr<FoodInstance> piece;
+    for (const auto& p : carrot->Instance->AttachmentPoints) {
+        colliders.push_back(p->farInstance()->attachmentCollider);
+        piece = p->farInstance()->weak_from_this();
+    }
+    ASSERT_EQ(colliders.size(), 2u);
+    carrot->Instance->ReleaseTree();
+    EXPECT_TRUE(piece.expired()) << "the links held the pieces";
+    for (const auto& c : colliders) {
+        EXPECT_EQ(carrot->FindFoodInstanceForCollider(c.get()), carrot->Instance.get());
+        EXPECT_EQ(carrot->FindFoodInstanceForColliderIncludeTrash(c.get()), carrot->Instance.get());
+    }
+}
+
 TEST_F(FoodOnTheTable, JoiningTwoFoodsKeepsThePlacementAndPullingApartGivesTwoRoots) {
     tool.AttachingFoodEnabled = true;
     FoodGameObject* a = Spawn(FoodKind(FoodType::CARROT), {0, 5, 0});
