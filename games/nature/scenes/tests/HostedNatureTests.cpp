@@ -148,14 +148,15 @@ TEST_F(NatureHosted, TheGlassCarriedAcrossTheBarZoomsWhereItIsLetGoAndBackReturn
     EXPECT_FALSE(gui->backButton) << "the back button goes with its hide";
 }
 
-// What the speakers get, from the audio trace: the day's sound over the island once the view is
-// down from the home screen, and a tree planted with its sound where a finger holds on the island
-// (the tree tool is the bar's first choice).
+// What the speakers get, from the audio trace: the sound of the time of day over the island once
+// the view is down from the home screen (a visit starts at a random point of the day, so the day's
+// or the night's), and a tree planted with its sound where a finger holds on the island (the tree
+// tool is the bar's first choice).
 TEST_F(NatureHosted, TheDayIsHeardOverTheIslandAndAFingerHeldOnItPlantsATreeWithItsSound) {
     engine::AudioTrace::Start();
     Enter();
     Frames(10 * 60); // down from the home screen, the bar slid in and open to touches
-    EXPECT_TRUE(pipkin_test::Heard("DayOverview")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_TRUE(pipkin_test::Heard("(Day|Night)Overview")) << "heard: " << pipkin_test::HeardClips();
     EXPECT_FALSE(pipkin_test::Heard("TreePlanted[0-9]+"));
     const engine::Vector2 island(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
     engine::Input::InjectTouch(0, engine::TouchPhase::Began, island);
