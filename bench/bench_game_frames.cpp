@@ -113,6 +113,9 @@ bool PlayOnce(const std::string& app, const Game& game, Figures& out) {
     if (pid == 0) {
         setenv("PIPKIN_SESSION_APP", app.c_str(), 1);
         setenv("PIPKIN_SESSION_ARGS", args.c_str(), 1);
+        // The run ends after the timed frames, before the session's loop would: its sounds are not
+        // all played.
+        setenv("PIPKIN_SESSION_SOUNDS", "skip", 1);
         const std::string log = (dir / "session.txt").string();
         if (!freopen(log.c_str(), "w", stdout) || !freopen(log.c_str(), "a", stderr)) _exit(127);
         // Pictures: only the first frame's (no shot falls inside the window).
@@ -120,8 +123,10 @@ bool PlayOnce(const std::string& app, const Game& game, Figures& out) {
         _exit(127);
     }
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "%s: the session did not end well (see %s)\n", game.name, (dir / "session").c_str());
+    const bool endedWell = pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!endedWell)
+        std::fprintf(stderr, "%s: the session did not end well (see %s and %s)\n", game.name,
+                     (dir / "session.txt").c_str(), (dir / "session").c_str());
 
     // The first block: the run that entered the game on the fresh data folder.
     std::ifstream in(times);
@@ -167,8 +172,9 @@ bool PlayOnce(const std::string& app, const Game& game, Figures& out) {
     out.p50 = Percentile(ms, 0.50);
     out.p95 = Percentile(ms, 0.95);
     out.peakMb = static_cast<double>(peakKb) / 1024.0;
+    // A session that ended badly keeps its files for a look; its frames still count.
     std::error_code ec;
-    fs::remove_all(dir, ec);
+    if (endedWell) fs::remove_all(dir, ec);
     return true;
 }
 

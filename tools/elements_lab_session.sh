@@ -51,6 +51,6 @@ echo "elements_lab_session: pictures and log in $out"
 # back with their pop, and the creature saying its new element's name.
 check_sounds "$out/audio.txt" labMusic labAmbience 'pickedUp[0-9]+' elementThrown 'hit[0-9]+' \
   'anticipation[0-9]+' elementEvolves 'iceCrack[0-9]+' iceBreak elementSticks elementEvolvesPop C
-# A hard landing sounds as loud as the creature's speed when it touched the floor; that speed is
-# read once the step has stopped it, so the landings are silent today.
-known_missing "$out/audio.txt" "a contact carries the speed it began with" elementHardLands
+# A hard landing is a solid element's (the jelly and its minis land softly, above, the ice cracks):
+# the session throws no solid one, so it is not heard here; the lab's hosted landing test hears it.
+known_missing "$out/audio.txt" "the session throws a solid element" elementHardLands

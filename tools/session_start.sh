@@ -8,7 +8,8 @@
 # the sounds a game is known not to play yet without failing.
 # The app is started as "${pipkin[@]}": PIPKIN_SESSION_APP names another binary (default: the
 # built app) and PIPKIN_SESSION_ARGS adds switches to every run of the session (word-split), so a
-# tool can play a game's own session with its own switches.
+# tool can play a game's own session with its own switches. PIPKIN_SESSION_SOUNDS=skip leaves the
+# sound checks out, for a tool whose switches end the runs before the session's loop does.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:?usage: $(basename "$0") OUT_DIR [EVERY] [LANGUAGE]}"
@@ -39,6 +40,10 @@ heard() {
 check_sounds() {
   local trace=$1 clip missing=0
   shift
+  if [ "${PIPKIN_SESSION_SOUNDS:-}" = skip ]; then
+    echo "$(basename "$0"): sound checks left out (PIPKIN_SESSION_SOUNDS=skip)"
+    return 0
+  fi
   if [ ! -s "$trace" ]; then
     echo "$(basename "$0"): no audio trace at $trace" >&2
     exit 1
