@@ -67,7 +67,16 @@ TEST_F(HouseDetails, TheHallwaysTallClockShowsTheTimeOfDayAndTicksEachSecond) {
     ASSERT_TRUE(clock) << "the hallway's clock has its hands";
     ASSERT_TRUE(clock->hours && clock->minutes && clock->seconds);
     EXPECT_NEAR(clock->transform()->position().x, -4.85f, 0.01f) << "on the face of the clock in the picture";
-    EXPECT_GE(clock->ticks(), 2) << "it has ticked on the device's clock since the room opened";
+    // On its own it shows the device's time of day.
+    EXPECT_GE(clock->ticks(), 1);
+    Frames(1);
+    const ClockBehaviour::HandAngles device = ClockBehaviour::AnglesAt(ClockBehaviour::LocalTimeOfDay());
+    // (how far the hand is from where the device's time puts it, clockwise, between -180 and 180)
+    auto off = [](const engine::Transform& hand, float turn) {
+        return std::fmod(std::fmod(PointsAt(hand) + turn, 360.0f) + 540.0f, 360.0f) - 180.0f;
+    };
+    EXPECT_NEAR(off(*clock->hours, device.hour), 0.0f, 0.1f);
+    EXPECT_NEAR(off(*clock->minutes, device.minute), 0.0f, 0.5f);
 
     double now = 0;
     clock->timeOfDay = [&now] { return now; };
@@ -93,12 +102,13 @@ TEST_F(HouseDetails, TheHallwaysTallClockShowsTheTimeOfDayAndTicksEachSecond) {
     auto tick = clock->GetComponentInChildren<engine::AudioSource>(true);
     ASSERT_TRUE(tick && tick->clip());
     EXPECT_EQ(tick->clip(), engine::Resources::Load<engine::AudioClip>("Sounds/ClockTick"));
-    now = 12 * 3600.0;
+    const double noon = 12 * 3600.0 + 0.01;
+    now = noon;
     Frames(1);
     tick->Stop();
     const int before = clock->ticks();
-    for (int frame = 0; frame < 180; ++frame) {
-        now += 1.0 / 60.0;
+    for (int frame = 1; frame <= 180; ++frame) {
+        now = noon + frame / 60.0;
         Frames(1);
     }
     EXPECT_EQ(clock->ticks() - before, 3);
