@@ -40,6 +40,7 @@ PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIV
   "${pipkin[@]}" --headless --frames 15400 --seed 1 --time-scale 8@7400 \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "ghost_house_session: pictures and log in $out"
-# The game's title and house music, the ghost's flight and open mouth (fed from the bowl), and the
-# victim's sounds as it sits.
-check_sounds "$out/audio.txt" TitleMusic GameMusic Swoosh OpenMouth 'Intent_.*'
+# The game's title and house music, the ghost's flight and open mouth (fed from the bowl), the
+# victim's sounds as it sits, the northern hallway's clock ticking and the restart button's chime
+# as it pops up when the ghost falls asleep.
+check_sounds "$out/audio.txt" TitleMusic GameMusic Swoosh OpenMouth 'Intent_.*' ClockTick RestartChime

@@ -65,9 +65,8 @@ void OwnComponentTypes() {
     // kit/
     PlacedComponents::Own<Wispen::ButtonContainer, Wispen::DepthObjectContainer, Wispen::EdgePosition,
                           Wispen::FadeQuadContainer, Wispen::LightCamera, Wispen::MeshAnimator,
-                          Wispen::MatchingMeshAnimator, Wispen::MeshSet, Wispen::ClockBehaviour, Wispen::ShadowHandler,
-                          Wispen::Walker, Wispen::CStretchPosition, Wispen::CUpdatePolyColliderFromAnimation,
-                          Wispen::TouchInputParser, Wispen::VirtualTouch, Wispen::VumoEvents,
+                          Wispen::MatchingMeshAnimator, Wispen::ClockBehaviour, Wispen::ShadowHandler, Wispen::Walker,
+                          Wispen::CStretchPosition, Wispen::TouchInputParser, Wispen::VirtualTouch, Wispen::VumoEvents,
                           Wispen::PlaySoundAnimEvent>(kGame);
     // house/
     PlacedComponents::Own<Wispen::DoorContainer, Wispen::ClimbingVictimContainer, Wispen::HotSpotContainer,
@@ -102,6 +101,14 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Wispen::PrintContentsOfMessenger>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Wispen::MeshLoader>(
         kGame, PlacedComponents::Optional("for animators that load in the background; the house has none"));
+    // The house's figures play their alternatives on one animator each, and its touches and
+    // overlaps go through its areas: no figure has a set of animators, no rig records a collider
+    // outline and nothing listens for 2-D triggers.
+    PlacedComponents::Own<Wispen::MeshSet>(
+        kGame, PlacedComponents::Optional("for a figure of several animators shown one at a time; the house has none"));
+    PlacedComponents::Own<Wispen::CUpdatePolyColliderFromAnimation>(
+        kGame, PlacedComponents::Optional("for triggers shaped by an animation's collider outline; the house's "
+                                          "touches and overlaps go through its areas"));
 }
 
 } // namespace
@@ -126,6 +133,8 @@ void RegisterGamesGhostHouse() {
     // The scenes ("Main", "Intro", "Start", "Base" and the rooms), so that the shell opens "Main" by
     // name, and the callbacks the scenes hand the floors below them.
     Wispen::RegisterGhostHouseScenes();
+    // The clips' events that play a fixed sound (the restart button's chime).
+    Wispen::PlaySoundAnimEvent::RegisterAnimationEvent();
     // The game's own component types, with the reasons for those no scene of it places.
     OwnComponentTypes();
 }

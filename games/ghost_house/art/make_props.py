@@ -2,9 +2,11 @@
 """Writes the ghost house's small props into a generated content folder (its
 Assets/Games/Wispen/_Resources_/Props/*.svg), which the content build reads beside content/:
 the three power-up bowls (plums, a soda crate, chilies), the food each hands out, the boo button
-in its three scare levels and the hungry dog of the western stairs. House style: round layered
-shapes with base, shade and light, no outlines. Each picture's pivot is its foot (bowls, dog) or
-its middle (food, button). Usage: make_props.py <generated content folder>"""
+in its three scare levels, the hungry dog of the western stairs, the tall clock's hands and the
+mouse of the northern corridor. House style: round layered
+shapes with base, shade and light, no outlines. Each picture's pivot is its foot (bowls, dog, mouse;
+a hand's foot is the middle of its clock's face) or its middle (food, button).
+Usage: make_props.py <generated content folder>"""
 import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -67,8 +69,18 @@ PROPS = {
                                ell(108, 86, 8, 9, '#2b1b14'), ell(152, 86, 8, 9, '#2b1b14'),
                                ell(110, 83, 3, 3, '#ffffff'), ell(154, 83, 3, 3, '#ffffff'),
                                path('M122,132 q8,26 16,0 Z', '#e8616b'), path('M210,190 q30,-30 24,-60 q10,30 -14,66 Z', '#8c5a33')])),
+    # The tall clock's hands, each pointing up from the middle of the face it turns about.
+    'ClockHand_Hour': (16, 34, rect(2, 0, 12, 34, '#3b2f4a', 6)),
+    'ClockHand_Minute': (10, 46, rect(1, 0, 8, 46, '#3b2f4a', 4)),
+    'ClockHand_Second': (6, 50, rect(2, 0, 2, 50, '#c4483e') + ell(3, 4, 3, 3, '#c4483e')),
+    # The mouse that scurries along a corridor's skirting, nose to the right.
+    'Mouse': (90, 46, ''.join([ell(44, 42, 34, 4, '#1a1430', 0.3), path('M12,30 q-14,-2 -12,-16 q4,10 14,12 Z', '#c9a4a4'),
+                               ell(40, 28, 30, 16, '#8c8496'), ell(36, 24, 16, 7, '#a89fb2', 0.7), ell(68, 28, 14, 11, '#8c8496'),
+                               ell(60, 14, 8, 8, '#a89fb2'), ell(60, 14, 4, 4, '#e7b7c4'), ell(74, 24, 2.5, 2.5, '#1a1430'),
+                               ell(82, 30, 3, 3, '#e7b7c4'), ell(30, 42, 5, 3, '#6f6780'), ell(56, 42, 5, 3, '#6f6780')])),
 }
-FOOT = {'PlumBowl', 'ChiliBowl', 'SodaCrate', 'Dog'}
+FOOT = {'PlumBowl', 'ChiliBowl', 'SodaCrate', 'Dog', 'Mouse'}
+HANDS = {'ClockHand_Hour', 'ClockHand_Minute', 'ClockHand_Second'}
 
 if __name__ == '__main__':
     if len(sys.argv) != 2:
@@ -78,6 +90,6 @@ if __name__ == '__main__':
     for name, (w, h, body) in PROPS.items():
         with open(os.path.join(out, name + '.svg'), 'w') as f:
             f.write(svg(w, h, body))
-        pivot = [0.5, 0.03] if name in FOOT else [0.5, 0.5]
+        pivot = [0.5, 0.0] if name in HANDS else [0.5, 0.03] if name in FOOT else [0.5, 0.5]
         with open(os.path.join(out, name + '.svg.meta'), 'w') as f:
             json.dump({"vector": {"as": "mesh", "pixelsPerUnit": 100, "pivot": pivot}}, f)

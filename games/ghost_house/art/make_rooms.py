@@ -6,7 +6,7 @@ one backdrop per room (walls, floor, a moonlit window, the room's furniture) and
 picture per room (the soft glows of its lamps, drawn in the light pass). Night-time, gently
 spooky, in the house style: round layered shapes with base, shade and light, soft shadows under
 what stands, no outlines. The build runs it: make_rooms.py <generated content folder>."""
-import json, os, sys
+import json, math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svgshapes import ell, rect  # noqa: E402
@@ -114,9 +114,16 @@ def wardrobe(x):
 def coats(x):
     return ''.join(rect(x - 160 + i * 110, FLOOR - 620, 90, 300, c, 40) for i, c in enumerate(['#8e7cd8', '#f59e42', '#5fb3a8', '#f6a6b2']))
 
+# A tall clock standing on the floor: its face (the hours marked, the hands left off: the game turns
+# its own, Objects/ClockHand_*) is CLOCK_FACE_Y above the floor, CLOCK_FACE_R across.
+CLOCK_FACE_Y, CLOCK_FACE_R = 460, 56
+
 def clock(x):
-    return ''.join([shadow(x, 90), rect(x - 70, FLOOR - 560, 140, 560, '#6b4b3e', 40), ell(x, FLOOR - 460, 56, 56, '#f3e6c8'),
-                    rect(x - 3, FLOOR - 500, 6, 44, '#3b2f4a'), rect(x - 3, FLOOR - 463, 34, 6, '#3b2f4a'), ell(x, FLOOR - 230, 30, 30, '#f5c95a')])
+    cy = FLOOR - CLOCK_FACE_Y
+    marks = ''.join(ell(x + 44 * math.sin(math.radians(30 * i)), cy - 44 * math.cos(math.radians(30 * i)), 4 if i % 3 else 6,
+                        4 if i % 3 else 6, '#8a6f5a') for i in range(12))
+    return ''.join([shadow(x, 90), rect(x - 70, FLOOR - 560, 140, 560, '#6b4b3e', 40), ell(x, cy, CLOCK_FACE_R, CLOCK_FACE_R, '#f3e6c8'),
+                    marks, rect(x - 40, FLOOR - 330, 80, 260, '#5a3f34', 30), ell(x, FLOOR - 150, 30, 30, '#f5c95a')])
 
 # Room: wall, wall shade, floor, floor line, dado colour, doors (x, colour), furniture, lamps (x, height, glow colour, radius)
 ROOMS = {
@@ -127,7 +134,8 @@ ROOMS = {
                   doors=[(1480, '#8e7cd8', 'StairsEast')], lamps=[], base=0.35),  # (its lamp is an object)
     'StairsEast': dict(wall='#46406e', dado='#3b3660', floor='#6e5040', extra=stairs(900, True) + window(520, 330, 100),
                        doors=[(250, '#f59e42', 'HallwayNorth'), (1670, '#9adbc9', 'Attic')], lamps=[(1400, 220, '#ffd890', 330)], base=0.35),
-    'HallwayNorth': dict(wall='#3e4a78', dado='#35406a', floor='#7a5a4a', extra=window(960, 250, 80) + rug(960, '#8e7cd8'),
+    'HallwayNorth': dict(wall='#3e4a78', dado='#35406a', floor='#7a5a4a', extra=window(960, 250, 80) + rug(960, '#8e7cd8') + clock(475),
+                         clock=475, mouse=True,
                          doors=[(250, '#8e7cd8', 'BedRoom'), (700, '#ffd45a', 'Nursery'), (1220, '#7cc45e', 'StairsWest'), (1670, '#f59e42', 'StairsEast')],
                          lamps=[(1450, 200, '#ffd890', 360)], base=0.4),
     'StairsWest': dict(wall='#4a3f66', dado='#3f355a', floor='#6e5040', extra=stairs(1100, False) + picture(1500, 330, '#7cc45e'),
@@ -213,13 +221,19 @@ def main(out):
     with open(os.path.join(out, 'DoorGlow.svg.meta'), 'w') as f:
         json.dump({"vector": {"as": "mesh", "pixelsPerUnit": 100, "pivot": [0.5, 0.0]}}, f)
     # what the game reads per room: its doors (x in world units, the room behind), the floor line
-    # they stand on, its base light and the places the ghost can hide in (the furniture: centre x,
-    # bottom y, width, height)
+    # they stand on, its base light, the places the ghost can hide in (the furniture: centre x,
+    # bottom y, width, height), the middle of its clock's face and whether a mouse runs along its
+    # skirting
     table = {name: {"doors": [{"x": round((x - W / 2) / 100, 2), "to": to} for x, _, to in r['doors']],
                     "floor": round((H / 2 - FLOOR) / 100, 2), "baseLight": r['base'],
                     "hotspots": [{"name": n, "x": round((x - W / 2) / 100, 2), "y": round((H / 2 - FLOOR) / 100, 2),
                                   "w": round(2 * hw / 100, 2), "h": round(h / 100, 2)} for n, x, hw, h in HOTSPOTS.get(name, [])]}
              for name, r in ROOMS.items()}
+    for name, r in ROOMS.items():
+        if 'clock' in r:
+            table[name]['clock'] = {"x": round((r['clock'] - W / 2) / 100, 2), "y": round((H / 2 - FLOOR + CLOCK_FACE_Y) / 100, 2)}
+        if r.get('mouse'):
+            table[name]['mouse'] = True
     with open(os.path.join(out, 'Rooms.json'), 'w') as f:
         json.dump(table, f, indent=1)
 

@@ -2,7 +2,8 @@
 """Synthesizes the ghost house's sounds into a generated content folder
 (Assets/Games/Wispen/_Resources_/Sounds/*.wav): the soft swoosh loop the ghost makes as it flies
 (filtered noise, breathing in and out), the ghost's other sounds (two door creaks heard
-before a victim walks in, the open mouth's hum, two soda fizzes, the boo button's heartbeat), and
+before a victim walks in, the open mouth's hum, two soda fizzes, the boo button's heartbeat), the
+tall clock's tick, the little chime of the restart button coming into view, and
 two music-box loops, a slower one for the title and a
 lighter one for the house, loudness-normalized to the same RMS level as every
 sound of the game. Deterministic: the same bytes on every build.
@@ -134,6 +135,24 @@ def heartbeat(bpm=84):
                 out[start + j] += gain * math.sin(2 * math.pi * hz * j / RATE) * math.exp(-j / (0.04 * RATE))
     return normalize(out)
 
+def tick(seconds=0.08):
+    # A short wooden click: a high partial dying away at once over a little noise.
+    rng = random.Random(31)
+    n = int(RATE * seconds)
+    return normalize([(math.sin(2 * math.pi * 2400 * i / RATE) + 0.4 * rng.uniform(-1, 1)) * math.exp(-i / (0.006 * RATE))
+                      for i in range(n)])
+
+def chime(seconds=0.9):
+    # Two bell notes rising, the second over the first's ring.
+    n = int(RATE * seconds)
+    out = [0.0] * n
+    for start, hz in ((0.0, note_hz(3)), (0.16, note_hz(10))):
+        s = int(start * RATE)
+        for j in range(n - s):
+            t = j / RATE
+            out[s + j] += (math.sin(2 * math.pi * hz * t) + 0.3 * math.sin(2 * math.pi * 2.76 * hz * t)) * math.exp(-5 * t)
+    return normalize(out)
+
 if __name__ == '__main__':
     if len(sys.argv) != 2:
         sys.exit('usage: make_sounds.py <generated content folder>')
@@ -145,5 +164,7 @@ if __name__ == '__main__':
     write(os.path.join(sounds, 'SodaFly_1.wav'), fizz(21))
     write(os.path.join(sounds, 'SodaFly_2.wav'), fizz(22))
     write(os.path.join(sounds, 'HeartBeat.wav'), heartbeat())
+    write(os.path.join(sounds, 'ClockTick.wav'), tick())
+    write(os.path.join(sounds, 'RestartChime.wav'), chime())
     write(os.path.join(sounds, 'TitleMusic.wav'), music_box(*TITLE, bpm=72, seed=3))
     write(os.path.join(sounds, 'GameMusic.wav'), music_box(*HOUSE, bpm=96, seed=5))

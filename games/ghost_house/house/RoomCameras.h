@@ -26,7 +26,7 @@ public:
     void DestroyOldCam();
 };
 
-class TempCameraContainer : public Container {
+class GAMES_GHOST_HOUSE_API TempCameraContainer : public Container {
 public:
     void OnEnable() override;
     void OnDisable() override { RemoveListener("Pre Switch Room"); }

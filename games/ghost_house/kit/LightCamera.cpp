@@ -53,6 +53,28 @@ in vec2 v_Screen;
 void main() { o_Color = vec4(_LightColor.rgb, v_Color.a); }
 )";
 
+// The figures' shadows (ShadowHandler): each vertex moved sideways by _HorizontalShift for every
+// unit it lies below (or above) the shadow's own origin, so that a copy mirrored below a figure's
+// feet leans away from the light. Flat _Color; depth written and tested strictly, so that the
+// figure's overlapping shapes darken the floor once, not once each.
+const char* kShadowVertex = R"(
+uniform float _HorizontalShift;
+out vec4 v_Color;
+void main() {
+    vec4 world = u_ObjectToWorld * vec4(a_Position, 1.0);
+    vec4 origin = u_ObjectToWorld * vec4(0.0, 0.0, 0.0, 1.0);
+    world.x += _HorizontalShift * (world.y - origin.y);
+    gl_Position = u_MatrixVP * world;
+    v_Color = a_Color;
+}
+)";
+
+const char* kShadowFragment = R"(
+uniform vec4 _Color;
+in vec4 v_Color;
+void main() { o_Color = vec4(_Color.rgb, _Color.a * v_Color.a); }
+)";
+
 engine::ShaderDesc Desc(const char* name, const char* fragment, std::vector<engine::ShaderProperty> props) {
     engine::ShaderDesc d;
     d.name = name;
@@ -80,6 +102,13 @@ void LightCamera::RegisterShaders() {
                                   {{"_Color", ShaderPropertyType::Color, engine::Vector4(1)}}));
     engine::Shader::Register(Desc("Pipkin/Content/Wispen/Hidden/Light Flat Color", kFlatFragment,
                                   {{"_LightColor", ShaderPropertyType::Color, engine::Vector4(0, 0, 0, 1)}}));
+    engine::ShaderDesc shadow = Desc(kShadowShader, kShadowFragment,
+                                     {{"_Color", ShaderPropertyType::Color, engine::Vector4(0.05f, 0.03f, 0.1f, 0.3f)},
+                                      {"_HorizontalShift", ShaderPropertyType::Float, engine::Vector4(0)}});
+    shadow.vertexSource = kShadowVertex;
+    shadow.zWrite = true;
+    shadow.zTest = engine::CompareFunction::Less;
+    engine::Shader::Register(std::move(shadow));
 }
 
 void LightCamera::EnableRender(bool enable) {

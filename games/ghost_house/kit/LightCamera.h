@@ -34,7 +34,9 @@ public:
 
     // The game's shaders: "Pipkin/Content/Wispen/RTLighting Normal as Color" (vertex colours lit
     // by "_RT"), "Pipkin/Content/Wispen/Normal as Color" (unlit vertex colours, for lights
-    // themselves) and the flat light colour used in the light pass.
+    // themselves), the flat light colour used in the light pass and kShadowShader (the figures'
+    // leaning shadows, a flat "_Color" sheared by "_HorizontalShift").
+    static constexpr const char* kShadowShader = "Pipkin/Content/Wispen/Shadow";
     static void RegisterShaders();
 
     void Awake() override;

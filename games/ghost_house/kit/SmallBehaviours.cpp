@@ -62,6 +62,7 @@ void ShadowHandler::Start() {
         return;
     }
     if (auto f = parent->gameObject()->GetComponent<engine::MeshFilter>()) ParentMF = f.get();
+    if (auto r = parent->gameObject()->GetComponent<engine::Renderer>()) ParentRenderer = r.get();
     engine::Vector3 own = transform()->localPosition();
     if (own.x != 0) {
         own.x = 0;
@@ -76,6 +77,7 @@ void ShadowHandler::Start() {
     renderer->SetSharedMaterial(ShadowMat);
     if (ShadowMat) ShadowMat->SetFloat("_HorizontalShift", HorizontalSkew);
     MyMF = filter.get();
+    MyRenderer = renderer.get();
     const engine::Vector3 parentScale = parent->localScale();
     const engine::Vector3 scale = transform()->localScale();
     const float sx = parentScale.x != 0 ? parentScale.x : 1.0f;
@@ -85,6 +87,8 @@ void ShadowHandler::Start() {
 
 void ShadowHandler::LateUpdate() {
     if (ParentMF && MyMF) MyMF->SetSharedMesh(ParentMF->sharedMesh());
+    // A figure that is not drawn (hidden in its bed, gone through a door) casts no shadow.
+    if (ParentRenderer && MyRenderer) MyRenderer->SetEnabled(ParentRenderer->enabled());
 }
 
 // [SECTION] Walker, stretched position ------------------------------------------------------------

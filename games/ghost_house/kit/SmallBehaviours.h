@@ -1,6 +1,7 @@
 // Small components the room and base scenes place on objects:
 //   ClockBehaviour       a wall clock whose hands follow the device's time of day, ticking each second
-//   ShadowHandler        a skewed, mirrored copy of the parent's mesh that follows its animation
+//   ShadowHandler        a skewed, mirrored copy of the parent's mesh that follows its animation, shown
+//                        while the parent's renderer is
 //   Walker               moves at a constant velocity; sets the game's time scale when it starts
 //   CStretchPosition     spreads an x laid out for a 4:3 screen over a wider one
 //   CUpdatePolyColliderFromAnimation  a 2D trigger that follows the animation's collider outline
@@ -19,6 +20,7 @@ class AudioSource;
 class Material;
 class MeshFilter;
 class PolygonCollider2D;
+class Renderer;
 } // namespace engine
 
 namespace Wispen {
@@ -50,7 +52,7 @@ private:
     int m_Ticks = 0;
 };
 
-class ShadowHandler : public engine::Component {
+class GAMES_GHOST_HOUSE_API ShadowHandler : public engine::Component {
 public:
     engine::Ref<engine::Material> ShadowMat;
     float HorizontalSkew = 0.5f;
@@ -58,13 +60,16 @@ public:
     void Start() override;
     void LateUpdate() override;
     engine::MeshFilter* shadowFilter() const { return MyMF; }
+    engine::Renderer* shadowRenderer() const { return MyRenderer; }
 
 private:
     engine::MeshFilter* ParentMF = nullptr;
     engine::MeshFilter* MyMF = nullptr;
+    engine::Renderer* ParentRenderer = nullptr;
+    engine::Renderer* MyRenderer = nullptr;
 };
 
-class Walker : public engine::Component {
+class GAMES_GHOST_HOUSE_API Walker : public engine::Component {
 public:
     engine::Vector3 moveDir{0.0f};
     float moveSpeed = 0;

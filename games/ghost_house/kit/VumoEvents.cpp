@@ -1,5 +1,6 @@
 #include "games/ghost_house/kit/VumoEvents.h"
 
+#include "engine/anim/AnimationEvent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -65,6 +66,13 @@ int VumoEvents::GetDifferentRandomIndex(const std::vector<engine::Ref<engine::Au
 
 void VumoEvents::TurnOffAudio() {
     if (MyAudio && MyAudio->isPlaying()) MyAudio->Stop();
+}
+
+void PlaySoundAnimEvent::RegisterAnimationEvent() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::AnimationEventHandlers::Register<PlaySoundAnimEvent>("PlayAudioClip", &PlaySoundAnimEvent::PlayAudioClip);
 }
 
 void PlaySoundAnimEvent::PlayAudioClip() {

@@ -53,10 +53,12 @@ private:
     int previousIndex = -1;
 };
 
-class PlaySoundAnimEvent : public engine::Component {
+class GAMES_GHOST_HOUSE_API PlaySoundAnimEvent : public engine::Component {
 public:
     engine::Ref<engine::AudioClip> ClipToPlay;
     void PlayAudioClip();
+    // Makes PlayAudioClip the handler of the clips' events of that name (the front door calls it).
+    static void RegisterAnimationEvent();
 };
 
 } // namespace Wispen

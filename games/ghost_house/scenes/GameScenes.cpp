@@ -5,7 +5,8 @@
 //   "Base"   the persistent game scene: rooms handler, cameras (room and light), the ghost, the
 //            fade quad and the home button
 //   rooms    one scene per room: its backdrop (lit by the light pass), its lamps' glow on the
-//            light layer, and its doors
+//            light layer, its doors, its objects and the camera it is seen through when opened on
+//            its own
 //
 // [SECTION] Art
 // [SECTION] Main, Intro, Start
@@ -35,6 +36,7 @@
 #include "games/ghost_house/kit/LightComponents.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
+#include "games/ghost_house/kit/VumoEvents.h"
 #include "games/ghost_house/scenes/GameFlow.h"
 #include "games/ghost_house/scenes/HouseScenery.h"
 #include "games/ghost_house/scenes/SceneButtons.h"
@@ -42,6 +44,8 @@
 #include "games/ghost_house/scenes/WispenDevUI.h"
 #include "games/ghost_house/victims/VictimTemplates.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/AwakeBatch.h"
@@ -136,6 +140,8 @@ Ref<engine::MeshRenderer> Veil(const std::string& name, const Ref<engine::Transf
     r->SetEnabled(alpha > 0);
     return r;
 }
+
+const nlohmann::json& RoomTable();
 
 // [SECTION] Main, Intro, Start --------------------------------------------------------------------
 
@@ -234,6 +240,11 @@ void BuildStart() {
     auto root = GameObject::Create("Start");
     MainCamera("Main Camera", engine::Color(0.1f, 0.09f, 0.2f, 1));
     Drawn("Backdrop", root->transform(), "Rooms/HallwayNorth", UnlitMaterial(), {0, 0, 0});
+    // The hallway's tall clock shows the time on the title too, silently under the music.
+    const nlohmann::json& hallway = RoomTable().value(RoomsHandler::HALLWAY_NORTH, nlohmann::json::object());
+    if (hallway.contains("clock"))
+        AddTallClockHands(root->transform().get(),
+                          {hallway["clock"].value("x", 0.0f), hallway["clock"].value("y", 0.0f), -0.3f}, false, false);
     // The intro ghost performs its entrance and boos; the title's director runs the opening.
     auto ghost = GameObject::Create("IntroGhost");
     ghost->transform()->SetParent(root->transform(), false);
@@ -277,6 +288,23 @@ Ref<GameObject> SessionEndTemplate() {
     auto button =
         Drawn("RestartButton", holder->transform(), "UI/PlayButton", UnlitMaterial(), {6.0f, -0.5f, -0.5f}, kUILayer);
     button->transform()->SetLocalScale({1.5f, 1.5f, 1});
+    // The holder's clip, played when the ghost falls asleep: the button pops up from nothing,
+    // a little too big and back, with a chime as it appears.
+    auto in = engine::MakeRef<engine::AnimationClip>();
+    in->SetName("RestartButtonIn");
+    in->SetLength(0.6f);
+    for (const char* axis : {"localScale.x", "localScale.y"})
+        in->SetCurve(
+            "RestartButton", axis,
+            engine::AnimationCurve({{0.0f, 0.0f}, {0.35f, 1.8f}, {0.6f, 1.5f}}, engine::CurveInterpolation::Smooth));
+    in->AddEvent({0.1f, "PlayAudioClip", 0, 0, ""});
+    auto animation = holder->AddComponent<engine::Animation>();
+    animation->SetPlayAutomatically(false);
+    animation->SetClip(in);
+    auto chime = holder->AddComponent<engine::AudioSource>();
+    chime->SetPlayOnAwake(false);
+    holder->AddComponent<PlaySoundAnimEvent>()->ClipToPlay =
+        engine::Resources::Load<engine::AudioClip>("Sounds/RestartChime");
     auto area = button->AddComponent<CBArea>();
     area->areaName = "TouchArea";
     area->SetCircle(0, 0, 1.6f);
@@ -425,7 +453,9 @@ void BuildBase() {
     auto victimTemplates = GameObject::Create("VictimTemplates");
     victimTemplates->transform()->SetParent(root->transform(), false);
     victimTemplates->SetActive(false);
-    InstallVictimSpawning(VictimLook{LitMaterial(), UnlitMaterial(), kLightLayer}, victimTemplates->transform().get());
+    InstallVictimSpawning(
+        VictimLook{LitMaterial(), UnlitMaterial(), kLightLayer, SharedMaterial(LightCamera::kShadowShader)},
+        victimTemplates->transform().get());
 
     auto cam = MainCamera("RoomCamera", engine::Color(0.05f, 0.04f, 0.1f, 1));
     cam->gameObject()->AddComponent<RoomCameraContainer>();
@@ -684,6 +714,25 @@ void BuildRoom(const std::string& name) {
         }
     }
     PlaceHouseObjects(name, root->transform().get(), {kLightLayer});
+    if (entry.contains("clock") && entry["clock"].is_object())
+        AddTallClockHands(root->transform().get(),
+                          {entry["clock"].value("x", 0.0f), entry["clock"].value("y", 0.0f), -0.3f}, true, true);
+    if (entry.value("mouse", false)) AddSkirtingMouse(root->transform().get(), floorY);
+    // A room opened on its own (before the base scene is there) is seen through this camera until
+    // the base scene's come; the first room change takes it away.
+    auto temp = GameObject::Create("TempCamera");
+    temp->transform()->SetParent(root->transform(), false);
+    temp->transform()->SetPosition({0, 0, -10});
+    auto tempCamera = temp->AddComponent<engine::Camera>();
+    tempCamera->SetOrthographic(true);
+    tempCamera->SetOrthographicSize(kViewHalfHeight);
+    tempCamera->SetNearClipPlane(0.1f);
+    tempCamera->SetFarClipPlane(50.0f);
+    tempCamera->SetDepth(-20);
+    tempCamera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    tempCamera->SetBackgroundColor(engine::Color(0.05f, 0.04f, 0.1f, 1));
+    tempCamera->SetCullingMask(~((1 << kLightLayer) | (1 << kUILayer)));
+    temp->AddComponent<TempCameraContainer>();
 }
 
 template <int I>

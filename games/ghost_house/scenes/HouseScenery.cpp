@@ -1,4 +1,5 @@
-// The house objects' placement in the rooms, built from the object table and the objects' art.
+// The house objects' placement in the rooms, built from the object table and the objects' art,
+// and the clock's hands and the mouse that the room table gives some rooms.
 #include "games/ghost_house/scenes/HouseScenery.h"
 
 #include "games/ghost_house/base/CBArea.h"
@@ -13,6 +14,7 @@
 #include "games/ghost_house/kit/LightCamera.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
+#include "games/ghost_house/kit/SmallBehaviours.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/kit/VumoEvents.h"
 #include "games/ghost_house/scenes/VictimIntroAnimator.h"
@@ -24,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TextAsset.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
@@ -429,6 +432,58 @@ void AddHouseBaseObjects(engine::Transform* baseRoot, engine::GameObject* heartB
         heart->AddComponent<HeartBeatContainer>();
     }
     SceneryChild("HouseVictimHookup", baseRoot, {0, 0, 0})->AddComponent<HouseVictimHookup>();
+}
+
+// The small things that move on their own (the clock's hands, the mouse; the victims' shadows are
+// on the same layer) are drawn by the room's camera only: the light pass leaves them out, so that
+// they block no lamp's glow and show the light of whatever lies behind them.
+constexpr int kSmallMoversLayer = 1;
+
+void AddTallClockHands(engine::Transform* root, Vector3 face, bool lit, bool ticking) {
+    if (!root) return;
+    auto clock = SceneryChild("ClockHands", root, face);
+    auto behaviour = clock->AddComponent<ClockBehaviour>();
+    // The clock turns each hand about its own y axis: the hand's frame is turned so that y points
+    // away from the camera (a turn by a negative angle is then clockwise on the screen), and its
+    // picture back into the room's plane. The second hand lies on top.
+    auto hand = [&](const char* name, const char* look, float z) {
+        auto frame = SceneryChild(std::string(name) + "Frame", clock->transform().get(), {0, 0, z});
+        frame->transform()->SetLocalRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
+        auto pivot = SceneryChild(name, frame->transform().get(), {0, 0, 0});
+        auto picture = SceneryChild("Picture", pivot->transform().get(), {0, 0, 0});
+        picture->SetLayer(kSmallMoversLayer);
+        picture->transform()->SetLocalRotation(engine::Quat::Euler(-90.0f, 0.0f, 0.0f));
+        if (auto mesh = engine::Resources::Load<engine::Mesh>(std::string("Props/") + look)) {
+            picture->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+            picture->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(lit ? Lit() : Unlit());
+        } else {
+            engine::Debug::LogError(std::string("House object art missing: Props/") + look);
+        }
+        return pivot->transform().get();
+    };
+    behaviour->hours = hand("Hour", "ClockHand_Hour", 0);
+    behaviour->minutes = hand("Minute", "ClockHand_Minute", -0.01f);
+    behaviour->seconds = hand("Second", "ClockHand_Second", -0.02f);
+    if (ticking) Sound(SceneryChild("Tick", clock->transform().get(), {0, 0, 0}), "ClockTick", false)->SetVolume(0.35f);
+}
+
+void AddSkirtingMouse(engine::Transform* root, float floorY) {
+    if (!root) return;
+    auto mouse = SceneryChild("Mouse", root, {-7.8f, floorY - 0.08f, -0.3f});
+    mouse->SetLayer(kSmallMoversLayer);
+    if (auto mesh = engine::Resources::Load<engine::Mesh>("Props/Mouse")) {
+        mouse->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        mouse->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Lit());
+    } else {
+        engine::Debug::LogError("House object art missing: Props/Mouse");
+    }
+    // It starts just beyond the left edge of a 4:3 screen, spread to beyond a wider one's.
+    mouse->AddComponent<CStretchPosition>();
+    auto walker = mouse->AddComponent<Walker>();
+    walker->moveDir = {1, 0, 0};
+    walker->moveSpeed = 2.4f;
+    // A walker sets the game's pace as it starts: the mouse keeps the pace the game has.
+    walker->timeScale = engine::Time::timeScale();
 }
 
 VictimIntroAnimatorContainer* AddTitleOpening(engine::Transform* startRoot, StartButtonContainer* button,

@@ -1,8 +1,11 @@
 // Places the house's objects in the rooms from the object table the content build writes
 // ("Objects/Objects"): the lures with their looks, glows, sounds and the victim's spots, the bed,
 // lightning, the spider on its thread, the snake, and the attic's lamp, roof hatch, hint and
-// climbing figure. The base scene gets the heartbeat.
+// climbing figure. The base scene gets the heartbeat; rooms that the room table gives them get a
+// clock's hands and a mouse.
 #pragma once
+
+#include "engine/core/Math.h"
 
 #include <string>
 
@@ -31,6 +34,14 @@ class HotSpotContainer;
 void AddHotSpotFigure(HotSpotContainer& spot, float width, float height);
 
 void AddHouseBaseObjects(engine::Transform* baseRoot, engine::GameObject* heartBeatHost = nullptr);
+
+// The hands of a tall clock drawn in a room's picture, turning about the middle of its face
+// (`face`, in the room's units) with the device's time of day, and with `ticking` its tick each
+// second. `lit`: drawn with the room's lit material (a room), else as drawn (the title).
+void AddTallClockHands(engine::Transform* root, engine::Vector3 face, bool lit, bool ticking);
+// A mouse that scurries once along the skirting (`floorY`) from beyond the screen's left edge,
+// whatever the screen's shape, across the room and out, as the room opens.
+void AddSkirtingMouse(engine::Transform* root, float floorY);
 
 class StartButtonContainer;
 class VictimIntroAnimatorContainer;

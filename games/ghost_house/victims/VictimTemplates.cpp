@@ -7,6 +7,7 @@
 #include "games/ghost_house/house/Spawner.h"
 #include "games/ghost_house/house/VictimRoster.h"
 #include "games/ghost_house/kit/MeshAnimator.h"
+#include "games/ghost_house/kit/SmallBehaviours.h"
 #include "games/ghost_house/kit/TouchInputParser.h"
 #include "games/ghost_house/victims/Victim.h"
 #include "games/ghost_house/victims/VictimLight.h"
@@ -136,6 +137,16 @@ Ref<GameObject> VictimTemplate(const std::string& name, const VictimLook& look, 
         go->AddComponent<engine::MeshFilter>();
         go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(l.light ? look.light : look.body);
         // The animators themselves are added by the victim to its copy (they are not copied).
+    }
+    if (look.shadow) {
+        // Its shadow: the body's frame of the moment mirrored below its feet, flattened to a third
+        // and leaning a little away from the room's lamps, just behind the figure.
+        auto shadow = Child(root->transform()->Find("Animator")->gameObject(), "Shadow", {0, 0, 0.03f});
+        shadow->transform()->SetLocalScale({1, 0.55f, 1});
+        shadow->SetLayer(look.shadowLayer);
+        auto handler = shadow->AddComponent<ShadowHandler>();
+        handler->ShadowMat = look.shadow;
+        handler->HorizontalSkew = 0.1f;
     }
     Box(root, "StandArea", -width / 2, 0, width, height);
     Box(root, "SitArea", -width / 2, 0, width, height * 0.75f);

@@ -91,6 +91,8 @@ TEST_F(LightPass, TheLightIsRedrawnOnlyWhenALightChangesAndOnlyWhereItChanged) {
     // The ghost holds its pose: its idle animations would change its outline in the light.
     for (auto& animator : GhostContainer::instance->GetComponentsInChildren<MeshAnimator>(true))
         animator->SetEnabled(false);
+    // And so do the corridor's clock and mouse.
+    HoldTheMoversStill();
 
     struct Case {
         const char* name;

@@ -1,6 +1,7 @@
 // The tests that play the real house share this: a headless screen, the game's scenes and
 // loader, the game's shared state as a fresh start has it, and the helpers that step the game,
-// start a first game, enter a room with its victim, touch the screen and take pictures.
+// start a first game, enter a room with its victim, hold the rooms' small movers still, touch the
+// screen and take pictures.
 #pragma once
 
 #include "games/ghost_house/base/Messenger.h"
@@ -13,6 +14,7 @@
 #include "games/ghost_house/kit/EdgePosition.h"
 #include "games/ghost_house/kit/FadeQuad.h"
 #include "games/ghost_house/kit/MeshAssetLoader.h"
+#include "games/ghost_house/kit/SmallBehaviours.h"
 #include "games/ghost_house/kit/VirtualTouch.h"
 #include "games/ghost_house/scenes/GameScenes.h"
 #include "games/ghost_house/victims/Victim.h"
@@ -74,6 +76,13 @@ protected:
         engine::PlayerPrefs::SetInt(RoomsHandler::TIMES_FINISHED_TUTORIAL, 3);
         engine::SceneManager::LoadScene(SceneNames::Base);
         Seconds(seconds);
+    }
+    // The rooms' small movers hold still, for pictures and counts of redraws: the clocks' hands at
+    // ten past ten and the mice where they are.
+    void HoldTheMoversStill() {
+        for (auto& clock : engine::Object::FindObjectsOfType<ClockBehaviour>())
+            clock->timeOfDay = [] { return 10 * 3600.0 + 10 * 60 + 30; };
+        for (auto& walker : engine::Object::FindObjectsOfType<Walker>()) walker->SetEnabled(false);
     }
     // A first game: it starts in the dark attic, the ghost hidden there until the lamp is lit.
     void StartFirstGame() {

@@ -72,6 +72,7 @@ float OutsideTheDoor(engine::Vector2 p, float doorX, float floorY) {
 TEST_F(RoomLook, ADoorsGlowLightsTheDoorAndNothingAroundIt) {
     LoadBase(2.5);
     ASSERT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::HALLWAY_NORTH);
+    HoldTheMoversStill();
     DoorContainer* door = nullptr;
     for (auto& d : RoomsHandler::GetCurrentRoom()->GetComponentsInChildren<DoorContainer>())
         if (d->levelToLoad == RoomsHandler::NURSERY) door = d.get();

@@ -68,6 +68,7 @@ TEST_F(GhostWalk, TheGhostGoesThroughThreeRoomsAndEachLooksAsDrawn) {
     engine::SceneManager::LoadScene(SceneNames::Base);
     Seconds(2.5); // faded in, input allowed
     ASSERT_EQ(RoomsHandler::CurrentRoomName(), RoomsHandler::HALLWAY_NORTH);
+    HoldTheMoversStill(); // (the clock would show the time of the day the test runs)
     EXPECT_TRUE(engine::testing::MatchesReference(Picture(), Reference("walk-hallway-north.png"), {2.0, 64}));
 
     DragGhostTo(7.1f, -1.2f); // the door to the east stairs
