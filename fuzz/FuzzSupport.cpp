@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/testing/LinkedLibraries.h"
 
 #include <cstdio>
@@ -59,6 +60,8 @@ std::vector<std::string_view> SplitAtNul(std::string_view input, std::size_t max
     parts.push_back(input);
     return parts;
 }
+
+void EndFrame() { engine::Engine::Frame(0.0); }
 
 void Fail(std::string_view what) {
     std::fprintf(stderr, "fuzz target: %.*s\n", static_cast<int>(what.size()), what.data());

@@ -30,6 +30,11 @@ std::vector<std::string_view> SplitAtNul(std::string_view input, std::size_t max
 // it); null when it is refused, which must come with a reason (`what` names the kind in the failure).
 engine::Ref<engine::ScriptableObject> StoredObject(std::string_view input, std::string_view what);
 
+// Ends a frame as the app's loop does, for a target whose input makes and destroys scene objects:
+// the engine keeps what was destroyed until the frame's end, and a fuzz run steps no frames of its
+// own, so without it every input's objects would be held to the end of the run.
+void EndFrame();
+
 // Ends the process with a message when a property a target checks does not hold; libFuzzer and
 // the sanitizers report the abort as a crash with the input that caused it.
 [[noreturn]] void Fail(std::string_view what);

@@ -83,5 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     engine::Object::DestroyImmediate(figure);
+    pipkin::fuzz::EndFrame();
     return 0;
 }

@@ -67,5 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     animator->SetRuntimeAnimatorController(controller);
     Drive(*animator, *controller);
     engine::Object::DestroyImmediate(root);
+    pipkin::fuzz::EndFrame();
     return 0;
 }

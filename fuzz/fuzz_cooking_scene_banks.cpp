@@ -44,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              &selection->DownButton, &selection->ReleaseButton})
         if (*slot && !slot->As<SAEffect>()) pipkin::fuzz::Fail("a selection slot holds no effect");
     engine::Object::DestroyImmediate(holder);
+    pipkin::fuzz::EndFrame();
     return 0;
 }
