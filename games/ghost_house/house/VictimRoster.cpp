@@ -1,9 +1,11 @@
 #include "games/ghost_house/house/VictimRoster.h"
 
+#include "games/ghost_house/base/Statics.h"
 #include "games/ghost_house/kit/AnimationConfigs.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +14,11 @@
 namespace Wispen {
 
 namespace {
+
+// The victims' list is the visit's, as the scope it came from: the next visit loads it again.
+const bool kMetaDataReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Assets, "victims: the metadata",
+                                   [] { VictimMetaData::vmdInstance = nullptr; });
 
 // A list of names from the asset; a field that is missing or not a list keeps the default.
 void ReadNames(const nlohmann::json& j, const char* field, std::vector<std::string>& out) {

@@ -93,7 +93,9 @@ void ShadowHandler::LateUpdate() {
 
 // [SECTION] Walker, stretched position ------------------------------------------------------------
 
-void Walker::Start() { engine::Time::SetTimeScale(timeScale); }
+void Walker::Start() {
+    if (setsTimeScale) engine::Time::SetTimeScale(timeScale);
+}
 
 void Walker::Update() {
     transform()->SetPosition(transform()->position() + moveDir * (moveSpeed * engine::Time::deltaTime()));

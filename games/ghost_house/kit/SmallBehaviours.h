@@ -74,6 +74,8 @@ public:
     engine::Vector3 moveDir{0.0f};
     float moveSpeed = 0;
     float timeScale = 1;
+    // False for a walker that runs at whatever pace the game has and leaves it alone.
+    bool setsTimeScale = true;
     void Start() override;
     void Update() override;
 };

@@ -482,8 +482,9 @@ void AddSkirtingMouse(engine::Transform* root, float floorY) {
     auto walker = mouse->AddComponent<Walker>();
     walker->moveDir = {1, 0, 0};
     walker->moveSpeed = 2.4f;
-    // A walker sets the game's pace as it starts: the mouse keeps the pace the game has.
-    walker->timeScale = engine::Time::timeScale();
+    // A walker sets the game's pace as it starts; the mouse runs at the pace the game has when it
+    // starts, which may have changed since its room was built.
+    walker->setsTimeScale = false;
 }
 
 VictimIntroAnimatorContainer* AddTitleOpening(engine::Transform* startRoot, StartButtonContainer* button,
