@@ -10,6 +10,7 @@
 #include "games/inventions/scenes/MainSceneAssembly.h"
 
 #include "games/inventions/characters/BallCharacter.h"
+#include "games/inventions/characters/BlockCharacter2.h"
 #include "games/inventions/characters/CharacterPlacement.h"
 #include "games/inventions/controls/ControlsView.h"
 #include "games/inventions/controls/MoveToTargetPosition.h"
@@ -266,6 +267,11 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     touch->cameraTarget = target;
     touch->UICameraHolder = ui.cameraObject;
     if (ball) touch->characters.push_back(ball->gameObject());
+    // The block carrier.
+    if (auto carrier = Characters::BlockCharacter2::Build(root->transform())) {
+        carrier->transform()->SetPosition({4.0f, 0.0f, 2.0f});
+        touch->characters.push_back(carrier->gameObject());
+    }
     FillWorldHooks(touch);
 
     auto shots = scene.screenShotCamera->AddComponent<engine::Camera>();
