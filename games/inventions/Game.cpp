@@ -5,6 +5,7 @@
 #include "games/inventions/characters/BlockCharacter2.h"
 #include "games/inventions/characters/BlockCharacterAnimatedBlock.h"
 #include "games/inventions/characters/BlockCharacterDropBlock.h"
+#include "games/inventions/characters/BlockManLegacy.h"
 #include "games/inventions/characters/BlockTemplates.h"
 #include "games/inventions/characters/Character.h"
 #include "games/inventions/characters/CharacterShadowFollow.h"
@@ -107,7 +108,8 @@ void OwnComponentTypes() {
     }
     // characters/
     PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character>(kGame);
-    PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacter2>(kGame);
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacter2, Tinkra::Scripts::Characters::BlockManLegacy>(
+        kGame);
     PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacterAnimatedBlock>(kGame,
                                                                                     PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacterDropBlock>(

@@ -4,6 +4,7 @@
 #include "games/inventions/characters/BlockCharacter2.h"
 #include "games/inventions/characters/BlockCharacterAnimatedBlock.h"
 #include "games/inventions/characters/BlockCharacterDropBlock.h"
+#include "games/inventions/characters/BlockManLegacy.h"
 #include "games/inventions/characters/CharacterModels.h"
 #include "games/inventions/characters/internal/ScopedAsset.h"
 
@@ -88,6 +89,7 @@ void RegisterBlockCharacters() {
     TypeRegistry::Register<BlockCharacter2>();
     TypeRegistry::Register<BlockCharacterAnimatedBlock>();
     TypeRegistry::Register<BlockCharacterDropBlock>();
+    TypeRegistry::Register<BlockManLegacy>();
     engine::TemplateRegistry::Register(kAnimatedBlockTemplate, &BuildAnimatedBlock);
     engine::TemplateRegistry::Register(kPlainBlockTemplate, &BuildPlainBlock);
 }

@@ -11,6 +11,7 @@
 
 #include "games/inventions/characters/BallCharacter.h"
 #include "games/inventions/characters/BlockCharacter2.h"
+#include "games/inventions/characters/BlockManLegacy.h"
 #include "games/inventions/characters/CharacterPlacement.h"
 #include "games/inventions/controls/ControlsView.h"
 #include "games/inventions/controls/MoveToTargetPosition.h"
@@ -271,6 +272,11 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     if (auto carrier = Characters::BlockCharacter2::Build(root->transform())) {
         carrier->transform()->SetPosition({4.0f, 0.0f, 2.0f});
         touch->characters.push_back(carrier->gameObject());
+    }
+    // The legacy block man.
+    if (auto blockMan = Characters::BlockManLegacy::Build(root->transform())) {
+        blockMan->transform()->SetPosition({-4.0f, 0.0f, 2.0f});
+        touch->characters.push_back(blockMan->gameObject());
     }
     FillWorldHooks(touch);
 

@@ -93,8 +93,11 @@ TEST_F(ItemsTests, ACraneBlockDarkensItsLowerSideCornersOnlyWhenItWillStandOnThe
             const auto& upper = lists.colors[static_cast<size_t>(face * 4 + 1)];
             EXPECT_EQ(lists.colors[static_cast<size_t>(face * 4 + 3)], lower);
             EXPECT_EQ(lists.colors[static_cast<size_t>(face * 4 + 2)], upper);
-            if (c.shaded) EXPECT_LT(int(lower.r) + lower.g + lower.b, int(upper.r) + upper.g + upper.b) << face;
-            else EXPECT_EQ(lower, upper) << "height " << c.height << " face " << face;
+            if (c.shaded) {
+                EXPECT_LT(int(lower.r) + lower.g + lower.b, int(upper.r) + upper.g + upper.b) << face;
+            } else {
+                EXPECT_EQ(lower, upper) << "height " << c.height << " face " << face;
+            }
         }
         for (int i = 0; i < 4; ++i) EXPECT_EQ(lists.colors[static_cast<size_t>(i)], lists.colors[0]) << "top unshaded";
         const auto mesh = block->blockRenderer->GetComponent<engine::MeshFilter>()->sharedMesh();
