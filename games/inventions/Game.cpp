@@ -28,6 +28,7 @@
 #include "games/inventions/items/CraneBlock.h"
 #include "games/inventions/items/InteractiveObject.h"
 #include "games/inventions/items/ItemTemplates.h"
+#include "games/inventions/items/SaveWorld.h"
 #include "games/inventions/items/SingleBlock.h"
 #include "games/inventions/kit/AudioManager.h"
 #include "games/inventions/kit/AutoSelectAtlas.h"
@@ -106,6 +107,8 @@ void OwnComponentTypes() {
         PlacedComponents::Own<Tinkra::Scripts::Items::BlockAnimation>(kGame, PlacedComponents::Optional(why));
         PlacedComponents::Own<Tinkra::Scripts::Items::InteractiveObject>(kGame, PlacedComponents::Optional(why));
     }
+    PlacedComponents::Own<Tinkra::Scripts::Testing::SaveWorld>(
+        kGame, PlacedComponents::Optional("a developer's save harness outside the game's flow"));
     // characters/
     PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character>(kGame);
     PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacter2, Tinkra::Scripts::Characters::BlockManLegacy>(

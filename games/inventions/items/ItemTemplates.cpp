@@ -5,6 +5,7 @@
 #include "games/inventions/items/BlockExplosion.h"
 #include "games/inventions/items/CraneBlock.h"
 #include "games/inventions/items/InteractiveObject.h"
+#include "games/inventions/items/SaveWorld.h"
 #include "games/inventions/items/SingleBlock.h"
 #include "games/inventions/kit/ColorFollowers.h"
 
@@ -184,6 +185,7 @@ void RegisterItems() {
     TypeRegistry::Register<BlockExplosion>();
     TypeRegistry::Register<BlockAnimation>();
     TypeRegistry::Register<InteractiveObject>();
+    TypeRegistry::Register<Testing::SaveWorld>();
     engine::TemplateRegistry::Register(kCraneBlockTemplate, &BuildCraneBlockTemplate);
     engine::TemplateRegistry::Register(kShatteredBlockTemplate, &BuildShatteredBlockTemplate);
     engine::TemplateRegistry::Register(kDestroyParticlesTemplate, &BuildDestroyParticlesTemplate);
