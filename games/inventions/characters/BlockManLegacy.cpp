@@ -22,6 +22,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 
 #include <cmath>
 #include <string>
@@ -135,7 +136,16 @@ void BlockManLegacy::Start() {
     bounds.extents = Vector3(0.475f, 1.5f, 0.475f);
 }
 
+void BlockManLegacy::TintBackpack() {
+    auto* world = Map::World::Current();
+    if (!world || !blockInBackpack || world->currentColor() == m_ShownColor) return;
+    m_ShownColor = world->currentColor();
+    if (auto renderer = blockInBackpack->GetComponent<engine::Renderer>())
+        if (auto material = renderer->sharedMaterial()) material->SetColor(world->colorForBlockType(m_ShownColor));
+}
+
 void BlockManLegacy::Update() {
+    TintBackpack();
     Move();
     if (isActive && canUpdateState) ReEvaluate();
 }

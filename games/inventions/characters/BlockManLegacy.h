@@ -77,8 +77,11 @@ private:
     engine::Routine TurnRoutine(int turn);
     engine::Routine SmashRoutine(engine::Vector3 cell, int height);
     engine::Routine RemoveBlockLater(engine::Vector3 cell, int height);
+    // The backpack block shows the current colour.
+    void TintBackpack();
     engine::Coroutine m_Backpack;
     bool m_Stopping = false;
+    int m_ShownColor = -1;
 };
 
 } // namespace Tinkra::Scripts::Characters

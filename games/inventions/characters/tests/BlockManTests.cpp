@@ -17,6 +17,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,9 @@ TEST_F(BlockManTests, HeldWalkGoesCellAfterCellDroppingCraneBlocksAndStopsOnTheN
     EXPECT_EQ(man->transform()->position(), Vector3(5, 0, 8)) << "on the next cell's middle";
     Frames(90); // the crane blocks glide and land
     for (float z : {5.0f, 6.0f, 7.0f}) EXPECT_EQ(TypeAt(5, z, 0), 11) << "a block behind at each step, z " << z;
+    if (auto renderer = man->blockInBackpack->GetComponent<engine::MeshRenderer>()) {
+        EXPECT_EQ(renderer->sharedMaterial()->color(), world->colorForBlockType(10)) << "the pack shows the colour";
+    }
     EXPECT_EQ(TypeAt(5, 8, 0), 0);
 }
 
