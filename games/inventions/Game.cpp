@@ -4,6 +4,8 @@
 #include "games/inventions/characters/BallCharacter.h"
 #include "games/inventions/characters/Character.h"
 #include "games/inventions/characters/CharacterShadowFollow.h"
+#include "games/inventions/characters/PaintCharacter.h"
+#include "games/inventions/characters/StompCharacter.h"
 #include "games/inventions/controls/ControlsView.h"
 #include "games/inventions/controls/HUDBall.h"
 #include "games/inventions/controls/HUDBlockSwitch.h"
@@ -18,6 +20,7 @@
 #include "games/inventions/controls/ToolController.h"
 #include "games/inventions/controls/TouchController.h"
 #include "games/inventions/controls/TouchReceiver.h"
+#include "games/inventions/items/PaintManShot.h"
 #include "games/inventions/kit/AudioManager.h"
 #include "games/inventions/kit/AutoSelectAtlas.h"
 #include "games/inventions/kit/CameraAndMusicFade.h"
@@ -25,6 +28,7 @@
 #include "games/inventions/kit/CameraFade.h"
 #include "games/inventions/kit/ColorFollowers.h"
 #include "games/inventions/kit/FadeWidget.h"
+#include "games/inventions/kit/IKLimb_Tolvane.h"
 #include "games/inventions/kit/InterfaceFades.h"
 #include "games/inventions/kit/LogHandler.h"
 #include "games/inventions/kit/MusicPlayer.h"
@@ -86,7 +90,9 @@ void OwnComponentTypes() {
                           Tinkra::Scripts::Voxels::VoxelRenderer, Tinkra::Scripts::Map::World,
                           Tinkra::Scripts::Map::InitWorld>(kGame);
     // characters/
-    PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character>(kGame);
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character,
+                          Tinkra::Scripts::Characters::PaintCharacter, Tinkra::Scripts::Characters::StompCharacter>(
+        kGame);
     // controls/
     PlacedComponents::Own<Tinkra::Scripts::TouchControl::ControlsView, Tinkra::Scripts::HUDModules::HUDBall,
                           Tinkra::Scripts::HUDModules::HUDBlockSwitch, Tinkra::Scripts::HUDModules::HUDModuleBase,
@@ -115,7 +121,9 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Tinkra::Scripts::Characters::CharacterShadowFollow>(
         kGame, PlacedComponents::Later("the machines' shadows"));
     PlacedComponents::Own<Tinkra::Scripts::Effects::PaintSplatter>(
-        kGame, PlacedComponents::Later("the painter's paint splashes"));
+        kGame, PlacedComponents::Optional("in the painter's touch-down burst, made only where a shot lands"));
+    PlacedComponents::Own<Tinkra::Scripts::Items::PaintManShot>(
+        kGame, PlacedComponents::Optional("a paint shot in flight, made only when the painter fires"));
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDPushButton>(
         kGame, PlacedComponents::Later("the seven machines' on-screen controls"));
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDButton>(
@@ -129,7 +137,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDWheel>(
         kGame, PlacedComponents::Later("the seven machines' on-screen controls"));
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDJoystick>(
-        kGame, PlacedComponents::Later("a joystick for the stomper, if that work chooses one"));
+        kGame, PlacedComponents::Optional("no control set carries it; the stomper reads its heading from the ball"));
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDColorWheel>(
         kGame, PlacedComponents::Later("the paint button's colour wheel"));
     PlacedComponents::Own<Tinkra::Scripts::Utilities::StretchManIndicator>(
@@ -172,6 +180,8 @@ void RegisterGamesInventions() {
     Tinkra::RegisterInventionsScenes();
     // The building-object templates ("BuildingObjects/Block").
     Tinkra::Scripts::RegisterBuildingObjectTemplates();
+    // The painter's shot and its touch-down burst ("Characters/PaintManShot", "Particles/PaintTouchDownParticles").
+    Tinkra::Scripts::Items::PaintManShot::RegisterTemplates();
     // The menu scene's camera flight, level grid and buttons, and the messages they answer.
     Tinkra::Scripts::GUI::MenuScene::RegisterMenuScene();
     // The game's own component types, with the reasons for those no scene of it places.

@@ -10,6 +10,8 @@
 
 #include "games/inventions/characters/BallCharacter.h"
 #include "games/inventions/characters/CharacterPlacement.h"
+#include "games/inventions/characters/PaintCharacter.h"
+#include "games/inventions/characters/StompCharacter.h"
 #include "games/inventions/controls/ControlsView.h"
 #include "games/inventions/controls/MoveToTargetPosition.h"
 #include "games/inventions/controls/ToolController.h"
@@ -262,6 +264,12 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     touch->cameraTarget = target;
     touch->UICameraHolder = ui.cameraObject;
     if (ball) touch->characters.push_back(ball->gameObject());
+    // The paint cannon, aiming over the ground with the ball control and firing with its button.
+    if (auto painter = Characters::PaintCharacter::Build(root->transform()))
+        touch->characters.push_back(painter->gameObject());
+    // The stomper, steered by the ball's drive, jumping and diving on its button.
+    if (auto stomper = Characters::StompCharacter::Build(root->transform()))
+        touch->characters.push_back(stomper->gameObject());
     FillWorldHooks(touch);
 
     auto shots = scene.screenShotCamera->AddComponent<engine::Camera>();
