@@ -2,8 +2,13 @@
 #include "games/inventions/Game.h"
 
 #include "games/inventions/characters/BallCharacter.h"
+#include "games/inventions/characters/BlockCharacter2.h"
+#include "games/inventions/characters/BlockCharacterAnimatedBlock.h"
+#include "games/inventions/characters/BlockCharacterDropBlock.h"
+#include "games/inventions/characters/BlockTemplates.h"
 #include "games/inventions/characters/Character.h"
 #include "games/inventions/characters/CharacterShadowFollow.h"
+#include "games/inventions/characters/CraneCharacter.h"
 #include "games/inventions/characters/PaintCharacter.h"
 #include "games/inventions/characters/StompCharacter.h"
 #include "games/inventions/controls/ControlsView.h"
@@ -20,7 +25,13 @@
 #include "games/inventions/controls/ToolController.h"
 #include "games/inventions/controls/TouchController.h"
 #include "games/inventions/controls/TouchReceiver.h"
+#include "games/inventions/items/BlockAnimation.h"
+#include "games/inventions/items/BlockExplosion.h"
+#include "games/inventions/items/CraneBlock.h"
+#include "games/inventions/items/InteractiveObject.h"
+#include "games/inventions/items/ItemTemplates.h"
 #include "games/inventions/items/PaintManShot.h"
+#include "games/inventions/items/SingleBlock.h"
 #include "games/inventions/kit/AudioManager.h"
 #include "games/inventions/kit/AutoSelectAtlas.h"
 #include "games/inventions/kit/CameraAndMusicFade.h"
@@ -84,15 +95,31 @@ void OwnComponentTypes() {
                           Tinkra::Scripts::Utilities::AndroidUIRelativePosition,
                           Tinkra::Scripts::Utilities::ScreenShotCamera, Tinkra::Scripts::Utilities::TextureGrid,
                           Tinkra::Scripts::GUI::VisibilityHandler, Tinkra::Scripts::GUI::VisibilitySyncer,
-                          Tinkra::Scripts::Utilities::WaterPlaneSelection>(kGame);
+                          Tinkra::Scripts::Utilities::WaterPlaneSelection, Tinkra::IK::Scripts::ik::IKLimb_Tolvane>(
+        kGame);
     // voxels/
     PlacedComponents::Own<Tinkra::Scripts::Map::ColorSettings, Tinkra::Scripts::Voxels::GroundChunk,
                           Tinkra::Scripts::Voxels::VoxelRenderer, Tinkra::Scripts::Map::World,
                           Tinkra::Scripts::Map::InitWorld>(kGame);
+    // items/
+    PlacedComponents::Own<Tinkra::Scripts::Items::CraneBlock, Tinkra::Scripts::Items::BlockExplosion>(kGame);
+    for (const char* why : {"no machine makes a single block; it stays for authored scenes"}) {
+        PlacedComponents::Own<Tinkra::Scripts::Items::SingleBlock>(kGame, PlacedComponents::Optional(why));
+        PlacedComponents::Own<Tinkra::Scripts::Items::SingleBlockShatter>(kGame, PlacedComponents::Optional(why));
+    }
+    for (const char* why : {"for authored objects, which no scene of the workshop holds"}) {
+        PlacedComponents::Own<Tinkra::Scripts::Items::BlockAnimation>(kGame, PlacedComponents::Optional(why));
+        PlacedComponents::Own<Tinkra::Scripts::Items::InteractiveObject>(kGame, PlacedComponents::Optional(why));
+    }
     // characters/
     PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character,
-                          Tinkra::Scripts::Characters::PaintCharacter, Tinkra::Scripts::Characters::StompCharacter>(
-        kGame);
+                          Tinkra::Scripts::Characters::PaintCharacter, Tinkra::Scripts::Characters::StompCharacter,
+                          Tinkra::Scripts::Characters::CraneCharacter>(kGame);
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacter2>(kGame);
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacterAnimatedBlock>(kGame,
+                                                                                    PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacterDropBlock>(
+        kGame, PlacedComponents::Optional("no machine lets a carried block sink; kept for authored scenes"));
     // controls/
     PlacedComponents::Own<Tinkra::Scripts::TouchControl::ControlsView, Tinkra::Scripts::HUDModules::HUDBall,
                           Tinkra::Scripts::HUDModules::HUDBlockSwitch, Tinkra::Scripts::HUDModules::HUDModuleBase,
@@ -173,6 +200,10 @@ void RegisterGamesInventions() {
     Tinkra::Scripts::GUI::VisibilityHandler::RegisterMessages();
     // The voxel world's components, found by name in the scenes, and its shader.
     Tinkra::Scripts::Voxels::RegisterVoxels();
+    // The free blocks' and shards' components and their templates' builders.
+    Tinkra::Scripts::Items::RegisterItems();
+    // The block machines' components and their templates' builders.
+    Tinkra::Scripts::Characters::RegisterBlockCharacters();
     // The touch routing and the on-screen controls: their types, messages and templates' builder.
     Tinkra::Scripts::HUDModules::RegisterControls();
     // The scenes (the intro, "MenuScene" and "MainScene"), so that the shell opens the intro by

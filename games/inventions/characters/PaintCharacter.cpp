@@ -31,11 +31,6 @@ using engine::Vector3;
 
 namespace {
 
-float CameraYaw() {
-    auto camera = engine::Camera::main();
-    return camera ? camera->transform()->eulerAngles().y : 0.0f;
-}
-
 // The shot template, or (logged) a bare shot with its trail so that the cannon still paints.
 Ref<GameObject> NewShot(const Vector3& at) {
     if (auto original = GamesKit::LoadScopedAsset<GameObject>(std::string(Items::PaintManShot::kTemplate) + ".prefab"))
@@ -133,7 +128,7 @@ void PaintCharacter::Update() {
     if (isIdling) ballRotationSpeed *= 1.0f - engine::Mathf::Clamp01(4.0f * dt);
 
     const auto mark = aim->transform();
-    const Vector3 drive = engine::Quat::AngleAxis(CameraYaw(), engine::Vec3::up) *
+    const Vector3 drive = engine::Quat::AngleAxis(internal::MainCameraYaw(), engine::Vec3::up) *
                           Vector3(ballRotationSpeed.x, 0.0f, ballRotationSpeed.y);
     mark->SetPosition(mark->position() + Vector3(drive.x, 0.0f, drive.z) * smooth);
 

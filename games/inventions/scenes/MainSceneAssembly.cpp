@@ -5,19 +5,25 @@
 // [SECTION] Back button
 // [SECTION] World, level reading and writing
 // [SECTION] Camera, ball and touch
+// [SECTION] Object pool
 // [SECTION] Level start and back button
 #include "games/inventions/scenes/MainSceneAssembly.h"
 
 #include "games/inventions/characters/BallCharacter.h"
+#include "games/inventions/characters/BlockCharacter2.h"
 #include "games/inventions/characters/CharacterPlacement.h"
+#include "games/inventions/characters/CraneCharacter.h"
 #include "games/inventions/characters/PaintCharacter.h"
 #include "games/inventions/characters/StompCharacter.h"
 #include "games/inventions/controls/ControlsView.h"
 #include "games/inventions/controls/MoveToTargetPosition.h"
 #include "games/inventions/controls/ToolController.h"
 #include "games/inventions/controls/TouchController.h"
+#include "games/inventions/items/BlockExplosion.h"
+#include "games/inventions/items/ItemTemplates.h"
 #include "games/inventions/kit/CameraController.h"
 #include "games/inventions/kit/CameraFade.h"
+#include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/kit/ScreenShotCamera.h"
 #include "games/inventions/scenes/BackButton.h"
 #include "games/inventions/scenes/CameraOffsetCalculator.h"
@@ -265,16 +271,48 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     touch->UICameraHolder = ui.cameraObject;
     if (ball) touch->characters.push_back(ball->gameObject());
     // The paint cannon, aiming over the ground with the ball control and firing with its button.
-    if (auto painter = Characters::PaintCharacter::Build(root->transform()))
+    if (auto painter = Characters::PaintCharacter::Build(root->transform())) {
+        painter->transform()->SetPosition({-7.0f, 0.0f, -5.0f});
         touch->characters.push_back(painter->gameObject());
+    }
     // The stomper, steered by the ball's drive, jumping and diving on its button.
-    if (auto stomper = Characters::StompCharacter::Build(root->transform()))
+    if (auto stomper = Characters::StompCharacter::Build(root->transform())) {
+        stomper->transform()->SetPosition({7.0f, 0.0f, -5.0f});
         touch->characters.push_back(stomper->gameObject());
+    }
+    // The walking crane, its steps quiet until the opening pan is done.
+    if (auto crane = Characters::CraneCharacter::Build(root->transform())) {
+        crane->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+        crane->cameraPanDone = [] {
+            auto* start = LevelStart::Find();
+            return !start || start->CameraPanDone;
+        };
+        touch->characters.push_back(crane->gameObject());
+    }
+    // The block carrier.
+    if (auto carrier = Characters::BlockCharacter2::Build(root->transform())) {
+        carrier->transform()->SetPosition({4.0f, 0.0f, 2.0f});
+        touch->characters.push_back(carrier->gameObject());
+    }
     FillWorldHooks(touch);
 
     auto shots = scene.screenShotCamera->AddComponent<engine::Camera>();
     shots->SetFieldOfView(45.0f);
     auto thumbnails = scene.screenShotCamera->AddComponent<Utilities::ScreenShotCamera>();
+
+    // [SECTION] Object pool -------------------------------------------------------------------------------
+    // The free blocks and shards the machines make, and what else comes and goes many times. The
+    // pool is set up inactive so that it fills its buffers from the complete list when it wakes.
+    auto poolObject = Part("ObjectPool", root);
+    poolObject->SetActive(false);
+    auto templates = Part("Templates", poolObject);
+    templates->SetActive(false);
+    auto pool = poolObject->AddComponent<Utilities::ObjectPool>();
+    pool->objectPrefabs.push_back(Items::BuildCraneBlock(templates));
+    pool->amountToBuffer.push_back(4);
+    pool->objectPrefabs.push_back(Items::BuildShatteredBlock(templates));
+    pool->amountToBuffer.push_back(2);
+    poolObject->SetActive(true);
 
     // [SECTION] Level start and back button ---------------------------------------------------------------
     LevelStart& start = *scene.levelStart;
@@ -332,6 +370,12 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         return thumbnails && thumbnails->SaveScreenShot(path).ok();
     };
     back->hooks.returnToMenu = [] { NavigateToGameScene(SceneNames::Menu); };
+    // No shards and no break sound once back was pressed; else a break holds back off a moment.
+    auto& explosions = Items::BlockExplosion::sceneHooks();
+    explosions.backPressed = [back] { return back && back->didClickBack; };
+    explosions.disableBackButton = [back] {
+        if (back) back->DisableTemporarily();
+    };
     back->hooks.navigatorBusy = [] {
         auto nav = VumoNavigation::SceneNavigator::ExistingInstance();
         return nav && nav->IsBusy();

@@ -1,6 +1,6 @@
 // The characters' ways into their models: a bone found by name anywhere under a model, an empty
 // pivot in its place when the model lacks it (so that a character without its looks still works),
-// and a static mesh of the game's scope drawn in the models' material.
+// a static mesh of the game's scope drawn in the models' material, and the camera's yaw.
 #pragma once
 
 #include "games/inventions/characters/CharacterModels.h"
@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -37,6 +38,12 @@ inline engine::Ref<engine::GameObject> BoneOrPivot(const engine::Ref<engine::Gam
     pivot->transform()->SetParent(fallbackParent->transform(), false);
     pivot->transform()->SetLocalPosition(fallbackAt);
     return pivot;
+}
+
+// The main camera's yaw in degrees (0 without a camera): the drive inputs turn by it.
+inline float MainCameraYaw() {
+    auto camera = engine::Camera::main();
+    return camera ? camera->transform()->eulerAngles().y : 0.0f;
 }
 
 // An object drawing the scope's static mesh at `meshPath` (nothing drawn when it is missing).
