@@ -213,6 +213,8 @@ void RegisterGamesInventions() {
     Tinkra::Scripts::RegisterBuildingObjectTemplates();
     // The painter's shot and its touch-down burst ("Characters/PaintManShot", "Particles/PaintTouchDownParticles").
     Tinkra::Scripts::Items::PaintManShot::RegisterTemplates();
+    // The painter's, the stomper's and the crane's types and the crane legs' solver.
+    Tinkra::Scripts::Characters::RegisterPaintStompAndCrane();
     // The menu scene's camera flight, level grid and buttons, and the messages they answer.
     Tinkra::Scripts::GUI::MenuScene::RegisterMenuScene();
     // The game's own component types, with the reasons for those no scene of it places.

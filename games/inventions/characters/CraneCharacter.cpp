@@ -3,7 +3,10 @@
 // pick-up sequences.
 #include "games/inventions/characters/CraneCharacter.h"
 
+#include "games/inventions/characters/BlockTemplates.h"
 #include "games/inventions/characters/CharacterModels.h"
+#include "games/inventions/characters/PaintCharacter.h"
+#include "games/inventions/characters/StompCharacter.h"
 #include "games/inventions/characters/internal/ModelParts.h"
 
 #include "games/inventions/items/CraneBlock.h"
@@ -13,6 +16,7 @@
 #include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/voxels/World.h"
 
+#include "games/kit/scene/BlobShadow.h"
 #include "games/kit/scene/ScopedAsset.h"
 
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
@@ -22,6 +26,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 
@@ -152,9 +158,15 @@ void CraneCharacter::Dress(const Ref<CraneCharacter>& crane) {
     aim->transform()->SetLocalPosition({kAimRadius, 3.0f, 0.0f});
     aim->transform()->SetLocalScale(engine::Vector3(0.55f));
     crane->aim = aim;
-    auto ring = internal::DrawnMesh("Indicator", "Models/selection_ring.mesh", root->transform());
-    ring->transform()->SetLocalPosition({0.0f, 0.02f, 0.0f});
-    ring->transform()->SetLocalScale(engine::Vector3(1.3f));
+    // Its shadow and indicator as wide as its stance.
+    auto ring = AddShadowAndIndicator(root);
+    ring->transform()->SetLocalScale(Vector3(1.6f));
+    if (auto shadow = root->transform()->Find("Shadow")) {
+        if (auto blob = shadow->gameObject()->GetComponent<GamesKit::BlobShadow>()) {
+            blob->halfSize = {1.5f, 1.5f};
+            blob->RebuildGeometry();
+        }
+    }
     crane->characterIndicator = ring;
 }
 
@@ -603,6 +615,13 @@ engine::Routine CraneCharacter::FakePickUp() {
 void CraneCharacter::FixedUpdate() {
     if (!isActive) return;
     if (auto* world = Map::World::Current()) world->UpdateCollidersForPosition(transform()->position());
+}
+
+void RegisterPaintStompAndCrane() {
+    engine::TypeRegistry::Register<PaintCharacter>();
+    engine::TypeRegistry::Register<StompCharacter>();
+    engine::TypeRegistry::Register<CraneCharacter>();
+    engine::TypeRegistry::Register<IK::Scripts::ik::IKLimb_Tolvane>();
 }
 
 } // namespace Tinkra::Scripts::Characters

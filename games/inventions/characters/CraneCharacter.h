@@ -140,4 +140,7 @@ private:
     bool m_LegsReported = false;
 };
 
+// Registers the painter's, the stomper's and the crane's component types and the legs' solver.
+GAMES_INVENTIONS_API void RegisterPaintStompAndCrane();
+
 } // namespace Tinkra::Scripts::Characters

@@ -1,6 +1,7 @@
 // The paint cannon: aiming each frame while selected, the shot, and the barrel levelling out.
 #include "games/inventions/characters/PaintCharacter.h"
 
+#include "games/inventions/characters/BlockTemplates.h"
 #include "games/inventions/characters/CharacterModels.h"
 #include "games/inventions/characters/internal/ModelParts.h"
 
@@ -76,8 +77,7 @@ Ref<PaintCharacter> PaintCharacter::Build(const Ref<engine::Transform>& parent) 
     auto aim = internal::DrawnMesh("PaintAim", "Models/selection_ring.mesh", root->transform());
     aim->transform()->SetLocalPosition({0.0f, 0.0f, 3.0f});
     aim->transform()->SetLocalScale(Vector3(0.6f));
-    auto indicator = internal::DrawnMesh("Indicator", "Models/selection_ring.mesh", root->transform());
-    indicator->transform()->SetLocalPosition({0.0f, 0.02f, 0.0f});
+    auto indicator = AddShadowAndIndicator(root);
 
     auto painter = root->AddComponent<PaintCharacter>();
     painter->toolSet = 1;

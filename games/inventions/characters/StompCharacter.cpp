@@ -1,6 +1,7 @@
 // The stomper: jump and dive on the button, heading and speed each frame, the fall, the landing.
 #include "games/inventions/characters/StompCharacter.h"
 
+#include "games/inventions/characters/BlockTemplates.h"
 #include "games/inventions/characters/CharacterModels.h"
 #include "games/inventions/characters/internal/ModelParts.h"
 
@@ -28,8 +29,7 @@ Ref<StompCharacter> StompCharacter::Build(const Ref<engine::Transform>& parent) 
     mover->SetCenter({0.0f, 0.85f, 0.0f});
     auto model = InstantiateCharacterModel(kObjectName);
     model->transform()->SetParent(root->transform(), false);
-    auto indicator = internal::DrawnMesh("Indicator", "Models/selection_ring.mesh", root->transform());
-    indicator->transform()->SetLocalPosition({0.0f, 0.02f, 0.0f});
+    auto indicator = AddShadowAndIndicator(root);
     auto stomper = root->AddComponent<StompCharacter>();
     stomper->toolSet = 1;
     stomper->musicTrack = 4;

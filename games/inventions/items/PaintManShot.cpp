@@ -15,6 +15,8 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
@@ -81,6 +83,7 @@ Ref<GameObject> BuildTouchDown(const nlohmann::json& params, engine::AssetImport
 } // namespace
 
 void PaintManShot::RegisterTemplates() {
+    engine::TypeRegistry::Register<PaintManShot>();
     engine::TemplateRegistry::Register(kShotBuilder, &BuildShot);
     engine::TemplateRegistry::Register(kTouchDownBuilder, &BuildTouchDown);
 }

@@ -39,7 +39,7 @@ public:
     // The three points of the arc from source to target.
     static std::array<engine::Vector3, 3> ArcPoints(const engine::Vector3& source, const engine::Vector3& target);
 
-    // Registers the builders of the two templates ("$template" of their files).
+    // Registers the shot's type and the builders of the two templates ("$template" of their files).
     static void RegisterTemplates();
     static constexpr const char* kShotBuilder = "Tinkra.PaintManShot";
     static constexpr const char* kTouchDownBuilder = "Tinkra.PaintTouchDownParticles";

@@ -282,7 +282,7 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     }
     // The walking crane, its steps quiet until the opening pan is done.
     if (auto crane = Characters::CraneCharacter::Build(root->transform())) {
-        crane->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+        crane->transform()->SetPosition({0.0f, 0.0f, 10.0f});
         crane->cameraPanDone = [] {
             auto* start = LevelStart::Find();
             return !start || start->CameraPanDone;
