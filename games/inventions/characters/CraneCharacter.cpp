@@ -1,6 +1,5 @@
-// The walking crane: its parts, the legs settling and stepping, the aim and the
-// turntable, the landing indicator, and the lower, lift, drop, open and fake
-// pick-up sequences.
+// The walking crane: its parts, the legs settling and stepping, the aim and the turntable, the
+// landing indicator, and the lower, lift, drop, open and fake pick-up sequences.
 #include "games/inventions/characters/CraneCharacter.h"
 
 #include "games/inventions/characters/BlockTemplates.h"
@@ -46,8 +45,7 @@ constexpr const char* kIndicatorTemplate = "Characters/StretchManIndicator";
 constexpr float kClawSpeed = 8.0f;
 constexpr float kFakeSpeed = 12.0f;
 
-// The horizontal unit vector from `from` towards `to`, zero when they (nearly)
-// coincide.
+// The horizontal unit vector from `from` towards `to`, zero when they (nearly) coincide.
 Vector3 FlatDirection(const Vector3& from, const Vector3& to) {
     Vector3 d(to.x - from.x, 0.0f, to.z - from.z);
     const float len = glm::length(d);
@@ -66,8 +64,7 @@ Vector3 MoveTowards(const Vector3& from, const Vector3& to, float maxStep) {
 // Rounded to the nearest whole number, halves to even.
 float Nearest(float v) { return std::nearbyint(v); }
 
-// The yaw that points a turntable at `to` from `from`, degrees (the jib runs
-// along its -x).
+// The yaw that points a turntable at `to` from `from`, degrees (the jib runs along its -x).
 float YawTowards(const Vector3& from, const Vector3& to) { return -std::atan2(from.z - to.z, from.x - to.x) * Rad2Deg; }
 
 Ref<GameObject> NewIndicator() {
@@ -79,6 +76,12 @@ Ref<GameObject> NewIndicator() {
         copy = VumoNavigation::SceneObjectUtil::CreateGameObject("StretchManIndicator");
     }
     return copy;
+}
+
+// The world's cells run from -29.5 up to 30.5: at 30.5 itself there is no chunk to hold a block.
+bool OnField(const Vector3& p) {
+    return p.z >= CraneCharacter::kFieldLow && p.x >= CraneCharacter::kFieldLow && p.x < CraneCharacter::kFieldHigh &&
+           p.z < CraneCharacter::kFieldHigh;
 }
 
 Items::CraneBlock* CraneBlockOf(const Ref<GameObject>& object) {
@@ -126,9 +129,8 @@ void CraneCharacter::Dress(const Ref<CraneCharacter>& crane) {
     crane->wheel3 = bone("Pulley3", arm, {-0.1f, 0.1f, 0.0f});
     for (int i = 1; i <= 3; ++i) crane->claws.push_back(bone("Finger" + std::to_string(i), clawBone, {0, 0, 0}));
 
-    // The legs on the diagonals, each solved from its hip to its foot with the
-    // knee bent out towards its knee mark; the targets stand on the ground under
-    // the feet.
+    // The legs on the diagonals, each solved from its hip to its foot with the knee bent out
+    // towards its knee mark; the targets stand on the ground under the feet.
     auto solvers = GameObject::Create("IKScripts");
     solvers->transform()->SetParent(root->transform(), false);
     for (int i = 0; i < kLegs; ++i) {
@@ -207,9 +209,7 @@ void CraneCharacter::ButtonPressed(bool pressed) {
 }
 
 bool CraneCharacter::positionIsValid(const Vector3& p) {
-    // The world's cells run from -29.5 up to 30.5: at 30.5 itself there is no
-    // chunk to hold a block.
-    if (!(p.z >= kFieldLow) || !(p.x >= kFieldLow) || !(p.x < kFieldHigh) || !(p.z < kFieldHigh)) return false;
+    if (!OnField(p)) return false;
     auto* world = Map::World::Current();
     const Vector3 c = world ? world->blockCoordinatesForWorldPosition(p) : p;
     return !(characterHeightAtPosition(c) > 0.0f);
@@ -221,8 +221,7 @@ float CraneCharacter::characterHeightAtPosition(const Vector3& c) {
         if (!other || other.get() == this) continue;
         const Vector3 centre = other->transform()->position();
         const Vector3 e = other->bounds.extents;
-        // A ray straight up meets the box when it starts under its top within its x
-        // and z.
+        // A ray straight up meets the box when it starts under its top within its x and z.
         if (std::fabs(origin.x - centre.x) <= e.x && std::fabs(origin.z - centre.z) <= e.z &&
             origin.y <= centre.y + e.y)
             return other->HeadHeight();
@@ -248,8 +247,7 @@ void CraneCharacter::AddBlockToCrane(const Vector3& position, const Voxels::Bloc
 
 void CraneCharacter::ForgetVanishedBlock() {
     if (carriedBlock.get() == nullptr) return;
-    // Destroyed, or taken back by the pool (parked away from the claw): the claw
-    // is empty again.
+    // Destroyed, or taken back by the pool (parked away from the claw): the claw is empty again.
     const bool gone = !carriedBlock || !carriedBlock->activeSelf() ||
                       (claw && carriedBlock->transform()->parentPtr() != claw->transformPtr());
     if (gone) carriedBlock = nullptr;
@@ -306,8 +304,7 @@ void CraneCharacter::Update() {
         m_LegsReported = true;
     }
 
-    // 1. The legs settle one after another for 4 s after the crane was last
-    // driven.
+    // 1. The legs settle one after another for 4 s after the crane was last driven.
     if (timeSinceActive < 4.0f) {
         if (legs) {
             timeSinceStopped += dt;
@@ -431,7 +428,9 @@ void CraneCharacter::UpdateIndicator() {
     ForgetVanishedBlock();
     if (!carriedBlock && !isLiftingBlock) y = a.y - 1.0f;
     auto mark = indicator->gameObject();
-    if (y < 0.0f || y >= static_cast<float>(kHighestColumn) || !positionIsValid({x, y, z})) {
+    // The aim itself off the field (at 30.5 its rounded cell, 30, is not): no mark, as no press
+    // works there.
+    if (y < 0.0f || y >= static_cast<float>(kHighestColumn) || !OnField(a) || !positionIsValid({x, y, z})) {
         mark->SetActive(false);
         nearBlocks = false;
     } else {

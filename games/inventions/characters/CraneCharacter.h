@@ -1,15 +1,13 @@
-// The walking crane: four legs that step after it on the limb solver, a
-// turntable whose jib points at an aim ring circling it at 2.5, a telescopic
-// arm and a claw on a cable. The child walks it with the ball, turns the aim
-// with the wheel, and with the button lifts the top block of the aimed column
-// or sets the carried block down on it (a column of six refuses with a sound).
-// It never lifts a column another character stands on: the claw drops onto that
-// character's head and rises again. It starts every level holding a block of
-// the selected colour.
+// The walking crane: four legs that step after it on the limb solver, a turntable whose jib points
+// at an aim ring circling it at 2.5, a telescopic arm and a claw on a cable. The child walks it
+// with the ball, turns the aim with the wheel, and with the button lifts the top block of the aimed
+// column or sets the carried block down on it (a column of six refuses with a sound). It never
+// lifts a column another character stands on: the claw drops onto that character's head and rises
+// again. It starts every level holding a block of the selected colour.
 //
-// Outside the 60 x 60 field, from -29.5 up to (not including) 30.5 in x and z,
-// nothing is lifted or set down: the world has no cell there. A crane whose
-// legs and leg nodes are not four and four says so once and does not step.
+// Outside the 60 x 60 field, from -29.5 up to (not including) 30.5 in x and z, nothing is lifted or
+// set down: the world has no cell there. A crane whose legs and leg nodes are not four and four
+// says so once and does not step.
 #pragma once
 
 #include "games/inventions/Export.h"
@@ -45,8 +43,7 @@ public:
     engine::Ref<engine::GameObject> aim;
     // The cabin, turning after the turntable.
     engine::Ref<engine::GameObject> body;
-    // The holder of the legs' limb solvers; off once the crane has rested for 4
-    // s.
+    // The holder of the legs' limb solvers; off once the crane has rested for 4 s.
     engine::Ref<engine::GameObject> IKScripts;
     // The telescopic arm; only its local x changes.
     engine::Ref<engine::GameObject> extendCrane;
@@ -55,8 +52,8 @@ public:
     // The scene's jump man, whom the aim avoids.
     engine::Ref<engine::GameObject> jumpMan;
     engine::Ref<engine::GameObject> _followObject;
-    // The feet's targets (planted in the world once the crane starts) and, per
-    // leg, the point on the crane where that foot would ideally stand.
+    // The feet's targets (planted in the world once the crane starts) and, per leg, the point on
+    // the crane where that foot would ideally stand.
     std::vector<engine::Ref<engine::GameObject>> legTargets;
     std::vector<engine::Ref<engine::GameObject>> IKNodes;
     std::vector<engine::Vector3> legStartPositions;
@@ -75,15 +72,13 @@ public:
     // The aim's angle around the crane, radians, in its local x-z plane.
     float aimAngle = 0.0f;
     float timeSinceTurnSoundPlayed = 0.0f;
-    // Whether the level's opening camera pan is done (no opening: always); the
-    // main scene fills it from its level start. Steps sound only once the pan is
-    // done.
+    // Whether the level's opening camera pan is done (no opening: always); the main scene fills it
+    // from its level start. Steps sound only once the pan is done.
     std::function<bool()> cameraPanDone;
 
     static constexpr const char* kObjectName = "CraneCharacter";
     static constexpr int kLegs = 4;
-    // The field the crane works on: from kFieldLow up to, not including,
-    // kFieldHigh.
+    // The field the crane works on: from kFieldLow up to, not including, kFieldHigh.
     static constexpr float kFieldLow = -29.5f;
     static constexpr float kFieldHigh = 30.5f;
     static constexpr float kAimRadius = 2.5f;
@@ -91,10 +86,9 @@ public:
     static constexpr float kBlockBelowClaw = 1.3f;
     static constexpr int kHighestColumn = 6;
 
-    // The crane as the main scene holds it, under parent: the capsule, the model
-    // (cabin, turntable, arm, pulleys, claw and fingers, four legs with their
-    // targets, nodes and knees), the limb solvers, the aim ring and the
-    // indicator; tool set 2, music track 5.
+    // The crane as the main scene holds it, under parent: the capsule, the model (cabin, turntable,
+    // arm, pulleys, claw and fingers, four legs with their targets, nodes and knees), the limb
+    // solvers, the aim ring and the indicator; tool set 2, music track 5.
     static engine::Ref<CraneCharacter> Build(const engine::Ref<engine::Transform>& parent);
 
     void willDeactivateCharacter() override;
@@ -104,14 +98,13 @@ public:
 
     // False outside the field or on a column another character stands on.
     bool positionIsValid(const engine::Vector3& p);
-    // The head height of the first other character whose box a ray straight up
-    // from the centre of cell c meets, or 0.
+    // The head height of the first other character whose box a ray straight up from the centre of
+    // cell c meets, or 0.
     float characterHeightAtPosition(const engine::Vector3& c);
     // Hangs a pooled crane block for b in the claw at position.
     void AddBlockToCrane(const engine::Vector3& position, const Voxels::Block& b);
 
-    // True when the legs and their nodes are four and four and all there (else no
-    // stepping).
+    // True when the legs and their nodes are four and four and all there (else no stepping).
     bool legsAreSound() const;
 
     void Start() override;

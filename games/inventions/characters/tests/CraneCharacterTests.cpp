@@ -6,6 +6,7 @@
 
 #include "games/inventions/items/CraneBlock.h"
 #include "games/inventions/items/ItemTemplates.h"
+#include "games/inventions/kit/ColorFollowers.h"
 #include "games/inventions/kit/IKLimb_Tolvane.h"
 #include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/voxels/World.h"
@@ -296,6 +297,53 @@ TEST_F(CraneCharacterTests, ACraneWithoutFourLegsAndNodesSaysSoOnceAndDoesNotSte
         odd->gameObject()->SetActive(false);
         odd->willDeactivateCharacter();
     }
+}
+
+TEST_F(CraneCharacterTests, TheAimKeepsOffAJumpManStandingHighAndTheIndicatorMarksTheCell) {
+    // A jump man on a pillar higher than 3, half a unit from the aim: the aim goes round the crane
+    // until it is 1 from him.
+    auto jumper = GameObject::Create("JumpMan");
+    crane->jumpMan = jumper;
+    struct Case {
+        float height;
+        bool pushed;
+    };
+    for (const Case& c : {Case{2.0f, false}, Case{4.0f, true}}) {
+        AimAt(0, 0);
+        jumper->transform()->SetPosition({0.3f, c.height, 0.4f});
+        Frames(30, kCraneDt);
+        const Vector3 aim = crane->aim->transform()->position();
+        const float apart = glm::length(Vector3(aim.x - 0.3f, 0, aim.z - 0.4f));
+        if (c.pushed) {
+            EXPECT_NEAR(apart, 1.0f, 0.05f) << "standing at " << c.height;
+        } else {
+            EXPECT_NEAR(apart, 0.5f, 0.05f) << "standing at " << c.height;
+        }
+    }
+    crane->jumpMan = nullptr;
+    jumper->transform()->SetPosition({20, 0, 20});
+
+    // The landing mark over a column beside blocks; gone at the field's edge.
+    ASSERT_TRUE(crane->indicator);
+    Column(3, 5, 2);
+    AimAt(3, 5);
+    Frames(2, kCraneDt);
+    EXPECT_TRUE(crane->indicator->gameObject()->activeSelf());
+    EXPECT_TRUE(crane->indicator->isShowing) << "blocks around the cell";
+    crane->aimAngle = 0.0f;
+    crane->transform()->SetPosition({28.0f, 0.0f, 0.0f}); // the aim at 30.5
+    Frames(2, kCraneDt);
+    EXPECT_FALSE(crane->indicator->gameObject()->activeSelf()) << "no cell at 30.5";
+
+    // A press while the claw is on its way does nothing more.
+    AimAt(3, 5);
+    crane->ButtonPressed(true);
+    Frames(3, kCraneDt);
+    ASSERT_TRUE(crane->isLiftingBlock);
+    crane->effects.clear();
+    crane->ButtonPressed(true);
+    Frames(1, kCraneDt);
+    EXPECT_EQ(crane->Count("craneLower"), 0);
 }
 
 } // namespace
