@@ -31,10 +31,10 @@ using engine::Vector3;
 
 namespace {
 
-constexpr const char* kTemplateExtension = ".prefab";
+constexpr const char* kShotTemplateExtension = ".prefab";
 
 Ref<GameObject> LoadTemplate(const std::string& path) {
-    auto original = GamesKit::LoadScopedAsset<GameObject>(path + kTemplateExtension);
+    auto original = GamesKit::LoadScopedAsset<GameObject>(path + kShotTemplateExtension);
     if (!original) engine::Debug::LogWarning("[PaintManShot] No template " + path);
     return original;
 }
