@@ -7,6 +7,7 @@
 
 #include "games/inventions/voxels/World.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -81,6 +82,13 @@ void StompCharacter::Update() {
     if (engine::HasFlag(flags, engine::CollisionFlags::Below) && jumping) {
         jumping = false;
         stomping = false;
+        // The springy landing of its model, when it has the clip.
+        if (auto clips = characterModel ? characterModel->GetComponent<engine::Animation>() : nullptr) {
+            if (clips->GetClip("Squash")) {
+                clips->Rewind("Squash");
+                clips->Play("Squash");
+            }
+        }
     }
 }
 

@@ -131,6 +131,8 @@ TEST_F(MachinesHosted, ThePainterTheStomperAndTheCraneStandInTheLevelAndAnswerTh
     stomper->ButtonPressed(true);
     Frames(10);
     EXPECT_GT(stomper->transform()->position().y, ground + 2.0f);
+    ASSERT_TRUE(FramesUntil([&] { return !stomper->jumping; }, 5.0)) << "it lands";
+    EXPECT_TRUE(stomper->characterModel->GetComponent<engine::Animation>()->IsPlaying("Squash")) << "with a squash";
     Shot("main-scene-stomper");
 
     Select(crane);
