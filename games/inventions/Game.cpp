@@ -9,6 +9,9 @@
 #include "games/inventions/characters/BlockTemplates.h"
 #include "games/inventions/characters/Character.h"
 #include "games/inventions/characters/CharacterShadowFollow.h"
+#include "games/inventions/characters/CraneCharacter.h"
+#include "games/inventions/characters/PaintCharacter.h"
+#include "games/inventions/characters/StompCharacter.h"
 #include "games/inventions/controls/ControlsView.h"
 #include "games/inventions/controls/HUDBall.h"
 #include "games/inventions/controls/HUDBlockSwitch.h"
@@ -28,6 +31,7 @@
 #include "games/inventions/items/CraneBlock.h"
 #include "games/inventions/items/InteractiveObject.h"
 #include "games/inventions/items/ItemTemplates.h"
+#include "games/inventions/items/PaintManShot.h"
 #include "games/inventions/items/SaveWorld.h"
 #include "games/inventions/items/SingleBlock.h"
 #include "games/inventions/kit/AudioManager.h"
@@ -37,6 +41,7 @@
 #include "games/inventions/kit/CameraFade.h"
 #include "games/inventions/kit/ColorFollowers.h"
 #include "games/inventions/kit/FadeWidget.h"
+#include "games/inventions/kit/IKLimb_Tolvane.h"
 #include "games/inventions/kit/InterfaceFades.h"
 #include "games/inventions/kit/LogHandler.h"
 #include "games/inventions/kit/MusicPlayer.h"
@@ -92,7 +97,8 @@ void OwnComponentTypes() {
                           Tinkra::Scripts::Utilities::AndroidUIRelativePosition,
                           Tinkra::Scripts::Utilities::ScreenShotCamera, Tinkra::Scripts::Utilities::TextureGrid,
                           Tinkra::Scripts::GUI::VisibilityHandler, Tinkra::Scripts::GUI::VisibilitySyncer,
-                          Tinkra::Scripts::Utilities::WaterPlaneSelection>(kGame);
+                          Tinkra::Scripts::Utilities::WaterPlaneSelection, Tinkra::IK::Scripts::ik::IKLimb_Tolvane>(
+        kGame);
     // voxels/
     PlacedComponents::Own<Tinkra::Scripts::Map::ColorSettings, Tinkra::Scripts::Voxels::GroundChunk,
                           Tinkra::Scripts::Voxels::VoxelRenderer, Tinkra::Scripts::Map::World,
@@ -110,7 +116,9 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Tinkra::Scripts::Testing::SaveWorld>(
         kGame, PlacedComponents::Optional("a developer's save harness outside the game's flow"));
     // characters/
-    PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character>(kGame);
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character,
+                          Tinkra::Scripts::Characters::PaintCharacter, Tinkra::Scripts::Characters::StompCharacter,
+                          Tinkra::Scripts::Characters::CraneCharacter>(kGame);
     PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacter2, Tinkra::Scripts::Characters::BlockManLegacy>(
         kGame);
     PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacterAnimatedBlock>(kGame,
@@ -145,7 +153,9 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Tinkra::Scripts::Characters::CharacterShadowFollow>(
         kGame, PlacedComponents::Later("the machines' shadows"));
     PlacedComponents::Own<Tinkra::Scripts::Effects::PaintSplatter>(
-        kGame, PlacedComponents::Later("the painter's paint splashes"));
+        kGame, PlacedComponents::Optional("in the painter's touch-down burst, made only where a shot lands"));
+    PlacedComponents::Own<Tinkra::Scripts::Items::PaintManShot>(
+        kGame, PlacedComponents::Optional("a paint shot in flight, made only when the painter fires"));
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDPushButton>(
         kGame, PlacedComponents::Later("the seven machines' on-screen controls"));
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDButton>(
@@ -159,7 +169,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDWheel>(
         kGame, PlacedComponents::Later("the seven machines' on-screen controls"));
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDJoystick>(
-        kGame, PlacedComponents::Later("a joystick for the stomper, if that work chooses one"));
+        kGame, PlacedComponents::Optional("no control set carries it; the stomper reads its heading from the ball"));
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDColorWheel>(
         kGame, PlacedComponents::Later("the paint button's colour wheel"));
     PlacedComponents::Own<Tinkra::Scripts::Utilities::StretchManIndicator>(
@@ -206,6 +216,10 @@ void RegisterGamesInventions() {
     Tinkra::RegisterInventionsScenes();
     // The building-object templates ("BuildingObjects/Block").
     Tinkra::Scripts::RegisterBuildingObjectTemplates();
+    // The painter's shot and its touch-down burst ("Characters/PaintManShot", "Particles/PaintTouchDownParticles").
+    Tinkra::Scripts::Items::PaintManShot::RegisterTemplates();
+    // The painter's, the stomper's and the crane's types and the crane legs' solver.
+    Tinkra::Scripts::Characters::RegisterPaintStompAndCrane();
     // The menu scene's camera flight, level grid and buttons, and the messages they answer.
     Tinkra::Scripts::GUI::MenuScene::RegisterMenuScene();
     // The game's own component types, with the reasons for those no scene of it places.
