@@ -4,6 +4,9 @@
 #include "games/inventions/characters/BallCharacter.h"
 #include "games/inventions/characters/Character.h"
 #include "games/inventions/characters/CharacterShadowFollow.h"
+#include "games/inventions/characters/JumpMan.h"
+#include "games/inventions/characters/StretchMan.h"
+#include "games/inventions/characters/StretchManIndicatorTemplate.h"
 #include "games/inventions/controls/ControlsView.h"
 #include "games/inventions/controls/HUDBall.h"
 #include "games/inventions/controls/HUDBlockSwitch.h"
@@ -87,6 +90,7 @@ void OwnComponentTypes() {
                           Tinkra::Scripts::Map::InitWorld>(kGame);
     // characters/
     PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character>(kGame);
+    PlacedComponents::Own<Tinkra::Scripts::Characters::JumpMan, Tinkra::Scripts::Characters::StretchMan>(kGame);
     // controls/
     PlacedComponents::Own<Tinkra::Scripts::TouchControl::ControlsView, Tinkra::Scripts::HUDModules::HUDBall,
                           Tinkra::Scripts::HUDModules::HUDBlockSwitch, Tinkra::Scripts::HUDModules::HUDModuleBase,
@@ -172,6 +176,8 @@ void RegisterGamesInventions() {
     Tinkra::RegisterInventionsScenes();
     // The building-object templates ("BuildingObjects/Block").
     Tinkra::Scripts::RegisterBuildingObjectTemplates();
+    // The characters' templates ("Characters/StretchManIndicator").
+    Tinkra::Scripts::Characters::RegisterCharacterTemplates();
     // The menu scene's camera flight, level grid and buttons, and the messages they answer.
     Tinkra::Scripts::GUI::MenuScene::RegisterMenuScene();
     // The game's own component types, with the reasons for those no scene of it places.

@@ -10,7 +10,10 @@
 
 #include "games/inventions/characters/BallCharacter.h"
 #include "games/inventions/characters/CharacterPlacement.h"
+#include "games/inventions/characters/JumpMan.h"
+#include "games/inventions/characters/StretchMan.h"
 #include "games/inventions/controls/ControlsView.h"
+#include "games/inventions/controls/HUDModuleBase.h"
 #include "games/inventions/controls/MoveToTargetPosition.h"
 #include "games/inventions/controls/ToolController.h"
 #include "games/inventions/controls/TouchController.h"
@@ -42,6 +45,9 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace Tinkra::Scripts {
 
@@ -253,6 +259,10 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     Map::WorldSaveContainer::sceneHooks().cameraOffset = [offsets] { return offsets->GetOffset(); };
 
     auto ball = Characters::BallCharacter::Build(root->transform());
+    // The jump man, who walks cell by cell and builds pillars: the tutorial drives him.
+    auto jumpMan = Characters::JumpMan::Build(root->transform());
+    // The stretch man, who rises on his lift under overhangs.
+    auto stretchMan = Characters::StretchMan::Build(root->transform());
     auto tools = scene.toolController->AddComponent<ToolController>();
     TouchControl::ControlsView::Build(root, *tools);
     auto touch = scene.touchController->AddComponent<TouchController>();
@@ -262,6 +272,8 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     touch->cameraTarget = target;
     touch->UICameraHolder = ui.cameraObject;
     if (ball) touch->characters.push_back(ball->gameObject());
+    if (jumpMan) touch->characters.push_back(jumpMan->gameObject());
+    if (stretchMan) touch->characters.push_back(stretchMan->gameObject());
     FillWorldHooks(touch);
 
     auto shots = scene.screenShotCamera->AddComponent<engine::Camera>();
@@ -305,6 +317,34 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         orbit->clampYawAngle = clampYaw;
         orbit->minPitch = minPitch;
         orbit->maxPitch = maxPitch;
+    };
+
+    // The tutorial's player and its stage: the jump man driven through his own controls, the
+    // stretch man raised, the controls' use watched and the changes of character counted.
+    stage.jumpMan = [jumpMan]() -> GameObject* { return jumpMan ? jumpMan->gameObject().get() : nullptr; };
+    stage.walk = [jumpMan](bool pressed) {
+        if (jumpMan) jumpMan->SecondButtonPressed(pressed, false);
+    };
+    stage.jump = [jumpMan](bool pressed) {
+        if (jumpMan) jumpMan->ButtonPressed(pressed);
+    };
+    stage.turn = [jumpMan](bool right) {
+        if (jumpMan) jumpMan->Turn(right);
+    };
+    stage.forceStretchHeight = [stretchMan](int h) {
+        if (stretchMan) stretchMan->ForceUpdateHeight(static_cast<float>(h));
+    };
+    stage.controlUsageTimes = [tools] {
+        std::vector<float> times;
+        for (const auto& tool : tools->GetTools()) times.push_back(tool ? tool->timeOfUsage : 0.0f);
+        return times;
+    };
+    stage.onToolChangedActiveCharacter = [tools](std::function<void(GameObject*)> handler) -> std::function<void()> {
+        auto listening = std::make_shared<bool>(true);
+        tools->changedActiveCharacter.Add([listening, handler](const Ref<Characters::Character>& c) {
+            if (*listening && handler) handler(c ? c->gameObject().get() : nullptr);
+        });
+        return [listening] { *listening = false; };
     };
 
     DressBackButton(scene.quitButton, ui);
