@@ -5,6 +5,7 @@
 // [SECTION] Back button
 // [SECTION] World, level reading and writing
 // [SECTION] Camera, ball and touch
+// [SECTION] Object pool
 // [SECTION] Level start and back button
 #include "games/inventions/scenes/MainSceneAssembly.h"
 
@@ -17,8 +18,11 @@
 #include "games/inventions/controls/MoveToTargetPosition.h"
 #include "games/inventions/controls/ToolController.h"
 #include "games/inventions/controls/TouchController.h"
+#include "games/inventions/items/BlockExplosion.h"
+#include "games/inventions/items/ItemTemplates.h"
 #include "games/inventions/kit/CameraController.h"
 #include "games/inventions/kit/CameraFade.h"
+#include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/kit/ScreenShotCamera.h"
 #include "games/inventions/scenes/BackButton.h"
 #include "games/inventions/scenes/CameraOffsetCalculator.h"
@@ -280,6 +284,20 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     shots->SetFieldOfView(45.0f);
     auto thumbnails = scene.screenShotCamera->AddComponent<Utilities::ScreenShotCamera>();
 
+    // [SECTION] Object pool -------------------------------------------------------------------------------
+    // The free blocks and shards the machines make, and what else comes and goes many times. The
+    // pool is set up inactive so that it fills its buffers from the complete list when it wakes.
+    auto poolObject = Part("ObjectPool", root);
+    poolObject->SetActive(false);
+    auto templates = Part("Templates", poolObject);
+    templates->SetActive(false);
+    auto pool = poolObject->AddComponent<Utilities::ObjectPool>();
+    pool->objectPrefabs.push_back(Items::BuildCraneBlock(templates));
+    pool->amountToBuffer.push_back(4);
+    pool->objectPrefabs.push_back(Items::BuildShatteredBlock(templates));
+    pool->amountToBuffer.push_back(2);
+    poolObject->SetActive(true);
+
     // [SECTION] Level start and back button ---------------------------------------------------------------
     LevelStart& start = *scene.levelStart;
     if (ball) start.selectedCharacter = ball->gameObject().get();
@@ -364,6 +382,12 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         return thumbnails && thumbnails->SaveScreenShot(path).ok();
     };
     back->hooks.returnToMenu = [] { NavigateToGameScene(SceneNames::Menu); };
+    // No shards and no break sound once back was pressed; else a break holds back off a moment.
+    auto& explosions = Items::BlockExplosion::sceneHooks();
+    explosions.backPressed = [back] { return back && back->didClickBack; };
+    explosions.disableBackButton = [back] {
+        if (back) back->DisableTemporarily();
+    };
     back->hooks.navigatorBusy = [] {
         auto nav = VumoNavigation::SceneNavigator::ExistingInstance();
         return nav && nav->IsBusy();
