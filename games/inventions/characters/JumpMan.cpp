@@ -40,7 +40,7 @@ constexpr float kFallSpeed = 12.0f;
 
 // [SECTION] Building him -------------------------------------------------------------------------------
 
-engine::Ref<JumpMan> JumpMan::Build(const engine::Ref<engine::Transform>& parent) {
+engine::Ref<engine::GameObject> JumpMan::MakeBody(const engine::Ref<engine::Transform>& parent) {
     auto root = engine::GameObject::Create(kObjectName);
     if (parent) root->transform()->SetParent(parent, false);
     // A capsule of his size standing on the ground at the object's origin (he is 3 high, as his box).
@@ -49,20 +49,22 @@ engine::Ref<JumpMan> JumpMan::Build(const engine::Ref<engine::Transform>& parent
     mover->SetHeight(2.9f);
     mover->SetCenter({0.0f, 1.5f, 0.0f});
 
-    auto model = InstantiateCharacterModel("JumpMan");
-    model->transform()->SetParent(root->transform(), false);
-    auto followPoint = engine::GameObject::Create("Follow");
-    followPoint->transform()->SetParent(root->transform(), false);
-    followPoint->transform()->SetLocalPosition({0.0f, 1.5f, 0.0f});
+    return root;
+}
 
-    auto man = root->AddComponent<JumpMan>();
-    man->toolSet = 6;
-    man->musicTrack = 6;
-    man->maxHeight = kHighestPillar;
-    man->headHeight = 3.0f;
-    man->characterModel = model;
-    man->follow = followPoint;
-    return man;
+void JumpMan::Dress(JumpMan& man) {
+    const auto root = man.transform();
+    auto model = InstantiateCharacterModel("JumpMan");
+    model->transform()->SetParent(root, false);
+    auto followPoint = engine::GameObject::Create("Follow");
+    followPoint->transform()->SetParent(root, false);
+    followPoint->transform()->SetLocalPosition({0.0f, 1.5f, 0.0f});
+    man.toolSet = 6;
+    man.musicTrack = 6;
+    man.maxHeight = kHighestPillar;
+    man.headHeight = 3.0f;
+    man.characterModel = model;
+    man.follow = followPoint;
 }
 
 engine::Animation* JumpMan::clips() const {

@@ -68,7 +68,14 @@ public:
 
     // The jump man as the main scene holds him, under parent: his capsule, his model with its
     // fifteen clips and the follow point; tool set 6 (the walk and jump buttons and the lever).
-    static engine::Ref<JumpMan> Build(const engine::Ref<engine::Transform>& parent);
+    // T lets a test put its own jump man in his body.
+    template <class T = JumpMan>
+    static engine::Ref<T> Build(const engine::Ref<engine::Transform>& parent) {
+        auto root = MakeBody(parent);
+        auto man = root->template AddComponent<T>();
+        Dress(*man);
+        return man;
+    }
 
     engine::Ref<engine::GameObject> followObject() override;
     void Turn(bool right) override;
@@ -93,6 +100,8 @@ protected:
     virtual void PlayEffect(const std::string& clipName);
 
 private:
+    static engine::Ref<engine::GameObject> MakeBody(const engine::Ref<engine::Transform>& parent);
+    static void Dress(JumpMan& man);
     engine::Animation* clips() const;
     bool Playing(const char* clip) const;
     void Play(const char* clip);

@@ -1,11 +1,8 @@
 // The pooled free blocks and shards as the characters use them.
 #include "games/inventions/characters/internal/FreeBlocks.h"
 
-#if __has_include("games/inventions/items/CraneBlock.h") // TEMP until the items floor is merged
 #include "games/inventions/items/BlockExplosion.h"
 #include "games/inventions/items/CraneBlock.h"
-#define JS_HAVE_ITEMS 1
-#endif
 #include "games/inventions/kit/ObjectPool.h"
 
 #include "engine/core/Transform.h"
@@ -13,7 +10,6 @@
 namespace Tinkra::Scripts::Characters::internal {
 
 using Utilities::ObjectPool;
-#ifdef JS_HAVE_ITEMS
 
 engine::Ref<engine::GameObject> TakeCraneBlock(int type, int height) {
     if (!ObjectPool::instance) return nullptr;
@@ -50,10 +46,4 @@ bool ExplodeShatteredBlock(const Voxels::Block& block, const engine::Vector3& po
     return true;
 }
 
-#else
-engine::Ref<engine::GameObject> TakeCraneBlock(int, int) { return nullptr; }
-bool DropCraneBlock(const engine::Vector3&, int, int) { return false; }
-void ReturnToPool(const engine::Ref<engine::GameObject>&) {}
-bool ExplodeShatteredBlock(const Voxels::Block&, const engine::Vector3&, bool) { return false; }
-#endif
 } // namespace Tinkra::Scripts::Characters::internal
