@@ -99,7 +99,7 @@ def stretch_man(c, y, r):
 
 
 PORTRAITS = {
-    'BallCharacter': ball, 'BlockCharacter2': block_man('#f5a03c'), 'BlockManLegacy': block_man('#c98a4b'),
+    'Ball': ball, 'BlockCharacter2': block_man('#f5a03c'), 'BlockManLegacy': block_man('#c98a4b'),
     'PaintCharacter': painter, 'StompCharacter': stomper, 'CraneCharacter': crane, 'JumpMan': jump_man,
     'StretchMan': stretch_man,
 }

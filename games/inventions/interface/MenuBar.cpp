@@ -7,6 +7,7 @@
 // [SECTION] Registration
 #include "games/inventions/interface/MenuBar.h"
 
+#include "games/inventions/characters/BallCharacter.h"
 #include "games/inventions/interface/CharacterPanel.h"
 #include "games/inventions/interface/ColorWheel.h"
 #include "games/inventions/interface/MainSceneMenu2.h"
@@ -114,9 +115,14 @@ std::vector<std::string> BarSprites() {
 } // namespace
 
 const std::vector<std::string>& RowOrder() {
-    static const std::vector<std::string> order = {"BallCharacter",  "BlockCharacter2", "BlockManLegacy",
-                                                   "PaintCharacter", "StompCharacter",  "CraneCharacter",
-                                                   "JumpMan",        "StretchMan"};
+    static const std::vector<std::string> order = {Characters::BallCharacter::kObjectName,
+                                                   "BlockCharacter2",
+                                                   "BlockManLegacy",
+                                                   "PaintCharacter",
+                                                   "StompCharacter",
+                                                   "CraneCharacter",
+                                                   "JumpMan",
+                                                   "StretchMan"};
     return order;
 }
 

@@ -187,6 +187,11 @@ void PhotoButton::Start() {
     }
 }
 
+engine::Component& PhotoButton::Host() {
+    if (menu && menu->gameObject()->activeInHierarchy()) return *menu;
+    return *this;
+}
+
 void PhotoButton::SetColliderEnabled(bool on) {
     if (auto collider = GetComponent<engine::BoxCollider>()) collider->SetEnabled(on);
 }
@@ -215,10 +220,12 @@ void PhotoButton::TakePhoto() {
     frame->menu = menu;
     frame->Flash();
     isTakingScreenshot = true;
-    StartCoroutine(Capture());
+    m_Capture = Host().StartCoroutine(Capture());
 }
 
 engine::Routine PhotoButton::Capture() {
+    // (the routine runs on the bar's coordinator: the button stays alive while it does)
+    const auto keep = SelfRef<PhotoButton>();
     if (menu) menu->DidTakeScreenShot();
     co_await engine::WaitForSeconds(0.4f);
     co_await engine::WaitForEndOfFrame{};
@@ -264,11 +271,13 @@ void PhotoButton::DisableTemporarily() {
     if (isTakingScreenshot) return;
     disableTime = kDisableSeconds;
     SetColliderEnabled(false);
-    StopAllCoroutines();
-    StartCoroutine(ReEnable());
+    Host().StopCoroutine(m_Capture);
+    Host().StopCoroutine(m_ReEnable);
+    m_ReEnable = Host().StartCoroutine(ReEnable());
 }
 
 engine::Routine PhotoButton::ReEnable() {
+    const auto keep = SelfRef<PhotoButton>();
     while (disableTime > 0.0f) {
         co_await engine::NextFrame{};
         disableTime -= engine::Time::deltaTime();

@@ -90,10 +90,14 @@ public:
     void Start() override;
 
 private:
+    // The bar hides the button during a photo and while the wheel is open: its routines run on the
+    // bar's coordinator, which stays.
+    engine::Component& Host();
     void SetColliderEnabled(bool on);
     void TakePhoto();
     engine::Routine Capture();
     engine::Routine ReEnable();
+    engine::Coroutine m_Capture, m_ReEnable;
 };
 
 } // namespace Tinkra::Scripts::GUI::MainScene

@@ -105,11 +105,11 @@ TEST(ColorWheelMeshTest, ThirtyTwoColoursMakeThirtyTwoClockwiseSectorsOfFourTria
         for (int v = 1; v < 3; ++v) {
             const auto& p = vertices[static_cast<size_t>(triangles[t * 3 + v])];
             EXPECT_NEAR(glm::length(p), 1.4f, 1e-5f);
-            float a = std::atan2(p.y, p.x) * engine::Mathf::Rad2Deg;
-            if (a < 0) a += 360.0f;
-            if (a < 1e-3f) a = 360.0f;
-            EXPECT_GE(a, 360.0f - (sector + 1) * 11.25f - 1e-3f) << t;
-            EXPECT_LE(a, 360.0f - sector * 11.25f + 1e-3f) << t;
+            // (the +x axis is both the first sector's end, 360, and the last one's start, 0)
+            const float a = std::atan2(p.y, p.x) * engine::Mathf::Rad2Deg;
+            const float from = 360.0f - (sector + 1) * 11.25f - 1e-3f, to = 360.0f - sector * 11.25f + 1e-3f;
+            const bool inside = (a >= from && a <= to) || (a + 360 >= from && a + 360 <= to);
+            EXPECT_TRUE(inside) << "triangle " << t << " at " << a << " degrees";
         }
         sectorsSeen.insert(sector);
     }
@@ -183,8 +183,8 @@ protected:
         hud = engine::GameObject::Create("HUD");
         back = engine::GameObject::Create("QuitButton");
         // Given out of order, with one the row does not know.
-        for (const char* name : {"StretchMan", "Stranger", "CraneCharacter", "BallCharacter", "JumpMan",
-                                 "BlockManLegacy", "PaintCharacter", "StompCharacter", "BlockCharacter2"}) {
+        for (const char* name : {"StretchMan", "Stranger", "CraneCharacter", "Ball", "JumpMan", "BlockManLegacy",
+                                 "PaintCharacter", "StompCharacter", "BlockCharacter2"}) {
             auto go = engine::GameObject::Create(name);
             go->AddComponent<Characters::Character>();
             characters.push_back(go);
@@ -206,8 +206,8 @@ TEST_F(BarStandIn, TheRowShowsEveryMachineInTheWorkshopsOrderAndTheUnknownLast) 
     for (const auto& button : bar.panel->characterButtons)
         names.push_back(button->GetComponent<SelectCharacterButton>()->targetCharacter->name());
     EXPECT_EQ(names,
-              (std::vector<std::string>{"BallCharacter", "BlockCharacter2", "BlockManLegacy", "PaintCharacter",
-                                        "StompCharacter", "CraneCharacter", "JumpMan", "StretchMan", "Stranger"}));
+              (std::vector<std::string>{"Ball", "BlockCharacter2", "BlockManLegacy", "PaintCharacter", "StompCharacter",
+                                        "CraneCharacter", "JumpMan", "StretchMan", "Stranger"}));
 }
 
 TEST_F(BarStandIn, RowButtonIStartsIFiftiethsOfASecondLaterAndSlidesAt300UnitsASecond) {
