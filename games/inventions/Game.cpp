@@ -23,6 +23,12 @@
 #include "games/inventions/interface/MainSceneMenu2.h"
 #include "games/inventions/interface/MenuBar.h"
 #include "games/inventions/interface/PhotoButton.h"
+#include "games/inventions/items/BlockAnimation.h"
+#include "games/inventions/items/BlockExplosion.h"
+#include "games/inventions/items/CraneBlock.h"
+#include "games/inventions/items/InteractiveObject.h"
+#include "games/inventions/items/ItemTemplates.h"
+#include "games/inventions/items/SingleBlock.h"
 #include "games/inventions/kit/AudioManager.h"
 #include "games/inventions/kit/AutoSelectAtlas.h"
 #include "games/inventions/kit/CameraAndMusicFade.h"
@@ -93,6 +99,16 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Tinkra::Scripts::Map::ColorSettings, Tinkra::Scripts::Voxels::GroundChunk,
                           Tinkra::Scripts::Voxels::VoxelRenderer, Tinkra::Scripts::Map::World,
                           Tinkra::Scripts::Map::InitWorld>(kGame);
+    // items/
+    PlacedComponents::Own<Tinkra::Scripts::Items::CraneBlock, Tinkra::Scripts::Items::BlockExplosion>(kGame);
+    for (const char* why : {"no machine makes a single block; it stays for authored scenes"}) {
+        PlacedComponents::Own<Tinkra::Scripts::Items::SingleBlock>(kGame, PlacedComponents::Optional(why));
+        PlacedComponents::Own<Tinkra::Scripts::Items::SingleBlockShatter>(kGame, PlacedComponents::Optional(why));
+    }
+    for (const char* why : {"for authored objects, which no scene of the workshop holds"}) {
+        PlacedComponents::Own<Tinkra::Scripts::Items::BlockAnimation>(kGame, PlacedComponents::Optional(why));
+        PlacedComponents::Own<Tinkra::Scripts::Items::InteractiveObject>(kGame, PlacedComponents::Optional(why));
+    }
     // characters/
     PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character>(kGame);
     // controls/
@@ -176,6 +192,8 @@ void RegisterGamesInventions() {
     Tinkra::Scripts::GUI::VisibilityHandler::RegisterMessages();
     // The voxel world's components, found by name in the scenes, and its shader.
     Tinkra::Scripts::Voxels::RegisterVoxels();
+    // The free blocks' and shards' components and their templates' builders.
+    Tinkra::Scripts::Items::RegisterItems();
     // The touch routing and the on-screen controls: their types, messages and templates' builder.
     Tinkra::Scripts::HUDModules::RegisterControls();
     // The scenes (the intro, "MenuScene" and "MainScene"), so that the shell opens the intro by

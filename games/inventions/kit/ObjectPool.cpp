@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/io/ProcessState.h"
 
+#include <algorithm>
+
 namespace Tinkra::Scripts::Utilities {
 
 ObjectPool* ObjectPool::instance = nullptr;
@@ -74,7 +76,10 @@ void ObjectPool::PoolObject(const engine::Ref<engine::GameObject>& obj) {
     if (pooledObjects.size() < objectPrefabs.size()) pooledObjects.resize(objectPrefabs.size());
     obj->SetActive(false);
     obj->transform()->SetParent(containerObject ? containerObject->transform() : transform(), false);
-    pooledObjects[static_cast<size_t>(index)].push_back(obj);
+    // A copy parked twice (a routine finishing after its owner already parked it) would be handed
+    // out twice and live in two places at once: it is parked once.
+    auto& parked = pooledObjects[static_cast<size_t>(index)];
+    if (std::find(parked.begin(), parked.end(), obj) == parked.end()) parked.push_back(obj);
 }
 
 int ObjectPool::ParkedCount(std::string_view objectType) const {

@@ -33,7 +33,8 @@ public:
     // scene's root and activated; when none is parked: none with onlyPooled, else a new copy.
     // None for a name no template has.
     engine::Ref<engine::GameObject> GetObjectForType(std::string_view objectType, bool onlyPooled);
-    // Parks the object with its template's copies; an object no template names is left alone.
+    // Parks the object with its template's copies (once, however often it is pooled); an object
+    // no template names is left alone.
     void PoolObject(const engine::Ref<engine::GameObject>& obj);
 
     // How many copies of the template are parked now (0 for an unknown name).

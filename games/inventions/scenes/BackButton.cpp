@@ -106,6 +106,9 @@ void BackButton::TryForceSave() {
 }
 
 void BackButton::DisableTemporarily() {
+    // Once back was pressed the save and the return are under way in this button's routines:
+    // stopping them would strand the child in a faded-out scene.
+    if (didClickBack) return;
     disableTime = kDisableSeconds;
     auto collider = gameObject()->GetComponent<engine::BoxCollider>();
     if (collider) collider->SetEnabled(false);

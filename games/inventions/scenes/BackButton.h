@@ -60,7 +60,7 @@ public:
     bool Save(bool reportAndExit);
     // The pause save (see the top of the file).
     void TryForceSave();
-    // Blocks the button for 2.5 s (a block exploded).
+    // Blocks the button for 2.5 s (a block exploded); nothing once back was pressed.
     void DisableTemporarily();
     // Returns to the menu without saving.
     void ReportSavedWorldsAndExit();

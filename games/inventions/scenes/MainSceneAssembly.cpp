@@ -7,6 +7,7 @@
 // [SECTION] Camera, ball and touch
 // [SECTION] Sound, music and the screen's insets
 // [SECTION] Menu bar
+// [SECTION] Object pool
 // [SECTION] Level start and back button
 #include "games/inventions/scenes/MainSceneAssembly.h"
 
@@ -20,6 +21,8 @@
 #include "games/inventions/interface/MainSceneMenu2.h"
 #include "games/inventions/interface/MenuBar.h"
 #include "games/inventions/interface/PhotoButton.h"
+#include "games/inventions/items/BlockExplosion.h"
+#include "games/inventions/items/ItemTemplates.h"
 #include "games/inventions/kit/AudioManager.h"
 #include "games/inventions/kit/CameraController.h"
 #include "games/inventions/kit/CameraFade.h"
@@ -304,13 +307,20 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     barParts.hudNodes = {tools->leftPanel, tools->rightPanel, tools->bottomLeftPanel, tools->bottomRightPanel};
     barParts.characters = touch->characters;
     const Bar::MenuBar bar = Bar::BuildMenuBar(barParts);
-    // The scene's pool of things that come and go many times: the photo frames. It is set up
-    // inactive so that it fills its buffers from the complete list as it wakes.
+
+    // [SECTION] Object pool -------------------------------------------------------------------------------
+    // The free blocks and shards the machines make, the photo frames, and what else comes and goes
+    // many times. The pool is set up inactive so that it fills its buffers from the complete list
+    // when it wakes.
     auto poolObject = Part("ObjectPool", root);
     poolObject->SetActive(false);
     auto templates = Part("Templates", poolObject);
     templates->SetActive(false);
     auto pool = poolObject->AddComponent<Utilities::ObjectPool>();
+    pool->objectPrefabs.push_back(Items::BuildCraneBlock(templates));
+    pool->amountToBuffer.push_back(4);
+    pool->objectPrefabs.push_back(Items::BuildShatteredBlock(templates));
+    pool->amountToBuffer.push_back(2);
     pool->objectPrefabs.push_back(Bar::BuildPhotoTemplate(templates));
     pool->amountToBuffer.push_back(1);
     poolObject->SetActive(true);
@@ -397,6 +407,20 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         if (auto m = menu.Lock()) m->canTakePhoto = true;
     };
     back->hooks.returnToMenu = [] { NavigateToGameScene(SceneNames::Menu); };
+    // No shards and no break sound once back was pressed; else a break holds back off a moment.
+    auto& explosions = Items::BlockExplosion::sceneHooks();
+    explosions.backPressed = [back] { return back && back->didClickBack; };
+    explosions.disableBackButton = [back] {
+        if (back) back->DisableTemporarily();
+    };
+    engine::WeakRef<Bar::PhotoButton> photoButton(bar.photo);
+    explosions.takingPhoto = [photoButton] {
+        auto p = photoButton.Lock();
+        return p && p->isTakingScreenshot;
+    };
+    explosions.disablePhotoButton = [photoButton] {
+        if (auto p = photoButton.Lock()) p->DisableTemporarily();
+    };
     back->hooks.navigatorBusy = [] {
         auto nav = VumoNavigation::SceneNavigator::ExistingInstance();
         return nav && nav->IsBusy();

@@ -1,7 +1,8 @@
 // The shared kit's scene helpers: its parts are plain functions and classes the games use
-// themselves; what it adds to the program is the draw-queue component's type by name.
+// themselves; what it adds to the program is the draw-queue and blob-shadow components' types by name.
 #include "games/kit/scene/RegisterGamesKitScene.h"
 
+#include "games/kit/scene/BlobShadow.h"
 #include "games/kit/scene/SetRenderQuque.h"
 
 #include "engine/core/Type.h"
@@ -10,6 +11,7 @@
 void RegisterGamesKitScene() {
     static const bool once = [] {
         engine::TypeRegistry::Register<GamesKit::Zuduze::SetRenderQuque>();
+        engine::TypeRegistry::Register<GamesKit::BlobShadow>();
         return true;
     }();
     (void)once;

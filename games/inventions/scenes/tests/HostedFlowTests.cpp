@@ -2,6 +2,7 @@
 // until the opening pan has made a character active, back to the menu once it has, and the way out
 // of the game from the menu leaving the shell's sound unpaused and none of the game's scenes behind.
 #include "games/inventions/base/GameState.h"
+#include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/scenes/GridButtons.h"
 #include "games/inventions/scenes/LevelStart.h"
 #include "games/inventions/scenes/ShellBridge.h"
@@ -34,6 +35,9 @@ TEST_F(WorkshopHosted, TheMainSceneHoldsBackUntilTheOpeningMadeACharacterActiveA
     for (const char* name :
          {"LevelStart", "ToolController", "TouchController", "ColorSettings", "ScreenShotCamera", "WorldHolder"})
         EXPECT_TRUE(engine::GameObject::Find(std::string(SceneNames::Main) + "/" + name)) << name;
+    auto* pool = Scripts::Utilities::ObjectPool::instance;
+    ASSERT_TRUE(pool) << "the main scene's pool";
+    for (const char* name : {"CraneBlock", "ShatteredBlock"}) EXPECT_GT(pool->ParkedCount(name), 0) << name;
 
     auto* start = Scripts::LevelStart::Find();
     ASSERT_TRUE(start && start->backButton);

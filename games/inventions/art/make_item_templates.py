@@ -1,0 +1,33 @@
+#!/usr/bin/env python3
+"""Writes the templates of the machines' free items into the game's resources
+(Assets/Games/Tinkra/Content/_Resources_/): the two puffs of a broken block,
+Particles/BlockManDestroyParticle1 (a quick burst of many small cubes) and ...2 (a slower, smaller
+one). Each file names its builder ("$template", registered by the game's items floor) and the
+builder's settings.
+make_item_templates.py <generated content folder>"""
+import json
+import os
+import sys
+
+RESOURCES = 'Assets/Games/Tinkra/Content/_Resources_'
+TEMPLATES = {
+    'Particles/BlockManDestroyParticle1': {'$template': 'Tinkra.BlockDestroyParticles', 'count': 14, 'speed': 4.0},
+    'Particles/BlockManDestroyParticle2': {'$template': 'Tinkra.BlockDestroyParticles', 'count': 6, 'speed': 2.0},
+}
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit('usage: make_item_templates.py <generated content folder>')
+    for name, template in TEMPLATES.items():
+        path = os.path.join(sys.argv[1], RESOURCES, name + '.prefab.json')
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        text = json.dumps(template, indent=1, sort_keys=True) + '\n'
+        old = open(path, encoding='utf-8').read() if os.path.exists(path) else None
+        if old != text:
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write(text)
+
+
+if __name__ == '__main__':
+    main()
