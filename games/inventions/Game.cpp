@@ -2,6 +2,10 @@
 #include "games/inventions/Game.h"
 
 #include "games/inventions/characters/BallCharacter.h"
+#include "games/inventions/characters/BlockCharacter2.h"
+#include "games/inventions/characters/BlockCharacterAnimatedBlock.h"
+#include "games/inventions/characters/BlockCharacterDropBlock.h"
+#include "games/inventions/characters/BlockTemplates.h"
 #include "games/inventions/characters/Character.h"
 #include "games/inventions/characters/CharacterShadowFollow.h"
 #include "games/inventions/characters/JumpMan.h"
@@ -115,6 +119,11 @@ void OwnComponentTypes() {
     // characters/
     PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character>(kGame);
     PlacedComponents::Own<Tinkra::Scripts::Characters::JumpMan, Tinkra::Scripts::Characters::StretchMan>(kGame);
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacter2>(kGame);
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacterAnimatedBlock>(kGame,
+                                                                                    PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacterDropBlock>(
+        kGame, PlacedComponents::Optional("no machine lets a carried block sink; kept for authored scenes"));
     // controls/
     PlacedComponents::Own<Tinkra::Scripts::TouchControl::ControlsView, Tinkra::Scripts::HUDModules::HUDBall,
                           Tinkra::Scripts::HUDModules::HUDBlockSwitch, Tinkra::Scripts::HUDModules::HUDModuleBase,
@@ -198,6 +207,8 @@ void RegisterGamesInventions() {
     Tinkra::Scripts::Voxels::RegisterVoxels();
     // The free blocks' and shards' components and their templates' builders.
     Tinkra::Scripts::Items::RegisterItems();
+    // The block machines' components and their templates' builders.
+    Tinkra::Scripts::Characters::RegisterBlockCharacters();
     // The touch routing and the on-screen controls: their types, messages and templates' builder.
     Tinkra::Scripts::HUDModules::RegisterControls();
     // The scenes (the intro, "MenuScene" and "MainScene"), so that the shell opens the intro by

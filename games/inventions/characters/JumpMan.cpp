@@ -9,6 +9,7 @@
 // [SECTION] Sequences
 #include "games/inventions/characters/JumpMan.h"
 
+#include "games/inventions/characters/BlockTemplates.h"
 #include "games/inventions/characters/CharacterModels.h"
 #include "games/inventions/characters/internal/FreeBlocks.h"
 #include "games/inventions/characters/internal/GridMath.h"
@@ -59,6 +60,7 @@ void JumpMan::Dress(JumpMan& man) {
     auto followPoint = engine::GameObject::Create("Follow");
     followPoint->transform()->SetParent(root, false);
     followPoint->transform()->SetLocalPosition({0.0f, 1.5f, 0.0f});
+    man.characterIndicator = AddShadowAndIndicator(man.gameObject());
     man.toolSet = 6;
     man.musicTrack = 6;
     man.maxHeight = kHighestPillar;

@@ -9,6 +9,7 @@
 // [SECTION] Sequences and selection
 #include "games/inventions/characters/StretchMan.h"
 
+#include "games/inventions/characters/BlockTemplates.h"
 #include "games/inventions/characters/CharacterModels.h"
 #include "games/inventions/characters/internal/FreeBlocks.h"
 #include "games/inventions/characters/internal/GridMath.h"
@@ -124,6 +125,7 @@ engine::Ref<StretchMan> StretchMan::Build(const engine::Ref<engine::Transform>& 
     };
 
     auto man = root->AddComponent<StretchMan>();
+    man->characterIndicator = AddShadowAndIndicator(root);
     man->toolSet = 4;
     man->musicTrack = 7;
     man->maxHeight = 4;

@@ -12,6 +12,7 @@
 #include "games/inventions/scenes/MainSceneAssembly.h"
 
 #include "games/inventions/characters/BallCharacter.h"
+#include "games/inventions/characters/BlockCharacter2.h"
 #include "games/inventions/characters/CharacterPlacement.h"
 #include "games/inventions/characters/JumpMan.h"
 #include "games/inventions/characters/StretchMan.h"
@@ -285,8 +286,20 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     touch->cameraTarget = target;
     touch->UICameraHolder = ui.cameraObject;
     if (ball) touch->characters.push_back(ball->gameObject());
-    if (jumpMan) touch->characters.push_back(jumpMan->gameObject());
-    if (stretchMan) touch->characters.push_back(stretchMan->gameObject());
+    // The block carrier.
+    if (auto carrier = Characters::BlockCharacter2::Build(root->transform())) {
+        carrier->transform()->SetPosition({4.0f, 0.0f, 2.0f});
+        touch->characters.push_back(carrier->gameObject());
+    }
+    // The jump man and the stretch man, at their places in the first level until the level places them.
+    if (jumpMan) {
+        jumpMan->transform()->SetPosition({-6.0f, 0.0f, 6.0f});
+        touch->characters.push_back(jumpMan->gameObject());
+    }
+    if (stretchMan) {
+        stretchMan->transform()->SetPosition({6.0f, 0.0f, 6.0f});
+        touch->characters.push_back(stretchMan->gameObject());
+    }
     FillWorldHooks(touch);
 
     auto shots = scene.screenShotCamera->AddComponent<engine::Camera>();

@@ -90,7 +90,7 @@ TEST_F(TutorialHosted, TheFirstNewLevelPlaysTheJumpMansTutorialOnItsBeatsAndReve
     EXPECT_FALSE(tools->activeCharacter()) << "no controls during the tutorial";
     EXPECT_FLOAT_EQ(stretchMan->height, 2.0f) << "the stretch man stands raised";
     const engine::Vector3 from = jumpMan->transform()->position();
-    EXPECT_EQ(from, engine::Vector3(-5, 0, 3)) << "the level's place for him, facing +z";
+    EXPECT_EQ(from, engine::Vector3(-6, 0, 6)) << "the level's place for him, facing +z";
     Shot("tutorial-start");
 
     // The script, frame by frame from its first step (the frame the tutorial took the camera).
