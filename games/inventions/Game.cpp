@@ -216,7 +216,7 @@ void RegisterGamesInventions() {
     Tinkra::RegisterInventionsScenes();
     // The building-object templates ("BuildingObjects/Block").
     Tinkra::Scripts::RegisterBuildingObjectTemplates();
-    // The characters' templates ("Characters/StretchManIndicator").
+    // The jump man and the stretch man by name, and their template ("Characters/StretchManIndicator").
     Tinkra::Scripts::Characters::RegisterCharacterTemplates();
     // The main scene's bar: the wheel's swatch templates and the messages its buttons answer.
     Tinkra::Scripts::GUI::MainScene::RegisterInterface();

@@ -118,6 +118,13 @@ void JumpMan::SecondButtonPressed(bool pressed, bool buttonIsDisabled) {
 
 void JumpMan::Turn(bool right) { StartTurn(right ? 2 : 1); }
 
+void JumpMan::willDeactivateCharacter() {
+    Character::willDeactivateCharacter();
+    walkButtonDown = false;
+    jumpButtonDown = false;
+    jumps = 0;
+}
+
 void JumpMan::Update() {
     WalkMovement();
     if (isActive && canUpdateState) changeState();

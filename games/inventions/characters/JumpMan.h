@@ -77,6 +77,9 @@ public:
         return man;
     }
 
+    // Lets go of his buttons: their controls go with the selection, and no release may follow, so
+    // that he would walk or build on by himself. The running motion finishes, then he stands.
+    void willDeactivateCharacter() override;
     engine::Ref<engine::GameObject> followObject() override;
     void Turn(bool right) override;
     void ButtonPressed(bool pressed) override;

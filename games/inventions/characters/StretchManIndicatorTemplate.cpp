@@ -1,8 +1,13 @@
 // The stretch man's landing frame: its mesh and its template builder.
 #include "games/inventions/characters/StretchManIndicatorTemplate.h"
 
+#include "games/inventions/characters/JumpMan.h"
+#include "games/inventions/characters/StretchMan.h"
+
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -77,6 +82,10 @@ engine::Ref<engine::GameObject> BuildStretchManIndicator() {
     return root;
 }
 
-void RegisterCharacterTemplates() { engine::TemplateRegistry::Register(kStretchManIndicatorTemplate, &Build); }
+void RegisterCharacterTemplates() {
+    engine::TypeRegistry::Register<JumpMan>();
+    engine::TypeRegistry::Register<StretchMan>();
+    engine::TemplateRegistry::Register(kStretchManIndicatorTemplate, &Build);
+}
 
 } // namespace Tinkra::Scripts::Characters

@@ -14,6 +14,7 @@ inline constexpr const char* kStretchManIndicatorTemplate = "Tinkra.StretchManIn
 // The frame under a new object named "StretchManIndicator": twelve slim edges of a unit cell whose
 // bottom is at the object's origin, drawn see-through in white.
 GAMES_INVENTIONS_API engine::Ref<engine::GameObject> BuildStretchManIndicator();
+// Registers the jump man's and the stretch man's component types by name and the frame's builder.
 GAMES_INVENTIONS_API void RegisterCharacterTemplates();
 
 } // namespace Tinkra::Scripts::Characters

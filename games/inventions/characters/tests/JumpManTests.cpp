@@ -205,6 +205,30 @@ TEST_F(JumpManTests, HoldingWalkGoesCellAfterCellWithBothFootstepsOncePerCell) {
     EXPECT_TRUE(ClipPlaying("Idle") || ClipPlaying("Stop"));
 }
 
+// Deselected with his buttons held (their controls go, and no release comes), he finishes the
+// motion under way and stands: no walking or building on by himself.
+TEST_F(JumpManTests, DeselectedWithHisButtonsHeldHeFinishesTheMotionAndStands) {
+    struct Case {
+        const char* name;
+        bool walk;
+    };
+    int x = 12;
+    for (const Case& c : {Case{"walking", true}, Case{"building", false}}) {
+        Stand(x, -12, 0);
+        man->willBecomeActive();
+        if (c.walk) man->SecondButtonPressed(true, false);
+        else man->ButtonPressed(true);
+        Frames(5);
+        man->willDeactivateCharacter();
+        ASSERT_TRUE(UntilSettled()) << c.name;
+        const Vector3 stood = Position();
+        Frames(120);
+        EXPECT_EQ(Position(), stood) << c.name;
+        EXPECT_LE(c.walk ? stood.z + 12.0f : stood.y, 1.0f) << c.name << ": one cell or one block at most";
+        x += 3;
+    }
+}
+
 TEST_F(JumpManTests, HoldingJumpBuildsAPillarUpToSixAndTheNextJumpOnlyPlaysTheErrorClips) {
     Stand(3, 3, 0);
     man->ButtonPressed(true);

@@ -10,6 +10,9 @@
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <zlib.h>
 
 namespace {
@@ -51,8 +54,26 @@ TEST_F(BuiltInLevelsTests, EveryStartingLevelReadsWholeAndAsTheGameWouldWriteIt)
         const SaveData& level = read.data;
         EXPECT_EQ(level.voxelChunks.blockSave.size(), VoxelChunksData::kBlockCount) << name;
         EXPECT_EQ(level.selectedCharacter, "Ball") << name;
-        ASSERT_EQ(level.characterPositions.size(), 1u) << name;
-        EXPECT_EQ(level.characterPositions[0].first, "Ball") << name;
+        // Every machine of the field has its place, each once, all standing apart; the cell walkers
+        // stand on whole cells.
+        const auto& places = level.characterPositions;
+        ASSERT_FALSE(places.empty()) << name;
+        EXPECT_EQ(places[0].first, "Ball") << name;
+        for (const char* walker : {"JumpMan", "StretchMan"}) {
+            const auto it =
+                std::find_if(places.begin(), places.end(), [&](const auto& p) { return p.first == walker; });
+            ASSERT_NE(it, places.end()) << name << " places " << walker;
+            const engine::Vector3 at = it->second.position;
+            EXPECT_EQ(at, glm::round(at)) << name << " " << walker;
+            EXPECT_EQ(at.y, 0.0f) << name << " " << walker;
+        }
+        for (size_t i = 0; i < places.size(); ++i)
+            for (size_t j = i + 1; j < places.size(); ++j) {
+                EXPECT_NE(places[i].first, places[j].first) << name;
+                const engine::Vector3 d = places[i].second.position - places[j].second.position;
+                EXPECT_GE(std::max(std::abs(d.x), std::abs(d.z)), 2.0f)
+                    << name << ": " << places[i].first << " and " << places[j].first << " stand apart";
+            }
         for (std::uint8_t ground : level.voxelChunks.groundColors) EXPECT_TRUE(ground >= 1 && ground <= 41) << name;
         int blocks = 0;
         for (std::uint8_t type : level.voxelChunks.blockSave) {

@@ -28,6 +28,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,7 @@ protected:
         ASSERT_TRUE(grid);
         auto tile = grid->currentPageObject->items.at(0)->GetComponent<Scripts::GUI::MenuScene::LevelButton>();
         ASSERT_TRUE(tile);
+        engine::PlayerPrefs::SetInt("tinkra_hasPlayedTutorial", 1); // the bar at once, not after the tutorial
         tile->OnClick();
         ASSERT_TRUE(SettledOn<Scripts::MainSceneController>());
         start = Scripts::LevelStart::Find();
