@@ -332,8 +332,8 @@ void StretchMan::UpdateAngles(float dt) {
             lean->SetLocalRotation(TurnTowards(lean->localRotation(), engine::Quat::identity, 100.0f * dt));
         } else {
             const float deg = engine::Mathf::Rad2Deg;
-            lean->SetLocalRotation(
-                engine::Quat::Euler(speed * std::sin(heading) * deg, 0.0f, -speed * std::cos(heading) * deg));
+            // The lean is speed degrees, tipped toward the heading.
+            lean->SetLocalRotation(engine::Quat::Euler(speed * std::sin(heading), 0.0f, -speed * std::cos(heading)));
             if (rotationY) {
                 const auto turn = rotationY->transform();
                 const Quaternion goal = engine::Quat::Euler(0.0f, -heading * deg - 90.0f, 0.0f);

@@ -18,11 +18,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -236,6 +238,45 @@ TEST_F(StretchManTests, ReselectedDuringACreationHeDrivesAgainAndCanCreateOnceMo
     man->ButtonPressed(true);
     Frames(60);
     EXPECT_TRUE(world->hasBlockAtPosition({8, 0, 8}, 3)) << "a block on layer 2 over his head at stretch 1";
+}
+
+// Rising fast sounds the up loop at full volume; once the stretch settles both loops fade and stop.
+// Driven up the screen he rolls away from the camera, leaning a little into the motion.
+TEST_F(StretchManTests, HisLoopsFollowTheStretchAndHeRollsAwayFromTheCameraLeaningIn) {
+    auto man = Make(-6, 12);
+    man->height = 3.0f;
+    Frames(3);
+    ASSERT_TRUE(man->stretchUpAudio && man->stretchDownAudio);
+    EXPECT_TRUE(man->stretchUpAudio->isPlaying()) << "a fast rise";
+    EXPECT_FLOAT_EQ(man->stretchUpAudio->volume(), 1.0f);
+    EXPECT_FALSE(man->stretchDownAudio->isPlaying());
+    Frames(60);
+    EXPECT_NEAR(man->actualHeight, 3.0f, 1e-3f);
+    EXPECT_LT(man->stretchUpAudio->volume(), 1.0f) << "fading by 4 a second once the rise is slow";
+    Frames(30);
+    EXPECT_FALSE(man->stretchUpAudio->isPlaying()) << "faded out and stopped";
+    man->height = 0.5f;
+    Frames(3);
+    EXPECT_TRUE(man->stretchDownAudio->isPlaying()) << "a fast fall";
+
+    auto cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+    const Vector3 before = man->transform()->position();
+    float mostLean = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        man->ballRotationSpeed = {0.0f, 10.0f};
+        Frames(1);
+        mostLean = std::max(mostLean,
+                            engine::Quat::Angle(man->leanParent->transform()->localRotation(), engine::Quat::identity));
+    }
+    const Vector3 moved = man->transform()->position() - before;
+    EXPECT_GT(moved.z, 1.0f) << "up the screen is away from a camera looking along +z";
+    EXPECT_NEAR(moved.x, 0.0f, 0.05f);
+    EXPECT_EQ(man->transform()->position().y, 0.0f) << "he keeps to the ground";
+    EXPECT_GT(mostLean, 1.0f) << "he leans into the motion";
+    EXPECT_LT(mostLean, 30.0f) << "a lean, not a fall";
+    man->willDeactivateCharacter();
 }
 
 } // namespace
