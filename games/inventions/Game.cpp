@@ -10,8 +10,11 @@
 #include "games/inventions/characters/Character.h"
 #include "games/inventions/characters/CharacterShadowFollow.h"
 #include "games/inventions/characters/CraneCharacter.h"
+#include "games/inventions/characters/JumpMan.h"
 #include "games/inventions/characters/PaintCharacter.h"
 #include "games/inventions/characters/StompCharacter.h"
+#include "games/inventions/characters/StretchMan.h"
+#include "games/inventions/characters/StretchManIndicatorTemplate.h"
 #include "games/inventions/controls/ControlsView.h"
 #include "games/inventions/controls/HUDBall.h"
 #include "games/inventions/controls/HUDBlockSwitch.h"
@@ -26,6 +29,11 @@
 #include "games/inventions/controls/ToolController.h"
 #include "games/inventions/controls/TouchController.h"
 #include "games/inventions/controls/TouchReceiver.h"
+#include "games/inventions/interface/CharacterPanel.h"
+#include "games/inventions/interface/ColorWheel.h"
+#include "games/inventions/interface/MainSceneMenu2.h"
+#include "games/inventions/interface/MenuBar.h"
+#include "games/inventions/interface/PhotoButton.h"
 #include "games/inventions/items/BlockAnimation.h"
 #include "games/inventions/items/BlockExplosion.h"
 #include "games/inventions/items/CraneBlock.h"
@@ -88,17 +96,18 @@ void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "inventions";
     // kit/
-    PlacedComponents::Own<Tinkra::Scripts::GUI::AutoSelectAtlas, Tinkra::CameraAndMusicFade,
-                          Tinkra::Scripts::TouchControl::CameraController, Tinkra::Scripts::Effects::CameraFade,
-                          Tinkra::Scripts::Utilities::UpdateColor, Tinkra::Scripts::Utilities::AutoDestroyAfterDelay,
-                          Tinkra::Scripts::Utilities::FadeWidget, Tinkra::Scripts::GUI::FadeInCanvas,
-                          Tinkra::Scripts::GUI::FadeInSprite, Tinkra::Scripts::GUI::ButtonNotchFixer,
-                          Tinkra::Scripts::GUI::BalkNotchPositioner, Tinkra::Scripts::Utilities::ObjectPool,
-                          Tinkra::Scripts::Utilities::AndroidUIRelativePosition,
-                          Tinkra::Scripts::Utilities::ScreenShotCamera, Tinkra::Scripts::Utilities::TextureGrid,
-                          Tinkra::Scripts::GUI::VisibilityHandler, Tinkra::Scripts::GUI::VisibilitySyncer,
-                          Tinkra::Scripts::Utilities::WaterPlaneSelection, Tinkra::IK::Scripts::ik::IKLimb_Tolvane>(
-        kGame);
+    PlacedComponents::Own<
+        Tinkra::Scripts::GUI::AutoSelectAtlas, Tinkra::CameraAndMusicFade,
+        Tinkra::Scripts::TouchControl::CameraController, Tinkra::Scripts::Effects::CameraFade,
+        Tinkra::Scripts::Utilities::UpdateColor, Tinkra::Scripts::Utilities::AutoDestroyAfterDelay,
+        Tinkra::Scripts::Utilities::FadeWidget, Tinkra::Scripts::GUI::FadeInCanvas, Tinkra::Scripts::GUI::FadeInSprite,
+        Tinkra::Scripts::GUI::ButtonNotchFixer, Tinkra::Scripts::GUI::BalkNotchPositioner,
+        Tinkra::Scripts::Utilities::ObjectPool, Tinkra::Scripts::Utilities::AndroidUIRelativePosition,
+        Tinkra::Scripts::Utilities::ScreenShotCamera, Tinkra::Scripts::Utilities::TextureGrid,
+        Tinkra::Scripts::GUI::VisibilityHandler, Tinkra::Scripts::GUI::VisibilitySyncer,
+        Tinkra::Scripts::Utilities::WaterPlaneSelection, Tinkra::IK::Scripts::ik::IKLimb_Tolvane,
+        Tinkra::Scripts::AudioManager, Tinkra::Scripts::MusicSync, Tinkra::Scripts::StartScene::MusicPlayer,
+        Tinkra::Scripts::Utilities::LogHandlerInitializer, Tinkra::Scripts::Utilities::SetTargetFPS>(kGame);
     // voxels/
     PlacedComponents::Own<Tinkra::Scripts::Map::ColorSettings, Tinkra::Scripts::Voxels::GroundChunk,
                           Tinkra::Scripts::Voxels::VoxelRenderer, Tinkra::Scripts::Map::World,
@@ -121,6 +130,7 @@ void OwnComponentTypes() {
                           Tinkra::Scripts::Characters::CraneCharacter>(kGame);
     PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacter2, Tinkra::Scripts::Characters::BlockManLegacy>(
         kGame);
+    PlacedComponents::Own<Tinkra::Scripts::Characters::JumpMan, Tinkra::Scripts::Characters::StretchMan>(kGame);
     PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacterAnimatedBlock>(kGame,
                                                                                     PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacterDropBlock>(
@@ -131,6 +141,17 @@ void OwnComponentTypes() {
                           Tinkra::Scripts::TouchControl::MoveToTargetPosition,
                           Tinkra::Scripts::TouchControl::ToolController, Tinkra::Scripts::TouchControl::TouchController,
                           Tinkra::Scripts::TouchControl::TouchReceiver>(kGame);
+    // interface/
+    namespace Bar = Tinkra::Scripts::GUI::MainScene;
+    PlacedComponents::Own<Bar::MainSceneMenu2, Bar::CharacterPanel, Bar::SelectCharacterButton, Bar::ShowCharacters,
+                          Bar::SelectedIndicator, Bar::AutoScaleMainMenu, Bar::AutoScalePanelIgnoreSD,
+                          Bar::ColorWheelInit, Bar::ColorSwatch, Bar::ColoredBlock, Bar::PaintButton, Bar::PhotoButton,
+                          Bar::PhotoFrame>(kGame);
+    PlacedComponents::Own<Bar::MainSceneMenu>(
+        kGame, PlacedComponents::Optional("the older bar coordinator: only buttons' events call it, and none do"));
+    PlacedComponents::Own<Bar::ColorWheelMesh>(
+        kGame, PlacedComponents::Optional("a flat disc of the block colours, which the wheel's rings of swatches "
+                                          "show instead"));
     // scenes/
     PlacedComponents::Own<
         Tinkra::Scripts::MainScene::BackButton, Tinkra::Scripts::CameraOffsetCalculator, Tinkra::Scripts::Fish,
@@ -145,11 +166,6 @@ void OwnComponentTypes() {
         Tinkra::Scripts::MenuSceneController, Tinkra::Scripts::MainSceneController, Tinkra::Scripts::SelectionCircle,
         Tinkra::Scripts::SpiderLegShadows, Tinkra::Scripts::RotateObject>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
-    PlacedComponents::Own<Tinkra::Scripts::AudioManager>(
-        kGame, PlacedComponents::Later("the workshop's sound in both scenes"));
-    PlacedComponents::Own<Tinkra::Scripts::MusicSync>(kGame,
-                                                      PlacedComponents::Later("the main scene's machine tracks"));
-    PlacedComponents::Own<Tinkra::Scripts::StartScene::MusicPlayer>(kGame, PlacedComponents::Later("the menu's music"));
     PlacedComponents::Own<Tinkra::Scripts::Characters::CharacterShadowFollow>(
         kGame, PlacedComponents::Later("the machines' shadows"));
     PlacedComponents::Own<Tinkra::Scripts::Effects::PaintSplatter>(
@@ -170,14 +186,11 @@ void OwnComponentTypes() {
         kGame, PlacedComponents::Later("the seven machines' on-screen controls"));
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDJoystick>(
         kGame, PlacedComponents::Optional("no control set carries it; the stomper reads its heading from the ball"));
-    PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDColorWheel>(
-        kGame, PlacedComponents::Later("the paint button's colour wheel"));
     PlacedComponents::Own<Tinkra::Scripts::Utilities::StretchManIndicator>(
         kGame, PlacedComponents::Later("the crane's and the stretch man's landing marks"));
-    PlacedComponents::Own<Tinkra::Scripts::Utilities::LogHandlerInitializer>(
-        kGame, PlacedComponents::Later("the intro's log hook"));
-    PlacedComponents::Own<Tinkra::Scripts::Utilities::SetTargetFPS>(kGame,
-                                                                    PlacedComponents::Later("the intro's frame rate"));
+    PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDColorWheel>(
+        kGame, PlacedComponents::Optional("a spinning colour control no tool set has: the bar's paint button opens "
+                                          "the colour wheel instead"));
     PlacedComponents::Own<Tinkra::Scripts::Utilities::MoviePlayer>(
         kGame, PlacedComponents::Optional("its start does nothing; the analytics switch-off is static"));
     PlacedComponents::Own<Tinkra::Scripts::DeleteTestGround>(
@@ -220,6 +233,10 @@ void RegisterGamesInventions() {
     Tinkra::Scripts::Items::PaintManShot::RegisterTemplates();
     // The painter's, the stomper's and the crane's types and the crane legs' solver.
     Tinkra::Scripts::Characters::RegisterPaintStompAndCrane();
+    // The jump man and the stretch man by name, and their template ("Characters/StretchManIndicator").
+    Tinkra::Scripts::Characters::RegisterCharacterTemplates();
+    // The main scene's bar: the wheel's swatch templates and the messages its buttons answer.
+    Tinkra::Scripts::GUI::MainScene::RegisterInterface();
     // The menu scene's camera flight, level grid and buttons, and the messages they answer.
     Tinkra::Scripts::GUI::MenuScene::RegisterMenuScene();
     // The game's own component types, with the reasons for those no scene of it places.

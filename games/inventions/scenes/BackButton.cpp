@@ -75,8 +75,16 @@ bool BackButton::Save(bool reportAndExit) {
     const std::string document = container.Document();
     const auto& write = hooks.writeThumbnail ? hooks.writeThumbnail : WritePlainThumbnail;
     const auto saved = LevelFiles::SavePair(path, old, document, write);
-    if (reportAndExit) StartCoroutine(ReturnToMenu());
-    else if (saved.ok) GameState::Instance().levelToLoad = saved.path.string();
+    if (reportAndExit && !saved.ok && old.empty()) {
+        // Nothing of this level is on disk: leaving now would lose it.
+        engine::Debug::LogWarning("The new level could not be saved; it stays open");
+        didClickBack = false;
+        if (hooks.resume) hooks.resume();
+    } else if (reportAndExit) {
+        StartCoroutine(ReturnToMenu());
+    } else if (saved.ok) {
+        GameState::Instance().levelToLoad = saved.path.string();
+    }
     return saved.ok;
 }
 

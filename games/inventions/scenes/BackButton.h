@@ -39,6 +39,9 @@ public:
         std::function<bool()> hasActiveCharacter;
         // Writes the thumbnail at the path (the screenshot camera); default: a plain picture.
         std::function<bool(const std::filesystem::path& thumbnail)> writeThumbnail;
+        // After a back save of a new level failed: the screen faded in again, the inputs back on and
+        // photos allowed again, so the child plays on with the level still in the scene.
+        std::function<void()> resume;
         // Navigates to the menu scene; and whether the navigator is still busy.
         std::function<void()> returnToMenu;
         std::function<bool()> navigatorBusy;
@@ -51,8 +54,9 @@ public:
 
     void OnClick();
     // Writes the level's new pair and removes its last one; with reportAndExit it then returns to
-    // the menu (also when the save failed: the last pair is still there), without it the new pair
-    // becomes the level being played. False when nothing was saved.
+    // the menu (also when the save failed and the last pair is still there; a new level that
+    // failed to save has none, so the scene stays and the child plays on), without it the new
+    // pair becomes the level being played. False when nothing was saved.
     bool Save(bool reportAndExit);
     // The pause save (see the top of the file).
     void TryForceSave();

@@ -14,6 +14,8 @@
 #include "games/inventions/scenes/BackButton.h"
 
 #include "games/inventions/base/Statics.h"
+#include "games/inventions/kit/LogHandler.h"
+#include "games/inventions/kit/StartupHelpers.h"
 #include "games/inventions/scenes/Fish.h"
 #include "games/inventions/scenes/IntroSceneController.h"
 #include "games/inventions/scenes/LevelStart.h"
@@ -145,6 +147,10 @@ Ref<engine::Camera> SceneCamera(const Ref<GameObject>& root, engine::Vector3 at,
 void BuildIntro() {
     ShellBridge::BeginVisit();
     auto root = GameObject::Create(SceneNames::Intro);
+    // The game's start-up settings: the log hook and the frame rate.
+    auto startup = Child(root, "Startup");
+    startup->AddComponent<Scripts::Utilities::LogHandlerInitializer>();
+    startup->AddComponent<Scripts::Utilities::SetTargetFPS>();
     auto controller = root->AddComponent<Scripts::PipkinContent::IntroSceneController>();
     // The menu is looked up in the game's scoped scene map as the intro leaves: the shell may
     // build the intro before it has loaded the game's scope.

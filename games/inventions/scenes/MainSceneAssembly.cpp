@@ -5,6 +5,8 @@
 // [SECTION] Back button
 // [SECTION] World, level reading and writing
 // [SECTION] Camera, ball and touch
+// [SECTION] Sound, music and the screen's insets
+// [SECTION] Menu bar
 // [SECTION] Object pool
 // [SECTION] Level start and back button
 #include "games/inventions/scenes/MainSceneAssembly.h"
@@ -14,16 +16,26 @@
 #include "games/inventions/characters/BlockManLegacy.h"
 #include "games/inventions/characters/CharacterPlacement.h"
 #include "games/inventions/characters/CraneCharacter.h"
+#include "games/inventions/characters/JumpMan.h"
 #include "games/inventions/characters/PaintCharacter.h"
 #include "games/inventions/characters/StompCharacter.h"
+#include "games/inventions/characters/StretchMan.h"
 #include "games/inventions/controls/ControlsView.h"
+#include "games/inventions/controls/HUDModuleBase.h"
 #include "games/inventions/controls/MoveToTargetPosition.h"
 #include "games/inventions/controls/ToolController.h"
 #include "games/inventions/controls/TouchController.h"
+#include "games/inventions/interface/CharacterPanel.h"
+#include "games/inventions/interface/MainSceneMenu2.h"
+#include "games/inventions/interface/MenuBar.h"
+#include "games/inventions/interface/PhotoButton.h"
 #include "games/inventions/items/BlockExplosion.h"
 #include "games/inventions/items/ItemTemplates.h"
+#include "games/inventions/kit/AudioManager.h"
 #include "games/inventions/kit/CameraController.h"
 #include "games/inventions/kit/CameraFade.h"
+#include "games/inventions/kit/MusicSync.h"
+#include "games/inventions/kit/NotchFixers.h"
 #include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/kit/ScreenShotCamera.h"
 #include "games/inventions/scenes/BackButton.h"
@@ -51,6 +63,9 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace Tinkra::Scripts {
 
@@ -262,6 +277,10 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     Map::WorldSaveContainer::sceneHooks().cameraOffset = [offsets] { return offsets->GetOffset(); };
 
     auto ball = Characters::BallCharacter::Build(root->transform());
+    // The jump man, who walks cell by cell and builds pillars: the tutorial drives him.
+    auto jumpMan = Characters::JumpMan::Build(root->transform());
+    // The stretch man, who rises on his lift under overhangs.
+    auto stretchMan = Characters::StretchMan::Build(root->transform());
     auto tools = scene.toolController->AddComponent<ToolController>();
     TouchControl::ControlsView::Build(root, *tools);
     auto touch = scene.touchController->AddComponent<TouchController>();
@@ -271,6 +290,16 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     touch->cameraTarget = target;
     touch->UICameraHolder = ui.cameraObject;
     if (ball) touch->characters.push_back(ball->gameObject());
+    // The block carrier.
+    if (auto carrier = Characters::BlockCharacter2::Build(root->transform())) {
+        carrier->transform()->SetPosition({4.0f, 0.0f, 2.0f});
+        touch->characters.push_back(carrier->gameObject());
+    }
+    // The legacy block man.
+    if (auto blockMan = Characters::BlockManLegacy::Build(root->transform())) {
+        blockMan->transform()->SetPosition({-4.0f, 0.0f, 2.0f});
+        touch->characters.push_back(blockMan->gameObject());
+    }
     // The paint cannon, aiming over the ground with the ball control and firing with its button.
     if (auto painter = Characters::PaintCharacter::Build(root->transform())) {
         painter->transform()->SetPosition({-7.0f, 0.0f, -5.0f});
@@ -290,25 +319,52 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         };
         touch->characters.push_back(crane->gameObject());
     }
-    // The block carrier.
-    if (auto carrier = Characters::BlockCharacter2::Build(root->transform())) {
-        carrier->transform()->SetPosition({4.0f, 0.0f, 2.0f});
-        touch->characters.push_back(carrier->gameObject());
+    // The jump man and the stretch man, at their places in the first level until the level places them.
+    if (jumpMan) {
+        jumpMan->transform()->SetPosition({-6.0f, 0.0f, 6.0f});
+        touch->characters.push_back(jumpMan->gameObject());
     }
-    // The legacy block man.
-    if (auto blockMan = Characters::BlockManLegacy::Build(root->transform())) {
-        blockMan->transform()->SetPosition({-4.0f, 0.0f, 2.0f});
-        touch->characters.push_back(blockMan->gameObject());
+    if (stretchMan) {
+        stretchMan->transform()->SetPosition({6.0f, 0.0f, 6.0f});
+        touch->characters.push_back(stretchMan->gameObject());
     }
     FillWorldHooks(touch);
 
     auto shots = scene.screenShotCamera->AddComponent<engine::Camera>();
     shots->SetFieldOfView(45.0f);
+    // Thumbnails and photos show the world, never the interface over it.
+    shots->SetCullingMask(~(1 << kInterfaceLayer));
     auto thumbnails = scene.screenShotCamera->AddComponent<Utilities::ScreenShotCamera>();
 
+    // [SECTION] Sound, music and the screen's insets -----------------------------------------------------
+    // The effects' player, and the machines' tracks (each machine switches to its own as it is chosen).
+    Part("AudioManager", root)->AddComponent<AudioManager>();
+    auto musicObject = Part("MusicSync", root);
+    musicObject->SetActive(false); // its settings are read as it wakes
+    musicObject->AddComponent<MusicSync>()->tracks = MusicSync::LoadTracks();
+    musicObject->SetActive(true);
+    // The safe area's insets, measured through the interface camera: the tool controller keeps its
+    // controls clear of them, and the buttons ask the one on the interface root.
+    for (const auto& holder : {scene.toolController, ui.root}) {
+        auto notch = holder->AddComponent<GUI::GuiNotchPositioner>();
+        notch->guiCamera = ui.cameraObject->GetComponent<engine::Camera>();
+        notch->mode = GUI::GuiNotchPositioner::Mode::Landscape;
+    }
+
+    // [SECTION] Menu bar ---------------------------------------------------------------------------------
+    namespace Bar = GUI::MainScene;
+    Bar::MenuBarParts barParts;
+    barParts.root = root;
+    barParts.mainCamera = scene.camera;
+    barParts.backButton = scene.quitButton;
+    barParts.hudNodes = {tools->leftPanel, tools->rightPanel, tools->bottomLeftPanel, tools->bottomRightPanel};
+    barParts.characters = touch->characters;
+    const Bar::MenuBar bar = Bar::BuildMenuBar(barParts);
+
     // [SECTION] Object pool -------------------------------------------------------------------------------
-    // The free blocks and shards the machines make, and what else comes and goes many times. The
-    // pool is set up inactive so that it fills its buffers from the complete list when it wakes.
+    // The free blocks and shards the machines make, the photo frames, and what else comes and goes
+    // many times. The pool is set up inactive so that it fills its buffers from the complete list
+    // when it wakes.
     auto poolObject = Part("ObjectPool", root);
     poolObject->SetActive(false);
     auto templates = Part("Templates", poolObject);
@@ -318,11 +374,17 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     pool->amountToBuffer.push_back(4);
     pool->objectPrefabs.push_back(Items::BuildShatteredBlock(templates));
     pool->amountToBuffer.push_back(2);
+    pool->objectPrefabs.push_back(Bar::BuildPhotoTemplate(templates));
+    pool->amountToBuffer.push_back(1);
     poolObject->SetActive(true);
 
     // [SECTION] Level start and back button ---------------------------------------------------------------
     LevelStart& start = *scene.levelStart;
     if (ball) start.selectedCharacter = ball->gameObject().get();
+    start.characterMenuHolder = bar.characterMenuHolder.get();
+    start.mainMenuHolder = bar.mainMenuHolder.get();
+    start.colorMenuHolder = bar.colorMenuHolder.get();
+    start.photoButton = bar.photo ? bar.photo->gameObject().get() : nullptr;
     auto character = [](GameObject* go) { return go ? go->GetComponent<Characters::Character>() : nullptr; };
     auto& stage = start.stage;
     stage.followObject = [character](GameObject* go) -> engine::Transform* {
@@ -343,6 +405,9 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         if (auto c = character(go)) tools->SetActiveCharacter(c);
     };
     stage.deactivateTools = [tools] { tools->DeactivateTools(); };
+    stage.showCharacterPanel = [toggle = bar.toggle] {
+        if (toggle) toggle->Show();
+    };
     // The orbit takes the camera as the opening leaves it: it starts over from the camera's angles
     // and the distance the pan set, as a controller first enabled there would.
     stage.setCameraControllerEnabled = [orbit](bool on) {
@@ -359,6 +424,34 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         orbit->maxPitch = maxPitch;
     };
 
+    // The tutorial's player and its stage: the jump man driven through his own controls, the
+    // stretch man raised, the controls' use watched and the changes of character counted.
+    stage.jumpMan = [jumpMan]() -> GameObject* { return jumpMan ? jumpMan->gameObject().get() : nullptr; };
+    stage.walk = [jumpMan](bool pressed) {
+        if (jumpMan) jumpMan->SecondButtonPressed(pressed, false);
+    };
+    stage.jump = [jumpMan](bool pressed) {
+        if (jumpMan) jumpMan->ButtonPressed(pressed);
+    };
+    stage.turn = [jumpMan](bool right) {
+        if (jumpMan) jumpMan->Turn(right);
+    };
+    stage.forceStretchHeight = [stretchMan](int h) {
+        if (stretchMan) stretchMan->ForceUpdateHeight(static_cast<float>(h));
+    };
+    stage.controlUsageTimes = [tools] {
+        std::vector<float> times;
+        for (const auto& tool : tools->GetTools()) times.push_back(tool ? tool->timeOfUsage : 0.0f);
+        return times;
+    };
+    stage.onToolChangedActiveCharacter = [tools](std::function<void(GameObject*)> handler) -> std::function<void()> {
+        auto listening = std::make_shared<bool>(true);
+        tools->changedActiveCharacter.Add([listening, handler](const Ref<Characters::Character>& c) {
+            if (*listening && handler) handler(c ? c->gameObject().get() : nullptr);
+        });
+        return [listening] { *listening = false; };
+    };
+
     DressBackButton(scene.quitButton, ui);
     auto back = scene.quitButton->AddComponent<MainScene::BackButton>();
     auto fade = ui.fade;
@@ -372,8 +465,27 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         if (touch) touch->SetEnabled(false);
     };
     back->hooks.hasActiveCharacter = [tools] { return tools && tools->activeCharacter() != nullptr; };
+    // Back waits while a photo is taken or shown and, once pressed, no photo is taken.
+    engine::WeakRef<Bar::MainSceneMenu2> menu(bar.menu);
+    back->hooks.canTakePhoto = [menu] {
+        auto m = menu.Lock();
+        return !m || (m->canTakePhoto && !m->isTakingPhoto);
+    };
+    back->hooks.clearCanTakePhoto = [menu] {
+        if (auto m = menu.Lock()) m->canTakePhoto = false;
+    };
+    if (bar.menu)
+        bar.menu->tryForceSave = [weakBack = engine::WeakRef<MainScene::BackButton>(back)] {
+            if (auto b = weakBack.Lock()) b->TryForceSave();
+        };
     back->hooks.writeThumbnail = [thumbnails](const std::filesystem::path& path) {
         return thumbnails && thumbnails->SaveScreenShot(path).ok();
+    };
+    back->hooks.resume = [fade, input, touch, menu] {
+        if (fade) fade->FadeIn();
+        if (input) input->SetEnabled(true);
+        if (touch) touch->SetEnabled(true);
+        if (auto m = menu.Lock()) m->canTakePhoto = true;
     };
     back->hooks.returnToMenu = [] { NavigateToGameScene(SceneNames::Menu); };
     // No shards and no break sound once back was pressed; else a break holds back off a moment.
@@ -381,6 +493,14 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     explosions.backPressed = [back] { return back && back->didClickBack; };
     explosions.disableBackButton = [back] {
         if (back) back->DisableTemporarily();
+    };
+    engine::WeakRef<Bar::PhotoButton> photoButton(bar.photo);
+    explosions.takingPhoto = [photoButton] {
+        auto p = photoButton.Lock();
+        return p && p->isTakingScreenshot;
+    };
+    explosions.disablePhotoButton = [photoButton] {
+        if (auto p = photoButton.Lock()) p->DisableTemporarily();
     };
     back->hooks.navigatorBusy = [] {
         auto nav = VumoNavigation::SceneNavigator::ExistingInstance();

@@ -3,7 +3,9 @@
 #include "games/inventions/scenes/MenuScene.h"
 
 #include "games/inventions/base/SceneNames.h"
+#include "games/inventions/kit/AudioManager.h"
 #include "games/inventions/kit/CameraAndMusicFade.h"
+#include "games/inventions/kit/MusicPlayer.h"
 #include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/scenes/GameController.h"
 #include "games/inventions/scenes/GameScenes.h"
@@ -283,6 +285,16 @@ Ref<GameObject> BuildMenuScene() {
         MenuSprite("Cover", fadePanel, effects, "FadeCover", {0, 0, 0}, halfWidth * 2 + 8, kDesignHeight + 8, 100);
     auto fade = uiCameraObject->AddComponent<CameraAndMusicFade>();
     fade->fadePlane = cover;
+
+    // The menu's sound: the effects' player and its music, which the fade turns down as it leaves.
+    MenuNode("AudioManager", root, {0, 0, 0}, 0)->AddComponent<AudioManager>();
+    auto musicObject = MenuNode("MenuMusic", root, {0, 0, 0}, 0);
+    auto musicSource = musicObject->AddComponent<engine::AudioSource>();
+    musicSource->SetClip(AudioManager::LoadClip(StartScene::MusicPlayer::kMenuMusicPath));
+    musicSource->SetLoop(true);
+    musicSource->SetPlayOnAwake(false);
+    musicObject->AddComponent<StartScene::MusicPlayer>()->audioSource = musicSource;
+    fade->audioToFade = musicSource;
     manager->fade = fade;
 
     return root;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <zlib.h>
 
 namespace {
@@ -56,7 +57,8 @@ TEST_F(BuiltInLevelsTests, EveryStartingLevelReadsWholeAndAsTheGameWouldWriteIt)
         // The machines stand apart on the field, each once, the ball first.
         ASSERT_FALSE(level.characterPositions.empty()) << name;
         EXPECT_EQ(level.characterPositions[0].first, "Ball") << name;
-        for (const char* machine : {"PaintCharacter", "StompCharacter", "CraneCharacter"}) {
+        for (const char* machine : {"BlockCharacter2", "BlockManLegacy", "PaintCharacter", "StompCharacter",
+                                    "CraneCharacter", "JumpMan", "StretchMan"}) {
             const auto& places = level.characterPositions;
             EXPECT_EQ(std::count_if(places.begin(), places.end(), [&](const auto& p) { return p.first == machine; }), 1)
                 << name << ": " << machine;
@@ -71,6 +73,16 @@ TEST_F(BuiltInLevelsTests, EveryStartingLevelReadsWholeAndAsTheGameWouldWriteIt)
                 EXPECT_NE(who, other) << name;
                 EXPECT_GE(glm::length(place.position - there.position), 2.9f) << name << ": " << who << ", " << other;
             }
+        }
+        // The cell walkers stand on whole cells.
+        for (const char* walker : {"JumpMan", "StretchMan"}) {
+            const auto& places = level.characterPositions;
+            const auto it =
+                std::find_if(places.begin(), places.end(), [&](const auto& p) { return p.first == walker; });
+            ASSERT_NE(it, places.end()) << name << " places " << walker;
+            const engine::Vector3 at = it->second.position;
+            EXPECT_EQ(at, glm::round(at)) << name << " " << walker;
+            EXPECT_EQ(at.y, 0.0f) << name << " " << walker;
         }
         for (std::uint8_t ground : level.voxelChunks.groundColors) EXPECT_TRUE(ground >= 1 && ground <= 41) << name;
         int blocks = 0;

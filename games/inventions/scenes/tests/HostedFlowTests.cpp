@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Scene.h"
+#include "engine/io/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@ TEST_F(WorkshopHosted, TheMainSceneHoldsBackUntilTheOpeningMadeACharacterActiveA
     ASSERT_TRUE(grid);
     auto tile = grid->currentPageObject->items.at(0)->GetComponent<Scripts::GUI::MenuScene::LevelButton>();
     ASSERT_TRUE(tile && !tile->gridFileInfo) << "the new-level tile comes first";
+    // The plain opening: the one-time tutorial, which holds back longer, has its own case.
+    engine::PlayerPrefs::SetInt("tinkra_hasPlayedTutorial", 1);
     tile->OnClick();
     ASSERT_TRUE(SettledOn<Scripts::MainSceneController>());
     for (const char* name : {"LevelStart", "ToolController", "TouchController", "ColorSettings", "ScreenShotCamera",

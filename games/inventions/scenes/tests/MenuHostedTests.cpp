@@ -7,6 +7,7 @@
 #include "games/inventions/scenes/tests/HostedWorkshopFixture.h"
 
 #include "engine/core/Application.h"
+#include "engine/io/PlayerPrefs.h"
 
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
@@ -59,6 +60,8 @@ TEST_F(MenuHosted, TheNewLevelTileOpensALevelBackReturnsToTheGridAndTheBackKeyLe
         ASSERT_TRUE(grid) << "the camera flies to the grid";
         ASSERT_TRUE(grid->currentPageObject->button) << "the new-level tile";
         if (const char* keep = std::getenv("PIPKIN_KEEP_PICTURES"); keep && visit == 0) KeepPicture(keep);
+        // The plain opening: the one-time tutorial, which holds back longer, has its own case.
+        engine::PlayerPrefs::SetInt("tinkra_hasPlayedTutorial", 1);
         Tap(grid->currentPageObject->button);
         ASSERT_TRUE(SettledOn<Scripts::MainSceneController>()) << "the tile fades into the main scene";
         EXPECT_TRUE(GameState::Instance().levelToLoad.empty()) << "a new level";

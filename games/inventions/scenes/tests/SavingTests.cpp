@@ -102,6 +102,10 @@ protected:
         button->hooks.canTakePhoto = [this] { return canTakePhoto; };
         button->hooks.clearCanTakePhoto = [this] { canTakePhoto = false; };
         button->hooks.returnToMenu = [this] { ++returns; };
+        button->hooks.resume = [this] {
+            ++resumes;
+            canTakePhoto = true;
+        };
         button->hooks.writeThumbnail = [this](const fs::path& thumbnail) {
             ++thumbnails;
             return thumbnailWorks && engine::AtomicFile::Write(thumbnail, Picture()).ok();
@@ -122,7 +126,7 @@ protected:
 public:
     SavingScene scene;
     bool fadeDone = true, canTakePhoto = true, thumbnailWorks = true;
-    int fadeOuts = 0, inputsOff = 0, returns = 0, thumbnails = 0;
+    int fadeOuts = 0, inputsOff = 0, returns = 0, thumbnails = 0, resumes = 0;
 };
 
 // A state of the scene or the button under which it must not save.
@@ -300,6 +304,28 @@ TEST_F(SavingTests, AFailedSaveKeepsTheLastPairAndTheLevelBeingPlayed) {
     Frames(5, 0.1);
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(Levels(), std::vector<fs::path>{old});
+}
+
+TEST_F(SavingTests, ANewLevelWhoseBackSaveFailsStaysOpenUntilASaveSucceeds) {
+    scene.active = "Ball";
+    thumbnailWorks = false;
+    auto button = MakeButton();
+    button->OnClick();
+    Frames(5, 0.1);
+    // Nothing of the level is on disk: leaving would lose it.
+    EXPECT_EQ(returns, 0);
+    EXPECT_EQ(resumes, 1) << "the screen and the inputs come back";
+    EXPECT_FALSE(button->didClickBack);
+    EXPECT_TRUE(Levels().empty());
+    EXPECT_EQ(CountLogs(LogType::Warning, "could not be saved; it stays open"), 1);
+
+    // Back again once the save works: one pair, and the menu.
+    thumbnailWorks = true;
+    button->OnClick();
+    Frames(5, 0.1);
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(resumes, 1);
+    EXPECT_EQ(Levels().size(), 1u);
 }
 
 } // namespace
