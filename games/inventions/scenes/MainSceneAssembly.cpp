@@ -297,6 +297,8 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         notch->guiCamera = ui.cameraObject->GetComponent<engine::Camera>();
         notch->mode = GUI::GuiNotchPositioner::Mode::Landscape;
     }
+    // Measured early, before the first button asks.
+    ui.root->AddComponent<GUI::BalkNotchPositioner>();
 
     // [SECTION] Menu bar ---------------------------------------------------------------------------------
     namespace Bar = GUI::MainScene;
