@@ -214,9 +214,12 @@ void PhotoButton::TakePhoto() {
         return;
     }
     // The frame's cover spans the screen; its picture part starts above the screen and slides in.
+    // Woken again under the centre panel, so that its panel draws it.
+    photo->SetActive(false);
     if (centerPanel) photo->transform()->SetParent(centerPanel->transform(), false);
     photo->transform()->SetLocalPosition({0, 0, 0});
     photo->transform()->SetLocalScale({1, 1, 1});
+    photo->SetActive(true);
     frame->menu = menu;
     frame->Flash();
     isTakingScreenshot = true;

@@ -20,6 +20,8 @@
 
 #include "games/kit/sprite_ui/TweenPosition.h"
 #include "games/kit/sprite_ui/UICamera.h"
+#include "games/kit/sprite_ui/UISprite.h"
+#include "games/kit/sprite_ui/UIWidget.h"
 
 #include "app/startup/tests/HeardSounds.h"
 
@@ -166,6 +168,11 @@ TEST_F(MenuBarHosted, TheWheelPicksByRingAndAngleDeadBandsDoNothingAndATapOutsid
     EXPECT_FALSE(menu->canTakePhoto);
     EXPECT_FALSE(menu->photoButton->activeSelf());
     EXPECT_EQ(menu->colorWheel->swatches.size(), 32u) << "two rings of 16 from the templates";
+    for (const auto& swatch : menu->colorWheel->swatches) {
+        auto sprite = swatch->GetComponent<GamesKit::UISprite>();
+        ASSERT_TRUE(sprite && sprite->atlas());
+        EXPECT_TRUE(sprite->panel()) << "the wheel's panel draws its swatches";
+    }
     ASSERT_TRUE(menu->colorWheel->block) << "the preview block";
     auto* world = Scripts::Map::World::Current();
     ASSERT_TRUE(world);
@@ -232,6 +239,8 @@ TEST_F(MenuBarHosted, APhotoIs1024SquareWithTheLogoInTheCornerGoesToTheAlbumAndO
         auto frame = photo->frame;
         ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(frame->photo()); }, 10.0));
         shown.emplace_back(frame->photo());
+        for (const auto& widget : frame->GetComponentsInChildren<GamesKit::UIWidget>())
+            EXPECT_TRUE(widget->panel()) << widget->gameObject()->name() << ": the centre panel draws the frame";
         // Taps before the frame has settled are ignored.
         TapOn(frame->gameObject());
         EXPECT_FALSE(frame->isDone);
