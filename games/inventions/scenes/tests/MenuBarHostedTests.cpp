@@ -208,6 +208,12 @@ TEST_F(MenuBarHosted, TheWheelPicksByRingAndAngleDeadBandsDoNothingAndATapOutsid
     EXPECT_TRUE(menu->canTakePhoto);
     EXPECT_TRUE(menu->photoButton->activeSelf());
     EXPECT_FALSE(menu->colorWheel->block->activeSelf());
+    // The paint button's face wears the colour, lightened.
+    auto face = menu->colorWheelButton->transform()->Find("Picture")->gameObject()->GetComponent<GamesKit::UISprite>();
+    const auto expected = engine::Color::Lerp(world->colorForBlockType(1), engine::Color::white(), 0.35f);
+    EXPECT_NEAR(face->color().r, expected.r, 1e-3f);
+    EXPECT_NEAR(face->color().g, expected.g, 1e-3f);
+    EXPECT_NEAR(face->color().b, expected.b, 1e-3f);
 }
 
 TEST_F(MenuBarHosted, APhotoIs1024SquareWithTheLogoInTheCornerGoesToTheAlbumAndOnlyOneTextureLives) {
