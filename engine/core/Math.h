@@ -107,11 +107,11 @@ ENGINE_CORE_API inline Quaternion Euler(const Vector3& e) { return Euler(e.x, e.
 ENGINE_CORE_API Vector3 ToEuler(const Quaternion& q);
 ENGINE_CORE_API Quaternion AngleAxis(float degrees, const Vector3& axis);
 // Rotation whose +z looks along forward and whose +y is as close to up as possible.
-Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vec3::up);
-Quaternion FromToRotation(const Vector3& from, const Vector3& to);
+ENGINE_CORE_API Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vec3::up);
+ENGINE_CORE_API Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 ENGINE_CORE_API float Angle(const Quaternion& a, const Quaternion& b);
-Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
-Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
+ENGINE_CORE_API Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+ENGINE_CORE_API Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 } // namespace Quat
 
 ENGINE_CORE_API Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s);

@@ -2,8 +2,15 @@
 #include "games/inventions/Game.h"
 
 #include "games/inventions/characters/BallCharacter.h"
+#include "games/inventions/characters/BlockCharacter2.h"
+#include "games/inventions/characters/BlockCharacterAnimatedBlock.h"
+#include "games/inventions/characters/BlockCharacterDropBlock.h"
+#include "games/inventions/characters/BlockTemplates.h"
 #include "games/inventions/characters/Character.h"
 #include "games/inventions/characters/CharacterShadowFollow.h"
+#include "games/inventions/characters/CraneCharacter.h"
+#include "games/inventions/characters/PaintCharacter.h"
+#include "games/inventions/characters/StompCharacter.h"
 #include "games/inventions/controls/ControlsView.h"
 #include "games/inventions/controls/HUDBall.h"
 #include "games/inventions/controls/HUDBlockSwitch.h"
@@ -28,6 +35,7 @@
 #include "games/inventions/items/CraneBlock.h"
 #include "games/inventions/items/InteractiveObject.h"
 #include "games/inventions/items/ItemTemplates.h"
+#include "games/inventions/items/PaintManShot.h"
 #include "games/inventions/items/SingleBlock.h"
 #include "games/inventions/kit/AudioManager.h"
 #include "games/inventions/kit/AutoSelectAtlas.h"
@@ -36,6 +44,7 @@
 #include "games/inventions/kit/CameraFade.h"
 #include "games/inventions/kit/ColorFollowers.h"
 #include "games/inventions/kit/FadeWidget.h"
+#include "games/inventions/kit/IKLimb_Tolvane.h"
 #include "games/inventions/kit/InterfaceFades.h"
 #include "games/inventions/kit/LogHandler.h"
 #include "games/inventions/kit/MusicPlayer.h"
@@ -83,19 +92,18 @@ void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "inventions";
     // kit/
-    PlacedComponents::Own<Tinkra::Scripts::GUI::AutoSelectAtlas, Tinkra::CameraAndMusicFade,
-                          Tinkra::Scripts::TouchControl::CameraController, Tinkra::Scripts::Effects::CameraFade,
-                          Tinkra::Scripts::Utilities::UpdateColor, Tinkra::Scripts::Utilities::AutoDestroyAfterDelay,
-                          Tinkra::Scripts::Utilities::FadeWidget, Tinkra::Scripts::GUI::FadeInCanvas,
-                          Tinkra::Scripts::GUI::FadeInSprite, Tinkra::Scripts::GUI::ButtonNotchFixer,
-                          Tinkra::Scripts::GUI::BalkNotchPositioner, Tinkra::Scripts::Utilities::ObjectPool,
-                          Tinkra::Scripts::Utilities::AndroidUIRelativePosition,
-                          Tinkra::Scripts::Utilities::ScreenShotCamera, Tinkra::Scripts::Utilities::TextureGrid,
-                          Tinkra::Scripts::GUI::VisibilityHandler, Tinkra::Scripts::GUI::VisibilitySyncer,
-                          Tinkra::Scripts::Utilities::WaterPlaneSelection, Tinkra::Scripts::AudioManager,
-                          Tinkra::Scripts::MusicSync, Tinkra::Scripts::StartScene::MusicPlayer,
-                          Tinkra::Scripts::Utilities::LogHandlerInitializer, Tinkra::Scripts::Utilities::SetTargetFPS>(
-        kGame);
+    PlacedComponents::Own<
+        Tinkra::Scripts::GUI::AutoSelectAtlas, Tinkra::CameraAndMusicFade,
+        Tinkra::Scripts::TouchControl::CameraController, Tinkra::Scripts::Effects::CameraFade,
+        Tinkra::Scripts::Utilities::UpdateColor, Tinkra::Scripts::Utilities::AutoDestroyAfterDelay,
+        Tinkra::Scripts::Utilities::FadeWidget, Tinkra::Scripts::GUI::FadeInCanvas, Tinkra::Scripts::GUI::FadeInSprite,
+        Tinkra::Scripts::GUI::ButtonNotchFixer, Tinkra::Scripts::GUI::BalkNotchPositioner,
+        Tinkra::Scripts::Utilities::ObjectPool, Tinkra::Scripts::Utilities::AndroidUIRelativePosition,
+        Tinkra::Scripts::Utilities::ScreenShotCamera, Tinkra::Scripts::Utilities::TextureGrid,
+        Tinkra::Scripts::GUI::VisibilityHandler, Tinkra::Scripts::GUI::VisibilitySyncer,
+        Tinkra::Scripts::Utilities::WaterPlaneSelection, Tinkra::IK::Scripts::ik::IKLimb_Tolvane,
+        Tinkra::Scripts::AudioManager, Tinkra::Scripts::MusicSync, Tinkra::Scripts::StartScene::MusicPlayer,
+        Tinkra::Scripts::Utilities::LogHandlerInitializer, Tinkra::Scripts::Utilities::SetTargetFPS>(kGame);
     // voxels/
     PlacedComponents::Own<Tinkra::Scripts::Map::ColorSettings, Tinkra::Scripts::Voxels::GroundChunk,
                           Tinkra::Scripts::Voxels::VoxelRenderer, Tinkra::Scripts::Map::World,
@@ -111,7 +119,14 @@ void OwnComponentTypes() {
         PlacedComponents::Own<Tinkra::Scripts::Items::InteractiveObject>(kGame, PlacedComponents::Optional(why));
     }
     // characters/
-    PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character>(kGame);
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BallCharacter, Tinkra::Scripts::Characters::Character,
+                          Tinkra::Scripts::Characters::PaintCharacter, Tinkra::Scripts::Characters::StompCharacter,
+                          Tinkra::Scripts::Characters::CraneCharacter>(kGame);
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacter2>(kGame);
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacterAnimatedBlock>(kGame,
+                                                                                    PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Tinkra::Scripts::Characters::BlockCharacterDropBlock>(
+        kGame, PlacedComponents::Optional("no machine lets a carried block sink; kept for authored scenes"));
     // controls/
     PlacedComponents::Own<Tinkra::Scripts::TouchControl::ControlsView, Tinkra::Scripts::HUDModules::HUDBall,
                           Tinkra::Scripts::HUDModules::HUDBlockSwitch, Tinkra::Scripts::HUDModules::HUDModuleBase,
@@ -146,7 +161,9 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Tinkra::Scripts::Characters::CharacterShadowFollow>(
         kGame, PlacedComponents::Later("the machines' shadows"));
     PlacedComponents::Own<Tinkra::Scripts::Effects::PaintSplatter>(
-        kGame, PlacedComponents::Later("the painter's paint splashes"));
+        kGame, PlacedComponents::Optional("in the painter's touch-down burst, made only where a shot lands"));
+    PlacedComponents::Own<Tinkra::Scripts::Items::PaintManShot>(
+        kGame, PlacedComponents::Optional("a paint shot in flight, made only when the painter fires"));
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDPushButton>(
         kGame, PlacedComponents::Later("the seven machines' on-screen controls"));
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDButton>(
@@ -160,7 +177,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDWheel>(
         kGame, PlacedComponents::Later("the seven machines' on-screen controls"));
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDJoystick>(
-        kGame, PlacedComponents::Later("a joystick for the stomper, if that work chooses one"));
+        kGame, PlacedComponents::Optional("no control set carries it; the stomper reads its heading from the ball"));
     PlacedComponents::Own<Tinkra::Scripts::Utilities::StretchManIndicator>(
         kGame, PlacedComponents::Later("the crane's and the stretch man's landing marks"));
     PlacedComponents::Own<Tinkra::Scripts::HUDModules::HUDColorWheel>(
@@ -201,6 +218,8 @@ void RegisterGamesInventions() {
     Tinkra::Scripts::Voxels::RegisterVoxels();
     // The free blocks' and shards' components and their templates' builders.
     Tinkra::Scripts::Items::RegisterItems();
+    // The block machines' components and their templates' builders.
+    Tinkra::Scripts::Characters::RegisterBlockCharacters();
     // The touch routing and the on-screen controls: their types, messages and templates' builder.
     Tinkra::Scripts::HUDModules::RegisterControls();
     // The scenes (the intro, "MenuScene" and "MainScene"), so that the shell opens the intro by
@@ -210,6 +229,10 @@ void RegisterGamesInventions() {
     Tinkra::Scripts::RegisterBuildingObjectTemplates();
     // The main scene's bar: the wheel's swatch templates and the messages its buttons answer.
     Tinkra::Scripts::GUI::MainScene::RegisterInterface();
+    // The painter's shot and its touch-down burst ("Characters/PaintManShot", "Particles/PaintTouchDownParticles").
+    Tinkra::Scripts::Items::PaintManShot::RegisterTemplates();
+    // The painter's, the stomper's and the crane's types and the crane legs' solver.
+    Tinkra::Scripts::Characters::RegisterPaintStompAndCrane();
     // The menu scene's camera flight, level grid and buttons, and the messages they answer.
     Tinkra::Scripts::GUI::MenuScene::RegisterMenuScene();
     // The game's own component types, with the reasons for those no scene of it places.

@@ -273,4 +273,35 @@ TEST_F(CharacterControllerTest, SimpleMoveFallsUnderGravityLandsAndWalksAtItsSpe
     EXPECT_TRUE(cc->isGrounded());
 }
 
+// A capsule whose size is changed between moves (a stretching character does so every frame)
+// meets the world with its new size at once: grown taller it stops at a bar it passed under, made
+// thinner it passes a gap that stopped it.
+TEST_F(CharacterControllerTest, ACapsuleResizedAtRunTimeMovesWithItsNewSize) {
+    struct Case {
+        const char* what;
+        float height, radius; // set after the first move
+        bool passes;
+    };
+    const Case cases[] = {
+        {"as built, under the bar", 2.0f, 0.5f, true},
+        {"grown taller than the bar's underside", 3.0f, 0.5f, false},
+        {"grown wider than the gap", 2.0f, 0.9f, false},
+        {"made thinner again", 2.0f, 0.3f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetForCase();
+        Box("bar", {3, 2.4f + 0.5f, 0}, {1, 1, 4}); // its underside at 2.4
+        Box("wall left", {3, 1, 1.35f}, {1, 2, 1}); // a gap from z -0.85 to 0.85
+        Box("wall right", {3, 1, -1.35f}, {1, 2, 1});
+        auto cc = Character({0, 0.1f, 0});
+        cc->Move({0.0f, -0.1f, 0.0f});
+        cc->SetHeight(c.height);
+        cc->SetRadius(c.radius);
+        cc->SetCenter({0, c.height / 2, 0});
+        Walk(*cc, 100); // 5 units along +x
+        EXPECT_EQ(cc->transform()->position().x > 4.0f, c.passes) << cc->transform()->position().x;
+    }
+}
+
 } // namespace

@@ -30,22 +30,22 @@ int BlockExplosion::blockSoundIndex = 0;
 
 namespace {
 
-BlockExplosion::SceneHooks g_Hooks;
+BlockExplosion::SceneHooks g_ExplosionHooks;
 
 const bool kExplosionReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects,
                                                             "block explosion: sound, scene", [] {
                                                                 BlockExplosion::blockSoundIndex = 0;
-                                                                g_Hooks = {};
+                                                                g_ExplosionHooks = {};
                                                             });
 
 // The shards' flight: out from the block's middle and up, pulled down as they shrink.
-constexpr float kOutSpeed = 2.5f;
-constexpr float kUpSpeed = 3.0f;
-constexpr float kGravity = 12.0f;
+constexpr float kShardOutSpeed = 2.5f;
+constexpr float kShardUpSpeed = 3.0f;
+constexpr float kShardGravity = 12.0f;
 
 } // namespace
 
-BlockExplosion::SceneHooks& BlockExplosion::sceneHooks() { return g_Hooks; }
+BlockExplosion::SceneHooks& BlockExplosion::sceneHooks() { return g_ExplosionHooks; }
 
 void BlockExplosion::PlayEffect(const std::string& clipName) { AudioManager::Play(clipName); }
 
@@ -66,7 +66,7 @@ void BlockExplosion::CollectShards() {
 }
 
 bool BlockExplosion::Explode() {
-    const auto& hooks = g_Hooks;
+    const auto& hooks = g_ExplosionHooks;
     if (hooks.takingPhoto) {
         if (hooks.takingPhoto()) return false;
         if (hooks.disablePhotoButton) hooks.disablePhotoButton();
@@ -90,7 +90,8 @@ bool BlockExplosion::Explode() {
         Vector3 out = positions[i];
         out.y = 0.0f;
         const float length = glm::length(out);
-        m_Velocities[i] = (length > 1e-5f ? out / length * kOutSpeed : Vector3(0.0f)) + Vector3(0, kUpSpeed, 0);
+        m_Velocities[i] =
+            (length > 1e-5f ? out / length * kShardOutSpeed : Vector3(0.0f)) + Vector3(0, kShardUpSpeed, 0);
         if (auto renderer = shard->gameObject()->GetComponent<engine::Renderer>()) {
             auto materials = renderer->materials();
             if (materials.size() > 1 && materials[1]) materials[1]->SetColor(color);
@@ -103,6 +104,19 @@ bool BlockExplosion::Explode() {
     StopAllCoroutines();
     StartCoroutine(Shrink(color));
     return true;
+}
+
+Voxels::Block BlockExplosion::ShatterBlockAt(const Vector3& cell, int layer) {
+    const Voxels::Block removed = Map::World::Instance()->removeBlockAtPosition(cell, layer);
+    if (removed.empty()) return removed;
+    auto* pool = Utilities::ObjectPool::instance;
+    auto go = pool ? pool->GetObjectForType(kPoolName, false) : nullptr;
+    auto explosion = go ? go->GetComponent<BlockExplosion>() : nullptr;
+    if (!explosion) return removed;
+    go->transform()->SetPosition({cell.x, static_cast<float>(layer - 1), cell.z});
+    explosion->block = removed;
+    if (!explosion->Explode()) pool->PoolObject(go);
+    return removed;
 }
 
 void BlockExplosion::SpawnParticles(const char* templatePath, const engine::Color& color) {
@@ -122,7 +136,7 @@ engine::Routine BlockExplosion::Shrink(engine::Color color) {
     auto fly = [this](float dt) {
         for (size_t i = 0; i < shards.size() && i < m_Velocities.size(); ++i) {
             if (!shards[i]) continue;
-            m_Velocities[i].y -= kGravity * dt;
+            m_Velocities[i].y -= kShardGravity * dt;
             shards[i]->SetLocalPosition(shards[i]->localPosition() + m_Velocities[i] * dt);
         }
     };

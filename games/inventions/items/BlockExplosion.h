@@ -53,6 +53,11 @@ public:
     // The caller has placed the object and set `block`. False when a photo or the leaving scene
     // kept the explosion from showing.
     bool Explode();
+    // What a machine does when it breaks a block: the world removes the block of the cell in
+    // layer (1 the lowest), and a shattered block from the scene's pool bursts in its place (at
+    // the cell's x and z, layer - 1 high). The removed block (empty when there was none: then
+    // nothing bursts).
+    static Voxels::Block ShatterBlockAt(const engine::Vector3& cell, int layer);
 
 protected:
     // The break sound, through the game's effect player.

@@ -33,28 +33,28 @@ engine::Ref<engine::Material> CraneBlock::material;
 
 namespace {
 
-const bool kMaterialReset =
+const bool kCraneMaterialReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Assets,
                                    "crane block: the block material", [] { CraneBlock::material = nullptr; });
 
-constexpr uint8_t kTopCounts[4] = {0, 0, 0, 0};
-constexpr uint8_t kBottomCounts[4] = {6, 6, 6, 6};
-constexpr float kArrived = 0.02f;
-constexpr float kGlideRate = 5.0f;
-constexpr float kTurnDegreesPerFrame = 10.0f;
+constexpr uint8_t kCraneTopCounts[4] = {0, 0, 0, 0};
+constexpr uint8_t kCraneBottomCounts[4] = {6, 6, 6, 6};
+constexpr float kCraneArrived = 0.02f;
+constexpr float kCraneGlideRate = 5.0f;
+constexpr float kCraneTurnDegreesPerFrame = 10.0f;
 
 // The bottom face with the crane block's own corner counts (the chunks' builder shades bottoms
 // for blocks that stand in a column).
-void AddBottom(Voxels::MeshLists& m, const engine::Color& color) {
+void AddCraneBottom(Voxels::MeshLists& m, const engine::Color& color) {
     const int base = static_cast<int>(m.vertices.size());
     m.vertices.insert(m.vertices.end(), {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}});
     m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     BlockHelper::addUvs(m);
-    BlockHelper::addColors(m, color, kBottomCounts, 0, BlockHelper::blockFactor);
+    BlockHelper::addColors(m, color, kCraneBottomCounts, 0, BlockHelper::blockFactor);
 }
 
 // Turns from towards to by at most maxDegrees.
-engine::Quaternion TurnTowards(const engine::Quaternion& from, const engine::Quaternion& to, float maxDegrees) {
+engine::Quaternion CraneTurnTowards(const engine::Quaternion& from, const engine::Quaternion& to, float maxDegrees) {
     const float angle = engine::Quat::Angle(from, to);
     if (angle <= maxDegrees || angle <= 0.0f) return to;
     return glm::slerp(from, to, maxDegrees / angle);
@@ -91,12 +91,12 @@ void CraneBlock::CreateBlockMesh() {
     const uint8_t g = height == 0 ? 4 : 0;
     const uint8_t side[4] = {g, 0, 0, g};
     m_Lists.Clear();
-    BlockHelper::AddTopSide(m_Lists, 0, 0, 0, color, kTopCounts);
+    BlockHelper::AddTopSide(m_Lists, 0, 0, 0, color, kCraneTopCounts);
     BlockHelper::AddRightSide(m_Lists, 0, 0, 0, color, side);
     BlockHelper::AddLeftSide(m_Lists, 0, 0, 0, color, side);
     BlockHelper::AddBackSide(m_Lists, 0, 0, 0, color, side);
     BlockHelper::AddFrontSide(m_Lists, 0, 0, 0, color, side);
-    AddBottom(m_Lists, color);
+    AddCraneBottom(m_Lists, color);
     if (!blockRenderer) return;
 
     auto filter = blockRenderer->GetComponent<engine::MeshFilter>();
@@ -135,10 +135,10 @@ engine::Routine CraneBlock::Land() {
     const float targetYaw = std::trunc(yaw / 90.0f) * 90.0f;
     const engine::Quaternion goal = engine::Quat::Euler(0.0f, targetYaw, 0.0f);
 
-    while (glm::distance(t->position(), target) > kArrived) {
-        const float step = engine::Mathf::Clamp01(engine::Time::smoothDeltaTime() * kGlideRate);
+    while (glm::distance(t->position(), target) > kCraneArrived) {
+        const float step = engine::Mathf::Clamp01(engine::Time::smoothDeltaTime() * kCraneGlideRate);
         t->SetPosition(t->position() + (target - t->position()) * step);
-        t->SetRotation(TurnTowards(t->rotation(), goal, kTurnDegreesPerFrame));
+        t->SetRotation(CraneTurnTowards(t->rotation(), goal, kCraneTurnDegreesPerFrame));
         co_await engine::WaitForEndOfFrame();
     }
     while (pop && pop->IsPlaying(kLandingClip)) co_await engine::WaitForEndOfFrame();

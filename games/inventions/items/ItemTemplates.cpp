@@ -38,17 +38,17 @@ using engine::Vector3;
 namespace {
 
 constexpr float kShardSize = 0.5f;
-constexpr const char* kLitShader = "Standard";
+constexpr const char* kItemLitShader = "Standard";
 
-Ref<GameObject> Child(const std::string& name, const Ref<GameObject>& parent, Vector3 at = Vector3(0.0f)) {
+Ref<GameObject> ItemChild(const std::string& name, const Ref<GameObject>& parent, Vector3 at = Vector3(0.0f)) {
     auto go = GameObject::Create(name);
     if (parent) go->transform()->SetParent(parent->transform(), false);
     go->transform()->SetLocalPosition(at);
     return go;
 }
 
-Ref<engine::Material> LitMaterial(const engine::Color& color) {
-    auto shader = engine::Shader::Find(kLitShader);
+Ref<engine::Material> ItemLitMaterial(const engine::Color& color) {
+    auto shader = engine::Shader::Find(kItemLitShader);
     if (!shader) return nullptr;
     auto material = engine::MakeRef<engine::Material>(shader);
     material->SetColor(color);
@@ -114,17 +114,17 @@ Ref<engine::AnimationClip> BlockCreateClip() {
 }
 
 Ref<GameObject> BuildCraneBlock(const Ref<GameObject>& parent) {
-    auto root = Child(CraneBlock::kPoolName, parent);
+    auto root = ItemChild(CraneBlock::kPoolName, parent);
     // The pop scales the block about its middle: the parent stands half a block up and the mesh,
     // a unit block from its origin, is drawn from the parent's lower corner.
-    auto blockParent = Child("BlockParent", root, {0.0f, 0.5f, 0.0f});
+    auto blockParent = ItemChild("BlockParent", root, {0.0f, 0.5f, 0.0f});
     auto clips = blockParent->AddComponent<engine::Animation>();
     clips->SetPlayAutomatically(false);
     clips->AddClip(BlockCreateClip(), CraneBlock::kLandingClip);
-    auto blockRenderer = Child("BlockRenderer", blockParent, {-0.5f, -0.5f, -0.5f});
+    auto blockRenderer = ItemChild("BlockRenderer", blockParent, {-0.5f, -0.5f, -0.5f});
     blockRenderer->AddComponent<engine::MeshFilter>();
     blockRenderer->AddComponent<engine::MeshRenderer>();
-    auto shadowObject = Child("Shadow", root);
+    auto shadowObject = ItemChild("Shadow", root);
     auto shadow = shadowObject->AddComponent<GamesKit::BlobShadow>();
     shadow->halfSize = {0.75f, 0.75f};
 
@@ -136,22 +136,22 @@ Ref<GameObject> BuildCraneBlock(const Ref<GameObject>& parent) {
 }
 
 Ref<GameObject> BuildShatteredBlock(const Ref<GameObject>& parent) {
-    auto root = Child(BlockExplosion::kPoolName, parent);
+    auto root = ItemChild(BlockExplosion::kPoolName, parent);
     // The shards fill the broken block's place: the object stands at the block's lower face.
-    auto holder = Child("Shards", root);
+    auto holder = ItemChild("Shards", root);
     auto mesh = ShardMesh();
-    const auto edge = LitMaterial({0.25f, 0.22f, 0.2f, 1.0f});
+    const auto edge = ItemLitMaterial({0.25f, 0.22f, 0.2f, 1.0f});
     int n = 0;
     for (float y : {0.25f, 0.75f})
         for (float x : {-0.25f, 0.25f})
             for (float z : {-0.25f, 0.25f}) {
-                auto shard = Child("Shard" + std::to_string(n++), holder, {x, y, z});
+                auto shard = ItemChild("Shard" + std::to_string(n++), holder, {x, y, z});
                 shard->SetTag(BlockExplosion::kShardTag);
                 shard->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
                 auto renderer = shard->AddComponent<engine::MeshRenderer>();
                 // Each shard its own colour material, so that explosions of different colours
                 // may fly at once.
-                renderer->SetSharedMaterials({edge, LitMaterial(engine::Color::white())});
+                renderer->SetSharedMaterials({edge, ItemLitMaterial(engine::Color::white())});
             }
     root->AddComponent<BlockExplosion>();
     return root;

@@ -12,7 +12,11 @@
 #include "games/inventions/scenes/MainSceneAssembly.h"
 
 #include "games/inventions/characters/BallCharacter.h"
+#include "games/inventions/characters/BlockCharacter2.h"
 #include "games/inventions/characters/CharacterPlacement.h"
+#include "games/inventions/characters/CraneCharacter.h"
+#include "games/inventions/characters/PaintCharacter.h"
+#include "games/inventions/characters/StompCharacter.h"
 #include "games/inventions/controls/ControlsView.h"
 #include "games/inventions/controls/MoveToTargetPosition.h"
 #include "games/inventions/controls/ToolController.h"
@@ -309,6 +313,30 @@ void AssembleMainScene(const MainSceneObjects& scene) {
     touch->cameraTarget = target;
     touch->UICameraHolder = ui.cameraObject;
     if (ball) touch->characters.push_back(ball->gameObject());
+    // The paint cannon, aiming over the ground with the ball control and firing with its button.
+    if (auto painter = Characters::PaintCharacter::Build(root->transform())) {
+        painter->transform()->SetPosition({-7.0f, 0.0f, -5.0f});
+        touch->characters.push_back(painter->gameObject());
+    }
+    // The stomper, steered by the ball's drive, jumping and diving on its button.
+    if (auto stomper = Characters::StompCharacter::Build(root->transform())) {
+        stomper->transform()->SetPosition({7.0f, 0.0f, -5.0f});
+        touch->characters.push_back(stomper->gameObject());
+    }
+    // The walking crane, its steps quiet until the opening pan is done.
+    if (auto crane = Characters::CraneCharacter::Build(root->transform())) {
+        crane->transform()->SetPosition({0.0f, 0.0f, 10.0f});
+        crane->cameraPanDone = [] {
+            auto* start = LevelStart::Find();
+            return !start || start->CameraPanDone;
+        };
+        touch->characters.push_back(crane->gameObject());
+    }
+    // The block carrier.
+    if (auto carrier = Characters::BlockCharacter2::Build(root->transform())) {
+        carrier->transform()->SetPosition({4.0f, 0.0f, 2.0f});
+        touch->characters.push_back(carrier->gameObject());
+    }
     FillWorldHooks(touch);
     FillWorldColors();
 

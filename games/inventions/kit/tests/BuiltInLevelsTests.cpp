@@ -10,6 +10,8 @@
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <zlib.h>
 
 namespace {
@@ -51,8 +53,25 @@ TEST_F(BuiltInLevelsTests, EveryStartingLevelReadsWholeAndAsTheGameWouldWriteIt)
         const SaveData& level = read.data;
         EXPECT_EQ(level.voxelChunks.blockSave.size(), VoxelChunksData::kBlockCount) << name;
         EXPECT_EQ(level.selectedCharacter, "Ball") << name;
-        ASSERT_EQ(level.characterPositions.size(), 1u) << name;
+        // The machines stand apart on the field, each once, the ball first.
+        ASSERT_FALSE(level.characterPositions.empty()) << name;
         EXPECT_EQ(level.characterPositions[0].first, "Ball") << name;
+        for (const char* machine : {"PaintCharacter", "StompCharacter", "CraneCharacter"}) {
+            const auto& places = level.characterPositions;
+            EXPECT_EQ(std::count_if(places.begin(), places.end(), [&](const auto& p) { return p.first == machine; }), 1)
+                << name << ": " << machine;
+        }
+        for (size_t i = 0; i < level.characterPositions.size(); ++i) {
+            const auto& [who, place] = level.characterPositions[i];
+            EXPECT_TRUE(place.position.x >= -29 && place.position.x <= 30 && place.position.z >= -29 &&
+                        place.position.z <= 30)
+                << name << ": " << who;
+            for (size_t j = 0; j < i; ++j) {
+                const auto& [other, there] = level.characterPositions[j];
+                EXPECT_NE(who, other) << name;
+                EXPECT_GE(glm::length(place.position - there.position), 2.9f) << name << ": " << who << ", " << other;
+            }
+        }
         for (std::uint8_t ground : level.voxelChunks.groundColors) EXPECT_TRUE(ground >= 1 && ground <= 41) << name;
         int blocks = 0;
         for (std::uint8_t type : level.voxelChunks.blockSave) {

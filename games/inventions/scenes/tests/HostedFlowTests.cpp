@@ -32,8 +32,8 @@ TEST_F(WorkshopHosted, TheMainSceneHoldsBackUntilTheOpeningMadeACharacterActiveA
     ASSERT_TRUE(tile && !tile->gridFileInfo) << "the new-level tile comes first";
     tile->OnClick();
     ASSERT_TRUE(SettledOn<Scripts::MainSceneController>());
-    for (const char* name :
-         {"LevelStart", "ToolController", "TouchController", "ColorSettings", "ScreenShotCamera", "WorldHolder"})
+    for (const char* name : {"LevelStart", "ToolController", "TouchController", "ColorSettings", "ScreenShotCamera",
+                             "WorldHolder", "BlockCharacter2"})
         EXPECT_TRUE(engine::GameObject::Find(std::string(SceneNames::Main) + "/" + name)) << name;
     auto* pool = Scripts::Utilities::ObjectPool::instance;
     ASSERT_TRUE(pool) << "the main scene's pool";
