@@ -13,6 +13,7 @@
 #include "games/inventions/interface/MainSceneMenu2.h"
 #include "games/inventions/interface/PhotoButton.h"
 #include "games/inventions/kit/ColorFollowers.h"
+#include "games/inventions/kit/FadeWidget.h"
 #include "games/inventions/kit/InterfaceFades.h"
 #include "games/inventions/kit/NotchFixers.h"
 #include "games/inventions/kit/ScreenShape.h"
@@ -239,6 +240,7 @@ MenuBar BuildMenuBar(const MenuBarParts& parts) {
     auto closeMessage = close->AddComponent<GamesKit::UIButtonMessage>();
     closeMessage->target = bar.barRoot;
     closeMessage->functionName = "DidSelectColor";
+    close->AddComponent<Utilities::FadeWidget>(); // fades in as the wheel opens
     close->SetActive(false);
     // The close button comes and goes with the wheel.
     auto closeWithWheel = bar.barRoot->AddComponent<VisibilitySyncer>();
