@@ -7,7 +7,7 @@
 # workshop icon and its tile; the camera flies to the grid of levels and the new-level tile opens a
 # level on the island. The camera pans down to the furry ball, which is rolled with the ball control
 # (bottom right) up and then left, painting the ground. The bar's toggle opens the row of machines
-# and its first button chooses the ball; the paint button opens the colour wheel, where an outer
+# and its middle button chooses that machine; the paint button opens the colour wheel, where an outer
 # and an inner swatch are tapped and a tap beyond the rings closes it; the photo button takes a
 # photo, and a tap on its frame closes it. Back saves the level with its thumbnail and
 # returns to the grid, where the saved level's tile (the second slot) opens the same world again;
@@ -21,7 +21,7 @@ source "$(dirname "$0")/session_start.sh"
 taps="$(first_run_taps);700:933,630;800:1003,418;860:1003,418;920:1003,418" # get started, the icon, the tile
 taps="$taps;1500:387,228"                                                    # the new-level tile
 taps="$taps;2300:1061,586>1061,420/90;2500:1061,586>915,586/90"              # roll the ball: up, then left
-taps="$taps;2700:640,647;2800:640,683"                                       # the bar's row, its first machine
+taps="$taps;2700:640,647;2800:640,683"                                       # the bar's row, its middle machine
 taps="$taps;2900:232,78;3000:784,335;3100:520,381;3200:884,360"              # the wheel: a colour, another, closed
 taps="$taps;3300:366,78;3700:640,360"                                        # a photo, framed, closed
 taps="$taps;3900:66,60"                                                      # back: saved, to the grid

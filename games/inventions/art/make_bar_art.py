@@ -113,8 +113,8 @@ def ring(size, colour, width, op=1.0):
 
 def marker():
     """The spinning marker: a ring of warm dots around the chosen portrait."""
-    c, r = 48, 43
-    return ''.join(ell(c + r * math.cos(i * math.pi / 6), c + r * math.sin(i * math.pi / 6), 5, 5, '#ffd75a') for i in range(12))
+    c, r = 50, 45
+    return ''.join(ell(c + r * math.cos(i * math.pi / 6), c + r * math.sin(i * math.pi / 6), 4, 4, '#ffd75a') for i in range(12))
 
 
 def wheel_base():
@@ -150,7 +150,7 @@ def logotype():
 def sprites():
     out = {
         'ShowCharacters': (96, 96, round_button(96, '#ffd75a', '#e6a72e', faces)),
-        'SelectedIndicator': (96, 96, marker()),
+        'SelectedIndicator': (100, 100, marker()),
         'Paint': (96, 96, round_button(96, '#ffffff', SHADE, brush)),
         'Photo': (96, 96, round_button(96, '#f26b5b', '#c44b3e', camera)),
         'Close': (96, 96, round_button(96, '#f26b5b', '#c44b3e', cross)),

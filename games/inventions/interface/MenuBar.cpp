@@ -185,8 +185,7 @@ MenuBar BuildMenuBar(const MenuBarParts& parts) {
         select->panel = bar.panel.get();
         bar.panel->characterButtons.push_back(button);
     }
-    auto marker =
-        Picture("SelectedIndicator", panelObject, atlas, "SelectedIndicator", kButtonSize + 16, 11, {0, 0, 1});
+    auto marker = Picture("SelectedIndicator", panelObject, atlas, "SelectedIndicator", 100, 13, {0, 0, -1});
     marker->gameObject()->AddComponent<SelectedIndicator>();
     marker->gameObject()->AddComponent<FadeInSprite>()->sprite = marker;
     marker->gameObject()->SetActive(false);
