@@ -5,9 +5,13 @@
 // the next, where it wakes and starts, both without their drawing, and the reading, applying and
 // meshing of the level; the fades and the half-second wait before the level is read are not
 // counted; median of five), level_save_ms (document and thumbnail written and checked, the old
-// pair removed; median of five), the process's peak memory, and last main_cpu_ms_per_frame (the
-// main thread's processor time of a frame up to its drawing, the ball rolling and painting; median
-// of 600). BENCH_INVENTIONS_VERBOSE=1 prints each opening's parts.
+// pair removed; median of five), the process's peak memory, main_cpu_ms_per_frame (the main
+// thread's processor time of a frame up to its drawing, the ball rolling and painting; median of
+// 600), character_switch_ms (a tap on a row button of the bar to the next machine's controls built
+// and its track scheduled; median of 24, going round the row; with a single machine the tap
+// chooses it again) and photo_ms (the photo button's picture: the off-screen render, the read-back,
+// the logotype and the album write, without the bar's waits and the frame's slides; median of
+// five). BENCH_INVENTIONS_VERBOSE=1 prints each opening's parts.
 #include "engine/testing/LinkedLibraries.h"
 
 #include "BenchFigures.h"
@@ -15,7 +19,13 @@
 #include "games/inventions/base/GameState.h"
 #include "games/inventions/base/SceneNames.h"
 #include "games/inventions/characters/BallCharacter.h"
+#include "games/inventions/characters/Character.h"
+#include "games/inventions/controls/ToolController.h"
+#include "games/inventions/interface/CharacterPanel.h"
+#include "games/inventions/interface/MainSceneMenu2.h"
+#include "games/inventions/interface/PhotoButton.h"
 #include "games/inventions/kit/LevelFiles.h"
+#include "games/inventions/kit/MusicSync.h"
 #include "games/inventions/scenes/BackButton.h"
 #include "games/inventions/scenes/GameScenes.h"
 #include "games/inventions/scenes/LevelStart.h"
@@ -31,6 +41,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 
 #include <algorithm>
@@ -255,11 +266,60 @@ int main() {
         frames.push_back(Frame().cpuMs);
     }
 
+    // The bar's row: each tap chooses the next machine round the row.
+    namespace Bar = Scripts::GUI::MainScene;
+    auto menu = Object::FindObjectOfType<Bar::MainSceneMenu2>();
+    auto tools = Object::FindObjectOfType<Scripts::TouchControl::ToolController>();
+    if (!menu || !menu->characterPanel || menu->characterPanel->characterButtons.empty() || !tools) {
+        std::fprintf(stderr, "bench_inventions: no bar with a row of machines\n");
+        return 1;
+    }
+    const auto& buttons = menu->characterPanel->characterButtons;
+    std::vector<double> switches;
+    for (size_t i = 0; i < 24; ++i) {
+        auto button = buttons[(i + 1) % buttons.size()]->GetComponent<Bar::SelectCharacterButton>();
+        auto target = button->targetCharacter->GetComponent<Scripts::Characters::Character>();
+        const auto t = std::chrono::steady_clock::now();
+        button->OnClick();
+        switches.push_back(Ms(std::chrono::steady_clock::now() - t).count());
+        auto music = Scripts::MusicSync::_instance;
+        const bool scheduled =
+            music && (music->currentTrack() == target->musicTrack || music->toTrack() == target->musicTrack ||
+                      music->queuedTrack() == target->musicTrack);
+        if (tools->activeCharacter().get() != target.get() || !scheduled) {
+            std::fprintf(stderr, "bench_inventions: the row button did not switch to %s\n",
+                         button->targetCharacter->name().c_str());
+            return 1;
+        }
+        FramesUntil([] { return false; }, 90); // the cross-fade runs out before the next tap
+    }
+
+    // Photos from the bar's button, their album writes included.
+    auto photo = Object::FindObjectOfType<Bar::PhotoButton>();
+    if (!photo) {
+        std::fprintf(stderr, "bench_inventions: no photo button\n");
+        return 1;
+    }
+    std::vector<double> photos;
+    for (int i = 0; i < 5; ++i) {
+        const auto t = std::chrono::steady_clock::now();
+        auto picture = photo->MakePicture();
+        photos.push_back(Ms(std::chrono::steady_clock::now() - t).count());
+        if (!picture || picture->width() != 1024) {
+            std::fprintf(stderr, "bench_inventions: no 1024 square photo\n");
+            return 1;
+        }
+        Object::Destroy(picture);
+        FramesUntil([] { return false; }, 10);
+    }
+
     std::printf("levels_saved=%zu\n", listed.size());
     std::printf("level_open_ms=%.2f\n", Median(opens));
     std::printf("level_save_ms=%.2f\n", Median(saves));
     std::printf("peak_memory_mb=%.1f\n", static_cast<double>(PeakKilobytes()) / 1024.0);
     std::printf("main_cpu_ms_per_frame=%.4f\n", Median(frames));
+    std::printf("character_switch_ms=%.3f\n", Median(switches));
+    std::printf("photo_ms=%.2f\n", Median(photos));
     std::filesystem::remove_all(home);
     return 0;
 }

@@ -77,6 +77,7 @@
 #include "games/inventions/scenes/LevelStart.h"
 #include "games/inventions/scenes/MenuScene.h"
 #include "games/inventions/scenes/MenuSceneMenu.h"
+#include "games/inventions/scenes/OlderListing.h"
 #include "games/inventions/scenes/SceneControllers.h"
 #include "games/inventions/scenes/SelectionCircle.h"
 #include "games/inventions/scenes/SpiderLegShadows.h"
@@ -193,6 +194,12 @@ void OwnComponentTypes() {
                                           "the colour wheel instead"));
     PlacedComponents::Own<Tinkra::Scripts::Utilities::MoviePlayer>(
         kGame, PlacedComponents::Optional("its start does nothing; the analytics switch-off is static"));
+    const std::string older = "the older level listing: the menu scene lists levels in its paged grid";
+    PlacedComponents::Own<Tinkra::Scripts::StartScene::LoadGrid>(kGame, PlacedComponents::Optional(older));
+    PlacedComponents::Own<Tinkra::Scripts::StartScene::LoadLevelButton>(kGame, PlacedComponents::Optional(older));
+    PlacedComponents::Own<Tinkra::Scripts::StartScene::ShowGridButton>(kGame, PlacedComponents::Optional(older));
+    PlacedComponents::Own<Tinkra::Scripts::GUI::SaveButton>(kGame, PlacedComponents::Optional("no behaviour"));
+    PlacedComponents::Own<Tinkra::Scripts::GUI::SelectResolution>(kGame, PlacedComponents::Optional("no behaviour"));
     PlacedComponents::Own<Tinkra::Scripts::DeleteTestGround>(
         kGame, PlacedComponents::Optional("removes an editing floor, which no scene has"));
     PlacedComponents::Own<Tinkra::Scripts::Testing::PerformanceTest>(

@@ -113,12 +113,18 @@ def ring(size, colour, width, op=1.0):
 
 def marker():
     """The spinning marker: a ring of warm dots around the chosen portrait."""
-    c, r = 56, 50
-    return ''.join(ell(c + r * math.cos(i * math.pi / 6), c + r * math.sin(i * math.pi / 6), 5, 5, '#ffd75a') for i in range(12))
+    c, r = 50, 45
+    return ''.join(ell(c + r * math.cos(i * math.pi / 6), c + r * math.sin(i * math.pi / 6), 4, 4, '#ffd75a') for i in range(12))
 
 
 def wheel_base():
-    return ell(150, 154, 146, 146, DARK, 0.2) + ell(150, 150, 146, 146, CREAM) + ell(150, 150, 60, 60, SHADE)
+    """A cream ring under the swatches; its middle stays open for the preview block behind it."""
+    def annulus(cy, outer, inner, fill, op=None):
+        o = f' fill-opacity="{op}"' if op is not None else ''
+        return (f'<path fill-rule="evenodd" fill="{fill}"{o} d="M{150 - outer},{cy} a{outer},{outer} 0 1,0 {2 * outer},0 '
+                f'a{outer},{outer} 0 1,0 {-2 * outer},0 Z M{150 - inner},{cy} a{inner},{inner} 0 1,0 {2 * inner},0 '
+                f'a{inner},{inner} 0 1,0 {-2 * inner},0 Z"/>')
+    return annulus(154, 146, 72, DARK, 0.2) + annulus(150, 146, 72, CREAM) + annulus(150, 76, 72, SHADE)
 
 
 def swatch(w, h):
@@ -144,7 +150,7 @@ def logotype():
 def sprites():
     out = {
         'ShowCharacters': (96, 96, round_button(96, '#ffd75a', '#e6a72e', faces)),
-        'SelectedIndicator': (112, 112, marker()),
+        'SelectedIndicator': (100, 100, marker()),
         'Paint': (96, 96, round_button(96, '#ffffff', SHADE, brush)),
         'Photo': (96, 96, round_button(96, '#f26b5b', '#c44b3e', camera)),
         'Close': (96, 96, round_button(96, '#f26b5b', '#c44b3e', cross)),

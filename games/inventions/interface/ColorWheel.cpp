@@ -84,6 +84,9 @@ void ColorWheelInit::AddSwatches(const char* templatePath, float radius, int fir
         swatch->transform()->SetParent(transform(), false);
         swatch->transform()->SetLocalPosition({radius * std::cos(theta), radius * std::sin(theta), -0.01f});
         swatch->transform()->SetLocalRotation(engine::Quat::Euler(0, 0, theta * engine::Mathf::Rad2Deg - 90.0f));
+        // (woken again under the wheel, so that the wheel's panel draws it)
+        swatch->SetActive(false);
+        swatch->SetActive(true);
         engine::SendMessage(*swatch, "MakePixelPerfect", engine::SendMessageOptions::DontRequireReceiver);
         engine::Color c = world ? world->colorForBlockType(firstColor + k)
                                 : Map::ColorSettings::DefaultColors()[static_cast<size_t>(firstColor + k)];

@@ -12,6 +12,12 @@
 #include "games/inventions/interface/ColorWheel.h"
 #include "games/inventions/interface/MainSceneMenu2.h"
 #include "games/inventions/interface/PhotoButton.h"
+#include "games/inventions/kit/ColorFollowers.h"
+#include "games/inventions/kit/FadeWidget.h"
+#include "games/inventions/kit/InterfaceFades.h"
+#include "games/inventions/kit/NotchFixers.h"
+#include "games/inventions/kit/ScreenShape.h"
+#include "games/inventions/kit/Visibility.h"
 
 #include "games/kit/sprite_ui/TweenPosition.h"
 #include "games/kit/sprite_ui/UIAtlas.h"
@@ -161,6 +167,11 @@ MenuBar BuildMenuBar(const MenuBarParts& parts) {
     // The row and the toggle stand on the screen's bottom edge; hidden, they wait below it.
     auto toggleHolder = Node("CharactersToggle", bar.barRoot, {0, -halfHeight, -20});
     auto panelObject = Node("CharacterPanel", bar.barRoot, {0, -halfHeight, -20});
+    for (const auto& bottom : {toggleHolder, panelObject}) {
+        auto edge = bottom->AddComponent<Utilities::AndroidUIRelativePosition>();
+        edge->positioningMode = Utilities::RelativePositionMode::RelativeToHeight;
+        edge->positioningRatio = -0.5f;
+    }
     bar.panel = panelObject->AddComponent<CharacterPanel>();
     bar.panel->menu = bar.menu.get();
     const auto characters = InRowOrder(parts.characters);
@@ -174,9 +185,9 @@ MenuBar BuildMenuBar(const MenuBarParts& parts) {
         select->panel = bar.panel.get();
         bar.panel->characterButtons.push_back(button);
     }
-    auto marker =
-        Picture("SelectedIndicator", panelObject, atlas, "SelectedIndicator", kButtonSize + 16, 11, {0, 0, 1});
+    auto marker = Picture("SelectedIndicator", panelObject, atlas, "SelectedIndicator", 100, 13, {0, 0, -1});
     marker->gameObject()->AddComponent<SelectedIndicator>();
+    marker->gameObject()->AddComponent<FadeInSprite>()->sprite = marker;
     marker->gameObject()->SetActive(false);
     bar.panel->indicator = marker->gameObject();
 
@@ -200,6 +211,15 @@ MenuBar BuildMenuBar(const MenuBarParts& parts) {
     bar.colorMenuHolder = Node("ColorMenu", bar.barRoot, {0, 0, -20});
     auto paint = Button("PaintButton", bar.colorMenuHolder, atlas, "Paint", {-halfWidth + 190, top, 0}, 12);
     paint->AddComponent<PaintButton>()->menu = bar.menu.get();
+    // Clear of a notch on the left, as the back and photo buttons beside it; its face shows the
+    // colour the machines build with.
+    auto nudge = paint->AddComponent<ButtonNotchFixer>();
+    nudge->direction = ButtonNotchFixer::Position::LEFT;
+    nudge->offsetFactor = 0.6f;
+    auto tint = paint->transform()->Find("Picture")->gameObject()->AddComponent<Utilities::UpdateColor>();
+    tint->shouldUpdateUISprite = true;
+    tint->lerpTowardsColor = engine::Color::white();
+    tint->lerpFactor = 0.35f;
     menu.colorWheelButton = paint;
 
     auto anchor = Node("ColorWheelAnchor", bar.barRoot, {0, 0, -30});
@@ -219,7 +239,12 @@ MenuBar BuildMenuBar(const MenuBarParts& parts) {
     auto closeMessage = close->AddComponent<GamesKit::UIButtonMessage>();
     closeMessage->target = bar.barRoot;
     closeMessage->functionName = "DidSelectColor";
+    close->AddComponent<Utilities::FadeWidget>(); // fades in as the wheel opens
     close->SetActive(false);
+    // The close button comes and goes with the wheel.
+    auto closeWithWheel = bar.barRoot->AddComponent<VisibilitySyncer>();
+    closeWithWheel->source = anchor;
+    closeWithWheel->target = close;
     wheelObject->SetActive(false);
     anchor->SetActive(false);
     menu.colorWheel = bar.wheel;

@@ -214,22 +214,19 @@ void PhotoButton::TakePhoto() {
         return;
     }
     // The frame's cover spans the screen; its picture part starts above the screen and slides in.
+    // Woken again under the centre panel, so that its panel draws it.
+    photo->SetActive(false);
     if (centerPanel) photo->transform()->SetParent(centerPanel->transform(), false);
     photo->transform()->SetLocalPosition({0, 0, 0});
     photo->transform()->SetLocalScale({1, 1, 1});
+    photo->SetActive(true);
     frame->menu = menu;
     frame->Flash();
     isTakingScreenshot = true;
     m_Capture = Host().StartCoroutine(Capture());
 }
 
-engine::Routine PhotoButton::Capture() {
-    // (the routine runs on the bar's coordinator: the button stays alive while it does)
-    const auto keep = SelfRef<PhotoButton>();
-    if (menu) menu->DidTakeScreenShot();
-    co_await engine::WaitForSeconds(0.4f);
-    co_await engine::WaitForEndOfFrame{};
-
+Ref<engine::Texture2D> PhotoButton::MakePicture() {
     auto holder = VumoNavigation::SceneObjectUtil::Find("ScreenShotCamera");
     auto camera = holder ? holder->GetComponent<Utilities::ScreenShotCamera>() : nullptr;
     auto rendered = camera ? camera->ReturnScreenshot() : nullptr;
@@ -245,16 +242,26 @@ engine::Routine PhotoButton::Capture() {
     StampLogo(*picture, logoColors, logoWidth, logoHeight);
     picture->Apply(false);
 
-    const bool saved = saveToAlbum ? saveToAlbum(picture) : Utilities::Screenshot::SaveScreenshot(picture);
-    if (!saved) engine::Debug::LogWarning("The photo was not saved to the album; it is shown all the same");
-
-    if (frame) {
-        if (auto old = frame->photo()) engine::Object::Destroy(old);
-        frame->SetPhoto(picture);
-    }
     if (rendered) {
         rendered->Release();
         engine::Object::Destroy(rendered);
+    }
+    const bool saved = saveToAlbum ? saveToAlbum(picture) : Utilities::Screenshot::SaveScreenshot(picture);
+    if (!saved) engine::Debug::LogWarning("The photo was not saved to the album; it is shown all the same");
+    return picture;
+}
+
+engine::Routine PhotoButton::Capture() {
+    // (the routine runs on the bar's coordinator: the button stays alive while it does)
+    const auto keep = SelfRef<PhotoButton>();
+    if (menu) menu->DidTakeScreenShot();
+    co_await engine::WaitForSeconds(0.4f);
+    co_await engine::WaitForEndOfFrame{};
+
+    auto picture = MakePicture();
+    if (frame) {
+        if (auto old = frame->photo()) engine::Object::Destroy(old);
+        frame->SetPhoto(picture);
     }
     engine::Resources::UnloadUnusedAssets();
     co_await engine::WaitForSeconds(0.05f);

@@ -84,6 +84,9 @@ public:
                           int logoHeight, int margin = kLogoMargin);
 
     void OnClick();
+    // The picture itself: the main camera's view at 1024 x 1024 from the off-screen camera
+    // ("ScreenShotCamera"; blank without one), read back, stamped and handed to the album.
+    engine::Ref<engine::Texture2D> MakePicture();
     // A block exploded: no photo for 2.5 s; nothing while a capture is under way.
     void DisableTemporarily();
 

@@ -210,6 +210,11 @@ bool ReadDocumentCharacter(const Json& element, std::pair<std::string, Character
     auto rotation = value->find("rotation");
     if (position == value->end() || !ReadDocumentVector(*position, place.position)) return false;
     if (rotation == value->end() || !ReadDocumentRotation(*rotation, place.rotation)) return false;
+    // A machine outside the world's box (or not at a number) would stand off the island or in the sea.
+    const auto& p = place.position;
+    if (!(p.x >= LevelDocument::kWorldMin && p.x < LevelDocument::kWorldMax && p.z >= LevelDocument::kWorldMin &&
+          p.z < LevelDocument::kWorldMax && p.y >= LevelDocument::kWorldBottom && p.y <= LevelDocument::kWorldTop))
+        return false;
     out = {key->get<std::string>(), place};
     return true;
 }
@@ -335,7 +340,17 @@ LevelReadResult LevelDocument::Read(std::string_view text, std::string_view what
 
     auto offset = root.find("cameraOffset");
     present.cameraOffset = offset != root.end() && ReadDocumentVector(*offset, data.cameraOffset);
-    if (!present.cameraOffset) problem("cameraOffset");
+    // A zero offset was saved before the camera first came to rest: none was recorded, and the
+    // level opens at the usual one. Any other the orbit camera cannot take (nearer or farther
+    // than its range) is damaged.
+    const bool recorded = !present.cameraOffset || data.cameraOffset != engine::Vector3(0.0f);
+    if (present.cameraOffset && !recorded) present.cameraOffset = false;
+    if (present.cameraOffset) {
+        const float distance = glm::length(data.cameraOffset);
+        present.cameraOffset =
+            distance >= LevelDocument::kCameraMinDistance && distance <= LevelDocument::kCameraMaxDistance;
+    }
+    if (!present.cameraOffset && recorded) problem("cameraOffset");
     return result;
 }
 

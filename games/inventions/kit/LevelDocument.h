@@ -92,7 +92,16 @@ struct LevelReadResult {
 };
 
 class GAMES_INVENTIONS_API LevelDocument {
-public:
+public: // What a level's members may hold: machines stand on the world's cells (x and z rounding to -29
+    // to 30, from the ground up to a little over its eight layers), and the camera keeps the orbit
+    // camera's distance from its machine. A member outside is damaged: skipped and logged.
+    static constexpr float kWorldMin = -29.5f;
+    static constexpr float kWorldMax = 30.5f;
+    static constexpr float kWorldBottom = -1.0f;
+    static constexpr float kWorldTop = 12.0f;
+    static constexpr float kCameraMinDistance = 4.0f;
+    static constexpr float kCameraMaxDistance = 30.0f;
+
     // The document text: two-space indent, one member per line, vectors with their derived
     // members, rotations with their Euler angles, arrays of bytes as Base64.
     static std::string Write(const SaveData& data);

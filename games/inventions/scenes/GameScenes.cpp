@@ -20,6 +20,7 @@
 #include "games/inventions/scenes/IntroSceneController.h"
 #include "games/inventions/scenes/LevelStart.h"
 #include "games/inventions/scenes/MainSceneAssembly.h"
+#include "games/inventions/scenes/OlderListing.h"
 #include "games/inventions/scenes/SceneControllers.h"
 #include "games/inventions/scenes/SelectionCircle.h"
 #include "games/inventions/scenes/ShellBridge.h"
@@ -232,6 +233,9 @@ void RegisterInventionsScenes() {
     engine::AnimationEventHandlers::Register("JumpOver", &Scripts::Fish::JumpOver);
     // The main scene's back button, tapped through the interface camera.
     engine::MessageTable::Register("OnClick", &Scripts::MainScene::BackButton::OnClick);
+    // The older level listing's buttons, wherever a scene places them.
+    engine::MessageTable::Register("OnClick", &Scripts::StartScene::LoadLevelButton::OnClick);
+    engine::MessageTable::Register("OnClick", &Scripts::StartScene::ShowGridButton::OnClick);
     RegisterGameScene(SceneNames::Intro, &BuildIntro);
     RegisterGameScene(SceneNames::Main, &BuildMain);
 }

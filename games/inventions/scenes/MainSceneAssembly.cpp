@@ -38,6 +38,7 @@
 #include "games/inventions/kit/NotchFixers.h"
 #include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/kit/ScreenShotCamera.h"
+#include "games/inventions/kit/WorldColors.h"
 #include "games/inventions/scenes/BackButton.h"
 #include "games/inventions/scenes/CameraOffsetCalculator.h"
 #include "games/inventions/scenes/GameScenes.h"
@@ -64,6 +65,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -250,6 +252,37 @@ void FillWorldHooks(const Ref<TouchController>& touch) {
     };
 }
 
+// What the colour followers (the paint button's face among them) read of the world: the paint
+// colour, a block type's colour and the colour change, through whichever world the scene has.
+void FillWorldColors() {
+    auto& colors = Utilities::WorldColors::Current();
+    colors.currentColor = [] {
+        auto* world = CurrentWorld();
+        return world ? world->currentColor() : 0;
+    };
+    colors.colorForBlockType = [](int type) {
+        auto* world = CurrentWorld();
+        if (world) return world->colorForBlockType(type);
+        const auto& table = Map::ColorSettings::DefaultColors();
+        return table[static_cast<size_t>(std::clamp(type, 0, static_cast<int>(table.size()) - 1))];
+    };
+    auto listeners = std::make_shared<std::map<int, engine::Event<int>::Handler>>();
+    auto next = std::make_shared<int>(0);
+    colors.subscribe = [listeners, next](std::function<void(int)> listener) {
+        const int key = (*next)++;
+        engine::Event<int>::Handler handler(std::move(listener));
+        (*listeners)[key] = handler;
+        if (auto* world = CurrentWorld()) world->changedActiveColor.Add(handler);
+        return key;
+    };
+    colors.unsubscribe = [listeners](int key) {
+        auto it = listeners->find(key);
+        if (it == listeners->end()) return;
+        if (auto* world = CurrentWorld()) world->changedActiveColor.Remove(it->second);
+        listeners->erase(it);
+    };
+}
+
 } // namespace
 
 void AssembleMainScene(const MainSceneObjects& scene) {
@@ -329,6 +362,7 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         touch->characters.push_back(stretchMan->gameObject());
     }
     FillWorldHooks(touch);
+    FillWorldColors();
 
     auto shots = scene.screenShotCamera->AddComponent<engine::Camera>();
     shots->SetFieldOfView(45.0f);
@@ -350,6 +384,8 @@ void AssembleMainScene(const MainSceneObjects& scene) {
         notch->guiCamera = ui.cameraObject->GetComponent<engine::Camera>();
         notch->mode = GUI::GuiNotchPositioner::Mode::Landscape;
     }
+    // Measured early, before the first button asks.
+    ui.root->AddComponent<GUI::BalkNotchPositioner>();
 
     // [SECTION] Menu bar ---------------------------------------------------------------------------------
     namespace Bar = GUI::MainScene;

@@ -166,6 +166,22 @@ TEST_F(LevelDocumentTests, ADamagedMemberIsSkippedAndLoggedAndTheRestStillReads)
         {"colour a float", [](Json& d) { d["selectedColor"] = 2.5; }, {"selectedColor"}},
         {"character a number", [](Json& d) { d["selectedCharacter"] = 3; }, {"selectedCharacter"}},
         {"offset without y", [](Json& d) { d["cameraOffset"].erase("y"); }, {"cameraOffset"}},
+        {"a character off the island",
+         [](Json& d) { d["characterPositions"][0]["Value"]["position"]["x"] = 30.5; },
+         {"characterPositions[0]"}},
+        {"a character far below the world",
+         [](Json& d) { d["characterPositions"][1]["Value"]["position"]["y"] = -40; },
+         {"characterPositions[1]"}},
+        {"a character at the world's last cell",
+         [](Json& d) { d["characterPositions"][1]["Value"]["position"]["z"] = 30.4; },
+         {}},
+        {"an offset past the orbit's reach", [](Json& d) { d["cameraOffset"]["z"] = 40; }, {"cameraOffset"}},
+        {"an offset nearer than the orbit comes",
+         [](Json& d) {
+             d["cameraOffset"]["y"] = 1;
+             d["cameraOffset"]["z"] = 1;
+         },
+         {"cameraOffset"}},
         {"unknown members",
          [](Json& d) {
              d["extra"] = {1, 2};
@@ -209,6 +225,15 @@ TEST_F(LevelDocumentTests, ADamagedMemberIsSkippedAndLoggedAndTheRestStillReads)
             EXPECT_EQ(read.data.selectedColor, 17) << c.name;
         }
     }
+}
+
+TEST_F(LevelDocumentTests, AZeroCameraOffsetIsNoneRecordedNotDamage) {
+    SaveData data = SampleLevel();
+    data.cameraOffset = engine::Vector3(0.0f);
+    const LevelReadResult read = LevelDocument::Read(LevelDocument::Write(data), "level");
+    EXPECT_TRUE(read.problems.empty());
+    EXPECT_FALSE(read.present.cameraOffset) << "the level opens at the usual offset";
+    EXPECT_EQ(CountLogs(LogType::Warning, "skipped"), 0);
 }
 
 TEST_F(LevelDocumentTests, BlockSaveOfAnyLengthIsKeptUpToTheWorldsSize) {

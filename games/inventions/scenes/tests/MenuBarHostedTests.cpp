@@ -20,6 +20,8 @@
 
 #include "games/kit/sprite_ui/TweenPosition.h"
 #include "games/kit/sprite_ui/UICamera.h"
+#include "games/kit/sprite_ui/UISprite.h"
+#include "games/kit/sprite_ui/UIWidget.h"
 
 #include "app/startup/tests/HeardSounds.h"
 
@@ -168,6 +170,11 @@ TEST_F(MenuBarHosted, TheWheelPicksByRingAndAngleDeadBandsDoNothingAndATapOutsid
     EXPECT_FALSE(menu->canTakePhoto);
     EXPECT_FALSE(menu->photoButton->activeSelf());
     EXPECT_EQ(menu->colorWheel->swatches.size(), 32u) << "two rings of 16 from the templates";
+    for (const auto& swatch : menu->colorWheel->swatches) {
+        auto sprite = swatch->GetComponent<GamesKit::UISprite>();
+        ASSERT_TRUE(sprite && sprite->atlas());
+        EXPECT_TRUE(sprite->panel()) << "the wheel's panel draws its swatches";
+    }
     ASSERT_TRUE(menu->colorWheel->block) << "the preview block";
     auto* world = Scripts::Map::World::Current();
     ASSERT_TRUE(world);
@@ -203,6 +210,12 @@ TEST_F(MenuBarHosted, TheWheelPicksByRingAndAngleDeadBandsDoNothingAndATapOutsid
     EXPECT_TRUE(menu->canTakePhoto);
     EXPECT_TRUE(menu->photoButton->activeSelf());
     EXPECT_FALSE(menu->colorWheel->block->activeSelf());
+    // The paint button's face wears the colour, lightened.
+    auto face = menu->colorWheelButton->transform()->Find("Picture")->gameObject()->GetComponent<GamesKit::UISprite>();
+    const auto expected = engine::Color::Lerp(world->colorForBlockType(1), engine::Color::white(), 0.35f);
+    EXPECT_NEAR(face->color().r, expected.r, 1e-3f);
+    EXPECT_NEAR(face->color().g, expected.g, 1e-3f);
+    EXPECT_NEAR(face->color().b, expected.b, 1e-3f);
 }
 
 TEST_F(MenuBarHosted, APhotoIs1024SquareWithTheLogoInTheCornerGoesToTheAlbumAndOnlyOneTextureLives) {
@@ -234,6 +247,8 @@ TEST_F(MenuBarHosted, APhotoIs1024SquareWithTheLogoInTheCornerGoesToTheAlbumAndO
         auto frame = photo->frame;
         ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(frame->photo()); }, 10.0));
         shown.emplace_back(frame->photo());
+        for (const auto& widget : frame->GetComponentsInChildren<GamesKit::UIWidget>())
+            EXPECT_TRUE(widget->panel()) << widget->gameObject()->name() << ": the centre panel draws the frame";
         // Taps before the frame has settled are ignored.
         TapOn(frame->gameObject());
         EXPECT_FALSE(frame->isDone);
