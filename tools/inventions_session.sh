@@ -7,12 +7,18 @@
 # workshop icon and its tile; the camera flies to the grid of levels and the new-level tile opens the
 # first level on the island. The camera pans down to the jump man, who plays the one-time tutorial
 # (he walks, turns, builds two pillars and falls down stairs) and is given his controls; used a
-# little (walk, jump, the lever), they bring in the row of machines, whose first button selects the
-# furry ball, which is rolled with the ball control (bottom right) up and then left, painting the
-# ground. Back saves the level with its thumbnail and
-# returns to the grid, where the saved level's tile (the second slot) opens the same world again;
-# back once more, then the grid's delete mode, the tile's delete button twice (armed, then gone),
-# and the home button leaves for the home menu.
+# little (walk, jump, the lever), they bring in the bar's toggle. Then each of the eight machines is
+# chosen from the row the toggle opens, in the row's order, and driven with its own controls: the
+# furry ball rolled up and left, painting the ground; the block carrier and the old block man
+# walking with their walk buttons held, laying blocks; the painter aimed and firing twice; the
+# stomper jumping, diving and steered; the crane setting its block down, walking and lifting it
+# again; the jump man jumping onto a block and walking; the stretch man raised and making a block.
+# The paint button opens the colour wheel, where an outer and an inner swatch are tapped and a tap
+# beyond the rings closes it; the photo button takes a photo, and a tap on its frame closes it.
+# Back saves the level with its thumbnail and returns to the grid, where the saved level's tile (the
+# second slot) opens the same world again with all eight machines where they were left; back once
+# more, then the grid's delete mode, the tile's delete button twice (armed, then gone), and the
+# home button leaves for the home menu.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps
 # are timed in frames for a 1280 x 720 window: run it while the machine is quiet and look at the
@@ -21,20 +27,29 @@ source "$(dirname "$0")/session_start.sh"
 taps="$(first_run_taps);700:933,630;800:1003,418;860:1003,418;920:1003,418" # get started, the icon, the tile
 taps="$taps;1500:387,228"                                                    # the new-level tile
 taps="$taps;2650:1195,527;2700:1195,527;2750:1195,360;2800:1195,360"        # after the tutorial: walk twice, jump twice
-taps="$taps;2900:315,628>400,628/30"                                         # the lever: a turn; the row comes in
-taps="$taps;3000:640,645"                                                    # the row opened
-taps="$taps;3100:440,680"                                                    # the ball's button
-taps="$taps;3300:1061,586>1061,420/90;3500:1061,586>915,586/90"              # roll the ball: up, then left
-taps="$taps;3800:66,60"                                                      # back: saved, to the grid
-taps="$taps;4400:640,229"                                                    # the saved level's tile
-taps="$taps;5300:66,60"                                                      # back again
-taps="$taps;5900:1214,669;6100:745,124;6250:745,124"                         # delete mode; the tile's delete, twice
-taps="$taps;6700:66,60"                                                      # home
+taps="$taps;2900:315,628>400,628/30"                                         # the lever: a turn; the toggle comes in
+# The row (the toggle at the bottom's middle), then its button, then the machine's own controls.
+taps="$taps;3000:640,645;3080:170,680;3130:1061,586>1061,420/90;3240:1061,586>915,586/90"    # the ball: up, then left
+taps="$taps;3360:640,645;3440:304,680;3490:1195,527/120"                                     # the block carrier: walk held
+taps="$taps;3660:640,645;3740:438,680;3790:1195,527/120"                                     # the old block man: walk held
+taps="$taps;3960:640,645;4040:572,680;4090:1061,586>1000,520/40;4150:84,393;4190:84,393"     # the painter: aimed, two shots
+taps="$taps;4260:640,645;4340:706,680;4390:84,393;4420:84,393;4460:1061,586>1100,520/40"     # the stomper: jump, dive, steered
+taps="$taps;4560:640,645;4640:840,680;4690:1195,360;4890:1061,586>1061,480/40;4980:1195,360" # the crane: down, walk, lift
+taps="$taps;5160:640,645;5240:975,680;5290:1195,360;5360:1195,527/60"                        # the jump man: a jump, a walk
+taps="$taps;5460:640,645;5540:1110,680;5590:82,333>82,200/40;5680:1195,346"                  # the stretch man: up, a block
+taps="$taps;5800:232,78;5900:784,335;6000:520,381;6100:884,360"             # the wheel: a colour, another, closed
+taps="$taps;6200:366,78;6600:640,360"                                        # a photo, framed, closed
+taps="$taps;6800:66,60"                                                      # back: saved, to the grid
+taps="$taps;7400:640,229"                                                    # the saved level's tile
+taps="$taps;8300:66,60"                                                      # back again
+taps="$taps;8900:1214,669;9100:745,124;9250:745,124"                         # delete mode; the tile's delete, twice
+taps="$taps;9700:66,60"                                                      # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "${pipkin[@]}" --headless --frames 7300 --seed 1 \
+  "${pipkin[@]}" --headless --frames 10300 --seed 1 \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "inventions_session: pictures and log in $out"
-# The ball's rolling, from its own source; the grid's and the level's music and the buttons' press
-# are played through the workshop's sound player and music, which no scene of it places yet.
-check_sounds "$out/audio.txt" footstep1 jumping blockPlacedVertical falling landing ballRolling
-known_missing "$out/audio.txt" "the workshop places its audio" MenuMusic 'Track[0-9]' buttonPressed
+# The menu's music and each machine's track; the tutorial's and the machines' own sounds; the
+# wheel's colour choice; the controls' press.
+check_sounds "$out/audio.txt" MenuMusic Track0 Track1 Track2 Track3 Track4 Track5 Track6 Track7 \
+  ballRolling footstep1 footstep2 jumping blockPlacedVertical falling landing 'blockPlaced[0-3]' \
+  'paintShot[01]' 'craneLower' 'craneRise' stretchOneStep blockPlacedStretch colorSelect buttonPressed
