@@ -11,7 +11,10 @@
 // and its track scheduled; median of 24, going round the row; with a single machine the tap
 // chooses it again) and photo_ms (the photo button's picture: the off-screen render, the read-back,
 // the logotype and the album write, without the bar's waits and the frame's slides; median of
-// five). BENCH_INVENTIONS_VERBOSE=1 prints each opening's parts.
+// five), and last characters_cpu_ms_per_frame (each machine chosen from the row and driven for 300
+// frames, its steps, shots in flight, crane legs and lift running; the main thread's processor time
+// of a frame up to its drawing; the largest of the eight medians). BENCH_INVENTIONS_VERBOSE=1 prints
+// each opening's parts and each machine's median.
 #include "engine/testing/LinkedLibraries.h"
 
 #include "BenchFigures.h"
@@ -41,6 +44,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 
@@ -55,6 +59,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -218,7 +223,9 @@ int main() {
         return 1;
     }
 
-    // A new level, filled with 5,000 blocks over every column of the world and saved.
+    // A new level, filled with 5,000 blocks over every column of the world and saved; the one-time
+    // tutorial of a first new level counts as played, as after a child's first visit.
+    engine::PlayerPrefs::SetInt("tinkra_hasPlayedTutorial", 1);
     GameState::Instance().levelToLoad.clear();
     OpenLevel();
     auto* world = Scripts::Map::World::Current();
@@ -313,6 +320,45 @@ int main() {
         FramesUntil([] { return false; }, 10);
     }
 
+    // Each machine chosen from the row and driven for 300 frames with the inputs its controls give:
+    // drive, buttons held and tapped, turns and heights, so that steps, stomps, shots in flight,
+    // crane legs and claws, pillars and the lift all run. The figure is the largest of the eight
+    // medians.
+    std::vector<std::pair<std::string, double>> machineMedians;
+    for (const auto& object : buttons) {
+        auto button = object->GetComponent<Bar::SelectCharacterButton>();
+        auto machine = button->targetCharacter->GetComponent<Scripts::Characters::Character>();
+        button->OnClick();
+        FramesUntil([] { return false; }, 30);
+        const std::string name = button->targetCharacter->name();
+        std::vector<double> driven;
+        for (int i = 0; i < 300; ++i) {
+            const float a = static_cast<float>(i) * 0.03f;
+            machine->isIdling = false;
+            machine->ballRotationSpeed = {std::cos(a) * 6.0f, std::sin(a) * 6.0f};
+            machine->wheelAngle = a;
+            machine->height = 1.5f + 1.5f * std::sin(a);
+            machine->wheelDirection = (i % 100 == 50) ? 1 : 0;
+            if (i == 0) machine->ButtonPressed(true);
+            if (name != "BlockCharacter2" && name != "BlockManLegacy" && name != "JumpMan") {
+                // The painter, the stomper, the crane and the stretch man: a press every 25 frames.
+                if (i % 25 == 0) machine->ButtonPressed(true);
+                if (i % 25 == 2) machine->ButtonPressed(false);
+            }
+            if (name == "JumpMan" && i % 60 == 30) machine->SecondButtonPressed(true, false);
+            if (name == "JumpMan" && i % 60 == 32) machine->SecondButtonPressed(false, false);
+            driven.push_back(Frame().cpuMs);
+        }
+        machine->ButtonPressed(false);
+        machine->wheelDirection = 0;
+        machineMedians.emplace_back(name, Median(driven));
+    }
+    double busiest = 0;
+    for (const auto& [name, median] : machineMedians) {
+        if (std::getenv("BENCH_INVENTIONS_VERBOSE")) std::printf("driven %s: %.4f ms\n", name.c_str(), median);
+        busiest = std::max(busiest, median);
+    }
+
     std::printf("levels_saved=%zu\n", listed.size());
     std::printf("level_open_ms=%.2f\n", Median(opens));
     std::printf("level_save_ms=%.2f\n", Median(saves));
@@ -320,6 +366,7 @@ int main() {
     std::printf("main_cpu_ms_per_frame=%.4f\n", Median(frames));
     std::printf("character_switch_ms=%.3f\n", Median(switches));
     std::printf("photo_ms=%.2f\n", Median(photos));
+    std::printf("characters_cpu_ms_per_frame=%.4f\n", busiest);
     std::filesystem::remove_all(home);
     return 0;
 }
