@@ -30,26 +30,26 @@ taps="$taps;2650:1195,527;2700:1195,527;2750:1195,360;2800:1195,360"        # af
 taps="$taps;2900:315,628>400,628/30"                                         # the lever: a turn; the toggle comes in
 # The row (the toggle at the bottom's middle), then its button, then the machine's own controls.
 taps="$taps;3000:640,645;3080:170,680;3130:1061,586>1061,420/90;3240:1061,586>915,586/90"    # the ball: up, then left
-taps="$taps;3360:640,645;3440:304,680;3490:1195,527/120"                                     # the block carrier: walk held
-taps="$taps;3660:640,645;3740:438,680;3790:1195,527/120"                                     # the old block man: walk held
-taps="$taps;3960:640,645;4040:572,680;4090:1061,586>1000,520/40;4150:84,393;4190:84,393"     # the painter: aimed, two shots
-taps="$taps;4260:640,645;4340:706,680;4390:84,393;4420:84,393;4460:1061,586>1100,520/40"     # the stomper: jump, dive, steered
-taps="$taps;4560:640,645;4640:840,680;4690:1195,360;4890:1061,586>1061,480/40;4980:1195,360" # the crane: down, walk, lift
-taps="$taps;5160:640,645;5240:975,680;5290:1195,360;5360:1195,527/60"                        # the jump man: a jump, a walk
-taps="$taps;5460:640,645;5540:1110,680;5590:82,333>82,200/40;5680:1195,346"                  # the stretch man: up, a block
-taps="$taps;5800:232,78;5900:784,335;6000:520,381;6100:884,360"             # the wheel: a colour, another, closed
-taps="$taps;6200:366,78;6600:640,360"                                        # a photo, framed, closed
-taps="$taps;6800:66,60"                                                      # back: saved, to the grid
-taps="$taps;7400:640,229"                                                    # the saved level's tile
-taps="$taps;8300:66,60"                                                      # back again
-taps="$taps;8900:1214,669;9100:745,124;9250:745,124"                         # delete mode; the tile's delete, twice
-taps="$taps;9700:66,60"                                                      # home
+taps="$taps;3360:640,645;3440:304,680;3490:1195,527/100;3610:315,628>400,628/40;3720:1195,527/100" # the carrier: walk, turn round, stomp
+taps="$taps;3860:640,645;3940:438,680;3990:1195,527/120"                                     # the old block man: walk held
+taps="$taps;4160:640,645;4240:572,680;4290:1061,586>1000,520/40;4350:84,393;4390:84,393"     # the painter: aimed, two shots
+taps="$taps;4460:640,645;4540:706,680;4590:84,393;4620:84,393;4660:1061,586>1100,520/40"     # the stomper: jump, dive, steered
+taps="$taps;4760:640,645;4840:840,680;4890:1195,360;5090:1061,586>1061,480/40;5180:1195,360" # the crane: down, walk, lift
+taps="$taps;5360:640,645;5440:975,680;5490:1195,360;5560:1195,527/60"                        # the jump man: a jump, a walk
+taps="$taps;5660:640,645;5740:1110,680;5790:82,333>82,200/40;5880:1195,346"                  # the stretch man: up, a block
+taps="$taps;6000:232,78;6100:784,335;6200:520,381;6300:884,360"             # the wheel: a colour, another, closed
+taps="$taps;6400:366,78;6800:640,360"                                        # a photo, framed, closed
+taps="$taps;7000:66,60"                                                      # back: saved, to the grid
+taps="$taps;7600:640,229"                                                    # the saved level's tile
+taps="$taps;8500:66,60"                                                      # back again
+taps="$taps;9100:1214,669;9300:745,124;9450:745,124"                         # delete mode; the tile's delete, twice
+taps="$taps;9900:66,60"                                                      # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "${pipkin[@]}" --headless --frames 10300 --seed 1 \
+  "${pipkin[@]}" --headless --frames 10500 --seed 1 \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "inventions_session: pictures and log in $out"
 # The menu's music and each machine's track; the tutorial's and the machines' own sounds; the
 # wheel's colour choice; the controls' press.
 check_sounds "$out/audio.txt" MenuMusic Track0 Track1 Track2 Track3 Track4 Track5 Track6 Track7 \
-  ballRolling footstep1 footstep2 jumping blockPlacedVertical falling landing 'blockPlaced[0-3]' \
+  ballRolling footstep1 footstep2 rotate 'blockBreak[0-2]' jumping blockPlacedVertical falling landing 'blockPlaced[0-3]' \
   'paintShot[01]' 'craneLower' 'craneRise' stretchOneStep blockPlacedStretch colorSelect buttonPressed
