@@ -45,7 +45,8 @@ namespace {
 constexpr const char* kIndicatorTemplate = "Characters/StretchManIndicator";
 constexpr float kClawSpeed = 8.0f;
 constexpr float kFakeSpeed = 12.0f;
-constexpr float kFootShadowRadius = 0.35f;
+constexpr float kFootShadowRadius = 0.45f;
+constexpr float kFootShadowDarkness = 0.55f;
 constexpr float kFootShadowLift = 0.02f;
 
 // The horizontal unit vector from `from` towards `to`, zero when they (nearly) coincide.
@@ -162,6 +163,7 @@ void CraneCharacter::Dress(const Ref<CraneCharacter>& crane) {
         footShadow->transform()->SetParent(legShadows->transform(), false);
         auto disc = footShadow->AddComponent<GamesKit::BlobShadow>();
         disc->halfSize = {kFootShadowRadius, kFootShadowRadius};
+        disc->darkness = kFootShadowDarkness;
         // The follower holds the shadows half a unit up; the disc itself lies just over the ground.
         disc->lift = kFootShadowLift - SpiderLegShadows::kShadowHeight;
         disc->RebuildGeometry();

@@ -182,6 +182,7 @@ TEST_F(MachinesHosted, TheCranesFootShadowsLieUnderItsFeetAsItWalks) {
     const Vector3 now = follow->legs[0]->position();
     EXPECT_GT(std::hypot(now.x - start.x, now.z - start.z), 1.0f) << "the first foot stepped";
     underFeet("after the walk");
+    Shot("main-scene-crane-feet");
 }
 
 } // namespace
