@@ -1,7 +1,6 @@
 // The older menu pieces on a stand-in: the three level boxes from the game's own "Menu/LevelBox"
 // under a finger (lid clips, the choice, the menu told half a second after the lift) and the
 // four-a-page pager sliding its empty pages in.
-#include "games/inventions/Game.h"
 #include "games/inventions/scenes/LevelBoxes.h"
 #include "games/inventions/scenes/MenuSceneMenu.h"
 
@@ -31,7 +30,7 @@ class LevelBoxesTests : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        RegisterGamesInventions();
+        RegisterLevelBoxes();
         bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("tinkra");
         ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
         ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
@@ -81,10 +80,10 @@ TEST_F(LevelBoxesTests, AFingerPressesALidChoosesItsBoxAndTheLiftTellsTheMenuHal
         int lidBox;
         const char* lidClip; // the clip that box's lid plays after the step, or null for none
     };
+    // Still over the chosen box (the third step) the pressed lid stays down.
     const Step steps[] = {
         {Finger::Down, -1, -1, 1, nullptr},   {Finger::Down, 0, 0, 0, kLidFingerDown},
-        {Finger::Move, 0, 0, 0, nullptr}, // still over the chosen box: the pressed lid stays {Finger::Move, 1, -1, 0,
-                                          // kLidFingerOut},
+        {Finger::Move, 0, 0, 0, nullptr},     {Finger::Move, 1, -1, 0, kLidFingerOut},
         {Finger::Up, 1, -1, 1, nullptr},      {Finger::Down, 2, 2, 2, kLidFingerDown},
         {Finger::Up, 2, -1, 2, kLidFingerUp},
     };
