@@ -59,6 +59,7 @@
 #include "games/inventions/kit/PaintSplatter.h"
 #include "games/inventions/kit/ScreenShape.h"
 #include "games/inventions/kit/ScreenShotCamera.h"
+#include "games/inventions/kit/SpiderLegShadows.h"
 #include "games/inventions/kit/StartupHelpers.h"
 #include "games/inventions/kit/TextureGrid.h"
 #include "games/inventions/kit/Visibility.h"
@@ -74,18 +75,20 @@
 #include "games/inventions/scenes/GridPage.h"
 #include "games/inventions/scenes/GridPagination.h"
 #include "games/inventions/scenes/IntroSceneController.h"
+#include "games/inventions/scenes/LevelBoxes.h"
 #include "games/inventions/scenes/LevelStart.h"
 #include "games/inventions/scenes/MenuScene.h"
 #include "games/inventions/scenes/MenuSceneMenu.h"
 #include "games/inventions/scenes/OlderListing.h"
 #include "games/inventions/scenes/SceneControllers.h"
+#include "games/inventions/scenes/SceneSpinners.h"
 #include "games/inventions/scenes/SelectionCircle.h"
-#include "games/inventions/scenes/SpiderLegShadows.h"
 #include "games/inventions/voxels/ColorSettings.h"
 #include "games/inventions/voxels/GroundChunk.h"
 #include "games/inventions/voxels/VoxelRenderer.h"
 #include "games/inventions/voxels/World.h"
 
+#include "engine/core/ExecutionOrder.h"
 #include "engine/core/PlacedComponents.h"
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
@@ -198,6 +201,11 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Tinkra::Scripts::StartScene::LoadGrid>(kGame, PlacedComponents::Optional(older));
     PlacedComponents::Own<Tinkra::Scripts::StartScene::LoadLevelButton>(kGame, PlacedComponents::Optional(older));
     PlacedComponents::Own<Tinkra::Scripts::StartScene::ShowGridButton>(kGame, PlacedComponents::Optional(older));
+    namespace Menu = Tinkra::Scripts::GUI::MenuScene;
+    PlacedComponents::Own<Menu::LevelBoxes>(kGame, PlacedComponents::Optional(older));
+    PlacedComponents::Own<Menu::LevelBox>(kGame, PlacedComponents::Optional(older));
+    PlacedComponents::Own<Menu::LevelSprite>(kGame, PlacedComponents::Optional(older));
+    PlacedComponents::Own<Menu::LevelGridPage>(kGame, PlacedComponents::Optional(older));
     PlacedComponents::Own<Tinkra::Scripts::GUI::SaveButton>(kGame, PlacedComponents::Optional("no behaviour"));
     PlacedComponents::Own<Tinkra::Scripts::GUI::SelectResolution>(kGame, PlacedComponents::Optional("no behaviour"));
     PlacedComponents::Own<Tinkra::Scripts::DeleteTestGround>(
@@ -236,6 +244,10 @@ void RegisterGamesInventions() {
     Tinkra::RegisterInventionsScenes();
     // The building-object templates ("BuildingObjects/Block").
     Tinkra::Scripts::RegisterBuildingObjectTemplates();
+    // The leg shadows follow the feet once the limb solvers have placed them.
+    engine::ExecutionOrder::Set<Tinkra::Scripts::SpiderLegShadows>(Tinkra::Scripts::SpiderLegShadows::kExecutionOrder);
+    // The older menu's level boxes ("Menu/LevelBox") and pager.
+    Tinkra::Scripts::GUI::MenuScene::RegisterLevelBoxes();
     // The painter's shot and its touch-down burst ("Characters/PaintManShot", "Particles/PaintTouchDownParticles").
     Tinkra::Scripts::Items::PaintManShot::RegisterTemplates();
     // The painter's, the stomper's and the crane's types and the crane legs' solver.

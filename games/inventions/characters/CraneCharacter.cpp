@@ -13,6 +13,7 @@
 #include "games/inventions/kit/ColorFollowers.h"
 #include "games/inventions/kit/IKLimb_Tolvane.h"
 #include "games/inventions/kit/ObjectPool.h"
+#include "games/inventions/kit/SpiderLegShadows.h"
 #include "games/inventions/voxels/World.h"
 
 #include "games/kit/scene/BlobShadow.h"
@@ -44,6 +45,9 @@ namespace {
 constexpr const char* kIndicatorTemplate = "Characters/StretchManIndicator";
 constexpr float kClawSpeed = 8.0f;
 constexpr float kFakeSpeed = 12.0f;
+constexpr float kFootShadowRadius = 0.45f;
+constexpr float kFootShadowDarkness = 0.55f;
+constexpr float kFootShadowLift = 0.02f;
 
 // The horizontal unit vector from `from` towards `to`, zero when they (nearly) coincide.
 Vector3 FlatDirection(const Vector3& from, const Vector3& to) {
@@ -133,6 +137,10 @@ void CraneCharacter::Dress(const Ref<CraneCharacter>& crane) {
     // towards its knee mark; the targets stand on the ground under the feet.
     auto solvers = GameObject::Create("IKScripts");
     solvers->transform()->SetParent(root->transform(), false);
+    // A small round shadow under each foot, kept there as the legs step.
+    auto legShadows = GameObject::Create("LegShadows");
+    legShadows->transform()->SetParent(root->transform(), false);
+    auto shadowsFollow = legShadows->AddComponent<SpiderLegShadows>();
     for (int i = 0; i < kLegs; ++i) {
         const std::string leg = "Leg" + std::to_string(i);
         const float angle = engine::Mathf::Deg2Rad * (45.0f + 90.0f * static_cast<float>(i));
@@ -151,6 +159,16 @@ void CraneCharacter::Dress(const Ref<CraneCharacter>& crane) {
         solver->hand = foot->transform();
         solver->target = target->transform();
         solver->elbowTarget = knee->transform();
+        auto footShadow = GameObject::Create(leg + "Shadow");
+        footShadow->transform()->SetParent(legShadows->transform(), false);
+        auto disc = footShadow->AddComponent<GamesKit::BlobShadow>();
+        disc->halfSize = {kFootShadowRadius, kFootShadowRadius};
+        disc->darkness = kFootShadowDarkness;
+        // The follower holds the shadows half a unit up; the disc itself lies just over the ground.
+        disc->lift = kFootShadowLift - SpiderLegShadows::kShadowHeight;
+        disc->RebuildGeometry();
+        shadowsFollow->shadows[static_cast<size_t>(i)] = footShadow->transform();
+        shadowsFollow->legs[static_cast<size_t>(i)] = foot->transform();
         crane->legTargets.push_back(target);
         crane->IKNodes.push_back(node);
     }

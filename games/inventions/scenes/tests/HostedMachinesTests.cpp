@@ -1,7 +1,8 @@
 // The painter, the stomper and the crane in the main scene as the hosted workshop opens a new
 // level: each found by its object name with its control set and track, standing apart where the
 // level puts them, drawn with its model, and driven through the touch layer: the painter's shot
-// lands in its burst and paints, the stomper jumps, the crane holds its first block in the claw.
+// lands in its burst and paints, the stomper jumps, the crane holds its first block in the claw and
+// walks with a shadow under each foot.
 #include "games/inventions/characters/CraneCharacter.h"
 #include "games/inventions/characters/PaintCharacter.h"
 #include "games/inventions/characters/StompCharacter.h"
@@ -10,17 +11,22 @@
 #include "games/inventions/items/CraneBlock.h"
 #include "games/inventions/kit/IKLimb_Tolvane.h"
 #include "games/inventions/kit/PaintSplatter.h"
+#include "games/inventions/kit/SpiderLegShadows.h"
 #include "games/inventions/scenes/GridButtons.h"
 #include "games/inventions/scenes/LevelStart.h"
 #include "games/inventions/scenes/tests/HostedWorkshopFixture.h"
 #include "games/inventions/voxels/VoxelChunks.h"
 #include "games/inventions/voxels/World.h"
 
+#include "games/kit/scene/BlobShadow.h"
+
 #include "engine/anim/Animation.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace Tinkra {
@@ -140,6 +146,43 @@ TEST_F(MachinesHosted, ThePainterTheStomperAndTheCraneStandInTheLevelAndAnswerTh
     EXPECT_TRUE(crane->aim->activeSelf());
     Frames(30);
     Shot("main-scene-crane");
+}
+
+TEST_F(MachinesHosted, TheCranesFootShadowsLieUnderItsFeetAsItWalks) {
+    OpenNewLevel();
+    if (HasFatalFailure()) return;
+    auto crane = Machine<Scripts::Characters::CraneCharacter>("CraneCharacter");
+    ASSERT_TRUE(crane);
+    auto follow = crane->GetComponentInChildren<Scripts::SpiderLegShadows>();
+    ASSERT_TRUE(follow) << "the crane carries its leg shadows";
+    for (size_t k = 0; k < 4; ++k) {
+        ASSERT_TRUE(follow->legs[k] && follow->shadows[k]) << k;
+        EXPECT_EQ(follow->legs[k]->gameObject()->name(), "Leg" + std::to_string(k) + "Foot") << k;
+        EXPECT_TRUE(follow->shadows[k]->gameObject()->GetComponent<GamesKit::BlobShadow>()) << k << ": a round disc";
+    }
+    auto underFeet = [&](const char* when) {
+        for (size_t k = 0; k < 4; ++k) {
+            const Vector3 foot = follow->legs[k]->position(), shadow = follow->shadows[k]->position();
+            EXPECT_NEAR(shadow.x, foot.x, 1e-4f) << when << " " << k;
+            EXPECT_NEAR(shadow.y, 0.5f, 1e-4f) << when << " " << k;
+            EXPECT_NEAR(shadow.z, foot.z, 1e-4f) << when << " " << k;
+        }
+    };
+    underFeet("standing");
+
+    // Driven along the field: the feet step and the shadows stay under them every frame.
+    Select(crane);
+    const Vector3 start = follow->legs[0]->position();
+    for (int i = 0; i < 90; ++i) {
+        crane->isIdling = false;
+        crane->ballRotationSpeed = {30.0f, 0.0f};
+        Frames(1);
+        if (i % 15 == 14) underFeet("walking");
+    }
+    const Vector3 now = follow->legs[0]->position();
+    EXPECT_GT(std::hypot(now.x - start.x, now.z - start.z), 1.0f) << "the first foot stepped";
+    underFeet("after the walk");
+    Shot("main-scene-crane-feet");
 }
 
 } // namespace

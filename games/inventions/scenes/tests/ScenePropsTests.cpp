@@ -6,11 +6,12 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationEvent.h"
+#include "games/inventions/kit/SpiderLegShadows.h"
 #include "games/inventions/scenes/CameraOffsetCalculator.h"
 #include "games/inventions/scenes/Fish.h"
 #include "games/inventions/scenes/GameScenes.h"
+#include "games/inventions/scenes/SceneSpinners.h"
 #include "games/inventions/scenes/SelectionCircle.h"
-#include "games/inventions/scenes/SpiderLegShadows.h"
 
 #include "games/inventions/characters/CharacterModels.h"
 #include "games/inventions/kit/AudioManager.h"
@@ -267,8 +268,8 @@ TEST_F(SceneProps, LegShadowsStayOnTheGroundUnderTheirLegs) {
         auto leg = GameObject::Create("Leg");
         auto shadow = GameObject::Create("Shadow");
         leg->transform()->SetPosition({float(k), 3.0f + k, -float(k)});
-        shadows->legs[k] = leg->transform().get();
-        shadows->shadows[k] = shadow->transform().get();
+        shadows->legs[k] = leg->transform();
+        shadows->shadows[k] = shadow->transform();
         keep.push_back(leg);
         keep.push_back(shadow);
     }
