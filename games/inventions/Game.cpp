@@ -100,18 +100,19 @@ void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "inventions";
     // kit/
-    PlacedComponents::Own<
-        Tinkra::Scripts::GUI::AutoSelectAtlas, Tinkra::CameraAndMusicFade,
-        Tinkra::Scripts::TouchControl::CameraController, Tinkra::Scripts::Effects::CameraFade,
-        Tinkra::Scripts::Utilities::UpdateColor, Tinkra::Scripts::Utilities::AutoDestroyAfterDelay,
-        Tinkra::Scripts::Utilities::FadeWidget, Tinkra::Scripts::GUI::FadeInCanvas, Tinkra::Scripts::GUI::FadeInSprite,
-        Tinkra::Scripts::GUI::ButtonNotchFixer, Tinkra::Scripts::GUI::BalkNotchPositioner,
-        Tinkra::Scripts::Utilities::ObjectPool, Tinkra::Scripts::Utilities::AndroidUIRelativePosition,
-        Tinkra::Scripts::Utilities::ScreenShotCamera, Tinkra::Scripts::Utilities::TextureGrid,
-        Tinkra::Scripts::GUI::VisibilityHandler, Tinkra::Scripts::GUI::VisibilitySyncer,
-        Tinkra::Scripts::Utilities::WaterPlaneSelection, Tinkra::IK::Scripts::ik::IKLimb_Tolvane,
-        Tinkra::Scripts::AudioManager, Tinkra::Scripts::MusicSync, Tinkra::Scripts::StartScene::MusicPlayer,
-        Tinkra::Scripts::Utilities::LogHandlerInitializer, Tinkra::Scripts::Utilities::SetTargetFPS>(kGame);
+    PlacedComponents::Own<Tinkra::Scripts::GUI::AutoSelectAtlas, Tinkra::CameraAndMusicFade,
+                          Tinkra::Scripts::TouchControl::CameraController, Tinkra::Scripts::Effects::CameraFade,
+                          Tinkra::Scripts::Utilities::UpdateColor, Tinkra::Scripts::Utilities::AutoDestroyAfterDelay,
+                          Tinkra::Scripts::Utilities::FadeWidget, Tinkra::Scripts::GUI::FadeInCanvas,
+                          Tinkra::Scripts::GUI::FadeInSprite, Tinkra::Scripts::GUI::ButtonNotchFixer,
+                          Tinkra::Scripts::GUI::BalkNotchPositioner, Tinkra::Scripts::Utilities::ObjectPool,
+                          Tinkra::Scripts::Utilities::AndroidUIRelativePosition,
+                          Tinkra::Scripts::Utilities::ScreenShotCamera, Tinkra::Scripts::Utilities::TextureGrid,
+                          Tinkra::Scripts::GUI::VisibilityHandler, Tinkra::Scripts::GUI::VisibilitySyncer,
+                          Tinkra::Scripts::Utilities::WaterPlaneSelection, Tinkra::IK::Scripts::ik::IKLimb_Tolvane,
+                          Tinkra::Scripts::AudioManager, Tinkra::Scripts::MusicSync,
+                          Tinkra::Scripts::StartScene::MusicPlayer, Tinkra::Scripts::Utilities::LogHandlerInitializer,
+                          Tinkra::Scripts::Utilities::SetTargetFPS, Tinkra::Scripts::SpiderLegShadows>(kGame);
     // voxels/
     PlacedComponents::Own<Tinkra::Scripts::Map::ColorSettings, Tinkra::Scripts::Voxels::GroundChunk,
                           Tinkra::Scripts::Voxels::VoxelRenderer, Tinkra::Scripts::Map::World,
@@ -168,7 +169,7 @@ void OwnComponentTypes() {
         Tinkra::Scripts::LevelStart, Tinkra::Scripts::GUI::MenuScene::MenuSceneMenu,
         Tinkra::Scripts::GUI::MenuScene::MenuSceneBackButton, Tinkra::Scripts::GUI::MenuScene::MenuScenePlayButton,
         Tinkra::Scripts::MenuSceneController, Tinkra::Scripts::MainSceneController, Tinkra::Scripts::SelectionCircle,
-        Tinkra::Scripts::SpiderLegShadows, Tinkra::Scripts::RotateObject>(kGame);
+        Tinkra::Scripts::RotateObject>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Tinkra::Scripts::Characters::CharacterShadowFollow>(
         kGame, PlacedComponents::Later("the machines' shadows"));
