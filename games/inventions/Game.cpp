@@ -100,19 +100,17 @@ void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "inventions";
     // kit/
-    PlacedComponents::Own<Tinkra::Scripts::GUI::AutoSelectAtlas, Tinkra::CameraAndMusicFade,
-                          Tinkra::Scripts::TouchControl::CameraController, Tinkra::Scripts::Effects::CameraFade,
-                          Tinkra::Scripts::Utilities::UpdateColor, Tinkra::Scripts::Utilities::AutoDestroyAfterDelay,
-                          Tinkra::Scripts::Utilities::FadeWidget, Tinkra::Scripts::GUI::FadeInCanvas,
+    PlacedComponents::Own<Tinkra::CameraAndMusicFade, Tinkra::Scripts::TouchControl::CameraController,
+                          Tinkra::Scripts::Effects::CameraFade, Tinkra::Scripts::Utilities::UpdateColor,
+                          Tinkra::Scripts::Utilities::AutoDestroyAfterDelay, Tinkra::Scripts::Utilities::FadeWidget,
                           Tinkra::Scripts::GUI::FadeInSprite, Tinkra::Scripts::GUI::ButtonNotchFixer,
                           Tinkra::Scripts::GUI::BalkNotchPositioner, Tinkra::Scripts::Utilities::ObjectPool,
                           Tinkra::Scripts::Utilities::AndroidUIRelativePosition,
-                          Tinkra::Scripts::Utilities::ScreenShotCamera, Tinkra::Scripts::Utilities::TextureGrid,
-                          Tinkra::Scripts::GUI::VisibilityHandler, Tinkra::Scripts::GUI::VisibilitySyncer,
-                          Tinkra::Scripts::Utilities::WaterPlaneSelection, Tinkra::IK::Scripts::ik::IKLimb_Tolvane,
-                          Tinkra::Scripts::AudioManager, Tinkra::Scripts::MusicSync,
-                          Tinkra::Scripts::StartScene::MusicPlayer, Tinkra::Scripts::Utilities::LogHandlerInitializer,
-                          Tinkra::Scripts::Utilities::SetTargetFPS, Tinkra::Scripts::SpiderLegShadows>(kGame);
+                          Tinkra::Scripts::Utilities::ScreenShotCamera, Tinkra::Scripts::GUI::VisibilitySyncer,
+                          Tinkra::IK::Scripts::ik::IKLimb_Tolvane, Tinkra::Scripts::AudioManager,
+                          Tinkra::Scripts::MusicSync, Tinkra::Scripts::StartScene::MusicPlayer,
+                          Tinkra::Scripts::Utilities::LogHandlerInitializer, Tinkra::Scripts::Utilities::SetTargetFPS,
+                          Tinkra::Scripts::SpiderLegShadows>(kGame);
     // voxels/
     PlacedComponents::Own<Tinkra::Scripts::Map::ColorSettings, Tinkra::Scripts::Voxels::GroundChunk,
                           Tinkra::Scripts::Voxels::VoxelRenderer, Tinkra::Scripts::Map::World,
@@ -162,15 +160,36 @@ void OwnComponentTypes() {
         Tinkra::Scripts::MainScene::BackButton, Tinkra::Scripts::CameraOffsetCalculator, Tinkra::Scripts::Fish,
         Tinkra::Scripts::GameController, Tinkra::Scripts::GUI::MenuScene::LevelButton,
         Tinkra::Scripts::GUI::MenuScene::Grid::GridDeleteButton, Tinkra::Scripts::GUI::MenuScene::Grid::DeleteButton,
-        Tinkra::Scripts::GUI::MenuScene::Grid::NewLevelButton, Tinkra::Scripts::GUI::MenuScene::Grid::NextPageButton,
+        Tinkra::Scripts::GUI::MenuScene::Grid::NextPageButton,
         Tinkra::Scripts::GUI::MenuScene::Grid::DeleteCancelButton, Tinkra::Scripts::GUI::MenuScene::Grid::GridManager,
         Tinkra::Scripts::GUI::MenuScene::Grid::GridPage, Tinkra::Scripts::GUI::MenuScene::Grid::GridItem,
         Tinkra::Scripts::GUI::MenuScene::Grid::GridPagination, Tinkra::Scripts::PipkinContent::IntroSceneController,
         Tinkra::Scripts::LevelStart, Tinkra::Scripts::GUI::MenuScene::MenuSceneMenu,
         Tinkra::Scripts::GUI::MenuScene::MenuSceneBackButton, Tinkra::Scripts::GUI::MenuScene::MenuScenePlayButton,
-        Tinkra::Scripts::MenuSceneController, Tinkra::Scripts::MainSceneController, Tinkra::Scripts::SelectionCircle,
-        Tinkra::Scripts::RotateObject>(kGame);
+        Tinkra::Scripts::MenuSceneController, Tinkra::Scripts::MainSceneController, Tinkra::Scripts::SelectionCircle>(
+        kGame);
     // Those the game's scenes do not place as they load, each with its reason.
+    PlacedComponents::Own<Tinkra::Scripts::GUI::AutoSelectAtlas>(
+        kGame, PlacedComponents::Optional("one atlas serves every screen: the interface is drawn at the screen's own "
+                                          "scale, so there is no large and small pair to choose from"));
+    PlacedComponents::Own<Tinkra::Scripts::GUI::FadeInCanvas>(
+        kGame,
+        PlacedComponents::Optional(
+            "the workshop's interface has no canvas group; its parts fade as sprites (FadeInSprite, FadeWidget)"));
+    PlacedComponents::Own<Tinkra::Scripts::GUI::VisibilityHandler>(
+        kGame,
+        PlacedComponents::Optional("the bar shows and hides its own parts; a second switch over them would fight it"));
+    PlacedComponents::Own<Tinkra::Scripts::Utilities::TextureGrid>(
+        kGame, PlacedComponents::Optional("the ground's colours live in the voxel store, which the ball and the paint "
+                                          "shots colour; no scene keeps a ground texture grid"));
+    PlacedComponents::Own<Tinkra::Scripts::Utilities::WaterPlaneSelection>(
+        kGame,
+        PlacedComponents::Optional("the workshop draws one water plane on every device, so there is none to choose"));
+    PlacedComponents::Own<Tinkra::Scripts::GUI::MenuScene::Grid::NewLevelButton>(
+        kGame, PlacedComponents::Optional("the new-level tile's own LevelButton takes its tap; a forwarder on the same "
+                                          "tile would open the level twice"));
+    PlacedComponents::Own<Tinkra::Scripts::RotateObject>(
+        kGame, PlacedComponents::Optional("no prop of the workshop's scenes spins"));
     PlacedComponents::Own<Tinkra::Scripts::Characters::CharacterShadowFollow>(
         kGame, PlacedComponents::Later("the machines' shadows"));
     PlacedComponents::Own<Tinkra::Scripts::Effects::PaintSplatter>(
