@@ -47,7 +47,7 @@ namespace {
 
 constexpr const char* kStretchTemplateExtension = ".prefab";
 constexpr const char* kMarkerTemplate = "BuildingObjects/DropBlock2";
-constexpr const char* kIndicatorTemplate = "Characters/StretchManIndicator";
+constexpr const char* kStretchIndicatorTemplate = "Characters/StretchManIndicator";
 
 // A copy of the template at `path` under the scene root; an empty object of its name when the
 // scope has none, so that he works without it.
@@ -153,7 +153,7 @@ void StretchMan::Start() {
     headPosition->transform()->SetPosition(p + Vector3(0.0f, 2.0f, 0.0f));
     rubberBandPosition = headPosition->transform()->position();
     headPosition->SetActive(false);
-    blockIndicator = InstantiateStretchTemplate(kIndicatorTemplate);
+    blockIndicator = InstantiateStretchTemplate(kStretchIndicatorTemplate);
     indicator = blockIndicator->AddComponent<Utilities::StretchManIndicator>();
     blockIndicator->SetActive(false);
     bounds.center = Vector3(0.0f, 0.5f, 0.0f);

@@ -41,7 +41,7 @@ using Tinkra::Scripts::Characters::StretchMan;
 using Tinkra::Scripts::Map::World;
 using Tinkra::Scripts::Utilities::ObjectPool;
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool AllFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 class StretchManTests : public engine::testing::EngineFixture {
 protected:
@@ -155,8 +155,8 @@ TEST_F(StretchManTests, TheLiftSpreadsItsSegmentsAndTooFewClampAndSayItOnce) {
         ASSERT_EQ(lift->childCount(), c.segments);
         for (int i = 0; i < c.segments; ++i) {
             auto slat = lift->GetChild(i);
-            EXPECT_TRUE(Finite(slat->localPosition())) << c.segments << " slat " << i;
-            EXPECT_TRUE(Finite(slat->localEulerAngles())) << c.segments << " slat " << i;
+            EXPECT_TRUE(AllFinite(slat->localPosition())) << c.segments << " slat " << i;
+            EXPECT_TRUE(AllFinite(slat->localEulerAngles())) << c.segments << " slat " << i;
             EXPECT_LE(slat->localPosition().y, i * StretchMan::kSegmentLength + 1e-4f) << c.segments;
         }
         if (c.segments == 13) {

@@ -28,7 +28,7 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-Vector2 At(float units, float degrees, float scale = 1.0f) {
+Vector2 WheelPoint(float units, float degrees, float scale = 1.0f) {
     const float a = degrees * engine::Mathf::Deg2Rad;
     return {units * scale * std::cos(a), units * scale * std::sin(a)};
 }
@@ -62,8 +62,8 @@ TEST(ColorWheelTouch, RingAndAngleChooseTheColourTheBandsCloseOrDoNothing) {
         {"a negative scale is skipped", 120, 10, -1, false, false, std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto touch =
-            ColorWheelInit::MapTouch(At(c.units, c.degrees, c.scale == 0 ? 1 : std::abs(c.scale)), c.scale, c.isDrag);
+        const auto touch = ColorWheelInit::MapTouch(
+            WheelPoint(c.units, c.degrees, c.scale == 0 ? 1 : std::abs(c.scale)), c.scale, c.isDrag);
         EXPECT_EQ(touch.close, c.closes) << c.name;
         EXPECT_EQ(touch.index, c.index) << c.name;
     }
