@@ -13,13 +13,12 @@
 # the code has put him. Run by the content build as
 #   blender -b --factory-startup -P JumpMan.py -- <out.glb>
 import math
+import os
 import sys
 
-import bmesh
-import bpy
-from mathutils import Vector
-
-out_path = sys.argv[sys.argv.index("--") + 1]
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import figure_blender as fb  # noqa: E402
+from figure_blender import flat, shaded  # noqa: E402
 
 SKIN = (1.0, 0.84, 0.7)
 SKIN_SHADE = (0.92, 0.7, 0.56)
@@ -47,95 +46,28 @@ BONES = [
     ("Leg.R", "Hips", (-0.2, 0, 0.8), (-0.2, 0, 1.0)),
 ]
 
-bpy.ops.wm.read_factory_settings(use_empty=True)
-scene = bpy.context.scene
-scene.render.fps = 24
-
-arm_data = bpy.data.armatures.new("JumpMan")
-rig = bpy.data.objects.new("JumpMan", arm_data)
-scene.collection.objects.link(rig)
-bpy.context.view_layer.objects.active = rig
-bpy.ops.object.mode_set(mode="EDIT")
-for name, parent, head, tail in BONES:
-    b = arm_data.edit_bones.new(name)
-    b.head, b.tail = head, tail
-    b.roll = 0.0
-    if parent:
-        b.parent = arm_data.edit_bones[parent]
-bpy.ops.object.mode_set(mode="OBJECT")
-
-bm = bmesh.new()
-parts = []  # (verts, bone, colour function)
-
-
-def ellipsoid(center, radii, bone, color, segments=20):
-    made = bmesh.ops.create_uvsphere(bm, u_segments=segments, v_segments=segments // 2, radius=1.0)
-    for v in made["verts"]:
-        v.co = Vector((v.co.x * radii[0], v.co.y * radii[1], v.co.z * radii[2])) + Vector(center)
-    parts.append((made["verts"], bone, color))
-
-
-def shaded(light, shade, center):
-    # Lighter on top and towards the front-left, as the board's soft light falls.
-    def color(co):
-        d = (co - Vector(center)).normalized()
-        t = max(0.0, min(1.0, 0.55 + 0.45 * (0.8 * d.z - 0.3 * d.y - 0.2 * d.x)))
-        return tuple(s + (l - s) * t for l, s in zip(light, shade))
-
-    return color
-
-
-def flat(c):
-    return lambda co: c
-
+fig = fb.Figure("JumpMan", BONES, roll=0.0, segments=20)
 
 # Boots and legs, the round belly in dungarees with a shirt collar, the head with its hat.
 for side, x in (("L", 1), ("R", -1)):
-    ellipsoid((0.2 * x, -0.06, 0.12), (0.17, 0.24, 0.12), f"Leg.{side}", flat(BOOT), 14)
-    ellipsoid((0.2 * x, 0, 0.45), (0.15, 0.15, 0.36), f"Leg.{side}", shaded(DUNGAREE, DUNGAREE_SHADE, (0.2 * x, 0, 0.45)))
-ellipsoid((0, 0, 1.12), (0.45, 0.4, 0.45), "Hips", shaded(DUNGAREE, DUNGAREE_SHADE, (0, 0, 1.12)))
-ellipsoid((0, 0, 1.5), (0.36, 0.32, 0.16), "Body", shaded(SHIRT, SHIRT, (0, 0, 1.5)))
-ellipsoid((0, -0.36, 1.18), (0.14, 0.05, 0.1), "Hips", flat(DUNGAREE_SHADE), 10)  # the bib pocket
-ellipsoid((0, 0, 1.95), (0.42, 0.4, 0.4), "Head", shaded(SKIN, SKIN_SHADE, (0, 0, 1.95)))
+    fig.ellipsoid((0.2 * x, -0.06, 0.12), (0.17, 0.24, 0.12), f"Leg.{side}", flat(BOOT), 14)
+    fig.ellipsoid((0.2 * x, 0, 0.45), (0.15, 0.15, 0.36), f"Leg.{side}", shaded(DUNGAREE, DUNGAREE_SHADE, (0.2 * x, 0, 0.45)))
+fig.ellipsoid((0, 0, 1.12), (0.45, 0.4, 0.45), "Hips", shaded(DUNGAREE, DUNGAREE_SHADE, (0, 0, 1.12)))
+fig.ellipsoid((0, 0, 1.5), (0.36, 0.32, 0.16), "Body", shaded(SHIRT, SHIRT, (0, 0, 1.5)))
+fig.ellipsoid((0, -0.36, 1.18), (0.14, 0.05, 0.1), "Hips", flat(DUNGAREE_SHADE), 10)  # the bib pocket
+fig.ellipsoid((0, 0, 1.95), (0.42, 0.4, 0.4), "Head", shaded(SKIN, SKIN_SHADE, (0, 0, 1.95)))
 for x in (0.15, -0.15):
-    ellipsoid((x, -0.35, 2.0), (0.07, 0.05, 0.09), "Head", flat(EYE), 12)
-    ellipsoid((x + 0.02, -0.39, 2.03), (0.022, 0.015, 0.022), "Head", flat(EYE_LIGHT), 8)
-    ellipsoid((x * 1.7, -0.3, 1.86), (0.07, 0.04, 0.045), "Head", flat(CHEEK), 10)
-ellipsoid((0, -0.38, 1.9), (0.05, 0.04, 0.04), "Head", flat(SKIN_SHADE), 10)  # the button nose
-ellipsoid((0, 0, 2.2), (0.4, 0.38, 0.2), "Head", shaded(HAT, HAT_SHADE, (0, 0, 2.2)))
-ellipsoid((0, -0.1, 2.14), (0.5, 0.5, 0.05), "Head", flat(HAT_SHADE))  # the brim
+    fig.ellipsoid((x, -0.35, 2.0), (0.07, 0.05, 0.09), "Head", flat(EYE), 12)
+    fig.ellipsoid((x + 0.02, -0.39, 2.03), (0.022, 0.015, 0.022), "Head", flat(EYE_LIGHT), 8)
+    fig.ellipsoid((x * 1.7, -0.3, 1.86), (0.07, 0.04, 0.045), "Head", flat(CHEEK), 10)
+fig.ellipsoid((0, -0.38, 1.9), (0.05, 0.04, 0.04), "Head", flat(SKIN_SHADE), 10)  # the button nose
+fig.ellipsoid((0, 0, 2.2), (0.4, 0.38, 0.2), "Head", shaded(HAT, HAT_SHADE, (0, 0, 2.2)))
+fig.ellipsoid((0, -0.1, 2.14), (0.5, 0.5, 0.05), "Head", flat(HAT_SHADE))  # the brim
 for side, x in (("L", 1), ("R", -1)):
-    ellipsoid((0.52 * x, 0, 1.25), (0.11, 0.11, 0.26), f"Arm.{side}", shaded(SHIRT, SHIRT, (0.52 * x, 0, 1.25)), 12)
-    ellipsoid((0.55 * x, -0.02, 0.98), (0.12, 0.12, 0.11), f"Arm.{side}", flat(MITTEN), 12)
+    fig.ellipsoid((0.52 * x, 0, 1.25), (0.11, 0.11, 0.26), f"Arm.{side}", shaded(SHIRT, SHIRT, (0.52 * x, 0, 1.25)), 12)
+    fig.ellipsoid((0.55 * x, -0.02, 0.98), (0.12, 0.12, 0.11), f"Arm.{side}", flat(MITTEN), 12)
 
-bmesh.ops.recalc_face_normals(bm, faces=bm.faces[:])
-bm.verts.index_update()
-vertex_bone, vertex_color = {}, {}
-for verts, bone, color in parts:
-    for v in verts:
-        vertex_bone[v.index] = bone
-        vertex_color[v.index] = color(v.co)
-mesh = bpy.data.meshes.new("JumpManBody")
-bm.to_mesh(mesh)
-bm.free()
-for p in mesh.polygons:
-    p.use_smooth = True
-vcol = mesh.color_attributes.new("Col", "FLOAT_COLOR", "POINT")
-for v in mesh.vertices:
-    c = vertex_color[v.index]
-    vcol.data[v.index].color = (c[0], c[1], c[2], 1.0)
-mesh.materials.append(bpy.data.materials.new("JumpMan"))
-mesh.uv_layers.new(name="UVMap")
-
-body = bpy.data.objects.new("JumpManBody", mesh)
-scene.collection.objects.link(body)
-for name, _, _, _ in BONES:
-    body.vertex_groups.new(name=name)
-for i, bone in vertex_bone.items():
-    body.vertex_groups[bone].add([i], 1.0, "REPLACE")
-body.parent = rig
-mod = body.modifiers.new("Armature", "ARMATURE")
-mod.object = rig
+fig.skin("JumpMan")
 
 # A bone's location is in its own axes: (side, up, forward).
 ZERO = (0, 0, 0)
@@ -197,41 +129,10 @@ CLIPS = {
     "LandFinish": STILL + squash((1, 5, 10), (0.2, -0.05, 0)) + arms((1, 10), (0.8, 0.1)),
 }
 
-rig.animation_data_create()
+# Whatever a clip leaves alone it holds at rest, so that no pose lingers from the clip before.
+REST = {"loc": ZERO, "rot": ZERO, "scale": (1, 1, 1)}
 for clip, channels in CLIPS.items():
-    action = bpy.data.actions.new(clip)
-    rig.animation_data.action = action
-    # Whatever a clip leaves alone it holds at rest, so that no pose lingers from the clip before.
     keyed = {(bone, kind) for bone, kind, _ in channels}
-    rest = {"loc": ZERO, "rot": ZERO, "scale": (1, 1, 1)}
-    channels = channels + [(name, kind, [(1, rest[kind])]) for name, _, _, _ in BONES for kind in rest
-                           if (name, kind) not in keyed]
-    for bone, kind, keys in channels:
-        pb = rig.pose.bones[bone]
-        pb.rotation_mode = "XYZ"
-        for frame, value in keys:
-            if kind == "loc":
-                pb.location = value
-                pb.keyframe_insert("location", frame=frame)
-            elif kind == "rot":
-                pb.rotation_euler = value
-                pb.keyframe_insert("rotation_euler", frame=frame)
-            else:
-                pb.scale = value
-                pb.keyframe_insert("scale", frame=frame)
-    track = rig.animation_data.nla_tracks.new()
-    track.name = clip
-    track.strips.new(clip, 1, action)
-    rig.animation_data.action = None
-    for pb in rig.pose.bones:
-        pb.location, pb.rotation_euler, pb.scale = (0, 0, 0), (0, 0, 0), (1, 1, 1)
-
-bpy.ops.export_scene.gltf(
-    filepath=out_path,
-    export_format="GLB",
-    export_animations=True,
-    export_nla_strips=True,
-    export_skins=True,
-    export_colors=True,
-    export_yup=True,
-)
+    held = [(name, kind, [(1, REST[kind])]) for name, _, _, _ in BONES for kind in REST if (name, kind) not in keyed]
+    fig.clip(clip, channels + held, rest_after=True)
+fig.export()

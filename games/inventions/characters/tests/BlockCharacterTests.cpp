@@ -7,14 +7,10 @@
 #include "games/inventions/characters/BlockCharacterDropBlock.h"
 
 #include "games/inventions/items/BlockExplosion.h"
-#include "games/inventions/items/ItemTemplates.h"
+#include "games/inventions/items/tests/FreeBlocksFixture.h"
 #include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/voxels/VoxelChunks.h"
 #include "games/inventions/voxels/World.h"
-
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
@@ -35,30 +31,17 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
 using Tinkra::Scripts::Characters::BlockCharacter2;
-using Tinkra::Scripts::Characters::Character;
 using Tinkra::Scripts::Items::BlockExplosion;
 using Tinkra::Scripts::Map::World;
 using Tinkra::Scripts::Utilities::ObjectPool;
 using Tinkra::Scripts::Voxels::VoxelChunks;
 
-class BlockCarrierTests : public engine::testing::EngineFixture {
+class BlockCarrierTests : public Tinkra::testing::FreeBlocksFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        // The game's bundle and scope, as the shell opens them when the game is entered.
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Tinkra");
-        auto bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("tinkra");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        world = World::Instance();
-        auto poolObject = GameObject::Create("ObjectPool");
-        poolObject->SetActive(false);
-        auto templates = GameObject::Create("Templates");
-        templates->transform()->SetParent(poolObject->transform(), false);
-        templates->SetActive(false);
-        pool = poolObject->AddComponent<ObjectPool>();
-        pool->objectPrefabs = {Tinkra::Scripts::Items::BuildCraneBlock(templates),
-                               Tinkra::Scripts::Items::BuildShatteredBlock(templates)};
-        poolObject->SetActive(true);
+        ASSERT_NO_FATAL_FAILURE(OpenGameBundle());
+        BuildFreeBlocksPool();
         carrier = BlockCharacter2::Build(nullptr);
         carrier->allCharacters = {carrier};
         Frames(1);
@@ -71,11 +54,6 @@ protected:
         carrier->characterModel->transform()->SetEulerAngles({0, yaw, 0});
         carrier->targetPosition = at;
     }
-    // The type in the column of a whole-numbered cell at a layer index (0 on the ground).
-    int TypeAt(float x, float z, int layer) const {
-        return world->chunks->blocks[VoxelChunks::blockIndex(static_cast<int>(x) + 29, layer, static_cast<int>(z) + 29)]
-            .type;
-    }
     bool Idle() const {
         return !carrier->shouldWalk && !carrier->isStomping &&
                carrier->currentAnimationIndex() == BlockCharacter2::idleAnimation &&
@@ -83,8 +61,6 @@ protected:
     }
     float Yaw() const { return engine::Mathf::Repeat(carrier->characterModel->transform()->eulerAngles().y, 360.0f); }
 
-    Ref<World> world;
-    Ref<ObjectPool> pool;
     Ref<BlockCharacter2> carrier;
 };
 

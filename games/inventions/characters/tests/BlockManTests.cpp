@@ -5,14 +5,10 @@
 #include "games/inventions/characters/BlockManLegacy.h"
 
 #include "games/inventions/items/BlockExplosion.h"
-#include "games/inventions/items/ItemTemplates.h"
+#include "games/inventions/items/tests/FreeBlocksFixture.h"
 #include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/voxels/VoxelChunks.h"
 #include "games/inventions/voxels/World.h"
-
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -35,23 +31,12 @@ using Tinkra::Scripts::Map::World;
 using Tinkra::Scripts::Utilities::ObjectPool;
 using Tinkra::Scripts::Voxels::VoxelChunks;
 
-class BlockManTests : public engine::testing::EngineFixture {
+class BlockManTests : public Tinkra::testing::FreeBlocksFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Tinkra");
-        auto bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("tinkra");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        world = World::Instance();
-        auto poolObject = GameObject::Create("ObjectPool");
-        poolObject->SetActive(false);
-        auto templates = GameObject::Create("Templates");
-        templates->transform()->SetParent(poolObject->transform(), false);
-        templates->SetActive(false);
-        pool = poolObject->AddComponent<ObjectPool>();
-        pool->objectPrefabs = {Tinkra::Scripts::Items::BuildCraneBlock(templates),
-                               Tinkra::Scripts::Items::BuildShatteredBlock(templates)};
-        poolObject->SetActive(true);
+        ASSERT_NO_FATAL_FAILURE(OpenGameBundle());
+        BuildFreeBlocksPool();
         man = BlockManLegacy::Build(nullptr);
         man->allCharacters = {man};
         Frames(1);
@@ -63,14 +48,8 @@ protected:
         man->transform()->SetPosition(at);
         man->transform()->SetEulerAngles({0, yaw, 0});
     }
-    int TypeAt(float x, float z, int layer) const {
-        return world->chunks->blocks[VoxelChunks::blockIndex(static_cast<int>(x) + 29, layer, static_cast<int>(z) + 29)]
-            .type;
-    }
     bool AtRest() const { return man->canUpdateState && !clips->IsPlaying("Walk") && !clips->IsPlaying("Stop"); }
 
-    Ref<World> world;
-    Ref<ObjectPool> pool;
     Ref<BlockManLegacy> man;
     Ref<engine::Animation> clips;
 };

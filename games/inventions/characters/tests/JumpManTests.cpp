@@ -4,13 +4,9 @@
 // stairs and the quarter turns.
 #include "games/inventions/characters/JumpMan.h"
 
-#include "games/inventions/items/ItemTemplates.h"
+#include "games/inventions/items/tests/FreeBlocksFixture.h"
 #include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/voxels/World.h"
-
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -48,24 +44,12 @@ protected:
     void PlayEffect(const std::string& clipName) override { effects.push_back(clipName); }
 };
 
-class JumpManTests : public engine::testing::EngineFixture {
+class JumpManTests : public Tinkra::testing::FreeBlocksFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        // The game's bundle and scope, as the shell opens them when the game is entered.
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Tinkra");
-        auto bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("tinkra");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        world = World::Instance();
-        // The scene's pool with the real free-block and shard templates, filled as it wakes.
-        auto poolObject = GameObject::Create("ObjectPool");
-        poolObject->SetActive(false);
-        auto templates = GameObject::Create("Templates");
-        templates->SetActive(false);
-        pool = poolObject->AddComponent<ObjectPool>();
-        pool->objectPrefabs.push_back(Tinkra::Scripts::Items::BuildCraneBlock(templates));
-        pool->objectPrefabs.push_back(Tinkra::Scripts::Items::BuildShatteredBlock(templates));
-        poolObject->SetActive(true);
+        ASSERT_NO_FATAL_FAILURE(OpenGameBundle());
+        BuildFreeBlocksPool();
         man = JumpMan::Build<RecordingJumpMan>(nullptr);
         Frames(1);
         man->allCharacters = {man};
@@ -95,8 +79,6 @@ protected:
         return a && a->IsPlaying(clip);
     }
 
-    Ref<World> world;
-    Ref<ObjectPool> pool;
     Ref<RecordingJumpMan> man;
 };
 

@@ -3,14 +3,10 @@
 // the stretch, which must stay defined), and his button creating or smashing a block over his head.
 #include "games/inventions/characters/StretchMan.h"
 
-#include "games/inventions/items/ItemTemplates.h"
+#include "games/inventions/items/tests/FreeBlocksFixture.h"
 #include "games/inventions/kit/ColorFollowers.h"
 #include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/voxels/World.h"
-
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
@@ -43,23 +39,12 @@ using Tinkra::Scripts::Utilities::ObjectPool;
 
 bool AllFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-class StretchManTests : public engine::testing::EngineFixture {
+class StretchManTests : public Tinkra::testing::FreeBlocksFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Tinkra");
-        // Kept while the case runs: letting the request go unloads the bundle.
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("tinkra");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        world = World::Instance();
-        auto poolObject = GameObject::Create("ObjectPool");
-        poolObject->SetActive(false);
-        auto templates = GameObject::Create("Templates");
-        templates->SetActive(false);
-        pool = poolObject->AddComponent<ObjectPool>();
-        pool->objectPrefabs.push_back(Tinkra::Scripts::Items::BuildCraneBlock(templates));
-        pool->objectPrefabs.push_back(Tinkra::Scripts::Items::BuildShatteredBlock(templates));
-        poolObject->SetActive(true);
+        ASSERT_NO_FATAL_FAILURE(OpenGameBundle());
+        BuildFreeBlocksPool();
     }
     // A stretch man standing on the ground at (x, z), selected; `segments` keeps only that many
     // of his lift's slats (the rest are taken off before he starts).
@@ -76,10 +61,6 @@ protected:
         return man;
     }
     void Block(int x, int z, int level) { world->addBlockAtPosition({float(x), 0.0f, float(z)}, 5, level); }
-
-    decltype(VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("")) bundle;
-    Ref<World> world;
-    Ref<ObjectPool> pool;
 };
 
 TEST_F(StretchManTests, TheSceneBuildsHimWithHisPartsSoundsIndicatorAndALiftOfThirteen) {

@@ -3,8 +3,8 @@
 // the scene pool's fetch and park rules they all rely on.
 #include "games/inventions/items/BlockExplosion.h"
 #include "games/inventions/items/CraneBlock.h"
-#include "games/inventions/items/ItemTemplates.h"
 #include "games/inventions/items/SingleBlock.h"
+#include "games/inventions/items/tests/FreeBlocksFixture.h"
 #include "games/inventions/kit/ObjectPool.h"
 #include "games/inventions/voxels/VoxelChunks.h"
 #include "games/inventions/voxels/World.h"
@@ -40,21 +40,11 @@ using Tinkra::Scripts::Utilities::ObjectPool;
 using Tinkra::Scripts::Voxels::Block;
 using Tinkra::Scripts::Voxels::VoxelChunks;
 
-class ItemsTests : public engine::testing::EngineFixture {
+class ItemsTests : public Tinkra::testing::FreeBlocksFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        world = World::Instance();
-        auto poolObject = GameObject::Create("ObjectPool");
-        poolObject->SetActive(false);
-        auto templates = GameObject::Create("Templates");
-        templates->transform()->SetParent(poolObject->transform(), false);
-        templates->SetActive(false);
-        pool = poolObject->AddComponent<ObjectPool>();
-        pool->objectPrefabs = {Tinkra::Scripts::Items::BuildCraneBlock(templates),
-                               Tinkra::Scripts::Items::BuildShatteredBlock(templates)};
-        pool->amountToBuffer = {0, 0};
-        poolObject->SetActive(true);
+        BuildFreeBlocksPool({0, 0});
         Frames(1);
     }
 
@@ -67,9 +57,6 @@ protected:
         auto go = pool->GetObjectForType(CraneBlock::kPoolName, false);
         return go ? go->GetComponent<CraneBlock>() : nullptr;
     }
-
-    Ref<World> world;
-    Ref<ObjectPool> pool;
 };
 
 // [SECTION] Crane block ---------------------------------------------------------------------------
