@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_kit_art import ell, rect, svg, write  # noqa: E402  the workshop's SVG shapes and writer
+from sound_files import write_if_changed  # noqa: E402
 
 CREAM, SHADE, DARK = '#fdf1dc', '#ead7b8', '#3a2c44'
 CONTENT = 'Assets/Games/Tinkra/Content/_Resources_'
@@ -163,13 +164,6 @@ def sprites():
     for name, face in PORTRAITS.items():
         out['Portrait' + name] = (96, 96, round_button(96, CREAM, SHADE, face))
     return out
-
-
-def write_if_changed(path, text):
-    old = open(path, encoding='utf-8').read() if os.path.exists(path) else None
-    if old != text:
-        with open(path, 'w', encoding='utf-8') as f:
-            f.write(text)
 
 
 def main(root):

@@ -8,11 +8,10 @@ mark) and ColoredBlock (the colour wheel's preview), the block model standing on
 for the preview, centred on it. Each file names its builder ("$template", registered by the game's
 items and characters floors) and the builder's settings.
 make_item_templates.py <generated content folder>"""
-import json
-import os
 import sys
 
-RESOURCES = 'Assets/Games/Tinkra/Content/_Resources_'
+from template_files import RESOURCES, write_templates
+
 TEMPLATES = {
     'Particles/BlockManDestroyParticle1': {'$template': 'Tinkra.BlockDestroyParticles', 'count': 14, 'speed': 4.0},
     'Particles/BlockManDestroyParticle2': {'$template': 'Tinkra.BlockDestroyParticles', 'count': 6, 'speed': 2.0},
@@ -29,14 +28,7 @@ TEMPLATES = {
 def main():
     if len(sys.argv) != 2:
         sys.exit('usage: make_item_templates.py <generated content folder>')
-    for name, template in TEMPLATES.items():
-        path = os.path.join(sys.argv[1], RESOURCES, name + '.prefab.json')
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        text = json.dumps(template, indent=1, sort_keys=True) + '\n'
-        old = open(path, encoding='utf-8').read() if os.path.exists(path) else None
-        if old != text:
-            with open(path, 'w', encoding='utf-8') as f:
-                f.write(text)
+    write_templates(sys.argv[1], TEMPLATES)
 
 
 if __name__ == '__main__':

@@ -4,11 +4,10 @@
 FingerDown, FingerOut and FingerUp), which the game's builder ("$template") stands on its origin
 inside its touch box.
 make_menu_templates.py <generated content folder>"""
-import json
-import os
 import sys
 
-RESOURCES = 'Assets/Games/Tinkra/Content/_Resources_'
+from template_files import RESOURCES, write_templates
+
 TEMPLATES = {
     'Menu/LevelBox': {'$template': 'Tinkra.LevelBox', 'name': 'LevelBox',
                       'model': RESOURCES + '/Models/level_box.mesh'},
@@ -18,14 +17,7 @@ TEMPLATES = {
 def main():
     if len(sys.argv) != 2:
         sys.exit('usage: make_menu_templates.py <generated content folder>')
-    for path, template in TEMPLATES.items():
-        target = os.path.join(sys.argv[1], RESOURCES, path + '.prefab.json')
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        text = json.dumps(template, indent=1, sort_keys=True) + '\n'
-        old = open(target, encoding='utf-8').read() if os.path.exists(target) else None
-        if old != text:
-            with open(target, 'w', encoding='utf-8') as f:
-                f.write(text)
+    write_templates(sys.argv[1], TEMPLATES)
 
 
 if __name__ == '__main__':
