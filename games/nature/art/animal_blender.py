@@ -12,7 +12,8 @@ y up, z to the animal's right (in the game: x back, y up, z right, the glTF mirr
   straight ahead is its rest pose;
 - poses below are (location forward, up, right in metres; roll, yaw, pitch in degrees), roll
   positive leaning the top to the right, yaw positive turning left.
-Every clip keys every bone, so no clip leaves a bone where another clip put it."""
+Every clip turns every bone, and moves every bone that some clip moves, so no clip leaves a bone
+where another clip put it; no clip scales one."""
 import math
 import os
 import sys
@@ -533,9 +534,8 @@ class QuadClips:
         return p
 
 
-def quadruped(kind, lod, extra=None):
-    """Builds, animates and exports the ground kind's close-up (lod False) or overview model.
-    extra(clip_set, clips) may add clips of the model's own (the loader's hare)."""
+def quadruped(kind, lod):
+    """Builds, animates and exports the ground kind's close-up (lod False) or overview model."""
     k = kinds.KINDS[kind]
     s = k["scale"]
     scene = creature.start(FPS)
@@ -565,16 +565,11 @@ def quadruped(kind, lod, extra=None):
     cs.add("eatSad", L["eatSad"], clips.eat_sad)
     if kind == "Beaver":
         cs.add("dive", L["dive"], clips.dive)
-    if extra:
-        extra(cs, clips)
     cs.key()
     creature.export(scene, out_path(), cs.events, sampled=False)
 
 
 # [SECTION] Bird
-
-BIRD_SIZE = 1.0
-
 
 def bird_bones():
     return [
