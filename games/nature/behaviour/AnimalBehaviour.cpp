@@ -410,8 +410,8 @@ void AnimalBehaviour::AnimationUpdate() {
             activeAnimation->Blend(runAnimationName, runBlend);
     }
     if (!activeAnimationName.empty() && !IsPlaying(activeAnimationName)) {
-        activeAnimationName.clear();
         if (animatingBlendSwim) UnsetMixingTransforms();
+        activeAnimationName.clear();
     }
 }
 

@@ -493,7 +493,9 @@ void Movement::Update() {
     AdvanceAndHeight();
     Tilt(dt);
     Apply();
-    if (finished && velocityMagnitude > 0) {
+    // Braking also takes a velocity left over when the step already stood still on the target
+    // (its speed along the heading is 0 there), so that neighbours never read a stale one.
+    if (finished && (velocityMagnitude > 0 || !SteerIsZero(velocity) || !SteerIsZero(targetVelocity))) {
         const auto toward = [&](engine::Vector3 v) {
             const float l = glm::length(v);
             return l <= 10 * dt ? engine::Vector3(0, 0, 0) : v - v / l * (10 * dt);
@@ -504,7 +506,7 @@ void Movement::Update() {
     }
 }
 
-void Movement::Steer(float dt) {
+engine::Vector3 Movement::FleeForce() const {
     const int chaseMask = animalBehaviour ? animalBehaviour->ChaseAnimalCategories : 0;
     const int fleeMask = animalBehaviour ? animalBehaviour->FleeFromAnimalCategories : 0;
     engine::Vector3 F{0, 0, 0};
@@ -516,8 +518,11 @@ void Movement::Steer(float dt) {
         F += Evade(*m);
         ++fleeing;
     }
-    if (fleeing > 0) F /= static_cast<float>(fleeing);
+    return fleeing > 0 ? F / static_cast<float>(fleeing) : F;
+}
 
+void Movement::Steer(float dt) {
+    const engine::Vector3 F = FleeForce();
     const bool food = animalBehaviour && (animalBehaviour->foodTarget || animalBehaviour->candidateFood);
     const bool ignore = animalBehaviour && animalBehaviour->IgnoreNeighbours();
     engine::Vector3 S;
