@@ -52,6 +52,7 @@ private:
     // The registry's shaders and the property id, taken once (a fade asked before Start takes them).
     void TakeShaders();
     engine::Renderer* ActiveRenderer() const;
+    void SetFade(engine::Renderer* renderer, float value) const;
     bool m_HaveShaders = false;
     // Counts fades, so that a tween's steps after a newer fade of the same kind are ignored too.
     int m_FadeId = 0;
