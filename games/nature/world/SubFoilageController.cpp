@@ -21,7 +21,8 @@ constexpr int kSowTries = 8;
 SubFoilageController::SubFoilageController() = default;
 
 SubFoilageController::SubFoilageController(const SubFoilageController& other)
-    : engine::Component(other), nc(other.nc) {}
+    : engine::Component(other), FoodPrefabs(other.FoodPrefabs), MaxFeedableFood(other.MaxFeedableFood),
+      EateCurve(other.EateCurve), nc(other.nc) {}
 
 SubFoilageController::~SubFoilageController() { UndergrowthSlot::Withdraw(this); }
 
@@ -37,6 +38,8 @@ void SubFoilageController::OnDestroy() {
     for (auto& [piece, record] : owned) piece->Forget();
     owned.clear();
     graveyard.clear();
+    // The food items go with the scene; the registry only forgets them.
+    foodGameObjects.clear();
 }
 
 SubFoilageInstance* SubFoilageController::SpawnSubFoilage(const SubFoilageHabitat* habitat,
