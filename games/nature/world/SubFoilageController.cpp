@@ -18,7 +18,8 @@ using UndergrowthSlot = internal::InstanceSlot<SubFoilageController>;
 SubFoilageController::SubFoilageController() = default;
 
 SubFoilageController::SubFoilageController(const SubFoilageController& other)
-    : engine::Component(other), nc(other.nc) {}
+    : engine::Component(other), FoodPrefabs(other.FoodPrefabs), MaxFeedableFood(other.MaxFeedableFood),
+      EateCurve(other.EateCurve), nc(other.nc) {}
 
 SubFoilageController::~SubFoilageController() { UndergrowthSlot::Withdraw(this); }
 
@@ -34,6 +35,8 @@ void SubFoilageController::OnDestroy() {
     for (auto& [piece, record] : owned) piece->Forget();
     owned.clear();
     graveyard.clear();
+    // The food items go with the scene; the registry only forgets them.
+    foodGameObjects.clear();
 }
 
 SubFoilageInstance* SubFoilageController::SpawnSubFoilage(const SubFoilageHabitat* habitat,
