@@ -247,10 +247,6 @@ void AddCameras(Parts& p) {
     w.OverviewZoomTimer = [overview] { return overview->ZoomTimer; };
     w.OverviewZooming = [overview] { return overview->Zooming; };
     w.MapFailed = [] { ShellBridge::LeaveGame(); };
-    // Until the ecosystem sows it, the undergrowth is sown once the world is built.
-    w.WorldBuilt = [] {
-        if (auto* undergrowth = Nat::SubFoilageController::Instance()) undergrowth->SowAtWorldBuild();
-    };
 }
 
 // [SECTION] Tools and interface ----------------------------------------------------------------------

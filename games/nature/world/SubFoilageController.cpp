@@ -1,4 +1,4 @@
-// Spawning undergrowth where it fits, sowing it at world build, its tweens and its records.
+// Spawning undergrowth where it fits, its tweens and its records.
 #include "games/nature/world/SubFoilageController.h"
 
 #include "games/nature/world/internal/InstanceSlot.h"
@@ -12,9 +12,6 @@ namespace Feldra::Runtime::Nature {
 namespace {
 
 using UndergrowthSlot = internal::InstanceSlot<SubFoilageController>;
-
-// Tries for one piece before it is given up.
-constexpr int kSowTries = 8;
 
 } // namespace
 
@@ -80,45 +77,13 @@ SubFoilageInstance* SubFoilageController::SpawnSubFoilage(const SubFoilageHabita
 void SubFoilageController::Remove(SubFoilageInstance* inst) {
     auto it = owned.find(inst);
     if (it == owned.end()) return;
+    OnRemoved.Invoke(inst);
     inst->Destroy();
     for (Tween& tween : tweens)
         if (tween.owner == inst) tween.done = true;
     // Freed on the next frame: a tween step of it may be running.
     graveyard.push_back(std::move(it->second));
     owned.erase(it);
-}
-
-int SubFoilageController::SowAtWorldBuild(const SubFoilageHabitat& habitat, int count) {
-    if (!nc) return 0;
-    const float S = nc->Size();
-    int sown = 0;
-    for (int i = 0; i < count; ++i) {
-        for (int attempt = 0; attempt < kSowTries; ++attempt) {
-            std::shared_ptr<SubFoilageObject> kind;
-            bool plate = false;
-            if (!habitat.Plates.empty() && engine::Random::value() < habitat.PlateChance) {
-                kind = habitat.GetRandomPlate();
-                plate = true;
-            } else if (!habitat.RereObjects.empty() && engine::Random::value() < habitat.RareObjectChance) {
-                kind = habitat.GetRandomRareObject();
-            } else {
-                kind = habitat.GetRandomObject();
-            }
-            if (!kind) break;
-            const engine::Vector2 pos(engine::Random::Range(0.0f, S), engine::Random::Range(0.0f, S));
-            const float scale = engine::Random::Range(kind->ScaleRange.x, kind->ScaleRange.y);
-            if (SpawnSubFoilage(&habitat, kind, pos, scale, !plate)) {
-                ++sown;
-                break;
-            }
-        }
-    }
-    return sown;
-}
-
-int SubFoilageController::SowAtWorldBuild() {
-    if (!gameHabitat) gameHabitat = SubFoilageHabitat::LoadDefault();
-    return SowAtWorldBuild(*gameHabitat, gameHabitat->SownAtWorldBuild);
 }
 
 void SubFoilageController::StartTween(SubFoilageInstance* owner, std::function<bool(float)> step, float duration) {

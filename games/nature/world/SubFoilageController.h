@@ -1,6 +1,6 @@
 // The undergrowth controller: creates undergrowth after checking space, ground and water, runs its
-// grow-in and die-away tweens, and owns the pieces. Until the habitat spheres arrive the world
-// sows undergrowth once when it is built (SowAtWorldBuild).
+// grow-in and die-away tweens, and owns the pieces; the habitat spheres (ecosystem/BioSphere.h) ask
+// it for every piece.
 //
 // It is also the registry of every food item on the map: it creates wild food and food the child
 // drags out, shows food only in the zoom view, finds food around a point and caps the food lying
@@ -17,6 +17,7 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -54,14 +55,10 @@ public:
     // A new piece at pos with scale, or null when it does not fit there.
     SubFoilageInstance* SpawnSubFoilage(const SubFoilageHabitat* habitat, std::shared_ptr<SubFoilageObject> obj,
                                         engine::Vector2 pos, float scale, bool useCollsion);
-    // Destroys and frees the piece.
+    // Destroys and frees the piece; OnRemoved hears of it first.
     void Remove(SubFoilageInstance* inst);
-    // Sows about count pieces of the habitat over the island (plates without a circle), trying
-    // a few random spots for each; the number sown.
-    int SowAtWorldBuild(const SubFoilageHabitat& habitat, int count);
-    // The same with the game's habitat (loaded once and kept: the pieces point at it) and the
-    // count it names; what the world root calls when it has built the island.
-    int SowAtWorldBuild();
+    // Told of every piece just before it is removed (the habitat spheres drop it from their lists).
+    engine::Event<SubFoilageInstance*> OnRemoved;
     // How many pieces live.
     size_t Count() const { return owned.size(); }
 
@@ -108,7 +105,6 @@ private:
     std::unordered_map<SubFoilageInstance*, std::unique_ptr<SubFoilageInstance>> owned;
     std::vector<std::unique_ptr<SubFoilageInstance>> graveyard;
     std::vector<Tween> tweens;
-    std::shared_ptr<SubFoilageHabitat> gameHabitat;
 };
 
 } // namespace Feldra::Runtime::Nature
