@@ -14,6 +14,8 @@
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/OverViewCameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
+#include "games/nature/ecosystem/AnimalController.h"
+#include "games/nature/ecosystem/BioGrid.h"
 #include "games/nature/gui/BottomBar.h"
 #include "games/nature/gui/Button.h"
 #include "games/nature/gui/ButtonView.h"
@@ -82,6 +84,8 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Feldra::Runtime::Camera::CameraController, Feldra::Runtime::Camera::CameraFade,
                           Feldra::Runtime::Camera::CameraRotation, Feldra::Runtime::Camera::OverViewCameraController,
                           Feldra::Runtime::Camera::ZoomViewCameraController>(kGame);
+    // ecosystem/: the habitat grid and the animal registry
+    PlacedComponents::Own<Feldra::Runtime::Nature::BioGrid, Feldra::Runtime::Nature::AnimalController>(kGame);
     // tools/
     PlacedComponents::Own<Feldra::Runtime::Nature::CameraTool, Feldra::Runtime::Nature::DigTool,
                           Feldra::Runtime::Nature::FoodTool, Feldra::Runtime::Nature::NatureTool,
@@ -136,6 +140,8 @@ void RegisterGamesNature() {
     // The sky's shaders: the moon's cut-off and the stand-in sky's blend of two sky textures.
     Feldra::Moon::RegisterShader();
     Feldra::PlainSky::RegisterShader();
+    // The habitat grid and the animal registry, found by name in the scenes.
+    Feldra::Runtime::Nature::RegisterHabitatGridTypes();
     // The tool controller, the tools and the plain lens, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterNatureTools();
     // The ground animals' behaviours, found by name in the animal templates.
