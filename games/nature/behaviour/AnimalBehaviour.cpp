@@ -16,6 +16,7 @@
 #include "games/nature/behaviour/Movement.h"
 #include "games/nature/behaviour/SleepingBehaviour.h"
 #include "games/nature/ecosystem/AnimalBones.h"
+#include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/AnimalSettings.h"
@@ -126,6 +127,7 @@ void AnimalBehaviour::Start() {
     if (!movement) movement = GetComponent<Movement>();
     animalGameObject = GetComponent<AnimalGameObject>();
     natureController = NatureController::Instance();
+    animalController = AnimalController::Instance().get();
     lightController = LightController::Instance();
     if (animalGameObject) {
         animalRadius = animalGameObject->Radius;

@@ -135,6 +135,39 @@ TEST_F(AnimalBehaviourTest, AnOrderWhileAsleepWaitsForTheWakeUpClip) {
     }
 }
 
+TEST_F(AnimalBehaviourTest, ADeathOrEmigrationThatCannotArriveEndsAfterTwentySeconds) {
+    struct Case {
+        bool die;
+        float seconds;
+        bool removed;         // the animal's removal has started
+        AnimationState outer; // the state it is in then
+    };
+    const Case cases[] = {
+        {true, 19.5f, false, AnimationState::DIE},
+        {true, 20.5f, true, AnimationState::DIE},
+        {false, 19.5f, false, AnimationState::EMIGRATE},
+        {false, 20.5f, false, AnimationState::DIE}, // it dies instead, and starts for the border
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.die ? "die " : "emigrate ") << c.seconds);
+        auto hare = MakeAnimal<AnimalBehaviour>("Hare", land, AnimalCategory::Hare);
+        Frames(1);
+        if (c.die) hare->GoDie();
+        else hare->EmigrateTo({land.x + 40, land.y}, 0.5f);
+        // Held where it is: the steering may not move it.
+        hare->movement->SetEnabled(false);
+        const int frames = static_cast<int>(c.seconds / 0.1f);
+        Frames(frames, 0.1);
+        auto look = hare->gameObject()->GetComponent<AnimalGameObject>();
+        EXPECT_EQ(look->destroyed, c.removed);
+        EXPECT_EQ(hare->state(), c.outer);
+        for (auto& r : records) r->Forget();
+        records.clear();
+        engine::Object::Destroy(hare->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(AnimalBehaviourTest, WithoutAHomeTheNextPointLiesWithinThirtyAndInsideTheBorder) {
     struct Case {
         engine::Vector2 at;

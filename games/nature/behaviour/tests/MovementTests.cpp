@@ -86,6 +86,30 @@ TEST_F(MovementTest, TheTurnRateFollowsTheSpeedWithoutAZeroDivisor) {
         EXPECT_TRUE(std::isfinite(v));
 }
 
+TEST_F(MovementTest, AProbeEndingOutsideTheMapIsAHitOnOpenGround) {
+    auto hare = MakeAnimal<AnimalBehaviour>("Hare", {1.5f, land.y}, AnimalCategory::Hare);
+    Frames(3);
+    Movement& m = *hare->movement;
+    m.finished = false;
+    m.RealVelocityMagnitude = 0; // the shortest probes, 2 long
+    m.checkCollisionTime = m.checkCollisionPeriod + 1;
+    struct Case {
+        bool lefti;
+        float heading; // 45 degrees to the preferred side of the westward wish
+    };
+    for (const Case c : {Case{true, -135}, Case{false, -45}}) {
+        SCOPED_TRACE(c.lefti);
+        m.lefti = c.lefti;
+        m.checkCollisionTime = m.checkCollisionPeriod + 1;
+        const float heading = m.CollisionAvoidance({-1, 0, 0});
+        EXPECT_TRUE(m.hit_forward) << "the forward probe ends at x -0.5";
+        EXPECT_FALSE(m.hit_left);
+        EXPECT_FALSE(m.hit_right);
+        EXPECT_FALSE(m.inFrontOfWall);
+        EXPECT_NEAR(heading, c.heading, 1e-3f);
+    }
+}
+
 TEST_F(MovementTest, TargetsAreKeptInsideTheMapAndNearOnesCountAsReached) {
     auto hare = MakeAnimal<AnimalBehaviour>("Hare", land, AnimalCategory::Hare);
     Frames(1);
