@@ -17,6 +17,8 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -224,8 +226,9 @@ TEST_F(AnimalBehaviourTest, BesideAStandingAnimalOneWithoutFoodStepsAside) {
 
 TEST_F(AnimalBehaviourTest, ASwitchOfModelsCarriesTheOneShotsTimeAndSpeed) {
     auto hare = MakeAnimal<AnimalBehaviour>("Hare", land, AnimalCategory::Hare);
-    hare->AnimationComponent = AddModel(hare, "ZoomModel", {"hare_eat"}, 4);
-    hare->LODAnimationComponent = AddModel(hare, "OverviewModel", {"hare_eat"}, 4);
+    hare->AnimationComponent = AddModel(hare, "ZoomModel", {"hare_eat", "hare_idle"}, 4);
+    hare->LODAnimationComponent = AddModel(hare, "OverviewModel", {"hare_eat", "hare_idle"}, 4);
+    hare->idleAnimationName = hare->originalIdleAnimationName = "hare_idle";
     Frames(1);
     ASSERT_TRUE(hare->activeAnimation == hare->LODAnimationComponent) << "the game starts in the overview";
     hare->LODAnimationComponent->GetState("hare_eat")->SetSpeed(1.5f);
@@ -241,10 +244,20 @@ TEST_F(AnimalBehaviourTest, ASwitchOfModelsCarriesTheOneShotsTimeAndSpeed) {
     EXPECT_FLOAT_EQ(close->speed(), 1.5f);
     EXPECT_FALSE(hare->LODAnimationComponent->isPlaying()) << "the overview model's player stops";
     EXPECT_EQ(hare->activeAnimationName, "hare_eat");
-    // Without a one-shot playing the switch only changes the player.
+
+    // Without a one-shot the switch changes the player, and the standing animal's idle comes along
+    // at its weight and time.
     hare->PlayAnimation(nullptr, 0, false);
+    Frames(30);
+    engine::AnimationState* idleClose = hare->AnimationComponent->GetState("hare_idle");
+    ASSERT_TRUE(idleClose->enabled());
+    ASSERT_GT(idleClose->weight(), 0.5f);
     hare->SwitchAnimationComponent(true);
     EXPECT_TRUE(hare->activeAnimation == hare->LODAnimationComponent);
+    engine::AnimationState* idleOverview = hare->LODAnimationComponent->GetState("hare_idle");
+    EXPECT_TRUE(idleOverview->enabled());
+    EXPECT_FLOAT_EQ(idleOverview->weight(), idleClose->weight());
+    EXPECT_FLOAT_EQ(idleOverview->time(), idleClose->time());
 }
 
 TEST_F(AnimalBehaviourTest, AOneShotInTheWaterMovesOnlyTheHeadOnLayerTwo) {
@@ -272,6 +285,39 @@ TEST_F(AnimalBehaviourTest, AOneShotInTheWaterMovesOnlyTheHeadOnLayerTwo) {
         EXPECT_TRUE(hare->activeAnimationName.empty()) << "the clip is over";
         EXPECT_FALSE(hare->animatingBlendSwim) << "and the head-only mixing undone";
         EXPECT_EQ(s->layer(), 1);
+    }
+}
+
+TEST(AnimalSettingsSections, GoodValuesAreTakenAndBadOnesNamedWithTheDefaultKept) {
+    struct Case {
+        const char* json;
+        int problems;
+        float walkMin;     // the steering's walking speed range's lower end afterwards
+        float outsideHome; // the behaviour's OutsideHomeProbability afterwards
+        int flee;          // its flee mask
+    };
+    const Case cases[] = {
+        {R"({"movement": {"WalkSpeedRange": [1.2, 1.6]}, "animal": {"OutsideHomeProbability": 0.5,
+            "FleeFromAnimalCategories": ["Fox", "Wolf"]}})",
+         0, 1.2f, 0.5f, (1 << 3) | (1 << 6)},
+        {R"({"movement": {"WalkSpeedRange": [1, "fast"]}, "animal": {"OutsideHomeProbability": 7}})", 2, 1, 0.3f, 0},
+        {R"({"movement": {"WalkSpeedRange": [-1, 2]}, "animal": {"FleeFromAnimalCategories": ["Dragon"]}})", 2, 1, 0.3f,
+         0},
+        {R"({"movement": [], "animal": 3})", 2, 1, 0.3f, 0},
+        {R"({})", 0, 1, 0.3f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const nlohmann::json asset = nlohmann::json::parse(c.json);
+        Movement movement;
+        AnimalBehaviour behaviour;
+        std::vector<std::string> problems;
+        movement.ReadSettings(asset.contains("movement") ? asset["movement"] : nlohmann::json(), problems);
+        behaviour.ReadSettings(asset.contains("animal") ? asset["animal"] : nlohmann::json(), problems);
+        EXPECT_EQ(static_cast<int>(problems.size()), c.problems);
+        EXPECT_FLOAT_EQ(movement.WalkSpeedRange.x, c.walkMin);
+        EXPECT_FLOAT_EQ(behaviour.OutsideHomeProbability, c.outsideHome);
+        EXPECT_EQ(behaviour.FleeFromAnimalCategories, c.flee);
     }
 }
 
