@@ -37,7 +37,7 @@ namespace Mathf = engine::Mathf;
 
 // [SECTION] Helpers --------------------------------------------------------------------------------
 
-constexpr float kRadToDeg = 57.29577951308232f;
+constexpr float kBoneRadToDeg = 57.29577951308232f;
 
 float LengthOf(const Vector3& v) { return glm::length(v); }
 
@@ -45,7 +45,7 @@ float LengthOf(const Vector3& v) { return glm::length(v); }
 float AngleBetween(const Vector3& a, const Vector3& b) {
     const float la = LengthOf(a), lb = LengthOf(b);
     if (la < 1e-15f || lb < 1e-15f) return 0.0f;
-    return std::acos(Mathf::Clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)) * kRadToDeg;
+    return std::acos(Mathf::Clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)) * kBoneRadToDeg;
 }
 
 Vector3 Normalised(const Vector3& v) {
@@ -66,12 +66,12 @@ Vector3 SlerpVector(const Vector3& a, const Vector3& b, float t) {
     Vector3 axis = glm::cross(da, db);
     if (LengthOf(axis) < 1e-6f)
         axis = std::fabs(da.x) < 0.9f ? glm::cross(da, Vector3(1, 0, 0)) : glm::cross(da, Vector3(0, 1, 0));
-    return engine::Quat::AngleAxis(angle * t * kRadToDeg, Normalised(axis)) * da * length;
+    return engine::Quat::AngleAxis(angle * t * kBoneRadToDeg, Normalised(axis)) * da * length;
 }
 
 // Turns a direction toward another by at most maxRadians, keeping its length.
 Vector3 RotateTowardsVector(const Vector3& current, const Vector3& target, float maxRadians) {
-    const float angle = AngleBetween(current, target) / kRadToDeg;
+    const float angle = AngleBetween(current, target) / kBoneRadToDeg;
     if (angle <= maxRadians || angle < 1e-6f) return Normalised(target) * LengthOf(current);
     return SlerpVector(current, Normalised(target) * LengthOf(current), maxRadians / angle);
 }
