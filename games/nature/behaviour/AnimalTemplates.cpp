@@ -37,6 +37,7 @@
 #include "engine/core/TextAsset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
 #include "engine/io/ProcessState.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -193,6 +194,16 @@ const bool kMadeReset = engine::ProcessState::Register(kStaticsScope, engine::Pr
                                                        "behaviour: the animal templates", [] { Made().clear(); });
 
 } // namespace
+
+void RegisterAnimalTemplateTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<AnimalGameObject>();
+    TypeRegistry::Register<AnimalFade>();
+    TypeRegistry::Register<Nature::Bones>();
+    TypeRegistry::Register<AnimationSoundFx>();
+    RegisterAnimalShaders();
+    AnimationSoundFx::RegisterEvents();
+}
 
 AnimalTemplateSources AnimalTemplateSources::GameContent() {
     AnimalTemplateSources s;
