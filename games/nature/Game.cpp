@@ -5,6 +5,10 @@
 #include "games/nature/base/GameController.h"
 #include "games/nature/base/RegisterBase.h"
 #include "games/nature/base/SimplyTween.h"
+#include "games/nature/behaviour/BeaverBehaviour.h"
+#include "games/nature/behaviour/GroundBehaviours.h"
+#include "games/nature/behaviour/TerrestrialBehaviour.h"
+#include "games/nature/behaviour/WolfBehaviour.h"
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/CameraFade.h"
 #include "games/nature/camera/CameraRotation.h"
@@ -105,6 +109,10 @@ void OwnComponentTypes() {
     // The developer readouts, in developer mode.
     PlacedComponents::Own<Feldra::FPSCounter>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::Version>(kGame, PlacedComponents::PlacedByCode());
+    // The ground animals' behaviours, on the animals the registry spawns where the child works.
+    PlacedComponents::Own<Feldra::Runtime::Nature::TerrestrialBehaviour>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::WolfBehaviour>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::BeaverBehaviour>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::CameraToolIndicator>(kGame, PlacedComponents::Later("the camera tool's photo frame"));
     PlacedComponents::Own<Feldra::Runtime::Gui::AnimalIcon>(kGame,
                                                             PlacedComponents::Later("the tool bar's animal icons"));
@@ -136,6 +144,8 @@ void RegisterGamesNature() {
     Feldra::Runtime::Nature::RegisterHabitatGridTypes();
     // The tool controller, the tools and the plain lens, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterNatureTools();
+    // The ground animals' behaviours, found by name in the animal templates.
+    Feldra::Runtime::Nature::RegisterGroundBehaviours();
     // The interface's controller, buttons, bars, views and home screen, found by name in the scenes.
     Feldra::Runtime::Gui::RegisterGuiTypes();
     // The engine's own analytics go off before the app's first scene (the games' shared step).

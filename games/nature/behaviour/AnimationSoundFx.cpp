@@ -12,5 +12,7 @@ void AnimationSoundFx::BreathOut() {}
 void AnimationSoundFx::RegisterEvents() {}
 void AnimationSoundFx::Start() {}
 void AnimationSoundFx::OnAfterInstantiate(const engine::CloneMap&) {}
+bool AnimationSoundFx::AboveMountains() const { return false; }
+bool AnimationSoundFx::Diving() const { return false; }
 
 } // namespace Feldra::Runtime::Nature

@@ -15,5 +15,10 @@ void Bones::LookAtFood(float, float) {}
 void Bones::Start() { AnimalBones::Start(); }
 void Bones::LateUpdate() {}
 void Bones::OnAfterInstantiate(const engine::CloneMap& map) { AnimalBones::OnAfterInstantiate(map); }
+bool Bones::Swimming() const { return false; }
+bool Bones::EatingWithoutReaction() const { return false; }
+bool Bones::FoodSurprise() const { return false; }
+float Bones::RotationBlendGoal() const { return 1; }
+void Bones::TiltWithSlope(const engine::Ref<engine::Transform>&, float&, float&, engine::Vector2, float) {}
 
 } // namespace Feldra::Runtime::Nature

@@ -6,8 +6,9 @@
 // and tilts to the slope and into turns. The bird uses it too, with isFlying set.
 //
 // Headings are yaw degrees from +z toward +x; "horizontal" means in x and z only. The terrain
-// queries go to the terrain library's binding (kit/NatureLib.h); the registry's collision tests to
-// AnimalController. Every animal the steering holds (neighbours, quarry, prosecutor, leader) is an
+// queries and the collision index (animals near a point, obstacles ahead, the push-out) go to the
+// terrain library's binding (kit/NatureLib.h), the entries back to their records through the
+// shared register (CollisionRefObject). Every animal the steering holds (neighbours, quarry, prosecutor, leader) is an
 // engine::Ref to its Movement: an animal removed since is skipped, never followed. A paused frame
 // (dt 0) moves nothing and keeps the last measured speeds.
 #pragma once
@@ -26,7 +27,6 @@
 namespace Feldra::Runtime::Nature {
 
 class AnimalBehaviour;
-class AnimalController;
 class AnimalGameObject;
 class AnimalObjectInstance;
 class NatureController;
@@ -85,6 +85,11 @@ public:
     engine::Vector3 SolveCollisions(engine::Vector3 p);
     // The neighbour query (every checkNeighboursInterval seconds).
     void CheckNeighbours();
+    // The animals whose circles meet (p, r), p kept r inside the map, in the collision index's order.
+    std::vector<AnimalObjectInstance*> GetAnimalsInArea(engine::Vector2 p, float r) const;
+    // The kinds an animal moves against: a flying one other animals only, a walking one also tree
+    // stems and solid undergrowth.
+    static int GetCollsionFilter(bool flying);
 
     // The probe table: the direction chosen in front of obstacles for the unit wish t (x, z),
     // the feelers' factor c and the side preference; inFrontOfWall is set for the blocked row.
@@ -102,7 +107,6 @@ public:
     engine::Ref<engine::Transform> trans;
     engine::Vector3 forward{0, 0, 1};
     engine::Vector3 position{0, 0, 0};
-    AnimalController* animalController = nullptr;
     NatureController* natureController = nullptr;
     engine::Ref<AnimalGameObject> animalGameObject;
     // The registry record; read through animalGameObject each use (null once it is gone).

@@ -91,6 +91,7 @@ public:
     float speed = 0.05f;
 
     // Runtime state.
+    engine::Ref<engine::Transform> trans;
     NatureController* nc = nullptr;
     bool started = false;
     engine::Vector3 EatOffset{0, 0, 0};
@@ -198,6 +199,8 @@ protected:
     void ShakeStep(float dt);
     void ApplyMesh(const engine::Ref<engine::Mesh>& mesh);
     void LeaveSegment();
+    // Tells the sphere that grew it that it is gone.
+    void ForgetSphere();
     // Whether its renderer's bounds are inside the culling camera's view.
     bool InView() const;
 
