@@ -270,6 +270,10 @@ void TerrestrialEatingBehaviour::AwakenUpdate() {
     m.fatigueCoeficient += (1 - m.fatigueCoeficient) * engine::Mathf::Clamp01(dt);
     engine::Ref<FoodGameObject> food = context->foodTarget;
     if (!food || IsEatenByOtherAnimal(*food)) {
+        // A food chewed up to its end vanishes before the reaction clip is over: the meal was
+        // eaten all the same, and a loved one counts.
+        if (!food && IsEating() && playedSound && lovingFood) ++context->numberTimesAteFavouriteFood;
+        currentEatingAnimationName.clear();
         context->foodTarget = nullptr;
         if (context->PendingMovement()) return;
         context->SetTerrestrialState(TerrestrialState::IDLE);

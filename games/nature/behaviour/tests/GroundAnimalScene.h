@@ -4,13 +4,21 @@
 // ground animals built as the templates are: a root with the look, the steering and the
 // behaviour, and a close-up model whose clip player holds the kind's clips by name (made here
 // with their lengths). An animal is a copy of its template, as the registry spawns it.
+//
+// ZoomView() turns the world to the close-up view under a camera high over the middle of the map
+// (the culling camera, which sees every food within 30 units of the middle); food grows there
+// through the food registry, or is dragged out and dropped as the child drops it.
 #pragma once
 
+#include "games/nature/base/CullableCamera.h"
 #include "games/nature/behaviour/Movement.h"
 #include "games/nature/behaviour/TerrestrialBehaviour.h"
+#include "games/nature/camera/CameraController.h"
+#include "games/nature/camera/ZoomViewCameraController.h"
 #include "games/nature/ecosystem/AnimalBones.h"
 #include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
+#include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/kit/NatureLib.h"
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/SubFoilageController.h"
@@ -20,11 +28,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Feldra::Runtime::Nature::GroundTesting {
 
@@ -136,9 +154,85 @@ protected:
         return copy->GetComponent<B>();
     }
 
+    // The close-up view under the camera over the middle, and a food template of each kind.
+    void ZoomView() {
+        engine::Screen::SetSize(kScreen, kScreen);
+        auto cameraObject = engine::GameObject::Create("ZoomViewCamera");
+        camera = cameraObject->AddComponent<engine::Camera>();
+        camera->SetFieldOfView(60);
+        camera->SetFarClipPlane(1000);
+        auto cull = cameraObject->AddComponent<CullableCamera>();
+        auto zoom = cameraObject->AddComponent<Camera::ZoomViewCameraController>();
+        // Only its camera: the test places it.
+        zoom->SetEnabled(false);
+        zoom->cam = camera;
+        cameras = engine::GameObject::Create("CameraController")->AddComponent<Camera::CameraController>();
+        cameras->zoomviewCamera = zoom;
+        CullableCamera* culling = cull.get();
+        root->hooks.CullingCameraOf = [culling](NatureViewMode) { return culling; };
+        Overhead();
+        root->SetViewMode(NatureViewMode::ZoomView, true);
+        for (FoodCategory kind :
+             {FoodCategory::Mushroom, FoodCategory::Acorn, FoodCategory::BlueBerry, FoodCategory::RedBerry}) {
+            auto object = engine::GameObject::Create(ToString(kind));
+            object->AddComponent<engine::MeshFilter>()->SetSharedMesh(FoodBox());
+            object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+                engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque")));
+            auto food = object->AddComponent<FoodGameObject>();
+            food->FoodCategory = kind;
+            food->Radius = 0.3f;
+            object->SetActive(false);
+            foodTemplates[kind] = food;
+        }
+        Frames(1);
+    }
+    // The camera high over the middle, looking straight down.
+    void Overhead() {
+        camera->transform()->SetPosition({50, GroundHeight() + 60, 50});
+        camera->transform()->SetEulerAngles({90, 0, 0});
+    }
+    // Wild food of a kind growing at a map point (null when it does not fit there).
+    engine::Ref<FoodGameObject> Grow(FoodCategory kind, engine::Vector2 at) {
+        return foods->SpawnFood(foodTemplates[kind], at, nullptr, nullptr);
+    }
+    // Food of a kind dragged out and dropped at a map point as a child does it: the camera over the
+    // point, the finger at the screen's middle for half a second, let go, a second and a half to
+    // land; the camera back overhead.
+    engine::Ref<FoodGameObject> Drop(FoodCategory kind, engine::Vector2 at) {
+        camera->transform()->SetPosition({at.x, GroundHeight() + 8, at.y});
+        camera->transform()->SetEulerAngles({90, 0, 0});
+        const engine::Vector2 middle(kScreen / 2.0f, kScreen / 2.0f);
+        auto food = foods->SpawnFeedFood(foodTemplates[kind], middle);
+        if (!food) return food;
+        auto finger = std::make_shared<GamesKit::Zuduze::STTouch>();
+        finger->Position = middle;
+        for (int i = 0; i < 30; ++i) {
+            food->Continue(finger);
+            Frames(1);
+        }
+        food->Continue(nullptr);
+        Frames(90);
+        Overhead();
+        return food;
+    }
+    static engine::Ref<engine::Mesh> FoodBox() {
+        auto mesh = engine::MakeRef<engine::Mesh>();
+        std::vector<engine::Vector3> v;
+        for (int i = 0; i < 8; ++i)
+            v.push_back({(i & 1) ? 0.2f : -0.2f, (i & 2) ? 0.4f : 0.0f, (i & 4) ? 0.2f : -0.2f});
+        mesh->SetVertices(v);
+        mesh->SetTriangles({0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                            2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5});
+        return mesh;
+    }
+
+    static constexpr int kScreen = 200;
     engine::Ref<NatureController> root;
     engine::Ref<SubFoilageController> foods;
     engine::Ref<AnimalController> registry;
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<Camera::CameraController> cameras;
+    std::map<FoodCategory, engine::Ref<FoodGameObject>> foodTemplates;
 };
 
 } // namespace Feldra::Runtime::Nature::GroundTesting
