@@ -179,6 +179,36 @@ TEST_F(AnimalArtTest, EveryBoneRestsUprightWithItsZToTheAnimalsRight) {
     }
 }
 
+TEST_F(AnimalArtTest, TheNormalPictureHoldsEachVertexsOwnColourWhereItsUvPoints) {
+    // The looks' pictures are palettes the models' UV0 points into: the normal one must give back
+    // the model's own vertex colours, or the polar and variant pictures paint the wrong parts.
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        auto model = Model(kind.model);
+        auto picture =
+            GamesKit::LoadScopedAsset<engine::Texture2D>(std::string("Textures/Animals/") + kind.name + "Normal.png");
+        ASSERT_TRUE(model && picture);
+        ASSERT_TRUE(picture->isReadable());
+        const auto& colours = model->mesh()->colors32();
+        const auto& uvs = model->mesh()->uv();
+        ASSERT_EQ(colours.size(), uvs.size());
+        ASSERT_FALSE(colours.empty());
+        int off = 0;
+        for (size_t i = 0; i < uvs.size(); i += 7) {
+            const engine::Color texel =
+                picture->GetPixel(int(uvs[i].x * picture->width()), int(uvs[i].y * picture->height()));
+            const engine::Color32 c = colours[i];
+            const float d =
+                std::max({std::abs(texel.r * 255 - c.r), std::abs(texel.g * 255 - c.g), std::abs(texel.b * 255 - c.b)});
+            if (d > 12 && ++off <= 3)
+                ADD_FAILURE() << "vertex " << i << " (" << int(c.r) << ", " << int(c.g) << ", " << int(c.b)
+                              << ") finds (" << texel.r * 255 << ", " << texel.g * 255 << ", " << texel.b * 255
+                              << ") at (" << uvs[i].x << ", " << uvs[i].y << ")";
+        }
+        EXPECT_EQ(off, 0);
+    }
+}
+
 TEST_F(AnimalArtTest, EachTemplateAssetNamesOnlyWhatTheBundleHas) {
     std::set<std::string> kinds, foods, dayTimes;
     for (int i = 0; i < kAnimalCategoryCount; ++i) kinds.insert(ToString(static_cast<AnimalCategory>(i)));
