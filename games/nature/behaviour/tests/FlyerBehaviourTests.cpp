@@ -10,7 +10,6 @@
 #include "games/nature/behaviour/Movement.h"
 
 #include "games/nature/behaviour/tests/AnimalTestWorld.h"
-#include "games/nature/world/tests/FeldraBundleFixture.h"
 
 #include "games/nature/world/TreeBrush.h"
 
@@ -140,34 +139,7 @@ TEST_F(FlyerTest, ABirdWhoseTreeIsCutFliesOffFiveAwayAndTwoToItsLeft) {
 namespace Feldra::Runtime::Nature::BehaviourTesting {
 namespace {
 
-// The game's own bird: its template built from the content's asset and model, spawned by the
-// registry onto a flat map (height 1 everywhere) beside a tree with one perch.
-class BirdFromContent : public Feldra::testing::FeldraBundleFixture {
-protected:
-    void SetUp() override {
-        FeldraBundleFixture::SetUp();
-        engine::Random::InitState(63);
-        auto rootObject = engine::GameObject::Create("NatureController");
-        rootObject->SetActive(false);
-        root = rootObject->AddComponent<NatureController>();
-        root->MaxY = root->MinY = 1;
-        rootObject->SetActive(true);
-        trees = engine::GameObject::Create("TreeController")->AddComponent<TreeController>();
-        trees->InitialForests = 0;
-        registry = engine::GameObject::Create("AnimalController")->AddComponent<AnimalController>();
-        Frames(2);
-        ASSERT_TRUE(root->HasMap());
-        trees->SetWorld(root->vegetationWorld());
-    }
-    void TearDown() override {
-        AnimalTemplates::Unload();
-        NatureLib::DestroyCurrentMap();
-        FeldraBundleFixture::TearDown();
-    }
-    engine::Ref<NatureController> root;
-    engine::Ref<TreeController> trees;
-    engine::Ref<AnimalController> registry;
-};
+using BirdFromContent = ContentIsland;
 
 TEST_F(BirdFromContent, ASpawnedBirdPerchesPecksAndFliesOffWhenItsTreeIsCut) {
     auto brush = std::make_shared<TreeBrush>();
