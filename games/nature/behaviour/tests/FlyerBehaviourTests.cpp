@@ -67,6 +67,24 @@ TEST_F(FlyerTest, ABirdFliesToTheNearestFreePerchAndComesInFromBehindIt) {
     EXPECT_EQ(second->targetTree(), far);
 }
 
+TEST_F(FlyerTest, WithoutATreeABirdFliesToARandomPointAndThenDecidesAgain) {
+    auto bird = MakeAnimal<FlyerBehaviour>("Bird", land, AnimalCategory::Bird);
+    bird->FlyToTreeProbability = 0;
+    Frames(1);
+    EXPECT_EQ(bird->targetTree(), nullptr);
+    EXPECT_EQ(bird->flyingState, FlyingState::FLYING);
+    const engine::Vector3 first = bird->movement->target;
+    int frames = 0;
+    while (bird->movement->target == first && frames < 1200) {
+        Frames(1, 0.05);
+        ++frames;
+    }
+    EXPECT_NE(bird->movement->target, first) << "near its point it chose another";
+    EXPECT_EQ(bird->flyingState, FlyingState::FLYING);
+    EXPECT_EQ(bird->state(), AnimationState::MOVE);
+    EXPECT_LT(Flat(bird->movement->position, first), 5.0f) << "it had come within 5 of the first";
+}
+
 TEST_F(FlyerTest, ThePerchedBirdPecksOneFrameAfterItBeginsToIdle) {
     TreeObjectInstance* tree = PlantTree(land + engine::Vector2(6, 0));
     auto bird = MakeAnimal<FlyerBehaviour>("Bird", land, AnimalCategory::Bird);
