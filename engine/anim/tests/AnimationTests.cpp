@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -320,4 +322,101 @@ TEST_F(AnimationTest, QueuedClipsStartWhenTheOthersFinish) {
     ASSERT_TRUE(anim->PlayQueued("B", QueueMode::PlayNow));
     EXPECT_TRUE(anim->IsPlaying("B"));
     EXPECT_FALSE(anim->IsPlaying("A")) << "PlayNow plays at once, stopping its layer";
+}
+
+namespace {
+
+// Moves Body's y from 0 to 4 over two seconds (linear), looping: a walk cycle's bob.
+const char* kBob = R"({"$type": "engine.AnimationClip", "length": 2, "wrapMode": "Loop",
+  "curves": [{"path": "Body", "property": "localPosition.y", "keys": [[0, 0], [2, 4]]}]})";
+
+} // namespace
+
+TEST_F(AnimationTest, AStateTimeAndSpeedCarriedToAnotherComponentContinueThePose) {
+    // A second model of the same rig: what a switch from the overview model to the close-up one
+    // does with the clip that plays (the new player's state takes the old one's speed, plays and
+    // continues at the old one's time; the old player stops).
+    auto other = GameObject::Create("LampClose");
+    auto otherBody = GameObject::Create("Body");
+    otherBody->transform()->SetParent(other->transform(), false);
+    auto otherAnim = other->AddComponent<Animation>();
+    otherAnim->SetPlayAutomatically(false);
+    anim->AddClip(ClipFromJson(kBob), "Bob");
+    otherAnim->AddClip(ClipFromJson(kBob), "Bob");
+    struct Case {
+        float speed;
+        int framesBefore; // frames of 0.1 s on the first player
+    };
+    const Case cases[] = {
+        {1.0f, 3},  // time 0.3, then 0.4 on the second player: y = 2 * t
+        {1.5f, 4},  // time 0.6, then 0.75: the speed came along
+        {0.5f, 10}, // time 0.5, then 0.55
+        {2.0f, 12}, // time 2.4, past the loop's end, then 2.6: pose at 0.6
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        anim->Stop();
+        otherAnim->Stop();
+        anim->GetState("Bob")->SetSpeed(c.speed);
+        otherAnim->GetState("Bob")->SetSpeed(1);
+        ASSERT_TRUE(anim->Play("Bob"));
+        Frames(c.framesBefore, 0.1);
+        AnimationState* from = anim->GetState("Bob");
+        AnimationState* to = otherAnim->GetState("Bob");
+        to->SetSpeed(from->speed());
+        ASSERT_TRUE(otherAnim->Play("Bob"));
+        to->SetTime(from->time());
+        anim->Stop();
+        Frames(1, 0.1);
+        const float t = std::fmod(c.framesBefore * 0.1f * c.speed + 0.1f * c.speed, 2.0f);
+        EXPECT_NEAR(otherBody->transform()->localPosition().y, 2 * t, 1e-3f) << "the pose continues";
+        EXPECT_FLOAT_EQ(to->speed(), c.speed);
+        EXPECT_FALSE(anim->IsPlaying("Bob"));
+        EXPECT_TRUE(otherAnim->IsPlaying("Bob"));
+    }
+}
+
+TEST_F(AnimationTest, AHeadOnlyClipOnLayerTwoLeavesTheBodyToTheClipBeneath) {
+    // Body is the head here; Body/Top its child. "Swim" drives the root and the head on layer 0;
+    // "Eat", limited to the head (with its children) and moved to layer 2, drives only those.
+    auto top = GameObject::Create("Top");
+    top->transform()->SetParent(body->transform(), false);
+    auto swim = ClipFromJson(R"({"$type": "engine.AnimationClip", "length": 1, "wrapMode": "Loop",
+      "curves": [{"path": "", "property": "localPosition.x", "keys": [[0, 5], [1, 5]]},
+                 {"path": "Body", "property": "localPosition.y", "keys": [[0, 1], [1, 1]]},
+                 {"path": "Body/Top", "property": "localPosition.z", "keys": [[0, 2], [1, 2]]}]})");
+    auto eat = ClipFromJson(R"({"$type": "engine.AnimationClip", "length": 1, "wrapMode": "Loop",
+      "curves": [{"path": "", "property": "localPosition.x", "keys": [[0, -3], [1, -3]]},
+                 {"path": "Body", "property": "localPosition.y", "keys": [[0, 7], [1, 7]]},
+                 {"path": "Body/Top", "property": "localPosition.z", "keys": [[0, 9], [1, 9]]}]})");
+    anim->AddClip(swim, "Swim");
+    anim->AddClip(eat, "Eat");
+    anim->GetState("Eat")->SetLayer(1);
+    ASSERT_TRUE(anim->Play("Swim"));
+    struct Case {
+        bool headOnly;
+        float rootX, headY, topZ;
+    };
+    const Case cases[] = {
+        {true, 5, 7, 9},   // the head and its child eat, the body swims
+        {false, -3, 7, 9}, // mixing undone, back on layer 1: the one-shot takes the whole model
+        {true, 5, 7, 9},   // and again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headOnly);
+        AnimationState* e = anim->GetState("Eat");
+        if (c.headOnly) {
+            e->AddMixingTransform(body->transform());
+            e->SetLayer(2);
+        } else {
+            e->RemoveMixingTransform(body->transform());
+            e->SetLayer(1);
+        }
+        ASSERT_TRUE(anim->CrossFade("Eat", 0));
+        Frames(1, 0.1);
+        EXPECT_NEAR(root->transform()->localPosition().x, c.rootX, 1e-4f);
+        EXPECT_NEAR(body->transform()->localPosition().y, c.headY, 1e-4f);
+        EXPECT_NEAR(top->transform()->localPosition().z, c.topZ, 1e-4f);
+        EXPECT_TRUE(anim->IsPlaying("Swim")) << "a cross-fade on another layer leaves the body clip playing";
+    }
 }

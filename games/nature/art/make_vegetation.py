@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the nature sandbox's tree brushes (Brushes/<Kind>.json, one per tree kind) and its
-undergrowth kinds and habitat (Undergrowth/<Kind>.json, Undergrowth/Habitat.json) from
+undergrowth kinds and habitats (Undergrowth/<Kind>.json, Undergrowth/Habitats.json) from
 vegetation_kinds.py, the same table the models are built from: each model's radius, stem and
 perches stand once. make_vegetation.py <generated content folder>"""
 import json
@@ -55,6 +55,4 @@ if __name__ == '__main__':
         write(os.path.join(out, 'Brushes', name + '.json'), brush(name, tree))
     for name, kind in kinds.UNDERGROWTH.items():
         write(os.path.join(out, 'Undergrowth', name + '.json'), undergrowth(name, kind))
-    habitat = dict(kinds.HABITAT)
-    habitat['SownAtWorldBuild'] = kinds.SOWN_AT_WORLD_BUILD
-    write(os.path.join(out, 'Undergrowth', 'Habitat.json'), habitat)
+    write(os.path.join(out, 'Undergrowth', 'Habitats.json'), {'Habitats': kinds.HABITATS})

@@ -69,9 +69,21 @@ UNDERGROWTH = {
                  asset=dict(Radius=1.2, TakesNoSpace=True, RotateWithGround=True, ScaleRange=[0.8, 1.5])),
 }
 
-# The habitat the island is sown with when it is built.
-HABITAT = dict(Objects=['Bush', 'Fern', 'Stone', 'Flowers', 'WaterLily'], Plates=['Moss'], RereObjects=[],
-               PlateChance=0.15, RareObjectChance=0.0)
-
-# How many undergrowth pieces the world sows when it is built.
-SOWN_AT_WORLD_BUILD = 160
+# The undergrowth habitats: the least shares a habitat sphere must measure (the sphere's ground as
+# water, flat land and mountain; crown shares of the tree kinds; 'TreePercent' counts birch, pine
+# and spruce crowns together), the kinds it grows and the wild food (the food templates by name).
+HABITATS = [
+    dict(Name='Meadow', MidPercent=0.6, EmptyPercent=0.7, Objects=['Flowers', 'Fern', 'Stone'], Plates=['Moss'],
+         RereObjects=[], PlateChance=0.2, RareObjectChance=0.0, MaxSubFoilagePerBioSphere=6,
+         FoodMinSpawnDelay=25, Foods=['Food/RedBerry']),
+    dict(Name='Forest', MidPercent=0.3, TreePercent=0.15, GeneralTreeDensity=[0, 100],
+         Objects=['Bush', 'Fern', 'Fern'], Plates=['Moss'], RereObjects=['Flowers'], PlateChance=0.15,
+         RareObjectChance=0.1, MaxSubFoilagePerBioSphere=8, FoodMinSpawnDelay=15, TreeHugeDistance=2,
+         Foods=['Food/Mushroom', 'Food/BlueBerry']),
+    dict(Name='OakGrove', MidPercent=0.3, OakPercent=0.1, Objects=['Bush', 'Fern'], Plates=[], RereObjects=[],
+         MaxSubFoilagePerBioSphere=5, FoodMinSpawnDelay=20, TreeHugeDistance=1.5, Foods=['Food/Acorn']),
+    dict(Name='Shore', WaterPercent=0.3, Objects=['WaterLily'], Plates=[], RereObjects=[],
+         MaxSubFoilagePerBioSphere=4, FoodMinSpawnDelay=30, Foods=['Food/Fish']),
+    dict(Name='Rocks', MountainPercent=0.4, Objects=['Stone'], Plates=[], RereObjects=[],
+         MaxSubFoilagePerBioSphere=4, FoodMinSpawnDelay=0, Foods=[]),
+]

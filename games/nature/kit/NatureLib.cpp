@@ -1,5 +1,6 @@
 // The terrain library's binding (NatureLib.h): callbacks installed on first use, the map
-// description, the mesh fills over arrays the caller keeps, and the reset that ends a visit's map.
+// description, the mesh fills over arrays the caller keeps, and the resets of a visit and of the
+// process.
 #include "games/nature/kit/NatureLib.h"
 
 #include "engine/core/Debug.h"
@@ -70,13 +71,13 @@ engine::Ref<engine::Mesh> MakeMesh(std::string name, bool dynamic, const std::ve
     return mesh;
 }
 
-// Nothing of the island outlives a visit: the map description, the subscribers and the library's
-// map go with the game's statics.
-const bool kNatureLibReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "kit: terrain library", [] {
-        NatureLib::UnloadNatureLib();
-        _DestroyCurrentMap();
-    });
+// The game's exit forgets the map description and the subscribers; the library's map itself is the
+// world root's, which destroys it when its scene unloads (the exit runs while that scene still
+// stands). A process reset (the tests' fixture) takes the map too.
+const bool kNatureLibReset = engine::ProcessState::Register(
+    kStaticsScope, engine::ProcessState::Stage::Services, "kit: terrain library", [] { NatureLib::UnloadNatureLib(); });
+const bool kNatureLibMapReset = engine::ProcessState::Register(
+    engine::ProcessState::Stage::Services, "kit: the terrain library's map", [] { _DestroyCurrentMap(); });
 
 } // namespace
 

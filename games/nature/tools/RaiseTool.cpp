@@ -1,6 +1,9 @@
 // The raise step: the map point under the finger, the edit ahead of it by the finger's speed, the
-// marker and loop sound, and the last point kept for the next step.
+// marker and loop sound, the work event for the habitat spheres, and the last point kept for the
+// next step.
 #include "games/nature/tools/RaiseTool.h"
+
+#include "games/nature/ecosystem/BioGrid.h"
 
 #include "games/nature/tools/ToolController.h"
 #include "games/nature/tools/ToolSounds.h"
@@ -45,7 +48,9 @@ void RaiseTool::Raise(engine::Vector2 screenPos) {
         tools->World().ToolRaise({q.x, q.z}, Radiance, k * Strength, SmoothStrength, Resistance);
         if (underWater) loopWaterSrc = ToolSounds::PlayLoop("WaterLoop", w, loopWaterSrc);
         else loopSrc = ToolSounds::PlayLoop(Strength < 0 ? "DigLoop" : "RaiseLoop", p, loopSrc);
-        // The habitats that would spawn animals at p come with the ecosystem.
+        // The habitat spheres under p may spawn an animal of each population the work attracts.
+        if (auto grid = BioGrid::Instance())
+            for (const std::string& population : AnimalPopulation) grid->SpawnAnimals(p, population);
     }
     touchLastTouch = p;
 }

@@ -2,6 +2,8 @@
 // spot on the brush's rim; water plants nothing, a taken spot is tried again next frame.
 #include "games/nature/tools/TreeTool.h"
 
+#include "games/nature/ecosystem/BioGrid.h"
+
 #include "games/nature/tools/ToolController.h"
 #include "games/nature/tools/ToolSounds.h"
 #include "games/nature/tools/internal/LightNow.h"
@@ -92,9 +94,10 @@ void TreeTool::PlaceTree(engine::Vector2 screenPos) {
             auto* tree = dynamic_cast<TreeObjectInstance*>(CollisionRefObject::GetByPtr(key));
             if (!tree || !tree->MasterObject || tree->MasterObject->Category != NatureObjectCategory::Tree) continue;
             if (tree->OriginTreeBrush != brush) continue;
-            // A tree that reached its full size now would draw the brush's animals here; the
-            // island has no animals yet.
-            tree->Grow();
+            // A tree that reached its full size now is a work event of the brush's population.
+            if (tree->Grow()) {
+                if (auto grid = BioGrid::Instance()) grid->SpawnAnimals(P, brush->animalPopulation);
+            }
         }
     }
 

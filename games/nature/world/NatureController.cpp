@@ -244,9 +244,16 @@ engine::Vector3 NatureController::GetClosestEdgeNormal(engine::Vector3 pos) cons
 int NatureController::GetSegementID(engine::Vector2 pos) const {
     const int last = std::max(Segments, 1) - 1;
     const float side = Size / static_cast<float>(std::max(Segments, 1));
-    // x or z = Size lies in the last column or row; points off the map are held to its border.
-    const int column = std::clamp(static_cast<int>(std::floor(pos.x / side)), 0, last);
-    const int row = std::clamp(static_cast<int>(std::floor(pos.y / side)), 0, last);
+    // x or z = Size lies in the last column or row; points off the map are held to its border. The
+    // cell is clamped while it is still a float: a point far off the map (or NaN) would not fit an
+    // int.
+    auto cell = [&](float v) {
+        const float c = std::floor(v / side);
+        if (!(c >= 0)) return 0;
+        return static_cast<int>(std::min(c, static_cast<float>(last)));
+    };
+    const int column = cell(pos.x);
+    const int row = cell(pos.y);
     return column + Segments * row;
 }
 
@@ -309,10 +316,13 @@ void NatureController::SetViewMode(NatureViewMode mode, bool force) {
     ViewMode = mode;
     CullingCamera = hooks.CullingCameraOf ? hooks.CullingCameraOf(mode) : nullptr;
     if (hooks.SetMainCamera) hooks.SetMainCamera(mode);
-    // The animals' and the food's views follow with the parts that bring them.
     if (mode == NatureViewMode::OverView) {
+        if (hooks.ShowOverViewAnimals) hooks.ShowOverViewAnimals();
+        if (hooks.DeactivateFood) hooks.DeactivateFood();
         engine::QualitySettings::SetQualityLevel(0, false);
     } else {
+        if (hooks.ShowZoomViewAnimals) hooks.ShowZoomViewAnimals();
+        if (hooks.ActivateFood) hooks.ActivateFood();
         engine::QualitySettings::SetQualityLevel(RootFilterPassed(HighResZoomViewQualitySettings) ? 2 : 1, true);
     }
     if (RootFilterPassed(AntialiasingFilter)) engine::QualitySettings::SetAntiAliasing(4);

@@ -70,6 +70,13 @@ public:
         std::function<void()> MapFailed;
         // The world is complete (the end of Start): the first vegetation grown, the view entered.
         std::function<void()> WorldBuilt;
+        // The view switch's parts a floor higher: the animal registry shows every animal's
+        // overview or close-up version, the food registry hides its food in the overview and shows
+        // it in the zoom view.
+        std::function<void()> ShowOverViewAnimals;
+        std::function<void()> ShowZoomViewAnimals;
+        std::function<void()> DeactivateFood;
+        std::function<void()> ActivateFood;
     };
 
     NatureController();

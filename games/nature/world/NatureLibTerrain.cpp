@@ -82,6 +82,9 @@ public:
         return static_cast<CollisionKey>(handle);
     }
     void RemoveCollision(CollisionKey key) override { NatureLib::RemoveCollision(static_cast<NatureLib::Handle>(key)); }
+    void GetGroundStatistics(engine::Vector2 position, float radius, int& water, int& mid, int& mountain) override {
+        NatureLib::GetGroundStatistics(position, radius, water, mid, mountain);
+    }
 
 private:
     void OnUpdate(int length, float gridMinY, float gridMaxY) {

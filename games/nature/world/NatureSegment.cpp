@@ -21,7 +21,6 @@
 #include "engine/io/ProcessState.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GeometryUtility.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -306,10 +305,10 @@ void NatureSegment::RemoveGoneTrees(bool refreezeWhenRemoved) {
 // [SECTION] drawing
 
 bool NatureSegment::InFrustum(const engine::Bounds& b) const {
-    auto camera = CullingCameraOf(nc ? nc->CullingCamera : nullptr);
-    if (!camera) return true;
-    const auto planes = engine::GeometryUtility::CalculateFrustumPlanes(*camera);
-    return engine::GeometryUtility::TestPlanesAABB(planes, b);
+    // The culling camera keeps its planes for the frame; without one everything is seen.
+    CullableCamera* cull = nc ? nc->CullingCamera : nullptr;
+    if (!cull || !cull->gameObject()) return true;
+    return cull->CullTestBounds(b);
 }
 
 void NatureSegment::DrawTree(TreeObjectInstance* tree, bool lod, bool faded) {
@@ -433,12 +432,12 @@ void NatureSegment::DrawOverView() {
             DrawShadow(tree, lod);
         }
     }
-    // Skirts facing the camera.
-    auto camera = CullingCameraOf(cull);
-    const engine::Vector3 forward = camera ? camera->transform()->forward() : engine::Vector3{0, -1, 0};
+    // Skirts facing the camera (seen from above without a culling camera).
+    const bool culls = cull && cull->gameObject();
     for (auto& edge : edges) {
         if (!edge->DisplayMesh) continue;
-        if (glm::dot(forward, edge->CullNormal) < 0 && InFrustum(edge->CullBounds))
+        const bool facing = culls ? cull->CullTestPlane(edge->CullNormal) : edge->CullNormal.y > 0;
+        if (facing && InFrustum(edge->CullBounds))
             engine::Graphics::DrawMesh(edge->DisplayMesh, kSegmentIdentity, m.EdgeMaterial, layer);
     }
     engine::Graphics::DrawMesh(groundMesh, kSegmentIdentity, ActiveGroundMaterial, layer);

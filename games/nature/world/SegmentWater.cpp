@@ -59,13 +59,14 @@ void SegmentWater::UpdateMesh() {
 
 void SegmentWater::Update() {
     if (!nc) return;
-    // A skirt is drawn when the culling camera looks against its outward normal.
-    engine::Vector3 forward{0, -1, 0};
-    if (auto* cull = nc->CullingCamera; cull && cull->gameObject()) forward = cull->transform()->forward();
+    // A skirt is drawn when the culling camera looks against its outward normal (from above
+    // without a culling camera).
+    CullableCamera* cull = nc->CullingCamera;
+    const bool culls = cull && cull->gameObject();
     const int layer = gameObject()->layer();
     for (auto* edge : {xEdge.get(), zEdge.get()}) {
         if (!edge || !edge->EdgeMesh) continue;
-        if (glm::dot(forward, edge->Normal) < 0)
+        if (culls ? cull->CullTestPlane(edge->Normal) : edge->Normal.y > 0)
             engine::Graphics::DrawMesh(edge->EdgeMesh, engine::Matrix4x4{1.0f}, EdgeMaterial, layer);
     }
 }

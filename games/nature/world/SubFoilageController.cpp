@@ -1,4 +1,4 @@
-// Spawning undergrowth where it fits, sowing it at world build, its tweens and its records.
+// Spawning undergrowth where it fits, its tweens and its records.
 #include "games/nature/world/SubFoilageController.h"
 
 #include "games/nature/world/internal/InstanceSlot.h"
@@ -13,15 +13,13 @@ namespace {
 
 using UndergrowthSlot = internal::InstanceSlot<SubFoilageController>;
 
-// Tries for one piece before it is given up.
-constexpr int kSowTries = 8;
-
 } // namespace
 
 SubFoilageController::SubFoilageController() = default;
 
 SubFoilageController::SubFoilageController(const SubFoilageController& other)
-    : engine::Component(other), nc(other.nc) {}
+    : engine::Component(other), FoodPrefabs(other.FoodPrefabs), MaxFeedableFood(other.MaxFeedableFood),
+      EateCurve(other.EateCurve), nc(other.nc) {}
 
 SubFoilageController::~SubFoilageController() { UndergrowthSlot::Withdraw(this); }
 
@@ -37,6 +35,8 @@ void SubFoilageController::OnDestroy() {
     for (auto& [piece, record] : owned) piece->Forget();
     owned.clear();
     graveyard.clear();
+    // The food items go with the scene; the registry only forgets them.
+    foodGameObjects.clear();
 }
 
 SubFoilageInstance* SubFoilageController::SpawnSubFoilage(const SubFoilageHabitat* habitat,
@@ -77,45 +77,13 @@ SubFoilageInstance* SubFoilageController::SpawnSubFoilage(const SubFoilageHabita
 void SubFoilageController::Remove(SubFoilageInstance* inst) {
     auto it = owned.find(inst);
     if (it == owned.end()) return;
+    OnRemoved.Invoke(inst);
     inst->Destroy();
     for (Tween& tween : tweens)
         if (tween.owner == inst) tween.done = true;
     // Freed on the next frame: a tween step of it may be running.
     graveyard.push_back(std::move(it->second));
     owned.erase(it);
-}
-
-int SubFoilageController::SowAtWorldBuild(const SubFoilageHabitat& habitat, int count) {
-    if (!nc) return 0;
-    const float S = nc->Size();
-    int sown = 0;
-    for (int i = 0; i < count; ++i) {
-        for (int attempt = 0; attempt < kSowTries; ++attempt) {
-            std::shared_ptr<SubFoilageObject> kind;
-            bool plate = false;
-            if (!habitat.Plates.empty() && engine::Random::value() < habitat.PlateChance) {
-                kind = habitat.GetRandomPlate();
-                plate = true;
-            } else if (!habitat.RereObjects.empty() && engine::Random::value() < habitat.RareObjectChance) {
-                kind = habitat.GetRandomRareObject();
-            } else {
-                kind = habitat.GetRandomObject();
-            }
-            if (!kind) break;
-            const engine::Vector2 pos(engine::Random::Range(0.0f, S), engine::Random::Range(0.0f, S));
-            const float scale = engine::Random::Range(kind->ScaleRange.x, kind->ScaleRange.y);
-            if (SpawnSubFoilage(&habitat, kind, pos, scale, !plate)) {
-                ++sown;
-                break;
-            }
-        }
-    }
-    return sown;
-}
-
-int SubFoilageController::SowAtWorldBuild() {
-    if (!gameHabitat) gameHabitat = SubFoilageHabitat::LoadDefault();
-    return SowAtWorldBuild(*gameHabitat, gameHabitat->SownAtWorldBuild);
 }
 
 void SubFoilageController::StartTween(SubFoilageInstance* owner, std::function<bool(float)> step, float duration) {

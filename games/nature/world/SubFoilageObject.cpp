@@ -1,7 +1,9 @@
-// Reading undergrowth kinds and the game's habitat from their JSON, each field checked.
+// Reading undergrowth kinds and the game's undergrowth habitats from their JSON, each field checked.
 #include "games/nature/world/SubFoilageObject.h"
 
 #include "games/nature/world/internal/ScopedContent.h"
+
+#include "games/nature/base/JsonFields.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -85,49 +87,75 @@ std::shared_ptr<SubFoilageObject> SubFoilageHabitat::GetRandomObject() const { r
 std::shared_ptr<SubFoilageObject> SubFoilageHabitat::GetRandomPlate() const { return RandomEntry(Plates); }
 std::shared_ptr<SubFoilageObject> SubFoilageHabitat::GetRandomRareObject() const { return RandomEntry(RereObjects); }
 
-std::shared_ptr<SubFoilageHabitat> SubFoilageHabitat::LoadDefault() {
-    auto habitat = std::make_shared<SubFoilageHabitat>();
-    std::string text;
-    if (!internal::LoadScopedText("Undergrowth/Habitat.json", text)) {
-        engine::Debug::LogWarning("[Undergrowth] No habitat: the island grows no undergrowth");
-        return habitat;
+engine::Ref<FoodGameObject> SubFoilageHabitat::GetRandomFood() const {
+    if (FoodTemplates.empty()) return nullptr;
+    return FoodTemplates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(FoodTemplates.size())))];
+}
+
+std::shared_ptr<SubFoilageObject> SubFoilageHabitat::LoadKind(const std::string& name, bool loadMeshes,
+                                                              std::vector<std::string>& problems) {
+    std::string kindText;
+    const std::string path = "Undergrowth/" + name + ".json";
+    if (!internal::LoadScopedText(path, kindText)) {
+        problems.push_back(path + " is missing");
+        return nullptr;
     }
-    json j = json::parse(text, nullptr, false);
+    std::vector<std::string> kindProblems;
+    auto kind = SubFoilageObject::Read(json::parse(kindText, nullptr, false), loadMeshes, kindProblems);
+    for (const auto& problem : kindProblems) problems.push_back(path + ": " + problem);
+    return kind;
+}
+
+std::shared_ptr<SubFoilageHabitat> SubFoilageHabitat::Read(const json& j, bool loadMeshes,
+                                                           std::vector<std::string>& problems, KindLookup kindOf) {
     if (!j.is_object()) {
-        engine::Debug::LogWarning("[Undergrowth] The habitat is not a JSON object");
-        return habitat;
+        problems.push_back("an undergrowth habitat is not an object");
+        return nullptr;
     }
+    auto habitat = std::make_shared<SubFoilageHabitat>();
+    habitat->ReadThresholds(j, problems);
+    JsonFields::ReadString(j, "Name", habitat->Name, problems);
+    JsonFields::ReadInt(j, "MaxSubFoilagePerBioSphere", habitat->MaxSubFoilagePerBioSphere, 0, 1000, problems);
+    JsonFields::ReadFloat(j, "FoodMinSpawnDelay", habitat->FoodMinSpawnDelay, 0, 3600, problems);
+    JsonFields::ReadStringList(j, "Foods", habitat->Foods, problems);
+    JsonFields::ReadFloat(j, "PlateChance", habitat->PlateChance, 0, 1, problems);
+    JsonFields::ReadFloat(j, "RareObjectChance", habitat->RareObjectChance, 0, 1, problems);
+    JsonFields::ReadFloat(j, "TreeHugeDistance", habitat->TreeHugeDistance, 0, 100, problems);
     auto readKinds = [&](const char* key, std::vector<std::shared_ptr<SubFoilageObject>>& out) {
-        auto list = j.find(key);
-        if (list == j.end() || !list->is_array()) return;
-        for (const auto& name : *list) {
-            std::string kindText;
-            const std::string path = "Undergrowth/" + (name.is_string() ? name.get<std::string>() : "?") + ".json";
-            std::vector<std::string> problems;
-            std::shared_ptr<SubFoilageObject> kind;
-            if (name.is_string() && internal::LoadScopedText(path, kindText)) {
-                json k = json::parse(kindText, nullptr, false);
-                kind = SubFoilageObject::Read(k, true, problems);
-            } else {
-                problems.push_back("missing");
-            }
-            for (const auto& problem : problems) engine::Debug::LogWarning("[Undergrowth] " + path + ": " + problem);
+        std::vector<std::string> names;
+        JsonFields::ReadStringList(j, key, names, problems);
+        for (const auto& name : names) {
+            auto kind = kindOf ? kindOf(name, loadMeshes, problems) : nullptr;
             if (kind) out.push_back(std::move(kind));
+            else problems.push_back(std::string(key) + ": no undergrowth kind " + name);
         }
     };
     readKinds("Objects", habitat->Objects);
     readKinds("Plates", habitat->Plates);
     readKinds("RereObjects", habitat->RereObjects);
-    auto chance = [&](const char* key, float& out) {
-        auto it = j.find(key);
-        if (it != j.end() && it->is_number() && it->get<double>() >= 0 && it->get<double>() <= 1)
-            out = it->get<float>();
-    };
-    if (auto sown = j.find("SownAtWorldBuild"); sown != j.end() && sown->is_number_integer())
-        habitat->SownAtWorldBuild = std::clamp(sown->get<int>(), 0, 2000);
-    chance("PlateChance", habitat->PlateChance);
-    chance("RareObjectChance", habitat->RareObjectChance);
     return habitat;
+}
+
+std::vector<std::shared_ptr<SubFoilageHabitat>> SubFoilageHabitat::LoadAll() {
+    std::vector<std::shared_ptr<SubFoilageHabitat>> habitats;
+    std::string text;
+    if (!internal::LoadScopedText("Undergrowth/Habitats.json", text)) {
+        engine::Debug::LogWarning("[Undergrowth] No habitats: the island grows no undergrowth");
+        return habitats;
+    }
+    const json j = json::parse(text, nullptr, false);
+    const auto list = j.is_object() ? j.find("Habitats") : j.end();
+    if (!j.is_object() || list == j.end() || !list->is_array()) {
+        engine::Debug::LogWarning("[Undergrowth] The habitats are not an object with a list \"Habitats\"");
+        return habitats;
+    }
+    for (const auto& entry : *list) {
+        std::vector<std::string> problems;
+        auto habitat = Read(entry, true, problems);
+        for (const auto& problem : problems) engine::Debug::LogWarning("[Undergrowth] habitats: " + problem);
+        if (habitat) habitats.push_back(std::move(habitat));
+    }
+    return habitats;
 }
 
 } // namespace Feldra::Runtime::Nature

@@ -1,10 +1,13 @@
 // One kind of undergrowth (bush, fern, stone, flowers, a water plant, a plate of ground cover) as
-// authored, and the habitat settings that say which kinds grow where. Read from JSON assets
-// ("Undergrowth/<Kind>.asset", "Undergrowth/Habitat.asset"); a bad field keeps its default and is
+// authored, and the undergrowth habitats that say which kinds and wild food grow where (a habitat
+// sphere that supports one grows them, ecosystem/BioSphere.h). Read from JSON assets
+// ("Undergrowth/<Kind>.json", "Undergrowth/Habitats.json"); a bad field keeps its default and is
 // logged.
 #pragma once
 
 #include "games/nature/Export.h"
+
+#include "games/nature/world/HabitatSO.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -17,6 +20,9 @@
 #include <vector>
 
 namespace Feldra::Runtime::Nature {
+
+// A food item's template (ecosystem/FoodGameObject.h, a floor higher).
+class FoodGameObject;
 
 struct GAMES_NATURE_API SubFoilageObject {
     std::string Name;
@@ -43,27 +49,46 @@ struct GAMES_NATURE_API SubFoilageObject {
                                                   std::vector<std::string>& problems);
 };
 
-// Where undergrowth grows and how much: the kinds of a habitat.
-struct GAMES_NATURE_API SubFoilageHabitat {
-    engine::Vector2 GeneralTreeDensity{0, 100};
+// Where undergrowth and wild food grow and how much: the thresholds of a habitat and its kinds.
+struct GAMES_NATURE_API SubFoilageHabitat : HabitatSO {
+    SubFoilageHabitat() { GeneralTreeDensity = {0, 100}; }
+
+    std::string Name;
+    // Most undergrowth pieces of one sphere (of all its habitats together) for a new one here.
     int MaxSubFoilagePerBioSphere = 10;
+    // Least seconds between two wild food items of one sphere.
     float FoodMinSpawnDelay = 0;
+    // The food templates by name ("Food/Mushroom"), and the templates themselves, which the
+    // scene resolves from the names (a name without a template is left out there).
+    std::vector<std::string> Foods;
+    std::vector<engine::Ref<FoodGameObject>> FoodTemplates;
     float PlateChance = 0;
     std::vector<std::shared_ptr<SubFoilageObject>> Plates;
     float RareObjectChance = 0;
     std::vector<std::shared_ptr<SubFoilageObject>> RereObjects;
     std::vector<std::shared_ptr<SubFoilageObject>> Objects;
+    // How far from a tree's stem a tree hugger may stand.
     float TreeHugeDistance = 2;
-    // How many pieces the world sows when it is built (until habitat spheres grow them).
-    int SownAtWorldBuild = 0;
 
     // A uniformly random entry of the list, or null when it is empty.
     std::shared_ptr<SubFoilageObject> GetRandomObject() const;
     std::shared_ptr<SubFoilageObject> GetRandomPlate() const;
     std::shared_ptr<SubFoilageObject> GetRandomRareObject() const;
+    engine::Ref<FoodGameObject> GetRandomFood() const;
 
-    // The habitat of the game's content with its kinds; a missing kind is logged and left out.
-    static std::shared_ptr<SubFoilageHabitat> LoadDefault();
+    // Reads a habitat from its JSON: the thresholds, the counts and chances, the food names and
+    // the kinds by name (each found through kindOf; a name it does not know is a problem and is
+    // left out). Null only for JSON that is not an object.
+    using KindLookup = std::shared_ptr<SubFoilageObject> (*)(const std::string& name, bool loadMeshes,
+                                                             std::vector<std::string>& problems);
+    static std::shared_ptr<SubFoilageHabitat> Read(const nlohmann::json& json, bool loadMeshes,
+                                                   std::vector<std::string>& problems, KindLookup kindOf = &LoadKind);
+    // An undergrowth kind from the game's content ("Undergrowth/<name>.json"), or null.
+    static std::shared_ptr<SubFoilageObject> LoadKind(const std::string& name, bool loadMeshes,
+                                                      std::vector<std::string>& problems);
+    // The game's undergrowth habitats ("Undergrowth/Habitats.json": {"Habitats": [...]}), in
+    // their order; problems are logged, an unreadable habitat left out.
+    static std::vector<std::shared_ptr<SubFoilageHabitat>> LoadAll();
 };
 
 } // namespace Feldra::Runtime::Nature

@@ -59,6 +59,11 @@ public:
     virtual std::vector<CollisionKey> AllCollisionsMasked(engine::Vector2 p, float radius, int mask) = 0;
     virtual CollisionKey PlaceCollision(engine::Vector2 p, float radius, int mask, int& segmentId) = 0;
     virtual void RemoveCollision(CollisionKey key) = 0;
+    // Counts the ground cells under a circle as water, flat land and mountain (the habitat
+    // spheres' shares); a terrain without cells counts none.
+    virtual void GetGroundStatistics(engine::Vector2 position, float radius, int& water, int& mid, int& mountain) {
+        water = mid = mountain = 0;
+    }
 };
 
 // The game's terrain library through its binding.

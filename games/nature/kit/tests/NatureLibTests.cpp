@@ -528,7 +528,7 @@ TEST_F(NatureLibMap, AfterUnloadingTheBindingNoHandlerHearsAnUpdate) {
     EXPECT_EQ(heard, 1);
 }
 
-TEST_F(NatureLibMap, LeavingTheGameEndsTheMapAndItsSubscribersSoTheNextVisitStartsFresh) {
+TEST_F(NatureLibMap, LeavingTheGameForgetsTheMapsSubscribersAndLeavesTheMapToTheWorldRoot) {
     Create();
     const NatureLib::Handle tree = Place({20, 20}, 1, CollisionMask::Tree);
     int heard = 0;
@@ -537,6 +537,10 @@ TEST_F(NatureLibMap, LeavingTheGameEndsTheMapAndItsSubscribersSoTheNextVisitStar
     ResetStatics();
     EXPECT_FALSE(NatureLib::CurrentMapInfo);
     EXPECT_EQ(KdTreeTest::nodesCount, 0);
+    // The exit runs while the scene still stands: its map and entries are still there, for the
+    // world root to destroy as the scene unloads.
+    EXPECT_TRUE(NatureLib::TestCollision({20, 20}, 2));
+    ASSERT_TRUE(NatureLib::DestroyCurrentMap());
     EXPECT_EQ(_RemoveCollision(tree), 0);
     // The next visit: its own map at once, no entry and no listener of the last one.
     Create();

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -122,8 +124,11 @@ TEST_F(NatureControllerTests, SegmentsAreNamedAndFoundRowByRow) {
         float x, z;
         int id;
     };
-    const Case cases[] = {{15, 37, 31},   {0, 0, 0},      {9.99f, 0, 0}, {10, 0, 1},   {99.9f, 0, 9},
-                          {0, 99.9f, 90}, {100, 100, 99}, {100, 0, 9},   {55, 100, 95}};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // Points far off the map (beyond what an int holds once divided) and NaN keep to the border.
+    const Case cases[] = {{15, 37, 31},    {0, 0, 0},           {9.99f, 0, 0}, {10, 0, 1},    {99.9f, 0, 9},
+                          {0, 99.9f, 90},  {100, 100, 99},      {100, 0, 9},   {55, 100, 95}, {-5, 37, 30},
+                          {1e30f, 37, 39}, {-1e30f, 1e30f, 90}, {nan, 37, 30}, {15, nan, 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(root->GetSegementID({c.x, c.z}), c.id) << c.x << ", " << c.z;
         EXPECT_EQ(root->GetSegement(c.x, c.z), root->GetSegement(c.id)) << c.x << ", " << c.z;

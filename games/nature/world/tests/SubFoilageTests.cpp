@@ -180,20 +180,6 @@ TEST_F(Undergrowth, AGroundEditKillsWhatNoLongerFits) {
     }
 }
 
-TEST_F(Undergrowth, SowingAtWorldBuildFillsTheLandWithPiecesThatFit) {
-    habitat.Objects = {Kind(0.5f), Kind(0.8f, true)};
-    auto plate = Kind(1.5f);
-    habitat.Plates = {plate};
-    habitat.PlateChance = 0.2f;
-    const int sown = controller->SowAtWorldBuild(habitat, 40);
-    EXPECT_GT(sown, 20);
-    EXPECT_EQ(controller->Count(), static_cast<size_t>(sown));
-    for (auto& [id, segment] : island.segments)
-        for (SubFoilageInstance* piece : segment.pieces) EXPECT_LT(piece->Positions.x, 32.0f) << "all on land";
-    SubFoilageHabitat none;
-    EXPECT_EQ(controller->SowAtWorldBuild(none, 10), 0);
-}
-
 TEST_F(Undergrowth, TheOverviewMergesOnlyTheKindsSeenThere) {
     auto seen = Kind(0.5f);
     seen->VisibleInOverView = true;

@@ -16,6 +16,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace Feldra::Runtime::Nature;
@@ -178,36 +182,34 @@ TEST_F(GameVegetationContent, EachTreeKindHasItsBrushModelsAndPerchesOnItsCrown)
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "[Trees]"), 0);
 }
 
-TEST_F(GameVegetationContent, TheHabitatNamesKindsThatLoadWithTheirMeshes) {
-    const auto habitat = SubFoilageHabitat::LoadDefault();
-    ASSERT_NE(habitat, nullptr);
-    EXPECT_EQ(habitat->Objects.size(), 5u);
-    EXPECT_EQ(habitat->Plates.size(), 1u);
-    EXPECT_GT(habitat->SownAtWorldBuild, 0);
-    int water = 0;
-    for (const auto& kind : habitat->Objects) {
-        SCOPED_TRACE(kind->Name);
-        EXPECT_NE(kind->SharedMesh, nullptr);
-        water += kind->WaterFoilage;
+TEST_F(GameVegetationContent, TheHabitatsNameKindsThatLoadWithTheirMeshesAndTheGamesFoods) {
+    const auto habitats = SubFoilageHabitat::LoadAll();
+    ASSERT_GE(habitats.size(), 3u);
+    const std::vector<std::string> foods = {"Food/Mushroom", "Food/Acorn", "Food/BlueBerry", "Food/RedBerry",
+                                            "Food/Fish"};
+    int water = 0, withFood = 0;
+    for (const auto& habitat : habitats) {
+        SCOPED_TRACE(habitat->Name);
+        EXPECT_FALSE(habitat->Name.empty());
+        EXPECT_FALSE(habitat->Objects.empty());
+        EXPECT_GT(habitat->MaxSubFoilagePerBioSphere, 0);
+        for (const auto& list : {habitat->Objects, habitat->Plates, habitat->RereObjects}) {
+            for (const auto& kind : list) {
+                SCOPED_TRACE(kind->Name);
+                EXPECT_NE(kind->SharedMesh, nullptr);
+                water += kind->WaterFoilage;
+            }
+        }
+        for (const auto& food : habitat->Foods) EXPECT_NE(std::find(foods.begin(), foods.end(), food), foods.end());
+        withFood += !habitat->Foods.empty();
+        // A habitat that asks for nothing would grow everywhere, over water too.
+        const float asked = habitat->WaterPercent + habitat->MidPercent + habitat->MountainPercent +
+                            habitat->TreePercent + habitat->OakPercent + habitat->AlderPercent + habitat->EmptyPercent;
+        EXPECT_GT(asked, 0.0f);
     }
-    EXPECT_EQ(water, 1);
+    EXPECT_GE(water, 1) << "some habitat grows in water";
+    EXPECT_GE(withFood, 3);
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "[Undergrowth]"), 0);
-    // Sown over a small island of the tests whose west half is land.
-    Feldra::Runtime::Nature::testing::VegetationIsland island;
-    island.height = [](float x, float) { return x < 32 ? 3.0f : -2.0f; };
-    auto go = engine::GameObject::Create("Undergrowth");
-    auto controller = go->AddComponent<SubFoilageController>();
-    controller->SetWorld(&island);
-    const int sown = controller->SowAtWorldBuild();
-    EXPECT_GT(sown, habitat->SownAtWorldBuild / 2);
-    EXPECT_LE(sown, habitat->SownAtWorldBuild);
-    Frames(4, 0.1);
-    int drawn = 0;
-    for (auto& [id, segment] : island.segments)
-        for (SubFoilageInstance* piece : segment.pieces) drawn += piece->MasterObject->SharedMesh != nullptr;
-    EXPECT_EQ(drawn, sown) << "every piece has its model";
-    engine::Object::DestroyImmediate(go);
-    EXPECT_EQ(CountLogs(engine::LogType::Warning, "[Vegetation]"), 0);
 }
 
 } // namespace
