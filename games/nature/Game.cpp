@@ -5,7 +5,10 @@
 #include "games/nature/base/GameController.h"
 #include "games/nature/base/RegisterBase.h"
 #include "games/nature/base/SimplyTween.h"
+#include "games/nature/behaviour/AnimalTemplates.h"
+#include "games/nature/behaviour/AnimationSoundFx.h"
 #include "games/nature/behaviour/BeaverBehaviour.h"
+#include "games/nature/behaviour/Bones.h"
 #include "games/nature/behaviour/GroundBehaviours.h"
 #include "games/nature/behaviour/TerrestrialBehaviour.h"
 #include "games/nature/behaviour/WolfBehaviour.h"
@@ -14,6 +17,10 @@
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/OverViewCameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
+#include "games/nature/ecosystem/AnimalController.h"
+#include "games/nature/ecosystem/AnimalFade.h"
+#include "games/nature/ecosystem/AnimalGameObject.h"
+#include "games/nature/ecosystem/BioGrid.h"
 #include "games/nature/gui/BottomBar.h"
 #include "games/nature/gui/Button.h"
 #include "games/nature/gui/ButtonView.h"
@@ -82,6 +89,8 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Feldra::Runtime::Camera::CameraController, Feldra::Runtime::Camera::CameraFade,
                           Feldra::Runtime::Camera::CameraRotation, Feldra::Runtime::Camera::OverViewCameraController,
                           Feldra::Runtime::Camera::ZoomViewCameraController>(kGame);
+    // ecosystem/: the habitat grid and the animal registry
+    PlacedComponents::Own<Feldra::Runtime::Nature::BioGrid, Feldra::Runtime::Nature::AnimalController>(kGame);
     // tools/
     PlacedComponents::Own<Feldra::Runtime::Nature::CameraTool, Feldra::Runtime::Nature::DigTool,
                           Feldra::Runtime::Nature::FoodTool, Feldra::Runtime::Nature::NatureTool,
@@ -115,7 +124,12 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Feldra::Runtime::Nature::FoodInventoryController>(kGame,
                                                                             PlacedComponents::Later("the food stock"));
     PlacedComponents::Own<Feldra::ShadowFilter>(kGame, PlacedComponents::Later("the key light's shadow switch"));
-    PlacedComponents::Own<Feldra::TransformScaleRandomizer>(kGame, PlacedComponents::Later("the animals' bone scales"));
+    // An animal's look, fade, bones, clip sounds and bone scales, on the animals the registry spawns.
+    PlacedComponents::Own<Feldra::Runtime::Nature::AnimalGameObject>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::AnimalFade>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::Bones>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::AnimationSoundFx>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::TransformScaleRandomizer>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::EditorDeviceOverlay>(kGame, PlacedComponents::Optional("no fields and no behaviour"));
     PlacedComponents::Own<Feldra::ShowPositionGizmo>(
         kGame, PlacedComponents::Optional("an editor's marker that does nothing in the game"));
@@ -136,10 +150,14 @@ void RegisterGamesNature() {
     // The sky's shaders: the moon's cut-off and the stand-in sky's blend of two sky textures.
     Feldra::Moon::RegisterShader();
     Feldra::PlainSky::RegisterShader();
+    // The habitat grid and the animal registry, found by name in the scenes.
+    Feldra::Runtime::Nature::RegisterHabitatGridTypes();
     // The tool controller, the tools and the plain lens, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterNatureTools();
     // The ground animals' behaviours, found by name in the animal templates.
     Feldra::Runtime::Nature::RegisterGroundBehaviours();
+    // The animal templates' look, fade, bones and clip sounds, the animals' shaders and clip events.
+    Feldra::Runtime::Nature::RegisterAnimalTemplateTypes();
     // The interface's controller, buttons, bars, views and home screen, found by name in the scenes.
     Feldra::Runtime::Gui::RegisterGuiTypes();
     // The engine's own analytics go off before the app's first scene (the games' shared step).

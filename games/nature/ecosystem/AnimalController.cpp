@@ -9,9 +9,14 @@
 
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
+#include "games/nature/ecosystem/AnimalGameObject.h"
+#include "games/nature/ecosystem/AnimalMind.h"
+#include "games/nature/ecosystem/AnimalObjectInstance.h"
+#include "games/nature/ecosystem/AnimalPopulationInstance.h"
 #include "games/nature/world/NatureController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -54,6 +59,12 @@ void AnimalController::Start() {
 void AnimalController::OnDestroy() {
     currentLoops.clear();
     newLoops.clear();
+    // The scene is unloading: the objects go with it and the map drops its entries itself, so the
+    // records only leave the register.
+    for (auto& [key, record] : animalRegister) {
+        if (record->PopulationInstance) record->PopulationInstance->RemoveAnimalRecord(record.get());
+        record->Forget();
+    }
     animalRegister.clear();
 }
 
@@ -125,22 +136,72 @@ void AnimalController::ForeachAnimal(const std::function<void(AnimalObjectInstan
 
 // [SECTION] Registry -------------------------------------------------------------------------------
 
-AnimalObjectInstance* AnimalController::SpawnAnimal(engine::Vector2, const engine::Ref<engine::GameObject>&,
-                                                    AnimalPopulationInstance*, BioSphere*, engine::Vector3) {
-    return nullptr;
+AnimalObjectInstance* AnimalController::SpawnAnimal(engine::Vector2 position,
+                                                    const engine::Ref<engine::GameObject>& animal,
+                                                    AnimalPopulationInstance* popInst, BioSphere* bioSphere,
+                                                    engine::Vector3 EmitPos) {
+    (void)EmitPos;
+    // A count equal to the cap still spawns: the world may hold the cap plus one animal.
+    if (static_cast<int>(animalRegister.size()) > MaxGlobalAnimalPopulation) return nullptr;
+    if (!world || !animal) return nullptr;
+    const engine::Vector2 point = world->PosSafe2DWithScatter(position, ANIMAL_SPAWN_RADIUS);
+    if (TestCollision(point, ANIMAL_SPAWN_RADIUS, false)) return nullptr;
+    const float height = world->GetDepth(point.x, point.y);
+    const engine::Quaternion rotation = engine::Quat::Euler(0, engine::Random::Range(0.0f, 360.0f), 0);
+    engine::Ref<engine::GameObject> copy =
+        engine::Object::Instantiate(animal, engine::Vector3(point.x, height, point.y), rotation);
+    if (!copy) return nullptr;
+    if (trans) copy->transform()->SetParent(transform(), true);
+    copy->SetActive(true);
+    engine::Ref<AnimalGameObject> look = copy->GetComponent<AnimalGameObject>();
+    if (!look) look = copy->AddComponent<AnimalGameObject>();
+    int segmentId = 0;
+    const CollisionKey key = world->PlaceCollision(point, ANIMAL_SPAWN_RADIUS, VegetationMask::Animal, segmentId);
+    if (key == 0) {
+        // The index refused the circle: an animal without one could not be found again.
+        engine::Object::Destroy(copy);
+        return nullptr;
+    }
+    auto record = std::make_shared<AnimalObjectInstance>(world, look, popInst, bioSphere, key, point);
+    if (popInst) popInst->AddAnimal(record.get());
+    AnimalObjectInstance* spawned = record.get();
+    animalRegister[record->PtrKey] = std::move(record);
+    if (popInst) popInst->OnSpawn();
+    OnAnimalSpawned.Invoke(look->AnimalCategory);
+    return spawned;
 }
 
-void AnimalController::RemoveAnimal(AnimalObjectInstance*) {}
+void AnimalController::RemoveAnimal(AnimalObjectInstance* animalInst) {
+    if (!animalInst) return;
+    auto it = animalRegister.find(animalInst->PtrKey);
+    if (it == animalRegister.end() || it->second.get() != animalInst) return;
+    // Held while it is destroyed: the map no longer has it.
+    std::shared_ptr<AnimalObjectInstance> record = std::move(it->second);
+    animalRegister.erase(it);
+    if (record->PopulationInstance) record->PopulationInstance->RemoveAnimalRecord(record.get());
+    record->Destroy();
+}
 
-bool AnimalController::BelongsTo(CollisionKey, const AnimalPopulationInstance&) const { return false; }
+bool AnimalController::BelongsTo(CollisionKey key, const AnimalPopulationInstance& popInst) const {
+    const AnimalObjectInstance* animal = FindAnimal(key);
+    return animal && animal->PopulationInstance == &popInst;
+}
 
-void AnimalController::MakePolar(AnimalObjectInstance*) {}
+void AnimalController::MakePolar(AnimalObjectInstance* animal) {
+    if (animal) animal->MakePolar();
+}
 
-void AnimalController::MakeVariant(AnimalObjectInstance*) {}
+void AnimalController::MakeVariant(AnimalObjectInstance* animal) {
+    if (animal) animal->MakeVariant();
+}
 
-void AnimalController::ShowOverViewAnimals() {}
+void AnimalController::ShowOverViewAnimals() {
+    ForeachAnimal([](AnimalObjectInstance* animal) { animal->ShowOverViewVersion(); });
+}
 
-void AnimalController::ShowZoomViewAnimals() {}
+void AnimalController::ShowZoomViewAnimals() {
+    ForeachAnimal([](AnimalObjectInstance* animal) { animal->ShowZoomViewVersion(); });
+}
 
 // [SECTION] Ambient sound --------------------------------------------------------------------------
 
@@ -163,10 +224,39 @@ void AnimalController::AmbientStep(float dt) {
         ambientTimer = AmbientSoundPeriod;
         return;
     }
+    // A copy: an animal's step may end the animal; one that is gone is skipped.
+    const auto loops = currentLoops;
+    for (const auto& animal : loops)
+        if (animal) animal->UpdateAudio();
 }
 
+namespace {
+
+// Where the steering has the animal (its object's position without a behaviour).
+engine::Vector3 SteeringPosition(const AnimalGameObject& animal) {
+    if (animal.animalBehaviour) return animal.animalBehaviour->MovementPosition();
+    return animal.transform()->position();
+}
+
+} // namespace
+
 void AnimalController::ChooseAmbientLoops() {
+    const engine::Vector3 camera = ZoomCameraAt();
+    struct Candidate {
+        float distance;
+        engine::Ref<AnimalGameObject> animal;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& [key, record] : animalRegister) {
+        if (!record || !record->animalGameObject) continue;
+        const float d = glm::length(SteeringPosition(*record->animalGameObject) - camera);
+        if (d < AnimalAmbientSoundRadius) candidates.push_back({d, record->animalGameObject});
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     newLoops.clear();
+    const size_t most = static_cast<size_t>(std::max(0, MaxAmbientLoops + 1));
+    for (size_t i = 0; i < candidates.size() && i < most; ++i) newLoops.push_back(candidates[i].animal);
     currentLoops = newLoops;
 }
 

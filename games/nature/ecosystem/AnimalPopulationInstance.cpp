@@ -1,6 +1,7 @@
 // A population's homes, members and spawn bookkeeping.
 #include "games/nature/ecosystem/AnimalPopulationInstance.h"
 
+#include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/BioSphere.h"
 
 #include "engine/core/Time.h"
@@ -62,6 +63,14 @@ void AnimalPopulationInstance::AddAnimal(AnimalObjectInstance* animal) {
 
 void AnimalPopulationInstance::RemoveAnimalRecord(AnimalObjectInstance* animal) { std::erase(Animals, animal); }
 
-void AnimalPopulationInstance::NotifyMembers(BioSphere*, bool) {}
+void AnimalPopulationInstance::NotifyMembers(BioSphere* bioSphere, bool added) {
+    const std::vector<AnimalObjectInstance*> members = Animals;
+    for (AnimalObjectInstance* member : members) {
+        // A member an earlier one's change removed is no longer in the list: skipped.
+        if (std::find(Animals.begin(), Animals.end(), member) == Animals.end()) continue;
+        if (added) member->OnBioSphereAdded(bioSphere);
+        else member->OnBioSphereRemoved(bioSphere);
+    }
+}
 
 } // namespace Feldra::Runtime::Nature

@@ -3,14 +3,18 @@
 #include "games/nature/ecosystem/BioGrid.h"
 
 #include "games/nature/ecosystem/AnimalController.h"
+#include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/SubFoilageController.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Feldra::Runtime::Nature {
 
@@ -53,11 +57,31 @@ void BioGrid::BuildSpheres(float mapSize) {
     evaluateTimer = evaluateInterval;
 }
 
+namespace {
+
+// A habitat's food by template name from the food registry's templates ("Food/Mushroom" is the
+// template of kind Mushroom); a name without one is logged and left out.
+void ResolveFoodTemplates(SubFoilageHabitat& habitat, const SubFoilageController* registry) {
+    if (!habitat.FoodTemplates.empty()) return;
+    for (const std::string& name : habitat.Foods) {
+        engine::Ref<FoodGameObject> found;
+        if (registry)
+            for (const auto& food : registry->FoodPrefabs)
+                if (food && "Food/" + std::string(ToString(food->FoodCategory)) == name) found = food;
+        if (found) habitat.FoodTemplates.push_back(found);
+        else engine::Debug::LogWarning("[Undergrowth] " + habitat.Name + ": no food template " + name);
+    }
+}
+
+} // namespace
+
 void BioGrid::Start() {
     NatureController* world = NatureController::Instance();
     if (!world) engine::Debug::LogWarning("BioGrid: no world root; the grid measures nothing");
     BuildSpheres(world ? world->Size : 0);
     SubFoilageController* undergrowth = SubFoilageController::Instance();
+    for (auto& habitat : SubFoilageHabitats)
+        if (habitat) ResolveFoodTemplates(*habitat, undergrowth);
     for (BioSphere* sphere : bioSpheres) sphere->Start(world, AnimalController::Instance().get(), undergrowth);
     if (undergrowth) {
         // A piece the controller removes (a habitat lost, the ground changed) leaves its sphere's list.
@@ -127,6 +151,11 @@ void BioGrid::SpawnAnimals(engine::Vector3 mapPos, const AnimalPopulation* anima
 
 void BioGrid::SpawnAnimals(engine::Vector3 mapPos, std::string_view populationName) {
     SpawnOnWork(bioSpheres, FindPopulation(populationName), mapPos);
+}
+
+void RegisterHabitatGridTypes() {
+    engine::TypeRegistry::Register<BioGrid>();
+    engine::TypeRegistry::Register<AnimalController>();
 }
 
 } // namespace Feldra::Runtime::Nature

@@ -70,4 +70,7 @@ private:
     engine::Routine FirstPass();
 };
 
+// Registers the grid's and the registry's component types by name (the front door calls it).
+GAMES_NATURE_API void RegisterHabitatGridTypes();
+
 } // namespace Feldra::Runtime::Nature

@@ -9,6 +9,7 @@
 // [SECTION] Assembly
 #include "games/nature/scenes/MainSceneAssembly.h"
 
+#include "games/nature/scenes/EcosystemParts.h"
 #include "games/nature/scenes/SceneParts.h"
 #include "games/nature/scenes/ShellBridge.h"
 
@@ -84,6 +85,7 @@ struct Parts {
     Ref<Cam::ZoomViewCameraController> zoom;
     Ref<engine::Camera> guiCamera;
     Ref<PlainSky> sky;
+    Ref<GameObject> toolBar;
 };
 
 // [SECTION] Light and sky --------------------------------------------------------------------------
@@ -275,6 +277,7 @@ void AddToolsAndInterface(Parts& p) {
     Gui::BuildGuiTemplates(*gui);
     Gui::GuiController* g0 = gui.get();
     auto lens = AddLens(p, guiObject);
+    p.toolBar = gui->OverWorldToolBarPrefab;
     if (auto bar = gui->OverWorldToolBarPrefab) {
         if (auto trees = bar->GetComponent<Nat::TreeTool>()) trees->HideTreeBar = [g0] { g0->HideTreeBar(); };
         if (auto zoomTool = bar->GetComponent<Nat::ZoomTool>()) {
@@ -346,6 +349,7 @@ void AssembleMainScene(const Ref<GameObject>& root) {
     AddTouchAndSound(p);
     AddCameras(p);
     AddToolsAndInterface(p);
+    Scenes::AddEcosystemParts(root, *p.nature, p.toolBar);
 }
 
 } // namespace Feldra
