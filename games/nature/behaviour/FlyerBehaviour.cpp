@@ -92,6 +92,12 @@ void FlyerBehaviour::Update() {
 }
 
 void FlyerBehaviour::OnDestroy() {
+    // The perch is freed while the trees' controller is there; once it has gone (the scene is
+    // being unloaded) its trees have gone with it and are not touched.
+    if (_targetTree && (!treeController || TreeController::Instance() != treeController)) {
+        _targetTree = nullptr;
+        birdPlacement = nullptr;
+    }
     SetTargetTree(nullptr);
     AnimalBehaviour::OnDestroy();
 }

@@ -99,6 +99,9 @@ public:
     };
     static Avoidance ChooseAvoidance(bool leftHit, bool rightHit, bool forwardHit, engine::Vector2 t, float c,
                                      bool lefti);
+    // The average evasion of the neighbours this animal flees from (one it also chases counts for
+    // neither); zero when none counts.
+    engine::Vector3 FleeForce() const;
     // The turn rate between the walking and running rates by the measured speed (the walking rate
     // when the two speeds are equal).
     float TurnRate() const;
