@@ -15,6 +15,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SkinnedModel.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextAsset.h"
 #include "engine/core/Transform.h"
@@ -289,6 +290,7 @@ TEST_F(AnimalArtTest, EachTemplateAssetNamesOnlyWhatTheBundleHas) {
         for (const auto* effect : {&hub->Eat, &hub->Appear, &hub->AmbientSounds})
             if (*effect) {
                 EXPECT_FALSE((*effect)->Clips.empty());
+                for (const auto& clip : (*effect)->Clips) EXPECT_GT(clip->length(), 0.05f) << "a rendered sound";
             }
     }
 }
