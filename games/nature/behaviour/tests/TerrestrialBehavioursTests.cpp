@@ -136,6 +136,38 @@ TEST_F(GroundAnimalsMoving, PredatorsPreyAndFlockMatesSetTheInnerState) {
     }
 }
 
+TEST_F(GroundAnimalsMoving, APredatorPreyOrLeaderRemovedMidMoveIsForgottenNeverFollowed) {
+    enum class Role { Prosecutor, Quarry, Leader };
+    const auto templ = MakeTemplate();
+    for (Role role : {Role::Prosecutor, Role::Quarry, Role::Leader}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        auto hare = Spawn(templ, {50, 50});
+        auto other = Spawn(templ, {53, 50});
+        ASSERT_TRUE(hare && other);
+        hare->SetTerrestrialState(TerrestrialState::RUN);
+        Movement& m = *hare->movement;
+        switch (role) {
+        case Role::Prosecutor: m.prosecutor = other->movement; break;
+        case Role::Quarry: m.quarry = other->movement; break;
+        case Role::Leader:
+            m.leader = other->movement;
+            m.followLeader = true;
+            break;
+        }
+        Frames(5);
+        engine::Object::Destroy(other->gameObject());
+        Frames(3);
+        EXPECT_TRUE(m.prosecutor.IsNull());
+        EXPECT_TRUE(m.quarry.IsNull());
+        EXPECT_TRUE(m.leader.IsNull());
+        EXPECT_FALSE(m.followLeader);
+        EXPECT_TRUE(std::isfinite(m.position.x) && std::isfinite(m.position.z));
+        EXPECT_EQ(hare->state(), AnimationState::MOVE);
+        engine::Object::Destroy(hare->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(GroundAnimalsMoving, AScareMakesItRunAndARunningAnimalRunFartherAway) {
     auto hare = Spawn(MakeTemplate(), {50, 50});
     ASSERT_TRUE(hare);
