@@ -185,5 +185,21 @@ TEST_F(GroundAnimals, AWalkingAnimalsFatigueFollowsItsMovingTimeAndNeverTurnsNaN
     }
 }
 
+TEST_F(GroundAnimals, APausedFrameKeepsTheClipBlendAndTheMealClockAndGivesNoNaN) {
+    const auto hare = Spawn(MakeTemplate(), {50, 50});
+    ASSERT_TRUE(hare);
+    hare->SetTerrestrialState(TerrestrialState::WALK);
+    Frames(30);
+    const float speed = hare->speed, walk = hare->walkBlend, eatTime = hare->eatTime;
+    const float fatigue = hare->movement->fatigueCoeficient;
+    Frames(10, 0.0);
+    EXPECT_FLOAT_EQ(hare->eatTime, eatTime);
+    EXPECT_FLOAT_EQ(hare->walkBlend, walk);
+    EXPECT_FLOAT_EQ(hare->movement->fatigueCoeficient, fatigue);
+    EXPECT_FLOAT_EQ(hare->speed, speed) << "the steering keeps its last measured speed";
+    EXPECT_TRUE(std::isfinite(hare->currentAnimationBlend));
+    EXPECT_EQ(hare->terrestrialState(), TerrestrialState::WALK);
+}
+
 } // namespace
 } // namespace Feldra::Runtime::Nature

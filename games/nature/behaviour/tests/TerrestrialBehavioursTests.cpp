@@ -9,6 +9,7 @@
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/AnimalPopulation.h"
 #include "games/nature/ecosystem/AnimalPopulationInstance.h"
+#include "games/nature/world/LightController.h"
 
 #include "engine/core/Time.h"
 
@@ -210,6 +211,49 @@ TEST_F(GroundAnimalsMoving, TheYoungAreHungryWhenTheirPopulationsFavouriteFoodIs
         Frames(1);
         EXPECT_EQ(hare->Hungry, c.hungry);
         hare->animalGameObject->AnimalInstance = nullptr;
+        engine::Object::Destroy(hare->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(GroundAnimalsMoving, AtItsSleepingTimeAnAnimalWithASleepClipGoesToSleep) {
+    auto light = engine::GameObject::Create("LightController")->AddComponent<LightController>();
+    Frames(1);
+    // Late in the night (past any animal's sleep offset, at most 0.8).
+    int night = -1;
+    for (size_t i = 0; i < light->LightCycle.size(); ++i)
+        if (light->LightCycle[i].DayTime == DayTime::Night) night = static_cast<int>(i);
+    ASSERT_GE(night, 0) << "the day has a night";
+    const float nightLength = light->LightCycle[static_cast<size_t>(night)].Duration;
+    struct Case {
+        const char* what;
+        int sleepTimes;
+        bool sleepClip;
+        bool sleeps;
+    };
+    const Case cases[] = {
+        {"a night sleeper at night", 1 << static_cast<int>(DayTime::Night), true, true},
+        {"a day sleeper at night", 1 << static_cast<int>(DayTime::Day), true, false},
+        {"a night sleeper without a sleep clip", 1 << static_cast<int>(DayTime::Night), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        light->StartCycleAt(night, 0.9f * nightLength);
+        Frames(1);
+        ASSERT_EQ(light->DayTime(), DayTime::Night);
+        auto templ = MakeTemplate();
+        auto b = templ->GetComponent<TerrestrialBehaviour>();
+        b->SleepTimes = c.sleepTimes;
+        if (!c.sleepClip) b->sleepAnimationName.clear();
+        auto hare = Spawn(templ, {50, 50});
+        ASSERT_TRUE(hare);
+        // The sleep check comes every half second.
+        Frames(40);
+        EXPECT_EQ(hare->state() == AnimationState::SLEEP, c.sleeps);
+        if (c.sleeps) {
+            EXPECT_EQ(hare->terrestrialState(), TerrestrialState::NONE);
+            EXPECT_EQ(hare->terrestrialBehaviour, hare->terrestrialNoneBehaviour.get());
+        }
         engine::Object::Destroy(hare->gameObject());
         Frames(1);
     }
