@@ -190,6 +190,8 @@ TEST_F(GroundAnimals, APausedFrameKeepsTheClipBlendAndTheMealClockAndGivesNoNaN)
     ASSERT_TRUE(hare);
     hare->SetTerrestrialState(TerrestrialState::WALK);
     Frames(30);
+    // The first paused frame still reads the speed the steering measured in the last moving one.
+    Frames(1, 0.0);
     const float speed = hare->speed, walk = hare->walkBlend, eatTime = hare->eatTime;
     const float fatigue = hare->movement->fatigueCoeficient;
     Frames(10, 0.0);
