@@ -259,6 +259,60 @@ TEST_F(GroundAnimalsMoving, AtItsSleepingTimeAnAnimalWithASleepClipGoesToSleep) 
     }
 }
 
+class GroundAnimalsThinking : public GroundAnimalScene {
+protected:
+    void SetUp() override {
+        GroundAnimalScene::SetUp();
+        ZoomView();
+        // The close-up camera is the main one (its controller stays still: the test places it).
+        cameras->mainCamera = cameras->zoomviewCamera.get();
+    }
+};
+
+TEST_F(GroundAnimalsThinking, AHungryYoungAnimalThinksOfItsFoodAfterTenSecondsNearAndInFrontOfTheCamera) {
+    enum class View { ZoomNear, ZoomBehind, ZoomFar, Overview };
+    struct Case {
+        const char* what;
+        GrowthState growth;
+        View view;
+        bool thinks;
+    };
+    const Case cases[] = {
+        {"a kid 10 in front of the camera", GrowthState::Kid, View::ZoomNear, true},
+        {"a teenager 10 in front of the camera", GrowthState::Teenager, View::ZoomNear, true},
+        {"an adult never thinks", GrowthState::Adult, View::ZoomNear, false},
+        {"a kid behind the camera", GrowthState::Kid, View::ZoomBehind, false},
+        {"a kid 20 away", GrowthState::Kid, View::ZoomFar, false},
+        {"a kid in the overview", GrowthState::Kid, View::Overview, false},
+    };
+    auto population = std::make_shared<AnimalPopulationInstance>(std::make_shared<AnimalPopulation>());
+    auto templ = MakeTemplate();
+    auto b = templ->GetComponent<TerrestrialBehaviour>();
+    b->LovedFood = 1 << static_cast<int>(FoodCategory::BlueBerry);
+    b->EatPeriodRange = {1000, 1000};
+    // It stands where it is put, whatever its state.
+    templ->GetComponent<Movement>()->WalkSpeedRange = {0, 0};
+    templ->GetComponent<Movement>()->RunSpeedRange = {0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float away = c.view == View::ZoomFar ? 20 : 10;
+        camera->transform()->SetPosition({50, GroundHeight() + 1, 50 - away});
+        camera->transform()->SetEulerAngles({0, c.view == View::ZoomBehind ? 180.0f : 0.0f, 0});
+        root->SetViewMode(c.view == View::Overview ? NatureViewMode::OverView : NatureViewMode::ZoomView, true);
+        auto hare = Spawn(templ, {50, 50}, c.growth);
+        ASSERT_TRUE(hare);
+        AnimalObjectInstance record(root->vegetationWorld(), hare->animalGameObject, population.get(), nullptr, 0,
+                                    {50, 50});
+        Frames(9 * 60);
+        EXPECT_FALSE(hare->thoughtShown) << "not within ten seconds";
+        EXPECT_EQ(hare->Hungry, c.growth != GrowthState::Adult);
+        Frames(2 * 60);
+        EXPECT_EQ(hare->thoughtShown, c.thinks);
+        engine::Object::Destroy(hare->gameObject());
+        Frames(1);
+    }
+}
+
 class GroundAnimalsInWater : public GroundAnimalScene {
 protected:
     float GroundHeight() const override { return -1.5f; }
