@@ -9,7 +9,9 @@
 #include "games/nature/behaviour/AnimationSoundFx.h"
 #include "games/nature/behaviour/BeaverBehaviour.h"
 #include "games/nature/behaviour/Bones.h"
+#include "games/nature/behaviour/FlyerBehaviour.h"
 #include "games/nature/behaviour/GroundBehaviours.h"
+#include "games/nature/behaviour/Movement.h"
 #include "games/nature/behaviour/TerrestrialBehaviour.h"
 #include "games/nature/behaviour/WolfBehaviour.h"
 #include "games/nature/camera/CameraController.h"
@@ -126,6 +128,9 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Feldra::Runtime::Nature::TerrestrialBehaviour>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::Runtime::Nature::WolfBehaviour>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::Runtime::Nature::BeaverBehaviour>(kGame, PlacedComponents::PlacedByCode());
+    // Every animal's steering and the bird's behaviour, on the animals the registry spawns.
+    PlacedComponents::Own<Feldra::Runtime::Nature::Movement>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::FlyerBehaviour>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::CameraToolIndicator>(kGame, PlacedComponents::Later("the camera tool's photo frame"));
     PlacedComponents::Own<Feldra::Runtime::Gui::AnimalIcon>(kGame,
                                                             PlacedComponents::Later("the tool bar's animal icons"));
