@@ -125,6 +125,7 @@ void AnimalBehaviour::Start() {
     maxIdleTime = engine::Random::Range(3.0f, 5.0f);
     maxTimeInState = engine::Random::Range(10.0f, 20.0f);
     if (!movement) movement = GetComponent<Movement>();
+    if (movement) movement->StartStep();
     animalGameObject = GetComponent<AnimalGameObject>();
     natureController = NatureController::Instance();
     animalController = AnimalController::Instance().get();

@@ -73,7 +73,10 @@ void FlyerBehaviour::Start() {
     }
     if (!GlideAnimation.get() && !GlideAnimationName.empty()) GlideAnimation = ClipNamed(GlideAnimationName);
     if (!movement) movement = GetComponent<Movement>();
-    if (movement) movement->isFlying = true;
+    if (movement) {
+        movement->StartStep();
+        movement->isFlying = true;
+    }
     AnimalBehaviour::Start();
     treeController = TreeController::Instance();
     maxTimeInState = std::numeric_limits<float>::infinity();

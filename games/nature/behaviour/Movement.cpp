@@ -152,7 +152,12 @@ void Movement::Awake() {
     position = trans->position();
 }
 
-void Movement::Start() {
+void Movement::Start() { StartStep(); }
+
+void Movement::StartStep() {
+    if (started.value) return;
+    started.value = true;
+    if (!trans) Awake();
     natureController = NatureController::Instance();
     animalGameObject = GetComponent<AnimalGameObject>();
     animalBehaviour = GetComponent<AnimalBehaviour>();
@@ -604,7 +609,8 @@ void Movement::AdvanceAndHeight() {
         float y = 0, angle = 0;
         NatureLib::GetDepthAndAngle(targetPosition.x, targetPosition.z, AngleDistance, altitude, eulerAngles.x,
                                     eulerAngles.y, y, angle);
-        if (std::isfinite(y)) depth = y;
+        // The library answers the ground's height; the animal stands (or flies) altitude above it.
+        if (std::isfinite(y)) depth = y + altitude;
         if (std::isfinite(angle)) surfaceRotation = angle;
         movementCorrectorDueToRotation =
             targetPosition.y < waterLevel ? 1.0f : std::fabs(std::cos(surfaceRotation * 0.5f * engine::Mathf::Deg2Rad));

@@ -46,8 +46,8 @@ TEST(AnimalLocomotion, TheWeightsFollowTheSpeedAndYieldToAOneShot) {
         {0.5f, 0, 2, 0, 0, 0, 1},        // a walking speed of 0: running at once
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "v " << c.v << " walk " << c.walk << " run " << c.run << " one-shot "
-                                        << c.oneShot);
+        SCOPED_TRACE(::testing::Message()
+                     << "v " << c.v << " walk " << c.walk << " run " << c.run << " one-shot " << c.oneShot);
         const AnimalBehaviour::LocomotionWeights w = AnimalBehaviour::Locomotion(c.v, c.walk, c.run, c.oneShot);
         EXPECT_NEAR(w.idle, c.idle, 1e-4f);
         EXPECT_NEAR(w.walk, c.walkW, 1e-4f);
@@ -151,7 +151,7 @@ TEST_F(AnimalBehaviourTest, ADeathOrEmigrationThatCannotArriveEndsAfterTwentySec
         {false, 20.5f, false, AnimationState::DIE}, // it dies instead, and starts for the border
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.die ? "die " : "emigrate ") << c.seconds);
+        SCOPED_TRACE(::testing::Message() << (c.die ? "die " : "emigrate ") << c.seconds);
         auto hare = MakeAnimal<AnimalBehaviour>("Hare", land, AnimalCategory::Hare);
         Frames(1);
         if (c.die) hare->GoDie();
@@ -177,7 +177,7 @@ TEST_F(AnimalBehaviourTest, WithoutAHomeTheNextPointLiesWithinThirtyAndInsideThe
     };
     const Case cases[] = {{land, 5}, {{2, 3}, 5}, {{95, 50}, 1.5f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
+        SCOPED_TRACE(::testing::Message() << c.at.x << ", " << c.at.y);
         auto hare = MakeAnimal<AnimalBehaviour>("Hare", c.at, AnimalCategory::Hare);
         Frames(1);
         const float margin = 5 * hare->animalCollisionRadius;
@@ -214,7 +214,7 @@ TEST_F(AnimalBehaviourTest, BesideAStandingAnimalOneWithoutFoodStepsAside) {
     };
     const Case cases[] = {{records[1].get(), 0, true}, {records[1].get(), 1.5f, false}, {nullptr, 0, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "entry " << (c.entry != nullptr) << " speed " << c.otherSpeed);
+        SCOPED_TRACE(::testing::Message() << "entry " << (c.entry != nullptr) << " speed " << c.otherSpeed);
         m.UpdateTarget(m.position);
         other->movement->RealVelocityMagnitude = c.otherSpeed;
         m.MaxSpeed = 0;

@@ -1,11 +1,16 @@
 // The bird with the real tree controller on the real map: it heads for the nearest tree with a free
 // perch, lands over the approach point 5 units behind the perch, pecks one frame after it begins
-// to idle, and flies off 5 away and 2 to its left when its tree is cut.
+// to idle, and flies off 5 away and 2 to its left when its tree is cut; and the game's own bird,
+// built from the content and spawned by the registry, does all that on its own.
 #include "games/nature/behaviour/FlyerBehaviour.h"
+
+#include "games/nature/behaviour/AnimalTemplates.h"
+#include "games/nature/ecosystem/AnimalController.h"
 
 #include "games/nature/behaviour/Movement.h"
 
 #include "games/nature/behaviour/tests/AnimalTestWorld.h"
+#include "games/nature/world/tests/FeldraBundleFixture.h"
 
 #include "games/nature/world/TreeBrush.h"
 
@@ -13,8 +18,11 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Feldra::Runtime::Nature::BehaviourTesting {
 namespace {
@@ -95,7 +103,7 @@ TEST_F(FlyerTest, ABirdWhoseTreeIsCutFliesOffFiveAwayAndTwoToItsLeft) {
         {{-3, 0}, 0, {-7, 0}}, // west of it, facing north: away is west, and so is left
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.offset.x << ", " << c.offset.y << " yaw " << c.yaw);
+        SCOPED_TRACE(::testing::Message() << c.offset.x << ", " << c.offset.y << " yaw " << c.yaw);
         TreeObjectInstance* tree = PlantTree(land);
         ASSERT_NE(tree, nullptr);
         auto bird = MakeAnimal<FlyerBehaviour>("Bird", land + c.offset, AnimalCategory::Bird);
@@ -124,6 +132,94 @@ TEST_F(FlyerTest, ABirdWhoseTreeIsCutFliesOffFiveAwayAndTwoToItsLeft) {
         engine::Object::Destroy(bird->gameObject());
         Frames(1);
     }
+}
+
+} // namespace
+} // namespace Feldra::Runtime::Nature::BehaviourTesting
+
+namespace Feldra::Runtime::Nature::BehaviourTesting {
+namespace {
+
+// The game's own bird: its template built from the content's asset and model, spawned by the
+// registry onto a flat map (height 1 everywhere) beside a tree with one perch.
+class BirdFromContent : public Feldra::testing::FeldraBundleFixture {
+protected:
+    void SetUp() override {
+        FeldraBundleFixture::SetUp();
+        engine::Random::InitState(63);
+        auto rootObject = engine::GameObject::Create("NatureController");
+        rootObject->SetActive(false);
+        root = rootObject->AddComponent<NatureController>();
+        root->MaxY = root->MinY = 1;
+        rootObject->SetActive(true);
+        trees = engine::GameObject::Create("TreeController")->AddComponent<TreeController>();
+        trees->InitialForests = 0;
+        registry = engine::GameObject::Create("AnimalController")->AddComponent<AnimalController>();
+        Frames(2);
+        ASSERT_TRUE(root->HasMap());
+        trees->SetWorld(root->vegetationWorld());
+    }
+    void TearDown() override {
+        AnimalTemplates::Unload();
+        NatureLib::DestroyCurrentMap();
+        FeldraBundleFixture::TearDown();
+    }
+    engine::Ref<NatureController> root;
+    engine::Ref<TreeController> trees;
+    engine::Ref<AnimalController> registry;
+};
+
+TEST_F(BirdFromContent, ASpawnedBirdPerchesPecksAndFliesOffWhenItsTreeIsCut) {
+    auto brush = std::make_shared<TreeBrush>();
+    brush->BrushId = TreeCategory::Pine;
+    auto model = std::make_shared<NatureObject>();
+    model->Radius = 1;
+    model->StemRadius = 0.3f;
+    model->BirdPlacements = {{{0, 3, 0.5f}, {1, 0, 0, 0}}};
+    brush->Trees.push_back(model);
+    TreeObjectInstance* tree = trees->PlaceTree({50, 50}, brush.get(), model, true);
+    ASSERT_NE(tree, nullptr);
+    tree->GrowTo(1);
+
+    const engine::Ref<engine::GameObject> templ = AnimalTemplates::Get("Animals/Bird");
+    ASSERT_TRUE(templ) << "the content has the bird";
+    AnimalObjectInstance* record = registry->SpawnAnimal({58, 50}, templ, nullptr, nullptr, {0, 0, 0});
+    ASSERT_NE(record, nullptr);
+    Frames(1);
+    auto bird = record->animalGameObject->GetComponent<FlyerBehaviour>();
+    ASSERT_TRUE(bird);
+    EXPECT_EQ(bird->targetTree(), tree);
+    ASSERT_FALSE(bird->PeckAnimations.empty()) << "its pecks are its model's clips";
+
+    // A minute of game time at 30 frames a second is ample to fly 8 units and come in.
+    int frames = 0;
+    while (bird->flyingState != FlyingState::PECKING && frames < 1800) {
+        Frames(1, 1.0 / 30);
+        ++frames;
+    }
+    ASSERT_EQ(bird->flyingState, FlyingState::PECKING) << "perched";
+    EXPECT_EQ(bird->state(), AnimationState::IDLE);
+    EXPECT_LT(glm::length(bird->movement->position - bird->PerchPoint()), 3.0f);
+    bool pecked = false;
+    for (int i = 0; i < 30 && !pecked; ++i) {
+        Frames(1, 1.0 / 30);
+        pecked = !bird->activeAnimationName.empty();
+    }
+    EXPECT_TRUE(pecked) << "the first peck comes at once";
+
+    const engine::Vector3 at = bird->transform()->position();
+    const engine::Vector3 away = glm::normalize(engine::Vector3(at.x - 50, 0, at.z - 50));
+    engine::Vector3 right = bird->transform()->right();
+    right.y = 0;
+    const engine::Vector3 expected = at + 5.0f * away - 2.0f * right;
+    trees->RemoveTree(tree);
+    EXPECT_EQ(bird->state(), AnimationState::MOVE);
+    EXPECT_EQ(bird->flyingState, FlyingState::FLYING);
+    EXPECT_NEAR(Flat(bird->movement->target, expected), 0, 1e-3f) << "5 away and 2 to the left";
+    Frames(60, 1.0 / 30);
+    EXPECT_GT(Flat(bird->transform()->position(), at), 1) << "and off it goes";
+    for (float v : {bird->movement->position.x, bird->movement->position.y, bird->movement->position.z})
+        EXPECT_TRUE(std::isfinite(v));
 }
 
 } // namespace

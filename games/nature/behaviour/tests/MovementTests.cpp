@@ -42,7 +42,7 @@ TEST(MovementProbes, EachOfTheEightRowsChoosesItsDirection) {
         {true, true, true, true, {0, -1}, true},             // walled in: back, in front of the wall
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.left << r.right << r.forward << " lefti " << r.lefti);
+        SCOPED_TRACE(::testing::Message() << r.left << r.right << r.forward << " lefti " << r.lefti);
         const Movement::Avoidance a = Movement::ChooseAvoidance(r.left, r.right, r.forward, t, 0.5f, r.lefti);
         EXPECT_NEAR(a.direction.x, r.direction.x, 1e-6f);
         EXPECT_NEAR(a.direction.y, r.direction.y, 1e-6f);
@@ -72,7 +72,7 @@ TEST_F(MovementTest, TheTurnRateFollowsTheSpeedWithoutAZeroDivisor) {
         {0, 0, 0, 100},                 // standing animal of no speed
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.walk << " " << c.run << " " << c.measured);
+        SCOPED_TRACE(::testing::Message() << c.walk << " " << c.run << " " << c.measured);
         m.walkSpeed = c.walk;
         m.runSpeed = c.run;
         m.RealVelocityMagnitude = c.measured;
@@ -130,7 +130,7 @@ TEST_F(MovementTest, TargetsAreKeptInsideTheMapAndNearOnesCountAsReached) {
         {p + engine::Vector3(0, 0, 0.05f), true, p + engine::Vector3(0, 0, 0.05f), true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.target.x << ", " << c.target.z << " flying " << c.flying);
+        SCOPED_TRACE(::testing::Message() << c.target.x << ", " << c.target.z << " flying " << c.flying);
         m.isFlying = c.flying;
         m.UpdateTarget(c.target);
         EXPECT_NEAR(m.target.x, c.clamped.x, 1e-4f);
@@ -250,7 +250,7 @@ TEST_F(MovementTest, AWalkingAnimalReachesItsTargetAndStaysInsideTheMap) {
     };
     const Case cases[] = {{land, {land.x + 6, 0, land.y}, true}, {{3, 3}, {-20, 0, -20}, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.to.x << ", " << c.to.z);
+        SCOPED_TRACE(::testing::Message() << c.to.x << ", " << c.to.z);
         auto hare = MakeAnimal<AnimalBehaviour>("Hare", c.from, AnimalCategory::Hare);
         Frames(1);
         Movement& m = *hare->movement;

@@ -70,7 +70,7 @@ TEST_F(SleepingTest, AFarSpotIsReachedRunningANearOneByTheWalkProbability) {
     };
     const Case cases[] = {{20, 1, true}, {5, 1, false}, {5, 0, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.treeDistance << " walk probability " << c.walkProbability);
+        SCOPED_TRACE(::testing::Message() << c.treeDistance << " walk probability " << c.walkProbability);
         auto hare = MakeAnimal<AnimalBehaviour>("Hare", land, AnimalCategory::Hare);
         TreeObjectInstance* tree = PlantTree(land + engine::Vector2(0, c.treeDistance));
         ASSERT_NE(tree, nullptr);
