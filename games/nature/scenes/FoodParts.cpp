@@ -163,15 +163,21 @@ void AddGlobeSlideAndSound(const engine::Ref<engine::GameObject>& root) {
     slide->ShowPosition = {0, 0, 0};
     slide->HidePosition = {1.5f, 1.5f, 0};
     slide->AnimationDuration = 0.5f;
-    Gui::GuiElement* s = slide.get();
-    globe->GlobeGUIShow = [s] { s->Show(); };
-    globe->GlobeGUIHide = [s] { s->Hide(); };
     auto sound = globe->gameObject()->AddComponent<engine::AudioSource>();
     // The globe starts it as it turns, never on waking.
     sound->SetPlayOnAwake(false);
     sound->SetLoop(true);
-    if (auto hub = Nat::AudioHub::Instance())
-        if (hub->GlobeRotation && !hub->GlobeRotation->Clips.empty()) sound->SetClip(hub->GlobeRotation->Clips.front());
+    Gui::GuiElement* s = slide.get();
+    engine::AudioSource* source = sound.get();
+    // The sound table's clip, taken when the globe first shows (the table fills as the scene starts).
+    globe->GlobeGUIShow = [s, source] {
+        s->Show();
+        if (source->clip()) return;
+        if (auto hub = Nat::AudioHub::Instance())
+            if (hub->GlobeRotation && !hub->GlobeRotation->Clips.empty())
+                source->SetClip(hub->GlobeRotation->Clips.front());
+    };
+    globe->GlobeGUIHide = [s] { s->Hide(); };
     globe->sound = sound;
 }
 
