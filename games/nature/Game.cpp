@@ -5,8 +5,13 @@
 #include "games/nature/base/GameController.h"
 #include "games/nature/base/RegisterBase.h"
 #include "games/nature/base/SimplyTween.h"
+#include "games/nature/behaviour/AnimalTemplates.h"
+#include "games/nature/behaviour/AnimationSoundFx.h"
 #include "games/nature/behaviour/BeaverBehaviour.h"
+#include "games/nature/behaviour/Bones.h"
+#include "games/nature/behaviour/FlyerBehaviour.h"
 #include "games/nature/behaviour/GroundBehaviours.h"
+#include "games/nature/behaviour/Movement.h"
 #include "games/nature/behaviour/TerrestrialBehaviour.h"
 #include "games/nature/behaviour/WolfBehaviour.h"
 #include "games/nature/camera/CameraController.h"
@@ -15,7 +20,12 @@
 #include "games/nature/camera/OverViewCameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
 #include "games/nature/ecosystem/AnimalController.h"
+#include "games/nature/ecosystem/AnimalFade.h"
+#include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/ecosystem/BioGrid.h"
+#include "games/nature/ecosystem/FoodGameObject.h"
+#include "games/nature/ecosystem/FoodTemplates.h"
+#include "games/nature/ecosystem/QuarryFoodGameObject.h"
 #include "games/nature/gui/BottomBar.h"
 #include "games/nature/gui/Button.h"
 #include "games/nature/gui/ButtonView.h"
@@ -80,12 +90,17 @@ void OwnComponentTypes() {
                           Feldra::PlainSky, Feldra::Spawner, Feldra::RandomAnimation,
                           Feldra::Runtime::Nature::SegmentWater, Feldra::Runtime::Nature::SubFoilageController,
                           Feldra::TextureController, Feldra::Runtime::Nature::TreeController>(kGame);
+    PlacedComponents::Own<Feldra::Runtime::Nature::FoodInventoryController>(kGame);
     // camera/
     PlacedComponents::Own<Feldra::Runtime::Camera::CameraController, Feldra::Runtime::Camera::CameraFade,
                           Feldra::Runtime::Camera::CameraRotation, Feldra::Runtime::Camera::OverViewCameraController,
                           Feldra::Runtime::Camera::ZoomViewCameraController>(kGame);
     // ecosystem/: the habitat grid and the animal registry
     PlacedComponents::Own<Feldra::Runtime::Nature::BioGrid, Feldra::Runtime::Nature::AnimalController>(kGame);
+    // ecosystem/: the food (its templates wait under the scene)
+    PlacedComponents::Own<Feldra::Runtime::Nature::FoodGameObject>(kGame);
+    PlacedComponents::Own<Feldra::Runtime::Nature::QuarryFoodGameObject>(
+        kGame, PlacedComponents::Optional("a food whose removal a listener takes; nothing in the game sets one"));
     // tools/
     PlacedComponents::Own<Feldra::Runtime::Nature::CameraTool, Feldra::Runtime::Nature::DigTool,
                           Feldra::Runtime::Nature::FoodTool, Feldra::Runtime::Nature::NatureTool,
@@ -113,13 +128,19 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Feldra::Runtime::Nature::TerrestrialBehaviour>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::Runtime::Nature::WolfBehaviour>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::Runtime::Nature::BeaverBehaviour>(kGame, PlacedComponents::PlacedByCode());
+    // Every animal's steering and the bird's behaviour, on the animals the registry spawns.
+    PlacedComponents::Own<Feldra::Runtime::Nature::Movement>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::FlyerBehaviour>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::CameraToolIndicator>(kGame, PlacedComponents::Later("the camera tool's photo frame"));
     PlacedComponents::Own<Feldra::Runtime::Gui::AnimalIcon>(kGame,
                                                             PlacedComponents::Later("the tool bar's animal icons"));
-    PlacedComponents::Own<Feldra::Runtime::Nature::FoodInventoryController>(kGame,
-                                                                            PlacedComponents::Later("the food stock"));
     PlacedComponents::Own<Feldra::ShadowFilter>(kGame, PlacedComponents::Later("the key light's shadow switch"));
-    PlacedComponents::Own<Feldra::TransformScaleRandomizer>(kGame, PlacedComponents::Later("the animals' bone scales"));
+    // An animal's look, fade, bones, clip sounds and bone scales, on the animals the registry spawns.
+    PlacedComponents::Own<Feldra::Runtime::Nature::AnimalGameObject>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::AnimalFade>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::Bones>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::AnimationSoundFx>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::TransformScaleRandomizer>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::EditorDeviceOverlay>(kGame, PlacedComponents::Optional("no fields and no behaviour"));
     PlacedComponents::Own<Feldra::ShowPositionGizmo>(
         kGame, PlacedComponents::Optional("an editor's marker that does nothing in the game"));
@@ -142,10 +163,14 @@ void RegisterGamesNature() {
     Feldra::PlainSky::RegisterShader();
     // The habitat grid and the animal registry, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterHabitatGridTypes();
+    // The food items and their shader.
+    Feldra::Runtime::Nature::RegisterFoodTypes();
     // The tool controller, the tools and the plain lens, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterNatureTools();
     // The ground animals' behaviours, found by name in the animal templates.
     Feldra::Runtime::Nature::RegisterGroundBehaviours();
+    // The animal templates' look, fade, bones and clip sounds, the animals' shaders and clip events.
+    Feldra::Runtime::Nature::RegisterAnimalTemplateTypes();
     // The interface's controller, buttons, bars, views and home screen, found by name in the scenes.
     Feldra::Runtime::Gui::RegisterGuiTypes();
     // The engine's own analytics go off before the app's first scene (the games' shared step).

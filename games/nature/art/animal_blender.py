@@ -57,34 +57,24 @@ def rig(scene, name, bones, size):
 
 class AnimalBody(creature.Body):
     """Blobs and cones painted by colour role: each vertex gets its role's colour, shaded by its
-    height within its part, and the matching point of the role's palette cell as UV0.
+    height within its part, and the matching point of the role's palette cell as UV0."""
 
-    The paint rides on the vertices themselves (layers of the mesh being built): a primitive
-    operator may drop vertices it made and reuse their places for the next part's, so the mesh's
-    order of vertices is not the order in which the parts were made."""
+    VALUES = ("r", "g", "b", "u", "v")
 
     def __init__(self, palette, detail):
         super().__init__()
         self.palette = palette
         self.detail = detail  # segments of a full blob (u, v)
-        self.group_names = []
-        self.layers = {key: self.bm.verts.layers.float.new(key) for key in ("r", "g", "b", "u", "v")}
-        self.group_layer = self.bm.verts.layers.int.new("group")
 
     def _paint(self, verts, role, group):
-        if group not in self.group_names:
-            self.group_names.append(group)
-        gi = self.group_names.index(group)
         zs = [v.co.z for v in verts]
         lo, hi = min(zs), max(zs)
         for v in verts:
             t = (v.co.z - lo) / (hi - lo) if hi > lo else 1.0
             r = role(v.co) if callable(role) else role
-            colour = kinds.shade(self.palette[r], t)
-            uv = kinds.cell_uv(r, t)
-            for key, value in zip(("r", "g", "b", "u", "v"), colour + uv):
-                v[self.layers[key]] = value
-            v[self.group_layer] = gi
+            red, green, blue = kinds.shade(self.palette[r], t)
+            u, w = kinds.cell_uv(r, t)
+            self.mark(v, group, r=red, g=green, b=blue, u=u, v=w)
 
     def blob(self, center, scale, role, group, fine=1.0, turn=None):
         """An ellipsoid of diameters `scale` at `center`, turned by `turn` (degrees about x, y, z)
@@ -113,11 +103,7 @@ class AnimalBody(creature.Body):
         bmesh.ops.translate(self.bm, vec=center, verts=verts)
 
     def build(self, scene, name, armature, bone_names):
-        # The lists the shared builder reads, in the mesh's order of vertices.
-        L = self.layers
-        self.colours = [(v[L["r"]], v[L["g"]], v[L["b"]]) for v in self.bm.verts]
-        self.groups = [self.group_names[v[self.group_layer]] for v in self.bm.verts]
-        uvs = [(v[L["u"]], v[L["v"]]) for v in self.bm.verts]
+        uvs = list(zip(self.per_vertex("u"), self.per_vertex("v")))
         obj = super().build(scene, name, armature, bone_names)
         layer = obj.data.uv_layers["UVMap"]
         for loop in obj.data.loops:
@@ -316,7 +302,8 @@ def quadruped_body(body, k, s):
         tip_role = "accent" if k["category"] == "Wolf" else "belly"
         body.blob(P(0, ty + ts * 0.9, tz - ts * 0.52), S(ts * 0.36, ts * 0.36, ts * 0.36), tip_role, "Tail", fine=0.6)
     elif kind == "paddle":
-        body.blob(P(0, ty + ts * 0.6, tz - 0.2), S(ts * 0.8, ts * 1.25, 0.13), "accent", "Tail", turn=(-8, 0, 0))
+        body.blob(P(0, ty + 0.02, tz - 0.05), S(ts * 0.45, ts * 0.4, ts * 0.3), "fur", "Tail", fine=0.6)
+        body.blob(P(0, ty + ts * 0.62, tz - 0.1), S(ts * 0.8, ts * 1.2, 0.13), "accent", "Tail", turn=(-6, 0, 0))
     elif kind == "short":
         body.blob(P(0, ty + ts * 0.25, tz + 0.06), S(ts * 0.8, ts * 0.7, ts * 1.1), "accent", "Tail", fine=0.6,
                   turn=(30, 0, 0))

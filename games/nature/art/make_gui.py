@@ -33,6 +33,9 @@ TOOLS = {
                    '<path d="M96,72 L120,86 L96,100 Z" fill="#ffffff"/>'),
     'CameraButton': ('#9b8cde', '#6c5cb8', '<path d="M64,92 L176,92 L176,168 L64,168 Z" fill="#fff4df"/>'
                      '<circle cx="120" cy="130" r="26" fill="#5a4a9a"/><circle cx="120" cy="130" r="14" fill="#bfe6ff"/>'),
+    # The camera button while the photo tool is out: the way back out of it, a cross on the camera's colours.
+    'CameraExitButton': ('#f08a5d', '#c25a34', '<path d="M82,94 L98,78 L158,138 L142,154 Z" fill="#fff4df"/>'
+                         '<path d="M142,78 L158,94 L98,154 L82,138 Z" fill="#fff4df"/>'),
 }
 
 # The tree kinds: crown colours (base, light) and shape.

@@ -16,6 +16,7 @@
 #include "games/nature/behaviour/Movement.h"
 #include "games/nature/behaviour/SleepingBehaviour.h"
 #include "games/nature/ecosystem/AnimalBones.h"
+#include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/AnimalSettings.h"
@@ -124,8 +125,10 @@ void AnimalBehaviour::Start() {
     maxIdleTime = engine::Random::Range(3.0f, 5.0f);
     maxTimeInState = engine::Random::Range(10.0f, 20.0f);
     if (!movement) movement = GetComponent<Movement>();
+    if (movement) movement->StartStep();
     animalGameObject = GetComponent<AnimalGameObject>();
     natureController = NatureController::Instance();
+    animalController = AnimalController::Instance().get();
     lightController = LightController::Instance();
     if (animalGameObject) {
         animalRadius = animalGameObject->Radius;
@@ -410,8 +413,8 @@ void AnimalBehaviour::AnimationUpdate() {
             activeAnimation->Blend(runAnimationName, runBlend);
     }
     if (!activeAnimationName.empty() && !IsPlaying(activeAnimationName)) {
-        activeAnimationName.clear();
         if (animatingBlendSwim) UnsetMixingTransforms();
+        activeAnimationName.clear();
     }
 }
 
@@ -483,6 +486,19 @@ void AnimalBehaviour::UnsetMixingTransforms() {
 void AnimalBehaviour::SwitchAnimationComponent(bool toLOD) {
     const engine::Ref<engine::Animation> targetComponent = toLOD ? LODAnimationComponent : AnimationComponent;
     if (!targetComponent) return;
+    // The locomotion clips come along at their weights and times, so the newly shown model does not
+    // start from its rest pose while the blend catches up.
+    if (activeAnimation && !(activeAnimation == targetComponent)) {
+        for (const std::string* name : {&idleAnimationName, &walkAnimationName, &runAnimationName}) {
+            engine::AnimationState* from = name->empty() ? nullptr : activeAnimation->GetState(*name);
+            engine::AnimationState* to = name->empty() ? nullptr : targetComponent->GetState(*name);
+            if (!from || !to || !from->enabled()) continue;
+            to->SetEnabled(true);
+            to->SetWeight(from->weight());
+            to->SetTime(from->time());
+            to->SetSpeed(from->speed());
+        }
+    }
     const bool mixing = animatingBlendSwim;
     if (!activeAnimationName.empty() && activeAnimation && !(activeAnimation == targetComponent) &&
         activeAnimation->IsPlaying(activeAnimationName)) {

@@ -73,7 +73,10 @@ void FlyerBehaviour::Start() {
     }
     if (!GlideAnimation.get() && !GlideAnimationName.empty()) GlideAnimation = ClipNamed(GlideAnimationName);
     if (!movement) movement = GetComponent<Movement>();
-    if (movement) movement->isFlying = true;
+    if (movement) {
+        movement->StartStep();
+        movement->isFlying = true;
+    }
     AnimalBehaviour::Start();
     treeController = TreeController::Instance();
     maxTimeInState = std::numeric_limits<float>::infinity();
@@ -92,6 +95,12 @@ void FlyerBehaviour::Update() {
 }
 
 void FlyerBehaviour::OnDestroy() {
+    // The perch is freed while the trees' controller is there; once it has gone (the scene is
+    // being unloaded) its trees have gone with it and are not touched.
+    if (_targetTree && (!treeController || TreeController::Instance() != treeController)) {
+        _targetTree = nullptr;
+        birdPlacement = nullptr;
+    }
     SetTargetTree(nullptr);
     AnimalBehaviour::OnDestroy();
 }

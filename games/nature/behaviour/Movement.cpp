@@ -12,6 +12,7 @@
 #include "games/nature/behaviour/AnimalBehaviour.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
+#include "games/nature/ecosystem/AnimalSettings.h"
 #include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/kit/CollisionMask.h"
 #include "games/nature/kit/NatureLib.h"
@@ -84,38 +85,6 @@ engine::Ref<Movement> SteerMovementOf(AnimalObjectInstance* record) {
     return record->animalGameObject->GetComponent<Movement>();
 }
 
-void SteerReadRange(const nlohmann::json& s, const char* key, engine::Vector2& out,
-                    std::vector<std::string>& problems) {
-    if (!s.contains(key)) return;
-    const auto& v = s[key];
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
-        problems.push_back(std::string("movement.") + key + ": not a [min, max] pair of numbers");
-        return;
-    }
-    const float a = v[0].get<float>(), b = v[1].get<float>();
-    if (!std::isfinite(a) || !std::isfinite(b) || a < 0 || b < 0) {
-        problems.push_back(std::string("movement.") + key + ": a bound is negative or not finite");
-        return;
-    }
-    out = {a, b};
-}
-
-void SteerReadFloat(const nlohmann::json& s, const char* key, float& out, float lo, float hi,
-                    std::vector<std::string>& problems) {
-    if (!s.contains(key)) return;
-    const auto& v = s[key];
-    if (!v.is_number()) {
-        problems.push_back(std::string("movement.") + key + ": not a number");
-        return;
-    }
-    const float f = v.get<float>();
-    if (!std::isfinite(f) || f < lo || f > hi) {
-        problems.push_back(std::string("movement.") + key + ": out of range");
-        return;
-    }
-    out = f;
-}
-
 } // namespace
 
 AnimalObjectInstance* Movement::animalInstance() const {
@@ -152,26 +121,27 @@ void Movement::ReadSettings(const nlohmann::json& section, std::vector<std::stri
         if (!section.is_null()) problems.push_back("movement: not an object");
         return;
     }
-    SteerReadRange(section, "WalkSpeedRange", WalkSpeedRange, problems);
-    SteerReadRange(section, "RunSpeedRange", RunSpeedRange, problems);
-    SteerReadRange(section, "RotationWalkSpeedRange", RotationWalkSpeedRange, problems);
-    SteerReadRange(section, "RotationRunSpeedRange", RotationRunSpeedRange, problems);
-    SteerReadFloat(section, "StandingAltitude", StandingAltitude, -10, 50, problems);
-    SteerReadFloat(section, "solveCollisionsPeriod", solveCollisionsPeriod, 0, 10, problems);
-    SteerReadFloat(section, "checkNeighboursInterval", checkNeighboursInterval, 0, 60, problems);
-    SteerReadFloat(section, "NeighbourRadius", NeighbourRadius, 0, 100, problems);
-    SteerReadFloat(section, "DecelerateDistance", DecelerateDistance, 0, 100, problems);
-    SteerReadFloat(section, "WalkProbability", WalkProbability, 0, 1, problems);
-    SteerReadFloat(section, "MaxSpeedTilt", MaxSpeedTilt, 0, 90, problems);
-    SteerReadFloat(section, "AngleDistance", AngleDistance, 0.01f, 10, problems);
-    SteerReadFloat(section, "SwimSpeed", SwimSpeed, 0, 100, problems);
-    SteerReadFloat(section, "SwimingAltitude", SwimingAltitude, -10, 10, problems);
-    SteerReadFloat(section, "WaterBorderMargin", WaterBorderMargin, 0, 10, problems);
-    SteerReadFloat(section, "WaterLevelMargin", WaterLevelMargin, -10, 10, problems);
-    SteerReadFloat(section, "FlockWeight", FlockWeight, 0, 100, problems);
-    SteerReadFloat(section, "FleeWeight", FleeWeight, 0, 100, problems);
-    SteerReadFloat(section, "checkCollisionPeriod", checkCollisionPeriod, 0, 10, problems);
-    SteerReadFloat(section, "computeFlockPeriod", computeFlockPeriod, 0, 60, problems);
+    using namespace AnimalSettings;
+    ReadRange(section, "WalkSpeedRange", WalkSpeedRange, problems, 0, 100);
+    ReadRange(section, "RunSpeedRange", RunSpeedRange, problems, 0, 100);
+    ReadRange(section, "RotationWalkSpeedRange", RotationWalkSpeedRange, problems, 0, 3600);
+    ReadRange(section, "RotationRunSpeedRange", RotationRunSpeedRange, problems, 0, 3600);
+    ReadFloat(section, "StandingAltitude", StandingAltitude, problems, -10, 50);
+    ReadFloat(section, "solveCollisionsPeriod", solveCollisionsPeriod, problems, 0, 10);
+    ReadFloat(section, "checkNeighboursInterval", checkNeighboursInterval, problems, 0, 60);
+    ReadFloat(section, "NeighbourRadius", NeighbourRadius, problems, 0, 100);
+    ReadFloat(section, "DecelerateDistance", DecelerateDistance, problems, 0, 100);
+    ReadFloat(section, "WalkProbability", WalkProbability, problems, 0, 1);
+    ReadFloat(section, "MaxSpeedTilt", MaxSpeedTilt, problems, 0, 90);
+    ReadFloat(section, "AngleDistance", AngleDistance, problems, 0.01f, 10);
+    ReadFloat(section, "SwimSpeed", SwimSpeed, problems, 0, 100);
+    ReadFloat(section, "SwimingAltitude", SwimingAltitude, problems, -10, 10);
+    ReadFloat(section, "WaterBorderMargin", WaterBorderMargin, problems, 0, 10);
+    ReadFloat(section, "WaterLevelMargin", WaterLevelMargin, problems, -10, 10);
+    ReadFloat(section, "FlockWeight", FlockWeight, problems, 0, 100);
+    ReadFloat(section, "FleeWeight", FleeWeight, problems, 0, 100);
+    ReadFloat(section, "checkCollisionPeriod", checkCollisionPeriod, problems, 0, 10);
+    ReadFloat(section, "computeFlockPeriod", computeFlockPeriod, problems, 0, 60);
 }
 
 // [SECTION] lifecycle
@@ -182,7 +152,12 @@ void Movement::Awake() {
     position = trans->position();
 }
 
-void Movement::Start() {
+void Movement::Start() { StartStep(); }
+
+void Movement::StartStep() {
+    if (started.value) return;
+    started.value = true;
+    if (!trans) Awake();
     natureController = NatureController::Instance();
     animalGameObject = GetComponent<AnimalGameObject>();
     animalBehaviour = GetComponent<AnimalBehaviour>();
@@ -493,7 +468,9 @@ void Movement::Update() {
     AdvanceAndHeight();
     Tilt(dt);
     Apply();
-    if (finished && velocityMagnitude > 0) {
+    // Braking also takes a velocity left over when the step already stood still on the target
+    // (its speed along the heading is 0 there), so that neighbours never read a stale one.
+    if (finished && (velocityMagnitude > 0 || !SteerIsZero(velocity) || !SteerIsZero(targetVelocity))) {
         const auto toward = [&](engine::Vector3 v) {
             const float l = glm::length(v);
             return l <= 10 * dt ? engine::Vector3(0, 0, 0) : v - v / l * (10 * dt);
@@ -504,7 +481,7 @@ void Movement::Update() {
     }
 }
 
-void Movement::Steer(float dt) {
+engine::Vector3 Movement::FleeForce() const {
     const int chaseMask = animalBehaviour ? animalBehaviour->ChaseAnimalCategories : 0;
     const int fleeMask = animalBehaviour ? animalBehaviour->FleeFromAnimalCategories : 0;
     engine::Vector3 F{0, 0, 0};
@@ -516,8 +493,11 @@ void Movement::Steer(float dt) {
         F += Evade(*m);
         ++fleeing;
     }
-    if (fleeing > 0) F /= static_cast<float>(fleeing);
+    return fleeing > 0 ? F / static_cast<float>(fleeing) : F;
+}
 
+void Movement::Steer(float dt) {
+    const engine::Vector3 F = FleeForce();
     const bool food = animalBehaviour && (animalBehaviour->foodTarget || animalBehaviour->candidateFood);
     const bool ignore = animalBehaviour && animalBehaviour->IgnoreNeighbours();
     engine::Vector3 S;
@@ -629,7 +609,8 @@ void Movement::AdvanceAndHeight() {
         float y = 0, angle = 0;
         NatureLib::GetDepthAndAngle(targetPosition.x, targetPosition.z, AngleDistance, altitude, eulerAngles.x,
                                     eulerAngles.y, y, angle);
-        if (std::isfinite(y)) depth = y;
+        // The library answers the ground's height; the animal stands (or flies) altitude above it.
+        if (std::isfinite(y)) depth = y + altitude;
         if (std::isfinite(angle)) surfaceRotation = angle;
         movementCorrectorDueToRotation =
             targetPosition.y < waterLevel ? 1.0f : std::fabs(std::cos(surfaceRotation * 0.5f * engine::Mathf::Deg2Rad));

@@ -42,6 +42,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The start step, once: the behaviour beside it runs it first when it starts before the
+    // steering does (it sets targets and speed classes from its own start).
+    void StartStep();
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
@@ -99,6 +102,9 @@ public:
     };
     static Avoidance ChooseAvoidance(bool leftHit, bool rightHit, bool forwardHit, engine::Vector2 t, float c,
                                      bool lefti);
+    // The average evasion of the neighbours this animal flees from (one it also chases counts for
+    // neither); zero when none counts.
+    engine::Vector3 FleeForce() const;
     // The turn rate between the walking and running rates by the measured speed (the walking rate
     // when the two speeds are equal).
     float TurnRate() const;
@@ -195,6 +201,16 @@ public:
     float solveCollisionTime = 0.4f;
 
 private:
+    // Whether the start step ran; a copy (an animal made from its template) starts afresh.
+    struct StartFlag {
+        bool value = false;
+        StartFlag() = default;
+        StartFlag(const StartFlag&) {}
+        StartFlag& operator=(const StartFlag&) {
+            value = false;
+            return *this;
+        }
+    } started;
     void Steer(float dt);
     void Turn(float dt);
     void AdvanceAndHeight();

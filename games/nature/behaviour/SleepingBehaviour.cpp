@@ -56,7 +56,7 @@ void SleepingBehaviour::AwakenStart() {
 
 void SleepingBehaviour::GoToSleepSpot() {
     IdleReset();
-    if (!treeController) treeController = TreeController::Instance();
+    treeController = TreeController::Instance();
     sleepSpot = {0, 0, 0};
     if (treeController) {
         const engine::Vector2 at(movement->position.x, movement->position.z);

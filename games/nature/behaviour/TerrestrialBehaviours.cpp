@@ -189,7 +189,7 @@ void TerrestrialMoveBehaviour::Update() {
         }
     }
     // Fatigue: a chasing animal slows to a stop over its chase, rests, then starts fresh; one that
-    // walks without a quarry recovers. A zero duration gives the limit (tired at once).
+    // walks without a quarry recovers.
     if (!context->swiming() && now - context->LastSwimTime > 2) {
         const TerrestrialState inner = context->terrestrialState();
         float d;
@@ -201,7 +201,8 @@ void TerrestrialMoveBehaviour::Update() {
             movingTime = engine::Mathf::MoveTowards(movingTime, 0, dt);
             d = movementDuration;
         }
-        const float p = d > 0 ? engine::Mathf::Clamp(movingTime, 0.0f, d) / d : 1.0f;
+        // With no duration an animal that has moved at all is spent, one that has not is fresh.
+        const float p = Ground::Ratio01(movingTime, d);
         m.fatigueCoeficient = 1 - Ease::QuintEaseIn(p, 0, 1, 1);
     } else {
         const float goal = !m.quarry ? 1.0f : (context->swiming() ? 1.0f : 0.0f);
@@ -269,6 +270,10 @@ void TerrestrialEatingBehaviour::AwakenUpdate() {
     m.fatigueCoeficient += (1 - m.fatigueCoeficient) * engine::Mathf::Clamp01(dt);
     engine::Ref<FoodGameObject> food = context->foodTarget;
     if (!food || IsEatenByOtherAnimal(*food)) {
+        // A food chewed up to its end vanishes before the reaction clip is over: the meal was
+        // eaten all the same, and a loved one counts.
+        if (!food && IsEating() && playedSound && lovingFood) ++context->numberTimesAteFavouriteFood;
+        currentEatingAnimationName.clear();
         context->foodTarget = nullptr;
         if (context->PendingMovement()) return;
         context->SetTerrestrialState(TerrestrialState::IDLE);

@@ -207,7 +207,11 @@ engine::Ref<engine::GameObject> BuildHomeButton() { return CornerButton<HomeButt
 
 engine::Ref<engine::GameObject> BuildCameraButton() {
     auto root = TemplateRoot("CameraButton");
-    AddButton<CameraButton>(root, "Button", {0, 0, 0}, "CameraButton", false, 1.2f);
+    auto button = AddButton<CameraButton>(root, "Button", {0, 0, 0}, "CameraButton", false, 1.2f);
+    // Its face swaps between the camera and the way out of the photo tool.
+    button->iconImage = button->GetComponentInChildren<engine::SpriteRenderer>(true);
+    button->cameraSprite = button->iconImage ? button->iconImage->sprite() : LoadGuiSprite("CameraButton");
+    button->exitSprite = LoadGuiSprite("CameraExitButton");
     return root;
 }
 

@@ -8,12 +8,15 @@
 #include "games/nature/ecosystem/AnimalMind.h"
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/AnimalShaders.h"
-#include "games/nature/world/tests/FeldraBundleFixture.h"
 
 #include "games/nature/base/SimplyTween.h"
 #include "games/nature/world/SceneComponents.h"
 
 #include "games/kit/scene/ScopedAsset.h"
+
+#include "framework/core/AssetBundles/AssetBundleLoader.h"
+#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/anim/SkinnedModel.h"
 #include "engine/core/AwakeBatch.h"
@@ -24,6 +27,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +57,14 @@ public:
     engine::Vector3 MovementPosition() const override { return {0, 0, 0}; }
 };
 
-class AnimalLook : public Feldra::testing::FeldraBundleFixture {
+// The game's content open as the shell opens it: its scope and its bundle.
+class AnimalLook : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
-        FeldraBundleFixture::SetUp();
+        EngineFixture::SetUp();
+        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Feldra");
+        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("feldra");
+        ASSERT_TRUE(FramesUntil([&] { return !bundle->keepWaiting(); }));
         model = GamesKit::LoadScopedAsset<engine::SkinnedModel>("Models/hare.mesh");
         ASSERT_TRUE(model) << "the content build's hare";
         engine::GameObject::Create("SimplyTween")->AddComponent<SimplyTween>();
@@ -101,6 +109,12 @@ protected:
         return r->sharedMaterial()->GetColor("_Color");
     }
 
+    void TearDown() override {
+        bundle.reset();
+        EngineFixture::TearDown();
+    }
+
+    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
     Ref<engine::SkinnedModel> model;
 };
 
