@@ -5,12 +5,23 @@
 #include "games/nature/base/GameController.h"
 #include "games/nature/base/RegisterBase.h"
 #include "games/nature/base/SimplyTween.h"
+#include "games/nature/behaviour/AnimalTemplates.h"
+#include "games/nature/behaviour/AnimationSoundFx.h"
+#include "games/nature/behaviour/BeaverBehaviour.h"
+#include "games/nature/behaviour/Bones.h"
+#include "games/nature/behaviour/FlyerBehaviour.h"
+#include "games/nature/behaviour/GroundBehaviours.h"
+#include "games/nature/behaviour/Movement.h"
+#include "games/nature/behaviour/TerrestrialBehaviour.h"
+#include "games/nature/behaviour/WolfBehaviour.h"
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/CameraFade.h"
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/OverViewCameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
 #include "games/nature/ecosystem/AnimalController.h"
+#include "games/nature/ecosystem/AnimalFade.h"
+#include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/ecosystem/BioGrid.h"
 #include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/ecosystem/FoodTemplates.h"
@@ -113,11 +124,23 @@ void OwnComponentTypes() {
     // The developer readouts, in developer mode.
     PlacedComponents::Own<Feldra::FPSCounter>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::Version>(kGame, PlacedComponents::PlacedByCode());
+    // The ground animals' behaviours, on the animals the registry spawns where the child works.
+    PlacedComponents::Own<Feldra::Runtime::Nature::TerrestrialBehaviour>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::WolfBehaviour>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::BeaverBehaviour>(kGame, PlacedComponents::PlacedByCode());
+    // Every animal's steering and the bird's behaviour, on the animals the registry spawns.
+    PlacedComponents::Own<Feldra::Runtime::Nature::Movement>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::FlyerBehaviour>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::CameraToolIndicator>(kGame, PlacedComponents::Later("the camera tool's photo frame"));
     PlacedComponents::Own<Feldra::Runtime::Gui::AnimalIcon>(kGame,
                                                             PlacedComponents::Later("the tool bar's animal icons"));
     PlacedComponents::Own<Feldra::ShadowFilter>(kGame, PlacedComponents::Later("the key light's shadow switch"));
-    PlacedComponents::Own<Feldra::TransformScaleRandomizer>(kGame, PlacedComponents::Later("the animals' bone scales"));
+    // An animal's look, fade, bones, clip sounds and bone scales, on the animals the registry spawns.
+    PlacedComponents::Own<Feldra::Runtime::Nature::AnimalGameObject>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::AnimalFade>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::Bones>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::Runtime::Nature::AnimationSoundFx>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Feldra::TransformScaleRandomizer>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::EditorDeviceOverlay>(kGame, PlacedComponents::Optional("no fields and no behaviour"));
     PlacedComponents::Own<Feldra::ShowPositionGizmo>(
         kGame, PlacedComponents::Optional("an editor's marker that does nothing in the game"));
@@ -144,6 +167,10 @@ void RegisterGamesNature() {
     Feldra::Runtime::Nature::RegisterFoodTypes();
     // The tool controller, the tools and the plain lens, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterNatureTools();
+    // The ground animals' behaviours, found by name in the animal templates.
+    Feldra::Runtime::Nature::RegisterGroundBehaviours();
+    // The animal templates' look, fade, bones and clip sounds, the animals' shaders and clip events.
+    Feldra::Runtime::Nature::RegisterAnimalTemplateTypes();
     // The interface's controller, buttons, bars, views and home screen, found by name in the scenes.
     Feldra::Runtime::Gui::RegisterGuiTypes();
     // The engine's own analytics go off before the app's first scene (the games' shared step).

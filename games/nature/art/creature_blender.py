@@ -1,6 +1,7 @@
-"""What the small rigged creatures' Blender scripts (models/hare.py, models/logo_bird.py) share: a
-rig of named bones, a body of coloured blobs each bound whole to one bone, clips keyed pose by pose
-onto NLA tracks of their names, and the binary glTF export with the clips' events."""
+"""What the small rigged creatures' Blender scripts share (models/logo_bird.py, and the animals
+through animal_blender.py): a rig of named bones, a body of coloured blobs each bound whole to one
+bone, clips keyed pose by pose onto NLA tracks of their names, and the binary glTF export with the
+clips' events."""
 import json
 import math
 
@@ -33,12 +34,27 @@ def rig(scene, name, bones):
 
 
 class Body:
-    """Blobs (scaled uv spheres) with a colour per vertex and the bone each follows."""
+    """Blobs (scaled uv spheres) with a colour per vertex and the bone each follows.
+
+    The colour and bone ride on the vertices themselves (layers of the mesh being built): a
+    primitive operator may drop vertices it made and reuse their places for the next part's, so
+    the mesh's order of vertices is not the order in which the parts were made."""
+
+    VALUES = ("r", "g", "b")
 
     def __init__(self):
         self.bm = bmesh.new()
-        self.colours = []
-        self.groups = []
+        self.group_names = []
+        self.values = {key: self.bm.verts.layers.float.new(key) for key in self.VALUES}
+        self.group_layer = self.bm.verts.layers.int.new("group")
+
+    def mark(self, vert, group, **values):
+        """Sets a vertex's bone and its values (r, g, b and whatever VALUES a subclass adds)."""
+        if group not in self.group_names:
+            self.group_names.append(group)
+        vert[self.group_layer] = self.group_names.index(group)
+        for key, value in values.items():
+            vert[self.values[key]] = value
 
     def blob(self, center, scale, colour, group, segments=(14, 9), paint=None):
         geom = bmesh.ops.create_uvsphere(self.bm, u_segments=segments[0], v_segments=segments[1], radius=0.5)
@@ -46,12 +62,18 @@ class Body:
         bmesh.ops.scale(self.bm, vec=scale, verts=verts)
         bmesh.ops.translate(self.bm, vec=center, verts=verts)
         for v in verts:
-            self.colours.append(paint(v.co) if paint else colour)
-            self.groups.append(group)
+            r, g, b = paint(v.co) if paint else colour
+            self.mark(v, group, r=r, g=g, b=b)
+
+    def per_vertex(self, key):
+        """A value of every vertex, in the mesh's order."""
+        return [v[self.values[key]] for v in self.bm.verts]
 
     def build(self, scene, name, armature, bone_names):
         """The smooth, vertex-coloured mesh object, skinned to the armature."""
         bmesh.ops.recalc_face_normals(self.bm, faces=self.bm.faces[:])
+        colours = list(zip(self.per_vertex("r"), self.per_vertex("g"), self.per_vertex("b")))
+        groups = [self.group_names[v[self.group_layer]] for v in self.bm.verts]
         mesh = bpy.data.meshes.new(name)
         self.bm.to_mesh(mesh)
         self.bm.free()
@@ -60,13 +82,13 @@ class Body:
         mesh.uv_layers.new(name="UVMap")
         attr = mesh.color_attributes.new("Col", "FLOAT_COLOR", "POINT")
         for v in mesh.vertices:
-            attr.data[v.index].color = (*self.colours[v.index], 1.0)
+            attr.data[v.index].color = (*colours[v.index], 1.0)
         obj = bpy.data.objects.new(name, mesh)
         scene.collection.objects.link(obj)
         for bone_name in bone_names:
             obj.vertex_groups.new(name=bone_name)
         for v in mesh.vertices:
-            obj.vertex_groups[self.groups[v.index]].add([v.index], 1.0, "REPLACE")
+            obj.vertex_groups[groups[v.index]].add([v.index], 1.0, "REPLACE")
         obj.parent = armature
         obj.modifiers.new("Armature", "ARMATURE").object = armature
         return obj

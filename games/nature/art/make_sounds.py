@@ -5,6 +5,9 @@ sets that name them (Audio/Sets/<name>.json, the kit's sound-set form read by th
 
 - the sound table's 54 sets (tools, trees, home screen, food and animals), each one or two short
   recipes in Audio/Effects/ (effects) or a loop recipe (loops);
+- the seven animals' sound sets (Audio/Animals/<Kind>.json, the kit's animal hub form: eat,
+  eatIntense, eatSniff, appear, ambientSounds and, for the bird, flyOff), their recipes beside the
+  others in Audio/Effects/;
 - the ambience: four loops (Audio/Ambience/DayOverview, NightOverview, DayZoomview,
   NightZoomview: warm pads with birds by day, a soft choir with a music box by night) and its four
   effect sets (birds over the overview, forest birds and an owl in the zoom view, lapping water).
@@ -142,6 +145,85 @@ AMBIENCE_SETS = {
 }
 
 
+# [SECTION] The animals' sound sets
+# Per kind, the six effects of its AnimalAudioHub (Audio/Animals/<Kind>.json): a nibble while it
+# chews, a happier one for loved food, a sniff at disliked food, the call when it appears or is
+# touched, its ambient calls, and (the bird) its take-off. Calls are soft, small and friendly.
+OBOE, TUBA, CLARINET, PICCOLO, WHISTLE = 68, 58, 71, 72, 78
+
+
+def nibble(top, hits=3, step=0.12):
+    return tune(1, drums([[HI_WOOD if i % 2 else LOW_WOOD, i * step, 0.08, top - 4 * i] for i in range(hits)]))
+
+
+def sparkle(pitches):
+    return run(CELESTA, pitches, 0.1, 0.4, 44, 0.3)
+
+
+def sniff():
+    return tune(1, drums([[SHAKER, 0, 0.1, 34], [SHAKER, 0.15, 0.1, 30], [CABASA, 0.3, 0.15, 36]]),
+                run(BASSOON, [48], 0.2, 0.4, 40, 0.5))
+
+
+ANIMAL_HUBS = {
+    'Hare': {
+        'eat': [nibble(40), nibble(38, 4, 0.1)],
+        'eatIntense': [tune(1.5, drums([[HI_WOOD, i * 0.09, 0.06, 42] for i in range(5)]), sparkle([79, 84, 88]))],
+        'eatSniff': [sniff()],
+        'appear': [tune(1, run(KALIMBA, [72, 79], 0.1, 0.3, 58), drums([[LOW_WOOD, 0.25, 0.1, 40]]))],
+        'ambientSounds': [tune(1, drums([[LOW_TOM, 0, 0.15, 30], [LOW_TOM, 0.18, 0.15, 26]])),
+                          tune(1, run(PICCOLO, [91, 93], 0.08, 0.12, 30))],
+    },
+    'Fox': {
+        'eat': [nibble(44), nibble(42, 2, 0.15)],
+        'eatIntense': [tune(1.5, drums([[LOW_WOOD, i * 0.1, 0.08, 44] for i in range(4)]), sparkle([76, 81, 84]))],
+        'eatSniff': [sniff()],
+        'appear': [tune(1, run(FLUTE, [81, 86], 0.1, 0.15, 54))],
+        'ambientSounds': [tune(1, run(FLUTE, [84, 88, 84], 0.09, 0.12, 44)), tune(1, run(FLUTE, [86, 81], 0.1, 0.15, 42))],
+    },
+    'Wolf': {
+        'eat': [nibble(46), nibble(44, 2, 0.18)],
+        'eatIntense': [tune(1.5, drums([[LOW_WOOD, i * 0.12, 0.08, 46] for i in range(4)]), sparkle([72, 76, 79]))],
+        'eatSniff': [sniff()],
+        'appear': [tune(1.5, run(OCARINA, [64, 67, 69], 0.15, 0.4, 48))],
+        'ambientSounds': [tune(3, part(OCARINA, [[62, 0, 0.4, 40], [67, 0.35, 0.5, 42], [71, 0.8, 1.4, 38]]), tempo=90),
+                          tune(2, run(OCARINA, [64, 69], 0.4, 0.6, 36))],
+    },
+    'Bear': {
+        'eat': [tune(1, drums([[LOW_TOM, 0, 0.15, 42], [LOW_WOOD, 0.2, 0.1, 38], [LOW_TOM, 0.4, 0.15, 40]]))],
+        'eatIntense': [tune(1.5, drums([[LOW_TOM, i * 0.14, 0.12, 44] for i in range(4)]), sparkle([67, 72, 76]))],
+        'eatSniff': [tune(1, drums([[SHAKER, 0, 0.12, 36], [SHAKER, 0.2, 0.12, 32]]), run(TUBA, [38], 0.2, 0.5, 40, 0.45))],
+        'appear': [tune(1.5, run(TUBA, [41, 45], 0.2, 0.4, 50))],
+        'ambientSounds': [tune(2, part(BASSOON, [[43, 0, 0.5, 40], [41, 0.45, 0.7, 36]])),
+                          tune(2, run(TUBA, [40, 43], 0.3, 0.4, 38))],
+    },
+    'Deer': {
+        'eat': [nibble(36, 3, 0.16), nibble(34, 2, 0.2)],
+        'eatIntense': [tune(1.5, drums([[HI_WOOD, i * 0.12, 0.06, 38] for i in range(4)]), sparkle([76, 79, 83]))],
+        'eatSniff': [sniff()],
+        'appear': [tune(1.5, run(HARP, [67, 71, 74, 79], 0.07, 0.5, 50))],
+        'ambientSounds': [tune(1, run(OBOE, [76, 74], 0.15, 0.2, 40)), tune(1, run(CLARINET, [74], 0.2, 0.35, 38))],
+    },
+    'Beaver': {
+        'eat': [tune(1, drums([[HI_WOOD, i * 0.07, 0.05, 40] for i in range(6)]))],
+        'eatIntense': [tune(1.5, drums([[HI_WOOD, i * 0.06, 0.05, 44] for i in range(8)]), sparkle([79, 83, 86]))],
+        'eatSniff': [sniff()],
+        'appear': [tune(1, drums([[LOW_WOOD, 0, 0.15, 54]]), run(MARIMBA, [67, 72], 0.1, 0.3, 54, 0.15))],
+        'ambientSounds': [tune(1, drums([[LOW_WOOD, 0, 0.12, 48], [SHAKER, 0.1, 0.3, 26]])),
+                          tune(1, run(XYLO, [84, 86, 84], 0.06, 0.1, 36))],
+    },
+    'Bird': {
+        'eat': [tune(1, drums([[CLAVES, 0, 0.05, 30], [CLAVES, 0.12, 0.05, 28]]))],
+        'eatIntense': [tune(1, drums([[CLAVES, i * 0.08, 0.05, 32] for i in range(4)]), sparkle([88, 91]))],
+        'eatSniff': [tune(1, run(BIRD, [80], 0.1, 0.15, 34))],
+        'appear': [tune(1, run(BIRD, [86, 89], 0.1, 0.15, 46))],
+        'ambientSounds': [tune(1.5, run(BIRD, [86, 88, 86], 0.12, 0.18, 40)), tune(1.5, run(WHISTLE, [93, 96, 93], 0.08, 0.1, 30)),
+                          tune(1.5, run(BIRD, [84, 89], 0.2, 0.2, 38))],
+        'flyOff': [tune(1, drums([[SHAKER, 0, 0.25, 34], [CABASA, 0.1, 0.2, 28]]), run(BIRD, [88], 0.1, 0.15, 36, 0.05))],
+    },
+}
+
+
 def write_set(root, name, kind, recipes):
     clips = []
     for i, recipe in enumerate(recipes):
@@ -156,15 +238,33 @@ def write_set(root, name, kind, recipes):
     write_if_changed(os.path.join(root, 'Sets', name + '.json'), json.dumps(entry, indent=1, sort_keys=True) + '\n')
 
 
+def write_animal_hub(root, kind, hub):
+    """The kind's AnimalAudioHub: each effect a set of its recipes (Audio/Effects/<Kind><Effect><i>)."""
+    sets = {}
+    for effect, recipes in hub.items():
+        clips = []
+        for i, recipe in enumerate(recipes):
+            name = '%s%s%s%d' % (kind, effect[0].upper(), effect[1:], i)
+            write_if_changed(os.path.join(root, 'Effects', name + '.tune.json'), json.dumps(recipe, sort_keys=True) + '\n')
+            clips.append('Audio/Effects/%s.tune' % name)
+        entry = {'kind': 'effect', 'clips': clips, 'baseVolume': 0.7 if effect == 'ambientSounds' else 0.8}
+        if len(clips) > 1 or effect in ('eat', 'ambientSounds'):
+            entry.update({'randomPitch': True, 'pitchRange': [0.94, 1.06]})
+        sets[effect] = entry
+    write_if_changed(os.path.join(root, 'Animals', kind + '.json'), json.dumps(sets, indent=1, sort_keys=True) + '\n')
+
+
 def main(out_root):
     root = os.path.join(out_root, ROOT)
-    for folder in ('Effects', 'Sets', 'Ambience'):
+    for folder in ('Effects', 'Sets', 'Ambience', 'Animals'):
         os.makedirs(os.path.join(root, folder), exist_ok=True)
     assert len(SETS) == 54
     for name, (kind, recipes) in SETS.items():
         write_set(root, name, kind, recipes)
     for name, recipes in AMBIENCE_SETS.items():
         write_set(root, name, 'effect', recipes)
+    for kind, hub in ANIMAL_HUBS.items():
+        write_animal_hub(root, kind, hub)
     for name, recipe in AMBIENCE.items():
         write_if_changed(os.path.join(root, 'Ambience', name + '.tune.json'), json.dumps(recipe, sort_keys=True) + '\n')
 

@@ -28,6 +28,10 @@
 #include <string>
 #include <vector>
 
+namespace Feldra {
+class LightController;
+}
+
 namespace Feldra::Runtime::Nature {
 
 class AnimalController;
@@ -38,7 +42,6 @@ class AnimalObjectInstance;
 class BehaviourBase;
 class CollisionRefObject;
 class FoodGameObject;
-class LightController;
 class Movement;
 class NatureController;
 class SleepingBehaviour;
@@ -119,6 +122,8 @@ public:
     std::string NameOf(const engine::Ref<engine::AnimationClip>& clip) const;
     // Whether the active component plays the clip of that name.
     bool IsPlaying(const std::string& name) const;
+    // Whether the clip PlayAnimation started last, still playing, has that (non-empty) name.
+    bool ActiveClipIs(const std::string& name) const { return !name.empty() && activeAnimationName == name; }
 
     // The locomotion weights for a smoothed speed v, the steering's walk and run speeds and the
     // one-shot weight: idle at standstill, walk at walkSpeed, run above it; a zero run speed or
@@ -157,7 +162,7 @@ public:
     // The registry record, read through the animal object (null once it is gone).
     AnimalObjectInstance* animalInstance() const;
     AnimalController* animalController = nullptr;
-    LightController* lightController = nullptr;
+    engine::Ref<::Feldra::LightController> lightController;
     AnimationState _state = AnimationState::NONE;
     BehaviourBase* animalBehaviour = nullptr;
     std::vector<BehaviourBase*> endingBehaviours;
@@ -216,7 +221,8 @@ protected:
     void ResolveClips();
 
 private:
-    engine::Ref<engine::AnimationClip> lastPlayedClip;
+    // The bones a head-only mixing limits the active clip to, kept to undo it on the same model.
+    engine::Ref<engine::Transform> mixedHead, mixedTopHead;
 };
 
 } // namespace Feldra::Runtime::Nature

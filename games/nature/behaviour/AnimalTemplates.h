@@ -45,6 +45,10 @@ struct GAMES_NATURE_API AnimalTemplateSources {
     static AnimalTemplateSources GameContent();
 };
 
+// The types a template carries, by name (the look, the fade, the bones, the clip sounds), the animals'
+// shaders and the clips' event names (the front door calls it; idempotent).
+GAMES_NATURE_API void RegisterAnimalTemplateTypes();
+
 class GAMES_NATURE_API AnimalTemplates {
 public:
     // The behaviours a template may name.

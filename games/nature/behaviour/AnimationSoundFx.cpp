@@ -1,16 +1,114 @@
-// The clips' named events turned into sounds.
+// The clips' named events turned into sounds: footsteps by gait and ground, swim strokes, breaths.
 #include "games/nature/behaviour/AnimationSoundFx.h"
+
+#include "games/nature/behaviour/AnimalBehaviour.h"
+#include "games/nature/behaviour/BeaverBehaviour.h"
+#include "games/nature/behaviour/Movement.h"
+#include "games/nature/ecosystem/AnimalGameObject.h"
+#include "games/nature/ecosystem/AnimalSettings.h"
+#include "games/nature/world/AudioHub.h"
+#include "games/nature/world/NatureController.h"
+
+#include "games/kit/sound/VovadiDudov.h"
+
+#include "engine/anim/AnimationEvent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Feldra::Runtime::Nature {
 
-void AnimationSoundFx::ReadSettings(const nlohmann::json&, std::vector<std::string>&) {}
-void AnimationSoundFx::HeavyFootStep() {}
-void AnimationSoundFx::LightFootStep() {}
-void AnimationSoundFx::WaterFootStep() {}
-void AnimationSoundFx::BreathIn() {}
-void AnimationSoundFx::BreathOut() {}
-void AnimationSoundFx::RegisterEvents() {}
-void AnimationSoundFx::Start() {}
-void AnimationSoundFx::OnAfterInstantiate(const engine::CloneMap&) {}
+namespace {
+
+void PlayAt(const engine::Ref<GamesKit::Zuduze::SAEffect>& effect, engine::Vector3 at) {
+    if (!effect) return;
+    if (auto player = GamesKit::Zuduze::VovadiDudov::Instance()) player->PlayEffect(effect, at);
+}
+
+engine::Ref<AudioHub> Hub() { return AudioHub::Instance(); }
+
+} // namespace
+
+void AnimationSoundFx::ReadSettings(const nlohmann::json& section, std::vector<std::string>& problems) {
+    if (!section.is_object()) {
+        if (!section.is_null()) problems.push_back("soundFx: not an object; the defaults are kept");
+        return;
+    }
+    std::vector<std::string> names;
+    if (!AnimalSettings::ReadStrings(section, "SwimPawOrder", names, problems)) return;
+    std::vector<PawBones> order;
+    for (const std::string& name : names) {
+        PawBones paw;
+        if (!PawBonesFromName(name, paw)) {
+            problems.push_back("SwimPawOrder: \"" + name + "\" names no paw; the default is kept");
+            return;
+        }
+        order.push_back(paw);
+    }
+    SwimPawOrder = std::move(order);
+}
+
+void AnimationSoundFx::Start() {
+    natureController = NatureController::Instance();
+    if (!animalGameObject) animalGameObject = GetComponentInParent<AnimalGameObject>(true);
+    if (!behaviour) behaviour = GetComponentInParent<AnimalBehaviour>(true);
+}
+
+void AnimationSoundFx::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(behaviour);
+    map.Remap(animalGameObject);
+}
+
+bool AnimationSoundFx::AboveMountains() const {
+    return natureController && transform()->position().y > natureController->MountainLevel;
+}
+
+void AnimationSoundFx::HeavyFootStep() {
+    if (!behaviour || !(behaviour->runBlend > 0 && behaviour->walkBlend < 0.8f)) return;
+    auto hub = Hub();
+    if (hub) PlayAt(AboveMountains() ? hub->FootStepSnow : hub->FootStepHeavy, transform()->position());
+}
+
+void AnimationSoundFx::LightFootStep() {
+    if (!behaviour || !(behaviour->walkBlend > 0 && behaviour->runBlend < 0.8f)) return;
+    auto hub = Hub();
+    if (hub) PlayAt(AboveMountains() ? hub->FootStepSnow : hub->FootStepLight, transform()->position());
+}
+
+void AnimationSoundFx::WaterFootStep() {
+    if (behaviour && behaviour->swimingBlend > 0 && !Diving()) {
+        if (auto hub = Hub()) PlayAt(hub->AnimalSwim, transform()->position());
+        // The ripples, the foam and the paws' paddling splashes come with the effects; the stroke
+        // still moves on to the next paw below.
+    }
+    if (!SwimPawOrder.empty()) currentPaw = (currentPaw + 1) % static_cast<int>(SwimPawOrder.size());
+    else ++currentPaw;
+}
+
+bool AnimationSoundFx::Diving() const {
+    const auto* beaver = behaviour ? dynamic_cast<const BeaverBehaviour*>(behaviour.get()) : nullptr;
+    return beaver && beaver->IsDiving();
+}
+
+void AnimationSoundFx::BreathIn() {
+    if (behaviour) behaviour->OnBreathIn();
+}
+
+void AnimationSoundFx::BreathOut() {
+    if (behaviour) behaviour->OnBreathOut();
+}
+
+void AnimationSoundFx::RegisterEvents() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    using engine::AnimationEventHandlers;
+    AnimationEventHandlers::Register<AnimationSoundFx>("HeavyFootStep", &AnimationSoundFx::HeavyFootStep);
+    AnimationEventHandlers::Register<AnimationSoundFx>("LightFootStep", &AnimationSoundFx::LightFootStep);
+    AnimationEventHandlers::Register<AnimationSoundFx>("WaterFootStep", &AnimationSoundFx::WaterFootStep);
+    AnimationEventHandlers::Register<AnimationSoundFx>("BreathIn", &AnimationSoundFx::BreathIn);
+    AnimationEventHandlers::Register<AnimationSoundFx>("BreathOut", &AnimationSoundFx::BreathOut);
+}
 
 } // namespace Feldra::Runtime::Nature

@@ -48,6 +48,11 @@ public:
 
     void Start() override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+private:
+    bool AboveMountains() const;
+    // A beaver under water: its strokes are silent.
+    bool Diving() const;
 };
 
 } // namespace Feldra::Runtime::Nature

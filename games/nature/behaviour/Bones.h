@@ -30,7 +30,6 @@ namespace Feldra::Runtime::Nature {
 class AnimalBehaviour;
 class Movement;
 class NatureController;
-class TerrestrialBehaviour;
 
 class GAMES_NATURE_API Bones : public AnimalBones {
 public:
@@ -42,9 +41,9 @@ public:
 
     float MaxVerticalHeadRotation = 45;
     float MaxHorizontalHeadRotation = 15;
-    // Set by the builder (the behaviour and the steering on the animal's root).
+    // Set by the builder: the behaviour (a ground animal's TerrestrialBehaviour) and the steering
+    // on the animal's root.
     engine::Ref<AnimalBehaviour> behaviour;
-    engine::Ref<TerrestrialBehaviour> terrestrial;
     engine::Ref<Movement> movement;
     engine::Ref<engine::Renderer> meshRenderer;
     float NeckForwardAngleCorrector = 0;
@@ -81,6 +80,17 @@ public:
     void Start() override;
     void LateUpdate() override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
+
+private:
+    // What the behaviours say about the animal now.
+    bool Swimming() const;
+    bool EatingWithoutReaction() const;
+    bool FoodSurprise() const;
+    float RotationBlendGoal() const;
+    // The head's or tail's local z angle: the animated one plus the slope's offset.
+    void TiltWithSlope(const engine::Ref<engine::Transform>& bone, float& last, float& lastOffset,
+                       engine::Vector2 clamping, float c);
+    float headOffset = 0, tailOffset = 0;
 };
 
 } // namespace Feldra::Runtime::Nature

@@ -70,6 +70,8 @@ public:
 
 private:
     TreeObjectInstance* _targetTree = nullptr;
+    // Set while FlyOffTree switches to MOVE, so the switch does not fly off a second time.
+    bool flyingOff = false;
 };
 
 } // namespace Feldra::Runtime::Nature

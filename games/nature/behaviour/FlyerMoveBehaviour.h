@@ -7,6 +7,7 @@
 #include "games/nature/behaviour/AnimalMoveBehaviour.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 
 namespace Feldra::Runtime::Nature {
 
@@ -24,7 +25,8 @@ public:
     bool towardsTree = false;
 
 private:
-    bool landing = false;
+    // After the frame's steering: turns toward the perch and, once the perch is reached, lands.
+    engine::Routine SettleOnPerch();
 };
 
 } // namespace Feldra::Runtime::Nature

@@ -6,8 +6,9 @@
 // and tilts to the slope and into turns. The bird uses it too, with isFlying set.
 //
 // Headings are yaw degrees from +z toward +x; "horizontal" means in x and z only. The terrain
-// queries go to the terrain library's binding (kit/NatureLib.h); the registry's collision tests to
-// AnimalController. Every animal the steering holds (neighbours, quarry, prosecutor, leader) is an
+// queries and the collision index (animals near a point, obstacles ahead, the push-out) go to the
+// terrain library's binding (kit/NatureLib.h), the entries back to their records through the
+// shared register (CollisionRefObject). Every animal the steering holds (neighbours, quarry, prosecutor, leader) is an
 // engine::Ref to its Movement: an animal removed since is skipped, never followed. A paused frame
 // (dt 0) moves nothing and keeps the last measured speeds.
 #pragma once
@@ -26,7 +27,6 @@
 namespace Feldra::Runtime::Nature {
 
 class AnimalBehaviour;
-class AnimalController;
 class AnimalGameObject;
 class AnimalObjectInstance;
 class NatureController;
@@ -42,6 +42,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The start step, once: the behaviour beside it runs it first when it starts before the
+    // steering does (it sets targets and speed classes from its own start).
+    void StartStep();
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
@@ -85,6 +88,11 @@ public:
     engine::Vector3 SolveCollisions(engine::Vector3 p);
     // The neighbour query (every checkNeighboursInterval seconds).
     void CheckNeighbours();
+    // The animals whose circles meet (p, r), p kept r inside the map, in the collision index's order.
+    std::vector<AnimalObjectInstance*> GetAnimalsInArea(engine::Vector2 p, float r) const;
+    // The kinds an animal moves against: a flying one other animals only, a walking one also tree
+    // stems and solid undergrowth.
+    static int GetCollsionFilter(bool flying);
 
     // The probe table: the direction chosen in front of obstacles for the unit wish t (x, z),
     // the feelers' factor c and the side preference; inFrontOfWall is set for the blocked row.
@@ -94,6 +102,9 @@ public:
     };
     static Avoidance ChooseAvoidance(bool leftHit, bool rightHit, bool forwardHit, engine::Vector2 t, float c,
                                      bool lefti);
+    // The average evasion of the neighbours this animal flees from (one it also chases counts for
+    // neither); zero when none counts.
+    engine::Vector3 FleeForce() const;
     // The turn rate between the walking and running rates by the measured speed (the walking rate
     // when the two speeds are equal).
     float TurnRate() const;
@@ -102,7 +113,6 @@ public:
     engine::Ref<engine::Transform> trans;
     engine::Vector3 forward{0, 0, 1};
     engine::Vector3 position{0, 0, 0};
-    AnimalController* animalController = nullptr;
     NatureController* natureController = nullptr;
     engine::Ref<AnimalGameObject> animalGameObject;
     // The registry record; read through animalGameObject each use (null once it is gone).
@@ -191,6 +201,16 @@ public:
     float solveCollisionTime = 0.4f;
 
 private:
+    // Whether the start step ran; a copy (an animal made from its template) starts afresh.
+    struct StartFlag {
+        bool value = false;
+        StartFlag() = default;
+        StartFlag(const StartFlag&) {}
+        StartFlag& operator=(const StartFlag&) {
+            value = false;
+            return *this;
+        }
+    } started;
     void Steer(float dt);
     void Turn(float dt);
     void AdvanceAndHeight();

@@ -10,6 +10,8 @@
 
 #include "games/nature/behaviour/BehaviourBase.h"
 
+#include "engine/core/Routine.h"
+
 #include <functional>
 
 namespace Feldra::Runtime::Nature {
@@ -51,6 +53,10 @@ private:
     // The same with the sleep clip as the idle.
     void IdleSwap();
     void ZEffect();
+    // After a wait: the idle swap (going to sleep) / the sleep clip blended out and the own idle
+    // back (waking up).
+    engine::Routine SwapIdleAfter(float seconds);
+    engine::Routine RestoreIdleAfter(float seconds);
 };
 
 } // namespace Feldra::Runtime::Nature

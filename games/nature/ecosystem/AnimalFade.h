@@ -25,10 +25,9 @@ public:
     // The wait before a fade-in shows the model.
     static constexpr float kFadeInDelay = 1.0f;
 
-    // Fade value over normalised time (both rise from 0 to 1 by default: the shader's "_Fade" is the
-    // opacity of a fade-in and the hiding of a fade-out).
+    // The shader's "_Fade" (the model's opacity) over normalised time: rising in, falling out.
     engine::AnimationCurve FadeInCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    engine::AnimationCurve FadeOutCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    engine::AnimationCurve FadeOutCurve = engine::AnimationCurve::Linear(0, 1, 1, 0);
     engine::Ref<AnimalGameObject> animalGameObject;
     engine::Ref<engine::Shader> fadeShader, normalShader;
     bool fadeIn = false;

@@ -214,7 +214,10 @@ void AnimalGameObject::SetLook(float incandescent, const engine::Ref<engine::Tex
     const int id = _Incandescent ? _Incandescent : engine::Shader::PropertyToID("_Incandescent");
     ForEachModelMaterial(AnimalRender, LODAnimalRender, [&](engine::Material& m) {
         m.SetFloat(id, incandescent);
-        if (texture) m.SetMainTexture(texture);
+        if (!texture) return;
+        // The look's picture paints the model in place of its vertex colours.
+        m.SetMainTexture(texture);
+        m.SetFloat("_TextureLook", 1.0f);
     });
 }
 

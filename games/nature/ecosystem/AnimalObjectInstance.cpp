@@ -2,8 +2,11 @@
 // population and home, and its removal.
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
 
+#include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/ecosystem/AnimalMind.h"
+#include "games/nature/ecosystem/AnimalPopulationInstance.h"
+#include "games/nature/ecosystem/BioSphere.h"
 #include "games/nature/kit/NatureLib.h"
 #include "games/nature/world/NatureController.h"
 
@@ -23,9 +26,11 @@ AnimalObjectInstance::AnimalObjectInstance(VegetationWorld* world, const engine:
         go->CollisionRadius = kAnimalSpawnRadius;
         trans = go->transform();
     }
+    if (PopulationInstance) PopulationInstance->AddAnimal(this);
 }
 
 AnimalObjectInstance::~AnimalObjectInstance() {
+    if (PopulationInstance) PopulationInstance->RemoveAnimalRecord(this);
     if (animalGameObject && animalGameObject->AnimalInstance == this) animalGameObject->AnimalInstance = nullptr;
 }
 
@@ -49,20 +54,31 @@ void AnimalObjectInstance::UpdateCollision() {
 void AnimalObjectInstance::Destroy() {
     if (m_Destroyed) return;
     m_Destroyed = true;
-    // Leaving the population comes with the registry's population records.
+    if (PopulationInstance) PopulationInstance->RemoveAnimalRecord(this);
+    PopulationInstance = nullptr;
     if (auto go = animalGameObject ? animalGameObject->gameObject() : nullptr) engine::Object::Destroy(go);
     CollisionRefObject::Destroy();
 }
 
-void AnimalObjectInstance::RemoveMe() {}
+void AnimalObjectInstance::RemoveMe() {
+    if (auto registry = AnimalController::Instance()) registry->RemoveAnimal(this);
+}
 
 void AnimalObjectInstance::OnBioSphereRemoved(BioSphere* s) {
     if (s != bioSphere) return;
-    bioSphere = nullptr;
-    if (animalGameObject) animalGameObject->GoDie();
+    BioSphere* next =
+        PopulationInstance ? PopulationInstance->FindClosestBioAvalibleBioSphere(CollisionPosition) : nullptr;
+    bioSphere = next;
+    if (!animalGameObject) return;
+    if (next) animalGameObject->EmigrateTo(next->Position, next->Radius * 0.5f);
+    else animalGameObject->GoDie();
 }
 
-void AnimalObjectInstance::OnBioSphereAdded(BioSphere*) {}
+void AnimalObjectInstance::OnBioSphereAdded(BioSphere* s) {
+    if (bioSphere || !s) return;
+    bioSphere = s;
+    if (animalGameObject) animalGameObject->EmigrateTo(s->Position, s->Radius * 0.5f);
+}
 
 void AnimalObjectInstance::ToolInteractionAt(engine::Vector3 worldPos) { OnFleeFrom(worldPos, 2.0f); }
 

@@ -1,4 +1,5 @@
-// The animals' shaders: the models' vertex colours times the main texture and the individual tint,
+// The animals' shaders: the models' vertex colours (or, in a look with its own picture, the main
+// texture's colour at the vertex's palette point, "_TextureLook" 1) times the individual tint,
 // lit by the scene's light set and lifted by their self-illumination; the fading one draws the same
 // with "_Fade" as its opacity. Both serve skinned models (the engine's skinned variant moves the
 // vertices before this vertex stage sees them).
@@ -30,13 +31,15 @@ constexpr const char* kAnimalFragment = R"(
 uniform vec4 _Color;
 uniform float _Incandescent;
 uniform float _Fade;
+uniform float _TextureLook;
 uniform sampler2D _MainTex;
 in vec3 v_World;
 in vec3 v_Normal;
 in vec2 v_UV;
 in vec4 v_Color;
 void main() {
-    vec3 albedo = v_Color.rgb * texture(_MainTex, v_UV).rgb * _Color.rgb;
+    vec3 paint = mix(v_Color.rgb, texture(_MainTex, v_UV).rgb, _TextureLook);
+    vec3 albedo = paint * _Color.rgb;
     vec3 light = PipkinLighting(v_World, normalize(v_Normal)) + vec3(_Incandescent);
     o_Color = vec4(albedo * light, _Fade);
 }
@@ -50,6 +53,7 @@ engine::ShaderDesc AnimalShaderDesc(const char* name, float fade) {
     d.properties = {{"_Color", engine::ShaderPropertyType::Color, engine::Vector4(1), "white"},
                     {"_Incandescent", engine::ShaderPropertyType::Float, engine::Vector4(0), "white"},
                     {"_Fade", engine::ShaderPropertyType::Float, engine::Vector4(fade, 0, 0, 0), "white"},
+                    {"_TextureLook", engine::ShaderPropertyType::Float, engine::Vector4(0), "white"},
                     {"_MainTex", engine::ShaderPropertyType::Texture, engine::Vector4(0), "white"}};
     d.lit = true;
     return d;

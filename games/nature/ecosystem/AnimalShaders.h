@@ -1,6 +1,7 @@
-// The animals' two shaders: the normal look (a tint "_Color", a self-illumination "_Incandescent" and
-// a main texture "_MainTex") and the fading look, the same with an opacity "_Fade". Both skin on the
-// GPU. The registry's AnimalShader and FadeAnimalShader name them.
+// The animals' two shaders: the normal look (a tint "_Color", a self-illumination "_Incandescent",
+// the models' vertex colours or, with "_TextureLook" 1, the colours of a look's picture "_MainTex")
+// and the fading look, the same with an opacity "_Fade". Both skin on the GPU. The registry's
+// AnimalShader and FadeAnimalShader name them.
 #pragma once
 
 #include "games/nature/Export.h"

@@ -11,6 +11,7 @@
 
 #include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalPopulationInstance.h"
+#include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/SubFoilageController.h"
@@ -186,6 +187,8 @@ void BioSphere::Evaluate(const std::vector<std::shared_ptr<AnimalPopulationInsta
         }
     }
 
+    // Food that is gone (eaten, removed, or its scene unloading) no longer counts.
+    std::erase_if(foodObjects, [](const engine::Ref<FoodGameObject>& f) { return !f; });
     for (const auto& habitat : subFoilageHabitats) {
         if (!habitat) continue;
         const bool listed = std::find(activeSubFoilageHabitats.begin(), activeSubFoilageHabitats.end(),
@@ -279,9 +282,31 @@ void BioSphere::LoseHabitat(const SubFoilageHabitat& habitat) {
     LoseFood(habitat);
 }
 
-void BioSphere::GrowFood(const SubFoilageHabitat&) {}
+void BioSphere::RemoveFood(const FoodGameObject* food) {
+    std::erase_if(foodObjects, [food](const engine::Ref<FoodGameObject>& f) { return f.get() == food; });
+}
 
-void BioSphere::LoseFood(const SubFoilageHabitat&) {}
+void BioSphere::GrowFood(const SubFoilageHabitat& habitat) {
+    if (!sfc || habitat.FoodTemplates.empty()) return;
+    if (!(static_cast<int>(foodObjects.size()) < MaxFood)) return;
+    // Strictly later: a second habitat of the same evaluation waits for the next one.
+    const float now = engine::Time::time();
+    if (!(now - lastFoodSpawn > habitat.FoodMinSpawnDelay)) return;
+    const engine::Ref<FoodGameObject> food = habitat.GetRandomFood();
+    if (!food) return;
+    const engine::Vector2 place = GetFoilagePos(Radius - food->Radius, food->Radius, food->TreeHugger, 1.5f, habitat);
+    if (place == engine::Vector2(0, 0)) return;
+    if (engine::Ref<FoodGameObject> item = sfc->SpawnFood(food, place, this, &habitat)) {
+        foodObjects.push_back(item);
+        lastFoodSpawn = now;
+    }
+}
+
+void BioSphere::LoseFood(const SubFoilageHabitat& habitat) {
+    // Told to die; each leaves the list when it is destroyed.
+    for (const auto& food : foodObjects)
+        if (food && food->OriginHabitat == &habitat) food->KillMe();
+}
 
 // [SECTION] Animals --------------------------------------------------------------------------------
 

@@ -92,6 +92,7 @@ void BuildLoader() {
         hare->transform()->SetParent(root->transform(), false);
         // Facing the camera, turned a little to show its ears and tail.
         hare->transform()->SetRotation(engine::Quat::Euler(0.0f, 200.0f, 0.0f));
+        hare->transform()->SetLocalScale({1.5f, 1.5f, 1.5f}); // the field's hare, at the loader's close range
         if (auto clips = hare->GetComponent<engine::Animation>()) {
             if (auto* idle = clips->GetState("hare_idle")) idle->SetWrapMode(engine::WrapMode::Loop);
             clips->Play("hare_idle");

@@ -66,6 +66,10 @@ void TransformScaleRandomizer::Start() {
     UpdateScale();
 }
 
+void TransformScaleRandomizer::OnAfterInstantiate(const engine::CloneMap& map) {
+    for (auto& bone : Transforms) map.Remap(bone);
+}
+
 float TransformScaleRandomizer::Factor() const { return animal ? animal->BoneScaleFor(type) : 1.0f; }
 
 void TransformScaleRandomizer::UpdateScale() {

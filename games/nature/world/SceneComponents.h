@@ -94,6 +94,8 @@ public:
     void Start() override;
     // Applies the animal's present factor to the kept scales again (its growth calls it).
     void UpdateScale();
+    // A copy scales the copy's bones.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 private:
     float Factor() const;

@@ -76,7 +76,7 @@ TEST_F(FoodOnTheIsland, ADraggedFoodStaysAboveGroundAndWaterAndNearTheCamera) {
     const engine::Vector3 eye = camera->transform()->position();
     for (engine::Vector2 px : {engine::Vector2(100, 100), engine::Vector2(0, 0), engine::Vector2(200, 0),
                                engine::Vector2(100, 2), engine::Vector2(10, 60), engine::Vector2(190, 199)}) {
-        SCOPED_TRACE(testing::Message() << "finger at " << px.x << ", " << px.y);
+        SCOPED_TRACE(::testing::Message() << "finger at " << px.x << ", " << px.y);
         auto finger = Finger(px);
         for (int i = 0; i < 40; ++i) {
             food->Continue(finger);

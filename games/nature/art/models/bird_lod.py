@@ -1,0 +1,9 @@
+# The bird for the overview: the close-up bird's rig, bones and clips on fewer polygons.
+# Run as  blender -b --factory-startup -P bird_lod.py -- <out.glb>
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import animal_blender  # noqa: E402
+
+animal_blender.bird(lod=True)
