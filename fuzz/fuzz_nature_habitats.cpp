@@ -67,6 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& list : {h.Objects, h.Plates, h.RereObjects})
         for (const auto& kind : list)
             if (!kind || (kind->Name != "Bush" && kind->Name != "Moss")) pipkin::fuzz::Fail("an unknown kind was taken");
-    if (!h.FoodTemplates.empty() || h.GetRandomFood()) pipkin::fuzz::Fail("the reader resolved food itself");
+    if (!h.FoodTemplates.empty() || !h.GetRandomFood().IsNull()) pipkin::fuzz::Fail("the reader resolved food itself");
     return 0;
 }

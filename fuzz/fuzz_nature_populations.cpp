@@ -45,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pipkin::fuzz::Fail("an unsound spawn delay was taken");
     if (!Share(p.VariantChance, 1)) pipkin::fuzz::Fail("an unsound variant chance was taken");
     if (!p.Animals.empty()) pipkin::fuzz::Fail("the reader resolved templates itself");
-    if (p.GetRandomAnimal()) pipkin::fuzz::Fail("a population without templates drew one");
+    if (!p.GetRandomAnimal().IsNull()) pipkin::fuzz::Fail("a population without templates drew one");
     return 0;
 }
