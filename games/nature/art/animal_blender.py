@@ -279,10 +279,11 @@ def quadruped_body(body, k, s):
     body.blob(P(0, sy - (hd["snout"] + hr * 0.5) * 0.48, sz + hd["snout_r"] * 0.55),
               S(hd["snout_r"] * 1.1, hd["snout_r"] * 0.8, hd["snout_r"] * 0.8), nose_role, "TopHead", fine=0.5)
     for side in (1, -1):
-        ex, ey, ez = hr * 0.42 * side, hy - hr * 0.82, hz + hr * 0.16
-        body.blob(P(ex, ey, ez), S(hr * 0.3, hr * 0.18, hr * 0.36), "dark", "TopHead", fine=0.5)
+        # Big round eyes with a glint, as the board's puppets have.
+        ex, ey, ez = hr * 0.42 * side, hy - hr * 0.8, hz + hr * 0.16
+        body.blob(P(ex, ey, ez), S(hr * 0.36, hr * 0.2, hr * 0.44), "dark", "TopHead", fine=0.55)
         if not lod:
-            body.blob(P(ex + hr * 0.05 * side, ey - hr * 0.07, ez + hr * 0.1), S(hr * 0.1, hr * 0.06, hr * 0.1),
+            body.blob(P(ex + hr * 0.06 * side, ey - hr * 0.08, ez + hr * 0.12), S(hr * 0.13, hr * 0.07, hr * 0.13),
                       "white", "TopHead", fine=0.35)
         if k.get("cheeks") and not lod:
             body.blob(P(hr * 0.62 * side, hy - hr * 0.62, hz - hr * 0.22), S(hr * 0.36, hr * 0.14, hr * 0.24),
