@@ -133,8 +133,8 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Feldra::Runtime::Nature::Movement>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::Runtime::Nature::FlyerBehaviour>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::CameraToolIndicator>(kGame, PlacedComponents::Later("the camera tool's photo frame"));
-    PlacedComponents::Own<Feldra::Runtime::Gui::AnimalIcon>(kGame,
-                                                            PlacedComponents::Later("the tool bar's animal icons"));
+    // The tool bar's animal icons, on its strips.
+    PlacedComponents::Own<Feldra::Runtime::Gui::AnimalIcon>(kGame);
     // An animal's look, fade, bones, clip sounds and bone scales, on the animals the registry spawns.
     PlacedComponents::Own<Feldra::Runtime::Nature::AnimalGameObject>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::Runtime::Nature::AnimalFade>(kGame, PlacedComponents::PlacedByCode());

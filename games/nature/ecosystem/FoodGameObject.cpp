@@ -562,8 +562,7 @@ void FoodGameObject::ForgetSphere() {
     // Only a sphere the grid still holds (the grid may have gone with the scene first).
     for (const auto& held : grid->spheres)
         if (held.get() == sphere) {
-            std::erase_if(sphere->foodObjects,
-                          [this](const engine::Ref<FoodGameObject>& f) { return f.get() == this; });
+            sphere->RemoveFood(this);
             return;
         }
 }

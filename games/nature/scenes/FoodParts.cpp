@@ -11,12 +11,10 @@
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
 #include "games/nature/ecosystem/AnimalBones.h"
-#include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/ecosystem/BioGrid.h"
 #include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/ecosystem/FoodTemplates.h"
-#include "games/nature/gui/BottomBar.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/GuiElement.h"
 #include "games/nature/tools/CameraTool.h"
@@ -139,18 +137,6 @@ void WirePhotos(const engine::Ref<engine::GameObject>& zoomInToolBar, Cam::ZoomV
     };
 }
 
-// The tool bar's animal icons hop when an animal of their kind arrives.
-void SubscribeAnimalIcons(const engine::Ref<engine::GameObject>& root) {
-    auto animals = root->GetComponentInChildren<Nat::AnimalController>(true);
-    if (!animals) return;
-    for (auto& icon : root->GetComponentsInChildren<Gui::AnimalIcon>(true)) {
-        Gui::AnimalIcon* i = icon.get();
-        animals->OnAnimalSpawned.Add([i, icon](AnimalCategory kind) {
-            if (icon) i->OnAnimalSpawned(static_cast<int>(kind));
-        });
-    }
-}
-
 // [SECTION] Globe ----------------------------------------------------------------------------------
 
 // The globe slides in from the corner when the interface shows it and out when it hides it, and
@@ -163,15 +149,21 @@ void AddGlobeSlideAndSound(const engine::Ref<engine::GameObject>& root) {
     slide->ShowPosition = {0, 0, 0};
     slide->HidePosition = {1.5f, 1.5f, 0};
     slide->AnimationDuration = 0.5f;
-    Gui::GuiElement* s = slide.get();
-    globe->GlobeGUIShow = [s] { s->Show(); };
-    globe->GlobeGUIHide = [s] { s->Hide(); };
     auto sound = globe->gameObject()->AddComponent<engine::AudioSource>();
     // The globe starts it as it turns, never on waking.
     sound->SetPlayOnAwake(false);
     sound->SetLoop(true);
-    if (auto hub = Nat::AudioHub::Instance())
-        if (hub->GlobeRotation && !hub->GlobeRotation->Clips.empty()) sound->SetClip(hub->GlobeRotation->Clips.front());
+    Gui::GuiElement* s = slide.get();
+    engine::AudioSource* source = sound.get();
+    // The sound table's clip, taken when the globe first shows (the table fills as the scene starts).
+    globe->GlobeGUIShow = [s, source] {
+        s->Show();
+        if (source->clip()) return;
+        if (auto hub = Nat::AudioHub::Instance())
+            if (hub->GlobeRotation && !hub->GlobeRotation->Clips.empty())
+                source->SetClip(hub->GlobeRotation->Clips.front());
+    };
+    globe->GlobeGUIHide = [s] { s->Hide(); };
     globe->sound = sound;
 }
 
@@ -186,7 +178,6 @@ void AddFoodParts(const engine::Ref<engine::GameObject>& root, Nat::NatureContro
     WireTaps(zoom);
     if (auto gui = root->GetComponentInChildren<Gui::GuiController>(true))
         WirePhotos(gui->ZoomInToolBarPrefab, zoom, nature);
-    SubscribeAnimalIcons(root);
     AddGlobeSlideAndSound(root);
 }
 

@@ -9,6 +9,7 @@
 #include "games/nature/behaviour/Movement.h"
 #include "games/nature/behaviour/SleepingBehaviour.h"
 #include "games/nature/ecosystem/AnimalBones.h"
+#include "games/nature/ecosystem/BioSphere.h"
 
 #include "games/nature/behaviour/tests/AnimalTestWorld.h"
 
@@ -168,6 +169,49 @@ TEST_F(AnimalBehaviourTest, ADeathOrEmigrationThatCannotArriveEndsAfterTwentySec
         engine::Object::Destroy(hare->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(AnimalBehaviourTest, TheTimeOutsideTheHomeGrowsOutsideShrinksNearTheCentreAndStaysBetween) {
+    auto hare = MakeAnimal<AnimalBehaviour>("Hare", land, AnimalCategory::Hare);
+    Frames(1);
+    hare->movement->SetEnabled(false); // held where it stands
+    struct Case {
+        float distance; // of the home's centre from the animal, along x
+        float change;   // of timeOutsideHome over one second
+    };
+    const Case cases[] = {
+        {12, 1}, // outside the radius of 10
+        {8, 0},  // between 0.6 of it and it
+        {3, -1}, // well inside: it shrinks, below 0 too
+        {0, -1}, //
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        BioSphere home({land.x + c.distance, land.y}, 10, 0, true);
+        records[0]->bioSphere = &home;
+        const float before = hare->timeOutsideHome;
+        Frames(10, 0.1);
+        EXPECT_NEAR(hare->timeOutsideHome - before, c.change, 1e-3f);
+        EXPECT_NEAR(hare->distanceToBiosphere, c.distance, 1e-3f);
+        records[0]->bioSphere = nullptr;
+    }
+    EXPECT_LT(hare->timeOutsideHome, 0) << "it went below 0 near the centre";
+    Frames(1);
+    EXPECT_EQ(hare->timeOutsideHome, 0) << "no home: nothing is counted";
+}
+
+TEST_F(AnimalBehaviourTest, LongOutsideItsHomeTheNextPointLiesInTheHome) {
+    auto hare = MakeAnimal<AnimalBehaviour>("Hare", land, AnimalCategory::Hare);
+    Frames(1);
+    BioSphere home({land.x + 20, land.y}, 6, 0, true);
+    records[0]->bioSphere = &home;
+    hare->timeOutsideHome = hare->MaxTimeOutHome + 1;
+    for (int i = 0; i < 100; ++i) {
+        const engine::Vector3 p = hare->GetPositionInRange(1, 1, true);
+        ASSERT_LE(glm::length(engine::Vector2(p.x, p.z) - home.Position), 6 - 1 + 1e-3f);
+        ASSERT_EQ(p.y, 0) << "the home's centre lies at height 0";
+    }
+    records[0]->bioSphere = nullptr;
 }
 
 TEST_F(AnimalBehaviourTest, WithoutAHomeTheNextPointLiesWithinThirtyAndInsideTheBorder) {

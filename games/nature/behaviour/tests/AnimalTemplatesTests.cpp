@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,50 @@ TEST_F(AnimalTemplateBuild, ABadFieldIsReportedAndKeepsItsDefault) {
     EXPECT_FALSE(AnimalTemplates::BuildText("[1, 2", AnimalTemplateSources::GameContent(), problems));
     EXPECT_EQ(problems.size(), 1u);
     EXPECT_FALSE(Build(json::array(), problems));
+}
+
+} // namespace
+} // namespace Feldra::Runtime::Nature
+
+namespace Feldra::Runtime::Nature {
+namespace {
+
+TEST_F(AnimalTemplateBuild, EveryKindOfTheGamesContentMakesItsTemplateWithoutAWord) {
+    struct Kind {
+        const char* name;
+        bool flies;
+        bool (*isBehaviour)(const engine::Ref<engine::GameObject>&);
+    };
+    const auto ground = [](const engine::Ref<engine::GameObject>& a) {
+        return static_cast<bool>(a->GetComponent<TerrestrialBehaviour>());
+    };
+    const Kind kinds[] = {{"Hare", false, ground},
+                          {"Bear", false, ground},
+                          {"Fox", false, ground},
+                          {"Deer", false, ground},
+                          {"Beaver", false, ground},
+                          {"Wolf", false, ground},
+                          {"Bird", true, [](const engine::Ref<engine::GameObject>& a) {
+                               return static_cast<bool>(a->GetComponent<FlyerBehaviour>());
+                           }}};
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const size_t before = logs.size();
+        auto animal = AnimalTemplates::Get(std::string("Animals/") + k.name);
+        ASSERT_TRUE(animal);
+        for (size_t i = before; i < logs.size(); ++i)
+            EXPECT_EQ(logs[i].message.find("[Animals]"), std::string::npos) << logs[i].message;
+        EXPECT_EQ(animal->name(), k.name);
+        EXPECT_TRUE(k.isBehaviour(animal));
+        auto look = animal->GetComponent<AnimalGameObject>();
+        ASSERT_TRUE(look && look->AnimalGO && look->LODAnimalGO && look->Bones && look->LODBones);
+        EXPECT_TRUE(look->AnimalAudioHub) << "its sound set";
+        EXPECT_TRUE(look->PolarTexture) << "its polar look";
+        EXPECT_TRUE(look->Bones->HeadBone && look->Bones->TopHeadBone);
+        EXPECT_EQ(look->Bones->Paws.size(), k.flies ? 0u : 4u);
+        // Made once a visit.
+        EXPECT_EQ(AnimalTemplates::Get(std::string("Animals/") + k.name).get(), animal.get());
+    }
 }
 
 } // namespace

@@ -1,18 +1,22 @@
 // What the steering's and behaviours' tests share: the world root over the real terrain library
 // (a fresh map each case), the real tree controller on it without first forests, and animals made
 // as the registry makes them: an object with its look, steering and behaviour, and its record with
-// a circle in the library's collision index.
+// a circle in the library's collision index; or the game's own animals from the content.
 #pragma once
 
+#include "games/nature/behaviour/AnimalTemplates.h"
 #include "games/nature/behaviour/Movement.h"
+#include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/kit/CollisionMask.h"
 #include "games/nature/kit/NatureLib.h"
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/TreeController.h"
+#include "games/nature/world/tests/FeldraBundleFixture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -89,6 +93,35 @@ protected:
     // Dry ground near the map's middle.
     engine::Vector2 land{50, 50};
     std::vector<std::unique_ptr<AnimalObjectInstance>> records;
+};
+
+// The game's own animals: templates built from the content's assets and models, spawned by the
+// registry onto a flat map (height 1 everywhere, the water level 0) with the real tree controller.
+class ContentIsland : public Feldra::testing::FeldraBundleFixture {
+protected:
+    void SetUp() override {
+        FeldraBundleFixture::SetUp();
+        engine::Random::InitState(63);
+        auto rootObject = engine::GameObject::Create("NatureController");
+        rootObject->SetActive(false);
+        root = rootObject->AddComponent<NatureController>();
+        root->MaxY = root->MinY = 1;
+        rootObject->SetActive(true);
+        trees = engine::GameObject::Create("TreeController")->AddComponent<TreeController>();
+        trees->InitialForests = 0;
+        registry = engine::GameObject::Create("AnimalController")->AddComponent<AnimalController>();
+        Frames(2);
+        ASSERT_TRUE(root->HasMap());
+        trees->SetWorld(root->vegetationWorld());
+    }
+    void TearDown() override {
+        AnimalTemplates::Unload();
+        NatureLib::DestroyCurrentMap();
+        FeldraBundleFixture::TearDown();
+    }
+    engine::Ref<NatureController> root;
+    engine::Ref<TreeController> trees;
+    engine::Ref<AnimalController> registry;
 };
 
 inline float Flat(engine::Vector3 a, engine::Vector3 b) { return glm::length(engine::Vector2(a.x - b.x, a.z - b.z)); }

@@ -10,7 +10,6 @@
 #include "games/nature/behaviour/Movement.h"
 
 #include "games/nature/behaviour/tests/AnimalTestWorld.h"
-#include "games/nature/world/tests/FeldraBundleFixture.h"
 
 #include "games/nature/world/TreeBrush.h"
 
@@ -66,6 +65,24 @@ TEST_F(FlyerTest, ABirdFliesToTheNearestFreePerchAndComesInFromBehindIt) {
     auto second = MakeAnimal<FlyerBehaviour>("Bird2", land + engine::Vector2(2, 0), AnimalCategory::Bird);
     Frames(1);
     EXPECT_EQ(second->targetTree(), far);
+}
+
+TEST_F(FlyerTest, WithoutATreeABirdFliesToARandomPointAndThenDecidesAgain) {
+    auto bird = MakeAnimal<FlyerBehaviour>("Bird", land, AnimalCategory::Bird);
+    bird->FlyToTreeProbability = 0;
+    Frames(1);
+    EXPECT_EQ(bird->targetTree(), nullptr);
+    EXPECT_EQ(bird->flyingState, FlyingState::FLYING);
+    const engine::Vector3 first = bird->movement->target;
+    int frames = 0;
+    while (bird->movement->target == first && frames < 1200) {
+        Frames(1, 0.05);
+        ++frames;
+    }
+    EXPECT_NE(bird->movement->target, first) << "near its point it chose another";
+    EXPECT_EQ(bird->flyingState, FlyingState::FLYING);
+    EXPECT_EQ(bird->state(), AnimationState::MOVE);
+    EXPECT_LT(Flat(bird->movement->position, first), 5.0f) << "it had come within 5 of the first";
 }
 
 TEST_F(FlyerTest, ThePerchedBirdPecksOneFrameAfterItBeginsToIdle) {
@@ -140,34 +157,7 @@ TEST_F(FlyerTest, ABirdWhoseTreeIsCutFliesOffFiveAwayAndTwoToItsLeft) {
 namespace Feldra::Runtime::Nature::BehaviourTesting {
 namespace {
 
-// The game's own bird: its template built from the content's asset and model, spawned by the
-// registry onto a flat map (height 1 everywhere) beside a tree with one perch.
-class BirdFromContent : public Feldra::testing::FeldraBundleFixture {
-protected:
-    void SetUp() override {
-        FeldraBundleFixture::SetUp();
-        engine::Random::InitState(63);
-        auto rootObject = engine::GameObject::Create("NatureController");
-        rootObject->SetActive(false);
-        root = rootObject->AddComponent<NatureController>();
-        root->MaxY = root->MinY = 1;
-        rootObject->SetActive(true);
-        trees = engine::GameObject::Create("TreeController")->AddComponent<TreeController>();
-        trees->InitialForests = 0;
-        registry = engine::GameObject::Create("AnimalController")->AddComponent<AnimalController>();
-        Frames(2);
-        ASSERT_TRUE(root->HasMap());
-        trees->SetWorld(root->vegetationWorld());
-    }
-    void TearDown() override {
-        AnimalTemplates::Unload();
-        NatureLib::DestroyCurrentMap();
-        FeldraBundleFixture::TearDown();
-    }
-    engine::Ref<NatureController> root;
-    engine::Ref<TreeController> trees;
-    engine::Ref<AnimalController> registry;
-};
+using BirdFromContent = ContentIsland;
 
 TEST_F(BirdFromContent, ASpawnedBirdPerchesPecksAndFliesOffWhenItsTreeIsCut) {
     auto brush = std::make_shared<TreeBrush>();

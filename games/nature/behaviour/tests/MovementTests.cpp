@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Feldra::Runtime::Nature::BehaviourTesting {
@@ -276,6 +277,36 @@ TEST_F(MovementTest, AWalkingAnimalReachesItsTargetAndStaysInsideTheMap) {
         engine::Object::Destroy(hare->gameObject());
         Frames(1);
     }
+}
+
+using SteeringFromContent = ContentIsland;
+
+TEST_F(SteeringFromContent, TheGamesOwnHareRoamsItsIslandOnItsFeet) {
+    const engine::Ref<engine::GameObject> templ = AnimalTemplates::Get("Animals/Hare");
+    ASSERT_TRUE(templ) << "the content has the hare";
+    AnimalObjectInstance* record = registry->SpawnAnimal({50, 50}, templ, nullptr, nullptr, {0, 0, 0});
+    ASSERT_NE(record, nullptr);
+    Frames(1);
+    auto steering = record->animalGameObject->GetComponent<Movement>();
+    ASSERT_TRUE(steering);
+    EXPECT_GT(steering->walkSpeed, 0) << "speeds drawn from the hare's ranges";
+    EXPECT_GT(steering->runSpeed, steering->walkSpeed);
+    // Half a minute at 30 frames a second: it idles, looks around and moves on again.
+    float farthest = 0;
+    for (int i = 0; i < 900; ++i) {
+        Frames(1, 1.0 / 30);
+        const engine::Vector3 p = steering->position;
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << i;
+        ASSERT_GE(p.x, 0);
+        ASSERT_LE(p.x, root->Size);
+        ASSERT_GE(p.z, 0);
+        ASSERT_LE(p.z, root->Size);
+        EXPECT_NEAR(p.y, 1 + steering->altitude, 1e-3f) << "on the flat ground";
+        farthest = std::max(farthest, Flat(p, {50, 1, 50}));
+    }
+    EXPECT_GT(farthest, 2) << "it went somewhere";
+    EXPECT_EQ(record->CollisionPosition, engine::Vector2(steering->position.x, steering->position.z))
+        << "its circle came along";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/AnimalPopulation.h"
 #include "games/nature/ecosystem/AnimalPopulationInstance.h"
+#include "games/nature/world/LightController.h"
 
 #include "engine/core/Time.h"
 
@@ -136,6 +137,38 @@ TEST_F(GroundAnimalsMoving, PredatorsPreyAndFlockMatesSetTheInnerState) {
     }
 }
 
+TEST_F(GroundAnimalsMoving, APredatorPreyOrLeaderRemovedMidMoveIsForgottenNeverFollowed) {
+    enum class Role { Prosecutor, Quarry, Leader };
+    const auto templ = MakeTemplate();
+    for (Role role : {Role::Prosecutor, Role::Quarry, Role::Leader}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        auto hare = Spawn(templ, {50, 50});
+        auto other = Spawn(templ, {53, 50});
+        ASSERT_TRUE(hare && other);
+        hare->SetTerrestrialState(TerrestrialState::RUN);
+        Movement& m = *hare->movement;
+        switch (role) {
+        case Role::Prosecutor: m.prosecutor = other->movement; break;
+        case Role::Quarry: m.quarry = other->movement; break;
+        case Role::Leader:
+            m.leader = other->movement;
+            m.followLeader = true;
+            break;
+        }
+        Frames(5);
+        engine::Object::Destroy(other->gameObject());
+        Frames(3);
+        EXPECT_TRUE(m.prosecutor.IsNull());
+        EXPECT_TRUE(m.quarry.IsNull());
+        EXPECT_TRUE(m.leader.IsNull());
+        EXPECT_FALSE(m.followLeader);
+        EXPECT_TRUE(std::isfinite(m.position.x) && std::isfinite(m.position.z));
+        EXPECT_EQ(hare->state(), AnimationState::MOVE);
+        engine::Object::Destroy(hare->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(GroundAnimalsMoving, AScareMakesItRunAndARunningAnimalRunFartherAway) {
     auto hare = Spawn(MakeTemplate(), {50, 50});
     ASSERT_TRUE(hare);
@@ -178,6 +211,103 @@ TEST_F(GroundAnimalsMoving, TheYoungAreHungryWhenTheirPopulationsFavouriteFoodIs
         Frames(1);
         EXPECT_EQ(hare->Hungry, c.hungry);
         hare->animalGameObject->AnimalInstance = nullptr;
+        engine::Object::Destroy(hare->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(GroundAnimalsMoving, AtItsSleepingTimeAnAnimalWithASleepClipGoesToSleep) {
+    auto light = engine::GameObject::Create("LightController")->AddComponent<LightController>();
+    Frames(1);
+    // Late in the night (past any animal's sleep offset, at most 0.8).
+    int night = -1;
+    for (size_t i = 0; i < light->LightCycle.size(); ++i)
+        if (light->LightCycle[i].DayTime == DayTime::Night) night = static_cast<int>(i);
+    ASSERT_GE(night, 0) << "the day has a night";
+    const float nightLength = light->LightCycle[static_cast<size_t>(night)].Duration;
+    struct Case {
+        const char* what;
+        int sleepTimes;
+        bool sleepClip;
+        bool sleeps;
+    };
+    const Case cases[] = {
+        {"a night sleeper at night", 1 << static_cast<int>(DayTime::Night), true, true},
+        {"a day sleeper at night", 1 << static_cast<int>(DayTime::Day), true, false},
+        {"a night sleeper without a sleep clip", 1 << static_cast<int>(DayTime::Night), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        light->StartCycleAt(night, 0.9f * nightLength);
+        Frames(1);
+        ASSERT_EQ(light->DayTime(), DayTime::Night);
+        auto templ = MakeTemplate();
+        auto b = templ->GetComponent<TerrestrialBehaviour>();
+        b->SleepTimes = c.sleepTimes;
+        if (!c.sleepClip) b->sleepAnimationName.clear();
+        auto hare = Spawn(templ, {50, 50});
+        ASSERT_TRUE(hare);
+        // The sleep check comes every half second.
+        Frames(40);
+        EXPECT_EQ(hare->state() == AnimationState::SLEEP, c.sleeps);
+        if (c.sleeps) {
+            EXPECT_EQ(hare->terrestrialState(), TerrestrialState::NONE);
+            EXPECT_EQ(hare->terrestrialBehaviour, hare->terrestrialNoneBehaviour.get());
+        }
+        engine::Object::Destroy(hare->gameObject());
+        Frames(1);
+    }
+}
+
+class GroundAnimalsThinking : public GroundAnimalScene {
+protected:
+    void SetUp() override {
+        GroundAnimalScene::SetUp();
+        ZoomView();
+        // The close-up camera is the main one (its controller stays still: the test places it).
+        cameras->mainCamera = cameras->zoomviewCamera.get();
+    }
+};
+
+TEST_F(GroundAnimalsThinking, AHungryYoungAnimalThinksOfItsFoodAfterTenSecondsNearAndInFrontOfTheCamera) {
+    enum class View { ZoomNear, ZoomBehind, ZoomFar, Overview };
+    struct Case {
+        const char* what;
+        GrowthState growth;
+        View view;
+        bool thinks;
+    };
+    const Case cases[] = {
+        {"a kid 10 in front of the camera", GrowthState::Kid, View::ZoomNear, true},
+        {"a teenager 10 in front of the camera", GrowthState::Teenager, View::ZoomNear, true},
+        {"an adult never thinks", GrowthState::Adult, View::ZoomNear, false},
+        {"a kid behind the camera", GrowthState::Kid, View::ZoomBehind, false},
+        {"a kid 20 away", GrowthState::Kid, View::ZoomFar, false},
+        {"a kid in the overview", GrowthState::Kid, View::Overview, false},
+    };
+    auto population = std::make_shared<AnimalPopulationInstance>(std::make_shared<AnimalPopulation>());
+    auto templ = MakeTemplate();
+    auto b = templ->GetComponent<TerrestrialBehaviour>();
+    b->LovedFood = 1 << static_cast<int>(FoodCategory::BlueBerry);
+    b->EatPeriodRange = {1000, 1000};
+    // It stands where it is put, whatever its state.
+    templ->GetComponent<Movement>()->WalkSpeedRange = {0, 0};
+    templ->GetComponent<Movement>()->RunSpeedRange = {0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float away = c.view == View::ZoomFar ? 20 : 10;
+        camera->transform()->SetPosition({50, GroundHeight() + 1, 50 - away});
+        camera->transform()->SetEulerAngles({0, c.view == View::ZoomBehind ? 180.0f : 0.0f, 0});
+        root->SetViewMode(c.view == View::Overview ? NatureViewMode::OverView : NatureViewMode::ZoomView, true);
+        auto hare = Spawn(templ, {50, 50}, c.growth);
+        ASSERT_TRUE(hare);
+        AnimalObjectInstance record(root->vegetationWorld(), hare->animalGameObject, population.get(), nullptr, 0,
+                                    {50, 50});
+        Frames(9 * 60);
+        EXPECT_FALSE(hare->thoughtShown) << "not within ten seconds";
+        EXPECT_EQ(hare->Hungry, c.growth != GrowthState::Adult);
+        Frames(2 * 60);
+        EXPECT_EQ(hare->thoughtShown, c.thinks);
         engine::Object::Destroy(hare->gameObject());
         Frames(1);
     }
