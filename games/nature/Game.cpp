@@ -23,6 +23,9 @@
 #include "games/nature/ecosystem/AnimalFade.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/ecosystem/BioGrid.h"
+#include "games/nature/ecosystem/FoodGameObject.h"
+#include "games/nature/ecosystem/FoodTemplates.h"
+#include "games/nature/ecosystem/QuarryFoodGameObject.h"
 #include "games/nature/gui/BottomBar.h"
 #include "games/nature/gui/Button.h"
 #include "games/nature/gui/ButtonView.h"
@@ -87,12 +90,17 @@ void OwnComponentTypes() {
                           Feldra::PlainSky, Feldra::Spawner, Feldra::RandomAnimation,
                           Feldra::Runtime::Nature::SegmentWater, Feldra::Runtime::Nature::SubFoilageController,
                           Feldra::TextureController, Feldra::Runtime::Nature::TreeController>(kGame);
+    PlacedComponents::Own<Feldra::Runtime::Nature::FoodInventoryController>(kGame);
     // camera/
     PlacedComponents::Own<Feldra::Runtime::Camera::CameraController, Feldra::Runtime::Camera::CameraFade,
                           Feldra::Runtime::Camera::CameraRotation, Feldra::Runtime::Camera::OverViewCameraController,
                           Feldra::Runtime::Camera::ZoomViewCameraController>(kGame);
     // ecosystem/: the habitat grid and the animal registry
     PlacedComponents::Own<Feldra::Runtime::Nature::BioGrid, Feldra::Runtime::Nature::AnimalController>(kGame);
+    // ecosystem/: the food (its templates wait under the scene)
+    PlacedComponents::Own<Feldra::Runtime::Nature::FoodGameObject>(kGame);
+    PlacedComponents::Own<Feldra::Runtime::Nature::QuarryFoodGameObject>(
+        kGame, PlacedComponents::Optional("a food whose removal a listener takes; nothing in the game sets one"));
     // tools/
     PlacedComponents::Own<Feldra::Runtime::Nature::CameraTool, Feldra::Runtime::Nature::DigTool,
                           Feldra::Runtime::Nature::FoodTool, Feldra::Runtime::Nature::NatureTool,
@@ -124,10 +132,8 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Feldra::Runtime::Nature::Movement>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::Runtime::Nature::FlyerBehaviour>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::CameraToolIndicator>(kGame, PlacedComponents::Later("the camera tool's photo frame"));
-    PlacedComponents::Own<Feldra::Runtime::Gui::AnimalIcon>(kGame,
-                                                            PlacedComponents::Later("the tool bar's animal icons"));
-    PlacedComponents::Own<Feldra::Runtime::Nature::FoodInventoryController>(kGame,
-                                                                            PlacedComponents::Later("the food stock"));
+    // The tool bar's animal icons, on its strips.
+    PlacedComponents::Own<Feldra::Runtime::Gui::AnimalIcon>(kGame);
     PlacedComponents::Own<Feldra::ShadowFilter>(kGame, PlacedComponents::Later("the key light's shadow switch"));
     // An animal's look, fade, bones, clip sounds and bone scales, on the animals the registry spawns.
     PlacedComponents::Own<Feldra::Runtime::Nature::AnimalGameObject>(kGame, PlacedComponents::PlacedByCode());
@@ -157,6 +163,8 @@ void RegisterGamesNature() {
     Feldra::PlainSky::RegisterShader();
     // The habitat grid and the animal registry, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterHabitatGridTypes();
+    // The food items and their shader.
+    Feldra::Runtime::Nature::RegisterFoodTypes();
     // The tool controller, the tools and the plain lens, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterNatureTools();
     // The ground animals' behaviours, found by name in the animal templates.

@@ -12,7 +12,8 @@ y up, z to the animal's right (in the game: x back, y up, z right, the glTF mirr
   straight ahead is its rest pose;
 - poses below are (location forward, up, right in metres; roll, yaw, pitch in degrees), roll
   positive leaning the top to the right, yaw positive turning left.
-Every clip keys every bone, so no clip leaves a bone where another clip put it."""
+Every clip turns every bone, and moves every bone that some clip moves, so no clip leaves a bone
+where another clip put it; no clip scales one."""
 import math
 import os
 import sys
@@ -147,21 +148,52 @@ def window(t, a, b, fade):
 
 
 class ClipSet:
-    """The kind's clips, keyed frame by frame, and their events."""
+    """The kind's clips and their events, keyed when the set is complete (key()): every bone's
+    rotation in every clip, linear between keys every other frame (and on the last), from frame 0
+    so that a clip's time 0 is its first key, and the location only of the bones some clip moves. No clip keys a scale, so the body-part scales an
+    animal is given (its growth stage, its own proportions) stay under every clip."""
+
+    STEP = 2
 
     def __init__(self, armature, bones, prefix):
-        self.clips = creature.Clips(armature, bones)
+        self.armature = armature
+        armature.animation_data_create()
+        self.poses = {name: armature.pose.bones[name] for name in bones}
+        for pb in self.poses.values():
+            pb.rotation_mode = "XYZ"
         self.prefix = prefix
         self.events = {}
-        self.lengths = {}
+        self.pending = []
 
     def add(self, clip, seconds, pose_at, events=()):
         name = "%s_%s" % (self.prefix, clip)
         frames = max(2, int(round(seconds * FPS)))
-        self.clips.clip(name, [(k, k / FPS) for k in range(frames + 1)], lambda t: pose_at(t).keyed())
-        self.lengths[name] = frames / FPS
+        keys = list(range(0, frames, self.STEP)) + [frames]
+        self.pending.append((name, [(k, pose_at(k / FPS).keyed()) for k in keys]))
         if events:
             self.events[name] = [{"time": round(time, 4), "marker": marker} for time, marker in events]
+
+    def key(self):
+        moved = {bone for _, keys in self.pending for _, pose in keys for bone, (loc, _) in pose.items()
+                 if any(abs(c) > 1e-7 for c in loc)}
+        for name, keys in self.pending:
+            action = bpy.data.actions.new(name)
+            self.armature.animation_data.action = action
+            for frame, pose in keys:
+                for bone, (loc, rot) in pose.items():
+                    pb = self.poses[bone]
+                    pb.rotation_euler = tuple(math.radians(a) for a in rot)
+                    pb.keyframe_insert("rotation_euler", frame=frame)
+                    if bone in moved:
+                        pb.location = loc
+                        pb.keyframe_insert("location", frame=frame)
+            for curve in action.fcurves:
+                for point in curve.keyframe_points:
+                    point.interpolation = "LINEAR"
+            track = self.armature.animation_data.nla_tracks.new()
+            track.name = name
+            track.strips.new(name, 0, action)
+            self.armature.animation_data.action = None
 
 
 def cycle_frames(seconds):
@@ -502,9 +534,8 @@ class QuadClips:
         return p
 
 
-def quadruped(kind, lod, extra=None):
-    """Builds, animates and exports the ground kind's close-up (lod False) or overview model.
-    extra(clip_set, clips) may add clips of the model's own (the loader's hare)."""
+def quadruped(kind, lod):
+    """Builds, animates and exports the ground kind's close-up (lod False) or overview model."""
     k = kinds.KINDS[kind]
     s = k["scale"]
     scene = creature.start(FPS)
@@ -534,15 +565,11 @@ def quadruped(kind, lod, extra=None):
     cs.add("eatSad", L["eatSad"], clips.eat_sad)
     if kind == "Beaver":
         cs.add("dive", L["dive"], clips.dive)
-    if extra:
-        extra(cs, clips)
-    creature.export(scene, out_path(), cs.events)
+    cs.key()
+    creature.export(scene, out_path(), cs.events, sampled=False)
 
 
 # [SECTION] Bird
-
-BIRD_SIZE = 1.0
-
 
 def bird_bones():
     return [
@@ -697,4 +724,5 @@ def bird(lod):
     cs.add("goToSleep", L["goToSleep"], clips.go_to_sleep)
     cs.add("sleep", L["sleep"], clips.sleep, kinds.BREATHS)
     cs.add("wakeUp", L["wakeUp"], clips.wake_up)
-    creature.export(scene, out_path(), cs.events)
+    cs.key()
+    creature.export(scene, out_path(), cs.events, sampled=False)

@@ -121,8 +121,11 @@ class Clips:
         self.armature.animation_data.action = None
 
 
-def export(scene, out_path, events):
-    """The binary glTF with the clips, skin and colours; events: {clip: [{"time", "marker"}]}."""
+def export(scene, out_path, events, sampled=True):
+    """The binary glTF with the clips, skin and colours; events: {clip: [{"time", "marker"}]}.
+    sampled: every bone's location, rotation and scale at every frame; else only the keys the
+    clips set, as they are interpolated (for clips keyed linearly, location and rotation only)."""
     scene["pipkin_events"] = json.dumps(events)
     bpy.ops.export_scene.gltf(filepath=out_path, export_format="GLB", export_extras=True, export_animations=True,
-                              export_nla_strips=True, export_skins=True, export_colors=True, export_yup=True)
+                              export_nla_strips=True, export_skins=True, export_colors=True, export_yup=True,
+                              export_force_sampling=sampled)

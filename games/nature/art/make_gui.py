@@ -33,7 +33,31 @@ TOOLS = {
                    '<path d="M96,72 L120,86 L96,100 Z" fill="#ffffff"/>'),
     'CameraButton': ('#9b8cde', '#6c5cb8', '<path d="M64,92 L176,92 L176,168 L64,168 Z" fill="#fff4df"/>'
                      '<circle cx="120" cy="130" r="26" fill="#5a4a9a"/><circle cx="120" cy="130" r="14" fill="#bfe6ff"/>'),
+    # The camera button while the photo tool is out: the way back out of it, a cross on the camera's colours.
+    'CameraExitButton': ('#f08a5d', '#c25a34', '<path d="M82,94 L98,78 L158,138 L142,154 Z" fill="#fff4df"/>'
+                         '<path d="M142,78 L158,94 L98,154 L82,138 Z" fill="#fff4df"/>'),
 }
+
+# The animal kinds' icons on the tool bar's strips: a round head in the kind's coat (base, shade)
+# with its ears (or a beak) and a light muzzle.
+ANIMALS = {
+    'Bird': ('#6fb0e6', '#3a7fb8', '<path d="M176,118 L212,128 L176,138 Z" fill="#f6c453"/>'),
+    'Hare': ('#c9b49a', '#9c8468', '<ellipse cx="92" cy="34" rx="16" ry="44" fill="#c9b49a"/>'
+             '<ellipse cx="148" cy="34" rx="16" ry="44" fill="#c9b49a"/>'),
+    'Bear': ('#9a6a45', '#6e4a2e', '<circle cx="66" cy="58" r="26" fill="#9a6a45"/><circle cx="174" cy="58" r="26" fill="#9a6a45"/>'),
+    'Fox': ('#e8834a', '#b85a2a', '<path d="M60,80 L74,24 L108,62 Z" fill="#e8834a"/><path d="M180,80 L166,24 L132,62 Z" fill="#e8834a"/>'),
+    'Deer': ('#c08a5a', '#90623a', '<path d="M80,60 L60,10 L90,40 Z" fill="#8a5a35"/><path d="M160,60 L180,10 L150,40 Z" fill="#8a5a35"/>'),
+    'Beaver': ('#8a5a35', '#5e3c22', '<path d="M110,170 L130,170 L130,190 L110,190 Z" fill="#fff4df"/>'),
+    'Wolf': ('#9aa4b0', '#6c7684', '<path d="M62,84 L70,22 L106,60 Z" fill="#9aa4b0"/><path d="M178,84 L170,22 L134,60 Z" fill="#9aa4b0"/>'),
+}
+
+
+def animal(base, shade, extra):
+    return (extra + f'<circle cx="120" cy="128" r="84" fill="{shade}"/><circle cx="120" cy="122" r="80" fill="{base}"/>'
+            '<ellipse cx="120" cy="156" rx="40" ry="28" fill="#fff4df"/><circle cx="120" cy="142" r="10" fill="#2a2030"/>'
+            '<circle cx="90" cy="108" r="10" fill="#2a2030"/><circle cx="150" cy="108" r="10" fill="#2a2030"/>'
+            '<circle cx="86" cy="104" r="3" fill="#ffffff"/><circle cx="146" cy="104" r="3" fill="#ffffff"/>')
+
 
 # The tree kinds: crown colours (base, light) and shape.
 TREES = {
@@ -85,6 +109,8 @@ if __name__ == '__main__':
         write(out, name, svg(disc(base, shade, picture), f'The {name} icon on its round button.'))
     for name, (base, light, shape) in TREES.items():
         write(out, name + 'Icon', svg(tree(base, light, shape), f'The {name} kind on the tree bar.'))
+    for name, (base, shade, extra) in ANIMALS.items():
+        write(out, 'Animal' + name, svg(animal(base, shade, extra), f'The {name} kind on the tool bar.'))
     write(out, 'ButtonDisc', svg(disc('#fff4df', '#e8c99a', ''), 'The plain round disc under a tree kind.'))
     write(out, 'Marker', svg('<circle cx="120" cy="120" r="40" fill="#d69a2a"/><circle cx="120" cy="114" r="36" fill="#f6c453"/>'
                              '<ellipse cx="106" cy="100" rx="12" ry="7" fill="#ffffff" fill-opacity="0.5"/>',

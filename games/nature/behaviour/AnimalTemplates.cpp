@@ -133,19 +133,24 @@ struct ModelParts {
 };
 
 // One view's model under the root: the model's tree named for its view, with its bones and clip sounds.
-ModelParts AddModel(const engine::Ref<engine::GameObject>& root, const json& asset, const char* key,
-                    const char* objectName, const AnimalTemplateSources& sources, std::vector<std::string>& problems) {
-    ModelParts parts;
+// The model the asset names under `key`; null (and a problem) when it names none or a missing one.
+engine::Ref<engine::SkinnedModel> FindModel(const json& asset, const char* key, const char* objectName,
+                                            const AnimalTemplateSources& sources, std::vector<std::string>& problems) {
     std::string path;
     if (!AnimalSettings::ReadString(asset, key, path, problems)) {
         problems.push_back(std::string(key) + ": missing; the template has no " + objectName);
-        return parts;
+        return nullptr;
     }
     auto model = sources.Model ? sources.Model(path) : nullptr;
-    if (!model) {
-        problems.push_back(std::string(key) + ": no model \"" + path + "\"; the template has no " + objectName);
-        return parts;
-    }
+    if (!model) problems.push_back(std::string(key) + ": no model \"" + path + "\"; the template has no " + objectName);
+    return model;
+}
+
+ModelParts AddModel(const engine::Ref<engine::GameObject>& root, const json& asset,
+                    const engine::Ref<engine::SkinnedModel>& model, const char* objectName,
+                    const AnimalTemplateSources& sources, std::vector<std::string>& problems) {
+    ModelParts parts;
+    if (!model) return parts;
     engine::Ref<engine::Material> material = sources.Material;
     if (!material) {
         RegisterAnimalShaders();
@@ -236,9 +241,6 @@ engine::Ref<engine::GameObject> AnimalTemplates::Build(const json& asset, const 
         problems.push_back("the asset is not a JSON object");
         return nullptr;
     }
-    // Built as a template (never woken, in no scene) also outside a template load.
-    engine::TemplateScope scope;
-
     Feldra::AnimalCategory kind = Feldra::AnimalCategory::Hare;
     std::string kindName;
     if (AnimalSettings::ReadString(asset, "AnimalCategory", kindName, problems)) {
@@ -265,6 +267,29 @@ engine::Ref<engine::GameObject> AnimalTemplates::Build(const json& asset, const 
         else problems.push_back("behaviour: \"" + named + "\" is no behaviour; " + behaviourName + " is kept");
     }
 
+    // The parts the asset names, loaded before the template is made.
+    auto zoomModel = FindModel(asset, "model", "ZoomModel", sources, problems);
+    auto lodModel = FindModel(asset, "lodModel", "OverviewModel", sources, problems);
+    std::vector<std::pair<const char*, engine::Ref<engine::Texture>>> looks;
+    const json& lookSection = Section(asset, "look");
+    for (const char* key : {"PolarTexture", "VariantTexture"}) {
+        std::string path;
+        engine::Ref<engine::Texture> texture;
+        if (AnimalSettings::ReadString(lookSection, key, path, problems) && !path.empty()) {
+            texture = sources.Texture ? sources.Texture(path) : nullptr;
+            if (!texture) problems.push_back(std::string(key) + ": no texture \"" + path + "\"; that look is left out");
+        }
+        looks.emplace_back(key, texture);
+    }
+    std::string hubPath;
+    engine::Ref<GamesKit::Zuduze::AnimalAudioHub> hub;
+    if (AnimalSettings::ReadString(lookSection, "AnimalAudioHub", hubPath, problems)) {
+        hub = sources.AudioHub ? sources.AudioHub(hubPath) : nullptr;
+        if (!hub) problems.push_back("AnimalAudioHub: no sound set \"" + hubPath + "\"; the animal is silent");
+    }
+
+    // Built as a template (never woken, in no scene) also outside a template load.
+    engine::TemplateScope scope;
     auto root = engine::GameObject::Create(ToString(kind));
     auto look = root->AddComponent<AnimalGameObject>();
     look->AnimalCategory = kind;
@@ -274,8 +299,8 @@ engine::Ref<engine::GameObject> AnimalTemplates::Build(const json& asset, const 
     fade->animalGameObject = look;
     look->AnimalFade = fade;
 
-    ModelParts zoom = AddModel(root, asset, "model", "ZoomModel", sources, problems);
-    ModelParts lod = AddModel(root, asset, "lodModel", "OverviewModel", sources, problems);
+    ModelParts zoom = AddModel(root, asset, zoomModel, "ZoomModel", sources, problems);
+    ModelParts lod = AddModel(root, asset, lodModel, "OverviewModel", sources, problems);
     look->AnimalGO = zoom.object;
     look->LODAnimalGO = lod.object;
     look->Bones = zoom.bones;
@@ -296,22 +321,10 @@ engine::Ref<engine::GameObject> AnimalTemplates::Build(const json& asset, const 
         if (parts->object) parts->object->SetActive(false);
     }
 
-    const json& lookSection = Section(asset, "look");
     look->ReadSettings(lookSection, problems);
-    const std::pair<const char*, engine::Ref<engine::Texture>*> textures[] = {
-        {"PolarTexture", &look->PolarTexture}, {"VariantTexture", &look->VariantTexture}};
-    for (const auto& [key, texture] : textures) {
-        std::string path;
-        if (!AnimalSettings::ReadString(lookSection, key, path, problems) || path.empty()) continue;
-        *texture = sources.Texture ? sources.Texture(path) : nullptr;
-        if (!*texture) problems.push_back(std::string(key) + ": no texture \"" + path + "\"; that look is left out");
-    }
-    std::string hub;
-    if (AnimalSettings::ReadString(lookSection, "AnimalAudioHub", hub, problems)) {
-        look->AnimalAudioHub = sources.AudioHub ? sources.AudioHub(hub) : nullptr;
-        if (!look->AnimalAudioHub)
-            problems.push_back("AnimalAudioHub: no sound set \"" + hub + "\"; the animal is silent");
-    }
+    look->PolarTexture = looks[0].second;
+    look->VariantTexture = looks[1].second;
+    look->AnimalAudioHub = hub;
 
     movement->ReadSettings(Section(asset, "movement"), problems);
     behaviour->AnimationComponent = zoom.clips;

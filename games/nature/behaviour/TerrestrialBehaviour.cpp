@@ -246,6 +246,7 @@ void TerrestrialBehaviour::LateUpdate() {
     AnimalBehaviour::LateUpdate();
     if (!movement) return;
     swimingBlend = movement->swimingBlend;
+    depth = movement->depth;
     SetSwiming(movement->depth <= movement->waterLevel);
     if (_swiming) {
         LastSwimTime = engine::Time::time();

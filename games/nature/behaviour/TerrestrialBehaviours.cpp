@@ -6,6 +6,7 @@
 // [SECTION] eat: the surprise, the approach and the reaction
 #include "games/nature/behaviour/TerrestrialBehaviours.h"
 
+#include "games/nature/base/CullableCamera.h"
 #include "games/nature/behaviour/Movement.h"
 #include "games/nature/behaviour/TerrestrialBehaviour.h"
 #include "games/nature/behaviour/internal/GroundHelpers.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 
 #include <cmath>
 
@@ -242,7 +244,9 @@ void TerrestrialEatingBehaviour::Start() {
         // the animal is in sight.
         auto* cameras = Camera::CameraController::Instance();
         auto zoomCamera = cameras ? cameras->zoomviewCamera : nullptr;
-        if (zoomCamera && animalGameObject && animalGameObject->AnimateFx) {
+        CullableCamera* culling = context->natureController->CullingCamera;
+        auto mesh = animalGameObject ? animalGameObject->ActiveMeshRenderer : nullptr;
+        if (zoomCamera && culling && mesh && culling->CullTestBounds(mesh->bounds())) {
             zoomCamera->TargetAnimal(trans);
             cameras->BlockInput();
         }

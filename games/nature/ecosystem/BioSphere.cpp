@@ -187,6 +187,8 @@ void BioSphere::Evaluate(const std::vector<std::shared_ptr<AnimalPopulationInsta
         }
     }
 
+    // Food that is gone (eaten, removed, or its scene unloading) no longer counts.
+    std::erase_if(foodObjects, [](const engine::Ref<FoodGameObject>& f) { return !f; });
     for (const auto& habitat : subFoilageHabitats) {
         if (!habitat) continue;
         const bool listed = std::find(activeSubFoilageHabitats.begin(), activeSubFoilageHabitats.end(),
@@ -285,8 +287,6 @@ void BioSphere::RemoveFood(const FoodGameObject* food) {
 }
 
 void BioSphere::GrowFood(const SubFoilageHabitat& habitat) {
-    // Food that is gone (eaten, removed, or its scene unloading) no longer counts.
-    std::erase_if(foodObjects, [](const engine::Ref<FoodGameObject>& f) { return !f; });
     if (!sfc || habitat.FoodTemplates.empty()) return;
     if (!(static_cast<int>(foodObjects.size()) < MaxFood)) return;
     // Strictly later: a second habitat of the same evaluation waits for the next one.

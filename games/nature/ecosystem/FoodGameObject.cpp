@@ -9,6 +9,9 @@
 // [SECTION] Collision and ground
 #include "games/nature/ecosystem/FoodGameObject.h"
 
+#include "games/nature/ecosystem/AnimalSettings.h"
+#include "games/nature/ecosystem/BioGrid.h"
+#include "games/nature/ecosystem/BioSphere.h"
 #include "games/nature/ecosystem/FoodCollsionObject.h"
 
 #include "games/nature/base/CullableCamera.h"
@@ -29,13 +32,16 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GeometryUtility.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Feldra::Runtime::Nature {
 
@@ -116,10 +122,7 @@ engine::Vector3 FoodGameObject::EatingPosition() const {
 
 bool FoodGameObject::InView() const {
     if (!nc || !nc->CullingCamera || !rend) return false;
-    auto camera = nc->CullingCamera->GetComponent<engine::Camera>();
-    if (!camera) return false;
-    const auto planes = engine::GeometryUtility::CalculateFrustumPlanes(*camera);
-    return engine::GeometryUtility::TestPlanesAABB(planes, rend->bounds());
+    return nc->CullingCamera->CullTestBounds(rend->bounds());
 }
 
 // [SECTION] Entry points -------------------------------------------------------------------------
@@ -552,7 +555,17 @@ void FoodGameObject::LeaveSegment() {
     segment.reset();
 }
 
-void FoodGameObject::ForgetSphere() { bioSphere = nullptr; }
+void FoodGameObject::ForgetSphere() {
+    BioSphere* sphere = std::exchange(bioSphere, nullptr);
+    auto grid = BioGrid::Instance();
+    if (!sphere || !grid) return;
+    // Only a sphere the grid still holds (the grid may have gone with the scene first).
+    for (const auto& held : grid->spheres)
+        if (held.get() == sphere) {
+            sphere->RemoveFood(this);
+            return;
+        }
+}
 
 void FoodGameObject::OnSegementUpdate() { UpdateDepth(); }
 
@@ -570,6 +583,43 @@ void FoodGameObject::UpdateDepth() {
     }
     trans->SetPosition(pos);
     initialTargetPos.y = pos.y;
+}
+
+// [SECTION] Settings -----------------------------------------------------------------------------
+
+void FoodGameObject::ReadSettings(const nlohmann::json& section, std::vector<std::string>& problems) {
+    namespace S = AnimalSettings;
+    if (!section.is_object()) {
+        problems.push_back("a food template is not an object");
+        return;
+    }
+    if (auto kind = section.find("FoodCategory"); kind != section.end()) {
+        bool known = false;
+        if (kind->is_string())
+            for (int i = 0; i < kFoodCategoryCount; ++i)
+                if (kind->get<std::string>() == ToString(static_cast<Feldra::FoodCategory>(i))) {
+                    FoodCategory = static_cast<Feldra::FoodCategory>(i);
+                    known = true;
+                }
+        if (!known) problems.push_back("FoodCategory is not a food kind");
+    }
+    S::ReadFloat(section, "Radius", Radius, problems, 0.01f, 5);
+    S::ReadBool(section, "DropedOnSide", DropedOnSide, problems);
+    S::ReadBool(section, "TreeHugger", TreeHugger, problems);
+    S::ReadBool(section, "WaterFood", WaterFood, problems);
+    S::ReadFloat(section, "MinWaterDepth", MinWaterDepth, problems, 0, 10);
+    S::ReadFloat(section, "speed", speed, problems, 0, 1);
+    if (auto c = section.find("color"); c != section.end()) {
+        const bool ok =
+            c->is_array() && (c->size() == 3 || c->size() == 4) &&
+            std::all_of(c->begin(), c->end(), [](const nlohmann::json& v) {
+                return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0 && v.get<double>() <= 1;
+            });
+        if (ok)
+            color = {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(),
+                     c->size() == 4 ? (*c)[3].get<float>() : 1.0f};
+        else problems.push_back("color is not three or four components within [0, 1]");
+    }
 }
 
 } // namespace Feldra::Runtime::Nature

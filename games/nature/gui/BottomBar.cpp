@@ -1,6 +1,8 @@
 // The bar's backing strips and the animal icon's hop.
 #include "games/nature/gui/BottomBar.h"
 
+#include "games/nature/ecosystem/AnimalController.h"
+
 #include "framework/core/Easing/Back.h"
 
 #include "engine/core/Time.h"
@@ -63,6 +65,16 @@ void BottomBar::Step(float deltaTime) {
 void AnimalIcon::Start() {
     trans = transform();
     originalPos = trans->localPosition();
+    if (auto animals = Nature::AnimalController::Instance()) {
+        animals->OnAnimalSpawned.Add(this, &AnimalIcon::OnAnimalSpawnedKind);
+        subscribed = true;
+    }
+}
+
+void AnimalIcon::OnDestroy() {
+    if (!subscribed) return;
+    if (auto animals = Nature::AnimalController::Instance())
+        animals->OnAnimalSpawned.Remove(this, &AnimalIcon::OnAnimalSpawnedKind);
 }
 
 void AnimalIcon::OnAnimalSpawned(int category) {

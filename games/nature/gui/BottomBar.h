@@ -4,6 +4,8 @@
 
 #include "games/nature/Export.h"
 
+#include "games/nature/base/NatureEnums.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -29,7 +31,8 @@ public:
     void Step(float deltaTime);
 };
 
-// An icon that hops when an animal of its kind is spawned; inert until the animals join.
+// An icon that hops when an animal of its kind is spawned: it listens to the animal registry's
+// spawn event from its start until it goes.
 class GAMES_NATURE_API AnimalIcon : public engine::Component {
 public:
     int Animal = 0;
@@ -39,8 +42,13 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     // What the animal controller's spawn event calls.
     void OnAnimalSpawned(int category);
+
+private:
+    void OnAnimalSpawnedKind(AnimalCategory kind) { OnAnimalSpawned(static_cast<int>(kind)); }
+    bool subscribed = false;
 };
 
 } // namespace Feldra::Runtime::Gui

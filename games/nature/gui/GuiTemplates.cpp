@@ -122,9 +122,18 @@ engine::Ref<engine::GameObject> BuildOverWorldToolBar() {
         }
     }
     auto strips = Child(viewObject, "BottomBar", {0, 0.35f, 0.5f});
-    Child(strips, "LeftBar", {-1.6f, 0, 0});
-    Child(strips, "RightBar", {1.6f, 0, 0});
+    auto left = Child(strips, "LeftBar", {-1.6f, 0, 0});
+    auto right = Child(strips, "RightBar", {1.6f, 0, 0});
     view->bottomBar = strips->AddComponent<BottomBar>();
+    // The seven animal kinds' icons along the strips, each hopping when one of its kind arrives.
+    const char* animals[] = {"Bird", "Hare", "Bear", "Fox", "Deer", "Beaver", "Wolf"};
+    for (int kind = 0; kind < 7; ++kind) {
+        const bool onLeft = kind < 4;
+        const float x = onLeft ? -0.45f * static_cast<float>(3 - kind) : 0.45f * static_cast<float>(kind - 4);
+        auto go = Child(onLeft ? left : right, std::string(animals[kind]) + "Icon", {x, 0.55f, -0.1f});
+        AddGuiPicture(go, std::string("Animal") + animals[kind], 0.4f, kIconOrder);
+        go->AddComponent<AnimalIcon>()->Animal = kind;
+    }
     return root;
 }
 
@@ -207,7 +216,11 @@ engine::Ref<engine::GameObject> BuildHomeButton() { return CornerButton<HomeButt
 
 engine::Ref<engine::GameObject> BuildCameraButton() {
     auto root = TemplateRoot("CameraButton");
-    AddButton<CameraButton>(root, "Button", {0, 0, 0}, "CameraButton", false, 1.2f);
+    auto button = AddButton<CameraButton>(root, "Button", {0, 0, 0}, "CameraButton", false, 1.2f);
+    // Its face swaps between the camera and the way out of the photo tool.
+    button->iconImage = button->GetComponentInChildren<engine::SpriteRenderer>(true);
+    button->cameraSprite = button->iconImage ? button->iconImage->sprite() : LoadGuiSprite("CameraButton");
+    button->exitSprite = LoadGuiSprite("CameraExitButton");
     return root;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Feldra::Runtime::Gui {
 
@@ -140,6 +141,16 @@ void CameraButton::TriggerOnClick() {
     state = ButtonState::DOWN;
     touch = {};
     isCameraSpriteOn = !isCameraSpriteOn;
+    ApplySprite();
+}
+
+void CameraButton::ApplySprite() {
+    const bool camera = isCameraSpriteOn;
+    if (iconImage) {
+        if (auto sprite = camera ? cameraSprite : exitSprite) iconImage->SetSprite(sprite);
+        iconImage->SetColor(camera ? cameraSpriteColor : exitSpriteColor);
+    }
+    if (backgroundImage) backgroundImage->SetColor(camera ? cameraSpriteBackgroundColor : exitSpriteBackgroundColor);
 }
 
 } // namespace Feldra::Runtime::Gui

@@ -13,7 +13,9 @@
 
 namespace engine {
 class Material;
-}
+class Sprite;
+class SpriteRenderer;
+} // namespace engine
 
 namespace Feldra::Runtime::Gui {
 
@@ -75,12 +77,21 @@ private:
     engine::Routine Fade(float delay, float from, float to, bool circIn);
 };
 
+// The zoom view's camera button: a click toggles the photo tool and swaps its face between the
+// camera (the tool can be taken) and the way out of it, each with its icon and background colours.
 class GAMES_NATURE_API CameraButton : public Button {
 public:
+    engine::Ref<engine::Sprite> cameraSprite, exitSprite;
     bool isCameraSpriteOn = true;
+    engine::Ref<engine::SpriteRenderer> iconImage, backgroundImage;
+    engine::Color cameraSpriteColor{1, 1, 1, 1}, cameraSpriteBackgroundColor{1, 1, 1, 1};
+    engine::Color exitSpriteColor{1, 1, 1, 1}, exitSpriteBackgroundColor{1, 1, 1, 1};
+
     void Show();
     void Hide();
     void TriggerOnClick();
+    // Shows the face isCameraSpriteOn names.
+    void ApplySprite();
 };
 
 } // namespace Feldra::Runtime::Gui

@@ -10,6 +10,7 @@
 #include "games/nature/scenes/MainSceneAssembly.h"
 
 #include "games/nature/scenes/EcosystemParts.h"
+#include "games/nature/scenes/FoodParts.h"
 #include "games/nature/scenes/SceneParts.h"
 #include "games/nature/scenes/ShellBridge.h"
 
@@ -350,6 +351,7 @@ void AssembleMainScene(const Ref<GameObject>& root) {
     AddCameras(p);
     AddToolsAndInterface(p);
     Scenes::AddEcosystemParts(root, *p.nature, p.toolBar);
+    Scenes::AddFoodParts(root, *p.nature, *p.zoom);
 }
 
 } // namespace Feldra

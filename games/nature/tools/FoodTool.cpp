@@ -4,23 +4,35 @@
 
 #include "games/nature/tools/ToolController.h"
 
+#include "games/nature/ecosystem/FoodGameObject.h"
+#include "games/nature/world/FoodInventoryController.h"
+#include "games/nature/world/SubFoilageController.h"
+
 #include "engine/core/Debug.h"
 
 namespace Feldra::Runtime::Nature {
 
-void FoodTool::Selected(bool selectedByUser) { HasFinished = true; }
+void FoodTool::FindControllers() {
+    foodController = FoodInventoryController::Instance();
+    subfoilageController = SubFoilageController::Instance();
+}
+
+void FoodTool::Selected(bool selectedByUser) {
+    FindControllers();
+    HasFinished = true;
+}
 
 void FoodTool::Unselected() {
-    hasTemplate = false;
+    food.reset();
     End();
     HasFinished = true;
 }
 
-void FoodTool::SelectFood(FoodCategory food) {
-    if (foodController) foodController->SetSelectedFood(food);
-    selectedFood = food;
-    hasTemplate = foodController && foodController->HasFeedFood(food);
-    if (!hasTemplate) engine::Debug::LogWarning(std::string("Missing FeedFood for category: ") + ToString(food));
+void FoodTool::SelectFood(FoodCategory kind) {
+    if (!foodController || !subfoilageController) FindControllers();
+    if (foodController) foodController->SelectedFood = kind;
+    food = subfoilageController ? subfoilageController->GetFoodPrefab(kind) : engine::Ref<FoodGameObject>{};
+    if (!food) engine::Debug::LogWarning(std::string("Missing FeedFood for category: ") + ToString(kind));
 }
 
 void FoodTool::BeginDrag(const STTouchRef& touch) {
@@ -28,11 +40,11 @@ void FoodTool::BeginDrag(const STTouchRef& touch) {
     HasFinished = false;
 }
 
-std::shared_ptr<IFeedFood> FoodTool::CreateFeedFood(engine::Vector2 position, bool draging) {
+engine::Ref<FoodGameObject> FoodTool::CreateFeedFood(engine::Vector2 position, bool draging) {
     (void)draging;
     releaseFoodCount = -1;
-    if (!hasTemplate || !foodController || !foodController->Remove(selectedFood)) return nullptr;
-    return foodController->SpawnFeedFood(selectedFood, position);
+    if (!food || !foodController || !subfoilageController || !foodController->Remove(food->FoodCategory)) return {};
+    return subfoilageController->SpawnFeedFood(food, position);
 }
 
 void FoodTool::Begin(const STTouchRef& touch) { HasFinished = false; }
@@ -44,22 +56,22 @@ void FoodTool::Continue(const STTouchRef& touch) {
 void FoodTool::End() {
     HasFinished = true;
     if (dragFood) dragFood->Continue(nullptr);
-    dragFood = nullptr;
+    dragFood.reset();
 }
 
 void FoodTool::ReleaseFood() {
     if (dragFood) {
         dragFood->Release();
-        releasedFoodCategory = dragFood->Category();
+        releasedFoodCategory = dragFood->FoodCategory;
         releaseFoodCount = foodController ? foodController->Count(releasedFoodCategory) : 0;
     }
-    dragFood = nullptr;
-    hasTemplate = false;
+    dragFood.reset();
+    food.reset();
     HasFinished = true;
     if (auto* tools = Controller()) tools->ReleaseTouch();
 }
 
-engine::Vector2 FoodTool::FoodTouchPosition() const { return dragFood ? dragFood->TouchPos() : engine::Vector2(0); }
+engine::Vector2 FoodTool::FoodTouchPosition() const { return dragFood ? dragFood->TouchPos : engine::Vector2(0); }
 
 bool FoodTool::HasReleasedFood() const {
     return foodController && releaseFoodCount == foodController->Count(releasedFoodCategory);

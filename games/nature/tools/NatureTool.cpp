@@ -3,6 +3,9 @@
 
 #include "games/nature/tools/ToolController.h"
 
+#include "games/nature/ecosystem/AnimalController.h"
+#include "games/nature/ecosystem/AnimalObjectInstance.h"
+
 namespace Feldra::Runtime::Nature {
 
 void NatureTool::Start() { toolController = ToolController::Instance(); }
@@ -13,8 +16,10 @@ ToolController* NatureTool::Controller() {
 }
 
 void NatureTool::InteractWithAnimals(const engine::Vector3& worldPos) {
-    // The island has no animals yet, so none flees.
-    (void)worldPos;
+    auto registry = AnimalController::Instance();
+    if (!registry) return;
+    for (AnimalObjectInstance* animal : registry->GetAnimalsInArea({worldPos.x, worldPos.z}, 10))
+        animal->ToolInteractionAt(worldPos);
 }
 
 } // namespace Feldra::Runtime::Nature

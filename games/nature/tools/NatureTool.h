@@ -37,7 +37,7 @@ public:
     virtual void OnLeftOverRelease(const STTouchRef& touch) {}
     virtual bool CaptureTouch(const STTouchRef& touch) { return true; }
 
-    // Animals within 10 units of the point flee from it. The island has no animals yet: nothing.
+    // Animals within 10 units of the point flee from it.
     void InteractWithAnimals(const engine::Vector3& worldPos);
 
 protected:

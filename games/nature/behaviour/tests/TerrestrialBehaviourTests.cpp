@@ -185,5 +185,74 @@ TEST_F(GroundAnimals, AWalkingAnimalsFatigueFollowsItsMovingTimeAndNeverTurnsNaN
     }
 }
 
+TEST_F(GroundAnimals, APausedFrameKeepsTheClipBlendAndTheMealClockAndGivesNoNaN) {
+    const auto hare = Spawn(MakeTemplate(), {50, 50});
+    ASSERT_TRUE(hare);
+    hare->SetTerrestrialState(TerrestrialState::WALK);
+    Frames(30);
+    // The first paused frame still reads the speed the steering measured in the last moving one.
+    Frames(1, 0.0);
+    const float speed = hare->speed, walk = hare->walkBlend, eatTime = hare->eatTime;
+    const float fatigue = hare->movement->fatigueCoeficient;
+    Frames(10, 0.0);
+    EXPECT_FLOAT_EQ(hare->eatTime, eatTime);
+    EXPECT_FLOAT_EQ(hare->walkBlend, walk);
+    EXPECT_FLOAT_EQ(hare->movement->fatigueCoeficient, fatigue);
+    EXPECT_FLOAT_EQ(hare->speed, speed) << "the steering keeps its last measured speed";
+    EXPECT_TRUE(std::isfinite(hare->currentAnimationBlend));
+    EXPECT_EQ(hare->terrestrialState(), TerrestrialState::WALK);
+}
+
+class GroundAnimalsInCloseUp : public GroundAnimalScene {
+protected:
+    void SetUp() override {
+        GroundAnimalScene::SetUp();
+        ZoomView();
+    }
+};
+
+TEST_F(GroundAnimalsInCloseUp, TheModelsClipsFollowTheSpeedAndPlayAtTheirPace) {
+    struct Case {
+        const char* what;
+        TerrestrialState inner;
+        const char* clip;
+        float pace; // the clip's playback speed
+    };
+    // Walking at 1 (W = 1.2): 0.7 + 0.3 x 1 / 1.2; running at 3 with a run pace of 1.5: 1.5.
+    const Case cases[] = {{"standing", TerrestrialState::IDLE, "idle", 1},
+                          {"walking", TerrestrialState::WALK, "walk", 0.95f},
+                          {"running", TerrestrialState::RUN, "run", 1.5f}};
+    auto templ = MakeTemplate();
+    auto b = templ->GetComponent<TerrestrialBehaviour>();
+    b->RunAnimationSpeed = 1.5f;
+    b->EatPeriodRange = {1000, 1000};
+    // Never tired, never looking around: the speed is the steering's own.
+    b->MovementDurationRange = {0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto hare = Spawn(templ, {50, 50});
+        ASSERT_TRUE(hare);
+        hare->maxIdleTime = 100;
+        if (c.inner == TerrestrialState::IDLE) hare->movement->UpdateTarget(hare->movement->position);
+        else hare->SetTerrestrialState(c.inner);
+        Frames(90);
+        ASSERT_EQ(hare->terrestrialState(), c.inner);
+        auto* clips = hare->AnimationComponent.get();
+        for (const char* name : {"idle", "walk", "run"}) {
+            SCOPED_TRACE(name);
+            engine::AnimationState* state = clips->GetState(GroundTesting::ClipName(name));
+            ASSERT_NE(state, nullptr);
+            if (std::string(name) == c.clip) {
+                EXPECT_GT(state->weight(), 0.9f);
+                EXPECT_NEAR(state->speed(), c.pace, 0.03f);
+            } else {
+                EXPECT_LT(state->weight(), 0.1f);
+            }
+        }
+        engine::Object::Destroy(hare->gameObject());
+        Frames(1);
+    }
+}
+
 } // namespace
 } // namespace Feldra::Runtime::Nature

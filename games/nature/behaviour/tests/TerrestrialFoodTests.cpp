@@ -146,12 +146,14 @@ TEST_F(GroundAnimalsChoosingFood, AFoodWhoseEaterIsAtLeastAsNearIsLeftToIt) {
     struct Case {
         const char* what;
         float eaterDx; // from the food
+        bool eaterGone;
         bool taken;
     };
     const Case cases[] = {
-        {"an eater nearer than the animal keeps it", 2, false},
-        {"an eater exactly as near keeps it", 3, false},
-        {"an eater farther away loses it", 4, true},
+        {"an eater nearer than the animal keeps it", 2, false, false},
+        {"an eater exactly as near keeps it", 3, false, false},
+        {"an eater farther away loses it", 4, false, true},
+        {"an eater that is gone is never followed: the food is free", 2, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,13 +164,18 @@ TEST_F(GroundAnimalsChoosingFood, AFoodWhoseEaterIsAtLeastAsNearIsLeftToIt) {
         eater->movement->position = {here.x + 3 + c.eaterDx, GroundHeight(), here.y};
         hare->movement->position = {here.x, GroundHeight(), here.y};
         food->Eater = engine::Ref<AnimalMind>(eater);
+        if (c.eaterGone) {
+            engine::Object::Destroy(eater->gameObject());
+            Frames(1);
+            hare->movement->position = {here.x, GroundHeight(), here.y};
+        }
         hare->candidateFood = nullptr;
         hare->CheckForFood();
         if (c.taken) EXPECT_EQ(hare->candidateFood, food);
         else EXPECT_FALSE(hare->candidateFood);
         food->Eater = nullptr;
         engine::Object::Destroy(hare->gameObject());
-        engine::Object::Destroy(eater->gameObject());
+        if (eater) engine::Object::Destroy(eater->gameObject());
         Frames(1);
     }
 }

@@ -6,6 +6,10 @@
 #include "games/nature/behaviour/TerrestrialBehaviours.h"
 #include "games/nature/behaviour/tests/GroundAnimalScene.h"
 
+#include "games/nature/ecosystem/AnimalObjectInstance.h"
+#include "games/nature/ecosystem/AnimalPopulation.h"
+#include "games/nature/ecosystem/AnimalPopulationInstance.h"
+
 #include "engine/core/Time.h"
 
 #include <cmath>
@@ -153,6 +157,36 @@ TEST_F(GroundAnimalsEating, AnAnimalStuckOnItsWayForMoreThanTwoSecondsGivesUp) {
     EXPECT_TRUE(std::isfinite(hare->movement->position.x));
     EXPECT_TRUE(std::isfinite(hare->speed));
     EXPECT_EQ(hare->numberTimesAteFavouriteFood, 0);
+}
+
+TEST_F(GroundAnimalsEating, TheLovedFoodTheChildDropsForAHungryThinkingKidEndsItsPopulationsHunger) {
+    // The berry dropped 2 beyond where the kid will stand.
+    auto berry = Drop(FoodCategory::BlueBerry, {50, 52});
+    ASSERT_TRUE(berry);
+    ASSERT_TRUE(berry->IsDroped());
+    // The close-up camera 10 before the kid, facing it and the berry.
+    cameras->mainCamera = cameras->zoomviewCamera.get();
+    camera->transform()->SetPosition({50, GroundHeight() + 1, 40});
+    camera->transform()->SetEulerAngles({0, 0, 0});
+    auto templ = MakeTemplate();
+    auto b = templ->GetComponent<TerrestrialBehaviour>();
+    b->LovedFood = 1 << static_cast<int>(FoodCategory::BlueBerry);
+    // A kid's meal falls due after 12 s, once it has been thinking for a while.
+    b->EatPeriodRange = {24, 24};
+    templ->GetComponent<Movement>()->WalkSpeedRange = {0, 0};
+    templ->GetComponent<Movement>()->RunSpeedRange = {0, 0};
+    auto population = std::make_shared<AnimalPopulationInstance>(std::make_shared<AnimalPopulation>());
+    auto kid = Spawn(templ, {50, 50}, GrowthState::Kid);
+    ASSERT_TRUE(kid);
+    AnimalObjectInstance record(root->vegetationWorld(), kid->animalGameObject, population.get(), nullptr, 0, {50, 50});
+    const float lastFavourite = population->LastFavTime;
+    ASSERT_TRUE(FramesUntil([&] { return kid->terrestrialState() == TerrestrialState::EAT; }, 20));
+    EXPECT_TRUE(kid->WasHungry) << "it chose the berry hungry, thinking of it";
+    EXPECT_EQ(kid->foodTarget, berry);
+    EXPECT_GT(population->LastFavTime, lastFavourite);
+    EXPECT_FLOAT_EQ(population->LastFavTime, engine::Time::time());
+    Frames(1);
+    EXPECT_FALSE(kid->Hungry);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The animals' art from the game's real bundle: each kind's close-up and overview model carries every
 // bone of its rig and every clip of its kind, with the footstep, stroke and breath events the
-// animals' sounds and sleep listen for and nothing else; the overview model shares the close-up's rig
-// and clips on fewer triangles; every bone rests upright with its z to the animal's right (the axis
-// the slope fix turns legs, head and tail about), so the top of the head rests as the head turn's
-// look straight ahead; and each kind's template asset names only clips, bones, models, pictures and
-// sounds the bundle has, kinds, foods and day times that exist, and runs faster than 1.2 walks.
+// animals' sounds and sleep listen for and nothing else; no clip scales a bone, and the loops end
+// where they start; the overview model shares the close-up's rig and clips on fewer triangles;
+// every bone rests upright with its z to the animal's right (the axis the slope fix turns legs,
+// head and tail about), so the top of the head rests as the head turn's look straight ahead; the
+// normal palette gives back each vertex's colour; and each kind's template asset names only clips,
+// bones, models, pictures and sounds the bundle has, kinds, foods and day times that exist, and
+// runs faster than 1.2 walks.
 #include "games/nature/base/NatureEnums.h"
 #include "games/nature/world/AudioHub.h"
 #include "games/nature/world/tests/FeldraBundleFixture.h"
@@ -15,6 +17,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SkinnedModel.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextAsset.h"
 #include "engine/core/Transform.h"
@@ -45,6 +48,8 @@ const std::vector<std::string> kQuadClips = {"idle",   "walk", "run",      "look
                                              "wakeUp", "swim", "idleSwim", "eatHappy",   "eatVeryHappy", "eatSad"};
 const std::vector<std::string> kBirdClips = {"fly",  "glide",      "peck1",     "peck2", "peck3",
                                              "idle", "lookAround", "goToSleep", "sleep", "wakeUp"};
+// The clips the blend plays on and on.
+const char* const kLoops[] = {"idle", "walk", "run", "sleep", "swim", "idleSwim", "fly"};
 const std::set<std::string> kEventNames = {"HeavyFootStep", "LightFootStep", "WaterFootStep", "BreathIn", "BreathOut"};
 
 struct Kind {
@@ -121,6 +126,21 @@ TEST_F(AnimalArtTest, EveryModelCarriesItsRigsBonesAndItsKindsClipsWithTheirEven
                     ++counted[e.functionName];
                 }
                 using Counts = std::map<std::string, int>;
+                // The clips turn and move bones but never scale them: the body-part scales an
+                // animal is given (its growth stage, its own proportions) stay under every clip.
+                // A loop ends in the pose it starts with.
+                const bool loops = std::any_of(std::begin(kLoops), std::end(kLoops), [&](const char* loop) {
+                    return clipName == std::string(kind.model) + "_" + loop;
+                });
+                for (const auto& curve : clip->curves()) {
+                    EXPECT_EQ(curve.property.rfind("localScale", 0), std::string::npos) << curve.path;
+                    const auto& keys = curve.curve.keys();
+                    ASSERT_GE(keys.size(), 2u) << curve.path << " " << curve.property;
+                    if (loops) {
+                        EXPECT_NEAR(keys.front().value, keys.back().value, 2e-3f)
+                            << curve.path << " " << curve.property;
+                    }
+                }
                 auto it = expected.find(clipName);
                 const Counts none;
                 EXPECT_EQ(counted, it == expected.end() ? none : it->second);
@@ -289,6 +309,7 @@ TEST_F(AnimalArtTest, EachTemplateAssetNamesOnlyWhatTheBundleHas) {
         for (const auto* effect : {&hub->Eat, &hub->Appear, &hub->AmbientSounds})
             if (*effect) {
                 EXPECT_FALSE((*effect)->Clips.empty());
+                for (const auto& clip : (*effect)->Clips) EXPECT_GT(clip->length(), 0.05f) << "a rendered sound";
             }
     }
 }

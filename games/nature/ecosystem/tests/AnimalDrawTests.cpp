@@ -79,9 +79,9 @@ TEST_F(AnimalDraw, TheSevenKindsStandInARowInTheirCoatsBesideAPine) {
         auto model = GamesKit::LoadScopedAsset<engine::SkinnedModel>(std::string("Models/") + d.model + ".mesh");
         ASSERT_TRUE(model) << d.model;
         auto animal = model->Instantiate(material);
-        // Each turned a little toward the camera on its left, as an animal walking past.
+        // Each walking toward the camera's left, its face turned to the camera.
         animal->transform()->SetPosition(Vector3(x, std::string(d.model) == "bird" ? 1.0f : 0.0f, 0));
-        animal->transform()->SetRotation(engine::Quat::Euler(0, -60, 0));
+        animal->transform()->SetRotation(engine::Quat::Euler(0, -125, 0));
         auto clips = animal->GetComponent<engine::Animation>();
         ASSERT_TRUE(clips && clips->GetClip(d.clip)) << d.clip;
         clips->Play(d.clip);

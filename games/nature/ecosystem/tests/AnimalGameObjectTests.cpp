@@ -160,11 +160,12 @@ TEST_F(AnimalLook, ANewAnimalIsAKidOrATeenagerScaledByItsProportionsTimesItsStag
 TEST_F(AnimalLook, TwoGrowthsMakeAKidAnAdultAndAThirdOnlyPulsesByATenthAndBack) {
     auto a = Spawn([](AnimalGameObject& g) { g.OverallScaleRange = {1.2f, 1.2f}; });
     Frames(2); // the animal and then its shown model's scale applier have started
+    // The bone's own scale, before the applier's factor (of the stage the animal was born in).
+    const auto bone = a->LODAnimalGO->transform()->GetChild(0);
+    const engine::Vector3 rest = bone->localScale() / a->BoneScaleFor(TransformType::Overall);
     a->Growth = GrowthState::Kid;
     a->ComputeStageTargets();
     a->boneScaling = a->boneTargetScaling;
-    const auto bone = a->LODAnimalGO->transform()->GetChild(0);
-    const engine::Vector3 rest = bone->localScale() / a->BoneScaleFor(TransformType::Overall);
     a->GetComponentInChildren<TransformScaleRandomizer>(true)->UpdateScale();
     const auto overall = [&] { return a->BoneScaleFor(TransformType::Overall); };
 

@@ -5,6 +5,7 @@
 // dies with its habitat.
 #include "games/nature/ecosystem/tests/EcosystemIsland.h"
 
+#include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/world/SubFoilageInstance.h"
 
 #include <algorithm>
@@ -205,22 +206,10 @@ TEST_F(HabitatGrid, UndergrowthGrowsOnePieceAnEvaluationUpToItsCapAndDiesWithIts
     auto other = std::make_shared<SubFoilageHabitat>(*meadow);
     other->Name = "Other";
     Build({}, {meadow, other});
-    // A sphere whose ground lies above the water everywhere near its centre.
-    BioSphere* sphere = nullptr;
-    for (BioSphere* s : grid->bioSpheres) {
-        bool land = true;
-        for (float dx : {-3.0f, 0.0f, 3.0f})
-            for (float dz : {-3.0f, 0.0f, 3.0f})
-                land = land && NatureLib::GetDepth(s->Position.x + dx, s->Position.y + dz) > root->WaterLevel + 0.2f;
-        if (land && s->AnimalSphere) {
-            sphere = s;
-            break;
-        }
-    }
+    StopTheGridsSchedule();
+    BioSphere* sphere = LandSphere();
     ASSERT_NE(sphere, nullptr) << "the map has land";
     for (BioSphere* s : grid->bioSpheres) s->subFoilageInstances.clear();
-    grid->activeList.clear(); // the grid's own schedule stays out of the count
-    grid->inactiveList.clear();
     size_t last = sphere->subFoilageInstances.size();
     for (int i = 0; i < 40; ++i) {
         sphere->Evaluate(grid->Populations, grid->SubFoilageHabitats);
@@ -248,6 +237,57 @@ TEST_F(HabitatGrid, UndergrowthGrowsOnePieceAnEvaluationUpToItsCapAndDiesWithIts
     Frames(150, 0.02); // 3 s: the slow death waits up to 2 s and shrinks for 0.2
     for (SubFoilageInstance* piece : meadowPieces) EXPECT_TRUE(removed.count(piece));
     for (SubFoilageInstance* piece : otherPieces) EXPECT_FALSE(removed.count(piece));
+}
+
+TEST_F(HabitatGrid, WildFoodComesOneAnEvaluationNoSoonerThanItsDelayUpToTheSpheresCapAndDiesWithItsHabitat) {
+    auto berryObject = engine::GameObject::Create("RedBerry");
+    auto berry = berryObject->AddComponent<FoodGameObject>();
+    berry->FoodCategory = FoodCategory::RedBerry;
+    berry->Radius = 0.3f;
+    berryObject->SetActive(false);
+    auto bushes = std::make_shared<SubFoilageHabitat>();
+    bushes->Name = "Bushes";
+    bushes->Foods = {"Food/RedBerry"};
+    auto shrubs = std::make_shared<SubFoilageHabitat>(*bushes);
+    shrubs->Name = "Shrubs";
+    Build({}, {bushes, shrubs}, {berry});
+    ASSERT_EQ(bushes->FoodTemplates.size(), 1u) << "the grid found the food by its name";
+    StopTheGridsSchedule();
+    BioSphere* sphere = LandSphere();
+    ASSERT_NE(sphere, nullptr);
+    sphere->foodObjects.clear();
+    sphere->lastFoodSpawn = -100;
+    auto evaluate = [&] { sphere->Evaluate(grid->Populations, grid->SubFoilageHabitats); };
+    // Two habitats with food and no delay: still one item an evaluation.
+    evaluate();
+    EXPECT_EQ(sphere->foodObjects.size(), 1u);
+    evaluate();
+    EXPECT_EQ(sphere->foodObjects.size(), 1u) << "the same moment is not later than the last";
+    bushes->FoodMinSpawnDelay = shrubs->FoodMinSpawnDelay = 2;
+    struct Step {
+        float waitBefore;
+        size_t food;
+    };
+    // The delay of 2 s between two items of the sphere, then its cap of 2.
+    const Step steps[] = {{1.0f, 1}, {0.6f, 1}, {0.5f, 2}, {2.5f, 2}};
+    int index = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(index++);
+        Frames(static_cast<int>(step.waitBefore * 50), 0.02);
+        evaluate();
+        EXPECT_EQ(sphere->foodObjects.size(), step.food);
+    }
+    for (const auto& food : sphere->foodObjects) {
+        ASSERT_TRUE(food);
+        EXPECT_TRUE(sphere->HitTest(engine::Vector2(food->transform()->position().x, food->transform()->position().z)));
+    }
+    // Both habitats are lost: their food is told to die and leaves the list once gone.
+    bushes->MidPercent = shrubs->MidPercent = 2;
+    undergrowth->ActivateFood(); // food lives its life in the zoom view only
+    evaluate();
+    Frames(100, 0.02);
+    evaluate();
+    EXPECT_TRUE(sphere->foodObjects.empty());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/BioGrid.h"
+#include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/kit/NatureLib.h"
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/SubFoilageController.h"
@@ -36,13 +37,15 @@ protected:
 
     // Builds the island with these populations and habitats and runs its first frames.
     void Build(std::vector<std::shared_ptr<AnimalPopulation>> populations = {},
-               std::vector<std::shared_ptr<SubFoilageHabitat>> habitats = {}) {
+               std::vector<std::shared_ptr<SubFoilageHabitat>> habitats = {},
+               std::vector<engine::Ref<FoodGameObject>> foodTemplates = {}) {
         // One stream of draws for every run: the map, the spheres' order and the spawn points.
         engine::Random::InitState(63);
         auto worldObject = engine::GameObject::Create("NatureController");
         trees = worldObject->AddComponent<TreeController>();
         trees->InitialForests = 0;
         undergrowth = worldObject->AddComponent<SubFoilageController>();
+        undergrowth->FoodPrefabs = std::move(foodTemplates);
         root = worldObject->AddComponent<NatureController>();
         root->WaterLevel = 0.5f;
         animals = engine::GameObject::Create("AnimalController")->AddComponent<AnimalController>();
@@ -82,6 +85,27 @@ protected:
         population->Name = name;
         population->Animals.push_back(Template(kind));
         return population;
+    }
+
+    // Past the grid's first full pass, with its own schedule stopped: only a case's evaluations
+    // run from here on.
+    void StopTheGridsSchedule() {
+        Frames(15); // 0.25 s: the first pass ran at 0.2 s
+        grid->activeList.clear();
+        grid->inactiveList.clear();
+    }
+
+    // An animal sphere whose ground lies above the water at its centre and 3 around it.
+    BioSphere* LandSphere() const {
+        for (BioSphere* s : grid->bioSpheres) {
+            bool land = s->AnimalSphere;
+            for (float dx : {-3.0f, 0.0f, 3.0f})
+                for (float dz : {-3.0f, 0.0f, 3.0f})
+                    land =
+                        land && NatureLib::GetDepth(s->Position.x + dx, s->Position.y + dz) > root->WaterLevel + 0.2f;
+            if (land) return s;
+        }
+        return nullptr;
     }
 
     // The sphere of the grid whose centre is nearest (x, z).

@@ -1,138 +1,130 @@
-// The food tool on a stand-in stock: a drag out of a box takes one piece and drops it where the
-// finger lets go, a drag back puts it back and hands the finger back, an empty stock or a kind
-// without food drags nothing, and HasReleasedFood follows the stock.
+// The food tool on the real island with the real food registry and stock: a drag out of a box
+// takes one piece, which hangs under the finger and lies where the finger lets go; a drag back
+// puts it back (it flies into the stock) and hands the finger back; an empty stock or a kind
+// without a template drags nothing; HasReleasedFood follows the stock; a finger put straight onto
+// the island makes no food.
+#include "games/nature/ecosystem/tests/FoodIsland.h"
 #include "games/nature/tools/FoodTool.h"
-#include "games/nature/tools/tests/ToolsTestIsland.h"
+#include "games/nature/tools/ToolController.h"
 
-#include <map>
-
-namespace Feldra::Runtime::Nature::ToolsTesting {
+namespace Feldra::Runtime::Nature::FoodTesting {
 namespace {
 
-using External::Zuduze::STTouchState;
+using GamesKit::Zuduze::STTouchState;
 
-class StandInFood : public IFeedFood {
-public:
-    explicit StandInFood(FoodCategory c, std::vector<std::string>& journal) : category(c), journal(journal) {}
-    FoodCategory Category() const override { return category; }
-    void Continue(const STTouchRef& touch) override {
-        if (touch) {
-            touch->Used = true;
-            at = touch->Position;
-        }
-        journal.push_back(touch ? "follow" : "drop");
-    }
-    void Release() override { journal.push_back("put back"); }
-    engine::Vector2 TouchPos() const override { return at; }
-    FoodCategory category;
-    std::vector<std::string>& journal;
-    engine::Vector2 at{0};
-};
-
-class StandInStock : public FoodStock {
-public:
-    std::map<FoodCategory, int> stock{{FoodCategory::Acorn, 2}, {FoodCategory::Fish, 0}};
-    std::vector<std::string> journal;
-    FoodCategory selected = FoodCategory::Mushroom;
-    void SetSelectedFood(FoodCategory food) override { selected = food; }
-    bool HasFeedFood(FoodCategory food) const override { return food != FoodCategory::RedBerry; }
-    bool Remove(FoodCategory food) override {
-        if (stock[food] <= 0) return false;
-        --stock[food];
-        return true;
-    }
-    int Count(FoodCategory food) const override {
-        auto it = stock.find(food);
-        return it == stock.end() ? 0 : it->second;
-    }
-    std::shared_ptr<IFeedFood> SpawnFeedFood(FoodCategory food, engine::Vector2) override {
-        journal.push_back(std::string("spawn ") + ToString(food));
-        return std::make_shared<StandInFood>(food, journal);
-    }
-};
-
-class FoodDrag : public ToolsScene {
+class FoodDrag : public FoodOnTheIsland {
 protected:
     void SetUp() override {
-        ToolsScene::SetUp();
-        food = AddTool<FoodTool>("FoodTool");
-        food->foodController = &stock;
+        FoodOnTheIsland::SetUp();
+        auto holder = engine::GameObject::Create("ToolController");
+        holder->SetLayer(kToolsLayer);
+        tools = holder->AddComponent<ToolController>();
+        tools->mainCamera = camera;
+        tool = engine::GameObject::Create("FoodTool")->AddComponent<FoodTool>();
+        at = LandSpot();
+        LookAt(at);
         Frames(1);
     }
     // The food bar's press and drag out: the kind chosen, the tool selected, the finger handed on.
     STTouchRef DragOut(FoodCategory kind) {
-        food->SelectFood(kind);
-        EXPECT_TRUE(food->HasFinished);
-        tools->SelectTool(food, true);
-        auto finger = Finger(0, {30, 30}, STTouchState::Hold);
+        EXPECT_TRUE(tool->HasFinished);
+        tools->SelectTool(tool, true);
+        tool->SelectFood(kind);
+        auto finger = std::make_shared<STTouch>();
+        finger->Position = Middle();
+        finger->State = STTouchState::Hold;
         finger->Used = true;
         tools->BeginDrag(finger);
         return finger;
     }
-    StandInStock stock;
-    engine::Ref<FoodTool> food;
+    void Frame(const GamesKit::Zuduze::STTouchList& fingers) {
+        tools->onTouch(fingers);
+        Frames(1);
+    }
+    engine::Ref<ToolController> tools;
+    engine::Ref<FoodTool> tool;
+    engine::Vector2 at{0};
 };
 
-TEST_F(FoodDrag, ADragTakesOnePieceThatFallsWhereTheFingerLetsGo) {
+TEST_F(FoodDrag, ADragTakesOnePieceThatLiesWhereTheFingerLetsGo) {
+    registry->FoodPrefabs = {mushroom, acorn, fish}; // no red berries
     const struct {
         FoodCategory kind;
-        std::vector<std::string> journal;
-        int stockAfter;
+        int stockBefore;
+        bool dragged;
     } cases[] = {
-        {FoodCategory::Acorn, {"spawn Acorn", "follow", "follow", "drop"}, 1},
-        {FoodCategory::Fish, {}, 0},     // none left
-        {FoodCategory::RedBerry, {}, 0}, // no food of that kind
+        {FoodCategory::Acorn, 2, true},
+        {FoodCategory::Fish, 0, false},     // none left
+        {FoodCategory::RedBerry, 2, false}, // no food of that kind
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToString(c.kind));
-        stock.journal.clear();
+        Stock(c.kind, c.stockBefore);
         STTouchRef finger = DragOut(c.kind);
-        EXPECT_FALSE(food->HasFinished);
-        finger->Position = {60, 80};
-        Frame({finger});
-        Frame({finger});
+        EXPECT_FALSE(tool->HasFinished);
+        EXPECT_EQ(static_cast<bool>(tool->dragFood), c.dragged);
+        auto piece = tool->dragFood;
+        for (int i = 0; i < 20; ++i) Frame({finger});
+        if (c.dragged) {
+            ASSERT_TRUE(piece);
+            EXPECT_EQ(piece->state, FoodState::Draging);
+            EXPECT_EQ(tool->FoodTouchPosition(), Middle());
+        }
         finger->State = STTouchState::Release;
         Frame({finger});
-        Frame({});
-        EXPECT_EQ(stock.journal, c.journal);
-        EXPECT_EQ(stock.Count(c.kind), c.stockAfter);
-        EXPECT_TRUE(food->HasFinished);
-        EXPECT_EQ(food->dragFood, nullptr);
+        Frames(60);
+        EXPECT_EQ(stock->Count(c.kind), c.stockBefore - (c.dragged ? 1 : 0));
+        EXPECT_TRUE(tool->HasFinished);
+        EXPECT_FALSE(tool->dragFood);
+        if (c.dragged) {
+            ASSERT_TRUE(piece);
+            EXPECT_EQ(piece->state, FoodState::Droped);
+            EXPECT_NEAR(piece->transform()->position().x, at.x, 0.3f);
+            EXPECT_NEAR(piece->transform()->position().z, at.y, 0.3f);
+            piece->DestroyMe();
+        }
     }
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "Missing FeedFood for category: RedBerry"), 1);
 }
 
-TEST_F(FoodDrag, FoodBroughtBackGoesBackAndTheFingerIsHandedBack) {
+TEST_F(FoodDrag, FoodBroughtBackGoesIntoTheStockAndTheFingerIsHandedBack) {
+    Stock(FoodCategory::Acorn, 2);
     STTouchRef finger = DragOut(FoodCategory::Acorn);
-    finger->Position = {44, 55};
+    finger->Position = Middle() + engine::Vector2(10, 5);
     Frame({finger});
-    EXPECT_EQ(food->FoodTouchPosition(), engine::Vector2(44, 55));
-    EXPECT_FALSE(food->HasReleasedFood()) << "a new piece counts -1";
-    food->ReleaseFood();
-    EXPECT_EQ(stock.journal, (std::vector<std::string>{"spawn Acorn", "follow", "put back"}));
+    EXPECT_EQ(tool->FoodTouchPosition(), Middle() + engine::Vector2(10, 5));
+    EXPECT_FALSE(tool->HasReleasedFood()) << "a new piece counts -1";
+    auto piece = tool->dragFood;
+    tool->ReleaseFood();
+    EXPECT_EQ(piece->state, FoodState::Absorbing);
     EXPECT_EQ(tools->touch, nullptr);
     EXPECT_FALSE(finger->Used);
     EXPECT_EQ(finger->State, STTouchState::Press);
-    EXPECT_TRUE(food->HasFinished);
-    EXPECT_EQ(food->FoodTouchPosition(), engine::Vector2(0));
-    EXPECT_TRUE(food->HasReleasedFood());
-    stock.stock[FoodCategory::Acorn] += 1; // the piece back in the box
-    EXPECT_FALSE(food->HasReleasedFood());
+    EXPECT_TRUE(tool->HasFinished);
+    EXPECT_EQ(tool->FoodTouchPosition(), engine::Vector2(0));
+    EXPECT_TRUE(tool->HasReleasedFood());
+    Frames(60);
+    EXPECT_FALSE(piece) << "flown into the stock";
+    EXPECT_EQ(stock->Count(FoodCategory::Acorn), 2);
+    EXPECT_FALSE(tool->HasReleasedFood()) << "the stock of its kind changed";
 }
 
 TEST_F(FoodDrag, AFingerStraightOntoTheIslandMakesNoFood) {
-    food->SelectFood(FoodCategory::Acorn);
-    tools->SelectTool(food, true);
-    auto finger = Finger(0, Px(50, 50), STTouchState::Press);
+    Stock(FoodCategory::Acorn, 2);
+    tools->SelectTool(tool, true);
+    tool->SelectFood(FoodCategory::Acorn);
+    auto finger = std::make_shared<STTouch>();
+    finger->Position = Middle();
+    finger->State = STTouchState::Press;
     Frame({finger});
-    EXPECT_FALSE(food->HasFinished);
+    EXPECT_FALSE(tool->HasFinished);
     finger->State = STTouchState::Release;
     Frame({finger});
     Frame({});
-    EXPECT_TRUE(stock.journal.empty());
-    EXPECT_EQ(stock.Count(FoodCategory::Acorn), 2);
-    EXPECT_TRUE(food->HasFinished);
+    EXPECT_TRUE(registry->foodGameObjects.empty());
+    EXPECT_EQ(stock->Count(FoodCategory::Acorn), 2);
+    EXPECT_TRUE(tool->HasFinished);
 }
 
 } // namespace
-} // namespace Feldra::Runtime::Nature::ToolsTesting
+} // namespace Feldra::Runtime::Nature::FoodTesting

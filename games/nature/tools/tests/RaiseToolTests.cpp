@@ -4,6 +4,8 @@
 #include "games/nature/tools/RaiseTool.h"
 #include "games/nature/tools/tests/ToolsTestIsland.h"
 
+#include "games/nature/ecosystem/BioGrid.h"
+
 namespace Feldra::Runtime::Nature::ToolsTesting {
 namespace {
 
@@ -58,6 +60,28 @@ TEST_F(RaiseAndDig, EachStepEditsAheadOfTheFingerByItsSpeed) {
             EXPECT_FLOAT_EQ(island.raises[i].resistance, 0.5f);
         }
     }
+}
+
+// Each edit is a work event of every population the tool names, for the habitat grid under the
+// finger; a resting finger's steps are none.
+TEST_F(RaiseAndDig, EveryEditIsAWorkEventOfEachPopulationTheToolNames) {
+    auto grid = engine::GameObject::Create("BioGrid")->AddComponent<BioGrid>();
+    for (const char* name : {"Hares", "Beavers", "Birds"}) {
+        auto population = std::make_shared<AnimalPopulation>();
+        population->Name = name;
+        grid->AnimalPopulations.push_back(population);
+    }
+    auto dig = AddTool<DigTool>("Dig");
+    dig->AnimalPopulation = {"Hares", "Beavers", "Unknown"};
+    Frames(1);
+    tools->SelectTool(dig, true);
+    Stroke({40, 60}, {1, 0}, 4);
+    ASSERT_EQ(island.raises.size(), 4u);
+    EXPECT_EQ(grid->FindPopulation("Hares")->TreeCount, 4);
+    EXPECT_EQ(grid->FindPopulation("Beavers")->TreeCount, 4);
+    EXPECT_EQ(grid->FindPopulation("Birds")->TreeCount, 0) << "not named by the tool";
+    Stroke({40, 60}, {0, 0}, 5);
+    EXPECT_EQ(grid->FindPopulation("Hares")->TreeCount, 4) << "a resting finger works nothing";
 }
 
 TEST_F(RaiseAndDig, AFingerThatDoesNotMoveEditsNothingAndPlaysNoLoop) {

@@ -2,6 +2,8 @@
 // brush's rim while the finger moves over land, none over water, the brush's own trees grown and
 // others' not, the brush choice, and the brushes that cannot plant.
 #include "games/nature/tools/TreeTool.h"
+
+#include "games/nature/ecosystem/BioGrid.h"
 #include "games/nature/tools/tests/ToolsTestIsland.h"
 #include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/TreeController.h"
@@ -127,6 +129,39 @@ TEST_F(BrushTool, TheBrushGrowsItsOwnTreesUnderTheFingerAndNoOthers) {
     Hold({60, 61}, {0, 0}, 0.5);
     EXPECT_GT(own->Growth, ownBefore);
     EXPECT_FLOAT_EQ(other->Growth, otherBefore);
+}
+
+// A tree of the brush that reaches its full size under the finger is one work event of the brush's
+// population; growing on toward it, or standing grown, is none.
+TEST_F(BrushTool, ATreeGrownToItsFullSizeIsAWorkEventOfItsBrushsPopulation) {
+    auto grid = engine::GameObject::Create("BioGrid")->AddComponent<BioGrid>();
+    auto birds = std::make_shared<AnimalPopulation>();
+    birds->Name = "Birds";
+    grid->AnimalPopulations = {birds};
+    trees->treeBrushes[0]->animalPopulation = "Birds";
+    Frames(1);
+    tools->SelectTool(tool, false);
+    const TreeBrush* pine = trees->treeBrushes[0].get();
+    TreeObjectInstance* first = trees->PlaceTree({60, 60}, pine, pine->Trees[0], false);
+    TreeObjectInstance* second = trees->PlaceTree({61, 61}, pine, pine->Trees[0], false);
+    ASSERT_TRUE(first && second);
+    AnimalPopulationInstance* state = grid->FindPopulation("Birds");
+    ASSERT_NE(state, nullptr);
+    // The tool plants a tree of its own as each hold begins; it grows under the finger too.
+    auto grown = [&] {
+        int n = 0;
+        for (TreeObjectInstance* tree : TreesNear({60, 61}, 8)) n += tree->Growth >= tree->MaxGrowth;
+        return n;
+    };
+    Hold({60, 61}, {0, 0}, 0.05);
+    EXPECT_EQ(grown(), 0);
+    EXPECT_EQ(state->TreeCount, 0) << "still growing";
+    Hold({60, 61}, {0, 0}, 0.5);
+    EXPECT_GE(grown(), 2);
+    EXPECT_EQ(state->TreeCount, grown()) << "one event for each tree grown";
+    // Held again: the grown trees are no further work, the newly planted ones add as they grow.
+    Hold({60, 61}, {0, 0}, 0.5);
+    EXPECT_EQ(state->TreeCount, grown());
 }
 
 TEST_F(BrushTool, TheBrushChoiceKeepsTheBrushForNoneAndUnknownKinds) {
