@@ -56,7 +56,8 @@ def clip(kind, name):
 def look(kind, radius, overview, tint, incandescent=0.12):
     return {
         'Radius': radius, 'OverViewScale': overview, 'ZoomViewScale': 1.0,
-        'Incandescent': incandescent, 'PolarIncandescent': incandescent + 0.1, 'PolarTexture': TEXTURES + kind + 'Polar',
+        'Incandescent': incandescent,
+        'PolarIncandescent': incandescent + 0.1, 'PolarTexture': TEXTURES + kind + 'Polar',
         'VariantIncandescent': incandescent, 'VariantTexture': TEXTURES + kind + 'Variant',
         'AnimalTintColor': {'keys': tint},
         'HeadScaleRange': [0.95, 1.1], 'TailScaleRange': [0.85, 1.2], 'OverallScaleRange': [0.9, 1.1],
@@ -84,7 +85,8 @@ def bones(bird):
          'ThinkBubbleBone': 'ThinkBubble', 'MaxVerticalHeadRotation': 45.0, 'MaxHorizontalHeadRotation': 15.0,
          'NeckForwardAngleCorrector': 0.0}
     if bird:
-        b.update({'Paws': [], 'extremities': ['LegL', 'LegR'], 'HeadBoneClamping': [0.0, 0.0], 'TailBoneClamping': [0.0, 0.0]})
+        b.update({'Paws': [], 'extremities': ['LegL', 'LegR'], 'HeadBoneClamping': [0.0, 0.0],
+                  'TailBoneClamping': [0.0, 0.0]})
     else:
         # The rig's z is its pitch (nose up positive): on a slope the head and tail turn back
         # toward level by a third and a quarter of the slope.
