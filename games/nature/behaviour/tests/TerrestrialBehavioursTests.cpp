@@ -360,6 +360,27 @@ TEST_F(GroundAnimalsThinking, AHungryYoungAnimalThinksOfItsFoodAfterTenSecondsNe
     }
 }
 
+TEST_F(GroundAnimalsMoving, EnteringWaterTakesTheSwimmingSpeedAndLeavingItGivesTheOldOneBack) {
+    auto hare = Spawn(MakeTemplate(), {50, 50});
+    ASSERT_TRUE(hare);
+    Movement& m = *hare->movement;
+    m.SwimSpeed = 2;
+    m.RunTo(m.position + engine::Vector3(10, 0, 0));
+    ASSERT_FLOAT_EQ(m.MaxSpeed, 3);
+    hare->timeSwiming = 4;
+    hare->SetSwiming(true);
+    EXPECT_FLOAT_EQ(m.MaxSpeed, 2);
+    EXPECT_FLOAT_EQ(hare->previousSpeed, 3);
+    EXPECT_FLOAT_EQ(hare->timeSwiming, 0);
+    // Again in water: nothing changes (the speed kept to give back stays the running one).
+    hare->SetSwiming(true);
+    EXPECT_FLOAT_EQ(hare->previousSpeed, 3);
+    hare->timeSwiming = 2;
+    hare->SetSwiming(false);
+    EXPECT_FLOAT_EQ(m.MaxSpeed, 3);
+    EXPECT_FLOAT_EQ(hare->timeSwiming, 0) << "the swimming tint fades";
+}
+
 class GroundAnimalsInWater : public GroundAnimalScene {
 protected:
     float GroundHeight() const override { return -1.5f; }
