@@ -6,6 +6,7 @@
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
+#include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/BioGrid.h"
 #include "games/nature/scenes/GameScenes.h"
 #include "games/nature/tools/TreeTool.h"
@@ -74,7 +75,11 @@ TEST_F(EcosystemHosted, AnimalsOfAVisitGoWithItNothingIsWrittenAndTheNextVisitSt
         auto plain = engine::GameObject::Create("Hare");
         plain->AddComponent<Nat::AnimalGameObject>()->AnimalCategory = AnimalCategory::Hare;
         plain->SetActive(false);
-        ASSERT_NE(animals->SpawnAnimal({50, 50}, plain, nullptr, nullptr, {}), nullptr);
+        // On a free point of this visit's island (a tree or a stone may stand on any one point).
+        Nat::AnimalObjectInstance* spawned = nullptr;
+        for (float x = 30; x < 70 && !spawned; x += 5)
+            spawned = animals->SpawnAnimal({x, 50}, plain, nullptr, nullptr, {});
+        ASSERT_NE(spawned, nullptr);
         auto open = std::make_shared<Nat::AnimalPopulation>();
         open->Name = "Open";
         open->Animals = {plain};
