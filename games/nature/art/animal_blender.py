@@ -150,8 +150,9 @@ def window(t, a, b, fade):
 class ClipSet:
     """The kind's clips and their events, keyed when the set is complete (key()): every bone's
     rotation in every clip, linear between keys every other frame (and on the last), from frame 0
-    so that a clip's time 0 is its first key, and the location only of the bones some clip moves. No clip keys a scale, so the body-part scales an
-    animal is given (its growth stage, its own proportions) stay under every clip."""
+    so that a clip's time 0 is its first key, and the location only of the bones some clip moves.
+    No clip keys a scale, so the body-part scales an animal is given (its growth stage, its own
+    proportions) stay under every clip."""
 
     STEP = 2
 
@@ -258,8 +259,9 @@ def quadruped_body(body, k, s):
         body.blob(P(0, n["y"], n["z"]), S(n["r"] * 2.3, n["r"] * 2.2, n["r"] * 2.3), "fur", "Neck")
 
     # Legs hanging from their pivots to the paws, the hare's big haunches, round paws.
-    for leg, x, y, top, r in (("FL", lg["fx"], lg["fy"], lg["fz"], lg["fr"]), ("FR", -lg["fx"], lg["fy"], lg["fz"], lg["fr"]),
-                              ("BL", lg["bx"], lg["by"], lg["bz"], lg["br"]), ("BR", -lg["bx"], lg["by"], lg["bz"], lg["br"])):
+    legs = (("FL", lg["fx"], lg["fy"], lg["fz"], lg["fr"]), ("FR", -lg["fx"], lg["fy"], lg["fz"], lg["fr"]),
+            ("BL", lg["bx"], lg["by"], lg["bz"], lg["br"]), ("BR", -lg["bx"], lg["by"], lg["bz"], lg["br"]))
+    for leg, x, y, top, r in legs:
         body.blob(P(x, y, top * 0.52), S(r * 2, r * 2.1, top * 1.08), "fur", "Leg" + leg, fine=0.7)
         if lg["haunch"] and leg[0] == "B":
             body.blob(P(x * 1.05, y + 0.02, top * 0.95), S(r * 2.8, 0.5, 0.5), "fur", "Leg" + leg, fine=0.8)
@@ -279,10 +281,11 @@ def quadruped_body(body, k, s):
     body.blob(P(0, sy - (hd["snout"] + hr * 0.5) * 0.48, sz + hd["snout_r"] * 0.55),
               S(hd["snout_r"] * 1.1, hd["snout_r"] * 0.8, hd["snout_r"] * 0.8), nose_role, "TopHead", fine=0.5)
     for side in (1, -1):
-        ex, ey, ez = hr * 0.42 * side, hy - hr * 0.82, hz + hr * 0.16
-        body.blob(P(ex, ey, ez), S(hr * 0.3, hr * 0.18, hr * 0.36), "dark", "TopHead", fine=0.5)
+        # Big round eyes with a glint, as the board's puppets have.
+        ex, ey, ez = hr * 0.42 * side, hy - hr * 0.8, hz + hr * 0.16
+        body.blob(P(ex, ey, ez), S(hr * 0.36, hr * 0.2, hr * 0.44), "dark", "TopHead", fine=0.55)
         if not lod:
-            body.blob(P(ex + hr * 0.05 * side, ey - hr * 0.07, ez + hr * 0.1), S(hr * 0.1, hr * 0.06, hr * 0.1),
+            body.blob(P(ex + hr * 0.06 * side, ey - hr * 0.08, ez + hr * 0.12), S(hr * 0.13, hr * 0.07, hr * 0.13),
                       "white", "TopHead", fine=0.35)
         if k.get("cheeks") and not lod:
             body.blob(P(hr * 0.62 * side, hy - hr * 0.62, hz - hr * 0.22), S(hr * 0.36, hr * 0.14, hr * 0.24),
@@ -292,8 +295,10 @@ def quadruped_body(body, k, s):
                       "TopHead", fine=0.6)
         if k.get("antlers"):
             ax, az = hr * 0.4 * side, hz + hr * 0.85
-            body.cone(P(ax, hy + 0.02, az), hr * 0.12 * s, hr * 0.85 * s, "horn", "TopHead", turn=(-10, 18 * side, 0), tip=0.45)
-            body.blob(P(ax * 1.35, hy - 0.02, az + hr * 0.62), S(hr * 0.2, hr * 0.2, hr * 0.2), "horn", "TopHead", fine=0.4)
+            body.cone(P(ax, hy + 0.02, az), hr * 0.12 * s, hr * 0.85 * s, "horn", "TopHead",
+                      turn=(-10, 18 * side, 0), tip=0.45)
+            body.blob(P(ax * 1.35, hy - 0.02, az + hr * 0.62), S(hr * 0.2, hr * 0.2, hr * 0.2), "horn", "TopHead",
+                      fine=0.4)
             body.cone(P(ax * 1.1, hy - 0.03, az + hr * 0.35), hr * 0.08 * s, hr * 0.4 * s, "horn", "TopHead",
                       turn=(-45, 10 * side, 0), tip=0.5)
         # The ears, pink (or darker) inside.
@@ -307,8 +312,8 @@ def quadruped_body(body, k, s):
                       lambda co: "pink" if co.y < inner_y else "fur", group, turn=(0, -8 * side, 0))
         elif ears["kind"] == "pointy":
             body.cone(P(ex, hy + 0.02, base_z - es * 0.2), es * 0.42 * s, es * 1.1 * s,
-                      lambda co: "pink" if co.y < inner_y - es * 0.12 * s and abs(co.x - ex * s) < es * 0.22 * s else "fur",
-                      group, turn=(8, -14 * side, 0))
+                      lambda co: ("pink" if co.y < inner_y - es * 0.12 * s and abs(co.x - ex * s) < es * 0.22 * s
+                                  else "fur"), group, turn=(8, -14 * side, 0))
         elif ears["kind"] == "leaf":
             body.blob(P(ex * 1.35, hy + 0.02, base_z + es * 0.15), S(es * 0.95, es * 0.22, es * 0.5),
                       lambda co: "pink" if co.y < inner_y else "fur", group, turn=(0, -30 * side, 0))
@@ -330,7 +335,8 @@ def quadruped_body(body, k, s):
     if kind == "puff":
         body.blob(P(0, ty + ts * 0.3, tz + 0.02), S(ts, ts * 0.9, ts), "belly", "Tail", fine=0.6)
     elif kind == "bushy":
-        body.blob(P(0, ty + ts * 0.45, tz - ts * 0.2), S(ts * 0.45, ts * 1.0, ts * 0.45), "fur", "Tail", turn=(-35, 0, 0))
+        body.blob(P(0, ty + ts * 0.45, tz - ts * 0.2), S(ts * 0.45, ts * 1.0, ts * 0.45), "fur", "Tail",
+                  turn=(-35, 0, 0))
         tip_role = "accent" if k["category"] == "Wolf" else "belly"
         body.blob(P(0, ty + ts * 0.9, tz - ts * 0.52), S(ts * 0.36, ts * 0.36, ts * 0.36), tip_role, "Tail", fine=0.6)
     elif kind == "paddle":
@@ -594,7 +600,8 @@ def bird_body(body, s):
     lod = body.detail[0] < 12
     belly_y = -0.08 * s
     belly_z = 0.5 * s
-    body.blob(P(0, 0.02, 0.42), P(0.52, 0.6, 0.5), lambda co: "belly" if co.y < belly_y and co.z < belly_z else "fur", "Body")
+    body.blob(P(0, 0.02, 0.42), P(0.52, 0.6, 0.5), lambda co: "belly" if co.y < belly_y and co.z < belly_z else "fur",
+              "Body")
     body.blob(P(0, -0.2, 0.82), P(0.42, 0.4, 0.4), "fur", "TopHead")
     body.cone(P(0, -0.38, 0.79), 0.07 * s, 0.17 * s, "beak", "TopHead", turn=(90, 0, 0), tip=0.2)
     for side in (1, -1):

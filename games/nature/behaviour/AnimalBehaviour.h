@@ -25,6 +25,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ class SleepingBehaviour;
 
 enum class AnimationState { NONE = 0, MOVE = 1, IDLE = 2, LOOK = 3, DIE = 4, EMIGRATE = 5, SLEEP = 6, OTHER = 7 };
 GAMES_NATURE_API const char* ToString(AnimationState state);
+inline void PrintTo(AnimationState v, std::ostream* os) { *os << ToString(v); }
 
 class GAMES_NATURE_API AnimalBehaviour : public engine::Component, public AnimalMind {
 public:

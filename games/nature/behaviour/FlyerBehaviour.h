@@ -11,6 +11,7 @@
 #include "games/nature/behaviour/AnimalBehaviour.h"
 #include "games/nature/world/TreeObjectInstance.h"
 
+#include <ostream>
 #include <vector>
 
 namespace Feldra::Runtime::Nature {
@@ -19,6 +20,7 @@ class TreeController;
 
 enum class FlyingState { NONE = 0, PECKING = 1, FLYING_OFF = 2, FLYING = 3, FLYING_IN = 4 };
 GAMES_NATURE_API const char* ToString(FlyingState state);
+inline void PrintTo(FlyingState v, std::ostream* os) { *os << ToString(v); }
 
 class GAMES_NATURE_API FlyerBehaviour : public AnimalBehaviour, public TreeBird {
 public:

@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 
 #include <functional>
+#include <ostream>
 
 namespace Feldra::Runtime::Nature {
 
@@ -20,6 +21,7 @@ class TreeController;
 
 enum class SleepingState { WALKING = 0, WALKING_TO_SLEEP_SPOT = 1, GOING_TO_SLEEP = 2, SLEEPING = 3, WAKING_UP = 4 };
 GAMES_NATURE_API const char* ToString(SleepingState state);
+inline void PrintTo(SleepingState v, std::ostream* os) { *os << ToString(v); }
 
 class GAMES_NATURE_API SleepingBehaviour : public BehaviourBase {
 public:

@@ -50,6 +50,7 @@ void AnimalFade::FadeIn(float duration) {
     TakeShaders();
     fadeIn = true;
     finished = false;
+    m_StepsBelowOne = 0;
     const int id = ++m_FadeId;
     if (auto* renderer = ActiveRenderer()) {
         SetShader(renderer, fadeShader);
@@ -68,6 +69,7 @@ void AnimalFade::FadeOut(float duration) {
     TakeShaders();
     fadeIn = false;
     finished = false;
+    m_StepsBelowOne = 0;
     const int id = ++m_FadeId;
     SetShader(ActiveRenderer(), fadeShader);
     engine::WeakRef<AnimalFade> self(SelfRef<AnimalFade>());
@@ -83,6 +85,7 @@ void AnimalFade::FadeUpdate(float value, bool fromFadeIn) {
     // A fade-in's steps once a fade-out has started are ignored, and the other way round.
     if (fromFadeIn != fadeIn) return;
     if (value < 1.0f) {
+        ++m_StepsBelowOne;
         auto* renderer = ActiveRenderer();
         if (!renderer) return;
         renderer->SetEnabled(true);
@@ -90,6 +93,10 @@ void AnimalFade::FadeUpdate(float value, bool fromFadeIn) {
         SetFade(renderer, value);
     } else {
         finished = true;
+        // The fade-out's last step leaves the model at its curve's end (hidden), not at the last
+        // value of the frames before; a curve that starts at 1 ends nothing by its first step.
+        if (!fromFadeIn && m_StepsBelowOne > 0)
+            if (auto* renderer = ActiveRenderer()) SetFade(renderer, FadeOutCurve.Evaluate(1.0f));
     }
 }
 

@@ -55,6 +55,7 @@ private:
     bool m_HaveShaders = false;
     // Counts fades, so that a tween's steps after a newer fade of the same kind are ignored too.
     int m_FadeId = 0;
+    int m_StepsBelowOne = 0;
 };
 
 } // namespace Feldra::Runtime::Nature

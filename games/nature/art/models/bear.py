@@ -1,4 +1,5 @@
-# The bear (close-up): a big round brown bear with a honey muzzle and belly, small round ears and a stub of a tail, on the quadruped rig with the ground animals' clips.
+# The bear (close-up): a big round brown bear with a honey muzzle and belly, small round ears and a
+# stub of a tail, on the quadruped rig with the ground animals' clips.
 # Run as  blender -b --factory-startup -P bear.py -- <out.glb>
 import os
 import sys

@@ -1,4 +1,5 @@
-# The beaver (close-up): a plump brown beaver with a paler belly, two white teeth, small ears and a flat dark paddle of a tail, on the quadruped rig with the ground animals' clips and its dive.
+# The beaver (close-up): a plump brown beaver with a paler belly, two white teeth, small ears and a
+# flat dark paddle of a tail, on the quadruped rig with the ground animals' clips and its dive.
 # Run as  blender -b --factory-startup -P beaver.py -- <out.glb>
 import os
 import sys

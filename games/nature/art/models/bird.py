@@ -1,4 +1,5 @@
-# The bird (close-up): a round orange bird with a cream breast, a yellow beak and brown wings, on the bird rig with its flight, glide, peck, perch and sleep clips.
+# The bird (close-up): a round orange bird with a cream breast, a yellow beak and brown wings, on
+# the bird rig with its flight, glide, peck, perch and sleep clips.
 # Run as  blender -b --factory-startup -P bird.py -- <out.glb>
 import os
 import sys

@@ -1,4 +1,6 @@
-# The deer (close-up): a long-legged fawn-brown deer with a pale belly and tail, leaf ears, small round antlers and (in its variant look) white spots, on the quadruped rig with the ground animals' clips.
+# The deer (close-up): a long-legged fawn-brown deer with a pale belly and tail, leaf ears, small
+# round antlers and (in its variant look) white spots, on the quadruped rig with the ground animals'
+# clips.
 # Run as  blender -b --factory-startup -P deer.py -- <out.glb>
 import os
 import sys

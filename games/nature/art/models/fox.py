@@ -1,4 +1,5 @@
-# The fox (close-up): a slim orange fox with a white muzzle and chest, dark socks and ear backs, and a bushy white-tipped tail, on the quadruped rig with the ground animals' clips.
+# The fox (close-up): a slim orange fox with a white muzzle and chest, dark socks and ear backs, and
+# a bushy white-tipped tail, on the quadruped rig with the ground animals' clips.
 # Run as  blender -b --factory-startup -P fox.py -- <out.glb>
 import os
 import sys

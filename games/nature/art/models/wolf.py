@@ -1,4 +1,5 @@
-# The wolf (close-up): a soft grey wolf, deep-chested, with a pale muzzle, chest and socks and a bushy dark-tipped tail, on the quadruped rig with the ground animals' clips.
+# The wolf (close-up): a soft grey wolf, deep-chested, with a pale muzzle, chest and socks and a
+# bushy dark-tipped tail, on the quadruped rig with the ground animals' clips.
 # Run as  blender -b --factory-startup -P wolf.py -- <out.glb>
 import os
 import sys

@@ -1,11 +1,12 @@
 // The food parts of the game's real "Main" scene, entered from the game's tile as a child enters
 // it: the food stock and the five food templates in place, the zoom view's tap on a growing
 // mushroom pulling it into the stock, food hidden in the overview and shown in the zoom view, the
-// photo tool's sweep reaching the world, and the globe sliding in with the zoom view and heard
-// while a finger turns it.
+// photo tool's sweep reaching the world and the animals' touch spheres, and the globe sliding in with the zoom view and
+// heard while a finger turns it.
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
+#include "games/nature/ecosystem/BioGrid.h"
 #include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/GuiElement.h"
@@ -25,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +134,17 @@ TEST_F(FoodOnMain, ThePhotoToolIsWiredAndTheGlobeSlidesInAndIsHeardWhileItTurns)
                 photo->hooks.FollowedTransform);
     EXPECT_TRUE(photo->hooks.InZoomView());
     EXPECT_EQ(photo->hooks.ZoomCamera().get(), zoom->transform().get());
+    // Every animal template answers a tap and the sweep on the animal layer.
+    auto grid = Nat::BioGrid::Instance();
+    ASSERT_TRUE(grid);
+    int templates = 0;
+    for (const auto& population : grid->AnimalPopulations)
+        for (const auto& animal : population->Animals) {
+            ++templates;
+            EXPECT_TRUE(animal->GetComponent<engine::SphereCollider>()) << animal->name();
+            EXPECT_EQ(zoom->AnimalLayer & (1 << animal->layer()), 1 << animal->layer()) << animal->name();
+        }
+    EXPECT_GT(templates, 0);
     // No animal stands on an island just entered: the sweep meets nothing and frames no one.
     EXPECT_TRUE(photo->hooks.SweepAnimals(zoom->transform()->position(), zoom->transform()->forward()).empty());
 

@@ -1,14 +1,19 @@
 // The ecosystem in the hosted game, entered from the home menu's tile: "Main" holds the grid with
 // its seven populations and the registry; animals spawned on the island (one by the registry, more
 // by work in a home) are gone when the child goes home, nothing of the visit is written to the
-// device, and a second visit starts on a fresh grid without animals or work counted.
+// device, and a second visit starts on a fresh grid without animals or work counted; the scene's
+// device filters reach their users.
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/ecosystem/BioGrid.h"
 #include "games/nature/scenes/GameScenes.h"
+#include "games/nature/tools/TreeTool.h"
 #include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/NatureController.h"
+#include "games/nature/world/NatureSegment.h"
+#include "games/nature/world/SceneComponents.h"
+#include "games/nature/world/TextureController.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -16,6 +21,7 @@
 #include "hosting/project/ProjectNavigator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +95,37 @@ TEST_F(EcosystemHosted, AnimalsOfAVisitGoWithItNothingIsWrittenAndTheNextVisitSt
         EXPECT_EQ(Nat::CollisionRefObject::RegisteredCount(), 0u) << "no record outlives the visit";
     }
     ExpectUnchanged(before);
+}
+
+// The device decides what it gets through the scene's authored filters: each read from the content
+// and handed to its user, the water's layers following the water filter, the key light's shadows
+// switched by theirs, the segments' model detail and the planting brush's small-screen rule.
+TEST_F(EcosystemHosted, TheScenesDeviceFiltersAreAuthoredAndReachTheirUsers) {
+    Enter();
+    auto* world = Nat::NatureController::Instance();
+    ASSERT_TRUE(world->HighResWater && world->HighResZoomViewQualitySettings && world->AntialiasingFilter);
+    EXPECT_EQ(world->WaterLayers, world->HighResWater->Passed() ? world->HighWaterLayers : world->LowWaterLayers);
+    auto shadows = engine::Object::FindObjectOfType<ShadowFilter>();
+    ASSERT_TRUE(shadows);
+    EXPECT_EQ(shadows->gameObject()->name(), "KeyLight");
+    ASSERT_TRUE(shadows->ShadowDeviceLockFilter);
+    auto key = shadows->GetComponent<engine::Light>();
+    ASSERT_TRUE(key);
+    if (!shadows->ShadowDeviceLockFilter->Passed()) {
+        EXPECT_EQ(key->shadows(), engine::LightShadows::None);
+    }
+    for (Nat::NatureSegment* segment : world->segments()) {
+        ASSERT_TRUE(segment->UseLODOverview && segment->UseLODZoomview);
+        EXPECT_TRUE(segment->UseLODOverview->Passed()) << "the overview always draws the low-detail models";
+    }
+    auto textures = engine::Object::FindObjectOfType<TextureController>();
+    ASSERT_TRUE(textures);
+    EXPECT_TRUE(textures->HighResTextureLock && textures->SuperHighResTextureLock &&
+                textures->HighResSkyboxTextureLock);
+    auto trees = engine::Object::FindObjectOfType<Nat::TreeTool>(true);
+    ASSERT_TRUE(trees);
+    EXPECT_TRUE(trees->SmallScreenFilter);
+    Leave();
 }
 
 } // namespace
