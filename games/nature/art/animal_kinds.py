@@ -116,7 +116,7 @@ KINDS = {
         legs=dict(fx=0.13, fy=-0.32, fz=0.78, fr=0.06, bx=0.14, by=0.32, bz=0.8, br=0.075, haunch=False),
         neck=dict(y=-0.4, z=1.12, r=0.14, long=True), head=dict(y=-0.56, z=1.42, r=0.24, snout=0.18, snout_r=0.11),
         ears=dict(kind="leaf", size=0.26), tail=dict(kind="short", size=0.14), cheeks=True, spots=True,
-        antlers=True, walk=0.7, run=0.45, stride=22, run_stride=38, hop=0.12,
+        antlers=True, reach=1.5, walk=0.7, run=0.45, stride=22, run_stride=38, hop=0.12,
         palette=dict(
             normal=dict(fur="#c98a4e", belly="#fbecd6", accent="#fbecd6", paw="#5e4436", spots="#c98a4e"),
             polar=dict(fur="#efe9e0", belly="#ffffff", accent="#ffffff", paw="#8d8080", spots="#efe9e0"),
