@@ -1,11 +1,17 @@
 // The food parts of the game's real "Main" scene, entered from the game's tile as a child enters
 // it: the food stock and the five food templates in place, the zoom view's tap on a growing
 // mushroom pulling it into the stock, food hidden in the overview and shown in the zoom view, the
-// photo tool's sweep reaching the world and the animals' touch spheres, and the globe sliding in with the zoom view and
+// photo tool's sweep reaching the world and the animals' touch spheres, a tap on an animal
+// followed by the zoom view to its head, and the globe sliding in with the zoom view and
 // heard while a finger turns it.
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
+#include "games/nature/ecosystem/AnimalBones.h"
+#include "games/nature/ecosystem/AnimalController.h"
+#include "games/nature/ecosystem/AnimalGameObject.h"
+#include "games/nature/ecosystem/AnimalObjectInstance.h"
+#include "games/nature/ecosystem/AnimalPopulationInstance.h"
 #include "games/nature/ecosystem/BioGrid.h"
 #include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/gui/GuiController.h"
@@ -167,6 +173,37 @@ TEST_F(FoodOnMain, ThePhotoToolIsWiredAndTheGlobeSlidesInAndIsHeardWhileItTurns)
     engine::Input::InjectTouch(5, engine::TouchPhase::Ended, on + engine::Vector2(120, 0));
     Frames(30);
     EXPECT_TRUE(pipkin_test::Heard("GlobeRotation[0-9]*")) << "heard: " << pipkin_test::HeardClips();
+}
+
+TEST_F(FoodOnMain, ATapOnAnAnimalMakesTheZoomViewFollowItsHead) {
+    EnterZoomView();
+    auto grid = Nat::BioGrid::Instance();
+    auto animals = Nat::AnimalController::Instance();
+    ASSERT_TRUE(grid && animals);
+    Nat::AnimalPopulationInstance* hares = grid->FindPopulation("Hares");
+    ASSERT_TRUE(hares && hares->MasterPopulation && !hares->MasterPopulation->Animals.empty());
+    const engine::Vector3 eye = zoom->transform()->position();
+    engine::Vector2 spot(zoom->aim.x, zoom->aim.z);
+    spot += glm::normalize(engine::Vector2(eye.x, eye.z) - spot) * 2.0f;
+    Nat::AnimalObjectInstance* hare = nullptr;
+    for (float r = 0; r < 4 && !hare; r += 0.5f)
+        for (float a = 0; a < 6.3f && !hare; a += 0.7f)
+            hare = animals->SpawnAnimal(spot + r * engine::Vector2(std::cos(a), std::sin(a)),
+                                        hares->MasterPopulation->Animals.front(), hares, nullptr, {0, 0, 0});
+    ASSERT_TRUE(hare) << "room for a hare in view";
+    auto look = hare->animalGameObject;
+    ASSERT_TRUE(look);
+    Frames(2 * 60); // faded in
+    ASSERT_TRUE(look->ActiveBones && look->ActiveBones->HeadBone);
+    // Tapped where it stands now, a little above its feet.
+    const engine::Vector3 at = look->transform()->position() + engine::Vector3(0, 0.5f, 0);
+    const engine::Vector2 tap = OnScreen(zoom->cam, at);
+    engine::Input::InjectTouch(6, engine::TouchPhase::Began, tap);
+    Frames(1);
+    engine::Input::InjectTouch(6, engine::TouchPhase::Ended, tap);
+    Frames(2);
+    ASSERT_TRUE(zoom->GetTarget()) << "the zoom view follows what the tap found";
+    EXPECT_EQ(zoom->GetTarget().get(), look->ActiveBones->HeadBone.get()) << "the hare's head";
 }
 
 } // namespace
