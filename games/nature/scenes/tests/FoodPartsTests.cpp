@@ -2,8 +2,8 @@
 // it: the food stock and the five food templates in place, the zoom view's tap on a growing
 // mushroom pulling it into the stock, food hidden in the overview and shown in the zoom view, the
 // photo tool's sweep reaching the world and the animals' touch spheres, a tap on an animal
-// followed by the zoom view to its head, food left mid-flight gone from the next visit, and the globe sliding in with
-// the zoom view and heard while a finger turns it.
+// followed by the zoom view to its head, food left mid-flight gone from the next visit, and the
+// globe sliding in with the zoom view and heard while a finger turns it.
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
