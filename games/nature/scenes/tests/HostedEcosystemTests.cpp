@@ -68,7 +68,12 @@ TEST_F(EcosystemHosted, AnimalsOfAVisitGoWithItNothingIsWrittenAndTheNextVisitSt
         auto plain = engine::GameObject::Create("Hare");
         plain->AddComponent<Nat::AnimalGameObject>()->AnimalCategory = AnimalCategory::Hare;
         plain->SetActive(false);
-        ASSERT_NE(animals->SpawnAnimal({50, 50}, plain, nullptr, nullptr, {}), nullptr);
+        // A free spot near the middle (the island's random forests and undergrowth may stand on it).
+        engine::Vector2 free(50, 50);
+        for (float r = 0; r < 30 && animals->TestCollision(free, Nat::AnimalController::ANIMAL_SPAWN_RADIUS, false);
+             r += 1)
+            free = engine::Vector2(50 + r, 50 - r * 0.5f);
+        ASSERT_NE(animals->SpawnAnimal(free, plain, nullptr, nullptr, {}), nullptr);
         auto open = std::make_shared<Nat::AnimalPopulation>();
         open->Name = "Open";
         open->Animals = {plain};
