@@ -359,6 +359,7 @@ class QuadClips:
         self.run_t = cycle_frames(k["run"])
         self.swim_t = cycle_frames(0.9)
         self.lie = k["legs"]["fz"] * 0.72  # how far the body sinks lying down
+        self.reach = k.get("reach", 1.0)  # how far the neck bends for the mouth to reach the ground
 
     def pose(self):
         return Pose(kinds.QUAD_BONES, self.s)
@@ -478,8 +479,8 @@ class QuadClips:
     def dip(self, p, t, down, up, depth=1.0):
         """Head to the ground from `down` seconds, back up by `up`."""
         d = window(t, down, up, 0.4) * depth
-        p.turn("Neck", pitch=-42 * d)
-        p.turn("Head", pitch=-30 * d)
+        p.turn("Neck", pitch=-42 * d * self.reach)
+        p.turn("Head", pitch=-30 * d / self.reach)
         p.turn("Body", pitch=-5 * d)
         p.move("Body", up=-0.03 * d, forward=-0.02 * d)
         return d
@@ -517,7 +518,7 @@ class QuadClips:
         r = kinds.EAT_SAD_REACTION
         # A sniff down at the food, a recoil and a shake of the head from the reaction on.
         sniff = window(t, 0.45, r - 0.1, 0.35)
-        p.turn("Neck", pitch=-30 * sniff)
+        p.turn("Neck", pitch=-30 * sniff * self.reach)
         p.turn("Head", pitch=-20 * sniff + 4 * sniff * math.sin(2 * math.pi * 6 * t))
         shake = window(t, r + 0.1, 1.55, 0.15)
         p.turn("Head", yaw=26 * shake * math.sin(2 * math.pi * 4 * (t - r)), pitch=10 * shake)

@@ -72,7 +72,7 @@ KINDS = {
         legs=dict(fx=0.16, fy=-0.32, fz=0.32, fr=0.09, bx=0.24, by=0.26, bz=0.42, br=0.12, haunch=True),
         neck=dict(y=-0.3, z=0.66, r=0.18), head=dict(y=-0.52, z=0.9, r=0.3, snout=0.12, snout_r=0.13),
         ears=dict(kind="long", size=0.55), tail=dict(kind="puff", size=0.2), cheeks=True,
-        walk=0.75, run=0.5, stride=18, run_stride=34, hop=0.12,
+        walk=0.5, run=0.4, stride=28, run_stride=42, hop=0.14,
         palette=dict(
             normal=dict(fur="#c08552", belly="#fbe7cf", accent="#f4a0a8", paw="#fbe7cf", spots="#c08552"),
             polar=dict(fur="#f6f3ee", belly="#ffffff", accent="#f4b7bd", paw="#ffffff", spots="#f6f3ee"),
@@ -83,7 +83,7 @@ KINDS = {
         legs=dict(fx=0.14, fy=-0.34, fz=0.36, fr=0.07, bx=0.15, by=0.34, bz=0.38, br=0.08, haunch=False),
         neck=dict(y=-0.42, z=0.62, r=0.15), head=dict(y=-0.62, z=0.82, r=0.27, snout=0.24, snout_r=0.11),
         ears=dict(kind="pointy", size=0.3), tail=dict(kind="bushy", size=0.6), cheeks=True, mask=True,
-        walk=0.7, run=0.45, stride=22, run_stride=36, hop=0.06,
+        walk=0.55, run=0.4, stride=26, run_stride=40, hop=0.07,
         palette=dict(
             normal=dict(fur="#f0923c", belly="#fff4e4", accent="#5a3b30", paw="#5a3b30", spots="#f0923c"),
             polar=dict(fur="#f4f1ec", belly="#ffffff", accent="#c9c4c8", paw="#dcd8d8", spots="#f4f1ec"),
@@ -94,7 +94,7 @@ KINDS = {
         legs=dict(fx=0.16, fy=-0.36, fz=0.46, fr=0.085, bx=0.17, by=0.36, bz=0.48, br=0.095, haunch=False),
         neck=dict(y=-0.46, z=0.8, r=0.19), head=dict(y=-0.68, z=1.0, r=0.3, snout=0.24, snout_r=0.13),
         ears=dict(kind="pointy", size=0.3), tail=dict(kind="bushy", size=0.55), cheeks=True, mask=True,
-        walk=0.8, run=0.5, stride=22, run_stride=36, hop=0.07,
+        walk=0.65, run=0.45, stride=24, run_stride=38, hop=0.08,
         palette=dict(
             normal=dict(fur="#8d96a8", belly="#eef0f2", accent="#5c6274", paw="#eef0f2", spots="#8d96a8"),
             polar=dict(fur="#f2f3f5", belly="#ffffff", accent="#c8ccd6", paw="#ffffff", spots="#f2f3f5"),
@@ -105,7 +105,7 @@ KINDS = {
         legs=dict(fx=0.24, fy=-0.36, fz=0.42, fr=0.15, bx=0.26, by=0.38, bz=0.42, br=0.16, haunch=False),
         neck=dict(y=-0.5, z=0.78, r=0.25), head=dict(y=-0.7, z=0.95, r=0.36, snout=0.14, snout_r=0.16),
         ears=dict(kind="round", size=0.16), tail=dict(kind="stub", size=0.14), cheeks=True, muzzle=True,
-        walk=0.95, run=0.6, stride=16, run_stride=28, hop=0.06,
+        walk=0.8, run=0.55, stride=20, run_stride=32, hop=0.06,
         palette=dict(
             normal=dict(fur="#a0673f", belly="#e3b98a", accent="#7a4a2c", paw="#6a3f27", spots="#a0673f"),
             polar=dict(fur="#f7f4ec", belly="#fffdf6", accent="#e0d8c8", paw="#d8cfc0", spots="#f7f4ec"),
@@ -116,7 +116,7 @@ KINDS = {
         legs=dict(fx=0.13, fy=-0.32, fz=0.78, fr=0.06, bx=0.14, by=0.32, bz=0.8, br=0.075, haunch=False),
         neck=dict(y=-0.4, z=1.12, r=0.14, long=True), head=dict(y=-0.56, z=1.42, r=0.24, snout=0.18, snout_r=0.11),
         ears=dict(kind="leaf", size=0.26), tail=dict(kind="short", size=0.14), cheeks=True, spots=True,
-        antlers=True, walk=0.8, run=0.5, stride=20, run_stride=34, hop=0.1,
+        antlers=True, reach=1.5, walk=0.7, run=0.45, stride=22, run_stride=38, hop=0.12,
         palette=dict(
             normal=dict(fur="#c98a4e", belly="#fbecd6", accent="#fbecd6", paw="#5e4436", spots="#c98a4e"),
             polar=dict(fur="#efe9e0", belly="#ffffff", accent="#ffffff", paw="#8d8080", spots="#efe9e0"),
@@ -127,7 +127,7 @@ KINDS = {
         legs=dict(fx=0.2, fy=-0.3, fz=0.24, fr=0.08, bx=0.24, by=0.28, bz=0.26, br=0.1, haunch=False),
         neck=dict(y=-0.34, z=0.5, r=0.2), head=dict(y=-0.54, z=0.64, r=0.29, snout=0.12, snout_r=0.15),
         ears=dict(kind="small", size=0.1), tail=dict(kind="paddle", size=0.5), cheeks=True, teeth=True,
-        walk=0.8, run=0.55, stride=16, run_stride=26, hop=0.05,
+        walk=0.55, run=0.45, stride=22, run_stride=30, hop=0.05,
         palette=dict(
             normal=dict(fur="#9a6440", belly="#c99468", accent="#5b4a52", paw="#5b3e2c", spots="#9a6440"),
             polar=dict(fur="#ece5da", belly="#fbf6ee", accent="#a7a2aa", paw="#c8bfb2", spots="#ece5da"),

@@ -23,28 +23,33 @@ from content_files import write_if_changed
 ROOT = os.path.join('Assets', 'Games', 'Feldra', 'Content', '_Resources_')
 TEXTURES = 'Textures/Animals/'
 
-# Per kind: size radius, view scale in the overview, walk/run speed ranges, swimming height factor,
-# home keeping, the three masks, food, and the run clip's top speed.
+# Per kind: size radius, view scale in the overview, walk/run speed ranges (the walks near the pace
+# the walk clip's strides cover, the runs a good deal faster than their bounds: the hare outruns
+# the wolf and the fox), swimming height factor, the three masks, food, and the run clip's top
+# playback speed.
 KIND_VALUES = {
-    'Hare': dict(radius=0.35, overview=1.6, walk=[0.8, 1.1], run=[3.6, 4.4], swim=0.5, flee=['Fox', 'Wolf', 'Bear'],
-                 chase=[], flock=['Hare'], loved=['RedBerry'], disliked=['Fish', 'Mushroom'], run_speed=1.25,
+    'Hare': dict(radius=0.35, overview=1.6, walk=[0.45, 0.6], run=[2.4, 3.0], swim=0.5, flee=['Fox', 'Wolf', 'Bear'],
+                 chase=[], flock=['Hare'], loved=['RedBerry'], disliked=['Fish', 'Mushroom'], run_speed=1.4,
                  tint=[[0, 1.0, 0.95, 0.9], [0.5, 1.0, 1.0, 1.0], [1, 0.94, 0.9, 0.86]]),
-    'Fox': dict(radius=0.45, overview=1.5, walk=[0.9, 1.2], run=[3.4, 4.2], swim=0.65, flee=['Wolf', 'Bear'],
-                chase=['Hare'], flock=[], loved=['Fish'], disliked=['Acorn'], run_speed=1.2,
+    'Fox': dict(radius=0.45, overview=1.5, walk=[0.5, 0.65], run=[2.2, 2.8], swim=0.65, flee=['Wolf', 'Bear'],
+                chase=['Hare'], flock=[], loved=['Fish'], disliked=['Acorn'], run_speed=1.4,
                 tint=[[0, 1.0, 0.92, 0.86], [0.5, 1.0, 1.0, 1.0], [1, 0.96, 0.86, 0.8]]),
-    'Wolf': dict(radius=0.55, overview=1.4, walk=[1.0, 1.3], run=[4.0, 5.0], swim=0.95, flee=['Bear'],
-                 chase=['Hare'], flock=['Wolf'], loved=['Fish'], disliked=['BlueBerry'], run_speed=1.2,
+    'Wolf': dict(radius=0.55, overview=1.4, walk=[0.6, 0.8], run=[2.3, 2.9], swim=0.95, flee=['Bear'],
+                 chase=['Hare'], flock=['Wolf'], loved=['Fish'], disliked=['BlueBerry'], run_speed=1.4,
                  tint=[[0, 0.95, 0.97, 1.0], [0.5, 1.0, 1.0, 1.0], [1, 0.92, 0.9, 0.92]]),
-    'Bear': dict(radius=0.75, overview=1.3, walk=[0.7, 0.9], run=[2.6, 3.2], swim=1.1, flee=[], chase=[], flock=[],
-                 loved=['BlueBerry', 'Fish'], disliked=['Acorn'], run_speed=1.1,
+    'Bear': dict(radius=0.75, overview=1.3, walk=[0.45, 0.6], run=[1.6, 2.0], swim=1.1, flee=[], chase=[], flock=[],
+                 loved=['BlueBerry', 'Fish'], disliked=['Acorn'], run_speed=1.4,
                  tint=[[0, 1.0, 0.94, 0.88], [0.5, 1.0, 1.0, 1.0], [1, 0.9, 0.86, 0.84]]),
-    'Deer': dict(radius=0.6, overview=1.35, walk=[0.9, 1.2], run=[4.0, 5.0], swim=1.3, flee=['Wolf', 'Bear'],
-                 chase=[], flock=['Deer'], loved=['Acorn'], disliked=['Fish'], run_speed=1.25,
+    'Deer': dict(radius=0.6, overview=1.35, walk=[0.8, 1.0], run=[2.6, 3.2], swim=1.3, flee=['Wolf', 'Bear'],
+                 chase=[], flock=['Deer'], loved=['Acorn'], disliked=['Fish'], run_speed=1.4,
                  tint=[[0, 1.0, 0.95, 0.88], [0.5, 1.0, 1.0, 1.0], [1, 0.94, 0.88, 0.84]]),
-    'Beaver': dict(radius=0.4, overview=1.6, walk=[0.5, 0.7], run=[1.7, 2.1], swim=0.45, flee=['Wolf', 'Bear', 'Fox'],
-                   chase=[], flock=[], loved=['Acorn'], disliked=['Fish', 'Mushroom'], run_speed=1.1,
+    'Beaver': dict(radius=0.4, overview=1.6, walk=[0.3, 0.4], run=[1.0, 1.3], swim=0.45, flee=['Wolf', 'Bear', 'Fox'],
+                   chase=[], flock=[], loved=['Acorn'], disliked=['Fish', 'Mushroom'], run_speed=1.4,
                    tint=[[0, 1.0, 0.94, 0.9], [0.5, 1.0, 1.0, 1.0], [1, 0.9, 0.86, 0.84]]),
 }
+
+# Swimming speeds: the beaver is at home in the water.
+SWIM_SPEED = {'Hare': 0.8, 'Fox': 0.9, 'Wolf': 1.0, 'Bear': 0.9, 'Deer': 1.0, 'Beaver': 1.6}
 
 BEHAVIOUR = {'Wolf': 'Wolf', 'Beaver': 'Beaver', 'Bird': 'Flyer'}
 
@@ -106,7 +111,7 @@ def ground(kind):
             'WalkSpeedRange': v['walk'], 'RunSpeedRange': v['run'],
             'RotationWalkSpeedRange': [90.0, 130.0], 'RotationRunSpeedRange': [200.0, 260.0],
             'StandingAltitude': 0.0, 'solveCollisionsPeriod': 0.2, 'NeighbourRadius': 5.0,
-            'SwimSpeed': round(min(2.0, v['walk'][1] * 1.4), 2),
+            'SwimSpeed': SWIM_SPEED[kind],
             # Below the water level by the collision radius times this: the back at the surface.
             'SwimingAltitude': v['swim'],
         },

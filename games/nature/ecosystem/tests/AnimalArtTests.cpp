@@ -52,19 +52,19 @@ const std::vector<std::string> kBirdClips = {"fly",  "glide",      "peck1",     
 const char* const kLoops[] = {"idle", "walk", "run", "sleep", "swim", "idleSwim", "fly"};
 const std::set<std::string> kEventNames = {"HeavyFootStep", "LightFootStep", "WaterFootStep", "BreathIn", "BreathOut"};
 
-struct AnimalArtKind {
+struct ArtKind {
     const char* name;  // the template's kind ("Hare")
     const char* model; // its models' name ("hare")
     bool bird;
     bool dives;
 };
-const AnimalArtKind kKinds[] = {{"Bird", "bird", true, false},  {"Hare", "hare", false, false},
-                                {"Bear", "bear", false, false}, {"Fox", "fox", false, false},
-                                {"Deer", "deer", false, false}, {"Beaver", "beaver", false, true},
-                                {"Wolf", "wolf", false, false}};
+const ArtKind kKinds[] = {{"Bird", "bird", true, false},  {"Hare", "hare", false, false},
+                          {"Bear", "bear", false, false}, {"Fox", "fox", false, false},
+                          {"Deer", "deer", false, false}, {"Beaver", "beaver", false, true},
+                          {"Wolf", "wolf", false, false}};
 
 // The events each clip must fire, by name and count; every other clip fires none.
-std::map<std::string, std::map<std::string, int>> ExpectedEvents(const AnimalArtKind& kind) {
+std::map<std::string, std::map<std::string, int>> ExpectedEvents(const ArtKind& kind) {
     const std::string k = kind.model;
     std::map<std::string, std::map<std::string, int>> events = {{k + "_sleep", {{"BreathIn", 1}, {"BreathOut", 1}}}};
     if (!kind.bird) {
@@ -76,7 +76,7 @@ std::map<std::string, std::map<std::string, int>> ExpectedEvents(const AnimalArt
     return events;
 }
 
-std::vector<std::string> ClipNames(const AnimalArtKind& kind) {
+std::vector<std::string> ClipNames(const ArtKind& kind) {
     std::vector<std::string> names;
     for (const auto& c : kind.bird ? kBirdClips : kQuadClips) names.push_back(std::string(kind.model) + "_" + c);
     if (kind.dives) names.push_back(std::string(kind.model) + "_dive");
@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(AnimalArtTest, EveryModelCarriesItsRigsBonesAndItsKindsClipsWithTheirEvents) {
-    for (const AnimalArtKind& kind : kKinds)
+    for (const ArtKind& kind : kKinds)
         for (const std::string suffix : {"", "_lod"}) {
             const std::string name = kind.model + suffix;
             SCOPED_TRACE(name);
@@ -155,7 +155,7 @@ TEST_F(AnimalArtTest, EveryModelCarriesItsRigsBonesAndItsKindsClipsWithTheirEven
 }
 
 TEST_F(AnimalArtTest, TheOverviewModelSharesTheCloseUpsRigAndClipsOnFewerTriangles) {
-    for (const AnimalArtKind& kind : kKinds) {
+    for (const ArtKind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
         auto zoom = Model(kind.model);
         auto lod = Model(std::string(kind.model) + "_lod");
@@ -179,7 +179,7 @@ TEST_F(AnimalArtTest, TheOverviewModelSharesTheCloseUpsRigAndClipsOnFewerTriangl
 }
 
 TEST_F(AnimalArtTest, EveryBoneRestsUprightWithItsZToTheAnimalsRight) {
-    for (const AnimalArtKind& kind : kKinds) {
+    for (const ArtKind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
         auto model = Model(kind.model);
         ASSERT_TRUE(model);
@@ -203,7 +203,7 @@ TEST_F(AnimalArtTest, EveryBoneRestsUprightWithItsZToTheAnimalsRight) {
 TEST_F(AnimalArtTest, TheNormalPictureHoldsEachVertexsOwnColourWhereItsUvPoints) {
     // The looks' pictures are palettes the models' UV0 points into: the normal one must give back
     // the model's own vertex colours, or the polar and variant pictures paint the wrong parts.
-    for (const AnimalArtKind& kind : kKinds) {
+    for (const ArtKind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
         auto model = Model(kind.model);
         auto picture =
@@ -236,7 +236,7 @@ TEST_F(AnimalArtTest, EachTemplateAssetNamesOnlyWhatTheBundleHas) {
     for (int i = 0; i < kFoodCategoryCount; ++i) foods.insert(ToString(static_cast<FoodCategory>(i)));
     for (int i = 0; i < 4; ++i) dayTimes.insert(ToString(static_cast<DayTime>(i)));
 
-    for (const AnimalArtKind& kind : kKinds) {
+    for (const ArtKind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
         const json asset = Asset(std::string("Animals/") + kind.name + ".json");
         ASSERT_TRUE(asset.is_object()) << "the template asset is a JSON object";
