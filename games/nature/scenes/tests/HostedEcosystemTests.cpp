@@ -6,6 +6,7 @@
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
+#include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/BioGrid.h"
 #include "games/nature/scenes/GameScenes.h"
 #include "games/nature/tools/TreeTool.h"
@@ -74,7 +75,11 @@ TEST_F(EcosystemHosted, AnimalsOfAVisitGoWithItNothingIsWrittenAndTheNextVisitSt
         auto plain = engine::GameObject::Create("Hare");
         plain->AddComponent<Nat::AnimalGameObject>()->AnimalCategory = AnimalCategory::Hare;
         plain->SetActive(false);
-        ASSERT_NE(animals->SpawnAnimal({50, 50}, plain, nullptr, nullptr, {}), nullptr);
+        // (the island's forests are its own each visit: the first free spot of a row across it)
+        Nat::AnimalObjectInstance* lone = nullptr;
+        for (float x = 20; !lone && x < 80; x += 1.5f)
+            lone = animals->SpawnAnimal({x, 50}, plain, nullptr, nullptr, {});
+        ASSERT_NE(lone, nullptr);
         auto open = std::make_shared<Nat::AnimalPopulation>();
         open->Name = "Open";
         open->Animals = {plain};
@@ -84,7 +89,11 @@ TEST_F(EcosystemHosted, AnimalsOfAVisitGoWithItNothingIsWrittenAndTheNextVisitSt
         ASSERT_NE(state, nullptr);
         ASSERT_FALSE(state->AvailableBioSpheres.empty());
         const engine::Vector2 home = state->AvailableBioSpheres.front()->Position;
-        for (int i = 0; i < 3; ++i) grid->SpawnAnimals(engine::Vector3(home.x, 0, home.y), open.get());
+        // Work in the home until its population has a member (a spot the spawn draws may be taken).
+        for (int i = 0; i < 60 && state->Animals.empty(); ++i) {
+            grid->SpawnAnimals(engine::Vector3(home.x, 0, home.y), open.get());
+            Frames(70); // past the population's spawn delay
+        }
         EXPECT_EQ(state->Animals.size(), 1u);
         EXPECT_EQ(animals->AnimalCount(), 2u);
         Frames(30);
