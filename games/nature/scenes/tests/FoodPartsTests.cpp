@@ -2,8 +2,8 @@
 // it: the food stock and the five food templates in place, the zoom view's tap on a growing
 // mushroom pulling it into the stock, food hidden in the overview and shown in the zoom view, the
 // photo tool's sweep reaching the world and the animals' touch spheres, a tap on an animal
-// followed by the zoom view to its head, and the globe sliding in with the zoom view and
-// heard while a finger turns it.
+// followed by the zoom view to its head, food left mid-flight gone from the next visit, and the
+// globe sliding in with the zoom view and heard while a finger turns it.
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
@@ -18,6 +18,7 @@
 #include "games/nature/gui/GuiElement.h"
 #include "games/nature/kit/NatureLib.h"
 #include "games/nature/scenes/GameScenes.h"
+#include "games/nature/scenes/ShellBridge.h"
 #include "games/nature/tools/CameraTool.h"
 #include "games/nature/world/FoodInventoryController.h"
 #include "games/nature/world/NatureController.h"
@@ -36,6 +37,8 @@
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Feldra {
 namespace {
@@ -204,6 +207,38 @@ TEST_F(FoodOnMain, ATapOnAnAnimalMakesTheZoomViewFollowItsHead) {
     Frames(2);
     ASSERT_TRUE(zoom->GetTarget()) << "the zoom view follows what the tap found";
     EXPECT_EQ(zoom->GetTarget().get(), look->ActiveBones->HeadBone.get()) << "the hare's head";
+}
+
+TEST_F(FoodOnMain, FoodLeftMidFlightDoesNotSurviveIntoTheNextVisit) {
+    EnterZoomView();
+    auto* registry = Nat::SubFoilageController::Instance();
+    auto* stock = Nat::FoodInventoryController::Instance();
+    ASSERT_TRUE(registry && stock);
+    const int start = stock->Count(FoodCategory::Acorn);
+    // A fed acorn hangs under a finger and a fish flies toward the stock as the child leaves.
+    auto acorn = registry->SpawnFeedFood(registry->GetFoodPrefab(FoodCategory::Acorn), {100, 100});
+    auto fish = registry->SpawnFeedFood(registry->GetFoodPrefab(FoodCategory::Fish), {120, 100});
+    ASSERT_TRUE(acorn && fish);
+    stock->Remove(FoodCategory::Acorn);
+    fish->Release();
+    Frames(2);
+    ASSERT_TRUE(ShellBridge::LeaveGame());
+    ASSERT_TRUE(WaitFor(State::Project));
+    Frames(60);
+    EXPECT_FALSE(acorn);
+    EXPECT_FALSE(fish);
+    EXPECT_EQ(Nat::SubFoilageController::Instance(), nullptr);
+
+    EnterZoomView();
+    registry = Nat::SubFoilageController::Instance();
+    stock = Nat::FoodInventoryController::Instance();
+    ASSERT_TRUE(registry && stock);
+    EXPECT_TRUE(registry->foodGameObjects.empty() ||
+                std::none_of(registry->foodGameObjects.begin(), registry->foodGameObjects.end(),
+                             [](const auto& f) { return f && f->FoodCategory == FoodCategory::Acorn; }))
+        << "no fed food of the last visit";
+    EXPECT_EQ(stock->Count(FoodCategory::Acorn), start) << "the stock starts afresh";
+    EXPECT_EQ(stock->Count(FoodCategory::Fish), stock->StartFoodCount);
 }
 
 } // namespace
