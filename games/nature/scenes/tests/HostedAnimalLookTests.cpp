@@ -2,8 +2,9 @@
 // a hare; it is hidden its first second and then shows its overview model with the overview's
 // bones under the normal shader; the world's switch to the close-up view shows the close-up model,
 // renderer and bones, and back; a removal fades it out and the registry lets it go, its record
-// and circle with it.
+// and circle with it; and the child goes home.
 #include "games/nature/behaviour/AnimalTemplates.h"
+#include "games/nature/camera/CameraController.h"
 #include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalFade.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
@@ -86,6 +87,14 @@ TEST_F(AnimalLookHosted, ASpawnedHareFadesInShowsTheModelOfEachViewAndLeavesWhen
     EXPECT_EQ(animals->AnimalCount(), count - 1) << "removed through the registry once faded";
     EXPECT_EQ(Nat::CollisionRefObject::GetByPtr(key), nullptr) << "its circle's record with it";
     EXPECT_FALSE(look) << "its object destroyed";
+
+    // Home again, as the child leaves: nothing of the animals stays.
+    auto cameras = Runtime::Camera::CameraController::Instance();
+    ASSERT_TRUE(cameras);
+    cameras->SwitchToHomeFromOverview();
+    ASSERT_TRUE(WaitFor(State::Project));
+    Frames(60);
+    EXPECT_FALSE(Nat::AnimalController::Instance());
 }
 
 } // namespace
