@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Within(h.TreeHugeDistance, 0, 100)) pipkin::fuzz::Fail("an unsound tree-hugging distance was taken");
     for (const auto& list : {h.Objects, h.Plates, h.RereObjects})
         for (const auto& kind : list)
-            if (!kind || (kind->Name != "Bush" && kind->Name != "Moss")) pipkin::fuzz::Fail("an unknown kind was taken");
+            if (!kind || (kind->Name != "Bush" && kind->Name != "Moss"))
+                pipkin::fuzz::Fail("an unknown kind was taken");
     if (!h.FoodTemplates.empty() || !h.GetRandomFood().IsNull()) pipkin::fuzz::Fail("the reader resolved food itself");
     return 0;
 }

@@ -89,7 +89,8 @@ void OwnComponentTypes() {
                           Feldra::Runtime::Nature::NatureController, Feldra::Runtime::Nature::NatureSegment,
                           Feldra::PlainSky, Feldra::Spawner, Feldra::RandomAnimation,
                           Feldra::Runtime::Nature::SegmentWater, Feldra::Runtime::Nature::SubFoilageController,
-                          Feldra::TextureController, Feldra::Runtime::Nature::TreeController>(kGame);
+                          Feldra::TextureController, Feldra::Runtime::Nature::TreeController, Feldra::ShadowFilter>(
+        kGame);
     PlacedComponents::Own<Feldra::Runtime::Nature::FoodInventoryController>(kGame);
     // camera/
     PlacedComponents::Own<Feldra::Runtime::Camera::CameraController, Feldra::Runtime::Camera::CameraFade,
@@ -134,7 +135,6 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Feldra::CameraToolIndicator>(kGame, PlacedComponents::Later("the camera tool's photo frame"));
     // The tool bar's animal icons, on its strips.
     PlacedComponents::Own<Feldra::Runtime::Gui::AnimalIcon>(kGame);
-    PlacedComponents::Own<Feldra::ShadowFilter>(kGame, PlacedComponents::Later("the key light's shadow switch"));
     // An animal's look, fade, bones, clip sounds and bone scales, on the animals the registry spawns.
     PlacedComponents::Own<Feldra::Runtime::Nature::AnimalGameObject>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::Runtime::Nature::AnimalFade>(kGame, PlacedComponents::PlacedByCode());

@@ -407,10 +407,13 @@ void AnimalBehaviour::AnimationUpdate() {
     walkBlend = l.walk;
     runBlend = l.run;
     if (activeAnimation) {
-        if (!idleAnimationName.empty()) activeAnimation->Blend(idleAnimationName, l.idle);
-        if (!walkAnimationName.empty()) activeAnimation->Blend(walkAnimationName, walkBlend);
-        if (!runAnimationName.empty() && runAnimationName != walkAnimationName)
-            activeAnimation->Blend(runAnimationName, runBlend);
+        // A kind without one of the clips simply shows none for it (no complaint every frame).
+        const auto blend = [&](const std::string& name, float weight) {
+            if (!name.empty() && activeAnimation->HasClip(name)) activeAnimation->Blend(name, weight);
+        };
+        blend(idleAnimationName, l.idle);
+        blend(walkAnimationName, walkBlend);
+        if (runAnimationName != walkAnimationName) blend(runAnimationName, runBlend);
     }
     if (!activeAnimationName.empty() && !IsPlaying(activeAnimationName)) {
         if (animatingBlendSwim) UnsetMixingTransforms();

@@ -121,6 +121,8 @@ void BeaverBehaviour::SwimUpdate() {
         // Bubbles at the mouth while below wait for the effects. The dive follows the bottom.
         swimTo = std::min((m.depth - m.waterLevel) * targetSwimDepth, m.SwimingAltitude);
     } else {
+        // At the surface (also with a surface time of 0 drawn from an empty range, which then runs
+        // out at once instead of holding the beaver at the surface for good).
         const float before = timeOverWater;
         if (e >= 1) timeOverWater -= dt;
         if (m.waterLevel - m.depth > kMinDiveDepth) {

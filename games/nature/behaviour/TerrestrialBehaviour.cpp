@@ -374,6 +374,9 @@ void TerrestrialBehaviour::CheckForFood() {
 bool TerrestrialBehaviour::GoEat() {
     const bool valid = candidateFood && candidateFood->Feedable() && candidateFood != lastEatenFood;
     if (!valid && (!foodTarget || _terrestrialState == TerrestrialState::EAT)) return false;
+    // Only a usable candidate takes the target's place (a food that became unfeedable or is the
+    // one eaten last is dropped); without one the meal goes on with the target it has. The old
+    // target is given up only where this animal holds it.
     if (valid) {
         if (foodTarget && foodTarget->Eater.get() == static_cast<AnimalMind*>(this)) foodTarget->Eater = nullptr;
         foodTarget = candidateFood;

@@ -79,8 +79,9 @@ engine::Ref<engine::Transform> FramedBone(const engine::Ref<Nat::AnimalGameObjec
 
 // Every animal template gets a touch sphere on the animal layer, so that its copies answer a tap
 // and the photo's sweep.
-void GiveAnimalsTouchSpheres() {
-    auto grid = Nat::BioGrid::Instance();
+void GiveAnimalsTouchSpheres(const engine::Ref<engine::GameObject>& root) {
+    // Found under the root: the scene is still being built and nothing of it is enabled yet.
+    auto grid = root->GetComponentInChildren<Nat::BioGrid>(true);
     if (!grid) return;
     for (const auto& population : grid->AnimalPopulations) {
         if (!population) continue;
@@ -174,7 +175,7 @@ void AddGlobeSlideAndSound(const engine::Ref<engine::GameObject>& root) {
 void AddFoodParts(const engine::Ref<engine::GameObject>& root, Nat::NatureController& nature,
                   Cam::ZoomViewCameraController& zoom) {
     AddFood(root, nature);
-    GiveAnimalsTouchSpheres();
+    GiveAnimalsTouchSpheres(root);
     WireTaps(zoom);
     if (auto gui = root->GetComponentInChildren<Gui::GuiController>(true))
         WirePhotos(gui->ZoomInToolBarPrefab, zoom, nature);

@@ -9,6 +9,7 @@
 // [SECTION] Assembly
 #include "games/nature/scenes/MainSceneAssembly.h"
 
+#include "games/nature/scenes/DeviceFilters.h"
 #include "games/nature/scenes/EcosystemParts.h"
 #include "games/nature/scenes/FoodParts.h"
 #include "games/nature/scenes/SceneParts.h"
@@ -24,6 +25,7 @@
 #include "games/nature/camera/CameraWorld.h"
 #include "games/nature/camera/OverViewCameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
+#include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/GuiTemplates.h"
 #include "games/nature/gui/LogoController.h"
@@ -39,7 +41,9 @@
 #include "games/nature/world/LightSet.h"
 #include "games/nature/world/Moon.h"
 #include "games/nature/world/NatureController.h"
+#include "games/nature/world/NatureSegment.h"
 #include "games/nature/world/PlainSky.h"
+#include "games/nature/world/SceneComponents.h"
 #include "games/nature/world/SubFoilageController.h"
 #include "games/nature/world/Terrain.h"
 #include "games/nature/world/TextureController.h"
@@ -87,6 +91,7 @@ struct Parts {
     Ref<engine::Camera> guiCamera;
     Ref<PlainSky> sky;
     Ref<GameObject> toolBar;
+    Scenes::NatureDeviceFilters filters;
 };
 
 // [SECTION] Light and sky --------------------------------------------------------------------------
@@ -95,6 +100,7 @@ void AddLightAndSky(Parts& p) {
     auto key = Scenes::AddPart(p.root, "KeyLight")->AddComponent<engine::Light>();
     key->SetType(engine::LightType::Directional);
     key->transform()->SetRotation(engine::Quat::Euler(50.0f, 30.0f, 0.0f));
+    key->gameObject()->AddComponent<ShadowFilter>()->ShadowDeviceLockFilter = p.filters.Shadows;
     auto fill = Scenes::AddPart(p.root, "FillLight")->AddComponent<engine::Light>();
     fill->SetType(engine::LightType::Directional);
     fill->transform()->SetRotation(engine::Quat::Euler(30.0f, 210.0f, 0.0f));
@@ -122,9 +128,18 @@ void AddWorld(Parts& p) {
     auto trees = world->AddComponent<Nat::TreeController>();
     trees->treeBrushes = Nat::TreeBrush::LoadAll();
     world->AddComponent<Nat::SubFoilageController>();
-    world->AddComponent<TextureController>()->Init({});
+    // The device decides the texture tiers, the water's layers, the zoom view's quality and the
+    // models' detail (the segments take theirs once the world is built).
+    auto textures = world->AddComponent<TextureController>();
+    textures->HighResTextureLock = p.filters.HighResTextureLock;
+    textures->SuperHighResTextureLock = p.filters.SuperHighResTextureLock;
+    textures->HighResSkyboxTextureLock = p.filters.HighResSkyboxTextureLock;
+    textures->Init({});
     p.nature = world->AddComponent<Nat::NatureController>();
     p.nature->WaterLevel = 0.5f;
+    p.nature->HighResWater = p.filters.HighResWater;
+    p.nature->HighResZoomViewQualitySettings = p.filters.HighResZoomViewQualitySettings;
+    p.nature->AntialiasingFilter = p.filters.Antialiasing;
     p.light = world->AddComponent<LightController>();
 }
 
@@ -250,6 +265,15 @@ void AddCameras(Parts& p) {
     w.OverviewZoomTimer = [overview] { return overview->ZoomTimer; };
     w.OverviewZooming = [overview] { return overview->Zooming; };
     w.MapFailed = [] { ShellBridge::LeaveGame(); };
+    // The segments' model detail by device, then the view's meshes combined again with it.
+    w.WorldBuilt = [nature, filters = p.filters] {
+        for (Nat::NatureSegment* segment : nature->segments()) {
+            if (!segment) continue;
+            segment->UseLODOverview = filters.UseLODOverview;
+            segment->UseLODZoomview = filters.UseLODZoomview;
+        }
+        nature->ForceFrezzAllSegments();
+    };
 }
 
 // [SECTION] Tools and interface ----------------------------------------------------------------------
@@ -280,7 +304,10 @@ void AddToolsAndInterface(Parts& p) {
     auto lens = AddLens(p, guiObject);
     p.toolBar = gui->OverWorldToolBarPrefab;
     if (auto bar = gui->OverWorldToolBarPrefab) {
-        if (auto trees = bar->GetComponent<Nat::TreeTool>()) trees->HideTreeBar = [g0] { g0->HideTreeBar(); };
+        if (auto trees = bar->GetComponent<Nat::TreeTool>()) {
+            trees->HideTreeBar = [g0] { g0->HideTreeBar(); };
+            trees->SmallScreenFilter = p.filters.SmallScreen;
+        }
         if (auto zoomTool = bar->GetComponent<Nat::ZoomTool>()) {
             zoomTool->mag = lens;
             zoomTool->guiCam = p.guiCamera;
@@ -345,6 +372,7 @@ void AssembleMainScene(const Ref<GameObject>& root) {
     engine::RenderSettings::SetAmbientLight(engine::Color(0.45f, 0.45f, 0.5f, 1));
     Parts p;
     p.root = root;
+    p.filters = Scenes::LoadDeviceFilters();
     AddWorld(p);
     AddLightAndSky(p);
     AddTouchAndSound(p);
@@ -352,6 +380,10 @@ void AssembleMainScene(const Ref<GameObject>& root) {
     AddToolsAndInterface(p);
     Scenes::AddEcosystemParts(root, *p.nature, p.toolBar);
     Scenes::AddFoodParts(root, *p.nature, *p.zoom);
+    // Food is tapped with bigger spheres on a small screen.
+    if (auto* registry = Nat::SubFoilageController::Instance())
+        for (const auto& food : registry->FoodPrefabs)
+            if (food) food->SmallScreenFilter = p.filters.SmallScreen;
 }
 
 } // namespace Feldra

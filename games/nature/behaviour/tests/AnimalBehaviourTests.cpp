@@ -332,6 +332,36 @@ TEST_F(AnimalBehaviourTest, AOneShotInTheWaterMovesOnlyTheHeadOnLayerTwo) {
     }
 }
 
+TEST_F(AnimalBehaviourTest, AHeadOnlyOneShotStaysHeadOnlyOnTheModelAViewSwitchShows) {
+    auto hare = MakeAnimal<AnimalBehaviour>("Hare", land, AnimalCategory::Hare);
+    hare->AnimationComponent = AddModel(hare, "ZoomModel", {"hare_eat"}, 4);
+    hare->LODAnimationComponent = AddModel(hare, "OverviewModel", {"hare_eat"}, 4);
+    auto look = hare->gameObject()->GetComponent<AnimalGameObject>();
+    for (const auto& [anim, slot] :
+         {std::pair{hare->AnimationComponent, &look->Bones}, std::pair{hare->LODAnimationComponent, &look->LODBones}}) {
+        auto bones = anim->gameObject()->AddComponent<AnimalBones>();
+        bones->HeadBone = bones->TopHeadBone = anim->transform()->Find("Head");
+        *slot = bones;
+    }
+    look->ActiveBones = look->LODBones;
+    Frames(1);
+    ASSERT_TRUE(hare->activeAnimation == hare->LODAnimationComponent);
+    hare->swimingBlend = 1;
+    hare->PlayAnimationInWater(hare->ClipNamed("hare_eat"), 0.1f, false);
+    Frames(5);
+    ASSERT_TRUE(hare->animatingBlendSwim);
+    hare->SwitchAnimationComponent(false);
+    engine::AnimationState* close = hare->AnimationComponent->GetState("hare_eat");
+    engine::AnimationState* overview = hare->LODAnimationComponent->GetState("hare_eat");
+    EXPECT_TRUE(hare->animatingBlendSwim) << "set again on the close-up model";
+    EXPECT_EQ(close->layer(), 2);
+    EXPECT_EQ(overview->layer(), 1) << "the overview's clip freed of it";
+    EXPECT_TRUE(hare->AnimationComponent->IsPlaying("hare_eat"));
+    // The close-up's head takes the clip (it holds the head at height 1), the body is left alone.
+    Frames(1);
+    EXPECT_FLOAT_EQ(hare->AnimationComponent->transform()->Find("Head")->localPosition().y, 1);
+}
+
 TEST(AnimalSettingsSections, GoodValuesAreTakenAndBadOnesNamedWithTheDefaultKept) {
     struct Case {
         const char* json;

@@ -6,6 +6,7 @@
 #include "games/nature/behaviour/tests/GroundAnimalScene.h"
 
 #include <cmath>
+#include <ostream>
 
 namespace Feldra::Runtime::Nature {
 namespace {
@@ -45,6 +46,7 @@ struct Water {
     float ground;
     bool dives;
 };
+void PrintTo(const Water& w, std::ostream* os) { *os << w.what; }
 
 class BeaverInWater : public GroundAnimalScene, public ::testing::WithParamInterface<Water> {
 protected:

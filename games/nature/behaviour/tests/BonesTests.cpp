@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Feldra::Runtime::Nature {
@@ -47,7 +48,7 @@ protected:
         hare->transform()->SetParent(root->transform(), false);
         bones = hare->AddComponent<Bones>();
         std::vector<std::string> problems;
-        bones->ReadSettings(nlohmann::json::parse(R"({"HeadBone": "Head", "TailBone": "Tail",
+        bones->ReadSettings(nlohmann::json::parse(R"({"HeadBone": "Head", "TailBone": "Tail", "TopHeadBone": "TopHead",
             "extremities": ["LegFL", "LegFR", "LegBL", "LegBR"], "HeadBoneClamping": [-10, 20]})"),
                             problems);
         ASSERT_TRUE(problems.empty());
@@ -113,6 +114,32 @@ TEST_F(BonesOnTheHare, TheHeadsSlopeOffsetFadesOutWhileSwimming) {
     }
     // No offset any more (the legs of a swimmer do not lean either).
     EXPECT_NEAR(bones->swimingMultiplier, 0, 1e-4f);
+}
+
+TEST_F(BonesOnTheHare, TheHeadTurnsToALookPointAheadAndRestsToTheLeftOfOneBehind) {
+    struct Case {
+        const char* what;
+        Vector3 flock; // where the flock stands, the animal at the origin facing +z
+        float side;    // the look's side: + right, - left
+    };
+    const Case cases[] = {{"the flock ahead on the right", {2, 0.3f, 3}, 1},
+                          {"the flock ahead on the left", {-2, 0.3f, 3}, -1},
+                          {"the flock behind on the right: ignored", {2, 0.3f, -3}, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bones->target = Vector3(0.0f);
+        bones->toTarget = Vector3(0, 0, 1);
+        bones->distanceBlend = 0;
+        movement->velocityMagnitude = 0; // standing: it looks at its flock
+        movement->flockPosition = c.flock;
+        for (int i = 0; i < 120; ++i) bones->LookAtFood(1, 1.0f / 60.0f);
+        const Vector3 right = root->transform()->right();
+        EXPECT_GT(glm::dot(bones->toTarget, right) * c.side, 0.3f);
+        // The turned head stays within its limits of the animal's forward.
+        const Vector3 flat = glm::normalize(Vector3(bones->toTargetClamped.x, 0, bones->toTargetClamped.z));
+        EXPECT_LE(std::acos(std::min(1.0f, glm::dot(flat, Vector3(0, 0, 1)))) * 57.2957795f,
+                  bones->MaxVerticalHeadRotation + 0.5f);
+    }
 }
 
 TEST(BonesSlope, LerpAngleSpreadsTheClampingOverTheSlopes) {

@@ -47,12 +47,12 @@
 namespace Feldra::Runtime::Nature::GroundTesting {
 
 // The clips every test animal has, "hare_<clip>", with their lengths in seconds.
-struct ClipSpec {
+struct TestClip {
     const char* clip;
     float length;
     engine::WrapMode wrap;
 };
-inline constexpr ClipSpec kClips[] = {
+inline constexpr TestClip kClips[] = {
     {"idle", 1, engine::WrapMode::Loop},      {"walk", 1, engine::WrapMode::Loop},
     {"run", 0.6f, engine::WrapMode::Loop},    {"lookAround", 1.5f, engine::WrapMode::Once},
     {"swim", 1, engine::WrapMode::Loop},      {"idleSwim", 1, engine::WrapMode::Loop},
@@ -112,12 +112,12 @@ protected:
         mouth->transform()->SetLocalPosition({0, 0, 0.2f});
         auto clips = model->AddComponent<engine::Animation>();
         clips->SetPlayAutomatically(false);
-        for (const ClipSpec& spec : kClips) {
+        for (const TestClip& made : kClips) {
             auto clip = engine::MakeRef<engine::AnimationClip>();
-            clip->SetLength(spec.length);
-            clip->SetWrapMode(spec.wrap);
-            clip->SetName(ClipName(spec.clip));
-            clips->AddClip(clip, ClipName(spec.clip));
+            clip->SetLength(made.length);
+            clip->SetWrapMode(made.wrap);
+            clip->SetName(ClipName(made.clip));
+            clips->AddClip(clip, ClipName(made.clip));
         }
         auto bones = model->AddComponent<AnimalBones>();
         bones->HeadBone = head->transform();

@@ -1,6 +1,7 @@
 // Sleeping on the real map with the real tree controller: without a tree an animal sleeps where it
 // stands and a swimming one idles; a spot beside a far tree is reached running, a near one walking
-// or running by the walk probability; a wake check past the sleeping time wakes the animal.
+// or running by the walk probability; a wake check past the sleeping time wakes the animal; a
+// sleeper in the water wanders out first.
 #include "games/nature/behaviour/SleepingBehaviour.h"
 
 #include "games/nature/behaviour/AnimalBehaviour.h"
@@ -115,6 +116,26 @@ TEST_F(SleepingTest, AWakeCheckPastTheSleepingTimeWakesTheAnimalAndItIdles) {
     EXPECT_EQ(hare->sleepingBehaviour->state, SleepingState::WALKING);
     Frames(40);
     EXPECT_EQ(hare->idleAnimationName, hare->originalIdleAnimationName) << "the own idle back";
+}
+
+TEST_F(SleepingTest, ASleeperFullyInTheWaterWandersOutAndLooksForItsSpotAgainAfterFiveSeconds) {
+    auto hare = MakeAnimal<AnimalBehaviour>("Hare", land, AnimalCategory::Hare);
+    Frames(1);
+    hare->SwitchState(AnimationState::SLEEP);
+    ASSERT_EQ(hare->sleepingBehaviour->state, SleepingState::GOING_TO_SLEEP);
+    Movement& m = *hare->movement;
+    m.SetEnabled(false); // the case sets the water
+    m.swimingBlend = 1;
+    Frames(1, 0.1);
+    EXPECT_EQ(hare->sleepingBehaviour->state, SleepingState::WALKING);
+    EXPECT_TRUE(m.Wander);
+    EXPECT_FALSE(hare->IsSleeping());
+    m.swimingBlend = 0;
+    Frames(45, 0.1);
+    EXPECT_EQ(hare->sleepingBehaviour->state, SleepingState::WALKING) << "out of the water for 4.5 s";
+    Frames(10, 0.1);
+    EXPECT_FALSE(m.Wander) << "after 5 s it stops wandering";
+    EXPECT_TRUE(hare->IsSleeping()) << "no tree: asleep where it is";
 }
 
 } // namespace

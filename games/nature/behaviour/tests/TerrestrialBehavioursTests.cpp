@@ -169,6 +169,53 @@ TEST_F(GroundAnimalsMoving, APredatorPreyOrLeaderRemovedMidMoveIsForgottenNeverF
     }
 }
 
+TEST_F(GroundAnimalsMoving, AStuckAnimalRunsStraightBackFromAWallOrSetsOffAfresh) {
+    ZoomView();
+    const auto templ = MakeTemplate();
+    struct Case {
+        const char* what;
+        bool wall;
+    };
+    for (const Case& c : {Case{"before a wall", true}, Case{"stuck in the open", false}}) {
+        SCOPED_TRACE(c.what);
+        auto hare = Spawn(templ, {50, 50});
+        ASSERT_TRUE(hare);
+        hare->SetTerrestrialState(TerrestrialState::WALK);
+        Movement& m = *hare->movement;
+        const engine::Vector3 at = m.position;
+        m.UpdateTarget(at + engine::Vector3(5, 0, 0));
+        // What the stuck measure and the obstacle probes found.
+        hare->stuck = true;
+        m.inFrontOfWall = c.wall;
+        hare->CheckStuck();
+        EXPECT_FALSE(hare->stuck);
+        EXPECT_EQ(hare->state(), AnimationState::MOVE);
+        if (c.wall) {
+            EXPECT_EQ(hare->terrestrialState(), TerrestrialState::RUN);
+            EXPECT_FLOAT_EQ(m.MaxSpeed, m.runSpeed);
+            EXPECT_NEAR(m.target.x, at.x - 2, 1e-4f) << "2 straight back from the old target";
+            EXPECT_NEAR(m.target.z, at.z, 1e-4f);
+        } else {
+            const bool runs = hare->terrestrialState() == TerrestrialState::RUN;
+            EXPECT_TRUE(runs || hare->terrestrialState() == TerrestrialState::WALK);
+            EXPECT_FLOAT_EQ(m.MaxSpeed, runs ? m.runSpeed : m.walkSpeed);
+            EXPECT_GT(glm::distance(m.target, at + engine::Vector3(5, 0, 0)), 1e-3f) << "a new target";
+        }
+        // With a food target it leaves the approach alone.
+        const engine::Vector3 kept = m.target;
+        hare->stuck = true;
+        hare->foodTarget = Grow(FoodCategory::Mushroom, {60, 60});
+        ASSERT_TRUE(hare->foodTarget);
+        hare->CheckStuck();
+        EXPECT_TRUE(hare->stuck);
+        EXPECT_EQ(m.target, kept);
+        if (hare->foodTarget) hare->foodTarget->DestroyMe();
+        hare->foodTarget = nullptr;
+        engine::Object::Destroy(hare->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(GroundAnimalsMoving, AScareMakesItRunAndARunningAnimalRunFartherAway) {
     auto hare = Spawn(MakeTemplate(), {50, 50});
     ASSERT_TRUE(hare);
@@ -311,6 +358,27 @@ TEST_F(GroundAnimalsThinking, AHungryYoungAnimalThinksOfItsFoodAfterTenSecondsNe
         engine::Object::Destroy(hare->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(GroundAnimalsMoving, EnteringWaterTakesTheSwimmingSpeedAndLeavingItGivesTheOldOneBack) {
+    auto hare = Spawn(MakeTemplate(), {50, 50});
+    ASSERT_TRUE(hare);
+    Movement& m = *hare->movement;
+    m.SwimSpeed = 2;
+    m.RunTo(m.position + engine::Vector3(10, 0, 0));
+    ASSERT_FLOAT_EQ(m.MaxSpeed, 3);
+    hare->timeSwiming = 4;
+    hare->SetSwiming(true);
+    EXPECT_FLOAT_EQ(m.MaxSpeed, 2);
+    EXPECT_FLOAT_EQ(hare->previousSpeed, 3);
+    EXPECT_FLOAT_EQ(hare->timeSwiming, 0);
+    // Again in water: nothing changes (the speed kept to give back stays the running one).
+    hare->SetSwiming(true);
+    EXPECT_FLOAT_EQ(hare->previousSpeed, 3);
+    hare->timeSwiming = 2;
+    hare->SetSwiming(false);
+    EXPECT_FLOAT_EQ(m.MaxSpeed, 3);
+    EXPECT_FLOAT_EQ(hare->timeSwiming, 0) << "the swimming tint fades";
 }
 
 class GroundAnimalsInWater : public GroundAnimalScene {

@@ -189,5 +189,24 @@ TEST_F(GroundAnimalsEating, TheLovedFoodTheChildDropsForAHungryThinkingKidEndsIt
     EXPECT_FALSE(kid->Hungry);
 }
 
+TEST_F(GroundAnimalsEating, AnAnimalRemovedMidMealLeavesItsFoodToTheNext) {
+    auto mushroom = Grow(FoodCategory::Mushroom, {53, 50});
+    ASSERT_TRUE(mushroom);
+    Frames(40);
+    auto first = Hungry(GrowthState::Adult, FoodCategory::BlueBerry, FoodCategory::Fish);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(Eats(first));
+    ASSERT_EQ(mushroom->Eater.get(), static_cast<AnimalMind*>(first.get()));
+    engine::Object::Destroy(first->gameObject());
+    Frames(2);
+    ASSERT_TRUE(mushroom);
+    EXPECT_FALSE(mushroom->Eater) << "the eater gone is never followed";
+    EXPECT_TRUE(mushroom->Feedable());
+    auto next = Hungry(GrowthState::Adult, FoodCategory::BlueBerry, FoodCategory::Fish);
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(Eats(next));
+    EXPECT_EQ(next->foodTarget, mushroom);
+}
+
 } // namespace
 } // namespace Feldra::Runtime::Nature

@@ -296,6 +296,31 @@ TEST_F(AnimalLook, ATouchCallsOnceASecondAndNotInSleep) {
     }
 }
 
+TEST_F(AnimalLook, TheAmbientStepCallsAfterItsPauseAndASleeperSnoresEveryFiveSeconds) {
+    auto a = Spawn([](AnimalGameObject& g) {
+        g.minAmbinenceSoundTime = 3;
+        g.maxAmbinenceSoundTime = 4;
+    });
+    Frames(1);
+    EXPECT_GE(a->ambienceSoundTimer, 3.0f);
+    EXPECT_LE(a->ambienceSoundTimer, 4.0f);
+    struct Step {
+        bool sleeping;
+        float timer;       // before the step
+        float after, upTo; // the new pause's range
+    };
+    const Step steps[] = {{false, 0.5f, 0.5f - 1 / 60.0f, 0.5f - 1 / 60.0f}, // still waiting
+                          {false, 0.001f, 3, 4},
+                          {true, 0.001f, 5, 5}};
+    for (const Step& s : steps) {
+        Mind(a).sleeping = s.sleeping;
+        a->ambienceSoundTimer = s.timer;
+        a->UpdateAudio();
+        EXPECT_GE(a->ambienceSoundTimer, s.after - 1e-4f);
+        EXPECT_LE(a->ambienceSoundTimer, s.upTo + 1e-4f);
+    }
+}
+
 TEST_F(AnimalLook, TheFadeHidesTheNewAnimalForASecondThenFadesItInAndGivesTheNormalShaderBack) {
     auto a = Spawn();
     const auto fadeShader = engine::Shader::Find(kFadeAnimalShader);

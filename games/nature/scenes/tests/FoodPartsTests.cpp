@@ -1,16 +1,24 @@
 // The food parts of the game's real "Main" scene, entered from the game's tile as a child enters
 // it: the food stock and the five food templates in place, the zoom view's tap on a growing
 // mushroom pulling it into the stock, food hidden in the overview and shown in the zoom view, the
-// photo tool's sweep reaching the world, and the globe sliding in with the zoom view and heard
-// while a finger turns it.
+// photo tool's sweep reaching the world and the animals' touch spheres, a tap on an animal
+// followed by the zoom view to its head, food left mid-flight gone from the next visit, and the
+// globe sliding in with the zoom view and heard while a finger turns it.
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
+#include "games/nature/ecosystem/AnimalBones.h"
+#include "games/nature/ecosystem/AnimalController.h"
+#include "games/nature/ecosystem/AnimalGameObject.h"
+#include "games/nature/ecosystem/AnimalObjectInstance.h"
+#include "games/nature/ecosystem/AnimalPopulationInstance.h"
+#include "games/nature/ecosystem/BioGrid.h"
 #include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/GuiElement.h"
 #include "games/nature/kit/NatureLib.h"
 #include "games/nature/scenes/GameScenes.h"
+#include "games/nature/scenes/ShellBridge.h"
 #include "games/nature/tools/CameraTool.h"
 #include "games/nature/world/FoodInventoryController.h"
 #include "games/nature/world/NatureController.h"
@@ -25,9 +33,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Feldra {
 namespace {
@@ -132,6 +143,17 @@ TEST_F(FoodOnMain, ThePhotoToolIsWiredAndTheGlobeSlidesInAndIsHeardWhileItTurns)
                 photo->hooks.FollowedTransform);
     EXPECT_TRUE(photo->hooks.InZoomView());
     EXPECT_EQ(photo->hooks.ZoomCamera().get(), zoom->transform().get());
+    // Every animal template answers a tap and the sweep on the animal layer.
+    auto grid = Nat::BioGrid::Instance();
+    ASSERT_TRUE(grid);
+    int templates = 0;
+    for (const auto& population : grid->AnimalPopulations)
+        for (const auto& animal : population->Animals) {
+            ++templates;
+            EXPECT_TRUE(animal->GetComponent<engine::SphereCollider>()) << animal->name();
+            EXPECT_EQ(zoom->AnimalLayer & (1 << animal->layer()), 1 << animal->layer()) << animal->name();
+        }
+    EXPECT_GT(templates, 0);
     // No animal stands on an island just entered: the sweep meets nothing and frames no one.
     EXPECT_TRUE(photo->hooks.SweepAnimals(zoom->transform()->position(), zoom->transform()->forward()).empty());
 
@@ -154,6 +176,69 @@ TEST_F(FoodOnMain, ThePhotoToolIsWiredAndTheGlobeSlidesInAndIsHeardWhileItTurns)
     engine::Input::InjectTouch(5, engine::TouchPhase::Ended, on + engine::Vector2(120, 0));
     Frames(30);
     EXPECT_TRUE(pipkin_test::Heard("GlobeRotation[0-9]*")) << "heard: " << pipkin_test::HeardClips();
+}
+
+TEST_F(FoodOnMain, ATapOnAnAnimalMakesTheZoomViewFollowItsHead) {
+    EnterZoomView();
+    auto grid = Nat::BioGrid::Instance();
+    auto animals = Nat::AnimalController::Instance();
+    ASSERT_TRUE(grid && animals);
+    Nat::AnimalPopulationInstance* hares = grid->FindPopulation("Hares");
+    ASSERT_TRUE(hares && hares->MasterPopulation && !hares->MasterPopulation->Animals.empty());
+    const engine::Vector3 eye = zoom->transform()->position();
+    engine::Vector2 spot(zoom->aim.x, zoom->aim.z);
+    spot += glm::normalize(engine::Vector2(eye.x, eye.z) - spot) * 2.0f;
+    Nat::AnimalObjectInstance* hare = nullptr;
+    for (float r = 0; r < 4 && !hare; r += 0.5f)
+        for (float a = 0; a < 6.3f && !hare; a += 0.7f)
+            hare = animals->SpawnAnimal(spot + r * engine::Vector2(std::cos(a), std::sin(a)),
+                                        hares->MasterPopulation->Animals.front(), hares, nullptr, {0, 0, 0});
+    ASSERT_TRUE(hare) << "room for a hare in view";
+    auto look = hare->animalGameObject;
+    ASSERT_TRUE(look);
+    Frames(2 * 60); // faded in
+    ASSERT_TRUE(look->ActiveBones && look->ActiveBones->HeadBone);
+    // Tapped where it stands now, a little above its feet.
+    const engine::Vector3 at = look->transform()->position() + engine::Vector3(0, 0.5f, 0);
+    const engine::Vector2 tap = OnScreen(zoom->cam, at);
+    engine::Input::InjectTouch(6, engine::TouchPhase::Began, tap);
+    Frames(1);
+    engine::Input::InjectTouch(6, engine::TouchPhase::Ended, tap);
+    Frames(2);
+    ASSERT_TRUE(zoom->GetTarget()) << "the zoom view follows what the tap found";
+    EXPECT_EQ(zoom->GetTarget().get(), look->ActiveBones->HeadBone.get()) << "the hare's head";
+}
+
+TEST_F(FoodOnMain, FoodLeftMidFlightDoesNotSurviveIntoTheNextVisit) {
+    EnterZoomView();
+    auto* registry = Nat::SubFoilageController::Instance();
+    auto* stock = Nat::FoodInventoryController::Instance();
+    ASSERT_TRUE(registry && stock);
+    const int start = stock->Count(FoodCategory::Acorn);
+    // A fed acorn hangs under a finger and a fish flies toward the stock as the child leaves.
+    auto acorn = registry->SpawnFeedFood(registry->GetFoodPrefab(FoodCategory::Acorn), {100, 100});
+    auto fish = registry->SpawnFeedFood(registry->GetFoodPrefab(FoodCategory::Fish), {120, 100});
+    ASSERT_TRUE(acorn && fish);
+    stock->Remove(FoodCategory::Acorn);
+    fish->Release();
+    Frames(2);
+    ASSERT_TRUE(ShellBridge::LeaveGame());
+    ASSERT_TRUE(WaitFor(State::Project));
+    Frames(60);
+    EXPECT_FALSE(acorn);
+    EXPECT_FALSE(fish);
+    EXPECT_EQ(Nat::SubFoilageController::Instance(), nullptr);
+
+    EnterZoomView();
+    registry = Nat::SubFoilageController::Instance();
+    stock = Nat::FoodInventoryController::Instance();
+    ASSERT_TRUE(registry && stock);
+    EXPECT_TRUE(registry->foodGameObjects.empty() ||
+                std::none_of(registry->foodGameObjects.begin(), registry->foodGameObjects.end(),
+                             [](const auto& f) { return f && f->FoodCategory == FoodCategory::Acorn; }))
+        << "no fed food of the last visit";
+    EXPECT_EQ(stock->Count(FoodCategory::Acorn), start) << "the stock starts afresh";
+    EXPECT_EQ(stock->Count(FoodCategory::Fish), stock->StartFoodCount);
 }
 
 } // namespace

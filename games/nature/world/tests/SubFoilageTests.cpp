@@ -18,8 +18,8 @@ using namespace Feldra::Runtime::Nature;
 using Feldra::Runtime::Nature::testing::RecordingSegment;
 using Feldra::Runtime::Nature::testing::VegetationIsland;
 
-std::shared_ptr<SubFoilageObject> Kind(float radius, bool solid = false, bool water = false,
-                                       engine::Vector2 depth = {0, 100}) {
+std::shared_ptr<SubFoilageObject> UndergrowthKind(float radius, bool solid = false, bool water = false,
+                                                  engine::Vector2 depth = {0, 100}) {
     auto kind = std::make_shared<SubFoilageObject>();
     kind->Radius = radius;
     kind->Solid = solid;
@@ -60,23 +60,23 @@ TEST_F(Undergrowth, APieceNeedsRoomGroundAndWaterToItsKind) {
         int blockerMask; // an entry of radius 0.5 at (10, 10), or 0
         bool spawned;
     } cases[] = {
-        {"a bush on land", Kind(0.5f), {10, 12}, 0, true},
-        {"a solid kind 1.71 from the border", Kind(1, true), {1.71f, 12}, 0, true},
-        {"a solid kind 1.69 from the border", Kind(1, true), {1.69f, 12}, 0, false},
-        {"a plain kind 1.01 from the border", Kind(1), {1.01f, 12}, 0, true},
-        {"a solid kind needs 1.7 of room", Kind(1, true), {10, 12.15f}, VegetationMask::TreeStem, false},
-        {"a solid kind with 1.7 of room", Kind(1, true), {10, 12.25f}, VegetationMask::TreeStem, true},
-        {"onto a stem", Kind(0.5f), {10, 10.5f}, VegetationMask::TreeStem, false},
-        {"onto food", Kind(0.5f), {10, 10.5f}, VegetationMask::Food, false},
-        {"onto a nest", Kind(0.5f), {10, 10.5f}, VegetationMask::Nest, false},
-        {"onto other undergrowth", Kind(0.5f), {10, 10.5f}, VegetationMask::SubFoilage, false},
-        {"under a crown", Kind(0.5f), {10, 10.5f}, VegetationMask::Tree, true},
-        {"a bush in the sea", Kind(0.5f), {40, 12}, 0, false},
-        {"a water plant at any depth", Kind(0.5f, false, true), {60, 12}, 0, true},
-        {"a water plant on land", Kind(0.5f, false, true), {10, 12}, 0, false},
-        {"a water plant too shallow", Kind(0.5f, false, true, {1, 100}), {33, 12}, 0, false},
-        {"a water plant deep enough", Kind(0.5f, false, true, {1, 100}), {40, 12}, 0, true},
-        {"a water plant too deep", Kind(0.5f, false, true, {0, 2}), {48, 12}, 0, false},
+        {"a bush on land", UndergrowthKind(0.5f), {10, 12}, 0, true},
+        {"a solid kind 1.71 from the border", UndergrowthKind(1, true), {1.71f, 12}, 0, true},
+        {"a solid kind 1.69 from the border", UndergrowthKind(1, true), {1.69f, 12}, 0, false},
+        {"a plain kind 1.01 from the border", UndergrowthKind(1), {1.01f, 12}, 0, true},
+        {"a solid kind needs 1.7 of room", UndergrowthKind(1, true), {10, 12.15f}, VegetationMask::TreeStem, false},
+        {"a solid kind with 1.7 of room", UndergrowthKind(1, true), {10, 12.25f}, VegetationMask::TreeStem, true},
+        {"onto a stem", UndergrowthKind(0.5f), {10, 10.5f}, VegetationMask::TreeStem, false},
+        {"onto food", UndergrowthKind(0.5f), {10, 10.5f}, VegetationMask::Food, false},
+        {"onto a nest", UndergrowthKind(0.5f), {10, 10.5f}, VegetationMask::Nest, false},
+        {"onto other undergrowth", UndergrowthKind(0.5f), {10, 10.5f}, VegetationMask::SubFoilage, false},
+        {"under a crown", UndergrowthKind(0.5f), {10, 10.5f}, VegetationMask::Tree, true},
+        {"a bush in the sea", UndergrowthKind(0.5f), {40, 12}, 0, false},
+        {"a water plant at any depth", UndergrowthKind(0.5f, false, true), {60, 12}, 0, true},
+        {"a water plant on land", UndergrowthKind(0.5f, false, true), {10, 12}, 0, false},
+        {"a water plant too shallow", UndergrowthKind(0.5f, false, true, {1, 100}), {33, 12}, 0, false},
+        {"a water plant deep enough", UndergrowthKind(0.5f, false, true, {1, 100}), {40, 12}, 0, true},
+        {"a water plant too deep", UndergrowthKind(0.5f, false, true, {0, 2}), {48, 12}, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,8 +89,8 @@ TEST_F(Undergrowth, APieceNeedsRoomGroundAndWaterToItsKind) {
 }
 
 TEST_F(Undergrowth, ASolidPiecesCircleCarriesBothKindsAndAPlateHasNone) {
-    SubFoilageInstance* solid = controller->SpawnSubFoilage(&habitat, Kind(1, true), {10, 10}, 1.5f, true);
-    SubFoilageInstance* plate = controller->SpawnSubFoilage(&habitat, Kind(2), {20, 40}, 1, false);
+    SubFoilageInstance* solid = controller->SpawnSubFoilage(&habitat, UndergrowthKind(1, true), {10, 10}, 1.5f, true);
+    SubFoilageInstance* plate = controller->SpawnSubFoilage(&habitat, UndergrowthKind(2), {20, 40}, 1, false);
     ASSERT_TRUE(solid && plate);
     ASSERT_EQ(island.circles.size(), 1u);
     EXPECT_EQ(island.circles[0].mask, VegetationMask::SubFoilage | VegetationMask::SolidSubFoilage);
@@ -102,7 +102,7 @@ TEST_F(Undergrowth, ASolidPiecesCircleCarriesBothKindsAndAPlateHasNone) {
 }
 
 TEST_F(Undergrowth, APieceGrowsInDrawnSinglyThenJoinsItsSegmentsMesh) {
-    SubFoilageInstance* piece = controller->SpawnSubFoilage(&habitat, Kind(0.5f), {10, 10}, 2, true);
+    SubFoilageInstance* piece = controller->SpawnSubFoilage(&habitat, UndergrowthKind(0.5f), {10, 10}, 2, true);
     ASSERT_NE(piece, nullptr);
     RecordingSegment& segment = SegmentAt({10, 10});
     EXPECT_FLOAT_EQ(piece->Scale.x, 0.1f);
@@ -119,7 +119,7 @@ TEST_F(Undergrowth, APieceGrowsInDrawnSinglyThenJoinsItsSegmentsMesh) {
 }
 
 TEST_F(Undergrowth, DyingFastWhileGrowingInShrinksFromFullSizeAndRemovesThePiece) {
-    SubFoilageInstance* piece = controller->SpawnSubFoilage(&habitat, Kind(0.5f), {10, 10}, 2, true);
+    SubFoilageInstance* piece = controller->SpawnSubFoilage(&habitat, UndergrowthKind(0.5f), {10, 10}, 2, true);
     ASSERT_NE(piece, nullptr);
     const CollisionKey key = piece->IntPtr();
     RecordingSegment& segment = SegmentAt({10, 10});
@@ -154,9 +154,9 @@ TEST_F(Undergrowth, AGroundEditKillsWhatNoLongerFits) {
         bool dies;
         float within; // seconds
     } cases[] = {
-        {"land flooded: dies slowly", Kind(0.5f), {10, 10}, 0.5f, true, 2.3f},
-        {"land raised: lives", Kind(0.5f), {10, 20}, 6, false, 0},
-        {"water raised dry: dies fast", Kind(0.5f, false, true), {40, 10}, 2, true, 0.35f},
+        {"land flooded: dies slowly", UndergrowthKind(0.5f), {10, 10}, 0.5f, true, 2.3f},
+        {"land raised: lives", UndergrowthKind(0.5f), {10, 20}, 6, false, 0},
+        {"water raised dry: dies fast", UndergrowthKind(0.5f, false, true), {40, 10}, 2, true, 0.35f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,12 +181,12 @@ TEST_F(Undergrowth, AGroundEditKillsWhatNoLongerFits) {
 }
 
 TEST_F(Undergrowth, TheOverviewMergesOnlyTheKindsSeenThere) {
-    auto seen = Kind(0.5f);
+    auto seen = UndergrowthKind(0.5f);
     seen->VisibleInOverView = true;
     seen->SharedMesh = engine::MakeRef<engine::Mesh>();
     seen->SharedMesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
     seen->SharedMesh->SetTriangles(std::vector<int>{0, 1, 2}, 0);
-    auto hidden = Kind(0.5f);
+    auto hidden = UndergrowthKind(0.5f);
     hidden->SharedMesh = seen->SharedMesh;
     SubFoilageInstance* a = controller->SpawnSubFoilage(&habitat, hidden, {10, 10}, 1, true);
     SubFoilageInstance* b = controller->SpawnSubFoilage(&habitat, seen, {12, 10}, 1, true);
