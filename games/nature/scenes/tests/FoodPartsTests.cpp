@@ -38,8 +38,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace Feldra {
 namespace {
 
@@ -233,10 +231,12 @@ TEST_F(FoodOnMain, FoodLeftMidFlightDoesNotSurviveIntoTheNextVisit) {
     registry = Nat::SubFoilageController::Instance();
     stock = Nat::FoodInventoryController::Instance();
     ASSERT_TRUE(registry && stock);
-    EXPECT_TRUE(registry->foodGameObjects.empty() ||
-                std::none_of(registry->foodGameObjects.begin(), registry->foodGameObjects.end(),
-                             [](const auto& f) { return f && f->FoodCategory == FoodCategory::Acorn; }))
-        << "no fed food of the last visit";
+    // Wild food may have grown on the new island; none is under a finger or on its way to the stock.
+    for (const auto& food : registry->foodGameObjects) {
+        ASSERT_TRUE(food);
+        EXPECT_NE(food->state, Nat::FoodState::Draging) << "no fed food of the last visit";
+        EXPECT_NE(food->state, Nat::FoodState::Absorbing) << "no fed food of the last visit";
+    }
     EXPECT_EQ(stock->Count(FoodCategory::Acorn), start) << "the stock starts afresh";
     EXPECT_EQ(stock->Count(FoodCategory::Fish), stock->StartFoodCount);
 }
