@@ -4,6 +4,7 @@
 // device, and a second visit starts on a fresh grid without animals or work counted; the scene's
 // device filters reach their users.
 #include "games/nature/camera/CameraController.h"
+#include "games/nature/ecosystem/AnimalBones.h"
 #include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
@@ -104,6 +105,36 @@ TEST_F(EcosystemHosted, AnimalsOfAVisitGoWithItNothingIsWrittenAndTheNextVisitSt
         EXPECT_EQ(Nat::CollisionRefObject::RegisteredCount(), 0u) << "no record outlives the visit";
     }
     ExpectUnchanged(before);
+}
+
+// A hare of the game's own template, spawned by the registry in the overview, shows its overview
+// model; the switch into the zoom view reaches it through the world root and shows its close-up one.
+TEST_F(EcosystemHosted, TheViewSwitchReachesTheAnimalsAndSwapsTheirModels) {
+    Enter();
+    auto grid = Nat::BioGrid::Instance();
+    auto animals = Nat::AnimalController::Instance();
+    auto* world = Nat::NatureController::Instance();
+    Nat::AnimalPopulationInstance* hares = grid->FindPopulation("Hares");
+    ASSERT_TRUE(hares && !hares->MasterPopulation->Animals.empty()) << "the hares' template resolved";
+    const auto hare = hares->MasterPopulation->Animals.front();
+    Nat::AnimalObjectInstance* spawned = nullptr;
+    for (float x = 30; !spawned && x < 70; x += 1.5f) spawned = animals->SpawnAnimal({x, 50}, hare, hares, nullptr, {});
+    ASSERT_NE(spawned, nullptr);
+    Frames(10);
+    auto look = spawned->animalGameObject;
+    ASSERT_TRUE(look && look->AnimalGO && look->LODAnimalGO);
+    EXPECT_EQ(look->AnimalCategory, AnimalCategory::Hare);
+    ASSERT_EQ(world->ViewMode, Nat::NatureViewMode::OverView);
+    EXPECT_TRUE(look->LODAnimalGO->activeSelf());
+    EXPECT_FALSE(look->AnimalGO->activeSelf());
+
+    const engine::Vector3 at = spawned->trans->position();
+    Runtime::Camera::CameraController::Instance()->SwitchToZoomView(at);
+    ASSERT_TRUE(FramesUntil([world] { return world->ViewMode == Nat::NatureViewMode::ZoomView; }, 20.0));
+    Frames(2);
+    EXPECT_TRUE(look->AnimalGO->activeSelf());
+    EXPECT_FALSE(look->LODAnimalGO->activeSelf());
+    EXPECT_EQ(look->ActiveBones, look->Bones);
 }
 
 // The device decides what it gets through the scene's authored filters: each read from the content
