@@ -184,7 +184,24 @@ void AnimalBehaviour::LateUpdate() {
     if (animalBehaviour) animalBehaviour->LateUpdate();
 }
 
-void AnimalBehaviour::OnDestroy() { DestroyBehaviours(); }
+void AnimalBehaviour::OnDestroy() {
+    DestroyBehaviours();
+    ReleaseLinks();
+}
+
+void AnimalBehaviour::ReleaseLinks() {
+    movement.reset();
+    AnimationComponent.reset();
+    LODAnimationComponent.reset();
+    activeAnimation.reset();
+    trans.reset();
+    animalGameObject.reset();
+    foodTarget.reset();
+    candidateFood.reset();
+    lastEatenFood.reset();
+    mixedHead.reset();
+    mixedTopHead.reset();
+}
 
 void AnimalBehaviour::SetBehaviours() {
     emigrateBehaviour = std::make_unique<AnimalEmigrateBehaviour>(this);
@@ -200,7 +217,7 @@ void AnimalBehaviour::DestroyBehaviours() {
     for (BehaviourBase* b :
          {static_cast<BehaviourBase*>(emigrateBehaviour.get()), idleBehaviour.get(), lookAroundBehaviour.get(),
           moveBehaviour.get(), static_cast<BehaviourBase*>(dieBehaviour.get()),
-          static_cast<BehaviourBase*>(sleepingBehaviour.get())}) {
+          static_cast<BehaviourBase*>(sleepingBehaviour.get()), emptyBehaviour.get()}) {
         if (b) b->Destroy();
     }
     endingBehaviours.clear();

@@ -68,6 +68,10 @@ public:
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
+    // Drops the links to the animal's own parts (steering, look, transform, clip players) and to
+    // the food it had in mind, which link back to it: run when it is destroyed, and for a template
+    // (which never wakes) when the template is released.
+    void ReleaseLinks();
     // Points the two animation components at the copy's own models.
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 

@@ -55,6 +55,13 @@ void AnimationSoundFx::Start() {
     if (!behaviour) behaviour = GetComponentInParent<AnimalBehaviour>(true);
 }
 
+void AnimationSoundFx::OnDestroy() { ReleaseLinks(); }
+
+void AnimationSoundFx::ReleaseLinks() {
+    behaviour.reset();
+    animalGameObject.reset();
+}
+
 void AnimationSoundFx::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(behaviour);
     map.Remap(animalGameObject);

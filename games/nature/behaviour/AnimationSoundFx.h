@@ -47,7 +47,10 @@ public:
     static void RegisterEvents();
 
     void Start() override;
+    void OnDestroy() override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
+    // Drops the links to the animal's behaviour and look, which reach back to this component.
+    void ReleaseLinks();
 
 private:
     bool AboveMountains() const;

@@ -33,6 +33,7 @@ void BehaviourBase::SleepUpdate() {
 void BehaviourBase::Destroy() {
     context = nullptr;
     movement.reset();
+    trans.reset();
     animalGameObject.reset();
 }
 

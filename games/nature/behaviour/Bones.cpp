@@ -123,6 +123,13 @@ void Bones::Start() {
     trans = transform();
 }
 
+void Bones::OnDestroy() { ReleaseLinks(); }
+
+void Bones::ReleaseLinks() {
+    behaviour.reset();
+    movement.reset();
+}
+
 void Bones::OnAfterInstantiate(const engine::CloneMap& map) {
     AnimalBones::OnAfterInstantiate(map);
     map.Remap(behaviour);

@@ -79,7 +79,10 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+    void OnDestroy() override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
+    // Drops the links to the animal's behaviour and steering, which reach back to these bones.
+    void ReleaseLinks();
 
 private:
     // What the behaviours say about the animal now.

@@ -193,11 +193,18 @@ void Movement::StartStep() {
     waterLevel = water - WaterLevelMargin;
 }
 
-void Movement::OnDestroy() {
+void Movement::OnDestroy() { ReleaseLinks(); }
+
+void Movement::ReleaseLinks() {
     neighbours.clear();
     chaseNeighbours.clear();
     fleeNeighbours.clear();
     flockNeighbours.clear();
+    quarry.reset();
+    leader.reset();
+    prosecutor.reset();
+    animalGameObject.reset();
+    animalBehaviour.reset();
 }
 
 // [SECTION] target setters and direct motion

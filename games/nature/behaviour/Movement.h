@@ -48,6 +48,9 @@ public:
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
+    // Drops the links to the animal's look and behaviour and to the other animals' steering
+    // (neighbours, quarry, leader, pursuer), which may link back to this one.
+    void ReleaseLinks();
 
     // Target setters. The target is clamped into the map by radius; they return the clamped point.
     void UpdateTarget(engine::Vector3 position);

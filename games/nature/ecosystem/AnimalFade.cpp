@@ -112,6 +112,10 @@ void AnimalFade::Update() {
     }
 }
 
+void AnimalFade::OnDestroy() { ReleaseLinks(); }
+
+void AnimalFade::ReleaseLinks() { animalGameObject.reset(); }
+
 void AnimalFade::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(animalGameObject); }
 
 } // namespace Feldra::Runtime::Nature

@@ -45,7 +45,10 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
+    // Drops the link to the animal's look, which links back to this fade.
+    void ReleaseLinks();
 
 private:
     // The registry's shaders and the property id, taken once (a fade asked before Start takes them).

@@ -170,6 +170,19 @@ void AnimalGameObject::StartStep() {
     for (const auto& tsr : tsrList) tsr->animal = this;
 }
 
+void AnimalGameObject::OnDestroy() { ReleaseLinks(); }
+
+void AnimalGameObject::ReleaseLinks() {
+    animalBehaviour.reset();
+    for (auto* object : {&AnimalGO, &LODAnimalGO}) object->reset();
+    for (auto* bones : {&Bones, &LODBones, &ActiveBones}) bones->reset();
+    AnimalFade.reset();
+    AnimalRender.reset();
+    LODAnimalRender.reset();
+    ActiveMeshRenderer.reset();
+    tsrList.clear();
+}
+
 void AnimalGameObject::OnAfterInstantiate(const engine::CloneMap& map) {
     map.Remap(AnimalGO);
     map.Remap(LODAnimalGO);

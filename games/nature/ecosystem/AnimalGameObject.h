@@ -165,7 +165,12 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
+    // Drops the links to the animal's own parts (its models, bones, fade, renderers and
+    // behaviour), which link back to it: run when it is destroyed, and for a template (which never
+    // wakes, so never gets OnDestroy) when the template is released.
+    void ReleaseLinks();
 
 private:
     void StartStep();

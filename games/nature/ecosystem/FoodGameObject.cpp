@@ -242,6 +242,8 @@ void FoodGameObject::DestroyMe() {
 }
 
 void FoodGameObject::OnDestroy() {
+    // The animal that chose it links back to it through its food target.
+    Eater.reset();
     if (destroyed) return;
     destroyed = true;
     // Destroyed with the scene: the map and the segments may be gone already, so the record
