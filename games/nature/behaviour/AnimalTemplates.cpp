@@ -195,8 +195,9 @@ std::map<std::string, engine::Ref<engine::GameObject>>& Made() {
     return made;
 }
 
-const bool kMadeReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                                       "behaviour: the animal templates", [] { Made().clear(); });
+const bool kMadeReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                   "behaviour: the animal templates", [] { AnimalTemplates::Unload(); });
 
 } // namespace
 
@@ -365,6 +366,24 @@ engine::Ref<engine::GameObject> AnimalTemplates::Get(const std::string& name) {
     return made1;
 }
 
-void AnimalTemplates::Unload() { Made().clear(); }
+void AnimalTemplates::Unload() {
+    // Taken out first: a release never finds the map half cleared.
+    auto made = std::move(Made());
+    Made().clear();
+    for (auto& [name, animal] : made) Release(animal);
+}
+
+void AnimalTemplates::Release(const engine::Ref<engine::GameObject>& animalTemplate) {
+    if (animalTemplate.IsNull()) return;
+    for (const auto& part : animalTemplate->GetComponentsInChildren<engine::Component>(true)) {
+        if (auto* look = dynamic_cast<AnimalGameObject*>(part.get())) look->ReleaseLinks();
+        else if (auto* behaviour = dynamic_cast<AnimalBehaviour*>(part.get())) behaviour->ReleaseLinks();
+        else if (auto* movement = dynamic_cast<Movement*>(part.get())) movement->ReleaseLinks();
+        else if (auto* fade = dynamic_cast<AnimalFade*>(part.get())) fade->ReleaseLinks();
+        else if (auto* bones = dynamic_cast<Nature::Bones*>(part.get())) bones->ReleaseLinks();
+        else if (auto* soundFx = dynamic_cast<AnimationSoundFx*>(part.get())) soundFx->ReleaseLinks();
+    }
+    if (animalTemplate) engine::Object::DestroyImmediate(animalTemplate);
+}
 
 } // namespace Feldra::Runtime::Nature

@@ -65,8 +65,12 @@ public:
     // The template of a name as the populations give it ("Animals/Hare"), made from the game's
     // content on first use this visit; null (logged) when the asset is missing or unusable.
     static engine::Ref<engine::GameObject> Get(const std::string& name);
-    // Forgets the templates made this visit (the game's statics reset runs it).
+    // Forgets the templates made this visit (the game's statics reset runs it), releasing each.
     static void Unload();
+    // Frees a template that is no longer wanted: a template never wakes, so its parts never get
+    // OnDestroy and would keep each other through their links; this drops those links and
+    // destroys the template. Copies made from it are not touched.
+    static void Release(const engine::Ref<engine::GameObject>& animalTemplate);
 };
 
 } // namespace Feldra::Runtime::Nature

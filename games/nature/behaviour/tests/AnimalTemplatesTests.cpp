@@ -55,11 +55,17 @@ protected:
         RegisterAnimalTemplateTypes();
     }
     void TearDown() override {
+        // Templates never wake: each case's are released as the template cache releases its own.
+        for (const auto& made : built) AnimalTemplates::Release(made);
+        built.clear();
+        AnimalTemplates::Unload();
         bundle.reset();
         EngineFixture::TearDown();
     }
     engine::Ref<engine::GameObject> Build(const json& asset, std::vector<std::string>& problems) {
-        return AnimalTemplates::Build(asset, AnimalTemplateSources::GameContent(), problems);
+        auto made = AnimalTemplates::Build(asset, AnimalTemplateSources::GameContent(), problems);
+        if (made) built.push_back(made);
+        return made;
     }
     static std::string Joined(const std::vector<std::string>& problems) {
         std::string all;
@@ -67,6 +73,7 @@ protected:
         return all;
     }
     std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
+    std::vector<engine::Ref<engine::GameObject>> built;
 };
 
 TEST_F(AnimalTemplateBuild, AHareTemplateCarriesItsBehaviourBothModelsAndTheirBones) {

@@ -72,6 +72,11 @@ TEST_F(GroundKinds, EachKindCarriesItsBehaviourAndItsMealAndSwimmingClips) {
         std::vector<std::string> problems;
         auto templ = AnimalTemplates::BuildText(text, AnimalTemplateSources::GameContent(), problems);
         ASSERT_TRUE(templ);
+        // The template never wakes: released at the end of its case, as the template cache does.
+        struct Released {
+            engine::Ref<engine::GameObject> made;
+            ~Released() { AnimalTemplates::Release(made); }
+        } released{templ};
         for (const std::string& p : problems) {
             EXPECT_EQ(p.find("terrestrial"), std::string::npos) << p;
             EXPECT_EQ(p.find("beaver"), std::string::npos) << p;
