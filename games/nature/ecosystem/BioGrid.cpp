@@ -85,10 +85,13 @@ void BioGrid::Start() {
     for (BioSphere* sphere : bioSpheres) sphere->Start(world, AnimalController::Instance().get(), undergrowth);
     if (undergrowth) {
         // A piece the controller removes (a habitat lost, the ground changed) leaves its sphere's list.
-        undergrowth->OnRemoved.Add([grid = SelfRef<BioGrid>()](SubFoilageInstance* piece) {
-            if (!grid) return;
-            for (BioSphere* sphere : grid->bioSpheres) std::erase(sphere->subFoilageInstances, piece);
-        });
+        // The grid is held weakly: its spheres hold the controller, which holds this listener.
+        undergrowth->OnRemoved.Add(
+            [weakGrid = engine::WeakRef<BioGrid>(SelfRef<BioGrid>())](SubFoilageInstance* piece) {
+                auto grid = weakGrid.Lock();
+                if (!grid) return;
+                for (BioSphere* sphere : grid->bioSpheres) std::erase(sphere->subFoilageInstances, piece);
+            });
     }
     StartCoroutine(FirstPass());
 }
