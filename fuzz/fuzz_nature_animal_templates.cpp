@@ -88,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!look) pipkin::fuzz::Fail("a template without its look");
         if (animal->name() != Feldra::ToString(look->AnimalCategory)) pipkin::fuzz::Fail("named after no kind");
         CheckLook(*look);
+        // A template never wakes: released as the template cache releases its own.
+        AnimalTemplates::Release(animal);
     }
     if (!j.is_discarded()) CheckBoneSections(j);
     pipkin::fuzz::EndFrame();
