@@ -26,6 +26,9 @@
 #include "games/character_maker/flow/SceneFlow.h"
 #include "games/character_maker/kit/ArtTemplates.h"
 #include "games/character_maker/scenes/GameScenes.h"
+#include "games/character_maker/show/MenuScene.h"
+#include "games/character_maker/show/StartCharacters.h"
+#include "games/character_maker/show/StartMenuShowcase.h"
 
 #include "engine/core/PlacedComponents.h"
 
@@ -46,8 +49,13 @@ void OwnComponentTypes() {
                           Dolbo::LinePaint, Dolbo::LoadCharacter, Dolbo::StampDrag, Dolbo::FaceStampDrag,
                           Dolbo::TFButtonMessage, Dolbo::SaveCharacter, Dolbo::StampPaint, Dolbo::StampPaintBase,
                           Dolbo::UserInteraction>(kGame);
+    // show/
+    PlacedComponents::Own<Dolbo::MenuScene, Dolbo::StartCharacters, Dolbo::LoadCharacter_StartMenu,
+                          Dolbo::AnimateCharacterStartMenu>(kGame);
+    PlacedComponents::Own<Dolbo::StartAnim>(
+        kGame, PlacedComponents::Optional("the receiver of a start animation's end, which no clip of the menu calls"));
     // flow/
-    PlacedComponents::Own<Dolbo::MainSceneController, Dolbo::IntroScene, Dolbo::MoviePlayer, Dolbo::MenuScene,
+    PlacedComponents::Own<Dolbo::MainSceneController, Dolbo::IntroScene, Dolbo::MoviePlayer,
                           Dolbo::EmptySceneBeforeLoader, Dolbo::LoadingScene, Dolbo::SetFramerate,
                           Dolbo::FullScreenAntialiasing, Dolbo::ScreenShotCamera>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -89,6 +97,10 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterLinePaint();
     Dolbo::RegisterStampPaintBase();
     Dolbo::RegisterStampPaint();
+    // The start menu, its start characters and their showcase.
+    Dolbo::RegisterMenuScene();
+    Dolbo::RegisterStartCharacters();
+    Dolbo::RegisterStartMenuShowcase();
     // The scene flow's components, found by name.
     Dolbo::RegisterFlow();
     // The five scenes, from the intro the shell opens by the content description's main scene.

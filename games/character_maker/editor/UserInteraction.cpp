@@ -3,6 +3,8 @@
 // routines and named timed calls of this component; tweens ease with framework/core/Easing.
 #include "games/character_maker/editor/UserInteraction.h"
 
+#include "games/character_maker/base/MenuSceneState.h"
+
 #include "games/character_maker/editor/InputManager.h"
 
 #include "games/kit/screen/GuiNotchPositioner.h"
@@ -101,6 +103,8 @@ void UserInteraction::Awake() {
         MENUPANEL_Y_POSITION_IN += offset;
         BUTTONPANEL_Y_POSITION_IN += offset;
     }
+    // 3. The game is in the editor now.
+    MenuSceneState::activeScene = MenuSceneState::kInGame;
     // 4. Atlases.
     PrepareToLoadGUIAtlases();
     LoadAtlasAlwaysUnload(true, guiPanelAtlas, atlasNames.guiPanel);

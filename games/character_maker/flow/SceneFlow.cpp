@@ -69,8 +69,6 @@ engine::Routine MoviePlayer::Movie() {
     engine::SceneManager::LoadScene(SceneNames::MenuScene, engine::LoadSceneMode::Single);
 }
 
-void MenuScene::Start() { engine::SceneManager::LoadScene(SceneNames::EmptySceneBeforeLoader); }
-
 void EmptySceneBeforeLoader::Start() { engine::SceneManager::LoadScene(SceneNames::LoadingScene); }
 
 void EmptySceneBeforeMenu::Start() {
@@ -110,7 +108,6 @@ void RegisterFlow() {
     engine::TypeRegistry::Register<MainSceneController>();
     engine::TypeRegistry::Register<IntroScene>();
     engine::TypeRegistry::Register<MoviePlayer>();
-    engine::TypeRegistry::Register<MenuScene>();
     engine::TypeRegistry::Register<EmptySceneBeforeLoader>();
     engine::TypeRegistry::Register<EmptySceneBeforeMenu>();
     engine::TypeRegistry::Register<LoadingScene>();

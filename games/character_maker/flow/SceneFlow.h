@@ -3,7 +3,6 @@
 //   IntroScene              the device quality decision, made when it is created
 //   MoviePlayer             waits for the scene navigator, then moves on to the start menu unless
 //                           the intro is only the way back to the shell
-//   MenuScene               the start menu's stand-in: it leaves for the empty scene at once
 //   EmptySceneBeforeLoader  loads the loading scene when it starts
 //   EmptySceneBeforeMenu    the same after a garbage collection and an unload of unused assets
 //   LoadingScene            waits 0.1 s, then loads the editor in the background
@@ -63,11 +62,6 @@ public:
 
 private:
     engine::Routine Movie();
-};
-
-class GAMES_CHARACTER_MAKER_API MenuScene : public engine::Component {
-public:
-    void Start() override;
 };
 
 class GAMES_CHARACTER_MAKER_API EmptySceneBeforeLoader : public engine::Component {

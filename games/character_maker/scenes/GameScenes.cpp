@@ -3,7 +3,7 @@
 //                                 activator switches on), "Intro" with IntroScene, the shell's
 //                                 IntroSceneActivator, MoviePlayer, SetFramerate and Game, and a
 //                                 warm camera
-//   Dolbo_MenuScene               the start menu's stand-in, which leaves at once
+//   Dolbo_MenuScene               the start menu (StartMenuParts.cpp)
 //   Dolbo_EmptySceneBeforeLoader  nothing but its step on
 //   Dolbo_LoadingScene            a calm picture while the editor loads behind it
 //   Dolbo_EditCharacter_Zelvie    the main camera with the gesture router, the interface camera
@@ -36,6 +36,7 @@
 #include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/flow/SceneFlow.h"
 #include "games/character_maker/scenes/ShellBridge.h"
+#include "games/character_maker/scenes/StartMenuParts.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/sprite_ui/UIAtlas.h"
@@ -97,13 +98,6 @@ void BuildIntro() {
     ShellBridge::AddIntroSceneActivator(intro, controller);
     intro->AddComponent<MoviePlayer>();
     AddSceneBasics(intro);
-}
-
-void BuildMenu() {
-    auto root = GameObject::Create(SceneNames::MenuScene);
-    AddCamera(root, "Main Camera", kIntroSky)->gameObject()->SetTag("MainCamera");
-    root->AddComponent<MenuScene>();
-    AddSceneBasics(root);
 }
 
 void BuildEmptyBeforeLoader() {
@@ -244,7 +238,7 @@ void BuildEditor() {
 void RegisterCharacterMakerScenes() {
     RegisterEditorMenus();
     engine::SceneManager::RegisterScene(ScenePath(SceneNames::IntroScene), [](engine::Scene) { BuildIntro(); });
-    engine::SceneManager::RegisterScene(ScenePath(SceneNames::MenuScene), [](engine::Scene) { BuildMenu(); });
+    engine::SceneManager::RegisterScene(ScenePath(SceneNames::MenuScene), [](engine::Scene) { BuildStartMenu(); });
     engine::SceneManager::RegisterScene(ScenePath(SceneNames::EmptySceneBeforeLoader),
                                         [](engine::Scene) { BuildEmptyBeforeLoader(); });
     engine::SceneManager::RegisterScene(ScenePath(SceneNames::LoadingScene), [](engine::Scene) { BuildLoading(); });
