@@ -132,9 +132,10 @@ Ref<GameObject> Drawn(const Ref<GameObject>& parent, const std::string& name, Ve
 }
 
 Ref<engine::AnimationClip> Clip(
-    float length, engine::WrapMode wrap,
+    const std::string& name, float length, engine::WrapMode wrap,
     std::initializer_list<std::tuple<const char*, const char*, engine::AnimationCurve>> curves) {
     auto clip = engine::MakeRef<engine::AnimationClip>();
+    clip->SetName(name);
     for (const auto& [path, property, curve] : curves) clip->SetCurve(path, property, curve);
     clip->SetLength(length);
     clip->SetWrapMode(wrap);
@@ -189,7 +190,8 @@ bool BuildRigFromModel(const Ref<GameObject>& rig, const engine::SkinnedModel& m
         auto renderer = go->AddComponent<engine::SkinnedMeshRenderer>();
         renderer->SetSharedMesh(mesh);
         renderer->SetBones(bones);
-        renderer->SetRootBone(whole->rootBone());
+        // The head's own joint for the head: what a face part laid on it hangs from.
+        renderer->SetRootBone(std::string_view(part) == "Head" && headJoint ? headJoint : whole->rootBone());
         auto material = engine::MakeRef<engine::Material>(shader);
         if (auto paint = MenuArt<engine::Texture2D>(std::string("Textures/Character/") + part + "_paint.png"))
             material->SetMainTexture(paint);
@@ -227,9 +229,21 @@ void BuildStandInRig(const Ref<GameObject>& rig) {
     }
 }
 
+// The start characters' face parts are placed for a head about 0.13 across whose face looks
+// along +z from its joint; the character's head is 2.3 times that, its face looking along -z, its
+// middle a little higher over the joint: places and sizes grow by that.
+constexpr float kFaceScale = 2.3f, kFaceRaise = 0.03f;
+
+engine::Vector3 FacePartPlace(const engine::Vector3& p) {
+    return {-p.x * kFaceScale, p.y * kFaceScale + kFaceRaise, -p.z * kFaceScale};
+}
+
 void BuildShowcase(const Ref<GameObject>& root) {
     auto showcase = Child(root, "Showcase");
-    showcase->AddComponent<LoadCharacter_StartMenu>();
+    auto controller = showcase->AddComponent<LoadCharacter_StartMenu>();
+    controller->facePartPlace = &FacePartPlace;
+    // The parts' sizes grow with the head as their places do.
+    controller->faceStampScale = LoadCharacter_StartMenu::kFaceStampScale * kFaceScale;
     // The floor the three stand on, seen from a little above.
     auto floor = Drawn(showcase, "Floor", {0.0f, 0.0f, 0.2f}, Ellipse(0.62f, 0.36f, {232, 184, 122, 255}));
     floor->transform()->SetLocalRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
@@ -310,7 +324,7 @@ void BuildInterface(const Ref<GameObject>& root, const Ref<MenuScene>& menu, con
     // The interface's intro: the play button rises into place, the corner buttons drop in.
     auto guiAnim = gui->AddComponent<engine::Animation>();
     guiAnim->SetClip(
-        Clip(0.6f, engine::WrapMode::Once,
+        Clip("GuiIntro", 0.6f, engine::WrapMode::Once,
              {{"PlayButton", "localPosition.y", Smooth({{0, kPlayY - 700}, {0.45f, kPlayY + 30}, {0.6f, kPlayY}})},
               {"AndroidSettingsButton", "localPosition.y",
                Smooth({{0, cornerY + 400}, {0.25f, cornerY + 400}, {0.6f, cornerY}})},
@@ -323,7 +337,7 @@ void BuildInterface(const Ref<GameObject>& root, const Ref<MenuScene>& menu, con
     // The play button's idle: a slow, happy pulse of its picture.
     auto art = play->transform()->Find("PlayButtonArt")->gameObject();
     auto idle = art->AddComponent<engine::Animation>();
-    idle->SetClip(Clip(1.2f, engine::WrapMode::Loop,
+    idle->SetClip(Clip("PlayButtonIdle", 1.2f, engine::WrapMode::Loop,
                        {{"", "localScale.x", Smooth({{0, kPlaySize}, {0.6f, kPlaySize * 1.07f}, {1.2f, kPlaySize}})},
                         {"", "localScale.y", Smooth({{0, kPlaySize}, {0.6f, kPlaySize * 0.96f}, {1.2f, kPlaySize}})}}));
     idle->SetPlayAutomatically(false);
@@ -352,22 +366,22 @@ Ref<GameObject> BuildStartMenu() {
 
     // The main camera: the controller, its idle, the table and the catalogue (both built as they
     // are created, before the showcase starts).
-    auto cameraObject = Child(root, "Main Camera", {0.0f, 0.42f, -1.55f});
+    auto cameraObject = Child(root, "Main Camera", {0.0f, 0.5f, -1.95f});
     cameraObject->SetTag("MainCamera");
     auto camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(kMenuSky);
-    camera->SetFieldOfView(55.0f);
+    camera->SetFieldOfView(50.0f);
     camera->SetNearClipPlane(0.05f);
     camera->SetFarClipPlane(30.0f);
     camera->SetCullingMask(~(1 << kInterfaceLayer));
     cameraObject->transform()->SetRotation(engine::Quat::Euler(8.0f, 0.0f, 0.0f));
     auto idle = cameraObject->AddComponent<engine::Animation>();
     // A slow sway side to side and a breath up and down, back where it started.
-    idle->AddClip(Clip(6.0f, engine::WrapMode::Once,
+    idle->AddClip(Clip(MenuScene::kCameraIdleClip, 6.0f, engine::WrapMode::Once,
                        {{"", "localPosition.x", Smooth({{0, 0}, {1.5f, 0.05f}, {4.5f, -0.05f}, {6.0f, 0}})},
-                        {"", "localPosition.y", Smooth({{0, 0.42f}, {3.0f, 0.45f}, {6.0f, 0.42f}})},
-                        {"", "localPosition.z", engine::AnimationCurve::Constant(0, 6.0f, -1.55f)}}),
+                        {"", "localPosition.y", Smooth({{0, 0.5f}, {3.0f, 0.53f}, {6.0f, 0.5f}})},
+                        {"", "localPosition.z", engine::AnimationCurve::Constant(0, 6.0f, -1.95f)}}),
                   MenuScene::kCameraIdleClip);
     idle->SetPlayAutomatically(false);
     cameraObject->AddComponent<StartCharacters>();
@@ -394,6 +408,7 @@ Ref<GameObject> BuildStartMenu() {
     // The backdrop behind the showcase, kept at its offset from the camera while it pans.
     auto background = Child(root, "Background", {0.0f, 0.4f, 3.0f});
     Drawn(background, "Sky", {0.0f, 0.6f, 0.2f}, Gradient(12.0f, 5.0f, {214, 240, 255, 255}, {150, 206, 245, 255}));
+    Drawn(background, "Meadow", {0.0f, -2.2f, -0.05f}, Gradient(14.0f, 3.0f, {98, 170, 80, 255}, {124, 196, 94, 255}));
     Drawn(background, "HillBack", {-1.2f, -0.9f, 0.1f}, Ellipse(2.4f, 1.1f, {104, 182, 88, 255}));
     Drawn(background, "HillFront", {1.3f, -1.1f, 0.0f}, Ellipse(2.6f, 1.2f, {124, 196, 94, 255}));
     Drawn(background, "Cloud", {0.8f, 1.5f, 0.05f}, Ellipse(0.5f, 0.18f, {255, 255, 255, 255}));

@@ -84,11 +84,9 @@ void MenuScene::Update() {
         else engine::Application::Quit();
         return;
     }
-    // 3.2 While the camera pans the background keeps its offset from it.
-    if (playPressed) {
-        if (bgTrans && camTrans) bgTrans->SetPosition(bgOrgPos + (camTrans->position() - cameraOrgPos));
-        return;
-    }
+    // 3.2 While the camera pans the background keeps its offset from it (placed in LateUpdate,
+    // once the pan's tween has moved the camera this frame).
+    if (playPressed) return;
     auto own = GetComponent<engine::Animation>();
     if (own && own->isPlaying()) return;
     auto gui = guiAnim ? guiAnim->gameObject() : nullptr;
@@ -109,6 +107,10 @@ void MenuScene::Update() {
         if (guiAnim) guiAnim->Play();
         Invoke([this] { StartPlayButtonAnim(); }, 1.0f, "StartPlayButtonAnim");
     }
+}
+
+void MenuScene::LateUpdate() {
+    if (playPressed && bgTrans && camTrans) bgTrans->SetPosition(bgOrgPos + (camTrans->position() - cameraOrgPos));
 }
 
 void MenuScene::StartPlayButtonAnim() {

@@ -75,6 +75,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
 
     void StartPlayButtonAnim();

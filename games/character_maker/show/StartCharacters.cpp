@@ -17,8 +17,8 @@ std::shared_ptr<StartCharacterList> StartCharacters::christmasCharacters;
 namespace {
 
 const bool kStartCharactersReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                   "show: the start characters", [] { StartCharacters::CleanStaticVariables(); });
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "show: the start characters",
+                                   [] { StartCharacters::CleanStaticVariables(); });
 
 struct FacePartRow {
     const char* name;

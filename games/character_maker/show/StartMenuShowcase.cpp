@@ -40,9 +40,9 @@ std::shared_ptr<IdleBag> LoadCharacter_StartMenu::orgIdleAnimations;
 
 namespace {
 
-const bool kShowcaseReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "show: the showcase's idle bag",
-                                   [] { LoadCharacter_StartMenu::CleanStaticVariables(); });
+const bool kShowcaseReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                           "show: the showcase's idle bag",
+                                                           [] { LoadCharacter_StartMenu::CleanStaticVariables(); });
 
 constexpr const char* kMainTexture = "_MainTex";
 constexpr const char* kStampTexture = "_Current";
@@ -70,11 +70,11 @@ engine::Ref<engine::Renderer> PartRenderer(const engine::Ref<engine::Transform>&
 
 IdleBag LoadCharacter_StartMenu::IdleRows() {
     const Animations3DRow rows[] = {
-        First(Animation3D::CharacterIdle1Looking),  First(Animation3D::CharacterIdle2Scratch),
-        Animation3D::CharacterIdle4LegScratch,      Animation3D::CharacterIdle5Giggle,
+        First(Animation3D::CharacterIdle1Looking),   First(Animation3D::CharacterIdle2Scratch),
+        Animation3D::CharacterIdle4LegScratch,       Animation3D::CharacterIdle5Giggle,
         First(Animation3D::CharacterIdle6WaveRHand), Animation3D::CharacterIdle7Laugh1,
-        Animation3D::CharacterIdle9Sneeze1,         Animation3D::CharacterIdle10Singing1,
-        Animation3D::CharacterIdle11Dangle1,        First(Animation3D::CharacterIdle12Looking2),
+        Animation3D::CharacterIdle9Sneeze1,          Animation3D::CharacterIdle10Singing1,
+        Animation3D::CharacterIdle11Dangle1,         First(Animation3D::CharacterIdle12Looking2),
         First(Animation3D::CharacterIdle13Looking3), Animation3D::CharacterIdle14Tiger,
         Animation3D::CharacterIdle15Boxing,
     };
@@ -125,7 +125,8 @@ bool LoadCharacter_StartMenu::RebuildTableIfEmpty() {
     auto camera = engine::Camera::main();
     auto table = camera ? camera->gameObject()->GetComponent<StartCharacters>() : nullptr;
     if (!table) {
-        engine::Debug::LogWarning("Start menu: no start characters left and no table on the main camera to refill them");
+        engine::Debug::LogWarning(
+            "Start menu: no start characters left and no table on the main camera to refill them");
         return false;
     }
     table->BuildTable();
@@ -196,12 +197,13 @@ void LoadCharacter_StartMenu::LoadFaceParts() {
     }
     // Each part finds the head behind it.
     engine::Physics::SyncTransforms();
-    const int count = std::min({character->numParts, static_cast<int>(character->partNames.size()),
-                                static_cast<int>(character->partPos.size()), static_cast<int>(character->partFlipX.size())});
+    const int count =
+        std::min({character->numParts, static_cast<int>(character->partNames.size()),
+                  static_cast<int>(character->partPos.size()), static_cast<int>(character->partFlipX.size())});
     for (int i = 0; i < count; ++i) {
         const std::string& name = character->partNames[static_cast<size_t>(i)];
-        auto original = ScopedAsset<engine::GameObject>(std::string(kFacePartTemplatesFolder) + "/" + name +
-                                                        kTemplateExtension);
+        auto original =
+            ScopedAsset<engine::GameObject>(std::string(kFacePartTemplatesFolder) + "/" + name + kTemplateExtension);
         auto part = original ? VumoNavigation::SceneObjectUtil::Instantiate(original) : nullptr;
         if (!part) {
             engine::Debug::LogWarning("Start menu: no face-part template " + name);
@@ -223,7 +225,8 @@ void LoadCharacter_StartMenu::LoadFaceParts() {
         paint->Setup();
         paint->selectedCamera = engine::Camera::main();
         part->transform()->SetParent(joint, false);
-        part->transform()->SetLocalPosition(character->partPos[static_cast<size_t>(i)]);
+        const engine::Vector3& at = character->partPos[static_cast<size_t>(i)];
+        part->transform()->SetLocalPosition(facePartPlace ? facePartPlace(at) : at);
         paint->currentCollider = headCollider;
         paint->currentLayer = head->gameObject()->layer();
         paint->decalScale *= faceStampScale;
@@ -274,7 +277,8 @@ bool AnimateCharacterStartMenu::PlayNextIdle() {
     if (!bag) return false;
     if (bag->empty() && full) *bag = *full;
     if (bag->empty()) return false;
-    const int at = DrawPosition(static_cast<int>(bag->size()), [](int bound) { return engine::Random::Range(0, bound); });
+    const int at =
+        DrawPosition(static_cast<int>(bag->size()), [](int bound) { return engine::Random::Range(0, bound); });
     auto row = (*bag)[static_cast<size_t>(at)];
     bag->erase(bag->begin() + at);
     if (!row || !animControl) return false;

@@ -28,6 +28,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 
 #include <functional>
 #include <memory>
@@ -69,6 +70,9 @@ public:
     float faceStampScale = kFaceStampScale;
     // The local date as month (1-12) and day; the device's clock unless a test sets it.
     std::function<std::pair<int, int>()> today;
+    // Where a face part of the table goes under the rig's head joint: the table's head space
+    // brought into the rig's (its size, where its face looks); unset, the table's place as it is.
+    std::function<engine::Vector3(const engine::Vector3&)> facePartPlace;
 
     // The thirteen idle rows in the bag's order, as the catalogue holds them now (an entry the
     // catalogue has not built is left out).
