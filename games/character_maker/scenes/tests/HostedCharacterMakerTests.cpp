@@ -1,5 +1,5 @@
 // The character maker hosted by the app as a child meets it: in from the home menu's tile, in
-// portrait, through the intro, the start menu's stand-in and the loader to the editor's first
+// portrait, through the intro, the start menu and the loader to the editor's first
 // frame, and home through the intro with the game's state reset and the orientation given back;
 // twice, with nothing of the first visit left behind; and the zoomed head's menus played with a
 // finger: a sticker pulled out of its strip and let go on the head is baked into its layer, an eye
@@ -67,7 +67,7 @@ TEST_F(CharacterMakerHosted, InFromTheTileInPortraitToTheEditorAndHomeTwiceWithN
         SCOPED_TRACE(visit == 0 ? "first visit" : "second visit");
         EnterGame("Dolbo");
         EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
-        ASSERT_TRUE(FramesUntil(&InEditor, 60.0)) << "the intro, the menu's stand-in and the loader lead on";
+        ASSERT_TRUE(FramesUntil(&InEditor, 60.0)) << "the intro, the start menu and the loader lead on";
         Frames(1); // the editor's first frame drawn
         EXPECT_EQ(GameScenesLoaded(), 1);
         // The character is the game's model, split into its six parts with their paint layers.

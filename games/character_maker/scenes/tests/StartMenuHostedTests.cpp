@@ -2,7 +2,8 @@
 // controller on the main camera with the camera's idle, the interface's buttons over the menu's
 // own atlas, the white plane, the music, the three rigs idling from the one bag); the hidden
 // button dressing the rigs as the start characters it counts down to, with their pictures and
-// face parts; the back key quitting; play leading to the editor, which marks the game in play, and
+// face parts; the grown-ups' button asking for the shell's gate and the music button turning the
+// music over; the back key quitting; play leading to the editor, which marks the game in play, and
 // home again with the menu's state put back.
 #include "games/character_maker/base/MenuSceneState.h"
 #include "games/character_maker/base/SceneFlow.h"
@@ -19,6 +20,7 @@
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
+#include "screens/core/AccountFlows.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -30,6 +32,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -205,6 +208,31 @@ TEST_F(StartMenuHosted, TheBackKeyQuitsAndPlayLeadsToTheEditorAndHomeAgain) {
     LeaveEditor();
     ASSERT_TRUE(WaitFor(State::Project));
     EXPECT_EQ(MenuSceneState::activeScene, "Menu");
+}
+
+TEST_F(StartMenuHosted, TheGrownUpsButtonAsksTheShellAndTheMusicButtonTurnsTheMusicOver) {
+    auto menu = EnterMenu();
+    ASSERT_TRUE(menu);
+    // The shell's parents' corner (behind its grown-up gate) is the app's; here the ask is seen.
+    ASSERT_TRUE(menu->hooks.openForParents);
+    int asked = 0;
+    menu->hooks.openForParents = [&, shell = menu->hooks.openForParents] {
+        ++asked;
+        shell();
+    };
+    Tap("ForParentsButton");
+    EXPECT_EQ(asked, 1);
+    Frames(5);
+    if (auto gate = VumoStore::ParentalLockCoordinator::Waiting()) gate->Cancel();
+
+    auto music = GameObject::Find("Music")->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(music->isPlaying());
+    Tap("AndroidSettingsButton");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(MenuScene::kMusicEnabledKey, 1), 0);
+    EXPECT_FALSE(music->isPlaying());
+    Tap("AndroidSettingsButton");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(MenuScene::kMusicEnabledKey, 1), 1);
+    EXPECT_TRUE(music->isPlaying());
 }
 
 } // namespace
