@@ -233,6 +233,7 @@ void BuildEditor() {
     Child(root, "WhitePlane");
 
     BuildEditorInterface(ui, character);
+    BuildBoxParts(root, ui, character);
     BuildEditorMenus(root, ui);
     ui->SetActive(true);
 }
