@@ -26,7 +26,11 @@
 #include "games/character_maker/flow/SceneFlow.h"
 #include "games/character_maker/kit/ArtTemplates.h"
 #include "games/character_maker/scenes/GameScenes.h"
+#include "games/character_maker/show/AnimateBox.h"
+#include "games/character_maker/show/ChangeBackgroundPattern.h"
+#include "games/character_maker/show/FadeIn.h"
 #include "games/character_maker/show/MenuScene.h"
+#include "games/character_maker/show/RegisterBoxShow.h"
 #include "games/character_maker/show/StartCharacters.h"
 #include "games/character_maker/show/StartMenuShowcase.h"
 
@@ -47,9 +51,13 @@ void OwnComponentTypes() {
     // editor/
     PlacedComponents::Own<Dolbo::ClearCharacter, Dolbo::FaceStampPlacement, Dolbo::FaceStamps, Dolbo::InputManager,
                           Dolbo::LinePaint, Dolbo::LoadCharacter, Dolbo::StampDrag, Dolbo::FaceStampDrag,
-                          Dolbo::TFButtonMessage, Dolbo::SaveCharacter, Dolbo::StampPaint, Dolbo::StampPaintBase,
-                          Dolbo::UserInteraction>(kGame);
-    // show/
+                          Dolbo::TFButtonMessage, Dolbo::NotchPositionAdjuster, Dolbo::SaveCharacter, Dolbo::StampPaint,
+                          Dolbo::StampPaintBase, Dolbo::UserInteraction>(kGame);
+    // show/: the box, its patterns and the fades.
+    PlacedComponents::Own<Dolbo::AnimateBox, Dolbo::RotateDish, Dolbo::ChangeBackgroundPattern, Dolbo::FadeIn>(kGame);
+    PlacedComponents::Own<Dolbo::CameraFade>(
+        kGame, PlacedComponents::Optional("a sprite fade that no scene of the game calls for"));
+    // show/: the start menu and its showcase.
     PlacedComponents::Own<Dolbo::MenuScene, Dolbo::StartCharacters, Dolbo::LoadCharacter_StartMenu,
                           Dolbo::AnimateCharacterStartMenu>(kGame);
     PlacedComponents::Own<Dolbo::StartAnim>(
@@ -63,8 +71,6 @@ void OwnComponentTypes() {
         kGame, PlacedComponents::Optional("an authoring aid for catalogue rows that nothing calls"));
     PlacedComponents::Own<Dolbo::EmptySceneBeforeMenu>(
         kGame, PlacedComponents::Optional("a spare step that no scene of the flow has"));
-    PlacedComponents::Own<Dolbo::NotchPositionAdjuster>(
-        kGame, PlacedComponents::Later("the editor's panels raised clear of the notch"));
 }
 
 } // namespace
@@ -101,6 +107,8 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterMenuScene();
     Dolbo::RegisterStartCharacters();
     Dolbo::RegisterStartMenuShowcase();
+    // The box, its patterns and the fades.
+    Dolbo::RegisterBoxShow();
     // The scene flow's components, found by name.
     Dolbo::RegisterFlow();
     // The five scenes, from the intro the shell opens by the content description's main scene.

@@ -143,47 +143,39 @@ bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainT
     if (!GraphicsDevice::CanIssueCommands()) return false;
     Shader* shader = material.shader().get();
     if (shader && shader->IsDestroyed()) shader = nullptr;
-    if (skinned && !shader) return false;
-    const uint64_t keywords = shader ? shader->KeywordMask(material.shaderKeywords()) : 0;
-    const ShaderProgram* prog = skinned  ? shader->skinnedProgram(keywords, litForm)
-                                : shader ? shader->program(whiteVertexColors, keywords, litForm)
-                                         : &ErrorProgram();
+    // A material without a shader draws nothing: taking a material's shader away is how a scene
+    // hides one part of a mesh while its other sub-meshes still draw.
+    if (!shader) return false;
+    const uint64_t keywords = shader->KeywordMask(material.shaderKeywords());
+    const ShaderProgram* prog =
+        skinned ? shader->skinnedProgram(keywords, litForm) : shader->program(whiteVertexColors, keywords, litForm);
     if (!prog || !prog->program.Valid()) return false;
     GraphicsDevice::UseProgram(prog->program.id);
     g_Bound = prog;
 
-    if (shader) {
-        const ShaderDesc& d = shader->desc();
-        GraphicsDevice::SetBlend(d.blend);
-        if (g_View.overlay) {
-            GraphicsDevice::SetDepth(false, CompareFunction::Always, false);
-        } else if (g_DepthClear && !d.zWrite &&
-                   (d.zTest == CompareFunction::LessEqual || d.zTest == CompareFunction::Always)) {
-            // Against the cleared far value every fragment passes.
-            GraphicsDevice::SetDepth(false, d.zTest, false);
-        } else {
-            // GL writes depth only while testing, so an "always" test that writes stays enabled.
-            const bool test = d.zTest != CompareFunction::Disabled && (d.zTest != CompareFunction::Always || d.zWrite);
-            if (test) GraphicsDevice::PayDepthClear();
-            GraphicsDevice::SetDepth(test, d.zTest, d.zWrite);
-            if (d.zWrite && d.zTest != CompareFunction::Disabled) g_DepthClear = false;
-        }
-        GraphicsDevice::SetCull(d.cull);
-        if (d.stencil.enabled && !g_View.overlay) {
-            // The stencil clears with depth: what is owed is done first.
-            GraphicsDevice::PayDepthClear();
-            const StencilState st = ResolveStencil(*shader, block, material.sheet());
-            GraphicsDevice::SetStencil(&st);
-        } else {
-            GraphicsDevice::SetStencil(nullptr);
-        }
+    const ShaderDesc& d = shader->desc();
+    GraphicsDevice::SetBlend(d.blend);
+    if (g_View.overlay) {
+        GraphicsDevice::SetDepth(false, CompareFunction::Always, false);
+    } else if (g_DepthClear && !d.zWrite &&
+               (d.zTest == CompareFunction::LessEqual || d.zTest == CompareFunction::Always)) {
+        // Against the cleared far value every fragment passes.
+        GraphicsDevice::SetDepth(false, d.zTest, false);
+    } else {
+        // GL writes depth only while testing, so an "always" test that writes stays enabled.
+        const bool test = d.zTest != CompareFunction::Disabled && (d.zTest != CompareFunction::Always || d.zWrite);
+        if (test) GraphicsDevice::PayDepthClear();
+        GraphicsDevice::SetDepth(test, d.zTest, d.zWrite);
+        if (d.zWrite && d.zTest != CompareFunction::Disabled) g_DepthClear = false;
+    }
+    GraphicsDevice::SetCull(d.cull);
+    if (d.stencil.enabled && !g_View.overlay) {
+        // The stencil clears with depth: what is owed is done first.
+        GraphicsDevice::PayDepthClear();
+        const StencilState st = ResolveStencil(*shader, block, material.sheet());
+        GraphicsDevice::SetStencil(&st);
     } else {
         GraphicsDevice::SetStencil(nullptr);
-        GraphicsDevice::SetBlend(BlendMode::Opaque);
-        if (!g_View.overlay) GraphicsDevice::PayDepthClear();
-        GraphicsDevice::SetDepth(!g_View.overlay, CompareFunction::LessEqual, !g_View.overlay);
-        GraphicsDevice::SetCull(CullMode::Off);
-        if (!g_View.overlay) g_DepthClear = false;
     }
     if (prog->matrixV >= 0) glUniformMatrix4fv(prog->matrixV, 1, GL_FALSE, glm::value_ptr(g_View.view));
     if (prog->matrixP >= 0) glUniformMatrix4fv(prog->matrixP, 1, GL_FALSE, glm::value_ptr(g_View.projection));
@@ -192,7 +184,7 @@ bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainT
         static const Matrix4x4 identity(1.0f);
         glUniformMatrix4fv(prog->objectToWorld, 1, GL_FALSE, glm::value_ptr(identity));
     }
-    if (!shader || prog->failed) return true;
+    if (prog->failed) return true;
     if (prog->isLit) SetObjectLighting(*prog, nullptr, true);
 
     const auto& props = shader->desc().properties;

@@ -571,3 +571,43 @@ TEST_F(RenderLoopTest, ADepthClearWaitsForTheFirstDrawThatUsesDepth) {
     }
     Display::SetPartialRedraws(true);
 }
+
+TEST_F(RenderLoopTest, ASubMeshWhoseMaterialHasNoShaderIsNotDrawnWhileTheOthersAre) {
+    MakeCamera();
+    // Two squares side by side, one sub-mesh each: the left one red, the right one green.
+    auto mesh = MakeRef<Mesh>();
+    mesh->SetVertices({{-1.5f, -0.5f, 0},
+                       {-0.5f, -0.5f, 0},
+                       {-0.5f, 0.5f, 0},
+                       {-1.5f, 0.5f, 0},
+                       {0.5f, -0.5f, 0},
+                       {1.5f, -0.5f, 0},
+                       {1.5f, 0.5f, 0},
+                       {0.5f, 0.5f, 0}});
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles({0, 2, 1, 0, 3, 2}, 0);
+    mesh->SetTriangles({4, 6, 5, 4, 7, 6}, 1);
+    auto left = MakeRef<Material>(Shader::Find("Unlit/Color"));
+    left->SetColor(Color::red());
+    auto right = MakeRef<Material>(Shader::Find("Unlit/Color"));
+    right->SetColor(Color::green());
+    auto go = GameObject::Create("Box");
+    go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterials({left, right});
+    const Ref<Shader> shader = left->shader();
+    const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255), black(0, 0, 0, 255);
+    struct Case {
+        const char* what;
+        Ref<Shader> leftShader;
+        Color32 leftPixel;
+    };
+    for (const Case& c : {Case{"both drawn", shader, red}, Case{"the left one's shader taken away", nullptr, black},
+                          Case{"given back", shader, red}}) {
+        SCOPED_TRACE(c.what);
+        left->SetShader(c.leftShader);
+        Frames(1);
+        const Image img = ScreenImage();
+        EXPECT_EQ(PixelAt(img, 32, 32), c.leftPixel);
+        EXPECT_EQ(PixelAt(img, 64, 32), green) << "the other sub-mesh draws on";
+    }
+}

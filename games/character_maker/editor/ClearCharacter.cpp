@@ -6,6 +6,7 @@
 #include "games/character_maker/editor/FaceStampPlacement.h"
 #include "games/character_maker/editor/FaceStamps.h"
 #include "games/character_maker/editor/SaveCharacter.h"
+#include "games/character_maker/editor/UserInteraction.h"
 
 #include "engine/core/MessageTable.h"
 #include "engine/core/TypeOf.h"
@@ -20,6 +21,8 @@ void ClearCharacter::Start() {
     parts.clear();
     for (const BodyPart& part : kBodyParts)
         if (auto object = engine::GameObject::Find(part.objectName)) parts.push_back(object);
+    if (!userInteraction)
+        if (auto ui = engine::GameObject::Find("UI")) userInteraction = ui->GetComponent<UserInteraction>();
 }
 
 void ClearCharacter::DoTheDeed() {
@@ -49,8 +52,13 @@ void ClearCharacter::Clear() {
     for (const char* tag : {"Eye", "Eyebrow", "Mouth", "Nose"})
         for (const auto& object : engine::GameObject::FindGameObjectsWithTag(tag))
             engine::Object::DestroyImmediate(object);
+    // The menu's icons are found only while their panel is active: it is, around the refresh.
     const auto& editor = FacePartEditor::Get();
+    auto panel = userInteraction ? userInteraction->panelFaceStamps : nullptr;
+    const bool panelWasActive = panel && panel->activeSelf();
+    if (panel) panel->SetActive(true);
     if (editor.refreshAllLimits) editor.refreshAllLimits();
+    if (panel) panel->SetActive(panelWasActive);
     if (editor.clearStampBackups) editor.clearStampBackups();
     engine::PlayerPrefs::SetInt(CharacterFiles::kNumFacePartsKey, 0);
 }

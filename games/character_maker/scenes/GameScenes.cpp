@@ -227,6 +227,7 @@ void BuildEditor() {
     Child(root, "WhitePlane");
 
     BuildEditorInterface(ui, character);
+    BuildBoxParts(root, ui, character);
     BuildEditorMenus(root, ui);
     ui->SetActive(true);
 }

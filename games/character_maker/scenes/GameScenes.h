@@ -23,6 +23,13 @@ GAMES_CHARACTER_MAKER_API void RegisterCharacterMakerScenes();
 // "BodyColliders", layers 25 to 29). Answers the "Character" object.
 GAMES_CHARACTER_MAKER_API engine::Ref<engine::GameObject> BuildCharacter(const engine::Ref<engine::GameObject>& parent);
 
+// The editor's box ("root_box" with "box", the dish "cylinder"), the white fade "WhitePlane", the
+// pattern changer and notch positioner on `ui`, the buttons "Button_Clear" and "Button_Pattern",
+// the fitting to the screen's shape and the controller's box hooks. Made before `ui` wakes.
+GAMES_CHARACTER_MAKER_API void BuildBoxParts(const engine::Ref<engine::GameObject>& root,
+                                             const engine::Ref<engine::GameObject>& ui,
+                                             const engine::Ref<engine::GameObject>& character);
+
 // The editor's menus under its interface root `ui` (whose controller is on it): the zoomed views'
 // tabs, the colour, sticker and face-part strips, the two stickers "Stamp1" and "Stamp2" under
 // `root`, and the controller's hooks for stickers and face parts. Made before `ui` wakes.

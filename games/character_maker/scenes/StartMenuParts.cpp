@@ -14,6 +14,7 @@
 #include "games/character_maker/character/Animation3D.h"
 #include "games/character_maker/character/CharacterShaders.h"
 #include "games/character_maker/flow/SceneFlow.h"
+#include "games/character_maker/show/FadeIn.h"
 #include "games/character_maker/show/MenuScene.h"
 #include "games/character_maker/show/StartCharacters.h"
 #include "games/character_maker/show/StartMenuShowcase.h"
@@ -40,7 +41,6 @@
 #include "engine/core/AssetBundle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Type.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -232,7 +232,7 @@ void BuildStandInRig(const Ref<GameObject>& rig) {
 // The start characters' face parts are placed for a head about 0.13 across whose face looks
 // along +z from its joint; the character's head is 2.3 times that, its face looking along -z, its
 // middle a little higher over the joint: places and sizes grow by that.
-constexpr float kFaceScale = 2.3f, kFaceRaise = 0.03f;
+constexpr float kFaceScale = 2.3f, kFaceRaise = 0.05f;
 
 engine::Vector3 FacePartPlace(const engine::Vector3& p) {
     return {-p.x * kFaceScale, p.y * kFaceScale + kFaceRaise, -p.z * kFaceScale};
@@ -296,6 +296,18 @@ void BuildInterface(const Ref<GameObject>& root, const Ref<MenuScene>& menu, con
     camera->SetNearClipPlane(-10.0f);
     camera->SetFarClipPlane(10.0f);
     camera->gameObject()->AddComponent<GamesKit::UICamera>()->SetEventReceiverMask(1 << kInterfaceLayer);
+
+    // The white plane over everything the interface camera draws; the fades' component opens the
+    // menu from white and covers it again before it leaves.
+    auto white = Child(camera->gameObject(), "WhitePlane", {0.0f, 0.0f, 5.0f});
+    white->SetLayer(kInterfaceLayer);
+    white->transform()->SetLocalScale({8.0f * kUiHalfHeight, 4.0f * kUiHalfHeight, 1.0f});
+    white->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    auto whiteMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo/Transparent Color"));
+    whiteMaterial->SetColor("_Color", engine::Color(1, 1, 1, 1));
+    whiteMaterial->SetRenderQueue(4000);
+    white->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(whiteMaterial);
+    white->AddComponent<FadeIn>();
 
     auto ui = Child(camera->gameObject(), "UI");
     ui->SetLayer(kInterfaceLayer);
@@ -391,19 +403,6 @@ Ref<GameObject> BuildStartMenu() {
     menu->panOutTime = kStartMenuPanOutTime;
     menu->buttonClip = MenuArt<engine::AudioClip>(kButtonClip);
     menu->hooks.openForParents = [] { OpenForParents(); };
-
-    // The white plane just in front of the camera; the fades' component opens the menu from white
-    // and covers it again before it leaves.
-    auto white = Child(cameraObject, "WhitePlane", {0.0f, 0.0f, 0.2f});
-    white->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
-    white->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
-    auto whiteMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo/Transparent Color"));
-    whiteMaterial->SetColor("_Color", engine::Color(1, 1, 1, 1));
-    whiteMaterial->SetRenderQueue(4000);
-    auto whiteRenderer = white->AddComponent<engine::MeshRenderer>();
-    whiteRenderer->SetSharedMaterial(whiteMaterial);
-    whiteRenderer->SetEnabled(false);
-    if (const engine::Type* fade = engine::TypeRegistry::Find("Dolbo.FadeIn")) white->AddComponent(*fade);
 
     // The backdrop behind the showcase, kept at its offset from the camera while it pans.
     auto background = Child(root, "Background", {0.0f, 0.4f, 3.0f});

@@ -1,7 +1,6 @@
 // The start menu's scene ("Dolbo_MenuScene"), built in code:
 //   "Main Camera"    the menu's controller MenuScene with the camera's idle "cameraStartIdle",
-//                    the start characters' table and the animation catalogue; the white plane
-//                    "WhitePlane" in front of it
+//                    the start characters' table and the animation catalogue
 //   "Background"     sky and hills, kept at their offset from the camera while it pans
 //   "Showcase"       LoadCharacter_StartMenu, the floor and the three rigs "friends_rig_low_1".."_3"
 //                    (GEO/LOW/<part>_LOW, the head joint, a head collider, AnimControl and
@@ -10,7 +9,8 @@
 //   "Camera"/"UI"    the sprite interface over the start-menu atlas: "GUI" (guiAnim) with
 //                    "PlayButton" (its art playButtonAnim), "AndroidSettingsButton" (the music),
 //                    "ForParentsButton" (the parents' corner, behind the shell's grown-up gate) and
-//                    the hidden button "ShowcaseButton"
+//                    the hidden button "ShowcaseButton"; the white plane "WhitePlane" (FadeIn)
+//                    over all of it
 //   "Music"          the menu's music
 #pragma once
 

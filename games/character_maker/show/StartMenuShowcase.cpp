@@ -195,7 +195,17 @@ void LoadCharacter_StartMenu::LoadFaceParts() {
         engine::Debug::LogWarning("Start menu: the rig has no head joint or head collider; no face parts");
         return;
     }
-    // Each part finds the head behind it.
+    // The face is laid on the rig at rest: the clip it is playing is wound back to its first frame
+    // (every idle starts at rest) while the parts find the head, whose collider keeps the rest
+    // pose, then runs on from where it was.
+    std::vector<std::pair<engine::AnimationState*, float>> wound;
+    auto clips = currentChar->gameObject()->GetComponent<engine::Animation>();
+    for (int i = 0; clips && i < clips->GetClipCount(); ++i)
+        if (auto* state = clips->GetStateAt(i); state && state->enabled()) {
+            wound.emplace_back(state, state->time());
+            state->SetTime(0.0f);
+        }
+    if (!wound.empty()) clips->Sample();
     engine::Physics::SyncTransforms();
     const int count =
         std::min({character->numParts, static_cast<int>(character->partNames.size()),
@@ -233,6 +243,8 @@ void LoadCharacter_StartMenu::LoadFaceParts() {
         paint->meshOffset = kFacePartMeshOffset;
         paint->CreateMesh();
     }
+    for (auto& [state, time] : wound) state->SetTime(time);
+    if (!wound.empty()) clips->Sample();
 }
 
 void LoadCharacter_StartMenu::UnloadTextures(const std::string& part) {

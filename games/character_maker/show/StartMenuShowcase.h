@@ -14,6 +14,9 @@
 // with a material of its own whose "_MainTex" is the paint and "_Current" the stickers; its head
 // joint is "RIG/BIND/spine1_JNT/spine2_JNT/spine3_JNT/head_JNT"; the head mesh has a collider.
 //
+// A rig is dressed at rest: the idle it plays is wound back to its first frame while its face parts
+// find the head (whose collider keeps the rest pose), then runs on.
+//
 // Bad scenes and content: a missing rig, body part, picture or face-part template is logged and
 // skipped; the hidden button's positions are clamped into the list as it stands (the Christmas
 // list is far shorter than the regular one whose length they start from); when the list runs dry

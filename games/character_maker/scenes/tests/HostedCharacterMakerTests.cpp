@@ -11,6 +11,7 @@
 #include "games/character_maker/character/CharacterShaders.h"
 #include "games/character_maker/character/SetupCharacterTextures.h"
 #include "games/character_maker/editor/FaceStamps.h"
+#include "games/character_maker/editor/InputManager.h"
 #include "games/character_maker/editor/LinePaint.h"
 #include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/scenes/GameScenes.h"
@@ -51,6 +52,13 @@ protected:
     static bool InEditor() {
         return engine::SceneManager::GetActiveScene().name() == SceneNames::EditCharacter &&
                engine::GameObject::Find("Character");
+    }
+    // The gesture router takes touches: the box's intro (or, on the first openings, its timer) has
+    // let input in.
+    static bool InputIn() {
+        auto camera = engine::Camera::main();
+        auto router = camera ? camera->GetComponent<InputManager>() : nullptr;
+        return router && router->inputEnabled && router->enabled();
     }
     // The game's scenes loaded now.
     static int GameScenesLoaded() {
@@ -117,7 +125,8 @@ TEST_F(CharacterMakerHosted, InFromTheTileInPortraitToTheEditorAndHomeTwiceWithN
 TEST_F(CharacterMakerHosted, AStickerAndAnEyePulledOutOfTheHeadsMenusStayOnTheHeadAndComeBackThere) {
     EnterGame("Dolbo");
     ASSERT_TRUE(FramesUntil(&InEditor, 60.0));
-    Frames(60); // the start routine has shown the buttons and let input in
+    Frames(2); // the editor has started and shut input off
+    ASSERT_TRUE(FramesUntil(&InputIn, 10.0)) << "the box's intro lets input in";
     auto onMain = [](const std::string& name) {
         auto p = engine::Camera::main()->WorldToScreenPoint(engine::GameObject::Find(name)->transform()->position());
         return engine::Vector2(p.x, p.y);
@@ -223,7 +232,8 @@ TEST_F(CharacterMakerHosted, TheEditorsMusicIsHeardAndATapOnTheHeadSoundsAsItZoo
     engine::AudioTrace::Start();
     EnterGame("Dolbo");
     ASSERT_TRUE(FramesUntil(&InEditor, 60.0));
-    Frames(60); // the start routine has shown the buttons and let input in
+    Frames(2); // the editor has started and shut input off
+    ASSERT_TRUE(FramesUntil(&InputIn, 10.0)) << "the box's intro lets input in";
     EXPECT_TRUE(pipkin_test::Heard("EditorMusic")) << "heard: " << pipkin_test::HeardClips();
     EXPECT_FALSE(pipkin_test::Heard("charTapClip"));
     const auto head =

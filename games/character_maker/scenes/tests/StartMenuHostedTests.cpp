@@ -11,6 +11,7 @@
 #include "games/character_maker/character/FaceStampPaint.h"
 #include "games/character_maker/scenes/GameScenes.h"
 #include "games/character_maker/scenes/StartMenuParts.h"
+#include "games/character_maker/show/FadeIn.h"
 #include "games/character_maker/show/MenuScene.h"
 #include "games/character_maker/show/StartCharacters.h"
 #include "games/character_maker/show/StartMenuShowcase.h"
@@ -114,6 +115,7 @@ TEST_F(StartMenuHosted, TheMenusPartsStandInItsSceneAndItsRigsIdle) {
     }
     ASSERT_TRUE(GameObject::Find("WhitePlane"));
     EXPECT_TRUE(GameObject::Find("WhitePlane")->GetComponent<engine::Renderer>());
+    EXPECT_TRUE(GameObject::Find("WhitePlane")->GetComponent<FadeIn>()) << "the white fade";
     auto music = GameObject::Find("Music");
     ASSERT_TRUE(music);
     EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->clip()) << "the menu's music";
