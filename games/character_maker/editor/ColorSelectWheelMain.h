@@ -106,8 +106,11 @@ public:
     // The pivot's angle about the screen axis, degrees in [0, 360).
     float PivotAngle() const;
     void SetPivotAngle(float degrees);
-    // Where this arm's current movement ends.
+    // Where this arm's opening ends, in [0, 360).
     float OpenTarget() const;
+
+private:
+    float m_Angle = 0.0f;
 };
 
 class GAMES_CHARACTER_MAKER_API ColorSelectWheelButton : public engine::Component {
