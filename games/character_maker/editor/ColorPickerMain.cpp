@@ -127,9 +127,12 @@ void ColorPickerMain::Awake() {
     auto ui = GameObject::Find("UI");
     userInteractionScript = ui ? ui->GetComponent<UserInteraction>() : nullptr;
     panelColorPicker = GameObject::Find("Panel_ColorPicker");
+    // The start's choice is made as the picker wakes: the editor's start hides the menus before
+    // their first frame, and the centring may come before the picker is shown again.
+    StartChoice();
 }
 
-void ColorPickerMain::Start() {
+void ColorPickerMain::StartChoice() {
     checkMarkBlack = PickerPartOrAny(*transform(), "Check_Black");
     checkMarkWhite = PickerPartOrAny(*transform(), "Check_White");
     if (auto panel = PickerDraggablePanel()) orgClippingCenterX = panel->clipRange().x + 20.0f;
@@ -190,15 +193,12 @@ void ColorPickerMain::FadeInCheckMark(const Ref<GameObject>& mark) {
     }
     auto button = selectedColorObj->transform();
     mark->transform()->SetParent(button, false);
-    // At the lower left corner of the button's collider, then a little in and up.
-    engine::Vector3 corner = button->position();
-    if (auto box = selectedColorObj->GetComponent<engine::BoxCollider>()) {
-        const engine::Bounds b = box->bounds();
-        corner = {b.center.x - b.extents.x, b.center.y - b.extents.y, corner.z};
-    }
-    mark->transform()->SetPosition(corner);
-    const engine::Vector3 local = mark->transform()->localPosition();
-    mark->transform()->SetLocalPosition({local.x + kCheckInset.x, local.y + kCheckInset.y, -1.0f});
+    // At the lower left corner of the button's collider (in the button's own axes, which the
+    // interface never turns), then a little in and up.
+    engine::Vector2 corner{0.0f, 0.0f};
+    if (auto box = selectedColorObj->GetComponent<engine::BoxCollider>())
+        corner = {box->center().x - box->size().x / 2.0f, box->center().y - box->size().y / 2.0f};
+    mark->transform()->SetLocalPosition({corner.x + kCheckInset.x, corner.y + kCheckInset.y, -1.0f});
     mark->SetActive(true);
     GamesKit::Tweens::Scale(mark->transform(), {kCheckScale, kCheckScale, 1.0f}, 0.25f)
         ->SetEase(GamesKit::Ease::OutBack)

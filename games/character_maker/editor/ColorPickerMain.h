@@ -74,9 +74,9 @@ public:
     static void CleanStaticVariables();
 
     void Awake() override;
-    void Start() override;
 
 private:
+    void StartChoice();
     static void FadeInCheckMark(const engine::Ref<engine::GameObject>& mark);
 };
 

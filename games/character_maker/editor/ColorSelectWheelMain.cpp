@@ -170,7 +170,9 @@ void ColorSelectWheelMain::EndMovementAtOnce() {
     armsDone = 0;
 }
 
-void ColorSelectWheelMain::Start() {
+// The start's choice, tints and clips, made as the wheel wakes: the editor's start hides the menus
+// before their first frame, and the wheel may be opened before it is shown again.
+void ColorSelectWheelMain::Awake() {
     userInteraction = WheelEditorController();
     Ref<engine::Transform> arm = transform()->Find("Button_WheelArm_15");
     if (!arm)

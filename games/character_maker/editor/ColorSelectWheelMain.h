@@ -73,7 +73,7 @@ public:
     static void SpinFromDrag(const TFDragEvent& e);
     static void CleanStaticVariables();
 
-    void Start() override;
+    void Awake() override;
     void Update() override;
     void OnDisable() override;
 

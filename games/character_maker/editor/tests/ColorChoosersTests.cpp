@@ -192,7 +192,6 @@ protected:
         panel = engine::GameObject::Create("Panel_ColorWheel");
         wheel = engine::GameObject::Create("ColorWheel");
         wheel->transform()->SetParent(panel->transform(), false);
-        wheel->AddComponent<W>();
         for (int n = 0; n < W::kArms; ++n) {
             auto pivot = engine::GameObject::Create("WheelPivot_" + std::to_string(n));
             pivot->transform()->SetParent(wheel->transform(), false);
@@ -207,6 +206,8 @@ protected:
             background->transform()->SetParent(button->transform(), false);
             background->AddComponent<GamesKit::UISprite>()->SetColor({0.05f * n, 0.5f, 0.5f, 1.0f});
         }
+        // The wheel wakes with its arms in place, as in the editor.
+        wheel->AddComponent<W>();
         Frames(1);
     }
 
