@@ -138,7 +138,9 @@ void ColorPickerMain::StartChoice() {
     if (auto panel = PickerDraggablePanel()) orgClippingCenterX = panel->clipRange().x + 20.0f;
     auto arm = PickerPartOrAny(*transform(), "ColorArm_6");
     auto first = arm ? PickerPart(*arm->transform(), "ColorPickerButton_2") : nullptr;
-    if (first) SelectColor(first);
+    // Made while the scene is built, unseen: the mark is put in place without its pop, which the
+    // scene's start would cut short.
+    if (first) Choose(first, false);
     else engine::Debug::LogWarning("ColorPickerMain: no ColorPickerButton_2 on ColorArm_6 to start with");
     // The tints are shifted after the first choice, so the first paint colour is a little lighter
     // than the same button gives when chosen again.
@@ -151,7 +153,9 @@ void ColorPickerMain::StartChoice() {
     }
 }
 
-void ColorPickerMain::SelectColor(const Ref<GameObject>& selection) {
+void ColorPickerMain::SelectColor(const Ref<GameObject>& selection) { Choose(selection, true); }
+
+void ColorPickerMain::Choose(const Ref<GameObject>& selection, bool fade) {
     if (!selection) return;
     auto parent = selection->transform()->parent();
     if (parent) selectedArm = std::max(0, NumberAfterFirstUnderscore(parent->gameObject()->name()));
@@ -180,10 +184,10 @@ void ColorPickerMain::SelectColor(const Ref<GameObject>& selection) {
     if (!mark) return;
     auto markParent = mark->transform()->parent();
     if (markParent && markParent->gameObject() == selection) return;
-    FadeInCheckMark(mark);
+    FadeInCheckMark(mark, fade);
 }
 
-void ColorPickerMain::FadeInCheckMark(const Ref<GameObject>& mark) {
+void ColorPickerMain::FadeInCheckMark(const Ref<GameObject>& mark, bool fade) {
     for (auto& each : {checkMarkBlack, checkMarkWhite}) {
         if (!each) continue;
         GamesKit::Tweens::KillById("CheckMark" + each->name());
@@ -200,6 +204,10 @@ void ColorPickerMain::FadeInCheckMark(const Ref<GameObject>& mark) {
         corner = {box->center().x - box->size().x / 2.0f, box->center().y - box->size().y / 2.0f};
     mark->transform()->SetLocalPosition({corner.x + kCheckInset.x, corner.y + kCheckInset.y, -1.0f});
     mark->SetActive(true);
+    if (!fade) {
+        mark->transform()->SetLocalScale({kCheckScale, kCheckScale, 1.0f});
+        return;
+    }
     GamesKit::Tweens::Scale(mark->transform(), {kCheckScale, kCheckScale, 1.0f}, 0.25f)
         ->SetEase(GamesKit::Ease::OutBack)
         ->SetId("CheckMark" + mark->name());

@@ -77,7 +77,8 @@ public:
 
 private:
     void StartChoice();
-    static void FadeInCheckMark(const engine::Ref<engine::GameObject>& mark);
+    static void Choose(const engine::Ref<engine::GameObject>& selection, bool fade);
+    static void FadeInCheckMark(const engine::Ref<engine::GameObject>& mark, bool fade);
 };
 
 // Registers the buttons' operations by name.

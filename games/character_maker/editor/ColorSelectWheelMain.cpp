@@ -198,7 +198,9 @@ void ColorSelectWheelMain::PlayTick() {
     if (palettebRotateClips.empty()) return;
     auto clip = palettebRotateClips[static_cast<size_t>(
         engine::Random::Range(0, static_cast<int>(palettebRotateClips.size())))];
-    auto source = GetComponent<engine::AudioSource>();
+    // The wheel's own source sits on an object of its own below the wheel: the manager makes the
+    // source's object a player under the wheel.
+    auto source = GetComponentInChildren<engine::AudioSource>(true);
     if (!clip) return;
     if (!source) {
         PlayClip(clip);
@@ -207,6 +209,10 @@ void ColorSelectWheelMain::PlayTick() {
     source->SetVolume(1.0f);
     source->SetPitch(TickPitch(rotateSpeed));
     source->SetClip(clip);
+    if (source->gameObject() == gameObject()) {
+        PlayClip(clip);
+        return;
+    }
     if (auto audio = VumoAudio::AudioManager::Instance()) audio->Play(source, transform());
 }
 

@@ -8,7 +8,8 @@
 //         ColorPickerButton_<k>    k 1 to 3, light to dark (ColorPicker), the colour the tint of
 //                                  their "Background"; the last arm white, grey and near black
 //   Panel_ColorWheel           the stamp menu's wheel, right of the middle above the strip
-//     ColorWheel               ColorSelectWheelMain with its own audio source and tick sounds;
+//     ColorWheel               ColorSelectWheelMain with its tick sounds, its own audio source on
+//                              "WheelSound";
 //                              depth pressed flat (z x 0.01) so that the arms' depths stay in view
 //       WheelPivotButton       the centre: opens and closes the wheel ("TappedOnColorSelectWheel")
 //       WheelPivot_<n>         20 pivots on a small fan of rest angles about 90 (straight up)
@@ -215,7 +216,7 @@ Ref<GameObject> BuildColourWheel(const Ref<GameObject>& panel, UserInteraction& 
     auto wheel = Child(panel, "ColorWheel", {w / 2.0f - 270.0f, -150.0f, 0.0f});
     wheel->transform()->SetLocalScale({1.0f, 1.0f, kWheelDepthScale});
     auto main = wheel->AddComponent<ColorSelectWheelMain>();
-    wheel->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+    Child(wheel, "WheelSound", {0.0f, 0.0f, 0.0f})->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
 
     auto centre = Child(wheel, "WheelPivotButton", {0.0f, 0.0f, -130.0f});
     Picture(centre, controller.guiPanelAtlas, "Button_ColorWheel", 210, kWheelPivotButton, kWheelPivotButton);

@@ -163,6 +163,11 @@ TEST_F(ChoosersHosted, ThePickerCentresItsArmAndColoursTheBrushesAndTheWheelOpen
     EXPECT_GE(W::rotation, 0.0f);
     EXPECT_LT(W::rotation, 600.0f);
     EXPECT_TRUE(pipkin_test::Heard("palettebRotate_.*")) << "heard: " << pipkin_test::HeardClips();
+    auto wheel = engine::GameObject::Find("ColorWheel");
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(wheel->transform()->parent()->gameObject()->name(), "Panel_ColorWheel") << "the ticks leave it in place";
+    EXPECT_FLOAT_EQ(wheel->transform()->localScale().z, 0.01f);
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "descendant"), 0);
 
     // A drag along the sticker strip closes the wheel as it starts, with a swipe.
     auto strip2 = engine::GameObject::Find("StampButton_2");
