@@ -7,7 +7,7 @@
 //                                  "Background" 287.5 wide (230 units an arm) under three buttons
 //         ColorPickerButton_<k>    k 1 to 3, light to dark (ColorPicker), the colour the tint of
 //                                  their "Background"; the last arm white, grey and near black
-//   Panel_ColorWheel           the stamp menu's wheel, right of the middle above the strip
+//   Panel_ColorWheel           the stamp menu's wheel, at the screen's left edge above the strip
 //     ColorWheel               ColorSelectWheelMain with its tick sounds, its own audio source on
 //                              "WheelSound";
 //                              depth pressed flat (z x 0.01) so that the arms' depths stay in view
@@ -203,7 +203,7 @@ void BuildColourPicker(const Ref<GameObject>& panel, UserInteraction& controller
 // [SECTION] Colour wheel -----------------------------------------------------------------------------
 
 constexpr float kWheelRadius = 190.0f, kWheelButton = 110.0f, kStick = 44.0f, kWheelPivotButton = 170.0f;
-constexpr float kWheelDepthScale = 0.01f;
+constexpr float kWheelDepthScale = 0.01f, kWheelFromLeftEdge = 105.0f;
 
 engine::Color WheelColour(int n) {
     // Two turns of the hue circle would repeat; one turn of 20 steps, alternately fuller and lighter.
@@ -213,7 +213,9 @@ engine::Color WheelColour(int n) {
 
 Ref<GameObject> BuildColourWheel(const Ref<GameObject>& panel, UserInteraction& controller) {
     const float w = InterfaceWidth();
-    auto wheel = Child(panel, "ColorWheel", {w / 2.0f - 270.0f, -150.0f, 0.0f});
+    // Its centre near the screen's left edge: open, the arms to the right of it stand in view, and
+    // the controller's hiding slide (200 to the left) takes the folded wheel off the screen.
+    auto wheel = Child(panel, "ColorWheel", {-w / 2.0f + kWheelFromLeftEdge, -150.0f, 0.0f});
     wheel->transform()->SetLocalScale({1.0f, 1.0f, kWheelDepthScale});
     auto main = wheel->AddComponent<ColorSelectWheelMain>();
     Child(wheel, "WheelSound", {0.0f, 0.0f, 0.0f})->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);

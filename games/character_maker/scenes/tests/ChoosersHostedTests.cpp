@@ -145,18 +145,20 @@ TEST_F(ChoosersHosted, ThePickerCentresItsArmAndColoursTheBrushesAndTheWheelOpen
     EXPECT_TRUE(pipkin_test::Heard("palettebOpenClip")) << "heard: " << pipkin_test::HeardClips();
 
     // A wheel colour tapped colours the stickers.
-    auto arm13 = engine::GameObject::Find("Button_WheelArm_13");
-    auto button13 = arm13->transform()->Find("WheelButton_14");
-    ASSERT_TRUE(button13);
-    const engine::Color wheelTint = TintOf(button13);
-    Tap(OnUi(button13));
-    EXPECT_EQ(W::selectedArm, 13);
+    auto arm17 = engine::GameObject::Find("Button_WheelArm_17");
+    auto button17 = arm17->transform()->Find("WheelButton_18");
+    ASSERT_TRUE(button17);
+    const engine::Vector2 at = OnUi(button17);
+    EXPECT_GT(at.x, 0.0f) << "in view, right of the wheel's centre";
+    const engine::Color wheelTint = TintOf(button17);
+    Tap(at);
+    EXPECT_EQ(W::selectedArm, 17);
     EXPECT_NEAR(ui->currentPaletteBColor.r, wheelTint.r + 0.03f, 1e-4f);
     EXPECT_NEAR(ui->currentPaletteBColor.b, wheelTint.b + 0.03f, 1e-4f);
 
     // A drag upward on a button spins the wheel, with its ticks, and it comes to rest on its circle.
     const float before = W::rotation;
-    Drag(OnUi(button13), {0.0f, 120.0f}, 6);
+    Drag(OnUi(button17), {0.0f, 120.0f}, 6);
     EXPECT_NE(W::rotation, before);
     Frames(180);
     EXPECT_EQ(W::rotateSpeed, 0.0f);
@@ -174,6 +176,16 @@ TEST_F(ChoosersHosted, ThePickerCentresItsArmAndColoursTheBrushesAndTheWheelOpen
     Drag(OnUi(strip2->transform()), {-200.0f, 0.0f}, 8);
     Frames(60);
     EXPECT_FALSE(W::isOpen);
+
+    // Off to the face parts: the folded wheel slides out of view.
+    TapTab("Button_Faceparts");
+    ASSERT_EQ(Game::menuState, MenuState::Faceparts);
+    Frames(60);
+    auto pivot = engine::GameObject::Find("WheelPivotButton");
+    if (pivot && pivot->activeInHierarchy()) {
+        const float radius = 0.5f * 170.0f * float(engine::Screen::height()) / 2048.0f;
+        EXPECT_LT(OnUi(pivot->transform()).x + radius, 0.0f) << "the wheel's centre is off the screen";
+    }
     EXPECT_TRUE(pipkin_test::Heard("swipe_.*")) << "heard: " << pipkin_test::HeardClips();
     LeaveEditor();
     ASSERT_TRUE(WaitFor(State::Project));
