@@ -74,7 +74,7 @@ namespace choosers {
 
 // [SECTION] Shared pieces ----------------------------------------------------------------------------
 
-constexpr float kInterfaceHeight = 2048.0f;
+constexpr float kUiHeight = 2048.0f;
 // A paper is as wide as any screen and this high, raised above its panel's origin so that the tabs
 // fit under it; its strip runs along its middle.
 constexpr float kPaperHeight = 400.0f, kPaperRaise = 190.0f;
@@ -87,7 +87,7 @@ constexpr std::array<std::pair<const char*, int>, 4> kMenuFaceParts{
 
 float InterfaceWidth() {
     const int h = std::max(1, engine::Screen::height());
-    return kInterfaceHeight * static_cast<float>(std::max(1, engine::Screen::width())) / static_cast<float>(h);
+    return kUiHeight * static_cast<float>(std::max(1, engine::Screen::width())) / static_cast<float>(h);
 }
 
 Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name, Vector3 at, int layer = Layers::kUI) {
@@ -127,7 +127,7 @@ Ref<GameObject> Paper(const Ref<GameObject>& panel, const Ref<GamesKit::UIAtlas>
     auto row = Child(panel, strip, {-clipCentreX, kPaperRaise - 10.0f, -0.5f});
     auto clip = row->AddComponent<GamesKit::UIPanel>();
     clip->SetClipping(GamesKit::UIClipping::HardClip);
-    clip->SetClipRange({clipCentreX, 0.0f, InterfaceWidth(), kInterfaceHeight});
+    clip->SetClipRange({clipCentreX, 0.0f, InterfaceWidth(), kUiHeight});
     row->AddComponent<GamesKit::UIDraggablePanel>()->scale = {1.0f, 0.0f, 0.0f};
     panel->AddComponent<ScrollView>();
     return row;

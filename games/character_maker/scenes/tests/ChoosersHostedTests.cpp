@@ -40,7 +40,7 @@
 namespace Dolbo {
 namespace {
 
-using W = ColorSelectWheelMain;
+using Wheel = ColorSelectWheelMain;
 
 class ChoosersHosted : public pipkin_test::HostedGameFixture {
 protected:
@@ -136,9 +136,9 @@ TEST_F(ChoosersHosted, ThePickerCentresItsArmAndColoursTheBrushesAndTheWheelOpen
     ASSERT_EQ(Game::menuState, MenuState::Stamps);
     Frames(60);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("dolbo_stampMenuVisitCount", 0), 1);
-    EXPECT_TRUE(W::isOpen);
-    EXPECT_FALSE(W::isOpening) << "the fan has come to rest";
-    EXPECT_EQ(W::selectedArm, 15);
+    EXPECT_TRUE(Wheel::isOpen);
+    EXPECT_FALSE(Wheel::isOpening) << "the fan has come to rest";
+    EXPECT_EQ(Wheel::selectedArm, 15);
     auto arm15 = engine::GameObject::Find("Button_WheelArm_15");
     ASSERT_TRUE(arm15);
     EXPECT_NEAR(arm15->GetComponent<ColorSelectWheelArm>()->PivotAngle(), 270.0f, 0.01f);
@@ -152,18 +152,18 @@ TEST_F(ChoosersHosted, ThePickerCentresItsArmAndColoursTheBrushesAndTheWheelOpen
     EXPECT_GT(at.x, 0.0f) << "in view, right of the wheel's centre";
     const engine::Color wheelTint = TintOf(button17);
     Tap(at);
-    EXPECT_EQ(W::selectedArm, 17);
+    EXPECT_EQ(Wheel::selectedArm, 17);
     EXPECT_NEAR(ui->currentPaletteBColor.r, wheelTint.r + 0.03f, 1e-4f);
     EXPECT_NEAR(ui->currentPaletteBColor.b, wheelTint.b + 0.03f, 1e-4f);
 
     // A drag upward on a button spins the wheel, with its ticks, and it comes to rest on its circle.
-    const float before = W::rotation;
+    const float before = Wheel::rotation;
     Drag(OnUi(button17), {0.0f, 120.0f}, 6);
-    EXPECT_NE(W::rotation, before);
+    EXPECT_NE(Wheel::rotation, before);
     Frames(180);
-    EXPECT_EQ(W::rotateSpeed, 0.0f);
-    EXPECT_GE(W::rotation, 0.0f);
-    EXPECT_LT(W::rotation, 600.0f);
+    EXPECT_EQ(Wheel::rotateSpeed, 0.0f);
+    EXPECT_GE(Wheel::rotation, 0.0f);
+    EXPECT_LT(Wheel::rotation, 600.0f);
     EXPECT_TRUE(pipkin_test::Heard("palettebRotate_.*")) << "heard: " << pipkin_test::HeardClips();
     auto wheel = engine::GameObject::Find("ColorWheel");
     ASSERT_TRUE(wheel);
@@ -175,7 +175,7 @@ TEST_F(ChoosersHosted, ThePickerCentresItsArmAndColoursTheBrushesAndTheWheelOpen
     auto strip2 = engine::GameObject::Find("StampButton_2");
     Drag(OnUi(strip2->transform()), {-200.0f, 0.0f}, 8);
     Frames(60);
-    EXPECT_FALSE(W::isOpen);
+    EXPECT_FALSE(Wheel::isOpen);
 
     // Off to the face parts: the folded wheel slides out of view.
     TapTab("Button_Faceparts");
@@ -196,8 +196,8 @@ TEST_F(ChoosersHosted, AMirrorableStickerFlipsWithATapAndIsTakenFacingTheWayItsB
     TapTab("Button_Stamps");
     ASSERT_EQ(Game::menuState, MenuState::Stamps);
     Frames(60);
-    if (W::isOpen) {
-        W::Close();
+    if (Wheel::isOpen) {
+        Wheel::Close();
         Frames(60);
     }
     struct Case {
