@@ -2,7 +2,8 @@
 // and played with a finger: the paint menu's picker centred on its chosen arm with the black
 // check on it, a tap on a deep colour giving every brush that colour; the stickers' menu opening
 // the wheel by itself on a first visit with the chosen arm at 270, a wheel colour tapped for the
-// stickers, a drag spinning the wheel with its ticks heard; a mirrorable sticker flipped by a tap
+// stickers, a drag spinning the wheel with its ticks heard, the centre button folding and opening
+// it, the folded wheel sliding out of view on the face parts; a mirrorable sticker flipped by a tap
 // while a plain one only jumps, and taken out facing the way its button showed; and the two
 // stickers that take turn: one only taken out and let go off the part leaves the other's bake
 // where it is, one on the part puts it away.
@@ -170,6 +171,15 @@ TEST_F(ChoosersHosted, ThePickerCentresItsArmAndColoursTheBrushesAndTheWheelOpen
     EXPECT_EQ(wheel->transform()->parent()->gameObject()->name(), "Panel_ColorWheel") << "the ticks leave it in place";
     EXPECT_FLOAT_EQ(wheel->transform()->localScale().z, 0.01f);
     EXPECT_EQ(CountLogs(engine::LogType::Error, "descendant"), 0);
+
+    // The centre button folds the wheel and fans it out again.
+    auto centreButton = engine::GameObject::Find("WheelPivotButton");
+    ASSERT_TRUE(centreButton);
+    Tap(OnUi(centreButton->transform()));
+    EXPECT_FALSE(Wheel::isOpen);
+    EXPECT_FALSE(Wheel::isClosing) << "folded by now";
+    Tap(OnUi(centreButton->transform()));
+    EXPECT_TRUE(Wheel::isOpen);
 
     // A drag along the sticker strip closes the wheel as it starts, with a swipe.
     auto strip2 = engine::GameObject::Find("StampButton_2");
