@@ -12,6 +12,8 @@
 #include "games/character_maker/character/RegisterCharacterAnim.h"
 #include "games/character_maker/character/SetupCharacterTextures.h"
 #include "games/character_maker/editor/ClearCharacter.h"
+#include "games/character_maker/editor/ColorPickerMain.h"
+#include "games/character_maker/editor/ColorSelectWheelMain.h"
 #include "games/character_maker/editor/FaceStampPlacement.h"
 #include "games/character_maker/editor/FaceStamps.h"
 #include "games/character_maker/editor/InputManager.h"
@@ -22,6 +24,7 @@
 #include "games/character_maker/editor/SaveCharacter.h"
 #include "games/character_maker/editor/StampPaint.h"
 #include "games/character_maker/editor/StampPaintBase.h"
+#include "games/character_maker/editor/TFScrollView.h"
 #include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/flow/SceneFlow.h"
 #include "games/character_maker/kit/ArtTemplates.h"
@@ -53,6 +56,10 @@ void OwnComponentTypes() {
                           Dolbo::LinePaint, Dolbo::LoadCharacter, Dolbo::StampDrag, Dolbo::FaceStampDrag,
                           Dolbo::TFButtonMessage, Dolbo::NotchPositionAdjuster, Dolbo::SaveCharacter, Dolbo::StampPaint,
                           Dolbo::StampPaintBase, Dolbo::UserInteraction>(kGame);
+    // editor/: the colour choosers and the menus' scroll views.
+    PlacedComponents::Own<Dolbo::ColorPicker, Dolbo::ColorPickerArmPositioning, Dolbo::ColorPickerMain,
+                          Dolbo::ColorSelectWheelMain, Dolbo::ColorSelectWheelArm, Dolbo::ColorSelectWheelButton,
+                          Dolbo::StampScrollView, Dolbo::FaceStampScrollView, Dolbo::ColorPickerScrollView>(kGame);
     // show/: the box, its patterns and the fades.
     PlacedComponents::Own<Dolbo::AnimateBox, Dolbo::RotateDish, Dolbo::ChangeBackgroundPattern, Dolbo::FadeIn>(kGame);
     PlacedComponents::Own<Dolbo::CameraFade>(
@@ -97,6 +104,10 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterUserInteraction();
     Dolbo::RegisterInputManager();
     Dolbo::RegisterMenuIcons();
+    // The colour choosers and the menus' scroll views.
+    Dolbo::RegisterColorPicker();
+    Dolbo::RegisterColorSelectWheel();
+    Dolbo::RegisterTFScrollView();
     // The body-part layers, the brush and the stickers.
     Dolbo::RegisterCharacterShaders();
     Dolbo::RegisterSetupCharacterTextures();

@@ -342,7 +342,8 @@ void UserInteraction::DisablePreviousStamp() {
 
 void UserInteraction::LayOutStrips() {
     auto layout = EditorLimits::StripLayoutFor(engine::Screen::width(), engine::Screen::height());
-    for (const char* name : {"Panel_DraggableStamps", "Panel_DraggableColorPicker", "Panel_DraggableFaceStamps"}) {
+    // The colour picker keeps its own window (ColorPickerMain centres it on the chosen arm).
+    for (const char* name : {"Panel_DraggableStamps", "Panel_DraggableFaceStamps"}) {
         auto strip = engine::GameObject::Find(name);
         if (!strip) continue;
         if (auto panel = strip->GetComponent<GamesKit::UIPanel>())
