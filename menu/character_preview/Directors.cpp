@@ -31,18 +31,19 @@ void AnimateCharacterStartMenu::Update() {
     auto clips = GetComponent<engine::Animation>();
     if (!clips || !clips->isPlaying()) timeToNextIdle -= engine::Time::deltaTime();
     if (timeToNextIdle >= 0.0f) return;
+    // An empty full set leaves nothing to play: the character rests on.
+    if (const Animations3DRow row = DrawFromBag(); row && animControl) animControl->Play3D(row, false);
+    timeToNextIdle = engine::Random::Range(0.5f, 2.0f);
+}
+
+Animations3DRow AnimateCharacterStartMenu::DrawFromBag() {
     auto& bag = LoadCharacter_StartMenu::idleAnimations;
     if (bag.empty()) bag = LoadCharacter_StartMenu::orgIdleAnimations;
     const int index = DrawIndex(static_cast<int>(bag.size()));
-    // An empty full set leaves nothing to play: the character rests on.
-    if (index < 0) {
-        timeToNextIdle = engine::Random::Range(0.5f, 2.0f);
-        return;
-    }
+    if (index < 0) return nullptr;
     const Animations3DRow row = bag[static_cast<size_t>(index)];
-    if (animControl && row) animControl->Play3D(row, false);
     bag.erase(bag.begin() + index);
-    timeToNextIdle = engine::Random::Range(0.5f, 2.0f);
+    return row;
 }
 
 std::vector<Animations3DRow> CharacterAnimation::WeightedIdles() {

@@ -29,6 +29,9 @@ public:
     // The bag's draw: an index in [0, count - 1), so the bag's last row comes only when it is the
     // only one left and ends every pass. -1 for an empty bag, which plays nothing.
     static int DrawIndex(int count);
+    // The next row of the shared bag (refilled from the full set when empty), taken out of it;
+    // null when the full set is empty too.
+    static Animations3DRow DrawFromBag();
 
     void Start() override;
     void Update() override;

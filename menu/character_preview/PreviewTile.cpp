@@ -122,8 +122,8 @@ void PreviewTile::BuildStage(Vector3 where) {
     stage->transform()->SetPosition(where);
     stage->AddComponent<Animation3D>();
 
-    auto cam = Child(stage->transform(), "PreviewCamera", {0.0f, 0.29f, -1.85f});
-    cam->transform()->SetEulerAngles({2.0f, 0.0f, 0.0f});
+    auto cam = Child(stage->transform(), "PreviewCamera", {0.0f, 0.26f, -1.85f});
+    cam->transform()->SetEulerAngles({0.0f, 0.0f, 0.0f});
     camera = cam->AddComponent<engine::Camera>();
     camera->SetFieldOfView(24.0f);
     camera->SetNearClipPlane(0.05f);
