@@ -9,6 +9,8 @@
 #include "menu/controls/MenuExtensions.h"
 
 #include "framework/presentation/Characters/FacePartTemplate.h"
+#include "framework/presentation/Touch/TouchArea.h"
+#include "framework/presentation/Touch/TouchAreaObserver.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/SkinnedModel.h"
@@ -40,6 +42,10 @@ using engine::Vector3;
 
 namespace {
 
+constexpr const char* kHiddenButton = "HiddenButton";
+// A square of the window's canvas; above the tile's touch box (10), below its play widget (25).
+constexpr float kHiddenSize = 96.0f;
+constexpr int kHiddenPriority = 15;
 // Where the stage stands: far below the menu, which its cameras never look at.
 const Vector3 kStagePlace{0.0f, -1000.0f, 0.0f};
 // The three rigs side by side, a little apart, facing the camera.
@@ -65,6 +71,18 @@ Ref<GameObject> BuildPreview(const nlohmann::json&, engine::AssetImportContext&)
     rect->SetAnchors(engine::Vector2(0), engine::Vector2(1));
     rect->SetSizeDelta(engine::Vector2(0));
     root->AddComponent<engine::RawImage>()->SetRaycastTarget(false);
+    // The hidden button: an invisible square in the window's lower left corner, over the tile's
+    // own touch box.
+    auto hidden = GameObject::Create(kHiddenButton);
+    auto hiddenRect = hidden->AddComponent<engine::RectTransform>();
+    hiddenRect->SetParent(rect, false);
+    hiddenRect->SetAnchors(engine::Vector2(0), engine::Vector2(0));
+    hiddenRect->SetAnchoredPosition(engine::Vector2(kHiddenSize / 2));
+    hiddenRect->SetSizeDelta(engine::Vector2(kHiddenSize));
+    auto area = hidden->AddComponent<VumoTouch::TouchArea>();
+    area->Extents = engine::Vector2(kHiddenSize / 2);
+    area->SetPriority(kHiddenPriority);
+    hidden->AddComponent<VumoTouch::TouchAreaObserver>();
     root->AddComponent<PreviewTile>();
     return root;
 }
@@ -155,6 +173,16 @@ void PreviewTile::BuildStage(Vector3 where) {
     // Dealt last, once every rig stands: the loader's start finds them by name.
     stage->AddComponent<LoadCharacter_StartMenu>();
     if (auto image = GetComponent<engine::RawImage>()) image->SetTexture(picture);
+    if (auto hidden = transform()->Find(kHiddenButton)) {
+        if (auto area = hidden->gameObject()->GetComponent<VumoTouch::TouchArea>())
+            area->Camera = engine::Camera::main();
+        if (auto observer = hidden->gameObject()->GetComponent<VumoTouch::TouchAreaObserver>()) {
+            engine::WeakRef<LoadCharacter_StartMenu> loader(stage->GetComponent<LoadCharacter_StartMenu>());
+            observer->TouchUpDelegate = [loader](engine::Ref<VumoTouch::TouchArea>, VumoTouch::TouchPtr) {
+                if (auto l = loader.Lock()) l->HiddenButtonClicked();
+            };
+        }
+    }
 }
 
 void PreviewTile::OnAsyncSpawn() {

@@ -152,7 +152,11 @@ TEST_F(PreviewTileInAppTest, TheHiddenButtonDealsAgainWithoutLeavingOldFaces) {
     for (const char* tag : {"Eye", "Mouth", "Nose"})
         for (auto& go : GameObject::FindGameObjectsWithTag(tag)) before.insert(go.get());
     EXPECT_EQ(before.size(), 12u);
-    loader->HiddenButtonClicked();
+    // The window's lower left corner, as a finger finds it.
+    auto hidden = tile->transform()->Find("HiddenButton");
+    ASSERT_TRUE(hidden);
+    auto corner = engine::Camera::main()->WorldToScreenPoint(hidden->position());
+    mouse.ClickAt({corner.x + 20, corner.y + 20});
     Frames(2);
     int faces = 0;
     for (const char* tag : {"Eye", "Mouth", "Nose"})
