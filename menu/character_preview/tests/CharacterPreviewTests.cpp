@@ -132,6 +132,81 @@ TEST_F(CharacterPreviewTest, TheCatalogueHoldsItsRowsSilent) {
     EXPECT_FLOAT_EQ(tiger.fadeTime, 0.2f);
 }
 
+// The rows the tile and its directors play, with their faces as the catalogue gives them.
+TEST_F(CharacterPreviewTest, ThePlayedRowsCarryTheirFacesOnTime) {
+    Preview::Animation3D::BuildCatalogue();
+    struct Want {
+        const char* entry;
+        size_t row;
+        float fade;
+        const char *eyes, *mouth;
+    };
+    const Want want[] = {
+        {"Intro_Pointing1", 0, 0.5f, "BLINK 0.2, NEUTRAL 0.4, BLINK 2, NEUTRAL 2.2", "HAPPY 0.2, NEUTRAL 2.3"},
+        {"Intro_Pointing1", 1, 0.5f, "BLINK 0.2, NEUTRAL 0.4", "PLEASED 0.2, NEUTRAL 2.3"},
+        {"Intro_Pointing2", 0, 0.5f, "BLINK 0.2, NEUTRAL 0.4, BLINK 2.1, NEUTRAL 2.3", "HAPPY 0.2, NEUTRAL 2"},
+        {"Intro_Pointing2", 1, 0.5f, "PLEASED 0.2, NEUTRAL 2.2", "PLEASED 0.2, NEUTRAL 1.9"},
+        {"Intro_Pointing3", 0, 0.5f, "BLINK 0.3, NEUTRAL 0.5", "PLEASED 0.3, NEUTRAL 2"},
+        {"Intro_Pointing3", 1, 0.5f, "BLINK 0, NEUTRAL 0.25, BLINK 1.3, NEUTRAL 1.9",
+         "PROUD 0.1, NEUTRAL 1, PLEASED 1.2, NEUTRAL 2.6"},
+        {"Intro_Pointing3", 2, 0.5f, "BLINK 0.8, NEUTRAL 1", "HAPPY 0.5, NEUTRAL 2.2"},
+        {"CharacterIdle1Looking", 0, 0.5f,
+         "BLINK 1.2, NEUTRAL 1.4, BLINK 3.3, NEUTRAL 3.5, BLINK 3.8, NEUTRAL 4, NEUTRAL 6.3, NEUTRAL 6.6",
+         "PLEASED 1.4, NEUTRAL 3, PROUD 3.8, NEUTRAL 6.6"},
+        {"CharacterIdle1Looking", 1, 0.5f, "SURPRISED 1.3, NEUTRAL 2.5, BLINK 3.2, NEUTRAL 3.4, BLINK 5.5, NEUTRAL 5.7",
+         "PROUD 1.3, NEUTRAL 3, PLEASED 3.2, NEUTRAL 5.5"},
+        {"CharacterIdle1Looking", 2, 0.5f, "SURPRISED 1, NEUTRAL 3, HAPPY 4.2, NEUTRAL 5.6, BLINK 6, NEUTRAL 6.2",
+         "DISAPPOINTED 1.2, NEUTRAL 3, HAPPY 4, NEUTRAL 5.6"},
+        {"CharacterIdle2Scratch", 0, 0.5f, "SURPRISED 0.9, NEUTRAL 3.1", "PLEASED 1.2, NEUTRAL 3"},
+        {"CharacterIdle2Scratch", 1, 0.5f, "BLINK 0.1, NEUTRAL 0.3, HAPPY 1.1, NEUTRAL 2.7",
+         "DISAPPOINTED 1, NEUTRAL 2.7"},
+        {"CharacterIdle2Scratch", 2, 0.5f, "BLINK 0.4, NEUTRAL 0.6, BLINK 1.1, NEUTRAL 2.5", "PROUD 1.2, NEUTRAL 3.1"},
+        {"CharacterIdle4LegScratch", 0, 0.5f, "PLEASED 0.4, NEUTRAL 2.5", "PLEASED 0.6, NEUTRAL 2.5"},
+        {"CharacterIdle5Giggle", 0, 0.5f, "HAPPY 0, NEUTRAL 2.3", "PROUD 0, NEUTRAL 0.4, PLEASED 0.6, NEUTRAL 1.9"},
+        {"CharacterIdle6WaveRHand", 0, 0.5f, "BLINK 0.2, NEUTRAL 0.4, BLINK 2.4, NEUTRAL 2.6",
+         "PLEASED 0.4, NEUTRAL 2, PROUD 2.4, NEUTRAL 3.4"},
+        {"CharacterIdle6WaveRHand", 1, 0.5f, "BLINK 0.2, NEUTRAL 0.4, BLINK 2.4, NEUTRAL 2.6",
+         "PLEASED 0, NEUTRAL 0.4, PROUD 0.8, NEUTRAL 1.1, PLEASED 1.4, NEUTRAL 3.4"},
+        {"CharacterIdle7Laugh1", 0, 0.5f, "HAPPY 0.1, NEUTRAL 1.7, BLINK 2, NEUTRAL 2.2",
+         "PLEASED 0, NEUTRAL 0.2, HAPPY 0.5, NEUTRAL 1.8"},
+        {"CharacterIdle9Sneeze1", 0, 0.5f, "BLINK 0.5, NEUTRAL 1.4",
+         "HAPPY 0.1, NEUTRAL 0.5, PLEASED 0.6, NEUTRAL 1.6"},
+        {"CharacterIdle10Singing1", 0, 0.5f, "BLINK 0.1, NEUTRAL 0.3, BLINK 2, NEUTRAL 2.3", "PLEASED 0, NEUTRAL 2"},
+        {"CharacterIdle11Dangle1", 0, 0.2f, "PLEASED 0.3, NEUTRAL 3", "PLEASED 0.1, NEUTRAL 2.75"},
+        {"CharacterIdle12Looking2", 0, 0.2f, "BLINK 0.1, NEUTRAL 0.4, HAPPY 1.4, NEUTRAL 2.3",
+         "HAPPY 1.3, NEUTRAL 2.3"},
+        {"CharacterIdle12Looking2", 1, 0.2f, "BLINK 0.1, NEUTRAL 0.4, DISAPPOINTED 1.3, NEUTRAL 2.2",
+         "DISAPPOINTED 1.3, NEUTRAL 2.3"},
+        {"CharacterIdle12Looking2", 2, 0.2f, "BLINK 0.1, NEUTRAL 0.4, BLINK 1.5, NEUTRAL 2",
+         "SURPRISED 1.3, NEUTRAL 1.9"},
+        {"CharacterIdle13Looking3", 0, 0.2f, "BLINK 0.1, NEUTRAL 0.4, BLINK 1.5, NEUTRAL 2",
+         "SURPRISED 1.3, NEUTRAL 1.9"},
+        {"CharacterIdle13Looking3", 1, 0.2f, "HAPPY 0.2, NEUTRAL 1.6", "HAPPY 0.3, NEUTRAL 1.4"},
+        {"CharacterIdle13Looking3", 2, 0.2f, "BLINK 0.2, NEUTRAL 0.45, BLINK 1.4, NEUTRAL 1.65",
+         "PLEASED 0.2, NEUTRAL 1.1"},
+        {"CharacterIdle14Tiger", 0, 0.2f, "HAPPY 0.7, NEUTRAL 1.9, BLINK 0.2, NEUTRAL 0.6",
+         "PLEASED 0.1, NEUTRAL 0.8, PROUD 1, NEUTRAL 2"},
+        {"CharacterIdle15Boxing", 0, 0.2f, "DISAPPOINTED 0.5, NEUTRAL 0.6, DISAPPOINTED 1.4, NEUTRAL 2",
+         "DISAPPOINTED 0.2, NEUTRAL 1.6, DISAPPOINTED 1.7, NEUTRAL 2.5"},
+    };
+    auto text = [](const std::vector<Preview::Expressions>& keys, const std::vector<float>& times) {
+        std::ostringstream out;
+        for (size_t i = 0; i < keys.size() && i < times.size(); ++i)
+            out << (i ? ", " : "") << VumoCharacters::ToString(keys[i]) << " " << times[i];
+        return out.str();
+    };
+    for (const Want& w : want) {
+        Preview::Animations3DRow row;
+        for (const auto& e : Preview::Animation3D::Entries())
+            if (e.name == w.entry) row = e.set ? (w.row < e.set->size() ? (*e.set)[w.row] : nullptr) : *e.row;
+        ASSERT_TRUE(row) << w.entry << " " << w.row;
+        SCOPED_TRACE(std::string(w.entry) + " " + std::to_string(w.row));
+        EXPECT_FLOAT_EQ(row->fadeTime, w.fade);
+        EXPECT_EQ(text(row->faceExprEyes, row->exprTimeEyes), w.eyes);
+        EXPECT_EQ(text(row->faceExprMouth, row->exprTimeMouth), w.mouth);
+    }
+}
+
 // One pass through the bag of 13 gives 13 different rows with the full set's last row last; the
 // 14th draw refills the bag. A bag of two gives its first first; an empty set gives nothing.
 TEST_F(CharacterPreviewTest, TheIdleBagDealsEachRowOncePerPassTheLastOneLast) {

@@ -490,7 +490,7 @@ CLIPS = {
     "CharacterIdle7Laugh1": (3.1, False, m_laugh(1.0, 0.28)),
     "CharacterIdle9Sneeze1": (2.9, False, m_sneeze),
     "CharacterIdle10Singing1": (4.0, False, m_singing),
-    "CharacterIdle11Dangle1": (3.0, False, m_dangle),
+    "CharacterIdle11Dangle1": (3.2, False, m_dangle),
     "CharacterIdle12Looking2": (4.0, False, m_looking([-25, 20])),
     "CharacterIdle13Looking3": (4.0, False, m_looking([20, 35, -10])),
     "CharacterIdle14Tiger": (3.0, False, m_tiger),
