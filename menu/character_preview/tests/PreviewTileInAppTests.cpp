@@ -15,6 +15,7 @@
 
 #include "framework/presentation/tests/RenderTestSupport.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -90,6 +91,12 @@ TEST_F(PreviewTileInAppTest, TheTileStandsThreeDressedCharactersOnceEach) {
         ASSERT_TRUE(rig) << n;
         SCOPED_TRACE(rig->name());
         const int id = IdOfFace(rig->transform());
+        // The low rig carries what the tile plays: the 13 idles and the three pointing intros.
+        auto clips = rig->GetComponent<engine::Animation>();
+        ASSERT_TRUE(clips);
+        EXPECT_EQ(clips->GetClipCount(), 16);
+        for (const auto& row : Preview::LoadCharacter_StartMenu::IdleSet()) EXPECT_TRUE(clips->HasClip(row->anim3D));
+        for (const auto& row : Preview::CharacterAnimation::TutorialIdles()) EXPECT_TRUE(clips->HasClip(row->anim3D));
         ids.insert(id);
         for (const char* part : Preview::kBodyParts) {
             auto child = rig->transform()->Find(Preview::BodyPartPath(part));
