@@ -267,6 +267,24 @@ TEST_F(CharacterPreviewTest, TheCameraSwaysWithinItsCircleAndItsDegree) {
     EXPECT_LE(glm::distance(cam->transform()->position(), Vector3(1, 2, -3)), 0.0501f);
 }
 
+// A spawner under a moved and scaled parent leaves its copy where the template stood in the world.
+TEST_F(CharacterPreviewTest, TheSpawnerPutsOneCopyWhereItsTemplateStands) {
+    auto templ = GameObject::Create("Template");
+    templ->transform()->SetPosition({1, 2, 3});
+    auto parent = GameObject::Create("Parent");
+    parent->transform()->SetPosition({-5, 0, 2});
+    parent->transform()->SetLocalScale(Vector3(2));
+    auto spawner = GameObject::Create("Spawner");
+    spawner->transform()->SetParent(parent->transform(), false);
+    auto component = spawner->AddComponent<Preview::PrefabSpawner>();
+    component->prefabToSpawn = templ;
+    Frames(2);
+    ASSERT_TRUE(component->spawned);
+    EXPECT_EQ(component->spawned->transform()->parent(), spawner->transform());
+    EXPECT_NEAR(glm::distance(component->spawned->transform()->position(), Vector3(1, 2, 3)), 0.0f, 1e-5f);
+    EXPECT_EQ(spawner->transform()->childCount(), 1) << "one copy, once";
+}
+
 TEST_F(CharacterPreviewTest, StampLayersHalveOnADeviceBelow700Megabytes) {
     struct Case {
         int graphics, system, small, large;
