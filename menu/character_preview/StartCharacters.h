@@ -1,5 +1,5 @@
 // The tile's start characters: the table of three ready-made characters (StartCharacters, on the
-// main camera's object in the spec's scene, here on the tile's camera), the loader that deals one
+// main camera's object of a scene made for it, here on the tile's camera), the loader that deals one
 // row to each rig "friends_rig_low_<n>" without repeats, textures its six body parts from the
 // built-in pictures and lays the row's face parts onto its head, and fills the idle bag the
 // characters draw from; and SetupCharacterTextures, the stamp layers' render textures (which

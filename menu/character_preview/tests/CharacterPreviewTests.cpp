@@ -112,7 +112,7 @@ TEST_F(CharacterPreviewTest, ReverseNamesJoinTheFirstPartReverseAndTheSecond) {
 }
 
 // The catalogue the tile plays from: 114 rows, the arms' reaction on "PoseArmsReaction1", and the
-// tiger row's face as the spec lists it.
+// tiger row's face in its stored order.
 TEST_F(CharacterPreviewTest, TheCatalogueHoldsItsRowsSilent) {
     Preview::Animation3D::BuildCatalogue();
     std::set<const VumoCharacters::Animations3DClass*> rows;
