@@ -39,6 +39,9 @@ void RegisterMenuWithAppStartup();
 void RegisterMenuSceneController();
 } // namespace PipkinBundle::Menu::Scene
 void RegisterTileFilm();
+namespace PipkinBundle::Menu::MenuHighlights::Dolbo {
+void RegisterCharacterPreview();
+} // namespace PipkinBundle::Menu::MenuHighlights::Dolbo
 namespace PipkinBundle::Menu::View {
 void RegisterMenuView();
 void RegisterMenuViewHighlight();
@@ -74,6 +77,7 @@ void RegisterMenu() {
     PipkinBundle::Menu::Scene::RegisterMenuSceneController();
     PipkinBundle::Menu::RegisterMenuStoreController();
     RegisterTileFilm();
+    PipkinBundle::Menu::MenuHighlights::Dolbo::RegisterCharacterPreview();
     PipkinBundle::Menu::View::RegisterMenuView();
     PipkinBundle::Menu::View::RegisterMenuViewHighlight();
     PipkinBundle::Menu::View::Controls::RegisterScrollerItem();

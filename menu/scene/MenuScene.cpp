@@ -341,8 +341,9 @@ Ref<GameObject> TileTemplate(const Ref<engine::Transform>& parent, const std::st
 
     auto loader = tile->AddComponent<View::Loading::AsyncLoader>();
     View::Loading::AsyncLoader::ResourceSceneObject film;
-    film.m_TemplateResourceGuid =
-        engine::Md5Hex("Assets/Pipkin/Menu/_Resources_/PipkinMenu/Tiles/" + game + "Film.prefab");
+    // The character maker's window is alive: its preview's characters stand in for a film.
+    const std::string part = game == "Dolbo" ? "DolboPreview.prefab" : game + "Film.prefab";
+    film.m_TemplateResourceGuid = engine::Md5Hex("Assets/Pipkin/Menu/_Resources_/PipkinMenu/Tiles/" + part);
     film.m_Root = filmRoot;
     loader->m_ResourceSceneObjects.push_back(film);
 

@@ -490,7 +490,7 @@ CLIPS = {
     "CharacterIdle7Laugh1": (3.1, False, m_laugh(1.0, 0.28)),
     "CharacterIdle9Sneeze1": (2.9, False, m_sneeze),
     "CharacterIdle10Singing1": (4.0, False, m_singing),
-    "CharacterIdle11Dangle1": (3.0, False, m_dangle),
+    "CharacterIdle11Dangle1": (3.2, False, m_dangle),
     "CharacterIdle12Looking2": (4.0, False, m_looking([-25, 20])),
     "CharacterIdle13Looking3": (4.0, False, m_looking([20, 35, -10])),
     "CharacterIdle14Tiger": (3.0, False, m_tiger),
@@ -596,7 +596,9 @@ def part_point(part, h, r, u):
     return tuple(part["a"][k] + axis[k] * h + r * (rf * cf * f[k] + rs * cs * side[k]) for k in range(3))
 
 
-def build(out_path):
+def build(out_path, rig_name=RIG_NAME, clips=None, detail=1.0):
+    """The model: the rig under rig_name carrying the clips (every clip when None), its parts with
+    rings and segments scaled by detail (the home menu's low rig, friends_rig_low.py, takes half)."""
     import bmesh
     import bpy
     from mathutils import Euler, Quaternion, Vector
@@ -606,8 +608,8 @@ def build(out_path):
     scene.render.fps = FPS
 
     # The armature.
-    arm_data = bpy.data.armatures.new(RIG_NAME)
-    rig = bpy.data.objects.new(RIG_NAME, arm_data)
+    arm_data = bpy.data.armatures.new(rig_name)
+    rig = bpy.data.objects.new(rig_name, arm_data)
     scene.collection.objects.link(rig)
     bpy.context.view_layer.objects.active = rig
     bpy.ops.object.mode_set(mode="EDIT")
@@ -625,6 +627,7 @@ def build(out_path):
     weights = []  # per vertex: {bone: weight}
     face_part = []
     for index, part in enumerate(PARTS):
+        part = dict(part, rings=max(4, round(part["rings"] * detail)), segments=max(8, 2 * round(part["segments"] * detail / 2)))
         rings = part_rings(part)
         segs = part["segments"]
         bones = part["bones"]
@@ -699,7 +702,7 @@ def build(out_path):
     rest = {b.name: b.matrix_local.to_3x3() for b in arm_data.bones}
     for pb in rig.pose.bones:
         pb.rotation_mode = "QUATERNION"
-    for name in clip_names():
+    for name in clips if clips is not None else clip_names():
         length, motion = clip_length(name), CLIPS[name][2]
         frames = round(length * FPS)
         keys = list(range(0, frames + 1, KEY_STEP))

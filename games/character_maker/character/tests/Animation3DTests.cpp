@@ -338,9 +338,9 @@ TEST_F(CatalogueTest, EveryRowKeepsTheTrackRules) {
             }
         }
     }
-    EXPECT_EQ(blinks, 66);
-    EXPECT_EQ(quickBlinks, 51);
-    EXPECT_NEAR(longestBlink, 2.7f, 1e-4f);
+    EXPECT_EQ(blinks, 74);
+    EXPECT_EQ(quickBlinks, 60);
+    EXPECT_NEAR(longestBlink, 2.5f, 1e-4f);
 }
 
 struct Key {
