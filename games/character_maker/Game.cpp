@@ -19,6 +19,7 @@
 #include "games/character_maker/editor/LoadCharacter.h"
 #include "games/character_maker/editor/MenuIcons.h"
 #include "games/character_maker/editor/NotchPositionAdjuster.h"
+#include "games/character_maker/editor/RotationManager3D.h"
 #include "games/character_maker/editor/SaveCharacter.h"
 #include "games/character_maker/editor/StampPaint.h"
 #include "games/character_maker/editor/StampPaintBase.h"
@@ -43,9 +44,9 @@ void OwnComponentTypes() {
                           Dolbo::SetupCharacterTextures>(kGame);
     // editor/
     PlacedComponents::Own<Dolbo::ClearCharacter, Dolbo::FaceStampPlacement, Dolbo::FaceStamps, Dolbo::InputManager,
-                          Dolbo::LinePaint, Dolbo::LoadCharacter, Dolbo::StampDrag, Dolbo::FaceStampDrag,
-                          Dolbo::TFButtonMessage, Dolbo::SaveCharacter, Dolbo::StampPaint, Dolbo::StampPaintBase,
-                          Dolbo::UserInteraction>(kGame);
+                          Dolbo::LinePaint, Dolbo::LoadCharacter, Dolbo::RotationManager3D, Dolbo::StampDrag,
+                          Dolbo::FaceStampDrag, Dolbo::TFButtonMessage, Dolbo::SaveCharacter, Dolbo::StampPaint,
+                          Dolbo::StampPaintBase, Dolbo::UserInteraction>(kGame);
     // flow/
     PlacedComponents::Own<Dolbo::MainSceneController, Dolbo::IntroScene, Dolbo::MoviePlayer, Dolbo::MenuScene,
                           Dolbo::EmptySceneBeforeLoader, Dolbo::LoadingScene, Dolbo::SetFramerate,
@@ -83,6 +84,7 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterUserInteraction();
     Dolbo::RegisterInputManager();
     Dolbo::RegisterMenuIcons();
+    Dolbo::RegisterRotationManager3D();
     // The body-part layers, the brush and the stickers.
     Dolbo::RegisterCharacterShaders();
     Dolbo::RegisterSetupCharacterTextures();

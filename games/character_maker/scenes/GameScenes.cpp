@@ -234,6 +234,7 @@ void BuildEditor() {
 
     BuildEditorInterface(ui, character);
     BuildEditorMenus(root, ui);
+    PlaceDirectorParts(root, ui);
     ui->SetActive(true);
 }
 

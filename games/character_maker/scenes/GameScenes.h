@@ -28,6 +28,12 @@ GAMES_CHARACTER_MAKER_API engine::Ref<engine::GameObject> BuildCharacter(const e
 // `root`, and the controller's hooks for stickers and face parts. Made before `ui` wakes.
 GAMES_CHARACTER_MAKER_API void BuildEditorMenus(const engine::Ref<engine::GameObject>& root,
                                                 const engine::Ref<engine::GameObject>& ui);
+// The editor's animation director and drag rotation (DirectorParts.cpp): "PitchEffectAudioSource",
+// the drag rotation on the main camera, the director's and the rotation's sounds, and the answers
+// to what the controller on `ui`, the brushes, stickers and face parts under `root` ask of them.
+// Made after the menus, before `ui` wakes.
+GAMES_CHARACTER_MAKER_API void PlaceDirectorParts(const engine::Ref<engine::GameObject>& root,
+                                                  const engine::Ref<engine::GameObject>& ui);
 // Registers the operations the menus' strips and colours answer by name.
 GAMES_CHARACTER_MAKER_API void RegisterEditorMenus();
 // What a load of the editor's sounds filled: the clips it loaded, and the sounds it had to leave
