@@ -78,14 +78,15 @@ engine::Routine LoadSoundsOverFrames(engine::WeakRef<CharacterAnimation> owner,
     }
 }
 
-// Plans the director's and the drag rotation's sounds from the manifest's text; false (logged)
-// when it does not read.
+// Plans the director's and the drag rotation's sounds from the manifest's text, counting what it
+// has to leave out (each logged); false when the text does not read.
 bool PlanSounds(std::string_view text, CharacterAnimation& director, RotationManager3D* rotation,
-                std::vector<SoundLoad>& loads) {
+                std::vector<SoundLoad>& loads, int& missing) {
     const auto manifest = nlohmann::json::parse(text, nullptr, false);
     if (!manifest.is_object()) {
         engine::Debug::LogWarning(std::string("The director's sound list does not read (") + kDirectorSoundsManifest +
                                   "): the character's voices and creaks stay silent");
+        ++missing;
         return false;
     }
     const std::pair<const char*, std::vector<Ref<engine::AudioClip>>*> lists[] = {
@@ -100,13 +101,17 @@ bool PlanSounds(std::string_view text, CharacterAnimation& director, RotationMan
         const auto entry = manifest.find(name);
         if (entry == manifest.end() || !entry->is_array()) {
             engine::Debug::LogWarning(std::string("No sound list ") + name + " in " + kDirectorSoundsManifest);
+            ++missing;
             continue;
         }
         for (const auto& path : *entry) {
-            if (path.is_string() && !path.get<std::string>().empty()) loads.push_back({list, path.get<std::string>()});
-            else
+            if (path.is_string() && !path.get<std::string>().empty()) {
+                loads.push_back({list, path.get<std::string>()});
+            } else {
                 engine::Debug::LogWarning(std::string("A sound of ") + name + " is not a path in " +
                                           kDirectorSoundsManifest);
+                ++missing;
+            }
         }
     }
     return true;
@@ -229,10 +234,31 @@ void PlaceDirectorParts(const Ref<GameObject>& root, const Ref<GameObject>& ui) 
         return;
     }
     auto loads = std::make_shared<std::vector<SoundLoad>>();
-    if (!PlanSounds(text->text(), *director, rotation.get(), *loads) || loads->empty()) return;
+    int missing = 0;
+    if (!PlanSounds(text->text(), *director, rotation.get(), *loads, missing) || loads->empty()) return;
     if (!director->StartCoroutine(LoadSoundsOverFrames(engine::WeakRef<CharacterAnimation>(director), loads)))
         for (const SoundLoad& load : *loads)
             if (auto clip = Content<engine::AudioClip>(load.path)) load.list->push_back(clip);
+}
+
+EditorSoundsFilled LoadDirectorSounds(const Ref<GameObject>& character, const Ref<GameObject>& camera,
+                                      std::string_view manifestText) {
+    EditorSoundsFilled filled;
+    auto director = character ? character->GetComponent<CharacterAnimation>() : nullptr;
+    if (!director) return filled;
+    auto rotation = camera ? camera->GetComponent<RotationManager3D>() : nullptr;
+    std::vector<SoundLoad> loads;
+    PlanSounds(manifestText, *director, rotation.get(), loads, filled.missing);
+    for (const SoundLoad& load : loads) {
+        if (auto clip = Content<engine::AudioClip>(load.path)) {
+            load.list->push_back(clip);
+            ++filled.clips;
+        } else {
+            engine::Debug::LogWarning("Sound missing: " + load.path);
+            ++filled.missing;
+        }
+    }
+    return filled;
 }
 
 } // namespace Dolbo

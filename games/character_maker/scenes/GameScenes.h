@@ -43,6 +43,13 @@ struct EditorSoundsFilled {
     int missing = 0;
 };
 
+// The director's face voices and the drag rotation's creaks from the text of a list such as
+// Manifests/DirectorSounds.json (the director on `character`, the drag rotation on `camera`, either
+// may be missing), every sound decoded before it returns; what the content lacks or the list names
+// wrongly is logged and left out, a damaged list fills nothing.
+GAMES_CHARACTER_MAKER_API EditorSoundsFilled LoadDirectorSounds(const engine::Ref<engine::GameObject>& character,
+                                                                const engine::Ref<engine::GameObject>& camera,
+                                                                std::string_view manifestText);
 // Fills the editor scene's sounds from the game's content, as its list Manifests/Sounds.json
 // gives them: the clip of the looping source on "Music", which only the controller starts (as it
 // wakes, or here when it has woken before the clip came) when "dolbo_music_enabled" allows (1 or

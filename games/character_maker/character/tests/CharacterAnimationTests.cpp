@@ -299,7 +299,7 @@ TEST_F(DirectorTest, TheIdleSetFollowsTheViewAndWhetherTheFaceHasAMouth) {
     }
 }
 
-TEST_F(DirectorTest, AnEmptyIdleSetOrStillListPlaysNothing) {
+TEST_F(DirectorTest, AnEmptyIdleSetStillListOrBoxBagPlaysNothing) {
     director->idleAnimationsTutorial.clear();
     director->stillAnimations[GameState::EditCharacter].clear();
     control->currAnim3D = nullptr;
@@ -309,6 +309,19 @@ TEST_F(DirectorTest, AnEmptyIdleSetOrStillListPlaysNothing) {
     EXPECT_FALSE(control->currAnim3D);
     EXPECT_FALSE(clips->isPlaying());
     EXPECT_FALSE(director->playingIdleAnim);
+
+    // Nor does an empty box bag, dizzy list or voice list.
+    director->boxCharInAnimations.clear();
+    director->randomBoxCharInAnimations.clear();
+    director->boxCharOutAnimations.clear();
+    director->randomBoxCharOutAnimations.clear();
+    director->rotationReactionAnimations.clear();
+    EXPECT_EQ(director->PlayIntroAnimation(), "");
+    EXPECT_EQ(director->PlayOutroAnimation(), "");
+    director->PlayRotationReaction();
+    director->happyClips.clear();
+    director->PlayVoice("Happy_1");
+    EXPECT_FALSE(control->currAnim3D);
     EXPECT_EQ(CountLogs(engine::LogType::Error, "doesn't exist"), 0);
 }
 
