@@ -180,27 +180,24 @@ void WireDirector(const Ref<GameObject>& root, UserInteraction& controller, cons
 // The director and the drag rotation take the character's facing as its forward axis and its
 // turn as its local angle about the vertical: facing the camera (the world's backward axis) is
 // (0, 180.1, 0) in the world and about 0 locally, and the arms' arcs are local angles around that.
-// The model faces the world's backward axis as built, so "Character" stands on a pivot
-// "CharacterStand" turned half round, and its own parts are turned back by as much: nothing moves
-// in the world, but "Character"'s forward now is the model's front and its rest angle 0.
+// So "Character" stands on a pivot "CharacterStand" turned half round, itself square on it, and
+// its own parts keep where they are in the world: the model, which faces the camera as built,
+// then faces along "Character"'s forward, whatever turn "Character" had before.
 void StandCharacterForTheDirector(const Ref<GameObject>& character) {
     auto t = character->transform();
     auto parent = t->parent();
     if (parent && parent->gameObject()->name() == "CharacterStand") return;
-    const engine::Quaternion halfTurn = engine::Quat::Euler(0.0f, 180.0f, 0.0f);
     std::vector<Ref<engine::Transform>> children;
     for (int i = 0; i < t->childCount(); ++i) children.push_back(t->GetChild(i));
-    for (const auto& child : children) {
-        child->SetLocalPosition(halfTurn * child->localPosition());
-        child->SetLocalRotation(halfTurn * child->localRotation());
-    }
+    for (const auto& child : children) child->SetParent(parent, true);
     auto stand = GameObject::Create("CharacterStand");
     stand->transform()->SetParent(parent, false);
     stand->transform()->SetLocalPosition(t->localPosition());
-    stand->transform()->SetLocalRotation(t->localRotation() * halfTurn);
+    stand->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
     t->SetParent(stand->transform(), false);
     t->SetLocalPosition({0.0f, 0.0f, 0.0f});
     t->SetLocalRotation(engine::Quat::identity);
+    for (const auto& child : children) child->SetParent(t, true);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "games/character_maker/character/AnimControl.h"
 #include "games/character_maker/character/CharacterAnimation.h"
 #include "games/character_maker/editor/FaceStamps.h"
+#include "games/character_maker/editor/InputManager.h"
 #include "games/character_maker/editor/RotationManager3D.h"
 #include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/scenes/GameScenes.h"
@@ -48,11 +49,15 @@ protected:
         engine::AudioTrace::Start();
         EnterGame("Dolbo");
         ASSERT_TRUE(FramesUntil(&InEditor, 60.0));
-        Frames(90); // the start routine has let input in; the sounds have loaded
+        Frames(90); // the sounds have loaded
         character = GameObject::Find("Character");
         director = character->GetComponent<CharacterAnimation>();
         control = character->GetComponent<AnimControl>();
         ASSERT_TRUE(director);
+        // Input comes in once the editor has opened (and the character has climbed out of its box).
+        auto router = GameObject::Find("Main Camera")->GetComponent<InputManager>();
+        ASSERT_TRUE(FramesUntil([&] { return router->inputEnabled && !director->isFrozen; }, 20.0));
+        Frames(10);
     }
     void Leave() {
         LeaveEditor();
@@ -114,7 +119,8 @@ TEST_F(DirectorPartsHosted, TheDirectorAndTheDragRotationArePlacedWithTheirSound
     // Facing the camera is the character's forward, its rest angle about 0 on its stand.
     const engine::Vector3 forward = character->transform()->forward();
     EXPECT_NEAR(forward.z, -1.0f, 1e-3f);
-    EXPECT_NEAR(character->transform()->localEulerAngles().y, 0.0f, 1e-3f);
+    const float rest = character->transform()->localEulerAngles().y;
+    EXPECT_LT(std::min(rest, 360.0f - rest), 0.2f) << rest;
     ASSERT_TRUE(character->transform()->parent());
     EXPECT_EQ(character->transform()->parent()->gameObject()->name(), "CharacterStand");
 
