@@ -1,8 +1,8 @@
 // The animation director and the drag rotation in the game as a child meets it, in from the home
-// menu's tile: placed with their sounds, the character facing the camera along its forward; a tap
-// on a part poses it and the way back plays the pose's stop and a reaction; a stroke holds the pose until the
-// finger lifts; a flick spins the character creaking and ends dizzy; an eye pulled onto the face
-// pulls a face.
+// menu's tile: placed with their sounds (a mouth's face voiced), the character facing the camera
+// along its forward; a tap on a part poses it and the way back plays the pose's stop and a
+// reaction; a stroke holds the pose until the finger lifts; a flick spins the character creaking
+// and ends dizzy; an eye pulled onto the face pulls a face.
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/SceneFlow.h"
 #include "games/character_maker/character/AnimControl.h"
@@ -123,6 +123,12 @@ TEST_F(DirectorPartsHosted, TheDirectorAndTheDragRotationArePlacedWithTheirSound
     EXPECT_LT(std::min(rest, 360.0f - rest), 0.2f) << rest;
     ASSERT_TRUE(character->transform()->parent());
     EXPECT_EQ(character->transform()->parent()->gameObject()->name(), "CharacterStand");
+
+    // A mouth's face is voiced with one of the three babbles.
+    EXPECT_FALSE(pipkin_test::Heard("(happy|surprised|pleased)Clips_[0-9]"));
+    director->PlayFaceReaction("Mouth");
+    Frames(2);
+    EXPECT_TRUE(pipkin_test::Heard("(happy|surprised|pleased)Clips_[0-9]")) << "heard: " << pipkin_test::HeardClips();
 
     const auto& hooks = GameObject::Find("UI")->GetComponent<UserInteraction>()->hooks;
     EXPECT_TRUE(hooks.isZooming && hooks.setZooming && hooks.clearTutorial && hooks.resetRotation &&
