@@ -21,6 +21,7 @@
 #include "games/character_maker/editor/LoadCharacter.h"
 #include "games/character_maker/editor/MenuIcons.h"
 #include "games/character_maker/editor/NotchPositionAdjuster.h"
+#include "games/character_maker/editor/RotationManager3D.h"
 #include "games/character_maker/editor/SaveCharacter.h"
 #include "games/character_maker/editor/StampPaint.h"
 #include "games/character_maker/editor/StampPaintBase.h"
@@ -53,9 +54,10 @@ void OwnComponentTypes() {
                           Dolbo::SetupCharacterTextures>(kGame);
     // editor/
     PlacedComponents::Own<Dolbo::ClearCharacter, Dolbo::FaceStampPlacement, Dolbo::FaceStamps, Dolbo::InputManager,
-                          Dolbo::LinePaint, Dolbo::LoadCharacter, Dolbo::StampDrag, Dolbo::FaceStampDrag,
-                          Dolbo::TFButtonMessage, Dolbo::NotchPositionAdjuster, Dolbo::SaveCharacter, Dolbo::StampPaint,
-                          Dolbo::StampPaintBase, Dolbo::UserInteraction>(kGame);
+                          Dolbo::LinePaint, Dolbo::LoadCharacter, Dolbo::RotationManager3D, Dolbo::StampDrag,
+                          Dolbo::FaceStampDrag, Dolbo::TFButtonMessage, Dolbo::NotchPositionAdjuster,
+                          Dolbo::SaveCharacter, Dolbo::StampPaint, Dolbo::StampPaintBase, Dolbo::UserInteraction>(
+        kGame);
     // editor/: the colour choosers and the menus' scroll views.
     PlacedComponents::Own<Dolbo::ColorPicker, Dolbo::ColorPickerArmPositioning, Dolbo::ColorPickerMain,
                           Dolbo::ColorSelectWheelMain, Dolbo::ColorSelectWheelArm, Dolbo::ColorSelectWheelButton,
@@ -104,6 +106,7 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterUserInteraction();
     Dolbo::RegisterInputManager();
     Dolbo::RegisterMenuIcons();
+    Dolbo::RegisterRotationManager3D();
     // The colour choosers and the menus' scroll views.
     Dolbo::RegisterColorPicker();
     Dolbo::RegisterColorSelectWheel();
