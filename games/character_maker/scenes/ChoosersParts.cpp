@@ -334,7 +334,7 @@ void BuildChoosers(const Ref<GameObject>& ui, const Ref<UserInteraction>& contro
     if (!ui || !controller) return;
     auto panel = [&](const char* name) {
         auto t = ui->transform()->Find(name);
-        return t ? t->gameObject() : Child(ui, name, {0.0f, 0.0f, 0.0f});
+        return t ? t->gameObject() : choosers::Child(ui, name, {0.0f, 0.0f, 0.0f});
     };
     BuildColourPicker(panel("Panel_ColorPicker"), *controller);
     auto wheel = BuildColourWheel(panel("Panel_ColorWheel"), *controller);

@@ -11,6 +11,7 @@
 #include "games/character_maker/base/SceneFlow.h"
 #include "games/character_maker/editor/ColorPickerMain.h"
 #include "games/character_maker/editor/ColorSelectWheelMain.h"
+#include "games/character_maker/editor/InputManager.h"
 #include "games/character_maker/editor/LinePaint.h"
 #include "games/character_maker/editor/StampPaint.h"
 #include "games/character_maker/editor/UserInteraction.h"
@@ -57,6 +58,10 @@ protected:
         EnterGame("Dolbo");
         ASSERT_TRUE(FramesUntil(&InEditor, 60.0));
         Frames(60);
+        // Input comes in once the character has climbed out of its box.
+        auto router = engine::GameObject::Find("Main Camera")->GetComponent<InputManager>();
+        ASSERT_TRUE(FramesUntil([&] { return router->inputEnabled; }, 20.0));
+        Frames(10);
         uiCamera = engine::GameObject::Find("Camera")->GetComponent<engine::Camera>();
         ui = engine::GameObject::Find("UI")->GetComponent<UserInteraction>();
         const auto head = engine::Camera::main()->WorldToScreenPoint(
