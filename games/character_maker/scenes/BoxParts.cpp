@@ -191,8 +191,7 @@ constexpr float kBoxNotchShare = UserInteraction::NOTCH_COMPENSATION_FACTOR;
 void BuildWhitePlane(const Ref<GameObject>& root) {
     auto plane = GameObject::Find("WhitePlane");
     if (!plane) plane = Child(root, "WhitePlane");
-    auto camera = GameObject::Find("Camera");
-    if (camera) plane->transform()->SetParent(camera->transform(), false);
+    if (auto camera = root->transform()->Find("Camera")) plane->transform()->SetParent(camera, false);
     plane->SetLayer(Layers::kUI);
     plane->transform()->SetLocalPosition({0.0f, 0.0f, 5.0f});
     plane->transform()->SetLocalScale({8.0f * kBoxUiHalfHeight, 4.0f * kBoxUiHalfHeight, 1.0f});
@@ -221,8 +220,10 @@ Ref<GameObject> BuildButton(const Ref<GameObject>& bar, const UserInteraction& c
     return button;
 }
 
-void PlaceScreenFitting(const Ref<GameObject>& box) {
-    if (auto main = engine::Camera::main()) {
+void PlaceScreenFitting(const Ref<GameObject>& root, const Ref<GameObject>& box) {
+    // The editor's own main camera (while the scene is built, the loader's may still be the main one).
+    auto holder = root->transform()->Find("Main Camera");
+    if (auto main = holder ? holder->gameObject()->GetComponent<engine::Camera>() : nullptr) {
         // Wider views for taller screens: 60 degrees on a 9:16 screen, as the editor was laid out.
         auto fov = main->gameObject()->AddComponent<GamesKit::AspectRatioFOV>();
         fov->mode = GamesKit::AspectRatioFOV::Mode::PORTRAIT;
@@ -249,7 +250,7 @@ void BuildBoxParts(const Ref<GameObject>& root, const Ref<GameObject>& ui, const
     auto box = boxRoot->AddComponent<AnimateBox>();
     WireDirector(*box, character);
     BuildDish(root);
-    PlaceScreenFitting(boxRoot);
+    PlaceScreenFitting(root, boxRoot);
     BuildWhitePlane(root);
 
     // The notch positioner the controller reads as it wakes: measured at its first question.
@@ -257,7 +258,8 @@ void BuildBoxParts(const Ref<GameObject>& root, const Ref<GameObject>& ui, const
     notch->policy.setupClearsDebug = true;
     notch->debug = true;
     notch->mode = GamesKit::GuiNotchPositioner::Mode::Portrait;
-    if (auto camera = GameObject::Find("Camera")) notch->guiCamera = camera->GetComponent<engine::Camera>();
+    if (auto camera = root->transform()->Find("Camera"))
+        notch->guiCamera = camera->gameObject()->GetComponent<engine::Camera>();
 
     // The patterns, their sound on the changer's own source.
     auto patterns = ui->AddComponent<ChangeBackgroundPattern>();
