@@ -175,6 +175,11 @@ TEST_F(BoxHosted, TheEditorOpensWhiteOverAClosedBoxWhoseDoorOpensAsTheCharacterC
                  Bytes(ChangeBackgroundPattern::outsideColorForTexture[static_cast<size_t>(pattern)]));
     auto front = GameObject::Find("friends_rig")->transform()->forward();
     EXPECT_GT(front.z, 0.99f) << "the model looks along its -z: at the camera";
+    // The dish turns with the character, after the frame's updates.
+    GameObject::Find("Character")->transform()->SetLocalEulerAngles({0.0f, 123.0f, 0.0f});
+    Frames(1);
+    EXPECT_GT(std::abs(glm::dot(dish->transform()->rotation(), GameObject::Find("Character")->transform()->rotation())),
+              1.0f - 1e-6f);
     LeaveEditor();
     ASSERT_TRUE(WaitFor(State::Project));
 }
