@@ -19,6 +19,7 @@
 #include "games/character_maker/editor/LoadCharacter.h"
 #include "games/character_maker/editor/MenuIcons.h"
 #include "games/character_maker/editor/NotchPositionAdjuster.h"
+#include "games/character_maker/editor/RotationManager3D.h"
 #include "games/character_maker/editor/SaveCharacter.h"
 #include "games/character_maker/editor/StampPaint.h"
 #include "games/character_maker/editor/StampPaintBase.h"
@@ -47,9 +48,10 @@ void OwnComponentTypes() {
                           Dolbo::SetupCharacterTextures>(kGame);
     // editor/
     PlacedComponents::Own<Dolbo::ClearCharacter, Dolbo::FaceStampPlacement, Dolbo::FaceStamps, Dolbo::InputManager,
-                          Dolbo::LinePaint, Dolbo::LoadCharacter, Dolbo::StampDrag, Dolbo::FaceStampDrag,
-                          Dolbo::TFButtonMessage, Dolbo::NotchPositionAdjuster, Dolbo::SaveCharacter, Dolbo::StampPaint,
-                          Dolbo::StampPaintBase, Dolbo::UserInteraction>(kGame);
+                          Dolbo::LinePaint, Dolbo::LoadCharacter, Dolbo::RotationManager3D, Dolbo::StampDrag,
+                          Dolbo::FaceStampDrag, Dolbo::TFButtonMessage, Dolbo::NotchPositionAdjuster,
+                          Dolbo::SaveCharacter, Dolbo::StampPaint, Dolbo::StampPaintBase, Dolbo::UserInteraction>(
+        kGame);
     // show/: the box, its patterns and the fades.
     PlacedComponents::Own<Dolbo::AnimateBox, Dolbo::RotateDish, Dolbo::ChangeBackgroundPattern, Dolbo::FadeIn>(kGame);
     PlacedComponents::Own<Dolbo::CameraFade>(
@@ -89,6 +91,7 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterUserInteraction();
     Dolbo::RegisterInputManager();
     Dolbo::RegisterMenuIcons();
+    Dolbo::RegisterRotationManager3D();
     // The body-part layers, the brush and the stickers.
     Dolbo::RegisterCharacterShaders();
     Dolbo::RegisterSetupCharacterTextures();

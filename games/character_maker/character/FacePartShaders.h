@@ -1,7 +1,6 @@
-// The face parts' two shaders: on the head ("Pipkin/Content/Dolbo/Custom/FacePartShader") the
-// atlas region the surface mesh's coordinates give, depth-tested just above the skin; loose under
-// the finger ("Pipkin/Content/Dolbo/Custom/DraggingFaceStampShader") the same, over everything.
-// Both turn their texture coordinates about (0.5, 0.5) by "_Rotation" (cos, -sin, sin, cos).
+// The editor's names for the face parts' two shaders (framework/presentation/Characters/
+// FacePartShaders.h): on the head ("Pipkin/Content/Dolbo/Custom/FacePartShader") and loose under
+// the finger ("Pipkin/Content/Dolbo/Custom/DraggingFaceStampShader").
 #pragma once
 
 #include "games/character_maker/Export.h"

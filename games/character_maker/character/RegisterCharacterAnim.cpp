@@ -17,6 +17,7 @@ void RegisterCharacterAnim() {
     engine::TypeRegistry::Register<CharacterAnimation>();
     engine::TypeRegistry::Register<AnimationMaker>();
     AnimControl::RegisterMessages();
+    CharacterAnimation::RegisterMessages();
 }
 
 } // namespace Dolbo

@@ -169,7 +169,7 @@ void FaceStampPlacement::Awake() {
     paint = gameObject()->GetComponent<FaceStampPaint>();
     if (!paint) return;
     paint->hooks.withinRange = [](float y, float h) { return WithinBand(y, h, BandApplies()); };
-    paint->hooks.remove = [this](FaceStampPaint&) { RemoveFaceStamp(); };
+    paint->hooks.remove = [this](VumoCharacters::FacePartDecal&) { RemoveFaceStamp(); };
 }
 
 void FaceStampPlacement::Start() {

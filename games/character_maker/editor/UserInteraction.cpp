@@ -308,13 +308,7 @@ void UserInteraction::BackToEditCharacter() {
 }
 
 void UserInteraction::RotateCharacter(const TFDragEvent& e) {
-    if (hooks.rotateCharacter) {
-        hooks.rotateCharacter(e);
-        return;
-    }
-    // Until the drag rotation: a sideways drag turns the character, a quarter degree a pixel.
-    if (character && e.gesture.phase != engine::GesturePhase::Ended)
-        character->transform()->Rotate({0.0f, -0.25f * e.gesture.deltaPosition.x, 0.0f}, false);
+    if (hooks.rotateCharacter) hooks.rotateCharacter(e);
 }
 
 // ---- state switch -----------------------------------------------------------------------------

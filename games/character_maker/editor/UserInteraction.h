@@ -66,7 +66,7 @@ public:
         std::function<void(const std::string&)> playReaction; // to Game::editedBodyPart
         std::function<void()> resumeAnimation;                // the last finger lifted while zoomed
         std::function<void()> resetFaceAnimation;             // the eyes and mouth of "Character"
-        // The character's drag rotation (unset: a sideways drag turns "Character" about y).
+        // The character's drag rotation (RotationManager3D::Drag).
         std::function<void(const TFDragEvent&)> rotateCharacter;
         // The name of the body-part collider a sticker on the character was last baked onto (the
         // gesture router takes a sticker only on the zoomed part); unset: any part.
@@ -201,8 +201,7 @@ public:
     void ActuallyLoadStartMenu();
     // Saves the zoomed part now, as leaving its view does (nothing in the full body).
     void SaveZoomedPart();
-    // A one-finger drag nothing else took: the drag rotation's hook, else a sideways turn of
-    // "Character" about its up axis.
+    // A one-finger drag nothing else took: to the drag rotation's hook.
     void RotateCharacter(const TFDragEvent& e);
     // Plays a clip through the audio manager, at once or after a delay.
     void PlayClip(const engine::Ref<engine::AudioClip>& clip, float delay = 0.0f);

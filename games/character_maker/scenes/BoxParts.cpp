@@ -45,7 +45,6 @@
 #include "engine/core/AssetBundle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
@@ -60,7 +59,6 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace Dolbo {
@@ -94,34 +92,20 @@ Ref<T> BoxArt(const std::string& scopedPath) {
 
 // [SECTION] The director's climb-out and goodbye ---------------------------------------------------
 
-// What the box asks of the character: a climb-out or goodbye clip played on the rig while the
-// director holds still, the character turned to the camera, and the matching box clip's name.
-constexpr std::array<const char*, 8> kIntroClips = {"Intro_BowHandLap",  "Intro_BowHandSide", "Intro_Namaste",
-                                                    "Intro_StretchArms", "Intro_StretchBody", "Intro_StretchLegs",
-                                                    "Intro_WaveFinger",  "Intro_WaveHand"};
-constexpr std::array<const char*, 6> kEndingClips = {"Ending_DoubleHandWave", "Ending_GrumpyHand", "Ending_Hand",
-                                                     "Ending_HandWave",       "Ending_SadWave",    "Ending_Salute"};
-
-template <size_t N>
-std::string PlayBoxClip(const Ref<CharacterAnimation>& director, const std::array<const char*, N>& clips, bool outro) {
-    if (!director) return {};
-    director->isFrozen = true;
-    director->resetRotation = outro;
-    if (!outro) {
-        director->transform()->SetLocalRotation(engine::Quat::identity);
-        director->transform()->SetLocalEulerAngles({0.0f, 180.1f, 0.0f});
-    }
-    const std::string clip = clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(N)))];
-    if (CharacterAnimation::anim) CharacterAnimation::anim->CrossFade(clip);
-    return "Box_" + clip;
-}
-
+// The box's climb-out and goodbye are the director's: it freezes, draws a row from its bag, turns
+// the character to the camera (for a goodbye, over the clip) and answers the box clip to play.
 void WireDirector(AnimateBox& box, const Ref<GameObject>& character) {
-    auto director = character ? character->GetComponent<CharacterAnimation>() : nullptr;
-    box.hooks.playIntroAnimation = [director] { return PlayBoxClip(director, kIntroClips, false); };
-    box.hooks.playOutroAnimation = [director] { return PlayBoxClip(director, kEndingClips, true); };
+    engine::WeakRef<CharacterAnimation> director(character ? character->GetComponent<CharacterAnimation>() : nullptr);
+    box.hooks.playIntroAnimation = [director] {
+        auto d = director.Lock();
+        return d ? d->PlayIntroAnimation() : std::string();
+    };
+    box.hooks.playOutroAnimation = [director] {
+        auto d = director.Lock();
+        return d ? d->PlayOutroAnimation() : std::string();
+    };
     box.hooks.unfreezeCharacter = [director] {
-        if (director) director->isFrozen = false;
+        if (auto d = director.Lock()) d->isFrozen = false;
     };
 }
 

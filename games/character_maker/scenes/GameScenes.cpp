@@ -235,6 +235,7 @@ void BuildEditor() {
     BuildEditorInterface(ui, character);
     BuildBoxParts(root, ui, character);
     BuildEditorMenus(root, ui);
+    PlaceDirectorParts(root, ui);
     ui->SetActive(true);
 }
 

@@ -35,6 +35,12 @@ GAMES_CHARACTER_MAKER_API void BuildBoxParts(const engine::Ref<engine::GameObjec
 // `root`, and the controller's hooks for stickers and face parts. Made before `ui` wakes.
 GAMES_CHARACTER_MAKER_API void BuildEditorMenus(const engine::Ref<engine::GameObject>& root,
                                                 const engine::Ref<engine::GameObject>& ui);
+// The editor's animation director and drag rotation (DirectorParts.cpp): "PitchEffectAudioSource",
+// the drag rotation on the main camera, the director's and the rotation's sounds, and the answers
+// to what the controller on `ui`, the brushes, stickers and face parts under `root` ask of them.
+// Made after the menus, before `ui` wakes.
+GAMES_CHARACTER_MAKER_API void PlaceDirectorParts(const engine::Ref<engine::GameObject>& root,
+                                                  const engine::Ref<engine::GameObject>& ui);
 // Registers the operations the menus' strips and colours answer by name.
 GAMES_CHARACTER_MAKER_API void RegisterEditorMenus();
 // What a load of the editor's sounds filled: the clips it loaded, and the sounds it had to leave
@@ -44,6 +50,13 @@ struct EditorSoundsFilled {
     int missing = 0;
 };
 
+// The director's face voices and the drag rotation's creaks from the text of a list such as
+// Manifests/DirectorSounds.json (the director on `character`, the drag rotation on `camera`, either
+// may be missing), every sound decoded before it returns; what the content lacks or the list names
+// wrongly is logged and left out, a damaged list fills nothing.
+GAMES_CHARACTER_MAKER_API EditorSoundsFilled LoadDirectorSounds(const engine::Ref<engine::GameObject>& character,
+                                                                const engine::Ref<engine::GameObject>& camera,
+                                                                std::string_view manifestText);
 // Fills the editor scene's sounds from the game's content, as its list Manifests/Sounds.json
 // gives them: the clip of the looping source on "Music", which only the controller starts (as it
 // wakes, or here when it has woken before the clip came) when "dolbo_music_enabled" allows (1 or

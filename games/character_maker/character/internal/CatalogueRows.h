@@ -1,41 +1,21 @@
-// The catalogue's rows as data: for each of the 83 entries (declaration order) its slot and its
-// rows, each row with its clip, cross-fade, eye and mouth tracks and its sound. Animation3D builds
-// the live rows from it; nothing else reads it.
+// The editor's catalogue slots and sound lists: for each of the shared catalogue's 83 entries
+// (framework/presentation/Characters/Catalogue.h, declaration order) the static entry of
+// Animation3D it fills, and the 55 sound lists by their field names. Animation3D builds the live
+// rows through them; nothing else reads them.
 #pragma once
 
 #include "games/character_maker/character/Animation3D.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Dolbo::catalogue_rows {
 
-struct Key {
-    Expressions expression;
-    float time;
-};
+// The 83 slots in the shared table's order.
+const std::vector<Animation3D::Entry>& Slots();
 
 using SoundField = std::shared_ptr<AudioClipList> Animation3D::*;
-
-struct RowSpec {
-    const char* clip;
-    float fadeTime;
-    std::vector<Key> eyes;
-    std::vector<Key> mouth;
-    // Null for a silent row.
-    SoundField sound;
-    float soundDelay;
-    bool isVoiceSound;
-};
-
-struct EntrySpec {
-    Animation3D::Entry entry;
-    std::vector<RowSpec> rows;
-};
-
-// The 83 entries in declaration order.
-const std::vector<EntrySpec>& Entries();
-
 struct SoundFieldName {
     std::string_view name;
     SoundField field;

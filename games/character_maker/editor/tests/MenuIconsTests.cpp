@@ -2,6 +2,7 @@
 // to the current stamp under its sticker's name, a face-part icon takes a part out only below the
 // face's limit, and a message button calls the controller's operation by name.
 #include "games/character_maker/editor/MenuIcons.h"
+#include "games/character_maker/editor/RotationManager3D.h"
 
 #include "games/character_maker/editor/tests/EditorScene.h"
 
@@ -80,13 +81,21 @@ TEST_F(DolboMenuIcons, AMessageButtonCallsTheControllersOperation) {
     EXPECT_EQ(Game::menuState, MenuState::Stamps);
 }
 
-TEST_F(DolboMenuIcons, WithoutADragRotationASidewaysDragTurnsTheCharacter) {
+TEST_F(DolboMenuIcons, ASidewaysDragOnNothingTurnsTheCharacterThroughTheDragRotation) {
     Build();
+    auto rotation = mainCameraObject->AddComponent<RotationManager3D>();
+    ui->hooks.rotateCharacter = [rotation](const TFDragEvent& e) { rotation->Drag(e); };
     Frames(30);
-    ui->hooks.rotateCharacter = nullptr;
     auto character = engine::GameObject::Find("Character");
     DragBy(emptyPixel, {40, 0});
+    Frames(3);
     EXPECT_NE(character->transform()->eulerAngles().y, 0.0f);
+    ui->hooks.rotateCharacter = nullptr;
+    character->transform()->SetEulerAngles({0.0f, 0.0f, 0.0f});
+    rotation->rotateSpeed = 0.0f;
+    DragBy(emptyPixel, {40, 0});
+    Frames(3);
+    EXPECT_EQ(character->transform()->eulerAngles().y, 0.0f) << "without the drag rotation nothing turns it";
 }
 
 } // namespace

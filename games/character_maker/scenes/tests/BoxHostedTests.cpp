@@ -102,9 +102,9 @@ protected:
         Frames(1);
     }
     static float BottomBarY() { return GameObject::Find("Panel_Bottom")->transform()->localPosition().y; }
-    // Whether "Character" stands exactly at the director's rest turn (0, 180.1, 0).
+    // Whether "Character" stands exactly at the director's rest turn (0, 180.1, 0) in the world.
     static bool AtRestTurn() {
-        const engine::Quaternion q = GameObject::Find("Character")->transform()->localRotation();
+        const engine::Quaternion q = GameObject::Find("Character")->transform()->rotation();
         const engine::Quaternion want = engine::Quat::Euler(0.0f, 180.1f, 0.0f);
         return std::abs(glm::dot(q, want)) > 1.0f - 1e-6f;
     }
@@ -227,7 +227,7 @@ TEST_F(BoxHosted, TheClearSendsTheCharacterOffInItsBoxAndBringsItBackCleanFacing
     background->transform()->SetParent(icon->transform(), false);
     auto sprite = background->AddComponent<GamesKit::UISprite>();
     sprite->SetAlpha(0.2f);
-    GameObject::Find("Character")->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    GameObject::Find("Character")->transform()->SetEulerAngles({0.0f, 90.0f, 0.0f});
     const int patternBefore = Patterns()->currentBoxPattern;
 
     TapInterface("Button_Clear");

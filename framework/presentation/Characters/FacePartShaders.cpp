@@ -1,10 +1,13 @@
 // The face-part shaders (FacePartShaders.h): the sprite's atlas texel under the mesh's
 // coordinates, turned by "_Rotation", alpha-blended.
-#include "games/character_maker/character/FacePartShaders.h"
+#include "framework/presentation/Characters/FacePartShaders.h"
 
 #include "engine/render/Shader.h"
 
-namespace Dolbo {
+#include <set>
+#include <string>
+
+namespace VumoCharacters {
 namespace {
 
 const char* kFacePartVertex = R"(
@@ -45,12 +48,12 @@ void RegisterFacePartShader(const char* name, engine::CompareFunction zTest) {
 
 } // namespace
 
-void RegisterFacePartShaders() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    RegisterFacePartShader(kFacePartShader, engine::CompareFunction::LessEqual);
-    RegisterFacePartShader(kDraggingFaceStampShader, engine::CompareFunction::Always);
+void RegisterFacePartShaders(const char* onPartName, const char* looseName) {
+    static std::set<std::string> registered;
+    if (onPartName && registered.insert(onPartName).second)
+        RegisterFacePartShader(onPartName, engine::CompareFunction::LessEqual);
+    if (looseName && registered.insert(looseName).second)
+        RegisterFacePartShader(looseName, engine::CompareFunction::Always);
 }
 
-} // namespace Dolbo
+} // namespace VumoCharacters
