@@ -45,7 +45,6 @@
 #include "engine/core/AssetBundle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
@@ -60,7 +59,6 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace Dolbo {
@@ -94,34 +92,20 @@ Ref<T> BoxArt(const std::string& scopedPath) {
 
 // [SECTION] The director's climb-out and goodbye ---------------------------------------------------
 
-// What the box asks of the character: a climb-out or goodbye clip played on the rig while the
-// director holds still, the character turned to the camera, and the matching box clip's name.
-constexpr std::array<const char*, 8> kIntroClips = {"Intro_BowHandLap",  "Intro_BowHandSide", "Intro_Namaste",
-                                                    "Intro_StretchArms", "Intro_StretchBody", "Intro_StretchLegs",
-                                                    "Intro_WaveFinger",  "Intro_WaveHand"};
-constexpr std::array<const char*, 6> kEndingClips = {"Ending_DoubleHandWave", "Ending_GrumpyHand", "Ending_Hand",
-                                                     "Ending_HandWave",       "Ending_SadWave",    "Ending_Salute"};
-
-template <size_t N>
-std::string PlayBoxClip(const Ref<CharacterAnimation>& director, const std::array<const char*, N>& clips, bool outro) {
-    if (!director) return {};
-    director->isFrozen = true;
-    director->resetRotation = outro;
-    if (!outro) {
-        director->transform()->SetLocalRotation(engine::Quat::identity);
-        director->transform()->SetLocalEulerAngles({0.0f, 180.1f, 0.0f});
-    }
-    const std::string clip = clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(N)))];
-    if (CharacterAnimation::anim) CharacterAnimation::anim->CrossFade(clip);
-    return "Box_" + clip;
-}
-
+// The box's climb-out and goodbye are the director's: it freezes, draws a row from its bag, turns
+// the character to the camera (for a goodbye, over the clip) and answers the box clip to play.
 void WireDirector(AnimateBox& box, const Ref<GameObject>& character) {
-    auto director = character ? character->GetComponent<CharacterAnimation>() : nullptr;
-    box.hooks.playIntroAnimation = [director] { return PlayBoxClip(director, kIntroClips, false); };
-    box.hooks.playOutroAnimation = [director] { return PlayBoxClip(director, kEndingClips, true); };
+    engine::WeakRef<CharacterAnimation> director(character ? character->GetComponent<CharacterAnimation>() : nullptr);
+    box.hooks.playIntroAnimation = [director] {
+        auto d = director.Lock();
+        return d ? d->PlayIntroAnimation() : std::string();
+    };
+    box.hooks.playOutroAnimation = [director] {
+        auto d = director.Lock();
+        return d ? d->PlayOutroAnimation() : std::string();
+    };
     box.hooks.unfreezeCharacter = [director] {
-        if (director) director->isFrozen = false;
+        if (auto d = director.Lock()) d->isFrozen = false;
     };
 }
 
@@ -191,8 +175,7 @@ constexpr float kBoxNotchShare = UserInteraction::NOTCH_COMPENSATION_FACTOR;
 void BuildWhitePlane(const Ref<GameObject>& root) {
     auto plane = GameObject::Find("WhitePlane");
     if (!plane) plane = Child(root, "WhitePlane");
-    auto camera = GameObject::Find("Camera");
-    if (camera) plane->transform()->SetParent(camera->transform(), false);
+    if (auto camera = root->transform()->Find("Camera")) plane->transform()->SetParent(camera, false);
     plane->SetLayer(Layers::kUI);
     plane->transform()->SetLocalPosition({0.0f, 0.0f, 5.0f});
     plane->transform()->SetLocalScale({8.0f * kBoxUiHalfHeight, 4.0f * kBoxUiHalfHeight, 1.0f});
@@ -221,8 +204,10 @@ Ref<GameObject> BuildButton(const Ref<GameObject>& bar, const UserInteraction& c
     return button;
 }
 
-void PlaceScreenFitting(const Ref<GameObject>& box) {
-    if (auto main = engine::Camera::main()) {
+void PlaceScreenFitting(const Ref<GameObject>& root, const Ref<GameObject>& box) {
+    // The editor's own main camera (while the scene is built, the loader's may still be the main one).
+    auto holder = root->transform()->Find("Main Camera");
+    if (auto main = holder ? holder->gameObject()->GetComponent<engine::Camera>() : nullptr) {
         // Wider views for taller screens: 60 degrees on a 9:16 screen, as the editor was laid out.
         auto fov = main->gameObject()->AddComponent<GamesKit::AspectRatioFOV>();
         fov->mode = GamesKit::AspectRatioFOV::Mode::PORTRAIT;
@@ -249,7 +234,7 @@ void BuildBoxParts(const Ref<GameObject>& root, const Ref<GameObject>& ui, const
     auto box = boxRoot->AddComponent<AnimateBox>();
     WireDirector(*box, character);
     BuildDish(root);
-    PlaceScreenFitting(boxRoot);
+    PlaceScreenFitting(root, boxRoot);
     BuildWhitePlane(root);
 
     // The notch positioner the controller reads as it wakes: measured at its first question.
@@ -257,7 +242,8 @@ void BuildBoxParts(const Ref<GameObject>& root, const Ref<GameObject>& ui, const
     notch->policy.setupClearsDebug = true;
     notch->debug = true;
     notch->mode = GamesKit::GuiNotchPositioner::Mode::Portrait;
-    if (auto camera = GameObject::Find("Camera")) notch->guiCamera = camera->GetComponent<engine::Camera>();
+    if (auto camera = root->transform()->Find("Camera"))
+        notch->guiCamera = camera->gameObject()->GetComponent<engine::Camera>();
 
     // The patterns, their sound on the changer's own source.
     auto patterns = ui->AddComponent<ChangeBackgroundPattern>();

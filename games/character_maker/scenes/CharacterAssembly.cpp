@@ -238,11 +238,6 @@ Ref<GameObject> BuildCharacter(const Ref<GameObject>& parent) {
         engine::Debug::LogWarning("The character's model is not at hand: the editor shows a stand-in");
         BuildStandIn(character);
     }
-    // The director stands the character at (0, 180.1, 0) whenever it turns it back to the camera; the
-    // model looks along -z in its own space, so the rig is turned round inside "Character" and the
-    // character faces the camera at that rest.
-    if (auto rig = character->transform()->Find("friends_rig")) rig->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    character->transform()->SetLocalEulerAngles({0.0f, 180.1f, 0.0f});
     return character;
 }
 

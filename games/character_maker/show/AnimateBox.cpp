@@ -73,6 +73,9 @@ void AnimateBox::FindMaterials() {
 }
 
 void AnimateBox::Start() {
+    // Made while its scene was built, the box may have woken before its camera became the main one.
+    if (!inputManager)
+        if (auto camera = engine::Camera::main()) inputManager = camera->GetComponent<InputManager>();
     animState = BoxAnimationState::OffScreen;
     outsideBoxColor = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     FindMaterials();

@@ -179,6 +179,21 @@ def box_faces():
     return faces
 
 
+CELL = 0.1  # metres: the largest side of a face's grid cell
+
+
+def bilinear(corners, u, v):
+    """The point at (u, v) of a quad given as its corners (0,0), (1,0), (1,1), (0,1)."""
+    a, b, c, d = corners
+    return tuple((1 - u) * (1 - v) * p + u * (1 - v) * q + u * v * r + (1 - u) * v * w for p, q, r, w in zip(a, b, c, d))
+
+
+def grid_steps(quad):
+    def span(p, q):
+        return math.sqrt(sum((x - y) ** 2 for x, y in zip(p, q)))
+    return max(1, math.ceil(span(quad[0], quad[1]) / CELL)), max(1, math.ceil(span(quad[0], quad[3]) / CELL))
+
+
 def build(out_path):
     import bmesh
     import bpy
@@ -205,13 +220,19 @@ def build(out_path):
     uv1 = bm.loops.layers.uv.new("UV1")
     face_bones, face_materials = [], []
     for quad, material, uvs0, uvs1, bone in box_faces():
-        verts = [bm.verts.new(p) for p in quad]
-        face = bm.faces.new(verts)
-        for loop, a, b in zip(face.loops, uvs0, uvs1):
-            loop[uv0].uv = a
-            loop[uv1].uv = b
-        face_bones.append(bone)
-        face_materials.append(MATERIALS.index(material))
+        # Each face a grid of cells that share their corners, so that the model build's simplified
+        # low-memory copy has inner vertices to take away rather than the box's own corners.
+        n, m = grid_steps(quad)
+        grid = [[bm.verts.new(bilinear(quad, i / n, j / m)) for i in range(n + 1)] for j in range(m + 1)]
+        for j in range(m):
+            for i in range(n):
+                corners = [(i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1)]
+                face = bm.faces.new([grid[b][a] for a, b in corners])
+                for loop, (a, b) in zip(face.loops, corners):
+                    loop[uv0].uv = bilinear(uvs0, a / n, b / m)
+                    loop[uv1].uv = bilinear(uvs1, a / n, b / m)
+                face_bones.append(bone)
+                face_materials.append(MATERIALS.index(material))
     for face, index in zip(bm.faces, face_materials):
         face.material_index = index
     bm.verts.index_update()

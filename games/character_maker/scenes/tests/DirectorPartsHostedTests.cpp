@@ -12,6 +12,7 @@
 #include "games/character_maker/editor/RotationManager3D.h"
 #include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/scenes/GameScenes.h"
+#include "games/character_maker/show/AnimateBox.h"
 
 #include "app/startup/tests/HeardSounds.h"
 #include "app/startup/tests/HostedGameFixture.h"
@@ -49,7 +50,15 @@ protected:
         engine::AudioTrace::Start();
         EnterGame("Dolbo");
         ASSERT_TRUE(FramesUntil(&InEditor, 60.0));
-        Frames(90); // the sounds have loaded
+        // The box's intro is over: input is in, the director free, the sounds have loaded.
+        ASSERT_TRUE(FramesUntil(
+            [] {
+                auto root = GameObject::Find("root_box");
+                auto box = root ? root->GetComponent<AnimateBox>() : nullptr;
+                return box && box->animState == BoxAnimationState::OnScreen;
+            },
+            20.0));
+        Frames(30);
         character = GameObject::Find("Character");
         director = character->GetComponent<CharacterAnimation>();
         control = character->GetComponent<AnimControl>();
@@ -116,11 +125,11 @@ TEST_F(DirectorPartsHosted, TheDirectorAndTheDragRotationArePlacedWithTheirSound
     EXPECT_EQ(rotation->audioSource, creak->GetComponent<engine::AudioSource>());
     EXPECT_EQ(rotation->charAnim, director);
 
-    // Facing the camera is the character's forward, its rest angle about 0 on its stand.
+    // Facing the camera is the character's forward, its rest angle about 0 on its stand (the box's
+    // climb-out stood it at (0, 180.1, 0) in the world, 0.1 on the stand).
     const engine::Vector3 forward = character->transform()->forward();
     EXPECT_NEAR(forward.z, -1.0f, 1e-3f);
-    const float rest = character->transform()->localEulerAngles().y;
-    EXPECT_LT(std::min(rest, 360.0f - rest), 0.2f) << rest;
+    EXPECT_NEAR(character->transform()->localEulerAngles().y, 0.1f, 1e-3f);
     ASSERT_TRUE(character->transform()->parent());
     EXPECT_EQ(character->transform()->parent()->gameObject()->name(), "CharacterStand");
 
