@@ -11,11 +11,9 @@
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/AnimalShaders.h"
 #include "games/nature/scenes/GameScenes.h"
+#include "games/nature/scenes/tests/NatureHostedFixture.h"
 #include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/NatureController.h"
-
-#include "app/startup/tests/HostedGameFixture.h"
-#include "menu/scene/MenuScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -29,20 +27,10 @@ namespace {
 
 namespace Nat = Runtime::Nature;
 
-class AnimalLookHosted : public pipkin_test::HostedGameFixture {
-protected:
-    void RegisterGame() override { RegisterNatureScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-};
+using AnimalLookHosted = NatureHostedFixture;
 
 TEST_F(AnimalLookHosted, ASpawnedHareFadesInShowsTheModelOfEachViewAndLeavesWhenRemoved) {
-    EnterGame("Feldra");
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            auto* world = Nat::NatureController::Instance();
-            return world && world->HasMap();
-        },
-        60.0));
+    ASSERT_NO_FATAL_FAILURE(EnterIsland());
     Frames(6 * 60);
     auto* world = Nat::NatureController::Instance();
     auto animals = Nat::AnimalController::Instance();
