@@ -1,8 +1,9 @@
 // An animal of the game's own templates on the real "Main" of the hosted game: the registry spawns
 // a hare; it is hidden its first second and then shows its overview model with the overview's
 // bones under the normal shader; the world's switch to the close-up view shows the close-up model,
-// renderer and bones, and back; a removal fades it out and the registry lets it go, its record
-// and circle with it; and the child goes home.
+// renderer and bones, and back, with the view's camera tagged as the main one and the hare found by
+// its kind's tag; a removal fades it out and the registry lets it go, its record and circle with
+// it; and the child goes home.
 #include "games/nature/behaviour/AnimalTemplates.h"
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/ecosystem/AnimalController.h"
@@ -16,6 +17,7 @@
 #include "games/nature/world/NatureController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -66,6 +68,11 @@ TEST_F(AnimalLookHosted, ASpawnedHareFadesInShowsTheModelOfEachViewAndLeavesWhen
                                                       ? static_cast<engine::Renderer*>(look->AnimalRender.get())
                                                       : static_cast<engine::Renderer*>(look->LODAnimalRender.get()));
         EXPECT_EQ(look->ActiveBones.get(), v.closeUp ? look->Bones.get() : look->LODBones.get());
+        // What finds objects by their tags (the scripted taps) finds the hare and the view's camera.
+        auto cameras = Runtime::Camera::CameraController::Instance();
+        ASSERT_TRUE(cameras && cameras->MainCamera());
+        EXPECT_EQ(engine::Camera::main(), cameras->MainCamera());
+        EXPECT_EQ(engine::GameObject::FindWithTag("Hare"), look->gameObject());
     }
 
     const Nat::CollisionKey key = record->PtrKey;
