@@ -8,7 +8,7 @@
 // overview with a finger held planting trees, then the zoom view; median of 600).
 #include "engine/testing/LinkedLibraries.h"
 
-#include "BenchFigures.h"
+#include "NatureBench.h"
 
 #include "games/nature/base/SceneNames.h"
 #include "games/nature/camera/CameraController.h"
@@ -42,18 +42,9 @@ using Ms = std::chrono::duration<double, std::milli>;
 using bench::Median;
 using bench::PeakKilobytes;
 
-bench::FrameTimer g_timer;
-
-bench::FrameTimer::Times Frame() { return g_timer.Step(); }
-
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-}
-
-void Fail(const char* what) {
-    std::fprintf(stderr, "bench_nature: %s\n", what);
-    std::exit(1);
-}
+using bench::nature::Fail;
+using bench::nature::Frame;
+using bench::nature::Frames;
 
 // "Main" let in and its first two frames, without their drawing.
 double BuildWorld() {
@@ -80,12 +71,9 @@ Vector2 ScreenOf(const Camera& camera, Vector3 map) {
 int main() {
     PipkinRegisterLinkedLibraries();
     const auto home = std::filesystem::temp_directory_path() / "pipkin-bench-nature";
-    if (!bench::StartHeadless("bench_nature", home, PIPKIN_BENCH_PACKAGE_DIR)) return 1;
-    g_timer.Install();
-    Input::Install();
     // (kept to the end: the bundles stay loaded while their requests live)
-    const bench::GameBundles bundles = bench::LoadGameBundles("bench_nature", "Feldra", "feldra", [] { Frame(); });
-    if (!bundles.Loaded()) return 1;
+    const auto bundles = bench::nature::Start("bench_nature", home, PIPKIN_BENCH_PACKAGE_DIR);
+    if (!bundles) return 1;
 
     std::vector<double> builds;
     for (int round = 0; round < 5; ++round) {

@@ -8,7 +8,7 @@
 // animals in the zoom view around the camera; median of 600).
 #include "engine/testing/LinkedLibraries.h"
 
-#include "BenchFigures.h"
+#include "NatureBench.h"
 
 #include "games/nature/base/SceneNames.h"
 #include "games/nature/behaviour/AnimalTemplates.h"
@@ -22,7 +22,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 
 #include <chrono>
 #include <cmath>
@@ -42,30 +41,18 @@ using Ms = std::chrono::duration<double, std::milli>;
 using bench::Median;
 using bench::PeakKilobytes;
 
-bench::FrameTimer g_timer;
-
-bench::FrameTimer::Times Frame() { return g_timer.Step(); }
-
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-}
-
-void Fail(const char* what) {
-    std::fprintf(stderr, "bench_nature_animals: %s\n", what);
-    std::exit(1);
-}
+using bench::nature::Fail;
+using bench::nature::Frame;
+using bench::nature::Frames;
 
 } // namespace
 
 int main() {
     PipkinRegisterLinkedLibraries();
     const auto home = std::filesystem::temp_directory_path() / "pipkin-bench-nature-animals";
-    if (!bench::StartHeadless("bench_nature_animals", home, PIPKIN_BENCH_PACKAGE_DIR)) return 1;
-    g_timer.Install();
-    Input::Install();
-    const bench::GameBundles bundles =
-        bench::LoadGameBundles("bench_nature_animals", "Feldra", "feldra", [] { Frame(); });
-    if (!bundles.Loaded()) return 1;
+    // (kept to the end: the bundles stay loaded while their requests live)
+    const auto bundles = bench::nature::Start("bench_nature_animals", home, PIPKIN_BENCH_PACKAGE_DIR);
+    if (!bundles) return 1;
     SceneManager::LoadScene(Feldra::ScenePath(Feldra::SceneNames::Main), LoadSceneMode::Single);
     Frames(6 * 60); // the island built, down from the home screen into the overview
     auto* world = Nat::NatureController::Instance();

@@ -31,33 +31,8 @@ def _part(bm, shape, base, radius, height):
                                    matrix=at @ Matrix.Diagonal((1.0, 1.0, height / radius / 2, 1.0)))
 
 
-def _object(name, parts):
-    bm = bmesh.new()
-    part_of = bm.verts.layers.int.new("part")
-    for number, (shape, base, radius, height, colour) in enumerate(parts, start=1):
-        _part(bm, shape, base, radius, height)
-        for v in bm.verts:
-            if v[part_of] == 0:
-                v[part_of] = number
-    bmesh.ops.recalc_face_normals(bm, faces=bm.faces[:])
-    bm.verts.index_update()
-    bm.verts.ensure_lookup_table()
-    bm.normal_update()
-    mesh = bpy.data.meshes.new(name)
-    colours = [vegetation._shade(parts[v[part_of] - 1][4], v.normal.z) for v in bm.verts]
-    bm.to_mesh(mesh)
-    bm.free()
-    mesh.uv_layers.new(name="UVMap")
-    attr = mesh.color_attributes.new("Col", "FLOAT_COLOR", "POINT")
-    for i, c in enumerate(colours):
-        attr.data[i].color = (*c, 1.0)
-    obj = bpy.data.objects.new(name, mesh)
-    bpy.context.scene.collection.objects.link(obj)
-    return obj
-
-
 def build_food(kind, droped=False):
     bpy.ops.wm.read_factory_settings(use_empty=True)
     food = kinds.FOODS[kind]
-    _object(kind + ('Droped' if droped else ''), food['droped'] if droped else food['grow'])
+    vegetation._object(kind + ('Droped' if droped else ''), food['droped'] if droped else food['grow'], add_part=_part)
     vegetation._export()

@@ -61,13 +61,19 @@ def _scale(x, y, z):
     return Matrix.Diagonal((x, y, z, 1.0))
 
 
-def _object(name, parts, segments=10):
+def _object(name, parts, segments=10, add_part=None):
+    """The object `name` of `parts` (kind, where, radius, height, colour), each vertex coloured as its
+    part lit from above; add_part(bm, kind, where, radius, height) builds a part (this file's
+    _part with `segments` unless given)."""
+    if add_part is None:
+        def add_part(bm, kind, centre_y, radius, height):
+            _part(bm, kind, centre_y, radius, height, segments)
     bm = bmesh.new()
     # Each vertex carries the number of its part in a layer of its own (0 until its part is
     # known): the operators may reuse and reorder vertices, the layer travels with them.
     part_of = bm.verts.layers.int.new("part")
-    for number, (kind, centre_y, radius, height, colour) in enumerate(parts, start=1):
-        _part(bm, kind, centre_y, radius, height, segments)
+    for number, (kind, where, radius, height, colour) in enumerate(parts, start=1):
+        add_part(bm, kind, where, radius, height)
         for v in bm.verts:
             if v[part_of] == 0:
                 v[part_of] = number

@@ -292,6 +292,7 @@ engine::Ref<engine::GameObject> AnimalTemplates::Build(const json& asset, const 
     // Built as a template (never woken, in no scene) also outside a template load.
     engine::TemplateScope scope;
     auto root = engine::GameObject::Create(ToString(kind));
+    root->SetTag(ToString(kind)); // each copy carries its kind's name as its tag too
     auto look = root->AddComponent<AnimalGameObject>();
     look->AnimalCategory = kind;
     auto behaviour = AddBehaviour(root, behaviourName);

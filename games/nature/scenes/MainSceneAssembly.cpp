@@ -188,7 +188,10 @@ void AddCameras(Parts& p) {
     auto fade = guiObject->AddComponent<Cam::CameraFade>();
     Cam::CameraCurves::Apply(*fade);
 
+    // The view's camera is the scene's main camera (only one of the two is enabled at a time), so
+    // that what looks for the camera by its tag finds the one drawing the island.
     auto overviewObject = Scenes::AddPart(p.root, "OverViewCamera");
+    overviewObject->SetTag("MainCamera");
     auto overviewCamera = overviewObject->AddComponent<engine::Camera>();
     overviewCamera->SetFieldOfView(54);
     overviewCamera->SetFarClipPlane(2000);
@@ -203,6 +206,7 @@ void AddCameras(Parts& p) {
     Cam::CameraCurves::Apply(*p.overview);
 
     auto zoomObject = Scenes::AddPart(p.root, "ZoomViewCamera");
+    zoomObject->SetTag("MainCamera");
     auto zoomCamera = zoomObject->AddComponent<engine::Camera>();
     zoomCamera->SetFieldOfView(60);
     zoomCamera->SetFarClipPlane(1000);

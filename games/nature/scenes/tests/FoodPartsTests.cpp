@@ -19,14 +19,13 @@
 #include "games/nature/kit/NatureLib.h"
 #include "games/nature/scenes/GameScenes.h"
 #include "games/nature/scenes/ShellBridge.h"
+#include "games/nature/scenes/tests/NatureHostedFixture.h"
 #include "games/nature/tools/CameraTool.h"
 #include "games/nature/world/FoodInventoryController.h"
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/SubFoilageController.h"
 
 #include "app/startup/tests/HeardSounds.h"
-#include "app/startup/tests/HostedGameFixture.h"
-#include "menu/scene/MenuScene.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTrace.h"
@@ -44,20 +43,13 @@ namespace {
 namespace Cam = Runtime::Camera;
 namespace Nat = Runtime::Nature;
 
-class FoodOnMain : public pipkin_test::HostedGameFixture {
+class FoodOnMain : public NatureHostedFixture {
 protected:
-    void RegisterGame() override { RegisterNatureScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
     // Into the game from its tile, down from the home screen, and into the zoom view over a spot
     // of land near the island's middle.
     void EnterZoomView() {
-        EnterGame("Feldra");
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto* world = Nat::NatureController::Instance();
-                return world && world->HasMap();
-            },
-            60.0));
+        EnterIsland();
+        if (HasFatalFailure()) return;
         Frames(10 * 60);
         world = Nat::NatureController::Instance();
         cameras = Cam::CameraController::Instance();

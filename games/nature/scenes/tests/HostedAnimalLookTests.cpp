@@ -1,8 +1,9 @@
 // An animal of the game's own templates on the real "Main" of the hosted game: the registry spawns
 // a hare; it is hidden its first second and then shows its overview model with the overview's
 // bones under the normal shader; the world's switch to the close-up view shows the close-up model,
-// renderer and bones, and back; a removal fades it out and the registry lets it go, its record
-// and circle with it; and the child goes home.
+// renderer and bones, and back, with the view's camera tagged as the main one and the hare found by
+// its kind's tag; a removal fades it out and the registry lets it go, its record and circle with
+// it; and the child goes home.
 #include "games/nature/behaviour/AnimalTemplates.h"
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/ecosystem/AnimalController.h"
@@ -11,13 +12,12 @@
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/AnimalShaders.h"
 #include "games/nature/scenes/GameScenes.h"
+#include "games/nature/scenes/tests/NatureHostedFixture.h"
 #include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/NatureController.h"
 
-#include "app/startup/tests/HostedGameFixture.h"
-#include "menu/scene/MenuScene.h"
-
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -29,20 +29,10 @@ namespace {
 
 namespace Nat = Runtime::Nature;
 
-class AnimalLookHosted : public pipkin_test::HostedGameFixture {
-protected:
-    void RegisterGame() override { RegisterNatureScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-};
+using AnimalLookHosted = NatureHostedFixture;
 
 TEST_F(AnimalLookHosted, ASpawnedHareFadesInShowsTheModelOfEachViewAndLeavesWhenRemoved) {
-    EnterGame("Feldra");
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            auto* world = Nat::NatureController::Instance();
-            return world && world->HasMap();
-        },
-        60.0));
+    ASSERT_NO_FATAL_FAILURE(EnterIsland());
     Frames(6 * 60);
     auto* world = Nat::NatureController::Instance();
     auto animals = Nat::AnimalController::Instance();
@@ -78,6 +68,11 @@ TEST_F(AnimalLookHosted, ASpawnedHareFadesInShowsTheModelOfEachViewAndLeavesWhen
                                                       ? static_cast<engine::Renderer*>(look->AnimalRender.get())
                                                       : static_cast<engine::Renderer*>(look->LODAnimalRender.get()));
         EXPECT_EQ(look->ActiveBones.get(), v.closeUp ? look->Bones.get() : look->LODBones.get());
+        // What finds objects by their tags (the scripted taps) finds the hare and the view's camera.
+        auto cameras = Runtime::Camera::CameraController::Instance();
+        ASSERT_TRUE(cameras && cameras->MainCamera());
+        EXPECT_EQ(engine::Camera::main(), cameras->MainCamera());
+        EXPECT_EQ(engine::GameObject::FindWithTag("Hare"), look->gameObject());
     }
 
     const Nat::CollisionKey key = record->PtrKey;

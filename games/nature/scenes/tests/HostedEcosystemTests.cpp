@@ -10,15 +10,13 @@
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/BioGrid.h"
 #include "games/nature/scenes/GameScenes.h"
+#include "games/nature/scenes/tests/NatureHostedFixture.h"
 #include "games/nature/tools/TreeTool.h"
 #include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/NatureSegment.h"
 #include "games/nature/world/SceneComponents.h"
 #include "games/nature/world/TextureController.h"
-
-#include "app/startup/tests/HostedGameFixture.h"
-#include "menu/scene/MenuScene.h"
 
 #include "hosting/project/ProjectNavigator.h"
 
@@ -32,18 +30,11 @@ namespace {
 
 namespace Nat = Runtime::Nature;
 
-class EcosystemHosted : public pipkin_test::HostedGameFixture {
+class EcosystemHosted : public NatureHostedFixture {
 protected:
-    void RegisterGame() override { RegisterNatureScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
     void Enter() {
-        EnterGame("Feldra");
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto* world = Nat::NatureController::Instance();
-                return world && world->HasMap();
-            },
-            60.0));
+        EnterIsland();
+        if (HasFatalFailure()) return;
         Frames(6 * 60); // down from the home screen; the grid's first pass is long done
     }
     void Leave() {

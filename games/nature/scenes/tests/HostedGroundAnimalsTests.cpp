@@ -11,11 +11,9 @@
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/kit/NatureLib.h"
 #include "games/nature/scenes/GameScenes.h"
+#include "games/nature/scenes/tests/NatureHostedFixture.h"
 #include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/NatureController.h"
-
-#include "app/startup/tests/HostedGameFixture.h"
-#include "menu/scene/MenuScene.h"
 
 #include "hosting/project/ProjectNavigator.h"
 
@@ -33,20 +31,10 @@ namespace {
 
 namespace Nat = Runtime::Nature;
 
-class GroundAnimalsHosted : public pipkin_test::HostedGameFixture {
-protected:
-    void RegisterGame() override { RegisterNatureScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-};
+using GroundAnimalsHosted = NatureHostedFixture;
 
 TEST_F(GroundAnimalsHosted, TheSixKindsLiveOnTheIslandAndGoHomeWithTheVisit) {
-    EnterGame("Feldra");
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            auto* world = Nat::NatureController::Instance();
-            return world && world->HasMap();
-        },
-        60.0));
+    ASSERT_NO_FATAL_FAILURE(EnterIsland());
     Frames(6 * 60);
     auto* world = Nat::NatureController::Instance();
     auto animals = Nat::AnimalController::Instance();
