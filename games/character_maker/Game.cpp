@@ -26,6 +26,8 @@
 #include "games/character_maker/flow/SceneFlow.h"
 #include "games/character_maker/kit/ArtTemplates.h"
 #include "games/character_maker/scenes/GameScenes.h"
+#include "games/character_maker/show/PhotoButton.h"
+#include "games/character_maker/show/PhotoFrame.h"
 
 #include "engine/core/PlacedComponents.h"
 
@@ -46,6 +48,8 @@ void OwnComponentTypes() {
                           Dolbo::LinePaint, Dolbo::LoadCharacter, Dolbo::StampDrag, Dolbo::FaceStampDrag,
                           Dolbo::TFButtonMessage, Dolbo::SaveCharacter, Dolbo::StampPaint, Dolbo::StampPaintBase,
                           Dolbo::UserInteraction>(kGame);
+    // show/
+    PlacedComponents::Own<Dolbo::PhotoButton, Dolbo::PhotoFrame>(kGame);
     // flow/
     PlacedComponents::Own<Dolbo::MainSceneController, Dolbo::IntroScene, Dolbo::MoviePlayer, Dolbo::MenuScene,
                           Dolbo::EmptySceneBeforeLoader, Dolbo::LoadingScene, Dolbo::SetFramerate,
@@ -89,6 +93,8 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterLinePaint();
     Dolbo::RegisterStampPaintBase();
     Dolbo::RegisterStampPaint();
+    // The photo's button and frame.
+    Dolbo::RegisterPhoto();
     // The scene flow's components, found by name.
     Dolbo::RegisterFlow();
     // The five scenes, from the intro the shell opens by the content description's main scene.
