@@ -23,6 +23,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -107,6 +108,11 @@ void BuildPhotoParts(const Ref<GameObject>& root, const Ref<GameObject>& ui) {
     press->target = ui;
     press->functionName = "ButtonPhoto";
     auto photoButton = button->AddComponent<PhotoButton>();
+    // The photo is of the character and its world: the interface (the flash's white among it) is
+    // left out of the off-screen camera's picture.
+    if (auto shot = root ? root->transform()->Find("ScreenShotCamera") : nullptr)
+        if (auto camera = shot->gameObject()->GetComponent<engine::Camera>())
+            camera->SetCullingMask(camera->cullingMask() & ~(1 << Layers::kUI));
     photoButton->returnScreenshot = [] {
         auto holder = GameObject::Find("ScreenShotCamera");
         auto camera = holder ? holder->GetComponent<ScreenShotCamera>() : nullptr;
@@ -149,7 +155,6 @@ void BuildPhotoParts(const Ref<GameObject>& root, const Ref<GameObject>& ui) {
     controller->hooks.photoDone = [f = engine::WeakRef<PhotoFrame>(frame)] {
         if (auto pf = f.Lock()) pf->ReturnToGame();
     };
-    (void)root;
 }
 
 } // namespace Dolbo

@@ -145,6 +145,8 @@ TEST_F(PhotoHosted, ThePhotoFlashesWhiteIsTakenWithTheLogoSavedShownAndDismissed
     engine::Texture2D saved(2, 2);
     ASSERT_TRUE(saved.LoadImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     ASSERT_EQ(saved.width(), 1024);
+    const engine::Color corner = saved.GetPixel(5, 1018);
+    EXPECT_LT(corner.r + corner.g + corner.b, 2.9f) << "the flash's white (the interface) is not in the picture";
     int opaque = 0;
     for (int j = 0; j < button->logoHeight; j += 7)
         for (int i = 0; i < button->logoWidth; i += 7) {
