@@ -37,33 +37,34 @@ namespace {
 
 // One worker that hands the queued photos to the camera roll in the order they came: the PNG is
 // encoded and written (temporary file, flush, rename) there. Each photo is a copy of the picture
-// that only the worker reads; it goes back to the main thread to be let go.
+// that only the worker reads; it goes back to the main thread to be let go. The worker lives only
+// while photos wait and is joined once they are written, so a process at rest has no thread of it
+// (a forked child, as the save tests make, starts its own).
 class AlbumWriter {
 public:
     static AlbumWriter& Get() {
         static AlbumWriter writer;
         return writer;
     }
-    ~AlbumWriter() {
-        {
-            std::lock_guard lock(m_Mutex);
-            m_Stopping = true;
-        }
-        m_Wake.notify_all();
-        if (m_Thread.joinable()) m_Thread.join();
-    }
+    ~AlbumWriter() { Finish(); }
     void Queue(Ref<engine::Texture2D> picture, std::string name) {
         std::unique_lock lock(m_Mutex);
         LetGo(lock);
         m_Jobs.push_back({std::move(picture), std::move(name)});
         ++m_Pending;
-        if (!m_Thread.joinable()) m_Thread = std::thread([this] { Run(); });
-        m_Wake.notify_all();
+        if (!m_Running) {
+            if (m_Thread.joinable()) m_Thread.join(); // done with its last photo: it only returns
+            m_Running = true;
+            m_Thread = std::thread([this] { Run(); });
+        }
     }
     void Finish() {
         std::unique_lock lock(m_Mutex);
         m_Done.wait(lock, [this] { return m_Pending == 0; });
+        std::thread done = std::move(m_Thread);
         LetGo(lock);
+        lock.unlock();
+        if (done.joinable()) done.join();
     }
     int Pending() {
         std::unique_lock lock(m_Mutex);
@@ -78,9 +79,7 @@ private:
     };
     void Run() {
         std::unique_lock lock(m_Mutex);
-        for (;;) {
-            m_Wake.wait(lock, [this] { return m_Stopping || !m_Jobs.empty(); });
-            if (m_Jobs.empty()) return;
+        while (!m_Jobs.empty()) {
             Job job = std::move(m_Jobs.front());
             m_Jobs.pop_front();
             lock.unlock();
@@ -91,8 +90,9 @@ private:
             lock.lock();
             m_Finished.push_back(std::move(job.picture));
             --m_Pending;
-            m_Done.notify_all();
         }
+        m_Running = false;
+        m_Done.notify_all();
     }
     void LetGo(std::unique_lock<std::mutex>& lock) {
         if (m_Finished.empty()) return;
@@ -104,11 +104,11 @@ private:
     }
 
     std::mutex m_Mutex;
-    std::condition_variable m_Wake, m_Done;
+    std::condition_variable m_Done;
     std::deque<Job> m_Jobs;
     std::vector<Ref<engine::Texture2D>> m_Finished;
     int m_Pending = 0;
-    bool m_Stopping = false;
+    bool m_Running = false;
     std::thread m_Thread;
 };
 

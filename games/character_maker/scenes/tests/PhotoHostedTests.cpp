@@ -2,7 +2,8 @@
 // bottom bar flashes the screen to full white before the picture is taken, holds the character,
 // slides the bar away, slides the picture in with the logotype in its corner and puts it in the
 // album; "done" and the back key do nothing until then; the back key dismisses it, the editor comes
-// back, and a second photo replaces the first picture, which is destroyed. Without a picture the
+// back, and a second photo replaces the first picture, which is destroyed, and goes to the album
+// without asking for the storage permission again. Without a picture the
 // photo logs its error and saves nothing. With no photo shown the back key leaves the editor, and
 // leaving puts the interface toolkits' statics back.
 #include "games/character_maker/base/SceneFlow.h"
@@ -135,6 +136,8 @@ TEST_F(PhotoHosted, ThePhotoFlashesWhiteIsTakenWithTheLogoSavedShownAndDismissed
     EXPECT_EQ(button->texture2->format(), engine::TextureFormat::RGB24);
     EXPECT_EQ(frame->photo(), button->texture2) << "the frame shows the picture";
     EXPECT_TRUE(VumoUtils::AndroidPermissionUtil::HasAskedForPermission(PhotoButton::kStoragePermission));
+    const std::string asking = std::string("Is [") + PhotoButton::kStoragePermission + "] granted?";
+    EXPECT_EQ(CountLogs(engine::LogType::Log, asking), 1) << "the storage permission asked for before the first save";
 
     // The album's picture, with the logotype's opaque pixels where they belong.
     PhotoButton::FinishAlbumWrites();
@@ -175,6 +178,7 @@ TEST_F(PhotoHosted, ThePhotoFlashesWhiteIsTakenWithTheLogoSavedShownAndDismissed
     ASSERT_TRUE(FramesUntil([&] { return button->isTakingScreenshot && !frame->disablePress; }, 10.0));
     EXPECT_NE(button->texture2, first);
     EXPECT_TRUE(first->IsDestroyed());
+    EXPECT_EQ(CountLogs(engine::LogType::Log, asking), 1) << "asked once: the second photo went straight to the album";
     Tap(OnUi(photo));
     ASSERT_TRUE(FramesUntil([&] { return !button->isTakingScreenshot; }, 5.0)) << "a tap on the photo dismisses it";
     PhotoButton::FinishAlbumWrites();
