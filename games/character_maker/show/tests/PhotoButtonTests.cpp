@@ -29,7 +29,7 @@ std::vector<std::uint8_t> Grey(int w, int h, std::uint8_t v) {
     return std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 3, v);
 }
 
-std::uint8_t At(const std::vector<std::uint8_t>& rgb, int w, int x, int y, int c = 0) {
+std::uint8_t PixelAt(const std::vector<std::uint8_t>& rgb, int w, int x, int y, int c = 0) {
     return rgb[(static_cast<std::size_t>(y) * w + x) * 3 + c];
 }
 
@@ -57,8 +57,8 @@ TEST_F(PhotoButtonTests, TheLogotypeLandsTwentyEightFromTheRightAndTwentyAboveTh
         {"the picture's corner", W - 1, 0, 100, 100},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(At(rgb, W, c.x, c.y, 0), c.r) << c.what;
-        EXPECT_EQ(At(rgb, W, c.x, c.y, 1), c.g) << c.what;
+        EXPECT_EQ(PixelAt(rgb, W, c.x, c.y, 0), c.r) << c.what;
+        EXPECT_EQ(PixelAt(rgb, W, c.x, c.y, 1), c.g) << c.what;
     }
 }
 
