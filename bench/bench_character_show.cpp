@@ -26,6 +26,7 @@
 #include "games/character_maker/editor/ClearCharacter.h"
 #include "games/character_maker/editor/FaceStampPlacement.h"
 #include "games/character_maker/editor/FaceStamps.h"
+#include "games/character_maker/editor/TFEvents.h"
 #include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/scenes/GameScenes.h"
 #include "games/character_maker/show/PhotoButton.h"
@@ -40,9 +41,11 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MessageTable.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/GestureRecognizer.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/SystemInfo.h"
@@ -318,16 +321,35 @@ int main() {
     const bool hasWheel = static_cast<bool>(ui->hooks.openColorWheel);
     const bool hasPattern = static_cast<bool>(ui->hooks.switchBackgroundPattern);
     if (hasWheel) ui->hooks.openColorWheel();
+    // A finger's flick on an arm of the open wheel now and then keeps it spinning.
+    auto flickWheel = [] {
+        auto arm = GameObject::Find("Button_WheelArm_1");
+        if (!arm) return;
+        Gesture g;
+        g.kind = GestureKind::Drag;
+        g.phase = GesturePhase::Updated;
+        g.deltaPosition = {0.0f, 40.0f};
+        SendMessage(*arm, "Drag", Dolbo::TFDragEvent(g, arm), SendMessageOptions::DontRequireReceiver);
+    };
+    auto armAngle = [] {
+        auto arm = GameObject::Find("Button_WheelArm_1");
+        return arm ? arm->transform()->eulerAngles().z : 0.0f;
+    };
     std::vector<double> idleCpu;
+    float wheelTurned = 0.0f, lastAngle = armAngle();
     for (int i = 0; i < 360; ++i) {
         const FrameTimes ft = Frame([&] {
             if (i == 60 && hasPattern) ui->SwitchBackgroundPattern();
+            if (hasWheel && i >= 30 && i % 30 == 0) flickWheel();
         });
+        const float angle = armAngle();
+        wheelTurned += std::fabs(std::remainder(angle - lastAngle, 360.0f));
+        lastAngle = angle;
         if (i >= 60) idleCpu.push_back(ft.cpuMs);
     }
-    std::printf("idle_scene: box=%s wheel=%s pattern=%s face_parts=%zu\n", hasBox ? "yes" : "no (not measured)",
-                hasWheel ? "yes" : "no (not measured)", hasPattern ? "yes" : "no (not measured)",
-                Dolbo::FaceStamps::faceStamps().size());
+    std::printf("idle_scene: box=%s wheel=%s (turned %.0f degrees) pattern=%s face_parts=%zu\n",
+                hasBox ? "yes" : "no (not measured)", hasWheel ? "yes" : "no (not measured)", wheelTurned,
+                hasPattern ? "yes" : "no (not measured)", Dolbo::FaceStamps::faceStamps().size());
     // The photo, from the press to its file in the album.
     // The off-screen camera's render is drawing: timed and left out like the screen's.
     auto button = GameObject::Find("Button_Photo");
