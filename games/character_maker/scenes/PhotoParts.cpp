@@ -35,7 +35,6 @@ namespace Dolbo {
 
 using engine::GameObject;
 using engine::Ref;
-using GamesKit::SceneBuilding::Child;
 
 namespace {
 
@@ -55,7 +54,7 @@ Ref<engine::Material> PhotoPlaneMaterial(const Ref<engine::Texture>& texture) {
 
 Ref<GamesKit::UITexture> PhotoPlane(const Ref<GameObject>& parent, const char* name, float side, int depth,
                                     const Ref<engine::Texture>& texture, engine::Color colour) {
-    auto go = Child(parent, name);
+    auto go = GamesKit::SceneBuilding::Child(parent, name);
     go->SetLayer(Layers::kUI);
     go->transform()->SetLocalScale({side, side, 1.0f});
     auto plane = go->AddComponent<GamesKit::UITexture>();
@@ -95,7 +94,7 @@ void BuildPhotoParts(const Ref<GameObject>& root, const Ref<GameObject>& ui) {
     auto bar = bottom ? bottom->gameObject() : ui;
     const float aspect = static_cast<float>(std::max(1, engine::Screen::width())) /
                          static_cast<float>(std::max(1, engine::Screen::height()));
-    auto button = Child(
+    auto button = GamesKit::SceneBuilding::Child(
         bar, "Button_Photo",
         {kPhotoUiHalfHeight * aspect - kPhotoButtonSize * 0.75f, -kPhotoUiHalfHeight + kPhotoButtonSize * 0.75f, 0.0f});
     button->SetLayer(Layers::kUI);
@@ -121,9 +120,9 @@ void BuildPhotoParts(const Ref<GameObject>& root, const Ref<GameObject>& ui) {
 
     // The frame: its origin at the screen's middle once the press has put it at (0, -1000, -500)
     // below its holder.
-    auto holder = Child(ui, "PhotoHolder", {0.0f, 1000.0f, 500.0f});
+    auto holder = GamesKit::SceneBuilding::Child(ui, "PhotoHolder", {0.0f, 1000.0f, 500.0f});
     holder->SetLayer(Layers::kUI);
-    auto photo = Child(holder, "Photo");
+    auto photo = GamesKit::SceneBuilding::Child(holder, "Photo");
     photo->SetLayer(Layers::kUI);
     auto frame = photo->AddComponent<PhotoFrame>();
     // The whole screen takes the tap that dismisses the photo, in front of every other button.
@@ -135,7 +134,7 @@ void BuildPhotoParts(const Ref<GameObject>& root, const Ref<GameObject>& ui) {
     done->functionName = "ButtonPhotoDone";
     frame->fadePlane =
         PhotoPlane(photo, "FadePlane", 4000.0f, 300, engine::Texture2D::whiteTexture(), {0, 0, 0, 0})->gameObject();
-    auto moving = Child(photo, "Frame", kFrameAbove);
+    auto moving = GamesKit::SceneBuilding::Child(photo, "Frame", kFrameAbove);
     moving->SetLayer(Layers::kUI);
     moving->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, -3.0f));
     PhotoPlane(moving, "Border", kBorderSide, 310, PhotoBorderTexture(), engine::Color::white());

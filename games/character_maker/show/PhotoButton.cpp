@@ -4,6 +4,8 @@
 
 #include "games/character_maker/show/PhotoFrame.h"
 
+#include "games/kit/sprite_ui/TweenPosition.h"
+
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/core/Utils/Permissions/AndroidPermissionUtil.h"
@@ -30,9 +32,6 @@
 
 namespace Dolbo {
 
-using engine::Color;
-using engine::Ref;
-
 namespace {
 
 // One worker that hands the queued photos to the camera roll in the order they came: the PNG is
@@ -47,7 +46,7 @@ public:
         return writer;
     }
     ~AlbumWriter() { Finish(); }
-    void Queue(Ref<engine::Texture2D> picture, std::string name) {
+    void Queue(engine::Ref<engine::Texture2D> picture, std::string name) {
         std::unique_lock lock(m_Mutex);
         LetGo(lock);
         m_Jobs.push_back({std::move(picture), std::move(name)});
@@ -74,7 +73,7 @@ public:
 
 private:
     struct Job {
-        Ref<engine::Texture2D> picture;
+        engine::Ref<engine::Texture2D> picture;
         std::string name;
     };
     void Run() {
@@ -106,7 +105,7 @@ private:
     std::mutex m_Mutex;
     std::condition_variable m_Done;
     std::deque<Job> m_Jobs;
-    std::vector<Ref<engine::Texture2D>> m_Finished;
+    std::vector<engine::Ref<engine::Texture2D>> m_Finished;
     int m_Pending = 0;
     bool m_Running = false;
     std::thread m_Thread;
@@ -121,7 +120,7 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.
 } // namespace
 
 void PhotoButton::BlendLogo(std::vector<std::uint8_t>& pixels, int width, int height, int channels,
-                            const std::vector<Color>& logo, int logoWidth, int logoHeight) {
+                            const std::vector<engine::Color>& logo, int logoWidth, int logoHeight) {
     if (logoWidth <= 0 || logoHeight <= 0 || width <= 0 || height <= 0 || channels < 3 || channels > 4) return;
     if (logo.size() != static_cast<std::size_t>(logoWidth) * static_cast<std::size_t>(logoHeight)) return;
     if (pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * channels) return;
@@ -133,7 +132,7 @@ void PhotoButton::BlendLogo(std::vector<std::uint8_t>& pixels, int width, int he
     for (int j = 0; j < j1; ++j) {
         const int y = kLogoBottom + j;
         for (int i = i0; i < i1; ++i) {
-            const Color& l = logo[static_cast<std::size_t>(j) * logoWidth + i];
+            const engine::Color& l = logo[static_cast<std::size_t>(j) * logoWidth + i];
             const float a = std::clamp(l.a, 0.0f, 1.0f);
             if (a <= 0.0f) continue; // a clear logo pixel leaves the picture as it was
             std::uint8_t* p =
@@ -147,7 +146,7 @@ void PhotoButton::BlendLogo(std::vector<std::uint8_t>& pixels, int width, int he
 }
 
 void PhotoButton::Start() {
-    Ref<engine::Texture2D> logo;
+    engine::Ref<engine::Texture2D> logo;
     if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(kLogoPath))
         logo = VumoCore::Resources::ResourceReferenceLoader::Load<engine::Texture2D>(reference)
                    ->assetAs<engine::Texture2D>();

@@ -25,22 +25,19 @@
 
 namespace Dolbo {
 
-using engine::Color;
-using engine::Ref;
-
 namespace {
 
 const bool kPhotoFrameReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Objects, "show: the photo frame",
                                    [] { PhotoFrame::CleanStaticVariables(); });
 
-Ref<GamesKit::UITexture> PlaneOf(const Ref<engine::GameObject>& go) {
+engine::Ref<GamesKit::UITexture> PlaneOf(const engine::Ref<engine::GameObject>& go) {
     return go ? go->GetComponent<GamesKit::UITexture>() : nullptr;
 }
 
-bool Playing(const Ref<GamesKit::TweenPosition>& tween) { return tween && tween->enabled(); }
+bool Playing(const engine::Ref<GamesKit::TweenPosition>& tween) { return tween && tween->enabled(); }
 
-Color Lerp(const Color& from, const Color& to, float t) {
+engine::Color Lerp(const engine::Color& from, const engine::Color& to, float t) {
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
             from.a + (to.a - from.a) * t};
 }
@@ -70,23 +67,24 @@ void PhotoFrame::Update() {
     if (timer < 1.0f) timer += engine::Time::deltaTime() / std::max(timerDuration, 1e-6f);
 }
 
-Color PhotoFrame::FadeColor() const {
+engine::Color PhotoFrame::FadeColor() const {
     auto plane = PlaneOf(fadePlane);
-    return plane ? plane->color() : Color{0, 0, 0, 0};
+    return plane ? plane->color() : engine::Color{0, 0, 0, 0};
 }
 
-void PhotoFrame::SetFadeColor(const Color& c) {
+void PhotoFrame::SetFadeColor(const engine::Color& c) {
     if (auto plane = PlaneOf(fadePlane)) plane->SetColor(c);
 }
 
-Ref<engine::Texture2D> PhotoFrame::photo() const {
+engine::Ref<engine::Texture2D> PhotoFrame::photo() const {
     auto plane = PlaneOf(photoPlane);
     auto material = plane ? plane->material() : nullptr;
     auto texture = material ? material->mainTexture() : nullptr;
-    return Ref<engine::Texture2D>(texture ? std::dynamic_pointer_cast<engine::Texture2D>(texture.shared()) : nullptr);
+    return engine::Ref<engine::Texture2D>(texture ? std::dynamic_pointer_cast<engine::Texture2D>(texture.shared())
+                                                  : nullptr);
 }
 
-void PhotoFrame::SetPhoto(const Ref<engine::Texture2D>& picture) {
+void PhotoFrame::SetPhoto(const engine::Ref<engine::Texture2D>& picture) {
     auto plane = PlaneOf(photoPlane);
     if (!plane) return;
     auto material = plane->material();
@@ -117,7 +115,7 @@ void PhotoFrame::Flash() {
     StartCoroutine(FlashRoutine());
 }
 
-engine::Routine PhotoFrame::FadeTowards(Color target) {
+engine::Routine PhotoFrame::FadeTowards(engine::Color target) {
     while (std::abs(FadeColor().a - target.a) > 0.01f) {
         SetFadeColor(Lerp(FadeColor(), target, engine::Mathf::Clamp01(timer)));
         co_await engine::WaitForEndOfFrame{};
@@ -161,7 +159,7 @@ void PhotoFrame::ReturnToGame() {
 
 engine::Routine PhotoFrame::FadeOut() {
     // Linear, from where the dimming is to clear black over fadeSpeed seconds.
-    const Color from = FadeColor(), to{0, 0, 0, 0};
+    const engine::Color from = FadeColor(), to{0, 0, 0, 0};
     for (float t = 0.0f; t < fadeSpeed; t += engine::Time::deltaTime()) {
         SetFadeColor(Lerp(from, to, t / fadeSpeed));
         co_await engine::NextFrame{};
