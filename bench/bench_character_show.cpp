@@ -1,18 +1,22 @@
 // The character maker's show hosted by the app on a headless screen, from the built package, on
 // the device profile with 700 MB or more. Prints:
-//   tile_ready_ms                 the home menu's start (its tile's loader) to the end of the first
-//                                 frame with three dressed preview rigs ("friends_rig_low..." with a
-//                                 drawn, textured mesh) in the menu; "nan" while the menu has none
+//   tile_ready_ms                 the tile's loader (its stage standing, after a tap on the game's
+//                                 icon) to the end of the first frame with three dressed preview
+//                                 rigs ("friends_rig_low_<n>" with a drawn, painted mesh); "nan"
+//                                 while the tile has none
 //   new_character_frame_ms        the longest main-thread frame, its drawing left out, of the clear's
 //                                 box cycle (the outro, the clear, the intro), from the press on
 //   photo_frame_ms                the same from the camera button's press to the photo's file in the
 //                                 album (the PNG is encoded by a worker; the off-screen camera's
 //                                 render counts as drawing and is printed on its own)
 //   peak_memory_mb                the process's peak resident memory
+//   editor_idle_whole_character_cpu_ms_per_frame  the same as the last figure on the whole
+//                                 character (the director idling; the wheel is not shown there)
 //   editor_idle_cpu_ms_per_frame  (last) the main thread's processor time per frame, drawing left
-//                                 out, of the editor at rest: the box shown, the director idling, six
-//                                 face parts on the head, the colour wheel open and spinning, a
-//                                 background pattern's transition; median of 300 frames
+//                                 out, of the editor at rest: the box shown, the director holding the
+//                                 head's pose, six face parts on the head, the stamp menu's colour
+//                                 wheel open and spinning, a background pattern's transition; median
+//                                 of 300 frames
 // What the scene does not have yet (no box, no wheel, no pattern) is left out of the frames and
 // said on a line of its own, so the figures say what they measured.
 #include "engine/testing/LinkedLibraries.h"
@@ -36,6 +40,7 @@
 #include "hosting/project/ProjectNavigator.h"
 #include "hosting/project/ProjectOptions.h"
 #include "menu/scene/MenuScene.h"
+#include "menu/scene/tests/MenuInAppDriving.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioEngine.h"
@@ -81,7 +86,7 @@ using bench::ThreadCpuMs;
 using Nav = PipkinApp::Project::ProjectNavigator;
 using NavState = PipkinApp::Project::ProjectNavigatorState;
 
-constexpr int kWidth = 1024, kHeight = 640;
+constexpr int kWidth = 1280, kHeight = 720;
 
 SteadyClock::time_point g_drawStarted, g_drawEnded;
 double g_drawCpuStarted = 0, g_drawCpuEnded = 0;
@@ -290,19 +295,33 @@ int main() {
     Dolbo::RegisterCharacterMakerScenes();
     PipkinApp::AppStartup::Register({});
 
-    // The home menu and its tile's preview.
-    const auto menuStarted = SteadyClock::now();
+    // The home menu, then the character maker's icon as a child taps it: its tile's preview.
     Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
-    double tileReadyMs = std::numeric_limits<double>::quiet_NaN();
-    for (int i = 0; i < 600; ++i) {
-        Frame();
-        if (PreviewRigsShown() >= 3) {
-            tileReadyMs = Ms(SteadyClock::now() - menuStarted).count();
-            break;
+    FramesUntil([] { return menu_test::ShowingMenuView() != nullptr; }, 600);
+    Frames(30);
+    double tileReadyMs = std::numeric_limits<double>::quiet_NaN(), tileFromTapMs = tileReadyMs;
+    if (menu_test::ShowingMenuView()) {
+        menu_test::MenuMouse mouse{[](int n) { Frames(n); }};
+        const auto tapped = SteadyClock::now();
+        mouse.ClickAt(menu_test::IconPixel("Dolbo"));
+        SteadyClock::time_point loaderStarted{};
+        bool loaderSeen = false;
+        for (int i = 0; i < 900; ++i) {
+            Frame();
+            if (!loaderSeen && (GameObject::Find("DolboPreviewStage") || GameObject::Find("DolboPreview"))) {
+                loaderSeen = true;
+                loaderStarted = SteadyClock::now();
+            }
+            if (PreviewRigsShown() >= 3) {
+                tileFromTapMs = Ms(SteadyClock::now() - tapped).count();
+                tileReadyMs = loaderSeen ? Ms(SteadyClock::now() - loaderStarted).count() : tileFromTapMs;
+                break;
+            }
         }
     }
-    std::printf("tile_preview_rigs=%d dressed_parts=%d%s\n", PreviewRigsShown(), DressedPreviewRigs(),
-                std::isnan(tileReadyMs) ? " (the menu shows no preview rigs yet: not measured)" : "");
+    std::printf("tile_preview_rigs=%d dressed_parts=%d tile_from_tap_ms=%.1f%s\n", PreviewRigsShown(),
+                DressedPreviewRigs(), tileFromTapMs,
+                std::isnan(tileReadyMs) ? " (the tile shows no preview rigs: not measured)" : "");
     if (!NavigatorSettled(NavState::Project)) FramesUntil([] { return NavigatorSettled(NavState::Project); }, 600);
 
     // Into the editor, six face parts on the head, back to the whole body.
@@ -313,14 +332,11 @@ int main() {
     ui->ZoomHead();
     Frames(150);
     if (!PutFaceParts()) Fail("no six face parts on the head");
-    ui->BackToEditCharacter();
-    Frames(200);
+    Frames(2);
 
     const bool hasBox = BoxClips() != nullptr;
-    // The editor at rest: the director idling, the wheel open and spinning, a pattern's transition.
     const bool hasWheel = static_cast<bool>(ui->hooks.openColorWheel);
     const bool hasPattern = static_cast<bool>(ui->hooks.switchBackgroundPattern);
-    if (hasWheel) ui->hooks.openColorWheel();
     // A finger's flick on an arm of the open wheel now and then keeps it spinning.
     auto flickWheel = [] {
         auto arm = GameObject::Find("Button_WheelArm_1");
@@ -335,21 +351,43 @@ int main() {
         auto arm = GameObject::Find("Button_WheelArm_1");
         return arm ? arm->transform()->eulerAngles().z : 0.0f;
     };
-    std::vector<double> idleCpu;
-    float wheelTurned = 0.0f, lastAngle = armAngle();
-    for (int i = 0; i < 360; ++i) {
-        const FrameTimes ft = Frame([&] {
-            if (i == 60 && hasPattern) ui->SwitchBackgroundPattern();
-            if (hasWheel && i >= 30 && i % 30 == 0) flickWheel();
-        });
-        const float angle = armAngle();
-        wheelTurned += std::fabs(std::remainder(angle - lastAngle, 360.0f));
-        lastAngle = angle;
-        if (i >= 60) idleCpu.push_back(ft.cpuMs);
-    }
-    std::printf("idle_scene: box=%s wheel=%s (turned %.0f degrees) pattern=%s face_parts=%zu\n",
-                hasBox ? "yes" : "no (not measured)", hasWheel ? "yes" : "no (not measured)", wheelTurned,
-                hasPattern ? "yes" : "no (not measured)", Dolbo::FaceStamps::faceStamps().size());
+    // 300 frames at rest with a pattern's transition at their start and the wheel flicked now and
+    // then: the median processor time, and how far the wheel turned.
+    auto atRest = [&](const char* view) {
+        std::vector<double> cpu;
+        float turned = 0.0f, lastAngle = armAngle();
+        for (int i = 0; i < 360; ++i) {
+            const FrameTimes ft = Frame([&] {
+                if (i == 60 && hasPattern) ui->SwitchBackgroundPattern();
+                if (hasWheel && i >= 30 && i % 30 == 0) flickWheel();
+            });
+            const float angle = armAngle();
+            turned += std::fabs(std::remainder(angle - lastAngle, 360.0f));
+            lastAngle = angle;
+            if (i >= 60) cpu.push_back(ft.cpuMs);
+        }
+        std::printf("idle_scene(%s): box=%s wheel=%s (turned %.0f degrees) pattern=%s face_parts=%zu\n", view,
+                    hasBox ? "yes" : "no (not measured)", hasWheel ? "yes" : "no (not measured)", turned,
+                    hasPattern ? "yes" : "no (not measured)", Dolbo::FaceStamps::faceStamps().size());
+        return Median(cpu);
+    };
+
+    // The whole character idling, then the stamp menu of the zoomed head, where the wheel shows
+    // and spins; the main figure is the second, which has everything.
+    ui->BackToEditCharacter();
+    Frames(200);
+    if (hasWheel) ui->hooks.openColorWheel();
+    const double idleWholeCpu = atRest("whole character");
+    ui->ZoomHead();
+    Frames(150);
+    ui->TappedOnStampMenu(nullptr);
+    Frames(90);
+    if (hasWheel && !(ui->hooks.colorWheelOpen && ui->hooks.colorWheelOpen())) ui->hooks.openColorWheel();
+    Frames(60);
+    const double idleCpu = atRest("stamp menu");
+    ui->BackToEditCharacter();
+    Frames(200);
+
     // The photo, from the press to its file in the album.
     // The off-screen camera's render is drawing: timed and left out like the screen's.
     auto button = GameObject::Find("Button_Photo");
@@ -424,7 +462,8 @@ int main() {
     std::printf("new_character_frame_ms=%.2f\n", clearMax);
     std::printf("photo_frame_ms=%.2f\n", photoMax);
     std::printf("peak_memory_mb=%.1f\n", static_cast<double>(bench::PeakKilobytes()) / 1024.0);
-    std::printf("editor_idle_cpu_ms_per_frame=%.4f\n", Median(idleCpu));
+    std::printf("editor_idle_whole_character_cpu_ms_per_frame=%.4f\n", idleWholeCpu);
+    std::printf("editor_idle_cpu_ms_per_frame=%.4f\n", idleCpu);
     std::fflush(stdout);
     fs::remove_all(home);
     return 0;
