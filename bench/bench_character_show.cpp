@@ -426,7 +426,7 @@ int main() {
 
     // The clear's box cycle.
     double clearMax = 0;
-    int clearFrames = 0;
+    int clearFrames = 0, clearWorst = 0;
     bool cleared = false, boxPlayed = false;
     int boxQuiet = 0;
     for (; clearFrames < 1200; ++clearFrames) {
@@ -439,6 +439,7 @@ int main() {
                 clear->DoTheDeed();
             }
         });
+        if (ft.wallMs > clearMax) clearWorst = clearFrames;
         clearMax = std::max(clearMax, ft.wallMs);
         if (!hasBox) {
             if (clearFrames >= 120) break;
@@ -449,7 +450,7 @@ int main() {
         boxQuiet = playing ? 0 : boxQuiet + 1;
         if (boxPlayed && boxQuiet >= 30) break;
     }
-    std::printf("new_character_frames=%d%s\n", clearFrames,
+    std::printf("new_character_frames=%d (the longest the %d-th after the press)%s\n", clearFrames, clearWorst,
                 hasBox ? "" : " (no box in the scene yet: the clear alone, 2 s of frames)");
     Frames(60);
 
