@@ -9,6 +9,7 @@
 #include "games/character_maker/base/SceneFlow.h"
 #include "games/character_maker/character/AnimControl.h"
 #include "games/character_maker/character/CharacterAnimation.h"
+#include "games/character_maker/editor/InputManager.h"
 #include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/scenes/GameScenes.h"
 #include "games/character_maker/scenes/ShellBridge.h"
@@ -85,10 +86,18 @@ protected:
 TEST_F(PhotoHosted, ThePhotoFlashesWhiteIsTakenWithTheLogoSavedShownAndDismissedByTheBackKey) {
     EnterGame("Dolbo");
     ASSERT_TRUE(FramesUntil(&InEditor, 60.0));
-    Frames(60); // the start routine has shown the buttons and let input in
     auto controller = engine::GameObject::Find("UI")->GetComponent<UserInteraction>();
     auto buttonObject = engine::GameObject::Find("Button_Photo");
     ASSERT_TRUE(buttonObject);
+    // Until the editor's start (or the box's intro) has brought the bar in and let input in.
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return buttonObject->GetComponent<engine::BoxCollider>()->enabled() && controller->inputManager &&
+                   controller->inputManager->inputEnabled &&
+                   controller->panelEditCharBottom->transform()->localPosition().y > -31.0f;
+        },
+        30.0));
+    Frames(10);
     EXPECT_EQ(buttonObject->transform()->parent()->gameObject()->name(), "Panel_Bottom") << "in the bottom bar";
     auto button = buttonObject->GetComponent<PhotoButton>();
     ASSERT_TRUE(button);
