@@ -32,6 +32,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/ProcessState.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -84,6 +85,8 @@ protected:
 };
 
 TEST_F(PhotoHosted, ThePhotoFlashesWhiteIsTakenWithTheLogoSavedShownAndDismissedByTheBackKey) {
+    // A child who has opened the editor before: the box's intro shows the buttons.
+    engine::PlayerPrefs::SetInt("dolbo_launchCount", 5);
     EnterGame("Dolbo");
     ASSERT_TRUE(FramesUntil(&InEditor, 60.0));
     auto controller = engine::GameObject::Find("UI")->GetComponent<UserInteraction>();
