@@ -34,6 +34,8 @@
 #include "games/character_maker/show/ChangeBackgroundPattern.h"
 #include "games/character_maker/show/FadeIn.h"
 #include "games/character_maker/show/MenuScene.h"
+#include "games/character_maker/show/PhotoButton.h"
+#include "games/character_maker/show/PhotoFrame.h"
 #include "games/character_maker/show/RegisterBoxShow.h"
 #include "games/character_maker/show/StartCharacters.h"
 #include "games/character_maker/show/StartMenuShowcase.h"
@@ -71,6 +73,8 @@ void OwnComponentTypes() {
                           Dolbo::AnimateCharacterStartMenu>(kGame);
     PlacedComponents::Own<Dolbo::StartAnim>(
         kGame, PlacedComponents::Optional("the receiver of a start animation's end, which no clip of the menu calls"));
+    // show/: the photo's button and frame.
+    PlacedComponents::Own<Dolbo::PhotoButton, Dolbo::PhotoFrame>(kGame);
     // flow/
     PlacedComponents::Own<Dolbo::MainSceneController, Dolbo::IntroScene, Dolbo::MoviePlayer,
                           Dolbo::EmptySceneBeforeLoader, Dolbo::LoadingScene, Dolbo::SetFramerate,
@@ -123,6 +127,8 @@ void RegisterGamesCharacterMaker() {
     Dolbo::RegisterStartMenuShowcase();
     // The box, its patterns and the fades.
     Dolbo::RegisterBoxShow();
+    // The photo's button and frame.
+    Dolbo::RegisterPhoto();
     // The scene flow's components, found by name.
     Dolbo::RegisterFlow();
     // The five scenes, from the intro the shell opens by the content description's main scene.

@@ -213,14 +213,14 @@ std::string ListingText(const std::vector<FacePartEntry>& entries) {
     std::string text = "StartCharactersClass character = new StartCharactersClass();\n";
     text += "character.numParts = " + n + ";\n";
     text += "character.partNames = new string[" + n + "];\n";
-    text += "character.partPositions = new Vector3[" + n + "];\n";
+    text += "character.partPos = new Vector3[" + n + "];\n";
     text += "character.partFlipX = new bool[" + n + "];\n";
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string at = std::to_string(i);
         const auto& p = entries[i].position;
         text += "character.partNames[" + at + "] = \"" + entries[i].name + "\";\n";
-        text += "character.partPositions[" + at + "] = new Vector3(" + FloatLiteral(p.x) + ", " + FloatLiteral(p.y) +
-                ", " + FloatLiteral(p.z) + ");\n";
+        text += "character.partPos[" + at + "] = new Vector3(" + FloatLiteral(p.x) + ", " + FloatLiteral(p.y) + ", " +
+                FloatLiteral(p.z) + ");\n";
         text += "character.partFlipX[" + at + "] = " + (entries[i].flipX ? "true" : "false") + ";\n";
     }
     text += "characters.Add(character);\n";

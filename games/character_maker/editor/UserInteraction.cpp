@@ -137,7 +137,7 @@ void UserInteraction::FindSceneObjects() {
     stamp1 = engine::GameObject::Find("Stamp1");
     stamp2 = engine::GameObject::Find("Stamp2");
     currentStamp = stamp2;
-    photoObj = engine::GameObject::Find("Photo");
+    if (auto photo = engine::GameObject::Find("Photo")) photoObj = photo; // else as the scene handed it in
     bodyColliders = engine::GameObject::FindGameObjectsWithTag("BodyColliders");
     bodyPoseColliders = engine::GameObject::FindGameObjectsWithTag("BodyPart");
     buttonColorWheel = engine::GameObject::Find("WheelPivotButton");

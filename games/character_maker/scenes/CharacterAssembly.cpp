@@ -4,10 +4,12 @@
 // material (its authored paint layer as _MainTex, readable), and mesh collider on the part's
 // layer; the touch colliders "HeadCollider"... are capsules on the parts' bones. Without the model
 // (the scenes opened outside the game's bundle) a stand-in of six smooth bodies with the same
-// names, layers and colliders takes its place, its meshes carrying both UV sets as the model's do.
+// names, layers and colliders takes its place, its meshes carrying both UV sets as the model's do;
+// so does a model whose table lacks a whole entry for one of the six parts.
 #include "games/character_maker/scenes/GameScenes.h"
 
 #include "games/character_maker/base/BodyParts.h"
+#include "games/character_maker/character/CharacterModelTable.h"
 #include "games/character_maker/character/CharacterShaders.h"
 #include "games/character_maker/editor/LinePaint.h"
 
@@ -31,8 +33,6 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <numbers>
@@ -145,10 +145,6 @@ Ref<T> GameArt(const std::string& scopedPath) {
     return asset;
 }
 
-Vector3 ReadVector(const nlohmann::json& v) {
-    return {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>()};
-}
-
 // The bone of that name under the model's tree; the root bone when there is none.
 Ref<engine::Transform> FindBone(const engine::SkinnedModel& model, const Ref<GameObject>& rig,
                                 const std::string& name) {
@@ -158,18 +154,23 @@ Ref<engine::Transform> FindBone(const engine::SkinnedModel& model, const Ref<Gam
 }
 
 // The model split into its parts under `character`; false (nothing made) when the model, its
-// table or a part is missing.
+// table or a part is missing. The table is read whole first (CharacterModelTable): a damaged entry
+// is logged and skipped, so a bad table gives a character with fewer parts or the stand-in, never
+// a half-built editor.
 bool BuildFromModel(const Ref<GameObject>& character) {
     auto model = GameArt<engine::SkinnedModel>(kModel);
     auto tableText = GameArt<engine::TextAsset>(kTable);
     if (!model || !tableText) return false;
-    const auto table = nlohmann::json::parse(tableText->text(), nullptr, false);
-    if (!table.is_object() || !table.contains("parts") || !table["parts"].is_array()) {
-        engine::Debug::LogWarning(std::string("The character's table does not read: ") + kTable);
+    std::string problem;
+    const auto table = CharacterModelTable::Read(tableText->text(), &problem);
+    if (!table) {
+        engine::Debug::LogWarning(std::string("The character's table does not read: ") + kTable + ": " + problem);
         return false;
     }
+    for (const std::string& skipped : table->problems)
+        engine::Debug::LogWarning(std::string("The character's table: ") + skipped);
     for (const BodyPart& part : kBodyParts)
-        if (model->FindSubMesh(part.objectName) < 0) {
+        if (model->FindSubMesh(part.objectName) < 0 || !table->Find(part.objectName)) {
             engine::Debug::LogWarning(std::string("The character's model has no part ") + part.objectName);
             return false;
         }
@@ -177,54 +178,51 @@ bool BuildFromModel(const Ref<GameObject>& character) {
     // Each part shows its paint layer with its stamp layer over it.
     auto shader = engine::Shader::Find(kBodyPartShader);
     auto rig = model->Instantiate(engine::MakeRef<engine::Material>(shader));
-    rig->SetName(table.value("rig", std::string("friends_rig")));
+    rig->SetName(table->rig);
     rig->transform()->SetParent(character->transform(), false);
     auto whole = rig->GetComponent<engine::SkinnedMeshRenderer>();
     whole->SetEnabled(false);
 
-    for (const auto& entry : table["parts"]) {
-        const std::string name = entry.value("name", std::string());
-        const BodyPart* part = FindBodyPart(name);
-        if (!part || !entry.contains("touchCollider")) continue;
+    for (const CharacterModelPart& entry : table->parts) {
+        const BodyPart* part = FindBodyPart(entry.name);
+        if (!part) continue;
         auto mesh = model->mesh()->CloneAsset().As<engine::Mesh>();
-        mesh->SetTriangles(model->mesh()->GetTriangles(model->FindSubMesh(name)));
+        mesh->SetTriangles(model->mesh()->GetTriangles(model->FindSubMesh(entry.name)));
 
-        auto go = GameObject::Create(name);
+        auto go = GameObject::Create(entry.name);
         go->transform()->SetParent(rig->transform(), false);
         go->SetLayer(part->colliderLayer);
-        go->SetTag(entry.value("tag", std::string()));
+        go->SetTag(entry.tag);
         auto renderer = go->AddComponent<engine::SkinnedMeshRenderer>();
         renderer->SetSharedMesh(mesh);
         renderer->SetBones(whole->bones());
         // The part's own bone (the head's joint for the head): what a face part placed on the
         // part hangs from, and what the load puts it back under.
-        const std::string rootBone = entry["touchCollider"].value("bone", std::string());
-        auto own = rootBone.empty() ? nullptr : FindBone(*model, rig, rootBone);
+        const auto& touch = entry.touch;
+        auto own = touch.bone.empty() ? nullptr : FindBone(*model, rig, touch.bone);
         renderer->SetRootBone(own ? own : whole->rootBone());
         auto material = engine::MakeRef<engine::Material>(shader);
         // The brush writes into the paint layer: each visit paints its own copy, never the
         // authored picture the bundle keeps.
-        if (auto paint = GameArt<engine::Texture2D>(entry.value("paint", std::string())))
+        if (auto paint = entry.paint.empty() ? nullptr : GameArt<engine::Texture2D>(entry.paint))
             material->SetMainTexture(paint->CloneAsset().As<engine::Texture2D>());
         renderer->SetSharedMaterial(material);
         go->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
 
         // The touch capsule, placed at rest in the model's space and then carried by its bone.
-        const auto& touch = entry["touchCollider"];
         auto tap = GameObject::Create(part->colliderName);
         tap->transform()->SetParent(rig->transform(), false);
-        tap->transform()->SetLocalPosition(ReadVector(touch.at("center")));
-        if (auto bone = FindBone(*model, rig, touch.value("bone", std::string())))
-            tap->transform()->SetParent(bone, true);
+        tap->transform()->SetLocalPosition(touch.center);
+        if (auto bone = FindBone(*model, rig, touch.bone)) tap->transform()->SetParent(bone, true);
         tap->SetLayer(part->tapLayer);
         tap->SetTag(kBodyCollidersTag);
         tap->AddComponent<LinePaint>();
         auto capsule = tap->AddComponent<engine::CapsuleCollider>();
         // Along the local axis nearest the part's direction (the parts lie along the axes).
-        const Vector3 along = glm::abs(ReadVector(touch.at("direction")));
+        const Vector3 along = glm::abs(touch.direction);
         capsule->SetDirection(along.x >= along.y && along.x >= along.z ? 0 : along.y >= along.z ? 1 : 2);
-        capsule->SetRadius(touch.value("radius", 0.1f));
-        capsule->SetHeight(touch.value("height", 0.2f));
+        capsule->SetRadius(touch.radius);
+        capsule->SetHeight(touch.height);
     }
     return true;
 }

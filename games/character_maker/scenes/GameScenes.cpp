@@ -10,8 +10,8 @@
 //                                 "Camera" and root "UI" with the editor controller, its panels,
 //                                 reference atlases and home button, the character with its
 //                                 catalogue, face animator, director, save and load,
-//                                 "ScreenShotCamera", "Music", "Photo", "WhitePlane", and the
-//                                 menus' stand-ins (EditorMenus.cpp)
+//                                 "ScreenShotCamera", "Music", "WhitePlane", the menus'
+//                                 stand-ins (EditorMenus.cpp) and the photo (PhotoParts.cpp)
 //
 // [SECTION] Shared pieces
 // [SECTION] Intro, menu, empty and loading scenes
@@ -222,14 +222,13 @@ void BuildEditor() {
 
     auto music = Child(root, "Music");
     music->AddComponent<engine::AudioSource>()->SetLoop(true);
-    // Found by the controller as it wakes, so awake then; it hides the photo itself.
-    Child(root, "Photo");
     Child(root, "WhitePlane");
 
     BuildEditorInterface(ui, character);
     BuildBoxParts(root, ui, character);
     BuildEditorMenus(root, ui);
     PlaceDirectorParts(root, ui);
+    BuildPhotoParts(root, ui);
     ui->SetActive(true);
 }
 

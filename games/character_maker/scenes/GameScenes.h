@@ -41,6 +41,10 @@ GAMES_CHARACTER_MAKER_API void BuildEditorMenus(const engine::Ref<engine::GameOb
 // Made after the menus, before `ui` wakes.
 GAMES_CHARACTER_MAKER_API void PlaceDirectorParts(const engine::Ref<engine::GameObject>& root,
                                                   const engine::Ref<engine::GameObject>& ui);
+// The photo's button "Button_Photo" in the bottom bar and its frame "Photo" (hidden), wired to the
+// controller on `ui` and to "ScreenShotCamera". Made before `ui` wakes.
+GAMES_CHARACTER_MAKER_API void BuildPhotoParts(const engine::Ref<engine::GameObject>& root,
+                                               const engine::Ref<engine::GameObject>& ui);
 // Registers the operations the menus' strips and colours answer by name.
 GAMES_CHARACTER_MAKER_API void RegisterEditorMenus();
 // What a load of the editor's sounds filled: the clips it loaded, and the sounds it had to leave

@@ -5,6 +5,7 @@
 #include "games/character_maker/base/Statics.h"
 #include "games/character_maker/flow/SceneFlow.h"
 
+#include "games/kit/sprite_ui/InterfaceStatics.h"
 #include "games/kit/tween/Tween.h"
 
 #include "hosting/project/ContentInfo.h"
@@ -15,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/io/ProcessState.h"
 
 namespace Dolbo {
 
@@ -37,7 +39,11 @@ void ShellBridge::InstallIntroHooks() {
     auto& hooks = IntroSceneActivator::Hooks();
     hooks.SetIsGoingToProjectNav = [](bool going) { MoviePlayer::IsGoingToProjectNav = going; };
     hooks.ResetBeforeLeaving = {[] { ++timesLeft; }};
-    hooks.ResetAfterLeaving = {[] { ResetStatics(); }};
+    // The game's statics, then the interface toolkits' (checkbox, touch, tweens) it leaves behind.
+    hooks.ResetAfterLeaving = {[] {
+        ResetStatics();
+        engine::ProcessState::ResetScope(GamesKit::kInterfaceStaticsScope);
+    }};
     hooks.DestroyPersistentObjects = {[] { DestroyPersistentObjects(); }};
     LeaveEditorHook() = [] { LeaveEditor(); };
 }

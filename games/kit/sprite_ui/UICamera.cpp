@@ -1,5 +1,6 @@
 // The interface input: fingers to press, drag and click messages on the receiver layers' colliders.
 #include "games/kit/sprite_ui/UICamera.h"
+#include "games/kit/sprite_ui/InterfaceStatics.h"
 
 #include "engine/core/MessageTable.h"
 #include "engine/input/Input.h"
@@ -16,9 +17,9 @@ namespace GamesKit {
 namespace {
 
 engine::Vector2 s_LastTouchPosition{0};
-const bool s_LastTouchReset =
-    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "GamesKit.UICamera.lastTouchPosition",
-                                   [] { s_LastTouchPosition = engine::Vector2(0); });
+const bool s_LastTouchReset = engine::ProcessState::Register(
+    kInterfaceStaticsScope, engine::ProcessState::Stage::Services, "GamesKit.UICamera.lastTouchPosition",
+    [] { s_LastTouchPosition = engine::Vector2(0); });
 
 void SendUIMessage(const engine::Ref<engine::GameObject>& target, const char* name, const std::any& value = {}) {
     if (target) engine::SendMessage(*target, name, value, engine::SendMessageOptions::DontRequireReceiver);

@@ -1,5 +1,6 @@
 // Checkboxes: toggles and groups of them, shown by a check widget's alpha.
 #include "games/kit/sprite_ui/UICheckbox.h"
+#include "games/kit/sprite_ui/InterfaceStatics.h"
 
 #include "engine/core/MessageTable.h"
 #include "engine/core/Object.h"
@@ -9,8 +10,9 @@ namespace GamesKit {
 namespace {
 
 UICheckbox* s_CurrentCheckbox = nullptr;
-const bool kCheckboxCurrentReset = engine::ProcessState::Register(
-    engine::ProcessState::Stage::Objects, "GamesKit.UICheckbox.current", [] { s_CurrentCheckbox = nullptr; });
+const bool kCheckboxCurrentReset =
+    engine::ProcessState::Register(kInterfaceStaticsScope, engine::ProcessState::Stage::Objects,
+                                   "GamesKit.UICheckbox.current", [] { s_CurrentCheckbox = nullptr; });
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The tween engine: tweens and sequences on a time line each, played from one persistent object.
 #include "games/kit/tween/Tween.h"
+#include "games/kit/sprite_ui/InterfaceStatics.h"
 
 #include "framework/core/Easing/Back.h"
 #include "framework/core/Easing/Cubic.h"
@@ -99,11 +100,12 @@ engine::WeakRef<TweenRunner>& TweenRunnerSlot() {
     return runner;
 }
 
-const bool kTweensReset = engine::ProcessState::Register(engine::ProcessState::Stage::Objects, "GamesKit.Tweens", [] {
-    TweenList().clear();
-    TweenRunnerSlot() = {};
-    Tweens::defaultEase = Ease::OutQuad;
-});
+const bool kTweensReset =
+    engine::ProcessState::Register(kInterfaceStaticsScope, engine::ProcessState::Stage::Objects, "GamesKit.Tweens", [] {
+        TweenList().clear();
+        TweenRunnerSlot() = {};
+        Tweens::defaultEase = Ease::OutQuad;
+    });
 
 // A value through a getter and a setter, alive while its owner is (or always without one).
 template <class V>

@@ -95,8 +95,11 @@ TEST_F(CharacterFilesTests, StoredEntriesAreCheckedBeforeUse) {
 TEST_F(CharacterFilesTests, TheListingRebuildsTheCharacterAsAStartCharacterRow) {
     const std::string text = CharacterFiles::ListingText({{"Eye_7", {0, 0.4f, -0.1f}, true}});
     for (const char* line : {"character.numParts = 1;\n", "character.partNames[0] = \"Eye_7\";\n",
+                             "character.partPos = new Vector3[1];\n", "character.partPos[0] = new Vector3(",
                              "character.partFlipX[0] = true;\n", "characters.Add(character);\n", "0.400000006f"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
+    // The start characters' row has no other name for the positions.
+    EXPECT_EQ(text.find("partPositions"), std::string::npos);
     EXPECT_EQ(text.rfind("characters.Add(character);\n"), text.size() - 27);
 }
 
