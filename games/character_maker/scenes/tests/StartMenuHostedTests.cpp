@@ -143,8 +143,9 @@ TEST_F(StartMenuHosted, TheMenusPartsStandInItsSceneAndItsRigsIdle) {
         for (const auto& row : *LoadCharacter_StartMenu::orgIdleAnimations)
             EXPECT_TRUE(clips->HasClip(row->anim3D)) << row->anim3D;
     }
-    // Each rig has started an idle within its first wait.
-    EXPECT_LT(LoadCharacter_StartMenu::idleAnimations->size(), 13u);
+    // A rig starts an idle within its first wait (at most 1.2 s, of which the entry has waited
+    // some): the shared bag has given a row.
+    EXPECT_TRUE(FramesUntil([] { return LoadCharacter_StartMenu::idleAnimations->size() < 13u; }, 1.5));
 }
 
 TEST_F(StartMenuHosted, TheHiddenButtonDressesTheThreeRigsAsTheStartCharactersItCountsDownTo) {
