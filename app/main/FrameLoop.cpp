@@ -56,6 +56,16 @@ bool InjectScriptedTouches(engine::Window& window, Options& options, int i) {
                 tap.frame = -1 - tap.held; // never comes
             }
         }
+        if (tap.backKey) {
+            if (i == tap.frame || i == tap.frame + 1) {
+                SDL_Event key{};
+                key.type = i == tap.frame ? SDL_KEYDOWN : SDL_KEYUP;
+                key.key.keysym.sym = SDLK_ESCAPE;
+                if (i == tap.frame) std::fprintf(stderr, "pipkin: back key at frame %d\n", i);
+                engine::Input::ProcessEvent(key);
+            }
+            continue;
+        }
         fingerDown |= i >= tap.frame && i <= tap.frame + tap.held;
         for (const auto& e : PipkinApp::ScriptedTouchEventsAt(tap, i)) {
             // Input takes screen pixels from the lower left (fewer than the window's while a smaller

@@ -45,6 +45,11 @@ bool Expect(const std::string& s, size_t& pos, char c) {
 bool ParseItem(const std::string& item, ScriptedTouch& t) {
     size_t pos = 0;
     if (!ReadInt(item, pos, t.frame) || !Expect(item, pos, ':')) return false;
+    if (item.compare(pos, std::string::npos, "back") == 0) {
+        t.backKey = true;
+        t.held = 1;
+        return true;
+    }
     if (pos < item.size() && item[pos] == '@') {
         // A tag runs up to the drag's '>': only a drag can start from an object.
         const size_t end = item.find('>', pos);
@@ -87,7 +92,7 @@ bool ParseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, 
         ScriptedTouch t;
         if (!ParseItem(item, t)) {
             out.clear();
-            error = "'" + item + "' is not F:X,Y, F:X,Y/H or F:X,Y>X2,Y2/H (either end of a drag may be @TAG)";
+            error = "'" + item + "' is not F:X,Y, F:X,Y/H, F:X,Y>X2,Y2/H (either end of a drag may be @TAG) or F:back";
             return false;
         }
         out.push_back(t);
@@ -99,6 +104,7 @@ bool ParseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, 
 std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& t, int frame) {
     using Phase = ScriptedTouchEvent::Phase;
     std::vector<ScriptedTouchEvent> events;
+    if (t.backKey) return events; // a key, not a finger
     if (frame == t.frame) events.push_back({Phase::Down, t.x, t.y});
     if (t.drag && frame > t.frame && frame <= t.frame + t.held) {
         const float f = float(frame - t.frame) / float(t.held);

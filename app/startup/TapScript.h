@@ -4,6 +4,7 @@
 // "F:@TAG>X2,Y2/H" drags from wherever the object tagged TAG shows on screen at frame F (the middle
 // of the figure it draws, as the main camera sees it), and "F:X,Y>@TAG/H" or "F:@TAG>@TAG2/H" to where
 // one shows then, so that a long run whose objects wander off their first places still meets them.
+// "F:back" presses the device's back key on frame F (down then, up on the next frame).
 #pragma once
 
 #include "app/Export.h"
@@ -19,8 +20,9 @@ struct ScriptedTouch {
     float toX = 0, toY = 0; // where the finger lifts; the start for a tap or a hold
     int held = 2;           // frames the finger stays down
     bool drag = false;
-    std::string fromTag; // when set, x and y are found on frame F from the object of this tag
-    std::string toTag;   // when set, toX and toY are found on frame F from the object of this tag
+    std::string fromTag;  // when set, x and y are found on frame F from the object of this tag
+    std::string toTag;    // when set, toX and toY are found on frame F from the object of this tag
+    bool backKey = false; // the back key, not a finger: down on frame F, up on the next
 };
 
 // Reads the whole script into `out`; on anything malformed leaves `out` empty, fills `error` with

@@ -36,6 +36,7 @@ TEST(TapScript, ReadsTapsHoldsAndDrags) {
         {"7:@Player>30,40/9", {{7, 0, 0, 30, 40, 9, true, "Player", ""}}},
         {"7:5,6>@Victim/9", {{7, 5, 6, 5, 6, 9, true, "", "Victim"}}},
         {"7:@Player>@Victim", {{7, 0, 0, 0, 0, 2, true, "Player", "Victim"}}},
+        {"7:back;9:1,2", {{7, 0, 0, 0, 0, 1, false, "", "", true}, {9, 1, 2, 1, 2, 2, false, "", ""}}},
     };
     for (const auto& c : cases) {
         std::vector<ScriptedTouch> got;
@@ -53,6 +54,10 @@ TEST(TapScript, ReadsTapsHoldsAndDrags) {
             EXPECT_EQ(g.drag, w.drag) << c.text;
             EXPECT_EQ(g.fromTag, w.fromTag) << c.text;
             EXPECT_EQ(g.toTag, w.toTag) << c.text;
+            EXPECT_EQ(g.backKey, w.backKey) << c.text;
+            if (g.backKey) {
+                EXPECT_TRUE(ScriptedTouchEventsAt(g, g.frame).empty()) << "a key puts no finger down";
+            }
         }
     }
 }
@@ -79,6 +84,8 @@ TEST(TapScript, RefusesMalformedScriptsNamingTheItem) {
         {"10:@>5,5/3", "'10:@>5,5/3'"},         // a tag has a name
         {"10:@Player>5/3", "'10:@Player>5/3'"}, // and the drag an end
         {"10:5,5>@/3", "'10:5,5>@/3'"},
+        {"10:backs", "'10:backs'"}, // the key's word is all of the item
+        {"10:back/3", "'10:back/3'"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptedTouch> got;
