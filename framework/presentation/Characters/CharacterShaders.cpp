@@ -115,6 +115,24 @@ void RegisterCharacterShaders(const CharacterShaderNames& names) {
         RegisterStampShader(names.draggingStamp, engine::CompareFunction::Always, false, engine::BlendMode::Alpha);
     if (fresh(names.bake))
         RegisterStampShader(names.bake, engine::CompareFunction::Always, true, engine::BlendMode::Premultiplied);
+    if (fresh(names.copy)) {
+        // Every texel as it is, its alpha too: the copy replaces what the target held.
+        engine::ShaderDesc copy;
+        copy.name = names.copy;
+        copy.vertexSource = engine::ShaderSources::kTexturedVertex;
+        copy.fragmentSource = R"(
+uniform sampler2D _MainTex;
+in vec2 v_UV;
+void main() { o_Color = texture(_MainTex, v_UV); }
+)";
+        copy.properties = {{"_MainTex", engine::ShaderPropertyType::Texture, engine::Vector4(0), "white"}};
+        copy.renderQueue = engine::RenderQueue::Overlay;
+        copy.blend = engine::BlendMode::Opaque;
+        copy.zWrite = false;
+        copy.zTest = engine::CompareFunction::Always;
+        copy.cull = engine::CullMode::Off;
+        engine::Shader::Register(std::move(copy));
+    }
 }
 
 } // namespace VumoCharacters

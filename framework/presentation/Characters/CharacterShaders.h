@@ -17,6 +17,7 @@ struct CharacterShaderNames {
     const char* stampZTestAlways = nullptr;
     const char* draggingStamp = nullptr;
     const char* bake = nullptr;
+    const char* copy = nullptr; // a plain copy of a layer into another (its backup)
 };
 
 // Registers the named ones (a null name is skipped, a name registered before left as it is).

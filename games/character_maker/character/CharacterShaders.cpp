@@ -14,6 +14,7 @@ void RegisterCharacterShaders() {
     names.stampZTestAlways = kStampShaderZTestAlways;
     names.draggingStamp = kDraggingStampShader;
     names.bake = kStampBakeShader;
+    names.copy = kLayerCopyShader;
     VumoCharacters::RegisterCharacterShaders(names);
 }
 

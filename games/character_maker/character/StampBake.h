@@ -23,6 +23,8 @@ using VumoCharacters::ToString;
 // The shader of the bake material, and a new bake material: the authored
 // "Materials/StampPaintMaterial.mat" when the game's asset map has it, else one made on that shader.
 inline constexpr const char* kStampBakeShader = "Pipkin/Content/Dolbo/Custom/StampPaintShader";
+// The plain copy of a stamp layer into its backup.
+inline constexpr const char* kLayerCopyShader = "Pipkin/Content/Dolbo/Custom/SimpleShader";
 GAMES_CHARACTER_MAKER_API engine::Ref<engine::Material> NewStampBakeMaterial();
 
 } // namespace Dolbo

@@ -5,6 +5,7 @@
 #include "games/character_maker/editor/UserInteraction.h"
 
 #include "games/character_maker/base/BodyParts.h"
+#include "games/character_maker/character/StampBake.h"
 
 #include "games/kit/sprite_ui/UIAtlas.h"
 #include "games/kit/sprite_ui/UIPanel.h"
@@ -34,7 +35,6 @@ namespace Dolbo {
 namespace {
 constexpr const char* kAtlasTemplateExtension = ".prefab";
 constexpr const char* kFacePartsMenuMaterialPath = "Materials/FacePartSheets.mat";
-constexpr const char* kCopyShader = "Pipkin/Content/Dolbo/Custom/SimpleShader";
 constexpr const char* kPartStampLayerProperty = "_Current";
 constexpr float kDimmedIconAlpha = 0.2f;
 constexpr float kIconTweenSeconds = 0.15f;
@@ -234,7 +234,7 @@ namespace {
 engine::Ref<engine::Material> BackupCopyMaterial() {
     static engine::Ref<engine::Material> material;
     if (!material) {
-        if (auto shader = engine::Shader::Find(kCopyShader)) material = engine::MakeRef<engine::Material>(shader);
+        if (auto shader = engine::Shader::Find(kLayerCopyShader)) material = engine::MakeRef<engine::Material>(shader);
     }
     return material;
 }

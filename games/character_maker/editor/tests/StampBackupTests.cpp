@@ -3,6 +3,9 @@
 // the small backup, and the home exit frees the six layers and both backups.
 #include "games/character_maker/editor/UserInteraction.h"
 
+#include "games/character_maker/character/CharacterShaders.h"
+#include "games/character_maker/character/StampBake.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/GL.h"
 #include "engine/render/Material.h"
@@ -32,6 +35,7 @@ protected:
         settings.headless = true;
         window = engine::Window::Create(settings);
         ASSERT_NE(window, nullptr) << "no headless GL context";
+        RegisterCharacterShaders(); // the layer copy's own shader, as the editor has it
         for (const char* part : {"Head", "Body", "ArmL", "ArmR", "LegL", "LegR"}) {
             bool large = std::string(part) == "Head" || std::string(part) == "Body";
             auto object = engine::GameObject::Create(part);
@@ -74,8 +78,12 @@ TEST_F(DolboStampBackups, ARestoreBringsThePartBackAsSavedWithTheBackupOfItsSize
     ASSERT_TRUE(ui->previousStampTexture && ui->previousStampTextureSmall);
     EXPECT_EQ(ui->previousStampTexture->width(), 64);
     EXPECT_EQ(ui->previousStampTextureSmall->width(), 32);
-    const engine::Color before{0.2f, 0.4f, 0.6f, 1.0f};
-    for (const char* part : {"Head", "LegL"}) {
+    ASSERT_TRUE(engine::Shader::Find(kLayerCopyShader)) << "the backup's copy shader";
+    // An opaque layer, and one that is half clear (a stamp layer is clear where nothing is baked):
+    // the copy keeps alpha as it is.
+    const std::pair<const char*, engine::Color> cases[] = {
+        {"Head", {0.2f, 0.4f, 0.6f, 1.0f}}, {"LegL", {0.2f, 0.4f, 0.6f, 1.0f}}, {"Body", {0.8f, 0.4f, 0.2f, 0.5f}}};
+    for (const auto& [part, before] : cases) {
         SCOPED_TRACE(part);
         Fill(layers[part], before);
         auto saved = Pixels(layers[part]);
