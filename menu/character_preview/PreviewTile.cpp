@@ -50,9 +50,9 @@ constexpr int kHiddenPriority = 15;
 const Vector3 kStagePlace{0.0f, -1000.0f, 0.0f};
 // The three rigs side by side, a little apart, facing the camera.
 constexpr float kRigSpacing = 0.42f;
-const engine::Color kBackdrop{0.80f, 0.91f, 1.0f, 1.0f};
+const engine::Color kPreviewBackdrop{0.80f, 0.91f, 1.0f, 1.0f};
 
-Ref<GameObject> Child(const Ref<engine::Transform>& parent, const std::string& name, Vector3 at = Vector3(0)) {
+Ref<GameObject> PreviewChild(const Ref<engine::Transform>& parent, const std::string& name, Vector3 at = Vector3(0)) {
     auto go = GameObject::Create(name);
     go->transform()->SetParent(parent, false);
     go->transform()->SetLocalPosition(at);
@@ -109,8 +109,8 @@ Ref<GameObject> BuildLowRig(const Ref<engine::Transform>& parent, int n) {
     rig->transform()->SetParent(parent, false);
     auto whole = rig->GetComponent<engine::SkinnedMeshRenderer>();
     if (whole) whole->SetEnabled(false);
-    auto geo = Child(rig->transform(), "GEO");
-    auto low = Child(geo->transform(), "LOW");
+    auto geo = PreviewChild(rig->transform(), "GEO");
+    auto low = PreviewChild(geo->transform(), "LOW");
     auto headJoint = rig->transform()->Find(kHeadJointPath);
     for (const char* part : kBodyParts) {
         const int sub = model->FindSubMesh(part);
@@ -120,7 +120,7 @@ Ref<GameObject> BuildLowRig(const Ref<engine::Transform>& parent, int n) {
         }
         auto mesh = model->mesh()->CloneAsset().As<engine::Mesh>();
         mesh->SetTriangles(model->mesh()->GetTriangles(sub));
-        auto go = Child(low->transform(), std::string(part) + "_LOW");
+        auto go = PreviewChild(low->transform(), std::string(part) + "_LOW");
         auto renderer = go->AddComponent<engine::SkinnedMeshRenderer>();
         renderer->SetSharedMesh(mesh);
         renderer->SetBones(whole->bones());
@@ -140,14 +140,14 @@ void PreviewTile::BuildStage(Vector3 where) {
     stage->transform()->SetPosition(where);
     stage->AddComponent<Animation3D>();
 
-    auto cam = Child(stage->transform(), "PreviewCamera", {0.0f, 0.26f, -1.85f});
+    auto cam = PreviewChild(stage->transform(), "PreviewCamera", {0.0f, 0.26f, -1.85f});
     cam->transform()->SetEulerAngles({0.0f, 0.0f, 0.0f});
     camera = cam->AddComponent<engine::Camera>();
     camera->SetFieldOfView(24.0f);
     camera->SetNearClipPlane(0.05f);
     camera->SetFarClipPlane(20.0f);
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(kBackdrop);
+    camera->SetBackgroundColor(kPreviewBackdrop);
     camera->SetCullingMask(1 << kStageLayer);
     camera->SetDepth(-20.0f);
     picture = engine::MakeRef<engine::RenderTexture>(kWidth, kHeight, 24);
@@ -156,13 +156,13 @@ void PreviewTile::BuildStage(Vector3 where) {
     cam->AddComponent<StartCharacters>();
     cam->AddComponent<CameraMovement>();
 
-    auto light = Child(stage->transform(), "Light");
+    auto light = PreviewChild(stage->transform(), "Light");
     light->transform()->SetEulerAngles({35.0f, -25.0f, 0.0f});
     auto sun = light->AddComponent<engine::Light>();
     sun->SetType(engine::LightType::Directional);
     sun->SetIntensity(1.0f);
 
-    auto rigs = Child(stage->transform(), "Characters");
+    auto rigs = PreviewChild(stage->transform(), "Characters");
     for (int n = 1; n <= 3; ++n) {
         auto rig = BuildLowRig(rigs->transform(), n);
         if (!rig) break;

@@ -94,7 +94,7 @@ Ref<T> BoxArt(const std::string& scopedPath) {
 
 // The box's climb-out and goodbye are the director's: it freezes, draws a row from its bag, turns
 // the character to the camera (for a goodbye, over the clip) and answers the box clip to play.
-void WireDirector(AnimateBox& box, const Ref<GameObject>& character) {
+void WireBoxToDirector(AnimateBox& box, const Ref<GameObject>& character) {
     engine::WeakRef<CharacterAnimation> director(character ? character->GetComponent<CharacterAnimation>() : nullptr);
     box.hooks.playIntroAnimation = [director] {
         auto d = director.Lock();
@@ -232,7 +232,7 @@ void BuildBoxParts(const Ref<GameObject>& root, const Ref<GameObject>& ui, const
 
     auto boxRoot = BuildBox(root);
     auto box = boxRoot->AddComponent<AnimateBox>();
-    WireDirector(*box, character);
+    WireBoxToDirector(*box, character);
     BuildDish(root);
     PlaceScreenFitting(root, boxRoot);
     BuildWhitePlane(root);

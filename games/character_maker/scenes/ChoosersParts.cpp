@@ -284,7 +284,7 @@ void BuildFacePartStrip(const Ref<GameObject>& panel, UserInteraction& controlle
 // [SECTION] Sounds -----------------------------------------------------------------------------------
 
 constexpr const char* kChoosersSounds = "Manifests/ChoosersSounds.json";
-constexpr const char* kBundleFolder = "Assets/Games/Dolbo/Content/_Resources_/";
+constexpr const char* kChoosersBundleFolder = "Assets/Games/Dolbo/Content/_Resources_/";
 
 template <class T>
 Ref<T> Content(const std::string& scopedPath) {
@@ -293,7 +293,7 @@ Ref<T> Content(const std::string& scopedPath) {
         if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference))
             asset = request->template assetAs<T>();
     for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles())
-        if (!asset && bundle && bundle->isLoaded()) asset = bundle->LoadAsset<T>(kBundleFolder + scopedPath);
+        if (!asset && bundle && bundle->isLoaded()) asset = bundle->LoadAsset<T>(kChoosersBundleFolder + scopedPath);
     return asset;
 }
 

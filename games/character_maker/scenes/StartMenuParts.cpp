@@ -73,9 +73,9 @@ using GamesKit::SceneBuilding::Child;
 
 constexpr engine::Color kMenuSky{0.75f, 0.90f, 1.0f, 1.0f};
 constexpr int kInterfaceLayer = Layers::kUI;
-constexpr float kUiHalfHeight = 1024.0f;
-constexpr const char* kResources = "Assets/Games/Dolbo/Content/_Resources_/";
-constexpr const char* kModel = "Models/friends_rig.mesh";
+constexpr float kStartMenuUiHalfHeight = 1024.0f;
+constexpr const char* kStartMenuResources = "Assets/Games/Dolbo/Content/_Resources_/";
+constexpr const char* kStartMenuModel = "Models/friends_rig.mesh";
 constexpr const char* kButtonClip = "Audio/StartMenu/PlayButtonClip.ogg";
 constexpr const char* kMusic = "Audio/Music/MenuMusic.tune";
 
@@ -88,7 +88,7 @@ Ref<T> MenuArt(const std::string& scopedPath) {
         if (auto request = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference))
             asset = request->template assetAs<T>();
     for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles())
-        if (!asset && bundle && bundle->isLoaded()) asset = bundle->LoadAsset<T>(kResources + scopedPath);
+        if (!asset && bundle && bundle->isLoaded()) asset = bundle->LoadAsset<T>(kStartMenuResources + scopedPath);
     if (!asset) engine::Debug::LogWarning("Start menu: no " + scopedPath);
     return asset;
 }
@@ -247,7 +247,7 @@ void BuildShowcase(const Ref<GameObject>& root) {
     // The floor the three stand on, seen from a little above.
     auto floor = Drawn(showcase, "Floor", {0.0f, 0.0f, 0.2f}, Ellipse(0.62f, 0.36f, {232, 184, 122, 255}));
     floor->transform()->SetLocalRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
-    auto model = MenuArt<engine::SkinnedModel>(kModel);
+    auto model = MenuArt<engine::SkinnedModel>(kStartMenuModel);
     for (int n = 1; n <= LoadCharacter_StartMenu::NUM_CHARACTERS; ++n) {
         auto rig = Child(showcase, LoadCharacter_StartMenu::kRigPrefix + std::to_string(n), kRigPlaces[n - 1]);
         if (!model || !BuildRigFromModel(rig, *model)) {
@@ -290,7 +290,7 @@ void BuildInterface(const Ref<GameObject>& root, const Ref<MenuScene>& menu, con
     auto camera = Child(root, "Camera")->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kUiHalfHeight);
+    camera->SetOrthographicSize(kStartMenuUiHalfHeight);
     camera->SetCullingMask(1 << kInterfaceLayer);
     camera->SetDepth(1.0f);
     camera->SetNearClipPlane(-10.0f);
@@ -301,7 +301,7 @@ void BuildInterface(const Ref<GameObject>& root, const Ref<MenuScene>& menu, con
     // menu from white and covers it again before it leaves.
     auto white = Child(camera->gameObject(), "WhitePlane", {0.0f, 0.0f, 5.0f});
     white->SetLayer(kInterfaceLayer);
-    white->transform()->SetLocalScale({8.0f * kUiHalfHeight, 4.0f * kUiHalfHeight, 1.0f});
+    white->transform()->SetLocalScale({8.0f * kStartMenuUiHalfHeight, 4.0f * kStartMenuUiHalfHeight, 1.0f});
     white->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
     auto whiteMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo/Transparent Color"));
     whiteMaterial->SetColor("_Color", engine::Color(1, 1, 1, 1));
@@ -317,11 +317,11 @@ void BuildInterface(const Ref<GameObject>& root, const Ref<MenuScene>& menu, con
 
     const float aspect = static_cast<float>(std::max(1, engine::Screen::width())) /
                          static_cast<float>(std::max(1, engine::Screen::height()));
-    const float halfWidth = kUiHalfHeight * aspect;
+    const float halfWidth = kStartMenuUiHalfHeight * aspect;
     auto gui = Child(ui, "GUI");
     gui->SetLayer(kInterfaceLayer);
     constexpr float kPlaySize = 380.0f, kCornerSize = 200.0f, kPlayY = -640.0f;
-    const float cornerX = halfWidth - kCornerSize * 0.8f, cornerY = kUiHalfHeight - kCornerSize * 0.8f;
+    const float cornerX = halfWidth - kCornerSize * 0.8f, cornerY = kStartMenuUiHalfHeight - kCornerSize * 0.8f;
     auto menuObject = menu->gameObject();
     auto play =
         Button(gui, "PlayButton", {0.0f, kPlayY, 0.0f}, kPlaySize, atlas, "PlayButton", menuObject, "ButtonPlay");

@@ -32,7 +32,7 @@ struct CharacterRow {
 };
 
 // clang-format off
-const CharacterRow kTable[] = {
+const CharacterRow kStartCharacterTable[] = {
     {1, {{"Eye_7", {0.0372f, 0.0349f, 0.0569f}, false}, {"Eye_7", {-0.0339f, 0.0356f, 0.0581f}, true}, {"Nose_5", {0.0014f, 0.0279f, 0.0615f}, false}, {"Eyebrow_1", {-0.0340f, 0.0594f, 0.0581f}, false}, {"Eyebrow_1", {0.0377f, 0.0612f, 0.0565f}, true}, {"Mouth_9", {-0.0002f, 0.0106f, 0.0634f}, false}}},
     {2, {{"Eye_11", {0.0236f, 0.0375f, 0.0603f}, false}, {"Eye_11", {-0.0300f, 0.0369f, 0.0590f}, false}, {"Nose_10", {-0.0048f, 0.0328f, 0.0616f}, false}, {"Mouth_2", {-0.0064f, 0.0059f, 0.0651f}, false}, {"Eyebrow_9", {-0.0297f, 0.0567f, 0.0592f}, false}, {"Eyebrow_9", {0.0224f, 0.0562f, 0.0607f}, true}}},
     {3, {{"Eye_2", {0.0385f, 0.0359f, 0.0564f}, false}, {"Eye_2", {-0.0268f, 0.0359f, 0.0596f}, false}, {"Mouth_3", {0.0039f, 0.0175f, 0.0618f}, false}, {"Nose_11", {0.0055f, 0.0341f, 0.0616f}, false}}},
@@ -79,7 +79,7 @@ void StartCharacters::Awake() { BuildTable(); }
 void StartCharacters::BuildTable() {
     characters = std::make_shared<StartCharacterList>();
     christmasCharacters = std::make_shared<StartCharacterList>();
-    for (const CharacterRow& row : kTable) {
+    for (const CharacterRow& row : kStartCharacterTable) {
         character = std::make_shared<StartCharactersClass>();
         character->id = row.id;
         character->numParts = static_cast<int>(row.parts.size());

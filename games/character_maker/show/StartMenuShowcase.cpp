@@ -61,7 +61,7 @@ engine::Ref<T> ScopedAsset(const std::string& path) {
 
 Animations3DRow First(const Animations3DSet& set) { return set.empty() ? nullptr : set.front(); }
 
-engine::Ref<engine::Renderer> PartRenderer(const engine::Ref<engine::Transform>& rig, const std::string& part) {
+engine::Ref<engine::Renderer> ShowcasePartRenderer(const engine::Ref<engine::Transform>& rig, const std::string& part) {
     auto child = rig ? rig->Find("GEO/LOW/" + part + "_LOW") : nullptr;
     return child ? child->gameObject()->GetComponent<engine::Renderer>() : nullptr;
 }
@@ -172,7 +172,7 @@ bool LoadCharacter_StartMenu::LoadCharacter() {
 }
 
 void LoadCharacter_StartMenu::LoadTextures(const std::string& part) {
-    partRenderer = PartRenderer(currentChar, part);
+    partRenderer = ShowcasePartRenderer(currentChar, part);
     auto material = partRenderer ? partRenderer->sharedMaterial() : nullptr;
     if (!material || !character) {
         engine::Debug::LogWarning("Start menu: the rig has no body part " + part + "_LOW");
@@ -248,7 +248,7 @@ void LoadCharacter_StartMenu::LoadFaceParts() {
 }
 
 void LoadCharacter_StartMenu::UnloadTextures(const std::string& part) {
-    partRenderer = PartRenderer(currentChar, part);
+    partRenderer = ShowcasePartRenderer(currentChar, part);
     if (auto material = partRenderer ? partRenderer->sharedMaterial() : nullptr) {
         material->SetTexture(kMainTexture, nullptr);
         material->SetTexture(kStampTexture, nullptr);
