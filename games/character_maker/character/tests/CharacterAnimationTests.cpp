@@ -432,6 +432,9 @@ TEST_F(DirectorTest, AFlickSpinsWithAFaceAndTheSpinsEndTurnsDizzy) {
 }
 
 TEST_F(DirectorTest, AFaceReactionPullsAFaceAndLetsItGo) {
+    // Held still, so that no still row or idle starts and sets a face of its own over the second
+    // watched (a slow build's frames reach one); a face reaction plays whether held or not.
+    director->isFrozen = true;
     auto sprite = AddFacePart("Mouth_1", "Mouth");
     director->PlayFaceReaction("Mouth");
     const std::string face = control->lastMouthAnim;
