@@ -432,9 +432,11 @@ TEST_F(DirectorTest, AFlickSpinsWithAFaceAndTheSpinsEndTurnsDizzy) {
 }
 
 TEST_F(DirectorTest, AFaceReactionPullsAFaceAndLetsItGo) {
-    // Held still, so that no still row or idle starts and sets a face of its own over the second
-    // watched (a slow build's frames reach one); a face reaction plays whether held or not.
+    // Held still with no row playing: a row's face keys fire by the real clock, so on a slow build
+    // the row the director started with (or a still row or idle after it) would set a face of its
+    // own over the second watched. A face reaction plays whether held or not.
     director->isFrozen = true;
+    control->currAnim3D = {};
     auto sprite = AddFacePart("Mouth_1", "Mouth");
     director->PlayFaceReaction("Mouth");
     const std::string face = control->lastMouthAnim;
