@@ -20,6 +20,7 @@
 #   UV1: the same u, v the height along the axis from a (0) to b (1), so a band of texture rows is
 #        a band around the part.
 import math
+import os
 import sys
 
 FPS = 24
@@ -601,7 +602,9 @@ def build(out_path, rig_name=RIG_NAME, clips=None, detail=1.0):
     rings and segments scaled by detail (the home menu's low rig, friends_rig_low.py, takes half)."""
     import bmesh
     import bpy
-    from mathutils import Euler, Quaternion, Vector
+
+    sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    import clip_bake  # noqa: E402
 
     bpy.ops.wm.read_factory_settings(use_empty=True)
     scene = bpy.context.scene
@@ -698,57 +701,9 @@ def build(out_path, rig_name=RIG_NAME, clips=None, detail=1.0):
     body.modifiers.new("Armature", "ARMATURE").object = rig
 
     # The clips: every bone keyed every KEY_STEP frames, its turn taken about the model's axes.
-    rig.animation_data_create()
-    rest = {b.name: b.matrix_local.to_3x3() for b in arm_data.bones}
-    for pb in rig.pose.bones:
-        pb.rotation_mode = "QUATERNION"
-    for name in clips if clips is not None else clip_names():
-        length, motion = clip_length(name), CLIPS[name][2]
-        frames = round(length * FPS)
-        keys = list(range(0, frames + 1, KEY_STEP))
-        action = bpy.data.actions.new(name)
-        action.id_root = "OBJECT"
-        samples = {b[0]: [] for b in BONES}
-        for frame in keys:
-            pose = motion(frame / FPS, length)
-            for bone in samples:
-                samples[bone].append(pose.get(bone, [0.0] * 6))
-        for bone, values in samples.items():
-            r = rest[bone]
-            rinv = r.inverted()
-            locs, quats = [], []
-            prev = None
-            for x, y, z, rx, ry, rz in values:
-                turn = Euler((math.radians(rx), math.radians(ry), math.radians(rz)), "XYZ").to_matrix()
-                q = (rinv @ turn @ r).to_quaternion()
-                if prev is not None and q.dot(prev) < 0:
-                    q = -q
-                prev = q
-                quats.append(q)
-                locs.append(rinv @ Vector((x, y, z)))
-            path = 'pose.bones["%s"]' % bone
-            for prop, series, width in (("location", locs, 3), ("rotation_quaternion", quats, 4)):
-                for c in range(width):
-                    fc = action.fcurves.new(path + "." + prop, index=c, action_group=bone)
-                    fc.keyframe_points.add(len(keys))
-                    co = []
-                    for frame, value in zip(keys, series):
-                        co += [frame, value[c]]
-                    fc.keyframe_points.foreach_set("co", co)
-                    fc.keyframe_points.foreach_set("interpolation", [1] * len(keys))  # linear
-                    fc.update()
-        track = rig.animation_data.nla_tracks.new()
-        track.name = name
-        track.strips.new(name, 0, action)
-    rig.animation_data.action = None
-    for pb in rig.pose.bones:
-        pb.location = (0, 0, 0)
-        pb.rotation_quaternion = Quaternion()
-
-    bpy.ops.export_scene.gltf(filepath=out_path, export_format="GLB", export_extras=True, export_animations=True,
-                              export_nla_strips=True, export_skins=True, export_yup=True, export_force_sampling=True,
-                              export_frame_step=KEY_STEP, export_optimize_animation_size=True, export_colors=False,
-                              export_texcoords=True, export_materials="EXPORT")
+    names = clips if clips is not None else clip_names()
+    clip_bake.bake_clips(rig, BONES, [(name, clip_length(name), CLIPS[name][2]) for name in names], FPS, KEY_STEP)
+    clip_bake.export_glb(out_path, KEY_STEP, optimize_animation_size=True)
 
 
 if __name__ == "__main__":

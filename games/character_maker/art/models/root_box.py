@@ -197,7 +197,9 @@ def grid_steps(quad):
 def build(out_path):
     import bmesh
     import bpy
-    from mathutils import Euler, Quaternion, Vector
+
+    sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    import clip_bake  # noqa: E402
 
     bpy.ops.wm.read_factory_settings(use_empty=True)
     scene = bpy.context.scene
@@ -254,51 +256,9 @@ def build(out_path):
     body.parent = armature
     body.modifiers.new("Armature", "ARMATURE").object = armature
 
-    armature.animation_data_create()
-    rest = {b.name: b.matrix_local.to_3x3() for b in arm_data.bones}
-    for pb in armature.pose.bones:
-        pb.rotation_mode = "QUATERNION"
-    for name, (length, motion) in clips().items():
-        frames = round(length * FPS)
-        keys = list(range(0, frames + 1, KEY_STEP))
-        action = bpy.data.actions.new(name)
-        action.id_root = "OBJECT"
-        for bone, _, _, _ in BONES:
-            r = rest[bone]
-            rinv = r.inverted()
-            locs, quats, prev = [], [], None
-            for frame in keys:
-                x, y, z, rx, ry, rz = motion(frame / FPS, length).get(bone, [0.0] * 6)
-                turn = Euler((math.radians(rx), math.radians(ry), math.radians(rz)), "XYZ").to_matrix()
-                q = (rinv @ turn @ r).to_quaternion()
-                if prev is not None and q.dot(prev) < 0:
-                    q = -q
-                prev = q
-                quats.append(q)
-                locs.append(rinv @ Vector((x, y, z)))
-            path = 'pose.bones["%s"]' % bone
-            for prop, series, width in (("location", locs, 3), ("rotation_quaternion", quats, 4)):
-                for c in range(width):
-                    fc = action.fcurves.new(path + "." + prop, index=c, action_group=bone)
-                    fc.keyframe_points.add(len(keys))
-                    co = []
-                    for frame, value in zip(keys, series):
-                        co += [frame, value[c]]
-                    fc.keyframe_points.foreach_set("co", co)
-                    fc.keyframe_points.foreach_set("interpolation", [1] * len(keys))  # linear
-                    fc.update()
-        track = armature.animation_data.nla_tracks.new()
-        track.name = name
-        track.strips.new(name, 0, action)
-    armature.animation_data.action = None
-    for pb in armature.pose.bones:
-        pb.location = (0, 0, 0)
-        pb.rotation_quaternion = Quaternion()
-
-    bpy.ops.export_scene.gltf(filepath=out_path, export_format="GLB", export_extras=True, export_animations=True,
-                              export_nla_strips=True, export_skins=True, export_yup=True, export_force_sampling=True,
-                              export_frame_step=KEY_STEP, export_optimize_animation_size=False, export_colors=False,
-                              export_texcoords=True, export_materials="EXPORT")
+    clip_bake.bake_clips(armature, BONES, [(name, length, motion) for name, (length, motion) in clips().items()], FPS,
+                         KEY_STEP)
+    clip_bake.export_glb(out_path, KEY_STEP, optimize_animation_size=False)
 
 
 if __name__ == "__main__":
