@@ -18,30 +18,24 @@
 #include "engine/testing/LinkedLibraries.h"
 
 #include "BenchFigures.h"
+#include "CharacterBench.h"
 
 #include "games/character_maker/base/BodyParts.h"
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/SceneFlow.h"
 #include "games/character_maker/character/AnimControl.h"
 #include "games/character_maker/character/Animation3D.h"
-#include "games/character_maker/character/FaceStampPaint.h"
 #include "games/character_maker/editor/CharacterFiles.h"
-#include "games/character_maker/editor/FaceStampPlacement.h"
 #include "games/character_maker/editor/FaceStamps.h"
 #include "games/character_maker/editor/LinePaint.h"
 #include "games/character_maker/editor/SaveCharacter.h"
 #include "games/character_maker/editor/StampPaint.h"
 #include "games/character_maker/editor/UserInteraction.h"
 #include "games/character_maker/flow/SceneFlow.h"
-#include "games/character_maker/scenes/GameScenes.h"
 
-#include "app/startup/AppStartup.h"
-#include "hosting/project/ProjectNavigator.h"
-#include "hosting/project/ProjectOptions.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/anim/Animation.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageTable.h"
@@ -50,14 +44,11 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/input/SystemInfo.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/Window.h"
 
 #include <algorithm>
 #include <chrono>
@@ -76,68 +67,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Ms = std::chrono::duration<double, std::milli>;
-using SteadyClock = std::chrono::steady_clock;
+using namespace bench::character;
 using bench::Median;
 using bench::ThreadCpuMs;
-using Nav = PipkinApp::Project::ProjectNavigator;
-using NavState = PipkinApp::Project::ProjectNavigatorState;
 
 constexpr int kWidth = 1024, kHeight = 640;
-
-// The drawing of the frame running now: its wall time and the main thread's processor time.
-SteadyClock::time_point g_drawStarted, g_drawEnded;
-double g_drawCpuStarted = 0, g_drawCpuEnded = 0;
-
-struct FrameTimes {
-    double wallMs = 0; // the whole frame but its drawing
-    double cpuMs = 0;  // the main thread's processor time but the drawing's
-};
-
-// One frame of 1/60 s; `before` runs first and is timed with the frame (a finger's message).
-template <class Before>
-FrameTimes Frame(Before before) {
-    const double dt = 1.0 / 60.0;
-    Clock::Advance(dt);
-    g_drawStarted = g_drawEnded = {};
-    g_drawCpuStarted = g_drawCpuEnded = 0;
-    const auto wall = SteadyClock::now();
-    const double cpu = ThreadCpuMs();
-    before();
-    Engine::Frame(dt);
-    const double cpuEnd = ThreadCpuMs();
-    const auto end = SteadyClock::now();
-    FrameTimes t;
-    const double drawing = g_drawEnded > g_drawStarted ? Ms(g_drawEnded - g_drawStarted).count() : 0.0;
-    t.wallMs = Ms(end - wall).count() - drawing;
-    t.cpuMs = (cpuEnd - cpu) - (g_drawCpuEnded > g_drawCpuStarted ? g_drawCpuEnded - g_drawCpuStarted : 0.0);
-    return t;
-}
-FrameTimes Frame() {
-    return Frame([] {});
-}
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-}
-
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "bench_character_maker: %s\n", what.c_str());
-    std::exit(1);
-}
-
-template <class Pred>
-bool FramesUntil(Pred pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames && !pred(); ++i) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return pred();
-}
-
-bool NavigatorSettled(NavState state) {
-    auto n = Nav::ExistingInstance();
-    return n && n->State() == state && n->IsReady();
-}
 
 // The resident memory now, in kilobytes (VmRSS).
 long ResidentKilobytes() {
@@ -147,13 +81,6 @@ long ResidentKilobytes() {
         if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
     return 0;
 }
-
-Ref<Dolbo::UserInteraction> Editor() {
-    auto ui = GameObject::Find("UI");
-    return ui ? ui->GetComponent<Dolbo::UserInteraction>() : nullptr;
-}
-
-bool InEditor() { return SceneManager::GetActiveScene().name() == Dolbo::SceneNames::EditCharacter && Editor(); }
 
 // The saved character is back: the head's restored paint layer and its six face parts.
 bool Restored() {
@@ -168,78 +95,6 @@ bool LoaderWaiting() {
     auto go = GameObject::Find(Dolbo::SceneNames::LoadingScene);
     auto loader = go ? go->GetComponent<Dolbo::LoadingScene>() : nullptr;
     return loader && !loader->load();
-}
-
-// Into the game as its tile asks.
-void EnterGame() {
-    auto navigator = Nav::ExistingInstance();
-    if (!navigator) Fail("no project navigator");
-    Ref<PipkinApp::Content::ContentInfo> game;
-    for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
-        if (c && c->SubmoduleName() == "Dolbo") game = c;
-    if (!game) Fail("no tile for the character maker");
-    if (!navigator->TryNavigateToContent(game, false)) Fail("the tile does not lead into the game");
-}
-
-Vector2 Pixel(float fx, float fy) {
-    return {fx * static_cast<float>(Screen::width()), fy * static_cast<float>(Screen::height())};
-}
-
-// A ray from the main camera through a screen point onto the head; false when it misses.
-bool HitHead(Vector2 pixel, RaycastHit& hit) {
-    auto camera = Camera::main();
-    if (!camera) return false;
-    const Ray ray = camera->ScreenPointToRay({pixel.x, pixel.y, 0.0f});
-    return Physics::Raycast(ray, hit, 10.0f, 1 << Dolbo::Layers::kHead) && hit.collider();
-}
-
-// Where on the screen the head lies, found by rays across it: its middle and half its extent.
-struct HeadOnScreen {
-    Vector2 centre{0.0f}, half{0.0f};
-};
-HeadOnScreen FindHead() {
-    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-    RaycastHit hit;
-    for (int i = 1; i < 40; ++i)
-        for (int j = 1; j < 40; ++j) {
-            const Vector2 p = Pixel(static_cast<float>(i) / 40.0f, static_cast<float>(j) / 40.0f);
-            if (!HitHead(p, hit)) continue;
-            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-        }
-    if (x0 > x1) Fail("the zoomed head is nowhere on the screen");
-    return {{(x0 + x1) / 2, (y0 + y1) / 2}, {(x1 - x0) / 2, (y1 - y0) / 2}};
-}
-
-// Six face parts put on the head where rays through these points of its screen box meet it, as
-// the load puts them: under the head's joint, fitted to the surface.
-void PutFaceParts(const HeadOnScreen& head) {
-    const struct {
-        const char* name;
-        float fx, fy;
-        bool flip;
-    } parts[] = {{"Eye_7", -0.25f, 0.15f, false},     {"Eye_7", 0.25f, 0.15f, true},
-                 {"Eyebrow_1", -0.25f, 0.35f, false}, {"Eyebrow_1", 0.25f, 0.35f, true},
-                 {"Nose_1", 0.0f, -0.05f, false},     {"Mouth_1", 0.0f, -0.3f, false}};
-    auto headObject = GameObject::Find("Head");
-    auto joint = GameObject::Find("head_JNT");
-    auto collider = headObject ? headObject->GetComponent<Collider>() : nullptr;
-    if (!joint || !collider) Fail("no head joint or head collider");
-    for (const auto& p : parts) {
-        RaycastHit hit;
-        if (!HitHead(head.centre + Vector2(p.fx * head.half.x, p.fy * head.half.y), hit))
-            Fail(std::string("no head under the place of ") + p.name);
-        auto part = Dolbo::FaceStampPlacement::CreateFacePart(p.name);
-        auto paint = part ? part->GetComponent<Dolbo::FaceStampPaint>() : nullptr;
-        if (!paint) Fail(std::string("no face part ") + p.name);
-        part->transform()->SetParent(joint->transform(), false);
-        part->transform()->SetLocalRotation(Quaternion(1, 0, 0, 0));
-        part->transform()->SetLocalPosition(joint->transform()->InverseTransformPoint(hit.point()));
-        paint->flipX = p.flip;
-        paint->currentCollider = collider;
-        paint->currentLayer = headObject->layer();
-        paint->Setup();
-        Dolbo::FaceStamps::faceStamps().push_back(part);
-    }
 }
 
 // Bands of colour round the head's paint layer, as strokes lay them.
@@ -323,8 +178,10 @@ void EditTheHead(Figures& figures) {
     auto layer = head ? Dolbo::StampLayerOf(*head) : nullptr;
     if (!layer || layer->width() != 2048) Fail("the head's sticker layer is not 2048 texels");
     PaintHead();
-    const HeadOnScreen onScreen = FindHead();
-    PutFaceParts(onScreen);
+    const auto found = FindHead();
+    if (!found) Fail("the zoomed head is nowhere on the screen");
+    const HeadOnScreen onScreen = *found;
+    if (const std::string missing = PutFaceParts(onScreen); !missing.empty()) Fail(missing);
     Frames(2);
 
     // A sticker baked near the top of the head (shown 120 pixels above the finger).
@@ -397,39 +254,7 @@ void EditTheHead(Figures& figures) {
 int main() {
     PipkinRegisterLinkedLibraries();
     const auto home = fs::temp_directory_path() / "pipkin-bench-character-maker";
-    fs::remove_all(home);
-    fs::create_directories(home);
-    ::setenv("PIPKIN_HOME", home.c_str(), 1);
-    ::setenv("PIPKIN_PACKAGE_DIR", PIPKIN_BENCH_PACKAGE_DIR, 0);
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    AudioEngine::SetManualRender(true);
-    WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.headless = true;
-    if (!Window::Create(settings)) Fail("no headless GL context");
-    Clock::SetManual(true);
-    // The device profile with 700 MB or more: 2048-texel head and body layers.
-    SystemInfo::SetSystemMemorySize(2048);
-    SystemInfo::SetGraphicsMemorySize(1024);
-    Engine::AddPhaseHook(
-        FramePhase::Render,
-        [] {
-            g_drawStarted = SteadyClock::now();
-            g_drawCpuStarted = ThreadCpuMs();
-        },
-        -1000000);
-    Engine::AddPhaseHook(
-        FramePhase::AfterRender,
-        [] {
-            g_drawEnded = SteadyClock::now();
-            g_drawCpuEnded = ThreadCpuMs();
-        },
-        -1000000);
-    Input::Install();
-    Dolbo::RegisterCharacterMakerScenes();
-    PipkinApp::AppStartup::Register({});
+    Start("bench_character_maker", home, PIPKIN_BENCH_PACKAGE_DIR, kWidth, kHeight);
     Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
     Frames(2);
 

@@ -22,28 +22,21 @@
 #include "engine/testing/LinkedLibraries.h"
 
 #include "BenchFigures.h"
+#include "CharacterBench.h"
 
-#include "games/character_maker/base/BodyParts.h"
 #include "games/character_maker/base/Game.h"
 #include "games/character_maker/base/SceneFlow.h"
-#include "games/character_maker/character/FaceStampPaint.h"
 #include "games/character_maker/editor/ClearCharacter.h"
-#include "games/character_maker/editor/FaceStampPlacement.h"
 #include "games/character_maker/editor/FaceStamps.h"
 #include "games/character_maker/editor/TFEvents.h"
 #include "games/character_maker/editor/UserInteraction.h"
-#include "games/character_maker/scenes/GameScenes.h"
 #include "games/character_maker/show/PhotoButton.h"
 #include "games/character_maker/show/PhotoFrame.h"
 
-#include "app/startup/AppStartup.h"
-#include "hosting/project/ProjectNavigator.h"
-#include "hosting/project/ProjectOptions.h"
 #include "menu/scene/MenuScene.h"
 #include "menu/scene/tests/MenuInAppDriving.h"
 
 #include "engine/anim/Animation.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageTable.h"
@@ -53,14 +46,9 @@
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/input/SystemInfo.h"
 #include "engine/io/Paths.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/Window.h"
 
 #include <algorithm>
 #include <chrono>
@@ -79,80 +67,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Ms = std::chrono::duration<double, std::milli>;
-using SteadyClock = std::chrono::steady_clock;
+using namespace bench::character;
 using bench::Median;
-using bench::ThreadCpuMs;
-using Nav = PipkinApp::Project::ProjectNavigator;
-using NavState = PipkinApp::Project::ProjectNavigatorState;
 
 constexpr int kWidth = 1280, kHeight = 720;
-
-SteadyClock::time_point g_drawStarted, g_drawEnded;
-double g_drawCpuStarted = 0, g_drawCpuEnded = 0;
-
-struct FrameTimes {
-    double wallMs = 0; // the whole frame but its drawing
-    double cpuMs = 0;  // the main thread's processor time but the drawing's
-};
-
-// One frame of 1/60 s; `before` runs first and is timed with the frame (a press).
-FrameTimes Frame(const std::function<void()>& before = {}) {
-    const double dt = 1.0 / 60.0;
-    Clock::Advance(dt);
-    g_drawStarted = g_drawEnded = {};
-    g_drawCpuStarted = g_drawCpuEnded = 0;
-    const auto wall = SteadyClock::now();
-    const double cpu = ThreadCpuMs();
-    if (before) before();
-    Engine::Frame(dt);
-    const double cpuEnd = ThreadCpuMs();
-    const auto end = SteadyClock::now();
-    FrameTimes t;
-    const double drawing = g_drawEnded > g_drawStarted ? Ms(g_drawEnded - g_drawStarted).count() : 0.0;
-    t.wallMs = Ms(end - wall).count() - drawing;
-    t.cpuMs = (cpuEnd - cpu) - (g_drawCpuEnded > g_drawCpuStarted ? g_drawCpuEnded - g_drawCpuStarted : 0.0);
-    return t;
-}
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-}
-
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "bench_character_show: %s\n", what.c_str());
-    std::exit(1);
-}
-
-template <class Pred>
-bool FramesUntil(Pred pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames && !pred(); ++i) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return pred();
-}
-
-bool NavigatorSettled(NavState state) {
-    auto n = Nav::ExistingInstance();
-    return n && n->State() == state && n->IsReady();
-}
-
-Ref<Dolbo::UserInteraction> Editor() {
-    auto ui = GameObject::Find("UI");
-    return ui ? ui->GetComponent<Dolbo::UserInteraction>() : nullptr;
-}
-
-bool InEditor() { return SceneManager::GetActiveScene().name() == Dolbo::SceneNames::EditCharacter && Editor(); }
-
-void EnterGame() {
-    auto navigator = Nav::ExistingInstance();
-    if (!navigator) Fail("no project navigator");
-    Ref<PipkinApp::Content::ContentInfo> game;
-    for (const auto& c : PipkinApp::Project::ProjectOptions::CurrentProjectOptions()->AllContentInfo())
-        if (c && c->SubmoduleName() == "Dolbo") game = c;
-    if (!game) Fail("no tile for the character maker");
-    if (!navigator->TryNavigateToContent(game, false)) Fail("the tile does not lead into the game");
-}
 
 // The preview's rigs in the loaded scenes that are dressed: drawn with a textured material.
 int DressedPreviewRigs() {
@@ -193,55 +111,6 @@ int PreviewRigsShown() {
 
 // [SECTION] The editor's work ----------------------------------------------------------------------
 
-bool HitHead(Vector2 pixel, RaycastHit& hit) {
-    auto camera = Camera::main();
-    if (!camera) return false;
-    const Ray ray = camera->ScreenPointToRay({pixel.x, pixel.y, 0.0f});
-    return Physics::Raycast(ray, hit, 10.0f, 1 << Dolbo::Layers::kHead) && hit.collider();
-}
-
-// Six face parts on the zoomed head where rays through its screen box meet it, as the load puts
-// them; false when the head is not on the screen.
-bool PutFaceParts() {
-    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-    RaycastHit hit;
-    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    for (int i = 1; i < 40; ++i)
-        for (int j = 1; j < 40; ++j) {
-            const Vector2 p{w * static_cast<float>(i) / 40.0f, h * static_cast<float>(j) / 40.0f};
-            if (!HitHead(p, hit)) continue;
-            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-        }
-    if (x0 > x1) return false;
-    const Vector2 centre{(x0 + x1) / 2, (y0 + y1) / 2}, half{(x1 - x0) / 2, (y1 - y0) / 2};
-    const struct {
-        const char* name;
-        float fx, fy;
-        bool flip;
-    } parts[] = {{"Eye_7", -0.25f, 0.15f, false},     {"Eye_7", 0.25f, 0.15f, true},
-                 {"Eyebrow_1", -0.25f, 0.35f, false}, {"Eyebrow_1", 0.25f, 0.35f, true},
-                 {"Nose_1", 0.0f, -0.05f, false},     {"Mouth_1", 0.0f, -0.3f, false}};
-    auto headObject = GameObject::Find("Head");
-    auto joint = GameObject::Find("head_JNT");
-    auto collider = headObject ? headObject->GetComponent<Collider>() : nullptr;
-    if (!joint || !collider) return false;
-    for (const auto& p : parts) {
-        if (!HitHead(centre + Vector2(p.fx * half.x, p.fy * half.y), hit)) return false;
-        auto part = Dolbo::FaceStampPlacement::CreateFacePart(p.name);
-        auto paint = part ? part->GetComponent<Dolbo::FaceStampPaint>() : nullptr;
-        if (!paint) return false;
-        part->transform()->SetParent(joint->transform(), false);
-        part->transform()->SetLocalRotation(Quaternion(1, 0, 0, 0));
-        part->transform()->SetLocalPosition(joint->transform()->InverseTransformPoint(hit.point()));
-        paint->flipX = p.flip;
-        paint->currentCollider = collider;
-        paint->currentLayer = headObject->layer();
-        paint->Setup();
-        Dolbo::FaceStamps::faceStamps().push_back(part);
-    }
-    return true;
-}
-
 // The box's clip player, when the scene has the box.
 Ref<Animation> BoxClips() {
     auto box = GameObject::Find("root_box");
@@ -262,38 +131,7 @@ int AlbumPhotos() {
 int main() {
     PipkinRegisterLinkedLibraries();
     const auto home = fs::temp_directory_path() / "pipkin-bench-character-show";
-    fs::remove_all(home);
-    fs::create_directories(home);
-    ::setenv("PIPKIN_HOME", home.c_str(), 1);
-    ::setenv("PIPKIN_PACKAGE_DIR", PIPKIN_BENCH_PACKAGE_DIR, 0);
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    AudioEngine::SetManualRender(true);
-    WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.headless = true;
-    if (!Window::Create(settings)) Fail("no headless GL context");
-    Clock::SetManual(true);
-    SystemInfo::SetSystemMemorySize(2048);
-    SystemInfo::SetGraphicsMemorySize(1024);
-    Engine::AddPhaseHook(
-        FramePhase::Render,
-        [] {
-            g_drawStarted = SteadyClock::now();
-            g_drawCpuStarted = ThreadCpuMs();
-        },
-        -1000000);
-    Engine::AddPhaseHook(
-        FramePhase::AfterRender,
-        [] {
-            g_drawEnded = SteadyClock::now();
-            g_drawCpuEnded = ThreadCpuMs();
-        },
-        -1000000);
-    Input::Install();
-    Dolbo::RegisterCharacterMakerScenes();
-    PipkinApp::AppStartup::Register({});
+    Start("bench_character_show", home, PIPKIN_BENCH_PACKAGE_DIR, kWidth, kHeight);
 
     // The home menu, then the character maker's icon as a child taps it: its tile's preview.
     Engine::Startup(PipkinBundle::Menu::Scene::kMenuScene);
@@ -331,7 +169,8 @@ int main() {
     Frames(300); // the box's intro (or the start routine), the buttons and input
     ui->ZoomHead();
     Frames(150);
-    if (!PutFaceParts()) Fail("no six face parts on the head");
+    const auto head = FindHead();
+    if (!head || !PutFaceParts(*head).empty()) Fail("no six face parts on the head");
     Frames(2);
 
     const bool hasBox = BoxClips() != nullptr;
