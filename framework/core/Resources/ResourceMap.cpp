@@ -8,6 +8,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/TypeOf.h"
+#include "engine/io/ProcessState.h"
 
 #include <array>
 #include <climits>
@@ -20,9 +21,26 @@ namespace VumoCore::Resources {
 // Called by RegisterFrameworkCore() (framework/core/RegisterFrameworkCore.cpp).
 void RegisterResourceMap() { engine::TypeRegistry::Register<ResourceMap>(); }
 
+namespace {
+
+// The map last loaded, held so that a release of unused assets (which the games ask for at many
+// turns of their play) does not drop it: reading its table again, megabytes of rows, would cost
+// the next reference load a frame. Each Instance() still asks the built-in resources, so a map of
+// other built-in resources takes its place; the held one goes with the loaded assets.
+engine::Ref<ResourceMap>& HeldMap() {
+    static auto* held = new engine::Ref<ResourceMap>();
+    return *held;
+}
+
+const bool kHeldMapReset = engine::ProcessState::Register(engine::ProcessState::Stage::Assets,
+                                                          "framework: the held resource map", [] { HeldMap() = {}; });
+
+} // namespace
+
 engine::Ref<ResourceMap> ResourceMap::Instance() {
     auto map = engine::Resources::Load<ResourceMap>("ResourceMap");
     if (!map) throw InvalidOperationException("Could not load resource map.");
+    HeldMap() = map;
     return map;
 }
 

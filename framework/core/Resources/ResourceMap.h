@@ -29,7 +29,8 @@ enum class ResourceMapMode { Editor = 0, Player = 1 };
 
 class FRAMEWORK_CORE_API ResourceMap : public engine::ScriptableObject {
 public:
-    // The built-in table; raises InvalidOperationException "Could not load resource map." without it.
+    // The built-in table, kept loaded once read (a release of unused assets leaves it); raises
+    // InvalidOperationException "Could not load resource map." without it.
     static engine::Ref<ResourceMap> Instance();
     static ResourceMapMode Mode() { return ResourceMapMode::Player; }
     // The app always runs in player mode: raises InvalidOperationException.

@@ -10,6 +10,7 @@
 #include "framework/core/Submodules/SubmoduleMap.h"
 #include "framework/core/tests/support/FrameworkTestSupport.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/TypeOf.h"
 #include "engine/io/Hash128.h"
 
@@ -87,6 +88,24 @@ TEST_F(ReferenceMapsTest, ResourceMapResolvesGuidsAndPathsThroughOneIndex) {
     ASSERT_TRUE(byPath) << "never null";
     EXPECT_EQ(byPath->Guid(), "");
     EXPECT_EQ(ResourceMap::GetResourceReference(kMappedBundled)->Guid(), bundled);
+}
+
+// The games release unused assets at many turns of their play; the map, megabytes of rows in the
+// real package, stays loaded through them, so that the next reference load does not read it again.
+// The built-in resources of another package bring their own map.
+TEST_F(ReferenceMapsTest, TheResourceMapStaysLoadedThroughAReleaseOfUnusedAssets) {
+    engine::WeakRef<ResourceMap> first(ResourceMap::Instance());
+    auto release = engine::Resources::UnloadUnusedAssets();
+    Frames(1);
+    ASSERT_TRUE(release->isDone());
+    ASSERT_FALSE(first.Expired()) << "the map is still loaded, though the test let it go";
+    EXPECT_EQ(ResourceMap::Instance(), first.Lock());
+    EXPECT_EQ(ResourceMap::GetAssetPath(GuidOf(kMappedBundled)), kMappedBundled);
+
+    content.Write("Assets/Games/A/_Resources_/Later.txt", "later");
+    UsePackage(content.Build());
+    EXPECT_NE(ResourceMap::Instance(), first.Lock()) << "a new package's map";
+    EXPECT_EQ(ResourceMap::GetAssetBundleName(GuidOf("Assets/Games/A/_Resources_/Later.txt")), "a");
 }
 
 TEST_F(ReferenceMapsTest, SceneMapAndScenePaths) {
