@@ -13,7 +13,11 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
 
 namespace VumoStore::Accounts {
 
@@ -28,6 +32,18 @@ namespace {
 constexpr const char* kEmptyDigit = "\xC2\xB7"; // a middle dot
 constexpr float kShakeStep = 0.05f;
 constexpr float kShakeDistance = 10.0f;
+// The portrait arrangement: the information above the keypad, the panel's padding around them
+// and a gap between; the panel keeps this much of the view free at each edge.
+constexpr float kPortraitPadding = 40.0f;
+constexpr float kPortraitGap = 20.0f;
+constexpr float kScreenMargin = 16.0f;
+
+engine::Vector2 SizeOf(const engine::Ref<engine::RectTransform>& rect) {
+    if (!rect) return {0, 0};
+    const engine::Rect r = rect->rect();
+    return {r.width, r.height};
+}
+
 } // namespace
 
 // [SECTION] Gate base
@@ -173,7 +189,48 @@ void AgeVerificationParentalLockView::Start() {
     for (size_t i = 0; i < m_YearTexts.size(); ++i)
         if (m_YearTexts[i]) m_HighlightedColors[i] = m_YearTexts[i]->color();
     m_Started = true;
+    LayOutForScreen();
     Repaint();
+}
+
+void AgeVerificationParentalLockView::Update() {
+    ParentalLockView::Update();
+    LayOutForScreen();
+}
+
+// [SECTION] Layout
+
+void AgeVerificationParentalLockView::LayOutForScreen() {
+    if (!m_Panel) {
+        if (auto panel = Transform()->Find("Panel")) m_Panel = panel.As<engine::RectTransform>();
+        if (!m_Panel) return;
+        m_LandscapePanelSize = m_Panel->sizeDelta();
+    }
+    const engine::Vector2 view = SizeOf(Transform().As<engine::RectTransform>());
+    if (view.x <= 0 || view.y <= 0 || view == m_LaidOutFor) return;
+    m_LaidOutFor = view;
+    m_PortraitLayout = view.y > view.x;
+    auto row = m_Panel->gameObject()->GetComponent<engine::HorizontalLayoutGroup>();
+    auto info = m_Panel->Find("Info").As<engine::RectTransform>();
+    auto keypad = m_Panel->Find("Keypad").As<engine::RectTransform>();
+    engine::Vector2 size = m_LandscapePanelSize;
+    if (m_PortraitLayout && info && keypad) {
+        // One above the other, the panel as wide as the wider and as tall as both.
+        const engine::Vector2 top = SizeOf(info), bottom = SizeOf(keypad);
+        size = {std::max(top.x, bottom.x) + 2 * kPortraitPadding,
+                top.y + bottom.y + kPortraitGap + 2 * kPortraitPadding};
+        if (row) row->SetEnabled(false);
+        for (const auto& part : {info, keypad}) part->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        info->SetAnchoredPosition({0, size.y / 2 - kPortraitPadding - top.y / 2});
+        keypad->SetAnchoredPosition({0, -size.y / 2 + kPortraitPadding + bottom.y / 2});
+    } else {
+        m_PortraitLayout = false;
+        if (row) row->SetEnabled(true);
+    }
+    m_Panel->SetSizeDelta(size);
+    m_PanelScale = std::min({1.0f, (view.x - 2 * kScreenMargin) / size.x, (view.y - 2 * kScreenMargin) / size.y});
+    m_PanelScale = std::max(m_PanelScale, 0.1f);
+    m_Panel->SetLocalScale({m_PanelScale, m_PanelScale, 1.0f});
 }
 
 void AgeVerificationParentalLockView::Repaint() {

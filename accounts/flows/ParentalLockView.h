@@ -2,7 +2,9 @@
 // fail, pass, time-out), each invoked only while the view is not busy, and the optional time-out
 // that counts only while no finger is on the screen. AgeVerificationParentalLockView asks for a
 // four-digit year of birth on a keypad and passes when the age it gives lies within the
-// configured bounds (inclusive); a wrong year shakes the digits and clears them.
+// configured bounds (inclusive); a wrong year shakes the digits and clears them. Its panel lays
+// itself out for the screen it is on: the year's information beside the keypad on a landscape
+// screen, above it on a portrait one, scaled down to fit a screen smaller than it.
 #pragma once
 
 #include "accounts/Export.h"
@@ -17,6 +19,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class Text;
 class Transform;
 } // namespace engine
@@ -75,8 +78,14 @@ public:
     bool IsShaking() const { return m_Shaking; }
 
     void Start() override;
+    void Update() override;
     void Repaint() override;
     void Clear() override;
+    // Lays the panel out for the view's present size (the frame's update does it when the size
+    // changes); whether it stands in its portrait arrangement, and the scale it is drawn at.
+    void LayOutForScreen();
+    bool IsPortraitLayout() const { return m_PortraitLayout; }
+    float PanelScale() const { return m_PanelScale; }
     void Fail() override;
     void ApplyTemplateFields(const nlohmann::json& fields, const TemplateReferences& references) override;
     void OnAfterInstantiate(const engine::CloneMap& map) override;
@@ -100,6 +109,13 @@ private:
     Result m_Result;
     bool m_Shaking = false;
     bool m_Started = false;
+    // The panel, its size as authored (the landscape arrangement) and the view size it was last
+    // laid out for.
+    engine::Ref<engine::RectTransform> m_Panel;
+    engine::Vector2 m_LandscapePanelSize{0, 0};
+    engine::Vector2 m_LaidOutFor{0, 0};
+    bool m_PortraitLayout = false;
+    float m_PanelScale = 1.0f;
 };
 
 } // namespace VumoStore::Accounts

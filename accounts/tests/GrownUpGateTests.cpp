@@ -14,6 +14,10 @@
 #include "framework/core/Utils/Dates/DateTime.h"
 
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/UrlOpener.h"
 
 using namespace VumoStore;
@@ -141,6 +145,53 @@ TEST_F(GateFixture, TheShakeMovesTheDigitsTenUnitsEachWayAndBack) {
     EXPECT_NEAR(lowest, view->Transform()->localPosition().x - 10.0f, 0.5f);
     EXPECT_NEAR(highest, view->Transform()->localPosition().x + 10.0f, 0.5f);
     EXPECT_NEAR(digits->localPosition().x, view->Transform()->localPosition().x, 1e-3f);
+}
+
+// The gate opens over landscape screens and over a game's portrait menu: on each its keys, its
+// backspace and its close button lie whole inside the screen, a finger's size at least, and a tap
+// on a key reaches it; on a portrait screen the keypad stands under the year's information.
+TEST_F(GateFixture, ThePanelLaysItselfOutForTheScreensShape) {
+    struct Case {
+        int width, height;
+        bool portrait;
+    } cases[] = {
+        {1136, 640, false}, {1024, 768, false}, {720, 1280, true}, {640, 1136, true}, {1080, 2340, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine::Screen::SetSize(c.width, c.height);
+        auto view = OpenGate();
+        ASSERT_TRUE(view);
+        Frames(2);
+        engine::Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(view->IsPortraitLayout(), c.portrait);
+        auto buttons = view->GetComponentsInChildren<engine::Button>();
+        EXPECT_EQ(buttons.size(), 12u) << "ten keys, backspace and close";
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(button->gameObject()->name());
+            const auto corners = button->transform().As<engine::RectTransform>()->GetWorldCorners();
+            EXPECT_GE(corners[0].x, 0.0f);
+            EXPECT_GE(corners[0].y, 0.0f);
+            EXPECT_LE(corners[2].x, static_cast<float>(c.width));
+            EXPECT_LE(corners[2].y, static_cast<float>(c.height));
+            EXPECT_GE(corners[2].x - corners[0].x, 48.0f) << "a finger's size";
+        }
+        auto info = view->Transform()->Find("Panel/Info").As<engine::RectTransform>();
+        auto keypad = view->Transform()->Find("Panel/Keypad").As<engine::RectTransform>();
+        ASSERT_TRUE(info && keypad);
+        const auto i = info->GetWorldCorners(), k = keypad->GetWorldCorners();
+        if (c.portrait) EXPECT_LE(k[1].y, i[0].y) << "the keypad's top under the information's bottom";
+        else EXPECT_LE(i[2].x, k[0].x) << "the information left of the keypad";
+
+        auto seven = view->Transform()->Find("Panel/Keypad/Row2/Key7");
+        ASSERT_TRUE(seven);
+        Tap(Centre(seven->gameObject()->GetComponent<engine::Button>()));
+        EXPECT_EQ(view->Values(), std::vector<int>{7});
+        view->Cancel();
+        runner->CloseIfNotBusy();
+        ASSERT_TRUE(FramesUntil([&] { return !runner->IsBusyOrOpen(); }, 5.0));
+    }
+    EXPECT_EQ(cancels, 5);
 }
 
 TEST_F(GateFixture, BackCancelsAndATimeOutCountsOnlyWithoutAFinger) {
