@@ -75,7 +75,7 @@ constexpr engine::Color kMenuSky{0.75f, 0.90f, 1.0f, 1.0f};
 constexpr int kInterfaceLayer = Layers::kUI;
 constexpr float kStartMenuUiHalfHeight = 1024.0f;
 constexpr const char* kStartMenuResources = "Assets/Games/Dolbo/Content/_Resources_/";
-constexpr const char* kStartMenuModel = "Models/friends_rig.mesh";
+constexpr const char* kStartMenuModel = "Models/friends_rig_low.mesh";
 constexpr const char* kButtonClip = "Audio/StartMenu/PlayButtonClip.ogg";
 constexpr const char* kMusic = "Audio/Music/MenuMusic.tune";
 
@@ -153,14 +153,14 @@ constexpr const char* kLowParts[] = {"Head", "Body", "ArmL", "ArmR", "LegL", "Le
 // The showcase's places: the middle rig in front, the other two behind it to the sides.
 constexpr Vector3 kRigPlaces[] = {{-0.3f, 0.0f, 0.32f}, {0.0f, 0.0f, 0.0f}, {0.3f, 0.0f, 0.32f}};
 
-// One display rig from the character's model: the model's tree with its bones and clips, its six
+// One display rig from the character's low rig: the model's tree with its bones and clips, its six
 // parts as "GEO/LOW/<part>_LOW" (a skinned renderer each, with a material of its own showing the
 // model's authored paint until the showcase dresses it), a mesh collider on the head. False
 // (nothing made) without the model or a part.
 bool BuildRigFromModel(const Ref<GameObject>& rig, const engine::SkinnedModel& model) {
     for (const char* part : kLowParts)
         if (model.FindSubMesh(part) < 0) {
-            engine::Debug::LogWarning(std::string("Start menu: the character's model has no part ") + part);
+            engine::Debug::LogWarning(std::string("Start menu: the low rig has no part ") + part);
             return false;
         }
     auto shader = engine::Shader::Find(kBodyPartShader);
@@ -259,8 +259,7 @@ void BuildShowcase(const Ref<GameObject>& root) {
         rig->AddComponent<AnimControl>();
         rig->AddComponent<AnimateCharacterStartMenu>();
     }
-    if (!model)
-        engine::Debug::LogWarning("Start menu: the character's model is not at hand: the showcase shows stand-ins");
+    if (!model) engine::Debug::LogWarning("Start menu: the low rig is not at hand: the showcase shows stand-ins");
 }
 
 // [SECTION] The interface --------------------------------------------------------------------------

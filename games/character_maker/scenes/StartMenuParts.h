@@ -4,8 +4,8 @@
 //   "Background"     sky and hills, kept at their offset from the camera while it pans
 //   "Showcase"       LoadCharacter_StartMenu, the floor and the three rigs "friends_rig_low_1".."_3"
 //                    (GEO/LOW/<part>_LOW, the head joint, a head collider, AnimControl and
-//                    AnimateCharacterStartMenu), stood up from the character's model until the
-//                    low rig of the home menu's preview is at hand for the game
+//                    AnimateCharacterStartMenu), stood up from the low rig the home menu's
+//                    preview also plays ("Models/friends_rig_low.mesh" of the game's models)
 //   "Camera"/"UI"    the sprite interface over the start-menu atlas: "GUI" (guiAnim) with
 //                    "PlayButton" (its art playButtonAnim), "AndroidSettingsButton" (the music),
 //                    "ForParentsButton" (the parents' corner, behind the shell's grown-up gate) and

@@ -1,8 +1,9 @@
-# The home menu's character preview's rig: the character maker's character (friends_rig.py) at half
-# its rings and segments, on the rig "friends_rig_low", carrying only what the tile plays: its 13
-# idles and the three pointing intros. Routed by folder.txt into the built-in resources
-# (Dolbo/Models/friends_rig_low), where the menu loads it without the game's bundle. Run by the
-# content build as
+# The low rig of the home menu's character preview and of the start menu's three characters: the
+# character maker's character (friends_rig.py) at half its rings and segments, on the rig
+# "friends_rig_low", carrying only what they play: its 13 idles and the three pointing intros.
+# Routed by folder.txt into the built-in resources (Dolbo/Models/friends_rig_low), where the menu
+# loads it without the game's bundle, and kept in the game's own models (Models/friends_rig_low.mesh)
+# for the start menu. Run by the content build as
 #   blender -b --factory-startup -P friends_rig_low.py -- <out.glb>
 import os
 import sys

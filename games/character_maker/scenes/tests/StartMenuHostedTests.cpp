@@ -28,6 +28,7 @@
 #include "framework/core/Utils/Dates/DateTime.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/SkinnedModel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -40,6 +41,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/SdlEvents.h"
 
@@ -121,6 +123,12 @@ TEST_F(StartMenuHosted, TheMenusPartsStandInItsSceneAndItsRigsIdle) {
     EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->clip()) << "the menu's music";
     EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->isPlaying());
 
+    // The three stand on the low rig of the game's own models, not the editor's character.
+    auto lowRig = Content<engine::SkinnedModel>("Models/friends_rig_low.mesh");
+    auto editorRig = Content<engine::SkinnedModel>("Models/friends_rig.mesh");
+    ASSERT_TRUE(lowRig && editorRig) << "both rigs among the game's models";
+    ASSERT_LT(lowRig->mesh()->vertexCount(), editorRig->mesh()->vertexCount());
+
     ASSERT_TRUE(StartCharacters::characters);
     ASSERT_TRUE(LoadCharacter_StartMenu::idleAnimations);
     EXPECT_EQ(LoadCharacter_StartMenu::orgIdleAnimations->size(), 13u) << "the catalogue built before the showcase";
@@ -133,6 +141,9 @@ TEST_F(StartMenuHosted, TheMenusPartsStandInItsSceneAndItsRigsIdle) {
             ASSERT_TRUE(low) << part;
             auto renderer = low->gameObject()->GetComponent<engine::Renderer>();
             ASSERT_TRUE(renderer && renderer->sharedMaterial()) << part;
+            auto skinned = low->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+            ASSERT_TRUE(skinned && skinned->sharedMesh()) << part;
+            EXPECT_EQ(skinned->sharedMesh()->vertexCount(), lowRig->mesh()->vertexCount()) << part << " of the low rig";
         }
         EXPECT_TRUE(rig->transform()->Find(LoadCharacter_StartMenu::kHeadJointPath));
         EXPECT_TRUE(rig->transform()->Find("GEO/LOW/Head_LOW")->gameObject()->GetComponent<engine::Collider>());
