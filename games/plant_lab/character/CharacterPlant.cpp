@@ -486,6 +486,10 @@ LabSceneKind CharacterPlant::SceneKind() const {
     return _sceneController ? _sceneController->SceneKind() : LabSceneKind::Other;
 }
 
+PlantManager::CrossBreedParent CharacterPlant::AsCrossBreedParent() const {
+    return {saveData, blueprint, characterVoice ? characterVoice->GetPitch() : voiceHolder.pitch};
+}
+
 bool CharacterPlant::OverMainFloor() const {
     if (IsInAirState()) return false;
     if (floorInfo.isMainFloor || !_sceneController) return true;

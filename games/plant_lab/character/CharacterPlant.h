@@ -305,6 +305,9 @@ public:
                                                         bool jiggle) const;
     // The scene the plant was set up in (Other without a controller that answers).
     LabSceneKind SceneKind() const;
+    // This plant as a parent of a cross-breed (PlantManager::CreateNewCrossBreedFromData): its
+    // record, blueprint and the pitch its voice speaks at now.
+    PlantManager::CrossBreedParent AsCrossBreedParent() const;
 
     template <class T>
     engine::Ref<T> GetCharacterSubcomponent() const {
