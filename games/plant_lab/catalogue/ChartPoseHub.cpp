@@ -4,6 +4,7 @@
 #include "games/plant_lab/catalogue/internal/JsonFields.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 
+#include "engine/anim/SkinnedModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 
@@ -28,8 +29,33 @@ std::string PoseClipName(const engine::Ref<engine::AnimationClip>& clip) {
 
 bool PoseNameHas(const std::string& name, const std::string& part) { return name.find(part) != std::string::npos; }
 
-// A clip named by its scoped path or written in place; null (logged) when it does not load.
+// A still clip: every curve of the model's clip held at its value at that time.
+engine::Ref<engine::AnimationClip> HeldPoseClip(const nlohmann::json& j, const std::string& owner) {
+    std::string model, clipName, name;
+    float time = 0.0f;
+    CatalogueJson::Read(j, "fromModel", model);
+    CatalogueJson::Read(j, "clip", clipName);
+    CatalogueJson::Read(j, "name", name);
+    CatalogueJson::ReadInRange(j, "time", time, 0.0f, 3600.0f);
+    auto skinned = ScopedAssets::Load<engine::SkinnedModel>(model);
+    auto from = skinned ? skinned->GetClip(clipName) : nullptr;
+    if (!from) {
+        engine::Debug::LogWarning("[ChartPoseHub] " + owner + ": no clip \"" + clipName + "\" in \"" + model + "\"");
+        return nullptr;
+    }
+    auto held = engine::MakeRef<engine::AnimationClip>();
+    held->SetName(name.empty() ? clipName : name);
+    held->SetLength(0.0f);
+    for (const auto& binding : from->curves())
+        held->SetCurve(binding.path, binding.property,
+                       engine::AnimationCurve({engine::Keyframe{0.0f, binding.curve.Evaluate(time)}}));
+    return held;
+}
+
+// A clip named by its scoped path, written in place, or held from a model's clip; null (logged)
+// when it does not load.
 engine::Ref<engine::AnimationClip> ReadPoseClip(const nlohmann::json& j, const std::string& owner) {
+    if (j.is_object() && j.contains("fromModel")) return HeldPoseClip(j, owner);
     if (j.is_string()) {
         auto clip = ScopedAssets::Load<engine::AnimationClip>(j.get<std::string>());
         if (!clip)

@@ -11,9 +11,12 @@
 //                                    "eyePoses": [ "Poses/FlowerLily_eye01_happy.asset", ... ],
 //                                    "lookDir": [0, 0, 1] } } ] }
 //
-// where each clip is a scoped path of a clip asset or a clip written in place (an object as a clip
-// file holds it). A clip that does not load is logged and left empty (an empty eye clip counts as
-// named ""); an entry that is not an object is an empty slot, which lookups skip.
+// where each clip is a scoped path of a clip asset, a clip written in place (an object as a clip
+// file holds it), or a moment of a model's own clip held still:
+// { "name": "FlowerLily_main", "fromModel": "Models/FlowerLily.mesh", "clip": "Hello", "time": 0.55 }
+// (every curve of the clip kept at its value then), so a pose always fits its rig. A clip that does
+// not load is logged and left empty (an empty eye clip counts as named ""); an entry that is not an
+// object is an empty slot, which lookups skip.
 #pragma once
 
 #include "games/plant_lab/Export.h"
