@@ -36,7 +36,7 @@ namespace {
 
 using engine::Quaternion;
 using engine::Vector3;
-using TransformRef = engine::Ref<engine::Transform>;
+using BreedTransformRef = engine::Ref<engine::Transform>;
 
 // [SECTION] Limits ----------------------------------------------------------------------------------
 
@@ -114,7 +114,8 @@ bool BreedNameHas(const engine::Transform& t, const char* part) {
 
 } // namespace
 
-CrossBreedManager::JointBreedLimitInfo::JointBreedLimitInfo(TransformRef joint, TransformRef high, TransformRef low)
+CrossBreedManager::JointBreedLimitInfo::JointBreedLimitInfo(BreedTransformRef joint, BreedTransformRef high,
+                                                            BreedTransformRef low)
     : transform(std::move(joint)), asHighAsTransform(std::move(high)), asLowAsTransform(std::move(low)) {
     if (!transform) return;
     originalLocalPosition = transform->localPosition();
@@ -180,14 +181,15 @@ void CrossBreedManager::JointBreedLimitInfo::ApplyLimit() const {
     transform->SetLocalPosition(LimitPosition(transform->localPosition()));
 }
 
-CrossBreedManager::JointBreedLimiter::JointBreedLimiter(const TransformRef& root, const PlantBlueprint* blueprint) {
+CrossBreedManager::JointBreedLimiter::JointBreedLimiter(const BreedTransformRef& root,
+                                                        const PlantBlueprint* blueprint) {
     if (!root || !blueprint || !blueprint->breedConstraintLimiter) return;
     for (const auto& entry : blueprint->breedConstraintLimiter->jointLimiters) {
         for (const auto& joint : TransformExtensions::FindAllMatchingRecursively(root, entry.jointName, false)) {
             auto it = std::find_if(_infos.begin(), _infos.end(),
                                    [&](const JointBreedLimitInfo& info) { return info.transform == joint; });
             if (it == _infos.end()) {
-                auto partner = [&](const std::string& pattern) -> TransformRef {
+                auto partner = [&](const std::string& pattern) -> BreedTransformRef {
                     return pattern.empty() ? nullptr
                                            : TransformExtensions::FindMatchingRecursively(root, pattern, false);
                 };
@@ -201,7 +203,7 @@ CrossBreedManager::JointBreedLimiter::JointBreedLimiter(const TransformRef& root
 }
 
 const CrossBreedManager::JointBreedLimitInfo& CrossBreedManager::JointBreedLimiter::GetTransformLimitInfo(
-    const TransformRef& joint) const {
+    const BreedTransformRef& joint) const {
     if (joint)
         for (const auto& info : _infos)
             if (info.transform == joint) return info;
@@ -225,7 +227,7 @@ Vector3 CrossBreedManager::ComputeAffectance(const Vector3& v, float influence, 
     return p * std::clamp(influence, 0.0f, 1.0f);
 }
 
-void CrossBreedManager::SetupBreedJoints(const TransformRef& root, const PlantSaveData& record,
+void CrossBreedManager::SetupBreedJoints(const BreedTransformRef& root, const PlantSaveData& record,
                                          const std::vector<AttributeModificationInfo>& modifications,
                                          const JointBreedLimiter* limiter, int extraRand, float sizeMultiplier,
                                          int influenceMask) {
@@ -330,7 +332,7 @@ void CrossBreedManager::SetupBreedJoints(const TransformRef& root, const PlantSa
 void CrossBreedManager::SetupBreedJoints(const engine::Ref<CharacterPlant>& plant, int influenceMask) {
     if (!plant || !plant->saveData || !plant->blueprint) return;
     const PlantBlueprint& blueprint = *plant->blueprint;
-    const TransformRef root = plant->transform();
+    const BreedTransformRef root = plant->transform();
     const JointBreedLimiter limiter(root, &blueprint);
     SetupBreedJoints(root, *plant->saveData, blueprint.breedConstraints.attributeModificables, &limiter, 0, 1.0f, -1);
     if (blueprint.sharedBreedConstraints)
@@ -433,7 +435,7 @@ float CrossBreedManager::GetSizeChangeBasedOnInfluenceType(const PlantSaveData& 
     return 1.0f + (max - 1.0f) * std::clamp(f, 0.0f, 1.0f);
 }
 
-void CrossBreedManager::LoadPottedPlantBreedData(const TransformRef& segment, int segmentCount,
+void CrossBreedManager::LoadPottedPlantBreedData(const BreedTransformRef& segment, int segmentCount,
                                                  const PlantSaveData& record, const PlantBlueprint& blueprint,
                                                  const std::function<void(float)>& multiplyScale) {
     if (!segment || !record.isCrossBred) return;
