@@ -402,28 +402,6 @@ void CrossBreedManager::ApplyLimits(const engine::Ref<CharacterPlant>& plant) {
     JointBreedLimiter(plant->transform(), BreedBlueprintOf(*plant, plant->saveData.get())).ApplyLimits();
 }
 
-BreedAttributesContainer CrossBreedManager::CombineBreedAttributes(CharacterPlant& basePlant,
-                                                                   CharacterPlant& crossBreedPlant,
-                                                                   const std::function<float()>& draw) {
-    auto parentOf = [](CharacterPlant& plant, bool partner) {
-        BreedParent p;
-        PlantSaveData* record = plant.saveData.get();
-        PlantBlueprint* blueprint = BreedBlueprintOf(plant, record);
-        p.isCrossBred = record && record->isCrossBred;
-        p.baseType = record ? record->baseType : (blueprint ? blueprint->type : PlantTypeID::None);
-        if (blueprint) {
-            p.blueprintType = blueprint->type;
-            p.nonCrossBreedBaseType = blueprint->GetNonCrossBreedBasePlantType();
-        }
-        // The partner's own attributes when it is cross-bred, else its blueprint's (shared by its kind).
-        if (partner && !p.isCrossBred) p.attributes = blueprint ? &blueprint->breedAttributes : nullptr;
-        else p.attributes = record ? &record->crossBreedData.breedAttributes : nullptr;
-        p.voicePitch = plant.voiceHolder.pitch;
-        return p;
-    };
-    return BreedAttributesContainer::Combine(parentOf(basePlant, false), parentOf(crossBreedPlant, true), draw);
-}
-
 // [SECTION] Potted segments and sizes --------------------------------------------------------------------
 
 float CrossBreedManager::GetSizeChangeBasedOnInfluenceType(const PlantSaveData& record, InfluenceType influence,

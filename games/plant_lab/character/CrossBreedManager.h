@@ -122,10 +122,6 @@ public:
     // sign and size, so a negative influence moves the other way.
     static engine::Vector3 ComputeAffectance(const engine::Vector3& v, float influence, bool signBasedOnInfluence,
                                              engine::RandomStream& random);
-    // The breed attributes of a cross of two plants (Combine of BreedAttributesContainer), read from
-    // each plant's record, blueprint and voice pitch.
-    static BreedAttributesContainer CombineBreedAttributes(CharacterPlant& basePlant, CharacterPlant& crossBreedPlant,
-                                                           const std::function<float()>& draw);
 };
 
 } // namespace Gruvio
