@@ -11,8 +11,7 @@
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
 
-#include "app/startup/tests/HostedGameFixture.h"
-#include "menu/scene/MenuScene.h"
+#include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -52,20 +51,8 @@ TEST(PoseEyes, NeighbouringEyesTakeDifferentOpenClips) {
     for (const auto& c : cases) EXPECT_EQ(PoseManager::EyeClipsForEyes(c.clips, c.eyes), c.picked) << c.what;
 }
 
-class PoseCapture : public pipkin_test::HostedGameFixture {
+class PoseCapture : public PlantHostedFixture {
 protected:
-    void RegisterGame() override { RegisterLabScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-    void Enter() {
-        EnterGame("Gruvio");
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto lab = LabController::Current();
-                return lab && lab->currentPlant;
-            },
-            60.0));
-        Frames(5);
-    }
     // A new newest cross-breed of the type.
     static int AddCrossBreed(PlantTypeID type) {
         auto& data = *GameManager::Instance()->applicationDataManager;
