@@ -40,6 +40,9 @@ using BreedTransformRef = engine::Ref<engine::Transform>;
 
 // [SECTION] Limits ----------------------------------------------------------------------------------
 
+// Degrees a turn may pass its limit by and still count as within it (the angles' own rounding).
+constexpr float kBreedTurnTolerance = 1e-3f;
+
 Vector3 BreedWorldPoint(const engine::Transform& joint, const Vector3& local) {
     const engine::Transform* parent = joint.parentPtr();
     return parent ? parent->TransformPoint(local) : local;
@@ -154,12 +157,16 @@ Quaternion CrossBreedManager::JointBreedLimitInfo::LimitRotation(const Quaternio
     if (l.x >= 180.0f && l.y >= 180.0f && l.z >= 180.0f) return rotation;
     const Vector3 turned = engine::Quat::ToEuler(rotation);
     Vector3 angles;
+    bool within = true;
     for (int axis = 0; axis < 3; ++axis) {
         const float d = engine::Mathf::DeltaAngle(originalLocalRotation[axis], turned[axis]);
         const float sign = d >= 0.0f ? 1.0f : -1.0f;
         angles[axis] = originalLocalRotation[axis] + sign * std::min(std::fabs(d), l[axis]);
+        within = within && std::fabs(d) <= l[axis] + kBreedTurnTolerance;
     }
-    return engine::Quat::Euler(angles);
+    // A turn within its limits is kept as it is: rebuilt from its angles it would drift where the
+    // angles are ill-defined (a bone pointing straight up or down).
+    return within ? rotation : engine::Quat::Euler(angles);
 }
 
 Vector3 CrossBreedManager::JointBreedLimitInfo::LimitScale(const Vector3& scale) const {
