@@ -48,8 +48,6 @@ namespace {
 
 // [SECTION] Helpers ------------------------------------------------------------------------------
 
-using Voice = CharacterVoice::VoiceEffect;
-
 float MotionClamp01(float v) { return engine::Mathf::Clamp01(v); }
 float MotionLerp(float a, float b, float t) { return engine::Mathf::Lerp(a, b, t); }
 engine::Vector3 MotionLerp(const engine::Vector3& a, const engine::Vector3& b, float t) {

@@ -14,7 +14,7 @@ namespace Gruvio {
 
 namespace {
 
-using Voice = CharacterVoice::VoiceEffect;
+using SoundVoice = CharacterVoice::VoiceEffect;
 
 // The general hub's sound of that field, or null without a hub.
 template <class Field>
@@ -30,8 +30,8 @@ bool LabStateSoundController::LandingPending() const {
     return _curState == CharacterPlant::State::Idle && !_hasPlayedSFX;
 }
 
-void LabStateSoundController::Pend(CharacterPlant::State state, engine::Ref<SAEffect> sfx, Voice voice, float sfxDelay,
-                                   float voiceDelay) {
+void LabStateSoundController::Pend(CharacterPlant::State state, engine::Ref<SAEffect> sfx, SoundVoice voice,
+                                   float sfxDelay, float voiceDelay) {
     _pendingSFX = std::move(sfx);
     _pendingVoice = voice;
     SetState(state, sfxDelay, voiceDelay, 1.0f);
@@ -59,25 +59,25 @@ void LabStateSoundController::Landed(float impactMagnitude, bool hurtLanding, bo
     Pend(CharacterPlant::State::Idle,
          GeneralSound(impactMagnitude > MIN_FORCE_FOR_HARD_IMPACT ? &AudioHub::plantLandsHard
                                                                   : &AudioHub::plantLandsSoft),
-         hurtLanding ? Voice::hurtGrunt : Voice::none, 0.06f, 0.06f);
+         hurtLanding ? SoundVoice::hurtGrunt : SoundVoice::none, 0.06f, 0.06f);
     _lastLandingTime = now;
     if (isWet) AudioManager::PlayEffect(GeneralSound(&AudioHub::plantLandsSplash), PlantPosition(), -1.0f, -1.0f);
 }
 
 void LabStateSoundController::PickedUp() {
     if ((_plant && _plant->IsSeedling()) || LandingPending()) return;
-    const Voice voice = engine::Random::Range(0.0f, 1.0f) > 0.8f ? Voice::surprised : Voice::none;
+    const SoundVoice voice = engine::Random::Range(0.0f, 1.0f) > 0.8f ? SoundVoice::surprised : SoundVoice::none;
     Pend(CharacterPlant::State::Flying, GeneralSound(&AudioHub::plantPickUp), voice, 0.06f, 0.2f);
 }
 
 void LabStateSoundController::Thrown() {
     if (LandingPending()) return;
-    Pend(CharacterPlant::State::Jumping, GeneralSound(&AudioHub::plantThrown), Voice::jumpGrunt, 0.0f, 0.06f);
+    Pend(CharacterPlant::State::Jumping, GeneralSound(&AudioHub::plantThrown), SoundVoice::jumpGrunt, 0.0f, 0.06f);
 }
 
 void LabStateSoundController::Jumped() {
     if (LandingPending()) return;
-    Pend(CharacterPlant::State::Jumping, GeneralSound(&AudioHub::plantJump), Voice::jumpGrunt, 0.0f, 0.06f);
+    Pend(CharacterPlant::State::Jumping, GeneralSound(&AudioHub::plantJump), SoundVoice::jumpGrunt, 0.0f, 0.06f);
 }
 
 void LabStateSoundController::Impacted(float impactMagnitude, bool hurt) {
@@ -86,7 +86,7 @@ void LabStateSoundController::Impacted(float impactMagnitude, bool hurt) {
     if (!_disabled)
         AudioManager::PlayEffect(GeneralSound(hard ? &AudioHub::plantCollisionHard : &AudioHub::plantCollisionSoft),
                                  PlantPosition(), volume, -1.0f);
-    if (hurt && _plant && _plant->characterVoice) _plant->characterVoice->PlayVoice(Voice::hurtGrunt, false);
+    if (hurt && _plant && _plant->characterVoice) _plant->characterVoice->PlayVoice(SoundVoice::hurtGrunt, false);
 }
 
 void LabStateSoundController::Tick() {

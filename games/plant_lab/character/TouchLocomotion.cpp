@@ -202,10 +202,12 @@ engine::Vector3 TouchLocomotion::TouchToPosition(const STTouch& touch) {
     if (overMain) {
         engine::Vector2 screen = touch.Position;
         if (InLab() && manager) {
-            // The floor's depth spread over a band of the screen, so a small finger covers it.
+            // The floor's depth spread over a band of the screen, so a small finger covers it: the
+            // band's bottom is the floor's near edge, its top the far one (the finger and the
+            // floor point move the same way), unclamped beyond both.
             const float h = static_cast<float>(engine::Screen::height());
-            const engine::Vector2 depth = manager->ComputeFloorDepthBoundsToScreenPos();
-            if (h > 0.0f) screen.y = Utils::Remap(screen.y, 0.1f * h, 0.3f * h, depth.x, depth.y);
+            const engine::Vector2 farNear = manager->ComputeFloorDepthBoundsToScreenPos();
+            if (h > 0.0f) screen.y = Utils::Remap(screen.y, 0.1f * h, 0.3f * h, farNear.y, farNear.x);
         }
         ray = STTouch::ScreenPosToRay(screen, nullptr);
     } else {

@@ -19,7 +19,7 @@ namespace {
 
 using engine::Vector3;
 
-void ExpectNear(const Vector3& got, const Vector3& want, const char* what) {
+void ExpectPathPointNear(const Vector3& got, const Vector3& want, const char* what) {
     EXPECT_NEAR(got.x, want.x, 1e-4f) << what;
     EXPECT_NEAR(got.y, want.y, 1e-4f) << what;
     EXPECT_NEAR(got.z, want.z, 1e-4f) << what;
@@ -54,7 +54,7 @@ TEST(GruvioSplinePath, PointsAlongStraightSmoothAndClosedPaths) {
         {"smooth: through its middle point", &smooth, 0.5f, {1, 1, 0}},
         {"smooth: through its end", &smooth, 1.0f, {2, 0, 0}},
     };
-    for (const Case& c : cases) ExpectNear(c.path->GetPoint(c.t), c.want, c.what);
+    for (const Case& c : cases) ExpectPathPointNear(c.path->GetPoint(c.t), c.want, c.what);
     EXPECT_EQ(ell.SegmentCount(), 2);
     EXPECT_EQ(loop.SegmentCount(), 3);
     // The smooth path bulges above the chord between the points (a straight one would not).
@@ -78,7 +78,7 @@ TEST(GruvioSplinePath, PathsWithoutASegmentStandOnTheirPoint) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.path->SegmentCount(), 0) << c.what;
-        for (float t : {0.0f, 0.5f, 1.0f}) ExpectNear(c.path->GetPoint(t), c.want, c.what);
+        for (float t : {0.0f, 0.5f, 1.0f}) ExpectPathPointNear(c.path->GetPoint(t), c.want, c.what);
         EXPECT_EQ(c.path->GetClosestParam({9, 9, 9}), 0.0f) << c.what;
     }
 }
@@ -94,7 +94,7 @@ TEST_F(GruvioSplinePathInScene, APathMovesWithItsObjectAndFindsTheNearestParamet
     go->transform()->SetPosition({10, 1, 0});
     go->transform()->SetLocalScale(Vector3(0.5f));
     path.space = go->transform();
-    ExpectNear(path.GetPoint(0.5f), {12, 1, 0}, "the corner, moved and scaled with the object");
+    ExpectPathPointNear(path.GetPoint(0.5f), {12, 1, 0}, "the corner, moved and scaled with the object");
     EXPECT_NEAR(path.GetClosestParam({12, 1, 0.5f}), 0.625f, 1e-3f) << "a world point near the moved path";
 }
 
