@@ -67,6 +67,8 @@ bool MotionSavedWet() { return NurtureEffects::SavedType == NurtureEffectType::W
 // A landing or a side-wall bump faster than this is a hard one (woozy eyes, a grunt).
 constexpr float kMotionHardSpeed = 12.0f;
 constexpr const char* kNotAValidState = "Not a valid state";
+// A walk after a release with no footstep for this long counts a step anyway.
+constexpr float kMotionStepWithoutFootstep = 0.4f;
 
 // The plant's curve of that field at t, or `missing` when its curve set has none.
 float MotionCurve(const CharacterPlant& plant, engine::AnimationCurve CharacterAnimationCurvesBlueprint::*curve,
@@ -263,6 +265,11 @@ void CharacterPlant::UpdateWalking() {
         if (!MotionIsFinite(target)) target = engine::Vector3(0.0f);
         _applyingCollisionImpact = false;
     } else if (_releaseForce != engine::Vector3(0.0f)) {
+        // Legs that take no steps (none, or empty ones) count the walk's steps by time.
+        if (now - _lastCountedStepTime > kMotionStepWithoutFootstep) {
+            --_pendingFootsteps;
+            _lastCountedStepTime = now;
+        }
         target = p + _releaseForce;
         if (_pendingFootsteps < 0) _releaseForce = engine::Vector3(0.0f);
         _applyingCollisionImpact = false;

@@ -105,6 +105,7 @@ void CharacterPlant::OnTouchEnd(const std::shared_ptr<PanState>& pan) {
         }
         const engine::Vector3 finger = pan->CurrentTransformedPosition;
         _releaseForce = _releaseForce * 0.5f + engine::Vector3(finger.x - p.x, 0.0f, finger.z - p.z);
+        _lastCountedStepTime = engine::Time::time();
         _pendingFootsteps =
             TouchPendingFootsteps(glm::length(engine::Vector2(_releaseForce.x, _releaseForce.z)), maxSpeed);
     }
@@ -157,6 +158,7 @@ void CharacterPlant::OnFootstep(const engine::Ref<CharacterLeg>& leg, const Floo
     const float now = engine::Time::time();
     const engine::Vector3 foot = leg ? leg->FootPosition() : transform()->position();
     --_pendingFootsteps;
+    _lastCountedStepTime = now;
     Shake(engine::Vector3(0.0f, -1.0f, 0.0f) * speed);
     float strength = weight * 0.25f * (NormalizedSpeed() - 0.2f) / 0.8f;
     const auto& scene = _sceneController;
