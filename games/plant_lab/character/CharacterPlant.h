@@ -192,6 +192,7 @@ public:
     engine::Vector3 _decelerateStartVelocity{0.0f};
     engine::Vector3 _releaseForce{0.0f};
     int _pendingFootsteps = 0;
+    float _lastCountedStepTime = 0.0f; // the release walk's last step: a footstep, or time without one
     float flyingDamping = 20.0f;
     float flyingToTargetFactor = 10.0f;
     float flyingMaxSpeed = 30.0f;
