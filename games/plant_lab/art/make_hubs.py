@@ -8,6 +8,7 @@ after the blueprints as the plant manager derives them.
 make_hubs.py <generated content folder>"""
 import sys
 
+import breed_content
 from data_files import asset_path, resource, write_json
 
 # A plant's call is the sound set of its clip in the game's scope (make_sounds.py writes the clip).
@@ -62,6 +63,7 @@ def template_name(blueprint):
 
 def main(out):
     blueprints = [{k: v for k, v in p.items() if k != 'scale'} for p in PLANTS]
+    blueprints = [dict(b, **breed_content.blueprint_fields(b['type'])) for b in blueprints]
     write_json(resource(out, 'PlantHub.asset.json'), {'$type': 'Gruvio.PlantHub', '_blueprints': blueprints})
     write_json(resource(out, 'AccessoryHub.asset.json'), {'$type': 'Gruvio.AccessoryHub', '_blueprints': []})
     write_json(resource(out, 'VoiceToMouthAnimations.asset.json'),
