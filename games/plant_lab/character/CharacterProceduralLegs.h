@@ -9,6 +9,7 @@
 
 #include "games/plant_lab/Export.h"
 
+#include "games/plant_lab/character/CharacterLeg.h"
 #include "games/plant_lab/character/CharacterLegs.h"
 
 #include "engine/core/Math.h"
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace Gruvio {
-
-class CharacterLeg;
 
 class GAMES_PLANT_LAB_API CharacterProceduralLegs : public CharacterLegs {
 public:
