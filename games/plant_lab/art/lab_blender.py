@@ -342,7 +342,7 @@ def key_clips(rig, bones, clips):
         keys = list(range(0, frames + 1, KEY_STEP))
         action = bpy.data.actions.new(name)
         action.id_root = "OBJECT"
-        samples = {b[0]: [] for b in bones}
+        samples = {b[0]: [] for b in bones if b[0].endswith("_anim")}  # the body and legs move by code
         for frame in keys:
             pose = motion(frame / FPS, length)
             for bone in samples:

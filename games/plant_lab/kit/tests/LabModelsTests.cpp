@@ -1,7 +1,7 @@
 // The lab's 3-D models as the game loads them from its bundle (Models/<name>.mesh, made by
 // art/models/<name>.py): each plant with the bones the character's parts search by name and
-// pattern, both clips keying every bone (the idle a seamless loop, the greeting from rest to rest
-// with the right leaf raised between), its four colour regions and its face; each prop standing on
+// pattern, both clips keying every animated bone and none that moves by code (the idle a seamless loop, the greeting
+// from rest to rest with the right leaf raised between), its four colour regions and its face; each prop standing on
 // the floor at its size in warm vertex colours; one headless picture of each and of the lab put
 // together, drawn with the lab's shaders (written to PIPKIN_SHOTS_DIR when it is set, to look at);
 // the shared materials on the lab's shaders; and the back button's picture.
@@ -131,7 +131,7 @@ int RegionOf(const engine::Color32& c) {
     return 0;
 }
 
-TEST_F(LabModelsTest, EachPlantCarriesTheBonesItsPartsSearchAndBothClipsKeyEveryBone) {
+TEST_F(LabModelsTest, EachPlantCarriesTheBonesItsPartsSearchAndBothClipsKeyEveryAnimatedBone) {
     const std::regex knee(".*knee.*phys");
     for (const char* name : kPlants) {
         SCOPED_TRACE(name);
@@ -188,10 +188,17 @@ TEST_F(LabModelsTest, EachPlantCarriesTheBonesItsPartsSearchAndBothClipsKeyEvery
             ASSERT_TRUE(clip);
             EXPECT_NEAR(clip->length(), e.length, 0.5f / 24);
             std::set<std::string> keyed;
+            size_t byCode = 0;
             for (const auto& binding : clip->curves())
-                if (binding.property == "localRotation.w" || binding.property == "localPosition.x")
+                if (binding.property == "localRotation.w" || binding.property == "localPosition.x") {
                     keyed.insert(binding.path + " " + binding.property);
-            EXPECT_EQ(keyed.size(), 2 * kPlantBones.size()) << "every bone's turn and place keyed";
+                    const std::string bone = binding.path.substr(binding.path.rfind('/') + 1);
+                    if (bone.size() < 5 || bone.compare(bone.size() - 5, 5, "_anim") != 0) ++byCode;
+                }
+            const size_t animated = static_cast<size_t>(std::count_if(
+                kPlantBones.begin(), kPlantBones.end(), [](const std::string& b) { return b.ends_with("_anim"); }));
+            EXPECT_EQ(keyed.size(), 2 * animated) << "every animated bone's turn and place keyed";
+            EXPECT_EQ(byCode, 0u) << "the body and leg bones move by code, never by a clip";
             float moved = 0;
             for (size_t i = 0; i < model->skeleton().size(); ++i) {
                 const std::string& path = model->BonePath(int(i));
