@@ -212,7 +212,8 @@ void CharacterProceduralLegs::ForceStep() {
 }
 
 void CharacterProceduralLegs::DestroyDueToError() {
-    if (!character) return;
+    // A second footless leg finds the plant already on empty legs.
+    if (!character || character->legs.get() != this) return;
     engine::Debug::LogWarning("Plant legs: a leg has no foot bone; the plant walks without procedural legs");
     auto plantObject = character->gameObject();
     if (!plantObject) return;

@@ -15,6 +15,7 @@
 #include "games/plant_lab/kit/PlantShaders.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -225,6 +226,62 @@ TEST_F(PlantLegsTest, KneelessLegsStillReachAndALegWithoutItsFootTurnsThePlantYe
     EXPECT_NEAR(yellow.g, 0.92156863f, 1e-5f);
     EXPECT_NEAR(yellow.b, 0.015686275f, 1e-5f);
     EXPECT_FALSE(empty->WantsToUpdatePosition());
+}
+
+TEST_F(PlantLegsTest, InTheAirTheFeetTrailOrHangAndStayFinite) {
+    struct Case {
+        const char* name;
+        CharacterPlant::State state;
+        float flyStartSeconds; // the fly-start curve's length (its last key's value is 1)
+    };
+    const Case cases[] = {{"a jump", CharacterPlant::State::Jumping, 0.3f},
+                          {"a flight", CharacterPlant::State::Flying, 0.3f},
+                          {"a flight whose fly-start has no length", CharacterPlant::State::Flying, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig = MakeRig();
+        auto& bp = *rig.plant->_animationCurveBlueprint;
+        bp.flyingFootStartPosToFlyingPos = c.flyStartSeconds > 0.0f
+                                               ? engine::AnimationCurve::Linear(0.0f, 0.0f, c.flyStartSeconds, 1.0f)
+                                               : engine::AnimationCurve({{0.0f, 0.0f}});
+        bp.jumpRaisingRaiseLeg = engine::AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 0.5f);
+        bp.jumpFootStartPosToJumpPos = engine::AnimationCurve::Linear(0.0f, 0.0f, 0.2f, 1.0f);
+        bp.dominantLegVelocityFactor = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+        bp.nonDominantLegVelocityFactor = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+        rig.set->Setup();
+        Frames(1);
+        rig.set->Tick();
+        rig.plant->state = c.state;
+        const float now = engine::Time::time();
+        rig.plant->jumpState.isJumping = c.state == CharacterPlant::State::Jumping;
+        rig.plant->jumpState.startedTime = now;
+        rig.plant->flyingState.startedTime = now;
+        // Lifted from the floor: the hip soon far from the planted foot, the blend begins at once.
+        rig.plant->flyingState.startedInMidAir = false;
+        if (c.state == CharacterPlant::State::Flying) rig.set->OnFlyStart();
+        else rig.set->OnJumpStart();
+        rig.root->transform()->SetPosition({0.0f, 0.5f, 0.0f});
+        rig.plant->velocity = rig.plant->smoothVelocity = {2.0f, 3.0f, 0.0f};
+        float highestFoot = -1.0f;
+        for (int i = 0; i < 40; ++i) {
+            Frames(1);
+            rig.set->Tick();
+            for (const auto& leg : rig.set->legs) {
+                const Vector3 foot = leg->footTransform->position();
+                ASSERT_TRUE(std::isfinite(foot.x) && std::isfinite(foot.y) && std::isfinite(foot.z)) << i;
+                highestFoot = std::max(highestFoot, foot.y);
+                EXPECT_FALSE(leg->doingFootstep) << "no steps in the air";
+            }
+        }
+        EXPECT_GT(highestFoot, 0.2f) << "the feet left the floor with the plant";
+        if (c.state == CharacterPlant::State::Flying) {
+            EXPECT_FALSE(rig.set->legs[0]->_doingFlyStart) << "the fly-start blend is over";
+            // Hanging: each foot back at its rest place under the hip, as the leg's bones hold it.
+            for (const auto& leg : rig.set->legs)
+                EXPECT_NEAR(glm::length(leg->footTransform->position() - leg->transform()->position()), leg->legLength,
+                            0.02f);
+        }
+    }
 }
 
 TEST_F(PlantLegsTest, HalfTheLegsStepAtOnceAndAForcedStepWaitsForTheLastOne) {
