@@ -46,8 +46,9 @@ engine::Ref<engine::GameObject> Dressed(const engine::Ref<engine::GameObject>& r
     return root;
 }
 
-// The plant's animator on its model's root: the controller's states play the model's clips.
-void AddPlantAnimator(const nlohmann::json& params, const engine::SkinnedModel& model, engine::GameObject& tree,
+} // namespace
+
+void AddModelAnimator(const nlohmann::json& params, const engine::SkinnedModel& model, engine::GameObject& tree,
                       engine::AssetImportContext& context, const std::string& name) {
     auto it = params.find("animator");
     if (it == params.end() || !it->is_string() || it->get<std::string>().empty()) return;
@@ -71,8 +72,6 @@ void AddPlantAnimator(const nlohmann::json& params, const engine::SkinnedModel& 
     animator->SetRuntimeAnimatorController(controller);
     animator->SetEnabled(false);
 }
-
-} // namespace
 
 void AddPlantTemplateDresser(const std::string& name, PlantTemplateDresser dresser) {
     auto& steps = PlantTemplateDressSteps();
@@ -104,7 +103,7 @@ engine::Ref<engine::GameObject> BuildPlantTemplate(const nlohmann::json& params,
     if (auto it = params.find("scale"); it != params.end() && it->is_number() && it->get<float>() > 0.0f)
         scale = it->get<float>();
     tree->transform()->SetLocalScale(engine::Vector3(scale));
-    if (object) AddPlantAnimator(params, *model, *tree, *context, name);
+    if (object) AddModelAnimator(params, *model, *tree, *context, name);
     return Dressed(root, params);
 }
 

@@ -27,7 +27,8 @@
 
 namespace engine {
 struct AssetImportContext;
-}
+class SkinnedModel;
+} // namespace engine
 
 namespace Gruvio {
 
@@ -46,6 +47,13 @@ GAMES_PLANT_LAB_API void AddPlantTemplateDresser(const std::string& name, PlantT
 // dresses it.
 GAMES_PLANT_LAB_API engine::Ref<engine::GameObject> BuildPlantTemplate(const nlohmann::json& params,
                                                                        engine::AssetImportContext* context);
+// Puts an Animator on a model's tree when the template's parameters name a controller ("animator",
+// the clips that loop in "loopingClips"): the controller's states play the model's clips, the
+// animator is disabled until something plays. A controller that does not load is logged. The
+// accessories' templates use it for their face animators too.
+GAMES_PLANT_LAB_API void AddModelAnimator(const nlohmann::json& params, const engine::SkinnedModel& model,
+                                          engine::GameObject& tree, engine::AssetImportContext& context,
+                                          const std::string& name);
 // Registers the template builder under kPlantTemplateName.
 GAMES_PLANT_LAB_API void RegisterPlantTemplate();
 
