@@ -8,6 +8,7 @@
 #include "games/plant_lab/character/CharacterPlant.h"
 
 #include "games/plant_lab/base/CurveExtensions.h"
+#include "games/plant_lab/base/Statics.h"
 #include "games/plant_lab/base/UpdateManager.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
@@ -39,6 +40,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ProcessState.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -55,6 +57,13 @@ bool CharacterPlant::sayHelloOnSceneLoad = false;
 float CharacterPlant::FLYING_OFFSET = 1.0f;
 
 namespace {
+
+// The greeting flag goes back with the game's statics on the way out.
+const bool kCharacterPlantStaticsReset = engine::ProcessState::Register(
+    kStaticsScope, engine::ProcessState::Stage::Services, "plant character: its flags", [] {
+        CharacterPlant::sayHelloOnSceneLoad = false;
+        CharacterPlant::FLYING_OFFSET = 1.0f;
+    });
 
 float CharacterPlantClamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
