@@ -53,8 +53,9 @@ def _long_blink(t, length):
 
 
 def _look(x):
+    """A glance aside: the pupil across (when the animator poses it) and the lid tilted that way."""
     def shape(t, length):
-        return {"eye_pupil_jnt": [x * 0.012, 0, 0, 0, 0, 0]}
+        return {"eye_pupil_jnt": [x * 0.012, 0, 0, 0, 0, 0], "eye_lid_jnt": [0, 0, -0.004, 12, 0, x * 10]}
     return shape
 
 

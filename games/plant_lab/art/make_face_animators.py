@@ -4,7 +4,8 @@ accessories and Animators/MouthController.asset for the mouths (their states pla
 accessory's model, named as the states: the eye's own few and accessory_clips.py's), with the
 looping clips of each listed in Animators/FaceLoops.json for the accessories' templates.
 
-Eyes: "Idle" at rest; blinks and reactions go back to it at their end, the loops (squint, sad,
+Eyes: the animator poses the lid only (EYE_MASK): the pupils follow what the plant looks at.
+"Idle" at rest; blinks and reactions go back to it at their end, the loops (squint, sad,
 angry, sleepy) hold until told otherwise; "triggerHappy" plays the happy eyes from any state.
 Mouths: the same around "Idle", and the chewing: "fed" opens the mouth ("MouthChewOpen"), which
 closes ("MouthChewClosed") and opens again while "chewing" holds; "chewingFinished" ends it with a
@@ -16,6 +17,8 @@ import accessory_clips
 from data_files import resource, write_json
 
 FADE = 0.08
+# The eye's bones the face animator poses (the pupil is the plant's eyes' look-at).
+EYE_MASK = ['eye_root_jnt/eye_lid_jnt']
 
 EYE_OWN = ['Idle', 'EyeBlink', 'EyeSquintLoop', 'EyeReactionHappy', 'EyeReactWoozy']
 MOUTH_OWN = ['Idle', 'MouthChewOpen', 'MouthChewClosed', 'MouthReactHappy', 'MouthSayName']
@@ -50,7 +53,7 @@ def eye_controller():
     names = EYE_OWN + [n for n in accessory_clips.EYE_CLIPS if n not in EYE_OWN]
     return {'$type': 'engine.AnimatorController', 'name': 'EyeController',
             'parameters': [{'name': 'triggerHappy', 'type': 'Trigger'}],
-            'layers': [{'name': 'Base Layer', 'defaultState': 'Idle', 'states': states(names, EYE_LOOPS),
+            'layers': [{'name': 'Base Layer', 'mask': EYE_MASK, 'defaultState': 'Idle', 'states': states(names, EYE_LOOPS),
                         'anyStateTransitions': [to('EyeReactionHappy', conditions=trigger('triggerHappy'))]}]}
 
 
