@@ -138,6 +138,7 @@ void DressCharacterTemplate(engine::GameObject& root, const nlohmann::json& para
 } // namespace
 
 void RegisterCharacter() {
+    CharacterEventReceiver::RegisterEvents();
     UpdatePriorityHub::RegisterManagedType<CharacterPlant>();
     UpdatePriorityHub::RegisterManagedType<CharacterReactor>();
     engine::TypeRegistry::Register<CollisionManager>();

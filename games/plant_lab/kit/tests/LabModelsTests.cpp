@@ -176,12 +176,52 @@ TEST_F(LabModelsTest, EachPlantCarriesTheBonesItsPartsSearchAndBothClipsKeyEvery
 
         std::set<std::string> clips;
         for (const auto& clip : model->clips()) clips.insert(clip->name());
-        EXPECT_EQ(clips, (std::set<std::string>{"Idle", "Hello"}));
+        EXPECT_EQ(clips, (std::set<std::string>{"Idle",
+                                                "Hello",
+                                                "IdleLookAround",
+                                                "IdleStretch",
+                                                "IdleDance",
+                                                "Jump",
+                                                "JumpB",
+                                                "JumpC",
+                                                "JumpBuildup",
+                                                "ReactionSurprised",
+                                                "Tap",
+                                                "ReactionLookLeft",
+                                                "ReactionLookRight",
+                                                "ReactionYummy",
+                                                "ReactionHate",
+                                                "ReactionPuke",
+                                                "EatLoop",
+                                                "TasteLoop",
+                                                "StationLikeStart",
+                                                "StationLikeLoop",
+                                                "StationLikeEnd",
+                                                "StationDislikeStart",
+                                                "StationDislikeLoop",
+                                                "StationDislikeEnd",
+                                                "EvolutionBuildupStart",
+                                                "EvolutionSpit",
+                                                "EvolutionFart"}));
+        // The loops end as they begin; the one-shots the animator plays between its idle loops
+        // start and end at rest.
         const struct {
             const char* clip;
             float length;
             bool loops;
-        } expected[] = {{"Idle", 3.0f, true}, {"Hello", 1.5f, false}};
+        } expected[] = {{"Idle", 3.0f, true},
+                        {"Hello", 1.5f, false},
+                        {"IdleLookAround", 2.5f, false},
+                        {"IdleStretch", 2.5f, false},
+                        {"IdleDance", 2.0f, false},
+                        {"Jump", 14.0f / 24, false},
+                        {"JumpB", 14.0f / 24, false},
+                        {"ReactionSurprised", 1.0f, false},
+                        {"ReactionYummy", 28.0f / 24, false},
+                        {"EvolutionSpit", 28.0f / 24, false},
+                        {"EatLoop", 1.0f, true},
+                        {"StationLikeLoop", 1.5f, true},
+                        {"StationDislikeLoop", 2.0f, true}};
         for (const auto& e : expected) {
             SCOPED_TRACE(e.clip);
             auto clip = model->GetClip(e.clip);
