@@ -8,8 +8,9 @@ after the blueprints as the plant manager derives them.
 make_hubs.py <generated content folder>"""
 import sys
 
+import breed_content
+import plant_clips
 from data_files import asset_path, resource, write_json
-import breed_content  # noqa: E402
 
 # A plant's call is the sound set of its clip in the game's scope (make_sounds.py writes the clip).
 def call(plant):
@@ -53,7 +54,14 @@ PLANT_SHADER = 'Pipkin/Content/Gruvio/Custom/ColorSwap'
 
 VOICE_TO_MOUTH = [
     ('Hello', 'MouthTalk'), ('Happy', 'MouthSmileOpen'), ('Surprised', 'MouthSurprised'), ('Yawn', 'MouthYawn'),
-]
+] + [(f'{plant}_{voice}', mouth) for plant in ('FlowerLily', 'AlgaeWaterMelonSnow') for voice, mouth in (
+    # The plants' voices (make_sounds_voice.py) and the mouth state each opens.
+    ('annoyedGrunt', 'MouthAngryLoop'), ('anticipation', 'MouthReactWow'), ('disgusted', 'MouthReactDisgust'),
+    ('dislike', 'MouthReactDislike'), ('eating', 'MouthReactTasty'), ('feelNice', 'MouthReactNiceAaa'),
+    ('feelReallyNice', 'MouthReactNiceOoo'), ('happyEvolution', 'MouthReactHappy'), ('hurtGrunt', 'MouthReactShocked'),
+    ('powerup', 'MouthReactWow'), ('puke', 'MouthReactPuke'), ('singing', 'MouthHappyLoop'),
+    ('surprisedHappy', 'MouthReactSurprised'), ('surprisedScared', 'MouthReactScared'),
+    ('tickledLaugh', 'MouthReactLaughter'), ('yummy', 'MouthReactTasty'))]
 
 
 def template_name(blueprint):
@@ -74,7 +82,9 @@ def main(out):
         write_json(resource(out, 'Plants', name + '_prefab.prefab.json'),
                    {'$template': 'Gruvio.PlantTemplate', 'name': name,
                     'model': asset_path('Models', plant['type'] + '.mesh'), 'scale': plant['scale'],
-                    'shader': PLANT_SHADER})
+                    'shader': PLANT_SHADER,
+                    'animator': asset_path('Animators', plant['type'] + 'Controller.asset'),
+                    'loopingClips': sorted(plant_clips.LOOPING)})
 
 
 if __name__ == '__main__':

@@ -67,8 +67,10 @@ const bool kCharacterPlantStaticsReset = engine::ProcessState::Register(
 
 float CharacterPlantClamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-// The voice hub a blueprint names (none yet: the blueprints carry no voice hub).
-engine::Ref<CharacterAudioHub> CharacterPlantVoiceHubOf(const PlantBlueprint&) { return nullptr; }
+// The voice hub of a blueprint's kind of plant.
+engine::Ref<CharacterAudioHub> CharacterPlantVoiceHubOf(const PlantBlueprint& blueprint) {
+    return CharacterAudioHub::ForPlant(blueprint.type);
+}
 
 } // namespace
 
