@@ -5,7 +5,8 @@
 //   - a request behind an interruptible state fires "interrupt" once and the later request wins;
 //     a group already playing is not restarted; a fade-out leaves the idle loop running unweighted;
 //   - the reactor greets after its delay with the call and no look, keeps a repeated reaction and
-//     lets another wait until the first has stopped;
+//     lets another wait until the first has stopped; an idle call loops the idle and the next one
+//     breaks it, the breaker's markers calling the voice;
 //   - the voice's priorities, its queue, its delays, the personality's surprise and the clips'
 //     numbers outside the voices;
 //   - every marker of the clips has its receiver, every face event its state in the eye and mouth
@@ -21,6 +22,7 @@
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
 
+#include "app/startup/tests/HeardSounds.h"
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
@@ -30,6 +32,7 @@
 #include "engine/anim/SkinnedModel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -269,6 +272,30 @@ TEST_F(PlantAnimatorHosted, TheReactorGreetsAfterItsDelayKeepsARepeatAndQueuesAn
     EXPECT_TRUE(reactor->CanIdle());
     for (int i = 0; i < 60 && anim->animationWeight() > 0; ++i) Frames(1);
     EXPECT_EQ(anim->animationWeight(), 0.0f) << "the reaction's stop faded the animation out";
+}
+
+TEST_F(PlantAnimatorHosted, AnIdleCallLoopsTheIdleAndTheNextBreaksItWithItsOwnMarkersAndVoice) {
+    // The plant's idle calls, as its idle state makes them: the first starts the idle loop, a later
+    // one, with the loop running, breaks it; the dance's markers sing with the lily's voice.
+    Quiet();
+    CharacterAnimator::_idleID = 2;
+    anim->Setup();
+    ASSERT_EQ(anim->idleAnimID(), Hash("IdleC"));
+    ASSERT_GT(anim->idleBreakersUntilHello(), 1);
+    engine::AudioTrace::Start();
+    auto reactor = plant->characterReactor;
+    reactor->React(ReactionEnum::IdleLoop, 0.0f, -1.0f, false);
+    for (int i = 0; i < 120 && !anim->IsPlaying(); ++i) Frames(1);
+    ASSERT_TRUE(anim->IsPlaying());
+    EXPECT_TRUE(anim->IsLoopingIdle());
+    EXPECT_EQ(reactor->state(), CharacterReactor::State::Reacting);
+    reactor->React(ReactionEnum::Idle, 0.0f, -1.0f, false);
+    EXPECT_EQ(reactor->currentReaction.reaction, ReactionEnum::IdleLoop) << "the breaker queues no reaction";
+    ASSERT_TRUE(FramesUntilState(Hash("IdleC")));
+    Frames(30);
+    EXPECT_TRUE(pipkin_test::Heard("FlowerLily_singing")) << "heard: " << pipkin_test::HeardClips();
+    ASSERT_TRUE(FramesUntilState(Hash("IdleNeutralLoop"), 300)) << "the breaker goes back to the loop";
+    EXPECT_TRUE(anim->IsPlaying());
 }
 
 TEST_F(PlantAnimatorHosted, TheVoiceKeepsItsPrioritiesQueueAndDelays) {
