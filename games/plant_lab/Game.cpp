@@ -22,6 +22,7 @@
 #include "games/plant_lab/kit/MemoryMeter.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/PlantTemplate.h"
+#include "games/plant_lab/kit/RegisterLooksKit.h"
 #include "games/plant_lab/kit/RegisterTouchKit.h"
 #include "games/plant_lab/kit/RunSimmulator.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
@@ -132,6 +133,8 @@ void RegisterGamesPlantLab() {
     Gruvio::RegisterAudioLibrary();
     // The plants' and the room's shaders.
     Gruvio::RegisterPlantShaders();
+    // The plants' material hub and the scene's particle hub with its template builder.
+    Gruvio::RegisterLooksKit();
     // The plant templates, by the template name their content files give.
     Gruvio::RegisterPlantTemplate();
     // The hubs of plants, accessories and voice-to-mouth animations.
