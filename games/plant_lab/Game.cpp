@@ -3,15 +3,29 @@
 
 #include "games/plant_lab/base/AppContent.h"
 #include "games/plant_lab/base/AppContentSelector.h"
+#include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/RegisterBase.h"
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
 #include "games/plant_lab/base/UpdateManager.h"
 #include "games/plant_lab/catalogue/RegisterCatalogue.h"
+#include "games/plant_lab/character/CharacterAnimator.h"
+#include "games/plant_lab/character/CharacterAttachmentPoints.h"
+#include "games/plant_lab/character/CharacterAudioHub.h"
+#include "games/plant_lab/character/CharacterBody.h"
+#include "games/plant_lab/character/CharacterEventReceiver.h"
+#include "games/plant_lab/character/CharacterEye.h"
+#include "games/plant_lab/character/CharacterLeg.h"
+#include "games/plant_lab/character/CharacterLookAt.h"
+#include "games/plant_lab/character/CharacterNurtureEffects.h"
+#include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/character/CharacterProceduralLegs.h"
+#include "games/plant_lab/character/JiggleBone.h"
+#include "games/plant_lab/character/ParticleSystemHub.h"
+#include "games/plant_lab/character/StrengthBasedParticleEffect.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
 #include "games/plant_lab/game/CameraManager.h"
 #include "games/plant_lab/game/GameManager.h"
-#include "games/plant_lab/game/PlantCharacterBase.h"
 #include "games/plant_lab/kit/AmbienceSnippetsContent.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioLibrary.h"
@@ -77,8 +91,13 @@ void OwnComponentTypes() {
                           Gruvio::LabAudioHub, Gruvio::DedozaZazad, Gruvio::TouchSystem, Gruvio::UiAnimationCurveButton,
                           Gruvio::ViewportAnchor, Gruvio::ViewportAnchor3D>(kGame);
     // game/
-    PlacedComponents::Own<Gruvio::AnimationCurveManager, Gruvio::CameraManager, Gruvio::GameManager,
-                          Gruvio::PlantCharacterBase>(kGame);
+    PlacedComponents::Own<Gruvio::AnimationCurveManager, Gruvio::CameraManager, Gruvio::GameManager>(kGame);
+    // character/ (the plant templates carry the plant and its parts)
+    PlacedComponents::Own<Gruvio::CharacterPlant, Gruvio::CharacterAnimator, Gruvio::CharacterAttachmentPoints,
+                          Gruvio::CharacterBody, Gruvio::CharacterEventReceiver, Gruvio::CharacterEye,
+                          Gruvio::CharacterLeg, Gruvio::CharacterLookAt, Gruvio::CharacterNurtureEffects,
+                          Gruvio::CharacterProceduralLegs, Gruvio::JiggleBone>(kGame);
+    PlacedComponents::Own<Gruvio::CollisionManager>(kGame);
     // scenes/
     PlacedComponents::Own<Gruvio::LabController, Gruvio::PlantGreeter, Gruvio::LabCameraPan, Gruvio::SeedPacketButton,
                           Gruvio::SceneController>(kGame);
@@ -103,6 +122,10 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::RunSimmulator>(
         kGame, PlacedComponents::Optional("a developer's walking test, placed by hand"));
     PlacedComponents::Own<Gruvio::UiButton>(kGame, PlacedComponents::Later("the scene flow's interface back button"));
+    PlacedComponents::Own<Gruvio::CharacterAudioHub>(kGame, PlacedComponents::Later("the plants' voice hubs"));
+    PlacedComponents::Own<Gruvio::ParticleSystemHub>(kGame, PlacedComponents::Later("the lab's particle hub"));
+    PlacedComponents::Own<Gruvio::StrengthBasedParticleEffect>(kGame,
+                                                               PlacedComponents::Later("the particle hub's effects"));
     PlacedComponents::Own<Gruvio::SoundOverScenes>(kGame, PlacedComponents::Later("the title's play-button sound"));
     PlacedComponents::Own<Gruvio::ChartAudioHub>(kGame, PlacedComponents::Later("the chart scene's sound hub"));
     PlacedComponents::Own<Gruvio::CloningMachineAudioHub>(kGame,
@@ -139,11 +162,11 @@ void RegisterGamesPlantLab() {
     Gruvio::RegisterPlantTemplate();
     // The hubs of plants, accessories and voice-to-mouth animations.
     Gruvio::RegisterCatalogue();
-    // The game manager (which the exit clean-up lets go), the plant characters' base and the
-    // scene's camera and curve managers.
+    // The game manager (which the exit clean-up lets go) and the scene's camera and curve managers.
     Gruvio::RegisterGameManager();
-    Gruvio::RegisterPlantCharacterBase();
     Gruvio::RegisterSceneManagers();
+    // The plant character and its parts, and the plant templates dressed as characters.
+    Gruvio::RegisterCharacter();
     // The toolkit's touch library and touch system, buttons, screen adaptation and developer
     // components.
     Gruvio::RegisterTouchKit();

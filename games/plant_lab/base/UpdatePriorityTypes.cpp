@@ -18,6 +18,9 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.LabCameraPan",
         "Gruvio.PlantGreeter",
         "Gruvio.SeedPacketButton",
+        // The plant characters (character/): each plant, then its reactor.
+        "Gruvio.CharacterPlant",
+        "Gruvio.CharacterReactor",
         // Buttons (kit/).
         "Gruvio.UiButton",
         "Gruvio.UiAnimationCurveButton",

@@ -156,11 +156,11 @@ engine::Ref<CharacterAnimationCurvesBlueprint> PlantManager::GetPlantAnimationCu
 
 // [SECTION] Making plants ---------------------------------------------------------------------------
 
-engine::Ref<PlantCharacterBase> PlantManager::MakePlant(int plantId) {
+PlantManager::MadePlant PlantManager::MakePlant(int plantId) {
     auto* data = _cachedApplicationDataManager.get();
     if (!data) {
         engine::Debug::LogError("[PlantManager] No save data: no plant can be made");
-        return nullptr;
+        return {};
     }
     auto recordOfType = [&](PlantTypeID type) {
         return data->GetDataForPlantId(data->GetOrCreatePlantIDForType(type));
@@ -177,50 +177,35 @@ engine::Ref<PlantCharacterBase> PlantManager::MakePlant(int plantId) {
     }
     if (!blueprint || !record) {
         engine::Debug::LogError("[PlantManager] No plant blueprint at all: no plant can be made");
-        return nullptr;
+        return {};
     }
     const std::string path = TemplatePath(*blueprint);
     auto plantTemplate = _templateSource ? _templateSource(path) : ScopedAssets::Load<engine::GameObject>(path);
     if (!plantTemplate) {
         engine::Debug::LogError("[PlantManager] Missing plant template " + path);
-        return nullptr;
+        return {};
     }
     auto root = VumoNavigation::SceneObjectUtil::Instantiate(plantTemplate);
-    if (!root) return nullptr;
-    auto character = root->GetComponent<PlantCharacterBase>();
-    if (!character) character = root->AddComponent<PlantCharacterBase>();
-    character->blueprint = blueprint;
-    character->saveData = record;
+    if (!root) return {};
     if (substitute) DrawMagenta(*root);
     else ApplyColorSet(*root, record->crossBreedData.colorSetIndex);
     if (PLANT_LAYER() >= 0) SetLayerOfTree(*root, PLANT_LAYER());
     else engine::Debug::LogWarning("[PlantManager] The game's layer map has no \"Plant\" layer");
-    return character;
+    return {root, blueprint, record};
 }
 
-engine::Ref<PlantCharacterBase> PlantManager::InstantiatePlant(PlantTypeID type) {
-    return InstantiatePlant(GetPlantIdForType(type));
-}
-
-engine::Ref<PlantCharacterBase> PlantManager::InstantiatePlant(int plantId) { return MakePlant(plantId); }
-
-engine::Ref<PlantCharacterBase> PlantManager::InstantiatePlant(int plantId,
-                                                               const engine::Ref<engine::Transform>& attachPoint) {
-    auto character = MakePlant(plantId);
-    if (!character) return nullptr;
+void PlantManager::PlaceUnder(const MadePlant& made, const engine::Ref<engine::Transform>& attachPoint) {
+    if (!made.root) return;
     auto parent = attachPoint ? attachPoint : VumoNavigation::SceneObjectUtil::RootTransform();
-    auto t = character->transform();
+    auto t = made.root->transform();
     t->SetParent(parent, true);
     t->SetLocalPosition(engine::Vector3(0.0f));
     t->SetLocalRotation(engine::Quat::identity);
     t->SetLocalScale(engine::Vector3(1.0f));
-    return character;
 }
 
-engine::Ref<PlantCharacterBase> PlantManager::InstantiatePlant(int plantId, const engine::Vector3& position) {
-    auto character = MakePlant(plantId);
-    if (character) character->transform()->SetPosition(position);
-    return character;
+void PlantManager::PlaceAt(const MadePlant& made, const engine::Vector3& position) {
+    if (made.root) made.root->transform()->SetPosition(position);
 }
 
 void PlantManager::HalloweenStartCheck() {

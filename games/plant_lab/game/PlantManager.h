@@ -2,11 +2,12 @@
 // implemented and unlocked, holds the plant colour sets and works out a cross-breed's colour set.
 //
 // A character is the template "Plants/<blueprint name without _blueprint>_prefab.prefab" of the
-// game's scope, made under the current scene's root, on the "Plant" layer, with a
-// PlantCharacterBase on its root holding its blueprint and record, and painted in its record's
-// colour set ("_Color1".."_Color4"). An id without a record and a type without a blueprint fall back
-// to the first implemented plant type; a character made for a type without a blueprint is drawn in
-// flat magenta so the fault shows. Nothing here ever resets the save.
+// game's scope, made under the current scene's root, on the "Plant" layer, and painted in its
+// record's colour set ("_Color1".."_Color4"). The character on its root is the caller's type T (the
+// character floor's CharacterPlant, which the templates carry; added when a template lacks it),
+// given the plant's blueprint and live record: T has the fields `blueprint` and `saveData`. An id without a record and
+// a type without a blueprint fall back to the first implemented plant type; a character made for a type without a
+// blueprint is drawn in flat magenta so the fault shows. Nothing here ever resets the save.
 //
 // The colour sets come from "ColorSwap/texture.png": a texture of height h holds 3 × h sets of four
 // pixels, three columns of sets side by side, set k at x = 4 × (k div h) + i (i = 0..3) and
@@ -17,9 +18,9 @@
 
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/catalogue/PlantHub.h"
-#include "games/plant_lab/game/PlantCharacterBase.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -30,7 +31,6 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
 class Texture2D;
 class Transform;
 } // namespace engine
@@ -68,11 +68,36 @@ public:
     // The scene's default curve set with the type's overrides merged in, durations cached.
     engine::Ref<CharacterAnimationCurvesBlueprint> GetPlantAnimationCurves(PlantTypeID type) const;
 
-    engine::Ref<PlantCharacterBase> InstantiatePlant(PlantTypeID type);
-    engine::Ref<PlantCharacterBase> InstantiatePlant(int plantId);
+    // A made plant: its root, blueprint and live record (all null when none could be made).
+    struct MadePlant {
+        engine::Ref<engine::GameObject> root;
+        engine::Ref<PlantBlueprint> blueprint;
+        PlantRecord record;
+    };
+
+    template <class T>
+    engine::Ref<T> InstantiatePlant(PlantTypeID type) {
+        return Bind<T>(MakePlant(GetPlantIdForType(type)));
+    }
+    template <class T>
+    engine::Ref<T> InstantiatePlant(int plantId) {
+        return Bind<T>(MakePlant(plantId));
+    }
     // Under attachPoint (the scene's root when null), at its origin, unrotated and unscaled.
-    engine::Ref<PlantCharacterBase> InstantiatePlant(int plantId, const engine::Ref<engine::Transform>& attachPoint);
-    engine::Ref<PlantCharacterBase> InstantiatePlant(int plantId, const engine::Vector3& position);
+    template <class T>
+    engine::Ref<T> InstantiatePlant(int plantId, const engine::Ref<engine::Transform>& attachPoint) {
+        auto made = MakePlant(plantId);
+        PlaceUnder(made, attachPoint);
+        return Bind<T>(std::move(made));
+    }
+    template <class T>
+    engine::Ref<T> InstantiatePlant(int plantId, const engine::Vector3& position) {
+        auto made = MakePlant(plantId);
+        PlaceAt(made, position);
+        return Bind<T>(std::move(made));
+    }
+    // The plant's object, blueprint and record, without a character bound.
+    MadePlant MakePlant(int plantId);
 
     // The colour sets, read from the game's texture on first use; empty (logged) without it.
     static const std::vector<ColorSet>& GetColorSets();
@@ -93,7 +118,17 @@ public:
     void SetTemplateSource(TemplateSource source) { _templateSource = std::move(source); }
 
 private:
-    engine::Ref<PlantCharacterBase> MakePlant(int plantId);
+    template <class T>
+    static engine::Ref<T> Bind(MadePlant made) {
+        if (!made.root) return nullptr;
+        auto character = made.root->template GetComponent<T>();
+        if (!character) character = made.root->template AddComponent<T>();
+        character->blueprint = made.blueprint;
+        character->saveData = made.record;
+        return character;
+    }
+    static void PlaceUnder(const MadePlant& made, const engine::Ref<engine::Transform>& attachPoint);
+    static void PlaceAt(const MadePlant& made, const engine::Vector3& position);
 
     std::shared_ptr<ApplicationDataManager> _cachedApplicationDataManager;
     engine::Ref<PlantHub> _cachedPlantHub;

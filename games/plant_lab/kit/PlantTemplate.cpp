@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 namespace Gruvio {
 
 namespace {
@@ -25,29 +27,55 @@ engine::Ref<engine::Material> PlantMaterial(const std::string& shaderName) {
     return engine::MakeRef<engine::Material>(shader);
 }
 
+struct PlantTemplateDressStep {
+    std::string name;
+    PlantTemplateDresser dresser;
+};
+
+std::vector<PlantTemplateDressStep>& PlantTemplateDressSteps() {
+    static auto* steps = new std::vector<PlantTemplateDressStep>();
+    return *steps;
+}
+
+engine::Ref<engine::GameObject> Dressed(const engine::Ref<engine::GameObject>& root, const nlohmann::json& params) {
+    for (const auto& step : PlantTemplateDressSteps())
+        if (step.dresser) step.dresser(*root, params);
+    return root;
+}
+
 } // namespace
+
+void AddPlantTemplateDresser(const std::string& name, PlantTemplateDresser dresser) {
+    auto& steps = PlantTemplateDressSteps();
+    for (auto& step : steps)
+        if (step.name == name) {
+            step.dresser = std::move(dresser);
+            return;
+        }
+    steps.push_back({name, std::move(dresser)});
+}
 
 engine::Ref<engine::GameObject> BuildPlantTemplate(const nlohmann::json& params, engine::AssetImportContext* context) {
     const bool object = params.is_object();
     const std::string name = object ? params.value("name", std::string("Plant")) : std::string("Plant");
     auto root = engine::GameObject::Create(name);
     const std::string modelPath = object ? params.value("model", std::string()) : std::string();
-    if (modelPath.empty() || !context || !context->loadDependency) return root;
+    if (modelPath.empty() || !context || !context->loadDependency) return Dressed(root, params);
     auto model =
         context->loadDependency(modelPath, engine::Type::Of<engine::SkinnedModel>()).As<engine::SkinnedModel>();
     if (!model) {
         engine::Debug::LogError("[PlantTemplate] " + name + ": the model " + modelPath + " does not load");
-        return root;
+        return Dressed(root, params);
     }
     auto tree = model->Instantiate(PlantMaterial(object ? params.value("shader", std::string()) : std::string()));
-    if (!tree) return root;
+    if (!tree) return Dressed(root, params);
     tree->SetName(kPlantModelChild);
     tree->transform()->SetParent(root->transform(), false);
     float scale = 1.0f;
     if (auto it = params.find("scale"); it != params.end() && it->is_number() && it->get<float>() > 0.0f)
         scale = it->get<float>();
     tree->transform()->SetLocalScale(engine::Vector3(scale));
-    return root;
+    return Dressed(root, params);
 }
 
 void RegisterPlantTemplate() {

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -29,7 +30,15 @@ inline constexpr const char* kPlantTemplateName = "Gruvio.PlantTemplate";
 // The name of the child holding the model's tree.
 inline constexpr const char* kPlantModelChild = "Model";
 
-// Builds the template's tree (context loads the model; without one no model is loaded).
+// A step that dresses a built template for the game (the character floor adds the plant character
+// and its parts; each owner of a part may add its own step). Steps run in the order they were
+// added, on every template built, with the template's parameters.
+using PlantTemplateDresser = std::function<void(engine::GameObject& root, const nlohmann::json& params)>;
+// Adds a dressing step under a name; a second step of the same name replaces the first in place.
+GAMES_PLANT_LAB_API void AddPlantTemplateDresser(const std::string& name, PlantTemplateDresser dresser);
+
+// Builds the template's tree (context loads the model; without one no model is loaded), then
+// dresses it.
 GAMES_PLANT_LAB_API engine::Ref<engine::GameObject> BuildPlantTemplate(const nlohmann::json& params,
                                                                        engine::AssetImportContext* context);
 // Registers the template builder under kPlantTemplateName.

@@ -29,7 +29,7 @@ namespace {
 
 // The plant's tap area: the box round its drawn model, in the root's space (a child-sized box when
 // the model draws nothing).
-void AddPlantTapArea(PlantCharacterBase& plant, PlantGreeter& greeter) {
+void AddPlantTapArea(CharacterPlant& plant, PlantGreeter& greeter) {
     auto root = plant.gameObject();
     auto box = root->AddComponent<engine::BoxCollider>();
     engine::Vector3 size{1.0f, 1.1f, 0.6f};
@@ -82,7 +82,7 @@ void LabController::ShowCurrentPlant() {
         data.SetCurrentPlantId(id);
     }
     if (currentPlant) engine::Object::Destroy(currentPlant->gameObject());
-    currentPlant = plants.InstantiatePlant(id, plantSpot);
+    currentPlant = plants.InstantiatePlant<CharacterPlant>(id, plantSpot);
     if (!currentPlant) return;
     currentPlant->transform()->SetLocalScale(engine::Vector3(plantScale));
     auto greeter = currentPlant->gameObject()->AddComponent<PlantGreeter>();
@@ -107,6 +107,8 @@ bool LabController::SwapPlant() {
     ++_swaps;
     return true;
 }
+
+engine::Ref<ILabCamera> LabController::LabCamera() const { return labCameraController; }
 
 bool LabController::ShouldReceiveTouch(const STTouchRef& touch) {
     if (!backButton || !touch || touch->Used || IsLoadingScene()) return false;
@@ -176,7 +178,7 @@ void PlantGreeter::Greet() {
         animation->CrossFade(kHelloClip, 0.1f);
         animation->CrossFadeQueued(kIdleClip, 0.25f);
     }
-    auto plant = gameObject()->GetComponent<PlantCharacterBase>();
+    auto plant = gameObject()->GetComponent<CharacterPlant>();
     if (plant && plant->blueprint)
         AudioManager::PlayEffect(plant->blueprint->UniqueCall(), transform()->position(), -1.0f, -1.0f);
 }
@@ -246,9 +248,42 @@ void LabCameraPan::ReceiveTouch(const STTouchRef& touch) {
     _velocity = 0.0f;
 }
 
+void LabCameraPan::StartCameraShake(float amount, engine::Vector2 direction) {
+    if (!std::isfinite(amount) || amount <= 0.0f) return;
+    if (amount > 1.0f)
+        if (auto hub = AudioHub::lab) {
+            const auto& sound = amount > 5.0f ? hub->labCameraShake_heavy : hub->labCameraShake_light;
+            AudioManager::PlayEffect(sound, transform()->position(), -1.0f, -1.0f);
+        }
+    if (!(glm::length(direction) >= 0.03f)) direction = engine::Vector2(1.0f, 1.0f);
+    _shakeDirection = glm::normalize(direction);
+    _shake = std::min(amount, MAX_SHAKE_DURATION);
+}
+
+void LabCameraPan::ForceFollow(float delay) {
+    if (IsPanning()) return;
+    _followIn = std::max(0.0f, std::isfinite(delay) ? delay : 0.0f);
+    _velocity = 0.0f;
+}
+
 void LabCameraPan::Tick() {
     const float dt = engine::Time::deltaTime();
+    // The shake's offset of the last frame comes off before the camera moves.
+    if (_shakeOffset != engine::Vector3(0.0f)) {
+        transform()->SetPosition(transform()->position() - _shakeOffset);
+        _shakeOffset = engine::Vector3(0.0f);
+    }
     float step = 0.0f;
+    if (_pan) _followIn = -1.0f;
+    if (_followIn >= 0.0f) {
+        _followIn = std::max(0.0f, _followIn - dt);
+        auto lab = LabController::Current();
+        if (_followIn <= 0.0f && lab && lab->currentPlant) {
+            // A glide toward the plant, a little more each frame.
+            const float target = lab->currentPlant->transform()->position().x;
+            step = (target - transform()->position().x) * std::min(1.0f, dt * 4.0f);
+        }
+    }
     if (_pan) {
         if (_pan->IsEnded()) {
             _pan->Unretain();
@@ -267,9 +302,14 @@ void LabCameraPan::Tick() {
     engine::Vector3 at = transform()->position();
     const float x = std::clamp(at.x + step, _startX - limit, _startX + limit);
     if (x != at.x + step) _velocity = 0.0f;
-    if (x == at.x) return;
     at.x = x;
-    transform()->SetPosition(at);
+    if (_shake > 0.0f) {
+        // A shake swings along its direction, dying away as its amount runs out.
+        const float swing = std::sin(engine::Time::time() * 55.0f) * _shake * shakeReach;
+        _shakeOffset = engine::Vector3(_shakeDirection.x * swing, _shakeDirection.y * swing, 0.0f);
+        _shake = std::max(0.0f, _shake - shakeDecay * dt);
+    }
+    transform()->SetPosition(at + _shakeOffset);
 }
 
 void LabCameraPan::Destroy() {

@@ -65,6 +65,9 @@ public:
     void ReceiveTouch(const STTouchRef& touch) override;
     int GetTouchPriority() const override { return static_cast<int>(TouchPriority::Gui); }
 
+    LabSceneKind SceneKind() const override { return LabSceneKind::Lab; }
+    engine::Ref<ILabCamera> LabCamera() const override;
+
 protected:
     void Destroy() override;
 
@@ -111,7 +114,8 @@ private:
 class GAMES_PLANT_LAB_API LabCameraPan : public UpdateManagedBehaviour,
                                          public ISetuppable,
                                          public ITickable,
-                                         public ITouchReceiver {
+                                         public ITouchReceiver,
+                                         public ILabCamera {
 public:
     // The room's walls (x) and its back wall (z): the view never shows past them.
     float roomHalfWidth = 6.7f;
@@ -122,9 +126,21 @@ public:
     float glideDamping = 6.0f;
     engine::Ref<engine::Camera> labCamera;
 
+    // How fast a shake dies away (amount per second) and how far it throws the camera per unit.
+    float shakeDecay = 2.5f;
+    float shakeReach = 0.08f;
+
     // The camera's x limits for the screen's shape now ([-m, m], m = 0 when the room fills it).
     float MaxOffset() const;
-    bool IsPanning() const { return static_cast<bool>(_pan); }
+    bool IsPanning() const override { return static_cast<bool>(_pan); }
+
+    // The lab camera as the plant sees it: a shake that dies away, and a glide after the plant.
+    bool IsShaking() const override { return _shake > MAX_SHAKE_DURATION * 0.5f; }
+    void StartCameraShake(float amount, engine::Vector2 direction) override;
+    void ForceFollow(float delay) override;
+    bool IsTemporaryFollowing() const override { return false; }
+    float shakeAmount() const { return _shake; }
+    bool IsFollowing() const { return _followIn >= 0.0f; }
 
     void Setup() override;
     int GetPriortyLevel() override { return 0; }
@@ -141,6 +157,11 @@ private:
     std::shared_ptr<PanState> _pan;
     float _velocity = 0.0f;
     float _startX = 0.0f;
+    float _shake = 0.0f;
+    engine::Vector2 _shakeDirection{1.0f, 1.0f};
+    engine::Vector3 _shakeOffset{0.0f};
+    // Seconds until the camera starts following the current plant (-1: not following).
+    float _followIn = -1.0f;
 };
 
 class GAMES_PLANT_LAB_API SeedPacketButton : public BasicButton {

@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/io/ProcessState.h"
 
+#include <limits>
+
 namespace Gruvio {
 
 std::string SceneController::previousLoadedSceneName;
@@ -105,6 +107,12 @@ void SceneController::LeaveGame() {
     Save();
     ShellBridge::LeaveGame();
 }
+
+engine::Ref<engine::GameObject> SceneController::CurrentPlantObject() const {
+    return currentPlant ? currentPlant->gameObject() : nullptr;
+}
+
+float SceneController::WaterLevelY() const { return -std::numeric_limits<float>::infinity(); }
 
 void SceneController::Destroy() {
     auto manager = GameManager::Instance();

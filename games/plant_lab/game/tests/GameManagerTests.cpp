@@ -41,6 +41,14 @@ namespace {
 
 using engine::Ref;
 
+// What the plant manager binds on a made plant's root: the floors above give their character type;
+// this floor's tests give the least such a type holds.
+class BoundPlant : public engine::Component {
+public:
+    Ref<PlantBlueprint> blueprint;
+    PlantRecord saveData;
+};
+
 class PlantLabGame : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -241,7 +249,7 @@ TEST_F(PlantLabGame, PlantsAreMadeOnThePlantLayerAndFallBackWithoutResettingTheS
     };
     for (const auto& c : cases) {
         asked.clear();
-        auto plant = plants.InstantiatePlant(c.id);
+        auto plant = plants.InstantiatePlant<BoundPlant>(c.id);
         ASSERT_TRUE(plant) << c.what;
         EXPECT_EQ(asked, std::vector<std::string>{c.path}) << c.what;
         EXPECT_EQ(plant->blueprint->type, c.type) << c.what;
@@ -269,7 +277,7 @@ TEST_F(PlantLabGame, PlantsAreMadeOnThePlantLayerAndFallBackWithoutResettingTheS
     auto shelf = engine::GameObject::Create("Shelf");
     shelf->transform()->SetPosition({3, 1, 0});
     shelf->transform()->SetLocalScale(engine::Vector3(2.0f));
-    auto placed = plants.InstantiatePlant(2, shelf->transform());
+    auto placed = plants.InstantiatePlant<BoundPlant>(2, shelf->transform());
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->transform()->parent(), shelf->transform());
     EXPECT_EQ(placed->transform()->localPosition(), engine::Vector3(0.0f));

@@ -1,0 +1,2 @@
+// The plant's eyes.
+#include "games/plant_lab/character/CharacterEye.h"
