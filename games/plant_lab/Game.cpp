@@ -9,6 +9,7 @@
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
 #include "games/plant_lab/base/UpdateManager.h"
 #include "games/plant_lab/catalogue/RegisterCatalogue.h"
+#include "games/plant_lab/character/AccessoryTemplate.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterAudioHub.h"
@@ -22,7 +23,6 @@
 #include "games/plant_lab/character/CharacterProceduralLegs.h"
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/ParticleSystemHub.h"
-#include "games/plant_lab/character/StrengthBasedParticleEffect.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
 #include "games/plant_lab/game/CameraManager.h"
 #include "games/plant_lab/game/GameManager.h"
@@ -124,8 +124,6 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::UiButton>(kGame, PlacedComponents::Later("the scene flow's interface back button"));
     PlacedComponents::Own<Gruvio::CharacterAudioHub>(kGame, PlacedComponents::Later("the plants' voice hubs"));
     PlacedComponents::Own<Gruvio::ParticleSystemHub>(kGame, PlacedComponents::Later("the lab's particle hub"));
-    PlacedComponents::Own<Gruvio::StrengthBasedParticleEffect>(kGame,
-                                                               PlacedComponents::Later("the particle hub's effects"));
     PlacedComponents::Own<Gruvio::SoundOverScenes>(kGame, PlacedComponents::Later("the title's play-button sound"));
     PlacedComponents::Own<Gruvio::ChartAudioHub>(kGame, PlacedComponents::Later("the chart scene's sound hub"));
     PlacedComponents::Own<Gruvio::CloningMachineAudioHub>(kGame,
@@ -167,6 +165,8 @@ void RegisterGamesPlantLab() {
     Gruvio::RegisterSceneManagers();
     // The plant character and its parts, and the plant templates dressed as characters.
     Gruvio::RegisterCharacter();
+    // The plants' accessories, their attachment points and the accessory templates.
+    Gruvio::RegisterAccessoryTemplate();
     // The toolkit's touch library and touch system, buttons, screen adaptation and developer
     // components.
     Gruvio::RegisterTouchKit();

@@ -8,9 +8,10 @@
 # or looks along +Y (an eye, a mouth: their back sits on the origin, so they sit on the body's
 # surface). Eyes carry three sub-meshes in the order the eye's materials are given (sclera, lid,
 # pupil) and the bones "eye_root_jnt", "eye_lid_jnt", "eye_pupil_jnt"; mouths carry the bones
-# "mouth_root_jnt", "mouth_jaw_jnt". The face clips are keyed on those bones: the eye's
-# "EyeIdle", "EyeBlink", "EyeSquint", "EyeHappy" and the mouth's "MouthIdle", "MouthChewOpen",
-# "MouthChewClosed", "MouthHappy", "MouthTalk"; a module accessory_clips.py beside this one, when
+# "mouth_root_jnt", "mouth_jaw_jnt". The face clips are keyed on those bones and named as the face
+# animators' states: the eye's "Idle", "EyeBlink", "EyeSquintLoop", "EyeReactionHappy",
+# "EyeReactWoozy" and the mouth's "Idle", "MouthChewOpen", "MouthChewClosed", "MouthReactHappy",
+# "MouthSayName"; a module accessory_clips.py beside this one, when
 # present, adds its clips (extra_eye_clips(), extra_mouth_clips(): {name: (seconds, pose(t, length))}).
 import math
 import os
@@ -63,10 +64,15 @@ def _mouth_happy(t, length):
     return {"mouth_root_jnt": [0, 0, 0.003 * lb.wave(t, length), 0, 0, 0], "mouth_jaw_jnt": [0, 0, -0.004, -8, 0, 0]}
 
 
-EYE_CLIPS = {"EyeIdle": (1.0, _still), "EyeBlink": (0.25, _blink), "EyeSquint": (0.5, _squint),
-             "EyeHappy": (1.0, _happy)}
-MOUTH_CLIPS = {"MouthIdle": (1.0, _still), "MouthChewOpen": (0.3, _chew(1.0)), "MouthChewClosed": (0.3, _chew(0.0)),
-               "MouthHappy": (1.0, _mouth_happy), "MouthTalk": (1.0, _talk)}
+def _woozy(t, length):
+    return {"eye_pupil_jnt": [0.006 * lb.wave(t, length), 0, 0.006 * lb.wave(t, length, 0.25), 0, 0, 0],
+            "eye_lid_jnt": [0, 0, -0.008, 30, 0, 0]}
+
+
+EYE_CLIPS = {"Idle": (1.0, _still), "EyeBlink": (0.25, _blink), "EyeSquintLoop": (0.5, _squint),
+             "EyeReactionHappy": (1.0, _happy), "EyeReactWoozy": (1.5, _woozy)}
+MOUTH_CLIPS = {"Idle": (1.0, _still), "MouthChewOpen": (0.3, _chew(1.0)), "MouthChewClosed": (0.3, _chew(0.0)),
+               "MouthReactHappy": (1.0, _mouth_happy), "MouthSayName": (1.0, _talk)}
 
 
 def _extra(name):

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes how the plants look into the game's resources: the material hub's nineteen materials
-(Materials/<field name>.mat, on the game's colour-swap shaders: the plants' body and accessories,
+(Materials/Hub/<field name>.mat, on the game's colour-swap shaders: the plants' body and accessories,
 the alga's see-through bubble, the potted plants', the fading and the pipe's), the particle
 sprites (Particles/<Name>.svg: a soft puff, a drop, a spark, a crumb, a leaf) and the scene's
 particle hub (ParticleSystemHub.prefab: its eighteen strength-based effects, the footstep dust
@@ -188,7 +188,7 @@ def accessory_hub():
 
 def main(out):
     for name, shader, extra in MATERIALS:
-        write_json(resource(out, 'Materials', name + '.mat.json'), dict({'shader': shader}, **extra))
+        write_json(resource(out, 'Materials', 'Hub', name + '.mat.json'), dict({'shader': shader}, **extra))
     for name, (body, comment) in SPRITES.items():
         path = resource(out, 'Particles', name + '.svg')
         write_if_changed(path, sprite_svg(body, comment))

@@ -170,9 +170,9 @@ int MaterialHub::LoadMaterials() {
     int loaded = 0;
     for (int i = 0; i < kMaterialCount; ++i) {
         const std::string name = MaterialNames()[static_cast<std::size_t>(i)];
-        auto material = ScopedAssets::Load<Material>("Materials/" + name + ".mat");
+        auto material = ScopedAssets::Load<Material>("Materials/Hub/" + name + ".mat");
         if (!material) {
-            engine::Debug::LogWarning("[MaterialHub] No material Materials/" + name + ".mat in the game's content");
+            engine::Debug::LogWarning("[MaterialHub] No material Materials/Hub/" + name + ".mat in the game's content");
             continue;
         }
         // The name the cache and the accessory manager compare by.

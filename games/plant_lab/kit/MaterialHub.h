@@ -1,5 +1,5 @@
 // MaterialHub: the scene's shared plant materials (one enabled instance), in their authored order.
-// The lab scene's assembly loads them from "Materials/<field name>.mat" in the game's scope (a
+// The lab scene's assembly loads them from "Materials/Hub/<field name>.mat" in the game's scope (a
 // missing one is logged and left null). The material cache compares copies to
 // mouthKeepOriginalColorsMaterial by name; the plant and the accessory manager compare shaders and
 // names against the others.
@@ -44,7 +44,7 @@ public:
 
     // The field of that index in declaration order (0 to kMaterialCount - 1), else null.
     engine::Ref<engine::Material>* Slot(int index);
-    // Loads every field from "Materials/<name>.mat"; the number that loaded.
+    // Loads every field from "Materials/Hub/<name>.mat"; the number that loaded.
     int LoadMaterials();
 };
 

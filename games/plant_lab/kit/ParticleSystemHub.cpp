@@ -217,7 +217,8 @@ ParticleSystemHub::ParticleSystemHub() {
     for (int i = 0; i < kEffectCount; ++i) *Slot(i) = std::make_shared<StrengthBasedParticleSystem>();
 }
 
-ParticleSystemHub::ParticleSystemHub(const ParticleSystemHub& other) : engine::Component(other) {
+ParticleSystemHub::ParticleSystemHub(const ParticleSystemHub& other)
+    : Gruvio::SingleBehaviour<ParticleSystemHub>(other) {
     for (int i = 0; i < kEffectCount; ++i) {
         const auto& theirs = *const_cast<ParticleSystemHub&>(other).Slot(i);
         *Slot(i) = theirs ? std::make_shared<StrengthBasedParticleSystem>(*theirs)

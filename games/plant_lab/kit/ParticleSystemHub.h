@@ -14,11 +14,13 @@
 // (curves are [strength, modifier] keys, linear; ranges are [min, max] or one number; a sprite
 // draws camera-facing quads of its picture, without one the particles are soft discs). An effect
 // the content leaves out stays empty (nothing plays); a system whose values are out of range is
-// clamped. The particle templates wait inactive under the hub's "Templates" child.
+// clamped. The particle templates wait inactive under the hub's "Templates" child. The scene's
+// live hub is ParticleSystemHub::Instance() (the template's own never wakes).
 #pragma once
 
 #include "games/plant_lab/Export.h"
 
+#include "games/plant_lab/base/SingleBehaviour.h"
 #include "games/plant_lab/kit/StrengthBasedParticleSystem.h"
 
 #include "engine/core/Component.h"
@@ -37,7 +39,7 @@ struct AssetImportContext;
 
 namespace Gruvio {
 
-class GAMES_PLANT_LAB_API ParticleSystemHub : public engine::Component {
+class GAMES_PLANT_LAB_API ParticleSystemHub : public SingleBehaviour<ParticleSystemHub> {
 public:
     static constexpr const char* RESOURCE_PATH = "ParticleSystemHub";
     static constexpr const char* kTemplateName = "Gruvio.ParticleSystemHub";

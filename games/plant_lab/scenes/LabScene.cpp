@@ -23,6 +23,7 @@
 #include "games/plant_lab/kit/TouchSystem.h"
 #include "games/plant_lab/kit/UiAnimationCurveButton.h"
 #include "games/plant_lab/scenes/LabController.h"
+#include "games/plant_lab/scenes/LooksParts.h"
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 
@@ -229,6 +230,7 @@ void AssembleLab(const Ref<GameObject>& root) {
     auto managers = Child(root, "SceneManagers");
     auto cameras = managers->AddComponent<CameraManager>();
     managers->AddComponent<AnimationCurveManager>();
+    PlaceLooks(managers);
 
     auto hubs = Child(root, "AudioHubs");
     auto general = hubs->AddComponent<AudioHub>();

@@ -38,7 +38,7 @@ protected:
     }
 };
 
-void ExpectColor(const Color& actual, const Color& expected, const char* what) {
+void ExpectCacheColor(const Color& actual, const Color& expected, const char* what) {
     EXPECT_NEAR(actual.r, expected.r, 1e-5f) << what;
     EXPECT_NEAR(actual.g, expected.g, 1e-5f) << what;
     EXPECT_NEAR(actual.b, expected.b, 1e-5f) << what;
@@ -93,8 +93,8 @@ TEST_F(PlantLabMaterialCache, TheColourSetGoesOver255AndTheKeepColoursMouthTakes
         {"_Color4", {1, 1, 1, 0}, {100 / 255.0f, 110 / 255.0f, 120 / 255.0f, 1}},
     };
     for (const Row& r : rows) {
-        ExpectColor(body->GetColor(r.property), r.body, r.property);
-        ExpectColor(mouth->GetColor(r.property), r.mouth, r.property);
+        ExpectCacheColor(body->GetColor(r.property), r.body, r.property);
+        ExpectCacheColor(mouth->GetColor(r.property), r.mouth, r.property);
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(PlantLabMaterialCache, TintPlantFrameAndDentGoIntoEveryCopy) {
         EXPECT_FLOAT_EQ(m->GetFloat("_TintAmount"), 0.6f);
         EXPECT_FLOAT_EQ(m->GetFloat("_TintStart"), 1.5f);
         EXPECT_FLOAT_EQ(m->GetFloat("_GreenTintAmountMultiplier"), 0.25f);
-        ExpectColor(m->GetColor("_TintColor"), Color(0.2f, 0.4f, 1, 1), "_TintColor");
+        ExpectCacheColor(m->GetColor("_TintColor"), Color(0.2f, 0.4f, 1, 1), "_TintColor");
         for (int column = 0; column < 4; ++column)
             EXPECT_EQ(m->GetVector("_PlantWorld2Object" + std::to_string(column)), frame[column]) << column;
         EXPECT_EQ(m->GetVector("_DeformPos"), engine::Vector4(0.5f, 1, 0, 1));
