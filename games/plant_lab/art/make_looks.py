@@ -7,7 +7,8 @@ particle hub (ParticleSystemHub.prefab: its eighteen strength-based effects, the
 "FloorFx" among them), and the accessories: AccessoryHub.asset (a blueprint for each accessory
 the first plants wear: its id, the attachment point type it fits, its weight and stiffness and its
 template) and the templates Accessories/<Name>.prefab (the accessory's model Models/<Name>.mesh, from
-the Blender script models/<Name>.py, and the accessory kind it is).
+the Blender script models/<Name>.py, and the accessory kind it is); and the nurture effects' tuning
+(NurtureEffectsConfiguration.asset).
 make_looks.py <generated content folder>"""
 import json
 import os
@@ -186,6 +187,19 @@ def accessory_hub():
     return {'$type': 'Gruvio.AccessoryHub', '_blueprints': blueprints}
 
 
+# The stations' lasting effects: a wet plant tints blue and swells up to 1.5 times as it soaks, a
+# warm one glows orange (its leaves less so).
+NURTURE = {
+    '$type': 'Gruvio.NurtureEffectsConfiguration',
+    'maxWarmTintAmount': 0.55, 'greenTintAmountMultiplier': 0.35, 'warmTintColor': [1.0, 0.55, 0.25, 1.0],
+    'wetFactor': {'keys': [[0, 0], [0.5, 0.35], [1, 0.5]]},
+    'wetTintColorGradient': [[0, [0.7, 0.85, 1.0]], [1, [0.35, 0.55, 0.95]]],
+    'wetnessToScaleCurve': {'keys': [[0, 0], [1, 1]], 'interpolation': 'smooth'},
+    'wetnessScaleAnimationChangeCurve': {'keys': [[0, 0], [0.3, 1.1], [0.6, 1]], 'interpolation': 'smooth'},
+    'wetnessScaleAnimationLoopCurve': {'keys': [[0, 0], [0.5, 0.03], [1, 0]], 'interpolation': 'smooth'},
+}
+
+
 def main(out):
     for name, shader, extra in MATERIALS:
         write_json(resource(out, 'Materials', 'Hub', name + '.mat.json'), dict({'shader': shader}, **extra))
@@ -195,6 +209,7 @@ def main(out):
         meta = {'sprite': {'pivot': [0.5, 0.5], 'pixelsPerUnit': 64}}
         write_if_changed(path + '.meta', json.dumps(meta, indent=2) + '\n')
     write_json(resource(out, 'AccessoryHub.asset.json'), accessory_hub())
+    write_json(resource(out, 'NurtureEffectsConfiguration.asset.json'), NURTURE)
     for name, point, kind, weight, stiffness in ACCESSORIES:
         write_json(resource(out, 'Accessories', name + '.prefab.json'),
                    {'$template': 'Gruvio.AccessoryTemplate', 'name': name, 'kind': kind,

@@ -5,6 +5,7 @@
 #include "games/plant_lab/catalogue/AccessoryHub.h"
 #include "games/plant_lab/catalogue/AnimatorMetadata.h"
 #include "games/plant_lab/catalogue/CharacterAnimationCurvesBlueprint.h"
+#include "games/plant_lab/catalogue/NurtureEffectsConfiguration.h"
 #include "games/plant_lab/catalogue/PlantHub.h"
 #include "games/plant_lab/catalogue/VoiceToMouthAnimationBlueprint.h"
 
@@ -18,6 +19,7 @@ void RegisterCatalogue() {
     engine::TypeRegistry::Register<VoiceToMouthAnimationBlueprint>();
     engine::TypeRegistry::Register<AnimatorMetadata>();
     engine::TypeRegistry::Register<CharacterAnimationCurvesBlueprint>();
+    engine::TypeRegistry::Register<NurtureEffectsConfiguration>();
 }
 
 } // namespace Gruvio
