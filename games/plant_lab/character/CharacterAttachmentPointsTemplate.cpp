@@ -22,6 +22,8 @@ using engine::Vector3;
 
 namespace {
 
+constexpr float kBlobAndBranchScale = 1.4f;
+
 struct PointPlace {
     AttachmentPointType type;
     Vector3 at;
@@ -33,13 +35,13 @@ struct PointPlace {
 std::vector<PointPlace> PointPlacesFor(const std::string& plant) {
     using T = AttachmentPointType;
     if (plant.find("Algae") != std::string::npos)
-        return {{T::Branch, {-0.1f, 0.6f, 0.02f}, {0, 0, -28}},
-                {T::Blob, {0.13f, 0.55f, 0.04f}, {0, 0, 32}},
+        return {{T::Branch, {-0.2f, 0.5f, -0.06f}, {0, 0, 40}},
+                {T::Blob, {0.2f, 0.5f, -0.08f}, {0, 0, -40}},
                 {T::Eye, {0.11f, 0.41f, -0.26f}, {0, 0, 0}},
                 {T::Eye, {-0.11f, 0.41f, -0.26f}, {0, 0, 0}},
                 {T::Mouth, {0.0f, 0.31f, -0.28f}, {0, 0, 0}}};
-    return {{T::Branch, {-0.09f, 0.71f, 0.02f}, {0, 0, -30}},
-            {T::Blob, {0.12f, 0.66f, 0.05f}, {0, 0, 35}},
+    return {{T::Branch, {-0.2f, 0.6f, -0.06f}, {0, 0, 40}},
+            {T::Blob, {0.2f, 0.62f, -0.08f}, {0, 0, -40}},
             {T::Eye, {0.1f, 0.5f, -0.235f}, {0, 0, 0}},
             {T::Eye, {-0.1f, 0.5f, -0.235f}, {0, 0, 0}},
             {T::Mouth, {0.0f, 0.405f, -0.265f}, {0, 0, 0}}};
@@ -125,6 +127,9 @@ void DressAttachmentPoints(engine::GameObject& root, const nlohmann::json& param
         }
         point->type = place.type;
         point->prefilled = true;
+        // Blobs and branches show from the child's distance a little larger than they are made.
+        if (place.type == AttachmentPointType::Branch || place.type == AttachmentPointType::Blob)
+            go->transform()->SetLocalScale(go->transform()->localScale() * kBlobAndBranchScale);
     }
 }
 

@@ -14,7 +14,7 @@ def pieces(model):
     stem = lb.bezier((0, 0, -0.01), (0.02, 0, 0.12), (0.11, 0, 0.17), 10)
     widths = [(0.012 - 0.005 * i / 10, 0.012 - 0.005 * i / 10) for i in range(len(stem))]
     model.add(lambda bm: lb.sweep(bm, stem, widths, 10), lb.plant_attr(2, darken=0.1))
-    model.add(lambda bm: lb.pod(bm, (0.1, 0, 0.165), (0.25, 0, 0.2), (0.05, 0.05), 14, 10, 0.75, (0, 1, 0), 0.2),
+    model.add(lambda bm: lb.pod(bm, (0.1, 0, 0.165), (0.25, 0, 0.2), (0.05, 0.05), 14, 10, 0.75, (0, 0, 1), 0.25),
               lb.plant_attr(2, lighten=0.1))
 
 
