@@ -9,6 +9,7 @@
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
 #include "games/plant_lab/base/UpdateManager.h"
 #include "games/plant_lab/catalogue/RegisterCatalogue.h"
+#include "games/plant_lab/character/AccessoryTemplate.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterAudioHub.h"
@@ -37,6 +38,7 @@
 #include "games/plant_lab/kit/MemoryMeter.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/PlantTemplate.h"
+#include "games/plant_lab/kit/RegisterLooksKit.h"
 #include "games/plant_lab/kit/RegisterTouchKit.h"
 #include "games/plant_lab/kit/RunSimmulator.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
@@ -125,8 +127,6 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::UiButton>(kGame, PlacedComponents::Later("the scene flow's interface back button"));
     PlacedComponents::Own<Gruvio::CharacterAudioHub>(kGame, PlacedComponents::Later("the plants' voice hubs"));
     PlacedComponents::Own<Gruvio::ParticleSystemHub>(kGame, PlacedComponents::Later("the lab's particle hub"));
-    PlacedComponents::Own<Gruvio::StrengthBasedParticleEffect>(kGame,
-                                                               PlacedComponents::Later("the particle hub's effects"));
     PlacedComponents::Own<Gruvio::SoundOverScenes>(kGame, PlacedComponents::Later("the title's play-button sound"));
     PlacedComponents::Own<Gruvio::ChartAudioHub>(kGame, PlacedComponents::Later("the chart scene's sound hub"));
     PlacedComponents::Own<Gruvio::CloningMachineAudioHub>(kGame,
@@ -157,6 +157,8 @@ void RegisterGamesPlantLab() {
     Gruvio::RegisterAudioLibrary();
     // The plants' and the room's shaders.
     Gruvio::RegisterPlantShaders();
+    // The plants' material hub and the scene's particle hub with its template builder.
+    Gruvio::RegisterLooksKit();
     // The plant templates, by the template name their content files give.
     Gruvio::RegisterPlantTemplate();
     // The hubs of plants, accessories and voice-to-mouth animations.
@@ -166,6 +168,8 @@ void RegisterGamesPlantLab() {
     Gruvio::RegisterSceneManagers();
     // The plant character and its parts, and the plant templates dressed as characters.
     Gruvio::RegisterCharacter();
+    // The plants' accessories, their attachment points and the accessory templates.
+    Gruvio::RegisterAccessoryTemplate();
     // The toolkit's touch library and touch system, buttons, screen adaptation and developer
     // components.
     Gruvio::RegisterTouchKit();

@@ -539,7 +539,7 @@ void CharacterPlant::SetBodyScale(const engine::Vector3& scale) {
 }
 
 engine::Ref<engine::Transform> CharacterPlant::GetLookAtTransform() const {
-    return attachmentPoints ? attachmentPoints->LookAtTransform() : nullptr;
+    return attachmentPoints ? attachmentPoints->GetLookAtTransform() : nullptr;
 }
 
 engine::Vector3 CharacterPlant::GetCenterPosition() const {

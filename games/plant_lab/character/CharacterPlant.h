@@ -73,7 +73,8 @@ class JiggleBone;
 class LabStateSoundController;
 class LocomotionOrder;
 class MaterialCache;
-class StrengthBasedParticleEffect;
+class StrengthBasedParticleSystem;
+using StrengthBasedParticleEffect = StrengthBasedParticleSystem;
 
 class GAMES_PLANT_LAB_API CharacterPlant : public UpdateManagedBehaviour,
                                            public ISetuppable,
@@ -238,8 +239,8 @@ public:
     float lockedByLedgeTimeZ = 0.0f;
     std::shared_ptr<CharacterLocomotionController> locomotion;
     std::shared_ptr<CharacterSceneController> _characterSceneController;
-    engine::Ref<StrengthBasedParticleEffect> _floorFootstepParticles;
-    engine::Ref<StrengthBasedParticleEffect> _floorFootstepInWaterParticles;
+    std::shared_ptr<StrengthBasedParticleEffect> _floorFootstepParticles;
+    std::shared_ptr<StrengthBasedParticleEffect> _floorFootstepInWaterParticles;
     float _setupTime = 0.0f;
     float _lastFootstepTime = 0.0f;
     std::shared_ptr<LabStateSoundController> _stateSoundController;
