@@ -8,9 +8,9 @@ after the blueprints as the plant manager derives them.
 make_hubs.py <generated content folder>"""
 import sys
 
-import breed_content
 import plant_clips
 from data_files import asset_path, resource, write_json
+import breed_content  # noqa: E402
 
 # A plant's call is the sound set of its clip in the game's scope (make_sounds.py writes the clip).
 def call(plant):

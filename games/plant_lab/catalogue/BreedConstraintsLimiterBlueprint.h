@@ -54,6 +54,15 @@ public:
     // Kept as authored; no rule reads it.
     std::vector<AccessoryID> excludedAccessories;
 
+    // A limiter of no joints that only excludes eyes and mouths.
+    static engine::Ref<BreedConstraintsLimiterBlueprint> Excluding(std::vector<AccessoryID> eyes,
+                                                                   std::vector<AccessoryID> mouths) {
+        auto limiter = engine::MakeRef<BreedConstraintsLimiterBlueprint>();
+        limiter->excludedEyes = std::move(eyes);
+        limiter->excludedMouths = std::move(mouths);
+        return limiter;
+    }
+
     void Deserialize(const nlohmann::json& json) override;
 };
 

@@ -61,7 +61,8 @@ public:
     std::vector<NutrientType> likedNutrients;
     std::vector<NutrientType> dislikedNutriens;
     bool likesWater = false;
-    // The name of the plant kind's voice hub (its 17 voice sound sets); empty: no voice of its own.
+    // The name of the plant kind's voice hub: its 17 voice sound sets are "<audioHub>_<voice>" in the
+    // game's sound sets ("FlowerLily_surprisedHappy"); empty: no voice of its own.
     std::string audioHub;
     // The plant's own call as authored (a sound set, games/kit/sound/SABase.h); UniqueCall() reads it.
     nlohmann::json uniqueCall;

@@ -146,7 +146,7 @@ void CharacterPlant::Setup() {
     const bool crossBred = saveData && (saveData->isCrossBred || blueprint->IsCrossBreedEvolution());
     if (crossBred && !repeated) {
         CrossBreedManager::LoadBreedData(self);
-        if (blueprint->type == PlantTypeID::TreeCoconut) animationCurveCombiner->blendValue *= 0.5f;
+        if (blueprint->type == PlantTypeID::TreeCoconut) animationCurveCombiner->value *= 0.5f;
     }
     if (IsSeedling()) CrossBreedManager::SetupBreedCurves(self);
     weight = static_cast<float>(blueprint->weight);

@@ -1,6 +1,7 @@
 // The lab's controller, its plant's greeting, its panning camera and its seed packet.
 #include "games/plant_lab/scenes/LabController.h"
 
+#include "games/plant_lab/character/PoseManager.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/AmbienceSnippetsContent.h"
@@ -140,6 +141,7 @@ void LabController::TickBackButton() {
 void LabController::Tick() {
     SceneController::Tick();
     if (IsLoadingScene()) return;
+    PoseManager::CachePoseForCrossBreed();
     // The back button hides as it sets up (after this controller) and grows in on the first tick.
     if (backButton && !_backButtonShown) {
         _backButtonShown = true;

@@ -80,7 +80,7 @@ TEST_F(BreedCatalogue, AxisCurveSetsReadAtATimeAndAtAFractionOfTheirDuration) {
 }
 
 // Draws handed out in order.
-std::function<float()> Draws(std::deque<float> values) {
+std::function<float()> BreedDraws(std::deque<float> values) {
     return [values]() mutable {
         const float v = values.empty() ? 0.0f : values.front();
         if (!values.empty()) values.pop_front();
@@ -112,7 +112,7 @@ TEST_F(BreedCatalogue, ACrossTakesThePartnersAttributesScaledAndItsOwnWhenCrossB
                             PlantTypeID::AlgaeWaterMelonSnow,
                             PlantTypeID::AlgaeWaterMelonSnow,
                             2.0f};
-        const auto child = BreedAttributesContainer::Combine(base, partner, Draws({c.r1, 0.9f, 0.25f}));
+        const auto child = BreedAttributesContainer::Combine(base, partner, BreedDraws({c.r1, 0.9f, 0.25f}));
         EXPECT_FLOAT_EQ(child.size, c.childSize) << c.what;
         EXPECT_EQ(child.plantIdCurves, PlantTypeID::AlgaeWaterMelonSnow) << "the partner's type without a source";
         EXPECT_FLOAT_EQ(child.curveCombineValue, 0.6f) << "0.1 over the base's 0.5";
@@ -133,7 +133,7 @@ TEST_F(BreedCatalogue, ACrossTakesThePartnersAttributesScaledAndItsOwnWhenCrossB
                      PlantTypeID::FlowerVenusFlytrap,
                      1.0f};
     BreedParent partner{&lily, false, PlantTypeID::FlowerLily, PlantTypeID::FlowerLily, PlantTypeID::FlowerLily, 3.0f};
-    const auto child = BreedAttributesContainer::Combine(base, partner, Draws({0.0f, 0.5f, 0.9f}));
+    const auto child = BreedAttributesContainer::Combine(base, partner, BreedDraws({0.0f, 0.5f, 0.9f}));
     EXPECT_EQ(lily.plantIdCurves, PlantTypeID::FlowerLily);
     EXPECT_EQ(lily.plantIdVoiceHub, PlantTypeID::FlowerLily);
     EXPECT_EQ(child.plantIdVoiceHub, PlantTypeID::SpecialLilyRafflesia) << "the base blueprint's own type";
@@ -142,7 +142,7 @@ TEST_F(BreedCatalogue, ACrossTakesThePartnersAttributesScaledAndItsOwnWhenCrossB
     // r2 at or below 0.5 takes the base's voice source.
     flytrap.plantIdVoiceHub = PlantTypeID::MossPeat;
     base.nonCrossBreedBaseType = PlantTypeID::FlowerLily;
-    EXPECT_EQ(BreedAttributesContainer::Combine(base, partner, Draws({0.0f, 0.5f, 0.0f})).plantIdVoiceHub,
+    EXPECT_EQ(BreedAttributesContainer::Combine(base, partner, BreedDraws({0.0f, 0.5f, 0.0f})).plantIdVoiceHub,
               PlantTypeID::MossPeat);
 }
 

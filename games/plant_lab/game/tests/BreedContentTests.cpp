@@ -98,7 +98,7 @@ TEST_F(BreedContent, BothPlantsShapeJointsTheirRigsHaveAndTheChartHasTheirPoses)
         EXPECT_FALSE(blueprint->breedConstraints.attributeModificables.empty()) << name;
         EXPECT_EQ(blueprint->audioHub, name);
 
-        auto plant = manager->plantManager->InstantiatePlant(p.type);
+        auto plant = manager->plantManager->MakePlant(manager->plantManager->GetPlantIdForType(p.type)).root;
         ASSERT_TRUE(plant) << name;
         const auto names = NamesUnder(*plant->transform());
         std::vector<std::string> patterns;

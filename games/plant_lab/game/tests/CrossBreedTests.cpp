@@ -169,7 +169,7 @@ TEST(LabCrossBreed, AccessoryListsWeighTowardThePartnerAndHoldAtMostFive) {
         partner.SetAccessoriesOfType(c.partner, c.type);
         PlantBlueprint baseBlueprint, partnerBlueprint;
         if (!c.excludedEyes.empty())
-            baseBlueprint.breedConstraintLimiter = BreedConstraintsLimiter{{}, c.excludedEyes, {}};
+            baseBlueprint.breedConstraintLimiter = BreedConstraintsLimiterBlueprint::Excluding(c.excludedEyes, {});
         if (c.type == AttachmentPointType::Blob) partnerBlueprint.blobAccessory = c.partnerBlueprint;
         if (c.type == AttachmentPointType::Eye) partnerBlueprint.eyeAccessory = c.partnerBlueprint;
         std::vector<int> asked;
@@ -238,7 +238,7 @@ TEST_F(LabCrossBreedGame, ANewCrossBreedIsStoredWithItsParentsValuesMixed) {
     auto algaBlueprint = plants.GetBlueprintFromPlantType(PlantTypeID::AlgaeWaterMelonSnow);
     ASSERT_TRUE(lilyBlueprint && algaBlueprint);
     lilyBlueprint->breedConstraintLimiter =
-        BreedConstraintsLimiter{{}, {AccessoryID::AlgaeEye01, algaBlueprint->eyeAccessory}, {}};
+        BreedConstraintsLimiterBlueprint::Excluding({AccessoryID::AlgaeEye01, algaBlueprint->eyeAccessory}, {});
 
     const int nextId = data.sceneSaveData().nextId;
     const int id = plants.CreateNewCrossBreedFromData(lily, alga);
