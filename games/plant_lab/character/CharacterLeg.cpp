@@ -5,6 +5,7 @@
 #include "games/plant_lab/base/CurveExtensions.h"
 #include "games/plant_lab/base/TransformExtensions.h"
 #include "games/plant_lab/catalogue/CharacterAnimationCurvesBlueprint.h"
+#include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterBody.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterProceduralLegs.h"
@@ -214,6 +215,13 @@ void CharacterLeg::Setup() {
         _footLocalToKneePosition = _kneeTransform->InverseTransformPoint(footPosition);
     } else {
         _kneeToFootLength = _originalLegLength;
+    }
+
+    // While a clip plays, the animator blends these bones between the clip and the leg.
+    if (auto animator = character->characterAnimator) {
+        animator->AddAnimationWeightedTransform(hip, CharacterMaskType::BodyOnly);
+        if (_kneeTransform) animator->AddAnimationWeightedTransform(_kneeTransform, CharacterMaskType::BodyOnly);
+        animator->AddAnimationWeightedTransform(footTransform, CharacterMaskType::BodyOnly);
     }
 
     if (bp) {

@@ -4,6 +4,7 @@
 
 #include "games/plant_lab/base/TransformExtensions.h"
 #include "games/plant_lab/catalogue/CharacterAnimationCurvesBlueprint.h"
+#include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterEmptyLegs.h"
 #include "games/plant_lab/character/CharacterLeg.h"
 #include "games/plant_lab/character/CharacterPlant.h"
@@ -56,6 +57,8 @@ void CharacterProceduralLegs::Setup() {
         _legLocalPosition = legsGroupParent->InverseTransformPoint(legsGroup->position());
         _legsLocalRotation = glm::inverse(legsGroupParent->rotation()) * legsGroup->rotation();
     }
+    if (character->characterAnimator && legsGroup)
+        character->characterAnimator->AddAnimationWeightedTransform(legsGroup, CharacterMaskType::BodyOnly);
 }
 
 void CharacterProceduralLegs::StartFootstepOnLeg(CharacterLeg& leg) {

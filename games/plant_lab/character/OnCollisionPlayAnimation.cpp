@@ -11,4 +11,6 @@ void OnCollisionPlayAnimation::PlayAnimation() {
 
 void OnCollisionPlayAnimation::OnCollisionEnter(const engine::Collision&) { PlayAnimation(); }
 
+void OnCollisionPlayAnimation::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(targetAnimation); }
+
 } // namespace Gruvio

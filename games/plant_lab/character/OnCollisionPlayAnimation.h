@@ -21,7 +21,7 @@ public:
 
     void PlayAnimation();
     void OnCollisionEnter(const engine::Collision& collision) override;
-    void OnAfterInstantiate(const engine::CloneMap& map) override { map.Remap(targetAnimation); }
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 };
 
 } // namespace Gruvio

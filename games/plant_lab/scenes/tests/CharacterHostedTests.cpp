@@ -72,7 +72,13 @@ TEST_F(CharacterHosted, TheLilyAndThenTheAlgaAreCharactersSetUpAfreshInTheLab) {
         auto legs = plant->subcomponentsExecutionOrder[2].As<CharacterProceduralLegs>();
         ASSERT_TRUE(legs);
         ASSERT_EQ(legs->legs.size(), 2u);
-        for (const auto& leg : legs->legs) EXPECT_TRUE(leg && leg->gameObject() == plant->gameObject());
+        // Each leg on its hip bone inside the plant, its foot found.
+        for (const auto& leg : legs->legs) {
+            ASSERT_TRUE(leg);
+            EXPECT_TRUE(leg->transform()->IsChildOf(plant->transform().get()));
+            EXPECT_EQ(leg->gameObject()->name().rfind("leg_", 0), 0u) << leg->gameObject()->name();
+            EXPECT_TRUE(leg->footTransform);
+        }
         EXPECT_TRUE(plant->legs == legs && plant->body && plant->eye && plant->lookAt && plant->characterAnimator);
         // Its renderers draw with its own material instances.
         ASSERT_FALSE(plant->colorSwappingRenderers.empty());
