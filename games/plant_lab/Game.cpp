@@ -27,6 +27,8 @@
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/MouthAccessory.h"
 #include "games/plant_lab/character/ParticleSystemHub.h"
+#include "games/plant_lab/character/RegisterLegsParts.h"
+#include "games/plant_lab/character/StrengthBasedParticleEffect.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
 #include "games/plant_lab/game/CameraManager.h"
 #include "games/plant_lab/game/GameManager.h"
@@ -104,6 +106,7 @@ void OwnComponentTypes() {
                           Gruvio::CharacterLeg, Gruvio::CharacterLookAt, Gruvio::CharacterNurtureEffects,
                           Gruvio::CharacterProceduralLegs, Gruvio::JiggleBone>(kGame);
     PlacedComponents::Own<Gruvio::CollisionManager>(kGame);
+    Gruvio::RegisterLegsParts(kGame);
     // scenes/
     PlacedComponents::Own<Gruvio::LabController, Gruvio::PlantGreeter, Gruvio::LabCameraPan, Gruvio::SeedPacketButton,
                           Gruvio::SceneController>(kGame);

@@ -31,7 +31,8 @@ FloorInfo CollisionManager::GetFloorInfoBelowPosition(const engine::Vector3& pos
                                                       engine::Vector3 direction) const {
     const float length = glm::length(direction);
     direction = length > 1e-6f && std::isfinite(length) ? direction / length : engine::Vector3(0.0f, -1.0f, 0.0f);
-    const engine::Ray ray{position, direction};
+    // From a hair behind the point: a plant standing on a floor's face still finds that floor.
+    const engine::Ray ray{position - direction * kSurfaceSlack, direction};
     engine::RaycastHit hit;
     if (collider && collider->Raycast(ray, hit, kFloorRayLength)) return LabServicesFloorFromHit(hit, mainFloor);
     if (engine::Physics::Raycast(ray, hit, kFloorRayLength, floorLayerMask, engine::QueryTriggerInteraction::Ignore))

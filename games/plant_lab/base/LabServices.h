@@ -46,6 +46,9 @@ public:
     static constexpr float kFloorRayLength = 100.0f;
     // The shelf above a walking plant is looked for this far up.
     static constexpr float kShelfRayLength = 10.0f;
+    // Floor rays start this far behind their point, so that one from a point on a floor's face
+    // (a plant standing there) starts outside the physics' thin skin round the floor and finds it.
+    static constexpr float kSurfaceSlack = 0.05f;
 
     // Layer mask of every floor collider (the main floor and the shelves).
     int floorLayerMask = 0;

@@ -8,6 +8,7 @@
 #include "games/plant_lab/character/CharacterPlant.h"
 
 #include "games/plant_lab/base/CurveExtensions.h"
+#include "games/plant_lab/base/Statics.h"
 #include "games/plant_lab/base/UpdateManager.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
@@ -39,6 +40,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ProcessState.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -56,10 +58,19 @@ float CharacterPlant::FLYING_OFFSET = 1.0f;
 
 namespace {
 
+// The greeting flag goes back with the game's statics on the way out.
+const bool kCharacterPlantStaticsReset = engine::ProcessState::Register(
+    kStaticsScope, engine::ProcessState::Stage::Services, "plant character: its flags", [] {
+        CharacterPlant::sayHelloOnSceneLoad = false;
+        CharacterPlant::FLYING_OFFSET = 1.0f;
+    });
+
 float CharacterPlantClamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-// The voice hub a blueprint names (none yet: the blueprints carry no voice hub).
-engine::Ref<CharacterAudioHub> CharacterPlantVoiceHubOf(const PlantBlueprint&) { return nullptr; }
+// The voice hub of a blueprint's kind of plant.
+engine::Ref<CharacterAudioHub> CharacterPlantVoiceHubOf(const PlantBlueprint& blueprint) {
+    return CharacterAudioHub::ForPlant(blueprint.type);
+}
 
 } // namespace
 
@@ -135,7 +146,7 @@ void CharacterPlant::Setup() {
     const bool crossBred = saveData && (saveData->isCrossBred || blueprint->IsCrossBreedEvolution());
     if (crossBred && !repeated) {
         CrossBreedManager::LoadBreedData(self);
-        if (blueprint->type == PlantTypeID::TreeCoconut) animationCurveCombiner->blendValue *= 0.5f;
+        if (blueprint->type == PlantTypeID::TreeCoconut) animationCurveCombiner->value *= 0.5f;
     }
     if (IsSeedling()) CrossBreedManager::SetupBreedCurves(self);
     weight = static_cast<float>(blueprint->weight);
@@ -475,6 +486,10 @@ bool CharacterPlant::HasTouch() const { return locomotion && locomotion->HoldsTo
 
 LabSceneKind CharacterPlant::SceneKind() const {
     return _sceneController ? _sceneController->SceneKind() : LabSceneKind::Other;
+}
+
+PlantManager::CrossBreedParent CharacterPlant::AsCrossBreedParent() const {
+    return {saveData, blueprint, characterVoice ? characterVoice->GetPitch() : voiceHolder.pitch};
 }
 
 bool CharacterPlant::OverMainFloor() const {

@@ -193,6 +193,7 @@ public:
     engine::Vector3 _decelerateStartVelocity{0.0f};
     engine::Vector3 _releaseForce{0.0f};
     int _pendingFootsteps = 0;
+    float _lastCountedStepTime = 0.0f; // the release walk's last step: a footstep, or time without one
     float flyingDamping = 20.0f;
     float flyingToTargetFactor = 10.0f;
     float flyingMaxSpeed = 30.0f;
@@ -306,6 +307,9 @@ public:
                                                         bool jiggle) const;
     // The scene the plant was set up in (Other without a controller that answers).
     LabSceneKind SceneKind() const;
+    // This plant as a parent of a cross-breed (PlantManager::CreateNewCrossBreedFromData): its
+    // record, blueprint and the pitch its voice speaks at now.
+    PlantManager::CrossBreedParent AsCrossBreedParent() const;
 
     template <class T>
     engine::Ref<T> GetCharacterSubcomponent() const {

@@ -113,6 +113,37 @@ public:
 
     void HalloweenStartCheck();
 
+    // [Cross-breeding] A parent of a cross-breed: its live record, its blueprint (looked up by the
+    // record's base type when null) and its voice pitch now.
+    struct CrossBreedParent {
+        PlantRecord record;
+        engine::Ref<PlantBlueprint> blueprint;
+        float voicePitch = 1.0f;
+    };
+    // Uniform numbers in [0, 1) for the attributes' three draws.
+    using UniformSource = std::function<float()>;
+    // Makes and stores the record of a new cross-breed of base with partner (by the cross-breeding
+    // steps) and returns its id; -1 (logged) when a parent has no record or no blueprint.
+    int CreateNewCrossBreedFromData(const CrossBreedParent& base, const CrossBreedParent& partner);
+    // The attributes of the child: the partner's scaled by 0.5 + 1.5 × the first draw (the base's
+    // own added for a cross-bred base), each cut to [-1, 1], with its curve, blend and voice sources.
+    // A partner source id above 666 becomes the partner's type, written into the partner's container
+    // (its record's when cross-bred, else its blueprint's).
+    static BreedAttributesContainer CombineBreedAttributes(const CrossBreedParent& base,
+                                                           const CrossBreedParent& partner,
+                                                           const UniformSource& uniform);
+    // The child's accessories of one attachment type: the base record's, the partner blueprint's
+    // usable one three times, the partner record's twice, those the base cannot use dropped (last
+    // first), then random ones dropped until at most kMaxCrossBreedAccessories remain.
+    static constexpr std::size_t kMaxCrossBreedAccessories = 5;
+    std::vector<AccessoryID> CrossBreedAccessoriesOfType(const PlantSaveData& baseData,
+                                                         const PlantSaveData& crossBreedData,
+                                                         AttachmentPointType type) const;
+    // The same with the blueprints given and the removal's index source (count in, index out).
+    static std::vector<AccessoryID> CrossBreedAccessoriesOfType(
+        const PlantSaveData& baseData, const PlantSaveData& crossBreedData, const PlantBlueprint* baseBlueprint,
+        const PlantBlueprint* partnerBlueprint, AttachmentPointType type, const std::function<int(int)>& pickIndex);
+
     // Where plant templates come from by their scoped path (the game's scoped assets unless set).
     using TemplateSource = std::function<engine::Ref<engine::GameObject>(const std::string& scopedPath)>;
     void SetTemplateSource(TemplateSource source) { _templateSource = std::move(source); }

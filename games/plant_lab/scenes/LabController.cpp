@@ -1,12 +1,14 @@
 // The lab's controller, its plant's greeting, its panning camera and its seed packet.
 #include "games/plant_lab/scenes/LabController.h"
 
+#include "games/plant_lab/character/PoseManager.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/AmbienceSnippetsContent.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/TouchSystem.h"
+#include "games/plant_lab/scenes/MotionParts.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
@@ -84,6 +86,7 @@ void LabController::ShowCurrentPlant() {
     if (currentPlant) engine::Object::Destroy(currentPlant->gameObject());
     currentPlant = plants.InstantiatePlant<CharacterPlant>(id, plantSpot);
     if (!currentPlant) return;
+    GiveLabLocomotion(currentPlant);
     currentPlant->transform()->SetLocalScale(engine::Vector3(plantScale));
     auto greeter = currentPlant->gameObject()->AddComponent<PlantGreeter>();
     AddPlantTapArea(*currentPlant, *greeter);
@@ -140,6 +143,7 @@ void LabController::TickBackButton() {
 void LabController::Tick() {
     SceneController::Tick();
     if (IsLoadingScene()) return;
+    PoseManager::CachePoseForCrossBreed();
     // The back button hides as it sets up (after this controller) and grows in on the first tick.
     if (backButton && !_backButtonShown) {
         _backButtonShown = true;

@@ -2,10 +2,13 @@
 #include "games/plant_lab/scenes/SceneController.h"
 
 #include "games/plant_lab/base/Statics.h"
+#include "games/plant_lab/character/FollowPositionLocomotion.h"
 #include "games/plant_lab/game/CameraManager.h"
 #include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
+#include "games/plant_lab/kit/RunSimmulator.h"
 #include "games/plant_lab/kit/UiButton.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 
@@ -57,6 +60,28 @@ void SceneController::Awake() {
     });
     UiButton::SetPlayEffect([](const engine::Ref<SAEffect>& sound, float pan, float volume, float pitch) {
         AudioManager::PlayEffect(sound, pan, volume, pitch);
+    });
+    // The developer's walking test: a plant like the scene's, walked by a real follow-position
+    // locomotion toward the lane's target.
+    RunSimmulator::SetMakePlant([]() -> engine::Ref<engine::GameObject> {
+        auto manager = GameManager::Instance();
+        auto current = Current();
+        if (!manager || !manager->plantManager) return nullptr;
+        const PlantTypeID type = current && current->currentPlant && current->currentPlant->blueprint
+                                     ? current->currentPlant->blueprint->type
+                                     : PlantManager::DEFAULT_PLANT_TYPE();
+        auto plant = manager->plantManager->InstantiatePlant<CharacterPlant>(type);
+        return plant ? plant->gameObject() : nullptr;
+    });
+    RunSimmulator::SetFollowPosition([](engine::GameObject& walker, const engine::Vector3& target) {
+        auto plant = walker.GetComponent<CharacterPlant>();
+        if (!plant) return;
+        auto follow = std::dynamic_pointer_cast<FollowPositionLocomotion>(plant->locomotion);
+        if (!follow) {
+            follow = std::make_shared<FollowPositionLocomotion>();
+            plant->SetLocomotion(follow);
+        }
+        follow->SetTarget(target);
     });
 }
 

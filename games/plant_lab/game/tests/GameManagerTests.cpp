@@ -155,7 +155,8 @@ TEST_F(PlantLabGame, ThePlantTypesAreWalkedUpwardRoundTheEnumeration) {
         PlantTypeID found;
     } walks[] = {
         {PlantTypeID::FlowerVenusFlytrap, false, PlantTypeID::AlgaeWaterMelonSnow}, // 58 wraps to 0 and on
-        {PlantTypeID::AlgaeWaterMelonSnow, false, PlantTypeID::FlowerLily},
+        {PlantTypeID::AlgaeWaterMelonSnow, false, PlantTypeID::MossHypnum},         // the moss (15) is next up
+        {PlantTypeID::MossHypnum, false, PlantTypeID::FlowerLily},
         {PlantTypeID::FlowerLily, false, PlantTypeID::AlgaeWaterMelonSnow},
         {PlantTypeID::FlowerLily, true, PlantTypeID::FlowerLily},
         {PlantTypeID::FlowerSun, true, PlantTypeID::AlgaeWaterMelonSnow},

@@ -16,11 +16,11 @@
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
+#include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
 #include "app/startup/tests/HeardSounds.h"
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/anim/Animation.h"
@@ -52,51 +52,7 @@ public:
     void OnDestroy() override { cleanedAtUnload = StaticObjectCleaner::TimesCleaned(); }
 };
 
-class PlantLabHosted : public pipkin_test::HostedGameFixture {
-protected:
-    void RegisterGame() override { RegisterLabScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool InLab() {
-        auto lab = LabController::Current();
-        return lab && lab->currentPlant && engine::GameObject::Find("BackButton");
-    }
-    void Enter() {
-        EnterGame("Gruvio");
-        ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab and its plant are up";
-        Frames(30); // the back button has grown in
-    }
-    static PlantTypeID CurrentType() {
-        auto lab = LabController::Current();
-        return lab && lab->currentPlant && lab->currentPlant->blueprint ? lab->currentPlant->blueprint->type
-                                                                        : PlantTypeID::None;
-    }
-    static engine::Vector2 OnScreen(const engine::Camera& camera, engine::Vector3 world) {
-        const auto p = camera.WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    void Tap(engine::Vector2 at) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(3);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(3);
-    }
-    void Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
-        Frames(2);
-        for (int i = 1; i <= steps; ++i) {
-            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
-            Frames(1);
-        }
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
-        Frames(2);
-    }
-    // The plant's middle, where a child's finger lands on it.
-    static engine::Vector3 PlantMiddle() {
-        auto lab = LabController::Current();
-        return lab->currentPlant->transform()->position() + engine::Vector3(0.0f, 0.8f, 0.0f);
-    }
-};
+class PlantLabHosted : public PlantHostedFixture {};
 
 TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTheAlga) {
     Enter();
