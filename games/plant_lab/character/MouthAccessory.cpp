@@ -3,6 +3,9 @@
 // outlive it.
 #include "games/plant_lab/character/MouthAccessory.h"
 
+#include "games/plant_lab/character/AttachmentPoint.h"
+#include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/character/CharacterVoice.h"
 #include "games/plant_lab/kit/ParticleSystemHub.h"
 
 #include "engine/core/GameObject.h"
@@ -44,7 +47,13 @@ int MouthAccessory::CHEWING_FINISHED_ID() {
 
 void MouthAccessory::SetVoiceAnimatingForTesting(bool (*answer)(const MouthAccessory&)) { g_mouthVoiceAnswer = answer; }
 
-bool MouthAccessory::VoiceAnimatesMouth() const { return g_mouthVoiceAnswer && g_mouthVoiceAnswer(*this); }
+bool MouthAccessory::VoiceAnimatesMouth() const {
+    if (g_mouthVoiceAnswer) return g_mouthVoiceAnswer(*this);
+    const auto& point = _attachmentPoint;
+    if (!point || !point->character || !point->character->characterVoice) return false;
+    const auto& voice = *point->character->characterVoice;
+    return voice.IsPlaying() && voice.IsAnimatingMouth();
+}
 
 int MouthAccessory::CurrentStateHash() const {
     return animator ? animator->GetCurrentAnimatorStateInfo(0).shortNameHash : 0;

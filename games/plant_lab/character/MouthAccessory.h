@@ -32,7 +32,8 @@ public:
     void SetMaterials(const engine::Ref<engine::Material>& mouthMaterial,
                       const engine::Ref<engine::Material>&) override;
 
-    // Whether the voice moves the mouth now (the wearer's voice answers; tests may answer too).
+    // Whether the voice moves the mouth now: the wearer's voice answers (a test may answer instead;
+    // null goes back to the voice).
     static void SetVoiceAnimatingForTesting(bool (*answer)(const MouthAccessory&));
 
 protected:

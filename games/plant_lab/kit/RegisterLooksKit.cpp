@@ -1,8 +1,11 @@
 // The toolkit's look of the plants (RegisterLooksKit.h).
 #include "games/plant_lab/kit/RegisterLooksKit.h"
 
+#include "games/plant_lab/kit/FlowPivot.h"
 #include "games/plant_lab/kit/MaterialHub.h"
 #include "games/plant_lab/kit/ParticleSystemHub.h"
+
+#include "engine/core/TypeOf.h"
 
 namespace Gruvio {
 
@@ -12,6 +15,7 @@ void RegisterLooksKit() {
     registered = true;
     RegisterMaterialHub();
     RegisterParticleSystemHub();
+    engine::TypeRegistry::Register<FlowPivot>();
 }
 
 } // namespace Gruvio

@@ -1,4 +1,5 @@
-// The toolkit's look of the plants: the material hub, the particle hub and its template builder.
+// The toolkit's look of the plants: the material hub, the particle hub and its template builder,
+// the drain pipe's drops.
 #pragma once
 
 #include "games/plant_lab/Export.h"
