@@ -108,7 +108,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::CollisionManager>(kGame);
     Gruvio::RegisterLegsParts(kGame);
     // scenes/
-    PlacedComponents::Own<Gruvio::LabController, Gruvio::PlantGreeter, Gruvio::LabCameraPan, Gruvio::SeedPacketButton,
+    PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraPan, Gruvio::SeedPacketButton,
                           Gruvio::SceneController>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Gruvio::GlobalAppContent>(

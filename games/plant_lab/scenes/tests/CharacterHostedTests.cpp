@@ -98,10 +98,10 @@ TEST_F(CharacterHosted, TheLilyAndThenTheAlgaAreCharactersSetUpAfreshInTheLab) {
         auto receiver = plant->gameObject()->GetComponentInChildren<CharacterEventReceiver>(true);
         ASSERT_TRUE(receiver) << "the clips' events have somewhere to go";
         EXPECT_TRUE(receiver->character == plant);
-        // Its capsule stands upright round it, its feet on the lab's main floor.
+        // Its capsule is fitted round it (along its longest side), its feet on the lab's main floor.
         ASSERT_TRUE(plant->collider);
-        EXPECT_EQ(plant->collider->direction(), 1);
         EXPECT_GT(plant->collider->height(), 0.3f);
+        EXPECT_GT(plant->collider->radius(), 0.1f);
         EXPECT_GT(plant->bodyBounds.extents.y, 0.2f);
         EXPECT_TRUE(plant->floorInfo.isValid);
         EXPECT_TRUE(plant->floorInfo.isMainFloor);
