@@ -10,17 +10,13 @@
 #include "games/plant_lab/kit/TouchSystem.h"
 #include "games/plant_lab/scenes/MotionParts.h"
 
-#include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>

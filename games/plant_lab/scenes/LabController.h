@@ -26,8 +26,6 @@
 #include <memory>
 
 namespace engine {
-class Animation;
-class Collider;
 class Transform;
 } // namespace engine
 
