@@ -164,6 +164,8 @@ engine::Routine PoseManager::TakeCrossBreedSnapshot() {
         if (manager && manager->plantManager)
             plant = manager->plantManager->InstantiatePlant<CharacterPlant>(id, engine::Vector3(1000.0f, 0.0f, 0.0f));
         if (!plant || !plant->blueprint) throw std::runtime_error("no plant of id " + std::to_string(id));
+        // Set up (and shaped) but never ticked: out of sight, it neither walks, greets nor speaks.
+        plant->shouldUpdate = false;
         engine::Debug::Log("create plant " + plant->gameObject()->name());
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("[PoseManager] The cross-breed's pose failed: ") + e.what());
