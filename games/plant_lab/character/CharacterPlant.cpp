@@ -67,8 +67,10 @@ const bool kCharacterPlantStaticsReset = engine::ProcessState::Register(
 
 float CharacterPlantClamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-// The voice hub a blueprint names (none yet: the blueprints carry no voice hub).
-engine::Ref<CharacterAudioHub> CharacterPlantVoiceHubOf(const PlantBlueprint&) { return nullptr; }
+// The voice hub of a blueprint's kind of plant.
+engine::Ref<CharacterAudioHub> CharacterPlantVoiceHubOf(const PlantBlueprint& blueprint) {
+    return CharacterAudioHub::ForPlant(blueprint.type);
+}
 
 } // namespace
 
@@ -486,6 +488,10 @@ LabSceneKind CharacterPlant::SceneKind() const {
     return _sceneController ? _sceneController->SceneKind() : LabSceneKind::Other;
 }
 
+PlantManager::CrossBreedParent CharacterPlant::AsCrossBreedParent() const {
+    return {saveData, blueprint, characterVoice ? characterVoice->GetPitch() : voiceHolder.pitch};
+}
+
 bool CharacterPlant::OverMainFloor() const {
     if (IsInAirState()) return false;
     if (floorInfo.isMainFloor || !_sceneController) return true;
@@ -533,7 +539,7 @@ void CharacterPlant::SetBodyScale(const engine::Vector3& scale) {
 }
 
 engine::Ref<engine::Transform> CharacterPlant::GetLookAtTransform() const {
-    return attachmentPoints ? attachmentPoints->LookAtTransform() : nullptr;
+    return attachmentPoints ? attachmentPoints->GetLookAtTransform() : nullptr;
 }
 
 engine::Vector3 CharacterPlant::GetCenterPosition() const {

@@ -18,10 +18,12 @@
 #include "games/plant_lab/character/CharacterEye.h"
 #include "games/plant_lab/character/CharacterLeg.h"
 #include "games/plant_lab/character/CharacterLookAt.h"
+#include "games/plant_lab/character/CharacterMoss.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterProceduralLegs.h"
 #include "games/plant_lab/character/CharacterReactor.h"
 #include "games/plant_lab/character/JiggleBone.h"
+#include "games/plant_lab/character/MossEyes.h"
 #include "games/plant_lab/character/ParticleSystemHub.h"
 #include "games/plant_lab/character/StrengthBasedParticleEffect.h"
 #include "games/plant_lab/kit/PlantTemplate.h"
@@ -56,8 +58,10 @@ engine::Ref<CharacterSubcomponent> CharacterTemplateAdd(engine::GameObject& go) 
 const std::vector<std::pair<std::string, PartAdder>>& CharacterTemplatePartTable() {
     static const std::vector<std::pair<std::string, PartAdder>> table = {
         {"CharacterAnimator", &CharacterTemplateAdd<CharacterAnimator>},
-        {"CharacterBody", &CharacterTemplateAdd<CharacterBody>},
-        {"CharacterProceduralLegs", &CharacterTemplateAdd<CharacterProceduralLegs>},
+        {"CharacterBody", &CharacterBody::AddToPlantTemplate},
+        {"CharacterProceduralLegs", &CharacterProceduralLegs::AddToPlantTemplate},
+        {"CharacterMoss", &CharacterMoss::AddToPlantTemplate},
+        {"MossEyes", &MossEyes::AddToPlantTemplate},
         {"CharacterLookAt", &CharacterTemplateAdd<CharacterLookAt>},
         {"CharacterEye", &CharacterTemplateAdd<CharacterEye>},
     };
@@ -103,11 +107,12 @@ void DressCharacterTemplate(engine::GameObject& root, const nlohmann::json& para
         }
         auto part = found->second(root);
         plant->subcomponentsExecutionOrder.push_back(part);
-        if (auto legs = part.As<CharacterProceduralLegs>())
+        if (auto legs = part.As<CharacterProceduralLegs>(); legs && legs->legs.empty())
             for (int i = 0; i < 2; ++i) legs->legs.push_back(root.AddComponent<CharacterLeg>());
     }
     plant->attachmentPoints = root.AddComponent<CharacterAttachmentPoints>();
     plant->nurtureEffects = root.AddComponent<CharacterNurtureEffects>();
+    DressAttachmentPoints(root, params);
 
     auto model = root.transform()->Find(kPlantModelChild);
     if (!model) return;
@@ -134,6 +139,7 @@ void DressCharacterTemplate(engine::GameObject& root, const nlohmann::json& para
 } // namespace
 
 void RegisterCharacter() {
+    CharacterEventReceiver::RegisterEvents();
     UpdatePriorityHub::RegisterManagedType<CharacterPlant>();
     UpdatePriorityHub::RegisterManagedType<CharacterReactor>();
     engine::TypeRegistry::Register<CollisionManager>();
@@ -148,8 +154,6 @@ void RegisterCharacter() {
     engine::TypeRegistry::Register<CharacterNurtureEffects>();
     engine::TypeRegistry::Register<CharacterProceduralLegs>();
     engine::TypeRegistry::Register<JiggleBone>();
-    engine::TypeRegistry::Register<ParticleSystemHub>();
-    engine::TypeRegistry::Register<StrengthBasedParticleEffect>();
     AddPlantTemplateDresser("character", &DressCharacterTemplate);
 }
 

@@ -1,6 +1,8 @@
 // The plant template builder: a named root over the plant's model.
 #include "games/plant_lab/kit/PlantTemplate.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkinnedModel.h"
 #include "engine/core/AssetImporters.h"
 #include "engine/core/Debug.h"
@@ -12,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace Gruvio {
@@ -45,6 +48,31 @@ engine::Ref<engine::GameObject> Dressed(const engine::Ref<engine::GameObject>& r
 
 } // namespace
 
+void AddModelAnimator(const nlohmann::json& params, const engine::SkinnedModel& model, engine::GameObject& tree,
+                      engine::AssetImportContext& context, const std::string& name) {
+    auto it = params.find("animator");
+    if (it == params.end() || !it->is_string() || it->get<std::string>().empty()) return;
+    const std::string path = it->get<std::string>();
+    auto controller =
+        context.loadDependency(path, engine::Type::Of<engine::AnimatorController>()).As<engine::AnimatorController>();
+    if (!controller) {
+        engine::Debug::LogError("[PlantTemplate] " + name + ": the animator " + path + " does not load");
+        return;
+    }
+    std::vector<std::string> looping;
+    if (auto l = params.find("loopingClips"); l != params.end() && l->is_array())
+        for (const auto& clip : *l)
+            if (clip.is_string()) looping.push_back(clip.get<std::string>());
+    for (const auto& clip : model.clips()) {
+        if (std::find(looping.begin(), looping.end(), clip->name()) != looping.end())
+            clip->SetWrapMode(engine::WrapMode::Loop);
+        controller->AddClip(clip);
+    }
+    auto animator = tree.AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    animator->SetEnabled(false);
+}
+
 void AddPlantTemplateDresser(const std::string& name, PlantTemplateDresser dresser) {
     auto& steps = PlantTemplateDressSteps();
     for (auto& step : steps)
@@ -75,6 +103,7 @@ engine::Ref<engine::GameObject> BuildPlantTemplate(const nlohmann::json& params,
     if (auto it = params.find("scale"); it != params.end() && it->is_number() && it->get<float>() > 0.0f)
         scale = it->get<float>();
     tree->transform()->SetLocalScale(engine::Vector3(scale));
+    if (object) AddModelAnimator(params, *model, *tree, *context, name);
     return Dressed(root, params);
 }
 

@@ -3,7 +3,8 @@
 // parts bound in order, two legs, its own material instances, jiggle bones on its leaf tips, the
 // clips' events received, a fitted capsule, standing on the main floor as the scene's main plant
 // with the lab's camera); the lab's floor, six shelf boards and walls answer the plant's
-// questions; and the lab's camera shakes, dies away and follows the plant.
+// questions; and the lab's camera shakes with its rumble (the heavy one above 5), dies away and
+// follows the plant.
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterBody.h"
 #include "games/plant_lab/character/CharacterEventReceiver.h"
@@ -19,6 +20,9 @@
 #include "games/plant_lab/character/MaterialCache.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
+#include "app/startup/tests/HeardSounds.h"
+
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -68,7 +72,13 @@ TEST_F(CharacterHosted, TheLilyAndThenTheAlgaAreCharactersSetUpAfreshInTheLab) {
         auto legs = plant->subcomponentsExecutionOrder[2].As<CharacterProceduralLegs>();
         ASSERT_TRUE(legs);
         ASSERT_EQ(legs->legs.size(), 2u);
-        for (const auto& leg : legs->legs) EXPECT_TRUE(leg && leg->gameObject() == plant->gameObject());
+        // Each leg on its hip bone inside the plant, its foot found.
+        for (const auto& leg : legs->legs) {
+            ASSERT_TRUE(leg);
+            EXPECT_TRUE(leg->transform()->IsChildOf(plant->transform().get()));
+            EXPECT_EQ(leg->gameObject()->name().rfind("leg_", 0), 0u) << leg->gameObject()->name();
+            EXPECT_TRUE(leg->footTransform);
+        }
         EXPECT_TRUE(plant->legs == legs && plant->body && plant->eye && plant->lookAt && plant->characterAnimator);
         // Its renderers draw with its own material instances.
         ASSERT_FALSE(plant->colorSwappingRenderers.empty());
@@ -83,7 +93,7 @@ TEST_F(CharacterHosted, TheLilyAndThenTheAlgaAreCharactersSetUpAfreshInTheLab) {
         ASSERT_EQ(plant->jiggleBones.size(), 2u);
         for (const auto& bone : plant->jiggleBones) {
             EXPECT_NE(bone->gameObject()->name().find("tip"), std::string::npos);
-            EXPECT_TRUE(bone->manualStepping) << "stepped by the plant";
+            EXPECT_TRUE(bone->updateManually) << "stepped by the plant";
         }
         auto receiver = plant->gameObject()->GetComponentInChildren<CharacterEventReceiver>(true);
         ASSERT_TRUE(receiver) << "the clips' events have somewhere to go";
@@ -182,22 +192,30 @@ TEST_F(CharacterHosted, TheLabsFloorShelvesAndWallsAnswerThePlant) {
 }
 
 TEST_F(CharacterHosted, TheLabCameraShakesDiesAwayAndFollowsThePlant) {
+    engine::AudioTrace::Start();
     Enter();
     auto lab = LabController::Current();
     auto camera = lab->labCameraController;
     ASSERT_TRUE(camera);
     const engine::Vector3 rest = camera->transform()->position();
     // An amount above the longest shake is held to it; a direction too short to tell is (1, 1).
+    EXPECT_FALSE(pipkin_test::Heard("labCameraShake_.*"));
     camera->StartCameraShake(10.0f, {0.0f, 0.0f});
     EXPECT_FLOAT_EQ(camera->shakeAmount(), ILabCamera::MAX_SHAKE_DURATION);
     EXPECT_TRUE(camera->IsShaking());
     Frames(3);
+    EXPECT_TRUE(pipkin_test::Heard("labCameraShake_heavy")) << "above 5: " << pipkin_test::HeardClips();
+    EXPECT_FALSE(pipkin_test::Heard("labCameraShake_light"));
     EXPECT_GT(glm::length(camera->transform()->position() - rest), 1e-4f) << "the view shakes";
     Frames(60);
     EXPECT_FALSE(camera->IsShaking());
     EXPECT_FLOAT_EQ(camera->shakeAmount(), 0.0f);
     EXPECT_NEAR(glm::length(camera->transform()->position() - rest), 0.0f, 1e-4f) << "back where it was";
-    // A weak shake is no shake to the plant.
+    // Above 1 the lighter rumble; a weak shake is no shake to the plant.
+    camera->StartCameraShake(3.0f, {1.0f, 0.0f});
+    Frames(3);
+    EXPECT_TRUE(pipkin_test::Heard("labCameraShake_light")) << pipkin_test::HeardClips();
+    Frames(60);
     camera->StartCameraShake(0.4f, {1.0f, 0.0f});
     EXPECT_FALSE(camera->IsShaking());
     Frames(30);
