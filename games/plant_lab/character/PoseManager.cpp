@@ -11,6 +11,7 @@
 #include "games/plant_lab/base/TransformExtensions.h"
 #include "games/plant_lab/character/Accessory.h"
 #include "games/plant_lab/character/AttachmentPoint.h"
+#include "games/plant_lab/character/CharacterEye.h"
 #include "games/plant_lab/character/CharacterLeg.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/JiggleBone.h"
@@ -270,6 +271,10 @@ void PoseManager::PosePlant(CharacterPlant& plant, const Pose& pose, const Pose*
         if (picks[i] < 0) continue;
         const auto& clip = eyeClips[static_cast<std::size_t>(picks[i])];
         if (clip) SamplePoseClipAtEnd(clip, PoseTargetOf(eyes[i]), clip->length());
+        // The eye looks straight ahead again.
+        if (plant.eye)
+            for (const auto& look : plant.eye->lookAtTransforms)
+                if (look && look->transform && look->transform->IsChildOf(eyes[i]->transform().get())) look->Reset();
     }
     plant.shouldUpdate = false;
 }
