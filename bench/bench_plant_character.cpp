@@ -15,6 +15,7 @@
 #include "BenchFigures.h"
 
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
+#include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterLocomotionController.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/FollowPositionLocomotion.h"
@@ -120,12 +121,17 @@ int main() {
     // Setting up a dressed cross-breed, each on a fresh plant that goes before it ever ticks.
     const int dressed = MakeDressedCrossBreed(*manager->applicationDataManager);
     std::vector<double> setups;
+    int worn = 0;
     for (int i = 0; i < 20; ++i) {
         auto plant = plants.InstantiatePlant<CharacterPlant>(dressed, engine::Vector3(-1.0f, 0.0f, 1.0f));
         if (!plant) return Fail("the cross-breed was not made");
         const auto t = std::chrono::steady_clock::now();
         plant->Setup();
         setups.push_back(Ms(std::chrono::steady_clock::now() - t).count());
+        worn = 0;
+        if (plant->attachmentPoints)
+            for (const auto& point : plant->attachmentPoints->PointViews())
+                worn += point.accessoryId != AccessoryID::None;
         engine::Object::Destroy(plant->gameObject());
         Frame();
     }
@@ -164,6 +170,7 @@ int main() {
     std::vector<double> empty;
     for (int i = 0; i < 600; ++i) empty.push_back(Frame().cpuMs);
 
+    std::printf("plant_accessories_worn=%d\n", worn);
     std::printf("plant_setup_ms=%.3f\n", bench::Median(setups));
     std::printf("plants_cpu_ms_per_frame=%.4f\n", bench::Median(four) - bench::Median(empty));
     std::printf("peak_memory_mb=%.1f\n", static_cast<double>(bench::PeakKilobytes()) / 1024.0);

@@ -108,7 +108,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::CollisionManager>(kGame);
     Gruvio::RegisterLegsParts(kGame);
     // scenes/
-    PlacedComponents::Own<Gruvio::LabController, Gruvio::PlantGreeter, Gruvio::LabCameraPan, Gruvio::SeedPacketButton,
+    PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraPan, Gruvio::SeedPacketButton,
                           Gruvio::SceneController>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Gruvio::GlobalAppContent>(
@@ -121,10 +121,12 @@ void OwnComponentTypes() {
         kGame, PlacedComponents::Optional("no fields and no behaviour"));
     PlacedComponents::Own<Gruvio::EditorContentSelector>(
         kGame, PlacedComponents::Optional("for the editing tools, no behaviour in the game"));
-    PlacedComponents::Own<Gruvio::DeveloperMeters>(kGame,
-                                                   PlacedComponents::Later("the lab's gauges in developer mode"));
-    PlacedComponents::Own<Gruvio::FPSMeter>(kGame, PlacedComponents::Later("the lab's gauges in developer mode"));
-    PlacedComponents::Own<Gruvio::MemoryMeter>(kGame, PlacedComponents::Later("the lab's gauges in developer mode"));
+    PlacedComponents::Own<Gruvio::DeveloperMeters>(
+        kGame, PlacedComponents::Optional("the lab's gauges, placed in developer mode only"));
+    PlacedComponents::Own<Gruvio::FPSMeter>(
+        kGame, PlacedComponents::Optional("the lab's gauges, placed in developer mode only"));
+    PlacedComponents::Own<Gruvio::MemoryMeter>(
+        kGame, PlacedComponents::Optional("the lab's gauges, placed in developer mode only"));
     PlacedComponents::Own<Gruvio::TestColor>(kGame, PlacedComponents::Optional("a developer's test, placed by hand"));
     PlacedComponents::Own<Gruvio::Lane>(kGame,
                                         PlacedComponents::Optional("a developer's walking test, placed by hand"));

@@ -16,7 +16,6 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         // The lab's pieces (scenes/): the camera follows the finger before the plant and the
         // seed packet tick.
         "Gruvio.LabCameraPan",
-        "Gruvio.PlantGreeter",
         "Gruvio.SeedPacketButton",
         // The plant characters (character/): each plant, then its reactor.
         "Gruvio.CharacterPlant",

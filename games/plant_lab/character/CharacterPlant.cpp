@@ -34,6 +34,8 @@
 #include "games/plant_lab/character/StrengthBasedParticleEffect.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
 #include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/kit/MaterialHub.h"
+#include "games/plant_lab/kit/ShaderIDHub.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -354,10 +356,40 @@ void CharacterPlant::SetupCollider() {
 
 void CharacterPlant::InitMaterialCache(const std::vector<engine::Ref<engine::Renderer>>& renderers) {
     if (!_materialCache) _materialCache = std::make_shared<MaterialCache>();
+    auto hub = MaterialHub::Instance();
+    auto shaderOf = [](const engine::Ref<engine::Material>& m) { return m ? m->shader() : nullptr; };
+    auto sameShader = [&](const engine::Ref<engine::Material>& instance, const engine::Ref<engine::Material>& of) {
+        auto shader = shaderOf(of);
+        return shader && shaderOf(instance) == shader;
+    };
+    const bool lab = SceneKind() == LabSceneKind::Lab;
+    const bool willow = GetPlantType() == PlantTypeID::TreeWillow;
+    const int pushZ = ShaderIDHub::Instance().pushZ;
     for (const auto& renderer : renderers) {
         if (!renderer) continue;
         std::vector<engine::Ref<engine::Material>> instances;
-        for (const auto& shared : renderer->sharedMaterials()) instances.push_back(_materialCache->Get(shared));
+        for (const auto& shared : renderer->sharedMaterials()) {
+            auto instance = _materialCache->Get(shared);
+            if (instance && hub) {
+                if (sameShader(instance, hub->algaBubbleColorSwap) ||
+                    sameShader(instance, hub->algaeAccessoryMaterial)) {
+                    // The alga's bubble: drawn in place, and in the lab over the room, stencilled.
+                    instance->SetFloat(pushZ, 0.0f);
+                    if (lab) {
+                        _bubbleInstanceMaterial = instance;
+                        _bubbleOriginalPushZ = 0.0f;
+                        instance->SetRenderQueue(3005);
+                        instance->SetFloat("_StencilValue", 5.0f);
+                    }
+                } else if (willow &&
+                           (sameShader(instance, hub->eyeMaterial) || sameShader(instance, hub->eyeLidMaterial) ||
+                            sameShader(instance, hub->mouthMaterial) ||
+                            sameShader(instance, hub->mouthKeepOriginalColorsMaterial))) {
+                    instance->SetFloat(pushZ, 0.0f);
+                }
+            }
+            instances.push_back(instance);
+        }
         renderer->SetSharedMaterials(std::move(instances));
     }
 }
@@ -386,7 +418,7 @@ void CharacterPlant::Tick() {
     // 1: materials.
     if (_bubbleInstanceMaterial) {
         const bool lifted = state == State::Flying && !floorInfo.isMainFloor;
-        _bubbleInstanceMaterial->SetFloat("_PushZ", lifted ? -0.1f : _bubbleOriginalPushZ);
+        _bubbleInstanceMaterial->SetFloat(ShaderIDHub::Instance().pushZ, lifted ? -0.1f : _bubbleOriginalPushZ);
     }
     if (body && _materialCache) {
         auto t = body->transform();

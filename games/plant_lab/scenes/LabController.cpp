@@ -1,4 +1,4 @@
-// The lab's controller, its plant's greeting, its panning camera and its seed packet.
+// The lab's controller, its panning camera and its seed packet.
 #include "games/plant_lab/scenes/LabController.h"
 
 #include "games/plant_lab/character/PoseManager.h"
@@ -26,35 +26,6 @@
 #include <cmath>
 
 namespace Gruvio {
-
-namespace {
-
-// The plant's tap area: the box round its drawn model, in the root's space (a child-sized box when
-// the model draws nothing).
-void AddPlantTapArea(CharacterPlant& plant, PlantGreeter& greeter) {
-    auto root = plant.gameObject();
-    auto box = root->AddComponent<engine::BoxCollider>();
-    engine::Vector3 size{1.0f, 1.1f, 0.6f};
-    engine::Vector3 center{0.0f, 0.55f, 0.0f};
-    bool any = false;
-    engine::Bounds world;
-    for (const auto& renderer : root->GetComponentsInChildren<engine::Renderer>()) {
-        if (!any) world = renderer->bounds();
-        else world.Encapsulate(renderer->bounds());
-        any = true;
-    }
-    const engine::Vector3 scale = root->transform()->lossyScale();
-    if (any && scale.x > 0.0f && scale.y > 0.0f && scale.z > 0.0f) {
-        size = world.size() / scale;
-        center = root->transform()->InverseTransformPoint(world.center);
-    }
-    box->SetSize(size);
-    box->SetCenter(center);
-    greeter.collider = box;
-    greeter.animation = root->GetComponentInChildren<engine::Animation>();
-}
-
-} // namespace
 
 // [SECTION] LabController ---------------------------------------------------------------------------
 
@@ -88,8 +59,6 @@ void LabController::ShowCurrentPlant() {
     if (!currentPlant) return;
     GiveLabLocomotion(currentPlant);
     currentPlant->transform()->SetLocalScale(engine::Vector3(plantScale));
-    auto greeter = currentPlant->gameObject()->AddComponent<PlantGreeter>();
-    AddPlantTapArea(*currentPlant, *greeter);
 }
 
 bool LabController::SwapPlant() {
@@ -165,57 +134,6 @@ void LabController::Destroy() {
     backButton = nullptr;
     labCameraController = nullptr;
     SceneController::Destroy();
-}
-
-// [SECTION] PlantGreeter ------------------------------------------------------------------------------
-
-void PlantGreeter::Setup() {
-    if (!animation) return;
-    if (auto* idle = animation->GetState(kIdleClip)) idle->SetWrapMode(engine::WrapMode::Loop);
-    if (auto* hello = animation->GetState(kHelloClip)) hello->SetWrapMode(engine::WrapMode::Once);
-    animation->Play(kIdleClip);
-}
-
-void PlantGreeter::Greet() {
-    ++_greetings;
-    if (animation && animation->HasClip(kHelloClip)) {
-        animation->CrossFade(kHelloClip, 0.1f);
-        animation->CrossFadeQueued(kIdleClip, 0.25f);
-    }
-    auto plant = gameObject()->GetComponent<CharacterPlant>();
-    if (plant && plant->blueprint)
-        AudioManager::PlayEffect(plant->blueprint->UniqueCall(), transform()->position(), -1.0f, -1.0f);
-}
-
-bool PlantGreeter::ShouldReceiveTouch(const STTouchRef& touch) {
-    if (!touch || touch->Used || touch->State != STTouchState::Press || _pan || !collider) return false;
-    auto cam = engine::Camera::main();
-    if (!cam) return false;
-    engine::RaycastHit hit;
-    return collider->Raycast(touch->ToRay(cam.get()), hit, kRayLength);
-}
-
-void PlantGreeter::ReceiveTouch(const STTouchRef& touch) {
-    auto touches = TouchSystem::Instance();
-    if (!touches) return;
-    _pan = touches->AcquireRetainedTouchState<PanState>();
-    _pan->Setup(touch, &PanState::RawPosition);
-}
-
-void PlantGreeter::Tick() {
-    if (!_pan || !_pan->IsEnded()) return;
-    // A finger lifted where it came down is a tap; a drag over the plant is not a greeting.
-    const bool tapped = !_pan->Touch->IsOutsideTapMovementThreshold() && !_pan->IsCancelled();
-    _pan->Unretain();
-    _pan = nullptr;
-    if (tapped) Greet();
-}
-
-void PlantGreeter::Destroy() {
-    if (_pan) _pan->Unretain();
-    _pan = nullptr;
-    animation = nullptr;
-    collider = nullptr;
 }
 
 // [SECTION] LabCameraPan ------------------------------------------------------------------------------

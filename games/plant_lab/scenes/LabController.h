@@ -1,13 +1,12 @@
 // The lab scene's controller and the pieces a child plays with in the first lab:
 //   LabController     the lab's scene controller: shows the saved current plant on its spot,
-//                     swaps it for the child's next plant when the seed packet is tapped (the
-//                     choice saved at once), takes the back button's finger (interface priority)
-//                     and leaves home on its release over the button (or on the back key), and
-//                     plays the ambience snippets while the music preference is on
-//   PlantGreeter      on the current plant: idles ("Idle"); a tap on the plant waves "Hello" with
-//                     the plant's own call, then idles again
+//                     walking with the lab's locomotion, swaps it for the child's next plant when the seed packet is
+//                     tapped (the choice saved at once), takes the back button's finger (interface priority) and leaves
+//                     home on its release over the button (or on the back key), and plays the ambience snippets while
+//                     the music preference is on
 //   LabCameraPan      on the main camera: a finger nobody else wants pans the room sideways,
-//                     clamped so the view stays inside the room, gliding to rest on release
+//                     clamped so the view stays inside the room, gliding to rest on release; as
+//                     the lab camera the plant sees, it shakes (with a rumble) and follows the plant
 //   SeedPacketButton  the seed packet: a world button whose tap swaps the plant, with a bounce
 #pragma once
 
@@ -77,40 +76,6 @@ private:
     bool _backButtonShown = false;
 };
 
-class GAMES_PLANT_LAB_API PlantGreeter : public UpdateManagedBehaviour,
-                                         public ISetuppable,
-                                         public ITickable,
-                                         public ITouchReceiver {
-public:
-    static constexpr const char* kIdleClip = "Idle";
-    static constexpr const char* kHelloClip = "Hello";
-    // The ray from the main camera reaches this far.
-    static constexpr float kRayLength = 50.0f;
-
-    // The plant's tap area (made with it).
-    engine::Ref<engine::Collider> collider;
-    // The plant's clips (on the model's root).
-    engine::Ref<engine::Animation> animation;
-
-    // Waves "Hello" with the plant's own call, then idles again.
-    void Greet();
-    int greetings() const { return _greetings; }
-
-    void Setup() override;
-    int GetPriortyLevel() override { return 0; }
-    void Tick() override;
-    bool ShouldReceiveTouch(const STTouchRef& touch) override;
-    void ReceiveTouch(const STTouchRef& touch) override;
-    int GetTouchPriority() const override { return static_cast<int>(TouchPriority::Game); }
-
-protected:
-    void Destroy() override;
-
-private:
-    std::shared_ptr<PanState> _pan;
-    int _greetings = 0;
-};
-
 class GAMES_PLANT_LAB_API LabCameraPan : public UpdateManagedBehaviour,
                                          public ISetuppable,
                                          public ITickable,
@@ -132,6 +97,8 @@ public:
 
     // The camera's x limits for the screen's shape now ([-m, m], m = 0 when the room fills it).
     float MaxOffset() const;
+    // Where the camera started: the middle of its range.
+    float restX() const { return _startX; }
     bool IsPanning() const override { return static_cast<bool>(_pan); }
 
     // The lab camera as the plant sees it: a shake that dies away, and a glide after the plant.

@@ -304,7 +304,6 @@ void RegisterSceneControllers() {
     UpdatePriorityHub::RegisterManagedType<SceneController>();
     UpdatePriorityHub::RegisterManagedType<LabController>();
     UpdatePriorityHub::RegisterManagedType<LabCameraPan>();
-    UpdatePriorityHub::RegisterManagedType<PlantGreeter>();
     UpdatePriorityHub::RegisterManagedType<SeedPacketButton>();
 }
 

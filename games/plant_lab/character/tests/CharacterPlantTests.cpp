@@ -22,7 +22,10 @@
 #include "games/plant_lab/character/FollowPositionLocomotion.h"
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/MaterialCache.h"
+#include "games/plant_lab/game/PlantManager.h"
+#include "games/plant_lab/kit/MaterialHub.h"
 #include "games/plant_lab/kit/PlantTemplate.h"
+#include "games/plant_lab/kit/ShaderIDHub.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -215,6 +218,43 @@ TEST_F(CharacterPlantTest, APlantThatDoesNotUpdateKeepsItsMaterialsOnItsBodyAndN
     for (int i = 0; i < 10; ++i) plant->Tick();
     EXPECT_EQ(root->transform()->position(), before) << "a plant that does not update stays put";
     EXPECT_EQ(plant->state, CharacterPlant::State::Idle);
+}
+
+TEST_F(CharacterPlantTest, TheAlgasBubbleAndTheWillowsFaceAreDrawnWithoutTheirDepthPush) {
+    // The scene's hub, its materials on two shaders.
+    auto hubObject = engine::GameObject::Create("MaterialHub");
+    auto hub = hubObject->AddComponent<MaterialHub>();
+    auto bubbleShader = engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque");
+    auto faceShader = engine::Shader::Find(PlantManager::kColorOnlyShader);
+    ASSERT_TRUE(bubbleShader && faceShader && !(bubbleShader == faceShader));
+    hub->algaeAccessoryMaterial = engine::MakeRef<engine::Material>(bubbleShader);
+    hub->eyeMaterial = engine::MakeRef<engine::Material>(faceShader);
+    const int pushZ = ShaderIDHub::Instance().pushZ;
+    const struct {
+        const char* what;
+        PlantTypeID type;
+        bool bubble;
+        float pushZ;
+    } cases[] = {
+        {"the alga's bubble", PlantTypeID::AlgaeWaterMelonSnow, true, 0},
+        {"the willow's eyes", PlantTypeID::TreeWillow, false, 0},
+        {"another plant's eyes keep theirs", PlantTypeID::FlowerLily, false, 0.3f},
+    };
+    for (const auto& c : cases) {
+        auto plant = MakePlant();
+        plant->blueprint->type = c.type;
+        auto box = AddBox(plant->gameObject(), {0, 0.5f, 0}, {1, 1, 1});
+        auto shared = engine::MakeRef<engine::Material>(*(c.bubble ? hub->algaeAccessoryMaterial : hub->eyeMaterial));
+        shared->SetFloat(pushZ, 0.3f);
+        auto renderer = box->GetComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(shared);
+        plant->colorSwappingRenderers = {renderer};
+        plant->Setup();
+        EXPECT_NEAR(renderer->sharedMaterial()->GetFloat(pushZ), c.pushZ, 1e-6f) << c.what;
+        EXPECT_NEAR(shared->GetFloat(pushZ), 0.3f, 1e-6f) << c.what << ": the shared material is left alone";
+        EXPECT_FALSE(plant->_bubbleInstanceMaterial) << c.what << ": outside the lab no bubble is lifted";
+        engine::Object::Destroy(plant->gameObject());
+    }
 }
 
 TEST_F(CharacterPlantTest, ThePlainQueriesAnswerByTheirFormulas) {

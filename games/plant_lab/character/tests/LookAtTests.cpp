@@ -19,7 +19,7 @@
 namespace Gruvio {
 namespace {
 
-float AngleBetween(const engine::Quaternion& a, const engine::Quaternion& b) {
+float LookAtAngleBetween(const engine::Quaternion& a, const engine::Quaternion& b) {
     const float dot = std::fabs(glm::dot(a, b));
     return dot > 0.999999f ? 0.0f : 2.0f * std::acos(std::min(dot, 1.0f)) * engine::Mathf::Rad2Deg;
 }
@@ -87,7 +87,7 @@ TEST_F(LookAtTest, TheSolverTurnsInsideItsConeAndTranslatesWithinItsRadius) {
         }
         EXPECT_NEAR(solver.weight(), 1.0f, 1e-5f);
         if (c.mode == LookAtTransform::Mode::Rotate) {
-            EXPECT_NEAR(AngleBetween(bone->transform()->rotation(), rest), c.restAngle, 0.6f);
+            EXPECT_NEAR(LookAtAngleBetween(bone->transform()->rotation(), rest), c.restAngle, 0.6f);
         } else {
             const engine::Vector3 moved = bone->transform()->localPosition() - engine::Vector3(0, 1, 0);
             EXPECT_LE(glm::length(moved), c.radius + 1e-4f);

@@ -3,8 +3,9 @@
 // parts bound in order, two legs, its own material instances, jiggle bones on its leaf tips, the
 // clips' events received, a fitted capsule, standing on the main floor as the scene's main plant
 // with the lab's camera); the lab's floor, six shelf boards and walls answer the plant's
-// questions; and the lab's camera shakes with its rumble (the heavy one above 5), dies away and
-// follows the plant.
+// questions; the lab's camera shakes with its rumble (the heavy one above 5), dies away and
+// follows the plant; and in developer mode only the lab places its gauges, while the developer's
+// walking test walks a real plant on a follow-position locomotion.
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterBody.h"
 #include "games/plant_lab/character/CharacterEventReceiver.h"
@@ -16,8 +17,11 @@
 #include "games/plant_lab/character/CharacterReactor.h"
 #include "games/plant_lab/character/CharacterSubcomponent.h"
 #include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/character/FollowPositionLocomotion.h"
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/MaterialCache.h"
+#include "games/plant_lab/kit/Lane.h"
+#include "games/plant_lab/kit/RunSimmulator.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
 #include "app/startup/tests/HeardSounds.h"
@@ -29,6 +33,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/DeveloperGui.h"
 
 #include <gtest/gtest.h>
 
@@ -98,10 +103,10 @@ TEST_F(CharacterHosted, TheLilyAndThenTheAlgaAreCharactersSetUpAfreshInTheLab) {
         auto receiver = plant->gameObject()->GetComponentInChildren<CharacterEventReceiver>(true);
         ASSERT_TRUE(receiver) << "the clips' events have somewhere to go";
         EXPECT_TRUE(receiver->character == plant);
-        // Its capsule stands upright round it, its feet on the lab's main floor.
+        // Its capsule is fitted round it (along its longest side), its feet on the lab's main floor.
         ASSERT_TRUE(plant->collider);
-        EXPECT_EQ(plant->collider->direction(), 1);
         EXPECT_GT(plant->collider->height(), 0.3f);
+        EXPECT_GT(plant->collider->radius(), 0.1f);
         EXPECT_GT(plant->bodyBounds.extents.y, 0.2f);
         EXPECT_TRUE(plant->floorInfo.isValid);
         EXPECT_TRUE(plant->floorInfo.isMainFloor);
@@ -236,6 +241,45 @@ TEST_F(CharacterHosted, TheLabCameraShakesDiesAwayAndFollowsThePlant) {
     camera->ForceFollow(0.0f);
     Release({w * 0.1f, h * 0.12f});
     EXPECT_FALSE(camera->IsFollowing()) << "no follow while panning";
+}
+
+TEST_F(CharacterHosted, InDeveloperModeTheLabPlacesItsGaugesAndTheWalkingTestWalksARealPlant) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "a developer's run" : "a child's run");
+        engine::DeveloperGui::SetEnabled(developer);
+        Enter();
+        EXPECT_EQ(static_cast<bool>(engine::GameObject::Find("FPSMeter")), developer);
+        EXPECT_EQ(static_cast<bool>(engine::GameObject::Find("MemoryMeter")), developer);
+        if (!developer) {
+            LabController::Current()->LeaveGame();
+            ASSERT_TRUE(WaitFor(State::Project));
+        }
+    }
+    // The walking test, placed by hand on a lane of two waypoints across the floor: a plant like
+    // the lab's, walking toward each in turn on a follow-position locomotion.
+    auto host = engine::GameObject::Create("Walker");
+    host->SetActive(false);
+    for (float x : {-2.0f, 2.0f}) {
+        auto waypoint = engine::GameObject::Create("Waypoint");
+        waypoint->transform()->SetParent(host->transform(), false);
+        waypoint->transform()->SetPosition({x, 0.0f, 0.5f});
+    }
+    host->AddComponent<Lane>();
+    auto walker = host->AddComponent<RunSimmulator>();
+    walker->maxSpeed = 2.0f;
+    host->SetActive(true);
+    Frames(5);
+    ASSERT_TRUE(walker->_plant) << "a plant was made";
+    auto plant = walker->_plant->GetComponent<CharacterPlant>();
+    ASSERT_TRUE(plant);
+    EXPECT_EQ(plant->GetPlantType(), CurrentType());
+    EXPECT_TRUE(std::dynamic_pointer_cast<FollowPositionLocomotion>(plant->locomotion)) << "a real locomotion";
+    const float startX = plant->transform()->position().x;
+    Frames(120);
+    EXPECT_GT(plant->transform()->position().x - startX, 0.5f) << "it walked toward the next waypoint";
+    engine::Object::Destroy(host);
+    engine::Object::Destroy(walker->_plant);
+    engine::DeveloperGui::SetEnabled(false);
 }
 
 } // namespace
