@@ -1,10 +1,11 @@
 // Breeding in the real lab entered from its tile: the lab's curve manager holds every plant's
 // default curve set (its durations cached) and the plant's own set merges over it; a cross-bred
-// lily saved as the current plant comes into the lab shaped by its attributes (its head and
-// leaves grown within its limits, its legs as they were), walking by the alga's curves blended in
-// at its saved blend, faster by its walking speed and animating faster by its animation speed,
-// speaking with the alga's voice and call at its own pitch, its bent leaf tips springing about
-// their new axes; and the ordinary lily before it was not shaped at all.
+// lily saved as the current plant comes into the lab shaped by its attributes (its flower and
+// leaves grown within its limits, its legs and the head that carries its face as they were),
+// walking by the alga's curves blended in at its saved blend, faster by its walking speed and
+// animating faster by its animation speed, speaking with the alga's voice and call at its own
+// pitch, its bent leaf tips springing about their new axes; and the ordinary lily before it was
+// not shaped at all.
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterAudioHub.h"
 #include "games/plant_lab/character/CharacterCurveCombiner.h"
@@ -93,12 +94,12 @@ TEST_F(BreedHosted, ACrossBredLilyComesIntoTheLabShapedWalkingAndSpeakingByItsAt
     ASSERT_TRUE(bred && bred->saveData);
     ASSERT_EQ(bred->saveData->id, cross->id);
     const auto shaped = JointScales(*bred);
-    for (const char* grown : {"head_jnt_anim", "leaf_l_jnt_anim", "leaf_r_jnt_anim"}) {
+    for (const char* grown : {"flower_jnt_anim", "leaf_l_jnt_anim", "leaf_r_jnt_anim"}) {
         ASSERT_TRUE(plain.count(grown) && shaped.count(grown)) << grown;
         EXPECT_GT(shaped.at(grown).x, plain.at(grown).x * 1.01f) << grown << " grew";
     }
-    EXPECT_LE(shaped.at("head_jnt_anim").x, plain.at("head_jnt_anim").x * 1.4f + 1e-4f) << "within its limit";
-    for (const char* kept : {"leg_l_jnt_phys", "leg_r_jnt_phys", "body_jnt"})
+    EXPECT_LE(shaped.at("flower_jnt_anim").x, plain.at("flower_jnt_anim").x * 1.6f + 1e-4f) << "within its limit";
+    for (const char* kept : {"leg_l_jnt_phys", "leg_r_jnt_phys", "body_jnt", "head_jnt_anim"})
         EXPECT_TRUE(engine::ApproximatelyEqual(shaped.at(kept), plain.at(kept))) << kept << " as it was";
 
     ASSERT_TRUE(bred->animationCurveCombiner);
@@ -135,7 +136,7 @@ TEST_F(BreedHosted, ACrossBredLilyComesIntoTheLabShapedWalkingAndSpeakingByItsAt
 
     // It stays shaped as it idles and walks (its clips do not undo it).
     Frames(120);
-    EXPECT_GT(JointScales(*bred).at("head_jnt_anim").x, plain.at("head_jnt_anim").x * 1.01f);
+    EXPECT_GT(JointScales(*bred).at("flower_jnt_anim").x, plain.at("flower_jnt_anim").x * 1.01f);
     LabController::Current()->LeaveGame();
     ASSERT_TRUE(WaitFor(State::Project));
 }
