@@ -6,7 +6,11 @@ changes, the changes the plants share, each plant's limiter, and the chart poses
 The joints are the plant rig's bones (lab_blender.plant_bones): "body_jnt" at the bottom of the body
 (scaling it scales the whole plant), "root_jnt_anim" the root of what the clips move, then
 "spine_jnt_anim", "head_jnt_anim", "flower_jnt_anim" and the leaves "leaf_l|r_jnt_anim" with their
-tips; the legs ("leg_*_jnt_phys") are never shaped. A bone's local y runs along the bone."""
+tips; the legs ("leg_*_jnt_phys") are never shaped. A bone's local y runs along the bone. The face
+sits on the spine just before the body's skin on the root, and the eyes, mouth, blob and branch
+hang from the head: the root, the spine and the head are only ever scaled together and never
+turned apart, or the body would swallow the face or the worn eyes slide off it; a plant's "head"
+that grows and bends is its flower."""
 
 SHARED_CONSTRAINTS = 'Data/Breed/Plants_shared.asset'
 
@@ -138,21 +142,17 @@ SHARED = {'attributeModificables': [
 OWN = {
     'FlowerLily': {'attributeModificables': [
         shape('Size', joint('^body_jnt$', minScaleModifier=0.85, maxScaleModifier=1.2)),
-        shape('BodySize', joint('^root_jnt_anim$', counter=True, minScaleModifier=0.85, maxScaleModifier=1.2,
-                                minScaleAxisAffectance=[1.1, 0.9, 1.1], maxScaleAxisAffectance=[1.1, 0.95, 1.1])),
-        shape('HeadSize', joint('^head_jnt_anim$', minScaleModifier=0.8, maxScaleModifier=1.3,
-                                offsetConstraints=[0, 0.03, 0], offsetSignBasedOnInfluenceSign=True)),
-        shape('Crookedness', joint('^spine_jnt_anim$', rotationConstraints=[6, 0, 12]),
-              joint('^head_jnt_anim$', rotationConstraints=[0, 0, -8])),
+        shape('BodySize', joint('^root_jnt_anim$', minScaleModifier=0.88, maxScaleModifier=1.18)),
+        shape('HeadSize', joint('^flower_jnt_anim$', minScaleModifier=0.8, maxScaleModifier=1.3)),
+        shape('Crookedness', joint('^flower_jnt_anim$', rotationConstraints=[5, 0, -12])),
         shape('Branchiness', joint('^leaf_[lr]_jnt_anim$', minScaleModifier=0.8, maxScaleModifier=1.4,
                                    maxScaleAxisAffectance=[1, 1.3, 1])),
     ]},
     'AlgaeWaterMelonSnow': {'attributeModificables': [
         shape('Size', joint('^body_jnt$', minScaleModifier=0.85, maxScaleModifier=1.25)),
-        shape('BodySize', joint('^root_jnt_anim$', counter=True, minScaleModifier=0.8, maxScaleModifier=1.3,
-                                maxScaleAxisAffectance=[1.15, 0.9, 1.15])),
-        shape('HeadSize', joint('^head_jnt_anim$', minScaleModifier=0.85, maxScaleModifier=1.25)),
-        shape('Crookedness', joint('^spine_jnt_anim$', rotationConstraints=[0, 10, 10])),
+        shape('BodySize', joint('^root_jnt_anim$', minScaleModifier=0.85, maxScaleModifier=1.22)),
+        shape('HeadSize', joint('^flower_jnt_anim$', minScaleModifier=0.85, maxScaleModifier=1.25)),
+        shape('Crookedness', joint('^flower_jnt_anim$', rotationConstraints=[0, 10, 10])),
         shape('Branchiness', joint('^leaf_[lr]_jnt_anim$', minScaleModifier=0.75, maxScaleModifier=1.3,
                                    offsetConstraints=[0, 0.02, 0], offsetSignBasedOnInfluenceSign=True)),
     ]},
@@ -170,22 +170,24 @@ def limits(name, offset=None, rotation=None, scale=None, above='', below=''):
     return out
 
 
-# The legs never move; the head keeps to a sensible size and tilt; the flower stays above the head.
+# The legs never move; the head (which carries the worn face) keeps its place; the flower keeps to a
+# sensible size and tilt and stays above the head.
 LIMITERS = {
     'FlowerLily': {
         'jointLimiters': [
             limits('^leg_', offset=[0, 0, 0], rotation=[0, 0, 0], scale=[1, 1]),
-            limits('^head_jnt_anim$', offset=[0.05, 0.06, 0.05], rotation=[15, 360, 15], scale=[0.7, 1.4]),
-            limits('^flower_jnt_anim$', scale=[0.6, 1.6], above='^head_jnt_anim$'),
-            limits('^spine_jnt_anim$', rotation=[12, 10, 12]),
+            limits('^head_jnt_anim$', offset=[0, 0, 0], rotation=[0, 0, 0], scale=[1, 1]),
+            limits('^flower_jnt_anim$', rotation=[15, 360, 15], scale=[0.6, 1.6], above='^head_jnt_anim$'),
+            limits('^(root|spine)_jnt_anim$', rotation=[0, 0, 0]),
         ],
         'excludedEyes': ['AlgaeEye01'], 'excludedMouths': [], 'excludedAccessories': [],
     },
     'AlgaeWaterMelonSnow': {
         'jointLimiters': [
             limits('^leg_', offset=[0, 0, 0], rotation=[0, 0, 0], scale=[1, 1]),
-            limits('^head_jnt_anim$', rotation=[15, 360, 15], scale=[0.7, 1.4]),
-            limits('^flower_jnt_anim$', above='^head_jnt_anim$'),
+            limits('^(root|spine)_jnt_anim$', rotation=[0, 0, 0]),
+            limits('^head_jnt_anim$', offset=[0, 0, 0], rotation=[0, 0, 0], scale=[1, 1]),
+            limits('^flower_jnt_anim$', rotation=[15, 360, 15], scale=[0.6, 1.6], above='^head_jnt_anim$'),
         ],
         'excludedEyes': [], 'excludedMouths': ['Mouth01'], 'excludedAccessories': [],
     },

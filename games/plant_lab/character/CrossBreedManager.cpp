@@ -8,6 +8,7 @@
 #include "games/plant_lab/character/CrossBreedManager.h"
 
 #include "games/plant_lab/base/TransformExtensions.h"
+#include "games/plant_lab/character/AttachmentPoint.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterAudioHub.h"
 #include "games/plant_lab/character/CharacterCurveCombiner.h"
@@ -15,11 +16,6 @@
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
-
-#if __has_include("games/plant_lab/character/AttachmentPoint.h")
-#include "games/plant_lab/character/AttachmentPoint.h"
-#define GRUVIO_BREED_HAS_ATTACHMENT_POINTS 1
-#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -61,52 +57,17 @@ PlantBlueprint* BreedBlueprintOf(const CharacterPlant& plant, const PlantSaveDat
     return plant.blueprint.get();
 }
 
-// The partners' parts that shaping writes, reached where they carry them.
-template <class Bone>
-void PointBreedJiggleBone(Bone& bone, const Vector3& axis, const Vector3& up) {
-    if constexpr (requires {
-                      bone.boneAxis = axis;
-                      bone.boneUpAxis = up;
-                      bone.boneFixRotation = axis;
-                  }) {
-        bone.boneAxis = axis;
-        bone.boneUpAxis = up;
-        bone.boneFixRotation = Vector3(0.0f);
-    }
-}
-
-template <class Animator>
-void SetBreedAnimationSpeed(Animator& animator, float boost) {
-    if constexpr (requires { animator.animationSpeedBoost = boost; }) animator.animationSpeedBoost = boost;
-}
-
-template <class Hub = CharacterAudioHub>
-engine::Ref<CharacterAudioHub> BreedVoiceHubOf(const PlantBlueprint& blueprint) {
-    if constexpr (requires { Hub::ForPlant(blueprint.type); }) return Hub::ForPlant(blueprint.type);
-    else return nullptr;
-}
-
 // Whether an object carries an attachment point of one of the kinds.
 bool CarriesBreedAttachmentPoint(const engine::GameObject& object, std::initializer_list<AttachmentPointType> kinds) {
-#ifdef GRUVIO_BREED_HAS_ATTACHMENT_POINTS
     auto point = object.GetComponent<AttachmentPoint>();
     return point && std::find(kinds.begin(), kinds.end(), point->type) != kinds.end();
-#else
-    (void)object;
-    (void)kinds;
-    return false;
-#endif
 }
 
 void FixBreedAttachmentPointsUnder(engine::Transform& host) {
-#ifdef GRUVIO_BREED_HAS_ATTACHMENT_POINTS
     const auto children = host.childObjects();
     for (const auto& child : children)
         if (child)
             if (auto point = child->GetComponent<AttachmentPoint>()) point->FixNonUniformNonAlignedScaling();
-#else
-    (void)host;
-#endif
 }
 
 // A name holds a part.
@@ -328,8 +289,9 @@ void CrossBreedManager::SetupBreedJoints(const BreedTransformRef& root, const Pl
                 if (auto bone = T.gameObject()->GetComponent<JiggleBone>()) {
                     const engine::Transform* parent = T.parentPtr();
                     const Vector3 forward = T.forward(), up = T.up();
-                    PointBreedJiggleBone(*bone, parent ? parent->InverseTransformDirection(forward) : forward,
-                                         parent ? parent->InverseTransformDirection(up) : up);
+                    bone->boneAxis = parent ? parent->InverseTransformDirection(forward) : forward;
+                    bone->boneUpAxis = parent ? parent->InverseTransformDirection(up) : up;
+                    bone->boneFixRotation = Vector3(0.0f);
                 }
             }
         }
@@ -388,7 +350,7 @@ void CrossBreedManager::SetupBehaviourChange(const engine::Ref<CharacterPlant>& 
     const auto& a = plant->saveData->crossBreedData.breedAttributes;
     plant->speedBoostModifier = std::clamp(a.walkingSpeed * 0.5f + 0.5f, 0.0f, 1.0f) + 0.5f;
     if (plant->characterAnimator)
-        SetBreedAnimationSpeed(*plant->characterAnimator, 1.0f + 0.2f * std::clamp(a.animationSpeed, 0.0f, 1.0f));
+        plant->characterAnimator->animationSpeedBoost = 1.0f + 0.2f * std::clamp(a.animationSpeed, 0.0f, 1.0f);
 }
 
 void CrossBreedManager::SetupVoiceChange(const engine::Ref<CharacterPlant>& plant) {
@@ -399,7 +361,7 @@ void CrossBreedManager::SetupVoiceChange(const engine::Ref<CharacterPlant>& plan
     auto source = manager && manager->plantManager ? manager->plantManager->GetBlueprintFromPlantType(a.plantIdVoiceHub)
                                                    : nullptr;
     if (!source) return;
-    plant->voiceHolder.voiceHub = BreedVoiceHubOf(*source);
+    plant->voiceHolder.voiceHub = CharacterAudioHub::ForPlant(source->type);
     plant->voiceHolder.uniqueCall = source->UniqueCall();
     plant->voiceHolder.pitch = a.combinedPitchValue;
 }

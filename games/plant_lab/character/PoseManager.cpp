@@ -9,6 +9,9 @@
 
 #include "games/plant_lab/base/Statics.h"
 #include "games/plant_lab/base/TransformExtensions.h"
+#include "games/plant_lab/character/Accessory.h"
+#include "games/plant_lab/character/AttachmentPoint.h"
+#include "games/plant_lab/character/CharacterEye.h"
 #include "games/plant_lab/character/CharacterLeg.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/JiggleBone.h"
@@ -68,18 +71,6 @@ ApplicationDataManager* PoseSaveData() {
 
 engine::Ref<engine::Transform> PoseSceneRoot() { return VumoNavigation::SceneObjectUtil::RootTransform(); }
 
-// The parts a pose puts at rest, where the parts offer it.
-template <class Bone>
-void StopPoseJiggle(Bone& bone) {
-    if constexpr (requires { bone.Stop(); }) bone.Stop();
-    else bone.SetEnabled(false);
-}
-
-template <class Leg>
-void ResetPoseLeg(Leg& leg) {
-    if constexpr (requires { leg.ResetTransforms(); }) leg.ResetTransforms();
-}
-
 // Where a clip of an accessory or the plant is sampled: its animator's object (switched off), else
 // the object itself.
 engine::Ref<engine::GameObject> PoseTargetOf(const engine::Ref<engine::GameObject>& object) {
@@ -95,13 +86,11 @@ void SamplePoseClipAtEnd(const engine::Ref<engine::AnimationClip>& clip, const e
     if (clip && target) engine::SampleAnimation(clip, *target, time);
 }
 
-// The plant's worn accessories of an id, found by the name they are made under.
-std::vector<engine::Ref<engine::GameObject>> PoseAccessoriesOf(const CharacterPlant& plant, AccessoryID id) {
+// The accessories the plant wears on its points of a kind, in point order.
+std::vector<engine::Ref<engine::GameObject>> PoseAccessoriesOf(const CharacterPlant& plant, AttachmentPointType kind) {
     std::vector<engine::Ref<engine::GameObject>> out;
-    if (id == AccessoryID::None) return out;
-    const std::string pattern = "^" + std::string(ToString(id)) + "($|\\(| )";
-    for (const auto& t : TransformExtensions::FindAllMatchingRecursively(plant.transform(), pattern, false))
-        out.push_back(t->gameObject());
+    for (const auto& point : plant.gameObject()->GetComponentsInChildren<AttachmentPoint>(true))
+        if (point->type == kind && point->accessory()) out.push_back(point->accessory()->gameObject());
     return out;
 }
 
@@ -164,6 +153,8 @@ engine::Routine PoseManager::TakeCrossBreedSnapshot() {
         if (manager && manager->plantManager)
             plant = manager->plantManager->InstantiatePlant<CharacterPlant>(id, engine::Vector3(1000.0f, 0.0f, 0.0f));
         if (!plant || !plant->blueprint) throw std::runtime_error("no plant of id " + std::to_string(id));
+        // Set up (and shaped) but never ticked: out of sight, it neither walks, greets nor speaks.
+        plant->shouldUpdate = false;
         engine::Debug::Log("create plant " + plant->gameObject()->name());
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("[PoseManager] The cross-breed's pose failed: ") + e.what());
@@ -250,9 +241,9 @@ std::vector<int> PoseManager::EyeClipsForEyes(const std::vector<engine::Ref<engi
 
 void PoseManager::PosePlant(CharacterPlant& plant, const Pose& pose, const Pose* eyePose, const Pose* mouthPose) {
     auto object = plant.gameObject();
-    for (const auto& bone : object->GetComponentsInChildren<JiggleBone>(true)) StopPoseJiggle(*bone);
+    for (const auto& bone : object->GetComponentsInChildren<JiggleBone>(true)) bone->Stop(true);
     plant.transform()->SetRotation(engine::Quat::LookRotation(engine::Vec3::forward));
-    for (const auto& leg : object->GetComponents<CharacterLeg>()) ResetPoseLeg(*leg);
+    for (const auto& leg : object->GetComponentsInChildren<CharacterLeg>(true)) leg->ResetTransforms();
 
     // The whole plant at the main pose's end, on its animator's object (else its model's).
     engine::Ref<engine::GameObject> body;
@@ -269,17 +260,21 @@ void PoseManager::PosePlant(CharacterPlant& plant, const Pose& pose, const Pose*
     // Mouths at the time of the main pose's own mouth clip's length.
     const auto& mouthClip = mouthPose ? mouthPose->mouthPose : pose.mouthPose;
     const float mouthTime = pose.mouthPose ? pose.mouthPose->length() : 0.0f;
-    for (const auto& mouth : PoseAccessoriesOf(plant, PoseMouthOf(plant)))
+    for (const auto& mouth : PoseAccessoriesOf(plant, AttachmentPointType::Mouth))
         SamplePoseClipAtEnd(mouthClip, PoseTargetOf(mouth), mouthTime);
 
     // Eyes: neighbouring eyes open differently, each at its clip's end.
     const auto& eyeClips = eyePose ? eyePose->eyePoses : pose.eyePoses;
-    const auto eyes = PoseAccessoriesOf(plant, PoseEyeOf(plant));
+    const auto eyes = PoseAccessoriesOf(plant, AttachmentPointType::Eye);
     const auto picks = EyeClipsForEyes(eyeClips, static_cast<int>(eyes.size()));
     for (std::size_t i = 0; i < eyes.size(); ++i) {
         if (picks[i] < 0) continue;
         const auto& clip = eyeClips[static_cast<std::size_t>(picks[i])];
         if (clip) SamplePoseClipAtEnd(clip, PoseTargetOf(eyes[i]), clip->length());
+        // The eye looks straight ahead again.
+        if (plant.eye)
+            for (const auto& look : plant.eye->lookAtTransforms)
+                if (look && look->transform && look->transform->IsChildOf(eyes[i]->transform().get())) look->Reset();
     }
     plant.shouldUpdate = false;
 }

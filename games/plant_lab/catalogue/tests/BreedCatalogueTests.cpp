@@ -35,7 +35,7 @@ engine::Ref<T> BreedFromJson(const std::string& text) {
     return object.template As<T>();
 }
 
-float AngleBetween(const engine::Quaternion& a, const engine::Quaternion& b) { return engine::Quat::Angle(a, b); }
+float BreedAngleBetween(const engine::Quaternion& a, const engine::Quaternion& b) { return engine::Quat::Angle(a, b); }
 
 TEST_F(BreedCatalogue, AxisCurveSetsReadAtATimeAndAtAFractionOfTheirDuration) {
     // x rises 0 -> 40 degrees over 2 s and is mirrored by the sign; y holds 10; z has no keys.
@@ -45,7 +45,7 @@ TEST_F(BreedCatalogue, AxisCurveSetsReadAtATimeAndAtAFractionOfTheirDuration) {
     turn.rotationY = engine::AnimationCurve::Linear(0, 10, 1, 10);
     EXPECT_EQ(turn._duration, -1.0f) << "not known until asked";
     const float inf = std::numeric_limits<float>::infinity();
-    EXPECT_LT(AngleBetween(turn.Evaluate(inf, 1), engine::Quat::Euler(0, 10, 0)), 0.01f)
+    EXPECT_LT(BreedAngleBetween(turn.Evaluate(inf, 1), engine::Quat::Euler(0, 10, 0)), 0.01f)
         << "before caching +infinity reads at 2 x -1 = -2 (x clamps to its first key)";
     const struct {
         float t, sign;
@@ -58,13 +58,14 @@ TEST_F(BreedCatalogue, AxisCurveSetsReadAtATimeAndAtAFractionOfTheirDuration) {
     };
     for (const auto& r : reads) {
         const auto q = r.normalized ? turn.EvaluateNormalized(r.t, r.sign) : turn.Evaluate(r.t, r.sign);
-        EXPECT_LT(AngleBetween(q, engine::Quat::Euler(r.euler)), 0.01f) << r.t << (r.normalized ? " normalised" : "");
+        EXPECT_LT(BreedAngleBetween(q, engine::Quat::Euler(r.euler)), 0.01f)
+            << r.t << (r.normalized ? " normalised" : "");
     }
     EXPECT_EQ(turn._duration, 2.0f) << "cached by the first normalised read";
     turn.SetCurves({}, {}, engine::AnimationCurve::Linear(0, 0, 5, 50));
     EXPECT_EQ(turn.GetDuration(), 2.0f) << "new curves leave the cache";
     EXPECT_EQ(turn.ComputeDuration(), 5.0f);
-    EXPECT_LT(AngleBetween(BodyRotationWhileMovingAnimationCurves().Evaluate(0.7f, -3.0f), engine::Quat::identity),
+    EXPECT_LT(BreedAngleBetween(BodyRotationWhileMovingAnimationCurves().Evaluate(0.7f, -3.0f), engine::Quat::identity),
               1e-4f)
         << "no keys: the identity";
 

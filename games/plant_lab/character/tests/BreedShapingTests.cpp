@@ -353,25 +353,28 @@ TEST_F(BreedShapingRealLily, TheSameRecordShapesTheLilyTheSameTwiceWithinItsLimi
         EXPECT_EQ(first[i].first, second[i].first);
         EXPECT_TRUE(engine::ApproximatelyEqual(first[i].second, second[i].second)) << first[i].first;
     }
-    for (const char* changed : {"body_jnt", "head_jnt_anim", "spine_jnt_anim", "leaf_l_jnt_anim"}) {
+    for (const char* changed : {"body_jnt", "root_jnt_anim", "flower_jnt_anim", "leaf_l_jnt_anim"}) {
         ASSERT_TRUE(PoseOf(plain, changed)) << changed;
         EXPECT_FALSE(engine::ApproximatelyEqual(*PoseOf(plain, changed), *PoseOf(first, changed))) << changed;
     }
     for (const char* leg : {"leg_l_jnt_phys", "leg_r_knee_jnt_phys", "leg_r_foot_jnt_phys"})
         EXPECT_TRUE(engine::ApproximatelyEqual(*PoseOf(plain, leg), *PoseOf(first, leg))) << "legs are never shaped";
-    // The head grew at most by its limit (1.4), whatever the draw.
-    const auto headScale = glm::length(glm::vec3((*PoseOf(first, "head_jnt_anim"))[0]));
-    const auto headPlain = glm::length(glm::vec3((*PoseOf(plain, "head_jnt_anim"))[0]));
-    EXPECT_GT(headScale, headPlain * 1.01f);
-    EXPECT_LE(headScale, headPlain * 1.4f + 1e-4f);
+    for (const char* face : {"spine_jnt_anim", "head_jnt_anim"})
+        EXPECT_TRUE(engine::ApproximatelyEqual(*PoseOf(plain, face), *PoseOf(first, face)))
+            << face << ", which carries the face, moves only with the body";
+    // The flower grew at most by its limit (1.6), whatever the draw.
+    const auto flowerScale = glm::length(glm::vec3((*PoseOf(first, "flower_jnt_anim"))[0]));
+    const auto flowerPlain = glm::length(glm::vec3((*PoseOf(plain, "flower_jnt_anim"))[0]));
+    EXPECT_GT(flowerScale, flowerPlain * 1.01f);
+    EXPECT_LE(flowerScale, flowerPlain * 1.6f + 1e-4f);
 
     // Another plant id, or another extra number (a potted segment's count), draws otherwise.
     PlantSaveData other = record;
     other.id = 42;
     EXPECT_FALSE(
-        engine::ApproximatelyEqual(*PoseOf(first, "head_jnt_anim"), *PoseOf(ShapedLily(&other), "head_jnt_anim")));
-    EXPECT_FALSE(
-        engine::ApproximatelyEqual(*PoseOf(first, "head_jnt_anim"), *PoseOf(ShapedLily(&record, 1), "head_jnt_anim")));
+        engine::ApproximatelyEqual(*PoseOf(first, "flower_jnt_anim"), *PoseOf(ShapedLily(&other), "flower_jnt_anim")));
+    EXPECT_FALSE(engine::ApproximatelyEqual(*PoseOf(first, "flower_jnt_anim"),
+                                            *PoseOf(ShapedLily(&record, 1), "flower_jnt_anim")));
 }
 
 } // namespace
