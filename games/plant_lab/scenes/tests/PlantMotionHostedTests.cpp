@@ -3,7 +3,7 @@
 // pick-up heard) and letting go at once flings it to a landing (heard); the touch's mapping onto the
 // floor's screen band; and, on the lab's real plant, floors and shelves, the rules of its landings,
 // its releases (the release force and pending footsteps), the hop down off a shelf and the bumps
-// into walls.
+// into walls; and its body sounds after their delays, one for landings close together, bumps by force.
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterVoice.h"
 #include "games/plant_lab/character/LabLocomotion.h"
@@ -32,6 +32,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Gruvio {
 namespace {
@@ -359,6 +360,57 @@ TEST_F(PlantMotionHosted, LandingsReleasesAndShelfHopsFollowTheirRules) {
     HoldStill(false);
     Frames(30);
     EXPECT_EQ(plant->state, MoveState::Idle) << "and stands again where it was";
+}
+
+TEST_F(PlantMotionHosted, BodySoundsComeAfterTheirDelaysAndLandingsCloseTogetherMakeOne) {
+    Enter();
+    ASSERT_TRUE(AudioHub::general);
+    HoldStill(true);
+    auto sounds = std::make_shared<LabStateSoundController>(plant);
+    plant->_stateSoundController = sounds;
+    const auto& hub = *AudioHub::general;
+
+    // A hard landing: its thump and grunt wait 0.06 s.
+    sounds->Landed(25.0f, true, false);
+    EXPECT_EQ(sounds->pendingSFX(), hub.plantLandsHard);
+    EXPECT_EQ(sounds->pendingVoice(), CharacterVoice::VoiceEffect::hurtGrunt);
+    Frames(1);
+    EXPECT_FALSE(sounds->hasPlayedSFX()) << "not before its delay";
+    Frames(6);
+    EXPECT_TRUE(sounds->hasPlayedSFX() && sounds->hasPlayedVoice());
+    Frames(2);
+    EXPECT_TRUE(pipkin_test::Heard("plantLandsHard[0-9]*")) << "heard: " << pipkin_test::HeardClips();
+    // Landings closer than 0.24 s to the last make no second sound; later ones do.
+    Frames(3); // 12 frames: 0.2 s after the first
+    sounds->Landed(5.0f, false, false);
+    EXPECT_TRUE(sounds->hasPlayedSFX()) << "a landing 0.2 s after the last is one with it";
+    Frames(6); // 0.3 s after the first
+    sounds->Landed(5.0f, false, false);
+    EXPECT_EQ(sounds->pendingSFX(), hub.plantLandsSoft) << "0.3 s after the last: a landing of its own";
+    EXPECT_FALSE(sounds->hasPlayedSFX());
+    // The pick-up, the throw and the jump, each with its own sound.
+    Frames(10);
+    for (auto [event, sound] : {std::pair{&LabStateSoundController::PickedUp, hub.plantPickUp},
+                                std::pair{&LabStateSoundController::Thrown, hub.plantThrown},
+                                std::pair{&LabStateSoundController::Jumped, hub.plantJump}}) {
+        ((*sounds).*event)();
+        EXPECT_EQ(sounds->pendingSFX(), sound);
+        Frames(10);
+        EXPECT_TRUE(sounds->hasPlayedSFX());
+    }
+    // Bumps play at once, by force: none at 0, soft below 20, hard above.
+    engine::AudioTrace::Start();
+    sounds->Impacted(0.0f, false);
+    Frames(2);
+    EXPECT_FALSE(pipkin_test::Heard("plantCollision(Soft|Hard)[0-9]*")) << "a bump of 0 is silent";
+    sounds->Impacted(10.0f, false);
+    Frames(2);
+    EXPECT_TRUE(pipkin_test::Heard("plantCollisionSoft[0-9]*"));
+    EXPECT_FALSE(pipkin_test::Heard("plantCollisionHard[0-9]*"));
+    sounds->Impacted(25.0f, true);
+    Frames(2);
+    EXPECT_TRUE(pipkin_test::Heard("plantCollisionHard[0-9]*"));
+    HoldStill(false);
 }
 
 } // namespace
