@@ -9,6 +9,9 @@
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
 #include "games/plant_lab/base/UpdateManager.h"
 #include "games/plant_lab/catalogue/RegisterCatalogue.h"
+#include "games/plant_lab/character/AccessoryManager.h"
+#include "games/plant_lab/character/AccessoryTemplate.h"
+#include "games/plant_lab/character/AttachmentPointKinds.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterAudioHub.h"
@@ -20,7 +23,9 @@
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterProceduralLegs.h"
+#include "games/plant_lab/character/EyeAccessory.h"
 #include "games/plant_lab/character/JiggleBone.h"
+#include "games/plant_lab/character/MouthAccessory.h"
 #include "games/plant_lab/character/ParticleSystemHub.h"
 #include "games/plant_lab/character/RegisterLegsParts.h"
 #include "games/plant_lab/character/StrengthBasedParticleEffect.h"
@@ -33,10 +38,13 @@
 #include "games/plant_lab/kit/BasicButton.h"
 #include "games/plant_lab/kit/DeveloperMeters.h"
 #include "games/plant_lab/kit/FPSMeter.h"
+#include "games/plant_lab/kit/FlowPivot.h"
 #include "games/plant_lab/kit/Lane.h"
+#include "games/plant_lab/kit/MaterialHub.h"
 #include "games/plant_lab/kit/MemoryMeter.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/PlantTemplate.h"
+#include "games/plant_lab/kit/RegisterLooksKit.h"
 #include "games/plant_lab/kit/RegisterTouchKit.h"
 #include "games/plant_lab/kit/RunSimmulator.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
@@ -124,9 +132,17 @@ void OwnComponentTypes() {
         kGame, PlacedComponents::Optional("a developer's walking test, placed by hand"));
     PlacedComponents::Own<Gruvio::UiButton>(kGame, PlacedComponents::Later("the scene flow's interface back button"));
     PlacedComponents::Own<Gruvio::CharacterAudioHub>(kGame, PlacedComponents::Later("the plants' voice hubs"));
-    PlacedComponents::Own<Gruvio::ParticleSystemHub>(kGame, PlacedComponents::Later("the lab's particle hub"));
-    PlacedComponents::Own<Gruvio::StrengthBasedParticleEffect>(kGame,
-                                                               PlacedComponents::Later("the particle hub's effects"));
+    // The plants' looks: the scene's hubs and accessory manager, the accessories and their points
+    // the plants wear.
+    PlacedComponents::Own<Gruvio::ParticleSystemHub, Gruvio::MaterialHub, Gruvio::AccessoryManager, Gruvio::Accessory,
+                          Gruvio::EyeAccessory, Gruvio::MouthAccessory, Gruvio::AttachmentPoint,
+                          Gruvio::EyeAttachmentPoint, Gruvio::JigglyAttachmentPoint, Gruvio::MouthAttachmentPoint>(
+        kGame);
+    PlacedComponents::Own<Gruvio::AnimatedAccessory>(
+        kGame, PlacedComponents::Optional("the base of the eyes and mouths, worn as either"));
+    PlacedComponents::Own<Gruvio::FloatyAttachmentPoint>(kGame,
+                                                         PlacedComponents::Later("the potted plants' floating blobs"));
+    PlacedComponents::Own<Gruvio::FlowPivot>(kGame, PlacedComponents::Later("the water tank's drain pipe"));
     PlacedComponents::Own<Gruvio::SoundOverScenes>(kGame, PlacedComponents::Later("the title's play-button sound"));
     PlacedComponents::Own<Gruvio::ChartAudioHub>(kGame, PlacedComponents::Later("the chart scene's sound hub"));
     PlacedComponents::Own<Gruvio::CloningMachineAudioHub>(kGame,
@@ -157,6 +173,8 @@ void RegisterGamesPlantLab() {
     Gruvio::RegisterAudioLibrary();
     // The plants' and the room's shaders.
     Gruvio::RegisterPlantShaders();
+    // The plants' material hub and the scene's particle hub with its template builder.
+    Gruvio::RegisterLooksKit();
     // The plant templates, by the template name their content files give.
     Gruvio::RegisterPlantTemplate();
     // The hubs of plants, accessories and voice-to-mouth animations.
@@ -166,6 +184,8 @@ void RegisterGamesPlantLab() {
     Gruvio::RegisterSceneManagers();
     // The plant character and its parts, and the plant templates dressed as characters.
     Gruvio::RegisterCharacter();
+    // The plants' accessories, their attachment points and the accessory templates.
+    Gruvio::RegisterAccessoryTemplate();
     // The toolkit's touch library and touch system, buttons, screen adaptation and developer
     // components.
     Gruvio::RegisterTouchKit();

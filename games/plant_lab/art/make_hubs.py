@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
 """Writes the plant lab's hubs and plant templates into the game's resources:
 PlantHub.asset (the blueprints of the first plants, FlowerLily and AlgaeWaterMelonSnow, each with
-its colour set, accessories, likes and call), AccessoryHub.asset (no accessories yet),
-VoiceToMouthAnimations.asset (which mouth animation goes with which voice clip) and the plants'
-templates Plants/<plant>_prefab.prefab (the plant's model Models/<plant>.mesh and its scale), named
-after the blueprints as the plant manager derives them.
+its colour set, accessories, likes and call), VoiceToMouthAnimations.asset (which mouth animation
+goes with which voice clip) and the plants' templates Plants/<plant>_prefab.prefab (the plant's
+model Models/<plant>.mesh and its scale), named after the blueprints as the plant manager derives
+them. The accessories' hub and templates are make_looks.py's.
 make_hubs.py <generated content folder>"""
 import sys
 
+import breed_content
 import plant_clips
 from data_files import asset_path, resource, write_json
-import breed_content  # noqa: E402
 
 # A plant's call is the sound set of its clip in the game's scope (make_sounds.py writes the clip).
 def call(plant):
@@ -73,7 +73,6 @@ def main(out):
     blueprints = [{k: v for k, v in p.items() if k != 'scale'} for p in PLANTS]
     blueprints = [dict(b, **breed_content.blueprint_fields(b['type'])) for b in blueprints]
     write_json(resource(out, 'PlantHub.asset.json'), {'$type': 'Gruvio.PlantHub', '_blueprints': blueprints})
-    write_json(resource(out, 'AccessoryHub.asset.json'), {'$type': 'Gruvio.AccessoryHub', '_blueprints': []})
     write_json(resource(out, 'VoiceToMouthAnimations.asset.json'),
                {'$type': 'Gruvio.VoiceToMouthAnimationBlueprint',
                 'mapping': [{'voiceClipName': v, 'mouthAnimation': m} for v, m in VOICE_TO_MOUTH]})

@@ -25,6 +25,11 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.UiButton",
         "Gruvio.UiAnimationCurveButton",
         "Gruvio.BasicButton",
+        // The plants' accessories (character/): they join for their set-up and clean-up only.
+        "Gruvio.Accessory",
+        "Gruvio.AnimatedAccessory",
+        "Gruvio.EyeAccessory",
+        "Gruvio.MouthAccessory",
     };
     return types;
 }

@@ -8,6 +8,7 @@
 #include "games/plant_lab/catalogue/BreedConstraintsLimiterBlueprint.h"
 #include "games/plant_lab/catalogue/CharacterAnimationCurvesBlueprint.h"
 #include "games/plant_lab/catalogue/ChartPoseHub.h"
+#include "games/plant_lab/catalogue/NurtureEffectsConfiguration.h"
 #include "games/plant_lab/catalogue/PlantHub.h"
 #include "games/plant_lab/catalogue/VoiceToMouthAnimationBlueprint.h"
 
@@ -24,6 +25,7 @@ void RegisterCatalogue() {
     engine::TypeRegistry::Register<BreedConstraintsBlueprint>();
     engine::TypeRegistry::Register<BreedConstraintsLimiterBlueprint>();
     engine::TypeRegistry::Register<ChartPoseHub>();
+    engine::TypeRegistry::Register<NurtureEffectsConfiguration>();
 }
 
 } // namespace Gruvio

@@ -25,8 +25,14 @@ public:
     engine::Vector3 localMovementDirection{0.0f, 0.0f, 1.0f};
 };
 
-class GAMES_PLANT_LAB_API CharacterLocomotionController {
+// Held by the plant (shared): a controller may hand the plant to its successor from inside its own
+// tick, and keeps itself alive to the end of that tick.
+class GAMES_PLANT_LAB_API CharacterLocomotionController
+    : public std::enable_shared_from_this<CharacterLocomotionController> {
 public:
+    // A flight starts once its wish has held for longer than this.
+    static constexpr float kFlyingWishTime = 0.02f;
+
     virtual ~CharacterLocomotionController() = default;
 
     // Stores the plant, makes a fresh order, then Setup().
@@ -35,6 +41,12 @@ public:
     void LocomotionFixedTick() { FixedTick(); }
     void LocomotionDestroy() { Destroy(); }
     const std::shared_ptr<LocomotionOrder>& GetOrder() const { return _locomotionOrder; }
+    // The flying trigger of every controller that can fly: the wish held for more than
+    // kFlyingWishTime starts a flight (shouldStart), which cannot start again until the wish has
+    // dropped once (the plant sets flyingUsed at take-off); toTarget follows the order meanwhile.
+    void UpdateFlyingState(CharacterPlant::FlyingState& flyingState, bool shouldFly, const engine::Vector3& plantPos);
+    // The order's position lies more than 0.5 above the plant.
+    bool ShouldFlyBasedOnOrder(const engine::Vector3& plantPos) const;
 
     virtual void Tick() = 0;
     virtual void FixedTick() {}

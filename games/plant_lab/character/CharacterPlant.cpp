@@ -488,6 +488,10 @@ LabSceneKind CharacterPlant::SceneKind() const {
     return _sceneController ? _sceneController->SceneKind() : LabSceneKind::Other;
 }
 
+PlantManager::CrossBreedParent CharacterPlant::AsCrossBreedParent() const {
+    return {saveData, blueprint, characterVoice ? characterVoice->GetPitch() : voiceHolder.pitch};
+}
+
 bool CharacterPlant::OverMainFloor() const {
     if (IsInAirState()) return false;
     if (floorInfo.isMainFloor || !_sceneController) return true;
@@ -535,7 +539,7 @@ void CharacterPlant::SetBodyScale(const engine::Vector3& scale) {
 }
 
 engine::Ref<engine::Transform> CharacterPlant::GetLookAtTransform() const {
-    return attachmentPoints ? attachmentPoints->LookAtTransform() : nullptr;
+    return attachmentPoints ? attachmentPoints->GetLookAtTransform() : nullptr;
 }
 
 engine::Vector3 CharacterPlant::GetCenterPosition() const {

@@ -73,7 +73,8 @@ class JiggleBone;
 class LabStateSoundController;
 class LocomotionOrder;
 class MaterialCache;
-class StrengthBasedParticleEffect;
+class StrengthBasedParticleSystem;
+using StrengthBasedParticleEffect = StrengthBasedParticleSystem;
 
 class GAMES_PLANT_LAB_API CharacterPlant : public UpdateManagedBehaviour,
                                            public ISetuppable,
@@ -192,6 +193,7 @@ public:
     engine::Vector3 _decelerateStartVelocity{0.0f};
     engine::Vector3 _releaseForce{0.0f};
     int _pendingFootsteps = 0;
+    float _lastCountedStepTime = 0.0f; // the release walk's last step: a footstep, or time without one
     float flyingDamping = 20.0f;
     float flyingToTargetFactor = 10.0f;
     float flyingMaxSpeed = 30.0f;
@@ -237,8 +239,8 @@ public:
     float lockedByLedgeTimeZ = 0.0f;
     std::shared_ptr<CharacterLocomotionController> locomotion;
     std::shared_ptr<CharacterSceneController> _characterSceneController;
-    engine::Ref<StrengthBasedParticleEffect> _floorFootstepParticles;
-    engine::Ref<StrengthBasedParticleEffect> _floorFootstepInWaterParticles;
+    std::shared_ptr<StrengthBasedParticleEffect> _floorFootstepParticles;
+    std::shared_ptr<StrengthBasedParticleEffect> _floorFootstepInWaterParticles;
     float _setupTime = 0.0f;
     float _lastFootstepTime = 0.0f;
     std::shared_ptr<LabStateSoundController> _stateSoundController;
@@ -305,6 +307,9 @@ public:
                                                         bool jiggle) const;
     // The scene the plant was set up in (Other without a controller that answers).
     LabSceneKind SceneKind() const;
+    // This plant as a parent of a cross-breed (PlantManager::CreateNewCrossBreedFromData): its
+    // record, blueprint and the pitch its voice speaks at now.
+    PlantManager::CrossBreedParent AsCrossBreedParent() const;
 
     template <class T>
     engine::Ref<T> GetCharacterSubcomponent() const {

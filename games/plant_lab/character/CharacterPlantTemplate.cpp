@@ -112,6 +112,7 @@ void DressCharacterTemplate(engine::GameObject& root, const nlohmann::json& para
     }
     plant->attachmentPoints = root.AddComponent<CharacterAttachmentPoints>();
     plant->nurtureEffects = root.AddComponent<CharacterNurtureEffects>();
+    DressAttachmentPoints(root, params);
 
     auto model = root.transform()->Find(kPlantModelChild);
     if (!model) return;
@@ -153,8 +154,6 @@ void RegisterCharacter() {
     engine::TypeRegistry::Register<CharacterNurtureEffects>();
     engine::TypeRegistry::Register<CharacterProceduralLegs>();
     engine::TypeRegistry::Register<JiggleBone>();
-    engine::TypeRegistry::Register<ParticleSystemHub>();
-    engine::TypeRegistry::Register<StrengthBasedParticleEffect>();
     AddPlantTemplateDresser("character", &DressCharacterTemplate);
 }
 

@@ -1,4 +1,4 @@
-// Walking to a given position.
+// The follow-position controller (see the header).
 #include "games/plant_lab/character/FollowPositionLocomotion.h"
 
 namespace Gruvio {
@@ -6,6 +6,7 @@ namespace Gruvio {
 void FollowPositionLocomotion::SetTarget(const engine::Vector3& position) {
     if (_locomotionOrder) _locomotionOrder->position = position;
 }
+
 void FollowPositionLocomotion::Tick() {}
 void FollowPositionLocomotion::Setup() {}
 void FollowPositionLocomotion::Destroy() {}

@@ -1,22 +1,5 @@
-// ParticleSystemHub: the scene's shared particle effects (one per lab scene, made by the scene
-// controller from the template "ParticleSystemHub").
+// The scene's particle hub lives in the toolkit (kit/ParticleSystemHub.h), below the character
+// floor; this name stays for the character floor's includes.
 #pragma once
 
-#include "games/plant_lab/Export.h"
-
-#include "games/plant_lab/character/StrengthBasedParticleEffect.h"
-
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-
-namespace Gruvio {
-
-class GAMES_PLANT_LAB_API ParticleSystemHub : public engine::Component {
-public:
-    static constexpr const char* RESOURCE_PATH = "ParticleSystemHub";
-
-    engine::Ref<StrengthBasedParticleEffect> floorParticleSystem;
-    engine::Ref<StrengthBasedParticleEffect> footstepsInWaterParticleSystem;
-};
-
-} // namespace Gruvio
+#include "games/plant_lab/kit/ParticleSystemHub.h"

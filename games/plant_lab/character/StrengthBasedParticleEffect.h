@@ -1,21 +1,12 @@
-// StrengthBasedParticleEffect: a particle effect whose bursts, speeds and sizes follow one strength
-// value (footstep dust, splashes).
+// The character floor's name for a strength-based particle effect: the toolkit's
+// StrengthBasedParticleSystem (kit/StrengthBasedParticleSystem.h), a plain object held by
+// std::shared_ptr (the hub's effects, the plant's footstep dust).
 #pragma once
 
-#include "games/plant_lab/Export.h"
-
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-
-#include <string>
+#include "games/plant_lab/kit/StrengthBasedParticleSystem.h"
 
 namespace Gruvio {
 
-class GAMES_PLANT_LAB_API StrengthBasedParticleEffect : public engine::Component {
-public:
-    // Makes the effect's holder under that name, keeping the template's local transform or not.
-    void Setup(const std::string& name, bool useTemplateLocalTransform);
-    void Play(const engine::Vector3& position, const engine::Quaternion& rotation, float strength);
-};
+using StrengthBasedParticleEffect = StrengthBasedParticleSystem;
 
 } // namespace Gruvio

@@ -8,6 +8,7 @@
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/TouchSystem.h"
+#include "games/plant_lab/scenes/MotionParts.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
@@ -85,6 +86,7 @@ void LabController::ShowCurrentPlant() {
     if (currentPlant) engine::Object::Destroy(currentPlant->gameObject());
     currentPlant = plants.InstantiatePlant<CharacterPlant>(id, plantSpot);
     if (!currentPlant) return;
+    GiveLabLocomotion(currentPlant);
     currentPlant->transform()->SetLocalScale(engine::Vector3(plantScale));
     auto greeter = currentPlant->gameObject()->AddComponent<PlantGreeter>();
     AddPlantTapArea(*currentPlant, *greeter);

@@ -26,6 +26,7 @@
 #include "games/plant_lab/scenes/BreedParts.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabController.h"
+#include "games/plant_lab/scenes/LooksParts.h"
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 
@@ -237,6 +238,7 @@ void AssembleLab(const Ref<GameObject>& root) {
     auto cameras = managers->AddComponent<CameraManager>();
     managers->AddComponent<AnimationCurveManager>();
     PlaceBreedParts(*managers);
+    PlaceLooks(managers);
 
     auto hubs = Child(root, "AudioHubs");
     auto general = hubs->AddComponent<AudioHub>();

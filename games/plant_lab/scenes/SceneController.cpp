@@ -95,6 +95,7 @@ void SceneController::Start() {
 void SceneController::Setup() {
     // The scene's sounds first: what sets up after it may play them.
     AudioHub::SetRefs(audioHub);
+    if (!particleSystemHub) particleSystemHub = ParticleSystemHub::MakeForScene(transform());
 }
 
 void SceneController::Tick() {

@@ -180,6 +180,8 @@ TEST_F(CharacterPlantTest, ASeedlingSpeaksWithItsParentsCallHigherAndQuieter) {
         EXPECT_FLOAT_EQ(plant->characterVoice->Volume, c.volume) << c.what;
         EXPECT_EQ(plant->characterVoice->IsSeedling, c.seedling) << c.what;
         EXPECT_EQ(plant->IsSeedling(), c.seedling) << c.what;
+        // As a parent of a cross-breed it brings the pitch it speaks at.
+        EXPECT_FLOAT_EQ(plant->AsCrossBreedParent().voicePitch, c.pitch) << c.what;
         engine::Object::Destroy(plant->gameObject());
     }
 }

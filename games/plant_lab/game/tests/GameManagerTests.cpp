@@ -93,13 +93,15 @@ TEST_F(PlantLabGame, TheFirstWakeLoadsTheHubsAndStartsTheLilyAndTheAlga) {
     EXPECT_FALSE(std::filesystem::exists(FilePaths::ApplicationSaveData())) << "waking writes nothing";
     EXPECT_TRUE(GameManager::IsMusicEnabled());
 
-    // An accessory's attachment type comes from the live hub (which lists none yet).
-    EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::Eye01), AttachmentPointType::None);
+    // An accessory's attachment type comes from the live hub: the content's mouth is a mouth, an
+    // id the hub does not list is none until it is listed.
+    EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::Mouth01), AttachmentPointType::Mouth);
+    EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::Eye02), AttachmentPointType::None);
     auto eye = engine::MakeRef<AccessoryBlueprint>();
-    eye->id = AccessoryID::Eye01;
+    eye->id = AccessoryID::Eye02;
     eye->attachmentPointType = AttachmentPointType::Eye;
     manager->accessoryHub->GetBlueprints().push_back(eye);
-    EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::Eye01), AttachmentPointType::Eye);
+    EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::Eye02), AttachmentPointType::Eye);
     EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::None), AttachmentPointType::None);
 }
 

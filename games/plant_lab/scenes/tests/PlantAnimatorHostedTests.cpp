@@ -5,26 +5,34 @@
 //   - a request behind an interruptible state fires "interrupt" once and the later request wins;
 //     a group already playing is not restarted; a fade-out leaves the idle loop running unweighted;
 //   - the reactor greets after its delay with the call and no look, keeps a repeated reaction and
-//     lets another wait until the first has stopped;
+//     lets another wait until the first has stopped; an idle call loops the idle and the next one
+//     breaks it, the breaker's markers calling the voice;
 //   - the voice's priorities, its queue, its delays, the personality's surprise and the clips'
-//     numbers outside the voices.
+//     numbers outside the voices;
+//   - every marker of the clips has its receiver, every face event its state in the eye and mouth
+//     animators (with the chewing's parameters and the say-name states), and the alga swapped in
+//     has an animator of its own.
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterAudioHub.h"
 #include "games/plant_lab/character/CharacterEventReceiver.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterReactor.h"
 #include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
 
+#include "app/startup/tests/HeardSounds.h"
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkinnedModel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -266,6 +274,30 @@ TEST_F(PlantAnimatorHosted, TheReactorGreetsAfterItsDelayKeepsARepeatAndQueuesAn
     EXPECT_EQ(anim->animationWeight(), 0.0f) << "the reaction's stop faded the animation out";
 }
 
+TEST_F(PlantAnimatorHosted, AnIdleCallLoopsTheIdleAndTheNextBreaksItWithItsOwnMarkersAndVoice) {
+    // The plant's idle calls, as its idle state makes them: the first starts the idle loop, a later
+    // one, with the loop running, breaks it; the dance's markers sing with the lily's voice.
+    Quiet();
+    CharacterAnimator::_idleID = 2;
+    anim->Setup();
+    ASSERT_EQ(anim->idleAnimID(), Hash("IdleC"));
+    ASSERT_GT(anim->idleBreakersUntilHello(), 1);
+    engine::AudioTrace::Start();
+    auto reactor = plant->characterReactor;
+    reactor->React(ReactionEnum::IdleLoop, 0.0f, -1.0f, false);
+    for (int i = 0; i < 120 && !anim->IsPlaying(); ++i) Frames(1);
+    ASSERT_TRUE(anim->IsPlaying());
+    EXPECT_TRUE(anim->IsLoopingIdle());
+    EXPECT_EQ(reactor->state(), CharacterReactor::State::Reacting);
+    reactor->React(ReactionEnum::Idle, 0.0f, -1.0f, false);
+    EXPECT_EQ(reactor->currentReaction.reaction, ReactionEnum::IdleLoop) << "the breaker queues no reaction";
+    ASSERT_TRUE(FramesUntilState(Hash("IdleC")));
+    Frames(30);
+    EXPECT_TRUE(pipkin_test::Heard("FlowerLily_singing")) << "heard: " << pipkin_test::HeardClips();
+    ASSERT_TRUE(FramesUntilState(Hash("IdleNeutralLoop"), 300)) << "the breaker goes back to the loop";
+    EXPECT_TRUE(anim->IsPlaying());
+}
+
 TEST_F(PlantAnimatorHosted, TheVoiceKeepsItsPrioritiesQueueAndDelays) {
     auto hub = CharacterAudioHub::ForPlant(PlantTypeID::FlowerLily);
     ASSERT_TRUE(hub);
@@ -365,7 +397,7 @@ TEST_F(PlantAnimatorHosted, TheVoiceKeepsItsPrioritiesQueueAndDelays) {
     }
 }
 
-TEST_F(PlantAnimatorHosted, EveryMarkerOfThePlantsClipsReachesTheReceiverAndTheFaceTableHoldsItsSharedStates) {
+TEST_F(PlantAnimatorHosted, EveryMarkerReachesTheReceiverEveryFaceStateIsInTheFaceAnimatorsAndTheAlgaHasItsOwn) {
     std::set<std::string> markers;
     for (const auto& clip : lead->runtimeAnimatorController()->animationClips())
         for (const auto& e : clip->events()) markers.insert(e.functionName);
@@ -394,6 +426,38 @@ TEST_F(PlantAnimatorHosted, EveryMarkerOfThePlantsClipsReachesTheReceiverAndTheF
         ASSERT_NE(it, events.end()) << s.event;
         EXPECT_EQ(it->stateID, Hash(s.state)) << s.event;
     }
+    // Every face event's state is in the face animators, with the chewing's parameters; every
+    // say-name state too.
+    auto eyes = ScopedAssets::Load<engine::AnimatorController>("Animators/EyeController.asset");
+    auto mouths = ScopedAssets::Load<engine::AnimatorController>("Animators/MouthController.asset");
+    ASSERT_TRUE(eyes && mouths);
+    auto hasState = [](const engine::AnimatorController& c, int id) {
+        for (const auto& st : c.layers().front().states)
+            if (Hash(st.name.c_str()) == id) return true;
+        return false;
+    };
+    for (const auto& e : CharacterEventReceiver::FaceEvents())
+        EXPECT_TRUE(hasState(e.eye ? *eyes : *mouths, e.stateID)) << e.name;
+    for (const char* state : {"MouthChewOpen", "MouthChewClosed", "MouthSayName01", "MouthSayName02", "MouthSayName03",
+                              "MouthSayName04", "MouthSayName05", "MouthSayName06"})
+        EXPECT_TRUE(hasState(*mouths, Hash(state))) << state;
+    std::set<std::string> parameters;
+    for (const auto& p : mouths->parameters()) parameters.insert(p.name);
+    EXPECT_EQ(parameters, (std::set<std::string>{"fed", "chewing", "chewingFinished", "triggerHappy"}));
+    const struct {
+        PlantTypeID type;
+        const char* state;
+    } sayName[] = {{PlantTypeID::FlowerLily, "MouthSayName02"},
+                   {PlantTypeID::AlgaeWaterMelonSnow, "MouthSayName02"},
+                   {PlantTypeID::AlgaeMarimo, "MouthSayName04"},
+                   {PlantTypeID::FernOstrich, "MouthSayName06"},
+                   {PlantTypeID::TreeBirch, nullptr},
+                   {PlantTypeID::FlowerVenusFlytrap, nullptr}};
+    for (const auto& n : sayName) {
+        const char* state = CharacterVoice::SayNameStateFor(n.type);
+        EXPECT_EQ(state ? std::string(state) : std::string(), n.state ? std::string(n.state) : std::string());
+    }
+
     // A clip's voice number outside the voices is logged and ignored, never thrown.
     auto receiver = lead->gameObject()->GetComponent<CharacterEventReceiver>();
     ASSERT_TRUE(receiver) << "the receiver sits beside the animator";
@@ -401,6 +465,21 @@ TEST_F(PlantAnimatorHosted, EveryMarkerOfThePlantsClipsReachesTheReceiverAndTheF
     bad.functionName = "OnVoice";
     bad.intParameter = 42;
     EXPECT_NO_THROW(engine::AnimationEventHandlers::Send(*lead->gameObject(), bad));
+
+    // The alga, swapped in by the seed packet, carries its own animator over its own clips.
+    ASSERT_TRUE(LabController::Current()->SwapPlant());
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            auto p = LabController::Current()->currentPlant;
+            return p && p->isSetupExecuted && p->blueprint->type == PlantTypeID::AlgaeWaterMelonSnow;
+        },
+        30.0));
+    auto alga = LabController::Current()->currentPlant;
+    ASSERT_TRUE(alga->characterAnimator && !alga->characterAnimator->animators().empty());
+    auto algaLead = alga->characterAnimator->animators().front();
+    EXPECT_EQ(algaLead->runtimeAnimatorController()->name(), "AlgaeWaterMelonSnowController");
+    EXPECT_TRUE(algaLead->HasState(0, CharacterAnimator::_helloAnimID));
+    EXPECT_TRUE(alga->characterAnimator->animatedTransformWeights().size() >= 8u) << "its eight animated bones";
 }
 
 } // namespace

@@ -1,2 +1,0 @@
-// The scene's particle effects.
-#include "games/plant_lab/character/ParticleSystemHub.h"
