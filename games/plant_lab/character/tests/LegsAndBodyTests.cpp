@@ -424,6 +424,31 @@ TEST_F(PlantLegsTest, TheBodyWobblesSidesStretchesLandsAndStaysFiniteOnCurvesWit
     }
 }
 
+TEST_F(PlantLegsTest, TheBodyBreathesStandingAndBobsWalking) {
+    struct Case {
+        const char* name;
+        float speed;
+        float rise; // the highest lift of the body bone over two seconds
+    };
+    // Standing, the breath (0.02 over 2 s) alone; at 3 (over 2 / 5 of the top speed) the walk's bob
+    // (0.05 a stride) alone.
+    const Case cases[] = {{"standing", 0.0f, 0.02f}, {"walking", 3.0f, 0.05f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig = MakeRig();
+        rig.plant->smoothSpeed = c.speed;
+        rig.body->_verticalOffsetAnimationStartTime = -10.0f; // no touch bounce left
+        const float restY = rig.body->transform()->localPosition().y;
+        float highest = 0.0f;
+        for (int i = 0; i < 128; ++i) {
+            Frames(1, 1.0 / 64.0);
+            rig.body->Tick();
+            highest = std::max(highest, rig.body->transform()->localPosition().y - restY);
+        }
+        EXPECT_NEAR(highest, c.rise, 0.004f);
+    }
+}
+
 class MossTest : public PlantLegsTest {
 protected:
     // A moss of joints at these local x (under one parent), walking at `speed`.
