@@ -7,6 +7,7 @@
 // the moss's arch below half its length, a moss whose ends share x and the middle joint's turn.
 #include "games/plant_lab/catalogue/CharacterAnimationCurvesBlueprint.h"
 #include "games/plant_lab/character/CharacterBody.h"
+#include "games/plant_lab/character/CharacterCurveCombiner.h"
 #include "games/plant_lab/character/CharacterEmptyLegs.h"
 #include "games/plant_lab/character/CharacterLeg.h"
 #include "games/plant_lab/character/CharacterMoss.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,46 @@ TEST_F(PlantLegsTest, AStepEndsOnTheFirstTickAfterItsCurveAndAStepWithoutLengthE
         if (c.stepSeconds > 0.0f) {
             EXPECT_NEAR(highest, leg->legLength, 0.02f) << "the foot rises by its leg length";
         }
+    }
+}
+
+TEST_F(PlantLegsTest, AStepRaisesTheFootByThePlantsCombinedCurves) {
+    struct Case {
+        const char* name;
+        bool combiner;
+        CharacterCurveCombiner::CombineModeEnum mode;
+        float value;
+        float peak; // in leg lengths
+    };
+    // The plant's own step peaks at 1 leg length, a cross's second set at 3.
+    using Mode = CharacterCurveCombiner::CombineModeEnum;
+    const Case cases[] = {{"no combiner", false, Mode::None, 0.0f, 1.0f},
+                          {"its own curves", true, Mode::None, 0.5f, 1.0f},
+                          {"blended a quarter of the way", true, Mode::Blend, 0.25f, 1.5f},
+                          {"replaced", true, Mode::Replace, 0.0f, 3.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig = MakeRig();
+        if (c.combiner) {
+            auto combiner = std::make_shared<CharacterCurveCombiner>(rig.plant->_animationCurveBlueprint);
+            auto cross = engine::MakeRef<CharacterAnimationCurvesBlueprint>();
+            cross->footRaiseCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.25f, 3.0f}, {0.5f, 0.0f}});
+            combiner->SetOverrideCurves(cross);
+            combiner->combineMode = c.mode;
+            combiner->value = c.value;
+            rig.plant->animationCurveCombiner = combiner;
+        }
+        auto leg = rig.set->legs[0];
+        Frames(1, 1.0 / 64.0);
+        leg->Tick();
+        leg->StartFootstep();
+        float highest = 0.0f;
+        for (int i = 0; i < 40 && leg->doingFootstep; ++i) {
+            Frames(1, 1.0 / 64.0);
+            leg->Tick();
+            highest = std::max(highest, leg->footPosition.y);
+        }
+        EXPECT_NEAR(highest / leg->legLength, c.peak, 0.03f);
     }
 }
 
@@ -379,6 +421,31 @@ TEST_F(PlantLegsTest, TheBodyWobblesSidesStretchesLandsAndStaysFiniteOnCurvesWit
         const Vector3 p = body->transform()->localPosition();
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
         EXPECT_TRUE(std::isfinite(body->transform()->localRotation().w));
+    }
+}
+
+TEST_F(PlantLegsTest, TheBodyBreathesStandingAndBobsWalking) {
+    struct Case {
+        const char* name;
+        float speed;
+        float rise; // the highest lift of the body bone over two seconds
+    };
+    // Standing, the breath (0.02 over 2 s) alone; at 3 (over 2 / 5 of the top speed) the walk's bob
+    // (0.05 a stride) alone.
+    const Case cases[] = {{"standing", 0.0f, 0.02f}, {"walking", 3.0f, 0.05f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig = MakeRig();
+        rig.plant->smoothSpeed = c.speed;
+        rig.body->_verticalOffsetAnimationStartTime = -10.0f; // no touch bounce left
+        const float restY = rig.body->transform()->localPosition().y;
+        float highest = 0.0f;
+        for (int i = 0; i < 128; ++i) {
+            Frames(1, 1.0 / 64.0);
+            rig.body->Tick();
+            highest = std::max(highest, rig.body->transform()->localPosition().y - restY);
+        }
+        EXPECT_NEAR(highest, c.rise, 0.004f);
     }
 }
 

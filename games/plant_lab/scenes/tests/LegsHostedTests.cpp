@@ -1,7 +1,8 @@
 // The plants' legs and bodies in the lab a child enters from the home menu's tile: the lily
 // stands on its two legs, each leg on its hip bone with its knee and its foot on the lab's floor,
-// its body on the body bone breathing while it idles and springing back from a shove; the seed
-// packet's alga is dressed and set up the same way, its legs its own.
+// its body on the body bone; a tap on the floor walks it there a foot at a time, left and right in
+// turn, each step a footstep on the floor, its body bobbing; the seed packet's alga is dressed and
+// set up the same way, its legs its own.
 #include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/character/CharacterBody.h"
@@ -16,11 +17,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Gruvio {
 namespace {
@@ -63,37 +67,50 @@ protected:
     }
 };
 
-TEST_F(PlantLegsHosted, TheLilyAndTheAlgaStandOnTheirLegsBreatheAndSpringBack) {
+TEST_F(PlantLegsHosted, TheLilyAndTheAlgaStandOnTheirLegsAndATapWalksTheLilyAFootAtATime) {
     EnterGame("Gruvio");
     ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab and its plant are up";
     Frames(30);
     ASSERT_EQ(Plant()->GetPlantType(), PlantTypeID::FlowerLily);
     ExpectStandingOnItsLegs("the lily");
 
-    // Idling, the body breathes: its bone rises and falls over the breath's 2.4 s.
-    auto body = Plant()->body;
-    const float restY = body->_originalLocalPos.y;
+    // A tap on the floor to the left: the lily walks there on its legs, one foot stepping at a
+    // time and each in turn, every step ending in a footstep on the floor, the body bobbing.
+    auto plant = Plant();
+    auto set = plant->legs.As<CharacterProceduralLegs>();
+    std::vector<engine::Vector3> footsteps;
+    plant->OnStep.push_back([&](const engine::Vector3& at, float) { footsteps.push_back(at); });
+    const engine::Vector3 start = plant->transform()->position();
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {w * 0.25f, h * 0.15f});
+    Frames(2);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {w * 0.25f, h * 0.15f});
+    size_t mostStepping = 0;
     float lowest = 1e9f, highest = -1e9f;
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < 180; ++i) {
         Frames(1);
-        const float y = body->transform()->localPosition().y - restY;
-        lowest = std::min(lowest, y);
-        highest = std::max(highest, y);
+        size_t stepping = 0;
+        for (const auto& leg : set->legs) stepping += leg->doingFootstep ? 1 : 0;
+        mostStepping = std::max(mostStepping, stepping);
+        if (plant->state == CharacterPlant::State::Walking) {
+            const float y = plant->body->transform()->localPosition().y;
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
     }
-    EXPECT_GT(highest - lowest, 0.004f) << "a breath";
-    EXPECT_LT(highest - lowest, 0.05f);
-
-    // A shove throws the body aside, and it comes back within a second and a half: the push keeps
-    // pushing for 0.1 s, fades in over 0.15 s and drains at 20 a second.
-    body->ApplyPushForce({15.0f, 0.0f, 0.0f});
-    float furthest = 0.0f;
-    for (int i = 0; i < 10; ++i) {
-        Frames(1);
-        furthest = std::max(furthest, std::fabs(body->transform()->localPosition().x - body->_originalLocalPos.x));
+    EXPECT_LT(plant->transform()->position().x, start.x - 0.5f) << "it walked";
+    EXPECT_EQ(mostStepping, 1u) << "one foot in the air at a time";
+    ASSERT_GE(footsteps.size(), 4u) << "steps all the way";
+    for (const auto& at : footsteps) EXPECT_NEAR(at.y, 0.0f, 0.02f) << "a footstep on the floor";
+    int sideChanges = 0;
+    for (size_t i = 1; i < footsteps.size(); ++i) {
+        const float a = plant->transform()->InverseTransformPoint(footsteps[i - 1]).x;
+        const float b = plant->transform()->InverseTransformPoint(footsteps[i]).x;
+        sideChanges += (a < 0.0f) != (b < 0.0f) ? 1 : 0;
     }
-    EXPECT_GT(furthest, 0.02f) << "shoved";
-    Frames(80);
-    EXPECT_LT(std::fabs(body->transform()->localPosition().x - body->_originalLocalPos.x), 0.01f) << "back";
+    EXPECT_GE(sideChanges, int(footsteps.size()) / 2) << "left and right in turn, mostly";
+    EXPECT_GT(highest - lowest, 0.005f) << "the body bobs as it walks";
+    plant->OnStep.clear();
 
     // The seed packet's alga, set up afresh on legs of its own.
     auto lily = Plant();
