@@ -8,7 +8,7 @@
 //     lets another wait until the first has stopped; an idle call loops the idle and the next one
 //     breaks it, the breaker's markers calling the voice;
 //   - the voice's priorities, its queue, its delays, the personality's surprise and the clips'
-//     numbers outside the voices;
+//     numbers outside the voices, and the mouth it moves (a mapped clip's state, the call's say-name);
 //   - every marker of the clips has its receiver, every face event its state in the eye and mouth
 //     animators (with the chewing's parameters and the say-name states), and the alga swapped in
 //     has an animator of its own.
@@ -386,6 +386,29 @@ TEST_F(PlantAnimatorHosted, TheVoiceKeepsItsPrioritiesQueueAndDelays) {
         EXPECT_FALSE(voice->currentlyPlaying());
         tick(*voice, 12);
         EXPECT_EQ(clipOf(voice->currentlyPlaying()), "FlowerLily_singing");
+    }
+
+    // The mouth moves with the voice: a voice clip the voice-to-mouth table knows opens its mouth
+    // state (then the voice animates the mouth); the call plays the kind's say-name state at once.
+    {
+        auto mouthObject = engine::GameObject::Create("Mouth01");
+        auto mouth = mouthObject->AddComponent<engine::Animator>();
+        mouth->SetRuntimeAnimatorController(
+            ScopedAssets::Load<engine::AnimatorController>("Animators/MouthController.asset"));
+        ASSERT_TRUE(mouth->runtimeAnimatorController());
+        auto voice = std::make_shared<CharacterVoice>(PersonalityType::Happy, 1.1f, hub, plant->voiceHolder.uniqueCall,
+                                                      plant->transform(), PlantTypeID::FlowerLily, mouth);
+        ASSERT_TRUE(voice->PlayVoice(V::surprised, false));
+        EXPECT_TRUE(voice->IsAnimatingMouth());
+        EXPECT_TRUE(mouth->IsInTransition(0));
+        EXPECT_EQ(mouth->GetNextAnimatorStateInfo(0).shortNameHash, Hash("MouthReactSurprised"));
+        voice->FadeOut(0.01f);
+        tick(*voice, 30);
+        ASSERT_TRUE(voice->PlayVoice(V::uniqueCall, false));
+        EXPECT_EQ(mouth->GetCurrentAnimatorStateInfo(0).shortNameHash, Hash("MouthSayName02"));
+        EXPECT_FALSE(voice->IsAnimatingMouth()) << "the call is not in the table: the say-name state is its mouth";
+        voice->FadeOut(0.01f);
+        tick(*voice, 30);
     }
 
     // The clips' numbers: outside 0-16 logged and ignored; inside, the voice of that number.
