@@ -87,7 +87,7 @@ TEST_F(CharacterHosted, TheLilyAndThenTheAlgaAreCharactersSetUpAfreshInTheLab) {
         ASSERT_EQ(plant->jiggleBones.size(), 2u);
         for (const auto& bone : plant->jiggleBones) {
             EXPECT_NE(bone->gameObject()->name().find("tip"), std::string::npos);
-            EXPECT_TRUE(bone->manualStepping) << "stepped by the plant";
+            EXPECT_TRUE(bone->updateManually) << "stepped by the plant";
         }
         auto receiver = plant->gameObject()->GetComponentInChildren<CharacterEventReceiver>(true);
         ASSERT_TRUE(receiver) << "the clips' events have somewhere to go";
