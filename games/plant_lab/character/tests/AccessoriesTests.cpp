@@ -152,6 +152,26 @@ TEST_F(PlantLabAccessories, AnIdWithoutBlueprintOrTemplateLeavesThePointEmpty) {
     EXPECT_TRUE(point->Attach(AccessoryID::Eye01)) << "still free";
 }
 
+TEST_F(PlantLabAccessories, AWillowsEyeSitsFurtherOutThanOtherPlantsEyes) {
+    auto plant = engine::GameObject::Create("plant")->AddComponent<CharacterPlant>();
+    struct Case {
+        PlantTypeID type;
+        AccessoryID id;
+        float z;
+    };
+    for (const Case& c : {Case{PlantTypeID::TreeWillow, AccessoryID::Eye01, 0.1f},
+                          Case{PlantTypeID::FlowerLily, AccessoryID::Eye01, 0.0f},
+                          Case{PlantTypeID::TreeWillow, AccessoryID::Mouth01, 0.0f}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        auto point = MakePoint(c.id == AccessoryID::Eye01 ? AttachmentPointType::Eye : AttachmentPointType::Mouth);
+        point->character = plant;
+        point->plantTypeID = c.type;
+        auto accessory = point->Attach(c.id);
+        ASSERT_TRUE(accessory);
+        EXPECT_FLOAT_EQ(accessory->transform()->localPosition().z, c.z);
+    }
+}
+
 TEST_F(PlantLabAccessories, TheFaceIsLookedAtThroughTheMouthOrTheEyeNearestTheEyesMiddle) {
     struct Case {
         const char* name;
