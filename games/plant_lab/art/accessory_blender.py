@@ -121,9 +121,10 @@ def build_eye(name, sclera_radii, pupil_radii, lid_region, out_path, pupil_regio
     model.add(lambda bm: lb.ellipsoid(bm, (0, ry * 0.6, 0), sclera_radii, 24, 14),
               lb.plant_attr(1, lighten=1.0, weights=root), 0)
 
-    # The lid: the upper back of a slightly larger shell, in the wearer's body colour.
+    # The lid: a cap over the top third of a slightly larger shell, in the wearer's body colour (the
+    # clips lower it to blink and squint).
     def lid(bm):
-        lb.ellipsoid(bm, (0, ry * 0.55, rz * 0.35), (rx * 1.08, ry * 1.02, rz * 0.55), 24, 10)
+        lb.ellipsoid(bm, (0, ry * 0.55, rz * 0.62), (rx * 1.08, ry * 1.02, rz * 0.45), 24, 10)
     model.add(lid, lb.plant_attr(lid_region, darken=0.05, weights={"eye_lid_jnt_anim": 1.0}), 1)
     px, py, pz = pupil_radii
     pupil = {"eye_pupil_jnt_anim": 1.0}
