@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,30 @@ TEST_F(PlantLabAccessories, AnIdWithoutBlueprintOrTemplateLeavesThePointEmpty) {
     EXPECT_FALSE(point->Attach(AccessoryID::Eye03));
     EXPECT_FALSE(point->HasAccessory());
     EXPECT_TRUE(point->Attach(AccessoryID::Eye01)) << "still free";
+}
+
+TEST_F(PlantLabAccessories, EyesStartTheirAnimationAtThePhaseTheirPlantsPlaybackGives) {
+    auto plantObject = engine::GameObject::Create("plant");
+    auto plant = plantObject->AddComponent<CharacterPlant>();
+    plant->blueprint = engine::MakeRef<PlantBlueprint>(*game->plantHub->IDToBlueprint(PlantTypeID::FlowerLily, false));
+    // Eyes 3.5 and 12.5 above the plant: the vertical offset gives 1 - 0.35 and 1 - 0.25.
+    auto low = MakePoint<EyeAttachmentPoint>(AttachmentPointType::Eye, {0, 3.5f, 0}, plant->transform());
+    auto high = MakePoint<EyeAttachmentPoint>(AttachmentPointType::Eye, {1, 12.5f, 0}, plant->transform());
+    auto points = plantObject->AddComponent<CharacterAttachmentPoints>();
+    points->Setup(plant);
+    points->AttachAll(AccessoryID::Eye01);
+    ASSERT_TRUE(low->eyeAccessory && high->eyeAccessory);
+    Frames(1);
+    auto phase = [](const EyeAttachmentPoint& p) {
+        return std::fmod(p.eyeAccessory->animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+    };
+    plant->blueprint->eyePlayback = EyePlaybacksMode::VerticalOffset;
+    points->SetGlobalConfigurations(plant->blueprint);
+    EXPECT_NEAR(phase(*low), 0.65f, 0.02f);
+    EXPECT_NEAR(phase(*high), 0.75f, 0.02f);
+    plant->blueprint->eyePlayback = EyePlaybacksMode::Synced;
+    points->SetGlobalConfigurations(plant->blueprint);
+    EXPECT_NEAR(phase(*low), phase(*high), 1e-4f) << "synced: one phase";
 }
 
 TEST_F(PlantLabAccessories, AWillowsEyeSitsFurtherOutThanOtherPlantsEyes) {
