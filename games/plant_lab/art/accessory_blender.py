@@ -7,8 +7,9 @@
 # An accessory hangs from its attachment point at its origin and grows along +Z (a branch, a blob)
 # or looks along +Y (an eye, a mouth: their back sits on the origin, so they sit on the body's
 # surface). Eyes carry three sub-meshes in the order the eye's materials are given (sclera, lid,
-# pupil) and the bones "eye_root_jnt", "eye_lid_jnt", "eye_pupil_jnt"; mouths carry the bones
-# "mouth_root_jnt", "mouth_jaw_jnt". The face clips are keyed on those bones and named as the face
+# pupil) and the bones "eye_root_jnt_anim", "eye_lid_jnt_anim", "eye_pupil_jnt_anim"; mouths carry
+# the bones "mouth_root_jnt_anim", "mouth_jaw_jnt_anim" (the clips key bones named "_anim"). The
+# face clips are keyed on those bones and named as the face
 # animators' states: the eye's "Idle", "EyeBlink", "EyeSquintLoop", "EyeReactionHappy",
 # "EyeReactWoozy" and the mouth's "Idle", "MouthChewOpen", "MouthChewClosed", "MouthReactHappy",
 # "MouthSayName"; a module accessory_clips.py beside this one, when
@@ -21,13 +22,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import lab_blender as lb  # noqa: E402
 
 EYE_BONES = [
-    ("eye_root_jnt", None, (0.0, 0.0, 0.0), (0.0, 0.0, 0.05)),
-    ("eye_lid_jnt", "eye_root_jnt", (0.0, 0.0, 0.03), (0.0, 0.02, 0.05)),
-    ("eye_pupil_jnt", "eye_root_jnt", (0.0, 0.03, 0.0), (0.0, 0.06, 0.0)),
+    ("eye_root_jnt_anim", None, (0.0, 0.0, 0.0), (0.0, 0.0, 0.05)),
+    ("eye_lid_jnt_anim", "eye_root_jnt_anim", (0.0, 0.0, 0.03), (0.0, 0.02, 0.05)),
+    ("eye_pupil_jnt_anim", "eye_root_jnt_anim", (0.0, 0.03, 0.0), (0.0, 0.06, 0.0)),
 ]
 MOUTH_BONES = [
-    ("mouth_root_jnt", None, (0.0, 0.0, 0.0), (0.0, 0.0, 0.04)),
-    ("mouth_jaw_jnt", "mouth_root_jnt", (0.0, 0.01, 0.0), (0.0, 0.01, -0.04)),
+    ("mouth_root_jnt_anim", None, (0.0, 0.0, 0.0), (0.0, 0.0, 0.04)),
+    ("mouth_jaw_jnt_anim", "mouth_root_jnt_anim", (0.0, 0.01, 0.0), (0.0, 0.01, -0.04)),
 ]
 
 
@@ -37,36 +38,37 @@ def _still(_t, _length):
 
 def _blink(t, length):
     close = math.sin(math.pi * min(1.0, t / max(length, 1e-3)))
-    return {"eye_lid_jnt": [0, 0, -0.018 * close, 70 * close, 0, 0]}
+    return {"eye_lid_jnt_anim": [0, 0, -0.018 * close, 70 * close, 0, 0]}
 
 
 def _squint(t, length):
-    return {"eye_lid_jnt": [0, 0, -0.01, 38, 0, 0]}
+    return {"eye_lid_jnt_anim": [0, 0, -0.01, 38, 0, 0]}
 
 
 def _happy(t, length):
     bob = lb.wave(t, length) * 0.004
-    return {"eye_lid_jnt": [0, 0, -0.006, 20, 0, 0], "eye_root_jnt": [0, 0, bob, 0, 0, 0]}
+    return {"eye_lid_jnt_anim": [0, 0, -0.006, 20, 0, 0], "eye_root_jnt_anim": [0, 0, bob, 0, 0, 0]}
 
 
 def _chew(open_amount):
     def pose(t, length):
-        return {"mouth_jaw_jnt": [0, 0, -0.012 * open_amount, -25 * open_amount, 0, 0]}
+        return {"mouth_jaw_jnt_anim": [0, 0, -0.012 * open_amount, -25 * open_amount, 0, 0]}
     return pose
 
 
 def _talk(t, length):
     opening = 0.5 + 0.5 * math.sin(2 * math.pi * 3 * t / max(length, 1e-3))
-    return {"mouth_jaw_jnt": [0, 0, -0.01 * opening, -20 * opening, 0, 0]}
+    return {"mouth_jaw_jnt_anim": [0, 0, -0.01 * opening, -20 * opening, 0, 0]}
 
 
 def _mouth_happy(t, length):
-    return {"mouth_root_jnt": [0, 0, 0.003 * lb.wave(t, length), 0, 0, 0], "mouth_jaw_jnt": [0, 0, -0.004, -8, 0, 0]}
+    return {"mouth_root_jnt_anim": [0, 0, 0.003 * lb.wave(t, length), 0, 0, 0],
+            "mouth_jaw_jnt_anim": [0, 0, -0.004, -8, 0, 0]}
 
 
 def _woozy(t, length):
-    return {"eye_pupil_jnt": [0.006 * lb.wave(t, length), 0, 0.006 * lb.wave(t, length, 0.25), 0, 0, 0],
-            "eye_lid_jnt": [0, 0, -0.008, 30, 0, 0]}
+    return {"eye_pupil_jnt_anim": [0.006 * lb.wave(t, length), 0, 0.006 * lb.wave(t, length, 0.25), 0, 0, 0],
+            "eye_lid_jnt_anim": [0, 0, -0.008, 30, 0, 0]}
 
 
 EYE_CLIPS = {"Idle": (1.0, _still), "EyeBlink": (0.25, _blink), "EyeSquintLoop": (0.5, _squint),
@@ -75,13 +77,27 @@ MOUTH_CLIPS = {"Idle": (1.0, _still), "MouthChewOpen": (0.3, _chew(1.0)), "Mouth
                "MouthReactHappy": (1.0, _mouth_happy), "MouthSayName": (1.0, _talk)}
 
 
+def _anim_names(clips):
+    """The face clips' own module names the bones without the "_anim" the rigs carry (the clips
+    key only bones named so): each pose's bone names get it."""
+    def renamed(motion):
+        def pose(t, length):
+            return {b if b.endswith("_anim") else b + "_anim": v for b, v in motion(t, length).items()}
+        return pose
+    return {name: (seconds, renamed(motion), *more) for name, (seconds, motion, *more) in clips.items()}
+
+
 def _extra(name):
     try:
         import accessory_clips  # noqa: F401  (the face clips' own module, when there is one)
     except ImportError:
         return {}
-    make = getattr(accessory_clips, name, None)
-    return make() if make else {}
+    made = getattr(accessory_clips, name, None)
+    if callable(made):
+        made = made()
+    elif made is None:
+        made = getattr(accessory_clips, "EYE_CLIPS" if "eye" in name else "MOUTH_CLIPS", {})
+    return _anim_names(made or {})
 
 
 def export_still(out_path):
@@ -101,16 +117,17 @@ def build_eye(name, sclera_radii, pupil_radii, lid_region, out_path, pupil_regio
     lb.start_scene()
     model = lb.Model(("Sclera", "Lid", "Pupil"))
     rx, ry, rz = sclera_radii
-    root = {"eye_root_jnt": 1.0}
+    root = {"eye_root_jnt_anim": 1.0}
     model.add(lambda bm: lb.ellipsoid(bm, (0, ry * 0.6, 0), sclera_radii, 24, 14),
               lb.plant_attr(1, lighten=1.0, weights=root), 0)
 
-    # The lid: the upper back of a slightly larger shell, in the wearer's body colour.
+    # The lid: a cap over the top third of a slightly larger shell, in the wearer's body colour (the
+    # clips lower it to blink and squint).
     def lid(bm):
-        lb.ellipsoid(bm, (0, ry * 0.55, rz * 0.35), (rx * 1.08, ry * 1.02, rz * 0.55), 24, 10)
-    model.add(lid, lb.plant_attr(lid_region, darken=0.05, weights={"eye_lid_jnt": 1.0}), 1)
+        lb.ellipsoid(bm, (0, ry * 0.55, rz * 0.62), (rx * 1.08, ry * 1.02, rz * 0.45), 24, 10)
+    model.add(lid, lb.plant_attr(lid_region, darken=0.05, weights={"eye_lid_jnt_anim": 1.0}), 1)
     px, py, pz = pupil_radii
-    pupil = {"eye_pupil_jnt": 1.0}
+    pupil = {"eye_pupil_jnt_anim": 1.0}
     model.add(lambda bm: lb.ellipsoid(bm, (0, ry * 1.45, -rz * 0.1), pupil_radii, 16, 10),
               lb.plant_attr(pupil_region, darken=1.0, weights=pupil), 2)
     model.add(lambda bm: lb.ellipsoid(bm, (-px * 0.35, ry * 1.45 + py, pz * 0.35), (px * 0.3, py * 0.4, pz * 0.3), 8, 6),
@@ -121,7 +138,7 @@ def build_eye(name, sclera_radii, pupil_radii, lid_region, out_path, pupil_regio
 def build_mouth(name, width, height, round_mouth, out_path):
     lb.start_scene()
     model = lb.Model(("Mouth",))
-    root, jaw = {"mouth_root_jnt": 1.0}, {"mouth_jaw_jnt": 1.0}
+    root, jaw = {"mouth_root_jnt_anim": 1.0}, {"mouth_jaw_jnt_anim": 1.0}
     if round_mouth:
         # An "o": a dark oval with a lighter rim.
         model.add(lambda bm: lb.ellipsoid(bm, (0, 0.006, 0), (width * 0.5, 0.012, height * 0.5), 20, 10),

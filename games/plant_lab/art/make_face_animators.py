@@ -18,7 +18,7 @@ from data_files import resource, write_json
 
 FADE = 0.08
 # The eye's bones the face animator poses (the pupil is the plant's eyes' look-at).
-EYE_MASK = ['eye_root_jnt/eye_lid_jnt']
+EYE_MASK = ['eye_root_jnt_anim/eye_lid_jnt_anim']
 
 EYE_OWN = ['Idle', 'EyeBlink', 'EyeSquintLoop', 'EyeReactionHappy', 'EyeReactWoozy']
 MOUTH_OWN = ['Idle', 'MouthChewOpen', 'MouthChewClosed', 'MouthReactHappy', 'MouthSayName']

@@ -178,6 +178,11 @@ ACCESSORIES = [
 ]
 
 
+# The face animators (make_face_animators.py) the eyes and mouths run.
+FACE_CONTROLLERS = {'Eye': {'controller': asset_path('Animators', 'EyeController.asset')},
+                    'Mouth': {'controller': asset_path('Animators', 'MouthController.asset')}}
+
+
 def accessory_hub():
     blueprints = []
     for name, point, kind, weight, stiffness in ACCESSORIES:
@@ -212,9 +217,9 @@ def main(out):
     write_json(resource(out, 'NurtureEffectsConfiguration.asset.json'), NURTURE)
     for name, point, kind, weight, stiffness in ACCESSORIES:
         write_json(resource(out, 'Accessories', name + '.prefab.json'),
-                   {'$template': 'Gruvio.AccessoryTemplate', 'name': name, 'kind': kind,
-                    'model': asset_path('Models', name + '.mesh'), 'rigged': kind in ('Eye', 'Mouth'),
-                    'shader': SWAP})
+                   dict({'$template': 'Gruvio.AccessoryTemplate', 'name': name, 'kind': kind,
+                         'model': asset_path('Models', name + '.mesh'), 'rigged': kind in ('Eye', 'Mouth'),
+                         'shader': SWAP}, **FACE_CONTROLLERS.get(kind, {})))
     write_json(resource(out, 'ParticleSystemHub.prefab.json'),
                {'$template': 'Gruvio.ParticleSystemHub', 'effects': EFFECTS})
 

@@ -27,6 +27,21 @@ void Accessory::SetMaterials(const Ref<engine::Material>& opaque, const Ref<engi
     }
 }
 
+void Accessory::OnAfterInstantiate(const engine::CloneMap& map) {
+    for (auto& renderer : colorSwapRenderers) map.Remap(renderer);
+    for (auto& point : subAttachmentPoints) map.Remap(point);
+    map.Remap(_attachmentPoint);
+    if (auto* animated = dynamic_cast<AnimatedAccessory*>(this)) map.Remap(animated->animator);
+    if (auto* eye = dynamic_cast<EyeAccessory*>(this)) {
+        map.Remap(eye->eyeLidRenderer);
+        map.Remap(eye->scleraRenderer);
+        map.Remap(eye->pupilRenderer);
+        map.Remap(eye->animationRootTransform);
+        for (auto& look : eye->lookAtTransforms) map.Remap(look.transform);
+    }
+    if (auto* mouth = dynamic_cast<MouthAccessory*>(this)) map.Remap(mouth->mouthRenderer);
+}
+
 int AnimatedAccessory::TRIGGER_HAPPY_ID() {
     static const int id = engine::Animator::StringToHash("triggerHappy");
     return id;

@@ -38,6 +38,8 @@ public:
     // material is opaque, else `transparent`.
     virtual void SetMaterials(const engine::Ref<engine::Material>& opaque,
                               const engine::Ref<engine::Material>& transparent);
+    // A copy of the template holds its own renderers, points and animator.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 protected:
     void Destroy() override {}

@@ -168,7 +168,20 @@ Ref<engine::GameObject> BuildAccessoryTemplate(const json& params, engine::Asset
         if (auto it = params.find("controller"); it != params.end() && it->is_string())
             controller = context->loadDependency(it->get<std::string>(), engine::Type::Of<engine::AnimatorController>())
                              .As<engine::AnimatorController>();
-        if (!controller) controller = AccessoryTemplateFaceController(*model, static_cast<bool>(mouth));
+        if (controller) {
+            // The content's controller names its clips; this model's clips fill a copy of it, with the
+            // personality the face follows.
+            auto own = engine::MakeRef<engine::AnimatorController>(*controller);
+            for (const auto& clip : model->clips())
+                if (clip && !own->GetClip(clip->name())) own->AddClip(clip);
+            auto& parameters = own->parameters();
+            if (std::none_of(parameters.begin(), parameters.end(),
+                             [](const auto& p) { return p.name == "personality"; }))
+                parameters.push_back({"personality", engine::AnimatorControllerParameterType::Float});
+            controller = own;
+        } else {
+            controller = AccessoryTemplateFaceController(*model, static_cast<bool>(mouth));
+        }
         auto animator = tree->AddComponent<engine::Animator>();
         animator->SetRuntimeAnimatorController(controller);
         accessory.As<AnimatedAccessory>()->animator = animator;

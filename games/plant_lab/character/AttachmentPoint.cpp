@@ -4,7 +4,10 @@
 #include "games/plant_lab/base/VectorExtensions.h"
 #include "games/plant_lab/character/Accessory.h"
 #include "games/plant_lab/character/AccessoryManager.h"
+#include "games/plant_lab/character/AttachmentPointKinds.h"
 #include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/character/EyeAccessory.h"
+#include "games/plant_lab/character/MouthAccessory.h"
 #include "games/plant_lab/game/GameManager.h"
 
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
@@ -21,6 +24,19 @@ void AttachmentPoint::Awake() {
     accessoryID = AccessoryID::None;
     _transform = transform();
     Setup();
+}
+
+void AttachmentPoint::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(_transform);
+    map.Remap(character);
+    map.Remap(_accessory);
+    if (auto* eye = dynamic_cast<EyeAttachmentPoint*>(this)) map.Remap(eye->eyeAccessory);
+    if (auto* mouth = dynamic_cast<MouthAttachmentPoint*>(this)) map.Remap(mouth->mouthAccessory);
+    if (auto* jiggly = dynamic_cast<JigglyAttachmentPoint*>(this)) map.Remap(jiggly->jiggleBone);
+    if (auto* floaty = dynamic_cast<FloatyAttachmentPoint*>(this)) {
+        map.Remap(floaty->_rotationPivot);
+        map.Remap(floaty->_accessoryRotationPivot);
+    }
 }
 
 bool AttachmentPoint::HasAccessory() const { return static_cast<bool>(_accessory) || hasPickedAttachedAccessory; }

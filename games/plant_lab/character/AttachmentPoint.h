@@ -53,6 +53,9 @@ public:
     }
     const engine::Ref<Accessory>& accessory() const { return _accessory; }
 
+    // A copy of a plant's template holds its own transforms and accessories.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
+
     virtual void Config() {}
     virtual void OnAttach() {}
     virtual void Setup() {}

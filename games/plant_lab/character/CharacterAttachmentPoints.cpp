@@ -31,6 +31,17 @@ bool AttachmentPointsIsMouth(const Ref<AttachmentPoint>& p) { return p && p->typ
 
 // [SECTION] Set-up
 
+void CharacterAttachmentPoints::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(_character);
+    for (auto& point : _attachmentPoints) map.Remap(point);
+    for (auto& point : _activeAttachmentPoints) map.Remap(point);
+    map.Remap(topParticleSystemAttachmentTransform);
+    map.Remap(mainParticleSystemAttachTransform);
+    map.Remap(lookAtTransform);
+    map.Remap(_pickedAccessoryAttachmentPointInfo.transform);
+    map.Remap(_pickedAccessoryAttachmentPointInfo.attachmentPoint);
+}
+
 void CharacterAttachmentPoints::Setup(const Ref<CharacterPlant>& character) {
     _character = character;
     if (_attachmentPoints.empty() && character)

@@ -54,6 +54,8 @@ public:
     engine::Ref<Accessory> _pickedAccessoryAttached;
     PickedAccessoryAttachmentPointInfo _pickedAccessoryAttachmentPointInfo;
 
+    // A copy of a plant's template holds its own points and transforms.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
     void Setup(const engine::Ref<CharacterPlant>& character);
     void SetupAttachmentPoints(const std::vector<engine::Ref<AttachmentPoint>>& points);
     void SetupOptionalAttachmentTransforms();

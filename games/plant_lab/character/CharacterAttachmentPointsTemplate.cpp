@@ -22,7 +22,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kBlobAndBranchScale = 1.4f;
+constexpr float kBlobAndBranchScale = 1.15f;
 
 struct PointPlace {
     AttachmentPointType type;
@@ -30,18 +30,19 @@ struct PointPlace {
     Vector3 tilt; // degrees
 };
 
-// The lab's two plants: eyes and mouth on the face, the branch leaning out of the head's right,
-// the blob on its left.
+// The lab's two plants: eyes and mouth on the face, the branch rising from the head's right, the
+// blob on its left, both inside the body's width and below the flower (the capsule is fitted to
+// everything the plant draws: wider accessories would lay it on its side).
 std::vector<PointPlace> PointPlacesFor(const std::string& plant) {
     using T = AttachmentPointType;
     if (plant.find("Algae") != std::string::npos)
-        return {{T::Branch, {-0.2f, 0.5f, -0.06f}, {0, 0, 40}},
-                {T::Blob, {0.2f, 0.5f, -0.08f}, {0, 0, -40}},
+        return {{T::Branch, {-0.12f, 0.55f, -0.06f}, {0, 0, 25}},
+                {T::Blob, {0.14f, 0.52f, -0.08f}, {0, 0, -30}},
                 {T::Eye, {0.11f, 0.41f, -0.26f}, {0, 0, 0}},
                 {T::Eye, {-0.11f, 0.41f, -0.26f}, {0, 0, 0}},
                 {T::Mouth, {0.0f, 0.31f, -0.28f}, {0, 0, 0}}};
-    return {{T::Branch, {-0.2f, 0.6f, -0.06f}, {0, 0, 40}},
-            {T::Blob, {0.2f, 0.62f, -0.08f}, {0, 0, -40}},
+    return {{T::Branch, {-0.1f, 0.66f, -0.06f}, {0, 0, 60}},
+            {T::Blob, {0.14f, 0.64f, -0.08f}, {0, 0, -30}},
             {T::Eye, {0.1f, 0.5f, -0.235f}, {0, 0, 0}},
             {T::Eye, {-0.1f, 0.5f, -0.235f}, {0, 0, 0}},
             {T::Mouth, {0.0f, 0.405f, -0.265f}, {0, 0, 0}}};

@@ -20,7 +20,7 @@ void CharacterEye::FindPupils() {
     _searchedPupils = true;
     if (!lookAtTransforms.empty() || !character) return;
     for (const auto& pupil :
-         TransformExtensions::FindAllMatchingRecursively(character->transform(), "^eye_pupil_jnt$", false)) {
+         TransformExtensions::FindAllMatchingRecursively(character->transform(), "^eye_pupil_jnt(_anim)?$", false)) {
         auto solver = std::make_shared<Gruvio::LookAtTransform>();
         solver->transform = pupil;
         solver->mode = Gruvio::LookAtTransform::Mode::Translate;

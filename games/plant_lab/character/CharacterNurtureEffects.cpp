@@ -60,6 +60,8 @@ Ref<engine::Transform> NurtureBodyTransform(const CharacterPlant& plant) {
 
 } // namespace
 
+void CharacterNurtureEffects::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(_character); }
+
 void CharacterNurtureEffects::Setup(const Ref<CharacterPlant>& character) {
     _character = character;
     _hub = ParticleSystemHub::Instance();

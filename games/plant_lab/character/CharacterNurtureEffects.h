@@ -58,6 +58,7 @@ public:
     bool _isWarmAndFlying = false;
     std::vector<std::shared_ptr<StrengthBasedParticleSystem>> _characterParentedParticles;
 
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
     void Setup(const engine::Ref<CharacterPlant>& character);
     // Frees every effect hung on the plant.
     void Unsetup();

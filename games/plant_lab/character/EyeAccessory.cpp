@@ -14,7 +14,7 @@ using engine::Vector3;
 void EyeAccessory::Setup() {
     if (lookAtTransforms.empty() && animationRootTransform) {
         // Without authored ones the pupil's bone turns (the whole eye when it has none).
-        auto pupil = animationRootTransform->Find("eye_root_jnt/eye_pupil_jnt");
+        auto pupil = animationRootTransform->Find("eye_root_jnt_anim/eye_pupil_jnt_anim");
         lookAtTransforms.push_back({pupil ? pupil : animationRootTransform});
     }
     for (auto& look : lookAtTransforms) {

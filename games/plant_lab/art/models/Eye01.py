@@ -1,6 +1,6 @@
 # "Eye01": the lily's eye, a tall cream eyeball with a round dark pupil and a shine, a lid in the
-# body's colour over its top; looks along +Y from its back at the origin; rigged (eye_root_jnt,
-# eye_lid_jnt, eye_pupil_jnt) with the face clips of accessory_blender.
+# body's colour over its top; looks along +Y from its back at the origin; rigged (eye_root_jnt_anim,
+# eye_lid_jnt_anim, eye_pupil_jnt_anim) with the face clips of accessory_blender.
 # Run by the content build as
 #   blender -b --factory-startup -P Eye01.py -- <out.glb>
 import os

@@ -1,5 +1,5 @@
 # "Mouth01": the lily's mouth, a dark curved smile with a pink tongue; faces +Y from its back at
-# the origin, about 0.12 wide; rigged (mouth_root_jnt, mouth_jaw_jnt) with the mouth clips of
+# the origin, about 0.12 wide; rigged (mouth_root_jnt_anim, mouth_jaw_jnt_anim) with the mouth clips of
 # accessory_blender.
 # Run by the content build as
 #   blender -b --factory-startup -P Mouth01.py -- <out.glb>

@@ -14,11 +14,13 @@
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/MaterialHub.h"
+#include "games/plant_lab/kit/ParticleSystemHub.h"
 
 #include "framework/core/AssetBundles/AssetBundleLoader.h"
 #include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -114,7 +117,10 @@ TEST_F(PlantLabAccessories, EachAccessoryComesFromItsTemplateAtAPointOfItsType) 
         EXPECT_EQ(std::string(c.kind) == "Eye", static_cast<bool>(accessory.As<EyeAccessory>()));
         EXPECT_EQ(std::string(c.kind) == "Mouth", static_cast<bool>(accessory.As<MouthAccessory>()));
         if (auto animated = accessory.As<AnimatedAccessory>()) {
-            EXPECT_TRUE(animated->animator) << "a face animator";
+            ASSERT_TRUE(animated->animator) << "a face animator";
+            // The content's face animator, on this model's clips.
+            const char* state = std::string(c.kind) == "Eye" ? "EyeSadLoop" : "MouthReactTasty";
+            EXPECT_TRUE(animated->animator->HasState(0, engine::Animator::StringToHash(state))) << state;
         }
         ASSERT_FALSE(accessory->colorSwapRenderers.empty()) << "the model's renderers";
         const auto& slots = accessory->colorSwapRenderers.front()->sharedMaterials();
@@ -145,6 +151,50 @@ TEST_F(PlantLabAccessories, AnIdWithoutBlueprintOrTemplateLeavesThePointEmpty) {
     EXPECT_FALSE(point->Attach(AccessoryID::Eye03));
     EXPECT_FALSE(point->HasAccessory());
     EXPECT_TRUE(point->Attach(AccessoryID::Eye01)) << "still free";
+}
+
+TEST_F(PlantLabAccessories, EyesStartTheirAnimationAtThePhaseTheirPlantsPlaybackGives) {
+    auto plantObject = engine::GameObject::Create("plant");
+    auto plant = plantObject->AddComponent<CharacterPlant>();
+    plant->blueprint = engine::MakeRef<PlantBlueprint>(*game->plantHub->IDToBlueprint(PlantTypeID::FlowerLily, false));
+    // Eyes 3.5 and 12.5 above the plant: the vertical offset gives 1 - 0.35 and 1 - 0.25.
+    auto low = MakePoint<EyeAttachmentPoint>(AttachmentPointType::Eye, {0, 3.5f, 0}, plant->transform());
+    auto high = MakePoint<EyeAttachmentPoint>(AttachmentPointType::Eye, {1, 12.5f, 0}, plant->transform());
+    auto points = plantObject->AddComponent<CharacterAttachmentPoints>();
+    points->Setup(plant);
+    points->AttachAll(AccessoryID::Eye01);
+    ASSERT_TRUE(low->eyeAccessory && high->eyeAccessory);
+    Frames(1);
+    auto phase = [](const EyeAttachmentPoint& p) {
+        return std::fmod(p.eyeAccessory->animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+    };
+    plant->blueprint->eyePlayback = EyePlaybacksMode::VerticalOffset;
+    points->SetGlobalConfigurations(plant->blueprint);
+    EXPECT_NEAR(phase(*low), 0.65f, 0.02f);
+    EXPECT_NEAR(phase(*high), 0.75f, 0.02f);
+    plant->blueprint->eyePlayback = EyePlaybacksMode::Synced;
+    points->SetGlobalConfigurations(plant->blueprint);
+    EXPECT_NEAR(phase(*low), phase(*high), 1e-4f) << "synced: one phase";
+}
+
+TEST_F(PlantLabAccessories, AWillowsEyeSitsFurtherOutThanOtherPlantsEyes) {
+    auto plant = engine::GameObject::Create("plant")->AddComponent<CharacterPlant>();
+    struct Case {
+        PlantTypeID type;
+        AccessoryID id;
+        float z;
+    };
+    for (const Case& c : {Case{PlantTypeID::TreeWillow, AccessoryID::Eye01, 0.1f},
+                          Case{PlantTypeID::FlowerLily, AccessoryID::Eye01, 0.0f},
+                          Case{PlantTypeID::TreeWillow, AccessoryID::Mouth01, 0.0f}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        auto point = MakePoint(c.id == AccessoryID::Eye01 ? AttachmentPointType::Eye : AttachmentPointType::Mouth);
+        point->character = plant;
+        point->plantTypeID = c.type;
+        auto accessory = point->Attach(c.id);
+        ASSERT_TRUE(accessory);
+        EXPECT_FLOAT_EQ(accessory->transform()->localPosition().z, c.z);
+    }
 }
 
 TEST_F(PlantLabAccessories, TheFaceIsLookedAtThroughTheMouthOrTheEyeNearestTheEyesMiddle) {
@@ -265,6 +315,43 @@ TEST_F(PlantLabAccessories, FreePointsOfATypeAreHandedOutUntilTakenAndPrefilledO
     for (const auto& view : points->PointViews()) carried.push_back(view.accessoryId);
     EXPECT_EQ(carried, (std::vector<AccessoryID>{AccessoryID::None, plant->blueprint->branchAccessory,
                                                  AccessoryID::Eye01, AccessoryID::Eye01, AccessoryID::Mouth01}));
+}
+
+TEST_F(PlantLabAccessories, AMouthChewsOnceWithTheScenesCrumbsAndTakesFoodOnlyWhenNotChewing) {
+    auto hub = ParticleSystemHub::MakeForScene(nullptr);
+    ASSERT_TRUE(hub);
+    Frames(1);
+    auto point = MakePoint<MouthAttachmentPoint>(AttachmentPointType::Mouth, {1, 1, 0});
+    ASSERT_TRUE(point->Attach(AccessoryID::Mouth01));
+    auto mouth = point->mouthAccessory;
+    ASSERT_TRUE(mouth && mouth->animator);
+    Frames(2);
+    EXPECT_FALSE(mouth->IsChewing());
+    mouth->AnimateTaste(); // outside chewing: nothing
+    Frames(3);
+    EXPECT_FALSE(mouth->IsChewing());
+
+    // Chewing on hangs the crumbs under the mouth, in front of it; a second "on" changes nothing.
+    mouth->AnimateChewing(true, true);
+    auto crumbs = hub->chewingParticles->transform();
+    EXPECT_EQ(crumbs->parent().get(), mouth->transform().get());
+    const Vector3 first = crumbs->position();
+    EXPECT_NEAR(glm::length(first - (mouth->transform()->position() + mouth->transform()->forward() * 0.5f)), 0.0f,
+                1e-4f);
+    point->transform()->SetPosition({3, 1, 0});
+    const Vector3 moved = crumbs->position();
+    mouth->AnimateChewing(true, true);
+    EXPECT_EQ(crumbs->position(), moved) << "not looped again";
+    EXPECT_TRUE(mouth->animator->GetBool(MouthAccessory::CHEWING_ID()));
+
+    // Fed, it chews; fed again while chewing changes nothing; tasting ends the chewing.
+    mouth->AnimateFed();
+    ASSERT_TRUE(FramesUntil([&] { return mouth->IsChewing(); }, 2.0)) << "fed: chewing";
+    mouth->AnimateTaste();
+    EXPECT_TRUE(FramesUntil([&] { return !mouth->IsChewing(); }, 2.0)) << "tasted: done";
+    // Chewing off hands the crumbs back to the hub.
+    mouth->AnimateChewing(false, true);
+    EXPECT_EQ(crumbs->parent().get(), hub->transform().get());
 }
 
 } // namespace

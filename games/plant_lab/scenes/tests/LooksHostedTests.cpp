@@ -18,6 +18,7 @@
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -72,9 +73,16 @@ TEST_F(PlantLabLooksHosted, TheLilyAndThenTheAlgaWearTheirOwnAccessoriesInTheirO
         SCOPED_TRACE(point->gameObject()->name());
         ASSERT_TRUE(point->accessory());
         EXPECT_TRUE(point->accessory()->transform()->IsChildOf(plant->transform().get()));
-        for (const auto& renderer : point->accessory()->colorSwapRenderers)
+        ASSERT_FALSE(point->accessory()->colorSwapRenderers.empty());
+        for (const auto& renderer : point->accessory()->colorSwapRenderers) {
+            EXPECT_TRUE(renderer->transform()->IsChildOf(point->accessory()->transform().get())) << "its own";
             for (const auto& material : renderer->sharedMaterials())
                 EXPECT_TRUE(cache->GetShared(material)) << "a copy of the plant's own";
+        }
+        if (auto animated = point->accessory().As<AnimatedAccessory>()) {
+            ASSERT_TRUE(animated->animator);
+            EXPECT_TRUE(animated->animator->transform()->IsChildOf(animated->transform().get())) << "its own";
+        }
     }
     ASSERT_EQ(plant->attachmentPoints->GetAccessories<EyeAccessory>().size(), 2u);
     EXPECT_TRUE(plant->attachmentPoints->GetMouthTransform());
