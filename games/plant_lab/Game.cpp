@@ -3,25 +3,48 @@
 
 #include "games/plant_lab/base/AppContent.h"
 #include "games/plant_lab/base/AppContentSelector.h"
+#include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/RegisterBase.h"
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
 #include "games/plant_lab/base/UpdateManager.h"
 #include "games/plant_lab/catalogue/RegisterCatalogue.h"
+#include "games/plant_lab/character/AccessoryManager.h"
+#include "games/plant_lab/character/AccessoryTemplate.h"
+#include "games/plant_lab/character/AttachmentPointKinds.h"
+#include "games/plant_lab/character/CharacterAnimator.h"
+#include "games/plant_lab/character/CharacterAttachmentPoints.h"
+#include "games/plant_lab/character/CharacterAudioHub.h"
+#include "games/plant_lab/character/CharacterBody.h"
+#include "games/plant_lab/character/CharacterEventReceiver.h"
+#include "games/plant_lab/character/CharacterEye.h"
+#include "games/plant_lab/character/CharacterLeg.h"
+#include "games/plant_lab/character/CharacterLookAt.h"
+#include "games/plant_lab/character/CharacterNurtureEffects.h"
+#include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/character/CharacterProceduralLegs.h"
+#include "games/plant_lab/character/EyeAccessory.h"
+#include "games/plant_lab/character/JiggleBone.h"
+#include "games/plant_lab/character/MouthAccessory.h"
+#include "games/plant_lab/character/ParticleSystemHub.h"
+#include "games/plant_lab/character/RegisterLegsParts.h"
+#include "games/plant_lab/character/StrengthBasedParticleEffect.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
 #include "games/plant_lab/game/CameraManager.h"
 #include "games/plant_lab/game/GameManager.h"
-#include "games/plant_lab/game/PlantCharacterBase.h"
 #include "games/plant_lab/kit/AmbienceSnippetsContent.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioLibrary.h"
 #include "games/plant_lab/kit/BasicButton.h"
 #include "games/plant_lab/kit/DeveloperMeters.h"
 #include "games/plant_lab/kit/FPSMeter.h"
+#include "games/plant_lab/kit/FlowPivot.h"
 #include "games/plant_lab/kit/Lane.h"
+#include "games/plant_lab/kit/MaterialHub.h"
 #include "games/plant_lab/kit/MemoryMeter.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/PlantTemplate.h"
+#include "games/plant_lab/kit/RegisterLooksKit.h"
 #include "games/plant_lab/kit/RegisterTouchKit.h"
 #include "games/plant_lab/kit/RunSimmulator.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
@@ -76,10 +99,16 @@ void OwnComponentTypes() {
                           Gruvio::LabAudioHub, Gruvio::DedozaZazad, Gruvio::TouchSystem, Gruvio::UiAnimationCurveButton,
                           Gruvio::ViewportAnchor, Gruvio::ViewportAnchor3D>(kGame);
     // game/
-    PlacedComponents::Own<Gruvio::AnimationCurveManager, Gruvio::CameraManager, Gruvio::GameManager,
-                          Gruvio::PlantCharacterBase>(kGame);
+    PlacedComponents::Own<Gruvio::AnimationCurveManager, Gruvio::CameraManager, Gruvio::GameManager>(kGame);
+    // character/ (the plant templates carry the plant and its parts)
+    PlacedComponents::Own<Gruvio::CharacterPlant, Gruvio::CharacterAnimator, Gruvio::CharacterAttachmentPoints,
+                          Gruvio::CharacterBody, Gruvio::CharacterEventReceiver, Gruvio::CharacterEye,
+                          Gruvio::CharacterLeg, Gruvio::CharacterLookAt, Gruvio::CharacterNurtureEffects,
+                          Gruvio::CharacterProceduralLegs, Gruvio::JiggleBone>(kGame);
+    PlacedComponents::Own<Gruvio::CollisionManager>(kGame);
+    Gruvio::RegisterLegsParts(kGame);
     // scenes/
-    PlacedComponents::Own<Gruvio::LabController, Gruvio::PlantGreeter, Gruvio::LabCameraPan, Gruvio::SeedPacketButton,
+    PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraPan, Gruvio::SeedPacketButton,
                           Gruvio::SceneController>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Gruvio::GlobalAppContent>(
@@ -92,16 +121,30 @@ void OwnComponentTypes() {
         kGame, PlacedComponents::Optional("no fields and no behaviour"));
     PlacedComponents::Own<Gruvio::EditorContentSelector>(
         kGame, PlacedComponents::Optional("for the editing tools, no behaviour in the game"));
-    PlacedComponents::Own<Gruvio::DeveloperMeters>(kGame,
-                                                   PlacedComponents::Later("the lab's gauges in developer mode"));
-    PlacedComponents::Own<Gruvio::FPSMeter>(kGame, PlacedComponents::Later("the lab's gauges in developer mode"));
-    PlacedComponents::Own<Gruvio::MemoryMeter>(kGame, PlacedComponents::Later("the lab's gauges in developer mode"));
+    PlacedComponents::Own<Gruvio::DeveloperMeters>(
+        kGame, PlacedComponents::Optional("the lab's gauges, placed in developer mode only"));
+    PlacedComponents::Own<Gruvio::FPSMeter>(
+        kGame, PlacedComponents::Optional("the lab's gauges, placed in developer mode only"));
+    PlacedComponents::Own<Gruvio::MemoryMeter>(
+        kGame, PlacedComponents::Optional("the lab's gauges, placed in developer mode only"));
     PlacedComponents::Own<Gruvio::TestColor>(kGame, PlacedComponents::Optional("a developer's test, placed by hand"));
     PlacedComponents::Own<Gruvio::Lane>(kGame,
                                         PlacedComponents::Optional("a developer's walking test, placed by hand"));
     PlacedComponents::Own<Gruvio::RunSimmulator>(
         kGame, PlacedComponents::Optional("a developer's walking test, placed by hand"));
     PlacedComponents::Own<Gruvio::UiButton>(kGame, PlacedComponents::Later("the scene flow's interface back button"));
+    PlacedComponents::Own<Gruvio::CharacterAudioHub>(kGame, PlacedComponents::Later("the plants' voice hubs"));
+    // The plants' looks: the scene's hubs and accessory manager, the accessories and their points
+    // the plants wear.
+    PlacedComponents::Own<Gruvio::ParticleSystemHub, Gruvio::MaterialHub, Gruvio::AccessoryManager, Gruvio::Accessory,
+                          Gruvio::EyeAccessory, Gruvio::MouthAccessory, Gruvio::AttachmentPoint,
+                          Gruvio::EyeAttachmentPoint, Gruvio::JigglyAttachmentPoint, Gruvio::MouthAttachmentPoint>(
+        kGame);
+    PlacedComponents::Own<Gruvio::AnimatedAccessory>(
+        kGame, PlacedComponents::Optional("the base of the eyes and mouths, worn as either"));
+    PlacedComponents::Own<Gruvio::FloatyAttachmentPoint>(kGame,
+                                                         PlacedComponents::Later("the potted plants' floating blobs"));
+    PlacedComponents::Own<Gruvio::FlowPivot>(kGame, PlacedComponents::Later("the water tank's drain pipe"));
     PlacedComponents::Own<Gruvio::SoundOverScenes>(kGame, PlacedComponents::Later("the title's play-button sound"));
     PlacedComponents::Own<Gruvio::ChartAudioHub>(kGame, PlacedComponents::Later("the chart scene's sound hub"));
     PlacedComponents::Own<Gruvio::CloningMachineAudioHub>(kGame,
@@ -132,15 +175,19 @@ void RegisterGamesPlantLab() {
     Gruvio::RegisterAudioLibrary();
     // The plants' and the room's shaders.
     Gruvio::RegisterPlantShaders();
+    // The plants' material hub and the scene's particle hub with its template builder.
+    Gruvio::RegisterLooksKit();
     // The plant templates, by the template name their content files give.
     Gruvio::RegisterPlantTemplate();
     // The hubs of plants, accessories and voice-to-mouth animations.
     Gruvio::RegisterCatalogue();
-    // The game manager (which the exit clean-up lets go), the plant characters' base and the
-    // scene's camera and curve managers.
+    // The game manager (which the exit clean-up lets go) and the scene's camera and curve managers.
     Gruvio::RegisterGameManager();
-    Gruvio::RegisterPlantCharacterBase();
     Gruvio::RegisterSceneManagers();
+    // The plant character and its parts, and the plant templates dressed as characters.
+    Gruvio::RegisterCharacter();
+    // The plants' accessories, their attachment points and the accessory templates.
+    Gruvio::RegisterAccessoryTemplate();
     // The toolkit's touch library and touch system, buttons, screen adaptation and developer
     // components.
     Gruvio::RegisterTouchKit();

@@ -15,13 +15,19 @@ int SetRenderQuque::BaseQueue(int q) {
     return 1000;
 }
 
+bool SetRenderQuque::Apply(engine::Renderer& renderer, int renderQueue, int offset, const SetRenderQuquePolicy& p) {
+    auto material = renderer.material(); // its own instance
+    if (!material) return false;
+    const int base = renderQueue == 0 && p.zeroQueueFromMaterial ? BaseQueue(material->renderQueue()) : renderQueue;
+    material->SetRenderQueue(base + offset);
+    if (p.setPushZ) material->SetFloat("_PushZ", p.pushZ);
+    return true;
+}
+
 void SetRenderQuque::Start() {
     auto renderer = GetComponent<engine::Renderer>();
     if (!renderer) return;
-    auto material = renderer->material(); // its own instance
-    if (!material) return;
-    const int base = RenderQueue == 0 ? BaseQueue(material->renderQueue()) : RenderQueue;
-    material->SetRenderQueue(base + Offset);
+    Apply(*renderer, RenderQueue, Offset, policy);
 }
 
 } // namespace GamesKit::Zuduze

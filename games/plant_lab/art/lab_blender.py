@@ -12,11 +12,14 @@
 #   "uv":   (lighten, darken), 0..1: plants only; the colour drawn goes that far towards a warm
 #           cream, then towards a dark plum (a face patch, eyes, a smile), as the first UV set.
 #   "w":    {bone: weight} for skinned models.
+import json
 import math
 
 import bmesh
 import bpy
 from mathutils import Euler, Matrix, Quaternion, Vector
+
+import plant_clips
 
 FPS = 24
 KEY_STEP = 2  # frames between keys
@@ -234,7 +237,7 @@ def export_prop(out_path):
 
 
 # ---------------------------------------------------------------------------------------------
-# Plants: one armature of the names the game searches, two clips, one skinned mesh.
+# Plants: one armature of the names the game searches, the clips of plant_clips.py, one skinned mesh.
 # ---------------------------------------------------------------------------------------------
 # A pose is {bone: [x, y, z, rx, ry, rz]}: a move in metres and a turn in degrees about the model's
 # axes (X its right, Y its front, Z up), each bone's turn applied before its parent's.
@@ -249,55 +252,14 @@ def pose_sum(*poses):
     return out
 
 
-def env(t, length, fade=0.3):
-    """1 in the middle of a clip, easing to 0 at both ends."""
-    fade = min(fade, length / 2)
-    return min(smooth(t / fade), smooth((length - t) / fade))
+env = plant_clips.env
+wave = plant_clips.wave
+idle_pose = plant_clips.idle_pose
+hello_pose = plant_clips.hello_pose
 
-
-def wave(t, period, phase=0.0):
-    return math.sin(2 * math.pi * (t / period + phase))
-
-
-def idle_pose(t, length):
-    """Breathing (two breaths a loop) and a slow sway (one a loop): a loop that ends as it began."""
-    b = wave(t, length / 2)
-    s = wave(t, length)
-    lag = wave(t, length, -0.12)
-    flap = wave(t, length / 2, 0.08)
-    tip = wave(t, length / 2, -0.04)
-    return {
-        "root_jnt_anim": [0, 0, 0.005 * b, 0, 2.5 * s, 0],
-        "spine_jnt_anim": [0, 0, 0.002 * b, -1.5 * b, 0, 0],
-        "head_jnt_anim": [0, 0, 0, 1.5 * b, -2.0 * lag, 0],
-        "flower_jnt_anim": [0, 0, 0, 3.0 * wave(t, length / 2, -0.12), 6.0 * lag, 0],
-        "leaf_l_jnt_anim": [0, 0, 0, 0, 5.0 * flap, 0],
-        "leaf_l_tip_jnt_anim": [0, 0, 0, 0, 6.0 * tip, 0],
-        "leaf_r_jnt_anim": [0, 0, 0, 0, -5.0 * flap, 0],
-        "leaf_r_tip_jnt_anim": [0, 0, 0, 0, -6.0 * tip, 0],
-    }
-
-
-def hello_pose(t, length):
-    """The right leaf raised high and waved three times, the body leaning away from it and hopping
-    twice with joy; at rest at both ends."""
-    e = env(t, length, 0.35)
-    w = wave(t, length / 3.3)
-    hop = (1 - math.cos(2 * math.pi * t / (length / 2))) / 2
-    return {
-        "root_jnt_anim": [0, 0, 0.022 * hop * e, 0, -6.0 * e, 0],
-        "spine_jnt_anim": [0, 0, 0, 0, 0, 0],
-        "head_jnt_anim": [0, 0, 0, 6.0 * e, -4.0 * e, 0],
-        "flower_jnt_anim": [0, 0, 0, 6.0 * e, 9.0 * e * wave(t, length / 2), 0],
-        "leaf_r_jnt_anim": [0, 0, 0, -15.0 * e, -85.0 * e, 0],
-        "leaf_r_tip_jnt_anim": [0, 0, 0, 0, -28.0 * w * e, 0],
-        "leaf_l_jnt_anim": [0, 0, 0, 0, (18.0 + 6.0 * w) * e, 0],
-        "leaf_l_tip_jnt_anim": [0, 0, 0, 0, 10.0 * e, 0],
-    }
-
-
-# name: (seconds, motion). "Idle" loops; "Hello" starts and ends at rest.
-PLANT_CLIPS = {"Idle": (3.0, idle_pose), "Hello": (1.5, hello_pose)}
+# name: (seconds, motion, markers). "Idle" loops; "Hello" starts and ends at rest; the others are the
+# reactions, idle breakers, jumps and station and evolution moves of the plant's animator.
+PLANT_CLIPS = plant_clips.CLIPS
 
 
 def build_rig(name, bones):
@@ -330,19 +292,24 @@ def skin(model, obj, rig, bones):
 
 def key_clips(rig, bones, clips):
     """Every clip keys every bone every KEY_STEP frames (a cross-fade never leaves a bone where the
-    clip before put it); each turn is taken about the model's axes."""
+    clip before put it); each turn is taken about the model's axes. A clip is (seconds, motion) or
+    (seconds, motion, markers: [(seconds, "Event" or "Event:argument")]). The markers go in the
+    scene's extras ("pipkin_events": clip -> [{time, marker}]), which the model build reads: the
+    glTF exporter does not carry markers."""
     rig.animation_data_create()
     arm_data = rig.data
     rest = {b.name: b.matrix_local.to_3x3() for b in arm_data.bones}
     for pb in rig.pose.bones:
         pb.rotation_mode = "QUATERNION"
-    for name, (seconds, motion) in clips.items():
+    events = {}
+    for name, (seconds, motion, *more) in clips.items():
+        markers = more[0] if more else []
         frames = max(1, round(seconds * FPS / KEY_STEP)) * KEY_STEP
         length = frames / FPS
         keys = list(range(0, frames + 1, KEY_STEP))
         action = bpy.data.actions.new(name)
         action.id_root = "OBJECT"
-        samples = {b[0]: [] for b in bones}
+        samples = {b[0]: [] for b in bones if b[0].endswith("_anim")}  # the body and legs move by code
         for frame in keys:
             pose = motion(frame / FPS, length)
             for bone in samples:
@@ -371,17 +338,19 @@ def key_clips(rig, bones, clips):
                     fc.keyframe_points.foreach_set("co", co)
                     fc.keyframe_points.foreach_set("interpolation", [1] * len(keys))  # linear
                     fc.update()
+        events[name] = [{"time": min(time, length), "marker": marker} for time, marker in markers]
         track = rig.animation_data.nla_tracks.new()
         track.name = name
         track.strips.new(name, 0, action)
     rig.animation_data.action = None
+    bpy.context.scene["pipkin_events"] = json.dumps(events)
     for pb in rig.pose.bones:
         pb.location = (0, 0, 0)
         pb.rotation_quaternion = Quaternion()
 
 
 def export_plant(out_path):
-    bpy.ops.export_scene.gltf(filepath=out_path, export_format="GLB", export_animations=True,
+    bpy.ops.export_scene.gltf(filepath=out_path, export_format="GLB", export_extras=True, export_animations=True,
                               export_nla_strips=True, export_skins=True, export_yup=True, export_force_sampling=True,
                               export_frame_step=KEY_STEP, export_optimize_animation_size=True, export_colors=True,
                               export_texcoords=True, export_normals=True, export_materials="EXPORT")

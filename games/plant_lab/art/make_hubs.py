@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the plant lab's hubs and plant templates into the game's resources:
 PlantHub.asset (the blueprints of the first plants, FlowerLily and AlgaeWaterMelonSnow, each with
-its colour set, accessories, likes and call), AccessoryHub.asset (no accessories yet),
-VoiceToMouthAnimations.asset (which mouth animation goes with which voice clip) and the plants'
-templates Plants/<plant>_prefab.prefab (the plant's model Models/<plant>.mesh and its scale), named
-after the blueprints as the plant manager derives them.
+its colour set, accessories, likes and call), VoiceToMouthAnimations.asset (which mouth animation
+goes with which voice clip) and the plants' templates Plants/<plant>_prefab.prefab (the plant's
+model Models/<plant>.mesh and its scale), named after the blueprints as the plant manager derives
+them. The accessories' hub and templates are make_looks.py's.
 make_hubs.py <generated content folder>"""
 import sys
 
+import breed_content
+import plant_clips
 from data_files import asset_path, resource, write_json
 
 # A plant's call is the sound set of its clip in the game's scope (make_sounds.py writes the clip).
@@ -52,7 +54,14 @@ PLANT_SHADER = 'Pipkin/Content/Gruvio/Custom/ColorSwap'
 
 VOICE_TO_MOUTH = [
     ('Hello', 'MouthTalk'), ('Happy', 'MouthSmileOpen'), ('Surprised', 'MouthSurprised'), ('Yawn', 'MouthYawn'),
-]
+] + [(f'{plant}_{voice}', mouth) for plant in ('FlowerLily', 'AlgaeWaterMelonSnow') for voice, mouth in (
+    # The plants' voices (make_sounds_voice.py) and the mouth state each opens.
+    ('annoyedGrunt', 'MouthAngryLoop'), ('anticipation', 'MouthReactWow'), ('disgusted', 'MouthReactDisgust'),
+    ('dislike', 'MouthReactDislike'), ('eating', 'MouthReactTasty'), ('feelNice', 'MouthReactNiceAaa'),
+    ('feelReallyNice', 'MouthReactNiceOoo'), ('happyEvolution', 'MouthReactHappy'), ('hurtGrunt', 'MouthReactShocked'),
+    ('powerup', 'MouthReactWow'), ('puke', 'MouthReactPuke'), ('singing', 'MouthHappyLoop'),
+    ('surprisedHappy', 'MouthReactSurprised'), ('surprisedScared', 'MouthReactScared'),
+    ('tickledLaugh', 'MouthReactLaughter'), ('yummy', 'MouthReactTasty'))]
 
 
 def template_name(blueprint):
@@ -62,8 +71,8 @@ def template_name(blueprint):
 
 def main(out):
     blueprints = [{k: v for k, v in p.items() if k != 'scale'} for p in PLANTS]
+    blueprints = [dict(b, **breed_content.blueprint_fields(b['type'])) for b in blueprints]
     write_json(resource(out, 'PlantHub.asset.json'), {'$type': 'Gruvio.PlantHub', '_blueprints': blueprints})
-    write_json(resource(out, 'AccessoryHub.asset.json'), {'$type': 'Gruvio.AccessoryHub', '_blueprints': []})
     write_json(resource(out, 'VoiceToMouthAnimations.asset.json'),
                {'$type': 'Gruvio.VoiceToMouthAnimationBlueprint',
                 'mapping': [{'voiceClipName': v, 'mouthAnimation': m} for v, m in VOICE_TO_MOUTH]})
@@ -72,7 +81,9 @@ def main(out):
         write_json(resource(out, 'Plants', name + '_prefab.prefab.json'),
                    {'$template': 'Gruvio.PlantTemplate', 'name': name,
                     'model': asset_path('Models', plant['type'] + '.mesh'), 'scale': plant['scale'],
-                    'shader': PLANT_SHADER})
+                    'shader': PLANT_SHADER,
+                    'animator': asset_path('Animators', plant['type'] + 'Controller.asset'),
+                    'loopingClips': sorted(plant_clips.LOOPING)})
 
 
 if __name__ == '__main__':

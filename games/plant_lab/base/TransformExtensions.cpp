@@ -1,10 +1,15 @@
 // Transform searches and tree walks (TransformExtensions.h).
 #include "games/plant_lab/base/TransformExtensions.h"
 
+#include "games/plant_lab/base/Statics.h"
+
 #include "engine/core/Debug.h"
+#include "engine/io/ProcessState.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <optional>
 #include <regex>
+#include <unordered_map>
 
 namespace Gruvio {
 
@@ -17,15 +22,22 @@ const std::string& NameOf(const engine::Transform& t) {
     return go ? go->name() : none;
 }
 
-// An expression that does not compile matches nothing (and says so once per search).
+// Every expression compiled once and kept (the breed shaping and the legs search the same few
+// over and over); one that does not compile is kept as such, said once, and matches nothing.
+std::unordered_map<std::string, std::optional<std::regex>>& CompiledExpressions() {
+    static auto* compiled = new std::unordered_map<std::string, std::optional<std::regex>>();
+    return *compiled;
+}
+
+const bool kCompiledExpressionsReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Assets,
+                                   "plant lab: the compiled name expressions", [] { CompiledExpressions().clear(); });
+
 bool CompileExpression(const std::string& expression, std::regex& out) {
-    try {
-        out = std::regex(expression, std::regex::ECMAScript);
-        return true;
-    } catch (const std::regex_error&) {
-        engine::Debug::LogError("[TransformExtensions] Not a regular expression: " + expression);
-        return false;
-    }
+    const std::regex* re = TransformExtensions::CompiledExpression(expression);
+    if (!re) return false;
+    out = *re;
+    return true;
 }
 
 // Depth first, each transform before its children; stops when `visit` returns true.
@@ -52,6 +64,27 @@ void WalkObjects(const engine::Ref<engine::GameObject>& go, bool includeInactive
     }
 }
 } // namespace
+
+const std::regex* TransformExtensions::CompiledExpression(const std::string& expression) {
+    auto& compiled = CompiledExpressions();
+    auto it = compiled.find(expression);
+    if (it == compiled.end()) {
+        std::optional<std::regex> re;
+        try {
+            re.emplace(expression, std::regex::ECMAScript);
+        } catch (const std::regex_error&) {
+            engine::Debug::LogError("[TransformExtensions] Not a regular expression: " + expression +
+                                    " (it matches nothing)");
+        }
+        it = compiled.emplace(expression, std::move(re)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+bool TransformExtensions::NameMatches(const std::string& name, const std::string& expression) {
+    const std::regex* re = CompiledExpression(expression);
+    return re && std::regex_search(name, *re);
+}
 
 TransformRef TransformExtensions::FindRecursively(const TransformRef& t, const std::string& name,
                                                   bool includeThisTransform) {

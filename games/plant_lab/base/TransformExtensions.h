@@ -2,7 +2,8 @@
 // layer, an action on each object, the box round its mesh renderers). Searches go depth first,
 // each object before its children, children in order; a name matches an expression when the
 // expression is found anywhere in it (ECMAScript syntax). The object searched from is tested only
-// when includeThisTransform is set.
+// when includeThisTransform is set. Expressions are compiled once and kept; one that does not
+// compile is logged once (until the game's statics reset) and matches nothing.
 #pragma once
 
 #include "games/plant_lab/Export.h"
@@ -12,12 +13,17 @@
 #include "engine/core/Transform.h"
 
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
 namespace Gruvio {
 
 struct GAMES_PLANT_LAB_API TransformExtensions {
+    // The compiled expression, or null when it does not compile.
+    static const std::regex* CompiledExpression(const std::string& expression);
+    // Whether the expression is found in the name (false for one that does not compile).
+    static bool NameMatches(const std::string& name, const std::string& expression);
     static engine::Ref<engine::Transform> FindRecursively(const engine::Ref<engine::Transform>& t,
                                                           const std::string& name, bool includeThisTransform);
     static engine::Ref<engine::Transform> FindMatchingRecursively(const engine::Ref<engine::Transform>& t,

@@ -16,12 +16,19 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         // The lab's pieces (scenes/): the camera follows the finger before the plant and the
         // seed packet tick.
         "Gruvio.LabCameraPan",
-        "Gruvio.PlantGreeter",
         "Gruvio.SeedPacketButton",
+        // The plant characters (character/): each plant, then its reactor.
+        "Gruvio.CharacterPlant",
+        "Gruvio.CharacterReactor",
         // Buttons (kit/).
         "Gruvio.UiButton",
         "Gruvio.UiAnimationCurveButton",
         "Gruvio.BasicButton",
+        // The plants' accessories (character/): they join for their set-up and clean-up only.
+        "Gruvio.Accessory",
+        "Gruvio.AnimatedAccessory",
+        "Gruvio.EyeAccessory",
+        "Gruvio.MouthAccessory",
     };
     return types;
 }

@@ -25,6 +25,14 @@ public:
     float stiffness = 1.0f;
     float squishyness = 1.0f;
 
+    // The ranges the hub's reader keeps them in (a weight above 100 hangs as 100 does; a stiffness
+    // below 0 jiggles as 0 does).
+    static constexpr float kMinWeight = 0.0f;
+    static constexpr float kMaxWeight = 1000.0f;
+    static constexpr float kMinStiffness = -10.0f;
+    static constexpr float kMaxStiffness = 10.0f;
+    static constexpr float kMaxSquishyness = 10.0f;
+
     int GetID() const override { return static_cast<int>(id); }
 
     void Deserialize(const nlohmann::json& json) override;

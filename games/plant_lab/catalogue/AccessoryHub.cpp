@@ -3,7 +3,29 @@
 
 #include "games/plant_lab/catalogue/internal/JsonFields.h"
 
+#include <cmath>
+
 namespace Gruvio {
+
+namespace {
+
+// A hanging number kept inside its range: out of range it is clamped, not finite it goes back to
+// its default (logged).
+void AccessoryNumberInRange(const char* field, float& value, float fallback, float lo, float hi) {
+    if (!std::isfinite(value)) {
+        engine::Debug::LogWarning(std::string("[AccessoryHub] The field \"") + field +
+                                  "\" is not a finite number; it keeps its default");
+        value = fallback;
+        return;
+    }
+    if (value < lo || value > hi) {
+        engine::Debug::LogWarning(std::string("[AccessoryHub] The field \"") + field + "\" lies outside " +
+                                  std::to_string(lo) + " to " + std::to_string(hi) + "; clamped");
+        value = value < lo ? lo : hi;
+    }
+}
+
+} // namespace
 
 void AccessoryBlueprint::Deserialize(const nlohmann::json& j) {
     if (!j.is_object()) return;
@@ -17,6 +39,9 @@ void AccessoryBlueprint::Deserialize(const nlohmann::json& j) {
     Read(j, "weight", weight);
     Read(j, "stiffness", stiffness);
     Read(j, "squishyness", squishyness);
+    AccessoryNumberInRange("weight", weight, 0.0f, kMinWeight, kMaxWeight);
+    AccessoryNumberInRange("stiffness", stiffness, 1.0f, kMinStiffness, kMaxStiffness);
+    AccessoryNumberInRange("squishyness", squishyness, 1.0f, 0.0f, kMaxSquishyness);
 }
 
 engine::Ref<AccessoryBlueprint> AccessoryHub::IDToBlueprint(AccessoryID id) const {

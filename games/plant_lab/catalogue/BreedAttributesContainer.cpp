@@ -3,7 +3,50 @@
 
 #include "games/plant_lab/catalogue/internal/JsonFields.h"
 
+#include <algorithm>
+
 namespace Gruvio {
+
+namespace {
+
+// A source id above 666 stands for the plant itself.
+void ResolveSelfSource(PlantTypeID& source, PlantTypeID self) {
+    if (static_cast<int>(source) > BreedAttributesContainer::kSelfSourceId) source = self;
+}
+
+} // namespace
+
+BreedAttributesContainer BreedAttributesContainer::Combine(const BreedParent& base, const BreedParent& partner,
+                                                           const std::function<float()>& draw) {
+    const BreedAttributesContainer fresh;
+    BreedAttributesContainer partnerCopy;
+    BreedAttributesContainer* P = partner.attributes ? partner.attributes : &partnerCopy;
+    const BreedAttributesContainer& A = base.attributes ? *base.attributes : fresh;
+    ResolveSelfSource(P->plantIdCurves, partner.baseType);
+    ResolveSelfSource(P->plantIdVoiceHub, partner.baseType);
+
+    const float c = base.isCrossBred ? 1.0f : 0.0f;
+    const float a = 0.5f + 1.5f * std::clamp(draw(), 0.0f, 1.0f);
+    PlantTypeID voice = base.blueprintType;
+    if (base.nonCrossBreedBaseType != PlantTypeID::FlowerVenusFlytrap) {
+        if (draw() > 0.5f) voice = P->plantIdCurves != PlantTypeID::None ? P->plantIdVoiceHub : partner.baseType;
+        else voice = A.plantIdVoiceHub;
+    }
+    const float r3 = draw();
+
+    BreedAttributesContainer child;
+    for (float BreedAttributesContainer::*f :
+         {&BreedAttributesContainer::size, &BreedAttributesContainer::crookedness, &BreedAttributesContainer::bodySize,
+          &BreedAttributesContainer::headSize, &BreedAttributesContainer::mouthSize, &BreedAttributesContainer::eyeSize,
+          &BreedAttributesContainer::branchiness, &BreedAttributesContainer::blobbiness,
+          &BreedAttributesContainer::animationSpeed, &BreedAttributesContainer::walkingSpeed})
+        child.*f = std::clamp(A.*f * c + P->*f * a, -1.0f, 1.0f);
+    child.plantIdCurves = P->plantIdCurves != PlantTypeID::None ? P->plantIdCurves : partner.baseType;
+    child.curveCombineValue = std::clamp(A.curveCombineValue + 0.1f, 0.5f, 1.0f);
+    child.plantIdVoiceHub = voice;
+    child.combinedPitchValue = base.voicePitch + (partner.voicePitch - base.voicePitch) * std::clamp(r3, 0.0f, 1.0f);
+    return child;
+}
 
 float BreedAttributesContainer::GetInfluenceFactor(InfluenceType influence) const {
     switch (influence) {

@@ -7,6 +7,7 @@
 #include "games/kit/sound/SABase.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Debug.h"
 
 #include <algorithm>
 
@@ -17,6 +18,25 @@ namespace {
 template <class T>
 bool BlueprintListHas(const std::vector<T>& list, T value) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// A blueprint asset named by its scoped path, or written in place; null (logged) otherwise.
+template <class T>
+engine::Ref<T> ReadBlueprintAsset(const nlohmann::json& j, const char* key, const std::string& owner) {
+    if (j.is_string()) {
+        auto asset = ScopedAssets::Load<T>(j.get<std::string>());
+        if (!asset)
+            engine::Debug::LogWarning("[PlantBlueprint] " + owner + ": " + key + " \"" + j.get<std::string>() +
+                                      "\" does not load; left empty");
+        return asset;
+    }
+    if (j.is_object()) {
+        auto asset = engine::MakeRef<T>();
+        asset->Deserialize(j);
+        return asset;
+    }
+    if (!j.is_null()) CatalogueJson::Refuse(key, "a scoped path or an object");
+    return nullptr;
 }
 
 } // namespace
@@ -98,6 +118,7 @@ void PlantBlueprint::Deserialize(const nlohmann::json& j) {
     Read(j, "likedNutrients", likedNutrients);
     Read(j, "dislikedNutriens", dislikedNutriens);
     Read(j, "likesWater", likesWater);
+    Read(j, "audioHub", audioHub);
     if (auto it = j.find("uniqueCall"); it != j.end()) {
         uniqueCall = *it;
         m_CallRead = false;
@@ -116,14 +137,13 @@ void PlantBlueprint::Deserialize(const nlohmann::json& j) {
             evolutions.push_back(info);
         }
     }
+    if (auto it = j.find("breedConstraints"); it != j.end()) breedConstraints.ReadJson(*it);
     if (auto it = j.find("breedAttributes"); it != j.end()) breedAttributes.ReadJson(*it);
-    if (auto it = j.find("breedConstraintLimiter"); it != j.end() && it->is_object()) {
-        BreedConstraintsLimiter limiter;
-        Read(*it, "excludedAccessories", limiter.excludedAccessories);
-        Read(*it, "excludedEyes", limiter.excludedEyes);
-        Read(*it, "excludedMouths", limiter.excludedMouths);
-        breedConstraintLimiter = std::move(limiter);
-    }
+    if (auto it = j.find("sharedBreedConstraints"); it != j.end())
+        sharedBreedConstraints = ReadBlueprintAsset<BreedConstraintsBlueprint>(*it, "sharedBreedConstraints", name());
+    if (auto it = j.find("breedConstraintLimiter"); it != j.end())
+        breedConstraintLimiter =
+            ReadBlueprintAsset<BreedConstraintsLimiterBlueprint>(*it, "breedConstraintLimiter", name());
     Read(j, "originalBlueprint", originalBlueprint);
     Read(j, "isSpecialCrossBreed", isSpecialCrossBreed);
     Read(j, "crossBreedA", crossBreedA);

@@ -1,7 +1,10 @@
 // PlantBlueprint: the authored description of one plant type: family, personality, colour set,
-// seedling and seed, weight, accessories, likes, voice and call, evolutions, breed attributes and,
-// for a special cross-breed, its own cross-breed record. Read from the plant hub's file
-// (PlantHub.h gives the form); fields left out keep the values a new blueprint starts with.
+// seedling and seed, weight, accessories, likes, voice and call, evolutions, breed attributes, the
+// joint changes and limits of breed shaping and, for a special cross-breed, its own cross-breed
+// record. Read from the plant hub's file (PlantHub.h gives the form); fields left out keep the
+// values a new blueprint starts with. The shared joint changes and the limiter are assets of their
+// own, named by their scoped path ("Data/Breed/Flowers_shared.asset") or written in place as an
+// object; a path that does not load is logged and left empty.
 #pragma once
 
 #include "games/plant_lab/Export.h"
@@ -9,6 +12,8 @@
 #include "games/plant_lab/base/Blueprint.h"
 #include "games/plant_lab/base/BlueprintHub.h"
 #include "games/plant_lab/catalogue/BreedAttributesContainer.h"
+#include "games/plant_lab/catalogue/BreedConstraints.h"
+#include "games/plant_lab/catalogue/BreedConstraintsLimiterBlueprint.h"
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/catalogue/CharacterAnimationCurvesBlueprint.h"
 #include "games/plant_lab/catalogue/CrossBreedData.h"
@@ -35,13 +40,6 @@ struct EvolutionInfo {
     bool operator==(const EvolutionInfo&) const = default;
 };
 
-// The eyes and mouths (and accessories) a plant may not wear.
-struct BreedConstraintsLimiter {
-    std::vector<AccessoryID> excludedAccessories;
-    std::vector<AccessoryID> excludedEyes;
-    std::vector<AccessoryID> excludedMouths;
-};
-
 class GAMES_PLANT_LAB_API PlantBlueprint : public Blueprint, public IAutomaticBlueprint {
 public:
     std::string plantName;
@@ -63,12 +61,20 @@ public:
     std::vector<NutrientType> likedNutrients;
     std::vector<NutrientType> dislikedNutriens;
     bool likesWater = false;
+    // The name of the plant kind's voice hub: its 17 voice sound sets are "<audioHub>_<voice>" in the
+    // game's sound sets ("FlowerLily_surprisedHappy"); empty: no voice of its own.
+    std::string audioHub;
     // The plant's own call as authored (a sound set, games/kit/sound/SABase.h); UniqueCall() reads it.
     nlohmann::json uniqueCall;
     float voicePitch = 1.0f;
     std::vector<EvolutionInfo> evolutions;
+    // The joint changes of this plant's breed shaping.
+    BreedConstraintsContainer breedConstraints;
     BreedAttributesContainer breedAttributes;
-    std::optional<BreedConstraintsLimiter> breedConstraintLimiter;
+    // Joint changes shared with other plants (null: none).
+    engine::Ref<BreedConstraintsBlueprint> sharedBreedConstraints;
+    // Joint limits and the eyes and mouths the plant may not wear (null: no limits).
+    engine::Ref<BreedConstraintsLimiterBlueprint> breedConstraintLimiter;
     std::string originalBlueprint;
     bool isSpecialCrossBreed = false;
     PlantTypeID crossBreedA = PlantTypeID::None;

@@ -4,7 +4,11 @@
 
 #include "games/plant_lab/catalogue/AccessoryHub.h"
 #include "games/plant_lab/catalogue/AnimatorMetadata.h"
+#include "games/plant_lab/catalogue/BreedConstraints.h"
+#include "games/plant_lab/catalogue/BreedConstraintsLimiterBlueprint.h"
 #include "games/plant_lab/catalogue/CharacterAnimationCurvesBlueprint.h"
+#include "games/plant_lab/catalogue/ChartPoseHub.h"
+#include "games/plant_lab/catalogue/NurtureEffectsConfiguration.h"
 #include "games/plant_lab/catalogue/PlantHub.h"
 #include "games/plant_lab/catalogue/VoiceToMouthAnimationBlueprint.h"
 
@@ -18,6 +22,10 @@ void RegisterCatalogue() {
     engine::TypeRegistry::Register<VoiceToMouthAnimationBlueprint>();
     engine::TypeRegistry::Register<AnimatorMetadata>();
     engine::TypeRegistry::Register<CharacterAnimationCurvesBlueprint>();
+    engine::TypeRegistry::Register<BreedConstraintsBlueprint>();
+    engine::TypeRegistry::Register<BreedConstraintsLimiterBlueprint>();
+    engine::TypeRegistry::Register<ChartPoseHub>();
+    engine::TypeRegistry::Register<NurtureEffectsConfiguration>();
 }
 
 } // namespace Gruvio

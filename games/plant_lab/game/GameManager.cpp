@@ -75,15 +75,19 @@ void GameManager::CheckResetData() {
     if (engine::PlayerPrefs::GetInt(kDeletePlantsProgressKey, 0) == 0) return;
     auto manager = Instance();
     if (!manager || !manager->applicationDataManager) return;
-    manager->applicationDataManager->SetDefaults();
-    // The erase counts as done only once the defaults are on the disk.
-    if (!manager->applicationDataManager->SaveData()) {
-        engine::Debug::LogWarning("[GameManager] The erased progress could not be saved; the erase is tried again "
-                                  "on the next visit");
-        return;
-    }
-    engine::PlayerPrefs::SetInt(kDeletePlantsProgressKey, 0);
-    Tracking::SendEvent("[Settings]-Reset");
+    auto& data = *manager->applicationDataManager;
+    data.SetDefaults();
+    // The erase counts as done only once the defaults are on the disk: now, or at the first save
+    // of this visit that gets there (a later one holds the defaults and what was played since, so
+    // the next visit must not erase it again).
+    auto acknowledge = [] {
+        engine::PlayerPrefs::SetInt(kDeletePlantsProgressKey, 0);
+        Tracking::SendEvent("[Settings]-Reset");
+    };
+    if (data.SaveData()) return acknowledge();
+    engine::Debug::LogWarning("[GameManager] The erased progress could not be saved yet; it is acknowledged at the "
+                              "first save that is");
+    data.RunAfterNextGoodSave(acknowledge);
 }
 
 bool GameManager::IsMusicEnabled() { return engine::PlayerPrefs::GetInt(kMusicEnabledKey, 1) != 0; }

@@ -2,6 +2,7 @@
 //
 // [SECTION] Plant types
 // [SECTION] Making plants
+// [SECTION] Cross-breeding
 // [SECTION] Colour sets
 #include "games/plant_lab/game/PlantManager.h"
 
@@ -15,6 +16,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/io/ProcessState.h"
 #include "engine/render/Material.h"
@@ -23,8 +25,11 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace Gruvio {
@@ -156,11 +161,11 @@ engine::Ref<CharacterAnimationCurvesBlueprint> PlantManager::GetPlantAnimationCu
 
 // [SECTION] Making plants ---------------------------------------------------------------------------
 
-engine::Ref<PlantCharacterBase> PlantManager::MakePlant(int plantId) {
+PlantManager::MadePlant PlantManager::MakePlant(int plantId) {
     auto* data = _cachedApplicationDataManager.get();
     if (!data) {
         engine::Debug::LogError("[PlantManager] No save data: no plant can be made");
-        return nullptr;
+        return {};
     }
     auto recordOfType = [&](PlantTypeID type) {
         return data->GetDataForPlantId(data->GetOrCreatePlantIDForType(type));
@@ -177,61 +182,175 @@ engine::Ref<PlantCharacterBase> PlantManager::MakePlant(int plantId) {
     }
     if (!blueprint || !record) {
         engine::Debug::LogError("[PlantManager] No plant blueprint at all: no plant can be made");
-        return nullptr;
+        return {};
     }
     const std::string path = TemplatePath(*blueprint);
     auto plantTemplate = _templateSource ? _templateSource(path) : ScopedAssets::Load<engine::GameObject>(path);
     if (!plantTemplate) {
         engine::Debug::LogError("[PlantManager] Missing plant template " + path);
-        return nullptr;
+        return {};
     }
     auto root = VumoNavigation::SceneObjectUtil::Instantiate(plantTemplate);
-    if (!root) return nullptr;
-    auto character = root->GetComponent<PlantCharacterBase>();
-    if (!character) character = root->AddComponent<PlantCharacterBase>();
-    character->blueprint = blueprint;
-    character->saveData = record;
+    if (!root) return {};
     if (substitute) DrawMagenta(*root);
     else ApplyColorSet(*root, record->crossBreedData.colorSetIndex);
     if (PLANT_LAYER() >= 0) SetLayerOfTree(*root, PLANT_LAYER());
     else engine::Debug::LogWarning("[PlantManager] The game's layer map has no \"Plant\" layer");
-    return character;
+    return {root, blueprint, record};
 }
 
-engine::Ref<PlantCharacterBase> PlantManager::InstantiatePlant(PlantTypeID type) {
-    return InstantiatePlant(GetPlantIdForType(type));
-}
-
-engine::Ref<PlantCharacterBase> PlantManager::InstantiatePlant(int plantId) { return MakePlant(plantId); }
-
-engine::Ref<PlantCharacterBase> PlantManager::InstantiatePlant(int plantId,
-                                                               const engine::Ref<engine::Transform>& attachPoint) {
-    auto character = MakePlant(plantId);
-    if (!character) return nullptr;
+void PlantManager::PlaceUnder(const MadePlant& made, const engine::Ref<engine::Transform>& attachPoint) {
+    if (!made.root) return;
     auto parent = attachPoint ? attachPoint : VumoNavigation::SceneObjectUtil::RootTransform();
-    auto t = character->transform();
+    auto t = made.root->transform();
     t->SetParent(parent, true);
     t->SetLocalPosition(engine::Vector3(0.0f));
     t->SetLocalRotation(engine::Quat::identity);
     t->SetLocalScale(engine::Vector3(1.0f));
-    return character;
 }
 
-engine::Ref<PlantCharacterBase> PlantManager::InstantiatePlant(int plantId, const engine::Vector3& position) {
-    auto character = MakePlant(plantId);
-    if (character) character->transform()->SetPosition(position);
-    return character;
+void PlantManager::PlaceAt(const MadePlant& made, const engine::Vector3& position) {
+    if (made.root) made.root->transform()->SetPosition(position);
 }
 
 void PlantManager::HalloweenStartCheck() {
     auto* data = _cachedApplicationDataManager.get();
     if (!data) return;
+    // Only a pumpkin the save holds locked is unlocked and shown: a save without one is left alone.
     const int id = data->GetPlantIdForType(PlantTypeID::FlowerPumpkin);
-    if (id != -1) {
-        auto record = data->GetDataForPlantId(id);
-        if (!record || record->isUnlocked) return;
-    }
+    auto record = id != -1 ? data->GetDataForPlantId(id) : nullptr;
+    if (!record || record->isUnlocked) return;
     data->SetCurrentPlantId(data->UnlockPlant(PlantTypeID::FlowerPumpkin, false));
+}
+
+// [SECTION] Cross-breeding --------------------------------------------------------------------------
+
+namespace {
+
+std::vector<AccessoryID> PlantManagerAccessoriesOf(const PlantSaveData& record, AttachmentPointType type) {
+    auto list = record.GetAccessoriesOfType(type);
+    return list ? *list : std::vector<AccessoryID>{};
+}
+
+float PlantManagerMix(float base, float partner) { return base + (partner - base) * 0.8f; }
+
+} // namespace
+
+BreedAttributesContainer PlantManager::CombineBreedAttributes(const CrossBreedParent& base,
+                                                              const CrossBreedParent& partner,
+                                                              const UniformSource& uniform) {
+    auto draw = [&] { return uniform ? std::clamp(uniform(), 0.0f, 1.0f) : 0.0f; };
+    const BreedAttributesContainer& a = base.record->crossBreedData.breedAttributes;
+    // The partner's own container: its record's when cross-bred, else its blueprint's (shared by
+    // every ordinary plant of its type).
+    BreedAttributesContainer& p = partner.record->isCrossBred || !partner.blueprint
+                                      ? partner.record->crossBreedData.breedAttributes
+                                      : partner.blueprint->breedAttributes;
+    const PlantTypeID partnerType = partner.record->baseType;
+    if (static_cast<int>(p.plantIdCurves) > BreedAttributesContainer::kSelfSourceId) p.plantIdCurves = partnerType;
+    if (static_cast<int>(p.plantIdVoiceHub) > BreedAttributesContainer::kSelfSourceId) p.plantIdVoiceHub = partnerType;
+    const float c = base.record->isCrossBred ? 1.0f : 0.0f;
+    const float scale = 0.5f + 1.5f * draw();
+    PlantTypeID voice = base.blueprint ? base.blueprint->type : base.record->baseType;
+    if (!base.blueprint || base.blueprint->GetNonCrossBreedBasePlantType() != PlantTypeID::FlowerVenusFlytrap) {
+        const float r2 = draw();
+        if (r2 > 0.5f) voice = p.plantIdCurves != PlantTypeID::None ? p.plantIdVoiceHub : partnerType;
+        else voice = a.plantIdVoiceHub;
+    }
+    const float r3 = draw();
+    BreedAttributesContainer child;
+    auto mix = [&](float BreedAttributesContainer::*field) {
+        child.*field = std::clamp(a.*field * c + p.*field * scale, -1.0f, 1.0f);
+    };
+    for (auto field :
+         {&BreedAttributesContainer::size, &BreedAttributesContainer::crookedness, &BreedAttributesContainer::bodySize,
+          &BreedAttributesContainer::headSize, &BreedAttributesContainer::mouthSize, &BreedAttributesContainer::eyeSize,
+          &BreedAttributesContainer::branchiness, &BreedAttributesContainer::blobbiness,
+          &BreedAttributesContainer::animationSpeed, &BreedAttributesContainer::walkingSpeed})
+        mix(field);
+    child.plantIdCurves = p.plantIdCurves != PlantTypeID::None ? p.plantIdCurves : partnerType;
+    child.curveCombineValue = std::clamp(a.curveCombineValue + 0.1f, 0.5f, 1.0f);
+    child.plantIdVoiceHub = voice;
+    child.combinedPitchValue = base.voicePitch + (partner.voicePitch - base.voicePitch) * r3;
+    return child;
+}
+
+std::vector<AccessoryID> PlantManager::CrossBreedAccessoriesOfType(
+    const PlantSaveData& baseData, const PlantSaveData& crossBreedData, const PlantBlueprint* baseBlueprint,
+    const PlantBlueprint* partnerBlueprint, AttachmentPointType type, const std::function<int(int)>& pickIndex) {
+    std::vector<AccessoryID> list = PlantManagerAccessoriesOf(baseData, type);
+    auto usable = [&](AccessoryID id) { return !baseBlueprint || baseBlueprint->CanUseAccessoryOfType(id, type); };
+    if (partnerBlueprint) {
+        const AccessoryID x = partnerBlueprint->GetAccessoryOfType(type);
+        if (x != AccessoryID::None && usable(x)) list.insert(list.end(), 3, x);
+    }
+    const auto partners = PlantManagerAccessoriesOf(crossBreedData, type);
+    for (int twice = 0; twice < 2; ++twice) list.insert(list.end(), partners.begin(), partners.end());
+    for (std::size_t i = list.size(); i-- > 0;)
+        if (!usable(list[i])) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    while (list.size() > kMaxCrossBreedAccessories) {
+        const int count = static_cast<int>(list.size());
+        const int at = pickIndex ? std::clamp(pickIndex(count), 0, count - 1) : count - 1;
+        list.erase(list.begin() + at);
+    }
+    return list;
+}
+
+std::vector<AccessoryID> PlantManager::CrossBreedAccessoriesOfType(const PlantSaveData& baseData,
+                                                                   const PlantSaveData& crossBreedData,
+                                                                   AttachmentPointType type) const {
+    auto baseBlueprint = GetBlueprintFromPlantType(baseData.baseType);
+    auto partnerBlueprint = GetBlueprintFromPlantType(crossBreedData.baseType);
+    return CrossBreedAccessoriesOfType(baseData, crossBreedData, baseBlueprint.get(), partnerBlueprint.get(), type,
+                                       [](int count) { return engine::Random::Range(0, count); });
+}
+
+int PlantManager::CreateNewCrossBreedFromData(const CrossBreedParent& base, const CrossBreedParent& partner) {
+    auto* data = _cachedApplicationDataManager.get();
+    if (!data || !base.record || !partner.record) {
+        engine::Debug::LogError("[PlantManager] A cross-breed needs the save and both parents' records");
+        return -1;
+    }
+    CrossBreedParent b = base, p = partner;
+    if (!b.blueprint) b.blueprint = GetBlueprintFromPlantType(b.record->baseType);
+    if (!p.blueprint) p.blueprint = GetBlueprintFromPlantType(p.record->baseType);
+    if (!b.blueprint || !p.blueprint) {
+        engine::Debug::LogError("[PlantManager] A cross-breed parent has no blueprint: no cross-breed made");
+        return -1;
+    }
+    auto record = std::make_shared<PlantSaveData>();
+    record->id = data->PopNextPlantId();
+    record->baseType = b.record->baseType;
+    record->isCrossBred = true;
+    // The attributes' own generator, seeded from the engine's.
+    std::mt19937 generator(static_cast<std::uint32_t>(
+        engine::Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    auto& child = record->crossBreedData;
+    child.breedAttributes = CombineBreedAttributes(b, p, [&] { return unit(generator); });
+    const auto& bd = b.record->crossBreedData;
+    const auto& pd = p.record->crossBreedData;
+    child.colorSetIndex = NewColorSetIndex(bd.colorSetIndex, pd.colorSetIndex);
+    child.acceleration = PlantManagerMix(bd.acceleration, pd.acceleration);
+    for (int i = 0; i < 3; ++i) child.maxVelocity[i] = PlantManagerMix(bd.maxVelocity[i], pd.maxVelocity[i]);
+    child.stiffness = PlantManagerMix(bd.stiffness, pd.stiffness);
+    child.weight = PlantManagerMix(bd.weight, pd.weight);
+    auto choose = [&](AccessoryID recordId, AccessoryID blueprintId, AccessoryID fallback, AttachmentPointType type) {
+        if (recordId != AccessoryID::None && b.blueprint->CanUseAccessoryOfType(recordId, type)) return recordId;
+        if (blueprintId != AccessoryID::None && b.blueprint->CanUseAccessoryOfType(blueprintId, type))
+            return blueprintId;
+        return fallback;
+    };
+    child.eyeID = choose(pd.eyeID, p.blueprint->eyeAccessory, bd.eyeID, AttachmentPointType::Eye);
+    child.mouthID = choose(pd.mouthID, p.blueprint->mouthAccessory, bd.mouthID, AttachmentPointType::Mouth);
+    child.personality = pd.personality != PersonalityType::None ? pd.personality : p.blueprint->personalityType;
+    auto pick = [](int count) { return engine::Random::Range(0, count); };
+    child.blobAccessories = CrossBreedAccessoriesOfType(*b.record, *p.record, b.blueprint.get(), p.blueprint.get(),
+                                                        AttachmentPointType::Blob, pick);
+    child.branchAccessories = CrossBreedAccessoriesOfType(*b.record, *p.record, b.blueprint.get(), p.blueprint.get(),
+                                                          AttachmentPointType::Branch, pick);
+    data->AddCrossBreedSaveData(record);
+    return record->id;
 }
 
 // [SECTION] Colour sets -----------------------------------------------------------------------------

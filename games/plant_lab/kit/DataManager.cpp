@@ -55,8 +55,21 @@ bool MoveStoreFile(const fs::path& from, const fs::path& to) {
     return !ec;
 }
 
+// The files kept aside before move one age on (the oldest beyond the count goes), freeing the
+// newest's name.
+void AgeKeptAside(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(DataManager::AsidePathFromPath(path), ec)) return;
+    fs::remove(DataManager::AsidePathFromPath(path, DataManager::keptAsideCount - 1), ec);
+    for (int age = DataManager::keptAsideCount - 2; age >= 0; --age) {
+        const fs::path from = DataManager::AsidePathFromPath(path, age);
+        if (fs::exists(from, ec)) MoveStoreFile(from, DataManager::AsidePathFromPath(path, age + 1));
+    }
+}
+
 void KeepAside(const fs::path& path) {
     Store().pool->ReleaseStream(path);
+    AgeKeptAside(path);
     if (MoveStoreFile(path, DataManager::AsidePathFromPath(path)))
         engine::Debug::LogWarning("[DataManager] " + path.filename().string() + " does not read; kept aside as " +
                                   DataManager::AsidePathFromPath(path).filename().string());
@@ -102,7 +115,10 @@ fs::path WriteTemporary(const fs::path& target, const std::string& bytes) {
 } // namespace
 
 fs::path DataManager::BackupPathFromPath(const fs::path& path) { return fs::path(path.string() + ".bak"); }
-fs::path DataManager::AsidePathFromPath(const fs::path& path) { return fs::path(path.string() + ".unreadable"); }
+fs::path DataManager::AsidePathFromPath(const fs::path& path, int age) {
+    const std::string aside = path.string() + ".unreadable";
+    return age <= 0 ? fs::path(aside) : fs::path(aside + "." + std::to_string(age));
+}
 
 FileStreamPool& DataManager::fileStreamPool() { return *Store().pool; }
 

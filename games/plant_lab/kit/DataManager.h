@@ -7,7 +7,9 @@
 // back (decompresses, and passes the caller's check), and the new file is renamed into place. A
 // writer killed at any moment leaves the last save as the file or, between the two renames, as the
 // backup with no file beside it, so the last or the previous save always loads. An old file that
-// does not read is kept aside as "<file>.unreadable" instead of becoming the backup. The renames
+// does not read is kept aside as "<file>.unreadable" instead of becoming the backup; one kept aside
+// before it moves on to "<file>.unreadable.1" (and so on: the last keptAsideCount are kept, the
+// newest without a number), so a second unreadable file never replaces the first. The renames
 // are left to the file system's next commit (the folder is not flushed): a power cut just after a
 // save may find the save before it, never a torn one.
 //
@@ -48,8 +50,12 @@ public:
     enum class LoadSource { None, File, Backup };
 
     static std::filesystem::path BackupPathFromPath(const std::filesystem::path& path);
-    // Where a file that does not read is kept.
-    static std::filesystem::path AsidePathFromPath(const std::filesystem::path& path);
+    // How many unreadable versions of a file are kept aside at most.
+    static constexpr int keptAsideCount = 5;
+
+    // Where a file that does not read is kept: the newest (age 0) as "<file>.unreadable", older
+    // ones as "<file>.unreadable.<age>".
+    static std::filesystem::path AsidePathFromPath(const std::filesystem::path& path, int age = 0);
 
     // Saves the content saveFunction writes (see above); false, with the files untouched or the
     // last save still loadable, when anything fails. isValid judges the old file before it

@@ -34,12 +34,40 @@ void PlaceVertex() {
 }
 )";
 
+// The plant's own frame (_PlantWorld2Object, a rigid world-to-plant matrix given as its columns)
+// places the dent (_DeformPos: centre in the plant's frame and radius; _DeformScale: how far the
+// middle moves, in the plant's frame) and the sway (a lean growing with the height, in the plant's
+// x and y, shaped by the sway strength, offset and speed).
 const char* kColorSwapVertex = R"(
 uniform float _PushZ;
+uniform vec4 _PlantWorld2Object0;
+uniform vec4 _PlantWorld2Object1;
+uniform vec4 _PlantWorld2Object2;
+uniform vec4 _PlantWorld2Object3;
+uniform vec4 _DeformPos;
+uniform vec4 _DeformScale;
+uniform float _HorizontalSwaying;
+uniform float _HorizontalSwayingOffset;
+uniform float _HorizontalSwayingSpeed;
+uniform float _VerticalSwaying;
+uniform float _VerticalSwayingOffset;
+uniform float _VerticalSwayingSpeed;
 out vec4 v_Region;
 out vec2 v_Shade;
 void main() {
     PlaceVertex();
+    mat4 toPlant = mat4(_PlantWorld2Object0, _PlantWorld2Object1, _PlantWorld2Object2, _PlantWorld2Object3);
+    vec3 local = (toPlant * vec4(v_World, 1.0)).xyz;
+    float fall = clamp(1.0 - length(local - _DeformPos.xyz) / max(_DeformPos.w, 0.0001), 0.0, 1.0);
+    vec3 offset = _DeformScale.xyz * (fall * fall);
+    float height = max(local.y, 0.0);
+    offset.x += _HorizontalSwaying * sin(_HorizontalSwayingOffset + height * _HorizontalSwayingSpeed) * height;
+    offset.y += _VerticalSwaying * sin(_VerticalSwayingOffset + height * _VerticalSwayingSpeed) * height;
+    if (dot(offset, offset) > 0.0) {
+        v_World += transpose(mat3(toPlant)) * offset;
+        gl_Position = u_MatrixVP * vec4(v_World, 1.0);
+        v_ToCamera = -(transpose(mat3(u_MatrixV)) * u_MatrixV[3].xyz) - v_World;
+    }
     gl_Position.z -= _PushZ * 0.02 * gl_Position.w;
     v_Region = vec4(a_Color.rgb, max(0.0, 1.0 - a_Color.r - a_Color.g - a_Color.b));
     v_Shade = a_UV;
@@ -140,6 +168,20 @@ engine::ShaderDesc OpaqueDesc(const char* name, std::string vertex, const char* 
     return d;
 }
 
+// The plant's frame (identity until the plant gives its own), the dent and the sway.
+void AddPlantFrameProperties(engine::ShaderDesc& d) {
+    const char* columns[4] = {"_PlantWorld2Object0", "_PlantWorld2Object1", "_PlantWorld2Object2",
+                              "_PlantWorld2Object3"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Vector4 column(0.0f);
+        column[i] = 1.0f;
+        d.properties.push_back({columns[i], engine::ShaderPropertyType::Vector, column, ""});
+    }
+    d.properties.push_back({"_DeformPos", engine::ShaderPropertyType::Vector, engine::Vector4(0, 0, 0, 1), ""});
+    d.properties.push_back({"_DeformScale", engine::ShaderPropertyType::Vector, engine::Vector4(0), ""});
+    for (const char* sway : kSwayProperties) d.properties.push_back(FloatProperty(sway, 0));
+}
+
 } // namespace
 
 engine::Color DefaultPlantColor(int index) {
@@ -162,7 +204,30 @@ void RegisterPlantShaders() {
     swap.properties.push_back(ColorProperty("_RimColor", rim));
     swap.properties.push_back(FloatProperty("_RimStrength", 0.35f));
     swap.properties.push_back(FloatProperty("_PushZ", 0));
+    AddPlantFrameProperties(swap);
+    // The alga's bubble and the alga's accessories: the same colours drawn see-through over the
+    // body, marking the stencil with "_StencilValue" so that the body behind shows through once.
+    engine::ShaderDesc bubble = swap;
+    bubble.name = kAlgaBubbleShader;
+    bubble.renderQueue = engine::RenderQueue::Transparent;
+    bubble.blend = engine::BlendMode::Alpha;
+    bubble.zWrite = false;
+    std::string bubbleFragment = kColorSwapFragment;
+    const std::string opaqueEnd = "_RimStrength), 1.0);";
+    if (auto at = bubbleFragment.find(opaqueEnd); at != std::string::npos)
+        bubbleFragment.replace(at, opaqueEnd.size(), "_RimStrength), _Alpha);");
+    bubble.fragmentSource = std::string(kSoftLight) + "uniform float _Alpha;\n" + bubbleFragment;
+    bubble.stencil.enabled = true;
+    bubble.stencil.ref = {0, "_StencilValue"};
+    bubble.stencil.pass = {static_cast<int>(engine::StencilOp::Replace), {}};
+    bubble.properties.push_back(FloatProperty("_StencilValue", 0));
+    bubble.properties.push_back(FloatProperty("_Alpha", 0.75f));
+    engine::ShaderDesc algaeAccessory = swap;
+    algaeAccessory.name = kAlgaeAccessoryShader;
+    algaeAccessory.properties.push_back(FloatProperty("_StencilValue", 0));
     engine::Shader::Register(std::move(swap));
+    engine::Shader::Register(std::move(bubble));
+    engine::Shader::Register(std::move(algaeAccessory));
 
     engine::ShaderDesc props =
         OpaqueDesc(kVertexColorShader, std::string(kLitVertexHead) + kVertexColorVertex, "", true);

@@ -6,7 +6,10 @@
 //     scene's lights with a warm rim round the edge ("_RimColor", "_RimStrength"). It also takes
 //     the tint of a wet or warmed plant ("_TintColor" reached by "_TintAmount" past "_TintStart",
 //     the leaves' colour tinted "_GreenTintAmountMultiplier" times as much) and a depth push
-//     towards the camera ("_PushZ", in hundredths of the depth range).
+//     towards the camera ("_PushZ", in hundredths of the depth range). In the plant's own frame
+//     ("_PlantWorld2Object", a rigid world-to-plant matrix passed as its four columns
+//     "_PlantWorld2Object0" .. "3") it dents ("_DeformPos" centre and radius, "_DeformScale" the
+//     push) and leans with the potted plants' sway values (kSwayProperties).
 //   kVertexColorShader: the lab's room and props, their own vertex colours times "_Color", lit.
 //   kColorOnlyShader: one flat colour "_Color", unlit: what a plant whose template or legs are
 //     missing is drawn in (magenta, yellow), so that the fault shows.
@@ -22,6 +25,15 @@ namespace Gruvio {
 inline constexpr const char* kColorSwapShader = "Pipkin/Content/Gruvio/Custom/ColorSwap";
 inline constexpr const char* kVertexColorShader = "Pipkin/Content/Gruvio/Custom/Std/VertexColorLit";
 inline constexpr const char* kColorOnlyShader = "Pipkin/Content/Gruvio/Custom/Std/ColorOnly";
+// The colour-swap shader's see-through twin for the alga's bubble (stencil "_StencilValue",
+// "_Alpha") and its opaque twin for the alga's accessories: the plant tells them apart by shader.
+inline constexpr const char* kAlgaBubbleShader = "Pipkin/Content/Gruvio/Custom/ColorSwapBubble";
+inline constexpr const char* kAlgaeAccessoryShader = "Pipkin/Content/Gruvio/Custom/ColorSwapAlgaeAccessory";
+
+// The sway values the potted plants' material blueprint writes (the colour-swap shaders lean by them).
+inline constexpr const char* kSwayProperties[6] = {"_HorizontalSwaying",      "_HorizontalSwayingOffset",
+                                                   "_HorizontalSwayingSpeed", "_VerticalSwaying",
+                                                   "_VerticalSwayingOffset",  "_VerticalSwayingSpeed"};
 
 // The colour-set properties, in the set's order.
 inline constexpr const char* kColorSetProperties[4] = {"_Color1", "_Color2", "_Color3", "_Color4"};

@@ -51,6 +51,13 @@ std::int64_t ReadTimestamp(BinaryReader& r) {
     return v;
 }
 
+// A count from 0 to cap.
+std::int32_t ReadCapped(BinaryReader& r, std::int32_t cap) {
+    const std::int32_t v = r.ReadInt32();
+    if (v < 0 || v > cap) r.Fail();
+    return v;
+}
+
 template <class E>
 E ReadMember(BinaryReader& r, bool (*isMember)(std::int64_t)) {
     const std::int32_t v = r.ReadInt32();
@@ -91,10 +98,10 @@ PlantRecord ReadPlant(BinaryReader& r, int /*version*/) {
     for (std::int32_t i = 0; i < n && r.ok(); ++i) {
         AccessoryInfo info;
         info.accessoryId = ReadMember<AccessoryID>(r, IsAccessoryID);
-        info.count = r.ReadInt32();
+        info.count = ReadCapped(r, AccessoryInfo::kMaxCount);
         p->accessoriesInfo.push_back(info);
     }
-    p->totalAttachmentPointsCount = r.ReadInt32();
+    p->totalAttachmentPointsCount = ReadCapped(r, AccessoryInfo::kMaxAttachmentPoints);
     if (p->isCrossBred && r.ok()) {
         auto& c = p->crossBreedData;
         c.acceleration = ReadFinite(r);
@@ -234,9 +241,19 @@ bool ApplicationDataManager::IsWholePayload(BinaryReader& reader) {
 }
 
 bool ApplicationDataManager::SaveData() const {
-    return DataManager::WriteFile(
+    const bool saved = DataManager::WriteFile(
         FilePaths::ApplicationSaveData(), [this](BinaryWriter& writer) { SaveAllData(writer); },
         [](BinaryReader& reader) { return IsWholePayload(reader); });
+    if (saved && !_afterNextGoodSave.empty()) {
+        auto steps = std::move(_afterNextGoodSave);
+        _afterNextGoodSave.clear();
+        for (const auto& step : steps) step();
+    }
+    return saved;
+}
+
+void ApplicationDataManager::RunAfterNextGoodSave(std::function<void()> step) {
+    if (step) _afterNextGoodSave.push_back(std::move(step));
 }
 
 void ApplicationDataManager::SaveAllData(BinaryWriter& w) const {

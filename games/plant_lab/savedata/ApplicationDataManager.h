@@ -63,6 +63,9 @@ public:
     bool LoadAllData(BinaryReader& reader);
     // Writes the file through the store; false when nothing was saved.
     bool SaveData() const;
+    // Runs step once, right after the next save that reaches the disk (what waits for the records
+    // to be on the disk: an erase request is acknowledged only then).
+    void RunAfterNextGoodSave(std::function<void()> step);
     void SaveAllData(BinaryWriter& writer) const;
     // Whether a payload reads whole (the store's test of the old file before it becomes the backup).
     static bool IsWholePayload(BinaryReader& reader);
@@ -125,6 +128,7 @@ private:
     std::vector<PlantRecord> _latestCrossBreeds;
     std::vector<PotRecord> _potSaveData;
     DataManager::LoadSource _loadedFrom = DataManager::LoadSource::None;
+    mutable std::vector<std::function<void()>> _afterNextGoodSave;
 };
 
 } // namespace Gruvio

@@ -26,6 +26,11 @@ struct SceneSaveData {
 };
 
 struct AccessoryInfo {
+    // The most a plant wears of one accessory, and the most attachment points it has: a save
+    // that claims a negative count or more than these is refused.
+    static constexpr std::int32_t kMaxCount = 64;
+    static constexpr std::int32_t kMaxAttachmentPoints = 64;
+
     AccessoryID accessoryId = AccessoryID::None;
     std::int32_t count = 0;
     bool operator==(const AccessoryInfo&) const = default;

@@ -1,58 +1,27 @@
-// The lab's controller, its plant's greeting, its panning camera and its seed packet.
+// The lab's controller, its panning camera and its seed packet.
 #include "games/plant_lab/scenes/LabController.h"
 
+#include "games/plant_lab/character/PoseManager.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/AmbienceSnippetsContent.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/TouchSystem.h"
+#include "games/plant_lab/scenes/MotionParts.h"
 
-#include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Gruvio {
-
-namespace {
-
-// The plant's tap area: the box round its drawn model, in the root's space (a child-sized box when
-// the model draws nothing).
-void AddPlantTapArea(PlantCharacterBase& plant, PlantGreeter& greeter) {
-    auto root = plant.gameObject();
-    auto box = root->AddComponent<engine::BoxCollider>();
-    engine::Vector3 size{1.0f, 1.1f, 0.6f};
-    engine::Vector3 center{0.0f, 0.55f, 0.0f};
-    bool any = false;
-    engine::Bounds world;
-    for (const auto& renderer : root->GetComponentsInChildren<engine::Renderer>()) {
-        if (!any) world = renderer->bounds();
-        else world.Encapsulate(renderer->bounds());
-        any = true;
-    }
-    const engine::Vector3 scale = root->transform()->lossyScale();
-    if (any && scale.x > 0.0f && scale.y > 0.0f && scale.z > 0.0f) {
-        size = world.size() / scale;
-        center = root->transform()->InverseTransformPoint(world.center);
-    }
-    box->SetSize(size);
-    box->SetCenter(center);
-    greeter.collider = box;
-    greeter.animation = root->GetComponentInChildren<engine::Animation>();
-}
-
-} // namespace
 
 // [SECTION] LabController ---------------------------------------------------------------------------
 
@@ -82,11 +51,10 @@ void LabController::ShowCurrentPlant() {
         data.SetCurrentPlantId(id);
     }
     if (currentPlant) engine::Object::Destroy(currentPlant->gameObject());
-    currentPlant = plants.InstantiatePlant(id, plantSpot);
+    currentPlant = plants.InstantiatePlant<CharacterPlant>(id, plantSpot);
     if (!currentPlant) return;
+    GiveLabLocomotion(currentPlant);
     currentPlant->transform()->SetLocalScale(engine::Vector3(plantScale));
-    auto greeter = currentPlant->gameObject()->AddComponent<PlantGreeter>();
-    AddPlantTapArea(*currentPlant, *greeter);
 }
 
 bool LabController::SwapPlant() {
@@ -107,6 +75,8 @@ bool LabController::SwapPlant() {
     ++_swaps;
     return true;
 }
+
+engine::Ref<ILabCamera> LabController::LabCamera() const { return labCameraController; }
 
 bool LabController::ShouldReceiveTouch(const STTouchRef& touch) {
     if (!backButton || !touch || touch->Used || IsLoadingScene()) return false;
@@ -138,6 +108,7 @@ void LabController::TickBackButton() {
 void LabController::Tick() {
     SceneController::Tick();
     if (IsLoadingScene()) return;
+    PoseManager::CachePoseForCrossBreed();
     // The back button hides as it sets up (after this controller) and grows in on the first tick.
     if (backButton && !_backButtonShown) {
         _backButtonShown = true;
@@ -159,57 +130,6 @@ void LabController::Destroy() {
     backButton = nullptr;
     labCameraController = nullptr;
     SceneController::Destroy();
-}
-
-// [SECTION] PlantGreeter ------------------------------------------------------------------------------
-
-void PlantGreeter::Setup() {
-    if (!animation) return;
-    if (auto* idle = animation->GetState(kIdleClip)) idle->SetWrapMode(engine::WrapMode::Loop);
-    if (auto* hello = animation->GetState(kHelloClip)) hello->SetWrapMode(engine::WrapMode::Once);
-    animation->Play(kIdleClip);
-}
-
-void PlantGreeter::Greet() {
-    ++_greetings;
-    if (animation && animation->HasClip(kHelloClip)) {
-        animation->CrossFade(kHelloClip, 0.1f);
-        animation->CrossFadeQueued(kIdleClip, 0.25f);
-    }
-    auto plant = gameObject()->GetComponent<PlantCharacterBase>();
-    if (plant && plant->blueprint)
-        AudioManager::PlayEffect(plant->blueprint->UniqueCall(), transform()->position(), -1.0f, -1.0f);
-}
-
-bool PlantGreeter::ShouldReceiveTouch(const STTouchRef& touch) {
-    if (!touch || touch->Used || touch->State != STTouchState::Press || _pan || !collider) return false;
-    auto cam = engine::Camera::main();
-    if (!cam) return false;
-    engine::RaycastHit hit;
-    return collider->Raycast(touch->ToRay(cam.get()), hit, kRayLength);
-}
-
-void PlantGreeter::ReceiveTouch(const STTouchRef& touch) {
-    auto touches = TouchSystem::Instance();
-    if (!touches) return;
-    _pan = touches->AcquireRetainedTouchState<PanState>();
-    _pan->Setup(touch, &PanState::RawPosition);
-}
-
-void PlantGreeter::Tick() {
-    if (!_pan || !_pan->IsEnded()) return;
-    // A finger lifted where it came down is a tap; a drag over the plant is not a greeting.
-    const bool tapped = !_pan->Touch->IsOutsideTapMovementThreshold() && !_pan->IsCancelled();
-    _pan->Unretain();
-    _pan = nullptr;
-    if (tapped) Greet();
-}
-
-void PlantGreeter::Destroy() {
-    if (_pan) _pan->Unretain();
-    _pan = nullptr;
-    animation = nullptr;
-    collider = nullptr;
 }
 
 // [SECTION] LabCameraPan ------------------------------------------------------------------------------
@@ -246,9 +166,42 @@ void LabCameraPan::ReceiveTouch(const STTouchRef& touch) {
     _velocity = 0.0f;
 }
 
+void LabCameraPan::StartCameraShake(float amount, engine::Vector2 direction) {
+    if (!std::isfinite(amount) || amount <= 0.0f) return;
+    if (amount > 1.0f)
+        if (auto hub = AudioHub::lab) {
+            const auto& sound = amount > 5.0f ? hub->labCameraShake_heavy : hub->labCameraShake_light;
+            AudioManager::PlayEffect(sound, transform()->position(), -1.0f, -1.0f);
+        }
+    if (!(glm::length(direction) >= 0.03f)) direction = engine::Vector2(1.0f, 1.0f);
+    _shakeDirection = glm::normalize(direction);
+    _shake = std::min(amount, MAX_SHAKE_DURATION);
+}
+
+void LabCameraPan::ForceFollow(float delay) {
+    if (IsPanning()) return;
+    _followIn = std::max(0.0f, std::isfinite(delay) ? delay : 0.0f);
+    _velocity = 0.0f;
+}
+
 void LabCameraPan::Tick() {
     const float dt = engine::Time::deltaTime();
+    // The shake's offset of the last frame comes off before the camera moves.
+    if (_shakeOffset != engine::Vector3(0.0f)) {
+        transform()->SetPosition(transform()->position() - _shakeOffset);
+        _shakeOffset = engine::Vector3(0.0f);
+    }
     float step = 0.0f;
+    if (_pan) _followIn = -1.0f;
+    if (_followIn >= 0.0f) {
+        _followIn = std::max(0.0f, _followIn - dt);
+        auto lab = LabController::Current();
+        if (_followIn <= 0.0f && lab && lab->currentPlant) {
+            // A glide toward the plant, a little more each frame.
+            const float target = lab->currentPlant->transform()->position().x;
+            step = (target - transform()->position().x) * std::min(1.0f, dt * 4.0f);
+        }
+    }
     if (_pan) {
         if (_pan->IsEnded()) {
             _pan->Unretain();
@@ -267,9 +220,14 @@ void LabCameraPan::Tick() {
     engine::Vector3 at = transform()->position();
     const float x = std::clamp(at.x + step, _startX - limit, _startX + limit);
     if (x != at.x + step) _velocity = 0.0f;
-    if (x == at.x) return;
     at.x = x;
-    transform()->SetPosition(at);
+    if (_shake > 0.0f) {
+        // A shake swings along its direction, dying away as its amount runs out.
+        const float swing = std::sin(engine::Time::time() * 55.0f) * _shake * shakeReach;
+        _shakeOffset = engine::Vector3(_shakeDirection.x * swing, _shakeDirection.y * swing, 0.0f);
+        _shake = std::max(0.0f, _shake - shakeDecay * dt);
+    }
+    transform()->SetPosition(at + _shakeOffset);
 }
 
 void LabCameraPan::Destroy() {

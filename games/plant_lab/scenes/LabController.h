@@ -1,13 +1,12 @@
 // The lab scene's controller and the pieces a child plays with in the first lab:
 //   LabController     the lab's scene controller: shows the saved current plant on its spot,
-//                     swaps it for the child's next plant when the seed packet is tapped (the
-//                     choice saved at once), takes the back button's finger (interface priority)
-//                     and leaves home on its release over the button (or on the back key), and
-//                     plays the ambience snippets while the music preference is on
-//   PlantGreeter      on the current plant: idles ("Idle"); a tap on the plant waves "Hello" with
-//                     the plant's own call, then idles again
+//                     walking with the lab's locomotion, swaps it for the child's next plant when the seed packet is
+//                     tapped (the choice saved at once), takes the back button's finger (interface priority) and leaves
+//                     home on its release over the button (or on the back key), and plays the ambience snippets while
+//                     the music preference is on
 //   LabCameraPan      on the main camera: a finger nobody else wants pans the room sideways,
-//                     clamped so the view stays inside the room, gliding to rest on release
+//                     clamped so the view stays inside the room, gliding to rest on release; as
+//                     the lab camera the plant sees, it shakes (with a rumble) and follows the plant
 //   SeedPacketButton  the seed packet: a world button whose tap swaps the plant, with a bounce
 #pragma once
 
@@ -27,8 +26,6 @@
 #include <memory>
 
 namespace engine {
-class Animation;
-class Collider;
 class Transform;
 } // namespace engine
 
@@ -65,6 +62,9 @@ public:
     void ReceiveTouch(const STTouchRef& touch) override;
     int GetTouchPriority() const override { return static_cast<int>(TouchPriority::Gui); }
 
+    LabSceneKind SceneKind() const override { return LabSceneKind::Lab; }
+    engine::Ref<ILabCamera> LabCamera() const override;
+
 protected:
     void Destroy() override;
 
@@ -74,44 +74,11 @@ private:
     bool _backButtonShown = false;
 };
 
-class GAMES_PLANT_LAB_API PlantGreeter : public UpdateManagedBehaviour,
-                                         public ISetuppable,
-                                         public ITickable,
-                                         public ITouchReceiver {
-public:
-    static constexpr const char* kIdleClip = "Idle";
-    static constexpr const char* kHelloClip = "Hello";
-    // The ray from the main camera reaches this far.
-    static constexpr float kRayLength = 50.0f;
-
-    // The plant's tap area (made with it).
-    engine::Ref<engine::Collider> collider;
-    // The plant's clips (on the model's root).
-    engine::Ref<engine::Animation> animation;
-
-    // Waves "Hello" with the plant's own call, then idles again.
-    void Greet();
-    int greetings() const { return _greetings; }
-
-    void Setup() override;
-    int GetPriortyLevel() override { return 0; }
-    void Tick() override;
-    bool ShouldReceiveTouch(const STTouchRef& touch) override;
-    void ReceiveTouch(const STTouchRef& touch) override;
-    int GetTouchPriority() const override { return static_cast<int>(TouchPriority::Game); }
-
-protected:
-    void Destroy() override;
-
-private:
-    std::shared_ptr<PanState> _pan;
-    int _greetings = 0;
-};
-
 class GAMES_PLANT_LAB_API LabCameraPan : public UpdateManagedBehaviour,
                                          public ISetuppable,
                                          public ITickable,
-                                         public ITouchReceiver {
+                                         public ITouchReceiver,
+                                         public ILabCamera {
 public:
     // The room's walls (x) and its back wall (z): the view never shows past them.
     float roomHalfWidth = 6.7f;
@@ -122,9 +89,23 @@ public:
     float glideDamping = 6.0f;
     engine::Ref<engine::Camera> labCamera;
 
+    // How fast a shake dies away (amount per second) and how far it throws the camera per unit.
+    float shakeDecay = 2.5f;
+    float shakeReach = 0.08f;
+
     // The camera's x limits for the screen's shape now ([-m, m], m = 0 when the room fills it).
     float MaxOffset() const;
-    bool IsPanning() const { return static_cast<bool>(_pan); }
+    // Where the camera started: the middle of its range.
+    float restX() const { return _startX; }
+    bool IsPanning() const override { return static_cast<bool>(_pan); }
+
+    // The lab camera as the plant sees it: a shake that dies away, and a glide after the plant.
+    bool IsShaking() const override { return _shake > MAX_SHAKE_DURATION * 0.5f; }
+    void StartCameraShake(float amount, engine::Vector2 direction) override;
+    void ForceFollow(float delay) override;
+    bool IsTemporaryFollowing() const override { return false; }
+    float shakeAmount() const { return _shake; }
+    bool IsFollowing() const { return _followIn >= 0.0f; }
 
     void Setup() override;
     int GetPriortyLevel() override { return 0; }
@@ -141,6 +122,11 @@ private:
     std::shared_ptr<PanState> _pan;
     float _velocity = 0.0f;
     float _startX = 0.0f;
+    float _shake = 0.0f;
+    engine::Vector2 _shakeDirection{1.0f, 1.0f};
+    engine::Vector3 _shakeOffset{0.0f};
+    // Seconds until the camera starts following the current plant (-1: not following).
+    float _followIn = -1.0f;
 };
 
 class GAMES_PLANT_LAB_API SeedPacketButton : public BasicButton {

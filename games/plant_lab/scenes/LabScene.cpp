@@ -18,11 +18,15 @@
 #include "games/plant_lab/kit/AmbienceSnippetsContent.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioLibrary.h"
+#include "games/plant_lab/kit/DeveloperMeters.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/kit/TouchLibrary.h"
 #include "games/plant_lab/kit/TouchSystem.h"
 #include "games/plant_lab/kit/UiAnimationCurveButton.h"
+#include "games/plant_lab/scenes/BreedParts.h"
+#include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabController.h"
+#include "games/plant_lab/scenes/LooksParts.h"
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 
@@ -104,6 +108,10 @@ void BuildRoom(const Ref<GameObject>& root, const Ref<LabController>& controller
     using namespace LabScenes;
     AddProp(root, "LabRoom", Vector3(0.0f), Layer("Floor", 0));
     auto shelf = AddProp(root, "LabShelf", {kShelfX, 0.0f, kShelfZ}, Layer("Shelf", 0));
+    auto rightShelf = AddProp(root, "LabShelf", {LabCollisionLayout::kRightShelfX, 0.0f, kShelfZ}, Layer("Shelf", 0));
+    rightShelf->SetName("LabShelfRight");
+    // The floor, the shelves' boards and the walls the plant walks, lands and bumps on.
+    BuildLabCollisions(root, shelf, rightShelf);
     for (int i = 0; i < 3; ++i)
         AddProp(root, "LabPot", {kPotXs[i], kShelfTop, kShelfZ}, Layer("Pot", 0))->SetName("Pot" + std::to_string(i));
 
@@ -229,6 +237,8 @@ void AssembleLab(const Ref<GameObject>& root) {
     auto managers = Child(root, "SceneManagers");
     auto cameras = managers->AddComponent<CameraManager>();
     managers->AddComponent<AnimationCurveManager>();
+    PlaceBreedParts(*managers);
+    PlaceLooks(managers);
 
     auto hubs = Child(root, "AudioHubs");
     auto general = hubs->AddComponent<AudioHub>();
@@ -274,6 +284,9 @@ void AssembleLab(const Ref<GameObject>& root) {
     selector->contents = {snippets};
     controller->musicSnippets = selector;
 
+    // The developer's gauges, in developer mode only.
+    PlaceDeveloperMeters(*root);
+
     controllerObject->SetActive(true);
     services->SetActive(true);
 }
@@ -291,7 +304,6 @@ void RegisterSceneControllers() {
     UpdatePriorityHub::RegisterManagedType<SceneController>();
     UpdatePriorityHub::RegisterManagedType<LabController>();
     UpdatePriorityHub::RegisterManagedType<LabCameraPan>();
-    UpdatePriorityHub::RegisterManagedType<PlantGreeter>();
     UpdatePriorityHub::RegisterManagedType<SeedPacketButton>();
 }
 

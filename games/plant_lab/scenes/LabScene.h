@@ -37,6 +37,8 @@ GAMES_PLANT_LAB_API std::string ScenePath(std::string_view name);
 //                                   panning with a free finger
 //     Sun                           a warm light from above left
 //     LabRoom, LabShelf, Pot0..2    the greenhouse room, its shelf and three empty pots
+//     LabShelfRight                 a second shelf on the right
+//     CollisionManager              the floor, the six shelf boards and the walls (LabCollisions.h)
 //     PlantSpot                     where the current plant stands
 //     SeedPacket                    the button that swaps the plant
 //     GuiCamera > BackButton        the interface camera and the back button, top left

@@ -2,10 +2,13 @@
 #include "games/plant_lab/scenes/SceneController.h"
 
 #include "games/plant_lab/base/Statics.h"
+#include "games/plant_lab/character/FollowPositionLocomotion.h"
 #include "games/plant_lab/game/CameraManager.h"
 #include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
+#include "games/plant_lab/kit/RunSimmulator.h"
 #include "games/plant_lab/kit/UiButton.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 
@@ -13,6 +16,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/io/ProcessState.h"
+
+#include <limits>
 
 namespace Gruvio {
 
@@ -56,6 +61,28 @@ void SceneController::Awake() {
     UiButton::SetPlayEffect([](const engine::Ref<SAEffect>& sound, float pan, float volume, float pitch) {
         AudioManager::PlayEffect(sound, pan, volume, pitch);
     });
+    // The developer's walking test: a plant like the scene's, walked by a real follow-position
+    // locomotion toward the lane's target.
+    RunSimmulator::SetMakePlant([]() -> engine::Ref<engine::GameObject> {
+        auto manager = GameManager::Instance();
+        auto current = Current();
+        if (!manager || !manager->plantManager) return nullptr;
+        const PlantTypeID type = current && current->currentPlant && current->currentPlant->blueprint
+                                     ? current->currentPlant->blueprint->type
+                                     : PlantManager::DEFAULT_PLANT_TYPE();
+        auto plant = manager->plantManager->InstantiatePlant<CharacterPlant>(type);
+        return plant ? plant->gameObject() : nullptr;
+    });
+    RunSimmulator::SetFollowPosition([](engine::GameObject& walker, const engine::Vector3& target) {
+        auto plant = walker.GetComponent<CharacterPlant>();
+        if (!plant) return;
+        auto follow = std::dynamic_pointer_cast<FollowPositionLocomotion>(plant->locomotion);
+        if (!follow) {
+            follow = std::make_shared<FollowPositionLocomotion>();
+            plant->SetLocomotion(follow);
+        }
+        follow->SetTarget(target);
+    });
 }
 
 void SceneController::Start() {
@@ -68,6 +95,7 @@ void SceneController::Start() {
 void SceneController::Setup() {
     // The scene's sounds first: what sets up after it may play them.
     AudioHub::SetRefs(audioHub);
+    if (!particleSystemHub) particleSystemHub = ParticleSystemHub::MakeForScene(transform());
 }
 
 void SceneController::Tick() {
@@ -105,6 +133,12 @@ void SceneController::LeaveGame() {
     Save();
     ShellBridge::LeaveGame();
 }
+
+engine::Ref<engine::GameObject> SceneController::CurrentPlantObject() const {
+    return currentPlant ? currentPlant->gameObject() : nullptr;
+}
+
+float SceneController::WaterLevelY() const { return -std::numeric_limits<float>::infinity(); }
 
 void SceneController::Destroy() {
     auto manager = GameManager::Instance();

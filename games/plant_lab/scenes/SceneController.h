@@ -13,8 +13,10 @@
 #include "games/plant_lab/Export.h"
 
 #include "games/plant_lab/base/IUpdateManaged.h"
+#include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
-#include "games/plant_lab/game/PlantCharacterBase.h"
+#include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/character/ParticleSystemHub.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
 
 #include "engine/core/Ref.h"
@@ -24,12 +26,17 @@
 
 namespace Gruvio {
 
-class GAMES_PLANT_LAB_API SceneController : public UpdateManagedBehaviour, public ISetuppable, public ITickable {
+class GAMES_PLANT_LAB_API SceneController : public UpdateManagedBehaviour,
+                                            public ISetuppable,
+                                            public ITickable,
+                                            public ILabSceneController {
 public:
     static constexpr float kSaveInterval = 120.0f;
 
     // The scene's main plant character.
-    engine::Ref<PlantCharacterBase> currentPlant;
+    engine::Ref<CharacterPlant> currentPlant;
+    // The scene's instance of the particle hub (made at set-up; null when the hub is missing).
+    engine::Ref<ParticleSystemHub> particleSystemHub;
     engine::Ref<engine::Camera> camera;
     engine::Ref<engine::Camera> guiCamera;
     engine::Ref<SceneAudioHub> audioHub;
@@ -61,6 +68,17 @@ public:
     void Tick() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+
+    // What the plant asks of its scene (base/LabServices.h); a scene of its own kind overrides.
+    LabSceneKind SceneKind() const override { return LabSceneKind::Other; }
+    engine::Ref<engine::GameObject> CurrentPlantObject() const override;
+    bool ShouldPlayIdleBreakers() const override { return shouldPlayIdleBreakers; }
+    float FadeSoundLevel() const override { return _fadeSoundLevel; }
+    engine::Ref<engine::Component> ParticleHub() const override { return particleSystemHub; }
+    engine::Ref<ILabCamera> LabCamera() const override { return nullptr; }
+    engine::Ref<engine::Camera> MainCamera() const override { return camera; }
+    void OnCharacterFootstep(const engine::Vector3& position, const engine::Ref<engine::Component>& plant) override {}
+    float WaterLevelY() const override;
 
     // The game clock the save interval is measured on (unscaled seconds since the start); tests
     // may move it.

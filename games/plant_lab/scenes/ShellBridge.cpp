@@ -3,6 +3,7 @@
 #include "games/plant_lab/scenes/ShellBridge.h"
 
 #include "games/plant_lab/base/StaticObjectCleaner.h"
+#include "games/plant_lab/character/CharacterPlant.h"
 
 #include "hosting/project/GameExit.h"
 
@@ -24,7 +25,12 @@ const bool kLeaveReset = engine::ProcessState::Register(
 
 } // namespace
 
-void ShellBridge::BeginVisit() { Exit().BeginVisit(); }
+void ShellBridge::BeginVisit() {
+    Exit().BeginVisit();
+    // Come in from the shell, the first plant the child meets greets (as a title scene would
+    // have it).
+    CharacterPlant::sayHelloOnSceneLoad = true;
+}
 
 bool ShellBridge::LeaveGame() {
     return Exit().Leave([] {

@@ -45,6 +45,37 @@ TEST_F(ZuduzeRenderHelpers, TheQueueGoesToItsBaseOrTheGivenQueuePlusTheOffset) {
     }
 }
 
+TEST_F(ZuduzeRenderHelpers, APolicyTakesZeroAsAQueueAndSetsTheDepthPush) {
+    struct Case {
+        bool zeroFromMaterial;
+        bool setPushZ;
+        int renderQueue;
+        int expectedQueue;
+        float expectedPushZ;
+    };
+    const Case cases[] = {{false, true, 0, 0, -0.1f}, {true, true, 0, 2450, -0.1f}, {false, false, 3005, 3005, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.renderQueue) + (c.zeroFromMaterial ? " from the material" : " as given"));
+        auto go = engine::GameObject::Create("Model");
+        go->SetActive(false);
+        auto shared = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
+        shared->SetRenderQueue(2500);
+        shared->SetFloat("_PushZ", 0.5f);
+        auto renderer = go->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(shared);
+        auto setter = go->AddComponent<SetRenderQuque>();
+        setter->RenderQueue = c.renderQueue;
+        setter->policy.zeroQueueFromMaterial = c.zeroFromMaterial;
+        setter->policy.setPushZ = c.setPushZ;
+        setter->policy.pushZ = -0.1f;
+        go->SetActive(true);
+        Frames(1);
+        EXPECT_EQ(renderer->material()->renderQueue(), c.expectedQueue);
+        EXPECT_FLOAT_EQ(renderer->material()->GetFloat("_PushZ"), c.expectedPushZ);
+        EXPECT_FLOAT_EQ(shared->GetFloat("_PushZ"), 0.5f) << "the shared material is left alone";
+    }
+}
+
 TEST(ZuduzeMeshExtensions, ScaleAndACloneThatKeepsEachSubMesh) {
     auto mesh = engine::MakeRef<engine::Mesh>();
     mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 2}});

@@ -6,9 +6,11 @@
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Math.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +53,55 @@ inline void Read(const nlohmann::json& j, std::string_view key, std::string& out
     else Refuse(key, "a text");
 }
 
+inline bool IsWithin(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
+
+// A finite number in [lo, hi]; anything else refused.
+inline void ReadInRange(const nlohmann::json& j, std::string_view key, float& out, float lo, float hi) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_number() && IsWithin(it->get<float>(), lo, hi)) out = it->get<float>();
+    else Refuse(key, "a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+}
+
+// Three finite numbers, each in [lo, hi]; anything else refused whole.
+inline void ReadInRange(const nlohmann::json& j, std::string_view key, engine::Vector3& out, float lo, float hi) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_array() && it->size() == 3) {
+        engine::Vector3 v{0.0f};
+        bool ok = true;
+        for (int i = 0; i < 3 && ok; ++i) {
+            const auto& n = (*it)[static_cast<std::size_t>(i)];
+            ok = n.is_number() && IsWithin(n.get<float>(), lo, hi);
+            if (ok) v[i] = n.get<float>();
+        }
+        if (ok) {
+            out = v;
+            return;
+        }
+    }
+    Refuse(key, "three numbers from " + std::to_string(lo) + " to " + std::to_string(hi));
+}
+
+// A list of objects, each read by T::ReadJson into a new T; an entry that is not an object is
+// left out (logged).
+template <class T>
+void ReadObjectList(const nlohmann::json& j, std::string_view key, std::vector<T>& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (!it->is_array()) return Refuse(key, "a list");
+    out.clear();
+    for (const auto& entry : *it) {
+        if (!entry.is_object()) {
+            Refuse(key, "a list of objects");
+            continue;
+        }
+        T item;
+        item.ReadJson(entry);
+        out.push_back(std::move(item));
+    }
+}
+
 // One enumeration value from a name or a number.
 template <class E, class FromName, class IsMember>
 std::optional<E> EnumValue(const nlohmann::json& v, FromName fromName, IsMember isMember) {
@@ -87,6 +138,7 @@ GRUVIO_CATALOGUE_ENUM_READER(NutrientType)
 GRUVIO_CATALOGUE_ENUM_READER(NurtureEffectType)
 GRUVIO_CATALOGUE_ENUM_READER(EyePlaybacksMode)
 GRUVIO_CATALOGUE_ENUM_READER(SeedType)
+GRUVIO_CATALOGUE_ENUM_READER(InfluenceType)
 
 #undef GRUVIO_CATALOGUE_ENUM_READER
 

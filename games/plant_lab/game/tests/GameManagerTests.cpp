@@ -41,6 +41,14 @@ namespace {
 
 using engine::Ref;
 
+// What the plant manager binds on a made plant's root: the floors above give their character type;
+// this floor's tests give the least such a type holds.
+class BoundPlant : public engine::Component {
+public:
+    Ref<PlantBlueprint> blueprint;
+    PlantRecord saveData;
+};
+
 class PlantLabGame : public engine::testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -85,13 +93,15 @@ TEST_F(PlantLabGame, TheFirstWakeLoadsTheHubsAndStartsTheLilyAndTheAlga) {
     EXPECT_FALSE(std::filesystem::exists(FilePaths::ApplicationSaveData())) << "waking writes nothing";
     EXPECT_TRUE(GameManager::IsMusicEnabled());
 
-    // An accessory's attachment type comes from the live hub (which lists none yet).
-    EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::Eye01), AttachmentPointType::None);
+    // An accessory's attachment type comes from the live hub: the content's mouth is a mouth, an
+    // id the hub does not list is none until it is listed.
+    EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::Mouth01), AttachmentPointType::Mouth);
+    EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::Eye02), AttachmentPointType::None);
     auto eye = engine::MakeRef<AccessoryBlueprint>();
-    eye->id = AccessoryID::Eye01;
+    eye->id = AccessoryID::Eye02;
     eye->attachmentPointType = AttachmentPointType::Eye;
     manager->accessoryHub->GetBlueprints().push_back(eye);
-    EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::Eye01), AttachmentPointType::Eye);
+    EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::Eye02), AttachmentPointType::Eye);
     EXPECT_EQ(AccessoryIDUtil::AccessoryIDToAttachmentPointType(AccessoryID::None), AttachmentPointType::None);
 }
 
@@ -145,7 +155,8 @@ TEST_F(PlantLabGame, ThePlantTypesAreWalkedUpwardRoundTheEnumeration) {
         PlantTypeID found;
     } walks[] = {
         {PlantTypeID::FlowerVenusFlytrap, false, PlantTypeID::AlgaeWaterMelonSnow}, // 58 wraps to 0 and on
-        {PlantTypeID::AlgaeWaterMelonSnow, false, PlantTypeID::FlowerLily},
+        {PlantTypeID::AlgaeWaterMelonSnow, false, PlantTypeID::MossHypnum},         // the moss (15) is next up
+        {PlantTypeID::MossHypnum, false, PlantTypeID::FlowerLily},
         {PlantTypeID::FlowerLily, false, PlantTypeID::AlgaeWaterMelonSnow},
         {PlantTypeID::FlowerLily, true, PlantTypeID::FlowerLily},
         {PlantTypeID::FlowerSun, true, PlantTypeID::AlgaeWaterMelonSnow},
@@ -241,7 +252,7 @@ TEST_F(PlantLabGame, PlantsAreMadeOnThePlantLayerAndFallBackWithoutResettingTheS
     };
     for (const auto& c : cases) {
         asked.clear();
-        auto plant = plants.InstantiatePlant(c.id);
+        auto plant = plants.InstantiatePlant<BoundPlant>(c.id);
         ASSERT_TRUE(plant) << c.what;
         EXPECT_EQ(asked, std::vector<std::string>{c.path}) << c.what;
         EXPECT_EQ(plant->blueprint->type, c.type) << c.what;
@@ -269,7 +280,7 @@ TEST_F(PlantLabGame, PlantsAreMadeOnThePlantLayerAndFallBackWithoutResettingTheS
     auto shelf = engine::GameObject::Create("Shelf");
     shelf->transform()->SetPosition({3, 1, 0});
     shelf->transform()->SetLocalScale(engine::Vector3(2.0f));
-    auto placed = plants.InstantiatePlant(2, shelf->transform());
+    auto placed = plants.InstantiatePlant<BoundPlant>(2, shelf->transform());
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->transform()->parent(), shelf->transform());
     EXPECT_EQ(placed->transform()->localPosition(), engine::Vector3(0.0f));

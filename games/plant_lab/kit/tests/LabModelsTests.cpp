@@ -1,7 +1,7 @@
 // The lab's 3-D models as the game loads them from its bundle (Models/<name>.mesh, made by
 // art/models/<name>.py): each plant with the bones the character's parts search by name and
-// pattern, both clips keying every bone (the idle a seamless loop, the greeting from rest to rest
-// with the right leaf raised between), its four colour regions and its face; each prop standing on
+// pattern, both clips keying every animated bone and none that moves by code (the idle a seamless loop, the greeting
+// from rest to rest with the right leaf raised between), its four colour regions and its face; each prop standing on
 // the floor at its size in warm vertex colours; one headless picture of each and of the lab put
 // together, drawn with the lab's shaders (written to PIPKIN_SHOTS_DIR when it is set, to look at);
 // the shared materials on the lab's shaders; and the back button's picture.
@@ -131,7 +131,7 @@ int RegionOf(const engine::Color32& c) {
     return 0;
 }
 
-TEST_F(LabModelsTest, EachPlantCarriesTheBonesItsPartsSearchAndBothClipsKeyEveryBone) {
+TEST_F(LabModelsTest, EachPlantCarriesTheBonesItsPartsSearchAndBothClipsKeyEveryAnimatedBone) {
     const std::regex knee(".*knee.*phys");
     for (const char* name : kPlants) {
         SCOPED_TRACE(name);
@@ -176,22 +176,69 @@ TEST_F(LabModelsTest, EachPlantCarriesTheBonesItsPartsSearchAndBothClipsKeyEvery
 
         std::set<std::string> clips;
         for (const auto& clip : model->clips()) clips.insert(clip->name());
-        EXPECT_EQ(clips, (std::set<std::string>{"Idle", "Hello"}));
+        EXPECT_EQ(clips, (std::set<std::string>{"Idle",
+                                                "Hello",
+                                                "IdleLookAround",
+                                                "IdleStretch",
+                                                "IdleDance",
+                                                "Jump",
+                                                "JumpB",
+                                                "JumpC",
+                                                "JumpBuildup",
+                                                "ReactionSurprised",
+                                                "Tap",
+                                                "ReactionLookLeft",
+                                                "ReactionLookRight",
+                                                "ReactionYummy",
+                                                "ReactionHate",
+                                                "ReactionPuke",
+                                                "EatLoop",
+                                                "TasteLoop",
+                                                "StationLikeStart",
+                                                "StationLikeLoop",
+                                                "StationLikeEnd",
+                                                "StationDislikeStart",
+                                                "StationDislikeLoop",
+                                                "StationDislikeEnd",
+                                                "EvolutionBuildupStart",
+                                                "EvolutionSpit",
+                                                "EvolutionFart"}));
+        // The loops end as they begin; the one-shots the animator plays between its idle loops
+        // start and end at rest.
         const struct {
             const char* clip;
             float length;
             bool loops;
-        } expected[] = {{"Idle", 3.0f, true}, {"Hello", 1.5f, false}};
+        } expected[] = {{"Idle", 3.0f, true},
+                        {"Hello", 1.5f, false},
+                        {"IdleLookAround", 2.5f, false},
+                        {"IdleStretch", 2.5f, false},
+                        {"IdleDance", 2.0f, false},
+                        {"Jump", 14.0f / 24, false},
+                        {"JumpB", 14.0f / 24, false},
+                        {"ReactionSurprised", 1.0f, false},
+                        {"ReactionYummy", 28.0f / 24, false},
+                        {"EvolutionSpit", 28.0f / 24, false},
+                        {"EatLoop", 1.0f, true},
+                        {"StationLikeLoop", 1.5f, true},
+                        {"StationDislikeLoop", 2.0f, true}};
         for (const auto& e : expected) {
             SCOPED_TRACE(e.clip);
             auto clip = model->GetClip(e.clip);
             ASSERT_TRUE(clip);
             EXPECT_NEAR(clip->length(), e.length, 0.5f / 24);
             std::set<std::string> keyed;
+            size_t byCode = 0;
             for (const auto& binding : clip->curves())
-                if (binding.property == "localRotation.w" || binding.property == "localPosition.x")
+                if (binding.property == "localRotation.w" || binding.property == "localPosition.x") {
                     keyed.insert(binding.path + " " + binding.property);
-            EXPECT_EQ(keyed.size(), 2 * kPlantBones.size()) << "every bone's turn and place keyed";
+                    const std::string bone = binding.path.substr(binding.path.rfind('/') + 1);
+                    if (bone.size() < 5 || bone.compare(bone.size() - 5, 5, "_anim") != 0) ++byCode;
+                }
+            const size_t animated = static_cast<size_t>(std::count_if(
+                kPlantBones.begin(), kPlantBones.end(), [](const std::string& b) { return b.ends_with("_anim"); }));
+            EXPECT_EQ(keyed.size(), 2 * animated) << "every animated bone's turn and place keyed";
+            EXPECT_EQ(byCode, 0u) << "the body and leg bones move by code, never by a clip";
             float moved = 0;
             for (size_t i = 0; i < model->skeleton().size(); ++i) {
                 const std::string& path = model->BonePath(int(i));

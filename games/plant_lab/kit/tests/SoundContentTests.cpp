@@ -93,9 +93,10 @@ TEST_F(GruvioSoundContent, TheGeneralHubFindsItsInterfaceSoundsAndTheSnippetsPla
     auto hub = go->AddComponent<AudioHub>();
     go->SetActive(true);
     Frames(1);
-    EXPECT_EQ(hub->LoadSounds(), 2);
+    EXPECT_EQ(hub->LoadSounds(), 16) << "the interface's two and the plant's fourteen body sounds";
     EXPECT_TRUE(hub->backButton && hub->buttonDown);
-    EXPECT_FALSE(hub->plantJump) << "not in the content yet";
+    EXPECT_TRUE(hub->plantJump && hub->plantLandsHard && hub->plantFootstepTiny);
+    EXPECT_FALSE(hub->plantRustle) << "not in the content yet";
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "Sound"), 0) << "sounds still to come are not warned of";
 
     // The lab takes the snippets of the running edition through its content selector.

@@ -1,13 +1,16 @@
 // The plant lab hosted by the app as a child meets it: in from the home menu's tile to the first
-// lab (the room, three empty pots on the shelf, the lily idling in its colours), a tap on the
-// plant greets, the seed packet swaps it for the alga, a free finger pans the room no further
-// than its walls, and the back button goes home with the game's statics put back before the lab
-// unloads; the next visit opens on the alga from the save; a saved current plant that is gone
-// opens on the first, and the back key leaves once. And the controller's saves: after two
-// minutes, on pause, on quit and before a scene load, each on the disk. What the speakers get: the
-// lab's ambient music, and the lily's call as it waves.
+// lab (the room, three empty pots on the shelf, the lily idling in its colours, greeting on the way
+// in), a tap on the plant surprises it, the seed packet swaps it for the alga, a finger on the wall
+// pans the room no further than its walls, and the back button goes home with the game's statics
+// put back before the lab unloads; the next visit opens on the alga from the save; a saved current
+// plant that is gone opens on the first, and the back key leaves once. And the controller's saves:
+// after two minutes, on pause, on quit and before a scene load, each on the disk. What the speakers
+// get: the lab's ambient music, the lily's call as it greets and its surprise when tapped.
 #include "games/plant_lab/base/StaticObjectCleaner.h"
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
+#include "games/plant_lab/character/CharacterAnimator.h"
+#include "games/plant_lab/character/CharacterReactor.h"
+#include "games/plant_lab/character/CharacterVoice.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/AmbienceSnippetsContent.h"
@@ -16,14 +19,15 @@
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
+#include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
 #include "app/startup/tests/HeardSounds.h"
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -52,49 +56,13 @@ public:
     void OnDestroy() override { cleanedAtUnload = StaticObjectCleaner::TimesCleaned(); }
 };
 
-class PlantLabHosted : public pipkin_test::HostedGameFixture {
+class PlantLabHosted : public PlantHostedFixture {
 protected:
-    void RegisterGame() override { RegisterLabScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool InLab() {
-        auto lab = LabController::Current();
-        return lab && lab->currentPlant && engine::GameObject::Find("BackButton");
-    }
-    void Enter() {
-        EnterGame("Gruvio");
-        ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab and its plant are up";
-        Frames(30); // the back button has grown in
-    }
-    static PlantTypeID CurrentType() {
-        auto lab = LabController::Current();
-        return lab && lab->currentPlant && lab->currentPlant->blueprint ? lab->currentPlant->blueprint->type
-                                                                        : PlantTypeID::None;
-    }
-    static engine::Vector2 OnScreen(const engine::Camera& camera, engine::Vector3 world) {
-        const auto p = camera.WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    void Tap(engine::Vector2 at) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(3);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(3);
-    }
-    void Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
-        Frames(2);
-        for (int i = 1; i <= steps; ++i) {
-            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
-            Frames(1);
-        }
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
-        Frames(2);
-    }
-    // The plant's middle, where a child's finger lands on it.
-    static engine::Vector3 PlantMiddle() {
-        auto lab = LabController::Current();
-        return lab->currentPlant->transform()->position() + engine::Vector3(0.0f, 0.8f, 0.0f);
+    // The tests render the sound by hand: a frame's worth each time it is asked whether the
+    // plant's voice is done.
+    static bool SoundDone(const CharacterPlant& plant) {
+        engine::AudioEngine::Render(800);
+        return !plant.characterVoice->IsPlaying();
     }
 };
 
@@ -109,12 +77,14 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
         EXPECT_TRUE(go->GetComponent<engine::MeshRenderer>()) << name << " has its model";
     }
     EXPECT_EQ(engine::GameObject::Find("Pot0")->transform()->childCount(), 0) << "the pots are empty";
-    // The lily, first, in its colour set, idling.
+    // The lily, first, in its colour set; it greeted on the way in.
     ASSERT_EQ(CurrentType(), PlantTypeID::FlowerLily);
-    auto greeter = lab->currentPlant->gameObject()->GetComponent<PlantGreeter>();
-    ASSERT_TRUE(greeter);
-    ASSERT_TRUE(greeter->animation) << "the plant's clips";
-    EXPECT_TRUE(greeter->animation->IsPlaying(PlantGreeter::kIdleClip));
+    engine::Ref<CharacterPlant> lily = lab->currentPlant;
+    ASSERT_TRUE(lily->characterAnimator && lily->characterReactor) << "the plant's animator and reactor";
+    EXPECT_FALSE(CharacterPlant::sayHelloOnSceneLoad) << "the greeting on the way in is taken";
+    EXPECT_TRUE(
+        FramesUntil([&] { return lily->characterReactor->currentReaction.reaction == ReactionEnum::Hello; }, 10.0))
+        << "it waves Hello";
     EXPECT_EQ(lab->currentPlant->gameObject()->layer(), PlantManager::PLANT_LAYER());
     EXPECT_TRUE(AudioHub::general && AudioHub::general->backButton) << "the scene's sounds are published";
     ASSERT_TRUE(lab->musicSnippets);
@@ -127,12 +97,14 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
     for (PlantTypeID type : {PlantTypeID::FlowerLily, PlantTypeID::AlgaeWaterMelonSnow})
         EXPECT_TRUE(GameManager::Instance()->plantManager->GetBlueprintFromPlantType(type)->UniqueCall())
             << ToString(type) << " has its own call";
-    // A tap on the plant: it waves with its call, then idles again.
+    // Back to idling after the wave; a tap on the plant then surprises it, and it idles again.
+    EXPECT_TRUE(FramesUntil([&] { return lily->characterAnimator->IsIdling(); }, 20.0)) << "the wave ends";
+    // (a touch while the plant speaks says nothing more)
+    EXPECT_TRUE(FramesUntil([&] { return SoundDone(*lily); }, 20.0));
     Tap(OnScreen(*main, PlantMiddle()));
-    EXPECT_EQ(greeter->greetings(), 1);
-    EXPECT_TRUE(greeter->animation->IsPlaying(PlantGreeter::kHelloClip));
-    Frames(150);
-    EXPECT_TRUE(greeter->animation->IsPlaying(PlantGreeter::kIdleClip)) << "back to idling after the wave";
+    Frames(2);
+    EXPECT_TRUE(lily->characterVoice->IsPlaying()) << "a touch is heard";
+    EXPECT_TRUE(FramesUntil([&] { return lily->characterAnimator->IsIdling(); }, 20.0)) << "idling again";
 
     // The seed packet: the alga, saved at once as the current plant.
     auto packet = engine::GameObject::Find("SeedPacket");
@@ -140,7 +112,9 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
     Frames(2);
     EXPECT_EQ(lab->swaps(), 1);
     ASSERT_EQ(CurrentType(), PlantTypeID::AlgaeWaterMelonSnow);
-    EXPECT_FALSE(greeter) << "the lily has gone";
+    EXPECT_FALSE(lily) << "the lily has gone";
+    EXPECT_NE(lab->currentPlant->characterReactor->currentReaction.reaction, ReactionEnum::Hello)
+        << "the swap's plant does not greet again";
     {
         ApplicationDataManager saved(GameManager::Instance()->plantHub);
         auto record = saved.GetDataForPlantId(saved.GetCurrentPlantId());
@@ -148,27 +122,28 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
         EXPECT_EQ(record->baseType, PlantTypeID::AlgaeWaterMelonSnow) << "on the disk";
     }
 
-    // A finger on the floor away from everything pans the room with it, and never past the walls.
+    // A finger on the wall away from everything pans the room with it, and never past the walls.
+    // (The floor is the plant's: a finger there walks or drags it.)
     auto pan = lab->labCameraController;
     ASSERT_TRUE(pan);
     const float startX = main->transform()->position().x;
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    // (the left of the floor: the plant, the packet and the button are elsewhere)
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {w * 0.1f, h * 0.12f});
+    // (the left of the back wall, under the back button: the plant, the packet and the button are elsewhere)
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {w * 0.1f, h * 0.7f});
     Frames(2);
     EXPECT_TRUE(pan->IsPanning()) << "the free finger is the camera's";
     for (int i = 1; i <= 10; ++i) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {w * (0.1f + 0.025f * float(i)), h * 0.12f});
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {w * (0.1f + 0.025f * float(i)), h * 0.7f});
         Frames(1);
     }
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {w * 0.35f, h * 0.12f});
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {w * 0.35f, h * 0.7f});
     Frames(2);
     const float moved = main->transform()->position().x - startX;
     EXPECT_LT(moved, -0.1f) << "the finger went right: the camera goes left";
-    EXPECT_GE(moved, -pan->MaxOffset() - 1e-3f);
-    for (int i = 0; i < 3; ++i) Drag({w * 0.05f, h * 0.12f}, {w * 0.35f, h * 0.12f}, 6);
+    EXPECT_GE(main->transform()->position().x, pan->restX() - pan->MaxOffset() - 1e-3f);
+    for (int i = 0; i < 3; ++i) Drag({w * 0.05f, h * 0.7f}, {w * 0.35f, h * 0.7f}, 6);
     Frames(60);
-    EXPECT_NEAR(main->transform()->position().x - startX, -pan->MaxOffset(), 1e-3f) << "held at the wall";
+    EXPECT_NEAR(main->transform()->position().x, pan->restX() - pan->MaxOffset(), 1e-3f) << "held at the wall";
 
     // Home with the back button; the clean-up runs before the lab goes.
     engine::GameObject::Find(LabScenes::kLab)->AddComponent<UnloadProbe>();
@@ -194,17 +169,24 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
 }
 
 // The audio trace: a snippet of the lab's ambient music from the entry on (the music preference
-// absent counts as on), and the lily's own call when a tap makes it wave.
-TEST_F(PlantLabHosted, ItsAmbientMusicIsHeardAndTheLilyTappedCallsAsItWaves) {
+// absent counts as on), the lily's own call as it greets on the way in, and its surprise when a
+// tap finds it.
+TEST_F(PlantLabHosted, ItsAmbientMusicIsHeardAndTheLilyCallsAsItGreetsAndSqueaksWhenTapped) {
     engine::AudioTrace::Start();
     Enter();
     Frames(60);
     EXPECT_TRUE(pipkin_test::Heard("Snippet[0-9]+")) << "heard: " << pipkin_test::HeardClips();
     ASSERT_EQ(CurrentType(), PlantTypeID::FlowerLily);
-    EXPECT_FALSE(pipkin_test::Heard("FlowerLily"));
+    EXPECT_TRUE(FramesUntil([] { return pipkin_test::Heard("FlowerLily"); }, 10.0))
+        << "heard: " << pipkin_test::HeardClips();
+    EXPECT_FALSE(pipkin_test::Heard("FlowerLily_surprised.*"));
+    Frames(120);
+    // (a touch while the plant speaks says nothing more)
+    auto lily = CurrentPlant();
+    EXPECT_TRUE(FramesUntil([&] { return SoundDone(*lily); }, 20.0));
     Tap(OnScreen(*engine::Camera::main(), PlantMiddle()));
     Frames(30);
-    EXPECT_TRUE(pipkin_test::Heard("FlowerLily")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_TRUE(pipkin_test::Heard("FlowerLily_surprised(Happy|Scared)")) << "heard: " << pipkin_test::HeardClips();
 }
 
 TEST_F(PlantLabHosted, ASavedCurrentPlantThatIsGoneShowsTheFirstPlantAndTheBackKeyLeavesOnce) {

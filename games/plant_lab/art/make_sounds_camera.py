@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Writes the lab camera's shake sounds into the game's resources, with the sound sets the lab's hub
+reads by field name (Audio/Sets/<name>.json; clips in Audio/Lab/<name>.ogg):
+
+- labCameraShake_light: a short low rumble of the room, as a heavy plant lands;
+- labCameraShake_heavy: a longer, deeper rumble with a rattle of the shelves' pots.
+
+Synthesized by sox from noise and tones (nothing recorded), mono, about a second, peaks well under
+full scale. Deterministic: sox in repeatable mode. make_sounds_camera.py <generated content folder>"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from data_files import resource, write_if_changed
+
+RATE = '22050'
+
+
+def sox(*args):
+    subprocess.run(['sox', '-R'] + [str(a) for a in args], check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+
+
+def rumble(tmp, out, heavy):
+    """Brown noise through a low pass under a falling sub tone; the heavy one rattles on top."""
+    length = '1.1' if heavy else '0.6'
+    noise, tone = os.path.join(tmp, 'noise.wav'), os.path.join(tmp, 'tone.wav')
+    sox('-n', '-r', RATE, '-c', '1', noise, 'synth', length, 'brownnoise', 'lowpass', '260' if heavy else '380',
+        'tremolo', '11', '50', 'fade', 'q', '0.02', length, '0.5' if heavy else '0.35')
+    sox('-n', '-r', RATE, '-c', '1', tone, 'synth', length, 'sine', '70-38' if heavy else '95-60', 'fade', 'q',
+        '0.01', length, '0.4')
+    parts = [noise, tone]
+    if heavy:
+        rattle = os.path.join(tmp, 'rattle.wav')
+        sox('-n', '-r', RATE, '-c', '1', rattle, 'synth', '0.5', 'whitenoise', 'bandpass', '3200', '3q', 'tremolo',
+            '28', '90', 'fade', 'q', '0.01', '0.5', '0.4', 'gain', '-16')
+        parts.append(rattle)
+    sox('-m', *parts, '-r', RATE, '-c', '1', out, 'gain', '-n', '-5' if heavy else '-8')
+
+
+SOUNDS = {
+    'labCameraShake_light': (0.7, lambda tmp, out: rumble(tmp, out, False)),
+    'labCameraShake_heavy': (0.9, lambda tmp, out: rumble(tmp, out, True)),
+}
+
+
+def main(out):
+    if not shutil.which('sox'):
+        sys.exit('make_sounds_camera.py: sox is needed (tools/install-deps.sh installs it)')
+    for name, (volume, make) in SOUNDS.items():
+        clip = f'Audio/Lab/{name}.ogg'
+        with tempfile.TemporaryDirectory() as tmp:
+            target = os.path.join(tmp, 'out.ogg')
+            make(tmp, target)
+            with open(target, 'rb') as f:
+                write_if_changed(resource(out, clip), f.read())
+        entry = {'kind': 'effect', 'clips': [clip], 'baseVolume': volume}
+        write_if_changed(resource(out, 'Audio', 'Sets', name + '.json'),
+                         json.dumps(entry, indent=1, sort_keys=True) + '\n')
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 2:
+        sys.exit('usage: make_sounds_camera.py <generated content folder>')
+    main(sys.argv[1])

@@ -1,0 +1,2 @@
+// The leg sets' base.
+#include "games/plant_lab/character/CharacterLegs.h"
