@@ -79,8 +79,12 @@ engine::Vector2 OnScreen(const engine::Vector3& world) {
     return {p.x, p.y};
 }
 
+// How many of the drag's frames found the plant held by the finger (the last drag's).
+int g_heldFrames = 0;
+
 // Frames with a finger dragging the lab's plant in a loop across the floor; each frame's time.
 std::vector<double> DragFrames(int frames, const std::function<void(int)>& each = nullptr) {
+    g_heldFrames = 0;
     std::vector<double> times;
     auto lab = LabController::Current();
     if (!lab || !lab->currentPlant) return times;
@@ -93,6 +97,7 @@ std::vector<double> DragFrames(int frames, const std::function<void(int)>& each 
         engine::Input::InjectTouch(5, engine::TouchPhase::Moved, OnScreen(at));
         if (each) each(i);
         times.push_back(Frame().cpuMs);
+        g_heldFrames += lab->currentPlant && lab->currentPlant->HasTouch();
     }
     engine::Input::InjectTouch(5, engine::TouchPhase::Ended, OnScreen(start));
     for (int i = 0; i < 30; ++i) Frame();
@@ -139,6 +144,7 @@ int main() {
     // The lab's plant alone, dragged.
     for (int i = 0; i < 60; ++i) Frame();
     const std::vector<double> alone = DragFrames(600);
+    const int heldAlone = g_heldFrames;
 
     // Three more plants walking to and fro, and the lab's plant dragged.
     std::vector<std::shared_ptr<FollowPositionLocomotion>> walks;
@@ -171,6 +177,7 @@ int main() {
     for (int i = 0; i < 600; ++i) empty.push_back(Frame().cpuMs);
 
     std::printf("plant_accessories_worn=%d\n", worn);
+    std::printf("lab_plant_held_frames=%d\n", heldAlone);
     std::printf("plant_setup_ms=%.3f\n", bench::Median(setups));
     std::printf("plants_cpu_ms_per_frame=%.4f\n", bench::Median(four) - bench::Median(empty));
     std::printf("peak_memory_mb=%.1f\n", static_cast<double>(bench::PeakKilobytes()) / 1024.0);

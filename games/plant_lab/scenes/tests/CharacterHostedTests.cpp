@@ -2,11 +2,12 @@
 // packet, the alga are each a character made afresh from its template and set up in the lab (its
 // parts bound in order, two legs, its own material instances, jiggle bones on its leaf tips, the
 // clips' events received, a fitted capsule, standing on the main floor as the scene's main plant
-// with the lab's camera); the lab's floor, six shelf boards and walls answer the plant's
-// questions; the lab's camera shakes with its rumble (the heavy one above 5), dies away and
-// follows the plant; and in developer mode only the lab places its gauges, while the developer's
-// walking test walks a real plant on a follow-position locomotion.
+// with the lab's camera); what it wears tallied into its record and saved; the lab's floor, six shelf boards and walls
+// answer the plant's questions; the lab's camera shakes with its rumble (the heavy one above 5), dies away and follows
+// the plant; and in developer mode only the lab places its gauges, while the developer's walking test walks a real
+// plant on a follow-position locomotion.
 #include "games/plant_lab/character/CharacterAnimator.h"
+#include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterBody.h"
 #include "games/plant_lab/character/CharacterEventReceiver.h"
 #include "games/plant_lab/character/CharacterEye.h"
@@ -20,6 +21,7 @@
 #include "games/plant_lab/character/FollowPositionLocomotion.h"
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/MaterialCache.h"
+#include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/Lane.h"
 #include "games/plant_lab/kit/RunSimmulator.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
@@ -122,6 +124,39 @@ TEST_F(CharacterHosted, TheLilyAndThenTheAlgaAreCharactersSetUpAfreshInTheLab) {
         EXPECT_TRUE(plant->characterVoice);
         EXPECT_EQ(plant->weight, static_cast<float>(plant->blueprint->weight));
         before = plant;
+    }
+}
+
+TEST_F(CharacterHosted, WhatThePlantWearsIsTalliedIntoItsRecordAndSaved) {
+    Enter();
+    auto lab = LabController::Current();
+    const struct {
+        PlantTypeID type;
+        std::vector<AccessoryInfo> tally;
+    } cases[] = {
+        // Of its five points, the branch and the blob count; eyes and mouth do not.
+        {PlantTypeID::FlowerLily, {{AccessoryID::FlowerLilyBranch, 1}, {AccessoryID::FlowerLilyBlob, 1}}},
+        {PlantTypeID::AlgaeWaterMelonSnow,
+         {{AccessoryID::AlgaeWaterMelonSnowBranch, 1}, {AccessoryID::AlgaeWaterMelonSnowBlob, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.type));
+        if (CurrentType() != c.type) {
+            ASSERT_TRUE(lab->SwapPlant());
+            Frames(3);
+        }
+        auto plant = CurrentPlant();
+        ASSERT_EQ(CurrentType(), c.type);
+        ASSERT_TRUE(plant->saveData);
+        EXPECT_EQ(plant->saveData->totalAttachmentPointsCount, 2);
+        EXPECT_EQ(plant->saveData->accessoriesInfo, c.tally);
+        // Through the save it always had: read back from the disk, the tally is there.
+        ASSERT_TRUE(lab->Save());
+        ApplicationDataManager saved(GameManager::Instance()->plantHub);
+        auto record = saved.GetDataForPlantId(plant->saveData->id);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->totalAttachmentPointsCount, 2);
+        EXPECT_EQ(record->accessoriesInfo, c.tally);
     }
 }
 
