@@ -97,7 +97,10 @@ void OwnComponentTypes() {
     // kit/
     PlacedComponents::Own<Gruvio::AmbienceSnippetsContent, Gruvio::AudioHub, Gruvio::BasicButton, Gruvio::SceneAudioHub,
                           Gruvio::LabAudioHub, Gruvio::DedozaZazad, Gruvio::TouchSystem, Gruvio::UiAnimationCurveButton,
-                          Gruvio::ViewportAnchor, Gruvio::ViewportAnchor3D>(kGame);
+                          Gruvio::ViewportAnchor>(kGame);
+    PlacedComponents::Own<Gruvio::ViewportAnchor3D>(
+        kGame, PlacedComponents::Optional("pins a world object to the view once; the lab's props stand in the room the "
+                                          "camera pans over"));
     // game/
     PlacedComponents::Own<Gruvio::AnimationCurveManager, Gruvio::CameraManager, Gruvio::GameManager>(kGame);
     // character/ (the plant templates carry the plant and its parts)

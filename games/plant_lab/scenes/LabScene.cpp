@@ -23,6 +23,7 @@
 #include "games/plant_lab/kit/TouchLibrary.h"
 #include "games/plant_lab/kit/TouchSystem.h"
 #include "games/plant_lab/kit/UiAnimationCurveButton.h"
+#include "games/plant_lab/kit/ViewportAnchor.h"
 #include "games/plant_lab/scenes/BreedParts.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabController.h"
@@ -138,12 +139,16 @@ void BuildRoom(const Ref<GameObject>& root, const Ref<LabController>& controller
 
 // The back button: the disc picture, round curves for its growing in, press and removal.
 Ref<UiAnimationCurveButton> BuildBackButton(const Ref<engine::Camera>& uiCamera, int uiLayer) {
-    const float aspect = std::max(0.1f, uiCamera->aspect());
     const float half = kBackButtonSize * 0.5f;
-    auto button =
-        Child(uiCamera->gameObject(), "BackButton",
-              {-kUiHalfHeight * aspect + kBackButtonMargin + half, kUiHalfHeight - kBackButtonMargin - half, 5.0f});
+    auto button = Child(uiCamera->gameObject(), "BackButton", {0.0f, 0.0f, 5.0f});
     button->SetLayer(uiLayer);
+    // Pinned to the view's top left corner, a margin in from both edges, whatever the screen's shape.
+    auto anchor = button->AddComponent<ViewportAnchor>();
+    anchor->ViewportCamera = uiCamera;
+    anchor->XAnchor = ViewportAnchor::Left;
+    anchor->YAnchor = ViewportAnchor::Top;
+    anchor->Anchor = {kBackButtonMargin + half, -(kBackButtonMargin + half)};
+    anchor->CorrectPosition();
     auto graphics = Child(button, "Graphics");
     graphics->SetLayer(uiLayer);
     auto picture = graphics->AddComponent<engine::SpriteRenderer>();
