@@ -2,19 +2,15 @@
 // turns the same for either sign, a turn limited on its side, a joint lifted to its height partner,
 // children kept as they were, the size factors, a bad joint pattern logged once, and the real lily
 // shaped twice the same from its seed, within its limits, with a changed seed shaping it otherwise.
+#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/character/CharacterCurveCombiner.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CrossBreedManager.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -279,19 +275,15 @@ TEST_F(BreedShaping, ABadJointPatternIsLoggedOnceAndMatchesNothing) {
         EXPECT_EQ(go->transform()->localScale(), Vector3(1.0f)) << go->name();
 }
 
-class BreedShapingRealLily : public engine::testing::EngineFixture {
+class BreedShapingRealLily : public GameBundleFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
+        ASSERT_NO_FATAL_FAILURE(GameBundleFixture::SetUp());
         manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     }
     void TearDown() override {
         manager = nullptr;
-        if (bundle) bundle->Dispose();
-        EngineFixture::TearDown();
+        GameBundleFixture::TearDown();
     }
     // Every joint's local pose under a fresh lily shaped by its record (null: unshaped).
     std::vector<std::pair<std::string, engine::Matrix4x4>> ShapedLily(const PlantSaveData* record, int extra = 0) {
@@ -322,7 +314,6 @@ protected:
         made.root->SetActive(false);
         return out;
     }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
     engine::Ref<GameManager> manager;
 };
 

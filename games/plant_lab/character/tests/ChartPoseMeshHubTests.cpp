@@ -2,15 +2,12 @@
 // type with a template named "<type>_pose", made inactive under the scene, drawn with copies of
 // their materials at render queue 1994 in their plant's colour set; an alga's eyes pushed 2.5
 // times as far, a lily's not; no pose for a type without a template or a value outside the types.
+#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/character/ChartPoseMeshHub.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/MaterialCache.h"
 #include "games/plant_lab/kit/MaterialHub.h"
-
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -18,26 +15,21 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace Gruvio {
 namespace {
 
-class ChartPoses : public engine::testing::EngineFixture {
+class ChartPoses : public GameBundleFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
+        ASSERT_NO_FATAL_FAILURE(GameBundleFixture::SetUp());
         manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     }
     void TearDown() override {
         manager = nullptr;
-        if (bundle) bundle->Dispose();
-        EngineFixture::TearDown();
+        GameBundleFixture::TearDown();
     }
     // A pose template: the type's plant as its template makes it, renamed, with an eye beside.
     engine::Ref<engine::GameObject> PoseTemplate(PlantTypeID type, const engine::Ref<engine::Material>& eye) {
@@ -52,7 +44,6 @@ protected:
         made.root->SetActive(false);
         return made.root;
     }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
     engine::Ref<GameManager> manager;
 };
 

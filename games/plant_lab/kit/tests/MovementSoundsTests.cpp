@@ -2,16 +2,12 @@
 // hub reads (footsteps by weight, damp steps, jump, landings, splash, pick-up, throw, bumps) loads
 // as an effect of one or two short, mono, audible clips under full scale, the heavier footsteps
 // longer than the tiny one and the hard landing longer than the soft.
+#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/kit/AudioLibrary.h"
-
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipData.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,20 +20,9 @@
 namespace Gruvio {
 namespace {
 
-class GruvioMovementSounds : public engine::testing::EngineFixture {
+class GruvioMovementSounds : public GameBundleFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::AudioEngine::SetManualRender(true);
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return !bundle->keepWaiting(); }));
-    }
-    void TearDown() override {
-        bundle.reset();
-        EngineFixture::TearDown();
-    }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
+    void BeforeBundle() override { engine::AudioEngine::SetManualRender(true); }
 };
 
 TEST_F(GruvioMovementSounds, EveryBodySoundLoadsShortMonoAudibleAndUnderFullScale) {

@@ -4,13 +4,10 @@
 // snippets play only while the music preference is on; and each set auditions as the game's
 // player would configure it.
 #include "games/plant_lab/base/AppContentSelector.h"
+#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/kit/AmbienceSnippetsContent.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioLibrary.h"
-
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipData.h"
@@ -18,7 +15,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +28,9 @@
 namespace Gruvio {
 namespace {
 
-class GruvioSoundContent : public engine::testing::EngineFixture {
+class GruvioSoundContent : public GameBundleFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::AudioEngine::SetManualRender(true);
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return !bundle->keepWaiting(); }));
-    }
-    void TearDown() override {
-        bundle.reset();
-        EngineFixture::TearDown();
-    }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
+    void BeforeBundle() override { engine::AudioEngine::SetManualRender(true); }
 };
 
 TEST_F(GruvioSoundContent, EverySoundOfTheGameLoadsShortMonoAudibleAndUnderFullScale) {
