@@ -2,12 +2,12 @@
 // turns the same for either sign, a turn limited on its side, a joint lifted to its height partner,
 // children kept as they were, the size factors, a bad joint pattern logged once, and the real lily
 // shaped twice the same from its seed, within its limits, with a changed seed shaping it otherwise.
-#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/character/CharacterCurveCombiner.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CrossBreedManager.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
+#include "games/plant_lab/game/tests/GameManagerFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -275,16 +275,8 @@ TEST_F(BreedShaping, ABadJointPatternIsLoggedOnceAndMatchesNothing) {
         EXPECT_EQ(go->transform()->localScale(), Vector3(1.0f)) << go->name();
 }
 
-class BreedShapingRealLily : public GameBundleFixture {
+class BreedShapingRealLily : public GameManagerFixture {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(GameBundleFixture::SetUp());
-        manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    }
-    void TearDown() override {
-        manager = nullptr;
-        GameBundleFixture::TearDown();
-    }
     // Every joint's local pose under a fresh lily shaped by its record (null: unshaped).
     std::vector<std::pair<std::string, engine::Matrix4x4>> ShapedLily(const PlantSaveData* record, int extra = 0) {
         auto& plants = *manager->plantManager;
@@ -314,7 +306,6 @@ protected:
         made.root->SetActive(false);
         return out;
     }
-    engine::Ref<GameManager> manager;
 };
 
 const engine::Matrix4x4* PoseOf(const std::vector<std::pair<std::string, engine::Matrix4x4>>& joints,

@@ -2,10 +2,10 @@
 // type with a template named "<type>_pose", made inactive under the scene, drawn with copies of
 // their materials at render queue 1994 in their plant's colour set; an alga's eyes pushed 2.5
 // times as far, a lily's not; no pose for a type without a template or a value outside the types.
-#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/character/ChartPoseMeshHub.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
+#include "games/plant_lab/game/tests/GameManagerFixture.h"
 #include "games/plant_lab/kit/MaterialCache.h"
 #include "games/plant_lab/kit/MaterialHub.h"
 
@@ -21,16 +21,8 @@
 namespace Gruvio {
 namespace {
 
-class ChartPoses : public GameBundleFixture {
+class ChartPoses : public GameManagerFixture {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(GameBundleFixture::SetUp());
-        manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    }
-    void TearDown() override {
-        manager = nullptr;
-        GameBundleFixture::TearDown();
-    }
     // A pose template: the type's plant as its template makes it, renamed, with an eye beside.
     engine::Ref<engine::GameObject> PoseTemplate(PlantTypeID type, const engine::Ref<engine::Material>& eye) {
         auto& plants = *manager->plantManager;
@@ -44,7 +36,6 @@ protected:
         made.root->SetActive(false);
         return made.root;
     }
-    engine::Ref<GameManager> manager;
 };
 
 TEST_F(ChartPoses, EachTypeWithATemplateGetsItsStillPoseInItsColours) {
