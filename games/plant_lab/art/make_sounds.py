@@ -16,24 +16,12 @@ All mono, at most a few seconds, peaks well under full scale. Deterministic: sox
 mode, fixed syllables. make_sounds.py <generated content folder>"""
 import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 from data_files import write_if_changed
+from sound_files import RATE, effect_set, need, run, sox, write_set, write_sound
 
 RESOURCES = os.path.join('Assets', 'Games', 'Gruvio', 'Content', '_Resources_')
-RATE = '22050'
-
-
-def run(args):
-    subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def sox(*args):
-    run(['sox', '-R'] + [str(a) for a in args])
-
 
 # [SECTION] The interface
 
@@ -96,25 +84,8 @@ SNIPPETS = [
 
 # [SECTION] The sets
 
-def effect_set(clips, base_volume, **extra):
-    entry = {'kind': 'effect', 'clips': clips, 'baseVolume': base_volume}
-    entry.update(extra)
-    return entry
-
-
-def write_sound(path, make):
-    """Makes the sound in a temporary folder and writes it only when its bytes change."""
-    with tempfile.TemporaryDirectory() as tmp:
-        target = os.path.join(tmp, 'out.ogg')
-        make(tmp, target)
-        with open(target, 'rb') as f:
-            write_if_changed(path, f.read())
-
-
 def main(out):
-    for tool in ('espeak-ng', 'sox'):
-        if not shutil.which(tool):
-            sys.exit(f'make_sounds.py: {tool} is needed (tools/install-deps.sh installs it)')
+    need('make_sounds.py', 'espeak-ng', 'sox')
     root = os.path.join(out, RESOURCES)
     sets = {}
 
@@ -135,8 +106,7 @@ def main(out):
         sets[f'ambienceSnippet{k}'] = effect_set([path], 0.6, dontOverride=True)
 
     for name, entry in sets.items():
-        write_if_changed(os.path.join(root, 'Audio', 'Sets', name + '.json'),
-                         json.dumps(entry, indent=1, sort_keys=True) + '\n')
+        write_set(os.path.join(root, 'Audio', 'Sets', name + '.json'), entry)
 
 
 if __name__ == '__main__':

@@ -7,21 +7,11 @@ reads by field name (Audio/Sets/<name>.json; clips in Audio/Lab/<name>.ogg):
 
 Synthesized by sox from noise and tones (nothing recorded), mono, about a second, peaks well under
 full scale. Deterministic: sox in repeatable mode. make_sounds_camera.py <generated content folder>"""
-import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
-from data_files import resource, write_if_changed
-
-RATE = '22050'
-
-
-def sox(*args):
-    subprocess.run(['sox', '-R'] + [str(a) for a in args], check=True, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
+from data_files import resource
+from sound_files import RATE, effect_set, need, sox, write_set, write_sound
 
 
 def rumble(tmp, out, heavy):
@@ -48,18 +38,11 @@ SOUNDS = {
 
 
 def main(out):
-    if not shutil.which('sox'):
-        sys.exit('make_sounds_camera.py: sox is needed (tools/install-deps.sh installs it)')
+    need('make_sounds_camera.py', 'sox')
     for name, (volume, make) in SOUNDS.items():
         clip = f'Audio/Lab/{name}.ogg'
-        with tempfile.TemporaryDirectory() as tmp:
-            target = os.path.join(tmp, 'out.ogg')
-            make(tmp, target)
-            with open(target, 'rb') as f:
-                write_if_changed(resource(out, clip), f.read())
-        entry = {'kind': 'effect', 'clips': [clip], 'baseVolume': volume}
-        write_if_changed(resource(out, 'Audio', 'Sets', name + '.json'),
-                         json.dumps(entry, indent=1, sort_keys=True) + '\n')
+        write_sound(resource(out, clip), make)
+        write_set(resource(out, 'Audio', 'Sets', name + '.json'), effect_set([clip], volume))
 
 
 if __name__ == '__main__':

@@ -13,24 +13,11 @@ hub reads by field name (Audio/Sets/<name>.json; clips in Audio/Movement/<name><
 Every sound is synthesized by sox from noise and tones (nothing recorded), mono, under a second,
 peaks well under full scale. Deterministic: sox in repeatable mode.
 make_sounds_motion.py <generated content folder>"""
-import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
-from data_files import resource, write_if_changed
-
-RATE = '22050'
-
-
-def run(args):
-    subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def sox(*args):
-    run(['sox', '-R'] + [str(a) for a in args])
+from data_files import resource
+from sound_files import RATE, effect_set, need, sox, write_set, write_sound
 
 
 def tone(path, length, *synth, effects=()):
@@ -143,29 +130,16 @@ SOUNDS = {
 }
 
 
-def write_sound(path, make):
-    """Makes the sound in a temporary folder and writes it only when its bytes change."""
-    with tempfile.TemporaryDirectory() as tmp:
-        target = os.path.join(tmp, 'out.ogg')
-        make(tmp, target)
-        with open(target, 'rb') as f:
-            write_if_changed(path, f.read())
-
-
 def main(out):
-    if not shutil.which('sox'):
-        sys.exit('make_sounds_motion.py: sox is needed (tools/install-deps.sh installs it)')
+    need('make_sounds_motion.py', 'sox')
     for name, (takes, volume, pitch, make) in SOUNDS.items():
         clips = []
         for take in range(takes):
             clip = f'Audio/Movement/{name}{take + 1}.ogg'
             write_sound(resource(out, clip), lambda tmp, o, k=take, m=make: m(tmp, o, k))
             clips.append(clip)
-        entry = {'kind': 'effect', 'clips': clips, 'baseVolume': volume}
-        if pitch:
-            entry.update({'randomPitch': True, 'pitchRange': pitch})
-        write_if_changed(resource(out, 'Audio', 'Sets', name + '.json'),
-                         json.dumps(entry, indent=1, sort_keys=True) + '\n')
+        entry = effect_set(clips, volume, **({'randomPitch': True, 'pitchRange': pitch} if pitch else {}))
+        write_set(resource(out, 'Audio', 'Sets', name + '.json'), entry)
 
 
 if __name__ == '__main__':

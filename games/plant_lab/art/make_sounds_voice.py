@@ -5,17 +5,12 @@ a surprised squeak to a yawn of contentment and a little song. Made-up syllables
 espeak-ng (never words), pitched up and shaped by sox: the lily bright and clear, the alga round
 and bubbly with a wobble. All mono, under about a second and a half, peaks well under full scale;
 deterministic (sox in repeatable mode). make_sounds_voice.py <generated content folder>"""
-import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
-from data_files import write_if_changed
+from sound_files import RATE, effect_set, need, run, write_set, write_sound
 
 RESOURCES = os.path.join('Assets', 'Games', 'Gruvio', 'Content', '_Resources_')
-RATE = '22050'
 
 # voice: (syllables as espeak-ng phonemes, speed, espeak pitch 0-99, extra sox effects, seconds)
 VOICES = {
@@ -45,10 +40,6 @@ PLANTS = {
 }
 
 
-def run(args):
-    subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
 def voice(tmp, out, plant, name):
     syllables, speed, pitch, extra, seconds = VOICES[name]
     espeak_voice, shift, colour = PLANTS[plant]
@@ -60,21 +51,13 @@ def voice(tmp, out, plant, name):
 
 
 def main(out):
-    for tool in ('espeak-ng', 'sox'):
-        if not shutil.which(tool):
-            sys.exit(f'make_sounds_voice.py: {tool} is needed (tools/install-deps.sh installs it)')
+    need('make_sounds_voice.py', 'espeak-ng', 'sox')
     root = os.path.join(out, RESOURCES)
     for plant in PLANTS:
         for name in VOICES:
             clip = f'Audio/Voices/{plant}_{name}.ogg'
-            with tempfile.TemporaryDirectory() as tmp:
-                target = os.path.join(tmp, 'out.ogg')
-                voice(tmp, target, plant, name)
-                with open(target, 'rb') as f:
-                    write_if_changed(os.path.join(root, clip), f.read())
-            entry = {'kind': 'effect', 'clips': [clip], 'baseVolume': 0.85}
-            write_if_changed(os.path.join(root, 'Audio', 'Sets', f'{plant}_{name}.json'),
-                             json.dumps(entry, indent=1, sort_keys=True) + '\n')
+            write_sound(os.path.join(root, clip), lambda tmp, o, p=plant, n=name: voice(tmp, o, p, n))
+            write_set(os.path.join(root, 'Audio', 'Sets', f'{plant}_{name}.json'), effect_set([clip], 0.85))
 
 
 if __name__ == '__main__':

@@ -1,4 +1,4 @@
-// Small per-component helpers on 3-D and 2-D vectors. Kept as the game reads it:
+// Small per-component helpers on 3-D and 2-D vectors, and blends of rotations. Kept as the game reads it:
 // IsNonAlignedRotation takes each angle's remainder by 90 with the angle's own sign, so 95 and -5
 // degrees count as aligned and 85 and 355 as not.
 #pragma once
@@ -43,6 +43,27 @@ struct GAMES_PLANT_LAB_API Vector2Extensions {
     }
     // v holds the two ends: v.x + (v.y - v.x) * l, l not clamped.
     static float Lerp(const engine::Vector2& v, float l) { return v.x + (v.y - v.x) * l; }
+};
+
+// Blends of two rotations the short way round, t clamped to [0, 1], normalised (identity when the
+// blend has no length). Nlerp weighs the ends, a (1 - t) + b t; Lerp moves a toward b, a + (b - a) t,
+// and calls a length under 1e-12 none. The two differ in the last bits, so each part keeps its own.
+struct GAMES_PLANT_LAB_API QuaternionExtensions {
+    static engine::Quaternion Nlerp(const engine::Quaternion& a, engine::Quaternion b, float t) {
+        t = engine::Mathf::Clamp01(t);
+        if (glm::dot(a, b) < 0.0f) b = -b;
+        engine::Quaternion q = a * (1.0f - t) + b * t;
+        const float length = glm::length(q);
+        return length > 0.0f ? q / length : engine::Quat::identity;
+    }
+    static engine::Quaternion Lerp(const engine::Quaternion& a, engine::Quaternion b, float t) {
+        t = engine::Mathf::Clamp01(t);
+        if (glm::dot(a, b) < 0) b = -b;
+        engine::Quaternion q(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
+                             a.z + (b.z - a.z) * t);
+        const float len = glm::length(q);
+        return len > 1e-12f ? q / len : engine::Quat::identity;
+    }
 };
 
 } // namespace Gruvio

@@ -85,6 +85,30 @@ void VisitPoseTypesFromRandomStart(Visit visit) {
         if (visit(static_cast<PlantTypeID>((s + step) % kPlantTypeIDCount))) return;
 }
 
+// The pose of a face part from a random type on: the first blueprint one of whose clips (as
+// `clipsOf` lists them, up to the first that does not name the part) names the word too; else the
+// last one met with a clip naming the part; else none.
+template <class ClipsOf>
+engine::Ref<PoseBlueprint> FindFacePose(const ChartPoseHub& hub, const std::string& part, const std::string& word,
+                                        ClipsOf clipsOf) {
+    engine::Ref<PoseBlueprint> found, fallback;
+    VisitPoseTypesFromRandomStart([&](PlantTypeID type) {
+        auto blueprint = hub.GetPoseFromPlantType(type);
+        if (!blueprint) return false;
+        for (const auto& clip : clipsOf(*blueprint)) {
+            const std::string name = PoseClipName(clip);
+            if (!PoseNameHas(name, part)) break;
+            if (PoseNameHas(name, word)) {
+                found = blueprint;
+                return true;
+            }
+            fallback = blueprint;
+        }
+        return false;
+    });
+    return found ? found : fallback;
+}
+
 } // namespace
 
 bool Pose::IsSquint(const engine::AnimationClip* clip) { return clip && PoseNameHas(clip->name(), "_squint"); }
@@ -143,43 +167,18 @@ engine::Ref<PoseBlueprint> ChartPoseHub::GetPoseFromPlantType(PlantTypeID type) 
 
 engine::Ref<PoseBlueprint> ChartPoseHub::FindPoseForEyeID(AccessoryID eye, PersonalityType personality, PlantTypeID,
                                                           PlantTypeID) const {
-    const std::string eyeName = LowerPoseName(ToString(eye));
-    const std::string word = EyeWord(personality);
-    engine::Ref<PoseBlueprint> found, fallback;
-    VisitPoseTypesFromRandomStart([&](PlantTypeID type) {
-        auto blueprint = GetPoseFromPlantType(type);
-        if (!blueprint) return false;
-        for (const auto& clip : blueprint->pose.eyePoses) {
-            const std::string name = PoseClipName(clip);
-            if (!PoseNameHas(name, eyeName)) break;
-            if (PoseNameHas(name, word)) {
-                found = blueprint;
-                return true;
-            }
-            fallback = blueprint;
-        }
-        return false;
-    });
-    return found ? found : fallback;
+    return FindFacePose(
+        *this, LowerPoseName(ToString(eye)), EyeWord(personality),
+        [](const PoseBlueprint& blueprint) -> const auto& { return blueprint.pose.eyePoses; });
 }
 
 engine::Ref<PoseBlueprint> ChartPoseHub::FindPoseForMouthID(AccessoryID mouth, PersonalityType personality) const {
-    const std::string mouthName = LowerPoseName(ToString(mouth));
-    const std::string word = MouthWord(personality);
-    engine::Ref<PoseBlueprint> found, fallback;
-    VisitPoseTypesFromRandomStart([&](PlantTypeID type) {
-        auto blueprint = GetPoseFromPlantType(type);
-        if (!blueprint || !blueprint->pose.mouthPose) return false;
-        const std::string name = PoseClipName(blueprint->pose.mouthPose);
-        if (!PoseNameHas(name, mouthName)) return false;
-        if (PoseNameHas(name, word)) {
-            found = blueprint;
-            return true;
-        }
-        fallback = blueprint;
-        return false;
-    });
-    return found ? found : fallback;
+    // The mouth's one clip, when it has one.
+    return FindFacePose(*this, LowerPoseName(ToString(mouth)), MouthWord(personality),
+                        [](const PoseBlueprint& blueprint) {
+                            return blueprint.pose.mouthPose ? std::vector{blueprint.pose.mouthPose}
+                                                            : std::vector<engine::Ref<engine::AnimationClip>>{};
+                        });
 }
 
 void ChartPoseHub::Deserialize(const nlohmann::json& j) {

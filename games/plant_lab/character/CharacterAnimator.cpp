@@ -9,6 +9,7 @@
 #include "games/plant_lab/base/Direction.h"
 #include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/base/TransformExtensions.h"
+#include "games/plant_lab/base/VectorExtensions.h"
 #include "games/plant_lab/character/CharacterBody.h"
 #include "games/plant_lab/character/CharacterLegs.h"
 #include "games/plant_lab/character/CharacterLookAt.h"
@@ -35,14 +36,6 @@ int CharacterAnimatorHash(const char* name) { return engine::Animator::StringToH
 
 const int kCharacterAnimatorIdleNeutralLoop = CharacterAnimatorHash("IdleNeutralLoop");
 const int kCharacterAnimatorTransitionToIdleLoop = CharacterAnimatorHash("TransitionToIdleLoop");
-
-engine::Quaternion CharacterAnimatorQuatLerp(const engine::Quaternion& a, engine::Quaternion b, float t) {
-    t = engine::Mathf::Clamp01(t);
-    if (glm::dot(a, b) < 0) b = -b;
-    engine::Quaternion q(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
-    const float len = glm::length(q);
-    return len > 1e-12f ? q / len : engine::Quat::identity;
-}
 
 engine::Vector3 CharacterAnimatorLerp(const engine::Vector3& a, const engine::Vector3& b, float t) {
     return a + (b - a) * engine::Mathf::Clamp01(t);
@@ -106,7 +99,7 @@ void TransformWeight::Update(float weight, const std::vector<MaskWeightContainer
         for (const auto& mask : masks)
             if (mask.type == type) weight = std::max(weight, mask.currentWeight);
     const engine::Vector3 pos = CharacterAnimatorLerp(_originalLocalPos, transform->localPosition(), weight);
-    const engine::Quaternion rot = CharacterAnimatorQuatLerp(_originalLocalRot, transform->localRotation(), weight);
+    const engine::Quaternion rot = QuaternionExtensions::Lerp(_originalLocalRot, transform->localRotation(), weight);
     transform->SetLocalPositionAndRotation(pos, rot);
     _prevLocalPos = pos;
     _prevLocalRot = rot;

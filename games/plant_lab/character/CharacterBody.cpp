@@ -5,6 +5,7 @@
 #include "games/plant_lab/base/CurveExtensions.h"
 #include "games/plant_lab/base/TransformExtensions.h"
 #include "games/plant_lab/base/Vec2.h"
+#include "games/plant_lab/base/VectorExtensions.h"
 #include "games/plant_lab/catalogue/CharacterAnimationCurvesBlueprint.h"
 #include "games/plant_lab/character/CharacterLegs.h"
 #include "games/plant_lab/character/CharacterPlant.h"
@@ -23,14 +24,6 @@ namespace {
 using engine::Quaternion;
 using engine::Vector3;
 using engine::Mathf::Clamp01;
-
-Quaternion BodyNlerp(const Quaternion& a, Quaternion b, float t) {
-    t = Clamp01(t);
-    if (glm::dot(a, b) < 0.0f) b = -b;
-    Quaternion q = a * (1.0f - t) + b * t;
-    const float length = glm::length(q);
-    return length > 0.0f ? q / length : engine::Quat::identity;
-}
 
 Vector3 BodyMoveTowards(const Vector3& a, const Vector3& b, float maxDelta) {
     const Vector3 d = b - a;
@@ -216,11 +209,12 @@ void CharacterBody::Tick() {
     // 10. Take-off.
     float b = 0.0f;
     if (!flying || flight.followingEnginePhysics) {
-        _flyingBodyRotationStart = BodyNlerp(_flyingBodyRotationStart, engine::Quat::identity, 20.0f * dt);
+        _flyingBodyRotationStart =
+            QuaternionExtensions::Nlerp(_flyingBodyRotationStart, engine::Quat::identity, 20.0f * dt);
         _flyingBodyTranslationStart = BodyMoveTowards(_flyingBodyTranslationStart, Vector3(0.0f), 5.0f * dt);
     } else {
         const float since = now - flight.startedTime;
-        _flyingBodyRotationStart = BodyNlerp(
+        _flyingBodyRotationStart = QuaternionExtensions::Nlerp(
             _flyingBodyRotationStart, bp.flyingBodyRotationStart.Evaluate(since, flight.toTarget.x), since / 0.1f);
         const Vector3 e = bp.flyingBodyTranslationStart.Evaluate(since, _flyingDirectionSign);
         const Vector3 toward{e.x, e.y * legLength, e.z};
@@ -274,25 +268,26 @@ void CharacterBody::Tick() {
     if (_forwardRotationTime > phase) _sidewaysWalkRotationSign = -_sidewaysWalkRotationSign;
     _forwardRotationTime = phase;
     const Quaternion sway =
-        BodyNlerp(engine::Quat::identity,
-                  WalkCurves::BodyMovingRotationOffset(*character, (1.0f - _flyingLoopWeight) * phase * gw,
-                                                       _sidewaysWalkRotationSign),
-                  v);
+        QuaternionExtensions::Nlerp(engine::Quat::identity,
+                                    WalkCurves::BodyMovingRotationOffset(
+                                        *character, (1.0f - _flyingLoopWeight) * phase * gw, _sidewaysWalkRotationSign),
+                                    v);
 
     // 18.-21. Touch wobble, hovering turn, flight facing, swimming rock.
-    _onTouchStartRotation = BodyNlerp(
+    _onTouchStartRotation = QuaternionExtensions::Nlerp(
         engine::Quat::identity,
         bp.onTouchStartRotationOffset.Evaluate(now - _onTouchRotationAnimationStartTime, _onTouchRotationSign), gw);
-    const Quaternion loopR = BodyNlerp(engine::Quat::identity,
-                                       bp.flyingBodyRotationLoop.EvaluateNormalized(loopTime, 1.0f), _flyingLoopWeight);
+    const Quaternion loopR = QuaternionExtensions::Nlerp(
+        engine::Quat::identity, bp.flyingBodyRotationLoop.EvaluateNormalized(loopTime, 1.0f), _flyingLoopWeight);
     const Vector3 sv = character->smoothVelocity;
     const Quaternion facing = engine::Quat::LookRotation(
         {engine::Mathf::Clamp(sv.x, -0.3f, 0.3f), engine::Mathf::Clamp(sv.y, -0.2f, 0.2f), 1.0f}, engine::Vec3::up);
     _flyingBodyRotation = engine::Quat::Slerp(_flyingBodyRotation, facing, 10.0f * dt);
-    _flyingBodyRotation = BodyNlerp(engine::Quat::identity, _flyingBodyRotation, _flyingLoopWeight);
+    _flyingBodyRotation = QuaternionExtensions::Nlerp(engine::Quat::identity, _flyingBodyRotation, _flyingLoopWeight);
     const bool simulatingSwim = flying && flight.simmulatingSwimming;
-    if (simulatingSwim) _swimmingRotation = BodyNlerp(_swimmingRotation, flight.swimmingRotation, 20.0f * dt);
-    _swimmingRotation = BodyNlerp(engine::Quat::identity, _swimmingRotation, wf * s);
+    if (simulatingSwim)
+        _swimmingRotation = QuaternionExtensions::Nlerp(_swimmingRotation, flight.swimmingRotation, 20.0f * dt);
+    _swimmingRotation = QuaternionExtensions::Nlerp(engine::Quat::identity, _swimmingRotation, wf * s);
     if (flight.underWater) {
         const Quaternion r = bp.swimmingBodyRotationLoop.EvaluateNormalized(loopTime, 1.0f);
         _swimmingRotation = simulatingSwim ? _swimmingRotation * r : r;

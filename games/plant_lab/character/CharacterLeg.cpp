@@ -4,6 +4,7 @@
 
 #include "games/plant_lab/base/CurveExtensions.h"
 #include "games/plant_lab/base/TransformExtensions.h"
+#include "games/plant_lab/base/VectorExtensions.h"
 #include "games/plant_lab/catalogue/CharacterAnimationCurvesBlueprint.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterBody.h"
@@ -29,15 +30,6 @@ using engine::Mathf::Clamp01;
 Vector3 LegNormalizedOrZero(const Vector3& v) {
     const float length = glm::length(v);
     return length < 0.00001f ? Vector3(0.0f) : v / length;
-}
-
-// The normalised blend of two rotations, the fraction clamped to [0, 1].
-Quaternion LegNlerp(const Quaternion& a, Quaternion b, float t) {
-    t = Clamp01(t);
-    if (glm::dot(a, b) < 0.0f) b = -b;
-    Quaternion q = a * (1.0f - t) + b * t;
-    const float length = glm::length(q);
-    return length > 0.0f ? q / length : engine::Quat::identity;
 }
 
 // `point` moved to within `maxDistance` of `centre`.
@@ -288,15 +280,15 @@ void CharacterLeg::TickFlying(float now, float dt, float& a) {
     const Quaternion hanging =
         LegParentRotation(*hip) * _hipOriginalLocalRotation * _flyingRotation * _swimmingRotation;
     if (_doingFlyStart) {
-        const Quaternion r = LegNlerp(hip->rotation(), hanging, a);
+        const Quaternion r = QuaternionExtensions::Nlerp(hip->rotation(), hanging, a);
         const engine::Matrix4x4 m = engine::TRS(hip->position(), r, Vector3(1.0f));
         Vector3 footTarget = RestPosition();
         if (_kneeTransform) {
             const Vector3 kneeTarget = engine::MultiplyPoint3x4(m, _kneeOriginalLocalToHipPosition);
             _flyingKneeStartPosition = LegPullWithin(_flyingKneeStartPosition, kneeTarget, 1.1f * _hipToKneeLength);
             const Vector3 kneePos = _flyingKneeStartPosition + (kneeTarget - _flyingKneeStartPosition) * Clamp01(a);
-            const Quaternion kneeRot =
-                LegNlerp(_flyingKneeStartRotation, LegParentRotation(*_kneeTransform) * _kneeOriginalLocalRot, a);
+            const Quaternion kneeRot = QuaternionExtensions::Nlerp(
+                _flyingKneeStartRotation, LegParentRotation(*_kneeTransform) * _kneeOriginalLocalRot, a);
             footTarget =
                 engine::MultiplyPoint3x4(engine::TRS(kneePos, kneeRot, Vector3(1.0f)), _footLocalToKneePosition);
         }
@@ -306,12 +298,12 @@ void CharacterLeg::TickFlying(float now, float dt, float& a) {
 
     // Swimming: the left and right legs paddle half a cycle apart.
     const float u = std::fmod(now + _uniqueLegSpeedRandom + (legDirectionSign < 0.0f ? 0.5f : 0.0f), 1.0f);
-    _swimmingRotation =
-        LegNlerp(engine::Quat::identity, bp.swimmingLegRotationCurve.EvaluateNormalized(u, legDirectionSign),
-                 flying.underWaterLerp);
+    _swimmingRotation = QuaternionExtensions::Nlerp(engine::Quat::identity,
+                                                    bp.swimmingLegRotationCurve.EvaluateNormalized(u, legDirectionSign),
+                                                    flying.underWaterLerp);
 
     if (!_doingFlyStart) {
-        hip->SetRotation(LegNlerp(hip->rotation(), hanging, 2.0f * _afterDoingFlyStartTime));
+        hip->SetRotation(QuaternionExtensions::Nlerp(hip->rotation(), hanging, 2.0f * _afterDoingFlyStartTime));
         footPosition = footTransform->position();
     }
     _doingFlyStart = a < 1.0f;
@@ -425,7 +417,7 @@ void CharacterLeg::Tick() {
 
     if (!flying && _flyingRotationTime != 0.0f) {
         _flyingRotationTime = engine::Mathf::MoveTowards(_flyingRotationTime, 0.0f, dt);
-        _flyingRotation = LegNlerp(engine::Quat::identity, _flyingRotation, _flyingRotationTime);
+        _flyingRotation = QuaternionExtensions::Nlerp(engine::Quat::identity, _flyingRotation, _flyingRotationTime);
     }
     if (flying && !_doingFlyStart) return;
 

@@ -1,5 +1,6 @@
 // The one-bone look-at solver.
 #include "games/plant_lab/character/LookAtTransform.h"
+#include "games/plant_lab/base/VectorExtensions.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -37,14 +38,6 @@ engine::Quaternion LookAtTransformRotateToward(const engine::Quaternion& a, cons
     const float angle = LookAtTransformAngle(a, b);
     if (angle == 0) return b;
     return LookAtTransformSlerpUnclamped(a, b, std::min(1.0f, degrees / angle));
-}
-
-engine::Quaternion LookAtTransformLerp(const engine::Quaternion& a, engine::Quaternion b, float t) {
-    t = engine::Mathf::Clamp01(t);
-    if (glm::dot(a, b) < 0) b = -b;
-    engine::Quaternion q(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
-    const float len = glm::length(q);
-    return len > 1e-12f ? q / len : engine::Quat::identity;
 }
 
 } // namespace
@@ -90,8 +83,8 @@ bool LookAtTransform::LookAt(const engine::Vector3& position, float wT, float ws
                 engine::Quat::AngleAxis(pitch, engine::Vec3::right) * engine::Quat::AngleAxis(yaw, engine::Vec3::up);
         }
         _idleWeight = engine::Mathf::MoveTowards(_idleWeight, 1 - wT, (wT == 0 ? 20.0f : 1.0f) * dt);
-        _randomIdleRot = LookAtTransformLerp(_randomIdleRot, _randomIdleTarget, 10 * dt);
-        _randomIdleRot = LookAtTransformLerp(engine::Quat::identity, _randomIdleRot, _idleWeight);
+        _randomIdleRot = QuaternionExtensions::Lerp(_randomIdleRot, _randomIdleTarget, 10 * dt);
+        _randomIdleRot = QuaternionExtensions::Lerp(engine::Quat::identity, _randomIdleRot, _idleWeight);
     }
     const engine::Vector3 up = upVector.value_or(engine::Vec3::up);
     engine::Vector3 dir = position - transform->position();
@@ -108,7 +101,7 @@ bool LookAtTransform::LookAt(const engine::Vector3& position, float wT, float ws
     const engine::Quaternion finalRot = P * limited * _randomIdleRot;
     const float angle = LookAtTransformAngle(current, finalRot);
     const float t = std::min((wT == 0 ? 0.7f : 1.0f) * 10 * dt, angle);
-    const engine::Quaternion result = LookAtTransformLerp(current, finalRot, t);
+    const engine::Quaternion result = QuaternionExtensions::Lerp(current, finalRot, t);
     if (mode == Mode::Rotate) {
         transform->SetRotation(result);
     } else {

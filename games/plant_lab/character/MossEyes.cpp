@@ -2,24 +2,13 @@
 #include "games/plant_lab/character/MossEyes.h"
 
 #include "games/plant_lab/base/TransformExtensions.h"
+#include "games/plant_lab/base/VectorExtensions.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace Gruvio {
-
-namespace {
-
-engine::Quaternion MossEyesNlerp(const engine::Quaternion& a, engine::Quaternion b, float t) {
-    t = engine::Mathf::Clamp01(t);
-    if (glm::dot(a, b) < 0.0f) b = -b;
-    engine::Quaternion q = a * (1.0f - t) + b * t;
-    const float length = glm::length(q);
-    return length > 0.0f ? q / length : engine::Quat::identity;
-}
-
-} // namespace
 
 void MossEyes::MossEye::Setup(MossEyes& owner) {
     _eyes = &owner;
@@ -31,9 +20,9 @@ void MossEyes::MossEye::Setup(MossEyes& owner) {
 void MossEyes::MossEye::Tick() {
     if (!_eyes || !_eyes->basePivotTransform || !pivotTransform) return;
     const float dt = engine::Time::deltaTime();
-    pivotTransform->SetRotation(MossEyesNlerp(pivotTransform->rotation(),
-                                              _pivotRotationCorrector * _eyes->basePivotTransform->rotation(),
-                                              dt * _eyes->toTarget));
+    pivotTransform->SetRotation(QuaternionExtensions::Nlerp(
+        pivotTransform->rotation(), _pivotRotationCorrector * _eyes->basePivotTransform->rotation(),
+        dt * _eyes->toTarget));
     if (pupilTransform) {
         const engine::Vector3 look = _eyes->lookAtTarget - pupilTransform->position();
         if (glm::dot(look, look) > 1e-12f)

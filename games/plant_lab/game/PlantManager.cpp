@@ -239,40 +239,25 @@ float PlantManagerMix(float base, float partner) { return base + (partner - base
 BreedAttributesContainer PlantManager::CombineBreedAttributes(const CrossBreedParent& base,
                                                               const CrossBreedParent& partner,
                                                               const UniformSource& uniform) {
-    auto draw = [&] { return uniform ? std::clamp(uniform(), 0.0f, 1.0f) : 0.0f; };
-    const BreedAttributesContainer& a = base.record->crossBreedData.breedAttributes;
+    auto parent = [](const CrossBreedParent& plant, BreedAttributesContainer& attributes) {
+        BreedParent out;
+        out.attributes = &attributes;
+        out.isCrossBred = plant.record->isCrossBred;
+        out.baseType = plant.record->baseType;
+        out.blueprintType = plant.blueprint ? plant.blueprint->type : plant.record->baseType;
+        out.nonCrossBreedBaseType =
+            plant.blueprint ? plant.blueprint->GetNonCrossBreedBasePlantType() : PlantTypeID::None;
+        out.voicePitch = plant.voicePitch;
+        return out;
+    };
     // The partner's own container: its record's when cross-bred, else its blueprint's (shared by
     // every ordinary plant of its type).
-    BreedAttributesContainer& p = partner.record->isCrossBred || !partner.blueprint
-                                      ? partner.record->crossBreedData.breedAttributes
-                                      : partner.blueprint->breedAttributes;
-    const PlantTypeID partnerType = partner.record->baseType;
-    if (static_cast<int>(p.plantIdCurves) > BreedAttributesContainer::kSelfSourceId) p.plantIdCurves = partnerType;
-    if (static_cast<int>(p.plantIdVoiceHub) > BreedAttributesContainer::kSelfSourceId) p.plantIdVoiceHub = partnerType;
-    const float c = base.record->isCrossBred ? 1.0f : 0.0f;
-    const float scale = 0.5f + 1.5f * draw();
-    PlantTypeID voice = base.blueprint ? base.blueprint->type : base.record->baseType;
-    if (!base.blueprint || base.blueprint->GetNonCrossBreedBasePlantType() != PlantTypeID::FlowerVenusFlytrap) {
-        const float r2 = draw();
-        if (r2 > 0.5f) voice = p.plantIdCurves != PlantTypeID::None ? p.plantIdVoiceHub : partnerType;
-        else voice = a.plantIdVoiceHub;
-    }
-    const float r3 = draw();
-    BreedAttributesContainer child;
-    auto mix = [&](float BreedAttributesContainer::*field) {
-        child.*field = std::clamp(a.*field * c + p.*field * scale, -1.0f, 1.0f);
-    };
-    for (auto field :
-         {&BreedAttributesContainer::size, &BreedAttributesContainer::crookedness, &BreedAttributesContainer::bodySize,
-          &BreedAttributesContainer::headSize, &BreedAttributesContainer::mouthSize, &BreedAttributesContainer::eyeSize,
-          &BreedAttributesContainer::branchiness, &BreedAttributesContainer::blobbiness,
-          &BreedAttributesContainer::animationSpeed, &BreedAttributesContainer::walkingSpeed})
-        mix(field);
-    child.plantIdCurves = p.plantIdCurves != PlantTypeID::None ? p.plantIdCurves : partnerType;
-    child.curveCombineValue = std::clamp(a.curveCombineValue + 0.1f, 0.5f, 1.0f);
-    child.plantIdVoiceHub = voice;
-    child.combinedPitchValue = base.voicePitch + (partner.voicePitch - base.voicePitch) * r3;
-    return child;
+    BreedAttributesContainer& partners = partner.record->isCrossBred || !partner.blueprint
+                                             ? partner.record->crossBreedData.breedAttributes
+                                             : partner.blueprint->breedAttributes;
+    return BreedAttributesContainer::Combine(parent(base, base.record->crossBreedData.breedAttributes),
+                                             parent(partner, partners),
+                                             [&] { return uniform ? std::clamp(uniform(), 0.0f, 1.0f) : 0.0f; });
 }
 
 std::vector<AccessoryID> PlantManager::CrossBreedAccessoriesOfType(

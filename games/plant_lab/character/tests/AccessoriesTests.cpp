@@ -4,6 +4,7 @@
 // plant layer; points that refuse an accessory of another type, a second id, or an id the hub does
 // not know (logged, left empty); the look-at choice of a face; floaty blobs' orbit and bob by
 // weight and jiggly ones' spring by stiffness; the free points handed out by type.
+#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/character/AccessoryManager.h"
 #include "games/plant_lab/character/AttachmentPoint.h"
 #include "games/plant_lab/character/AttachmentPointKinds.h"
@@ -16,16 +17,11 @@
 #include "games/plant_lab/kit/MaterialHub.h"
 #include "games/plant_lab/kit/ParticleSystemHub.h"
 
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,24 +35,16 @@ namespace {
 using engine::Ref;
 using engine::Vector3;
 
-class PlantLabAccessories : public engine::testing::EngineFixture {
+class PlantLabAccessories : public GameBundleFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
+        ASSERT_NO_FATAL_FAILURE(GameBundleFixture::SetUp());
         game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         ASSERT_TRUE(game->accessoryHub);
         auto managers = engine::GameObject::Create("SceneManagers");
         materials = managers->AddComponent<MaterialHub>();
         loadedMaterials = materials->LoadMaterials();
         accessories = managers->AddComponent<AccessoryManager>();
-    }
-    void TearDown() override {
-        if (bundle) bundle->Dispose();
-        EngineFixture::TearDown();
     }
 
     template <class Point = AttachmentPoint>
@@ -71,7 +59,6 @@ protected:
         return point;
     }
 
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
     Ref<GameManager> game;
     Ref<MaterialHub> materials;
     int loadedMaterials = 0;

@@ -7,14 +7,10 @@
 #include "games/plant_lab/character/CrossBreedManager.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
-
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "games/plant_lab/game/tests/GameManagerFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -279,20 +275,8 @@ TEST_F(BreedShaping, ABadJointPatternIsLoggedOnceAndMatchesNothing) {
         EXPECT_EQ(go->transform()->localScale(), Vector3(1.0f)) << go->name();
 }
 
-class BreedShapingRealLily : public engine::testing::EngineFixture {
+class BreedShapingRealLily : public GameManagerFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
-        manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    }
-    void TearDown() override {
-        manager = nullptr;
-        if (bundle) bundle->Dispose();
-        EngineFixture::TearDown();
-    }
     // Every joint's local pose under a fresh lily shaped by its record (null: unshaped).
     std::vector<std::pair<std::string, engine::Matrix4x4>> ShapedLily(const PlantSaveData* record, int extra = 0) {
         auto& plants = *manager->plantManager;
@@ -322,8 +306,6 @@ protected:
         made.root->SetActive(false);
         return out;
     }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
-    engine::Ref<GameManager> manager;
 };
 
 const engine::Matrix4x4* PoseOf(const std::vector<std::pair<std::string, engine::Matrix4x4>>& joints,

@@ -5,12 +5,9 @@
 #include "games/plant_lab/character/ChartPoseMeshHub.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
+#include "games/plant_lab/game/tests/GameManagerFixture.h"
 #include "games/plant_lab/kit/MaterialCache.h"
 #include "games/plant_lab/kit/MaterialHub.h"
-
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -18,27 +15,14 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace Gruvio {
 namespace {
 
-class ChartPoses : public engine::testing::EngineFixture {
+class ChartPoses : public GameManagerFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
-        manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    }
-    void TearDown() override {
-        manager = nullptr;
-        if (bundle) bundle->Dispose();
-        EngineFixture::TearDown();
-    }
     // A pose template: the type's plant as its template makes it, renamed, with an eye beside.
     engine::Ref<engine::GameObject> PoseTemplate(PlantTypeID type, const engine::Ref<engine::Material>& eye) {
         auto& plants = *manager->plantManager;
@@ -52,8 +36,6 @@ protected:
         made.root->SetActive(false);
         return made.root;
     }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
-    engine::Ref<GameManager> manager;
 };
 
 TEST_F(ChartPoses, EachTypeWithATemplateGetsItsStillPoseInItsColours) {

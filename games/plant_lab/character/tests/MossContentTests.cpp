@@ -3,6 +3,7 @@
 // instead of legs (its seven joints in order, two eyes with their pupils), and, set up with the
 // plants' default curves on a curve manager as the lab holds them, it creeps along its walk with its arch below half
 // its length.
+#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/catalogue/PlantHub.h"
 #include "games/plant_lab/character/CharacterMoss.h"
 #include "games/plant_lab/character/CharacterPlant.h"
@@ -12,13 +13,8 @@
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,21 +24,7 @@
 namespace Gruvio {
 namespace {
 
-class MossContentTest : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
-    }
-    void TearDown() override {
-        if (bundle) bundle->Dispose();
-        EngineFixture::TearDown();
-    }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
-};
+class MossContentTest : public GameBundleFixture {};
 
 TEST_F(MossContentTest, TheHubsMossCreepsOnItsJointsWithItsEyes) {
     RegisterCharacter();

@@ -2,21 +2,17 @@
 // tuning from the built "gruvio" bundle): each effect switched on once with its effects hung on the
 // plant, its tint in the plant's own materials and its speed; the carried state; the soaking's
 // weight; and without the tuning or the hub, the tint or the effects skipped while the type holds.
+#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/kit/MaterialCache.h"
 #include "games/plant_lab/kit/ParticleSystemHub.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +21,11 @@ namespace {
 
 using engine::Ref;
 
-class PlantLabNurture : public engine::testing::EngineFixture {
+class PlantLabNurture : public GameBundleFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
+        ASSERT_NO_FATAL_FAILURE(GameBundleFixture::SetUp());
         RegisterPlantShaders();
-    }
-    void TearDown() override {
-        if (bundle) bundle->Dispose();
-        EngineFixture::TearDown();
     }
     // A plant with one material of its own and its nurture effects set up (with or without the
     // scene's hub and the tuning).
@@ -56,7 +44,6 @@ protected:
         if (!withConfiguration) effects->nurtureConfiguration = nullptr;
     }
 
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
     Ref<ParticleSystemHub> hub;
     Ref<CharacterPlant> plant;
     Ref<engine::Material> body;

@@ -3,19 +3,15 @@
 // whose patterns all find joints on the plant; the default curve set holds its 68 curves; and the
 // chart's pose hub gives both plants a main pose held from their own clip whose every path
 // reaches a bone of the plant, with eye and mouth clips named after their accessories.
+#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/catalogue/ChartPoseHub.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/PlantTemplate.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +22,7 @@
 namespace Gruvio {
 namespace {
 
-class BreedContent : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        ASSERT_TRUE(bundle->assetBundle());
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
-    }
-    void TearDown() override {
-        if (bundle) bundle->Dispose();
-        EngineFixture::TearDown();
-    }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
-};
+class BreedContent : public GameBundleFixture {};
 
 // The names of every object under root, root included.
 std::vector<std::string> NamesUnder(engine::Transform& root) {

@@ -6,16 +6,12 @@
 // unusable dropped, culled to five), a stored child record (id, colour midpoint, movement values
 // 0.8 of the way, eye and mouth fallbacks, personality) and the Halloween start (a locked pumpkin
 // unlocked and shown; an unlocked one, or none at all, left alone).
+#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
-
 #include "engine/core/GameObject.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -197,28 +193,22 @@ TEST(LabCrossBreed, AccessoryListsWeighTowardThePartnerAndHoldAtMostFive) {
               std::vector<AccessoryID>(5, other));
 }
 
-class LabCrossBreedGame : public engine::testing::EngineFixture {
+class LabCrossBreedGame : public GameBundleFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
+        ASSERT_NO_FATAL_FAILURE(GameBundleFixture::SetUp());
         manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         ASSERT_TRUE(manager && manager->plantManager && manager->applicationDataManager);
     }
     void TearDown() override {
         GameManager::ClearGameManagerStaticObjects();
-        if (bundle) bundle->Dispose();
-        EngineFixture::TearDown();
+        GameBundleFixture::TearDown();
     }
     Parent ParentOf(PlantTypeID type, float pitch) {
         auto& data = *manager->applicationDataManager;
         return {data.GetDataForPlantId(data.GetOrCreatePlantIDForType(type)), nullptr, pitch};
     }
 
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
     Ref<GameManager> manager;
 };
 

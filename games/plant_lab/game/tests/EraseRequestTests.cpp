@@ -1,19 +1,15 @@
 // The parents' erase request when the erased progress cannot be saved at once: the request stays
 // until the first save of the visit that reaches the disk, is acknowledged right then (and only
 // once), and the next visit keeps what was played after it instead of erasing it again.
+#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/game/GameManager.h"
 
 #include "games/plant_lab/base/StaticObjectCleaner.h"
 #include "games/plant_lab/savedata/FilePaths.h"
 
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,24 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class EraseRequest : public engine::testing::EngineFixture {
+class EraseRequest : public GameBundleFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
-    }
-    void TearDown() override {
-        if (bundle) bundle->Dispose();
-        EngineFixture::TearDown();
-    }
     static engine::Ref<GameManager> WakeGame() {
         return engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     }
     static int Request() { return engine::PlayerPrefs::GetInt(GameManager::kDeletePlantsProgressKey, -1); }
-
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
 };
 
 TEST_F(EraseRequest, AnEraseThatCouldNotBeSavedIsAcknowledgedAtTheFirstGoodSave) {

@@ -4,6 +4,7 @@
 // plant types' walk round the enumeration, the colour sets read back in their order, and plants
 // made on the "Plant" layer, falling back (in magenta for a type without a blueprint) without ever
 // resetting the save.
+#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/game/GameManager.h"
 
 #include "games/plant_lab/base/StaticObjectCleaner.h"
@@ -14,10 +15,6 @@
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/savedata/FilePaths.h"
 
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
-
 #include "engine/anim/SkinnedModel.h"
 #include "engine/core/AssetImporters.h"
 #include "engine/core/GameObject.h"
@@ -27,7 +24,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,26 +45,12 @@ public:
     PlantRecord saveData;
 };
 
-class PlantLabGame : public engine::testing::EngineFixture {
+class PlantLabGame : public GameBundleFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
-    }
-    void TearDown() override {
-        if (bundle) bundle->Dispose();
-        EngineFixture::TearDown();
-    }
-
     static Ref<GameManager> Wake() {
         auto go = engine::GameObject::Create("GameManager");
         return go->AddComponent<GameManager>();
     }
-
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
 };
 
 TEST_F(PlantLabGame, TheFirstWakeLoadsTheHubsAndStartsTheLilyAndTheAlga) {

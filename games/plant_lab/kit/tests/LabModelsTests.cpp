@@ -5,10 +5,9 @@
 // the floor at its size in warm vertex colours; one headless picture of each and of the lab put
 // together, drawn with the lab's shaders (written to PIPKIN_SHOTS_DIR when it is set, to look at);
 // the shared materials on the lab's shaders; and the back button's picture.
+#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/Resources/ResourceReferenceLoaderRequest.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
@@ -32,7 +31,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -81,20 +79,9 @@ const std::map<std::string, std::array<Color, 4>> kPictureColors = {
      {Color(0.969f, 0.639f, 0.71f), Color(0.486f, 0.769f, 0.369f), Color(1.0f, 0.945f, 0.957f),
       Color(0.878f, 0.478f, 0.576f)}}};
 
-class LabModelsTest : public engine::testing::EngineFixture {
+class LabModelsTest : public GameBundleFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        RegisterPlantShaders();
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
-    }
-    void TearDown() override {
-        if (bundle) bundle->Dispose();
-        EngineFixture::TearDown();
-    }
+    void BeforeBundle() override { RegisterPlantShaders(); }
 
     template <class T>
     static Ref<T> Load(const std::string& key) {
@@ -103,8 +90,6 @@ protected:
         auto request = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference);
         return request ? request->template assetAs<T>() : nullptr;
     }
-
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
 };
 
 // A bone's rotation in a clip at a time (its rest rotation where the clip does not key it).

@@ -3,42 +3,19 @@
 // as an effect of one or two short, mono, audible clips under full scale, the heavier footsteps
 // longer than the tiny one and the hard landing longer than the soft.
 #include "games/plant_lab/kit/AudioLibrary.h"
-
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "games/plant_lab/kit/tests/SoundClipChecks.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioClipData.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace Gruvio {
 namespace {
 
-class GruvioMovementSounds : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::AudioEngine::SetManualRender(true);
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return !bundle->keepWaiting(); }));
-    }
-    void TearDown() override {
-        bundle.reset();
-        EngineFixture::TearDown();
-    }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
-};
+using GruvioMovementSounds = SoundBundleFixture;
 
 TEST_F(GruvioMovementSounds, EveryBodySoundLoadsShortMonoAudibleAndUnderFullScale) {
     struct Case {
@@ -60,15 +37,7 @@ TEST_F(GruvioMovementSounds, EveryBodySoundLoadsShortMonoAudibleAndUnderFullScal
         ASSERT_TRUE(effect) << "an effect";
         ASSERT_EQ(effect->Clips.size(), c.takes);
         for (const auto& clip : effect->Clips) {
-            EXPECT_EQ(clip->channels(), 1);
-            EXPECT_GE(clip->length(), 0.04f);
-            EXPECT_LE(clip->length(), 0.6f) << "a body sound is over quickly";
-            auto data = clip->data();
-            ASSERT_TRUE(data);
-            float peak = 0.0f;
-            for (float v : data->mixerData()) peak = std::max(peak, std::fabs(v));
-            EXPECT_GT(peak, 0.05f) << "audible";
-            EXPECT_LT(peak, 0.9f) << "under -1 dBFS";
+            ASSERT_NO_FATAL_FAILURE(ExpectGameClip(*clip, 0.04f, 0.6f, "a body sound is over quickly"));
         }
         lengths[c.set] = effect->Clips[0]->length();
     }

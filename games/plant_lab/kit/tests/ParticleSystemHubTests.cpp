@@ -2,36 +2,18 @@
 // eighteen effects each with a particle template, the footstep dust set up as "FloorFx" when the
 // hub starts, its bursts growing with the step's strength, and the hub's copy keeping effects of
 // its own.
+#include "games/plant_lab/base/tests/GameBundleFixture.h"
 #include "games/plant_lab/kit/ParticleSystemHub.h"
-
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace Gruvio {
 namespace {
 
-class PlantLabParticleHub : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return bundle->isDone(); }));
-        ASSERT_TRUE(bundle->assetBundle()) << "the game's bundle";
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
-    }
-    void TearDown() override {
-        if (bundle) bundle->Dispose();
-        EngineFixture::TearDown();
-    }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
-};
+class PlantLabParticleHub : public GameBundleFixture {};
 
 int HubLiving(const StrengthBasedParticleSystem& effect) {
     int count = 0;

@@ -7,23 +7,16 @@
 #include "games/plant_lab/kit/AmbienceSnippetsContent.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioLibrary.h"
-
-#include "framework/core/AssetBundles/AssetBundleLoader.h"
-#include "framework/core/AssetBundles/AssetBundleLoaderRequest.h"
-#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "games/plant_lab/kit/tests/SoundClipChecks.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioClipData.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,21 +25,7 @@
 namespace Gruvio {
 namespace {
 
-class GruvioSoundContent : public engine::testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::AudioEngine::SetManualRender(true);
-        VumoScopedAssetMaps::ScopedAssetMap::LoadAssetScope("Gruvio");
-        bundle = VumoCore::AssetBundles::AssetBundleLoader::LoadAsync("gruvio");
-        ASSERT_TRUE(FramesUntil([&] { return !bundle->keepWaiting(); }));
-    }
-    void TearDown() override {
-        bundle.reset();
-        EngineFixture::TearDown();
-    }
-    std::shared_ptr<VumoCore::AssetBundles::AssetBundleLoaderRequest> bundle;
-};
+using GruvioSoundContent = SoundBundleFixture;
 
 TEST_F(GruvioSoundContent, EverySoundOfTheGameLoadsShortMonoAudibleAndUnderFullScale) {
     struct Case {
@@ -67,15 +46,7 @@ TEST_F(GruvioSoundContent, EverySoundOfTheGameLoadsShortMonoAudibleAndUnderFullS
         ASSERT_TRUE(effect);
         ASSERT_EQ(effect->Clips.size(), 1u);
         const auto& clip = effect->Clips[0];
-        EXPECT_EQ(clip->channels(), 1);
-        EXPECT_GE(clip->length(), c.shortest);
-        EXPECT_LE(clip->length(), c.longest);
-        auto data = clip->data();
-        ASSERT_TRUE(data);
-        float peak = 0.0f;
-        for (float v : data->mixerData()) peak = std::max(peak, std::fabs(v));
-        EXPECT_GT(peak, 0.05f) << "audible";
-        EXPECT_LT(peak, 0.9f) << "under -1 dBFS";
+        ASSERT_NO_FATAL_FAILURE(ExpectGameClip(*clip, c.shortest, c.longest));
         lengths.push_back(clip->length());
     }
     EXPECT_NE(lengths[2], lengths[3]) << "the two calls differ";

@@ -21,10 +21,9 @@
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
 #include "app/startup/tests/HeardSounds.h"
-#include "app/startup/tests/HostedGameFixture.h"
-#include "menu/scene/MenuScene.h"
 
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/Animator.h"
@@ -48,23 +47,12 @@ namespace {
 
 int Hash(const char* name) { return engine::Animator::StringToHash(name); }
 
-class PlantAnimatorHosted : public pipkin_test::HostedGameFixture {
+class PlantAnimatorHosted : public PlantHostedFixture {
 protected:
-    void RegisterGame() override { RegisterLabScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
     void SetUp() override {
-        HostedGameFixture::SetUp();
-        EnterGame("Gruvio");
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto lab = LabController::Current();
-                return lab && lab->currentPlant && lab->currentPlant->isSetupExecuted;
-            },
-            60.0))
-            << "the lab and its plant are up";
-        Frames(30);
-        plant = LabController::Current()->currentPlant;
+        PlantHostedFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(EnterUntilPlantIsSetUp());
+        plant = CurrentPlant();
         anim = plant->characterAnimator;
         ASSERT_TRUE(anim);
         ASSERT_FALSE(anim->animators().empty()) << "the lily's model carries its animator";

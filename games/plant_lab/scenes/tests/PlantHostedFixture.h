@@ -33,6 +33,16 @@ protected:
         ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab and its plant are up";
         Frames(30); // the back button has grown in
     }
+    static bool PlantIsSetUp() {
+        auto lab = LabController::Current();
+        return lab && lab->currentPlant && lab->currentPlant->isSetupExecuted;
+    }
+    // Enters the lab for the plant's own tests: waits until the plant has set itself up.
+    void EnterUntilPlantIsSetUp() {
+        EnterGame("Gruvio");
+        ASSERT_TRUE(FramesUntil(&PlantIsSetUp, 60.0)) << "the lab and its plant are up";
+        Frames(30);
+    }
     static engine::Ref<CharacterPlant> CurrentPlant() {
         auto lab = LabController::Current();
         return lab ? lab->currentPlant : nullptr;

@@ -13,10 +13,9 @@
 #include "games/plant_lab/kit/TouchLibrary.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
 #include "app/startup/tests/HeardSounds.h"
-#include "app/startup/tests/HostedGameFixture.h"
-#include "menu/scene/MenuScene.h"
 
 #include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +24,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -41,29 +39,14 @@ using engine::Vector2;
 using engine::Vector3;
 using MoveState = CharacterPlant::State;
 
-class PlantMotionHosted : public pipkin_test::HostedGameFixture {
+class PlantMotionHosted : public PlantHostedFixture {
 protected:
-    void RegisterGame() override { RegisterLabScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
     void Enter() {
         engine::AudioTrace::Start();
-        EnterGame("Gruvio");
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto lab = LabController::Current();
-                return lab && lab->currentPlant && lab->currentPlant->isSetupExecuted;
-            },
-            60.0))
-            << "the lab and its plant are up";
-        Frames(30);
-        plant = LabController::Current()->currentPlant;
+        ASSERT_NO_FATAL_FAILURE(EnterUntilPlantIsSetUp());
+        plant = CurrentPlant();
         locomotion = std::dynamic_pointer_cast<LabLocomotion>(plant->locomotion);
         ASSERT_TRUE(locomotion) << "the lab's plant walks with the lab's locomotion";
-    }
-    static Vector2 OnScreen(const Vector3& world) {
-        const auto p = engine::Camera::main()->WorldToScreenPoint(world);
-        return {p.x, p.y};
     }
     Vector3 Middle() const { return plant->GetCenterPosition(); }
     static Vector2 Screen() {
