@@ -116,6 +116,16 @@ void JigglyAttachmentPoint::Config() {
 void JigglyAttachmentPoint::Setup() {
     if (!jiggleBone) jiggleBone = GetComponent<JiggleBone>();
     if (!jiggleBone) return;
+    // The spring hangs along the point: its axis the point's forward, its up the point's up, both
+    // in the parent's space, with no fix-up turn.
+    auto t = transform();
+    auto parent = t->parent();
+    const Vector3 forward = t->rotation() * engine::Vec3::forward;
+    const Vector3 up = t->rotation() * engine::Vec3::up;
+    jiggleBone->boneAxis = parent ? parent->InverseTransformDirection(forward) : forward;
+    jiggleBone->boneUpAxis = parent ? parent->InverseTransformDirection(up) : up;
+    jiggleBone->boneFixRotation = Vector3(0.0f);
+    jiggleBone->Restart();
     jiggleBone->SetManualStepping(true);
     jiggleBone->SetEnabled(false);
 }
@@ -130,8 +140,10 @@ void JigglyAttachmentPoint::OnAttach() {
     _axisStiffness = Vector3(1.0f) * stiffness;
     _targetDistance = 4.0f - 2.0f * engine::Mathf::Clamp01(stiffness);
     if (jiggleBone) {
+        jiggleBone->bMass = _boneMass;
         jiggleBone->axisStiffness = _axisStiffness;
-        jiggleBone->WakeUp();
+        jiggleBone->targetDistance = _targetDistance;
+        jiggleBone->Restart();
     }
 }
 

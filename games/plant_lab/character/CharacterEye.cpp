@@ -4,6 +4,7 @@
 #include "games/plant_lab/base/TransformExtensions.h"
 #include "games/plant_lab/character/CharacterLookAt.h"
 #include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/character/EyeAccessory.h"
 
 #include "engine/core/Time.h"
 
@@ -21,6 +22,8 @@ void CharacterEye::FindPupils() {
     if (!lookAtTransforms.empty() || !character) return;
     for (const auto& pupil :
          TransformExtensions::FindAllMatchingRecursively(character->transform(), "^eye_pupil_jnt(_anim)?$", false)) {
+        // A worn eye turns its own pupil toward the same point; only the plant's own pupils are ours.
+        if (pupil->gameObject()->GetComponentInParent<EyeAccessory>(true)) continue;
         auto solver = std::make_shared<Gruvio::LookAtTransform>();
         solver->transform = pupil;
         solver->mode = Gruvio::LookAtTransform::Mode::Translate;

@@ -1,8 +1,8 @@
 // CharacterEye: the plant's eye solvers, one of its subcomponents: they look where the plant looks,
 // with fixed timing: full weight while there is a point and for 1 s after it is gone. Without
-// solvers from its template it takes the pupils of the eye accessories the plant wears (they are
-// attached after the parts are set up, so it looks for them on its first tick): each pupil slides
-// a little across the eye, never in depth.
+// solvers from its template it takes the pupils of the plant's own model (looked for on its first
+// tick): each pupil slides a little across the eye, never in depth. A worn eye (EyeAccessory)
+// turns its own pupil, so pupils under one are left to it.
 #pragma once
 
 #include "games/plant_lab/Export.h"

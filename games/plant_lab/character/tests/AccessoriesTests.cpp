@@ -11,6 +11,7 @@
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/EyeAccessory.h"
+#include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/MouthAccessory.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
@@ -249,6 +250,11 @@ TEST_F(PlantLabAccessories, FloatyBlobsOrbitFasterAndBobSlowerWithWeightAndSoftO
         SCOPED_TRACE("stiffness " + std::to_string(j.stiffness));
         auto point = MakePoint<JigglyAttachmentPoint>(AttachmentPointType::Branch);
         point->transform()->SetLocalScale(Vector3(2.0f, 1.0f, 1.0f));
+        // The point's spring bone takes what the accessory asks of it.
+        auto bone = point->gameObject()->AddComponent<JiggleBone>();
+        bone->bMass = 0.9f;
+        bone->targetDistance = 2.0f;
+        point->jiggleBone = bone;
         auto accessory = engine::GameObject::Create("branch")->AddComponent<Accessory>();
         accessory->blueprint = engine::MakeRef<AccessoryBlueprint>();
         accessory->blueprint->stiffness = j.stiffness;
@@ -260,6 +266,13 @@ TEST_F(PlantLabAccessories, FloatyBlobsOrbitFasterAndBobSlowerWithWeightAndSoftO
         EXPECT_FLOAT_EQ(point->_targetDistance, j.target);
         EXPECT_FLOAT_EQ(point->_boneMass, 6.0f) << "weight times the point's local x scale";
         EXPECT_EQ(point->_axisStiffness, Vector3(j.stiffness));
+        EXPECT_FLOAT_EQ(bone->bMass, 6.0f) << "the bone's mass";
+        EXPECT_FLOAT_EQ(bone->targetDistance, j.target) << "the bone's target distance";
+        EXPECT_EQ(bone->axisStiffness, Vector3(j.stiffness));
+        const auto t = point->transform();
+        const Vector3 rest = t->position() + t->rotation() * (bone->boneAxis * j.target);
+        EXPECT_NEAR(glm::length(bone->dynamicPos - rest), 0.0f, 1e-4f) << "restarted at the new distance";
+        EXPECT_EQ(bone->vel, Vector3(0.0f));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/character/Accessory.h"
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
+#include "games/plant_lab/character/CharacterEye.h"
+#include "games/plant_lab/character/CharacterLookAt.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/EyeAccessory.h"
 #include "games/plant_lab/character/MouthAccessory.h"
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -120,6 +123,44 @@ TEST_F(PlantLabLooksHosted, TheLilyAndThenTheAlgaWearTheirOwnAccessoriesInTheirO
                                              AccessoryID::AlgaeWaterMelonSnowBranch, AccessoryID::AlgaeEye01,
                                              AccessoryID::AlgaeEye01, AccessoryID::Mouth02};
     EXPECT_EQ(Worn(*Plant()), alga);
+}
+
+// The lily's worn eyes turn their own pupils toward what the plant looks at, and no other part of
+// the plant moves those pupils as well: two look-ats on one bone fight over it every frame.
+TEST_F(PlantLabLooksHosted, EachWornEyeTurnsItsOwnPupilAndNothingElseMovesIt) {
+    EnterGame("Gruvio");
+    ASSERT_TRUE(FramesUntil(&InLab, 60.0));
+    Frames(30);
+    auto plant = Plant();
+    ASSERT_TRUE(plant->eye);
+    const auto eyes = plant->attachmentPoints->GetAccessories<EyeAccessory>();
+    ASSERT_EQ(eyes.size(), 2u);
+    std::set<const engine::Transform*> worn;
+    for (const auto& eye : eyes) {
+        ASSERT_FALSE(eye->lookAtTransforms.empty());
+        for (const auto& look : eye->lookAtTransforms) {
+            ASSERT_TRUE(look.transform);
+            EXPECT_EQ(look.transform->gameObject()->name(), "eye_pupil_jnt_anim") << "the eye turns its pupil";
+            worn.insert(look.transform.get());
+        }
+    }
+    EXPECT_EQ(worn.size(), 2u);
+    for (const auto& solver : plant->eye->lookAtTransforms)
+        EXPECT_EQ(worn.count(solver->transform.get()), 0u)
+            << solver->transform->gameObject()->name() << " has a second owner";
+
+    // Looking aside turns the pupils toward the point.
+    std::vector<engine::Quaternion> before;
+    for (const auto& eye : eyes) before.push_back(eye->lookAtTransforms.front().transform->localRotation());
+    const engine::Vector3 aside = plant->transform()->position() + engine::Vector3(3.0f, 1.0f, -2.0f);
+    for (int i = 0; i < 60; ++i) {
+        plant->lookAt->LookAtPosition(aside, 1.0f, -1.0f);
+        Frames(1);
+    }
+    for (std::size_t i = 0; i < eyes.size(); ++i) {
+        const engine::Quaternion now = eyes[i]->lookAtTransforms.front().transform->localRotation();
+        EXPECT_LT(std::fabs(glm::dot(now, before[i])), 0.9999f) << "eye " << i << " turned";
+    }
 }
 
 } // namespace
