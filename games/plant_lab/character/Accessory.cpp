@@ -92,4 +92,10 @@ void RegisterAccessories() {
     UpdatePriorityHub::RegisterManagedType<MouthAccessory>();
 }
 
+void Accessory::Destroy() {
+    _attachmentPoint = nullptr;
+    subAttachmentPoints.clear();
+    colorSwapRenderers.clear();
+}
+
 } // namespace Gruvio

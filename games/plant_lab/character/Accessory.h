@@ -42,7 +42,8 @@ public:
     void OnAfterInstantiate(const engine::CloneMap& map) override;
 
 protected:
-    void Destroy() override {}
+    // Drops its point, sub-points and renderers (the point holds it back).
+    void Destroy() override;
 };
 
 class GAMES_PLANT_LAB_API AnimatedAccessory : public Accessory {

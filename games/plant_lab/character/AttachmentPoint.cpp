@@ -102,4 +102,10 @@ void AttachmentPoint::FixNonUniformNonAlignedScaling() {
     _isNonUniformNonAlignedTransform = true;
 }
 
+void AttachmentPoint::OnDestroy() {
+    _accessory = nullptr;
+    character = nullptr;
+    _transform = nullptr;
+}
+
 } // namespace Gruvio

@@ -19,6 +19,9 @@ class CharacterPlant;
 
 class GAMES_PLANT_LAB_API AttachmentPoint : public engine::Component {
 public:
+    // Drops the links this part holds to the plant, its other parts and the scene once it is
+    // destroyed, so that no ring of them outlives the scene.
+    void OnDestroy() override;
     engine::Ref<engine::Transform> _transform;
     // The plant character, or null on a potted segment.
     engine::Ref<CharacterPlant> character;

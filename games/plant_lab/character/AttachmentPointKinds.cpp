@@ -155,4 +155,25 @@ void JigglyAttachmentPoint::Tick() {
 
 void MouthAttachmentPoint::OnAttach() { mouthAccessory = GetAccessory<MouthAccessory>(); }
 
+void EyeAttachmentPoint::OnDestroy() {
+    eyeAccessory = nullptr;
+    AttachmentPoint::OnDestroy();
+}
+
+void FloatyAttachmentPoint::OnDestroy() {
+    _rotationPivot = nullptr;
+    _accessoryRotationPivot = nullptr;
+    AttachmentPoint::OnDestroy();
+}
+
+void JigglyAttachmentPoint::OnDestroy() {
+    jiggleBone = nullptr;
+    AttachmentPoint::OnDestroy();
+}
+
+void MouthAttachmentPoint::OnDestroy() {
+    mouthAccessory = nullptr;
+    AttachmentPoint::OnDestroy();
+}
+
 } // namespace Gruvio

@@ -27,6 +27,7 @@ class MouthAccessory;
 
 class GAMES_PLANT_LAB_API EyeAttachmentPoint : public AttachmentPoint {
 public:
+    void OnDestroy() override;
     engine::Ref<EyeAccessory> eyeAccessory;
     engine::Vector3 _walkBasedLookAtPos{0.0f};
     float _idlingTime = 666.0f;
@@ -37,6 +38,7 @@ public:
 
 class GAMES_PLANT_LAB_API FloatyAttachmentPoint : public AttachmentPoint {
 public:
+    void OnDestroy() override;
     engine::Ref<engine::Transform> _rotationPivot;
     engine::Vector3 _rotationAxis{0.0f, 1.0f, 0.0f};
     float _rotationSpeed = 0.0f;
@@ -56,6 +58,7 @@ public:
 
 class GAMES_PLANT_LAB_API JigglyAttachmentPoint : public AttachmentPoint {
 public:
+    void OnDestroy() override;
     engine::Ref<JiggleBone> jiggleBone;
     bool _jiggleEnabled = false;
     // What the accessory asks of the spring: mass (blueprint weight times the point's local x
@@ -72,6 +75,7 @@ public:
 
 class GAMES_PLANT_LAB_API MouthAttachmentPoint : public AttachmentPoint {
 public:
+    void OnDestroy() override;
     engine::Ref<MouthAccessory> mouthAccessory;
     void OnAttach() override;
 };

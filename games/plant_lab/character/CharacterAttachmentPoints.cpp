@@ -345,4 +345,15 @@ Ref<Transform> CharacterAttachmentPoints::LookAtTransform() const {
     return best;
 }
 
+void CharacterAttachmentPoints::OnDestroy() {
+    _character = nullptr;
+    _attachmentPoints.clear();
+    _activeAttachmentPoints.clear();
+    topParticleSystemAttachmentTransform = nullptr;
+    mainParticleSystemAttachTransform = nullptr;
+    lookAtTransform = nullptr;
+    _pickedAccessoryAttached = nullptr;
+    _pickedAccessoryAttachmentPointInfo = {};
+}
+
 } // namespace Gruvio

@@ -32,6 +32,9 @@ class CharacterPlant;
 
 class GAMES_PLANT_LAB_API CharacterAttachmentPoints : public engine::Component {
 public:
+    // Drops the links this part holds to the plant, its other parts and the scene once it is
+    // destroyed, so that no ring of them outlives the scene.
+    void OnDestroy() override;
     // One point as the plant reads it: its kind and what it carries.
     struct PointView {
         AttachmentPointType type = AttachmentPointType::None;

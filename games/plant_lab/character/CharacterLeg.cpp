@@ -535,4 +535,13 @@ void CharacterLeg::OnAfterInstantiate(const engine::CloneMap& map) {
     for (auto& bone : legsJiggleBones) map.Remap(bone);
 }
 
+void CharacterLeg::OnDestroy() {
+    footTransform = nullptr;
+    _kneeTransform = nullptr;
+    legsJiggleBones.clear();
+    legs = nullptr;
+    _collisionManager = nullptr;
+    CharacterSubcomponent::OnDestroy();
+}
+
 } // namespace Gruvio

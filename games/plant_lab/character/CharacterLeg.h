@@ -28,6 +28,7 @@ class JiggleBone;
 
 class GAMES_PLANT_LAB_API CharacterLeg : public CharacterSubcomponent {
 public:
+    void OnDestroy() override;
     // The hip is this component's own bone.
     engine::Ref<engine::Transform> footTransform;
     engine::Ref<engine::Transform> _kneeTransform;

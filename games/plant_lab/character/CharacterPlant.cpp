@@ -493,6 +493,48 @@ void CharacterPlant::Destroy() {
     if (nurtureEffects) nurtureEffects->Unsetup();
     if (attachmentPoints) attachmentPoints->Unsetup();
     if (characterReactor) UpdateManager::Remove(characterReactor);
+    ReleaseLinks();
+}
+
+// The plant's partners, parts and scene services hold the plant back (their `plant` and
+// `character` links), and the scene's controller holds it as its current plant: every link the
+// plant holds is dropped once it is destroyed, so that no ring of them outlives the scene.
+void CharacterPlant::ReleaseLinks() {
+    postSetupAction = nullptr;
+    parentPlant = nullptr;
+    rigidbody = nullptr;
+    animator = nullptr;
+    collider = nullptr;
+    labCamera = nullptr;
+    colorSwappingRenderers.clear();
+    _cachedAttachmentColorSwappingRenderers.clear();
+    _bubbleInstanceMaterial = nullptr;
+    _materialCache = nullptr;
+    _sceneController = nullptr;
+    _shadow = nullptr;
+    body = nullptr;
+    eye = nullptr;
+    legs = nullptr;
+    lookAt = nullptr;
+    characterAnimator = nullptr;
+    characterReactor = nullptr;
+    characterVoice = nullptr;
+    subcomponentsExecutionOrder.clear();
+    animationCurveCombiner = nullptr;
+    bottleFitter = nullptr;
+    attachmentPoints = nullptr;
+    nurtureEffects = nullptr;
+    jiggleBones.clear();
+    _collisionManager = nullptr;
+    locomotion = nullptr;
+    _characterSceneController = nullptr;
+    _floorFootstepParticles = nullptr;
+    _floorFootstepInWaterParticles = nullptr;
+    _stateSoundController = nullptr;
+    voiceHolder = VoiceHolder{};
+    _locomotionTarget = LocomotionInfo{};
+    floorInfo = FloorInfo{};
+    OnStep.clear();
 }
 
 // [SECTION] Queries and setters -----------------------------------------------------------------------

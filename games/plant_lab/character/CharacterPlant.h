@@ -356,6 +356,8 @@ public:
 
 protected:
     void Destroy() override;
+    // Drops every link the plant holds (its partners, parts, scene services); the last step of Destroy.
+    void ReleaseLinks();
 
 private:
     // The start step's guard is IsStartExecuted; the body is here.

@@ -262,4 +262,11 @@ engine::Ref<CharacterProceduralLegs> CharacterProceduralLegs::AddToPlantTemplate
     return set;
 }
 
+void CharacterProceduralLegs::OnDestroy() {
+    legs.clear();
+    legsGroup = nullptr;
+    legsGroupParent = nullptr;
+    CharacterLegs::OnDestroy();
+}
+
 } // namespace Gruvio

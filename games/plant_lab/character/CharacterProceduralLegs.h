@@ -20,6 +20,7 @@ namespace Gruvio {
 
 class GAMES_PLANT_LAB_API CharacterProceduralLegs : public CharacterLegs {
 public:
+    void OnDestroy() override;
     // The colour that marks a plant whose legs could not be built (drawn flat, kColorOnlyShader).
     static constexpr engine::Color kBrokenLegsColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 

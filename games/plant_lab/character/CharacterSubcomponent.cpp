@@ -7,4 +7,6 @@ namespace Gruvio {
 
 void CharacterSubcomponent::OnAfterInstantiate(const engine::CloneMap& map) { map.Remap(character); }
 
+void CharacterSubcomponent::OnDestroy() { character = nullptr; }
+
 } // namespace Gruvio

@@ -22,6 +22,9 @@ class PanState;
 
 class GAMES_PLANT_LAB_API CharacterSubcomponent : public engine::Component {
 public:
+    // Drops the links this part holds to the plant, its other parts and the scene once it is
+    // destroyed, so that no ring of them outlives the scene.
+    void OnDestroy() override;
     // The plant, bound by the plant's Setup before the part's own Setup.
     engine::Ref<CharacterPlant> character;
     bool shouldUpdate = true;

@@ -113,9 +113,12 @@ void MouthAccessory::SetMaterials(const Ref<engine::Material>& mouthMaterial, co
 
 void MouthAccessory::Destroy() {
     auto hub = ParticleSystemHub::Instance();
-    if (!hub || !hub->chewingParticles || !hub->chewingParticles->HasBeenInstantiated()) return;
-    auto crumbs = hub->chewingParticles->transform();
-    if (crumbs->parentPtr() == transform().get()) crumbs->SetParent(hub->transform(), true);
+    if (hub && hub->chewingParticles && hub->chewingParticles->HasBeenInstantiated()) {
+        auto crumbs = hub->chewingParticles->transform();
+        if (crumbs->parentPtr() == transform().get()) crumbs->SetParent(hub->transform(), true);
+    }
+    mouthRenderer = nullptr;
+    AnimatedAccessory::Destroy();
 }
 
 } // namespace Gruvio
