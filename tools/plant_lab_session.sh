@@ -4,10 +4,28 @@
 #   tools/plant_lab_session.sh OUT_DIR [EVERY] [LANGUAGE]   (EVERY: frames between pictures, 100
 # unless given; LANGUAGE: en unless given, e.g. ar)
 # The run: the grown-up's get-started; on the home menu the icon bar is dragged right until the
-# plant lab's green flower-pot icon shows, then the icon and its tile; in the lab the lily is
-# tapped (it waves), the seed packet swaps it for the alga, a finger drags the room left and right,
-# and the back button goes home. A second run on the same data folder (the title's play button,
-# the bar, the icon, the tile) opens on the alga.
+# plant lab's green flower-pot icon shows, then the icon and its tile. In the lab (open from about
+# frame 930; the lily greets with its call), the pictures show:
+#   1400  a tap on the floor at the front left: the lily walks there on its two legs (footsteps,
+#         dust), the camera after it, and stands close to the front;
+#   1700  a finger on the lily dragged right along the floor: it walks after the finger;
+#   1950  the lily slowly lifted above 40 % of the screen: it is picked up and flies under the
+#         finger back on its carrying plane (frame 2050), let go gently it drops and lands softly;
+#   2300  a quick fling straight up: it is thrown, bumps the ceiling (a grunt) and lands hard with
+#         woozy eyes (frames 2375-2400);
+#   2600  lifted again and carried slowly up over the left shelf, let go there: it lands on the
+#         shelf's top board among the pots (frames 2850-2950);
+#   2950  a quick downward swipe on it: it hops off the shelf and lands on the floor behind it;
+#   3000-4650  25 s left alone: it stands and blinks, its idle calls come every 10-20 s;
+#   4650  a tap on the floor at the right: it walks back towards the seed packet;
+#   4900  the seed packet: the alga comes in, set up afresh (frame 5000); at 5000 a tap on it (its
+#         surprised voice);
+#   5200  the back button: home.
+# A second run on the same data folder (the title's play button, the bar, the icon, the tile) opens
+# on the alga, which greets with its call.
+# Every finger on the plant or the packet starts or ends where it shows at that frame ("@Plant",
+# "@SeedPacket"), since the lab's camera follows the plant; the lifts end at window points that the
+# pictures showed above the floor and over the left shelf.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace), and OUT_DIR/again/ the
 # second run's; the script ends by checking the sounds each run must play. Needs a built app
 # (tools/build.sh build pipkin). The taps are timed in frames for a 1280 x 720 window: run it while
@@ -20,20 +38,31 @@ into_game() {
   echo "$at:400,630>700,630/40;$((at + 100)):392,630;$((at + 200)):1003,418;$((at + 260)):1003,418"
 }
 taps="$(first_run_taps);$(into_game 620)"
-taps="$taps;1500:720,500"                                                    # the lily: a wave
-taps="$taps;1800:1000,500"                                                   # the seed packet: the alga
-taps="$taps;2100:100,695>550,695/40;2300:550,695>100,695/50"                 # the room dragged and back
-taps="$taps;2600:72,72"                                                      # home
+taps="$taps;1400:300,600"                                                    # the floor: it walks there
+taps="$taps;1700:@Plant>1000,600/90"                                         # dragged along the floor
+taps="$taps;1950:@Plant>640,250/120"                                         # lifted: it flies, let down
+taps="$taps;2300:@Plant>700,20/20"                                           # flung up: a hard landing
+taps="$taps;2600:@Plant>120,300/200"                                         # carried onto the shelf
+taps="$taps;2950:@Plant>200,710/8"                                           # swiped down off the shelf
+taps="$taps;4650:1100,600"                                                   # after 25 s: back right
+taps="$taps;4900:@SeedPacket>@SeedPacket/2"                                  # the seed packet: the alga
+taps="$taps;5000:@Plant>@Plant/2"                                            # the alga touched
+taps="$taps;5200:72,72"                                                      # home
 run() {
   PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "${pipkin[@]}" --headless --frames "$1" --seed 1 \
     --screenshot-every "$every" "$2" --audio-trace "$2/audio.txt" --taps "$3" > "$2/log.txt" 2>&1
 }
-run 2900 "$out" "$taps"
+run 5500 "$out" "$taps"
 mkdir -p "$out/again"
 run 1600 "$out/again" "300:877,337;$(into_game 400)"                         # the title's play, in again
 echo "plant_lab_session: pictures and logs in $out and $out/again"
-# The lab's ambient music (its snippets), the lily's call as it waves, the back button; the second
-# run's title music and play button. (The seed packet's swap and the room's drag play nothing.)
-check_sounds "$out/audio.txt" 'Snippet[0-9]+' FlowerLily backButton
-check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+'
+# The lab's ambient music (its snippets) and the lily's call as it greets; its footsteps, the
+# pick-up, the throw, the jumps and both landings; its surprised voice when a finger takes it and
+# its grunts in the air; the alga's surprised voice when touched; the back button. The second run's
+# title music and play button, the snippets and the alga's greeting call.
+check_sounds "$out/audio.txt" 'Snippet[0-9]+' FlowerLily 'plantFootsteps[A-Za-z]*[0-9]*' plantPickUp1 \
+  plantThrown1 plantJump1 plantLandsSoft1 plantLandsHard1 FlowerLily_surprisedHappy \
+  'FlowerLily_(jumpGrunt|hurtGrunt)' 'AlgaeWaterMelonSnow_surprised[A-Za-z]*' backButton
+check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+' AlgaeWaterMelonSnow
+known_missing "$out/audio.txt" "the lily's idle clip carries a voice" 'FlowerLily_(feelNice|singing)'

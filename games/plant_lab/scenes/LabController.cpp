@@ -53,6 +53,8 @@ void LabController::ShowCurrentPlant() {
     if (currentPlant) engine::Object::Destroy(currentPlant->gameObject());
     currentPlant = plants.InstantiatePlant<CharacterPlant>(id, plantSpot);
     if (!currentPlant) return;
+    // Tagged for the scripted fingers of headless runs, which follow it round the room.
+    currentPlant->gameObject()->SetTag("Plant");
     GiveLabLocomotion(currentPlant);
     currentPlant->transform()->SetLocalScale(engine::Vector3(plantScale));
 }

@@ -121,6 +121,7 @@ void BuildRoom(const Ref<GameObject>& root, const Ref<LabController>& controller
 
     // The seed packet stands on the floor, turned a little towards the child.
     auto packet = AddProp(root, "SeedPacket", {kPacketX, 0.0f, kPacketZ}, 0);
+    packet->SetTag("SeedPacket");
     packet->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, -18.0f, 0.0f));
     auto box = packet->AddComponent<engine::BoxCollider>();
     if (auto filter = packet->GetComponent<engine::MeshFilter>(); filter && filter->sharedMesh()) {

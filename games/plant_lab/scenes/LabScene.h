@@ -16,7 +16,9 @@ inline constexpr const char* kSceneFolder = "Assets/Games/Gruvio/Content/_Scenes
 inline constexpr const char* kSceneExtension = ".scene";
 
 // Where the lab's objects stand (world units; the room's floor is y = 0, the camera looks along +z).
-inline constexpr float kShelfX = -2.2f, kShelfZ = 2.6f, kShelfTop = 1.0f;
+// The shelf units stand across the z = 0 plane a lifted plant is carried in, so a child can fly the
+// plant over a board and let it down there; the plant walks round them on the floor.
+inline constexpr float kShelfX = -2.2f, kShelfZ = 0.2f, kShelfTop = 1.0f;
 inline constexpr float kPotXs[] = {-3.3f, -2.2f, -1.1f};
 inline constexpr float kPlantX = 0.4f;
 inline constexpr float kPacketX = 2.0f, kPacketZ = 0.4f;

@@ -448,7 +448,7 @@ TEST_F(LabModelsTest, EachModelDrawsWithTheLabsShadersInAHeadlessPicture) {
         engine::Object::DestroyImmediate(prop);
     }
 
-    // The lab as the scene will put it together: the room, the shelf by the wall with three pots,
+    // The lab as the scene will put it together: the room, the shelf across the plant's plane with three pots,
     // the lily in front and the seed packet beside it.
     std::vector<Ref<engine::GameObject>> lab;
     auto add = [&](const char* name, Vector3 at) {
@@ -461,8 +461,8 @@ TEST_F(LabModelsTest, EachModelDrawsWithTheLabsShadersInAHeadlessPicture) {
         lab.push_back(go);
     };
     add("LabRoom", {0, 0, 0});
-    add("LabShelf", {-2.2f, 0, 2.6f});
-    for (float x : {-3.3f, -2.2f, -1.1f}) add("LabPot", {x, 1.0f, 2.6f});
+    add("LabShelf", {-2.2f, 0, 0.2f});
+    for (float x : {-3.3f, -2.2f, -1.1f}) add("LabPot", {x, 1.0f, 0.2f});
     add("SeedPacket", {2.0f, 0, 0.4f});
     ASSERT_EQ(lab.size(), 6u);
     auto lilyModel = Load<engine::SkinnedModel>("Models/FlowerLily.mesh");

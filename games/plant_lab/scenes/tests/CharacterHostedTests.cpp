@@ -24,6 +24,7 @@
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/Lane.h"
 #include "games/plant_lab/kit/RunSimmulator.h"
+#include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
 #include "app/startup/tests/HeardSounds.h"
@@ -174,12 +175,12 @@ TEST_F(CharacterHosted, TheLabsFloorShelvesAndWallsAnswerThePlant) {
         bool bottom, mainFloor;
     } below[] = {
         {"the floor in the middle", {0.4f, 3, 0}, 0, -1, false, true},
-        {"the left top board, left half", {-3.0f, 3, 2.6f}, 1.0f, 0, false, false},
-        {"the left top board, right half", {-1.4f, 3, 2.6f}, 1.0f, 1, false, false},
-        {"the left lower board", {-2.6f, 0.8f, 2.6f}, 0.38f, 2, true, false},
-        {"the right top board, left half", {3.6f, 3, 2.6f}, 1.0f, 3, false, false},
-        {"the right top board, right half", {5.2f, 3, 2.6f}, 1.0f, 4, false, false},
-        {"the right lower board", {4.4f, 0.8f, 2.6f}, 0.38f, 5, true, false},
+        {"the left top board, left half", {-3.0f, 3, LabScenes::kShelfZ}, 1.0f, 0, false, false},
+        {"the left top board, right half", {-1.4f, 3, LabScenes::kShelfZ}, 1.0f, 1, false, false},
+        {"the left lower board", {-2.6f, 0.8f, LabScenes::kShelfZ}, 0.38f, 2, true, false},
+        {"the right top board, left half", {3.6f, 3, LabScenes::kShelfZ}, 1.0f, 3, false, false},
+        {"the right top board, right half", {5.2f, 3, LabScenes::kShelfZ}, 1.0f, 4, false, false},
+        {"the right lower board", {4.4f, 0.8f, LabScenes::kShelfZ}, 0.38f, 5, true, false},
     };
     for (const auto& c : below) {
         const FloorInfo floor = manager->GetFloorInfoBelowPosition(c.from);
@@ -195,7 +196,7 @@ TEST_F(CharacterHosted, TheLabsFloorShelvesAndWallsAnswerThePlant) {
         EXPECT_NEAR(main.point.y, 0.0f, 1e-3f) << c.what;
     }
     // Up from between the left unit's boards: the top board's underside.
-    const FloorInfo above = manager->GetFloorInfoAbovePosition({-3.0f, 0.6f, 2.6f});
+    const FloorInfo above = manager->GetFloorInfoAbovePosition({-3.0f, 0.6f, LabScenes::kShelfZ});
     ASSERT_TRUE(above.isValid);
     EXPECT_NEAR(above.point.y, 1.0f - 0.12f, 1e-3f);
     EXPECT_EQ(manager->IndexOfShelf(above.collider), 0);
@@ -224,8 +225,9 @@ TEST_F(CharacterHosted, TheLabsFloorShelvesAndWallsAnswerThePlant) {
 
     // A plant walking in under the left shelf from the front is held at the lower board's front;
     // one flying there is lifted onto it; away from the shelves nothing changes.
-    const engine::Vector3 from{-3.0f, 0, 1.8f}, into{-3.0f, 0, 2.5f};
-    EXPECT_NEAR(CollisionManager::SolveShelfCollision(from, into, false).z, 2.62f - 0.315f, 1e-3f);
+    const float lowerFront = LabScenes::kShelfZ + 0.02f - 0.315f; // the lower board 0.63 deep
+    const engine::Vector3 from{-3.0f, 0, lowerFront - 0.5f}, into{-3.0f, 0, lowerFront + 0.2f};
+    EXPECT_NEAR(CollisionManager::SolveShelfCollision(from, into, false).z, lowerFront, 1e-3f);
     EXPECT_NEAR(CollisionManager::SolveShelfCollision(from, into, true).y, 0.38f, 1e-3f);
     const engine::Vector3 open{0.4f, 0, 0.5f};
     EXPECT_EQ(CollisionManager::SolveShelfCollision({0.4f, 0, 0}, open, false), open);
