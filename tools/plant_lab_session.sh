@@ -59,10 +59,11 @@ run 1600 "$out/again" "300:877,337;$(into_game 400)"                         # t
 echo "plant_lab_session: pictures and logs in $out and $out/again"
 # The lab's ambient music (its snippets) and the lily's call as it greets; its footsteps, the
 # pick-up, the throw, the jumps and both landings; its surprised voice when a finger takes it and
-# its grunts in the air; the alga's surprised voice when touched; the back button. The second run's
+# its grunts in the air; an idle breaker's voice while it is left alone; the alga's surprised voice
+# when touched; the back button. The second run's
 # title music and play button, the snippets and the alga's greeting call.
 check_sounds "$out/audio.txt" 'Snippet[0-9]+' FlowerLily 'plantFootsteps[A-Za-z]*[0-9]*' plantPickUp1 \
   plantThrown1 plantJump1 plantLandsSoft1 plantLandsHard1 FlowerLily_surprisedHappy \
-  'FlowerLily_(jumpGrunt|hurtGrunt)' 'AlgaeWaterMelonSnow_surprised[A-Za-z]*' backButton
+  'FlowerLily_(jumpGrunt|hurtGrunt)' 'FlowerLily_(feelNice|singing)' 'AlgaeWaterMelonSnow_surprised[A-Za-z]*' \
+  backButton
 check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+' AlgaeWaterMelonSnow
-known_missing "$out/audio.txt" "the lily's idle clip carries a voice" 'FlowerLily_(feelNice|singing)'

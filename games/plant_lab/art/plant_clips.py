@@ -277,8 +277,8 @@ V = VOICE
 # name: (seconds, motion, markers)
 CLIPS = {
     'Idle': (3.0, idle_pose, [(1.2, 'EyeBlink')]),
-    'IdleLookAround': (2.5, one_shot(look_around), [(0.15, 'EyeLookLeft'), (1.15, 'EyeLookRight'),
-                                                    (2.2, 'EyeNeutralLoop')]),
+    'IdleLookAround': (2.5, one_shot(look_around), [(0.15, 'EyeLookLeft'), (1.0, 'OnVoice:%d' % V['feelNice']),
+                                                    (1.15, 'EyeLookRight'), (2.2, 'EyeNeutralLoop')]),
     'IdleStretch': (2.5, one_shot(stretch), [(0.3, 'EyeSquint'), (0.3, 'MouthReactYawn'),
                                              (0.35, 'OnVoice:%d' % V['feelNice']), (1.9, 'EyeNeutralLoop'),
                                              (1.9, 'MouthNeutralLoop')]),
@@ -321,40 +321,42 @@ CLIPS = {
 }
 LOOPING = {'Idle', 'EatLoop', 'TasteLoop', 'StationLikeLoop', 'StationDislikeLoop'}
 
-# The animator: (state, clip, after): after is "loop" (the state repeats) or the state it goes to at
-# its end by itself: a one-shot goes back to the idle loop, where the plant's idle stops the reaction
-# and the animation's weight fades out. Every state but the idle loop also leaves for the idle loop
-# on the trigger "interrupt".
+# The animator: (state, clip, after): after is "loop" (the state repeats), None (a one-shot that
+# ends by itself: the animator stops at its end, the weight drops with the pose back at rest, and
+# the reactor is free for the plant's idle calls again) or the state it goes to at its end by itself:
+# a group's start goes on to its loop, and the two build-ups, which end held rather than at rest, go
+# on to the idle loop until the plant's idle fades them out. Every state but the idle loop also
+# leaves for the idle loop on the trigger "interrupt".
 IDLE_LOOP = 'IdleNeutralLoop'
 STATES = [
     (IDLE_LOOP, 'Idle', 'loop'),
     ('TransitionToIdleLoop', 'Idle', IDLE_LOOP),
-    ('Idle', 'IdleLookAround', IDLE_LOOP),
-    ('IdleB', 'IdleStretch', IDLE_LOOP),
-    ('IdleC', 'IdleDance', IDLE_LOOP),
-    ('Hello', 'Hello', IDLE_LOOP),
-    ('Jump', 'Jump', IDLE_LOOP),
-    ('JumpB', 'JumpB', IDLE_LOOP),
-    ('JumpC', 'JumpC', IDLE_LOOP),
+    ('Idle', 'IdleLookAround', None),
+    ('IdleB', 'IdleStretch', None),
+    ('IdleC', 'IdleDance', None),
+    ('Hello', 'Hello', None),
+    ('Jump', 'Jump', None),
+    ('JumpB', 'JumpB', None),
+    ('JumpC', 'JumpC', None),
     ('JumpBuildup', 'JumpBuildup', IDLE_LOOP),
-    ('ReactionSurprised', 'ReactionSurprised', IDLE_LOOP),
-    ('Tap', 'Tap', IDLE_LOOP),
-    ('ReactionLookLeft', 'ReactionLookLeft', IDLE_LOOP),
-    ('ReactionLookRight', 'ReactionLookRight', IDLE_LOOP),
-    ('ReactionYummy', 'ReactionYummy', IDLE_LOOP),
-    ('ReactionHate', 'ReactionHate', IDLE_LOOP),
-    ('ReactionPuke', 'ReactionPuke', IDLE_LOOP),
+    ('ReactionSurprised', 'ReactionSurprised', None),
+    ('Tap', 'Tap', None),
+    ('ReactionLookLeft', 'ReactionLookLeft', None),
+    ('ReactionLookRight', 'ReactionLookRight', None),
+    ('ReactionYummy', 'ReactionYummy', None),
+    ('ReactionHate', 'ReactionHate', None),
+    ('ReactionPuke', 'ReactionPuke', None),
     ('EatLoop', 'EatLoop', 'loop'),
     ('TasteLoop', 'TasteLoop', 'loop'),
     ('StationLikeStart', 'StationLikeStart', 'StationLikeLoop'),
     ('StationLikeLoop', 'StationLikeLoop', 'loop'),
-    ('StationLikeEnd', 'StationLikeEnd', IDLE_LOOP),
+    ('StationLikeEnd', 'StationLikeEnd', None),
     ('StationDislikeStart', 'StationDislikeStart', 'StationDislikeLoop'),
     ('StationDislikeLoop', 'StationDislikeLoop', 'loop'),
-    ('StationDislikeEnd', 'StationDislikeEnd', IDLE_LOOP),
+    ('StationDislikeEnd', 'StationDislikeEnd', None),
     ('EvolutionBuildupStart', 'EvolutionBuildupStart', IDLE_LOOP),
-    ('EvolutionSpit', 'EvolutionSpit', IDLE_LOOP),
-    ('EvolutionFart', 'EvolutionFart', IDLE_LOOP),
+    ('EvolutionSpit', 'EvolutionSpit', None),
+    ('EvolutionFart', 'EvolutionFart', None),
 ]
 PARAMETERS = [('personality', 'Float'), ('FullBodyBlend', 'Float'), ('interrupt', 'Trigger')]
 # Fades, in seconds: into the next state at a state's end, and out of a state on "interrupt".

@@ -66,14 +66,16 @@ void CharacterReactor::LookAtThenReact(const engine::Vector3& lookAt,
                                        float initialDelay, float totalTimeToLookAtTarget, float totalLookAtWeight,
                                        float autoStopAfterXSeconds, bool lockMovement) {
     // An evolution in progress would take every request here; the lab has no evolution flow yet.
-    if (_state == State::None) {
-        _state = State::GoingToLookAt;
-        _lookAtTargetTime = 0;
-    }
+    // An idle breaker over the running idle loop is the animator's alone and fills no record, so it
+    // leaves the state as it is: a reactor going to look at with no reaction would look on forever.
     CharacterAnimator* animator = plant ? plant->characterAnimator.get() : nullptr;
     if (reaction == ReactionEnum::Idle && animator && animator->IsPlaying() && animator->IsLoopingIdle()) {
         animator->AnimateIdleBreaker();
         return;
+    }
+    if (_state == State::None) {
+        _state = State::GoingToLookAt;
+        _lookAtTargetTime = 0;
     }
     ReactionParams* record = &currentReaction;
     if (_state == State::StoppingReaction || _state == State::StoppingLookAt || _state == State::FinishedStopping) {
@@ -175,9 +177,12 @@ void CharacterReactor::Tick() {
         break;
     }
     case State::Reacting:
+        // An animation that ended by itself ends its reaction too, as a stopped one does, so that the
+        // plant may idle and look again.
         if (!animating) {
             _state = State::None;
             currentReaction.active = false;
+            currentReaction.reaction = ReactionEnum::None;
             pendingReaction.active = false;
             pendingReaction.reaction = ReactionEnum::None;
         }

@@ -4,9 +4,11 @@
 //     jump and idle variants in turn, and every seventh idle breaker (with a count of 7) greets;
 //   - a request behind an interruptible state fires "interrupt" once and the later request wins;
 //     a group already playing is not restarted; a fade-out leaves the idle loop running unweighted;
+//   - a one-shot ends by itself, its reaction with it; the idle loop runs until it is stopped;
 //   - the reactor greets after its delay with the call and no look, keeps a repeated reaction and
 //     lets another wait until the first has stopped; an idle call loops the idle and the next one
-//     breaks it, the breaker's markers calling the voice;
+//     breaks it, the breaker's markers calling the voice, and a breaker leaves a resting reactor at
+//     rest; left alone after its greeting, the lily idles, breaks its idle and calls;
 //   - the voice's priorities, its queue, its delays, the personality's surprise and the clips'
 //     numbers outside the voices, and the mouth it moves (a mapped clip's state, the call's say-name);
 //   - every marker of the clips has its receiver, every face event its state in the eye and mouth
@@ -30,6 +32,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkinnedModel.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
@@ -175,11 +178,15 @@ TEST_F(PlantAnimatorHosted, RequestsQueueBehindInterruptibleStatesAndAGroupIsNot
     lead->SetTrigger(interrupt);
     ASSERT_TRUE(FramesUntilState(CharacterAnimator::_yummyAnimID)) << "the queued one plays once the greeting is left";
     EXPECT_EQ(anim->nextAnimID(), 0);
-    // A one-shot goes on to the idle loop by itself, still animating.
-    ASSERT_TRUE(FramesUntilState(Hash("IdleNeutralLoop")));
-    EXPECT_TRUE(anim->IsPlaying());
-    EXPECT_TRUE(anim->IsLoopingIdle());
-    // Stopped, the animation is at rest: no weight, its animators off.
+    // A one-shot ends by itself (its clip is 1.2 s): the animation stops, at rest, its animators off.
+    for (int i = 0; i < 120 && anim->IsPlaying(); ++i) Frames(1);
+    EXPECT_FALSE(anim->IsPlaying()) << "the yummy reaction ended by itself";
+    EXPECT_EQ(anim->animationWeight(), 0.0f);
+    EXPECT_FALSE(lead->enabled()) << "an ended animation disables its animators";
+    // Stopped from the idle loop, which never ends, the animation is at rest too.
+    anim->AnimateIdleLoop();
+    Frames(30);
+    ASSERT_TRUE(anim->IsPlaying() && anim->IsLoopingIdle());
     anim->StopAnimation();
     Frames(1);
     EXPECT_FALSE(anim->IsPlaying());
@@ -250,9 +257,17 @@ TEST_F(PlantAnimatorHosted, TheReactorGreetsAfterItsDelayKeepsARepeatAndQueuesAn
     EXPECT_FALSE(reactor->pendingReaction.active);
     ASSERT_TRUE(FramesUntilState(CharacterAnimator::_surprisedAnimID));
     EXPECT_FALSE(reactor->CanIdle()) << "no idle while a reaction plays";
-    // Back in the idle loop, the plant's idle stops the reaction: the reactor is free again.
-    ASSERT_TRUE(FramesUntilState(Hash("IdleNeutralLoop")));
-    EXPECT_EQ(reactor->state(), S::Reacting);
+    // The surprise (1 s) ends by itself, and its reaction with it: the reactor is free to idle.
+    for (int i = 0; i < 120 && reactor->state() != S::None; ++i) Frames(1);
+    EXPECT_EQ(reactor->state(), S::None);
+    EXPECT_FALSE(anim->IsPlaying());
+    EXPECT_EQ(reactor->currentReaction.reaction, ReactionEnum::None);
+    EXPECT_TRUE(reactor->CanIdle());
+
+    // A reaction that never ends by itself, the idle loop, is stopped: the stop fades it out.
+    reactor->React(ReactionEnum::IdleLoop, 0.0f, -1.0f, false);
+    for (int i = 0; i < 60 && !(reactor->state() == S::Reacting && anim->animationWeight() == 1.0f); ++i) Frames(1);
+    ASSERT_EQ(reactor->state(), S::Reacting);
     reactor->StopReaction();
     for (int i = 0; i < 240 && reactor->state() != S::None; ++i) Frames(1);
     EXPECT_EQ(reactor->state(), S::None);
@@ -260,12 +275,14 @@ TEST_F(PlantAnimatorHosted, TheReactorGreetsAfterItsDelayKeepsARepeatAndQueuesAn
     EXPECT_TRUE(reactor->CanIdle());
     for (int i = 0; i < 60 && anim->animationWeight() > 0; ++i) Frames(1);
     EXPECT_EQ(anim->animationWeight(), 0.0f) << "the reaction's stop faded the animation out";
+    EXPECT_TRUE(anim->IsLoopingIdle()) << "the loop runs on unweighted";
 }
 
 TEST_F(PlantAnimatorHosted, AnIdleCallLoopsTheIdleAndTheNextBreaksItWithItsOwnMarkersAndVoice) {
     // The plant's idle calls, as its idle state makes them: the first starts the idle loop, a later
     // one, with the loop running, breaks it; the dance's markers sing with the lily's voice.
     Quiet();
+    plant->AllowEnteringIdle(1e9f); // only this case's calls
     CharacterAnimator::_idleID = 2;
     anim->Setup();
     ASSERT_EQ(anim->idleAnimID(), Hash("IdleC"));
@@ -282,8 +299,49 @@ TEST_F(PlantAnimatorHosted, AnIdleCallLoopsTheIdleAndTheNextBreaksItWithItsOwnMa
     ASSERT_TRUE(FramesUntilState(Hash("IdleC")));
     Frames(30);
     EXPECT_TRUE(pipkin_test::Heard("FlowerLily_singing")) << "heard: " << pipkin_test::HeardClips();
-    ASSERT_TRUE(FramesUntilState(Hash("IdleNeutralLoop"), 300)) << "the breaker goes back to the loop";
-    EXPECT_TRUE(anim->IsPlaying());
+    // The breaker (2 s) ends by itself, and with it the loop's reaction: the next call may come.
+    for (int i = 0; i < 240 && reactor->state() != CharacterReactor::State::None; ++i) Frames(1);
+    EXPECT_FALSE(anim->IsPlaying()) << "the breaker ended by itself";
+    EXPECT_EQ(reactor->state(), CharacterReactor::State::None);
+    EXPECT_TRUE(reactor->CanIdle());
+
+    // A breaker asked for while the reactor rests over a loop left running unweighted (as a walk's
+    // stop leaves it) is the animator's alone: the reactor stays at rest instead of going to look
+    // with no reaction, a look that would never end.
+    reactor->React(ReactionEnum::IdleLoop, 0.0f, -1.0f, false);
+    for (int i = 0; i < 60 && !anim->IsPlaying(); ++i) Frames(1);
+    reactor->StopReaction();
+    for (int i = 0; i < 120 && reactor->state() != CharacterReactor::State::None; ++i) Frames(1);
+    ASSERT_TRUE(anim->IsPlaying() && anim->IsLoopingIdle());
+    ASSERT_EQ(reactor->state(), CharacterReactor::State::None);
+    reactor->LookAtThenReact(reactor->LastLookAtPosition(), nullptr, ReactionEnum::Idle, 0.0f, 0.0f, 0.0f, -1.0f,
+                             false);
+    EXPECT_EQ(reactor->state(), CharacterReactor::State::None);
+    EXPECT_TRUE(reactor->CanIdle());
+    ASSERT_TRUE(FramesUntilState(Hash("IdleC")));
+}
+
+TEST_F(PlantAnimatorHosted, LeftAloneAfterItsGreetingTheLilyIdlesAndCallsWithItsBreakersVoice) {
+    // The lab as a child leaves it: the greeting ends by itself, the plant's idle calls loop its idle
+    // and then break it, every 10 to 20 s, and a breaker's marker calls a voice of the lily's.
+    // The sound runs with the frames, as the app's frame loop renders it, so that the greeting's
+    // call ends and leaves the voice free.
+    engine::AudioEngine::SetManualRender(true);
+    engine::AudioTrace::Start();
+    auto reactor = plant->characterReactor;
+    bool looped = false, broke = false;
+    for (int i = 0; i < 60 * 45 && !(broke && pipkin_test::Heard("FlowerLily_(feelNice|singing)")); ++i) {
+        Frames(1);
+        (void)engine::AudioEngine::Render(engine::Mixer::kSampleRate / 60);
+        looped = looped || (anim->IsPlaying() && anim->IsLoopingIdle() && anim->animationWeight() == 1.0f);
+        const int state = State();
+        broke =
+            broke || (anim->IsPlaying() && (state == Hash("Idle") || state == Hash("IdleB") || state == Hash("IdleC")));
+    }
+    EXPECT_TRUE(looped) << "an idle call looped the idle";
+    EXPECT_TRUE(broke) << "a later one broke it";
+    EXPECT_TRUE(pipkin_test::Heard("FlowerLily_(feelNice|singing)")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_NE(reactor->state(), CharacterReactor::State::GoingToLookAt);
 }
 
 TEST_F(PlantAnimatorHosted, TheVoiceKeepsItsPrioritiesQueueAndDelays) {
