@@ -61,12 +61,14 @@ bool ParseItem(const std::string& item, ScriptedTouch& t) {
     }
     t.toX = t.x;
     t.toY = t.y;
-    if (pos < item.size() && item[pos] == '>') {
+    // Every '>' takes the drag on to one more point; the last is its end, the ones before it bend it.
+    while (pos < item.size() && item[pos] == '>') {
         ++pos;
+        if (t.drag) t.via.emplace_back(t.toX, t.toY);
         t.drag = true;
         if (pos < item.size() && item[pos] == '@') {
             const size_t end = std::min(item.find('/', pos), item.size());
-            if (end == pos + 1) return false;
+            if (end == pos + 1 || item.find('>', pos) < end) return false; // a tag ends the drag
             t.toTag = item.substr(pos + 1, end - pos - 1);
             pos = end;
         } else if (!ReadFloat(item, pos, t.toX) || !Expect(item, pos, ',') || !ReadFloat(item, pos, t.toY)) {
@@ -92,7 +94,9 @@ bool ParseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, 
         ScriptedTouch t;
         if (!ParseItem(item, t)) {
             out.clear();
-            error = "'" + item + "' is not F:X,Y, F:X,Y/H, F:X,Y>X2,Y2/H (either end of a drag may be @TAG) or F:back";
+            error = "'" + item +
+                    "' is not F:X,Y, F:X,Y/H, F:X,Y>X2,Y2/H, F:X,Y>X2,Y2>X3,Y3/H (the first and last points of a "
+                    "drag may be @TAG) or F:back";
             return false;
         }
         out.push_back(t);
@@ -101,14 +105,42 @@ bool ParseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, 
     return true;
 }
 
+namespace {
+
+// Where a drag's finger is at the fraction f of its way, at one speed along its points.
+std::pair<float, float> TapScriptAlong(const ScriptedTouch& t, float f) {
+    std::vector<std::pair<float, float>> points;
+    points.reserve(t.via.size() + 2);
+    points.emplace_back(t.x, t.y);
+    points.insert(points.end(), t.via.begin(), t.via.end());
+    points.emplace_back(t.toX, t.toY);
+    float total = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+        total += std::hypot(points[i].first - points[i - 1].first, points[i].second - points[i - 1].second);
+    if (total <= 0 || f >= 1) return points.back();
+    float left = f * total;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const auto &a = points[i - 1], &b = points[i];
+        const float leg = std::hypot(b.first - a.first, b.second - a.second);
+        if (left <= leg && leg > 0) {
+            const float g = left / leg;
+            return {a.first + (b.first - a.first) * g, a.second + (b.second - a.second) * g};
+        }
+        left -= leg;
+    }
+    return points.back();
+}
+
+} // namespace
+
 std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& t, int frame) {
     using Phase = ScriptedTouchEvent::Phase;
     std::vector<ScriptedTouchEvent> events;
     if (t.backKey) return events; // a key, not a finger
     if (frame == t.frame) events.push_back({Phase::Down, t.x, t.y});
     if (t.drag && frame > t.frame && frame <= t.frame + t.held) {
-        const float f = float(frame - t.frame) / float(t.held);
-        events.push_back({Phase::Move, t.x + (t.toX - t.x) * f, t.y + (t.toY - t.y) * f});
+        const auto at = TapScriptAlong(t, float(frame - t.frame) / float(t.held));
+        events.push_back({Phase::Move, at.first, at.second});
     }
     if (frame == t.frame + t.held) events.push_back({Phase::Up, t.toX, t.toY});
     return events;

@@ -1,15 +1,19 @@
 // A scripted finger for headless runs: "F:X,Y" taps at window pixel X,Y (origin top left) on
 // frame F, "F:X,Y/H" holds it H frames, "F:X,Y>X2,Y2/H" puts it down at X,Y on frame F, slides it
-// in a straight line to X2,Y2 over H frames and lifts it there. Items are separated by ';'.
+// in a straight line to X2,Y2 over H frames and lifts it there; "F:X,Y>X2,Y2>X3,Y3/H" bends it: the
+// finger slides through every point in turn at one speed, lifting at the last (a drag over or under
+// something a straight line would cross). Items are separated by ';'.
 // "F:@TAG>X2,Y2/H" drags from wherever the object tagged TAG shows on screen at frame F (the middle
 // of the figure it draws, as the main camera sees it), and "F:X,Y>@TAG/H" or "F:@TAG>@TAG2/H" to where
-// one shows then, so that a long run whose objects wander off their first places still meets them.
+// one shows then, so that a long run whose objects wander off their first places still meets them;
+// only a drag's first and last points may be tags.
 // "F:back" presses the device's back key on frame F (down then, up on the next frame).
 #pragma once
 
 #include "app/Export.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PipkinApp {
@@ -23,6 +27,7 @@ struct ScriptedTouch {
     std::string fromTag;  // when set, x and y are found on frame F from the object of this tag
     std::string toTag;    // when set, toX and toY are found on frame F from the object of this tag
     bool backKey = false; // the back key, not a finger: down on frame F, up on the next
+    std::vector<std::pair<float, float>> via = {}; // a bent drag's points between its start and its end
 };
 
 // Reads the whole script into `out`; on anything malformed leaves `out` empty, fills `error` with

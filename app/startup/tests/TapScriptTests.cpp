@@ -1,5 +1,6 @@
 // The headless runs' finger script: taps, holds and drags read from their text, anything else
-// refused with a message naming the item, and a drag's finger sliding from its start to its end;
+// refused with a message naming the item, and a drag's finger sliding from its start to its end, a
+// bent one through its points at one speed;
 // a drag from a tagged object starts where the main camera shows what that object draws.
 #include "app/startup/TapScript.h"
 
@@ -37,6 +38,12 @@ TEST(TapScript, ReadsTapsHoldsAndDrags) {
         {"7:5,6>@Victim/9", {{7, 5, 6, 5, 6, 9, true, "", "Victim"}}},
         {"7:@Player>@Victim", {{7, 0, 0, 0, 0, 2, true, "Player", "Victim"}}},
         {"7:back;9:1,2", {{7, 0, 0, 0, 0, 1, false, "", "", true}, {9, 1, 2, 1, 2, 2, false, "", ""}}},
+        // Bent drags: the points between the first and the last bend it; either end may be a tag.
+        {"5:100,200>300,200>300,500/20", {{5, 100, 200, 300, 500, 20, true, "", "", false, {{300, 200}}}}},
+        {"7:@Plant>640,250>120,300>@Goal/9",
+         {{7, 0, 0, 120, 300, 9, true, "Plant", "Goal", false, {{640, 250}, {120, 300}}}}},
+        {"1:0,0>1,1>2,2>3,3;4:5,6>7,8",
+         {{1, 0, 0, 3, 3, 2, true, "", "", false, {{1, 1}, {2, 2}}}, {4, 5, 6, 7, 8, 2, true, "", ""}}},
     };
     for (const auto& c : cases) {
         std::vector<ScriptedTouch> got;
@@ -55,6 +62,7 @@ TEST(TapScript, ReadsTapsHoldsAndDrags) {
             EXPECT_EQ(g.fromTag, w.fromTag) << c.text;
             EXPECT_EQ(g.toTag, w.toTag) << c.text;
             EXPECT_EQ(g.backKey, w.backKey) << c.text;
+            EXPECT_EQ(g.via, w.via) << c.text;
             if (g.backKey) {
                 EXPECT_TRUE(ScriptedTouchEventsAt(g, g.frame).empty()) << "a key puts no finger down";
             }
@@ -86,6 +94,10 @@ TEST(TapScript, RefusesMalformedScriptsNamingTheItem) {
         {"10:5,5>@/3", "'10:5,5>@/3'"},
         {"10:backs", "'10:backs'"}, // the key's word is all of the item
         {"10:back/3", "'10:back/3'"},
+        {"10:5,5>6,7>/3", "'10:5,5>6,7>/3'"},             // a bend has a point
+        {"10:5,5>6,7>8/3", "'10:5,5>6,7>8/3'"},           // of two numbers
+        {"10:5,5>@Plant>8,8/3", "'10:5,5>@Plant>8,8/3'"}, // a tag only at the end
+        {"10:5,5>6,7>8,9>/3", "'10:5,5>6,7>8,9>/3'"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptedTouch> got;
@@ -126,6 +138,42 @@ TEST(TapScript, DragSlidesInAStraightLineAndLiftsAtTheEnd) {
     ASSERT_EQ(up.size(), 1u);
     EXPECT_EQ(up[0].phase, Phase::Up);
     EXPECT_FLOAT_EQ(up[0].x, 5);
+}
+
+TEST(TapScript, BentDragSlidesThroughItsPointsAtOneSpeed) {
+    // 30 right then 40 down: 70 pixels over 7 frames, 10 a frame, round the corner at frame 3.
+    std::vector<ScriptedTouch> script;
+    std::string error;
+    ASSERT_TRUE(ParseTouchScript("0:0,0>30,0>30,40/7", script, error)) << error;
+    const struct {
+        int frame;
+        float x, y;
+    } moves[] = {{1, 10, 0}, {3, 30, 0}, {4, 30, 10}, {6, 30, 30}, {7, 30, 40}};
+    for (const auto& m : moves) {
+        const auto events = ScriptedTouchEventsAt(script[0], m.frame);
+        ASSERT_FALSE(events.empty()) << m.frame;
+        EXPECT_EQ(events[0].phase, Phase::Move) << m.frame;
+        EXPECT_NEAR(events[0].x, m.x, 1e-3f) << m.frame;
+        EXPECT_NEAR(events[0].y, m.y, 1e-3f) << m.frame;
+    }
+    const auto last = ScriptedTouchEventsAt(script[0], 7);
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[1].phase, Phase::Up);
+    EXPECT_FLOAT_EQ(last[1].x, 30);
+    EXPECT_FLOAT_EQ(last[1].y, 40);
+
+    // A bend back over the start still ends at the end; a drag of no length stays where it is.
+    ASSERT_TRUE(ParseTouchScript("0:0,0>20,0>0,0>0,10/5;0:5,5>5,5>5,5/2", script, error)) << error;
+    const auto back = ScriptedTouchEventsAt(script[0], 2); // 20 of 50 pixels: at the far bend
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_NEAR(back[0].x, 20, 1e-3f);
+    const auto end = ScriptedTouchEventsAt(script[0], 5);
+    ASSERT_EQ(end.size(), 2u);
+    EXPECT_FLOAT_EQ(end[1].y, 10);
+    const auto still = ScriptedTouchEventsAt(script[1], 1);
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_FLOAT_EQ(still[0].x, 5);
+    EXPECT_FLOAT_EQ(still[0].y, 5);
 }
 
 class TapScriptObjects : public engine::testing::EngineFixture {};
