@@ -392,6 +392,8 @@ void CharacterAnimator::QueueNextID(int id) {
 void CharacterAnimator::AnimateID(int id) {
     if (id == kCharacterAnimatorIdleNeutralLoop) return;
     if (id == kCharacterAnimatorTransitionToIdleLoop) id = kCharacterAnimatorIdleNeutralLoop;
+    // From rest there is nothing to fade the body's hold from: the state's own hold at once.
+    if (!_animating) _bodyHoldWeight = id == kCharacterAnimatorIdleNeutralLoop ? 0.0f : 1.0f;
     for (const auto& a : _animators) {
         if (_animating) a->CrossFadeInFixedTime(id, _transitionDuration, 0);
         else if (a->HasState(0, id)) a->Play(id, 0, 0);
@@ -460,10 +462,19 @@ void CharacterAnimator::AfterUpdate(float dt) {
             _doingFadeOutTime += dt;
             if (_animationWeight == 0) _doingFadeOutTime = -1;
         }
-        if (_animating && _animationWeight > 0) {
-            for (auto& w : _transformWeights) w.Update(1.0f - _animationWeight, _maskWeights);
+        // The idle loop (or a fade into it) lies over the procedural body and legs; any other state
+        // holds them, fading over the same time as the animation's weight.
+        const bool layered = info.shortNameHash == kCharacterAnimatorIdleNeutralLoop
+                                 ? !lead.IsInTransition(0) || lead.GetNextAnimatorStateInfo(0).shortNameHash ==
+                                                                  kCharacterAnimatorIdleNeutralLoop
+                                 : lead.IsInTransition(0) && lead.GetNextAnimatorStateInfo(0).shortNameHash ==
+                                                                 kCharacterAnimatorIdleNeutralLoop;
+        _bodyHoldWeight = engine::Mathf::MoveTowards(_bodyHoldWeight, layered ? 0.0f : 1.0f, dt / td);
+        const float hold = _animationWeight * _bodyHoldWeight;
+        if (_animating && hold > 0) {
+            for (auto& w : _transformWeights) w.Update(1.0f - hold, _maskWeights);
             if (_maskType == CharacterMaskType::None && character && character->legs)
-                character->legs->FixAnimatedLegLength(_animationWeight);
+                character->legs->FixAnimatedLegLength(hold);
         }
     }
     if (!_animating) _animationWeight = 0;

@@ -9,7 +9,9 @@
 //     animation fades out;
 //   - the look-at bones are handed back and forth between the animation and the look-at.
 // The body-only mask (the root, the legs and the body) keeps the bones it covers fully in the pose
-// they were given this frame and drives the animator's "FullBodyBlend". Idle breakers come from the
+// they were given this frame and drives the animator's "FullBodyBlend". The idle loop is a layer
+// over the procedural body: while it plays, the body and legs keep their procedural pose (the body's
+// bob and breath) whatever the mask; every other state takes them over as its weight rises. Idle breakers come from the
 // reactor; every 4th to 7th is a greeting.
 //
 // The state and parameter names are hashed once (the static ids below).
@@ -169,6 +171,8 @@ public:
     bool IsCrossFading() const { return _crossFadeID != 0; }
     int crossFadeID() const { return _crossFadeID; }
     float animationWeight() const { return _animationWeight; }
+    // How far the playing state holds the body and legs (0 while the idle loop lies over them).
+    float bodyHoldWeight() const { return _bodyHoldWeight; }
     std::string IDToName(int id) const;
     static const char* IDToPrefix(int id);
 
@@ -222,6 +226,7 @@ private:
     int _idleBreakerUntilHelloAsIdleBreaker = 1;
     bool _doingFadeOut = false;
     float _doingFadeOutTime = 0;
+    float _bodyHoldWeight = 1;
     // This plant's own copy of the metadata (the station groups are written into it).
     std::vector<AnimatorStateMetadata> _metadata;
 };

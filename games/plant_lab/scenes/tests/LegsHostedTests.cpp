@@ -87,8 +87,17 @@ TEST_F(PlantLegsHosted, TheLilyAndTheAlgaStandOnTheirLegsAndATapWalksTheLilyAFoo
     engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {w * 0.25f, h * 0.15f});
     size_t mostStepping = 0;
     float lowest = 1e9f, highest = -1e9f;
-    for (int i = 0; i < 180; ++i) {
+    // The stop: the steps that bring the feet back under the body once it stands.
+    int stoppedAt = -1, lastStepAt = -1;
+    size_t stepsBeforeStop = 0;
+    for (int i = 0; i < 180 || (stoppedAt >= 0 && i < stoppedAt + 120); ++i) {
+        const size_t before = footsteps.size();
         Frames(1);
+        if (stoppedAt < 0 && i > 10 && plant->state == CharacterPlant::State::Idle) {
+            stoppedAt = i;
+            stepsBeforeStop = before;
+        }
+        if (footsteps.size() > before) lastStepAt = i;
         size_t stepping = 0;
         for (const auto& leg : set->legs) stepping += leg->doingFootstep ? 1 : 0;
         mostStepping = std::max(mostStepping, stepping);
@@ -110,6 +119,13 @@ TEST_F(PlantLegsHosted, TheLilyAndTheAlgaStandOnTheirLegsAndATapWalksTheLilyAFoo
     }
     EXPECT_GE(sideChanges, int(footsteps.size()) / 2) << "left and right in turn, mostly";
     EXPECT_GT(highest - lowest, 0.005f) << "the body bobs as it walks";
+    // Standing, at most one step more than it has legs settles its feet, all within a second.
+    ASSERT_GE(stoppedAt, 0) << "it stopped";
+    const size_t settling = footsteps.size() - stepsBeforeStop;
+    EXPECT_LE(settling, set->legs.size() + 1);
+    EXPECT_LE(lastStepAt - stoppedAt, 60 + 30) << "the last settling step starts within a second of the stop";
+    RecordProperty("settling_steps", int(settling));
+    RecordProperty("settling_frames", std::max(0, lastStepAt - stoppedAt));
     plant->OnStep.clear();
 
     // The seed packet's alga, set up afresh on legs of its own.

@@ -4,7 +4,8 @@
 //     jump and idle variants in turn, and every seventh idle breaker (with a count of 7) greets;
 //   - a request behind an interruptible state fires "interrupt" once and the later request wins;
 //     a group already playing is not restarted; a fade-out leaves the idle loop running unweighted;
-//   - a one-shot ends by itself, its reaction with it; the idle loop runs until it is stopped;
+//   - a one-shot ends by itself, its reaction with it; the idle loop runs until it is stopped, and
+//     lies over the body's own breathing, which a reaction holds still;
 //   - the reactor greets after its delay with the call and no look, keeps a repeated reaction and
 //     lets another wait until the first has stopped; an idle call loops the idle and the next one
 //     breaks it, the breaker's markers calling the voice, and a breaker leaves a resting reactor at
@@ -16,6 +17,7 @@
 //     has an animator of its own.
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterAudioHub.h"
+#include "games/plant_lab/character/CharacterBody.h"
 #include "games/plant_lab/character/CharacterEventReceiver.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterReactor.h"
@@ -158,6 +160,36 @@ TEST_F(PlantAnimatorHosted, TheAnimatorFadesLoopsTakesItsVariantsAndGreetsEveryS
     EXPECT_EQ(started[6], CharacterAnimator::_helloAnimID) << "the seventh is the greeting";
     EXPECT_GE(anim->idleBreakersUntilHello(), 4);
     EXPECT_LE(anim->idleBreakersUntilHello(), 7);
+}
+
+TEST_F(PlantAnimatorHosted, TheIdleLoopLiesOverTheBreathingBodyAndAReactionHoldsIt) {
+    // Standing (mask None), no idle calls of the plant's own in between.
+    Quiet();
+    plant->AllowEnteringIdle(1e9f);
+    ASSERT_TRUE(plant->body);
+    const auto body = plant->body->transform();
+    auto bodyRange = [&](int frames, int state) {
+        float lowest = 1e9f, highest = -1e9f;
+        for (int i = 0; i < frames && State() == state; ++i) {
+            Frames(1);
+            lowest = std::min(lowest, body->localPosition().y);
+            highest = std::max(highest, body->localPosition().y);
+        }
+        return highest - lowest;
+    };
+    // The idle loop at full weight: the body still breathes its 12 mm over a 2.4 s breath.
+    anim->AnimateIdleLoop();
+    Frames(30);
+    ASSERT_EQ(anim->animationWeight(), 1.0f);
+    ASSERT_EQ(anim->GetMaskType(), CharacterMaskType::None);
+    EXPECT_EQ(anim->bodyHoldWeight(), 0.0f);
+    EXPECT_GT(bodyRange(150, Hash("IdleNeutralLoop")), 0.008f) << "the procedural breath shows over the loop";
+    // A full-body reaction takes the body over: held at rest once its weight is up.
+    anim->AnimateSurprised();
+    ASSERT_TRUE(FramesUntilState(CharacterAnimator::_surprisedAnimID));
+    Frames(20);
+    EXPECT_EQ(anim->bodyHoldWeight(), 1.0f);
+    EXPECT_LT(bodyRange(20, CharacterAnimator::_surprisedAnimID), 1e-4f) << "the reaction holds the body";
 }
 
 TEST_F(PlantAnimatorHosted, RequestsQueueBehindInterruptibleStatesAndAGroupIsNotRestarted) {
