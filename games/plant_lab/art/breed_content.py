@@ -134,7 +134,7 @@ def shape(influence, *joints):
 
 # What every plant of the rig shares: crookedness bends the leaves, blobbiness swells the flower.
 SHARED = {'attributeModificables': [
-    shape('Crookedness', joint('^leaf_[lr]_tip_jnt_anim$', rotationConstraints=[0, 0, 14], mirrorInfluence=True)),
+    shape('Crookedness', joint('^leaf_[lr]_tip_jnt$', rotationConstraints=[0, 0, 14], mirrorInfluence=True)),
     shape('Blobbiness', joint('^flower_jnt_anim$', minScaleModifier=0.8, maxScaleModifier=1.35)),
 ]}
 

@@ -371,7 +371,7 @@ def plant_bones(body_bottom, spine, head, top, shoulder, elbow, tip, hip_x, hip_
         bones += [
             ("leaf_%s_jnt_anim" % side, "spine_jnt_anim", (s * shoulder[0], shoulder[1], shoulder[2]),
              (s * elbow[0], elbow[1], elbow[2])),
-            ("leaf_%s_tip_jnt_anim" % side, "leaf_%s_jnt_anim" % side, (s * elbow[0], elbow[1], elbow[2]),
+            ("leaf_%s_tip_jnt" % side, "leaf_%s_jnt_anim" % side, (s * elbow[0], elbow[1], elbow[2]),
              (s * tip[0], tip[1], tip[2])),
         ]
     for side, s in (("l", -1), ("r", 1)):
@@ -545,7 +545,7 @@ def add_leaf_arms(model, shoulder, elbow, tip, width, thickness, region=2, rings
             t = i / rings
             p = math.sin(math.pi * t ** 0.75) if 0 < i < rings else 0.0
             ws.append((width * p ** 0.75, thickness * p ** 0.5))
-        leaf, tipb = "leaf_%s_jnt_anim" % side, "leaf_%s_tip_jnt_anim" % side
+        leaf, tipb = "leaf_%s_jnt_anim" % side, "leaf_%s_tip_jnt" % side
 
         def attr(co, S=S, T=T, leaf=leaf, tipb=tipb):
             t = max(0.0, min(1.0, (co - S).dot(T - S) / (T - S).length_squared))

@@ -10,7 +10,9 @@ passes them: the face's expressions ("EyeBlink", "MouthReactHappy" ...), the voi
 n a voice of the plant's hub) and the seed ("SeedSpit", "SeedFart").
 
 Only the bones named "_anim" move; the body bone and the legs belong to the plant's procedural
-parts, and the animator's layer leaves them alone (LAYER_MASK)."""
+parts, and the animator's layer leaves them alone (LAYER_MASK). The leaf tips ("leaf_l_tip_jnt",
+"leaf_r_tip_jnt") are no clip's either: they are spring bones, swinging behind their leaves as the
+plant moves, and a key on them would hold them still."""
 import math
 
 # Voices a clip may call by number (the plant voice's order).
@@ -19,7 +21,7 @@ VOICE = {'uniqueCall': 0, 'anticipation': 1, 'annoyedGrunt': 2, 'disgusted': 3, 
          'singing': 12, 'surprised': 13, 'powerup': 14, 'tickledLaugh': 15, 'yummy': 16}
 
 ANIM_BONES = ('root_jnt_anim', 'spine_jnt_anim', 'head_jnt_anim', 'flower_jnt_anim', 'leaf_l_jnt_anim',
-              'leaf_l_tip_jnt_anim', 'leaf_r_jnt_anim', 'leaf_r_tip_jnt_anim')
+              'leaf_r_jnt_anim')
 # The bones the animator poses: the animated root and everything below it.
 LAYER_MASK = ['body_jnt/root_jnt_anim']
 
@@ -58,16 +60,13 @@ def idle_pose(t, length):
     s = wave(t, length)
     lag = wave(t, length, -0.12)
     flap = wave(t, length / 2, 0.08)
-    tip = wave(t, length / 2, -0.04)
     return {
         "root_jnt_anim": [0, 0, 0.005 * b, 0, 2.5 * s, 0],
         "spine_jnt_anim": [0, 0, 0.002 * b, -1.5 * b, 0, 0],
         "head_jnt_anim": [0, 0, 0, 1.5 * b, -2.0 * lag, 0],
         "flower_jnt_anim": [0, 0, 0, 3.0 * wave(t, length / 2, -0.12), 6.0 * lag, 0],
         "leaf_l_jnt_anim": [0, 0, 0, 0, 5.0 * flap, 0],
-        "leaf_l_tip_jnt_anim": [0, 0, 0, 0, 6.0 * tip, 0],
         "leaf_r_jnt_anim": [0, 0, 0, 0, -5.0 * flap, 0],
-        "leaf_r_tip_jnt_anim": [0, 0, 0, 0, -6.0 * tip, 0],
     }
 
 
@@ -83,7 +82,7 @@ def taste_pose(t, length):
     """Tasting: a slow thoughtful tilt from side to side, one leaf at the chin."""
     s = wave(t, length)
     return pose(head_jnt_anim=[0, 0, 0, 4, 7.0 * s, 5.0 * s], spine_jnt_anim=[0, 0, 0, 0, 3.0 * s],
-                leaf_r_jnt_anim=[0, 0, 0, -25, -40], leaf_r_tip_jnt_anim=[0, 0, 0, 0, -30],
+                leaf_r_jnt_anim=[0, 0, 0, -25, -40],
                 flower_jnt_anim=[0, 0, 0, 0, -6.0 * s])
 
 
@@ -129,9 +128,7 @@ def hello_pose(t, length):
         "head_jnt_anim": [0, 0, 0, 6.0 * e, -4.0 * e, 0],
         "flower_jnt_anim": [0, 0, 0, 6.0 * e, 9.0 * e * wave(t, length / 2), 0],
         "leaf_r_jnt_anim": [0, 0, 0, -15.0 * e, -85.0 * e, 0],
-        "leaf_r_tip_jnt_anim": [0, 0, 0, 0, -28.0 * w * e, 0],
         "leaf_l_jnt_anim": [0, 0, 0, 0, (18.0 + 6.0 * w) * e, 0],
-        "leaf_l_tip_jnt_anim": [0, 0, 0, 0, 10.0 * e, 0],
     }
 
 
@@ -148,8 +145,7 @@ def stretch(t, length):
     s = wave(t, 0.25) * bump(t, 1.6, 2.4)
     return pose(root_jnt_anim=[0, 0, 0.03 * k, -6 * k, 4 * s], spine_jnt_anim=[0, 0, 0.01 * k, -5 * k],
                 head_jnt_anim=[0, 0, 0, -8 * k], leaf_l_jnt_anim=[0, 0, 0, 0, 75 * k + 10 * s],
-                leaf_r_jnt_anim=[0, 0, 0, 0, -75 * k + 10 * s], leaf_l_tip_jnt_anim=[0, 0, 0, 0, 20 * k],
-                leaf_r_tip_jnt_anim=[0, 0, 0, 0, -20 * k], flower_jnt_anim=[0, 0, 0, 0, 12 * s])
+                leaf_r_jnt_anim=[0, 0, 0, 0, -75 * k + 10 * s], flower_jnt_anim=[0, 0, 0, 0, 12 * s])
 
 
 def little_dance(t, length):
@@ -188,7 +184,6 @@ def surprised(t, length):
     k = bump(t, 0.0, 0.8 * length) ** 0.5
     return pose(root_jnt_anim=[0, -0.01 * k, 0.02 * k, -12 * k], head_jnt_anim=[0, 0, 0, -8 * k],
                 leaf_l_jnt_anim=[0, 0, 0, 0, 70 * k], leaf_r_jnt_anim=[0, 0, 0, 0, -70 * k],
-                leaf_l_tip_jnt_anim=[0, 0, 0, 0, 25 * k], leaf_r_tip_jnt_anim=[0, 0, 0, 0, -25 * k],
                 flower_jnt_anim=[0, 0, 0, -15 * k])
 
 

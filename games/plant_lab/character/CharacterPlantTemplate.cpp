@@ -4,8 +4,9 @@
 // body, the parts of its execution order (by type name, in the order of "parts" in the template's
 // parameters, else CharacterAnimator, CharacterBody, CharacterProceduralLegs with two CharacterLeg,
 // CharacterLookAt, CharacterEye), its attachment points' and nurture effects' components, the
-// model's renderers as its colour-swapping renderers, a jiggle bone on each leaf tip bone and the
-// clips' event receiver beside the model's clips. A part name the table does not know is logged
+// model's renderers as its colour-swapping renderers, a jiggle bone on each leaf tip bone (one no
+// clip keys: an animated "_anim" bone would be held where its clip puts it) and the clips' event
+// receiver beside the model's clips. A part name the table does not know is logged
 // and skipped.
 #include "games/plant_lab/character/CharacterPlant.h"
 
@@ -122,7 +123,8 @@ void DressCharacterTemplate(engine::GameObject& root, const nlohmann::json& para
     CharacterTemplateFindBones(
         model,
         [](const std::string& name) {
-            return name.find("leaf") != std::string::npos && name.find("tip") != std::string::npos;
+            return name.find("leaf") != std::string::npos && name.find("tip") != std::string::npos &&
+                   name.find("_anim") == std::string::npos;
         },
         tips);
     for (const auto& tip : tips) plant->jiggleBones.push_back(tip->gameObject()->AddComponent<JiggleBone>());

@@ -49,7 +49,7 @@ def build(out_path):
     for side, s in (("l", -1), ("r", 1)):
         a = Vector((s * 0.25, 0.0, 0.375))
         b = Vector((s * 0.41, 0.05, 0.28))
-        arm, tip = "leaf_%s_jnt_anim" % side, "leaf_%s_tip_jnt_anim" % side
+        arm, tip = "leaf_%s_jnt_anim" % side, "leaf_%s_tip_jnt" % side
 
         def attr(co, a=a, b=b, arm=arm, tip=tip):
             t = max(0.0, min(1.0, (co - a).dot(b - a) / (b - a).length_squared))

@@ -54,21 +54,11 @@ using engine::Ref;
 using engine::Vector3;
 
 const char* const kPlants[] = {"FlowerLily", "AlgaeWaterMelonSnow"};
-const std::set<std::string> kPlantBones = {"body_jnt",
-                                           "root_jnt_anim",
-                                           "spine_jnt_anim",
-                                           "head_jnt_anim",
-                                           "flower_jnt_anim",
-                                           "leaf_l_jnt_anim",
-                                           "leaf_l_tip_jnt_anim",
-                                           "leaf_r_jnt_anim",
-                                           "leaf_r_tip_jnt_anim",
-                                           "leg_l_jnt_phys",
-                                           "leg_l_knee_jnt_phys",
-                                           "leg_l_foot_jnt_phys",
-                                           "leg_r_jnt_phys",
-                                           "leg_r_knee_jnt_phys",
-                                           "leg_r_foot_jnt_phys"};
+const std::set<std::string> kPlantBones = {"body_jnt",       "root_jnt_anim",       "spine_jnt_anim",
+                                           "head_jnt_anim",  "flower_jnt_anim",     "leaf_l_jnt_anim",
+                                           "leaf_l_tip_jnt", "leaf_r_jnt_anim",     "leaf_r_tip_jnt",
+                                           "leg_l_jnt_phys", "leg_l_knee_jnt_phys", "leg_l_foot_jnt_phys",
+                                           "leg_r_jnt_phys", "leg_r_knee_jnt_phys", "leg_r_foot_jnt_phys"};
 
 // The colour sets the pictures are drawn in (the plants' own, as their blueprints choose them).
 const std::map<std::string, std::array<Color, 4>> kPictureColors = {
@@ -155,9 +145,12 @@ TEST_F(LabModelsTest, EachPlantCarriesTheBonesItsPartsSearchAndBothClipsKeyEvery
         }
         // The left leg stands on the model's left: +x in the engine, where a model looks along -z.
         EXPECT_GT(find("leg_l_jnt_phys")->position().x, 0.0f);
+        // Six animated bones: the root, spine, head, flower and both leaves. The leaf tips are spring
+        // bones, which a clip's keys would hold still, so they carry no "_anim".
         int animated = 0;
         for (const auto& bone : bones) animated += bone.find("_anim") != std::string::npos;
-        EXPECT_EQ(animated, 8);
+        EXPECT_EQ(animated, 6);
+        for (const char* tip : {"leaf_l_tip_jnt", "leaf_r_tip_jnt"}) EXPECT_TRUE(find(tip)) << tip;
 
         std::set<std::string> clips;
         for (const auto& clip : model->clips()) clips.insert(clip->name());
@@ -223,7 +216,7 @@ TEST_F(LabModelsTest, EachPlantCarriesTheBonesItsPartsSearchAndBothClipsKeyEvery
             const size_t animated = static_cast<size_t>(std::count_if(
                 kPlantBones.begin(), kPlantBones.end(), [](const std::string& b) { return b.ends_with("_anim"); }));
             EXPECT_EQ(keyed.size(), 2 * animated) << "every animated bone's turn and place keyed";
-            EXPECT_EQ(byCode, 0u) << "the body and leg bones move by code, never by a clip";
+            EXPECT_EQ(byCode, 0u) << "the body, leg and leaf-tip bones move by code, never by a clip";
             float moved = 0;
             for (size_t i = 0; i < model->skeleton().size(); ++i) {
                 const std::string& path = model->BonePath(int(i));

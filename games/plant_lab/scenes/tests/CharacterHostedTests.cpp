@@ -1,11 +1,11 @@
 // The lab's plant as a character, in the lab entered from its tile: the lily and, after the seed
 // packet, the alga are each a character made afresh from its template and set up in the lab (its
-// parts bound in order, two legs, its own material instances, jiggle bones on its leaf tips, the
-// clips' events received, a fitted capsule, standing on the main floor as the scene's main plant
-// with the lab's camera); what it wears tallied into its record and saved; the lab's floor, six shelf boards and walls
-// answer the plant's questions; the lab's camera shakes with its rumble (the heavy one above 5), dies away and follows
-// the plant; and in developer mode only the lab places its gauges, while the developer's walking test walks a real
-// plant on a follow-position locomotion.
+// parts bound in order, two legs, its own material instances, jiggle bones on its leaf tips (which
+// no clip holds, so they swing as the plant moves), the clips' events received, a fitted capsule, standing on the main
+// floor as the scene's main plant with the lab's camera); what it wears tallied into its record and saved; the lab's
+// floor, six shelf boards and walls answer the plant's questions; the lab's camera shakes with its rumble (the heavy
+// one above 5), dies away and follows the plant; and in developer mode only the lab places its gauges, while the
+// developer's walking test walks a real plant on a follow-position locomotion.
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterBody.h"
@@ -29,6 +29,8 @@
 
 #include "app/startup/tests/HeardSounds.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioTrace.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
@@ -41,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -126,6 +129,43 @@ TEST_F(CharacterHosted, TheLilyAndThenTheAlgaAreCharactersSetUpAfreshInTheLab) {
         EXPECT_EQ(plant->weight, static_cast<float>(plant->blueprint->weight));
         before = plant;
     }
+}
+
+TEST_F(CharacterHosted, TheLeafTipsAreSpringBonesNoClipHoldsAndTheySwingAsThePlantIsMoved) {
+    EnterUntilPlantIsSetUp();
+    auto plant = CurrentPlant();
+    ASSERT_TRUE(plant && plant->characterAnimator && !plant->characterAnimator->animators().empty());
+    auto anim = plant->characterAnimator;
+    auto controller = anim->animators().front()->runtimeAnimatorController();
+    ASSERT_TRUE(controller);
+    ASSERT_EQ(plant->jiggleBones.size(), 2u);
+    // No clip keys a tip and the animator blends neither, so nothing overwrites its spring.
+    for (const auto& bone : plant->jiggleBones) {
+        const std::string& name = bone->gameObject()->name();
+        EXPECT_EQ(name.find("_anim"), std::string::npos) << name;
+        for (const auto& w : anim->animatedTransformWeights()) EXPECT_FALSE(w.transform == bone->transform()) << name;
+        for (const auto& clip : controller->animationClips())
+            for (const auto& binding : clip->curves())
+                EXPECT_FALSE(binding.path.ends_with(name)) << clip->name() << " keys " << name;
+    }
+    // The idle loop at full weight, the plant shoved sideways 4 cm a frame: the tips swing behind
+    // their leaves, away from their rest.
+    plant->AllowEnteringIdle(1e9f);
+    anim->AnimateIdleLoop();
+    Frames(30);
+    ASSERT_EQ(anim->animationWeight(), 1.0f);
+    const engine::Vector3 start = plant->transform()->position();
+    float most = 0;
+    for (int i = 1; i <= 20; ++i) {
+        plant->transform()->SetPosition(start + engine::Vector3(0.04f * float(i), 0.0f, 0.0f));
+        Frames(1);
+        for (const auto& bone : plant->jiggleBones) {
+            const float dot =
+                std::min(1.0f, std::fabs(glm::dot(bone->transform()->localRotation(), bone->_originalLocalRotation)));
+            most = std::max(most, glm::degrees(2.0f * std::acos(dot)));
+        }
+    }
+    EXPECT_GT(most, 2.0f) << "the tips spring";
 }
 
 TEST_F(CharacterHosted, WhatThePlantWearsIsTalliedIntoItsRecordAndSaved) {

@@ -580,7 +580,7 @@ TEST_F(PlantAnimatorHosted, EveryMarkerReachesTheReceiverEveryFaceStateIsInTheFa
     auto algaLead = alga->characterAnimator->animators().front();
     EXPECT_EQ(algaLead->runtimeAnimatorController()->name(), "AlgaeWaterMelonSnowController");
     EXPECT_TRUE(algaLead->HasState(0, CharacterAnimator::_helloAnimID));
-    EXPECT_TRUE(alga->characterAnimator->animatedTransformWeights().size() >= 8u) << "its eight animated bones";
+    EXPECT_EQ(alga->characterAnimator->animatedTransformWeights().size(), 6u) << "its six animated bones";
 }
 
 } // namespace
