@@ -3,6 +3,7 @@
 // object helpers with their logged complaints; and the single-instance base cleared by any disable.
 #include "games/elements_lab/kit/BezierCurves.h"
 #include "games/elements_lab/kit/Ease.h"
+#include "games/elements_lab/kit/EditorAnnotations.h"
 #include "games/elements_lab/kit/ExtensionMethods.h"
 #include "games/elements_lab/kit/SingleBehaviour.h"
 #include "games/elements_lab/kit/Vec2.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace Zintra {
@@ -119,6 +121,24 @@ TEST(LabVectorHelpers, UnitOnAnEllipseMulAndTheDepthHelpers) {
     EXPECT_EQ(Vec3::Single(2.5f), engine::Vector3(2.5f));
     EXPECT_EQ(Vec3::AddToZ({1.0f, 2.0f, 3.0f}, 4.0f), engine::Vector3(1.0f, 2.0f, 7.0f));
     EXPECT_EQ(Vec3::AddToY({1.0f, 2.0f, 3.0f}, -2.0f), engine::Vector3(1.0f, 0.0f, 3.0f));
+}
+
+TEST(LabAnnotations, TheyKeepTheirArgumentsAndTheMaskReadsBitsModulo32) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) names.push_back("E" + std::to_string(i));
+    const EnumMaskAttribute mask(names, 2);
+    ASSERT_EQ(mask.names().size(), 32u) << "cut to 32";
+    EXPECT_EQ(mask.names()[0], "E2") << "from the starting index";
+    EXPECT_EQ(EnumMaskAttribute::GetEnumIndex("E7", names), 7);
+    EXPECT_EQ(EnumMaskAttribute::GetEnumIndex("E99", names), -1);
+    EXPECT_TRUE(EnumMaskAttribute::EnumInMaskedAttribute(35, 1 << 3)) << "35 modulo 32";
+    EXPECT_FALSE(EnumMaskAttribute::EnumInMaskedAttribute(4, 1 << 3));
+    EXPECT_FALSE(MinMaxRangeAttribute(1, 5).useFloat);
+    EXPECT_TRUE(MinMaxRangeAttribute(1.0f, 5.0f).useFloat);
+    const PercentRangeAttribute percent(0.2f, 0.8f);
+    EXPECT_EQ(percent.Min, 0.2f);
+    EXPECT_EQ(InspectorNoteAttribute("Head", "Body").message, "Body");
+    EXPECT_EQ(IntListAttribute({"a", "b"}, {1, 2}).Values[1], 2);
 }
 
 class HelpedThing : public SingleBehaviour<HelpedThing> {};
