@@ -45,6 +45,7 @@
 #include "games/elements_lab/kit/FPSMeter.h"
 #include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/MemoryMeter.h"
+#include "games/elements_lab/kit/ParticleDelegate.h"
 #include "games/elements_lab/kit/RegisterAudio.h"
 #include "games/elements_lab/kit/RegisterKit.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
@@ -110,6 +111,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate readout"));
     PlacedComponents::Own<Zintra::FPSMeter>(kGame, PlacedComponents::Later("the developer's gauge needles"));
     PlacedComponents::Own<Zintra::MemoryMeter>(kGame, PlacedComponents::Later("the developer's gauge needles"));
+    PlacedComponents::Own<Zintra::ParticleDelegate>(kGame, PlacedComponents::Later("the freezer's snow and the mixer"));
     PlacedComponents::Own<Zintra::ElementDescription>(kGame, PlacedComponents::Later("the periodic table's elements"));
     PlacedComponents::Own<Zintra::BlobWaterLimit>(kGame, PlacedComponents::Later("the mixer scene's liquid surface"));
 }

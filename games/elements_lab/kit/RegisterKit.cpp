@@ -7,6 +7,7 @@
 #include "games/elements_lab/kit/FPSMeter.h"
 #include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/MemoryMeter.h"
+#include "games/elements_lab/kit/ParticleDelegate.h"
 #include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
 
@@ -20,6 +21,7 @@ void RegisterKit() {
     engine::TypeRegistry::Register<FPSCounter>();
     engine::TypeRegistry::Register<FPSMeter>();
     engine::TypeRegistry::Register<MemoryMeter>();
+    engine::TypeRegistry::Register<ParticleDelegate>();
     engine::TypeRegistry::Register<LabCamera>();
     engine::TypeRegistry::Register<ShadowDepth>();
     engine::TypeRegistry::Register<EffectGroup>();
