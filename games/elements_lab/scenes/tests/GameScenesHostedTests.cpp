@@ -55,6 +55,29 @@ TEST_F(GameScenes, BothBufferScenesGoOnToTheSceneAskedFor) {
     }
 }
 
+TEST_F(GameScenes, TheLabsVeilTakesTheChildToAToolAndALateCongratulationsStillDecides) {
+    EnterLab();
+    ASSERT_TRUE(FramesUntil([] { return SceneSwitch::Instance() && !SceneSwitch::Instance()->Faiding; }, 30.0))
+        << "the lab's fade-in ends";
+    auto veil = SceneSwitch::Instance();
+    EXPECT_FALSE(veil->draw);
+    veil->StartFaidOut(SceneNames::kBurner, {2.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(veil->Faiding);
+    ASSERT_TRUE(FramesUntil([] { return SceneIsUp(SceneNames::kBurner); }, 60.0));
+    EXPECT_EQ(SceneSwitch::LastTarget(), SceneNames::kBurner);
+    EXPECT_FALSE(engine::GameObject::Find(SceneNames::kLab));
+
+    // Again from the lab; the creature becomes a new element once the fade-out has begun.
+    LoadScene(SceneNames::kLab);
+    ASSERT_TRUE(FramesUntil([] { return SceneSwitch::Instance() && !SceneSwitch::Instance()->Faiding; }, 30.0));
+    auto again = SceneSwitch::Instance();
+    again->StartFaidOut(SceneNames::kMixer, {-2.0f, 0.0f, 0.0f});
+    Frames(3);
+    again->ForceCongratulations = true;
+    ASSERT_TRUE(FramesUntil([] { return SceneIsUp(SceneNames::kCongratulations); }, 60.0));
+    EXPECT_EQ(SceneSwitch::LastTarget(), SceneNames::kCongratulations);
+}
+
 TEST_F(GameScenes, TheGameIsEnteredInPortraitAtQualityFiveWithFourBonesAndLeftAsItWas) {
     engine::QualitySettings::SetQualityLevel(1);
     engine::QualitySettings::SetSkinWeights(engine::SkinWeights::TwoBones);
