@@ -62,6 +62,14 @@ protected:
         ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab is up";
         Frames(10);
     }
+    // A returning child's lab: a progress file that has seen the first-start introduction, with
+    // the lab's first element (lithium) made, written before the game reads it; then the lab.
+    void EnterLabAsReturningChild(const std::string& element = "Li") {
+        WriteProgress("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PersistentData LastUsedElement=\"" + element +
+                      "\" FirstStart=\"true\" ResetCount=\"0\"><EvolvedElements><AtomicNumber>3</AtomicNumber>"
+                      "</EvolvedElements></PersistentData>\n");
+        EnterLab();
+    }
     // To the scene of that name as the game goes there, until it is up and built.
     void LoadScene(const std::string& name) {
         auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();

@@ -66,5 +66,13 @@ TEST_F(ProgressHosted, TheFileNamesTheCreaturesElementOnlyByAPlainSymbol) {
     }
 }
 
+TEST_F(ProgressHosted, AReturningChildsFileHasSeenTheIntroductionAndKeepsItsElement) {
+    EnterLabAsReturningChild("Mg");
+    EXPECT_FALSE(EvolutionTracker::IsFirstStart());
+    EXPECT_EQ(CreatureElement(), "Mg");
+    EXPECT_TRUE(EvolutionTracker::ElementHasBeenEvolved(3));
+    EXPECT_TRUE(EvolutionTracker::ElementHasBeenEvolved(12)) << "the element it starts with counts as made";
+}
+
 } // namespace
 } // namespace Zintra::testing
