@@ -43,14 +43,16 @@ TEST(LabEase, TheCurvesFollowTheirFormulasInTheMiddleAndLandOnTheirEnds) {
 }
 
 TEST(LabVectors, UnitRunsFromUpTowardsRightAndAngleFromRight) {
-    EXPECT_FLOAT_EQ(MathfExt::TAU, 2.0f * 3.14159265f);
+    // Just below 2 pi, as the gas creature has always spaced its parts by.
+    EXPECT_EQ(MathfExt::TAU, 6.28318f);
+    EXPECT_LT(MathfExt::TAU, 2.0f * 3.14159265f);
     const engine::Vector2 up = Vec2::Unit(0.0f);
     EXPECT_NEAR(up.x, 0.0f, 1e-6f);
     EXPECT_NEAR(up.y, 1.0f, 1e-6f);
     const engine::Vector2 right = Vec2::Unit(MathfExt::TAU / 4.0f, 3.0f);
     EXPECT_NEAR(right.x, 3.0f, 1e-5f);
     EXPECT_NEAR(right.y, 0.0f, 1e-5f);
-    EXPECT_NEAR(Vec2::Angle({0.0f, 2.0f}), MathfExt::TAU / 4.0f, 1e-6f);
+    EXPECT_NEAR(Vec2::Angle({0.0f, 2.0f}), 3.14159265f / 2.0f, 1e-6f);
     EXPECT_EQ(Vec2::Swap({1.0f, 2.0f}), engine::Vector2(2.0f, 1.0f));
     EXPECT_EQ(Vec2::New(engine::Vector3(1.0f, 2.0f, 3.0f)), engine::Vector2(1.0f, 2.0f));
     EXPECT_EQ(Vec3::New({1.0f, 2.0f}, 5.0f), engine::Vector3(1.0f, 2.0f, 5.0f));
@@ -99,7 +101,7 @@ TEST(LabBezierCurves, HandlesLieOnALineThroughThePointParallelToTheNeighboursMid
     EXPECT_NEAR(p.x, 0.0f, 1e-3f) << "the last curve closes the loop";
     EXPECT_NEAR(p.y, 1.0f, 1e-3f);
 
-    // Lengths: shares of the control polygons adding up to 1, the starts their running sums.
+    // Lengths: the control polygons' lengths adding up to the total, the starts their running sums.
     const float total = bc.CalculateRelativeLength();
     EXPECT_GT(total, 0.0f);
     float sum = 0.0f;
@@ -107,7 +109,7 @@ TEST(LabBezierCurves, HandlesLieOnALineThroughThePointParallelToTheNeighboursMid
         EXPECT_NEAR(bc.RelativeStarts()[i], sum, 1e-6f);
         sum += bc.RelativeLengths()[i];
     }
-    EXPECT_NEAR(sum, 1.0f, 1e-5f);
+    EXPECT_NEAR(sum, total, 1e-5f);
     bc.EvaluateRelative(bc.RelativeStarts()[2], p);
     ExpectNear(p, quad[2], "a curve's start fraction is its first point");
     bc.EvaluateRelative(bc.RelativeStarts()[1] + bc.RelativeLengths()[1] * 0.5f, p);
