@@ -47,6 +47,7 @@
 #include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/kit/ZintraShaders.h"
+#include "games/elements_lab/lab/RegisterLabRoom.h"
 #include "games/elements_lab/physics/ApplicationConfig.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/physics/ToyDrag.h"
@@ -129,6 +130,8 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterCreatureController();
     // The creature's effects, mini creatures, shakers and their "Blob/..." templates.
     Zintra::RegisterEffects();
+    // The lab's room parts: background drag, shelf, small scene components, device filters.
+    Zintra::RegisterLabRoom();
     // The scene "Lab", its controller and the developer page.
     Zintra::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.

@@ -307,7 +307,7 @@ Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
     camera->SetCullingMask(~(1 << kUiLayer));
     // Following the creature across the room, the floor kept in the picture's lower part; the
     // physics lines, off until a developer asks.
-    go->AddComponent<LabCamera>()->Offset = {0.0f, kCameraAt.y - LabScenes::kFloorY - kRestHeight};
+    go->AddComponent<LabCamera>();
     go->AddComponent<RoomFrame>()->camera = camera;
     go->AddComponent<BlobCameraShake>();
     go->AddComponent<DebugDraw>()->SetEnabled(false);
