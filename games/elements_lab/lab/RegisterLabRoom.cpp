@@ -4,14 +4,18 @@
 #include "games/elements_lab/kit/DeviceLockFilter.h"
 #include "games/elements_lab/lab/BodyGravityScale.h"
 #include "games/elements_lab/lab/BopAnimation.h"
+#include "games/elements_lab/lab/CheckPlayerPrefs.h"
 #include "games/elements_lab/lab/DisplayIntervalAnimator.h"
 #include "games/elements_lab/lab/Follow.h"
+#include "games/elements_lab/lab/GUIController.h"
 #include "games/elements_lab/lab/LabDrag.h"
+#include "games/elements_lab/lab/LabIntro.h"
 #include "games/elements_lab/lab/LabShelfCollider.h"
 #include "games/elements_lab/lab/MoveIntervalAnimator.h"
 #include "games/elements_lab/lab/RotationAnimator.h"
 #include "games/elements_lab/lab/ScaleParticles.h"
 #include "games/elements_lab/lab/ShadowVolume.h"
+#include "games/elements_lab/lab/ToolButton.h"
 #include "games/elements_lab/lab/UVFrameAnimator.h"
 #include "games/elements_lab/lab/WaveAnimator.h"
 
@@ -20,6 +24,10 @@
 namespace Zintra {
 
 void RegisterLabRoom() {
+    engine::TypeRegistry::Register<ToolButton>();
+    engine::TypeRegistry::Register<LabIntro>();
+    engine::TypeRegistry::Register<CheckPlayerPrefs>();
+    engine::TypeRegistry::Register<GUIController>();
     engine::TypeRegistry::Register<LabDrag>();
     engine::TypeRegistry::Register<LabShelfCollider>();
     engine::TypeRegistry::Register<BodyGravityScale>();

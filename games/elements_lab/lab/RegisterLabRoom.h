@@ -1,4 +1,5 @@
-// The lab floor's room parts: the background drag, the shelf that moves aside, the gravity fix, the
+// The lab floor's room parts: the tool buttons, the first-start introduction, the erase-request
+// check, the interface marker, the background drag, the shelf that moves aside, the gravity fix, the
 // small scene components (looping motion, texture frames, follow, scaled particles, shadow hulls)
 // and the device filters, registered under the game's type names.
 #pragma once
