@@ -105,7 +105,8 @@ void LabController::DestroyDDOLObjects() {
 
 void LabController::CleanStaticObjects() {
     ++g_TimesCleaned;
-    // The visit's progress is saved while the record is still there.
+    // The visit's progress is written while the record is still there: the statics' reset
+    // forgets it, and the lab's own tracker, going with the scene, then has nothing to save.
     EvolutionTracker::SaveBeforeCleanUp();
     ResetStatics();
 }
