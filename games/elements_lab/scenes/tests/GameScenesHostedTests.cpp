@@ -23,7 +23,9 @@ TEST_F(GameScenes, EachSceneLoadsByItsNameAndTheOneBeforeIsGone) {
     std::string before = SceneNames::kLab;
     for (const char* name : SceneNames::kAll) {
         const std::string scene = name;
-        if (scene == SceneNames::kBufferScene || scene == SceneNames::kBufferScene1) continue;
+        // (the intro moves on to the title by itself: HubLabHostedTests plays it)
+        if (scene == SceneNames::kBufferScene || scene == SceneNames::kBufferScene1 || scene == SceneNames::kIntro)
+            continue;
         SCOPED_TRACE(scene);
         EXPECT_TRUE(SceneAssemblyFor(name)) << "an assembly";
         LoadScene(scene);

@@ -24,6 +24,7 @@
 #include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
+#include "games/elements_lab/progress/EvolutionTracker.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
@@ -47,6 +48,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -82,6 +84,11 @@ protected:
 
     static bool InLab() { return LabController::Current() && engine::GameObject::Find(LabScenes::kHomeButton); }
     void Enter() {
+        // A child who has played before: the lab's first-start introduction stays away.
+        ASSERT_TRUE(engine::AtomicFile::Write(EvolutionTracker::DefaultPath(),
+                                              "<PersistentData LastUsedElement=\"Li\" FirstStart=\"true\" "
+                                              "ResetCount=\"0\"><EvolvedElements /></PersistentData>")
+                        .ok());
         EnterGame("Zintra");
         ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab is up";
         Frames(10);
