@@ -42,6 +42,7 @@
 #include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/DeviceLockFilter.h"
 #include "games/elements_lab/kit/EffectGroup.h"
+#include "games/elements_lab/kit/FPSCounter.h"
 #include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/RegisterAudio.h"
 #include "games/elements_lab/kit/RegisterKit.h"
@@ -137,6 +138,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::BlobOutgrowthFixed>(kGame, PlacedComponents::Later("decorations on three elements"));
     PlacedComponents::Own<Zintra::BlobMagnet>(kGame,
                                               PlacedComponents::Later("the mixer scene's pull after the explosion"));
+    PlacedComponents::Own<Zintra::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate readout"));
     PlacedComponents::Own<Zintra::ElementDescription>(kGame, PlacedComponents::Later("the periodic table's elements"));
     PlacedComponents::Own<Zintra::BlobWaterLimit>(kGame, PlacedComponents::Later("the mixer scene's liquid surface"));
 }

@@ -3,6 +3,7 @@
 
 #include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/EffectGroup.h"
+#include "games/elements_lab/kit/FPSCounter.h"
 #include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
@@ -14,6 +15,7 @@ namespace Zintra {
 void RegisterKit() {
     engine::TypeRegistry::Register<DedozaZazad>();
     engine::TypeRegistry::Register<STColliderButton>();
+    engine::TypeRegistry::Register<FPSCounter>();
     engine::TypeRegistry::Register<LabCamera>();
     engine::TypeRegistry::Register<ShadowDepth>();
     engine::TypeRegistry::Register<EffectGroup>();

@@ -97,6 +97,7 @@ bool LabController::LeaveGame() {
 }
 
 void LabController::DestroyDDOLObjects() {
+    AudioManager::CloseUntilNextVisit();
     if (AudioManager::Existing())
         if (auto go = AudioManager::audioManagerObject()) engine::Object::Destroy(go);
     if (auto ambience = RoomAmbience::instance())

@@ -40,6 +40,9 @@
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "framework/presentation/Navigation/SceneNavigator.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -83,6 +86,7 @@ protected:
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
 
     static bool InLab() { return LabController::Current() && engine::GameObject::Find(LabScenes::kHomeButton); }
+    // In from the tile (the game's first scene), then on to the lab as the game goes there.
     void Enter() {
         // A child who has played before: the lab's first-start introduction stays away.
         ASSERT_TRUE(engine::AtomicFile::Write(EvolutionTracker::DefaultPath(),
@@ -90,6 +94,12 @@ protected:
                                               "ResetCount=\"0\"><EvolvedElements /></PersistentData>")
                         .ok());
         EnterGame("Zintra");
+        if (!InLab()) {
+            auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
+            ASSERT_TRUE(navigator && FramesUntil([&] { return !navigator->IsBusy(); }, 30.0));
+            navigator->TryNavigateToScene(VumoScopedAssetMaps::ScopedAssetMap::GetSceneReference("Lab.scene"), nullptr,
+                                          nullptr, nullptr, true, true);
+        }
         ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab is up";
         Frames(10);
     }
