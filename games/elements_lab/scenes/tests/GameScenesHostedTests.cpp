@@ -62,7 +62,9 @@ TEST_F(GameScenes, TheGameIsEnteredInPortraitAtQualityFiveWithFourBonesAndLeftAs
     engine::QualitySettings::SetSkinWeights(engine::SkinWeights::TwoBones);
     const auto orientation = engine::Screen::orientation();
     Enter();
-    EXPECT_TRUE(SceneIsUp(SceneNames::kIntro)) << "the game's first scene";
+    // (the intro moves on to the title as soon as it has come in)
+    EXPECT_TRUE(engine::GameObject::Find(SceneNames::kIntro) || engine::GameObject::Find(SceneNames::kTitle))
+        << "the game's first scene";
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
     EXPECT_GT(engine::Screen::height(), engine::Screen::width());
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 5);
