@@ -61,11 +61,11 @@ struct HubTool {
     engine::Color body, accent;
 };
 constexpr HubTool kHubTools[] = {
-    {SceneNames::kBurner, -16.0f, {0.55f, 0.52f, 0.60f, 1.0f}, {1.00f, 0.55f, 0.20f, 1.0f}},
-    {SceneNames::kFreezer, -12.5f, {0.80f, 0.92f, 1.00f, 1.0f}, {0.45f, 0.70f, 0.95f, 1.0f}},
-    {SceneNames::kMixer, -9.0f, {0.75f, 0.58f, 0.42f, 1.0f}, {0.95f, 0.40f, 0.45f, 1.0f}},
-    {SceneNames::kOscillator, 12.5f, {0.62f, 0.78f, 0.55f, 1.0f}, {1.00f, 0.88f, 0.30f, 1.0f}},
-    {SceneNames::kSpinner, 16.0f, {0.90f, 0.70f, 0.80f, 1.0f}, {0.55f, 0.45f, 0.85f, 1.0f}},
+    {SceneNames::kBurner, -14.2f, {0.55f, 0.52f, 0.60f, 1.0f}, {1.00f, 0.55f, 0.20f, 1.0f}},
+    {SceneNames::kFreezer, -11.5f, {0.80f, 0.92f, 1.00f, 1.0f}, {0.45f, 0.70f, 0.95f, 1.0f}},
+    {SceneNames::kMixer, -8.8f, {0.75f, 0.58f, 0.42f, 1.0f}, {0.95f, 0.40f, 0.45f, 1.0f}},
+    {SceneNames::kOscillator, 11.5f, {0.62f, 0.78f, 0.55f, 1.0f}, {1.00f, 0.88f, 0.30f, 1.0f}},
+    {SceneNames::kSpinner, 14.2f, {0.90f, 0.70f, 0.80f, 1.0f}, {0.55f, 0.45f, 0.85f, 1.0f}},
 };
 // The props stand this far behind the creature's plane; the trigger reaches through it.
 constexpr float kHubToolZ = 1.2f;

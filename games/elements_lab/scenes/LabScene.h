@@ -20,7 +20,7 @@ inline constexpr const char* kSceneExtension = ".scene";
 // unit thick.
 inline constexpr float kFloorY = -3.2f;
 inline constexpr float kRoofY = 4.6f;
-inline constexpr float kWallX = 19.0f;
+inline constexpr float kWallX = 17.0f;
 inline constexpr float kThickness = 1.0f;
 // How far the drawn floor, walls and roof run on outside the room.
 inline constexpr float kDrawnThickness = 8.0f;
