@@ -365,7 +365,8 @@ TEST_F(ElementsLabHosted, TheCreatureLetFallLandsWhereItMetTheFloorWithItsSoundA
         const float floorTop = above.y + (below.y - above.y) * fraction;
 
         const auto p = main->WorldToScreenPoint({start.x, start.y, 0.0f});
-        const auto q = main->WorldToScreenPoint({start.x, LabScenes::kRoofY - 1.0f, 0.0f});
+        // (low enough that the lifted creature does not touch the roof: the camera holds still now)
+        const auto q = main->WorldToScreenPoint({start.x, LabScenes::kRoofY - 2.0f, 0.0f});
         const engine::Vector2 from{p.x, p.y}, top{q.x, q.y};
         engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
         Frames(2);
