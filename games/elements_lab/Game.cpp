@@ -40,6 +40,7 @@
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/ContinuousMusicPlayer.h"
 #include "games/elements_lab/kit/DedozaZazad.h"
+#include "games/elements_lab/kit/DeviceLockFilter.h"
 #include "games/elements_lab/kit/EffectGroup.h"
 #include "games/elements_lab/kit/FPSCounter.h"
 #include "games/elements_lab/kit/FPSMeter.h"
@@ -52,6 +53,23 @@
 #include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/kit/ZintraShaders.h"
+#include "games/elements_lab/lab/BodyGravityScale.h"
+#include "games/elements_lab/lab/BopAnimation.h"
+#include "games/elements_lab/lab/CheckPlayerPrefs.h"
+#include "games/elements_lab/lab/DisplayIntervalAnimator.h"
+#include "games/elements_lab/lab/Follow.h"
+#include "games/elements_lab/lab/GUIController.h"
+#include "games/elements_lab/lab/LabDrag.h"
+#include "games/elements_lab/lab/LabIntro.h"
+#include "games/elements_lab/lab/LabShelfCollider.h"
+#include "games/elements_lab/lab/MoveIntervalAnimator.h"
+#include "games/elements_lab/lab/RegisterLabRoom.h"
+#include "games/elements_lab/lab/RotationAnimator.h"
+#include "games/elements_lab/lab/ScaleParticles.h"
+#include "games/elements_lab/lab/ShadowVolume.h"
+#include "games/elements_lab/lab/ToolButton.h"
+#include "games/elements_lab/lab/UVFrameAnimator.h"
+#include "games/elements_lab/lab/WaveAnimator.h"
 #include "games/elements_lab/physics/ApplicationConfig.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/physics/ToyDrag.h"
@@ -59,6 +77,7 @@
 #include "games/elements_lab/progress/EvolutionTracker.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
 #include "games/elements_lab/scenes/HomeButton.h"
+#include "games/elements_lab/scenes/IntroController.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 #include "games/elements_lab/scenes/LabScene.h"
@@ -88,6 +107,23 @@ void OwnComponentTypes() {
                           Zintra::MiniBlobShadow>(kGame);
     // progress/
     PlacedComponents::Own<Zintra::EvolutionTracker, Zintra::SceneSwitch>(kGame);
+    // lab/: the hub's parts of the lab (the tools, the introduction, the room's drag and shelf)
+    PlacedComponents::Own<Zintra::ToolButton, Zintra::STColliderButton, Zintra::BlobCollider, Zintra::BlobShadow,
+                          Zintra::LabIntro, Zintra::LabDrag, Zintra::LabShelfCollider, Zintra::CheckPlayerPrefs,
+                          Zintra::GUIController, Zintra::IntroController>(kGame);
+    PlacedComponents::Own<Zintra::BopAnimation>(kGame, PlacedComponents::Later("the tool scenes' props"));
+    PlacedComponents::Own<Zintra::DisplayIntervalAnimator>(kGame, PlacedComponents::Later("the tool scenes' props"));
+    PlacedComponents::Own<Zintra::MoveIntervalAnimator>(kGame, PlacedComponents::Later("the tool scenes' props"));
+    PlacedComponents::Own<Zintra::RotationAnimator>(kGame, PlacedComponents::Later("the tool scenes' props"));
+    PlacedComponents::Own<Zintra::WaveAnimator>(kGame, PlacedComponents::Later("the tool scenes' props"));
+    PlacedComponents::Own<Zintra::UVFrameAnimator>(kGame, PlacedComponents::Later("the tool scenes' props"));
+    PlacedComponents::Own<Zintra::Follow>(kGame, PlacedComponents::Later("the tool scenes' props"));
+    PlacedComponents::Own<Zintra::ScaleParticles>(kGame, PlacedComponents::Later("the tool scenes' props"));
+    PlacedComponents::Own<Zintra::ShadowVolume>(kGame, PlacedComponents::Later("the tool scenes' props"));
+    PlacedComponents::Own<Zintra::BodyGravityScale>(kGame, PlacedComponents::Later("the tool scenes' props"));
+    PlacedComponents::Own<Zintra::DeviceLock>(kGame, PlacedComponents::Later("a feature guarded by device"));
+    PlacedComponents::Own<Zintra::IsNotchIOSDeviceFilter>(kGame,
+                                                          PlacedComponents::Later("a feature guarded by device"));
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -101,13 +137,10 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::BlobSplatController>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::KillTimer>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::RadiationSizeController>(kGame, PlacedComponents::PlacedByCode());
-    PlacedComponents::Own<Zintra::BlobCollider>(kGame, PlacedComponents::Later("the lab's tool buttons"));
-    PlacedComponents::Own<Zintra::BlobShadow>(kGame, PlacedComponents::Later("the creature's shadow in the lab"));
     PlacedComponents::Own<Zintra::BlobOutgrowth>(kGame, PlacedComponents::Later("decorations on three elements"));
     PlacedComponents::Own<Zintra::BlobOutgrowthFixed>(kGame, PlacedComponents::Later("decorations on three elements"));
     PlacedComponents::Own<Zintra::BlobMagnet>(kGame,
                                               PlacedComponents::Later("the mixer scene's pull after the explosion"));
-    PlacedComponents::Own<Zintra::STColliderButton>(kGame, PlacedComponents::Later("the lab's tool buttons"));
     PlacedComponents::Own<Zintra::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate readout"));
     PlacedComponents::Own<Zintra::FPSMeter>(kGame, PlacedComponents::Later("the developer's gauge needles"));
     PlacedComponents::Own<Zintra::MemoryMeter>(kGame, PlacedComponents::Later("the developer's gauge needles"));
@@ -148,6 +181,8 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterEffects();
     // The progress file's tracker, the table's element descriptions and the scene switch.
     Zintra::RegisterProgress();
+    // The lab's room parts: background drag, shelf, small scene components, device filters.
+    Zintra::RegisterLabRoom();
     // Every scene of the game (SceneNames), the lab's controller and the developer page.
     Zintra::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.

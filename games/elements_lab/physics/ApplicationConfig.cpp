@@ -1,6 +1,8 @@
 // Once-per-process configuration: the filter's answer logged, the shaders warmed up a frame later.
 #include "games/elements_lab/physics/ApplicationConfig.h"
 
+#include "games/elements_lab/base/Statics.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/Routine.h"
 #include "engine/io/ProcessState.h"
@@ -20,8 +22,10 @@ ConfigState& Config() {
     return s;
 }
 
-const bool kConfigReset = engine::ProcessState::Register(
-    engine::ProcessState::Stage::Services, "elements lab: application configuration", [] { Config() = ConfigState{}; });
+// (leaving the game puts it back too, so the next visit configures again)
+const bool kConfigReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                   "elements lab: application configuration", [] { Config() = ConfigState{}; });
 
 engine::Routine WarmUp() {
     co_await engine::NextFrame();

@@ -1,4 +1,4 @@
-// ApplicationConfig: acts once per process, in the first scene that holds one: it reports the
+// ApplicationConfig: acts once per visit of the game, in the first scene that holds one: it reports the
 // anti-aliasing device filter's answer in the log and warms the shaders up one frame later. Later
 // ones do nothing.
 #pragma once

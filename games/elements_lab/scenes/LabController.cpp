@@ -1,15 +1,22 @@
-// LabController: the ways home and the clean-up on the way.
+// LabController: the tools opened, the ways home and the clean-up on the way.
 #include "games/elements_lab/scenes/LabController.h"
 
 #include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/creature/BlobCollider.h"
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
+#include "games/elements_lab/kit/STColliderButton.h"
+#include "games/elements_lab/lab/ToolButton.h"
 #include "games/elements_lab/physics/LogHandler.h"
 #include "games/elements_lab/progress/EvolutionTracker.h"
+#include "games/elements_lab/progress/SceneSwitch.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 
 namespace Zintra {
@@ -31,28 +38,57 @@ void LabController::OnDisable() {
 }
 
 void LabController::OnDestroy() {
-    // The button's press holds this controller: the pair lets go of each other.
+    // The buttons' events hold this controller: the pairs let go of each other.
     if (homeButton) homeButton->onPress = nullptr;
     homeButton = nullptr;
+    for (const auto& tool : ToolButton::Instances())
+        if (auto button = tool->GetComponent<STColliderButton>())
+            button->OnSTColliderButtonRelease.Remove(this, &LabController::OnSTColliderButton);
 }
+
+void LabController::Awake() { engine::Application::SetTargetFrameRate(kTargetFrameRate); }
 
 void LabController::Start() {
     LogHandler::Init();
-    // The lab's own ambience loop, while the music preference lets it play.
-    RoomAmbience::SetPlaying(true);
-    RoomAmbience::SetVolumeLevel(false);
+    for (const auto& tool : ToolButton::Instances())
+        if (auto button = tool->GetComponent<STColliderButton>())
+            button->OnSTColliderButtonRelease.Add(this, &LabController::OnSTColliderButton);
     if (homeButton) {
         auto self = SelfRef<LabController>();
         homeButton->onPress = [self] {
-            if (self) self->LeaveGame();
+            if (self) self->OnBackButton();
         };
     }
+    // The lab's own ambience loop, while the music preference lets it play.
+    RoomAmbience::SetPlaying(true);
+    RoomAmbience::SetVolumeLevel(false);
 }
 
 void LabController::Update() {
     if (m_Left) return;
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) LeaveGame();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackButton();
 }
+
+void LabController::OnSTColliderButton(STColliderButton& button) {
+    auto go = button.gameObject();
+    if (!go) return;
+    auto blobCollider = go->GetComponent<BlobCollider>();
+    auto tool = go->GetComponent<ToolButton>();
+    if (!blobCollider || !tool) return;
+    if (sceneSwitch && sceneSwitch->Faiding) return;
+    // A finger that slid onto the button opens it only with the creature it carries.
+    if (button.Rollover && !blobCollider->Hit) return;
+    if (!sceneSwitch) {
+        engine::Debug::LogWarning("[Lab] A tool button without the lab's scene switch opens nothing");
+        return;
+    }
+    if (switchOffBackButton) switchOffBackButton();
+    sceneSwitch->StartFaidOut(tool->SceneName, go->transform()->position());
+    tool->Select();
+    ++m_ToolsOpened;
+}
+
+void LabController::OnBackButton() { LeaveGame(); }
 
 bool LabController::LeaveGame() {
     if (m_Left) return false;

@@ -35,5 +35,6 @@ GAMES_ELEMENTS_LAB_API void PlaceToolButtons(const LabPlaces& lab);
 GAMES_ELEMENTS_LAB_API void PlaceToys(const LabPlaces& lab);
 GAMES_ELEMENTS_LAB_API void PlaceGauges(const LabPlaces& lab);
 GAMES_ELEMENTS_LAB_API void PlacePulldownChart(const LabPlaces& lab);
+GAMES_ELEMENTS_LAB_API void PlaceLabIntro(const LabPlaces& lab); // hub: last, over what the others placed
 
 } // namespace Zintra

@@ -25,9 +25,13 @@
 #include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/kit/ScopedAssets.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
+#include "games/elements_lab/lab/CheckPlayerPrefs.h"
+#include "games/elements_lab/lab/GUIController.h"
 #include "games/elements_lab/physics/ApplicationConfig.h"
 #include "games/elements_lab/physics/Physics.h"
+#include "games/elements_lab/progress/SceneSwitch.h"
 #include "games/elements_lab/scenes/HomeButton.h"
+#include "games/elements_lab/scenes/IntroController.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 #include "games/elements_lab/scenes/LabParts.h"
@@ -50,6 +54,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -87,8 +92,6 @@ constexpr std::array<engine::Color, 4> kJarColours{{{0.55f, 0.80f, 0.95f, 1.0f},
 // The camera: in front of the room's middle, looking straight in.
 constexpr Vector3 kCameraAt{0.0f, 0.6f, -13.5f};
 constexpr float kCameraFov = 40.0f;
-// About how high above the floor a resting creature's object stands.
-constexpr float kRestHeight = 2.0f;
 // The interface: 10 units tall; the home button 1.3 units across, a finger's width from the corner.
 constexpr float kUiHalfHeight = 5.0f;
 constexpr float kHomeButtonSize = 1.3f;
@@ -97,30 +100,6 @@ using SceneKit::kUiLayer;
 
 using GamesKit::SceneBuilding::Box;
 using GamesKit::SceneBuilding::Child;
-
-// Keeps the lab camera's view on the room: after the camera has followed the creature (and shaken),
-// its place is held to where it sees no further past the walls, the floor and the roof than
-// kFrameSlack; a room that fits the view lets it move by the slack about the room's middle.
-class RoomFrame : public engine::Component {
-public:
-    engine::Ref<engine::Camera> camera;
-    void LateUpdate() override {
-        if (!camera) return;
-        using namespace LabScenes;
-        const Vector3 at = transform()->position();
-        const float distance = std::max(0.1f, -at.z);
-        const float halfH = distance * std::tan(camera->fieldOfView() * 0.5f * 3.14159265f / 180.0f);
-        const float halfW = halfH * std::max(0.1f, camera->aspect());
-        auto hold = [](float value, float low, float high) {
-            if (low > high) low = high = (low + high) * 0.5f;
-            return std::clamp(value, low - kFrameSlack, high + kFrameSlack);
-        };
-        const float x = hold(at.x, -kWallX + halfW, kWallX - halfW);
-        const float y = hold(at.y, kFloorY + halfH, kRoofY - halfH);
-        if (x != at.x || y != at.y) transform()->SetPosition({x, y, at.z});
-    }
-    static constexpr float kFrameSlack = 0.6f;
-};
 
 // [SECTION] The room -------------------------------------------------------------------------------
 
@@ -150,6 +129,8 @@ void BuildRoom(const Ref<GameObject>& root) {
     const float midY = (kRoofY + kFloorY) * 0.5f;
     auto floor = Box(room, "Floor", {0.0f, kFloorY - t * 0.5f, midZ}, {width, t, depth}, kFloorColour);
     MakeSolid(floor, {width, kThickness}, {0.0f, inner}, CollisionTag::Ground);
+    // (the creature's shadow finds the floor by a ray)
+    floor->AddComponent<engine::BoxCollider>()->SetSize({width, t, depth});
     auto roof = Box(room, "Roof", {0.0f, kRoofY + t * 0.5f, midZ}, {width, t, depth}, kWallColour);
     MakeSolid(roof, {width, kThickness}, {0.0f, -inner}, CollisionTag::Roof);
     for (float side : {-1.0f, 1.0f}) {
@@ -260,10 +241,14 @@ Ref<HomeButton> BuildHomeButton(const Ref<engine::Camera>& ui) {
 Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
     auto camera = SceneKit::PlaceMainCamera(root, kCameraAt, kCameraFov, kLabSky);
     auto go = camera->gameObject();
-    // Following the creature across the room, the floor kept in the picture's lower part; the
-    // physics lines, off until a developer asks.
-    go->AddComponent<LabCamera>()->Offset = {0.0f, kCameraAt.y - LabScenes::kFloorY - kRestHeight};
-    go->AddComponent<RoomFrame>()->camera = camera;
+    // Following the creature across the room, never beyond the wall markers; the physics lines,
+    // off until a developer asks.
+    auto lab = go->AddComponent<LabCamera>();
+    using namespace LabScenes;
+    const Vector3 markers[] = {
+        {-kWallX, 0.0f, 0.0f}, {kWallX, 0.0f, 0.0f}, {0.0f, kMarkerTopY, 0.0f}, {0.0f, kMarkerBottomY, 0.0f}};
+    Ref<engine::Transform>* slots[] = {&lab->LeftWall, &lab->RightWall, &lab->TopWall, &lab->BottomWall};
+    for (size_t i = 0; i < std::size(markers); ++i) *slots[i] = Child(root, kWallMarkers[i], markers[i])->transform();
     go->AddComponent<BlobCameraShake>();
     go->AddComponent<DebugDraw>()->SetEnabled(false);
     return camera;
@@ -292,6 +277,11 @@ void AssembleLabScene(const Ref<GameObject>& root) {
     // The veil: the lab's fade-in pulls the camera back, its fade-out flies to the pressed tool.
     lab.sceneSwitch = SceneKit::PlaceSceneSwitch(lab.mainCamera, true);
     lab.tracker = SceneKit::PlaceEvolutionTracker(root);
+    // The camera holds still while the veil moves it.
+    if (auto camera = lab.mainCamera->GetComponent<LabCamera>()) {
+        engine::Ref<SceneSwitch> veil = lab.sceneSwitch;
+        camera->sceneSwitchFaiding = [veil] { return veil && veil->Faiding; };
+    }
 
     auto sun = Child(root, "Sun");
     sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
@@ -316,7 +306,11 @@ void AssembleLabScene(const Ref<GameObject>& root) {
     controllerObject->SetActive(false);
     auto controller = controllerObject->AddComponent<LabController>();
     controller->homeButton = BuildHomeButton(ui);
+    controller->sceneSwitch = lab.sceneSwitch;
     controllerObject->AddComponent<LabDeveloperPage>();
+    // The parents area's erase request, at start and on each return to the app.
+    controllerObject->AddComponent<CheckPlayerPrefs>();
+    controllerObject->AddComponent<GUIController>();
     controllerObject->SetActive(true);
 
     // The parts others place in the lab.
@@ -324,6 +318,8 @@ void AssembleLabScene(const Ref<GameObject>& root) {
     PlaceToys(lab);
     PlaceGauges(lab);
     PlacePulldownChart(lab);
+    // Last, as it gathers what the others placed: the first start's introduction.
+    PlaceLabIntro(lab);
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------
@@ -332,12 +328,17 @@ void RegisterLabScenes() {
     engine::TypeRegistry::Register<LabController>();
     engine::TypeRegistry::Register<HomeButton>();
     engine::TypeRegistry::Register<LabDeveloperPage>();
+    engine::TypeRegistry::Register<IntroController>();
     ShellBridge::InstallSceneDirector();
     // Entering in portrait with the skin weights and quality level raised; leaving puts them back.
     ShellBridge::InstallContentHooks();
     for (const char* name : SceneNames::kAll) {
         if (std::string_view(name) == LabScenes::kLab) {
             engine::SceneManager::RegisterScene(ScenePath(name), [](engine::Scene) { BuildLabScene(); });
+            continue;
+        }
+        if (std::string_view(name) == SceneNames::kIntro) {
+            engine::SceneManager::RegisterScene(ScenePath(name), [](engine::Scene) { BuildIntroScene(); });
             continue;
         }
         const SceneAssembly assemble = SceneAssemblyFor(name);

@@ -20,7 +20,7 @@ inline constexpr const char* kSceneExtension = ".scene";
 // unit thick.
 inline constexpr float kFloorY = -3.2f;
 inline constexpr float kRoofY = 4.6f;
-inline constexpr float kWallX = 7.6f;
+inline constexpr float kWallX = 17.0f;
 inline constexpr float kThickness = 1.0f;
 // How far the drawn floor, walls and roof run on outside the room.
 inline constexpr float kDrawnThickness = 8.0f;
@@ -33,12 +33,17 @@ inline constexpr float kShelfZ = 2.5f;
 inline constexpr float kJarXs[] = {-6.2f, -5.1f, -4.0f, -2.9f};
 // Where the creature comes in: above the floor's middle.
 inline constexpr float kSpawnX = 0.0f, kSpawnY = 0.0f;
+// The camera's wall markers (it never shows beyond them): the walls' inner faces, a little below
+// the floor's top (its front edge shows) and a little above the roof's underside.
+inline constexpr float kMarkerBottomY = kFloorY - 0.8f;
+inline constexpr float kMarkerTopY = kRoofY + 1.2f;
 
 // The names the scene's objects go by (tests and scripted sessions find them).
 inline constexpr const char* kCreature = "Blob";
 inline constexpr const char* kCreatureTag = "Blob";
 inline constexpr const char* kHomeButton = "HomeButton";
 inline constexpr const char* kHomeButtonTag = "HomeButton";
+inline constexpr const char* kWallMarkers[] = {"LeftWall", "RightWall", "TopWall", "BottomWall"};
 } // namespace LabScenes
 
 // The registered path of a scene of the game.
@@ -48,7 +53,9 @@ GAMES_ELEMENTS_LAB_API std::string ScenePath(std::string_view name);
 // content can be reached (the shell loads a game's main scene before it opens the content):
 //   Lab                        the scene root the navigator shows and hides, holding:
 //     Main Camera              the perspective camera on the room (the lab camera following the
-//                              creature, its shake, the physics lines)
+//                              creature inside the wall markers, its shake, the scene switch's
+//                              veil, the physics lines)
+//     LeftWall ... BottomWall  the camera's wall markers
 //     Sun                      a light from above left
 //     Room                     Floor (Ground), WallLeft and WallRight (Wall), Roof (Roof): drawn
 //                              boxes that are static physics bodies with the collision values,
@@ -56,7 +63,11 @@ GAMES_ELEMENTS_LAB_API std::string ScenePath(std::string_view name);
 //     Shelf                    the plank and its jars, which jump when a heavy element lands
 //     Blob                     the creature (tagged "Blob")
 //     GuiCamera > HomeButton   the interface camera and the round home button, top left
-//     LabController            the scene's controller (the ways home), the developer page
+//     LabController            the scene's controller (the tools, the ways home), the developer
+//                              page, the erase-request check
+//     LabDrag                  the background drag
+//     then the parts placed by the others and the hub (scenes/LabParts.h): tool buttons and the
+//     moving shelf, toys, gauges, the chart, and last the first-start introduction
 GAMES_ELEMENTS_LAB_API void BuildLabScene();
 
 // Registers the scenes floor's types and the scene "Lab".

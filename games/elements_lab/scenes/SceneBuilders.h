@@ -30,6 +30,10 @@ GAMES_ELEMENTS_LAB_API void AssembleBufferScene(const engine::Ref<engine::GameOb
 GAMES_ELEMENTS_LAB_API void AssembleBufferScene1(const engine::Ref<engine::GameObject>& root);
 GAMES_ELEMENTS_LAB_API void AssemblePhotoBoothScene(const engine::Ref<engine::GameObject>& root);
 
+// "Intro" is made whole as its scene loads (its root is its controller's object, which the navigator
+// must find as the scene comes in); the others through their assemblies.
+GAMES_ELEMENTS_LAB_API void BuildIntroScene();
+
 // The assembly of a scene by its name (null for a name that is not the game's).
 GAMES_ELEMENTS_LAB_API SceneAssembly SceneAssemblyFor(const char* name);
 

@@ -2,6 +2,8 @@
 // app's first scene), then the game's clean-up, in the same step.
 #include "games/elements_lab/scenes/ShellBridge.h"
 
+#include "games/elements_lab/base/Statics.h"
+
 #include "games/elements_lab/scenes/LabController.h"
 
 #include "games/elements_lab/kit/AudioManager.h"
@@ -30,6 +32,11 @@ PipkinApp::Project::GameExit& Exit() {
 
 const bool kLeaveReset = engine::ProcessState::Register(
     engine::ProcessState::Stage::Services, "elements lab shell bridge: left this visit", [] { Exit().BeginVisit(); });
+
+// The buffer scenes' director goes back to the lab with the rest of the game's statics.
+const bool kDirectorTargetReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                                 "elements lab: the buffer scenes' target",
+                                                                 [] { SceneDirector::TargetScene() = "Lab"; });
 
 } // namespace
 

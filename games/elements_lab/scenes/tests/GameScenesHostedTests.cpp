@@ -25,7 +25,9 @@ TEST_F(GameScenes, EachSceneLoadsByItsNameAndTheOneBeforeIsGone) {
     std::string before = SceneNames::kLab;
     for (const char* name : SceneNames::kAll) {
         const std::string scene = name;
-        if (scene == SceneNames::kBufferScene || scene == SceneNames::kBufferScene1) continue;
+        // (the intro moves on to the title by itself: HubLabHostedTests plays it)
+        if (scene == SceneNames::kBufferScene || scene == SceneNames::kBufferScene1 || scene == SceneNames::kIntro)
+            continue;
         SCOPED_TRACE(scene);
         EXPECT_TRUE(SceneAssemblyFor(name)) << "an assembly";
         LoadScene(scene);
@@ -83,7 +85,9 @@ TEST_F(GameScenes, TheGameIsEnteredInPortraitAtQualityFiveWithFourBonesAndLeftAs
     engine::QualitySettings::SetSkinWeights(engine::SkinWeights::TwoBones);
     const auto orientation = engine::Screen::orientation();
     Enter();
-    EXPECT_TRUE(SceneIsUp(SceneNames::kIntro)) << "the game's first scene";
+    // (the intro moves on to the title as soon as it has come in)
+    EXPECT_TRUE(engine::GameObject::Find(SceneNames::kIntro) || engine::GameObject::Find(SceneNames::kTitle))
+        << "the game's first scene";
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
     EXPECT_GT(engine::Screen::height(), engine::Screen::width());
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 5);

@@ -24,6 +24,7 @@
 #include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
+#include "games/elements_lab/progress/EvolutionTracker.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
@@ -50,6 +51,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -86,6 +88,11 @@ protected:
     static bool InLab() { return LabController::Current() && engine::GameObject::Find(LabScenes::kHomeButton); }
     // In from the tile (the game's first scene), then on to the lab as the game goes there.
     void Enter() {
+        // A child who has played before: the lab's first-start introduction stays away.
+        ASSERT_TRUE(engine::AtomicFile::Write(EvolutionTracker::DefaultPath(),
+                                              "<PersistentData LastUsedElement=\"Li\" FirstStart=\"true\" "
+                                              "ResetCount=\"0\"><EvolvedElements /></PersistentData>")
+                        .ok());
         EnterGame("Zintra");
         if (!InLab()) {
             auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
@@ -358,7 +365,8 @@ TEST_F(ElementsLabHosted, TheCreatureLetFallLandsWhereItMetTheFloorWithItsSoundA
         const float floorTop = above.y + (below.y - above.y) * fraction;
 
         const auto p = main->WorldToScreenPoint({start.x, start.y, 0.0f});
-        const auto q = main->WorldToScreenPoint({start.x, LabScenes::kRoofY - 1.0f, 0.0f});
+        // (low enough that the lifted creature does not touch the roof: the camera holds still now)
+        const auto q = main->WorldToScreenPoint({start.x, LabScenes::kRoofY - 2.0f, 0.0f});
         const engine::Vector2 from{p.x, p.y}, top{q.x, q.y};
         engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
         Frames(2);

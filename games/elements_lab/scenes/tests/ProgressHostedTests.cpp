@@ -21,7 +21,11 @@ namespace {
 using ProgressHosted = ElementsHosted;
 
 std::string CreatureElement() {
+    // (on a first start the introduction keeps the creature hidden: it is found under the lab)
     auto creature = BlobController::Instance();
+    if (!creature)
+        if (auto lab = engine::GameObject::Find(SceneNames::kLab))
+            if (auto blob = lab->transform()->Find("Blob")) creature = blob->GetComponent<BlobController>();
     return creature && creature->MainDescription ? creature->MainDescription->Symbol() : std::string();
 }
 
