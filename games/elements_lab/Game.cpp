@@ -48,6 +48,17 @@
 #include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/kit/ZintraShaders.h"
+#include "games/elements_lab/lab/BackButton.h"
+#include "games/elements_lab/lab/ChartRope.h"
+#include "games/elements_lab/lab/CongratulationsController.h"
+#include "games/elements_lab/lab/ForParents.h"
+#include "games/elements_lab/lab/PlayButton.h"
+#include "games/elements_lab/lab/PulldownChart.h"
+#include "games/elements_lab/lab/RegisterTitleComponents.h"
+#include "games/elements_lab/lab/ScreenFade.h"
+#include "games/elements_lab/lab/ScreenHandle.h"
+#include "games/elements_lab/lab/TitleCamera.h"
+#include "games/elements_lab/lab/TitleEyeController.h"
 #include "games/elements_lab/physics/ApplicationConfig.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/physics/ToyDrag.h"
@@ -84,6 +95,10 @@ void OwnComponentTypes() {
                           Zintra::MiniBlobShadow>(kGame);
     // progress/
     PlacedComponents::Own<Zintra::EvolutionTracker, Zintra::SceneSwitch>(kGame);
+    // lab/: the title, the back button, the chart and the congratulations.
+    PlacedComponents::Own<Zintra::PlayButton, Zintra::ForParents, Zintra::TitleCamera, Zintra::TitleEyeController,
+                          Zintra::ScreenFade, Zintra::BackButton, Zintra::CongratulationsController,
+                          Zintra::PulldownChart, Zintra::ScreenHandle, Zintra::ChartRope>(kGame);
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -140,6 +155,8 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterEffects();
     // The progress file's tracker, the table's element descriptions and the scene switch.
     Zintra::RegisterProgress();
+    // The title, the back button, the chart and its handle, the congratulations.
+    Zintra::RegisterTitleComponents();
     // Every scene of the game (SceneNames), the lab's controller and the developer page.
     Zintra::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.
