@@ -286,8 +286,8 @@ TITLE_CAMERA_AT = (0.0, 0.4, -12.0)
 def title_camera_clips():
     x, y, z = TITLE_CAMERA_AT
     intro = [curve('', 'localPosition.x', [[0, x], [2.4, x]]),
-             curve('', 'localPosition.y', [[0, y + 4.0], [2.4, y]]),
-             curve('', 'localPosition.z', [[0, z - 9.0], [2.4, z]])]
+             curve('', 'localPosition.y', [[0, y + 2.0], [2.4, y]]),
+             curve('', 'localPosition.z', [[0, z - 5.0], [2.4, z]])]
     loop = [curve('', 'localPosition.x', [[0, x], [3, x + 0.15], [6, x]]),
             curve('', 'localPosition.y', [[0, y], [1.5, y + 0.12], [3, y], [4.5, y - 0.12], [6, y]]),
             curve('', 'localPosition.z', [[0, z], [6, z]])]

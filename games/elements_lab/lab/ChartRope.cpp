@@ -1,11 +1,27 @@
 // ChartRope: the rope's place, turn and length (ChartRope.h).
 #include "games/elements_lab/lab/ChartRope.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <cmath>
 
 namespace Zintra {
+
+void ChartRope::FixedUpdate() {
+    if (!top || !end) return;
+    auto body = end->gameObject()->GetComponent<engine::Rigidbody>();
+    if (!body || body->isKinematic()) return;
+    const engine::Vector3 d = end->position() - top->position();
+    const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+    if (distance <= length || distance < 1e-5f) return;
+    const engine::Vector3 along{d.x / distance, d.y / distance, 0.0f};
+    const engine::Vector3 v = body->velocity();
+    const float stretching = v.x * along.x + v.y * along.y;
+    const float pull = stiffness * (distance - length) + damping * stretching;
+    body->AddForce(along * -pull);
+}
 
 void ChartRope::LateUpdate() {
     if (!top || !end) return;

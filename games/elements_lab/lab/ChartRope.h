@@ -1,6 +1,8 @@
-// ChartRope: the rope between the chart and its handle, redrawn each frame after the handle moved:
-// its object stands at the rope's top, turned towards the handle and stretched to reach it (the
-// rope's picture is one unit long, hanging down from its top).
+// ChartRope: the rope between the chart and its handle. In each fixed step it holds the handle's
+// body at most `length` from the rope's top (a stiff, damped pull along the rope once it is
+// stretched, so the handle swings like a weight on a string); each frame, after the handle moved,
+// its object stands at the top, turned towards the handle and stretched to reach it (the rope's
+// picture is one unit long, hanging down from its top).
 #pragma once
 
 #include "games/elements_lab/Export.h"
@@ -17,7 +19,13 @@ class GAMES_ELEMENTS_LAB_API ChartRope : public engine::Component {
 public:
     engine::Ref<engine::Transform> top;
     engine::Ref<engine::Transform> end;
+    // The rope's length from the top to the handle's middle, its stiffness (force per unit
+    // stretched) and damping (force per unit a second of stretching).
+    float length = 1.0f;
+    float stiffness = 8000.0f;
+    float damping = 400.0f;
 
+    void FixedUpdate() override;
     void LateUpdate() override;
 };
 

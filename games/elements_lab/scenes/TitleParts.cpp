@@ -21,7 +21,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/physics/SpringJoint.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -131,13 +130,12 @@ Ref<PulldownChart> PlaceChart(const Ref<GameObject>& root) {
     Picture(chartObject, "ChartPicture", "Chart/Chart.svg", {0.0f, 0.0f, 0.5f}, 50);
     auto stageBottom = Child(chartObject, "StageBottom", {0.0f, -kRopeLength, 0.0f});
     auto start = Child(chartObject, "HandleStart", {0.0f, -0.05f, 0.0f});
-    auto anchor = start->AddComponent<engine::Rigidbody>();
-    anchor->SetIsKinematic(true);
-    anchor->SetUseGravity(false);
     // The grab area: the rope and the handle below the bar, and the bar.
     auto grab = chartObject->AddComponent<engine::BoxCollider>();
     grab->SetCenter({0.0f, -0.75f, 0.0f});
     grab->SetSize({1.4f, 1.9f, 2.0f});
+    // (an area to test touches against, never a solid the handle would rest on)
+    grab->SetIsTrigger(true);
     auto roll = chartObject->AddComponent<engine::AudioSource>();
     roll->SetLoop(true);
     roll->SetPlayOnAwake(false);
@@ -149,26 +147,20 @@ Ref<PulldownChart> PlaceChart(const Ref<GameObject>& root) {
     auto handleObject = Child(rig, kChartHandle, {0.0f, kChartRestY - kRopeLength - 0.25f, 0.0f});
     handleObject->SetTag(kChartHandle);
     Picture(handleObject, "HandlePicture", "Chart/Handle.svg", {0.0f, 0.0f, 0.0f}, 52);
-    handleObject->AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
+    auto knob = handleObject->AddComponent<engine::SphereCollider>();
+    knob->SetRadius(0.3f);
+    knob->SetIsTrigger(true);
     auto body = handleObject->AddComponent<engine::Rigidbody>();
     body->SetMass(40.0f);
     body->SetDrag(1.5f);
     body->SetAngularDrag(2.0f);
     body->SetConstraints(engine::RigidbodyConstraints::FreezePositionZ | engine::RigidbodyConstraints::FreezeRotation);
-    auto joint = handleObject->AddComponent<engine::SpringJoint>();
-    joint->SetConnectedBody(anchor);
-    joint->SetAutoConfigureConnectedAnchor(false);
-    joint->SetAnchor({0.0f, 0.25f, 0.0f});
-    joint->SetConnectedAnchor({0.0f, 0.0f, 0.0f});
-    joint->SetMinDistance(0.0f);
-    joint->SetMaxDistance(kRopeLength - 0.05f);
-    joint->SetSpring(800.0f);
-    joint->SetDamper(20.0f);
 
     auto rope = Picture(rig, "ChartRope", "Chart/Rope.svg", {0.0f, 0.0f, 0.1f}, 51);
     auto ropeLine = rope->AddComponent<ChartRope>();
     ropeLine->top = start->transform();
     ropeLine->end = handleObject->transform();
+    ropeLine->length = kRopeLength + 0.2f;
 
     auto handle = chartObject->AddComponent<ScreenHandle>();
     handle->HandleStartTransform = start->transform();

@@ -80,7 +80,9 @@ TEST_F(TitleComponents, ThePlayButtonSpringsInFromOnePointSixAndLandsExactlyOnIt
         EXPECT_TRUE(std::fabs(*first - atStart) < 1e-4f || std::fabs(*first - oneStep) < 1e-4f) << *first;
         EXPECT_FLOAT_EQ(atStart, 1.6f);
         // In the middle of the spring the scale is on the elastic curve, not on a straight line.
-        if (mid != 0.0f) EXPECT_NE(mid, c.restScale);
+        if (mid != 0.0f) {
+            EXPECT_NE(mid, c.restScale);
+        }
         EXPECT_EQ(go->transform()->localScale().x, c.restScale) << "exactly the rest scale";
         EXPECT_EQ(done, 1);
         EXPECT_FALSE(button->inactivated);
@@ -198,7 +200,8 @@ TEST_F(TitleVeil, FadingOutAddsTheEasedStepEachFrameAndIgnoresAFadeIn) {
     EXPECT_TRUE(fade->draw);
     EXPECT_EQ(fade->alpha, 0.0f);
     double expected = 0.0, t = 0.0;
-    for (int frame = 1; frame <= 20; ++frame) {
+    int frame = 1;
+    for (; frame <= 60; ++frame) {
         Frames(1);
         t += 0.5 / 60.0;
         expected += 1.0 - std::cos(t / 0.8 * M_PI / 2.0);
@@ -208,6 +211,7 @@ TEST_F(TitleVeil, FadingOutAddsTheEasedStepEachFrameAndIgnoresAFadeIn) {
         ASSERT_NEAR(fade->alpha, expected, 1e-4) << "a fade-in during a fade-out does nothing";
     }
     EXPECT_EQ(fade->alpha, 1.0f) << "covered, and held there";
+    EXPECT_EQ(frame, 28) << "full after about 0.47 s at 60 frames a second";
 }
 
 TEST_F(TitleVeil, TheOverrideColourIsTakenByOneFadeIn) {
