@@ -50,6 +50,7 @@
 #include "games/elements_lab/kit/ZintraShaders.h"
 #include "games/elements_lab/lab/BackButton.h"
 #include "games/elements_lab/lab/ChartRope.h"
+#include "games/elements_lab/lab/ChartVeil.h"
 #include "games/elements_lab/lab/CongratulationsController.h"
 #include "games/elements_lab/lab/ForParents.h"
 #include "games/elements_lab/lab/PlayButton.h"
@@ -98,7 +99,7 @@ void OwnComponentTypes() {
     // lab/: the title, the back button, the chart and the congratulations.
     PlacedComponents::Own<Zintra::PlayButton, Zintra::ForParents, Zintra::TitleCamera, Zintra::TitleEyeController,
                           Zintra::ScreenFade, Zintra::BackButton, Zintra::CongratulationsController,
-                          Zintra::PulldownChart, Zintra::ScreenHandle, Zintra::ChartRope>(kGame);
+                          Zintra::PulldownChart, Zintra::ScreenHandle, Zintra::ChartRope, Zintra::ChartVeil>(kGame);
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.

@@ -2,6 +2,7 @@
 #include "games/elements_lab/lab/ChartRope.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -12,8 +13,20 @@ namespace Zintra {
 void ChartRope::FixedUpdate() {
     if (!top || !end) return;
     auto body = end->gameObject()->GetComponent<engine::Rigidbody>();
+    const engine::Vector3 topAt = top->position();
+    const float dt = engine::Time::fixedDeltaTime();
+    const float topFall = m_HasLastTop && dt > 0.0f ? (topAt.y - m_LastTop.y) / dt : 0.0f;
+    m_LastTop = topAt;
+    m_HasLastTop = true;
     if (!body || body->isKinematic()) return;
-    const engine::Vector3 d = end->position() - top->position();
+    engine::Vector3 at = end->position();
+    if (at.y > topAt.y - minDrop) {
+        at.y = topAt.y - minDrop;
+        end->SetPosition(at);
+        engine::Vector3 v = body->velocity();
+        if (v.y > topFall) body->SetVelocity({v.x, topFall, v.z});
+    }
+    const engine::Vector3 d = at - topAt;
     const float distance = std::sqrt(d.x * d.x + d.y * d.y);
     if (distance <= length || distance < 1e-5f) return;
     const engine::Vector3 along{d.x / distance, d.y / distance, 0.0f};

@@ -1,6 +1,7 @@
 // ChartRope: the rope between the chart and its handle. In each fixed step it holds the handle's
 // body at most `length` from the rope's top (a stiff, damped pull along the rope once it is
-// stretched, so the handle swings like a weight on a string); each frame, after the handle moved,
+// stretched, so the handle swings like a weight on a string) and never less than `minDrop` below
+// it (a chart rolling down faster than the handle falls carries it along); each frame, after the handle moved,
 // its object stands at the top, turned towards the handle and stretched to reach it (the rope's
 // picture is one unit long, hanging down from its top).
 #pragma once
@@ -8,6 +9,7 @@
 #include "games/elements_lab/Export.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Transform;
@@ -24,9 +26,14 @@ public:
     float length = 1.0f;
     float stiffness = 8000.0f;
     float damping = 400.0f;
+    float minDrop = 0.5f;
 
     void FixedUpdate() override;
     void LateUpdate() override;
+
+private:
+    engine::Vector3 m_LastTop{0.0f};
+    bool m_HasLastTop = false;
 };
 
 } // namespace Zintra

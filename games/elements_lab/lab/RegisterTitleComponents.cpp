@@ -3,6 +3,7 @@
 
 #include "games/elements_lab/lab/BackButton.h"
 #include "games/elements_lab/lab/ChartRope.h"
+#include "games/elements_lab/lab/ChartVeil.h"
 #include "games/elements_lab/lab/CongratulationsController.h"
 #include "games/elements_lab/lab/ForParents.h"
 #include "games/elements_lab/lab/PlayButton.h"
@@ -33,6 +34,7 @@ void RegisterTitleComponents() {
     engine::TypeRegistry::Register<PulldownChart>();
     engine::TypeRegistry::Register<ScreenHandle>();
     engine::TypeRegistry::Register<ChartRope>();
+    engine::TypeRegistry::Register<ChartVeil>();
 }
 
 } // namespace Zintra

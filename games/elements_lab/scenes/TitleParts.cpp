@@ -5,6 +5,7 @@
 #include "games/elements_lab/kit/ScopedAssets.h"
 #include "games/elements_lab/lab/BackButton.h"
 #include "games/elements_lab/lab/ChartRope.h"
+#include "games/elements_lab/lab/ChartVeil.h"
 #include "games/elements_lab/lab/PulldownChart.h"
 #include "games/elements_lab/lab/ScreenHandle.h"
 #include "games/elements_lab/scenes/LabParts.h"
@@ -123,6 +124,7 @@ Ref<PulldownChart> PlaceChart(const Ref<GameObject>& root) {
     camera->SetDepth(3.0f);
     camera->SetNearClipPlane(0.1f);
     camera->SetFarClipPlane(30.0f);
+    cameraObject->AddComponent<ChartVeil>();
 
     auto chartObject = Child(rig, kChart, {0.0f, kChartRestY, 0.0f});
     chartObject->SetLayer(kChartLayer);

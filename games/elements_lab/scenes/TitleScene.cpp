@@ -94,7 +94,7 @@ Ref<PlayButton> BuildPlayButton(const Ref<GameObject>& root, const Ref<engine::C
 }
 
 Ref<ForParents> BuildForParents(const Ref<GameObject>& root) {
-    auto go = Picture(root, "ForParents", "Title/ForParents.svg", {6.3f, 3.85f, -0.2f}, 20);
+    auto go = Picture(root, "ForParents", "Title/ForParents.svg", {6.2f, 3.45f, -0.2f}, 20);
     if (auto renderer = go->GetComponent<engine::MeshRenderer>())
         renderer->SetSharedMaterial(engine::MakeRef<engine::Material>(engine::Shader::Find(kTitleSignShader)));
     return go->AddComponent<ForParents>();
