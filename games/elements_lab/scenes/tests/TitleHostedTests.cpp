@@ -80,6 +80,7 @@ TEST_F(TitleHosted, ThePlayButtonSpringsInTheEyesFollowAFingerAndPlayLeadsIntoTh
     EXPECT_EQ(SceneSwitch::LastTarget(), SceneNames::kLab);
     EXPECT_TRUE(pipkin_test::Heard("titleMusic")) << "heard: " << pipkin_test::HeardClips();
     EXPECT_TRUE(pipkin_test::Heard("titlePlay"));
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "[Title] No "), 0) << "every picture, clip and sound is built";
 }
 
 TEST_F(TitleHosted, WithTheParentsSettingOffTheSignNeverShows) {
@@ -111,6 +112,8 @@ TEST_F(TitleHosted, TheCongratulationsRecordTheElementAtOnceAndPullTheChartDownI
     EXPECT_TRUE(pipkin_test::Heard("curtainDown"));
     ASSERT_TRUE(FramesUntil([&] { return SceneIsUp(SceneNames::kPeriodicTable); }, 30.0)) << "on to the table";
     EXPECT_EQ(SceneSwitch::LastTarget(), SceneNames::kPeriodicTable);
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "[Title] No "), 0);
+    EXPECT_EQ(CountLogs(engine::LogType::Warning, "[Congratulations]"), 0);
 }
 
 TEST_F(TitleHosted, ATapOnTheLabsChartRollsItIntoTheTableAndComingBackItRollsUp) {
