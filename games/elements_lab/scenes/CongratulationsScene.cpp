@@ -65,17 +65,17 @@ void BuildCongratulationsFloor(const Ref<GameObject>& root) {
 void BuildConfetti(const Ref<GameObject>& root) {
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
     for (float side : {-1.0f, 1.0f}) {
-        auto go = Child(root, side < 0 ? "ConfettiLeft" : "ConfettiRight", {side * 3.5f, 5.5f, -1.0f});
+        auto go = Child(root, side < 0 ? "ConfettiLeft" : "ConfettiRight", {side * 3.5f, 4.4f, -1.0f});
         go->SetActive(false);
         auto ps = go->AddComponent<engine::ParticleSystem>();
         ps->SetSharedMaterial(material);
         ps->SetRenderMode(engine::ParticleSystemRenderMode::Disc);
-        ps->main().startLifetime = engine::MinMaxCurve(3.0f, 4.5f);
+        ps->main().startLifetime = engine::MinMaxCurve(2.5f, 3.5f);
         ps->main().startSpeed = engine::MinMaxCurve(0.5f, 2.0f);
-        ps->main().startSize = engine::MinMaxCurve(0.12f, 0.22f);
+        ps->main().startSize = engine::MinMaxCurve(0.2f, 0.34f);
         ps->main().startColor =
             engine::MinMaxGradient(engine::Color(1.0f, 0.35f, 0.4f, 1.0f), engine::Color(0.3f, 0.65f, 1.0f, 1.0f));
-        ps->main().gravityModifier = engine::MinMaxCurve(0.06f);
+        ps->main().gravityModifier = engine::MinMaxCurve(0.12f);
         ps->main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
         ps->main().maxParticles = 300;
         ps->SetRandomSeed(side < 0 ? 11u : 23u);
