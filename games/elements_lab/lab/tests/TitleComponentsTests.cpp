@@ -4,10 +4,13 @@
 // 0.8 s and a fade-out thickens by the eased step each frame, each ignoring the other's start; the
 // colour override is taken once; sleepy eyes never look up; the title camera's intro ends after
 // its clip's length.
+#include "games/elements_lab/base/Statics.h"
 #include "games/elements_lab/kit/STTouch.h"
 #include "games/elements_lab/lab/ForParents.h"
 #include "games/elements_lab/lab/PlayButton.h"
+#include "games/elements_lab/lab/PulldownChart.h"
 #include "games/elements_lab/lab/ScreenFade.h"
+#include "games/elements_lab/lab/ScreenHandle.h"
 #include "games/elements_lab/lab/TitleCamera.h"
 #include "games/elements_lab/lab/TitleEyeController.h"
 #include "games/elements_lab/lab/TitleShaders.h"
@@ -315,6 +318,24 @@ TEST_F(TitleComponents, ATitleCameraWithoutItsClipsSaysSoAndGoesOn) {
     Frames(2);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "StartCamIntro"), 1);
+}
+
+// [SECTION] The statics the game's clean-up puts back
+
+TEST_F(TitleComponents, TheGamesCleanUpPutsTheTitleAndChartStaticsBack) {
+    ScreenFade::OverrideFadeInColor() = true;
+    ScreenFade::OverrideColor() = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
+    PulldownChart::StartPulledDown() = true;
+    ScreenHandle::LeftPeriodicTableTime() = 42.0f;
+    ResetStatics();
+    EXPECT_FALSE(ScreenFade::OverrideFadeInColor());
+    const engine::Color c = ScreenFade::OverrideColor();
+    EXPECT_EQ(c.r, 0.0f);
+    EXPECT_EQ(c.g, 0.0f);
+    EXPECT_EQ(c.b, 0.0f);
+    EXPECT_EQ(c.a, 1.0f) << "opaque black";
+    EXPECT_FALSE(PulldownChart::StartPulledDown());
+    EXPECT_EQ(ScreenHandle::LeftPeriodicTableTime(), 0.0f);
 }
 
 } // namespace
