@@ -73,7 +73,13 @@ TEST_F(TitleHosted, ThePlayButtonSpringsInTheEyesFollowAFingerAndPlayLeadsIntoTh
 
     auto camera = engine::Camera::main();
     ASSERT_TRUE(camera);
-    Tap(OnScreen(*camera, play->transform()->position()));
+    // Held, the button shrinks by 0.4 towards its rest scale; lifted on it, the veil closes.
+    const engine::Vector2 at = OnScreen(*camera, play->transform()->position());
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+    Frames(20);
+    EXPECT_NEAR(play->transform()->localScale().x, play->orgScale - 0.4f, 1e-3f);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+    Frames(2);
     EXPECT_TRUE(ScreenFade::Instance()->draw) << "the veil closes";
     EXPECT_TRUE(eyes[0]->Surprised);
     ASSERT_TRUE(FramesUntil(&InLab, 30.0)) << "into the lab";
