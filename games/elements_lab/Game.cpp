@@ -70,6 +70,18 @@
 #include "games/elements_lab/lab/ToolButton.h"
 #include "games/elements_lab/lab/UVFrameAnimator.h"
 #include "games/elements_lab/lab/WaveAnimator.h"
+#include "games/elements_lab/lab/BackButton.h"
+#include "games/elements_lab/lab/ChartRope.h"
+#include "games/elements_lab/lab/ChartVeil.h"
+#include "games/elements_lab/lab/CongratulationsController.h"
+#include "games/elements_lab/lab/ForParents.h"
+#include "games/elements_lab/lab/PlayButton.h"
+#include "games/elements_lab/lab/PulldownChart.h"
+#include "games/elements_lab/lab/RegisterTitleComponents.h"
+#include "games/elements_lab/lab/ScreenFade.h"
+#include "games/elements_lab/lab/ScreenHandle.h"
+#include "games/elements_lab/lab/TitleCamera.h"
+#include "games/elements_lab/lab/TitleEyeController.h"
 #include "games/elements_lab/physics/ApplicationConfig.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/physics/ToyDrag.h"
@@ -124,6 +136,10 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::DeviceLock>(kGame, PlacedComponents::Later("a feature guarded by device"));
     PlacedComponents::Own<Zintra::IsNotchIOSDeviceFilter>(kGame,
                                                           PlacedComponents::Later("a feature guarded by device"));
+    // lab/: the title, the back button, the chart and the congratulations.
+    PlacedComponents::Own<Zintra::PlayButton, Zintra::ForParents, Zintra::TitleCamera, Zintra::TitleEyeController,
+                          Zintra::ScreenFade, Zintra::BackButton, Zintra::CongratulationsController,
+                          Zintra::PulldownChart, Zintra::ScreenHandle, Zintra::ChartRope, Zintra::ChartVeil>(kGame);
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -183,6 +199,8 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterProgress();
     // The lab's room parts: background drag, shelf, small scene components, device filters.
     Zintra::RegisterLabRoom();
+    // The title, the back button, the chart and its handle, the congratulations.
+    Zintra::RegisterTitleComponents();
     // Every scene of the game (SceneNames), the lab's controller and the developer page.
     Zintra::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.
