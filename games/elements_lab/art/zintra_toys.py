@@ -154,26 +154,26 @@ def toy_robot(model):
 # [SECTION] The decorations (white: the element's entry gives the colour)
 
 def deco_sprout(model):
-    model.add(lambda bm: cylinder(bm, (0, 0, 0.2), 0.05, 0.4, segments=10, radius2=0.035), white(0.0, 0.45))
+    model.add(lambda bm: cylinder(bm, (0, 0, 0.3), 0.08, 0.6, segments=10, radius2=0.055), white(0.0, 0.65))
     for side in (-1, 1):
-        m = (Matrix.Translation((side * 0.2, 0, 0.42)) @ Matrix.Rotation(side * -0.5, 4, "Y")
-             @ Matrix.Diagonal((0.22, 0.06, 0.11, 1.0)))
+        m = (Matrix.Translation((side * 0.3, 0, 0.62)) @ Matrix.Rotation(side * -0.5, 4, "Y")
+             @ Matrix.Diagonal((0.34, 0.09, 0.17, 1.0)))
         model.add(lambda bm, m=m: bmesh.ops.create_uvsphere(bm, u_segments=14, v_segments=8, radius=1.0, matrix=m),
-                  white(0.3, 0.55))
+                  white(0.45, 0.8))
 
 
 def deco_bow(model):
     for side in (-1, 1):
-        m = (Matrix.Translation((side * 0.2, 0, 0)) @ Matrix.Rotation(side * 0.35, 4, "Y")
-             @ Matrix.Diagonal((0.2, 0.1, 0.14, 1.0)))
+        m = (Matrix.Translation((side * 0.3, 0, 0)) @ Matrix.Rotation(side * 0.35, 4, "Y")
+             @ Matrix.Diagonal((0.3, 0.14, 0.21, 1.0)))
         model.add(lambda bm, m=m: bmesh.ops.create_uvsphere(bm, u_segments=16, v_segments=10, radius=1.0, matrix=m),
                   white(-0.15, 0.15))
-    model.add(lambda bm: zb.ellipsoid(bm, (0, 0.03, 0), (0.08, 0.1, 0.08), segs=12, rings=8), white(-0.1, 0.1))
+    model.add(lambda bm: zb.ellipsoid(bm, (0, 0.04, 0), (0.12, 0.15, 0.12), segs=12, rings=8), white(-0.15, 0.15))
 
 
 def deco_bolt(model):
-    model.add(lambda bm: cylinder(bm, (0, 0, 0), 0.2, 0.12, segments=6, axis="Y"), white(-0.2, 0.2))
-    model.add(lambda bm: cylinder(bm, (0, 0.07, 0), 0.09, 0.04, segments=16, axis="Y"), zb.attr((0.7, 0.7, 0.72)))
+    model.add(lambda bm: cylinder(bm, (0, 0, 0), 0.26, 0.14, segments=6, axis="Y"), white(-0.26, 0.26))
+    model.add(lambda bm: cylinder(bm, (0, 0.08, 0), 0.12, 0.04, segments=16, axis="Y"), zb.attr((0.7, 0.7, 0.72)))
 
 
 def deco_shine(model):

@@ -142,7 +142,7 @@ engine::Ref<engine::AnimationClip> ToyBoxClickedClip(const char* lidPath) {
                        {K{0.0f, 1.0f}, K{0.08f, 0.84f}, K{0.2f, 1.1f}, K{0.34f, 0.97f}, K{0.5f, 1.0f}}, smooth));
     clip->SetCurve(lidPath, "localEulerAngles.z",
                    engine::AnimationCurve(
-                       {K{0.0f, 0.0f}, K{0.12f, 38.0f}, K{0.3f, 30.0f}, K{0.42f, -4.0f}, K{0.5f, 0.0f}}, smooth));
+                       {K{0.0f, 0.0f}, K{0.12f, -38.0f}, K{0.3f, -30.0f}, K{0.42f, 4.0f}, K{0.5f, 0.0f}}, smooth));
     return clip;
 }
 

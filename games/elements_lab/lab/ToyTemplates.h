@@ -39,7 +39,7 @@ GAMES_ELEMENTS_LAB_API engine::Ref<engine::GameObject> BuildToyShadowTemplate(co
                                                                               engine::AssetImportContext* context);
 
 // The box's "toyBoxClicked": the box squashes and stretches about its foot while the lid (the
-// child `lidPath`) flips open and falls shut, in half a second.
+// child `lidPath`, hinged at the box's right edge) flips open and falls shut, in half a second.
 GAMES_ELEMENTS_LAB_API engine::Ref<engine::AnimationClip> ToyBoxClickedClip(const char* lidPath);
 
 // Registers the toys' component types and template builders.

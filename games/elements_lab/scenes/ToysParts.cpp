@@ -66,7 +66,7 @@ void PlaceToys(const LabPlaces& lab) {
     auto boxObject = Child(lab.root, "ToyBox", {kBoxX, LabScenes::kFloorY, kBoxZ});
     boxObject->SetActive(false);
     DrawToysPart(boxObject, "ToyBox", material);
-    auto lid = Child(boxObject, "Lid", {-kBoxWidth / 2.0f - 0.06f, kBoxHeight, 0.0f});
+    auto lid = Child(boxObject, "Lid", {kBoxWidth / 2.0f + 0.06f, kBoxHeight, 0.0f});
     DrawToysPart(lid, "ToyBoxLid", material);
     auto clips = boxObject->AddComponent<engine::Animation>();
     clips->SetPlayAutomatically(false);
