@@ -77,7 +77,7 @@ def entry(path, position, colour, rotation=0.0):
 # The elements' decorations: symbol -> the description fields they add.
 DECORATIONS = {
     'Li': {'OutgrowthInstances': [entry('Blob/Decorations/Sprout', [0.0, 1.0, 0.15], '#6fd36a')]},
-    'Mg': {'OutgrowthInstances': [entry('Blob/Decorations/Bow', [0.0, 0.75, -0.45], '#ff7fb8')]},
+    'Mg': {'OutgrowthInstances': [entry('Blob/Decorations/Bow', [0.0, 1.2, -0.45], '#ff7fb8')]},
     'Fe': {'OutgrowthInstances': [entry('Blob/Decorations/Bolt', [0.55, 0.35, -0.35], '#c9d2de', rotation=15.0)],
            'AttachedObjects': ['Blob/Decorations/Shine']},
 }

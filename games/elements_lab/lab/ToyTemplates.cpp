@@ -73,6 +73,9 @@ engine::Color ToyColour(const nlohmann::json& params, const char* field, engine:
 
 engine::Ref<engine::GameObject> BuildToyTemplate(const nlohmann::json& params, engine::AssetImportContext* context) {
     auto root = engine::GameObject::Create("Toy");
+    root->SetTag(params.is_object() && params.contains("tag") && params["tag"].is_string()
+                     ? params["tag"].get<std::string>()
+                     : std::string(kToyTag));
     auto filter = root->AddComponent<engine::MeshFilter>();
     if (auto mesh = ToyAsset<engine::Mesh>(params, "model", context)) filter->SetSharedMesh(mesh);
     auto renderer = root->AddComponent<engine::MeshRenderer>();

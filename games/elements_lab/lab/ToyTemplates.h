@@ -3,7 +3,7 @@
 //
 //     { "$template": "Zintra.Toy", "model": "Models/ToyBall.mesh", "material": "Materials/ToyMat.mat",
 //       "circle": 0.55, "box": [w, h], "density": 1, "friction": 0.4, "restitution": 0.4,
-//       "magnetic": false, "shadow": "Lab/Toys/ToyShadow",
+//       "magnetic": false, "shadow": "Lab/Toys/ToyShadow", "tag": "Toy",
 //       "SpawnCategoryBits": 1, "SpawnMaskBits": -1 }
 //
 // makes a drawn toy with a dynamic body of a circle (or a box) shape, its drag, its shadow handler
@@ -32,6 +32,8 @@ namespace Zintra {
 
 inline constexpr const char* kToyTemplateName = "Zintra.Toy";
 inline constexpr const char* kToyShadowTemplateName = "Zintra.ToyShadow";
+// The tag a toy carries unless its file names another ("tag").
+inline constexpr const char* kToyTag = "Toy";
 
 GAMES_ELEMENTS_LAB_API engine::Ref<engine::GameObject> BuildToyTemplate(const nlohmann::json& params,
                                                                         engine::AssetImportContext* context);

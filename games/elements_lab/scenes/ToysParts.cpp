@@ -40,6 +40,8 @@ inline constexpr const char* kToys[] = {"Lab/Toys/ToyBall", "Lab/Toys/ToyDuck", 
 inline constexpr int kMagneticToy = 3;
 // Where a magnetic creature finds the magnetic toy: on the floor, left of the middle.
 inline constexpr float kMagnetPlacesX[] = {-4.6f, -2.4f};
+inline constexpr const char* kBoxTag = "ToyBox";
+inline constexpr const char* kOpeningTag = "ToyBoxOpening";
 } // namespace ToysPlaces
 
 namespace {
@@ -65,6 +67,8 @@ void PlaceToys(const LabPlaces& lab) {
 
     auto boxObject = Child(lab.root, "ToyBox", {kBoxX, LabScenes::kFloorY, kBoxZ});
     boxObject->SetActive(false);
+    // (scripted fingers find the box, its opening and the toys by their tags)
+    boxObject->SetTag(kBoxTag);
     DrawToysPart(boxObject, "ToyBox", material);
     auto lid = Child(boxObject, "Lid", {kBoxWidth / 2.0f + 0.06f, kBoxHeight, 0.0f});
     DrawToysPart(lid, "ToyBoxLid", material);
@@ -83,7 +87,9 @@ void PlaceToys(const LabPlaces& lab) {
 
     auto box = boxObject->AddComponent<ToyBox>();
     box->btn = button;
-    box->Opening = Child(boxObject, "Opening", {0.0f, kBoxHeight + kOpeningAbove, -kBoxZ})->transform();
+    auto opening = Child(boxObject, "Opening", {0.0f, kBoxHeight + kOpeningAbove, -kBoxZ});
+    opening->SetTag(kOpeningTag);
+    box->Opening = opening->transform();
     for (const char* path : kToys) {
         auto toy = ScopedAssets::Load<GameObject>(ScopedAssets::TemplateKey(path));
         if (!toy) {
