@@ -2,13 +2,15 @@
 // three at most (a fourth only moves the box), each leaving the opening leftwards and up with its
 // sound; a fresh toy cannot be grabbed for its first 15 physics steps and collides as its spawn
 // bits say meanwhile; a toy carried within 4 units of the opening shrinks and flies back in when
-// let go, one let go further out stays; a magnetic creature finds the tin robot laid out; and the
+// let go, one let go further out stays, and while one is held there a tap on the box does nothing;
+// a magnetic creature finds the tin robot laid out; and the
 // decorated elements wear their decorations, iron on its rigid body with the lab's shield.
 #include "games/elements_lab/scenes/tests/ElementsHostedFixture.h"
 
 #include "games/elements_lab/creature/B2DMeshBlob.h"
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobDescription.h"
+#include "games/elements_lab/creature/BlobFaceController.h"
 #include "games/elements_lab/creature/BlobOutgrowth.h"
 #include "games/elements_lab/lab/ToyBox.h"
 #include "games/elements_lab/lab/ToyMagnetic.h"
@@ -229,6 +231,34 @@ TEST_F(ToysHosted, AToyLetGoWithinFourUnitsOfTheOpeningFliesBackInAndOneFurtherO
     }
 }
 
+// While a finger holds a toy over the opening, a tap on the box does nothing, not even move it.
+TEST_F(ToysHosted, ATapWhileAToyIsCarriedToTheOpeningDoesNothing) {
+    EnterLab();
+    auto box = Box();
+    ASSERT_TRUE(box);
+    TapBox();
+    ASSERT_EQ(box->activeToys.size(), 1u);
+    auto toy = box->activeToys.front();
+    Frames(60);
+    const Vector3 o = box->OpeningPosition();
+    const Vector2 over{o.x - 2.0f, o.y + 2.0f};
+    CarryToy(toy, {o.x - 4.5f, o.y + 4.0f}, over, 20, 30);
+    ASSERT_TRUE(toy->Draging && toy->DestoyOnDrop);
+    auto clips = box->GetComponent<engine::Animation>();
+    // A second finger on the box.
+    engine::Input::InjectTouch(1, engine::TouchPhase::Began, BoxOnScreen());
+    Frames(2);
+    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, BoxOnScreen());
+    Frames(2);
+    EXPECT_FALSE(clips->IsPlaying(ToyBox::kClickedClip));
+    EXPECT_EQ(box->activeToys.size(), 1u);
+    EXPECT_EQ(box->ammo, 2);
+    LetGo(over);
+    Frames(30);
+    EXPECT_TRUE(box->activeToys.empty()) << "put back";
+    EXPECT_EQ(box->ammo, 3);
+}
+
 TEST_F(ToysHosted, AMagneticCreatureFindsTheRobotLaidOutAndPullsIt) {
     EnterLab();
     // Iron now, kept for the next lab: to a tool and back.
@@ -278,6 +308,15 @@ TEST_F(ToysHosted, DecoratedElementsWearTheirDecorationsAndIronItsShieldInTheLab
         for (const auto& o : outgrowths) {
             EXPECT_TRUE(o->GetComponent<engine::MeshFilter>()->sharedMesh()) << "drawn";
             EXPECT_EQ(o->transform()->parent(), creature->transform());
+        }
+        // The bow keeps its place above the face, wherever the face is.
+        for (const auto& bow : creature->GetComponentsInChildren<BlobOutgrowthFixed>()) {
+            auto face = creature->Face();
+            ASSERT_TRUE(face && face->blobFace);
+            const Vector3 f = face->blobFace->transform()->position(), b = bow->transform()->position();
+            const Vector3 up = face->blobFace->transform()->up();
+            EXPECT_NEAR(b.x, f.x + up.x * bow->Instance.position.y, 1e-3f);
+            EXPECT_NEAR(b.y, f.y + up.y * bow->Instance.position.y, 1e-3f);
         }
         int attached = 0;
         for (int i = 0; i < creature->transform()->childCount(); ++i)
