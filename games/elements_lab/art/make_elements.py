@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Writes the elements lab's element descriptions, one "Elements/<symbol>.asset" each
 ("$type": "Zintra.BlobDescription"), from the one table below, with every field a description
 carries under its own name: the values a new description gets (NEW), then the element's own.
@@ -16,7 +16,7 @@ import sys
 import make_toys
 from zintra_art import hex_colour, resource, write_json
 
-#What a new description holds(every field, in its declared order).
+# What a new description holds (every field, in its declared order).
 NEW = {
     '_0': False, 'DirtyDescription': False, '_1': False,
     'ShapeType': 'BLOB', 'Edges': 8, 'Width': 1.0, 'Height': 1.0, 'AtomicNumber': -1,
@@ -34,7 +34,7 @@ NEW = {
     '_4': False, 'Texture': '', 'OutgrowthInstances': [], 'evos': [],
 }
 
-#A rule as a new one is, then the rule's own values.
+# A rule as a new one is, then the rule's own values.
 NEW_RULE = {'TargetDescription': '', 'Condition': 'OFF', 'Percent': 1.0, 'ChainEvo': False, 'Secret': False,
             'Time': 1.0, 'Range': 0.1}
 
@@ -45,7 +45,8 @@ def rule(target, condition, percent=1.0, chain=True, secret=False, time=1.0, ban
               'Secret': secret, 'Time': time, 'Range': band})
     return r
 
-#The faces(models / BlobFace *.py, templates by make_templates.py) and voices(make_sounds.py).
+
+# The faces (models/BlobFace*.py, templates by make_templates.py) and voices (make_sounds.py).
 FACE_LIDS, FACE_BIG, FACE_SMALL = 'Blob/Faces/BlobFaceLids', 'Blob/Faces/BlobFaceBig', 'Blob/Faces/BlobFaceSmall'
 VOICE_BRIGHT, VOICE_DEEP = 'Blob/Voices/VoiceBright', 'Blob/Voices/VoiceDeep'
 GAS_PUFF, GAS_TAIL = 'Blob/Gas/GasPuff', 'Blob/Gas/GasTail'
@@ -77,13 +78,14 @@ def mesh(colour, shape, scale, heavy, **more):
     d.update(more)
     return d
 
-#symbol, name(spoken), atomic number, the element's own values.
+
+# symbol, name (spoken), atomic number, the element's own values.
 ELEMENTS = [
     ('H', 'Hydrogen', 1, dict(gas('#ffb3c7', '#fff3f6', '#b0587a'), Voice=VOICE_BRIGHT, VoicePitch=1.3, evos=[
         rule('He', 'HEAT', 0.6),
         rule('Li', 'VOLTAGE', 0.5, chain=False, time=2.0, band=0.1),
     ])),
-#Helium has no spoken name : its voice squeaks its pick - up sound instead.
+    # Helium has no spoken name: its voice squeaks its pick-up sound instead.
     ('He', 'Helium', 2, dict(gas('#ffe08a', '#fffbe8', '#b8893a', tail=6), Voice=VOICE_BRIGHT, VoicePitch=1.7,
                              NoNameSound=True, evos=[
         rule('Ne', 'COLD', 0.5),
@@ -109,10 +111,10 @@ ELEMENTS = [
     ('Ne', 'Neon', 10, dict(gas('#ff7ad9', '#fff0fb', '#a03b87', tail=8), VoicePitch=1.2, evos=[
         rule('Na', 'VOLTAGE', 0.7, secret=True, time=2.0, band=0.1),
     ])),
-#Sodium is wet and sticky : it leaves wet smudges and clings to the walls for a while.
+    # Sodium is wet and sticky: it leaves wet smudges and clings to the walls for a while.
     ('Na', 'Sodium', 11, dict(blob('#ffd36e', 14, 1.1, 0.95, Center=0.4, SideScale=1.1), Wet=True,
                               StickyStrength=40.0, StickyLifeTime=3.0, Friction=0.3, evos=[
-#(a chain rule : magnesium's own rules, the voltage one to iron, work in the same visit)
+        # (a chain rule: magnesium's own rules, the voltage one to iron, work in the same visit)
         rule('Mg', 'HEAT', 0.5),
         rule('Li', 'MIXING'),
     ])),
@@ -121,7 +123,7 @@ ELEMENTS = [
         rule('Fe', 'VOLTAGE', 0.4, time=1.5, band=0.12),
         rule('Li', 'COLD', 0.9),
     ])),
-#Iron : heavy, magnetic and sinks.
+    # Iron: heavy, magnetic and sinks.
     ('Fe', 'Iron', 26, dict(mesh('#a7b3c2', 'ShapeNugget', 1.0, 1.5), Magnetic=True, Floats=False, Voice=VOICE_DEEP,
                             VoicePitch=0.8, MaxDensity=1.0, evos=[
         rule('Cu', 'HEAT', 0.9),
@@ -132,14 +134,14 @@ ELEMENTS = [
         rule('Hg', 'VOLTAGE', 0.8, time=1.0, band=0.1),
         rule('Fe', 'MOTION', 0.6),
     ])),
-#Mercury : a wet, sinking, very bouncy drop.
+    # Mercury: a wet, sinking, very bouncy drop.
     ('Hg', 'Mercury', 80, dict(blob('#d7dde8', 16, 1.2, 0.85, Center=0.35, BottomScale=1.3, TopScale=0.85),
                                Wet=True, Floats=False, Restitution=1.0, MaxDensity=0.8, Friction=0.05, Core=0.7,
                                BlobStrength=2.0, BlobDamping=0.6, evos=[
         rule('U', 'HEAT', 0.6, chain=False),
         rule('Na', 'MOTION', 0.4),
     ])),
-#Uranium : the heaviest; its OFF rule never fires(a rule switched off).
+    # Uranium: the heaviest; its OFF rule never fires (a rule switched off).
     ('U', 'Uranium', 92, dict(mesh('#8fe36a', 'ShapeNugget', 1.3, 3.0), Floats=False, Voice=VOICE_DEEP,
                               VoicePitch=0.7, MaxDensity=1.5, SmokeColor=hex_colour('#b6ff8a', 0.6), evos=[
         rule('H', 'OFF'),

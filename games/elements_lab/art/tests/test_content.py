@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Checks the elements lab's built content (what make_art.py and the model build wrote into the
 build's generated-content folder): the element table is closed (every rule names an element that
 has a description, every element has a spoken name), every asset the descriptions, templates and
@@ -25,7 +25,7 @@ MODELS = os.path.join(BUILD, 'generated-content', 'elements_lab_models', RES)
 sys.path.insert(0, os.path.dirname(HERE))
 import zintra_faces  # noqa: E402
 
-#Every clip the creature, its effects, the voice and the music play by name.
+# Every clip the creature, its effects, the voice and the music play by name.
 NAMED_SOUNDS = [
     'elementSoftLands', 'elementHardLands', 'elementHeavyLands', 'elementEvolves', 'elementSticks', 'elementThrown',
     'elementSmudges1', 'elementSmudges2', 'elementEvolvesPop', 'electricSpark1', 'electricSpark2', 'thunder1',
@@ -61,9 +61,8 @@ def template(key):
 
 def descriptions():
     symbols = load(os.path.join(ART, 'Manifests', 'Elements.json'))['symbols']
-    return {
-s: load(os.path.join(ART, 'Elements', s + '.asset.json')) for s in symbols
-}
+    return {s: load(os.path.join(ART, 'Elements', s + '.asset.json')) for s in symbols}
+
 
 def references(value):
     """Every string below value that names an asset by its scoped key."""
@@ -107,9 +106,9 @@ class ElementsTest(unittest.TestCase):
                     self.assertTrue(3 <= d['Edges'] <= 24)
 
     def test_an_element_reached_only_by_locking_rules_has_no_rules_that_could_fire(self):
-#A rule without ChainEvo locks evolution for the rest of the visit, and a locked creature
-#reads no status rules(the mixer's burst still works): an element that only such rules
-#lead to would carry status rules a child could never see fire.
+        # A rule without ChainEvo locks evolution for the rest of the visit, and a locked creature
+        # reads no status rules (the mixer's burst still works): an element that only such rules
+        # lead to would carry status rules a child could never see fire.
         table = descriptions()
         incoming = {}
         for d in table.values():
@@ -147,8 +146,8 @@ class ContentTest(unittest.TestCase):
                     self.assertTrue(resolves(ref) or template(ref))
 
     def test_materials_name_their_textures_by_their_path_in_the_bundle(self):
-#The engine's material reader finds textures by bundle path or file name, never by the
-#game's scoped keys: a material naming one by its key does not load.
+        # The engine's material reader finds textures by bundle path or file name, never by the
+        # game's scoped keys: a material naming one by its key does not load.
         manifest = load(os.path.join(ART, 'Manifests', 'Content.json'))
         for key in manifest['materials']:
             body = load(os.path.join(ART, key + '.json'))
