@@ -58,6 +58,12 @@ public:
 
 class ToysHosted : public testing::ElementsHosted {
 protected:
+    // A child who has played before, so that the first start's introduction stays away.
+    void EnterLab() {
+        WriteProgress("<PersistentData LastUsedElement=\"Li\" FirstStart=\"true\" ResetCount=\"0\">"
+                      "<EvolvedElements /></PersistentData>");
+        testing::ElementsHosted::EnterLab();
+    }
     static engine::Ref<engine::Camera> MainCamera() {
         auto go = engine::GameObject::Find("Main Camera");
         return go ? go->GetComponent<engine::Camera>() : nullptr;
@@ -89,7 +95,8 @@ protected:
         Box2DApi::SetAngularVelocity(body, 0.0f);
         toy->transform()->SetPosition({at.x, at.y, 0.0f});
     }
-    // A finger takes the toy where it is, carries it to `to` over `frames` and holds it there.
+    // A finger takes the toy at `from` (up in the air, clear of the creature, whose reach is wider
+    // than it is), carries it to `to` over `frames` and holds it there.
     void CarryToy(const engine::Ref<ToyDrag>& toy, Vector2 from, Vector2 to, int frames, int hold) {
         PutToy(toy, from);
         engine::Input::InjectTouch(0, engine::TouchPhase::Began, Screen({from.x, from.y, 0.0f}));
@@ -139,6 +146,9 @@ TEST_F(ToysHosted, EachTapShootsAToyUpToThreeAndTheFourthOnlyMovesTheBox) {
             EXPECT_GT(toy->transform()->position().y, box->OpeningPosition().y - 1.0f);
             EXPECT_TRUE(toy->GetComponent<ToyShadowHandler>()->shadow) << "it casts a shadow";
             EXPECT_TRUE(pipkin_test::Heard("toyPick")) << pipkin_test::HeardClips();
+            // Out of the way of the next tap, across the room.
+            Frames(20);
+            PutToy(toy, {-3.0f - static_cast<float>(tap), 2.0f});
         }
         Frames(40);
     }
@@ -194,8 +204,9 @@ TEST_F(ToysHosted, AToyLetGoWithinFourUnitsOfTheOpeningFliesBackInAndOneFurtherO
         Vector2 offset; // from the opening
         bool back;
     };
-    const Case cases[] = {{"3.5 units up and to the left", {-2.5f, 2.45f}, true},
-                          {"4.2 units up and to the left", {-3.0f, 2.95f}, false}};
+    // (below the shelves, above the creature)
+    const Case cases[] = {{"3.5 units to the left", {-3.35f, 1.0f}, true},
+                          {"4.2 units to the left", {-4.08f, 1.0f}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NEAR(glm::length(c.offset), c.back ? 3.5f : 4.2f, 0.05f);
@@ -206,7 +217,7 @@ TEST_F(ToysHosted, AToyLetGoWithinFourUnitsOfTheOpeningFliesBackInAndOneFurtherO
         const int ammo = box->ammo;
         const size_t inBox = box->prefabList.size();
         const Vector2 to{o.x + c.offset.x, o.y + c.offset.y};
-        CarryToy(toy, {o.x - 4.5f, o.y + 4.0f}, to, 20, 40);
+        CarryToy(toy, {-2.0f, 1.5f}, to, 20, 80);
         ASSERT_TRUE(toy->Draging);
         EXPECT_EQ(toy->DestoyOnDrop, c.back);
         if (c.back) {
@@ -241,9 +252,10 @@ TEST_F(ToysHosted, ATapWhileAToyIsCarriedToTheOpeningDoesNothing) {
     auto toy = box->activeToys.front();
     Frames(60);
     const Vector3 o = box->OpeningPosition();
-    const Vector2 over{o.x - 2.0f, o.y + 2.0f};
-    CarryToy(toy, {o.x - 4.5f, o.y + 4.0f}, over, 20, 30);
-    ASSERT_TRUE(toy->Draging && toy->DestoyOnDrop);
+    const Vector2 over{o.x - 2.5f, o.y + 1.0f};
+    CarryToy(toy, {-2.0f, 1.5f}, over, 20, 80);
+    ASSERT_TRUE(toy->Draging);
+    ASSERT_TRUE(toy->DestoyOnDrop) << glm::length(Vector2(toy->transform()->position() - o));
     auto clips = box->GetComponent<engine::Animation>();
     // A second finger on the box.
     engine::Input::InjectTouch(1, engine::TouchPhase::Began, BoxOnScreen());
