@@ -34,8 +34,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Zintra {
 namespace {
@@ -207,13 +209,21 @@ TEST_F(ToysHosted, AToyLetGoWithinFourUnitsOfTheOpeningFliesBackInAndOneFurtherO
     // (below the shelves, above the creature)
     const Case cases[] = {{"3.5 units to the left", {-3.35f, 1.0f}, true},
                           {"4.2 units to the left", {-4.08f, 1.0f}, false}};
-    for (const Case& c : cases) {
+    // Both toys out first (a toy carried over the creature may push it against the box, whose
+    // taps it then refuses), each put out of the way of the next tap.
+    std::vector<engine::Ref<ToyDrag>> toys;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        TapBox();
+        ASSERT_EQ(box->activeToys.size(), i + 1);
+        toys.push_back(box->activeToys.back());
+        PutToy(toys.back(), {-4.0f - 1.5f * static_cast<float>(i), 2.0f});
+    }
+    Frames(60); // out of their protection and their bounce
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.what);
         ASSERT_NEAR(glm::length(c.offset), c.back ? 3.5f : 4.2f, 0.05f);
-        TapBox();
-        ASSERT_FALSE(box->activeToys.empty());
-        auto toy = box->activeToys.back();
-        Frames(60); // out of its protection and its bounce
+        auto toy = toys[i];
         const int ammo = box->ammo;
         const size_t inBox = box->prefabList.size();
         const Vector2 to{o.x + c.offset.x, o.y + c.offset.y};
@@ -239,6 +249,7 @@ TEST_F(ToysHosted, AToyLetGoWithinFourUnitsOfTheOpeningFliesBackInAndOneFurtherO
         }
         EXPECT_EQ(box->prefabList.size() + box->activeToys.size(), 4u);
         EXPECT_LE(box->ammo, 3);
+        Frames(30);
     }
 }
 
