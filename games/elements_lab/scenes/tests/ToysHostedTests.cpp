@@ -12,6 +12,7 @@
 #include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/creature/BlobFaceController.h"
 #include "games/elements_lab/creature/BlobOutgrowth.h"
+#include "games/elements_lab/kit/ScopedAssets.h"
 #include "games/elements_lab/lab/ToyBox.h"
 #include "games/elements_lab/lab/ToyMagnetic.h"
 #include "games/elements_lab/lab/ToyShadow.h"
@@ -309,6 +310,27 @@ TEST_F(ToysHosted, AMagneticCreatureFindsTheRobotLaidOutAndPullsIt) {
     Frames(20);
     const float after = glm::length(Vector2(robot->transform()->position() - creature->transform()->position()));
     EXPECT_LT(after, before - 0.5f) << "pulled together";
+}
+
+// A mini creature's drag (the same component as a toy's) is asked at once, with no appearing and
+// no box.
+TEST_F(ToysHosted, AMiniCreaturesDragIsTouchableAtOnceWithNoBounceAndNoBox) {
+    EnterLab();
+    auto tmpl = ScopedAssets::Load<engine::GameObject>(ScopedAssets::TemplateKey("Blob/Minis/MiniBlob"));
+    ASSERT_TRUE(tmpl);
+    ASSERT_TRUE(tmpl->GetComponent<ToyDrag>());
+    EXPECT_TRUE(tmpl->GetComponent<ToyDrag>()->IsMiniBlob);
+    auto mini = engine::Object::Instantiate(tmpl, Box()->transform()->root(), false);
+    mini->transform()->SetPosition({-3.0f, 2.0f, 0.0f});
+    Frames(2);
+    auto drag = mini->GetComponent<ToyDrag>();
+    EXPECT_TRUE(drag->Touchable()) << "no spawn protection";
+    EXPECT_FALSE(drag->ToyBox);
+    const float scale = mini->transform()->localScale().x;
+    Frames(10);
+    EXPECT_FLOAT_EQ(mini->transform()->localScale().x, scale) << "no appearing bounce";
+    engine::Object::Destroy(mini);
+    Frames(2);
 }
 
 TEST_F(ToysHosted, DecoratedElementsWearTheirDecorationsAndIronItsShieldInTheLab) {
