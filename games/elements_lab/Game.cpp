@@ -82,6 +82,10 @@
 #include "games/elements_lab/lab/ScreenHandle.h"
 #include "games/elements_lab/lab/TitleCamera.h"
 #include "games/elements_lab/lab/TitleEyeController.h"
+#include "games/elements_lab/lab/ToyBox.h"
+#include "games/elements_lab/lab/ToyMagnetic.h"
+#include "games/elements_lab/lab/ToyShadow.h"
+#include "games/elements_lab/lab/ToyTemplates.h"
 #include "games/elements_lab/physics/ApplicationConfig.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/physics/ToyDrag.h"
@@ -140,6 +144,13 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::PlayButton, Zintra::ForParents, Zintra::TitleCamera, Zintra::TitleEyeController,
                           Zintra::ScreenFade, Zintra::BackButton, Zintra::CongratulationsController,
                           Zintra::PulldownChart, Zintra::ScreenHandle, Zintra::ChartRope, Zintra::ChartVeil>(kGame);
+    // lab/: the toy box, and what its toys carry (their shadows, the magnetic one's pull).
+    PlacedComponents::Own<Zintra::ToyBox, Zintra::ToyShadowHandler, Zintra::ToyShadow>(kGame);
+    // A magnetic toy comes out only when picked or laid out for a magnetic creature; an element's
+    // decorations only as a creature of that element is built.
+    PlacedComponents::Own<Zintra::ToyMagnetic>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Zintra::BlobOutgrowth>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Zintra::BlobOutgrowthFixed>(kGame, PlacedComponents::PlacedByCode());
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -155,6 +166,8 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::RadiationSizeController>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::BlobOutgrowth>(kGame, PlacedComponents::Later("decorations on three elements"));
     PlacedComponents::Own<Zintra::BlobOutgrowthFixed>(kGame, PlacedComponents::Later("decorations on three elements"));
+    PlacedComponents::Own<Zintra::BlobCollider>(kGame, PlacedComponents::Later("the lab's tool buttons"));
+    PlacedComponents::Own<Zintra::BlobShadow>(kGame, PlacedComponents::Later("the creature's shadow in the lab"));
     PlacedComponents::Own<Zintra::BlobMagnet>(kGame,
                                               PlacedComponents::Later("the mixer scene's pull after the explosion"));
     PlacedComponents::Own<Zintra::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate readout"));
@@ -201,6 +214,8 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterLabRoom();
     // The title, the back button, the chart and its handle, the congratulations.
     Zintra::RegisterTitleComponents();
+    // The toy box, its toys, their shadows and the magnetic toy's pull, and the toys' templates.
+    Zintra::RegisterLabToys();
     // Every scene of the game (SceneNames), the lab's controller and the developer page.
     Zintra::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.

@@ -13,6 +13,7 @@ ones, a secret one, sticky, wet, sinking, magnetic, heavy and nameless elements;
 an element of this table. make_elements.py <generated content folder>"""
 import sys
 
+import make_toys
 from zintra_art import hex_colour, resource, write_json
 
 # What a new description holds (every field, in its declared order).
@@ -166,6 +167,7 @@ def description(symbol, number, own):
     if unknown:
         raise SystemExit(f'make_elements.py: {symbol} has fields no description has: {sorted(unknown)}')
     d.update(own)
+    d.update(make_toys.DECORATIONS.get(symbol, {}))
     d['AtomicNumber'] = number
     if not d['Texture'] and d['ShapeType'] != 'GAS':
         d['Texture'] = texture(symbol)

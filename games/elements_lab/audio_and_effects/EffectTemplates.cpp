@@ -147,7 +147,7 @@ engine::Ref<engine::GameObject> Mini(const std::string& name, const nlohmann::js
     auto body = o->AddComponent<GamesKit::B2DBody>();
     body->type = B2_DYNAMIC_BODY;
     o->AddComponent<GamesKit::B2DCircleShape>()->Radius = 0.5f;
-    o->AddComponent<ToyDrag>();
+    o->AddComponent<ToyDrag>()->IsMiniBlob = true;
     auto mini = o->AddComponent<MiniBlob>();
     auto faces = Meshes(params, "faceMeshes", 2, "MiniFace", context);
     for (size_t i = 0; i < faces.size(); ++i) {
@@ -442,7 +442,7 @@ engine::Ref<engine::GameObject> ContentMini(const nlohmann::json& p, engine::Ass
     body->type = B2_DYNAMIC_BODY;
     const float radius = p.is_object() && p.contains("body") ? Number(p["body"], "radius", 0.5f) : 0.5f;
     root->AddComponent<GamesKit::B2DCircleShape>()->Radius = radius;
-    if (!p.is_object() || p.value("toyDrag", true)) root->AddComponent<ToyDrag>();
+    if (!p.is_object() || p.value("toyDrag", true)) root->AddComponent<ToyDrag>()->IsMiniBlob = true;
     auto mini = root->AddComponent<MiniBlob>();
     if (p.is_object() && p.contains("FaceTemplates") && p["FaceTemplates"].is_array())
         for (const auto& f : p["FaceTemplates"])

@@ -1,6 +1,8 @@
 // The decorations' anchoring on the outline, their turn and sway, and their colour.
 #include "games/elements_lab/creature/BlobOutgrowth.h"
 
+#include "games/elements_lab/creature/DecorationTemplates.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -176,6 +178,7 @@ void BlobOutgrowthFixed::UpdateOnPath(const std::vector<engine::Vector2>&) {
 void RegisterBlobOutgrowth() {
     engine::TypeRegistry::Register<BlobOutgrowth>();
     engine::TypeRegistry::Register<BlobOutgrowthFixed>();
+    RegisterDecorationTemplates();
 }
 
 } // namespace Zintra

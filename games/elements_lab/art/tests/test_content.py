@@ -192,6 +192,38 @@ class ContentTest(unittest.TestCase):
                         self.assertIn(joint, paths)
 
 
+class ToysContentTest(unittest.TestCase):
+    def test_the_toys_decorations_and_what_they_name_exist(self):
+        manifest = load(os.path.join(ART, 'Manifests', 'Toys.json'))
+        for kind, keys in manifest.items():
+            for key in keys:
+                with self.subTest(kind=kind, key=key):
+                    self.assertTrue(resolves(key))
+        for key in manifest['templates']:
+            for ref in references(load(os.path.join(ART, key + '.json'))):
+                with self.subTest(owner=key, ref=ref):
+                    self.assertTrue(resolves(ref) or template(ref))
+        self.assertEqual(sum(1 for k in manifest['templates'] if k.startswith('Lab/Toys/Toy') and 'Shadow' not in k), 4)
+
+    def test_three_elements_one_of_them_rigid_wear_decorations_of_both_kinds(self):
+        table = descriptions()
+        decorated = {s: d for s, d in table.items() if d['OutgrowthInstances'] or d['AttachedObjects']}
+        self.assertGreaterEqual(len(decorated), 3)
+        self.assertTrue(any(d['ShapeType'] == 'MESH' for d in decorated.values()))
+        kinds = set()
+        for symbol, d in decorated.items():
+            for key in [o['outgrowth'] for o in d['OutgrowthInstances']] + d['AttachedObjects']:
+                with self.subTest(element=symbol, decoration=key):
+                    self.assertTrue(template(key) and key)
+                    body = load(os.path.join(ART, key + '.prefab.json'))
+                    kinds.add((body['$template'], body.get('fixed', False)))
+        self.assertEqual(kinds, {('Zintra.BlobOutgrowth', False), ('Zintra.BlobOutgrowth', True),
+                                 ('Zintra.AttachedObject', False)})
+
+    def test_the_toy_box_sounds_exist(self):
+        self.assertTrue(sound('toyPick'))
+
+
 if __name__ == '__main__':
     if len(sys.argv) > 1:
         BUILD = os.path.abspath(sys.argv.pop(1))

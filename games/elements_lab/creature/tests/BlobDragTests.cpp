@@ -242,12 +242,14 @@ TEST_F(CreatureDrag, AToyThatGoesWhileDraggedLetsGoWithoutAStaleJoint) {
         body->type = B2_DYNAMIC_BODY;
         toy->AddComponent<GamesKit::B2DCircleShape>();
         auto toyDrag = toy->AddComponent<ToyDrag>();
+        // (a mini creature's drag: a finger may take it at once)
+        toyDrag->IsMiniBlob = true;
         toy->SetActive(true);
         Frames(2);
         auto f = Press(Vector2(3.0f, 0.0f));
         Frames(2);
-        ASSERT_TRUE(toyDrag->Dragging()) << "the finger took the toy";
-        ASSERT_TRUE(toyDrag->DragJoint());
+        ASSERT_TRUE(toyDrag->Draging) << "the finger took the toy";
+        ASSERT_TRUE(toyDrag->mouseJoint);
         if (wholeObject) {
             engine::Object::Destroy(toy);
         } else {

@@ -346,7 +346,7 @@ TEST_F(CreatureBodyTest, EveryBodySetsAddsAndPushesItsVelocityAndMeasuresTheStep
         {"mesh",
          [&] {
              auto b = creature->AddComponent<B2DMeshBlob>();
-             b->BuildMeshBlob(mesh, 1.0f, 0.0f, {0.0f, 0.0f}, 0.0f);
+             b->BuildMeshBlob(mesh, 1.0f, 0.0f, 0.0f, {0.0f, 0.0f}, 0.0f);
              return engine::Ref<AB2DBlob>(b);
          },
          [](AB2DBlob* b) { return static_cast<B2DMeshBlob*>(b)->centerBody; },
@@ -476,11 +476,12 @@ TEST_F(CreatureBodyTest, IceAndMeshBodiesMakeOneFixtureSlotPerTriangleAndRefuseD
     ice->DestroyBlob();
 
     auto body = creature->AddComponent<B2DMeshBlob>();
-    body->BuildMeshBlob(mesh, 1.5f, 0.3f, {2.0f, 1.0f}, 0.5f);
-    ASSERT_EQ(body->fixtures.size(), 4u);
+    body->BuildMeshBlob(mesh, 1.5f, 0.3f, 0.0f, {2.0f, 1.0f}, 0.5f);
+    ASSERT_EQ(body->fixtuers.size(), 4u);
     EXPECT_EQ(Box2DApi::GetFixtureCount(body->centerBody), 2);
-    EXPECT_FLOAT_EQ(body->Width, 3.0f);
-    EXPECT_FLOAT_EQ(Box2DApi::GetAngularDamping(body->centerBody), 0.3f);
+    // The width is the mesh's own, unscaled; the spin friction acts per step, not as damping.
+    EXPECT_FLOAT_EQ(body->Width, 2.0f);
+    EXPECT_FLOAT_EQ(Box2DApi::GetAngularDamping(body->centerBody), 0.0f);
     Box2DApi::SetGravity(world, {0.0f, 0.0f});
     Step(*body);
     EXPECT_NEAR(body->Center.x, 2.0f, 1e-4f);
