@@ -58,6 +58,28 @@
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 #include "games/elements_lab/scenes/LabScene.h"
+#include "games/elements_lab/table/Atlas.h"
+#include "games/elements_lab/table/BlobCamera.h"
+#include "games/elements_lab/table/ElementDisplay.h"
+#include "games/elements_lab/table/EvolutionIcon.h"
+#include "games/elements_lab/table/FrameCapture.h"
+#include "games/elements_lab/table/GridComponent.h"
+#include "games/elements_lab/table/GridComponentBackground.h"
+#include "games/elements_lab/table/GridComponentBorder.h"
+#include "games/elements_lab/table/GridComponentElement.h"
+#include "games/elements_lab/table/GridComponentPicker.h"
+#include "games/elements_lab/table/GridComponentsHandler.h"
+#include "games/elements_lab/table/HigResPicture.h"
+#include "games/elements_lab/table/IntervalRotator.h"
+#include "games/elements_lab/table/PTBlobMagnet.h"
+#include "games/elements_lab/table/PeriodicTableCamera.h"
+#include "games/elements_lab/table/PeriodicTableController.h"
+#include "games/elements_lab/table/PhotoBooth.h"
+#include "games/elements_lab/table/PoseRandomizer.h"
+#include "games/elements_lab/table/RegisterTable.h"
+#include "games/elements_lab/table/VisualAtomicNumber.h"
+#include "games/elements_lab/table/VisualAttribute.h"
+#include "games/elements_lab/table/VisualSymbol.h"
 
 #include "engine/core/PlacedComponents.h"
 #include "games/kit/scene/EngineAnalyticsOff.h"
@@ -84,6 +106,15 @@ void OwnComponentTypes() {
                           Zintra::MiniBlobShadow>(kGame);
     // progress/
     PlacedComponents::Own<Zintra::EvolutionTracker, Zintra::SceneSwitch>(kGame);
+    // table/ (the periodic table scene; the photo booth's scene, a developer's)
+    PlacedComponents::Own<Zintra::ElementDescription, Zintra::GridComponentsHandler, Zintra::GridComponent,
+                          Zintra::GridComponentPicker, Zintra::EvolutionIcon, Zintra::GridComponentElement,
+                          Zintra::GridComponentBorder, Zintra::GridComponentBackground, Zintra::IntervalRotator,
+                          Zintra::VisualSymbol, Zintra::VisualAtomicNumber, Zintra::VisualAttribute,
+                          Zintra::ElementDisplay, Zintra::PeriodicTableController, Zintra::PeriodicTableCamera,
+                          Zintra::BlobCamera, Zintra::PTBlobMagnet>(kGame);
+    PlacedComponents::Own<Zintra::PhotoBooth, Zintra::Atlas, Zintra::HigResPicture, Zintra::FrameCapture,
+                          Zintra::PoseRandomizer>(kGame);
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -104,7 +135,6 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::BlobMagnet>(kGame,
                                               PlacedComponents::Later("the mixer scene's pull after the explosion"));
     PlacedComponents::Own<Zintra::STColliderButton>(kGame, PlacedComponents::Later("the lab's tool buttons"));
-    PlacedComponents::Own<Zintra::ElementDescription>(kGame, PlacedComponents::Later("the periodic table's elements"));
     PlacedComponents::Own<Zintra::BlobWaterLimit>(kGame, PlacedComponents::Later("the mixer scene's liquid surface"));
 }
 
@@ -140,6 +170,8 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterEffects();
     // The progress file's tracker, the table's element descriptions and the scene switch.
     Zintra::RegisterProgress();
+    // The periodic table's cells, icons, labels and cameras, and the photo booth.
+    Zintra::RegisterTable();
     // Every scene of the game (SceneNames), the lab's controller and the developer page.
     Zintra::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.

@@ -54,8 +54,8 @@ public:
     void OnDestroy() override;
 
     // Shows it; under a new parent it starts again from `moveFrom`'s place.
-    void Activate(const engine::Ref<engine::Transform>& parentTransform,
-                  const engine::Ref<engine::Transform>& moveFrom, bool isNew);
+    void Activate(const engine::Ref<engine::Transform>& parentTransform, const engine::Ref<engine::Transform>& moveFrom,
+                  bool isNew);
     // Hides it and puts it back under its first parent.
     void DeActivate();
     void EnableRenderers(bool enable);

@@ -22,8 +22,8 @@ engine::Ref<engine::Texture2D> FrameCapture::DoCapture(int width, int height, fl
     const int zoom = std::max(1, zoomScale);
     const auto previous = engine::RenderTexture::active();
     const auto previousTarget = Camera->targetTexture();
-    auto target = engine::MakeRef<engine::RenderTexture>(zoom * width, zoom * height, 24,
-                                                         engine::RenderTextureFormat::ARGB32);
+    auto target =
+        engine::MakeRef<engine::RenderTexture>(zoom * width, zoom * height, 24, engine::RenderTextureFormat::ARGB32);
     Camera->SetTargetTexture(target);
     auto t = Camera->transform();
     engine::Vector3 at = t->position();

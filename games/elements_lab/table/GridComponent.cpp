@@ -43,7 +43,11 @@ engine::Ref<T> GridComponent::Required() {
     return found;
 }
 
-void GridComponent::Awake() {
+void GridComponent::Awake() { FindParts(); }
+
+void GridComponent::FindParts() {
+    if (partsFound) return;
+    partsFound = true;
     if (!gridComponentBorder) gridComponentBorder = Required<GridComponentBorder>();
     if (!gridComponentElement) gridComponentElement = Required<GridComponentElement>();
     if (!gridComponentBackground) gridComponentBackground = Required<GridComponentBackground>();

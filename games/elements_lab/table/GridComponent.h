@@ -52,6 +52,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // Finds the parts among the children (once; the table calls it on a cell it has just made,
+    // before the cell wakes).
+    void FindParts();
     void OnGridComponentWasPicked(const engine::Ref<GridComponent>& pickedGridComponent, bool showEvoIcon);
     // The icon this cell gets from the current element's rules (null: no rule leads here).
     engine::Ref<EvolutionIcon> GetEvolutionIcon(bool hasBeenEvolved) const;
@@ -68,6 +71,7 @@ public:
     int AtomicNumber() const;
 
 private:
+    bool partsFound = false;
     template <class T>
     engine::Ref<T> Required();
 };

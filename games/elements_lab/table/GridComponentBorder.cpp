@@ -8,12 +8,16 @@
 namespace Zintra {
 
 std::array<engine::Ref<engine::Renderer>*, 17> GridComponentBorder::Pieces() {
-    return {&PickedUL,      &PickedUR,      &PickedLL,      &PickedLR,      &EvolvedUL,    &EvolvedUR,
-            &EvolvedLL,     &EvolvedLR,     &SoftEvolvedUL, &SoftEvolvedUR, &SoftEvolvedLL, &SoftEvolvedLR,
-            &SoftPickedUL,  &SoftPickedUR,  &SoftPickedLL,  &SoftPickedLR,  &Evolvable};
+    return {&PickedUL,     &PickedUR,     &PickedLL,      &PickedLR,      &EvolvedUL,     &EvolvedUR,
+            &EvolvedLL,    &EvolvedLR,    &SoftEvolvedUL, &SoftEvolvedUR, &SoftEvolvedLL, &SoftEvolvedLR,
+            &SoftPickedUL, &SoftPickedUR, &SoftPickedLL,  &SoftPickedLR,  &Evolvable};
 }
 
-void GridComponentBorder::Awake() {
+void GridComponentBorder::Awake() { FindPieces(); }
+
+void GridComponentBorder::FindPieces() {
+    if (piecesFound) return;
+    piecesFound = true;
     // Pieces the template did not hand over are found among the children by their names.
     auto pieces = Pieces();
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -51,12 +55,12 @@ void GridComponentBorder::EnableEvolvableRenderers(bool enable) {
 }
 
 void GridComponentBorder::InitBorders(bool evolvedU, bool evolvedD, bool evolvedL, bool evolvedR) {
+    FindPieces();
     const bool square[4] = {evolvedU || evolvedL, evolvedU || evolvedR, evolvedD || evolvedL, evolvedD || evolvedR};
     const engine::Ref<engine::Renderer> squarePicked[4] = {PickedUL, PickedUR, PickedLL, PickedLR};
     const engine::Ref<engine::Renderer> squareEvolved[4] = {EvolvedUL, EvolvedUR, EvolvedLL, EvolvedLR};
     const engine::Ref<engine::Renderer> softPicked[4] = {SoftPickedUL, SoftPickedUR, SoftPickedLL, SoftPickedLR};
-    const engine::Ref<engine::Renderer> softEvolved[4] = {SoftEvolvedUL, SoftEvolvedUR, SoftEvolvedLL,
-                                                           SoftEvolvedLR};
+    const engine::Ref<engine::Renderer> softEvolved[4] = {SoftEvolvedUL, SoftEvolvedUR, SoftEvolvedLL, SoftEvolvedLR};
     for (int c = 0; c < 4; ++c) {
         picked[c] = square[c] ? squarePicked[c] : softPicked[c];
         evolved[c] = square[c] ? squareEvolved[c] : softEvolved[c];

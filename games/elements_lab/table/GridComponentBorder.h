@@ -27,12 +27,14 @@ public:
 
     // The pieces' names among the border's children (corners UL, UR, LL, LR in each set).
     static constexpr std::array<const char*, 17> kPieceNames{
-        "PickedUL",     "PickedUR",     "PickedLL",     "PickedLR",     "EvolvedUL",     "EvolvedUR",
+        "PickedUL",     "PickedUR",     "PickedLL",      "PickedLR",      "EvolvedUL",     "EvolvedUR",
         "EvolvedLL",    "EvolvedLR",    "SoftEvolvedUL", "SoftEvolvedUR", "SoftEvolvedLL", "SoftEvolvedLR",
-        "SoftPickedUL", "SoftPickedUR", "SoftPickedLL", "SoftPickedLR", "Evolvable"};
+        "SoftPickedUL", "SoftPickedUR", "SoftPickedLL",  "SoftPickedLR",  "Evolvable"};
 
     void Awake() override;
     void OnDestroy() override;
+    // Takes the pieces not handed over from the children by their names (once).
+    void FindPieces();
 
     void EnableAll(bool enable);
     void EnablePickedRenderers(bool enable);
@@ -47,6 +49,7 @@ public:
     std::array<engine::Ref<engine::Renderer>*, 17> Pieces();
 
 private:
+    bool piecesFound = false;
     std::array<engine::Ref<engine::Renderer>, 4> picked, evolved;
 };
 

@@ -37,7 +37,7 @@ const bool kTableInstanceReset =
                                    "table: the periodic table's instance", [] { TableInstance() = {}; });
 
 // The sounds the table plays, loaded as it starts.
-constexpr const char* kTableSounds[] = {"selectElement", "selectTool",     "evoIconBurner", "evoIconMixer",
+constexpr const char* kTableSounds[] = {"selectElement",     "selectTool",     "evoIconBurner", "evoIconMixer",
                                         "evoIconOscillator", "evoIconSpinner", "evoIconFreezer"};
 
 } // namespace
@@ -59,7 +59,8 @@ void GridComponentsHandler::Awake() {
     TableInstance() = engine::WeakRef<GridComponentsHandler>(SelfRef<GridComponentsHandler>());
     elementDescriptions.clear();
     if (ElementDescriptionsParent)
-        elementDescriptions = ElementDescriptionsParent->gameObject()->GetComponentsInChildren<ElementDescription>(true);
+        elementDescriptions =
+            ElementDescriptionsParent->gameObject()->GetComponentsInChildren<ElementDescription>(true);
     gridComponentPicker = GetComponent<GridComponentPicker>();
     if (!gridComponentPicker) gridComponentPicker = gameObject()->AddComponent<GridComponentPicker>();
     gridComponentPicker->OnPickedComponent.Add(this, &GridComponentsHandler::OnPickedThunk);
@@ -144,6 +145,7 @@ void GridComponentsHandler::CreateGridComponent(engine::Vector3 position, int at
     copy->SetName("GridComponent" + std::to_string(atomicNumber));
     auto cell = copy->GetComponent<GridComponent>();
     if (!cell) return;
+    cell->FindParts();
     for (const auto& description : elementDescriptions)
         if (description && description->atomicNumber == atomicNumber) {
             cell->elementDescription = description;

@@ -121,8 +121,7 @@ void PeriodicTableCamera::HandlePinch() {
     targetPosition.x += (was0.x - now0.x) + (was1.x - now1.x);
     if (camera) {
         const float size = camera->orthographicSize();
-        const float wanted =
-            std::clamp(glm::length(was0 - was1) - glm::length(now0 - now1) + size, minZoom, maxZoom);
+        const float wanted = std::clamp(glm::length(was0 - was1) - glm::length(now0 - now1) + size, minZoom, maxZoom);
         const float step = kZoomRate * engine::Time::deltaTime();
         camera->SetOrthographicSize(size + std::clamp(wanted - size, -step, step));
     }

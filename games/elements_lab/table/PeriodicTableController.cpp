@@ -21,8 +21,7 @@ void PeriodicTableController::Start() {
 
 void PeriodicTableController::OnDestroy() {
     if (subscribed && PeriodicTableCamera)
-        PeriodicTableCamera->OnReachedTarget.Remove(this,
-                                                    &PeriodicTableController::OnReachedPeriodicTableCameraTarget);
+        PeriodicTableCamera->OnReachedTarget.Remove(this, &PeriodicTableController::OnReachedPeriodicTableCameraTarget);
     subscribed = false;
     BlobCamera = nullptr;
     PeriodicTableCamera = nullptr;

@@ -63,7 +63,8 @@ void PhotoBooth::Start() {
     }
     numTexturesInAtlas = NumAtlasDivisions * NumAtlasDivisions;
     if (ElementDescriptionsParent)
-        elementDescriptions = ElementDescriptionsParent->gameObject()->GetComponentsInChildren<ElementDescription>(true);
+        elementDescriptions =
+            ElementDescriptionsParent->gameObject()->GetComponentsInChildren<ElementDescription>(true);
     if (auto creature = BlobController::Instance())
         if (auto face = creature->Face()) SetAnimationClipNames(face->BlobFaceAnimation());
     pageId = engine::DeveloperPages::Add(kPageName, [this] { DrawPanel(); });
@@ -149,8 +150,8 @@ void PhotoBooth::Capture(const engine::Ref<ElementDescription>& description) {
             atlas->AddTexture(at.x * cell, at.y * cell, cell, cell, picture);
     }
     if (HighResPicture)
-        if (auto picture = FrameCapture->DoCapture(HighResPicture->Size, HighResPicture->Size,
-                                                   HighResPicture->CameraDistance)) {
+        if (auto picture =
+                FrameCapture->DoCapture(HighResPicture->Size, HighResPicture->Size, HighResPicture->CameraDistance)) {
             HighResPicture->AddTexture(picture);
             HighResPicture->Save(description->symbol);
         }
@@ -204,7 +205,8 @@ void PhotoBooth::DrawPanel() {
     if (ImGui::Button("Take photo")) {
         auto creature = BlobController::Instance();
         for (const auto& d : elementDescriptions)
-            if (d && creature && creature->MainDescription && d->atomicNumber == creature->MainDescription->AtomicNumber) {
+            if (d && creature && creature->MainDescription &&
+                d->atomicNumber == creature->MainDescription->AtomicNumber) {
                 StartCoroutine(TakePhoto(d, true, false));
                 break;
             }

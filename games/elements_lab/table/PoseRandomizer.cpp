@@ -22,7 +22,8 @@ void PoseRandomizer::RandomizeBlobPose(const std::vector<std::string>& names) {
     auto creature = BlobController::Instance();
     auto face = creature ? creature->Face() : nullptr;
     if (!wanted.empty() && face) {
-        const std::string& clip = wanted[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(wanted.size())))];
+        const std::string& clip =
+            wanted[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(wanted.size())))];
         const auto& animation = face->BlobFaceAnimation();
         if (animation)
             if (auto* state = animation->GetState(clip)) {

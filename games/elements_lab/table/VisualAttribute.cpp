@@ -29,8 +29,8 @@ void VisualAttribute::Create() {
         if (kind != kCorrosive)
             place = isDisplay ? engine::Vector3(at.x, at.y + step, at.z + 2.0f)
                               : engine::Vector3(at.x - step, at.y, at.z + 2.0f);
-        badges.emplace_back(kind, TableLabels::Place(handler->AttributePrefabs[kind], t, place, std::nullopt, Scale,
-                                                     true));
+        badges.emplace_back(kind,
+                            TableLabels::Place(handler->AttributePrefabs[kind], t, place, std::nullopt, Scale, true));
         ++k;
     }
     if (isDisplay && badges.size() > 1) t->SetPosition(at - engine::Vector3(0.0f, Spacing * 0.5f, 0.0f));

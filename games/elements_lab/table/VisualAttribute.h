@@ -22,10 +22,10 @@ public:
 
     float Scale = 0.5f;
     float Spacing = 2.5f;
-    engine::Ref<ElementDescription> elementDescription;
+    engine::Ref<Zintra::ElementDescription> elementDescription;
     bool isDisplay = false;
 
-    engine::Ref<ElementDescription> ElementDescription() const { return elementDescription; }
+    engine::Ref<Zintra::ElementDescription> ElementDescription() const { return elementDescription; }
     void Start() override;
     void Create();
     // The badges it placed with the template index of each.
