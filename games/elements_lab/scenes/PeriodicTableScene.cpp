@@ -94,8 +94,8 @@ constexpr Color kTableEvolvable{1.0f, 0.80f, 0.45f, 1.0f};
 constexpr Color kTableInk{0.27f, 0.22f, 0.33f, 1.0f};
 // The creature stands away from the table, seen by its own camera in the screen's lower right.
 constexpr Vector3 kTableBlobAt{200.0f, 0.0f, 0.0f};
-constexpr float kTableBlobSeenY = 3.0f;
-constexpr float kTableBlobAwayY = 15.0f;
+constexpr float kTableBlobSeenY = 6.5f;
+constexpr float kTableBlobAwayY = 25.0f;
 // The layers: the interface's own, the creature's.
 constexpr int kTableUiLayer = SceneKit::kUiLayer;
 constexpr int kTableElementLayer = SceneKit::kElementLayer;
@@ -307,13 +307,13 @@ TableTemplates MakeTableTemplates() {
     // On a cell: the number ends at the upper right, the symbol starts at the lower left, the
     // badges run leftwards from the lower right; all in front of the tile.
     t.number = TableLabel<VisualAtomicNumber>("VisualAtomicNumber", {1.5f, 1.45f, -3.0f}, 0.45f, 0.5f);
-    t.symbol = TableLabel<VisualSymbol>("VisualSymbol", {-1.45f, -1.5f, -3.0f}, 0.7f, 0.75f);
+    t.symbol = TableLabel<VisualSymbol>("VisualSymbol", {-1.45f, -1.5f, -3.0f}, 0.7f, 0.5f);
     t.attribute = TableLabel<VisualAttribute>("VisualAttribute", {1.5f, -1.5f, -3.0f}, 0.45f, 0.6f);
     for (auto* go : {&t.number, &t.symbol})
         if (auto n = (*go)->GetComponent<VisualAtomicNumber>()) n->Color = kTableInk;
         else if (auto s = (*go)->GetComponent<VisualSymbol>()) s->Color = kTableInk;
     // On the display: large, the badges standing upwards.
-    t.displaySymbol = TableLabel<VisualSymbol>("DisplaySymbol", {-5.5f, -1.0f, -3.0f}, 2.6f, 2.6f);
+    t.displaySymbol = TableLabel<VisualSymbol>("DisplaySymbol", {-5.5f, -1.0f, -3.0f}, 2.6f, 1.8f);
     t.displayNumber = TableLabel<VisualAtomicNumber>("DisplayNumber", {6.0f, 2.0f, -3.0f}, 1.3f, 1.2f);
     t.displayAttribute = TableLabel<VisualAttribute>("DisplayAttribute", {6.5f, -2.2f, -3.0f}, 1.0f, 1.5f);
     auto cell = t.cell->GetComponent<GridComponent>();
@@ -348,11 +348,15 @@ constexpr TableIconLook kTableIcons[] = {
 
 // The tool's mark on its disc: a flame, a snowflake, a test tube, a wheel, a zigzag; the secret
 // icon's question mark.
-void TableIconMark(const Ref<GameObject>& icon, BlobEvoCondition condition, bool secret,
+// The icon rides turned half round on its cell's flipper: its mark is drawn on its back, mirrored,
+// so that it reads from the front there.
+void TableIconMark(const Ref<GameObject>& iconObject, BlobEvoCondition condition, bool secret,
                    const Ref<engine::Material>& material) {
     const Color white{1, 1, 1, 1};
     const float pi = 3.14159265f;
-    const Vector3 front{0, 0, -0.05f};
+    const Vector3 front{0, 0, 0};
+    auto icon = Child(iconObject, "Mark", {0.0f, 0.0f, 0.3f});
+    icon->transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
     if (secret) {
         TableDrawn(icon, "Hook", TableArc("Hook", {0, 0.35f}, 0.25f, 0.5f, -pi * 0.5f, pi, white), front, material);
         TableDrawn(icon, "Stem", TableRect("Stem", -0.12f, -0.35f, 0.12f, 0.1f, white), front, material);
@@ -443,7 +447,7 @@ Ref<BlobCamera> TableCreatureCorner(const Ref<GameObject>& root) {
     SceneKit::PlaceCreature(root, kTableBlobAt);
     Child(root, "BlobMagnet", kTableBlobAt + Vector3(0.0f, 0.3f, 0.0f))->AddComponent<PTBlobMagnet>();
 
-    auto go = Child(root, "BlobCamera", {kTableBlobAt.x - 5.5f, kTableBlobAwayY, -13.0f});
+    auto go = Child(root, "BlobCamera", {kTableBlobAt.x - 12.0f, kTableBlobAwayY, -28.0f});
     auto camera = go->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetFieldOfView(40.0f);
