@@ -58,7 +58,7 @@ void AssemblePhotoBoothScene(const engine::Ref<engine::GameObject>& root) {
         d->y = row.y;
     }
 
-    auto boothObject = Child(root, "PhotoBooth");
+    auto boothObject = Child(root, "Booth");
     boothObject->SetActive(false);
     auto capture = boothObject->AddComponent<FrameCapture>();
     capture->Camera = camera;

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -231,6 +232,31 @@ TEST_F(PeriodicTableHosted, TheBackButtonSendsTheCamerasAwayAndReturnsToTheLabWi
     Tap(OnScreen(*gui, back->transform()->position()));
     EXPECT_TRUE(PeriodicTableCamera::Instance()->leaveScene);
     ASSERT_TRUE(FramesUntil([] { return InLab(); }, 60.0)) << "back in the lab";
+}
+
+} // namespace
+} // namespace Zintra
+
+namespace Zintra {
+namespace {
+
+TEST_F(PeriodicTableHosted, SecretEvolutionsShowTheSecretIconsInTurnOrTheToolsOwnWhenThereAreNone) {
+    EnterTable("Li", {1, 6});
+    auto table = GridComponentsHandler::Instance();
+    table->allEvolutionsAreSecret = true;
+    // Na is not made: its icon is a secret one; C is made: it keeps its tool's icon.
+    table->PickGridComponent(Cell(3), true, false);
+    ASSERT_TRUE(Cell(11)->evolutionIcon);
+    const auto first = Cell(11)->evolutionIcon;
+    EXPECT_NE(std::find(table->SecretIcons.begin(), table->SecretIcons.end(), first), table->SecretIcons.end());
+    EXPECT_EQ(Cell(6)->evolutionIcon->BlobEvoCondition, BlobEvoCondition::HEAT);
+    table->PickGridComponent(Cell(3), true, false);
+    EXPECT_NE(Cell(11)->evolutionIcon, first) << "the secret icons are handed out in turn";
+    // A table authored without secret icons shows the tool's own.
+    table->SecretIcons.clear();
+    table->PickGridComponent(Cell(3), true, false);
+    ASSERT_TRUE(Cell(11)->evolutionIcon);
+    EXPECT_EQ(Cell(11)->evolutionIcon->BlobEvoCondition, BlobEvoCondition::MOTION);
 }
 
 } // namespace
