@@ -546,7 +546,18 @@ void AssemblePeriodicTableScene(const Ref<GameObject>& root) {
 
     auto confetti = Child(root, "Confetti", TableMiddle() + Vector3(0.0f, 30.0f, 40.0f));
     confetti->SetActive(false);
+    // Confetti over the whole table once every element is made: slow, many-coloured flakes from a
+    // wide box above it (the table's way out turns their gravity round).
     auto particles = confetti->AddComponent<engine::ParticleSystem>();
+    particles->main().startLifetime = engine::MinMaxCurve(6.0f, 9.0f);
+    particles->main().startSpeed = engine::MinMaxCurve(0.5f, 2.0f);
+    particles->main().startSize = engine::MinMaxCurve(0.5f, 1.1f);
+    particles->main().startColor = engine::MinMaxGradient(kTablePicked, kTableEvolved);
+    particles->main().gravityModifier = engine::MinMaxCurve(0.12f);
+    particles->main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    particles->emission().rateOverTime = engine::MinMaxCurve(30.0f);
+    particles->shape().shapeType = engine::ParticleSystemShapeType::Box;
+    particles->shape().boxSize = {20.0f * kTablePitch, 1.0f, 1.0f};
 
     auto ui = TableGuiCamera(root);
     auto controllerObject = Child(root, "PeriodicTableController");

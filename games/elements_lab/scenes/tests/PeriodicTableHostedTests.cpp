@@ -27,6 +27,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
@@ -257,6 +258,35 @@ TEST_F(PeriodicTableHosted, SecretEvolutionsShowTheSecretIconsInTurnOrTheToolsOw
     table->PickGridComponent(Cell(3), true, false);
     ASSERT_TRUE(Cell(11)->evolutionIcon);
     EXPECT_EQ(Cell(11)->evolutionIcon->BlobEvoCondition, BlobEvoCondition::MOTION);
+}
+
+} // namespace
+} // namespace Zintra
+
+namespace Zintra {
+namespace {
+
+TEST_F(PeriodicTableHosted, WithEveryElementMadeConfettiFallsAndTilesKeepJumping) {
+    EvolutionTracker::EvolveAll();
+    EnterTable("Li", {});
+    auto table = GridComponentsHandler::Instance();
+    EXPECT_EQ(table->evolvedElementCount, 118);
+    EXPECT_TRUE(table->GetEvolvedAll());
+    ASSERT_TRUE(table->celebrationConfetti);
+    EXPECT_TRUE(table->celebrationConfetti->gameObject()->activeInHierarchy());
+    // Every 0.05 s a tile somewhere jumps: within a second some tile stands above its rest.
+    bool jumped = false;
+    for (int i = 0; i < 60 && !jumped; ++i) {
+        Frames(1);
+        for (const auto& cell : table->gridComponents) {
+            auto tile = cell->gridComponentElement;
+            if (tile && tile->transform()->localPosition().y > tile->orgYPos + 0.05f) jumped = true;
+        }
+    }
+    EXPECT_TRUE(jumped);
+    // Leaving sends the confetti up and away.
+    table->LeaveScene();
+    EXPECT_LT(table->celebrationConfetti->main().gravityModifier.constantMax, 0.0f);
 }
 
 } // namespace
