@@ -514,7 +514,8 @@ void AssemblePeriodicTableScene(const Ref<GameObject>& root) {
     camera->SetFarClipPlane(120.0f);
     camera->SetCullingMask(~((1 << kTableUiLayer) | (1 << kTableElementLayer)));
     auto tableCamera = camera->gameObject()->AddComponent<PeriodicTableCamera>();
-    SceneKit::PlaceSceneSwitch(camera, false);
+    // (the veil leaves the table camera to its own glide)
+    if (auto veil = SceneKit::PlaceSceneSwitch(camera, false)) veil->AnimateCamera = false;
     SceneKit::PlaceTouches(root, camera);
     SceneKit::PlaceEvolutionTracker(root);
     TableMusic(root);

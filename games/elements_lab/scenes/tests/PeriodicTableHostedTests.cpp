@@ -19,6 +19,7 @@
 #include "games/elements_lab/table/GridComponentElement.h"
 #include "games/elements_lab/table/GridComponentsHandler.h"
 #include "games/elements_lab/table/PeriodicTableCamera.h"
+#include "games/elements_lab/table/VisualSymbol.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
