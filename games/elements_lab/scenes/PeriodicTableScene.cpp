@@ -94,7 +94,7 @@ constexpr Color kTableEvolvable{1.0f, 0.80f, 0.45f, 1.0f};
 constexpr Color kTableInk{0.27f, 0.22f, 0.33f, 1.0f};
 // The creature stands away from the table, seen by its own camera in the screen's lower right.
 constexpr Vector3 kTableBlobAt{200.0f, 0.0f, 0.0f};
-constexpr float kTableBlobSeenY = 6.5f;
+constexpr float kTableBlobSeenY = 7.0f;
 constexpr float kTableBlobAwayY = 25.0f;
 // The layers: the interface's own, the creature's.
 constexpr int kTableUiLayer = SceneKit::kUiLayer;
@@ -447,7 +447,7 @@ Ref<BlobCamera> TableCreatureCorner(const Ref<GameObject>& root) {
     SceneKit::PlaceCreature(root, kTableBlobAt);
     Child(root, "BlobMagnet", kTableBlobAt + Vector3(0.0f, 0.3f, 0.0f))->AddComponent<PTBlobMagnet>();
 
-    auto go = Child(root, "BlobCamera", {kTableBlobAt.x - 12.0f, kTableBlobAwayY, -28.0f});
+    auto go = Child(root, "BlobCamera", {kTableBlobAt.x - 3.0f, kTableBlobAwayY, -28.0f});
     auto camera = go->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetFieldOfView(40.0f);
