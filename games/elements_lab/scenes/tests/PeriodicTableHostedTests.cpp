@@ -13,12 +13,14 @@
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/SceneNames.h"
 #include "games/elements_lab/scenes/tests/ElementsHostedFixture.h"
+#include "games/elements_lab/table/ElementDisplay.h"
 #include "games/elements_lab/table/EvolutionIcon.h"
 #include "games/elements_lab/table/GridComponent.h"
 #include "games/elements_lab/table/GridComponentBorder.h"
 #include "games/elements_lab/table/GridComponentElement.h"
 #include "games/elements_lab/table/GridComponentsHandler.h"
 #include "games/elements_lab/table/PeriodicTableCamera.h"
+#include "games/elements_lab/table/VisualAtomicNumber.h"
 #include "games/elements_lab/table/VisualSymbol.h"
 
 #include "engine/core/GameObject.h"
@@ -167,10 +169,20 @@ void PeriodicTableHosted::IconsFlyAndLead(const std::vector<int>& made, bool cli
 TEST_F(PeriodicTableHosted, ATapOnAMadeCellTurnsTheCreatureIntoItUnlessTheGameHasNoCreatureForIt) {
     // Be (4) is made but the game has no creature of it.
     EnterTable("Li", {1, 4, 6, 26});
+    auto display = engine::Object::FindObjectOfType<ElementDisplay>();
+    ASSERT_TRUE(display);
+    ASSERT_TRUE(display->visualSymbol);
+    EXPECT_EQ(display->visualSymbol->SymbolName(), "Li");
     Tap(CellOnScreen(6));
     Frames(10);
     EXPECT_EQ(Creature(), "C");
     EXPECT_EQ(GridComponentsHandler::Instance()->CurrentGridComponent(), Cell(6));
+    // The large display follows the current cell: C, 6, no badges.
+    ASSERT_TRUE(display->visualSymbol);
+    EXPECT_EQ(display->visualSymbol->SymbolName(), "C");
+    ASSERT_TRUE(display->visualAtomicNumber);
+    EXPECT_EQ(display->visualAtomicNumber->AtomicNumber(), 6);
+    EXPECT_EQ(display->visualAtomicNumber->Digits().size(), 1u);
     // C's own targets now carry the icons: N by heat.
     ASSERT_TRUE(Cell(7)->evolutionIcon);
     EXPECT_EQ(Cell(7)->evolutionIcon->BlobEvoCondition, BlobEvoCondition::HEAT);

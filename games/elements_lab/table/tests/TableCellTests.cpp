@@ -2,12 +2,14 @@
 // tile's remapped coordinates and the booth's cell agree, elements 64 and 65 at the seam), which
 // corners of an evolved cell are square beside evolved neighbours, how the symbol, number and
 // badge labels are laid out (missing glyphs leave no gap), and how a tool icon flies in, stays
-// 1.2 s on an evolved cell and fades out in 0.5 s, blinking while it leads to its tool.
+// 1.2 s on an evolved cell and fades out in 0.5 s, blinking while it leads to its tool; the table
+// camera's closest zoom by the device filter.
 #include "games/elements_lab/progress/ElementDescription.h"
 #include "games/elements_lab/table/EvolutionIcon.h"
 #include "games/elements_lab/table/GridComponentBorder.h"
 #include "games/elements_lab/table/GridComponentElement.h"
 #include "games/elements_lab/table/GridComponentsHandler.h"
+#include "games/elements_lab/table/PeriodicTableCamera.h"
 #include "games/elements_lab/table/PeriodicTableData.h"
 #include "games/elements_lab/table/PhotoBooth.h"
 #include "games/elements_lab/table/VisualAtomicNumber.h"
@@ -17,6 +19,7 @@
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -313,6 +316,31 @@ TEST_F(TableIcons, OnANewCellItStaysAndBlinksWhileItLeadsToItsTool) {
         greens.insert(icon->Tint().g);
     }
     EXPECT_EQ(greens, (std::set<float>{0.9f, 1.0f}));
+}
+
+class TableCamera : public engine::testing::EngineFixture {};
+
+TEST_F(TableCamera, TheClosestZoomIsTenOrEighteenWhereTheDeviceFilterDoesNotPass) {
+    const struct {
+        bool passes;
+        float closest;
+    } cases[] = {{true, 10.0f}, {false, 18.0f}};
+    for (const auto& c : cases) {
+        auto go = GameObject::Create("TableCamera");
+        go->SetActive(false);
+        auto camera = go->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(20.0f);
+        auto table = go->AddComponent<PeriodicTableCamera>();
+        table->HighResDeviceLockFilter = [&c] { return c.passes; };
+        go->SetActive(true);
+        Frames(1);
+        EXPECT_FLOAT_EQ(table->minZoom, c.closest);
+        EXPECT_FLOAT_EQ(table->maxZoom, 40.0f);
+        EXPECT_FLOAT_EQ(table->startZoom, 20.0f);
+        EXPECT_FLOAT_EQ(table->GetCameraZoomRatio(), 1.0f);
+        engine::Object::DestroyImmediate(go);
+    }
 }
 
 } // namespace
