@@ -113,8 +113,13 @@ void OwnComponentTypes() {
                           Zintra::VisualSymbol, Zintra::VisualAtomicNumber, Zintra::VisualAttribute,
                           Zintra::ElementDisplay, Zintra::PeriodicTableController, Zintra::PeriodicTableCamera,
                           Zintra::BlobCamera, Zintra::PTBlobMagnet>(kGame);
-    PlacedComponents::Own<Zintra::PhotoBooth, Zintra::Atlas, Zintra::HigResPicture, Zintra::FrameCapture,
-                          Zintra::PoseRandomizer>(kGame);
+    // (the photo booth's scene is a developer's: no child's way through the game leads there)
+    const std::string booth = PlacedComponents::Optional("the developer's photo booth scene only");
+    PlacedComponents::Own<Zintra::PhotoBooth>(kGame, booth);
+    PlacedComponents::Own<Zintra::Atlas>(kGame, booth);
+    PlacedComponents::Own<Zintra::HigResPicture>(kGame, booth);
+    PlacedComponents::Own<Zintra::FrameCapture>(kGame, booth);
+    PlacedComponents::Own<Zintra::PoseRandomizer>(kGame, booth);
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.

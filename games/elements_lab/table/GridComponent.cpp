@@ -39,7 +39,7 @@ engine::Ref<T> GridComponent::Required() {
     auto found = GetComponentInChildren<T>(true);
     if (!found)
         engine::Debug::LogError("Required component " + engine::Type::Of<T>().Name() +
-                                "is missing amongst the children of " + gameObject()->name());
+                                " is missing amongst the children of " + gameObject()->name());
     return found;
 }
 
