@@ -23,6 +23,9 @@
 #include "games/elements_lab/table/VisualAtomicNumber.h"
 #include "games/elements_lab/table/VisualSymbol.h"
 
+#include "app/startup/tests/HeardSounds.h"
+
+#include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -60,6 +63,7 @@ protected:
     void IconsFlyAndLead(const std::vector<int>& made, bool clickable);
     void EnterTable(const std::string& last, const std::vector<int>& made) {
         WriteProgress(TableProgress(last, made));
+        engine::AudioTrace::Start();
         Enter();
         // (the record as the file gives it, whichever reads first; the creature's first element was
         // counted as made when the child met it)
@@ -163,6 +167,8 @@ void PeriodicTableHosted::IconsFlyAndLead(const std::vector<int>& made, bool cli
     } else {
         Frames(60);
         EXPECT_TRUE(SceneIsUp(SceneNames::kPeriodicTable)) << "the table stays";
+        EXPECT_TRUE(pipkin_test::Heard("evoIconSpinner")) << "heard: " << pipkin_test::HeardClips();
+        EXPECT_FALSE(pipkin_test::Heard("selectTool"));
     }
 }
 
@@ -177,6 +183,8 @@ TEST_F(PeriodicTableHosted, ATapOnAMadeCellTurnsTheCreatureIntoItUnlessTheGameHa
     Frames(10);
     EXPECT_EQ(Creature(), "C");
     EXPECT_EQ(GridComponentsHandler::Instance()->CurrentGridComponent(), Cell(6));
+    // The creature says its new name.
+    EXPECT_TRUE(pipkin_test::Heard("(.*/)?C")) << "heard: " << pipkin_test::HeardClips();
     // The large display follows the current cell: C, 6, no badges.
     ASSERT_TRUE(display->visualSymbol);
     EXPECT_EQ(display->visualSymbol->SymbolName(), "C");
