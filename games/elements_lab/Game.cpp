@@ -97,6 +97,28 @@
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 #include "games/elements_lab/scenes/LabScene.h"
+#include "games/elements_lab/table/Atlas.h"
+#include "games/elements_lab/table/BlobCamera.h"
+#include "games/elements_lab/table/ElementDisplay.h"
+#include "games/elements_lab/table/EvolutionIcon.h"
+#include "games/elements_lab/table/FrameCapture.h"
+#include "games/elements_lab/table/GridComponent.h"
+#include "games/elements_lab/table/GridComponentBackground.h"
+#include "games/elements_lab/table/GridComponentBorder.h"
+#include "games/elements_lab/table/GridComponentElement.h"
+#include "games/elements_lab/table/GridComponentPicker.h"
+#include "games/elements_lab/table/GridComponentsHandler.h"
+#include "games/elements_lab/table/HigResPicture.h"
+#include "games/elements_lab/table/IntervalRotator.h"
+#include "games/elements_lab/table/PTBlobMagnet.h"
+#include "games/elements_lab/table/PeriodicTableCamera.h"
+#include "games/elements_lab/table/PeriodicTableController.h"
+#include "games/elements_lab/table/PhotoBooth.h"
+#include "games/elements_lab/table/PoseRandomizer.h"
+#include "games/elements_lab/table/RegisterTable.h"
+#include "games/elements_lab/table/VisualAtomicNumber.h"
+#include "games/elements_lab/table/VisualAttribute.h"
+#include "games/elements_lab/table/VisualSymbol.h"
 
 #include "engine/core/PlacedComponents.h"
 #include "games/kit/scene/EngineAnalyticsOff.h"
@@ -151,6 +173,20 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::ToyMagnetic>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::BlobOutgrowth>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::BlobOutgrowthFixed>(kGame, PlacedComponents::PlacedByCode());
+    // table/ (the periodic table scene; the photo booth's scene, a developer's)
+    PlacedComponents::Own<Zintra::ElementDescription, Zintra::GridComponentsHandler, Zintra::GridComponent,
+                          Zintra::GridComponentPicker, Zintra::EvolutionIcon, Zintra::GridComponentElement,
+                          Zintra::GridComponentBorder, Zintra::GridComponentBackground, Zintra::IntervalRotator,
+                          Zintra::VisualSymbol, Zintra::VisualAtomicNumber, Zintra::VisualAttribute,
+                          Zintra::ElementDisplay, Zintra::PeriodicTableController, Zintra::PeriodicTableCamera,
+                          Zintra::BlobCamera, Zintra::PTBlobMagnet>(kGame);
+    // (the photo booth's scene is a developer's: no child's way through the game leads there)
+    const std::string booth = PlacedComponents::Optional("the developer's photo booth scene only");
+    PlacedComponents::Own<Zintra::PhotoBooth>(kGame, booth);
+    PlacedComponents::Own<Zintra::Atlas>(kGame, booth);
+    PlacedComponents::Own<Zintra::HigResPicture>(kGame, booth);
+    PlacedComponents::Own<Zintra::FrameCapture>(kGame, booth);
+    PlacedComponents::Own<Zintra::PoseRandomizer>(kGame, booth);
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -175,6 +211,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::MemoryMeter>(kGame, PlacedComponents::Later("the developer's gauge needles"));
     PlacedComponents::Own<Zintra::ParticleDelegate>(kGame, PlacedComponents::Later("the freezer's snow and the mixer"));
     PlacedComponents::Own<Zintra::ElementDescription>(kGame, PlacedComponents::Later("the periodic table's elements"));
+    PlacedComponents::Own<Zintra::STColliderButton>(kGame, PlacedComponents::Later("the lab's tool buttons"));
     PlacedComponents::Own<Zintra::BlobWaterLimit>(kGame, PlacedComponents::Later("the mixer scene's liquid surface"));
 }
 
@@ -216,6 +253,8 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterTitleComponents();
     // The toy box, its toys, their shadows and the magnetic toy's pull, and the toys' templates.
     Zintra::RegisterLabToys();
+    // The periodic table's cells, icons, labels and cameras, and the photo booth.
+    Zintra::RegisterTable();
     // Every scene of the game (SceneNames), the lab's controller and the developer page.
     Zintra::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.
