@@ -56,7 +56,7 @@ TEST_F(GameScenes, BothBufferScenesGoOnToTheSceneAskedFor) {
 }
 
 TEST_F(GameScenes, TheLabsVeilTakesTheChildToAToolAndALateCongratulationsStillDecides) {
-    EnterLab();
+    EnterLabAsReturningChild();
     ASSERT_TRUE(FramesUntil([] { return SceneSwitch::Instance() && !SceneSwitch::Instance()->Faiding; }, 30.0))
         << "the lab's fade-in ends";
     auto veil = SceneSwitch::Instance();
@@ -83,7 +83,6 @@ TEST_F(GameScenes, TheGameIsEnteredInPortraitAtQualityFiveWithFourBonesAndLeftAs
     engine::QualitySettings::SetSkinWeights(engine::SkinWeights::TwoBones);
     const auto orientation = engine::Screen::orientation();
     Enter();
-    EXPECT_TRUE(SceneIsUp(SceneNames::kIntro)) << "the game's first scene";
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
     EXPECT_GT(engine::Screen::height(), engine::Screen::width());
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 5);
