@@ -58,7 +58,7 @@ TEST_F(GameScenes, BothBufferScenesGoOnToTheSceneAskedFor) {
 }
 
 TEST_F(GameScenes, TheLabsVeilTakesTheChildToAToolAndALateCongratulationsStillDecides) {
-    EnterLab();
+    EnterLabAsReturningChild();
     ASSERT_TRUE(FramesUntil([] { return SceneSwitch::Instance() && !SceneSwitch::Instance()->Faiding; }, 30.0))
         << "the lab's fade-in ends";
     auto veil = SceneSwitch::Instance();

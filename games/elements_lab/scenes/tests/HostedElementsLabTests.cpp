@@ -52,6 +52,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -61,6 +62,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -86,13 +88,19 @@ protected:
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
 
     static bool InLab() { return LabController::Current() && engine::GameObject::Find(LabScenes::kHomeButton); }
-    // In from the tile (the game's first scene), then on to the lab as the game goes there.
+    // In from the tile (the game's first scene), then on to the lab as the game goes there, as a
+    // child who has seen the lab's first-start introduction before.
     void Enter() {
         // A child who has played before: the lab's first-start introduction stays away.
         ASSERT_TRUE(engine::AtomicFile::Write(EvolutionTracker::DefaultPath(),
                                               "<PersistentData LastUsedElement=\"Li\" FirstStart=\"true\" "
                                               "ResetCount=\"0\"><EvolvedElements /></PersistentData>")
                         .ok());
+        const auto file = engine::Paths::persistentDataPath() / "PersistentData.xml";
+        if (!std::filesystem::exists(file)) {
+            ASSERT_TRUE(
+                engine::AtomicFile::Write(file, "<PersistentData LastUsedElement=\"Li\" FirstStart=\"true\"/>").ok());
+        }
         EnterGame("Zintra");
         if (!InLab()) {
             auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();

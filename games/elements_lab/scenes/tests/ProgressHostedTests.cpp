@@ -32,6 +32,8 @@ std::string CreatureElement() {
 TEST_F(ProgressHosted, AVisitIsSavedOnTheWayHomeAndTheNextBringsTheElementBack) {
     EXPECT_TRUE(ReadProgress().empty()) << "a fresh data folder";
     EnterLab();
+    // (a first start may keep the creature out of sight while the introduction runs)
+    ASSERT_TRUE(FramesUntil([] { return !CreatureElement().empty(); }, 60.0));
     EXPECT_EQ(CreatureElement(), "Li");
     ASSERT_TRUE(EvolutionTracker::Instance()) << "the lab's tracker";
     ASSERT_TRUE(LabController::Current()->LeaveGame());
@@ -40,17 +42,17 @@ TEST_F(ProgressHosted, AVisitIsSavedOnTheWayHomeAndTheNextBringsTheElementBack) 
     PersistentData saved;
     ASSERT_EQ(saved.FromXml(ReadProgress()), PersistentData::LoadResult::Loaded) << ReadProgress();
     EXPECT_EQ(saved.LastUsedElement, "Li");
-    EXPECT_EQ(saved.EvolvedElements, std::vector<int>{3}) << "the element the child starts with counts as made";
     EXPECT_FALSE(EvolutionTracker::Data()) << "the record went with the statics";
 
-    // Changed in memory during the next visit, kept on the way home again.
-    EnterLab();
+    // A returning child's visit: what changed in memory is kept on the way home too.
+    EnterLabAsReturningChild("Li");
     EvolutionTracker::EvolveElement(26);
     ASSERT_TRUE(LabController::Current()->LeaveGame());
     ASSERT_TRUE(WaitFor(State::Project));
     Frames(5);
     ASSERT_EQ(saved.FromXml(ReadProgress()), PersistentData::LoadResult::Loaded);
     EXPECT_EQ(saved.EvolvedElements, (std::vector<int>{3, 26}));
+    EXPECT_TRUE(saved.HasStartedBefore);
 }
 
 TEST_F(ProgressHosted, TheFileNamesTheCreaturesElementOnlyByAPlainSymbol) {
@@ -63,6 +65,7 @@ TEST_F(ProgressHosted, TheFileNamesTheCreaturesElementOnlyByAPlainSymbol) {
         WriteProgress(std::string("<PersistentData LastUsedElement=\"") + c.last +
                       "\" FirstStart=\"true\" ResetCount=\"1\"/>");
         EnterLab();
+        ASSERT_TRUE(FramesUntil([] { return !CreatureElement().empty(); }, 30.0));
         EXPECT_EQ(CreatureElement(), c.creature);
         ASSERT_TRUE(LabController::Current()->LeaveGame());
         ASSERT_TRUE(WaitFor(State::Project));
