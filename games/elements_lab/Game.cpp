@@ -45,11 +45,15 @@
 #include "games/elements_lab/kit/RegisterAudio.h"
 #include "games/elements_lab/kit/RegisterKit.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
+#include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/kit/ZintraShaders.h"
 #include "games/elements_lab/physics/ApplicationConfig.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/physics/ToyDrag.h"
+#include "games/elements_lab/progress/ElementDescription.h"
+#include "games/elements_lab/progress/EvolutionTracker.h"
+#include "games/elements_lab/progress/SceneSwitch.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
@@ -78,6 +82,8 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::BlobCameraShake, Zintra::BlobEffectLoader, Zintra::BlobIceBlock, Zintra::BlobShake,
                           Zintra::FollowBlob, Zintra::MiniBlob, Zintra::MiniBlobController, Zintra::MiniBlobFace,
                           Zintra::MiniBlobShadow>(kGame);
+    // progress/
+    PlacedComponents::Own<Zintra::EvolutionTracker, Zintra::SceneSwitch>(kGame);
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -97,6 +103,8 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::BlobOutgrowthFixed>(kGame, PlacedComponents::Later("decorations on three elements"));
     PlacedComponents::Own<Zintra::BlobMagnet>(kGame,
                                               PlacedComponents::Later("the mixer scene's pull after the explosion"));
+    PlacedComponents::Own<Zintra::STColliderButton>(kGame, PlacedComponents::Later("the lab's tool buttons"));
+    PlacedComponents::Own<Zintra::ElementDescription>(kGame, PlacedComponents::Later("the periodic table's elements"));
     PlacedComponents::Own<Zintra::BlobWaterLimit>(kGame, PlacedComponents::Later("the mixer scene's liquid surface"));
 }
 
@@ -109,7 +117,8 @@ void RegisterGamesElementsLab() {
 
     // Before the app's first scene: the engine's own analytics off (the games' shared step).
     GamesKit::EngineAnalyticsOff::Register("elements lab");
-    // The toolkit: touch dispatcher, single instances, lab camera, effect groups, shadow depths.
+    // The toolkit: touch dispatcher, collider buttons, single instances, lab camera, effect groups,
+    // shadow depths.
     Zintra::RegisterKit();
     // The creature's, the gas clouds' and the effects' shaders.
     Zintra::RegisterZintraShaders();
@@ -129,7 +138,9 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterCreatureController();
     // The creature's effects, mini creatures, shakers and their "Blob/..." templates.
     Zintra::RegisterEffects();
-    // The scene "Lab", its controller and the developer page.
+    // The progress file's tracker, the table's element descriptions and the scene switch.
+    Zintra::RegisterProgress();
+    // Every scene of the game (SceneNames), the lab's controller and the developer page.
     Zintra::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.
     OwnComponentTypes();

@@ -4,6 +4,7 @@
 #include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/EffectGroup.h"
 #include "games/elements_lab/kit/LabCamera.h"
+#include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
 
 #include "engine/core/TypeOf.h"
@@ -12,6 +13,7 @@ namespace Zintra {
 
 void RegisterKit() {
     engine::TypeRegistry::Register<DedozaZazad>();
+    engine::TypeRegistry::Register<STColliderButton>();
     engine::TypeRegistry::Register<LabCamera>();
     engine::TypeRegistry::Register<ShadowDepth>();
     engine::TypeRegistry::Register<EffectGroup>();

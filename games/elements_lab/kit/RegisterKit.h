@@ -1,5 +1,5 @@
-// The lab toolkit's types found by name: the touch dispatcher, the lab camera, shadow depths and
-// effect groups.
+// The lab toolkit's types found by name: the touch dispatcher, collider buttons, the lab camera,
+// shadow depths and effect groups.
 #pragma once
 
 #include "games/elements_lab/Export.h"

@@ -30,6 +30,10 @@
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
+#include "games/elements_lab/scenes/LabParts.h"
+#include "games/elements_lab/scenes/SceneBuilders.h"
+#include "games/elements_lab/scenes/SceneKit.h"
+#include "games/elements_lab/scenes/SceneNames.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -70,8 +74,6 @@ namespace {
 
 // [SECTION] Shared pieces --------------------------------------------------------------------------
 
-void AssembleLab(const Ref<GameObject>& root);
-
 // The lab's cool air behind everything.
 constexpr engine::Color kLabSky{0.80f, 0.90f, 0.96f, 1.0f};
 constexpr engine::Color kFloorColour{0.62f, 0.55f, 0.70f, 1.0f};
@@ -91,9 +93,7 @@ constexpr float kRestHeight = 2.0f;
 constexpr float kUiHalfHeight = 5.0f;
 constexpr float kHomeButtonSize = 1.3f;
 constexpr float kHomeButtonMargin = 0.35f;
-// The layers: the interface's own, the creature's.
-constexpr int kUiLayer = 5;
-constexpr int kElementLayer = 8;
+using SceneKit::kUiLayer;
 
 using GamesKit::SceneBuilding::Box;
 using GamesKit::SceneBuilding::Child;
@@ -173,44 +173,6 @@ void BuildShelf(const Ref<GameObject>& root) {
         // (a heavy landing makes each jump by its distance from the landing)
         jar->AddComponent<BlobShake>();
     }
-}
-
-// [SECTION] The creature -----------------------------------------------------------------------------
-
-// The element a first visit meets (a soft jelly), and the voice of elements that name none.
-constexpr const char* kFirstElement = "Li";
-constexpr const char* kDefaultVoice = "Blob/Voices/VoiceBright";
-
-Ref<engine::Material> LabMaterial(const char* name) {
-    auto material = ScopedAssets::Load<engine::Material>(std::string("Materials/") + name + ".mat");
-    if (!material) engine::Debug::LogWarning(std::string("[Lab] No material ") + name + " in the game's content");
-    return material;
-}
-
-// The creature: its drawn mesh, its three bodies (ring, rigid mesh, gas; the controller enables the
-// one its element's form needs), its drag, face and controller, started together.
-Ref<BlobController> BuildCreature(const Ref<GameObject>& root) {
-    auto creature = Child(root, LabScenes::kCreature, {LabScenes::kSpawnX, LabScenes::kSpawnY, 0.0f});
-    creature->SetTag(LabScenes::kCreatureTag);
-    creature->SetLayer(kElementLayer);
-    creature->SetActive(false);
-    creature->AddComponent<engine::MeshFilter>();
-    creature->AddComponent<engine::MeshRenderer>();
-    creature->AddComponent<B2DBlob>();
-    creature->AddComponent<B2DMeshBlob>();
-    creature->AddComponent<B2DGasBlob>();
-    creature->AddComponent<BlobDrag>();
-    creature->AddComponent<BlobFaceController>()->BlobGasFaceMaterial = LabMaterial("BlobGasFaceMaterial");
-    auto controller = creature->AddComponent<BlobController>();
-    controller->BlobTexMat = LabMaterial("BlobTexMat");
-    controller->BlobTex2TexMat = LabMaterial("BlobTex2TexMat");
-    controller->BlobTex2ColorMat = LabMaterial("BlobTex2ColorMat");
-    controller->DefaultVoice = kDefaultVoice;
-    controller->MainDescription = BlobController::LoadElement(kFirstElement);
-    if (!controller->MainDescription)
-        engine::Debug::LogWarning(std::string("[Lab] No element ") + kFirstElement + " in the game's content");
-    creature->SetActive(true);
-    return controller;
 }
 
 // [SECTION] The sound --------------------------------------------------------------------------------
@@ -296,15 +258,8 @@ Ref<HomeButton> BuildHomeButton(const Ref<engine::Camera>& ui) {
 // [SECTION] The scene ------------------------------------------------------------------------------
 
 Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
-    auto go = Child(root, "Main Camera", kCameraAt);
-    go->SetTag("MainCamera");
-    auto camera = go->AddComponent<engine::Camera>();
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(kLabSky);
-    camera->SetFieldOfView(kCameraFov);
-    camera->SetNearClipPlane(0.3f);
-    camera->SetFarClipPlane(60.0f);
-    camera->SetCullingMask(~(1 << kUiLayer));
+    auto camera = SceneKit::PlaceMainCamera(root, kCameraAt, kCameraFov, kLabSky);
+    auto go = camera->gameObject();
     // Following the creature across the room, the floor kept in the picture's lower part; the
     // physics lines, off until a developer asks.
     go->AddComponent<LabCamera>()->Offset = {0.0f, kCameraAt.y - LabScenes::kFloorY - kRestHeight};
@@ -323,25 +278,20 @@ std::string ScenePath(std::string_view name) {
 void BuildLabScene() {
     ShellBridge::BeginVisit();
     auto root = GameObject::Create(LabScenes::kLab);
-    GamesKit::ScopedSceneRoot::Add(root, kStaticsScope, &AssembleLab);
+    GamesKit::ScopedSceneRoot::Add(root, kStaticsScope, &AssembleLabScene);
 }
 
-namespace {
+void AssembleLabScene(const Ref<GameObject>& root) {
+    LabPlaces lab;
+    lab.root = root;
+    // The game's settings and the creature's physics world.
+    SceneKit::PlacePhysics(root);
 
-void AssembleLab(const Ref<GameObject>& root) {
-    // The game's settings, once per process; the creature's physics world, its contacts
-    // dispatched by the bodies' collision values.
-    Child(root, "ApplicationConfig")->AddComponent<ApplicationConfig>();
-    ApplyPhysicsPolicy();
-    // (the world starts as it wakes: its settings go in while its object sleeps)
-    auto physics = Child(root, "Physics");
-    physics->SetActive(false);
-    physics->AddComponent<B2DWorld>()->CollisionManager = true;
-    physics->SetActive(true);
-
-    auto main = BuildMainCamera(root);
-    auto touches = Child(root, "Touches");
-    AddTouchDispatcher(*touches, main);
+    lab.mainCamera = BuildMainCamera(root);
+    lab.touches = SceneKit::PlaceTouches(root, lab.mainCamera);
+    // The veil: the lab's fade-in pulls the camera back, its fade-out flies to the pressed tool.
+    lab.sceneSwitch = SceneKit::PlaceSceneSwitch(lab.mainCamera, true);
+    lab.tracker = SceneKit::PlaceEvolutionTracker(root);
 
     auto sun = Child(root, "Sun");
     sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
@@ -355,20 +305,26 @@ void AssembleLab(const Ref<GameObject>& root) {
     BuildShelf(root);
     BuildSound(root);
 
-    BuildCreature(root);
+    lab.creature = SceneKit::PlaceCreature(root, {LabScenes::kSpawnX, LabScenes::kSpawnY, 0.0f});
     // The effect the creature's status calls for as the lab starts (smoke, snow, the ice again ...).
     Child(root, "BlobEffects")->AddComponent<BlobEffectLoader>();
 
     auto ui = BuildGuiCamera(root);
+    lab.guiCamera = ui;
     auto controllerObject = Child(root, "LabController");
+    lab.controller = controllerObject;
     controllerObject->SetActive(false);
     auto controller = controllerObject->AddComponent<LabController>();
     controller->homeButton = BuildHomeButton(ui);
     controllerObject->AddComponent<LabDeveloperPage>();
     controllerObject->SetActive(true);
-}
 
-} // namespace
+    // The parts others place in the lab.
+    PlaceToolButtons(lab);
+    PlaceToys(lab);
+    PlaceGauges(lab);
+    PlacePulldownChart(lab);
+}
 
 // [SECTION] Registration ---------------------------------------------------------------------------
 
@@ -376,7 +332,44 @@ void RegisterLabScenes() {
     engine::TypeRegistry::Register<LabController>();
     engine::TypeRegistry::Register<HomeButton>();
     engine::TypeRegistry::Register<LabDeveloperPage>();
-    engine::SceneManager::RegisterScene(ScenePath(LabScenes::kLab), [](engine::Scene) { BuildLabScene(); });
+    ShellBridge::InstallSceneDirector();
+    for (const char* name : SceneNames::kAll) {
+        if (std::string_view(name) == LabScenes::kLab) {
+            engine::SceneManager::RegisterScene(ScenePath(name), [](engine::Scene) { BuildLabScene(); });
+            continue;
+        }
+        const SceneAssembly assemble = SceneAssemblyFor(name);
+        const std::string rootName = name;
+        engine::SceneManager::RegisterScene(ScenePath(name), [assemble, rootName](engine::Scene) {
+            // (a visit begins with the game's first scene)
+            if (rootName == SceneNames::kIntro) ShellBridge::BeginVisit();
+            auto root = GameObject::Create(rootName);
+            GamesKit::ScopedSceneRoot::Add(root, kStaticsScope, assemble);
+        });
+    }
+}
+
+SceneAssembly SceneAssemblyFor(const char* name) {
+    static const struct {
+        const char* name;
+        SceneAssembly assemble;
+    } kAssemblies[] = {{SceneNames::kIntro, &AssembleIntroScene},
+                       {SceneNames::kTitle, &AssembleTitleScene},
+                       {SceneNames::kLab, &AssembleLabScene},
+                       {SceneNames::kBurner, &AssembleBurnerScene},
+                       {SceneNames::kFreezer, &AssembleFreezerScene},
+                       {SceneNames::kMixer, &AssembleMixerScene},
+                       {SceneNames::kOscillator, &AssembleOscillatorScene},
+                       {SceneNames::kSpinner, &AssembleSpinnerScene},
+                       {SceneNames::kCongratulations, &AssembleCongratulationsScene},
+                       {SceneNames::kPeriodicTable, &AssemblePeriodicTableScene},
+                       {SceneNames::kBufferScene, &AssembleBufferScene},
+                       {SceneNames::kBufferScene1, &AssembleBufferScene1},
+                       {SceneNames::kPhotoBooth, &AssemblePhotoBoothScene}};
+    if (!name) return nullptr;
+    for (const auto& entry : kAssemblies)
+        if (std::string_view(entry.name) == name) return entry.assemble;
+    return nullptr;
 }
 
 } // namespace Zintra

@@ -4,7 +4,12 @@
 
 #include "games/elements_lab/scenes/LabController.h"
 
+#include "games/elements_lab/progress/SceneSwitch.h"
+
 #include "hosting/project/GameExit.h"
+#include "hosting/project/GlueComponents.h"
+
+#include "engine/core/GameObject.h"
 
 #include "engine/io/ProcessState.h"
 
@@ -25,6 +30,14 @@ const bool kLeaveReset = engine::ProcessState::Register(
 } // namespace
 
 void ShellBridge::BeginVisit() { Exit().BeginVisit(); }
+
+void ShellBridge::AddSceneDirector(const engine::Ref<engine::GameObject>& host) {
+    if (host) host->AddComponent<SceneDirector>();
+}
+
+void ShellBridge::InstallSceneDirector() {
+    SceneSwitch::SetDirectorTarget() = [](const std::string& target) { SceneDirector::TargetScene() = target; };
+}
 
 bool ShellBridge::LeaveGame() {
     return Exit().Leave([] {

@@ -7,6 +7,12 @@
 
 #include "games/elements_lab/Export.h"
 
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
 namespace Zintra {
 
 struct GAMES_ELEMENTS_LAB_API ShellBridge {
@@ -16,6 +22,11 @@ struct GAMES_ELEMENTS_LAB_API ShellBridge {
     static bool LeaveGame();
     // A new visit has begun (the lab scene is built): the game may be left again.
     static void BeginVisit();
+    // The buffer scenes' director on `host` (the hosting's SceneDirector): it loads the scene the
+    // scene switch set as its target, once the navigator is free.
+    static void AddSceneDirector(const engine::Ref<engine::GameObject>& host);
+    // Points the scene switch's target at the hosting's director (the game's registration).
+    static void InstallSceneDirector();
     // How many times the game asked the shell to take over in this process (tests read it).
     static inline int timesLeft = 0;
 };

@@ -43,14 +43,16 @@ TEST(LabEase, TheCurvesFollowTheirFormulasInTheMiddleAndLandOnTheirEnds) {
 }
 
 TEST(LabVectors, UnitRunsFromUpTowardsRightAndAngleFromRight) {
-    EXPECT_FLOAT_EQ(MathfExt::TAU, 2.0f * 3.14159265f);
+    // Just below 2 pi, as the gas creature has always spaced its parts by.
+    EXPECT_EQ(MathfExt::TAU, 6.28318f);
+    EXPECT_LT(MathfExt::TAU, 2.0f * 3.14159265f);
     const engine::Vector2 up = Vec2::Unit(0.0f);
     EXPECT_NEAR(up.x, 0.0f, 1e-6f);
     EXPECT_NEAR(up.y, 1.0f, 1e-6f);
     const engine::Vector2 right = Vec2::Unit(MathfExt::TAU / 4.0f, 3.0f);
     EXPECT_NEAR(right.x, 3.0f, 1e-5f);
     EXPECT_NEAR(right.y, 0.0f, 1e-5f);
-    EXPECT_NEAR(Vec2::Angle({0.0f, 2.0f}), MathfExt::TAU / 4.0f, 1e-6f);
+    EXPECT_NEAR(Vec2::Angle({0.0f, 2.0f}), 3.14159265f / 2.0f, 1e-6f);
     EXPECT_EQ(Vec2::Swap({1.0f, 2.0f}), engine::Vector2(2.0f, 1.0f));
     EXPECT_EQ(Vec2::New(engine::Vector3(1.0f, 2.0f, 3.0f)), engine::Vector2(1.0f, 2.0f));
     EXPECT_EQ(Vec3::New({1.0f, 2.0f}, 5.0f), engine::Vector3(1.0f, 2.0f, 5.0f));

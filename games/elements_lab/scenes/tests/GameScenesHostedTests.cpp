@@ -1,0 +1,57 @@
+// Every scene of the elements lab, hosted by the app: in from the tile, each scene by its name
+// loads and is built under a root of that name, with the old scene gone; a buffer scene goes on to
+// the scene the scene switch asked for.
+#include "games/elements_lab/scenes/tests/ElementsHostedFixture.h"
+
+#include "games/elements_lab/progress/SceneSwitch.h"
+#include "games/elements_lab/scenes/SceneBuilders.h"
+#include "games/elements_lab/scenes/SceneNames.h"
+
+#include "engine/core/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Zintra::testing {
+namespace {
+
+using GameScenes = ElementsHosted;
+
+TEST_F(GameScenes, EachSceneLoadsByItsNameAndTheOneBeforeIsGone) {
+    EnterLab();
+    std::string before = SceneNames::kLab;
+    for (const char* name : SceneNames::kAll) {
+        const std::string scene = name;
+        if (scene == SceneNames::kBufferScene || scene == SceneNames::kBufferScene1) continue;
+        SCOPED_TRACE(scene);
+        EXPECT_TRUE(SceneAssemblyFor(name)) << "an assembly";
+        LoadScene(scene);
+        EXPECT_TRUE(engine::GameObject::Find(scene));
+        if (before != scene) {
+            EXPECT_FALSE(engine::GameObject::Find(before)) << before << " was unloaded";
+        }
+        before = scene;
+    }
+    EXPECT_FALSE(SceneAssemblyFor("Nowhere"));
+}
+
+TEST_F(GameScenes, BothBufferScenesGoOnToTheSceneAskedFor) {
+    EnterLab();
+    const struct {
+        const char* buffer;
+        const char* target;
+    } cases[] = {{SceneNames::kBufferScene, SceneNames::kBurner},
+                 {SceneNames::kBufferScene1, SceneNames::kPeriodicTable},
+                 {SceneNames::kBufferScene, SceneNames::kLab}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.buffer) + " > " + c.target);
+        ASSERT_TRUE(SceneSwitch::NavigateThroughBuffer(c.buffer, c.target));
+        EXPECT_EQ(SceneSwitch::LastTarget(), c.target);
+        ASSERT_TRUE(FramesUntil([&] { return SceneIsUp(c.target); }, 60.0));
+        EXPECT_FALSE(engine::GameObject::Find(c.buffer)) << "the buffer scene went before the target came";
+    }
+}
+
+} // namespace
+} // namespace Zintra::testing
