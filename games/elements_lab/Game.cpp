@@ -58,6 +58,20 @@
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 #include "games/elements_lab/scenes/LabScene.h"
+#include "games/elements_lab/tools/BurnFlame.h"
+#include "games/elements_lab/tools/BurnSlider.h"
+#include "games/elements_lab/tools/BurnerController.h"
+#include "games/elements_lab/tools/FrezzNozzle.h"
+#include "games/elements_lab/tools/FrezzRope.h"
+#include "games/elements_lab/tools/FrezzVavle.h"
+#include "games/elements_lab/tools/FrezzerController.h"
+#include "games/elements_lab/tools/Frost.h"
+#include "games/elements_lab/tools/LiquidController.h"
+#include "games/elements_lab/tools/RegisterHeatTools.h"
+#include "games/elements_lab/tools/SpinEffect.h"
+#include "games/elements_lab/tools/SpinWheel.h"
+#include "games/elements_lab/tools/SpinnerController.h"
+#include "games/elements_lab/tools/SpinnerSplat.h"
 
 #include "engine/core/PlacedComponents.h"
 #include "games/kit/scene/EngineAnalyticsOff.h"
@@ -84,6 +98,15 @@ void OwnComponentTypes() {
                           Zintra::MiniBlobShadow>(kGame);
     // progress/
     PlacedComponents::Own<Zintra::EvolutionTracker, Zintra::SceneSwitch>(kGame);
+    // tools/: the burner, the freezer and the spinner (and the liquid surface the burner's creature
+    // floats on).
+    PlacedComponents::Own<Zintra::BurnerController, Zintra::BurnSlider, Zintra::BurnFlame, Zintra::LiquidController,
+                          Zintra::BlobWaterLimit>(kGame);
+    PlacedComponents::Own<Zintra::FrezzerController, Zintra::FrezzSnowHits, Zintra::FrezzNozzle, Zintra::FrezzRope,
+                          Zintra::FrezzRopeTop, Zintra::FrezzVavle, Zintra::FrezzMeter, Zintra::Frost,
+                          Zintra::FrezzFloor, Zintra::FreezeSnap>(kGame);
+    PlacedComponents::Own<Zintra::SpinnerController, Zintra::SpinWheel, Zintra::SpinnerSplat, Zintra::SpinEffect,
+                          Zintra::SpinSparkSounds, Zintra::SmallSpinWheel, Zintra::SpinStrap>(kGame);
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -105,7 +128,6 @@ void OwnComponentTypes() {
                                               PlacedComponents::Later("the mixer scene's pull after the explosion"));
     PlacedComponents::Own<Zintra::STColliderButton>(kGame, PlacedComponents::Later("the lab's tool buttons"));
     PlacedComponents::Own<Zintra::ElementDescription>(kGame, PlacedComponents::Later("the periodic table's elements"));
-    PlacedComponents::Own<Zintra::BlobWaterLimit>(kGame, PlacedComponents::Later("the mixer scene's liquid surface"));
 }
 
 } // namespace
@@ -140,6 +162,8 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterEffects();
     // The progress file's tracker, the table's element descriptions and the scene switch.
     Zintra::RegisterProgress();
+    // The burner's, the freezer's and the spinner's components.
+    Zintra::RegisterHeatTools();
     // Every scene of the game (SceneNames), the lab's controller and the developer page.
     Zintra::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.

@@ -7,6 +7,8 @@
 #include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/kit/ZintraShaders.h"
 #include "games/elements_lab/physics/Physics.h"
+#include "games/elements_lab/scenes/HomeButton.h"
+#include "games/elements_lab/scenes/SceneKit.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/sound/NamedClipCache.h"
@@ -25,33 +27,30 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 
+#include <algorithm>
+
 namespace Zintra::HeatParts {
 
 using engine::GameObject;
 using engine::Ref;
 using GamesKit::SceneBuilding::Child;
 
-void AddPhysics(const Ref<GameObject>& root) {
-    ApplyPhysicsPolicy();
-    // (the world starts as it wakes: its settings go in while its object sleeps)
-    auto physics = Child(root, "Physics");
-    physics->SetActive(false);
-    physics->AddComponent<B2DWorld>()->CollisionManager = true;
-    physics->SetActive(true);
-}
+namespace {
 
-Ref<engine::Camera> AddCamera(const Ref<GameObject>& root, engine::Vector3 at, float fieldOfView,
-                              engine::Color background) {
-    auto go = Child(root, "Main Camera", at);
-    go->SetTag("MainCamera");
-    auto camera = go->AddComponent<engine::Camera>();
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(background);
-    camera->SetFieldOfView(fieldOfView);
-    camera->SetNearClipPlane(0.3f);
-    camera->SetFarClipPlane(80.0f);
-    auto touches = Child(root, "Touches");
-    AddTouchDispatcher(*touches, camera);
+// The back control: 1.3 units across on an interface 10 units tall, a finger's width from the corner.
+constexpr float kHeatUiHalfHeight = 5.0f;
+constexpr float kHeatBackSize = 1.3f;
+constexpr float kHeatBackMargin = 0.35f;
+
+} // namespace
+
+ToolFrame PlaceToolFrame(const Ref<GameObject>& root, engine::Vector3 at, float fieldOfView, engine::Color background) {
+    SceneKit::PlacePhysics(root);
+    ToolFrame frame;
+    frame.camera = SceneKit::PlaceMainCamera(root, at, fieldOfView, background);
+    SceneKit::PlaceTouches(root, frame.camera);
+    SceneKit::PlaceSceneSwitch(frame.camera, false);
+    SceneKit::PlaceEvolutionTracker(root);
     auto sun = Child(root, "Sun");
     sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
     auto light = sun->AddComponent<engine::Light>();
@@ -59,7 +58,34 @@ Ref<engine::Camera> AddCamera(const Ref<GameObject>& root, engine::Vector3 at, f
     light->SetColor(engine::Color(1.0f, 0.96f, 0.9f, 1.0f));
     light->SetIntensity(0.8f);
     engine::RenderSettings::SetAmbientLight(engine::Color(0.6f, 0.6f, 0.62f, 1.0f));
-    return camera;
+    return frame;
+}
+
+void PlaceBackControl(const Ref<GameObject>& root, std::function<void()> onBack) {
+    auto uiObject = Child(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
+    auto ui = uiObject->AddComponent<engine::Camera>();
+    ui->SetClearFlags(engine::CameraClearFlags::Depth);
+    ui->SetOrthographic(true);
+    ui->SetOrthographicSize(kHeatUiHalfHeight);
+    ui->SetCullingMask(1 << SceneKit::kUiLayer);
+    ui->SetDepth(1.0f);
+    ui->SetNearClipPlane(0.1f);
+    ui->SetFarClipPlane(20.0f);
+    const float aspect = std::max(0.1f, ui->aspect());
+    const float half = kHeatBackSize * 0.5f;
+    auto go =
+        Prop(uiObject, kBackControl, "HeatBackArrow",
+             {-kHeatUiHalfHeight * aspect + kHeatBackMargin + half, kHeatUiHalfHeight - kHeatBackMargin - half, 5.0f},
+             kHeatBackSize);
+    go->SetLayer(SceneKit::kUiLayer);
+    auto button = go->AddComponent<HomeButton>();
+    button->camera = ui;
+    button->radius = half;
+    button->onPress = [onBack = std::move(onBack), pressed = false]() mutable {
+        if (pressed || !onBack) return;
+        pressed = true;
+        onBack();
+    };
 }
 
 Ref<engine::Material> PropMaterial(engine::Color tint) {
@@ -85,8 +111,8 @@ Ref<GameObject> Prop(const Ref<GameObject>& parent, const std::string& name, con
     return go;
 }
 
-Ref<GameObject> Solid(const Ref<GameObject>& parent, const std::string& name, engine::Vector3 at,
-                      engine::Vector3 size, engine::Color colour, int collisionValue) {
+Ref<GameObject> Solid(const Ref<GameObject>& parent, const std::string& name, engine::Vector3 at, engine::Vector3 size,
+                      engine::Color colour, int collisionValue) {
     auto go = GamesKit::SceneBuilding::Box(parent, name, at, size, colour);
     auto body = go->AddComponent<B2DBody>();
     body->type = B2_STATIC_BODY;
@@ -96,6 +122,19 @@ Ref<GameObject> Solid(const Ref<GameObject>& parent, const std::string& name, en
     box->height = size.y;
     box->friction = 0.6f;
     go->AddComponent<ShadowDepth>();
+    return go;
+}
+
+Ref<GameObject> Wall(const Ref<GameObject>& parent, const std::string& name, engine::Vector3 at, engine::Vector2 size,
+                     int collisionValue) {
+    auto go = Child(parent, name, at);
+    auto body = go->AddComponent<B2DBody>();
+    body->type = B2_STATIC_BODY;
+    body->UserData = collisionValue;
+    auto box = go->AddComponent<B2DBoxShape>();
+    box->width = size.x;
+    box->height = size.y;
+    box->friction = 0.6f;
     return go;
 }
 
@@ -110,11 +149,12 @@ Ref<engine::AudioSource> Loop(const Ref<GameObject>& go, const std::string& soun
 }
 
 Ref<engine::ParticleSystem> Particles(const Ref<GameObject>& parent, const std::string& name, engine::Vector3 at,
-                                      engine::Color colour, float size, float life, float speed, float angle) {
+                                      engine::Color colour, float size, float life, float speed, float angle,
+                                      bool play) {
     auto go = Child(parent, name, at);
     auto ps = go->AddComponent<engine::ParticleSystem>();
     auto& main = ps->main();
-    main.playOnAwake = false;
+    main.playOnAwake = play;
     main.startColor = engine::MinMaxGradient(colour);
     main.startSize = engine::MinMaxCurve(size * 0.7f, size);
     main.startLifetime = engine::MinMaxCurve(life * 0.7f, life);

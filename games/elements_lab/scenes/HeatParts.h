@@ -1,7 +1,8 @@
-// The pieces the burner, freezer and spinner scenes are built from: the scene's physics world, its
-// camera with the lab's touch dispatcher and a light, drawn props from the game's models, solid
-// boxes of the creature's physics, looping players of the game's sounds and plain particle
-// effects. Each missing model or sound is logged and the scene goes on without it.
+// The pieces the burner, freezer and spinner scenes are built from, beside the ones every scene
+// places (SceneKit): the tool scene's frame (physics, camera, touches, veil, tracker and a light),
+// its way back, drawn props from the game's models, solid and unseen boxes of the creature's
+// physics, looping players of the game's sounds and plain particle effects. Each missing model or
+// sound is logged and the scene goes on without it.
 #pragma once
 
 #include "games/elements_lab/Export.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -21,17 +23,22 @@ class ParticleSystem;
 
 namespace Zintra::HeatParts {
 
-// The drawn layer of the creature (its own, as in the lab).
-inline constexpr int kElementLayer = 8;
+// The back control's object (tests and scripted sessions find it by name).
+inline constexpr const char* kBackControl = "BackControl";
 
-// The creature's physics world under the root (contacts dispatched by collision values), with the
-// game's physics policy in place.
-GAMES_ELEMENTS_LAB_API void AddPhysics(const engine::Ref<engine::GameObject>& root);
-// The perspective main camera at `at` looking along +z, its background, a light from above left and
-// the lab's touch dispatcher converting through it.
-GAMES_ELEMENTS_LAB_API engine::Ref<engine::Camera> AddCamera(const engine::Ref<engine::GameObject>& root,
-                                                             engine::Vector3 at, float fieldOfView,
-                                                             engine::Color background);
+// What a tool scene's frame gives its builder.
+struct ToolFrame {
+    engine::Ref<engine::Camera> camera;
+};
+
+// The scene's physics world, its main camera at `at` looking along +z (its background, the lab's
+// touch dispatcher converting through it, the scene switch fading in on it), the progress tracker
+// and a light from above left.
+GAMES_ELEMENTS_LAB_API ToolFrame PlaceToolFrame(const engine::Ref<engine::GameObject>& root, engine::Vector3 at,
+                                                float fieldOfView, engine::Color background);
+// The way back, top left of an interface camera of its own: a round button whose press calls
+// `onBack` once (the scene's controller leaves for the lab, or for the congratulations).
+GAMES_ELEMENTS_LAB_API void PlaceBackControl(const engine::Ref<engine::GameObject>& root, std::function<void()> onBack);
 // A material of the game's vertex-colour shader tinted `tint` (one per call, so each prop may
 // write its own values).
 GAMES_ELEMENTS_LAB_API engine::Ref<engine::Material> PropMaterial(engine::Color tint = engine::Color::white());
@@ -46,14 +53,19 @@ GAMES_ELEMENTS_LAB_API engine::Ref<engine::GameObject> Solid(const engine::Ref<e
                                                              const std::string& name, engine::Vector3 at,
                                                              engine::Vector3 size, engine::Color colour,
                                                              int collisionValue);
+// A static body of the creature's physics that is not drawn (a beaker's glass, a wheel's rim).
+GAMES_ELEMENTS_LAB_API engine::Ref<engine::GameObject> Wall(const engine::Ref<engine::GameObject>& parent,
+                                                            const std::string& name, engine::Vector3 at,
+                                                            engine::Vector2 size, int collisionValue);
 // A looping, silent-at-start player of the game's sound `sound` on `go`.
 GAMES_ELEMENTS_LAB_API engine::Ref<engine::AudioSource> Loop(const engine::Ref<engine::GameObject>& go,
                                                              const std::string& sound);
 // A particle system on a new child: soft discs of `colour`, `size` across, living `life` seconds,
-// flying at `speed` in a cone of `angle` degrees about the child's +y; not playing on wake.
+// flying at `speed` in a cone of `angle` degrees about the child's +y, in the world; playing from
+// its first frame (at no rate: its owner sets the rate) when `play`.
 GAMES_ELEMENTS_LAB_API engine::Ref<engine::ParticleSystem> Particles(const engine::Ref<engine::GameObject>& parent,
                                                                      const std::string& name, engine::Vector3 at,
                                                                      engine::Color colour, float size, float life,
-                                                                     float speed, float angle);
+                                                                     float speed, float angle, bool play);
 
 } // namespace Zintra::HeatParts

@@ -47,6 +47,7 @@ void FrezzerController::Start() {
     if (SpawnEffectPrefab) {
         // (under the scene root)
         spawnEffect = VumoNavigation::SceneObjectUtil::Instantiate(SpawnEffectPrefab);
+        if (spawnEffect) spawnEffect->SetActive(true);
     }
     if (bc) {
         bc->OnBlobEvo.Add(this, &FrezzerController::OnBlobEvo);
@@ -137,6 +138,18 @@ void FrezzerController::OnBlobEvo(const engine::Ref<BlobDescription>& descriptio
 
 void FrezzerController::OnBackButton() { visit.OnBackButton(); }
 
-void RegisterFrezzerController() { engine::TypeRegistry::Register<FrezzerController>(); }
+void FrezzSnowHits::OnParticleCollision(engine::GameObject& other) {
+    auto ps = GetComponent<engine::ParticleSystem>();
+    auto controller = FrezzerController::Instance();
+    if (!ps || !controller) return;
+    m_Events.clear();
+    ps->GetCollisionEvents(&other, m_Events);
+    for (const auto& e : m_Events) controller->OnParticleHit(e, &other);
+}
+
+void RegisterFrezzerController() {
+    engine::TypeRegistry::Register<FrezzerController>();
+    engine::TypeRegistry::Register<FrezzSnowHits>();
+}
 
 } // namespace Zintra

@@ -14,11 +14,13 @@
 #include "games/elements_lab/tools/ToolVisit.h"
 
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <vector>
 
 namespace engine {
 class AudioSource;
 class GameObject;
-struct ParticleCollisionEvent;
 } // namespace engine
 
 namespace Zintra {
@@ -72,6 +74,16 @@ public:
 private:
     void UpdateSound(float dt);
     bool m_Subscribed = false;
+};
+
+// On each snow system: hands the system's hits to the scene's freezer controller, one by one with
+// the object each hit.
+class GAMES_ELEMENTS_LAB_API FrezzSnowHits : public engine::Component, public engine::ParticleCollisionReceiver {
+public:
+    void OnParticleCollision(engine::GameObject& other) override;
+
+private:
+    std::vector<engine::ParticleCollisionEvent> m_Events;
 };
 
 GAMES_ELEMENTS_LAB_API void RegisterFrezzerController();

@@ -3,6 +3,8 @@
 
 #include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
+#include "games/elements_lab/progress/EvolutionTracker.h"
+#include "games/elements_lab/progress/SceneSwitch.h"
 
 #include "engine/core/Debug.h"
 #include "engine/physics/Collider.h"
@@ -12,11 +14,27 @@
 namespace Zintra {
 
 void ToolVisit::OnBlobEvo(const engine::Ref<BlobDescription>& description) {
-    newBlobEvolved = false;
-    (void)description;
+    // (asked before the tracker counts the new element as made; an element without a number of the
+    // table is one the table cannot show, so it brings no congratulations)
+    newBlobEvolved = description && PersistentData::IsElementNumber(description->AtomicNumber) &&
+                     !EvolutionTracker::ElementHasBeenEvolved(description->AtomicNumber);
+    if (auto sceneSwitch = SceneSwitch::Instance()) sceneSwitch->ForceCongratulations = newBlobEvolved;
 }
 
-bool ToolVisit::OnBackButton() const { return false; }
+bool ToolVisit::OnBackButton() const {
+    auto sceneSwitch = SceneSwitch::Instance();
+    if (!sceneSwitch) {
+        engine::Debug::LogWarning("[Tools] The scene has no scene switch; the back button goes nowhere");
+        return false;
+    }
+    if (newBlobEvolved) {
+        sceneSwitch->StartFaidOut(ToolScenes::kCongratulations, engine::Vector3(0.0f));
+        RoomAmbience::SetPlaying(false);
+    } else {
+        sceneSwitch->StartFaidOut(ToolScenes::kLab, engine::Vector3(0.0f));
+    }
+    return true;
+}
 
 bool ToolTouchListener::Attach(const Handler& handler) {
     if (m_Dispatcher.Lock()) return true;
