@@ -103,8 +103,8 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::BurnerController, Zintra::BurnSlider, Zintra::BurnFlame, Zintra::LiquidController,
                           Zintra::BlobWaterLimit>(kGame);
     PlacedComponents::Own<Zintra::FrezzerController, Zintra::FrezzSnowHits, Zintra::FrezzNozzle, Zintra::FrezzRope,
-                          Zintra::FrezzRopeTop, Zintra::FrezzVavle, Zintra::FrezzMeter, Zintra::Frost,
-                          Zintra::FrezzFloor, Zintra::FreezeSnap>(kGame);
+                          Zintra::FrezzRopeTop, Zintra::FrezzHoseLine, Zintra::FrezzVavle, Zintra::FrezzMeter,
+                          Zintra::Frost, Zintra::FrezzFloor, Zintra::FreezeSnap>(kGame);
     PlacedComponents::Own<Zintra::SpinnerController, Zintra::SpinWheel, Zintra::SpinnerSplat, Zintra::SpinEffect,
                           Zintra::SpinSparkSounds, Zintra::SmallSpinWheel, Zintra::SpinStrap>(kGame);
     // scenes/

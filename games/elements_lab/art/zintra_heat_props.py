@@ -179,13 +179,14 @@ def strap(model):
 def back_arrow(model):
     model.add(lambda bm: cylinder(bm, 0.5, 0.12, (0, -0.06, 0), segs=40, axis="Y"), lit(SUN, -0.5, 0.5, 0.85))
     model.add(lambda bm: ring(bm, 0.5, 0.04, segs=40, sides=8), lit(WHITE))
-    head = [(-0.3, 0.0), (-0.02, 0.24), (-0.02, -0.24)]
+    # (drawn pointing +X: the model build mirrors X, so the game shows it pointing left)
+    head = [(0.3, 0.0), (0.02, -0.24), (0.02, 0.24)]
 
     def arrow(bm):
         vs = [bm.verts.new((x, 0.02, z)) for x, z in head]
         bm.faces.new((vs[0], vs[1], vs[2]))
     model.add(arrow, zb.attr(WHITE), recalc=False)
-    model.add(lambda bm: zb.slab(bm, (-0.05, 0.0), (0.28, 0.0), 0.14, 0.02, y=0.02), zb.attr(WHITE))
+    model.add(lambda bm: zb.slab(bm, (0.05, 0.0), (-0.28, 0.0), 0.14, 0.02, y=0.02), zb.attr(WHITE))
 
 
 BUILDERS = {"HeatBackArrow": back_arrow, "HeatBurner": burner, "HeatBeakerBack": beaker_back, "HeatFlame": flame, "HeatGasKnob": gas_knob,

@@ -20,6 +20,7 @@
 #include "games/elements_lab/tools/BurnFlame.h"
 #include "games/elements_lab/tools/BurnSlider.h"
 #include "games/elements_lab/tools/BurnerController.h"
+#include "games/elements_lab/tools/HeatShaders.h"
 #include "games/elements_lab/tools/LiquidController.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -27,7 +28,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 
 namespace Zintra {
 
@@ -41,14 +44,16 @@ using GamesKit::SceneBuilding::Child;
 
 // The bench's top, the beaker's floor and walls, the liquid's surface; the flame's foot below.
 constexpr float kBurnerBenchY = -3.2f;
-constexpr float kBurnerBeakerFloorY = 0.3f;
+constexpr float kBurnerBeakerFloorY = 1.0f;
 constexpr float kBurnerBeakerHalfWidth = 2.3f;
 constexpr float kBurnerBeakerHeight = 4.0f;
-constexpr float kBurnerLiquidTopY = 2.3f;
+constexpr float kBurnerLiquidTopY = 3.0f;
 constexpr float kBurnerFlameY = -1.0f;
-// The flame's full height here: from the burner's crown to the beaker's floor.
-constexpr float kBurnerFlameHeight = 1.25f;
-constexpr Vector3 kBurnerCameraAt{0.0f, 0.9f, -13.5f};
+// The flame's full height: its tip, 0.4 high, spreads just under the beaker's floor.
+constexpr float kBurnerFlameHeight = 1.6f;
+// The liquid's wave number (its surface's and the creature's water limit's).
+constexpr float kBurnerWaveLength = 1.5f;
+constexpr Vector3 kBurnerCameraAt{0.0f, 1.4f, -13.5f};
 constexpr engine::Color kBurnerSky{0.98f, 0.90f, 0.80f, 1.0f};
 
 void BurnerRoom(const Ref<GameObject>& root) {
@@ -76,9 +81,12 @@ Ref<LiquidController> BurnerBeaker(const Ref<GameObject>& root) {
     const float depth = kBurnerLiquidTopY - kBurnerBeakerFloorY;
     auto liquidObject = Box(beaker, "Liquid", {0.0f, kBurnerBeakerFloorY + depth * 0.5f, 0.3f},
                             {2.0f * w - 0.1f, depth, 0.3f}, {0.55f, 0.80f, 0.95f, 1.0f});
+    HeatParts::Shade(liquidObject, kHeatLiquidShader);
     auto surface = Child(beaker, "WaterSurface", {0.0f, kBurnerLiquidTopY, 0.0f});
     auto water = surface->AddComponent<BlobWaterLimit>();
-    water->_WaveLength = 1.5f;
+    water->_WaveLength = kBurnerWaveLength;
+    if (auto renderer = liquidObject->GetComponent<engine::Renderer>())
+        renderer->sharedMaterial()->SetFloat("_WaveLength", kBurnerWaveLength);
     auto liquid = liquidObject->AddComponent<LiquidController>();
     liquid->waterLimit = water;
     return liquid;
@@ -87,15 +95,17 @@ Ref<LiquidController> BurnerBeaker(const Ref<GameObject>& root) {
 Ref<BurnFlame> BurnerFlame(const Ref<GameObject>& root) {
     auto burner = Child(root, "Burner");
     HeatParts::Prop(burner, "BurnerBody", "HeatBurner", {0.0f, kBurnerFlameY - 0.05f, 0.0f}, 0.9f);
-    Box(burner, "GasPipe", {1.9f, kBurnerBenchY + 0.35f, 0.0f}, {2.6f, 0.22f, 0.22f}, {0.55f, 0.60f, 0.70f, 1.0f});
+    Box(burner, "GasPipe", {1.9f, kBurnerBenchY + 1.1f, 0.0f}, {3.0f, 0.22f, 0.22f}, {0.55f, 0.60f, 0.70f, 1.0f});
     auto flameObject = Child(burner, "Flame", {0.0f, kBurnerFlameY, 0.0f});
     flameObject->SetActive(false);
-    auto root0 = HeatParts::Prop(flameObject, BurnFlame::kRootJoint, "HeatFlame", {0.0f, 0.0f, 0.0f}, 1.0f,
-                                 {1.0f, 0.52f, 0.18f, 1.0f});
+    auto root0 = HeatParts::Prop(flameObject, BurnFlame::kRootJoint, "HeatFlame", {0.0f, 0.0f, 0.0f}, 1.0f);
+    HeatParts::Shade(root0, kHeatFlameShader, {1.0f, 0.52f, 0.18f, 1.0f});
     root0->transform()->SetLocalScale(Vector3(0.0f));
     auto mid = HeatParts::Prop(root0, "Mid", "HeatFlame", {0.0f, 0.0f, -0.05f}, 0.7f, {1.0f, 0.76f, 0.28f, 1.0f});
     HeatParts::Prop(mid, "Top", "HeatFlame", {0.0f, 0.0f, -0.05f}, 0.6f, {1.0f, 0.95f, 0.62f, 1.0f});
     HeatParts::Loop(flameObject, "tools/flameHiss");
+    // Its full height reaches from the burner's crown to just under the beaker's floor, where the
+    // tip spreads.
     auto flame = flameObject->AddComponent<BurnFlame>();
     flame->MaxHeight = kBurnerFlameHeight;
     flameObject->SetActive(true);
@@ -109,7 +119,7 @@ Ref<BurnSlider> BurnerSlider(const Ref<GameObject>& root) {
     sliderObject->AddComponent<engine::BoxCollider>()->SetSize({3.0f, 0.8f, 0.6f});
     // The knob turns in the picture's plane: its mount lays the knob's turning axis towards the
     // camera, and the picture is stood up again on it.
-    auto mount = Child(root, "KnobMount", {3.3f, kBurnerBenchY + 0.35f, -0.4f});
+    auto mount = Child(root, "KnobMount", {3.4f, kBurnerBenchY + 1.1f, -0.4f});
     mount->transform()->SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
     auto knob = Child(mount, "Knob");
     auto picture = HeatParts::Prop(knob, "KnobPicture", "HeatGasKnob", {0.0f, 0.0f, 0.0f}, 1.2f);
@@ -146,7 +156,7 @@ void AssembleBurnerScene(const Ref<GameObject>& root) {
     controller->BubbleEmitter = bubbles;
     controller->liquid = liquid;
     controllerObject->SetActive(true);
-    HeatParts::PlaceBackControl(root, [weak = engine::WeakRef<BurnerController>(controller)] {
+    HeatParts::PlaceBackControl(root, BlobEvoCondition::HEAT, [weak = engine::WeakRef<BurnerController>(controller)] {
         if (auto c = weak.Lock()) c->OnBackButton();
     });
 }

@@ -6,6 +6,7 @@
 //     Room          the floor (FrezzFloor; a body of the physics, a collider the snow lands on),
 //                   the walls, the back wall and its frost plate (Frost)
 //     NozzleArea    the box the nozzle may move in
+//     HoseLine      the hose drawn through its pieces (FrezzHoseLine)
 //     HoseTop (FrezzRopeTop) > Hose1 > Hose2 (FrezzRope) > Nozzle (FrezzNozzle) > NozzleMount
 //                   > NozzleJoint (the part that aims) > Snow (the spray, its hits told on)
 //     Pipe          the valve (FrezzVavle) and the gauge's needle (FrezzMeter)
@@ -23,6 +24,7 @@
 #include "games/elements_lab/tools/FrezzVavle.h"
 #include "games/elements_lab/tools/FrezzerController.h"
 #include "games/elements_lab/tools/Frost.h"
+#include "games/elements_lab/tools/HeatShaders.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
@@ -30,6 +32,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Zintra {
@@ -48,7 +51,7 @@ constexpr float kFreezerWallX = 8.0f;
 constexpr Vector3 kFreezerNozzleAt{0.0f, 8.4f, 0.0f};
 constexpr Vector3 kFreezerAreaAt{0.0f, 8.6f, 0.0f};
 constexpr Vector3 kFreezerAreaSize{13.0f, 3.2f, 1.0f};
-constexpr float kFreezerHosePiece = 1.1f;
+constexpr float kFreezerHosePiece = 1.0f;
 constexpr Vector3 kFreezerCameraAt{0.0f, 3.1f, -17.5f};
 constexpr engine::Color kFreezerSky{0.84f, 0.93f, 0.99f, 1.0f};
 // How far the creature's sphere for the snow reaches.
@@ -59,12 +62,14 @@ Ref<Frost> FreezerRoom(const Ref<GameObject>& root) {
     auto floor = HeatParts::Solid(room, "Floor", {0.0f, kFreezerFloorY - 0.5f, 0.5f}, {30.0f, 1.0f, 6.0f},
                                   {0.78f, 0.84f, 0.92f, 1.0f}, CollisionTag::Ground);
     floor->AddComponent<engine::BoxCollider>()->SetSize({30.0f, 1.0f, 6.0f});
+    HeatParts::Shade(floor, kHeatFloorFrostShader);
     floor->AddComponent<FrezzFloor>();
     for (float side : {-1.0f, 1.0f})
         HeatParts::Solid(room, side < 0 ? "WallLeft" : "WallRight", {side * (kFreezerWallX + 0.5f), 4.0f, 0.5f},
                          {1.0f, 16.0f, 6.0f}, {0.90f, 0.94f, 0.98f, 1.0f}, CollisionTag::Wall);
     Box(room, "BackWall", {0.0f, 4.0f, 3.5f}, {40.0f, 20.0f, 0.1f}, {0.80f, 0.88f, 0.96f, 1.0f});
     auto plate = Box(room, "FrostPlate", {0.0f, 2.0f, 3.4f}, {12.0f, 8.0f, 0.1f}, {0.93f, 0.97f, 1.0f, 1.0f});
+    HeatParts::Shade(plate, kHeatFrostShader);
     return plate->AddComponent<Frost>();
 }
 
@@ -76,11 +81,8 @@ Ref<FrezzNozzle> FreezerNozzle(const Ref<GameObject>& root) {
 
     const float top = kFreezerNozzleAt.y + 3.0f * kFreezerHosePiece;
     auto hoseTop = Child(root, "HoseTop", {kFreezerNozzleAt.x, top, 0.0f});
-    HeatParts::Prop(hoseTop, "HosePicture", "HeatHose", {0.0f, -kFreezerHosePiece * 0.5f, 0.0f});
     auto hose1 = Child(hoseTop, "Hose1", {0.0f, -kFreezerHosePiece, 0.0f});
-    HeatParts::Prop(hose1, "HosePicture", "HeatHose", {0.0f, -kFreezerHosePiece * 0.5f, 0.0f});
     auto hose2 = Child(hose1, "Hose2", {0.0f, -kFreezerHosePiece, 0.0f});
-    HeatParts::Prop(hose2, "HosePicture", "HeatHose", {0.0f, -kFreezerHosePiece * 0.5f, 0.0f});
     auto nozzleObject = Child(hose2, "Nozzle", {0.0f, -kFreezerHosePiece, 0.0f});
     nozzleObject->SetActive(false);
     // (a trigger: the spray leaving the nozzle does not land on it)
@@ -108,6 +110,18 @@ Ref<FrezzNozzle> FreezerNozzle(const Ref<GameObject>& root) {
     hits.sendCollisionMessages = true;
     snow->gameObject()->AddComponent<FrezzSnowHits>();
 
+    // The hose drawn through its pieces, and a cap where it leaves the ceiling.
+    auto hoseLine = Child(root, "HoseLine");
+    auto line = hoseLine->AddComponent<engine::LineRenderer>();
+    line->SetUseWorldSpace(true);
+    line->SetStartWidth(0.34f);
+    line->SetEndWidth(0.3f);
+    line->SetStartColor({0.36f, 0.44f, 0.55f, 1.0f});
+    line->SetEndColor({0.45f, 0.55f, 0.68f, 1.0f});
+    line->SetSharedMaterial(HeatParts::PropMaterial());
+    hoseLine->AddComponent<FrezzHoseLine>()->points = {hoseTop->transform(), hose1->transform(), hose2->transform(),
+                                                       nozzleObject->transform()};
+    HeatParts::Prop(hoseTop, "HoseCap", "HeatHose", {0.0f, 0.3f, 0.0f}, 1.4f);
     hoseTop->AddComponent<FrezzRopeTop>()->Child = hose1->transform();
     hose1->AddComponent<FrezzRope>();
     hose2->AddComponent<FrezzRope>();
@@ -121,7 +135,7 @@ Ref<FrezzNozzle> FreezerNozzle(const Ref<GameObject>& root) {
 }
 
 void FreezerPipe(const Ref<GameObject>& root) {
-    auto pipe = Child(root, "Pipe", {-5.6f, 9.6f, 1.0f});
+    auto pipe = Child(root, "Pipe", {-5.8f, 7.4f, 1.0f});
     Box(pipe, "PipeBar", {2.5f, 1.9f, 0.4f}, {8.0f, 0.4f, 0.4f}, {0.55f, 0.62f, 0.72f, 1.0f});
     auto valve = HeatParts::Prop(pipe, "Valve", "HeatValve", {0.0f, 1.9f, -0.4f}, 1.4f);
     valve->AddComponent<FrezzVavle>();
@@ -170,7 +184,7 @@ void AssembleFreezerScene(const Ref<GameObject>& root) {
     controller->FrostPlate = plate;
     controller->SpawnEffectPrefab = FreezerSpawnEffect(controllerObject);
     controllerObject->SetActive(true);
-    HeatParts::PlaceBackControl(root, [weak = engine::WeakRef<FrezzerController>(controller)] {
+    HeatParts::PlaceBackControl(root, BlobEvoCondition::COLD, [weak = engine::WeakRef<FrezzerController>(controller)] {
         if (auto c = weak.Lock()) c->OnBackButton();
     });
 }

@@ -25,6 +25,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 
 #include <algorithm>
@@ -61,7 +62,8 @@ ToolFrame PlaceToolFrame(const Ref<GameObject>& root, engine::Vector3 at, float 
     return frame;
 }
 
-void PlaceBackControl(const Ref<GameObject>& root, std::function<void()> onBack) {
+void PlaceBackControl(const Ref<GameObject>& root, BlobEvoCondition hint, std::function<void()> onBack) {
+    (void)hint;
     auto uiObject = Child(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
     auto ui = uiObject->AddComponent<engine::Camera>();
     ui->SetClearFlags(engine::CameraClearFlags::Depth);
@@ -88,8 +90,15 @@ void PlaceBackControl(const Ref<GameObject>& root, std::function<void()> onBack)
     };
 }
 
-Ref<engine::Material> PropMaterial(engine::Color tint) {
-    auto shader = engine::Shader::Find(kVertexColorShader);
+Ref<engine::Material> PropMaterial(engine::Color tint) { return ShaderMaterial(kVertexColorShader, tint); }
+
+void Shade(const Ref<GameObject>& go, const char* shader, engine::Color tint) {
+    if (auto renderer = go ? go->GetComponent<engine::Renderer>() : nullptr)
+        renderer->SetSharedMaterial(ShaderMaterial(shader, tint));
+}
+
+Ref<engine::Material> ShaderMaterial(const char* shaderName, engine::Color tint) {
+    auto shader = engine::Shader::Find(shaderName);
     auto material = shader ? engine::MakeRef<engine::Material>(shader)
                            : engine::MakeRef<engine::Material>(*GamesKit::SceneBuilding::VertexColourMaterial());
     material->SetColor(tint);

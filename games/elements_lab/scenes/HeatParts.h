@@ -7,6 +7,8 @@
 
 #include "games/elements_lab/Export.h"
 
+#include "games/elements_lab/creature/BlobEvo.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -37,11 +39,19 @@ struct ToolFrame {
 GAMES_ELEMENTS_LAB_API ToolFrame PlaceToolFrame(const engine::Ref<engine::GameObject>& root, engine::Vector3 at,
                                                 float fieldOfView, engine::Color background);
 // The way back, top left of an interface camera of its own: a round button whose press calls
-// `onBack` once (the scene's controller leaves for the lab, or for the congratulations).
-GAMES_ELEMENTS_LAB_API void PlaceBackControl(const engine::Ref<engine::GameObject>& root, std::function<void()> onBack);
+// `onBack` once (the scene's controller leaves for the lab, or for the congratulations); `hint` is
+// the evolution the scene offers.
+GAMES_ELEMENTS_LAB_API void PlaceBackControl(const engine::Ref<engine::GameObject>& root, BlobEvoCondition hint,
+                                             std::function<void()> onBack);
 // A material of the game's vertex-colour shader tinted `tint` (one per call, so each prop may
 // write its own values).
 GAMES_ELEMENTS_LAB_API engine::Ref<engine::Material> PropMaterial(engine::Color tint = engine::Color::white());
+// A material of the named shader (the vertex-colour one when the name is unknown) tinted `tint`.
+GAMES_ELEMENTS_LAB_API engine::Ref<engine::Material> ShaderMaterial(const char* shader,
+                                                                    engine::Color tint = engine::Color::white());
+// Draws `go`'s renderer with a material of the named shader instead.
+GAMES_ELEMENTS_LAB_API void Shade(const engine::Ref<engine::GameObject>& go, const char* shader,
+                                  engine::Color tint = engine::Color::white());
 // A child drawing the game's model "Models/<model>.mesh" with its own material; without the model
 // it is an empty object (logged).
 GAMES_ELEMENTS_LAB_API engine::Ref<engine::GameObject> Prop(const engine::Ref<engine::GameObject>& parent,

@@ -86,7 +86,9 @@ void SpinnerRim(const Ref<GameObject>& wheel) {
     }
 }
 
-// The splats lying on the rim's inner face, facing the middle; off until the controller takes one.
+// The splats lying on the wheel's face inside the rim, facing the camera (the wheel's own frame is
+// turned about y by its mount: its -z is the world's +z, behind the creature); off until the
+// controller takes one.
 std::vector<Ref<SpinnerSplat>> SpinnerRimSplats(const Ref<GameObject>& wheel) {
     std::vector<Ref<engine::Mesh>> meshes;
     for (int k = 1; k <= 3; ++k) {
@@ -100,9 +102,9 @@ std::vector<Ref<SpinnerSplat>> SpinnerRimSplats(const Ref<GameObject>& wheel) {
     for (int i = 0; i < kSpinnerSplats; ++i) {
         const float degrees = 360.0f * static_cast<float>(i) / kSpinnerSplats + 9.0f;
         const float a = degrees * kSpinnerPi / 180.0f;
-        const float r = kSpinnerRimRadius - 0.05f;
-        auto go = Child(wheel, "Splat" + std::to_string(i), {r * std::cos(a), r * std::sin(a), 0.0f});
-        go->transform()->SetLocalEulerAngles({0.0f, 0.0f, degrees + 90.0f});
+        const float r = kSpinnerRimRadius - 0.9f - 0.5f * static_cast<float>(i % 3);
+        auto go = Child(wheel, "Splat" + std::to_string(i), {r * std::cos(a), r * std::sin(a), -1.1f});
+        go->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
         go->AddComponent<engine::MeshFilter>()->SetSharedMesh(meshes.empty() ? nullptr : meshes.front());
         if (material) go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
         auto splat = go->AddComponent<SpinnerSplat>();
@@ -191,9 +193,10 @@ void AssembleSpinnerScene(const Ref<GameObject>& root) {
     controller->breakSound = HeatParts::Loop(controllerObject, "tools/brakeLoop");
     controller->SpinnerSplats = parts.splats;
     controllerObject->SetActive(true);
-    HeatParts::PlaceBackControl(root, [weak = engine::WeakRef<SpinnerController>(controller)] {
-        if (auto c = weak.Lock()) c->OnBackButton();
-    });
+    HeatParts::PlaceBackControl(root, BlobEvoCondition::MOTION,
+                                [weak = engine::WeakRef<SpinnerController>(controller)] {
+                                    if (auto c = weak.Lock()) c->OnBackButton();
+                                });
 }
 
 } // namespace Zintra

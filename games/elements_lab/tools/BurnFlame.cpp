@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zintra {
 
@@ -22,6 +23,13 @@ namespace {
 
 engine::Ref<engine::Transform> BurnFlameFirstChild(const engine::Ref<engine::Transform>& t) {
     return t && t->childCount() > 0 ? t->GetChild(0) : nullptr;
+}
+
+// Sets a joint's world height, its x and z kept (the flame's own when the joint has none yet).
+void BurnFlameSetHeight(engine::Transform& joint, const engine::Vector3& flame, float y) {
+    engine::Vector3 p = joint.position();
+    if (!std::isfinite(p.x) || !std::isfinite(p.z)) p = flame;
+    joint.SetPosition({p.x, y, p.z});
 }
 
 } // namespace
@@ -72,13 +80,13 @@ void BurnFlame::Update() {
     const float wobble = engine::Random::Range(-5.0f, 5.0f) * (1.0f - std::min(scale / 0.75f, 1.0f));
     trans->SetLocalEulerAngles({wobble, rot, wobble});
     if (mat) mat->SetFloat("_Base", 1.0f - 0.2f * scale);
-    if (midNode) {
-        const engine::Vector3 p = midNode->position();
-        midNode->SetPosition({p.x, at.y + scale * MaxHeight * 0.6f, p.z});
-    }
+    // The joints are placed in the world's height; under a root shrunk to nothing (a flame that is
+    // out) there is no place to give them, and they wait for the flame to light.
+    const bool placeable = rootNode && std::abs(rootNode->localScale().x) > 1e-4f;
+    if (midNode && placeable) BurnFlameSetHeight(*midNode, at, at.y + scale * MaxHeight * 0.6f);
     if (topNode) {
-        const engine::Vector3 p = topNode->position();
-        topNode->SetPosition({p.x, at.y + (MaxHeight + engine::Random::Range(-0.1f, 0.1f)) * scale, p.z});
+        if (placeable)
+            BurnFlameSetHeight(*topNode, at, at.y + (MaxHeight + engine::Random::Range(-0.1f, 0.1f)) * scale);
         const float f = 1.0f + 4.0f * std::max(4.0f * (scale - 0.75f), 0.0f);
         topNode->SetLocalScale({f, 1.0f, f});
     }

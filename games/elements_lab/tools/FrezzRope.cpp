@@ -5,6 +5,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"
+#include "engine/render/LineRenderer.h"
+
+#include <utility>
 
 namespace Zintra {
 
@@ -35,7 +38,18 @@ void FrezzRopeTop::LateUpdate() {
         {orgPos.x - 0.4f * (orgPos.y - p.y), orgPos.y + 0.4f * (orgPos.x - p.x), 2.0f * orgPos.z - p.z});
 }
 
+void FrezzHoseLine::LateUpdate() {
+    auto line = GetComponent<engine::LineRenderer>();
+    if (!line) return;
+    std::vector<engine::Vector3> at;
+    at.reserve(points.size());
+    for (const auto& p : points)
+        if (p) at.push_back(p->position());
+    line->SetPositions(std::move(at));
+}
+
 void RegisterFrezzRope() {
+    engine::TypeRegistry::Register<FrezzHoseLine>();
     engine::TypeRegistry::Register<FrezzRope>();
     engine::TypeRegistry::Register<FrezzRopeTop>();
 }

@@ -1,7 +1,8 @@
 // The freezer's hose: FrezzRope, a segment that after each frame eases (Speed a second) towards
 // where its last child says it should be, so that the hose trails the nozzle it carries; and
 // FrezzRopeTop, the hose's top, which eases by a share of the way each frame and tilts across the
-// direction the hose is pulled in.
+// direction the hose is pulled in. FrezzHoseLine draws the hose as one line through its pieces
+// places, after they have moved.
 #pragma once
 
 #include "games/elements_lab/Export.h"
@@ -9,6 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+
+#include <vector>
 
 namespace engine {
 class Transform;
@@ -36,6 +39,13 @@ public:
     engine::Vector3 orgPos{0.0f};
 
     void Start() override;
+    void LateUpdate() override;
+};
+
+class GAMES_ELEMENTS_LAB_API FrezzHoseLine : public engine::Component {
+public:
+    // From the top of the hose down to the nozzle.
+    std::vector<engine::Ref<engine::Transform>> points;
     void LateUpdate() override;
 };
 

@@ -9,6 +9,7 @@
 #include "games/elements_lab/tools/FrezzVavle.h"
 #include "games/elements_lab/tools/FrezzerController.h"
 #include "games/elements_lab/tools/Frost.h"
+#include "games/elements_lab/tools/HeatShaders.h"
 #include "games/elements_lab/tools/LiquidController.h"
 #include "games/elements_lab/tools/SpinEffect.h"
 #include "games/elements_lab/tools/SpinWheel.h"
@@ -18,6 +19,8 @@
 namespace Zintra {
 
 void RegisterHeatTools() {
+    // The frost's, the flame's and the liquid's shaders.
+    RegisterHeatShaders();
     // The burner.
     RegisterBurnerController();
     RegisterBurnSlider();

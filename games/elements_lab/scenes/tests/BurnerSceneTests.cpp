@@ -136,6 +136,15 @@ TEST_F(BurnerScene, TheFlameIsOutAtFifteenPercentAndLightsFromNothingJustAbove) 
             EXPECT_NEAR(flame->scale, c.gas, 0.02f) << "grown to the gas";
             EXPECT_NEAR(flame->Heat, c.gas, 0.02f);
             EXPECT_NEAR(flame->mat->GetFloat("_Base"), 1.0f - 0.2f * flame->scale, 1e-4f);
+            // Its joints stand over the flame (after it was out, shrunk to nothing): the middle at
+            // 0.6 of its height, the tip at its height (give or take 0.1), widened over the last
+            // quarter of its size.
+            const float y = flame->transform()->position().y, height = flame->scale * flame->MaxHeight;
+            EXPECT_NEAR(flame->midNode->position().y - y, 0.6f * height, 1e-3f);
+            EXPECT_NEAR(flame->topNode->position().y - y, height, 0.1f * flame->scale + 1e-3f);
+            EXPECT_NEAR(flame->topNode->position().x, flame->transform()->position().x, 0.2f) << "over the burner";
+            EXPECT_NEAR(flame->topNode->localScale().x, 1.0f + 4.0f * std::max(4.0f * (flame->scale - 0.75f), 0.0f),
+                        1e-4f);
         } else {
             EXPECT_EQ(flame->Heat, 0.0f);
             EXPECT_NEAR(flame->scale, 0.0f, 0.01f) << "died down";

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Zintra::testing {
 namespace {
 
@@ -115,8 +117,10 @@ TEST_F(FreezerScene, TheNozzleStaysTenUnitsAboveTheCreatureAndInsideItsBox) {
         EXPECT_LE(p.x, nozzle->areaMax.x + 0.05f);
         EXPECT_LE(p.y, nozzle->areaMax.y + 0.05f);
     }
-    // Aimed at the creature: off to its side the nozzle's joint leans.
-    EXPECT_GT(std::abs(engine::Mathf::DeltaAngle(0.0f, nozzle->NozzelJoint->localEulerAngles().z)), 5.0f);
+    // Aimed at the creature: the joint turned to 90 - the angle from the creature to the nozzle.
+    const engine::Vector3 d = nozzle->transform()->position() - creature->transform()->position();
+    const float aim = 90.0f - std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg;
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(nozzle->NozzelJoint->localEulerAngles().z, aim), 0.0f, 10.0f);
     LetGo();
     Frames(240);
     EXPECT_NEAR(nozzle->transform()->position().x, nozzle->orgPos.x, 0.1f) << "back at rest";
