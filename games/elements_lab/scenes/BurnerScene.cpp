@@ -115,6 +115,7 @@ Ref<BurnFlame> BurnerFlame(const Ref<GameObject>& root) {
 Ref<BurnSlider> BurnerSlider(const Ref<GameObject>& root) {
     auto sliderObject = Child(root, "GasSlider", {0.0f, kBurnerBenchY + 0.35f, -1.4f});
     sliderObject->SetActive(false);
+    sliderObject->SetTag(HeatParts::kGasSliderTag);
     Box(sliderObject, "Track", {0.0f, 0.0f, 0.0f}, {3.4f, 0.2f, 0.2f}, {0.42f, 0.46f, 0.56f, 1.0f});
     sliderObject->AddComponent<engine::BoxCollider>()->SetSize({3.0f, 0.8f, 0.6f});
     // The knob turns in the picture's plane: its mount lays the knob's turning axis towards the

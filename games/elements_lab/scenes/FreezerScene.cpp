@@ -85,6 +85,7 @@ Ref<FrezzNozzle> FreezerNozzle(const Ref<GameObject>& root) {
     auto hose2 = Child(hose1, "Hose2", {0.0f, -kFreezerHosePiece, 0.0f});
     auto nozzleObject = Child(hose2, "Nozzle", {0.0f, -kFreezerHosePiece, 0.0f});
     nozzleObject->SetActive(false);
+    nozzleObject->SetTag(HeatParts::kNozzleTag);
     // (a trigger: the spray leaving the nozzle does not land on it)
     auto grab = nozzleObject->AddComponent<engine::BoxCollider>();
     grab->SetSize({2.4f, 2.6f, 1.2f});

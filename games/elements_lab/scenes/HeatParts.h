@@ -25,8 +25,11 @@ class ParticleSystem;
 
 namespace Zintra::HeatParts {
 
-// The back control's object (tests and scripted sessions find it by name).
+// The back control's object (tests and scripted sessions find it by name), and the tags scripted
+// fingers find the gas slider and the nozzle by.
 inline constexpr const char* kBackControl = "BackControl";
+inline constexpr const char* kGasSliderTag = "GasSlider";
+inline constexpr const char* kNozzleTag = "Nozzle";
 
 // What a tool scene's frame gives its builder.
 struct ToolFrame {
