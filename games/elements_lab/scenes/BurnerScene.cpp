@@ -53,7 +53,9 @@ constexpr float kBurnerFlameY = -1.0f;
 constexpr float kBurnerFlameHeight = 1.6f;
 // The liquid's wave number (its surface's and the creature's water limit's).
 constexpr float kBurnerWaveLength = 1.5f;
-constexpr Vector3 kBurnerCameraAt{0.0f, 1.4f, -13.5f};
+// What the camera shows: from the bench to over the beaker, the stand's legs and the knob.
+constexpr engine::Vector2 kBurnerView{6.6f, 9.8f};
+constexpr engine::Vector2 kBurnerViewCentre{0.0f, 1.0f};
 constexpr engine::Color kBurnerSky{0.98f, 0.90f, 0.80f, 1.0f};
 
 void BurnerRoom(const Ref<GameObject>& root) {
@@ -95,7 +97,7 @@ Ref<LiquidController> BurnerBeaker(const Ref<GameObject>& root) {
 Ref<BurnFlame> BurnerFlame(const Ref<GameObject>& root) {
     auto burner = Child(root, "Burner");
     HeatParts::Prop(burner, "BurnerBody", "HeatBurner", {0.0f, kBurnerFlameY - 0.05f, 0.0f}, 0.9f);
-    Box(burner, "GasPipe", {1.9f, kBurnerBenchY + 1.1f, 0.0f}, {3.0f, 0.22f, 0.22f}, {0.55f, 0.60f, 0.70f, 1.0f});
+    Box(burner, "GasPipe", {1.1f, kBurnerBenchY + 1.1f, 0.0f}, {1.6f, 0.22f, 0.22f}, {0.55f, 0.60f, 0.70f, 1.0f});
     auto flameObject = Child(burner, "Flame", {0.0f, kBurnerFlameY, 0.0f});
     flameObject->SetActive(false);
     auto root0 = HeatParts::Prop(flameObject, BurnFlame::kRootJoint, "HeatFlame", {0.0f, 0.0f, 0.0f}, 1.0f);
@@ -120,10 +122,10 @@ Ref<BurnSlider> BurnerSlider(const Ref<GameObject>& root) {
     sliderObject->AddComponent<engine::BoxCollider>()->SetSize({3.0f, 0.8f, 0.6f});
     // The knob turns in the picture's plane: its mount lays the knob's turning axis towards the
     // camera, and the picture is stood up again on it.
-    auto mount = Child(root, "KnobMount", {3.4f, kBurnerBenchY + 1.1f, -0.4f});
+    auto mount = Child(root, "KnobMount", {1.9f, kBurnerBenchY + 1.1f, -0.6f});
     mount->transform()->SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
     auto knob = Child(mount, "Knob");
-    auto picture = HeatParts::Prop(knob, "KnobPicture", "HeatGasKnob", {0.0f, 0.0f, 0.0f}, 1.2f);
+    auto picture = HeatParts::Prop(knob, "KnobPicture", "HeatGasKnob", {0.0f, 0.0f, 0.0f}, 1.0f);
     picture->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto slider = sliderObject->AddComponent<BurnSlider>();
     slider->RotationParent = knob->transform();
@@ -137,7 +139,7 @@ Ref<BurnSlider> BurnerSlider(const Ref<GameObject>& root) {
 } // namespace
 
 void AssembleBurnerScene(const Ref<GameObject>& root) {
-    HeatParts::PlaceToolFrame(root, kBurnerCameraAt, 40.0f, kBurnerSky);
+    HeatParts::PlaceToolFrame(root, kBurnerViewCentre, kBurnerView, 40.0f, kBurnerSky);
     BurnerRoom(root);
     auto liquid = BurnerBeaker(root);
     BurnerFlame(root);

@@ -46,13 +46,15 @@ using GamesKit::SceneBuilding::Box;
 using GamesKit::SceneBuilding::Child;
 
 constexpr float kFreezerFloorY = -3.2f;
-constexpr float kFreezerWallX = 8.0f;
+constexpr float kFreezerWallX = 5.0f;
 // The nozzle's rest place (well over 10 units above a creature on the floor) and its box.
 constexpr Vector3 kFreezerNozzleAt{0.0f, 8.4f, 0.0f};
 constexpr Vector3 kFreezerAreaAt{0.0f, 8.6f, 0.0f};
-constexpr Vector3 kFreezerAreaSize{13.0f, 3.2f, 1.0f};
+constexpr Vector3 kFreezerAreaSize{7.2f, 3.2f, 1.0f};
 constexpr float kFreezerHosePiece = 1.0f;
-constexpr Vector3 kFreezerCameraAt{0.0f, 3.1f, -17.5f};
+// What the camera shows: the room's floor to the hose's top, wall to wall.
+constexpr engine::Vector2 kFreezerView{10.4f, 15.4f};
+constexpr engine::Vector2 kFreezerViewCentre{0.0f, 4.2f};
 constexpr engine::Color kFreezerSky{0.84f, 0.93f, 0.99f, 1.0f};
 // How far the creature's sphere for the snow reaches.
 constexpr float kFreezerCreatureRadius = 1.2f;
@@ -68,7 +70,7 @@ Ref<Frost> FreezerRoom(const Ref<GameObject>& root) {
         HeatParts::Solid(room, side < 0 ? "WallLeft" : "WallRight", {side * (kFreezerWallX + 0.5f), 4.0f, 0.5f},
                          {1.0f, 16.0f, 6.0f}, {0.90f, 0.94f, 0.98f, 1.0f}, CollisionTag::Wall);
     Box(room, "BackWall", {0.0f, 4.0f, 3.5f}, {40.0f, 20.0f, 0.1f}, {0.80f, 0.88f, 0.96f, 1.0f});
-    auto plate = Box(room, "FrostPlate", {0.0f, 2.0f, 3.4f}, {12.0f, 8.0f, 0.1f}, {0.93f, 0.97f, 1.0f, 1.0f});
+    auto plate = Box(room, "FrostPlate", {0.0f, 2.2f, 3.4f}, {8.0f, 8.0f, 0.1f}, {0.93f, 0.97f, 1.0f, 1.0f});
     HeatParts::Shade(plate, kHeatFrostShader);
     return plate->AddComponent<Frost>();
 }
@@ -130,14 +132,14 @@ Ref<FrezzNozzle> FreezerNozzle(const Ref<GameObject>& root) {
     nozzle->SnowParticleSystems = {snow};
     nozzle->NozzelJoint = joint->transform();
     nozzle->Area = area->transform();
-    nozzle->introOffsetForSway = {3.0f, 0.0f, 0.0f};
+    nozzle->introOffsetForSway = {2.0f, 0.0f, 0.0f};
     nozzleObject->SetActive(true);
     return nozzle;
 }
 
 void FreezerPipe(const Ref<GameObject>& root) {
-    auto pipe = Child(root, "Pipe", {-5.8f, 7.4f, 1.0f});
-    Box(pipe, "PipeBar", {2.5f, 1.9f, 0.4f}, {8.0f, 0.4f, 0.4f}, {0.55f, 0.62f, 0.72f, 1.0f});
+    auto pipe = Child(root, "Pipe", {-3.6f, 7.6f, 1.0f});
+    Box(pipe, "PipeBar", {1.8f, 1.9f, 0.4f}, {4.6f, 0.4f, 0.4f}, {0.55f, 0.62f, 0.72f, 1.0f});
     auto valve = HeatParts::Prop(pipe, "Valve", "HeatValve", {0.0f, 1.9f, -0.4f}, 1.4f);
     valve->AddComponent<FrezzVavle>();
     auto gauge = HeatParts::Prop(pipe, "Gauge", "HeatGauge", {0.0f, 0.0f, -0.2f}, 1.6f);
@@ -168,7 +170,7 @@ Ref<GameObject> FreezerSpawnEffect(const Ref<GameObject>& parent) {
 } // namespace
 
 void AssembleFreezerScene(const Ref<GameObject>& root) {
-    HeatParts::PlaceToolFrame(root, kFreezerCameraAt, 45.0f, kFreezerSky);
+    HeatParts::PlaceToolFrame(root, kFreezerViewCentre, kFreezerView, 45.0f, kFreezerSky);
     auto plate = FreezerRoom(root);
     FreezerNozzle(root);
     FreezerPipe(root);

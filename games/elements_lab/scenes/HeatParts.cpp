@@ -29,6 +29,7 @@
 #include "engine/render/Shader.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zintra::HeatParts {
 
@@ -45,10 +46,18 @@ constexpr float kHeatBackMargin = 0.35f;
 
 } // namespace
 
-ToolFrame PlaceToolFrame(const Ref<GameObject>& root, engine::Vector3 at, float fieldOfView, engine::Color background) {
+float FittingDistance(engine::Vector2 size, float fieldOfView, float aspect) {
+    const float t = std::tan(std::clamp(fieldOfView, 1.0f, 170.0f) * 0.5f * 3.14159265f / 180.0f);
+    return std::max(size.y * 0.5f / t, size.x * 0.5f / (t * std::max(0.1f, aspect)));
+}
+
+ToolFrame PlaceToolFrame(const Ref<GameObject>& root, engine::Vector2 centre, engine::Vector2 size, float fieldOfView,
+                         engine::Color background) {
     SceneKit::PlacePhysics(root);
     ToolFrame frame;
-    frame.camera = SceneKit::PlaceMainCamera(root, at, fieldOfView, background);
+    frame.camera = SceneKit::PlaceMainCamera(root, {centre.x, centre.y, -10.0f}, fieldOfView, background);
+    const float distance = FittingDistance(size, fieldOfView, frame.camera->aspect());
+    frame.camera->transform()->SetPosition({centre.x, centre.y, -distance});
     SceneKit::PlaceTouches(root, frame.camera);
     SceneKit::PlaceSceneSwitch(frame.camera, false);
     SceneKit::PlaceEvolutionTracker(root);

@@ -36,11 +36,15 @@ struct ToolFrame {
     engine::Ref<engine::Camera> camera;
 };
 
-// The scene's physics world, its main camera at `at` looking along +z (its background, the lab's
-// touch dispatcher converting through it, the scene switch fading in on it), the progress tracker
-// and a light from above left.
-GAMES_ELEMENTS_LAB_API ToolFrame PlaceToolFrame(const engine::Ref<engine::GameObject>& root, engine::Vector3 at,
-                                                float fieldOfView, engine::Color background);
+// The scene's physics world, its main camera looking along +z at `centre` of the creature's plane
+// from as near as shows the whole of `size` on the screen's shape (the game plays upright: the
+// width decides there), its background, the lab's touch dispatcher converting through it, the
+// scene switch fading in on it, the progress tracker and a light from above left.
+GAMES_ELEMENTS_LAB_API ToolFrame PlaceToolFrame(const engine::Ref<engine::GameObject>& root, engine::Vector2 centre,
+                                                engine::Vector2 size, float fieldOfView, engine::Color background);
+// How far from the plane a camera of that field of view (vertical, degrees) and aspect shows the
+// whole of `size`.
+GAMES_ELEMENTS_LAB_API float FittingDistance(engine::Vector2 size, float fieldOfView, float aspect);
 // The way back, top left of an interface camera of its own: a round button whose press calls
 // `onBack` once (the scene's controller leaves for the lab, or for the congratulations); `hint` is
 // the evolution the scene offers.

@@ -56,7 +56,9 @@ constexpr int kSpinnerRimPieces = 24;
 constexpr int kSpinnerPaddles = 3;
 constexpr float kSpinnerPaddleLength = 0.8f;
 constexpr int kSpinnerSplats = 10;
-constexpr Vector3 kSpinnerCameraAt{0.0f, 0.2f, -14.5f};
+// What the camera shows: the wheel, the gear and the strap under it.
+constexpr engine::Vector2 kSpinnerView{9.6f, 11.6f};
+constexpr engine::Vector2 kSpinnerViewCentre{0.0f, -0.4f};
 constexpr engine::Color kSpinnerSky{0.93f, 0.88f, 0.98f, 1.0f};
 constexpr float kSpinnerPi = 3.14159265f;
 
@@ -166,7 +168,7 @@ void SpinnerSparks(const Ref<GameObject>& root) {
 } // namespace
 
 void AssembleSpinnerScene(const Ref<GameObject>& root) {
-    HeatParts::PlaceToolFrame(root, kSpinnerCameraAt, 40.0f, kSpinnerSky);
+    HeatParts::PlaceToolFrame(root, kSpinnerViewCentre, kSpinnerView, 40.0f, kSpinnerSky);
     auto room = Child(root, "Room");
     Box(room, "BackWall", {0.0f, 0.0f, 3.0f}, {40.0f, 16.0f, 0.1f}, {0.90f, 0.84f, 0.96f, 1.0f});
     Box(room, "Floor", {0.0f, kSpinnerCentre.y - kSpinnerRimRadius - 1.6f, 0.5f}, {30.0f, 1.0f, 5.0f},
@@ -182,7 +184,7 @@ void AssembleSpinnerScene(const Ref<GameObject>& root) {
         creature->transform()->SetParent(holder->transform(), true);
 
     SpinnerSparks(root);
-    HeatParts::Prop(root, "Gear", "HeatGear", {5.4f, -3.0f, 0.6f}, 1.2f)->AddComponent<SmallSpinWheel>();
+    HeatParts::Prop(root, "Gear", "HeatGear", {3.4f, -4.5f, 0.8f}, 1.0f)->AddComponent<SmallSpinWheel>();
     HeatParts::Prop(root, "Strap", "HeatStrap", {0.0f, kSpinnerCentre.y - kSpinnerRimRadius - 0.9f, 0.4f})
         ->AddComponent<SpinStrap>();
 
