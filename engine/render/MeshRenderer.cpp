@@ -145,7 +145,8 @@ void MeshRenderer::CollectDraws(const Camera&, render_internal::DrawList& out) {
         int sub = std::min(static_cast<int>(i), subCount - 1);
         DrawSource s;
         s.material = mat;
-        if (m_Batchable) {
+        const bool objectSpace = mat->shader() && mat->shader()->desc().objectSpaceVertices;
+        if (m_Batchable && !objectSpace) {
             const auto& idx = mesh->GetIndices(sub);
             if (idx.empty()) continue;
             s.vertices = m_WorldVertices.data();

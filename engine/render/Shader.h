@@ -142,6 +142,10 @@ struct ShaderDesc {
     std::vector<std::string> keywords;
     // Receives the scene's lights and shadow (see above).
     bool lit = false;
+    // The vertex stage works on the mesh's own positions before the object's matrix (it scales or
+    // bends them): a renderer drawing with it is never joined into a batch of world-space copies,
+    // which would apply that work to world positions.
+    bool objectSpaceVertices = false;
 };
 
 namespace render_internal {

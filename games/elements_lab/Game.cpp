@@ -119,6 +119,20 @@
 #include "games/elements_lab/table/VisualAtomicNumber.h"
 #include "games/elements_lab/table/VisualAttribute.h"
 #include "games/elements_lab/table/VisualSymbol.h"
+#include "games/elements_lab/tools/BurnFlame.h"
+#include "games/elements_lab/tools/BurnSlider.h"
+#include "games/elements_lab/tools/BurnerController.h"
+#include "games/elements_lab/tools/FrezzNozzle.h"
+#include "games/elements_lab/tools/FrezzRope.h"
+#include "games/elements_lab/tools/FrezzVavle.h"
+#include "games/elements_lab/tools/FrezzerController.h"
+#include "games/elements_lab/tools/Frost.h"
+#include "games/elements_lab/tools/LiquidController.h"
+#include "games/elements_lab/tools/RegisterHeatTools.h"
+#include "games/elements_lab/tools/SpinEffect.h"
+#include "games/elements_lab/tools/SpinWheel.h"
+#include "games/elements_lab/tools/SpinnerController.h"
+#include "games/elements_lab/tools/SpinnerSplat.h"
 
 #include "engine/core/PlacedComponents.h"
 #include "games/kit/scene/EngineAnalyticsOff.h"
@@ -187,6 +201,15 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::HigResPicture>(kGame, booth);
     PlacedComponents::Own<Zintra::FrameCapture>(kGame, booth);
     PlacedComponents::Own<Zintra::PoseRandomizer>(kGame, booth);
+    // tools/: the burner, the freezer and the spinner (and the liquid surface the burner's creature
+    // floats on).
+    PlacedComponents::Own<Zintra::BurnerController, Zintra::BurnSlider, Zintra::BurnFlame, Zintra::LiquidController,
+                          Zintra::BlobWaterLimit>(kGame);
+    PlacedComponents::Own<Zintra::FrezzerController, Zintra::FrezzSnowHits, Zintra::FrezzNozzle, Zintra::FrezzRope,
+                          Zintra::FrezzRopeTop, Zintra::FrezzHoseLine, Zintra::FrezzVavle, Zintra::FrezzMeter,
+                          Zintra::Frost, Zintra::FrezzFloor, Zintra::FreezeSnap>(kGame);
+    PlacedComponents::Own<Zintra::SpinnerController, Zintra::SpinWheel, Zintra::SpinnerSplat, Zintra::SpinEffect,
+                          Zintra::SpinSparkSounds, Zintra::SmallSpinWheel, Zintra::SpinStrap>(kGame);
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -255,6 +278,8 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterLabToys();
     // The periodic table's cells, icons, labels and cameras, and the photo booth.
     Zintra::RegisterTable();
+    // The burner's, the freezer's and the spinner's components.
+    Zintra::RegisterHeatTools();
     // Every scene of the game (SceneNames), the lab's controller and the developer page.
     Zintra::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.

@@ -187,6 +187,39 @@ TEST_F(RenderLoopTest, SmallMeshesBatchAndBigOnesDrawAlone) {
     EXPECT_EQ(RenderStats::Get().batchedRenderers, 10);
 }
 
+TEST_F(RenderLoopTest, SmallMeshesOfAShaderOnTheirOwnPositionsDrawAloneWhereTheirMatrixPutsThem) {
+    // A vertex stage that doubles the mesh's own positions: on world-space copies it would double
+    // the quad's distance from the origin too.
+    ShaderDesc desc;
+    desc.name = "Hidden/Test Doubled Own Positions";
+    desc.vertexSource = "void main() { gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position * 2.0, 1.0)); }\n";
+    desc.fragmentSource = "void main() { o_Color = vec4(1.0); }\n";
+    const struct {
+        bool objectSpace;
+        int batched;
+        bool atItsPlace;
+    } cases[] = {{true, 0, true}, {false, 3, false}};
+    auto cam = MakeCamera();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.objectSpace);
+        desc.objectSpaceVertices = c.objectSpace;
+        auto mat = MakeRef<Material>(Shader::Register(desc));
+        std::vector<Ref<MeshRenderer>> quads;
+        for (float y : {-1.0f, 0.0f, 1.0f}) quads.push_back(MakeQuad(mat, {0.75f, y, 0}, 0.25f));
+        Frames(1);
+        EXPECT_EQ(RenderStats::Get().batchedRenderers, c.batched);
+        // The quad at (0.75, 0) half a unit across: its middle is white, and nothing where a
+        // doubled world position would have put it (1.5, 0).
+        const Vector3 at = cam->WorldToScreenPoint({0.75f, 0.0f, 0.0f});
+        const Vector3 doubled = cam->WorldToScreenPoint({1.5f, 0.0f, 0.0f});
+        const Image image = ScreenImage();
+        EXPECT_EQ(PixelAt(image, int(at.x), int(at.y)).r == 255, c.atItsPlace);
+        EXPECT_EQ(PixelAt(image, int(doubled.x), int(doubled.y)).r == 255, !c.atItsPlace);
+        for (auto& q : quads) Object::Destroy(q->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(RenderLoopTest, PropertyBlocksGiveOneMaterialPerRendererValues) {
     MakeCamera();
     auto mat = MakeRef<Material>(Shader::Find("Unlit/Color"));

@@ -198,6 +198,8 @@ engine::ShaderDesc Desc(const char* name, std::string vertex, std::string fragme
     d.blend = blended ? engine::BlendMode::Alpha : engine::BlendMode::Opaque;
     d.zWrite = !blended;
     d.cull = engine::CullMode::Off;
+    // (every one scales the mesh's own positions by "_Scale")
+    d.objectSpaceVertices = true;
     return d;
 }
 
