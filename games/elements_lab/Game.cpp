@@ -48,6 +48,8 @@
 #include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/kit/ZintraShaders.h"
+#include "games/elements_lab/lab/Clock.h"
+#include "games/elements_lab/lab/ViewportAnchor.h"
 #include "games/elements_lab/physics/ApplicationConfig.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/physics/ToyDrag.h"
@@ -58,6 +60,17 @@
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 #include "games/elements_lab/scenes/LabScene.h"
+#include "games/elements_lab/tools/LightningOscillator.h"
+#include "games/elements_lab/tools/MixerBigTestTube.h"
+#include "games/elements_lab/tools/MixerBlobMagnet.h"
+#include "games/elements_lab/tools/MixerController.h"
+#include "games/elements_lab/tools/MixerTap.h"
+#include "games/elements_lab/tools/MixerTestTube.h"
+#include "games/elements_lab/tools/OscillatorBlot.h"
+#include "games/elements_lab/tools/OscillatorController.h"
+#include "games/elements_lab/tools/OscillatorDecorations.h"
+#include "games/elements_lab/tools/OscillatorSlider.h"
+#include "games/elements_lab/tools/RegisterMixTools.h"
 
 #include "engine/core/PlacedComponents.h"
 #include "games/kit/scene/EngineAnalyticsOff.h"
@@ -84,6 +97,13 @@ void OwnComponentTypes() {
                           Zintra::MiniBlobShadow>(kGame);
     // progress/
     PlacedComponents::Own<Zintra::EvolutionTracker, Zintra::SceneSwitch>(kGame);
+    // lab/ and tools/: the lab's clock, the mixer's and the oscillator's parts (the back buttons of
+    // those two scenes are anchored to their views)
+    PlacedComponents::Own<Zintra::Clock, Zintra::ViewportAnchor, Zintra::MixerController, Zintra::MixerTestTube,
+                          Zintra::MixerBigTestTube, Zintra::MixerTap, Zintra::MixerBlobMagnet, Zintra::BlobWaterLimit,
+                          Zintra::OscillatorController, Zintra::OscillatorSlider, Zintra::OscillatorBlot,
+                          Zintra::OscillatorAntenna, Zintra::OscillatorBall, Zintra::OscillatorMicLid,
+                          Zintra::OscillatorRope, Zintra::LightningOscillator>(kGame);
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -105,7 +125,6 @@ void OwnComponentTypes() {
                                               PlacedComponents::Later("the mixer scene's pull after the explosion"));
     PlacedComponents::Own<Zintra::STColliderButton>(kGame, PlacedComponents::Later("the lab's tool buttons"));
     PlacedComponents::Own<Zintra::ElementDescription>(kGame, PlacedComponents::Later("the periodic table's elements"));
-    PlacedComponents::Own<Zintra::BlobWaterLimit>(kGame, PlacedComponents::Later("the mixer scene's liquid surface"));
 }
 
 } // namespace
@@ -140,6 +159,8 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterEffects();
     // The progress file's tracker, the table's element descriptions and the scene switch.
     Zintra::RegisterProgress();
+    // The mixer's and the oscillator's parts, the lab's clock.
+    Zintra::RegisterMixTools();
     // Every scene of the game (SceneNames), the lab's controller and the developer page.
     Zintra::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.
