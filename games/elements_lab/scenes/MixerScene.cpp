@@ -289,7 +289,7 @@ void AssembleMixerScene(const Ref<GameObject>& root) {
         {kMixerSlotX.back() - kMixerSlotX.front() + 1.4f, 0.3f, 1.4f}, kMixerWood);
     auto area = Child(rack, "Area", (kMixerAreaMin + kMixerAreaMax) * 0.5f);
     area->AddComponent<engine::BoxCollider>()->SetSize(kMixerAreaMax - kMixerAreaMin);
-    area->GetComponent<engine::BoxCollider>()->SetEnabled(false); // bounds only: no touch or cast meets it
+    area->SetLayer(2); // (its bounds only: the tubes' casts meet their own colliders, the drops the water)
     auto pipe = Child(rack, "PipeTarget", kMixerPipeMouth);
     std::array<Ref<MixerTestTube>, 3> tubes;
     for (int i = 0; i < 3; ++i)

@@ -56,6 +56,7 @@ void MixerTestTube::Start() {
     if (!Holder) Holder = transform();
     holderOrg = Holder->position();
     holderOrgRot = Holder->eulerAngles();
+    m_At = {holderOrg.x, holderOrg.y};
     if (Fluid) fluidOrg = Fluid->position();
     yLowerLimit = holderOrg.y + kSwingStart;
     yUpperLimit = 6.0f;
@@ -155,16 +156,16 @@ engine::Routine MixerTestTube::IntroAnimation() {
 void MixerTestTube::Update() {
     if (!Holder) return;
     const float dt = engine::Time::deltaTime();
-    // 1. Where the tube heads, and how far it gets there this frame.
-    const Vector3 at = Holder->position() - animatedPositionOffset;
+    // 1. Where the tube heads, and how far it gets there this frame (the tube's own place before
+    // the swing: lifted part way, the tube stands between its slot and there).
     Vector2 target{holderOrg.x, holderOrg.y};
     float follow = std::clamp(5.0f * dt, 0.0f, 1.0f);
     if (touch) {
-        target = HeldTarget(touchPos, holderOrg.y, areaMin, areaMax, PipeTarget ? PipeTarget->position().y : at.y);
+        target = HeldTarget(touchPos, holderOrg.y, areaMin, areaMax, PipeTarget ? PipeTarget->position().y : m_At.y);
         follow = std::clamp(10.0f * dt, 0.0f, 1.0f);
     }
-    const float a = at.x + (target.x - at.x) * follow;
-    const float b = at.y + (target.y - at.y) * follow;
+    m_At += (target - m_At) * follow;
+    const float a = m_At.x, b = m_At.y;
     // 2-3. Out of the slot once lifted, forward to z = 0.
     const float swing = SwingShare(b, yLowerLimit, yUpperLimit);
     const float x = holderOrg.x + (a - holderOrg.x) * swing;

@@ -100,6 +100,7 @@ private:
     bool m_Subscribed = false;
     bool m_Started = false;
     bool m_Pouring = false;
+    engine::Vector2 m_At{0.0f}; // where the tube heads from, before the swing (a, b)
 };
 
 } // namespace Zintra
