@@ -38,8 +38,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Zintra {
@@ -67,7 +70,8 @@ constexpr float kMixerWall = 0.3f;
 // The layer of the liquid's surface, the only thing the poured drops meet.
 constexpr int kMixerWaterLayer = 9;
 // The liquid's rest place: its surface 2 above it at a fill of 0.3 and 6.84 above at a full tube.
-constexpr float kMixerLiquidRestY = MixParts::kFloorY - 1.0f;
+constexpr float kMixerLiquidRestY = MixParts::kFloorY + 0.6f;
+constexpr float kMixerLiquidAlpha = 0.7f;
 // Where the pipe's mouth stands, and the small tubes' slots, rest height and the area they move in.
 constexpr Vector3 kMixerPipeMouth{-2.2f, 3.6f, 0.0f};
 constexpr std::array<float, 3> kMixerSlotX{-7.0f, -5.6f, -4.2f};
@@ -122,6 +126,43 @@ Ref<engine::AnimationClip> MixerTapClip(const char* name, float from, float to) 
     return clip;
 }
 
+// Draws a liquid as its material describes it, on a unit box under the liquid's object: a small
+// tube's column stands around its place, 4 "_Scale" across and high, and the big tube's liquid
+// stands up from its place to its surface, 2 "_Height" + 2 above.
+class MixerLiquidLook : public engine::Component {
+public:
+    bool column = false;
+    engine::Ref<engine::Material> material;
+    void LateUpdate() override {
+        if (!material) return;
+        auto t = transform();
+        const engine::Vector3 s = t->localScale();
+        if (column) {
+            const engine::Vector4 half = material->GetVector("_Scale");
+            t->SetLocalScale({std::max(0.01f, 4.0f * half.x), std::max(0.001f, 4.0f * half.y), s.z});
+        } else {
+            t->SetLocalScale({s.x, 2.0f * material->GetFloat("_Height") + 2.0f, s.z});
+            // (seen through, so that the creature shows in it)
+            engine::Color c = material->color();
+            c.a = std::min(c.a, kMixerLiquidAlpha);
+            material->SetColor(c);
+        }
+    }
+};
+
+// A liquid's object and its unit box (around it for a column, standing on it otherwise).
+Ref<GameObject> MixerLiquid(const Ref<GameObject>& parent, const std::string& name, Vector3 at, float width,
+                            float depth, engine::Color colour, bool column) {
+    auto go = Child(parent, name, at);
+    auto body =
+        MixParts::TintedBox(go, "Liquid", {0.0f, column ? 0.0f : 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f}, colour, !column);
+    go->transform()->SetLocalScale({width, 1.0f, depth});
+    auto look = go->AddComponent<MixerLiquidLook>();
+    look->column = column;
+    look->material = body->GetComponent<engine::Renderer>()->material();
+    return go;
+}
+
 struct MixerBigTubeParts {
     Ref<MixerBigTestTube> tube;
     Ref<B2DBody> body, lid;
@@ -158,10 +199,9 @@ MixerBigTubeParts BuildMixerBigTube(const Ref<GameObject>& root) {
     for (float x : {kMixerTubeLeft - kMixerWall * 0.5f, kMixerTubeRight + kMixerWall * 0.5f})
         MixParts::GlassBox(big, "GlassSide", {x, midY, 0.0f}, {kMixerWall, height, 2.6f}, kMixerGlass);
     Box(big, "Foot", {kMixerTubeMid, MixParts::kFloorY + 0.15f, 0.0f}, {width + 0.4f, 0.3f, 2.8f}, kMixerMetal);
-    // The liquid: a tinted box standing on its rest place, the creature's water surface above it.
-    auto fluid =
-        MixParts::TintedBox(big, "Fluid", {kMixerTubeMid, kMixerLiquidRestY, 0.0f},
-                            {kMixerTubeRight - kMixerTubeLeft - 0.1f, 0.05f, 2.4f}, {0.85f, 0.92f, 0.95f, 0.75f}, true);
+    // The liquid standing on its rest place, the creature's water surface above it.
+    auto fluid = MixerLiquid(big, "Fluid", {kMixerTubeMid, kMixerLiquidRestY, 0.0f},
+                             kMixerTubeRight - kMixerTubeLeft - 0.1f, 2.4f, {0.85f, 0.92f, 0.95f, 0.75f}, false);
     auto surface = Child(big, "WaterLimit", {kMixerTubeMid, kMixerLiquidRestY + 2.0f, 0.0f});
     auto waterLimit = surface->AddComponent<BlobWaterLimit>();
     waterLimit->_WaveLength = 1.5f;
@@ -220,9 +260,9 @@ Ref<MixerTestTube> BuildMixerTube(const Ref<GameObject>& rack, int index, const 
     auto inner = Box(holder, "Inner", {0.0f, 0.9f, 0.05f}, {0.7f, 2.3f, 0.7f}, {0.9f, 0.96f, 1.0f, 1.0f});
     Box(holder, "Rim", {0.0f, 2.12f, 0.0f}, {0.95f, 0.12f, 0.95f}, kMixerMetal);
     auto lip = Child(holder, "PourEdge", {0.35f, 2.15f, 0.0f});
-    auto fluid = MixParts::TintedBox(rack, look.name + std::string("Fluid"),
-                                     {kMixerSlotX[static_cast<size_t>(index)], kMixerSlotY, kMixerSlotZ - 0.1f},
-                                     {1.0f, 2.0f, 0.1f}, look.colour, false);
+    auto fluid = MixerLiquid(rack, look.name + std::string("Fluid"),
+                             {kMixerSlotX[static_cast<size_t>(index)], kMixerSlotY, kMixerSlotZ - 0.1f}, 1.0f, 0.1f,
+                             look.colour, true);
     auto pour = MixerParticles(rack, look.name + std::string("Pour"), lip->transform()->position(), look.colour, 40.0f,
                                2.5f, 0.22f, 1.6f, 0.5f);
     pour->collision().enabled = true;

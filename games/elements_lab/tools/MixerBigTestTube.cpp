@@ -24,7 +24,7 @@ float MixerBigTestTube::LiquidDrop(float fill) { return 4.0f * (1.0f - std::clam
 void MixerBigTestTube::Start() {
     if (Fluid) {
         fluidOrgPos = Fluid->position();
-        if (auto r = Fluid->gameObject()->GetComponent<engine::Renderer>()) fluidMat = r->material();
+        if (auto r = Fluid->gameObject()->GetComponentInChildren<engine::Renderer>()) fluidMat = r->material();
     }
 }
 

@@ -69,7 +69,7 @@ void MixerTestTube::Start() {
         areaMin = areaMax = holderOrg;
     }
     if (Fluid) {
-        if (auto r = Fluid->gameObject()->GetComponent<engine::Renderer>()) fluidMat = r->material();
+        if (auto r = Fluid->gameObject()->GetComponentInChildren<engine::Renderer>()) fluidMat = r->material();
     }
     mAudio = gameObject()->GetComponent<engine::AudioSource>();
     AudioManager::PreLoad(kGrabSound);
