@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Zintra {
@@ -221,6 +222,7 @@ namespace {
 // On the back wall, right of the middle, above the creature's reach.
 constexpr Vector3 kMixClockAt{2.6f, 3.0f, 2.92f};
 constexpr float kMixClockRadius = 0.75f;
+constexpr float kMixGaugeRadius = 0.45f;
 
 // An arm of a dial: a pivot at the dial's middle holding a box that points up from it. The arms hang
 // under `hands`, which is turned 180 degrees about y, so that their positive turns about z read
@@ -254,6 +256,24 @@ void PlaceGauges(const LabPlaces& lab) {
     component->minutesArm =
         MixDialArm(hands, "MinutesArm", kMixClockRadius * 0.75f, 0.06f, 0.05f, {0.55f, 0.42f, 0.60f, 1});
     MixParts::Disc(clock, "Hub", {0.0f, 0.0f, -0.07f}, 0.06f, {0.40f, 0.30f, 0.45f, 1.0f});
+    // The two gauges beside it, the frame rate's and the memory's: round faces, a red and a green
+    // arc at their ends and a needle each, standing up at their rest.
+    for (const auto& [name, x] : {std::pair{"FPSDial", 4.3f}, std::pair{"MemoryDial", 5.5f}}) {
+        auto dial = Child(gauges, name, {x, kMixClockAt.y + 0.15f, kMixClockAt.z});
+        MixParts::Disc(dial, "Rim", {0.0f, 0.0f, 0.01f}, kMixGaugeRadius + 0.07f, {0.62f, 0.66f, 0.72f, 1.0f});
+        MixParts::Disc(dial, "Face", {0.0f, 0.0f, 0.0f}, kMixGaugeRadius, {0.97f, 0.97f, 0.93f, 1.0f});
+        for (int side : {-1, 1}) {
+            const float a = side * 1.1f;
+            Box(dial, side < 0 ? "Low" : "High",
+                {kMixGaugeRadius * 0.75f * std::sin(a), kMixGaugeRadius * 0.75f * std::cos(a), -0.01f},
+                {0.1f, 0.1f, 0.02f},
+                side < 0 ? engine::Color{0.93f, 0.35f, 0.33f, 1} : engine::Color{0.45f, 0.80f, 0.45f, 1});
+        }
+        auto hands = Child(dial, "Hands", {0.0f, 0.0f, -0.02f});
+        hands->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+        MixDialArm(hands, "Needle", kMixGaugeRadius * 0.8f, 0.04f, 0.03f, {0.85f, 0.30f, 0.30f, 1.0f});
+        MixParts::Disc(dial, "Hub", {0.0f, 0.0f, -0.06f}, 0.04f, {0.40f, 0.30f, 0.45f, 1.0f});
+    }
 }
 
 } // namespace Zintra
