@@ -9,6 +9,7 @@
 #include "games/elements_lab/scenes/tests/ElementsHostedFixture.h"
 
 #include "games/elements_lab/creature/BlobController.h"
+#include "games/elements_lab/creature/BlobFaceController.h"
 #include "games/elements_lab/lab/Clock.h"
 #include "games/elements_lab/scenes/MixParts.h"
 #include "games/elements_lab/tools/LightningOscillator.h"
@@ -213,6 +214,8 @@ TEST_F(MixScenes, TheOscillatorsHandleChargesTheCreatureAndLightningStrikesFromS
     EXPECT_GT(creature->StatusData->EffectVoltage, 0.2f);
     EXPECT_GT(lightning->Strikes(), 0);
     for (const auto& blot : OscillatorBlot::Instances()) EXPECT_TRUE(blot->lr->enabled());
+    // Happy with the charge only when the voltage is not what evolves it.
+    EXPECT_EQ(creature->Face()->Happy, !creature->GotEvolutionForCondition(BlobEvoCondition::VOLTAGE));
     if (oscillator->electricity) {
         EXPECT_TRUE(oscillator->electricity->activeSelf()) << "a soft creature crackles";
     }
