@@ -253,16 +253,19 @@ Ref<MixerTestTube> BuildMixerTube(const Ref<GameObject>& rack, int index, const 
     const MixerTubeLook& look = kMixerTubes[static_cast<size_t>(index)];
     auto holder = Child(rack, look.name, {kMixerSlotX[static_cast<size_t>(index)], kMixerSlotY, kMixerSlotZ});
     holder->SetTag(look.name);
+    // (turned about y, so that the tilt the tube takes towards the pipe, a positive turn about its
+    // z, reads clockwise from the room: its lip on the pipe's side)
+    holder->transform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
     auto grab = holder->AddComponent<engine::BoxCollider>();
     grab->SetSize({1.1f, 2.6f, 1.0f});
     grab->SetCenter({0.0f, 0.9f, 0.0f});
     MixParts::GlassBox(holder, "Glass", {0.0f, 0.9f, 0.0f}, {0.8f, 2.4f, 0.8f}, {0.85f, 0.95f, 1.0f, 0.35f});
     auto inner = Box(holder, "Inner", {0.0f, 0.9f, 0.05f}, {0.7f, 2.3f, 0.7f}, {0.9f, 0.96f, 1.0f, 1.0f});
     Box(holder, "Rim", {0.0f, 2.12f, 0.0f}, {0.95f, 0.12f, 0.95f}, kMixerMetal);
-    auto lip = Child(holder, "PourEdge", {0.35f, 2.15f, 0.0f});
-    auto fluid = MixerLiquid(rack, look.name + std::string("Fluid"),
-                             {kMixerSlotX[static_cast<size_t>(index)], kMixerSlotY, kMixerSlotZ - 0.1f}, 1.0f, 0.1f,
-                             look.colour, true);
+    auto lip = Child(holder, "PourEdge", {-0.35f, 2.15f, 0.0f});
+    // (the column turns with the tube; the tube places it by its inner volume each frame)
+    auto fluid =
+        MixerLiquid(holder, look.name + std::string("Fluid"), {0.0f, 0.0f, -0.1f}, 1.0f, 0.1f, look.colour, true);
     auto pour = MixerParticles(rack, look.name + std::string("Pour"), lip->transform()->position(), look.colour, 40.0f,
                                2.5f, 0.22f, 1.6f, 0.5f);
     pour->collision().enabled = true;
