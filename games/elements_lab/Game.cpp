@@ -41,7 +41,11 @@
 #include "games/elements_lab/kit/ContinuousMusicPlayer.h"
 #include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/EffectGroup.h"
+#include "games/elements_lab/kit/FPSCounter.h"
+#include "games/elements_lab/kit/FPSMeter.h"
 #include "games/elements_lab/kit/LabCamera.h"
+#include "games/elements_lab/kit/MemoryMeter.h"
+#include "games/elements_lab/kit/ParticleDelegate.h"
 #include "games/elements_lab/kit/RegisterAudio.h"
 #include "games/elements_lab/kit/RegisterKit.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
@@ -124,6 +128,10 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::BlobMagnet>(kGame,
                                               PlacedComponents::Later("the mixer scene's pull after the explosion"));
     PlacedComponents::Own<Zintra::STColliderButton>(kGame, PlacedComponents::Later("the lab's tool buttons"));
+    PlacedComponents::Own<Zintra::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate readout"));
+    PlacedComponents::Own<Zintra::FPSMeter>(kGame, PlacedComponents::Later("the developer's gauge needles"));
+    PlacedComponents::Own<Zintra::MemoryMeter>(kGame, PlacedComponents::Later("the developer's gauge needles"));
+    PlacedComponents::Own<Zintra::ParticleDelegate>(kGame, PlacedComponents::Later("the freezer's snow and the mixer"));
     PlacedComponents::Own<Zintra::ElementDescription>(kGame, PlacedComponents::Later("the periodic table's elements"));
 }
 

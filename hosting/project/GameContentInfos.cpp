@@ -26,6 +26,16 @@ void Pawlo::ContentInfo::OnDidDeactivateContent() {
     if (didDeactivate) didDeactivate();
 }
 
+void Zintra::ContentInfo::OnWillActivateContent() {
+    AssetBundlesContentInfo::OnWillActivateContent();
+    if (willActivate) willActivate();
+}
+
+void Zintra::ContentInfo::OnDidDeactivateContent() {
+    AssetBundlesContentInfo::OnDidDeactivateContent();
+    if (didDeactivate) didDeactivate();
+}
+
 void Brasko::ContentInfo::OnWillActivateContent() {
     AssetBundlesContentInfo::OnWillActivateContent();
     if (willActivate) willActivate();

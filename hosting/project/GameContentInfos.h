@@ -21,7 +21,6 @@ PIPKIN_GAME_CONTENT_INFO(Wispen) // the ghost house
 PIPKIN_GAME_CONTENT_INFO(Tinkra) // the inventions workshop
 PIPKIN_GAME_CONTENT_INFO(Feldra) // the nature sandbox
 PIPKIN_GAME_CONTENT_INFO(Gruvio) // the plant lab
-PIPKIN_GAME_CONTENT_INFO(Zintra) // the elements lab
 PIPKIN_GAME_CONTENT_INFO(Maroki) // the sushi restaurant
 
 #undef PIPKIN_GAME_CONTENT_INFO
@@ -37,6 +36,16 @@ public:
     void OnDidDeactivateContent() override;
 };
 } // namespace Pawlo
+
+// The elements lab's description, with its game's hooks in the same way.
+namespace Zintra { // the elements lab
+class HOSTING_API ContentInfo : public PipkinApp::Content::AssetBundlesContentInfo {
+public:
+    static inline std::function<void()> willActivate, didDeactivate;
+    void OnWillActivateContent() override;
+    void OnDidDeactivateContent() override;
+};
+} // namespace Zintra
 
 // The cooking kitchen's description, with its game's hooks in the same way.
 namespace Brasko { // the cooking kitchen

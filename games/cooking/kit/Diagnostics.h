@@ -9,6 +9,7 @@
 #include "games/cooking/Export.h"
 
 #include "games/kit/behaviour/SingleBehaviour.h"
+#include "games/kit/scene/FPSCounter.h"
 #include "games/kit/screen/DeviceLockFilter.h"
 #include "games/kit/screen/ProxyTexture.h"
 
@@ -21,30 +22,11 @@
 
 namespace Brasko {
 
-class GAMES_COOKING_API FPSCounter : public engine::Component {
+// The kitchen's readout is the shared one (games/kit/scene/FPSCounter.h): a readout before any
+// frame reads 0, and it draws nothing itself.
+class GAMES_COOKING_API FPSCounter : public GamesKit::FPSCounter {
 public:
-    float frequency = 0.5f;
-    int nbDecimal = 1;
-    bool updateColor = true;
-    float accum = 0.0f, fixedAccum = 0.0f;
-    int frames = 0, fixedFrames = 0;
-    engine::Color color{1, 1, 1, 1}, fixedColor{1, 1, 1, 1};
-    std::string sFPS, sFFPS, sMS;
-
-    // At least 30: green; above 10: red; 10 or less: yellow.
-    static engine::Color RateColour(float rate);
-
-    void Start() override;
-    void Update() override;
-    void FixedUpdate() override;
-    // Works the texts and colours out of the sums and starts the sums again (0 / 0 counts as 0).
-    void Refresh();
-    // The two lines the counter draws.
-    std::string FirstLine() const { return sFPS + " FPS " + sMS + " ms"; }
-    std::string SecondLine(int qualityLevel) const { return sFFPS + " Fixed Q: " + std::to_string(qualityLevel); }
-
-private:
-    engine::Routine RefreshCO();
+    FPSCounter() { policy.zeroWithoutFrames = true; }
 };
 
 class GAMES_COOKING_API FrameRate : public engine::Component {

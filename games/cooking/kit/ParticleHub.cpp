@@ -322,12 +322,4 @@ void LimitParticles::Start() {
 
 // [SECTION] ParticleDelegate --------------------------------------------------------------------------
 
-void ParticleDelegate::OnParticleCollision(engine::GameObject& other) {
-    auto ps = gameObject()->GetComponent<engine::ParticleSystem>();
-    if (!ps) return;
-    const int count = ps->GetCollisionEvents(&other, collisionEvents);
-    for (int i = 0; i < count && i < static_cast<int>(collisionEvents.size()); ++i)
-        OnParticleHit.Invoke(*this, collisionEvents[static_cast<size_t>(i)]);
-}
-
 } // namespace Brasko

@@ -20,6 +20,7 @@
 #include "games/cooking/Export.h"
 
 #include "games/kit/behaviour/SingleBehaviour.h"
+#include "games/kit/scene/ParticleDelegate.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
@@ -105,14 +106,7 @@ public:
     void Start() override;
 };
 
-class GAMES_COOKING_API ParticleDelegate : public engine::Component, public engine::ParticleCollisionReceiver {
-public:
-    using OnParticleCollisionDL = engine::Event<ParticleDelegate&, const engine::ParticleCollisionEvent&>;
-    OnParticleCollisionDL OnParticleHit;
-    // The hits of the last step, reused (16 to start with).
-    std::vector<engine::ParticleCollisionEvent> collisionEvents = std::vector<engine::ParticleCollisionEvent>(16);
-
-    void OnParticleCollision(engine::GameObject& other) override;
-};
+// The kitchen's is the games' shared one (games/kit/scene/ParticleDelegate.h).
+class GAMES_COOKING_API ParticleDelegate : public GamesKit::ParticleDelegate<ParticleDelegate> {};
 
 } // namespace Brasko

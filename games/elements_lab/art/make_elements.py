@@ -122,6 +122,14 @@ ELEMENTS = [
         rule('Fe', 'VOLTAGE', 0.4, time=1.5, band=0.12),
         rule('Li', 'COLD', 0.9),
     ])),
+    # Phosphorus: where every other reset starts the child (the progress's "P"); a soft, glowing
+    # jelly whose heat, cold and mixing lead on to elements of the table.
+    ('P', 'Phosphorus', 15, dict(blob('#ffb15c', 12, 1.0, 1.05, Center=0.5, TopScale=1.1), Restitution=0.4,
+                                 evos=[
+        rule('Mg', 'HEAT', 0.6),
+        rule('N', 'COLD', 0.7),
+        rule('O', 'MIXING'),
+    ])),
     # Iron: heavy, magnetic and sinks.
     ('Fe', 'Iron', 26, dict(mesh('#a7b3c2', 'ShapeNugget', 1.0, 1.5), Magnetic=True, Floats=False, Voice=VOICE_DEEP,
                             VoicePitch=0.8, MaxDensity=1.0, evos=[

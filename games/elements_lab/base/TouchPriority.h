@@ -1,6 +1,8 @@
-// TouchPriority: the order in which the lab's touch handlers are asked, the smallest value first
-// (the interface before the tools, the pull-down chart, the toys and the creature). Highest and
-// Lowest put a handler before or after every other.
+// TouchPriority: the order in which the lab's touch handlers are asked, the largest value first
+// (the creature before the toys, the pull-down chart, the tools and the interface). A handler at
+// Lowest (the largest int) would run before every other and one at Highest (the smallest) after
+// every other; none of the game's does. The game's clean-up writes the same values back (they are
+// constants here, so nothing can change them).
 #pragma once
 
 #include <limits>

@@ -287,9 +287,10 @@ void BlobDescription::CreatePath(std::vector<engine::Vector2>& path) const {
     bc.ScaleTangents(1, SideScale);
     bc.ScaleTangents(2, BottomScale);
     bc.ScaleTangents(3, SideScale);
-    bc.CalculateRelativeLength();
+    const float total = bc.CalculateRelativeLength();
     path.resize(size_t(n));
-    for (int i = 0; i < n; ++i) bc.EvaluateRelative(static_cast<float>(i) / static_cast<float>(n), path[size_t(i)]);
+    for (int i = 0; i < n; ++i)
+        bc.EvaluateRelative(total * static_cast<float>(i) / static_cast<float>(n), path[size_t(i)]);
 }
 
 float BlobDescription::Radius() const {

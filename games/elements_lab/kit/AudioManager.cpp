@@ -56,8 +56,21 @@ Ref<AudioManager> AudioManager::Existing() { return Audio().instance ? Audio().i
 
 Ref<engine::GameObject> AudioManager::audioManagerObject() { return Audio().object; }
 
+namespace {
+// Not one of the game's statics: the clean-up that resets those runs after the closing.
+bool g_AudioClosed = false;
+const bool kAudioClosedReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services,
+                                   "elements lab audio: closed until the next visit", [] { g_AudioClosed = false; });
+} // namespace
+
+void AudioManager::CloseUntilNextVisit() { g_AudioClosed = true; }
+void AudioManager::OpenForVisit() { g_AudioClosed = false; }
+bool AudioManager::IsClosed() { return g_AudioClosed; }
+
 Ref<AudioManager> AudioManager::instance() {
     if (Audio().instance) return Audio().instance;
+    if (g_AudioClosed) return nullptr;
     auto go = VumoNavigation::SceneObjectUtil::CreateGameObject("AudioManager");
     if (!go) return nullptr;
     Audio().object = go;

@@ -55,8 +55,13 @@ public:
     int current3DSource = 0;
     engine::Ref<engine::AudioSource> musicSource;
 
-    // The manager, made on first use.
+    // The manager, made on first use; none while the game is closed (below).
     static engine::Ref<AudioManager> instance();
+    // The game's way home closes the player until the next visit begins: a sound asked for by the
+    // scene still unloading (a landing, a voice) makes no new manager that would outlive the game.
+    static void CloseUntilNextVisit();
+    static void OpenForVisit();
+    static bool IsClosed();
     // The manager when one exists (makes none).
     static engine::Ref<AudioManager> Existing();
     static engine::Ref<engine::GameObject> audioManagerObject();

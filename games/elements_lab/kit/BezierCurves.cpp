@@ -41,8 +41,13 @@ void BezierCurves::ComputeHandles() {
 void BezierCurves::ScaleTangents(int i, float scale) {
     if (i < 0 || i >= Count()) return;
     const engine::Vector2 p = points[size_t(i)];
-    inHandles[size_t(i)] = p + (inHandles[size_t(i)] - p) * scale;
-    outHandles[size_t(i)] = p + (outHandles[size_t(i)] - p) * scale;
+    auto scaled = [&](engine::Vector2 handle) {
+        const engine::Vector2 along = handle - p;
+        // (a handle on the point has no direction to move along)
+        return glm::length(along) < 1e-5f ? p : p + along * scale;
+    };
+    inHandles[size_t(i)] = scaled(inHandles[size_t(i)]);
+    outHandles[size_t(i)] = scaled(outHandles[size_t(i)]);
 }
 
 float BezierCurves::CalculateRelativeLength() {
@@ -54,14 +59,8 @@ float BezierCurves::CalculateRelativeLength() {
         const size_t j = (i + 1) % n;
         lengths[i] = glm::length(outHandles[i] - points[i]) + glm::length(inHandles[j] - outHandles[i]) +
                      glm::length(points[j] - inHandles[j]);
+        starts[i] = total;
         total += lengths[i];
-    }
-    float at = 0.0f;
-    for (size_t i = 0; i < n; ++i) {
-        // A loop of no length shares it out evenly.
-        lengths[i] = total > 0.0f ? lengths[i] / total : 1.0f / static_cast<float>(n);
-        starts[i] = at;
-        at += lengths[i];
     }
     return total;
 }
@@ -87,16 +86,17 @@ void BezierCurves::Evaluate(float at, engine::Vector2& result) const {
 void BezierCurves::EvaluateRelative(float at, engine::Vector2& result) const {
     if (points.empty() || !std::isfinite(at)) return;
     if (lengths.size() != points.size()) {
-        // Not measured yet: every curve an equal share.
-        const float n = static_cast<float>(Count());
-        const float k = std::clamp(std::floor(at * n), 0.0f, n - 1.0f);
-        result = EvaluateCurve(static_cast<int>(k), at * n - k);
+        // Not measured yet: measured now, without keeping it.
+        BezierCurves measured = *this;
+        measured.CalculateRelativeLength();
+        measured.EvaluateRelative(at, result);
         return;
     }
+    // The last curve starting at or before the distance (the first below the second's start).
     size_t i = 0;
     while (i + 1 < starts.size() && at >= starts[i + 1]) ++i;
-    const float share = lengths[i];
-    result = EvaluateCurve(static_cast<int>(i), share > 0.0f ? (at - starts[i]) / share : 0.0f);
+    const float length = lengths[i];
+    result = EvaluateCurve(static_cast<int>(i), length > 0.0f ? (at - starts[i]) / length : 0.0f);
 }
 
 } // namespace Zintra

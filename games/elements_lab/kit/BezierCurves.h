@@ -23,14 +23,17 @@ public:
 
     // New points (the count may change); handles recomputed, lengths forgotten.
     void SwapPath(const std::vector<engine::Vector2>& path);
-    // Scales the length of both handles at point i (an index outside the loop changes nothing).
+    // Scales the length of both handles at point i (an index outside the loop changes nothing; a
+    // handle within 1e-5 of its point stays on it; 0 makes a corner there).
     void ScaleTangents(int i, float scale);
 
     // Measures each curve by its control polygon (point, out-handle, next in-handle, next point),
-    // keeps each curve's share of the total and where it starts, and returns the total.
+    // keeps each curve's length and the distance along the loop where it starts, and returns the
+    // total.
     float CalculateRelativeLength();
-    // The loop at the length fraction `at` (0..1 of the total, from CalculateRelativeLength): the
-    // curve whose share holds it, at the proportional parameter inside that share.
+    // The loop at the distance `at` along it (0 to the total of CalculateRelativeLength): the last
+    // curve starting at or before it, at the parameter in proportion to the distance into that
+    // curve's length (clamped to the curve, so the total lands on point 0 again).
     void EvaluateRelative(float at, engine::Vector2& result) const;
     // Curve floor(at) at the parameter at - floor(at) (curve indices outside the loop clamp to it).
     void Evaluate(float at, engine::Vector2& result) const;
@@ -41,7 +44,7 @@ public:
     const std::vector<engine::Vector2>& Points() const { return points; }
     const std::vector<engine::Vector2>& InHandles() const { return inHandles; }
     const std::vector<engine::Vector2>& OutHandles() const { return outHandles; }
-    // Per curve, after CalculateRelativeLength: its share of the total length and where it starts.
+    // Per curve, after CalculateRelativeLength: its length and the distance where it starts.
     const std::vector<float>& RelativeLengths() const { return lengths; }
     const std::vector<float>& RelativeStarts() const { return starts; }
 

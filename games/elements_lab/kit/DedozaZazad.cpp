@@ -1,9 +1,11 @@
-// The lab's policy for the shared touch core and its priority order.
+// The lab's policy for the shared touch core, its priority order and its dispatcher of record.
 #include "games/elements_lab/kit/DedozaZazad.h"
 
+#include "games/elements_lab/base/Statics.h"
 #include "games/elements_lab/base/TouchPriority.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/io/ProcessState.h"
 #include "engine/render/Camera.h"
 
 #include <memory>
@@ -13,14 +15,29 @@ namespace Zintra {
 
 using GamesKit::Zuduze::ZuduzePolicy;
 
+namespace {
+
+engine::Ref<DedozaZazad>& LabDispatcherSlot() {
+    static auto* slot = new engine::Ref<DedozaZazad>();
+    return *slot;
+}
+
+const bool kLabDispatcherReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "kit: the touch dispatcher",
+                                   [] { LabDispatcherSlot() = nullptr; });
+
+} // namespace
+
 ZuduzePolicy ElementsLabTouchPolicy() {
     ZuduzePolicy p;
-    p.touchRecords = 20;
-    p.touchRecycling = ZuduzePolicy::TouchRecycling::UnheldGrowing;
+    p.touchRecords = DedozaZazad::kTouchRecords;
+    p.touchRecycling = ZuduzePolicy::TouchRecycling::FixedPool;
     p.releaseAllAs = GamesKit::Zuduze::STTouchStateOnRelease::Release;
     p.releaseWhileUiSelected = false;
     p.mouseAsFinger = true;
-    p.submitReleases = true;
+    p.mouseFirstFrameCounts = true;
+    p.releaseVanished = true;
+    p.submitReleases = false;
     return p;
 }
 
@@ -33,23 +50,25 @@ DedozaZazad::DedozaZazad() {
 
 DedozaZazad::DedozaZazad(const DedozaZazad& o) : GamesKit::Zuduze::DedozaZazad(o) { AddOwnHandlers(); }
 
+void DedozaZazad::Awake() { LabDispatcherSlot() = SelfRef<DedozaZazad>(); }
+
 void DedozaZazad::AddOwnHandlers() {
-    // Before every handler of the lab, Highest included (added first, so first among equals).
-    AddTouchDelegate(OnTouchDelegate(this, &DedozaZazad::ClearProcessedAtPress), CorePriority(TouchPriority::Highest));
+    // Before every handler of the lab, Lowest included (added first, so first among equals).
+    AddTouchDelegate(OnTouchDelegate(this, &DedozaZazad::MarkProcessed), CorePriority(TouchPriority::Lowest));
 }
 
-void DedozaZazad::ClearProcessedAtPress(const STTouchList& touches) {
+void DedozaZazad::MarkProcessed(const STTouchList& touches) {
+    for (const auto& t : processed) t->Processed = false;
+    processed.clear();
     for (const auto& t : touches) {
-        if (t && t->State == STTouchState::Press) {
-            if (auto lab = LabTouch(t)) lab->Processed = false;
+        if (auto lab = LabTouch(t)) {
+            lab->Processed = true;
+            processed.push_back(std::move(lab));
         }
     }
 }
 
-engine::Ref<DedozaZazad> DedozaZazad::Instance() {
-    auto st = GamesKit::Zuduze::DedozaZazad::Instance();
-    return st ? st.As<DedozaZazad>() : nullptr;
-}
+engine::Ref<DedozaZazad> DedozaZazad::Instance() { return LabDispatcherSlot(); }
 
 void DedozaZazad::AddPriorityTouchDelegate(OnTouchDelegate handler, int priority) {
     AddTouchDelegate(std::move(handler), CorePriority(priority));

@@ -2,9 +2,12 @@
 #include "games/elements_lab/progress/EvolutionTracker.h"
 
 #include "games/elements_lab/base/Statics.h"
+#include "games/elements_lab/creature/BlobController.h"
+#include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/progress/ElementDescription.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/TypeOf.h"
 #include "engine/io/Paths.h"
 #include "engine/io/ProcessState.h"
@@ -49,7 +52,12 @@ void EvolutionTracker::LoadData() {
     if (t.loadedData) return;
     t.path = DefaultPath();
     t.persistentData = std::make_unique<PersistentData>();
+    // (set first: the reset below reads the record through the calls that load)
     t.loadedData = true;
+    if (t.persistentData->Load(t.path) == PersistentData::LoadResult::Malformed) {
+        engine::Debug::Log("Malformed XML Document, resetting.");
+        Reset();
+    }
 }
 
 std::string EvolutionTracker::LastUsedElement() {
@@ -127,14 +135,32 @@ void EvolutionTracker::SaveBeforeCleanUp() {
     if (Data()) Save();
 }
 
-void EvolutionTracker::InstallCreatureHooks() {}
+void EvolutionTracker::InstallCreatureHooks() {
+    BlobController::tracker.GetLastUsedElement = [] {
+        // Only a plain symbol names an element: anything else keeps the scene's own element.
+        std::string last = LastUsedElement();
+        return PersistentData::IsPlainSymbol(last) ? last : std::string();
+    };
+    BlobController::tracker.SetLastUsedElement = [](const std::string& name) {
+        if (PersistentData::IsPlainSymbol(name)) SetLastUsedElement(name);
+    };
+    BlobController::tracker.ElementHasBeenEvolved = [](int atomicNumber) {
+        return ElementHasBeenEvolved(atomicNumber);
+    };
+}
 
 void EvolutionTracker::Awake() {
     SetInstance(SelfRef<EvolutionTracker>());
+    // (the game's clean-up forgets the creature's hooks with the other statics)
+    InstallCreatureHooks();
     LoadData();
 }
 
-void EvolutionTracker::Start() {}
+void EvolutionTracker::Start() {
+    // The element the child starts with counts as made (not saved until the tracker goes).
+    auto creature = BlobController::Instance();
+    if (creature && creature->MainDescription) EvolveElement(creature->MainDescription->AtomicNumber);
+}
 
 void EvolutionTracker::OnDestroy() {
     if (Data()) Save();

@@ -45,9 +45,10 @@ public:
     int ResetCount = 0;
 
     enum class LoadResult {
-        Loaded,    // the file was read into the record
-        Missing,   // no file there (logged; the record unchanged)
-        Malformed, // not a progress document (logged by the caller; the record unchanged)
+        Loaded,     // the file was read into the record
+        Missing,    // no file there (logged; the record unchanged)
+        Malformed,  // not a progress document (logged by the caller; the record unchanged)
+        Unreadable, // there but not readable (logged; the record unchanged, nothing reset)
     };
 
     // The document of this record (UTF-8, with an XML declaration, indented).

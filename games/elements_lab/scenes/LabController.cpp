@@ -5,6 +5,7 @@
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/physics/LogHandler.h"
+#include "games/elements_lab/progress/EvolutionTracker.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
 
@@ -60,6 +61,7 @@ bool LabController::LeaveGame() {
 }
 
 void LabController::DestroyDDOLObjects() {
+    AudioManager::CloseUntilNextVisit();
     if (AudioManager::Existing())
         if (auto go = AudioManager::audioManagerObject()) engine::Object::Destroy(go);
     if (auto ambience = RoomAmbience::instance())
@@ -68,6 +70,9 @@ void LabController::DestroyDDOLObjects() {
 
 void LabController::CleanStaticObjects() {
     ++g_TimesCleaned;
+    // The visit's progress is written while the record is still there: the statics' reset
+    // forgets it, and the lab's own tracker, going with the scene, then has nothing to save.
+    EvolutionTracker::SaveBeforeCleanUp();
     ResetStatics();
 }
 

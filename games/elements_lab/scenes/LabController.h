@@ -31,8 +31,8 @@ public:
 
     // The objects kept across the game's scenes go (the sound manager's and the room ambience's).
     static void DestroyDDOLObjects();
-    // Every static of the game is put back (ResetStatics), the creature's kept element and status
-    // with them.
+    // The progress saved, then every static of the game put back (ResetStatics), the creature's
+    // kept element and status with them.
     static void CleanStaticObjects();
     // How many times CleanStaticObjects has run in this process (tests read it).
     static int TimesCleaned();

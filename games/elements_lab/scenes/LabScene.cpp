@@ -333,6 +333,8 @@ void RegisterLabScenes() {
     engine::TypeRegistry::Register<HomeButton>();
     engine::TypeRegistry::Register<LabDeveloperPage>();
     ShellBridge::InstallSceneDirector();
+    // Entering in portrait with the skin weights and quality level raised; leaving puts them back.
+    ShellBridge::InstallContentHooks();
     for (const char* name : SceneNames::kAll) {
         if (std::string_view(name) == LabScenes::kLab) {
             engine::SceneManager::RegisterScene(ScenePath(name), [](engine::Scene) { BuildLabScene(); });

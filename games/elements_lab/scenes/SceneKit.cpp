@@ -73,6 +73,8 @@ Ref<DedozaZazad> PlaceTouches(const Ref<GameObject>& root, const Ref<engine::Cam
 }
 
 Ref<BlobController> PlaceCreature(const Ref<GameObject>& root, engine::Vector3 position) {
+    // The creature asks the progress for its element as it wakes.
+    EvolutionTracker::InstallCreatureHooks();
     auto creature = Child(root, "Blob", position);
     creature->SetTag("Blob");
     creature->SetLayer(kElementLayer);

@@ -4,12 +4,16 @@
 
 #include "games/elements_lab/scenes/LabController.h"
 
+#include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
 
+#include "hosting/project/GameContentInfos.h"
 #include "hosting/project/GameExit.h"
 #include "hosting/project/GlueComponents.h"
+#include "hosting/project/PortraitAppHelper.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/QualitySettings.h"
 
 #include "engine/io/ProcessState.h"
 
@@ -29,7 +33,32 @@ const bool kLeaveReset = engine::ProcessState::Register(
 
 } // namespace
 
-void ShellBridge::BeginVisit() { Exit().BeginVisit(); }
+int ShellBridge::_PreviousSkinWeight = static_cast<int>(engine::SkinWeights::TwoBones);
+int ShellBridge::_PreviousQualityIndex = 0;
+
+void ShellBridge::InstallContentHooks() {
+    ContentInfo::willActivate = &ShellBridge::OnWillActivateContent;
+    ContentInfo::didDeactivate = &ShellBridge::OnDidDeactivateContent;
+}
+
+void ShellBridge::OnWillActivateContent() {
+    PipkinApp::Content::PortraitAppHelper::TransitionIntoPortraitApp();
+    _PreviousSkinWeight = static_cast<int>(engine::QualitySettings::skinWeights());
+    _PreviousQualityIndex = engine::QualitySettings::GetQualityLevel();
+    engine::QualitySettings::SetSkinWeights(engine::SkinWeights::FourBones);
+    engine::QualitySettings::SetQualityLevel(kQualityIndex);
+}
+
+void ShellBridge::OnDidDeactivateContent() {
+    PipkinApp::Content::PortraitAppHelper::TransitionOutOfPortraitApp();
+    engine::QualitySettings::SetSkinWeights(static_cast<engine::SkinWeights>(_PreviousSkinWeight));
+    engine::QualitySettings::SetQualityLevel(_PreviousQualityIndex);
+}
+
+void ShellBridge::BeginVisit() {
+    Exit().BeginVisit();
+    AudioManager::OpenForVisit();
+}
 
 void ShellBridge::AddSceneDirector(const engine::Ref<engine::GameObject>& host) {
     if (host) host->AddComponent<SceneDirector>();

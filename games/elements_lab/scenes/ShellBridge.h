@@ -27,6 +27,16 @@ struct GAMES_ELEMENTS_LAB_API ShellBridge {
     static void AddSceneDirector(const engine::Ref<engine::GameObject>& host);
     // Points the scene switch's target at the hosting's director (the game's registration).
     static void InstallSceneDirector();
+    // The content description's hooks (Zintra::ContentInfo): entering switches into portrait and
+    // keeps, then raises, the skin weights (four bones) and the quality level (index 5); leaving
+    // switches back and restores both. The game's registration installs them.
+    static void InstallContentHooks();
+    static void OnWillActivateContent();
+    static void OnDidDeactivateContent();
+    // What entering kept, for leaving to restore.
+    static int _PreviousSkinWeight;
+    static int _PreviousQualityIndex;
+    static constexpr int kQualityIndex = 5;
     // How many times the game asked the shell to take over in this process (tests read it).
     static inline int timesLeft = 0;
 };

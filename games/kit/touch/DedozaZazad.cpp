@@ -296,7 +296,7 @@ bool STTouchProxy::Update(DedozaZazad& st) {
         return std::none_of(touches.begin(), touches.end(),
                             [id](const engine::Touch& t) { return t.fingerId() == id; });
     });
-    if (touches.empty()) return false;
+    if (touches.empty() && !(policy.releaseVanished && !touchList.empty())) return false;
     bool any = false;
     std::vector<STTouchRef> returned;
     for (const auto& finger : touches) {
@@ -319,7 +319,7 @@ bool STTouchProxy::Update(DedozaZazad& st) {
             rec->UserData = nullptr;
             rec->Index = finger.fingerId();
             rec->State = STTouchState::Press;
-            rec->FramesDown = 0;
+            rec->FramesDown = policy.mouseFirstFrameCounts && finger.fingerId() == kMouseFingerId ? 1 : 0;
             rec->Used = false;
             rec->HolderLayer = STTouch::kNoHolder;
             rec->StartPosition = finger.position();
@@ -362,6 +362,20 @@ bool STTouchProxy::Update(DedozaZazad& st) {
         }
         rec->Position = finger.position();
         any = true;
+    }
+    // A tracked finger the platform no longer lists has gone without its end: released now.
+    if (policy.releaseVanished) {
+        for (size_t i = touchList.size(); i-- > 0;) {
+            const STTouchRef rec = touchList[i];
+            const bool listed = std::any_of(touches.begin(), touches.end(),
+                                            [&](const engine::Touch& t) { return t.fingerId() == rec->Index; });
+            if (listed) continue;
+            rec->State = STTouchState::Release;
+            if (policy.submitReleases) st.SubmitTouch(rec);
+            touchList.erase(touchList.begin() + static_cast<std::ptrdiff_t>(i));
+            returned.push_back(rec);
+            any = true;
+        }
     }
     // Back to the pool only now, so a record released in this frame stays in Release all frame.
     for (auto& r : returned) touchPool.push_back(std::move(r));

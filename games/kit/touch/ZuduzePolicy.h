@@ -55,6 +55,14 @@ struct ZuduzePolicy {
     // it through its own reference either way).
     bool submitReleases = false;
 
+    // Whether the mouse's finger (mouseAsFinger) counts its first frame down, as a mouse proxy does
+    // (FramesDown 1 on its Press, where a touch screen's finger has 0).
+    bool mouseFirstFrameCounts = false;
+
+    // Whether a tracked finger that is missing from the platform's list without having ended is
+    // released in that frame (the platform lost it), instead of being kept in Hold.
+    bool releaseVanished = false;
+
     // The mouse fingers of the desktop's mouse proxy: the left and the right button (2), and the
     // left button with left Alt as a third (3).
     int mouseFingers = 3;

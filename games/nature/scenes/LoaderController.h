@@ -6,6 +6,8 @@
 
 #include "games/nature/Export.h"
 
+#include "games/kit/scene/FPSCounter.h"
+
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -74,46 +76,11 @@ public:
 // A frame-rate readout: every `frequency` seconds the rates since the last readout become texts
 // coloured by the rate (green at 30 and over, red over 10, else yellow), drawn as Lines() through
 // the developer interface while enabled. Only developer mode places it (PlaceDeveloperReadouts).
-class GAMES_NATURE_API FPSCounter : public engine::Component {
+// The island's readout is the shared one (games/kit/scene/FPSCounter.h): a readout before any
+// frame reads not-a-number, and it draws itself on the developer overlay.
+class GAMES_NATURE_API FPSCounter : public GamesKit::FPSCounter {
 public:
-    struct Rect {
-        float x = 10, y = 10, width = 75, height = 10;
-    };
-    struct Line {
-        std::string text;
-        engine::Color color;
-        Rect rect;
-    };
-
-    Rect startRect;
-    bool updateColor = true;
-    bool allowDrag = true; // not read
-    float frequency = 0.5f;
-    int nbDecimal = 1;
-    float accum = 0;
-    float fixedAccum = 0;
-    int frames = 0;
-    int fixedFrames = 0;
-    engine::Color color = engine::Color::white();
-    std::string sFPS;
-    std::string sFFPS;
-    engine::Color fixedColor = engine::Color::white();
-    std::string sMS;
-
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
-    void FixedUpdate() override;
-    // The two lines as drawn: "<fps> FPS <ms> ms" at startRect, "<fixed> Fixed Q: <quality>" 20
-    // pixels below, white when updateColor is off.
-    std::vector<Line> Lines() const;
-    // The colour of a rate.
-    static engine::Color RateColor(float fps);
-
-private:
-    engine::Routine Readout();
-    int m_Window = -1;
+    FPSCounter() { policy.overlayWindow = "Nature frame rate"; }
 };
 
 } // namespace Feldra

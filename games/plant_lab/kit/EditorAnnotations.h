@@ -1,45 +1,15 @@
-// The annotations the plant lab's configuration fields carry for an inspector: each only keeps
-// its arguments, for tools that show and edit the fields. EnumMaskAttribute (an int field edited
-// as a mask over an enumeration's names) is the shared toolkit's.
+// The annotations the plant lab's configuration fields carry for an inspector: the games' shared
+// ones (games/kit/behaviour/EditorAnnotations.h).
 #pragma once
 
-#include "games/kit/behaviour/EnumMaskAttribute.h"
-
-#include <string>
-#include <utility>
-#include <vector>
+#include "games/kit/behaviour/EditorAnnotations.h"
 
 namespace Gruvio {
 
+using GamesKit::Zuduze::EnumFlagsAttribute;
 using GamesKit::Zuduze::EnumMaskAttribute;
-
-// Edit an enumeration field as a set of flags, with a filter name.
-struct EnumFlagsAttribute {
-    std::string filterName;
-    explicit EnumFlagsAttribute(std::string filter = {}) : filterName(std::move(filter)) {}
-};
-
-// A note shown above the field.
-struct InspectorNoteAttribute {
-    std::string header;
-    std::string message;
-    InspectorNoteAttribute(std::string h, std::string m = {}) : header(std::move(h)), message(std::move(m)) {}
-};
-
-// A two-value range edited within [min, max]; useFloat is false for the int form.
-struct MinMaxRangeAttribute {
-    float range[2] = {0.0f, 0.0f};
-    bool useFloat = false;
-    MinMaxRangeAttribute(int min, int max) : range{static_cast<float>(min), static_cast<float>(max)}, useFloat(false) {}
-    MinMaxRangeAttribute(float min, float max) : range{min, max}, useFloat(true) {}
-};
-
-// An int picked from a named list.
-struct IntListAttribute {
-    std::vector<std::string> Names;
-    std::vector<int> Values;
-    IntListAttribute(std::vector<std::string> names, std::vector<int> values)
-        : Names(std::move(names)), Values(std::move(values)) {}
-};
+using GamesKit::Zuduze::InspectorNoteAttribute;
+using GamesKit::Zuduze::IntListAttribute;
+using GamesKit::Zuduze::MinMaxRangeAttribute;
 
 } // namespace Gruvio

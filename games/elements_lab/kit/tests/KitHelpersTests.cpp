@@ -101,7 +101,7 @@ TEST(LabBezierCurves, HandlesLieOnALineThroughThePointParallelToTheNeighboursMid
     EXPECT_NEAR(p.x, 0.0f, 1e-3f) << "the last curve closes the loop";
     EXPECT_NEAR(p.y, 1.0f, 1e-3f);
 
-    // Lengths: shares of the control polygons adding up to 1, the starts their running sums.
+    // Lengths: the control polygons' lengths adding up to the total, the starts their running sums.
     const float total = bc.CalculateRelativeLength();
     EXPECT_GT(total, 0.0f);
     float sum = 0.0f;
@@ -109,7 +109,7 @@ TEST(LabBezierCurves, HandlesLieOnALineThroughThePointParallelToTheNeighboursMid
         EXPECT_NEAR(bc.RelativeStarts()[i], sum, 1e-6f);
         sum += bc.RelativeLengths()[i];
     }
-    EXPECT_NEAR(sum, 1.0f, 1e-5f);
+    EXPECT_NEAR(sum, total, 1e-5f);
     bc.EvaluateRelative(bc.RelativeStarts()[2], p);
     ExpectNear(p, quad[2], "a curve's start fraction is its first point");
     bc.EvaluateRelative(bc.RelativeStarts()[1] + bc.RelativeLengths()[1] * 0.5f, p);

@@ -1,4 +1,4 @@
-// The lab's touch dispatcher over real input: handlers asked smallest priority value first, the
+// The lab's touch dispatcher over real input: handlers asked largest priority value first, the
 // OnTouch listeners after them with the same list, nothing in frames without touches, the lab's
 // records with their Processed flag; and the lab camera's single instance and its follow.
 #include "games/elements_lab/base/TouchPriority.h"
@@ -65,7 +65,7 @@ struct NotingHandler {
     DedozaZazad::OnTouchDelegate Delegate() { return DedozaZazad::OnTouchDelegate(this, &NotingHandler::OnTouch); }
 };
 
-TEST_F(LabTouch, HandlersGoSmallestValueFirstThenOnTouchAndNothingWithoutTouches) {
+TEST_F(LabTouch, HandlersGoLargestValueFirstThenOnTouchAndNothingWithoutTouches) {
     auto st = MakeDispatcher();
     ASSERT_EQ(DedozaZazad::Instance(), st);
     std::vector<std::string> calls;
@@ -79,7 +79,7 @@ TEST_F(LabTouch, HandlersGoSmallestValueFirstThenOnTouchAndNothingWithoutTouches
     st->OnTouch.Add([&](const STTouchList& touches) { calls.push_back("event " + std::to_string(touches.size())); });
 
     Frame({FingerDown(1, 100, 100)});
-    EXPECT_EQ(calls, (std::vector<std::string>{"highest", "gui", "toys", "blob", "lowest", "event 1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"lowest", "blob", "toys", "gui", "highest", "event 1"}));
     ASSERT_FALSE(st->ActiveTouches().empty());
     auto record = Zintra::LabTouch(st->ActiveTouches()[0]);
     ASSERT_TRUE(record);
@@ -90,21 +90,22 @@ TEST_F(LabTouch, HandlersGoSmallestValueFirstThenOnTouchAndNothingWithoutTouches
     EXPECT_TRUE(st->RemovePriorityTouchDelegate(toys.Delegate()));
     EXPECT_FALSE(st->RemovePriorityTouchDelegate(toys.Delegate()));
     Frame({FingerUp(1, 100, 100)});
-    EXPECT_EQ(calls, (std::vector<std::string>{"highest", "gui", "blob", "lowest", "event 1"})) << "the release frame";
+    EXPECT_EQ(calls, (std::vector<std::string>{"lowest", "blob", "gui", "highest", "event 0"}))
+        << "the release frame, the lifted finger not in its list";
     calls.clear();
     Frame();
     Frame();
     EXPECT_TRUE(calls.empty()) << "frames without touches call nothing";
 
-    // A new press of the same record starts unprocessed before any handler of the lab sees it.
+    // A new press is marked processed (seen this frame) before any handler of the lab sees it.
     gui.process = false;
-    bool seenUnprocessed = false;
+    bool seenProcessed = false;
     st->AddPriorityTouchDelegate(DedozaZazad::OnTouchDelegate([&](const STTouchList& touches) {
-                                     for (const auto& t : touches) seenUnprocessed = !Zintra::LabTouch(t)->Processed;
+                                     for (const auto& t : touches) seenProcessed = Zintra::LabTouch(t)->Processed;
                                  }),
-                                 TouchPriority::Highest);
+                                 TouchPriority::Lowest);
     Frame({FingerDown(2, 50, 50)});
-    EXPECT_TRUE(seenUnprocessed);
+    EXPECT_TRUE(seenProcessed);
 }
 
 TEST_F(LabTouch, TheLabCameraIsTheLastEnabledOneAndFollowsItsTargetInXAndY) {

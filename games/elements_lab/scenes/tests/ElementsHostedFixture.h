@@ -1,7 +1,7 @@
 // The elements lab hosted by the app, for the tests that play its scenes as a child does: in from
 // the home menu's tile to the game's first scene, and on to any scene of the game by its name (the
 // way the game's own buttons go: through the scene navigator, the old scene unloaded first). Each
-// case starts from a fresh data folder's progress unless it writes its own file first
+// case starts from a fresh data folder (no progress file) unless it writes its own first
 // (WriteProgress, before Enter).
 #pragma once
 
@@ -38,12 +38,6 @@ protected:
     // (the test start registered the game once; the shell's reset between cases forgets the scenes)
     void RegisterGame() override { RegisterLabScenes(); }
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    void SetUp() override {
-        std::error_code ec;
-        std::filesystem::remove(EvolutionTracker::DefaultPath(), ec);
-        pipkin_test::HostedGameFixture::SetUp();
-    }
 
     // Whether the scene of that name is on show and built.
     static bool SceneIsUp(const std::string& name) {

@@ -8,6 +8,8 @@
 #include "games/elements_lab/scenes/SceneNames.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/QualitySettings.h"
+#include "engine/input/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,25 @@ TEST_F(GameScenes, BothBufferScenesGoOnToTheSceneAskedFor) {
         ASSERT_TRUE(FramesUntil([&] { return SceneIsUp(c.target); }, 60.0));
         EXPECT_FALSE(engine::GameObject::Find(c.buffer)) << "the buffer scene went before the target came";
     }
+}
+
+TEST_F(GameScenes, TheGameIsEnteredInPortraitAtQualityFiveWithFourBonesAndLeftAsItWas) {
+    engine::QualitySettings::SetQualityLevel(1);
+    engine::QualitySettings::SetSkinWeights(engine::SkinWeights::TwoBones);
+    const auto orientation = engine::Screen::orientation();
+    Enter();
+    EXPECT_TRUE(SceneIsUp(SceneNames::kIntro)) << "the game's first scene";
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
+    EXPECT_GT(engine::Screen::height(), engine::Screen::width());
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 5);
+    EXPECT_EQ(engine::QualitySettings::skinWeights(), engine::SkinWeights::FourBones);
+    LoadScene(SceneNames::kLab);
+    ASSERT_TRUE(LabController::Current()->LeaveGame());
+    ASSERT_TRUE(WaitFor(State::Project));
+    Frames(5);
+    EXPECT_EQ(engine::Screen::orientation(), orientation);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+    EXPECT_EQ(engine::QualitySettings::skinWeights(), engine::SkinWeights::TwoBones);
 }
 
 } // namespace

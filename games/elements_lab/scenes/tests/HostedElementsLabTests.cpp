@@ -39,6 +39,9 @@
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+#include "framework/presentation/Navigation/SceneNavigator.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -81,8 +84,15 @@ protected:
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
 
     static bool InLab() { return LabController::Current() && engine::GameObject::Find(LabScenes::kHomeButton); }
+    // In from the tile (the game's first scene), then on to the lab as the game goes there.
     void Enter() {
         EnterGame("Zintra");
+        if (!InLab()) {
+            auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
+            ASSERT_TRUE(navigator && FramesUntil([&] { return !navigator->IsBusy(); }, 30.0));
+            navigator->TryNavigateToScene(VumoScopedAssetMaps::ScopedAssetMap::GetSceneReference("Lab.scene"), nullptr,
+                                          nullptr, nullptr, true, true);
+        }
         ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab is up";
         Frames(10);
     }

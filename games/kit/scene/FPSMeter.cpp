@@ -1,12 +1,12 @@
 // The frame-rate needle's measuring routine and its per-frame swing (see the header).
-#include "games/plant_lab/kit/FPSMeter.h"
+#include "games/kit/scene/FPSMeter.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 #include <cmath>
 
-namespace Gruvio {
+namespace GamesKit {
 
 float FPSMeter::WrapDegrees(float d) {
     d = std::fmod(d, 360.0f);
@@ -46,4 +46,4 @@ void FPSMeter::Update() {
     trans->SetEulerAngles({org.x, org.y, z + d * engine::Mathf::Clamp01(20.0f * dt)});
 }
 
-} // namespace Gruvio
+} // namespace GamesKit

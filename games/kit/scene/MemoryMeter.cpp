@@ -1,7 +1,7 @@
 // The heap needle's measuring routine and its per-frame swing (see the header).
-#include "games/plant_lab/kit/MemoryMeter.h"
+#include "games/kit/scene/MemoryMeter.h"
 
-#include "games/plant_lab/kit/FPSMeter.h"
+#include "games/kit/scene/FPSMeter.h"
 
 #include "engine/core/HeapStatistics.h"
 #include "engine/core/Time.h"
@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace Gruvio {
+namespace GamesKit {
 
 float MemoryMeter::TargetAngle(float orgZ, float share, float t) {
     return orgZ + share * 180.0f + 5.0f * std::cos(t * (engine::Mathf::Clamp01(share) * 8.0f + 2.0f));
@@ -39,4 +39,4 @@ void MemoryMeter::Update() {
     trans->SetEulerAngles({org.x, org.y, z + d * engine::Mathf::Clamp01(dt * rate)});
 }
 
-} // namespace Gruvio
+} // namespace GamesKit
