@@ -101,13 +101,14 @@ void OwnComponentTypes() {
                           Zintra::MiniBlobShadow>(kGame);
     // progress/
     PlacedComponents::Own<Zintra::EvolutionTracker, Zintra::SceneSwitch>(kGame);
-    // lab/ and tools/: the lab's clock, the mixer's and the oscillator's parts (the back buttons of
+    // lab/ and tools/: the lab's clock and gauges, the mixer's and the oscillator's parts (the back buttons of
     // those two scenes are anchored to their views)
-    PlacedComponents::Own<Zintra::Clock, Zintra::ViewportAnchor, Zintra::MixerController, Zintra::MixerTestTube,
-                          Zintra::MixerBigTestTube, Zintra::MixerTap, Zintra::MixerBlobMagnet, Zintra::BlobWaterLimit,
-                          Zintra::OscillatorController, Zintra::OscillatorSlider, Zintra::OscillatorBlot,
-                          Zintra::OscillatorAntenna, Zintra::OscillatorBall, Zintra::OscillatorMicLid,
-                          Zintra::OscillatorRope, Zintra::LightningOscillator>(kGame);
+    PlacedComponents::Own<Zintra::Clock, Zintra::FPSMeter, Zintra::MemoryMeter, Zintra::ViewportAnchor,
+                          Zintra::MixerController, Zintra::MixerTestTube, Zintra::MixerBigTestTube, Zintra::MixerTap,
+                          Zintra::MixerBlobMagnet, Zintra::BlobWaterLimit, Zintra::OscillatorController,
+                          Zintra::OscillatorSlider, Zintra::OscillatorBlot, Zintra::OscillatorAntenna,
+                          Zintra::OscillatorBall, Zintra::OscillatorMicLid, Zintra::OscillatorRope,
+                          Zintra::LightningOscillator>(kGame);
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -129,8 +130,6 @@ void OwnComponentTypes() {
                                               PlacedComponents::Later("the mixer scene's pull after the explosion"));
     PlacedComponents::Own<Zintra::STColliderButton>(kGame, PlacedComponents::Later("the lab's tool buttons"));
     PlacedComponents::Own<Zintra::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate readout"));
-    PlacedComponents::Own<Zintra::FPSMeter>(kGame, PlacedComponents::Later("the developer's gauge needles"));
-    PlacedComponents::Own<Zintra::MemoryMeter>(kGame, PlacedComponents::Later("the developer's gauge needles"));
     PlacedComponents::Own<Zintra::ParticleDelegate>(kGame, PlacedComponents::Later("the freezer's snow and the mixer"));
     PlacedComponents::Own<Zintra::ElementDescription>(kGame, PlacedComponents::Later("the periodic table's elements"));
 }

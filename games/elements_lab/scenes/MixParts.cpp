@@ -7,6 +7,8 @@
 #include "games/elements_lab/scenes/MixParts.h"
 
 #include "games/elements_lab/base/CollisionTag.h"
+#include "games/elements_lab/kit/FPSMeter.h"
+#include "games/elements_lab/kit/MemoryMeter.h"
 #include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/lab/Clock.h"
@@ -256,8 +258,8 @@ void PlaceGauges(const LabPlaces& lab) {
     component->minutesArm =
         MixDialArm(hands, "MinutesArm", kMixClockRadius * 0.75f, 0.06f, 0.05f, {0.55f, 0.42f, 0.60f, 1});
     MixParts::Disc(clock, "Hub", {0.0f, 0.0f, -0.07f}, 0.06f, {0.40f, 0.30f, 0.45f, 1.0f});
-    // The two gauges beside it, the frame rate's and the memory's: round faces, a red and a green
-    // arc at their ends and a needle each, standing up at their rest.
+    // The two gauges beside it, the frame rate's and the memory's: round faces with their low and
+    // high marks, and a needle each that its meter turns.
     for (const auto& [name, x] : {std::pair{"FPSDial", 4.3f}, std::pair{"MemoryDial", 5.5f}}) {
         auto dial = Child(gauges, name, {x, kMixClockAt.y + 0.15f, kMixClockAt.z});
         MixParts::Disc(dial, "Rim", {0.0f, 0.0f, 0.01f}, kMixGaugeRadius + 0.07f, {0.62f, 0.66f, 0.72f, 1.0f});
@@ -271,7 +273,9 @@ void PlaceGauges(const LabPlaces& lab) {
         }
         auto hands = Child(dial, "Hands", {0.0f, 0.0f, -0.02f});
         hands->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-        MixDialArm(hands, "Needle", kMixGaugeRadius * 0.8f, 0.04f, 0.03f, {0.85f, 0.30f, 0.30f, 1.0f});
+        auto needle = MixDialArm(hands, "Needle", kMixGaugeRadius * 0.8f, 0.04f, 0.03f, {0.85f, 0.30f, 0.30f, 1.0f});
+        if (std::string(name) == "FPSDial") needle->gameObject()->AddComponent<FPSMeter>();
+        else needle->gameObject()->AddComponent<MemoryMeter>();
         MixParts::Disc(dial, "Hub", {0.0f, 0.0f, -0.06f}, 0.04f, {0.40f, 0.30f, 0.45f, 1.0f});
     }
 }

@@ -16,6 +16,7 @@
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobWaterLimit.h"
 #include "games/elements_lab/kit/AudioManager.h"
+#include "games/elements_lab/kit/ParticleDelegate.h"
 #include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
@@ -267,7 +268,7 @@ Ref<MixerTestTube> BuildMixerTube(const Ref<GameObject>& rack, int index, const 
     auto fluid =
         MixerLiquid(holder, look.name + std::string("Fluid"), {0.0f, 0.0f, -0.1f}, 1.0f, 0.1f, look.colour, true);
     auto pour = MixerParticles(rack, look.name + std::string("Pour"), lip->transform()->position(), look.colour, 40.0f,
-                               2.5f, 0.22f, 1.6f, 0.5f);
+                               3.0f, 0.22f, 2.5f, 0.5f);
     pour->collision().enabled = true;
     pour->collision().type = engine::ParticleSystemCollisionType::World;
     pour->collision().sendCollisionMessages = true;
@@ -275,6 +276,7 @@ Ref<MixerTestTube> BuildMixerTube(const Ref<GameObject>& rack, int index, const 
     pour->collision().bounce = 0.1f;
     pour->collision().lifetimeLoss = 1.0f;
     pour->transform()->SetEulerAngles({0.0f, 0.0f, -70.0f});
+    pour->gameObject()->AddComponent<ParticleDelegate>();
     auto tube = holder->AddComponent<MixerTestTube>();
     tube->Color = look.colour;
     tube->Colli = grab;
@@ -358,8 +360,8 @@ void AssembleMixerScene(const Ref<GameObject>& root) {
     controller->BigTubeBody = big.body;
     controller->tap = tap;
     for (const auto& tube : tubes)
-        controller->PourSystems.insert(controller->PourSystems.end(), tube->PourSystems.begin(),
-                                       tube->PourSystems.end());
+        for (const auto& pour : tube->PourSystems)
+            controller->PourSystems.push_back(pour->gameObject()->GetComponent<ParticleDelegate>());
 
     SceneKit::PlaceSceneSwitch(camera, false);
     SceneKit::PlaceEvolutionTracker(root);

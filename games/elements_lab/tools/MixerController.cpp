@@ -10,6 +10,7 @@
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/Ease.h"
+#include "games/elements_lab/kit/ParticleDelegate.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/progress/EvolutionTracker.h"
@@ -107,6 +108,10 @@ void MixerController::Start() {
     if (bc)
         bc->OnBlobEvo += engine::Event<const engine::Ref<BlobDescription>&>::Handler(this, &MixerController::OnBlobEvo);
     if (tap) tap->OnMixerTap += engine::Event<>::Handler(this, &MixerController::OnMixerTap);
+    for (const auto& relay : PourSystems)
+        if (relay)
+            relay->OnParticleHit +=
+                ParticleDelegate::OnParticleCollisionDL::Handler(this, &MixerController::OnParticleHit);
     m_Subscribed = true;
     colorNotSet = true;
     AudioManager::PreLoad(kExplosionSound);
@@ -123,6 +128,10 @@ void MixerController::OnDestroy() {
     if (bc)
         bc->OnBlobEvo -= engine::Event<const engine::Ref<BlobDescription>&>::Handler(this, &MixerController::OnBlobEvo);
     if (tap) tap->OnMixerTap -= engine::Event<>::Handler(this, &MixerController::OnMixerTap);
+    for (const auto& relay : PourSystems)
+        if (relay)
+            relay->OnParticleHit -=
+                ParticleDelegate::OnParticleCollisionDL::Handler(this, &MixerController::OnParticleHit);
 }
 
 engine::Routine MixerController::Intro() {
@@ -138,15 +147,6 @@ engine::Routine MixerController::Intro() {
 }
 
 void MixerController::Update() {
-    // The drops that met the liquid in the pour systems' last step.
-    if (WaterCollider) {
-        for (const auto& system : PourSystems) {
-            if (!system) continue;
-            m_Hits.clear();
-            system->GetCollisionEvents(WaterCollider->gameObject().get(), m_Hits);
-            for (const auto& hit : m_Hits) OnParticleHit(hit);
-        }
-    }
     if (clearing || !bigTube) return;
     const float dt = engine::Time::deltaTime();
     const float red = RedTestTube ? RedTestTube->Fill : 1.0f;
@@ -170,7 +170,7 @@ void MixerController::Update() {
     bigTube->Fill += (goal - bigTube->Fill) * std::clamp(5.0f * dt, 0.0f, 1.0f);
 }
 
-void MixerController::OnParticleHit(const engine::ParticleCollisionEvent& collision) {
+void MixerController::OnParticleHit(ParticleDelegate&, const engine::ParticleCollisionEvent& collision) {
     if (!bigTube || !WaterCollider) return;
     if (collision.colliderComponent.get() == WaterCollider.get()) bigTube->PushWater();
 }

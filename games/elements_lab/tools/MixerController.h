@@ -40,6 +40,7 @@ class MixerBigTestTube;
 class MixerBlobMagnet;
 class MixerTap;
 class MixerTestTube;
+class ParticleDelegate;
 class SceneSwitch;
 
 // Which tubes have given liquid, as the big tube shows it.
@@ -68,8 +69,8 @@ public:
     engine::Color BlueYellow{0.30f, 0.75f, 0.35f, 1.0f};
     // Carried for a mix of all three; the choice never picks it (see ChooseMix).
     engine::Color RedBlueYellow{0.45f, 0.35f, 0.25f, 1.0f};
-    // The pour systems whose hits on WaterCollider stir the big tube's liquid.
-    std::vector<engine::Ref<engine::ParticleSystem>> PourSystems;
+    // The pour systems' hit relays: a drop on WaterCollider stirs the big tube's liquid.
+    std::vector<engine::Ref<ParticleDelegate>> PourSystems;
     engine::Ref<engine::Collider> WaterCollider;
     std::vector<engine::Ref<engine::ParticleSystem>> PrePreExplotionSystems, PreExplotionSystems, ExplotionSystems;
     engine::Ref<MixerBlobMagnet> BlobMagnet;
@@ -100,7 +101,7 @@ public:
 
     void OnMixerTap();
     // A poured drop's hit: one on WaterCollider stirs the liquid.
-    void OnParticleHit(const engine::ParticleCollisionEvent& collision);
+    void OnParticleHit(ParticleDelegate& relay, const engine::ParticleCollisionEvent& collision);
     void OnBackButton();
     void OnBlobEvo(const engine::Ref<BlobDescription>& description);
     // Starts the explosion; ignored while exploding or below kExplodeFill.
@@ -119,7 +120,6 @@ private:
     std::vector<engine::Ref<MixerTestTube>> Tubes() const;
     void Leave(bool white);
     bool m_Subscribed = false;
-    std::vector<engine::ParticleCollisionEvent> m_Hits;
 };
 
 } // namespace Zintra

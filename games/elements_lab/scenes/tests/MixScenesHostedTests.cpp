@@ -5,11 +5,13 @@
 // the tap refills the small tubes to exactly 1 and empties the big one to exactly 0, and the next
 // colour is set at once. On the oscillator the handle dragged right charges the creature, the wave
 // lines show above 0.2, the charge effect comes, and lightning strikes from 0.7 and never at 0.69;
-// the back button goes back to the lab. The lab's wall clock shows the time of day.
+// the back button goes back to the lab. The lab's wall clock shows the time of day beside its gauges.
 #include "games/elements_lab/scenes/tests/ElementsHostedFixture.h"
 
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobFaceController.h"
+#include "games/elements_lab/kit/FPSMeter.h"
+#include "games/elements_lab/kit/MemoryMeter.h"
 #include "games/elements_lab/lab/Clock.h"
 #include "games/elements_lab/scenes/MixParts.h"
 #include "games/elements_lab/tools/LightningOscillator.h"
@@ -107,6 +109,7 @@ TEST_F(MixScenes, AFingerLiftsTheRedTubePoursItIntoTheBigTubeAndLetGoItGoesBack)
     EXPECT_FALSE(red->Draging);
     EXPECT_FALSE(red->Pouring()) << "a tube let go stops pouring at once";
     EXPECT_TRUE(pipkin_test::Heard("grabTube")) << pipkin_test::HeardClips();
+    EXPECT_GT(MixerBigTestTube::Instance()->t, 0.0f) << "drops landed in the big tube's liquid and stirred it";
     const float poured = red->Fill;
     Frames(120);
     EXPECT_FLOAT_EQ(red->Fill, poured);
@@ -247,6 +250,12 @@ TEST_F(MixScenes, TheLabsWallClockShowsTheTimeOfDay) {
     ASSERT_TRUE(component);
     EXPECT_NEAR(std::fmod(component->hoursArm->localEulerAngles().z + 360.0f, 360.0f), 15.0f, 0.01f);
     EXPECT_NEAR(std::fmod(component->minutesArm->localEulerAngles().z + 360.0f, 360.0f), 180.0f, 0.01f);
+    // Beside it the gauges, each needle turned by its meter.
+    for (const char* dial : {"FPSDial", "MemoryDial"}) {
+        auto go = engine::GameObject::Find(dial);
+        ASSERT_TRUE(go) << dial;
+        EXPECT_TRUE(go->GetComponentInChildren<FPSMeter>() || go->GetComponentInChildren<MemoryMeter>()) << dial;
+    }
 }
 
 } // namespace
