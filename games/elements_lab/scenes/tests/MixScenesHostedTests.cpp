@@ -125,20 +125,28 @@ TEST_F(MixScenes, AFingerLiftsTheRedTubePoursItIntoTheBigTubeAndLetGoItGoesBack)
 TEST_F(MixScenes, RedAndBlueOnASoftCreatureExplodeOnceTheBigTubeHoldsFifteenHundredths) {
     const struct {
         const char* name;
+        const char* element; // Li: a soft creature without a mixing rule
         float red, blue, yellow;
-        bool explodes;
+        bool explodes, tubeGoes;
     } cases[] = {
-        {"red and blue, 0.1333: short of 0.15", 0.8f, 0.8f, 0.999f, false},
-        {"red and yellow on a soft creature", 0.7f, 1.0f, 0.8f, false},
-        {"red and blue, 0.1667 in the big tube", 0.7f, 0.8f, 1.0f, true},
+        {"red and blue, 0.1333: short of 0.15", "Li", 0.8f, 0.8f, 0.999f, false, false},
+        {"red and yellow on a soft creature", "Li", 0.7f, 1.0f, 0.8f, false, false},
+        {"red and blue, 0.1667 in the big tube", "Li", 0.7f, 0.8f, 1.0f, true, false},
+        // Iron mixes into uranium, a solid too: the tube's walls go with the lid.
+        {"blue and yellow on iron, a solid", "Fe", 1.0f, 0.7f, 0.8f, true, true},
     };
     EnterLab();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::AudioTrace::Start();
         if (!InLab()) LoadScene(SceneNames::kLab);
+        // The case's element, whole again, as the mixer's creature takes it over.
+        if (auto& status = BlobController::savedStatusData()) status->Reset();
+        BlobController::savedMainDescription() = BlobController::LoadElement(c.element);
         LoadScene(SceneNames::kMixer);
-        ASSERT_EQ(BlobController::Instance()->MainDescription->ShapeType, BlobShapeType::BLOB);
+        auto creature = BlobController::Instance();
+        ASSERT_TRUE(creature && creature->MainDescription);
+        ASSERT_EQ(creature->MainDescription->name(), c.element);
         WaitForTheMixer();
         auto mixer = MixerController::Instance();
         auto big = MixerBigTestTube::Instance();
@@ -160,14 +168,16 @@ TEST_F(MixScenes, RedAndBlueOnASoftCreatureExplodeOnceTheBigTubeHoldsFifteenHund
         ASSERT_TRUE(FramesUntil([&] { return !mixer->Lid; }, 10.0));
         EXPECT_TRUE(big->shakeing);
         EXPECT_TRUE(big->maxingOut);
+        EXPECT_EQ(!mixer->BigTubeBody, c.tubeGoes);
         EXPECT_TRUE(mixer->BlobMagnet->gameObject()->activeInHierarchy());
         EXPECT_FLOAT_EQ(mixer->BlobMagnet->Xfactor, 10.0f);
-        EXPECT_TRUE(BlobController::Instance()->Exploded() || mixer->newBlobEvolved);
+        EXPECT_TRUE(creature->Exploded() || mixer->newBlobEvolved);
         EXPECT_TRUE(pipkin_test::Heard("explosion")) << pipkin_test::HeardClips();
         EXPECT_FALSE(engine::GameObject::FindWithTag(MixParts::kBackButton)) << "the back button hides";
         // The white fade out, to the lab or to the congratulations for a new element.
         const char* to = mixer->newBlobEvolved ? SceneNames::kCongratulations : SceneNames::kLab;
-        EXPECT_TRUE(SceneSwitch::wasWhiteFalg() || SceneSwitch::Instance()->Faiding);
+        EXPECT_EQ(mixer->newBlobEvolved, std::string(c.element) == "Fe") << "uranium is new, lithium has no mix";
+        EXPECT_TRUE(FramesUntil([] { return SceneSwitch::wasWhiteFalg(); }, 10.0)) << "a white fade out";
         ASSERT_TRUE(FramesUntil([&] { return SceneIsUp(to); }, 30.0)) << to;
     }
 }
