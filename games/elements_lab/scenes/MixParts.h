@@ -24,13 +24,15 @@ class STColliderButton;
 
 namespace MixParts {
 
-// The rooms of the two tools: the floor's top, the walls' inner faces, the roof's underside (as the
-// lab's), each a static physics body with its collision value and drawn as a box.
+// The rooms of the two tools, laid out for the game's upright screen: the floor's top, the walls'
+// inner faces, the roof's underside, each a static physics body with its collision value and drawn
+// as a box.
 inline constexpr float kFloorY = -3.2f;
-inline constexpr float kRoofY = 5.6f;
-inline constexpr float kWallX = 8.6f;
-// The camera the tools share: in front of the room's middle, looking straight in.
-inline constexpr engine::Vector3 kCameraAt{0.0f, 0.6f, -13.5f};
+inline constexpr float kRoofY = 10.6f;
+inline constexpr float kWallX = 4.6f;
+// The camera the tools share: in front of the room's middle, looking straight in; an upright 9:16
+// screen sees the room from wall to wall, a wide one sees more of the walls.
+inline constexpr engine::Vector3 kCameraAt{0.0f, 3.0f, -20.0f};
 inline constexpr float kCameraFov = 40.0f;
 
 // The names the scenes' objects go by (tests and scripted sessions find them; the tag is the name).

@@ -64,8 +64,8 @@ constexpr engine::Color kMixerGlass{0.80f, 0.93f, 1.0f, 0.28f};
 constexpr engine::Color kMixerMetal{0.62f, 0.66f, 0.72f, 1.0f};
 constexpr engine::Color kMixerWood{0.72f, 0.50f, 0.33f, 1.0f};
 
-// The big tube: its inside from x 1.6 to 5.6, from the floor to the lid.
-constexpr float kMixerTubeLeft = 1.6f, kMixerTubeRight = 5.6f, kMixerTubeTop = 3.8f;
+// The big tube on the right: its inside from x -0.4 to 3.6, from the floor to the lid.
+constexpr float kMixerTubeLeft = -0.4f, kMixerTubeRight = 3.6f, kMixerTubeTop = 3.8f;
 constexpr float kMixerTubeMid = (kMixerTubeLeft + kMixerTubeRight) * 0.5f;
 constexpr float kMixerWall = 0.3f;
 // The layer of the liquid's surface, the only thing the poured drops meet.
@@ -74,10 +74,10 @@ constexpr int kMixerWaterLayer = 9;
 constexpr float kMixerLiquidRestY = MixParts::kFloorY + 0.6f;
 constexpr float kMixerLiquidAlpha = 0.7f;
 // Where the pipe's mouth stands, and the small tubes' slots, rest height and the area they move in.
-constexpr Vector3 kMixerPipeMouth{-2.2f, 3.6f, 0.0f};
-constexpr std::array<float, 3> kMixerSlotX{-7.0f, -5.6f, -4.2f};
-constexpr float kMixerSlotY = -2.2f, kMixerSlotZ = 0.6f;
-constexpr Vector3 kMixerAreaMin{-7.6f, -2.4f, -1.0f}, kMixerAreaMax{-0.8f, 4.4f, 1.0f};
+constexpr Vector3 kMixerPipeMouth{1.0f, 7.4f, 0.0f};
+constexpr std::array<float, 3> kMixerSlotX{-3.6f, -2.7f, -1.8f};
+constexpr float kMixerSlotY = 1.0f, kMixerSlotZ = 0.6f;
+constexpr Vector3 kMixerAreaMin{-4.2f, 0.8f, -1.0f}, kMixerAreaMax{0.4f, 8.6f, 1.0f};
 
 // The tubes' liquids and the mixes the big tube shows.
 struct MixerTubeLook {
@@ -220,11 +220,12 @@ MixerBigTubeParts BuildMixerBigTube(const Ref<GameObject>& root) {
     lidShape->height = 0.4f;
     parts.lid = lidBody;
     // The pipe from the mouth over to the tube's top.
-    Box(big, "PipeMouth", kMixerPipeMouth + Vector3(0.0f, -0.1f, 0.0f), {1.0f, 0.35f, 1.0f}, kMixerMetal);
-    const float pipeLength = kMixerTubeMid - kMixerPipeMouth.x;
-    Box(big, "Pipe", {kMixerPipeMouth.x + pipeLength * 0.5f, kMixerPipeMouth.y + 0.7f, 0.0f}, {pipeLength, 0.35f, 0.5f},
+    Box(big, "PipeMouth", kMixerPipeMouth + Vector3(0.1f, 0.1f, 0.0f), {0.9f, 0.35f, 1.0f}, kMixerMetal);
+    const float pipeX = kMixerTubeMid - 0.4f, pipeTop = kMixerPipeMouth.y + 0.6f;
+    Box(big, "Pipe", {(kMixerPipeMouth.x + pipeX) * 0.5f, pipeTop, 0.0f},
+        {pipeX - kMixerPipeMouth.x + 0.35f, 0.35f, 0.5f}, kMixerMetal);
+    Box(big, "PipeDown", {pipeX, (pipeTop + kMixerTubeTop) * 0.5f, 0.0f}, {0.35f, pipeTop - kMixerTubeTop, 0.5f},
         kMixerMetal);
-    Box(big, "PipeDown", {kMixerPipeMouth.x, kMixerPipeMouth.y + 0.35f, 0.0f}, {0.35f, 0.8f, 0.5f}, kMixerMetal);
     auto tube = big->AddComponent<MixerBigTestTube>();
     tube->Fluid = fluid->transform();
     tube->WaterLimit = waterLimit;
@@ -275,7 +276,7 @@ Ref<MixerTestTube> BuildMixerTube(const Ref<GameObject>& rack, int index, const 
     pour->collision().collidesWith = 1 << kMixerWaterLayer;
     pour->collision().bounce = 0.1f;
     pour->collision().lifetimeLoss = 1.0f;
-    pour->transform()->SetEulerAngles({0.0f, 0.0f, -70.0f});
+    pour->transform()->SetEulerAngles({0.0f, 0.0f, -150.0f}); // down and to the right, into the pipe
     pour->gameObject()->AddComponent<ParticleDelegate>();
     auto tube = holder->AddComponent<MixerTestTube>();
     tube->Color = look.colour;
@@ -294,10 +295,10 @@ Ref<MixerTestTube> BuildMixerTube(const Ref<GameObject>& rack, int index, const 
 
 // The tap: its body beside the tube's foot, a lever the two clips turn and the button's collider.
 Ref<MixerTap> BuildMixerTap(const Ref<GameObject>& root) {
-    auto go = Child(root, "MixerTap", {kMixerTubeRight + 1.3f, MixParts::kFloorY + 1.1f, -0.8f});
+    auto go = Child(root, "MixerTap", {kMixerTubeLeft - 2.4f, MixParts::kFloorY + 1.1f, -0.8f});
     go->SetTag("MixerTap");
     go->SetActive(false);
-    Box(go, "Spout", {-0.5f, 0.0f, 0.0f}, {1.0f, 0.3f, 0.3f}, kMixerMetal);
+    Box(go, "Spout", {0.9f, 0.0f, 0.0f}, {1.4f, 0.3f, 0.3f}, kMixerMetal);
     Box(go, "Valve", {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, kMixerMetal);
     auto lever = Child(go, "Lever", {0.0f, 0.25f, -0.1f});
     Box(lever, "Handle", {0.0f, 0.45f, 0.0f}, {0.2f, 0.9f, 0.2f}, {0.93f, 0.27f, 0.30f, 1.0f});

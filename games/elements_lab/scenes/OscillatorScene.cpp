@@ -59,14 +59,15 @@ constexpr engine::Color kOscMetal{0.70f, 0.72f, 0.78f, 1.0f};
 constexpr engine::Color kOscBall{0.99f, 0.76f, 0.36f, 1.0f};
 constexpr engine::Color kOscHandle{0.96f, 0.45f, 0.38f, 1.0f};
 
-// The cabinet on the left, its top at y 0.4; the slider's track along its front from x -7 to -1.
-constexpr float kOscCabinetX = -4.0f, kOscCabinetTop = 0.4f;
-constexpr float kOscTrackY = -2.3f, kOscTrackZ = -1.2f;
-constexpr float kOscTrackMid = -4.0f, kOscTrackHalf = 3.0f;
+// The cabinet on the left, its top at y 1.4; the slider's track in front of the floor, from x -3
+// to 3.
+constexpr float kOscCabinetX = -2.4f, kOscCabinetTop = 1.4f;
+constexpr float kOscTrackY = -2.4f, kOscTrackZ = -1.4f;
+constexpr float kOscTrackMid = 0.0f, kOscTrackHalf = 3.0f;
 // Where the creature waits, and where the wave lines reach.
-constexpr Vector3 kOscCreatureAt{4.5f, -1.0f, 0.0f};
-constexpr float kOscBlotFromX = -1.6f, kOscBlotToX = 6.5f;
-constexpr std::array<float, 3> kOscBlotYs{-0.4f, 0.4f, 1.2f};
+constexpr Vector3 kOscCreatureAt{2.5f, 1.0f, 0.0f};
+constexpr float kOscBlotFromX = -0.5f, kOscBlotToX = 4.4f;
+constexpr std::array<float, 3> kOscBlotYs{0.2f, 1.0f, 1.8f};
 constexpr std::array<float, 3> kOscBlotOffsets{0.07f, 0.11f, 0.05f};
 
 Ref<engine::AudioSource> OscLoop(const Ref<GameObject>& go, const char* sound) {
@@ -125,9 +126,9 @@ void AssembleOscillatorScene(const Ref<GameObject>& root) {
     // The cabinet, its antennas, the microphone and its lid.
     auto machine = Child(root, "Machine");
     Box(machine, "Cabinet", {kOscCabinetX, (kOscCabinetTop + MixParts::kFloorY) * 0.5f, 0.4f},
-        {6.4f, kOscCabinetTop - MixParts::kFloorY, 2.0f}, kOscCabinet);
-    BuildOscAntenna(machine, "AntennaLeft", kOscCabinetX - 2.4f, false);
-    BuildOscAntenna(machine, "AntennaRight", kOscCabinetX + 2.4f, true);
+        {3.6f, kOscCabinetTop - MixParts::kFloorY, 2.0f}, kOscCabinet);
+    BuildOscAntenna(machine, "AntennaLeft", kOscCabinetX - 1.3f, false);
+    BuildOscAntenna(machine, "AntennaRight", kOscCabinetX + 1.3f, true);
     Box(machine, "Microphone", {kOscCabinetX, kOscCabinetTop + 0.45f, 0.0f}, {0.5f, 0.9f, 0.5f}, kOscMetal);
     auto lid = Box(machine, "MicLid", {kOscCabinetX, kOscCabinetTop + 0.95f, 0.0f}, {0.7f, 0.12f, 0.7f}, kOscHandle);
     lid->AddComponent<OscillatorMicLid>()->Invert = true; // on while the slider is the source
@@ -164,7 +165,7 @@ void AssembleOscillatorScene(const Ref<GameObject>& root) {
     rope->Percent = 0.6f;
 
     // The lightning: flashes about a pivot over the creature and the plane they light.
-    auto lightningRoot = Child(root, "Lightning", {kOscCreatureAt.x, 1.5f, -0.5f});
+    auto lightningRoot = Child(root, "Lightning", {kOscCreatureAt.x, kOscCreatureAt.y + 2.5f, -0.5f});
     auto pivot = Child(lightningRoot, "FlashPivot");
     auto lightning = lightningRoot->AddComponent<LightningOscillator>();
     for (int i = 0; i < 3; ++i) {
@@ -174,7 +175,7 @@ void AssembleOscillatorScene(const Ref<GameObject>& root) {
         flash->SetActive(false);
         lightning->flashes.push_back(flash);
     }
-    auto plane = MixParts::TintedBox(root, "LightningPlane", {0.0f, 1.2f, 2.9f}, {18.0f, 9.0f, 0.02f},
+    auto plane = MixParts::TintedBox(root, "LightningPlane", {0.0f, 3.5f, 2.9f}, {10.0f, 14.0f, 0.02f},
                                      {1.0f, 1.0f, 0.92f, 0.35f}, true);
     plane->SetActive(false);
     lightning->lightningPlane = plane;

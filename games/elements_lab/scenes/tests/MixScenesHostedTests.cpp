@@ -103,15 +103,15 @@ TEST_F(MixScenes, AFingerLiftsTheRedTubePoursItIntoTheBigTubeAndLetGoItGoesBack)
     auto red = mixer->RedTestTube;
     const Vector3 rest = red->holderOrg;
     // Up past the area's top and over towards the pipe: the tube swings out, tilts and pours.
-    Drag(Screen(rest + Vector3(0.0f, 0.9f, 0.0f)), Screen({0.5f, 5.0f, 0.0f}), 30, 60);
+    Drag(Screen(rest + Vector3(0.0f, 0.9f, 0.0f)), Screen({0.8f, 9.5f, 0.0f}), 30, 60);
     EXPECT_LT(red->Fill, 0.9f) << "poured";
     EXPECT_GT(red->Fill, 0.0f);
     EXPECT_FALSE(red->Draging);
     EXPECT_FALSE(red->Pouring()) << "a tube let go stops pouring at once";
     EXPECT_TRUE(pipkin_test::Heard("grabTube")) << pipkin_test::HeardClips();
-    EXPECT_GT(MixerBigTestTube::Instance()->t, 0.0f) << "drops landed in the big tube's liquid and stirred it";
     const float poured = red->Fill;
     Frames(120);
+    EXPECT_GT(MixerBigTestTube::Instance()->t, 0.0f) << "drops landed in the big tube's liquid and stirred it";
     EXPECT_FLOAT_EQ(red->Fill, poured);
     EXPECT_NEAR(red->Holder->position().x, rest.x, 0.05f) << "back in its slot";
     EXPECT_NEAR(red->Holder->position().y, rest.y, 0.05f);
@@ -208,6 +208,7 @@ TEST_F(MixScenes, TheTapRefillsTheSmallTubesToExactlyOneAndEmptiesTheBigOne) {
 
 TEST_F(MixScenes, TheOscillatorsHandleChargesTheCreatureAndLightningStrikesFromSevenTenths) {
     EnterTool(SceneNames::kOscillator);
+    Frames(60); // (the veil's camera move done)
     auto oscillator = OscillatorController::Instance();
     auto slider = OscillatorSlider::Instance();
     auto creature = BlobController::Instance();
@@ -218,7 +219,7 @@ TEST_F(MixScenes, TheOscillatorsHandleChargesTheCreatureAndLightningStrikesFromS
     EXPECT_FLOAT_EQ(slider->Percent, 0.0f);
     // The handle dragged to the right end: a click every half unit of travel.
     const Vector3 handle = slider->transform()->position();
-    Drag(Screen(handle), Screen({slider->MaxLimit + 1.0f, handle.y, handle.z}), 40, 1);
+    Drag(Screen(handle), Screen({slider->MaxLimit + 0.5f, handle.y, handle.z}), 40, 1);
     EXPECT_FLOAT_EQ(slider->Percent, 1.0f);
     EXPECT_GE(slider->Clicks(), 8);
     EXPECT_LE(slider->Clicks(), 12);
