@@ -86,6 +86,8 @@
 #include "games/elements_lab/lab/ToyMagnetic.h"
 #include "games/elements_lab/lab/ToyShadow.h"
 #include "games/elements_lab/lab/ToyTemplates.h"
+#include "games/elements_lab/lab/Clock.h"
+#include "games/elements_lab/lab/ViewportAnchor.h"
 #include "games/elements_lab/physics/ApplicationConfig.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/physics/ToyDrag.h"
@@ -133,6 +135,17 @@
 #include "games/elements_lab/tools/SpinWheel.h"
 #include "games/elements_lab/tools/SpinnerController.h"
 #include "games/elements_lab/tools/SpinnerSplat.h"
+#include "games/elements_lab/tools/LightningOscillator.h"
+#include "games/elements_lab/tools/MixerBigTestTube.h"
+#include "games/elements_lab/tools/MixerBlobMagnet.h"
+#include "games/elements_lab/tools/MixerController.h"
+#include "games/elements_lab/tools/MixerTap.h"
+#include "games/elements_lab/tools/MixerTestTube.h"
+#include "games/elements_lab/tools/OscillatorBlot.h"
+#include "games/elements_lab/tools/OscillatorController.h"
+#include "games/elements_lab/tools/OscillatorDecorations.h"
+#include "games/elements_lab/tools/OscillatorSlider.h"
+#include "games/elements_lab/tools/RegisterMixTools.h"
 
 #include "engine/core/PlacedComponents.h"
 #include "games/kit/scene/EngineAnalyticsOff.h"
@@ -210,6 +223,14 @@ void OwnComponentTypes() {
                           Zintra::Frost, Zintra::FrezzFloor, Zintra::FreezeSnap>(kGame);
     PlacedComponents::Own<Zintra::SpinnerController, Zintra::SpinWheel, Zintra::SpinnerSplat, Zintra::SpinEffect,
                           Zintra::SpinSparkSounds, Zintra::SmallSpinWheel, Zintra::SpinStrap>(kGame);
+    // lab/ and tools/: the lab's clock and gauges, the mixer's and the oscillator's parts (the back buttons of
+    // those two scenes are anchored to their views)
+    PlacedComponents::Own<Zintra::Clock, Zintra::FPSMeter, Zintra::MemoryMeter, Zintra::ViewportAnchor,
+                          Zintra::MixerController, Zintra::MixerTestTube, Zintra::MixerBigTestTube, Zintra::MixerTap,
+                          Zintra::MixerBlobMagnet, Zintra::BlobWaterLimit, Zintra::OscillatorController,
+                          Zintra::OscillatorSlider, Zintra::OscillatorBlot, Zintra::OscillatorAntenna,
+                          Zintra::OscillatorBall, Zintra::OscillatorMicLid, Zintra::OscillatorRope,
+                          Zintra::LightningOscillator>(kGame);
     // scenes/
     PlacedComponents::Own<Zintra::HomeButton, Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -230,8 +251,6 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::BlobMagnet>(kGame,
                                               PlacedComponents::Later("the mixer scene's pull after the explosion"));
     PlacedComponents::Own<Zintra::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate readout"));
-    PlacedComponents::Own<Zintra::FPSMeter>(kGame, PlacedComponents::Later("the developer's gauge needles"));
-    PlacedComponents::Own<Zintra::MemoryMeter>(kGame, PlacedComponents::Later("the developer's gauge needles"));
     PlacedComponents::Own<Zintra::ParticleDelegate>(kGame, PlacedComponents::Later("the freezer's snow and the mixer"));
     PlacedComponents::Own<Zintra::ElementDescription>(kGame, PlacedComponents::Later("the periodic table's elements"));
     PlacedComponents::Own<Zintra::STColliderButton>(kGame, PlacedComponents::Later("the lab's tool buttons"));
@@ -280,6 +299,8 @@ void RegisterGamesElementsLab() {
     Zintra::RegisterTable();
     // The burner's, the freezer's and the spinner's components.
     Zintra::RegisterHeatTools();
+    // The mixer's and the oscillator's parts, the lab's clock.
+    Zintra::RegisterMixTools();
     // Every scene of the game (SceneNames), the lab's controller and the developer page.
     Zintra::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.

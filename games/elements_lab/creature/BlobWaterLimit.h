@@ -29,6 +29,7 @@ public:
         : engine::Component(o), _Progress(o._Progress), _WaveLength(o._WaveLength), _WaveHeight(o._WaveHeight) {}
 
     engine::Vector3 RootPosition() const { return RootPos; }
+    void SetRootHeight(float y) { RootPos.y = y; } // the surface's rest height (the mixer's liquid moves it)
 
     void Start() override;
     void Update() override;
