@@ -16,7 +16,8 @@
 
 namespace Zintra {
 
-PeriodicTableCamera::PeriodicTableCamera() : HighResDeviceLockFilter(&DeviceLockFilter::Passed) {}
+// Every device counts as high resolution (the filters pass everywhere, see DeviceLockFilter).
+PeriodicTableCamera::PeriodicTableCamera() : HighResDeviceLockFilter([] { return DeviceLockFilter().Passed(); }) {}
 
 PeriodicTableCamera::PeriodicTableCamera(const PeriodicTableCamera& o)
     : SingleBehaviour<PeriodicTableCamera>(o), HighResDeviceLockFilter(o.HighResDeviceLockFilter), minZoom(o.minZoom),

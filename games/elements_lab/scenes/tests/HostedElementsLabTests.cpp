@@ -24,7 +24,6 @@
 #include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
-#include "games/elements_lab/progress/EvolutionTracker.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
@@ -91,11 +90,6 @@ protected:
     // In from the tile (the game's first scene), then on to the lab as the game goes there, as a
     // child who has seen the lab's first-start introduction before.
     void Enter() {
-        // A child who has played before: the lab's first-start introduction stays away.
-        ASSERT_TRUE(engine::AtomicFile::Write(EvolutionTracker::DefaultPath(),
-                                              "<PersistentData LastUsedElement=\"Li\" FirstStart=\"true\" "
-                                              "ResetCount=\"0\"><EvolvedElements /></PersistentData>")
-                        .ok());
         const auto file = engine::Paths::persistentDataPath() / "PersistentData.xml";
         if (!std::filesystem::exists(file)) {
             ASSERT_TRUE(
