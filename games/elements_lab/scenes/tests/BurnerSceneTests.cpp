@@ -47,6 +47,7 @@ protected:
     // To the burner from wherever the case is, its parts found again.
     void Burner() {
         LoadScene(SceneNames::kBurner);
+        UntilVeilLifted();
         controller = engine::GameObject::Find("BurnerController")->GetComponent<BurnerController>();
         ASSERT_TRUE(controller);
         slider = BurnSlider::Instance();
@@ -203,7 +204,9 @@ TEST_F(BurnerScene, ANewElementLeavesForCongratulationsAndAKnownOneForTheLab) {
         Tap(OnScreen(*camera, engine::GameObject::Find(HeatParts::kBackControl)->transform()->position()));
         ASSERT_TRUE(FramesUntil([&] { return SceneIsUp(c.goesTo); }, 60.0));
         EXPECT_EQ(SceneSwitch::LastTarget(), c.goesTo);
-        EXPECT_FALSE(engine::GameObject::Find(SceneNames::kBurner));
+        // The burner is gone (the lab's tool button carries the scene's name: its controller does not).
+        EXPECT_FALSE(SceneRoot(SceneNames::kBurner));
+        EXPECT_FALSE(engine::GameObject::Find("BurnerController"));
     }
 }
 
