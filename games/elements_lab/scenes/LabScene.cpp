@@ -31,7 +31,6 @@
 #include "games/elements_lab/physics/ApplicationConfig.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
-#include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/IntroController.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
@@ -313,7 +312,6 @@ void AssembleLabScene(const Ref<GameObject>& root) {
 
 void RegisterLabScenes() {
     engine::TypeRegistry::Register<LabController>();
-    engine::TypeRegistry::Register<HomeButton>();
     engine::TypeRegistry::Register<LabDeveloperPage>();
     engine::TypeRegistry::Register<IntroController>();
     ShellBridge::InstallSceneDirector();

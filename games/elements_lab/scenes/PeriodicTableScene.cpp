@@ -13,6 +13,7 @@
 #include "games/elements_lab/scenes/SceneBuilders.h"
 #include "games/elements_lab/scenes/SceneKit.h"
 #include "games/elements_lab/scenes/SceneNames.h"
+#include "games/elements_lab/scenes/TitleParts.h"
 
 #include "games/elements_lab/base/CollisionTag.h"
 #include "games/elements_lab/base/TouchPriority.h"
@@ -20,10 +21,13 @@
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/ContinuousMusicPlayer.h"
 #include "games/elements_lab/kit/DedozaZazad.h"
+#include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/kit/ZintraShaders.h"
+#include "games/elements_lab/lab/BackButton.h"
+#include "games/elements_lab/lab/PulldownChart.h"
+#include "games/elements_lab/lab/ScreenHandle.h"
 #include "games/elements_lab/progress/ElementDescription.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
-#include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/table/BlobCamera.h"
 #include "games/elements_lab/table/ElementDisplay.h"
 #include "games/elements_lab/table/EvolutionIcon.h"
@@ -52,6 +56,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -473,34 +478,32 @@ Ref<engine::Camera> TableGuiCamera(const Ref<GameObject>& root) {
     return camera;
 }
 
-// The way back: a round button in the top left corner of the interface.
+constexpr int kTableBackButtonPriority = TouchPriority::Tools + 10;
+
+// The way back: the back button in the top left corner of the interface; going, it marks the lab's
+// chart pulled down so that the chart rolls up as the lab comes back.
 Ref<GameObject> TableBackButton(const Ref<engine::Camera>& ui, const Ref<PeriodicTableController>& controller) {
     const float aspect = std::max(0.1f, ui->aspect()), size = 1.3f, half = size * 0.5f, margin = 0.35f;
-    auto go = Child(ui->gameObject(), "BackButton", {-5.0f * aspect + margin + half, 5.0f - margin - half, 5.0f});
-    go->SetLayer(kTableUiLayer);
-    auto button = go->AddComponent<HomeButton>();
-    button->camera = ui;
-    button->radius = half;
-    engine::WeakRef<PeriodicTableController> weak(controller);
-    button->onPress = [weak] {
-        if (auto c = weak.Lock()) c->OnBackButton();
-    };
-    if (auto mesh = engine::Resources::Load<engine::Mesh>(HomeButton::kPicture)) {
-        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
-            engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent")));
-        const Vector3 extent = mesh->bounds().extents * 2.0f;
-        const float across = std::max(extent.x, extent.y);
-        if (across > 0.0f) {
-            go->transform()->SetLocalScale(Vector3(size / across));
-            button->radius = across * 0.5f;
-        }
-    } else {
-        TableDrawn(go, "Disc", TableArc("BackDisc", {0, 0}, 0.0f, half, 0, 2 * 3.14159265f, kTablePicked), {},
-                   TableFlatMaterial())
-            ->SetLayer(kTableUiLayer);
+    // (the back button takes its camera's layer: the one this camera draws)
+    ui->gameObject()->SetLayer(kTableUiLayer);
+    auto back = TitleParts::PlaceBackButton(ui, {-5.0f * aspect + margin + half, 5.0f - margin - half, 5.0f},
+                                            BlobEvoCondition::OFF, false);
+    if (!back) return nullptr;
+    // Asked before the grid picker, which takes any finger that goes down on the table (the corner
+    // lies over the table's first row).
+    if (auto button = back->GetComponent<STColliderButton>()) {
+        button->UsePrioity = true;
+        button->Prioity = kTableBackButtonPriority;
     }
-    return go;
+    engine::WeakRef<PeriodicTableController> weak(controller);
+    back->OnBackButton.Add([weak] {
+        if (auto c = weak.Lock()) c->OnBackButton();
+    });
+    controller->MarkChartPulledDown = [] {
+        PulldownChart::StartPulledDown() = true;
+        ScreenHandle::LeftPeriodicTableTime() = engine::Time::time();
+    };
+    return back->gameObject();
 }
 
 } // namespace

@@ -7,10 +7,11 @@
 // second; the back button returns to the lab without a veil.
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/kit/ScopedAssets.h"
+#include "games/elements_lab/lab/BackButton.h"
+#include "games/elements_lab/lab/PulldownChart.h"
 #include "games/elements_lab/progress/ElementDescription.h"
 #include "games/elements_lab/progress/EvolutionTracker.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
-#include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/SceneNames.h"
 #include "games/elements_lab/scenes/tests/ElementsHostedFixture.h"
 #include "games/elements_lab/table/ElementDisplay.h"
@@ -249,10 +250,13 @@ TEST_F(PeriodicTableHosted, OneFingerPansTwoZoomWithinTenToFortyAtMostSixtyASeco
 TEST_F(PeriodicTableHosted, TheBackButtonSendsTheCamerasAwayAndReturnsToTheLabWithoutAVeil) {
     EnterTable("Li", {1});
     auto back = engine::GameObject::Find("BackButton");
-    ASSERT_TRUE(back);
+    ASSERT_TRUE(back && back->GetComponent<BackButton>());
+    ASSERT_TRUE(FramesUntil([&] { return back->GetComponent<BackButton>()->idle; }, 5.0)) << "the back button is in";
     auto gui = engine::GameObject::Find("GuiCamera")->GetComponent<engine::Camera>();
+    PulldownChart::StartPulledDown() = false;
     Tap(OnScreen(*gui, back->transform()->position()));
     EXPECT_TRUE(PeriodicTableCamera::Instance()->leaveScene);
+    EXPECT_TRUE(PulldownChart::StartPulledDown()) << "the lab's chart comes back pulled down, to roll up";
     ASSERT_TRUE(FramesUntil([] { return InLab(); }, 60.0)) << "back in the lab";
 }
 
