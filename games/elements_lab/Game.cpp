@@ -217,9 +217,9 @@ void OwnComponentTypes() {
     // floats on).
     PlacedComponents::Own<Zintra::BurnerController, Zintra::BurnSlider, Zintra::BurnFlame, Zintra::LiquidController,
                           Zintra::BlobWaterLimit>(kGame);
-    PlacedComponents::Own<Zintra::FrezzerController, Zintra::FrezzSnowHits, Zintra::FrezzNozzle, Zintra::FrezzRope,
-                          Zintra::FrezzRopeTop, Zintra::FrezzHoseLine, Zintra::FrezzVavle, Zintra::FrezzMeter,
-                          Zintra::Frost, Zintra::FrezzFloor, Zintra::FreezeSnap>(kGame);
+    PlacedComponents::Own<Zintra::FrezzerController, Zintra::FrezzNozzle, Zintra::FrezzRope, Zintra::FrezzRopeTop,
+                          Zintra::FrezzHoseLine, Zintra::FrezzVavle, Zintra::FrezzMeter, Zintra::Frost,
+                          Zintra::FrezzFloor, Zintra::FreezeSnap>(kGame);
     PlacedComponents::Own<Zintra::SpinnerController, Zintra::SpinWheel, Zintra::SpinnerSplat, Zintra::SpinEffect,
                           Zintra::SpinSparkSounds, Zintra::SmallSpinWheel, Zintra::SpinStrap>(kGame);
     // lab/ and tools/: the lab's clock and gauges, the mixer's and the oscillator's parts (the back buttons of
@@ -250,7 +250,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::BlobMagnet>(kGame,
                                               PlacedComponents::Later("the mixer scene's pull after the explosion"));
     PlacedComponents::Own<Zintra::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate readout"));
-    PlacedComponents::Own<Zintra::ParticleDelegate>(kGame, PlacedComponents::Later("the freezer's snow and the mixer"));
+    PlacedComponents::Own<Zintra::ParticleDelegate>(kGame);
     PlacedComponents::Own<Zintra::ElementDescription>(kGame, PlacedComponents::Later("the periodic table's elements"));
     PlacedComponents::Own<Zintra::STColliderButton>(kGame, PlacedComponents::Later("the lab's tool buttons"));
     PlacedComponents::Own<Zintra::BlobWaterLimit>(kGame, PlacedComponents::Later("the mixer scene's liquid surface"));

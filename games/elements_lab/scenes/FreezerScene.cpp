@@ -111,7 +111,7 @@ Ref<FrezzNozzle> FreezerNozzle(const Ref<GameObject>& root) {
     hits.dampen = 0.4f;
     hits.lifetimeLoss = 0.6f;
     hits.sendCollisionMessages = true;
-    snow->gameObject()->AddComponent<FrezzSnowHits>();
+    snow->gameObject()->AddComponent<ParticleDelegate>();
 
     // The hose drawn through its pieces, and a cap where it leaves the ceiling.
     auto hoseLine = Child(root, "HoseLine");
@@ -184,6 +184,7 @@ void AssembleFreezerScene(const Ref<GameObject>& root) {
     controllerObject->SetActive(false);
     HeatParts::Loop(controllerObject, "tools/sprayLoop");
     auto controller = controllerObject->AddComponent<FrezzerController>();
+    controller->SnowSystems = root->GetComponentsInChildren<ParticleDelegate>(true);
     controller->FrostPlate = plate;
     controller->SpawnEffectPrefab = FreezerSpawnEffect(controllerObject);
     controllerObject->SetActive(true);

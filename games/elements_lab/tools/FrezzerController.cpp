@@ -40,6 +40,8 @@ void FrezzerController::Awake() {
 }
 
 void FrezzerController::Start() {
+    for (const auto& relay : SnowSystems)
+        if (relay) relay->OnParticleHit.Add(this, &FrezzerController::OnSnowHit);
     mAudio = GetComponent<engine::AudioSource>();
     bc = BlobController::Instance();
     frezzFloor = FrezzFloor::Instance();
@@ -60,6 +62,9 @@ void FrezzerController::Start() {
 void FrezzerController::OnDestroy() {
     if (m_Subscribed && bc) bc->OnBlobEvo.Remove(this, &FrezzerController::OnBlobEvo);
     m_Subscribed = false;
+    for (const auto& relay : SnowSystems)
+        if (relay) relay->OnParticleHit.Remove(this, &FrezzerController::OnSnowHit);
+    SnowSystems.clear();
 }
 
 void FrezzerController::Update() {
@@ -138,18 +143,11 @@ void FrezzerController::OnBlobEvo(const engine::Ref<BlobDescription>& descriptio
 
 void FrezzerController::OnBackButton() { visit.OnBackButton(); }
 
-void FrezzSnowHits::OnParticleCollision(engine::GameObject& other) {
-    auto ps = GetComponent<engine::ParticleSystem>();
-    auto controller = FrezzerController::Instance();
-    if (!ps || !controller) return;
-    m_Events.clear();
-    ps->GetCollisionEvents(&other, m_Events);
-    for (const auto& e : m_Events) controller->OnParticleHit(e, &other);
+void FrezzerController::OnSnowHit(ParticleDelegate&, const engine::ParticleCollisionEvent& collision) {
+    const auto& hit = collision.colliderComponent;
+    OnParticleHit(collision, hit ? hit->gameObjectPtr() : nullptr);
 }
 
-void RegisterFrezzerController() {
-    engine::TypeRegistry::Register<FrezzerController>();
-    engine::TypeRegistry::Register<FrezzSnowHits>();
-}
+void RegisterFrezzerController() { engine::TypeRegistry::Register<FrezzerController>(); }
 
 } // namespace Zintra

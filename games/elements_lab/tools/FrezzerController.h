@@ -10,6 +10,7 @@
 
 #include "games/elements_lab/Export.h"
 
+#include "games/elements_lab/kit/ParticleDelegate.h"
 #include "games/elements_lab/kit/SingleBehaviour.h"
 #include "games/elements_lab/tools/ToolVisit.h"
 
@@ -55,6 +56,8 @@ public:
     engine::Ref<engine::AudioSource> mAudio;
     float tickelColdown = 0.0f;
     ToolVisit visit;
+    // The snow systems' hit relays, set in the scene; the controller listens while it lives.
+    std::vector<engine::Ref<ParticleDelegate>> SnowSystems;
     // Freezes the controller made happen (each played the effect).
     int freezes = 0;
 
@@ -68,22 +71,14 @@ public:
 
     // A snow particle's hit on `hit`'s object.
     void OnParticleHit(const engine::ParticleCollisionEvent& collision, const engine::GameObject* hit);
+    // A hit one of SnowSystems passes on (the object hit is the hit collider's).
+    void OnSnowHit(ParticleDelegate& sender, const engine::ParticleCollisionEvent& collision);
     void OnBlobEvo(const engine::Ref<BlobDescription>& description);
     void OnBackButton();
 
 private:
     void UpdateSound(float dt);
     bool m_Subscribed = false;
-};
-
-// On each snow system: hands the system's hits to the scene's freezer controller, one by one with
-// the object each hit.
-class GAMES_ELEMENTS_LAB_API FrezzSnowHits : public engine::Component, public engine::ParticleCollisionReceiver {
-public:
-    void OnParticleCollision(engine::GameObject& other) override;
-
-private:
-    std::vector<engine::ParticleCollisionEvent> m_Events;
 };
 
 GAMES_ELEMENTS_LAB_API void RegisterFrezzerController();
