@@ -149,6 +149,8 @@
 #include "engine/core/PlacedComponents.h"
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
+#include <string_view>
+
 namespace {
 
 // The game's own component types, for the developer's report of those no loaded scene held in a run
@@ -156,6 +158,10 @@ namespace {
 void OwnComponentTypes() {
     using engine::PlacedComponents;
     constexpr const char* kGame = "elements_lab";
+    // The small motions and helpers the game has for props (bop, intervals, rotation, wave, UV frames,
+    // follow, particle scale, shadow volume, gravity scale): no scene of the game asks for one; the
+    // tools' scenes move their props through their own components.
+    constexpr std::string_view kSmallMotionsUnused = "a small prop motion no scene of the game asks for";
     // kit/
     PlacedComponents::Own<Zintra::AudioManager, Zintra::ContinuousMusicPlayer, Zintra::DedozaZazad, Zintra::EffectGroup,
                           Zintra::LabCamera, Zintra::RoomAmbience, Zintra::ShadowDepth>(kGame);
@@ -175,16 +181,16 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::ToolButton, Zintra::STColliderButton, Zintra::BlobCollider, Zintra::BlobShadow,
                           Zintra::LabIntro, Zintra::LabDrag, Zintra::LabShelfCollider, Zintra::CheckPlayerPrefs,
                           Zintra::GUIController, Zintra::IntroController>(kGame);
-    PlacedComponents::Own<Zintra::BopAnimation>(kGame, PlacedComponents::Later("the tool scenes' props"));
-    PlacedComponents::Own<Zintra::DisplayIntervalAnimator>(kGame, PlacedComponents::Later("the tool scenes' props"));
-    PlacedComponents::Own<Zintra::MoveIntervalAnimator>(kGame, PlacedComponents::Later("the tool scenes' props"));
-    PlacedComponents::Own<Zintra::RotationAnimator>(kGame, PlacedComponents::Later("the tool scenes' props"));
-    PlacedComponents::Own<Zintra::WaveAnimator>(kGame, PlacedComponents::Later("the tool scenes' props"));
-    PlacedComponents::Own<Zintra::UVFrameAnimator>(kGame, PlacedComponents::Later("the tool scenes' props"));
-    PlacedComponents::Own<Zintra::Follow>(kGame, PlacedComponents::Later("the tool scenes' props"));
-    PlacedComponents::Own<Zintra::ScaleParticles>(kGame, PlacedComponents::Later("the tool scenes' props"));
-    PlacedComponents::Own<Zintra::ShadowVolume>(kGame, PlacedComponents::Later("the tool scenes' props"));
-    PlacedComponents::Own<Zintra::BodyGravityScale>(kGame, PlacedComponents::Later("the tool scenes' props"));
+    PlacedComponents::Own<Zintra::BopAnimation>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
+    PlacedComponents::Own<Zintra::DisplayIntervalAnimator>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
+    PlacedComponents::Own<Zintra::MoveIntervalAnimator>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
+    PlacedComponents::Own<Zintra::RotationAnimator>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
+    PlacedComponents::Own<Zintra::WaveAnimator>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
+    PlacedComponents::Own<Zintra::UVFrameAnimator>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
+    PlacedComponents::Own<Zintra::Follow>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
+    PlacedComponents::Own<Zintra::ScaleParticles>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
+    PlacedComponents::Own<Zintra::ShadowVolume>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
+    PlacedComponents::Own<Zintra::BodyGravityScale>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
     PlacedComponents::Own<Zintra::DeviceLock>(kGame, PlacedComponents::Later("a feature guarded by device"));
     PlacedComponents::Own<Zintra::IsNotchIOSDeviceFilter>(kGame,
                                                           PlacedComponents::Later("a feature guarded by device"));

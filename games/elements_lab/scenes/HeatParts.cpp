@@ -62,28 +62,12 @@ ToolFrame PlaceToolFrame(const Ref<GameObject>& root, engine::Vector2 centre, en
     SceneKit::PlaceTouches(root, frame.camera);
     SceneKit::PlaceSceneSwitch(frame.camera, false);
     SceneKit::PlaceEvolutionTracker(root);
-    auto sun = Child(root, "Sun");
-    sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
-    auto light = sun->AddComponent<engine::Light>();
-    light->SetType(engine::LightType::Directional);
-    light->SetColor(engine::Color(1.0f, 0.96f, 0.9f, 1.0f));
-    light->SetIntensity(0.8f);
-    engine::RenderSettings::SetAmbientLight(engine::Color(0.6f, 0.6f, 0.62f, 1.0f));
+    SceneKit::PlaceSun(root);
     return frame;
 }
 
 void PlaceBackControl(const Ref<GameObject>& root, BlobEvoCondition hint, std::function<void()> onBack) {
-    auto uiObject = Child(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
-    // (the back button takes its camera's layer: the one this camera draws)
-    uiObject->SetLayer(SceneKit::kUiLayer);
-    auto ui = uiObject->AddComponent<engine::Camera>();
-    ui->SetClearFlags(engine::CameraClearFlags::Depth);
-    ui->SetOrthographic(true);
-    ui->SetOrthographicSize(kHeatUiHalfHeight);
-    ui->SetCullingMask(1 << SceneKit::kUiLayer);
-    ui->SetDepth(1.0f);
-    ui->SetNearClipPlane(0.1f);
-    ui->SetFarClipPlane(20.0f);
+    auto ui = SceneKit::PlaceGuiCamera(root);
     const float aspect = std::max(0.1f, ui->aspect());
     const float half = kHeatBackSize * 0.5f;
     auto back = TitleParts::PlaceBackButton(

@@ -108,17 +108,6 @@ using GamesKit::SceneBuilding::Child;
 // the given size whose middle is `inner` away from the piece's own (the drawn pieces run on past
 // the physics, so that a camera following the creature never looks out of the room), and a
 // surface the creature's shadow falls on.
-void MakeSolid(const Ref<GameObject>& piece, engine::Vector2 size, engine::Vector2 inner, int collisionValue) {
-    auto body = piece->AddComponent<B2DBody>();
-    body->type = B2_STATIC_BODY;
-    body->UserData = collisionValue;
-    auto box = piece->AddComponent<B2DBoxShape>();
-    box->width = size.x;
-    box->height = size.y;
-    box->center = {inner.x, inner.y, 0.0f};
-    box->friction = 0.6f;
-    piece->AddComponent<ShadowDepth>();
-}
 
 // The floor, the walls and the roof: drawn boxes, each a static body of the creature's physics.
 void BuildRoom(const Ref<GameObject>& root) {
@@ -129,15 +118,15 @@ void BuildRoom(const Ref<GameObject>& root) {
     const float width = 2.0f * (kWallX + t), height = kRoofY - kFloorY;
     const float midY = (kRoofY + kFloorY) * 0.5f;
     auto floor = Box(room, "Floor", {0.0f, kFloorY - t * 0.5f, midZ}, {width, t, depth}, kFloorColour);
-    MakeSolid(floor, {width, kThickness}, {0.0f, inner}, CollisionTag::Ground);
+    SceneKit::PlaceSolid(floor, {width, kThickness}, {0.0f, inner}, CollisionTag::Ground);
     // (the creature's shadow finds the floor by a ray)
     floor->AddComponent<engine::BoxCollider>()->SetSize({width, t, depth});
     auto roof = Box(room, "Roof", {0.0f, kRoofY + t * 0.5f, midZ}, {width, t, depth}, kWallColour);
-    MakeSolid(roof, {width, kThickness}, {0.0f, -inner}, CollisionTag::Roof);
+    SceneKit::PlaceSolid(roof, {width, kThickness}, {0.0f, -inner}, CollisionTag::Roof);
     for (float side : {-1.0f, 1.0f}) {
         auto wall = Box(room, side < 0 ? "WallLeft" : "WallRight", {side * (kWallX + t * 0.5f), midY, midZ},
                         {t, height, depth}, kWallColour);
-        MakeSolid(wall, {kThickness, height + 2.0f * kThickness}, {-side * inner, 0.0f}, CollisionTag::Wall);
+        SceneKit::PlaceSolid(wall, {kThickness, height + 2.0f * kThickness}, {-side * inner, 0.0f}, CollisionTag::Wall);
     }
     Box(room, "BackWall", {0.0f, midY, kBackZ + 0.05f}, {width, height, 0.1f}, kBackWallColour);
 }
@@ -193,24 +182,9 @@ void BuildSound(const Ref<GameObject>& root) {
 
 // [SECTION] The interface --------------------------------------------------------------------------
 
-Ref<engine::Camera> BuildGuiCamera(const Ref<GameObject>& root) {
-    auto go = Child(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
-    auto camera = go->AddComponent<engine::Camera>();
-    camera->SetClearFlags(engine::CameraClearFlags::Depth);
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kUiHalfHeight);
-    camera->SetCullingMask(1 << kUiLayer);
-    camera->SetDepth(1.0f);
-    camera->SetNearClipPlane(0.1f);
-    camera->SetFarClipPlane(20.0f);
-    return camera;
-}
-
 // The back button in the top left corner, the way home (no intro, usable 1 s after it comes on);
 // named and tagged as the lab's home button.
 Ref<BackButton> BuildHomeButton(const Ref<engine::Camera>& ui) {
-    // (the button takes its camera's layer: the one this camera draws)
-    ui->gameObject()->SetLayer(kUiLayer);
     const float aspect = std::max(0.1f, ui->aspect());
     const float half = kHomeButtonSize * 0.5f;
     auto back = TitleParts::PlaceBackButton(
@@ -269,13 +243,7 @@ void AssembleLabScene(const Ref<GameObject>& root) {
         camera->sceneSwitchFaiding = [veil] { return veil && veil->Faiding; };
     }
 
-    auto sun = Child(root, "Sun");
-    sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
-    auto light = sun->AddComponent<engine::Light>();
-    light->SetType(engine::LightType::Directional);
-    light->SetColor(engine::Color(1.0f, 0.96f, 0.9f, 1.0f));
-    light->SetIntensity(0.8f);
-    engine::RenderSettings::SetAmbientLight(engine::Color(0.6f, 0.6f, 0.62f, 1.0f));
+    SceneKit::PlaceSun(root);
 
     BuildRoom(root);
     BuildShelf(root);
@@ -285,7 +253,7 @@ void AssembleLabScene(const Ref<GameObject>& root) {
     // The effect the creature's status calls for as the lab starts (smoke, snow, the ice again ...).
     Child(root, "BlobEffects")->AddComponent<BlobEffectLoader>();
 
-    auto ui = BuildGuiCamera(root);
+    auto ui = SceneKit::PlaceGuiCamera(root);
     lab.guiCamera = ui;
     auto controllerObject = Child(root, "LabController");
     lab.controller = controllerObject;

@@ -57,18 +57,6 @@ constexpr float kMixRoomThickness = 1.0f;
 constexpr float kMixRoomDrawn = 8.0f;
 constexpr float kMixRoomFrontZ = -1.5f, kMixRoomBackZ = 3.0f;
 
-void MixRoomSolid(const Ref<GameObject>& piece, engine::Vector2 size, engine::Vector2 inner, int collisionValue) {
-    auto body = piece->AddComponent<B2DBody>();
-    body->type = B2_STATIC_BODY;
-    body->UserData = collisionValue;
-    auto box = piece->AddComponent<B2DBoxShape>();
-    box->width = size.x;
-    box->height = size.y;
-    box->center = {inner.x, inner.y, 0.0f};
-    box->friction = 0.6f;
-    piece->AddComponent<ShadowDepth>();
-}
-
 Ref<engine::Material> MixPartsMaterial(const char* shader) {
     return engine::MakeRef<engine::Material>(engine::Shader::Find(shader));
 }
@@ -81,27 +69,19 @@ void PlaceRoom(const Ref<GameObject>& root, engine::Color floorColour, engine::C
     const float t = kMixRoomDrawn, inner = (kMixRoomDrawn - kMixRoomThickness) * 0.5f;
     const float width = 2.0f * (kWallX + t), height = kRoofY - kFloorY, midY = (kRoofY + kFloorY) * 0.5f;
     auto floor = Box(room, "Floor", {0.0f, kFloorY - t * 0.5f, midZ}, {width, t, depth}, floorColour);
-    MixRoomSolid(floor, {width, kMixRoomThickness}, {0.0f, inner}, CollisionTag::Ground);
+    SceneKit::PlaceSolid(floor, {width, kMixRoomThickness}, {0.0f, inner}, CollisionTag::Ground);
     auto roof = Box(room, "Roof", {0.0f, kRoofY + t * 0.5f, midZ}, {width, t, depth}, walls);
-    MixRoomSolid(roof, {width, kMixRoomThickness}, {0.0f, -inner}, CollisionTag::Roof);
+    SceneKit::PlaceSolid(roof, {width, kMixRoomThickness}, {0.0f, -inner}, CollisionTag::Roof);
     for (float side : {-1.0f, 1.0f}) {
         auto wall = Box(room, side < 0 ? "WallLeft" : "WallRight", {side * (kWallX + t * 0.5f), midY, midZ},
                         {t, height, depth}, walls);
-        MixRoomSolid(wall, {kMixRoomThickness, height + 2.0f * kMixRoomThickness}, {-side * inner, 0.0f},
-                     CollisionTag::Wall);
+        SceneKit::PlaceSolid(wall, {kMixRoomThickness, height + 2.0f * kMixRoomThickness}, {-side * inner, 0.0f},
+                             CollisionTag::Wall);
     }
     Box(room, "BackWall", {0.0f, midY, kMixRoomBackZ + 0.05f}, {width, height, 0.1f}, back);
 }
 
-void PlaceLight(const Ref<GameObject>& root) {
-    auto sun = Child(root, "Sun");
-    sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
-    auto light = sun->AddComponent<engine::Light>();
-    light->SetType(engine::LightType::Directional);
-    light->SetColor(engine::Color(1.0f, 0.96f, 0.9f, 1.0f));
-    light->SetIntensity(0.8f);
-    engine::RenderSettings::SetAmbientLight(engine::Color(0.6f, 0.6f, 0.62f, 1.0f));
-}
+void PlaceLight(const Ref<GameObject>& root) { SceneKit::PlaceSun(root); }
 
 // [SECTION] Shapes ---------------------------------------------------------------------------------
 
@@ -160,7 +140,6 @@ Ref<GameObject> TintedBox(const Ref<GameObject>& parent, const std::string& name
 
 namespace {
 
-constexpr float kMixUiHalfHeight = 5.0f;
 constexpr float kMixBackRadius = 0.65f;
 
 void MixPartsOnLayer(const Ref<GameObject>& go, int layer) {
@@ -171,23 +150,10 @@ void MixPartsOnLayer(const Ref<GameObject>& go, int layer) {
 
 } // namespace
 
-Ref<engine::Camera> PlaceGuiCamera(const Ref<GameObject>& root) {
-    auto go = Child(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
-    auto camera = go->AddComponent<engine::Camera>();
-    camera->SetClearFlags(engine::CameraClearFlags::Depth);
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kMixUiHalfHeight);
-    camera->SetCullingMask(1 << SceneKit::kUiLayer);
-    camera->SetDepth(1.0f);
-    camera->SetNearClipPlane(0.1f);
-    camera->SetFarClipPlane(20.0f);
-    return camera;
-}
+Ref<engine::Camera> PlaceGuiCamera(const Ref<GameObject>& root) { return SceneKit::PlaceGuiCamera(root); }
 
 Ref<GameObject> PlaceBackButton(const Ref<engine::Camera>& gui, BlobEvoCondition hint, std::function<void()> onBack) {
     if (!gui) return nullptr;
-    // (the back button takes its camera's layer: the one this camera draws)
-    gui->gameObject()->SetLayer(SceneKit::kUiLayer);
     auto back = TitleParts::PlaceBackButton(gui, {0.0f, 0.0f, 5.0f}, hint, false);
     if (!back) return nullptr;
     auto go = back->gameObject();

@@ -465,27 +465,12 @@ Ref<BlobCamera> TableCreatureCorner(const Ref<GameObject>& root) {
     return blobCamera;
 }
 
-Ref<engine::Camera> TableGuiCamera(const Ref<GameObject>& root) {
-    auto go = Child(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
-    auto camera = go->AddComponent<engine::Camera>();
-    camera->SetClearFlags(engine::CameraClearFlags::Depth);
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5.0f);
-    camera->SetCullingMask(1 << kTableUiLayer);
-    camera->SetDepth(1.0f);
-    camera->SetNearClipPlane(0.1f);
-    camera->SetFarClipPlane(20.0f);
-    return camera;
-}
-
 constexpr int kTableBackButtonPriority = TouchPriority::Tools + 10;
 
 // The way back: the back button in the top left corner of the interface; going, it marks the lab's
 // chart pulled down so that the chart rolls up as the lab comes back.
 Ref<GameObject> TableBackButton(const Ref<engine::Camera>& ui, const Ref<PeriodicTableController>& controller) {
     const float aspect = std::max(0.1f, ui->aspect()), size = 1.3f, half = size * 0.5f, margin = 0.35f;
-    // (the back button takes its camera's layer: the one this camera draws)
-    ui->gameObject()->SetLayer(kTableUiLayer);
     auto back = TitleParts::PlaceBackButton(ui, {-5.0f * aspect + margin + half, 5.0f - margin - half, 5.0f},
                                             BlobEvoCondition::OFF, false);
     if (!back) return nullptr;
@@ -563,7 +548,7 @@ void AssemblePeriodicTableScene(const Ref<GameObject>& root) {
     particles->shape().shapeType = engine::ParticleSystemShapeType::Box;
     particles->shape().boxSize = {20.0f * kTablePitch, 1.0f, 1.0f};
 
-    auto ui = TableGuiCamera(root);
+    auto ui = SceneKit::PlaceGuiCamera(root, kTableUiLayer);
     auto controllerObject = Child(root, "PeriodicTableController");
     auto controller = controllerObject->AddComponent<PeriodicTableController>();
     controller->PeriodicTableCamera = tableCamera;

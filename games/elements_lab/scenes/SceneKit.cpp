@@ -9,6 +9,7 @@
 #include "games/elements_lab/creature/BlobFaceController.h"
 #include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/ScopedAssets.h"
+#include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/physics/ApplicationConfig.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/progress/EvolutionTracker.h"
@@ -20,9 +21,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 
 namespace Zintra::SceneKit {
 
@@ -108,6 +111,42 @@ Ref<SceneSwitch> PlaceSceneSwitch(const Ref<engine::Camera>& camera, bool introZ
 
 Ref<EvolutionTracker> PlaceEvolutionTracker(const Ref<GameObject>& root) {
     return Child(root, "EvolutionTracker")->AddComponent<EvolutionTracker>();
+}
+
+Ref<engine::Camera> PlaceGuiCamera(const Ref<GameObject>& root, int layer) {
+    auto go = Child(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
+    go->SetLayer(layer);
+    auto camera = go->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    camera->SetCullingMask(1 << layer);
+    camera->SetDepth(1.0f);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(20.0f);
+    return camera;
+}
+
+void PlaceSun(const Ref<GameObject>& root) {
+    auto sun = Child(root, "Sun");
+    sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
+    auto light = sun->AddComponent<engine::Light>();
+    light->SetType(engine::LightType::Directional);
+    light->SetColor(engine::Color(1.0f, 0.96f, 0.9f, 1.0f));
+    light->SetIntensity(0.8f);
+    engine::RenderSettings::SetAmbientLight(engine::Color(0.6f, 0.6f, 0.62f, 1.0f));
+}
+
+void PlaceSolid(const Ref<GameObject>& piece, engine::Vector2 size, engine::Vector2 inner, int collisionValue) {
+    auto body = piece->AddComponent<B2DBody>();
+    body->type = B2_STATIC_BODY;
+    body->UserData = collisionValue;
+    auto box = piece->AddComponent<B2DBoxShape>();
+    box->width = size.x;
+    box->height = size.y;
+    box->center = {inner.x, inner.y, 0.0f};
+    box->friction = 0.6f;
+    piece->AddComponent<ShadowDepth>();
 }
 
 void PlacePlaceholder(const Ref<GameObject>& root, const std::string& name) {

@@ -51,6 +51,17 @@ GAMES_ELEMENTS_LAB_API engine::Ref<SceneSwitch> PlaceSceneSwitch(const engine::R
                                                                  bool introZoomsOut);
 // "EvolutionTracker": the scene's progress tracker.
 GAMES_ELEMENTS_LAB_API engine::Ref<EvolutionTracker> PlaceEvolutionTracker(const engine::Ref<engine::GameObject>& root);
+// "GuiCamera": the orthographic interface camera, 10 units tall, drawing `layer` (the interface's
+// by default) over the scene's cameras; its object is on that layer, so that what is placed under
+// it is drawn by it.
+GAMES_ELEMENTS_LAB_API engine::Ref<engine::Camera> PlaceGuiCamera(const engine::Ref<engine::GameObject>& root,
+                                                                  int layer = kUiLayer);
+// "Sun": a warm directional light from above left, and the scene's ambient light.
+GAMES_ELEMENTS_LAB_API void PlaceSun(const engine::Ref<engine::GameObject>& root);
+// A static box of the physics `size` on `piece`, its middle at `inner` from the piece's place, with
+// the collision value `collisionValue`, and a surface the creature's shadow falls on.
+GAMES_ELEMENTS_LAB_API void PlaceSolid(const engine::Ref<engine::GameObject>& piece, engine::Vector2 size,
+                                       engine::Vector2 inner, int collisionValue);
 // A scene not built yet: a camera and the scene's name on a plain background, so that the scene
 // loads and can be seen.
 GAMES_ELEMENTS_LAB_API void PlacePlaceholder(const engine::Ref<engine::GameObject>& root, const std::string& name);
