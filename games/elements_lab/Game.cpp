@@ -249,17 +249,10 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::BlobSplatController>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::KillTimer>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::RadiationSizeController>(kGame, PlacedComponents::PlacedByCode());
-    PlacedComponents::Own<Zintra::BlobOutgrowth>(kGame, PlacedComponents::Later("decorations on three elements"));
-    PlacedComponents::Own<Zintra::BlobOutgrowthFixed>(kGame, PlacedComponents::Later("decorations on three elements"));
-    PlacedComponents::Own<Zintra::BlobCollider>(kGame, PlacedComponents::Later("the lab's tool buttons"));
-    PlacedComponents::Own<Zintra::BlobShadow>(kGame, PlacedComponents::Later("the creature's shadow in the lab"));
     PlacedComponents::Own<Zintra::BlobMagnet>(kGame,
                                               PlacedComponents::Later("the mixer scene's pull after the explosion"));
     PlacedComponents::Own<Zintra::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate readout"));
     PlacedComponents::Own<Zintra::ParticleDelegate>(kGame);
-    PlacedComponents::Own<Zintra::ElementDescription>(kGame, PlacedComponents::Later("the periodic table's elements"));
-    PlacedComponents::Own<Zintra::STColliderButton>(kGame, PlacedComponents::Later("the lab's tool buttons"));
-    PlacedComponents::Own<Zintra::BlobWaterLimit>(kGame, PlacedComponents::Later("the mixer scene's liquid surface"));
 }
 
 } // namespace

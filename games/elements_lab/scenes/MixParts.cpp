@@ -142,12 +142,6 @@ namespace {
 
 constexpr float kMixBackRadius = 0.65f;
 
-void MixPartsOnLayer(const Ref<GameObject>& go, int layer) {
-    go->SetLayer(layer);
-    for (int i = 0; i < go->transform()->childCount(); ++i)
-        MixPartsOnLayer(go->transform()->GetChild(i)->gameObject(), layer);
-}
-
 } // namespace
 
 Ref<engine::Camera> PlaceGuiCamera(const Ref<GameObject>& root) { return SceneKit::PlaceGuiCamera(root); }
