@@ -193,6 +193,33 @@ void BlobController::OnDestroy() {
     if (currentB2Blob && GamesKit::B2DWorld::Instance()) currentB2Blob->DestroyBlob();
     currentB2Blob = nullptr;
     if (blobGasController) blobGasController->Destroy();
+    ReleaseLinks();
+}
+
+// The creature's bodies, face, drag and effects hold the controller back, and its events hold the
+// handlers of effects that hold it too: every link it holds is dropped once it is destroyed, so
+// that no ring of them outlives the scene.
+void BlobController::ReleaseLinks() {
+    OnBlobHeavyCollision.Clear();
+    OnBlobNormalCollision.Clear();
+    OnBlobEvo.Clear();
+    trans = nullptr;
+    mf = nullptr;
+    rend = nullptr;
+    b2Blob = nullptr;
+    b2MeshBlob = nullptr;
+    b2GasBlob = nullptr;
+    b2IceBlob = nullptr;
+    blobDrag = nullptr;
+    blobMesh = nullptr;
+    blobGasController = nullptr;
+    blobFaceController = nullptr;
+    evoControllers.clear();
+    attachedObject.clear();
+    voiceObject = nullptr;
+    outgrowths.clear();
+    evolveEffect = nullptr;
+    textures.clear();
 }
 
 void BlobController::SetCameraTarget() {

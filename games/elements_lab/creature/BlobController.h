@@ -165,6 +165,7 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
+    void ReleaseLinks();
 
     // B2DCollisionListener
     void OnCollisionBegin(int32_t thisIndex, int32_t otherIndex, GamesKit::B2DCollisionData& data) override;

@@ -65,7 +65,21 @@ void BlobFaceController::Awake() {
 
 void BlobFaceController::Start() { ReloadVoice(); }
 
-void BlobFaceController::OnDestroy() { Unsubscribe(); }
+// The face's parts, voice and the drag's question hold the creature's objects, which hold the face
+// back: they are dropped once it is destroyed.
+void BlobFaceController::OnDestroy() {
+    Unsubscribe();
+    isDragged = nullptr;
+    voice = nullptr;
+    blobFace = nullptr;
+    blobFaceAnimation = nullptr;
+    pupilL = pupilR = nullptr;
+    eyes = mouth = nullptr;
+    eyeLidL = eyeLidR = nullptr;
+    SpecialCamera = nullptr;
+    BlobGasFaceMaterial = nullptr;
+    trans = nullptr;
+}
 
 void BlobFaceController::Subscribe() {
     Unsubscribe();
