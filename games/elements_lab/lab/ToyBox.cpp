@@ -63,6 +63,17 @@ void ToyBox::Start() {
 void ToyBox::OnDestroy() {
     if (subscribed_ && btn) btn->OnSTColliderButtonRelease.Remove(this, &ToyBox::ShotRandomToy);
     subscribed_ = false;
+    // The toys it shot, the creature and its own button hold their objects, which hold the box
+    // back: they are dropped with it.
+    ToyPrefabs.clear();
+    btn = nullptr;
+    Opening = nullptr;
+    PlacementsForMagneticToys.clear();
+    prefabList.clear();
+    activeToys.clear();
+    bc = nullptr;
+    trans = nullptr;
+    anim = nullptr;
 }
 
 engine::Vector3 ToyBox::OpeningPosition() const {

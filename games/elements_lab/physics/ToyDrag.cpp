@@ -257,6 +257,11 @@ void ToyDrag::OnDestroy() {
     mouseJoint = nullptr;
     jointBody_ = nullptr;
     touch.reset();
+    // The box it came from holds its toys: the toy lets go of the box, its template and parts.
+    rend = nullptr;
+    trans = nullptr;
+    ToyBox = nullptr;
+    ToyPrefab = nullptr;
 }
 
 void RegisterToyDrag() { engine::TypeRegistry::Register<ToyDrag>(); }
