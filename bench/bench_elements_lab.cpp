@@ -20,12 +20,14 @@
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobDescription.h"
 #include "games/elements_lab/creature/BlobStatusData.h"
+#include "games/elements_lab/progress/EvolutionTracker.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabScene.h"
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/render/Camera.h"
 
 #include <chrono>
@@ -99,6 +101,11 @@ int main() {
     PipkinRegisterLinkedLibraries();
     const auto home = std::filesystem::temp_directory_path() / "bench_elements_lab";
     if (!bench::StartHeadless("bench_elements_lab", home, PIPKIN_BENCH_PACKAGE_DIR)) return 1;
+    // A child who has played before: the lab's first-start introduction stays away.
+    if (!engine::AtomicFile::Write(EvolutionTracker::DefaultPath(),
+                                   "<PersistentData LastUsedElement=\"Li\" FirstStart=\"true\" ResetCount=\"0\"/>")
+             .ok())
+        return Fail("no progress file");
     g_timer.Install();
     engine::Input::Install();
     // (kept to the end: the bundles stay loaded while their requests live)

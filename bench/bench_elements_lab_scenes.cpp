@@ -8,11 +8,13 @@
 //                           read before, up to its first frame without the drawing
 //   peak_memory_mb          the process's peak memory
 //   tool_cpu_ms_per_frame   (last) the main thread's processor time of a frame up to its drawing in
-//                           the busiest of the five tool scenes; median of 300 frames each
+//                           the busiest of the five tool scenes, the creature pushed to and fro the
+//                           while; median of 300 frames each
 #include "engine/testing/LinkedLibraries.h"
 
 #include "BenchFigures.h"
 
+#include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/progress/EvolutionTracker.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
 #include "games/elements_lab/scenes/LabController.h"
@@ -24,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/io/AtomicFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -76,6 +79,11 @@ int main() {
     PipkinRegisterLinkedLibraries();
     const auto home = std::filesystem::temp_directory_path() / "bench_elements_lab_scenes";
     if (!bench::StartHeadless("bench_elements_lab_scenes", home, PIPKIN_BENCH_PACKAGE_DIR)) return 1;
+    // A child who has played before: the lab's first-start introduction stays away.
+    if (!engine::AtomicFile::Write(EvolutionTracker::DefaultPath(),
+                                   "<PersistentData LastUsedElement=\"Li\" FirstStart=\"true\" ResetCount=\"0\"/>")
+             .ok())
+        return Fail("no progress file");
     g_timer.Install();
     engine::Input::Install();
     // (kept to the end: the bundles stay loaded while their requests live)
@@ -117,10 +125,18 @@ int main() {
         noVeils();
         if (GoTo(SceneNames::kBufferScene, tool) < 0.0) return Fail(std::string(tool) + " never came");
         for (int i = 0; i < 120; ++i) Frame();
-        std::vector<double> frames;
-        for (int i = 0; i < 300; ++i) frames.push_back(Frame().cpuMs);
+        std::vector<double> frames, undrawn;
+        for (int i = 0; i < 300; ++i) {
+            // The creature kept awake and moving about, as a child's finger keeps it.
+            if (auto creature = BlobController::Instance())
+                creature->ApplyForce({(i / 30) % 2 == 0 ? 40.0f : -40.0f, 60.0f});
+            const auto times = Frame();
+            frames.push_back(times.cpuMs);
+            undrawn.push_back(times.undrawnMs);
+        }
         const double median = bench::Median(frames);
-        std::printf("cpu_ms_per_frame_in_%s=%.4f\n", tool, median);
+        std::printf("cpu_ms_per_frame_in_%s=%.4f (undrawn %.4f ms, creature %s)\n", tool, median,
+                    bench::Median(undrawn), BlobController::Instance() ? "there" : "missing");
         if (median > busiest) busiest = median, busiestName = tool;
     }
 

@@ -39,9 +39,18 @@ protected:
     void RegisterGame() override { RegisterLabScenes(); }
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
 
+    // The root of the scene of that name when it is the scene on show (a child object of another
+    // scene may carry the same name: the lab's tool buttons are named for their scenes).
+    static engine::Ref<engine::GameObject> SceneRoot(const std::string& name) {
+        const auto scene = engine::SceneManager::GetActiveScene();
+        if (scene.path() != ScenePath(name)) return nullptr;
+        for (const auto& root : scene.GetRootGameObjects())
+            if (root && root->name() == name) return root;
+        return nullptr;
+    }
     // Whether the scene of that name is on show and built.
     static bool SceneIsUp(const std::string& name) {
-        auto root = engine::GameObject::Find(name);
+        auto root = SceneRoot(name);
         if (!root || !root->activeInHierarchy()) return false;
         auto scoped = root->GetComponent<GamesKit::ScopedSceneRoot>();
         if (scoped && !scoped->assembled) return false;

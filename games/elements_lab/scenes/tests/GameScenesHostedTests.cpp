@@ -31,9 +31,9 @@ TEST_F(GameScenes, EachSceneLoadsByItsNameAndTheOneBeforeIsGone) {
         SCOPED_TRACE(scene);
         EXPECT_TRUE(SceneAssemblyFor(name)) << "an assembly";
         LoadScene(scene);
-        EXPECT_TRUE(engine::GameObject::Find(scene));
+        EXPECT_TRUE(SceneRoot(scene));
         if (before != scene) {
-            EXPECT_FALSE(engine::GameObject::Find(before)) << before << " was unloaded";
+            EXPECT_FALSE(SceneRoot(before)) << before << " was unloaded";
         }
         before = scene;
     }
@@ -53,7 +53,7 @@ TEST_F(GameScenes, BothBufferScenesGoOnToTheSceneAskedFor) {
         ASSERT_TRUE(SceneSwitch::NavigateThroughBuffer(c.buffer, c.target));
         EXPECT_EQ(SceneSwitch::LastTarget(), c.target);
         ASSERT_TRUE(FramesUntil([&] { return SceneIsUp(c.target); }, 60.0));
-        EXPECT_FALSE(engine::GameObject::Find(c.buffer)) << "the buffer scene went before the target came";
+        EXPECT_FALSE(SceneRoot(c.buffer)) << "the buffer scene went before the target came";
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(GameScenes, TheLabsVeilTakesTheChildToAToolAndALateCongratulationsStillDe
     EXPECT_TRUE(veil->Faiding);
     ASSERT_TRUE(FramesUntil([] { return SceneIsUp(SceneNames::kBurner); }, 60.0));
     EXPECT_EQ(SceneSwitch::LastTarget(), SceneNames::kBurner);
-    EXPECT_FALSE(engine::GameObject::Find(SceneNames::kLab));
+    EXPECT_FALSE(SceneRoot(SceneNames::kLab));
 
     // Again from the lab; the creature becomes a new element once the fade-out has begun.
     LoadScene(SceneNames::kLab);

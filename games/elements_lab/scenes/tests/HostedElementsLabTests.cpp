@@ -24,6 +24,7 @@
 #include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
+#include "games/elements_lab/progress/EvolutionTracker.h"
 #include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
@@ -51,7 +52,6 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/AtomicFile.h"
-#include "engine/io/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -61,7 +61,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -87,14 +86,13 @@ protected:
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
 
     static bool InLab() { return LabController::Current() && engine::GameObject::Find(LabScenes::kHomeButton); }
-    // In from the tile (the game's first scene), then on to the lab as the game goes there, as a
-    // child who has seen the lab's first-start introduction before.
+    // In from the tile (the game's first scene), then on to the lab as the game goes there.
     void Enter() {
-        const auto file = engine::Paths::persistentDataPath() / "PersistentData.xml";
-        if (!std::filesystem::exists(file)) {
-            ASSERT_TRUE(
-                engine::AtomicFile::Write(file, "<PersistentData LastUsedElement=\"Li\" FirstStart=\"true\"/>").ok());
-        }
+        // A child who has played before: the lab's first-start introduction stays away.
+        ASSERT_TRUE(engine::AtomicFile::Write(EvolutionTracker::DefaultPath(),
+                                              "<PersistentData LastUsedElement=\"Li\" FirstStart=\"true\" "
+                                              "ResetCount=\"0\"><EvolvedElements /></PersistentData>")
+                        .ok());
         EnterGame("Zintra");
         if (!InLab()) {
             auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
