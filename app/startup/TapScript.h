@@ -32,7 +32,7 @@ struct ScriptedTouch {
     bool backKey = false; // the back key, not a finger: down on frame F, up on the next
     std::vector<std::pair<float, float>> via = {}; // a bent drag's points between its start and its end
     bool pause = false;                            // the app to the background on frame F, back on frame F + held
-    std::string prefKey;                           // when set, not a finger: the preference stored on frame F
+    std::string prefKey = {};                      // when set, not a finger: the preference stored on frame F
     int prefValue = 0;
 };
 
