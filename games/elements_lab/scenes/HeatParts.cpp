@@ -6,9 +6,10 @@
 #include "games/elements_lab/kit/ScopedAssets.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
 #include "games/elements_lab/kit/ZintraShaders.h"
+#include "games/elements_lab/lab/BackButton.h"
 #include "games/elements_lab/physics/Physics.h"
-#include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/SceneKit.h"
+#include "games/elements_lab/scenes/TitleParts.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/sound/NamedClipCache.h"
@@ -72,8 +73,9 @@ ToolFrame PlaceToolFrame(const Ref<GameObject>& root, engine::Vector2 centre, en
 }
 
 void PlaceBackControl(const Ref<GameObject>& root, BlobEvoCondition hint, std::function<void()> onBack) {
-    (void)hint;
     auto uiObject = Child(root, "GuiCamera", {0.0f, 0.0f, -100.0f});
+    // (the back button takes its camera's layer: the one this camera draws)
+    uiObject->SetLayer(SceneKit::kUiLayer);
     auto ui = uiObject->AddComponent<engine::Camera>();
     ui->SetClearFlags(engine::CameraClearFlags::Depth);
     ui->SetOrthographic(true);
@@ -84,19 +86,13 @@ void PlaceBackControl(const Ref<GameObject>& root, BlobEvoCondition hint, std::f
     ui->SetFarClipPlane(20.0f);
     const float aspect = std::max(0.1f, ui->aspect());
     const float half = kHeatBackSize * 0.5f;
-    auto go =
-        Prop(uiObject, kBackControl, "HeatBackArrow",
-             {-kHeatUiHalfHeight * aspect + kHeatBackMargin + half, kHeatUiHalfHeight - kHeatBackMargin - half, 5.0f},
-             kHeatBackSize);
-    go->SetLayer(SceneKit::kUiLayer);
-    auto button = go->AddComponent<HomeButton>();
-    button->camera = ui;
-    button->radius = half;
-    button->onPress = [onBack = std::move(onBack), pressed = false]() mutable {
-        if (pressed || !onBack) return;
-        pressed = true;
-        onBack();
-    };
+    auto back = TitleParts::PlaceBackButton(
+        ui, {-kHeatUiHalfHeight * aspect + kHeatBackMargin + half, kHeatUiHalfHeight - kHeatBackMargin - half, 5.0f},
+        hint, false);
+    if (!back) return;
+    back->gameObject()->SetName(kBackControl);
+    // (the button raises its event once a press and takes no more until it is activated again)
+    if (onBack) back->OnBackButton.Add(std::move(onBack));
 }
 
 Ref<engine::Material> PropMaterial(engine::Color tint) { return ShaderMaterial(kVertexColorShader, tint); }

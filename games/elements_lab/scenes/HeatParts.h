@@ -45,9 +45,9 @@ GAMES_ELEMENTS_LAB_API ToolFrame PlaceToolFrame(const engine::Ref<engine::GameOb
 // How far from the plane a camera of that field of view (vertical, degrees) and aspect shows the
 // whole of `size`.
 GAMES_ELEMENTS_LAB_API float FittingDistance(engine::Vector2 size, float fieldOfView, float aspect);
-// The way back, top left of an interface camera of its own: a round button whose press calls
-// `onBack` once (the scene's controller leaves for the lab, or for the congratulations); `hint` is
-// the evolution the scene offers.
+// The way back, top left of an interface camera of its own: the back button, whose press calls
+// `onBack` once (the scene's controller leaves for the lab, or for the congratulations); it hints
+// at `hint`, the evolution the scene offers, while the creature's element has not had it.
 GAMES_ELEMENTS_LAB_API void PlaceBackControl(const engine::Ref<engine::GameObject>& root, BlobEvoCondition hint,
                                              std::function<void()> onBack);
 // A material of the game's vertex-colour shader tinted `tint` (one per call, so each prop may

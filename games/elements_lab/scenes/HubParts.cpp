@@ -15,6 +15,7 @@
 #include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/kit/ZintraShaders.h"
+#include "games/elements_lab/lab/BackButton.h"
 #include "games/elements_lab/lab/LabDrag.h"
 #include "games/elements_lab/lab/LabIntro.h"
 #include "games/elements_lab/lab/LabShelfCollider.h"
@@ -233,6 +234,10 @@ void PlaceLabIntro(const LabPlaces& lab) {
     }
     intro->shakePitches.assign(std::begin(kHubShakePitches), std::end(kHubShakePitches));
     if (auto home = GameObject::Find(LabScenes::kHomeButton)) intro->DisableObjects.push_back(home);
+    // (switched off with its object, the home button starts over: usable 1 s after it is back)
+    intro->switchOnHomeButton = [](GameObject& go) {
+        if (auto back = go.GetComponent<BackButton>()) back->Activate();
+    };
     go->SetActive(true);
 }
 

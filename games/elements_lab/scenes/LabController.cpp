@@ -6,11 +6,11 @@
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/kit/STColliderButton.h"
+#include "games/elements_lab/lab/BackButton.h"
 #include "games/elements_lab/lab/ToolButton.h"
 #include "games/elements_lab/physics/LogHandler.h"
 #include "games/elements_lab/progress/EvolutionTracker.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
-#include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
 
 #include "engine/core/Application.h"
@@ -39,7 +39,7 @@ void LabController::OnDisable() {
 
 void LabController::OnDestroy() {
     // The buttons' events hold this controller: the pairs let go of each other.
-    if (homeButton) homeButton->onPress = nullptr;
+    if (homeButton) homeButton->OnBackButton.Remove(this, &LabController::OnBackButton);
     homeButton = nullptr;
     for (const auto& tool : ToolButton::Instances())
         if (auto button = tool->GetComponent<STColliderButton>())
@@ -54,10 +54,12 @@ void LabController::Start() {
         if (auto button = tool->GetComponent<STColliderButton>())
             button->OnSTColliderButtonRelease.Add(this, &LabController::OnSTColliderButton);
     if (homeButton) {
-        auto self = SelfRef<LabController>();
-        homeButton->onPress = [self] {
-            if (self) self->OnBackButton();
-        };
+        homeButton->OnBackButton.Add(this, &LabController::OnBackButton);
+        // A tool opening switches the way home off with it.
+        if (!switchOffBackButton)
+            switchOffBackButton = [button = engine::WeakRef<BackButton>(homeButton)] {
+                if (auto b = button.Lock()) b->SetActive(false);
+            };
     }
     // The lab's own ambience loop, while the music preference lets it play.
     RoomAmbience::SetPlaying(true);

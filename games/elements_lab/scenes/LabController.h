@@ -20,7 +20,7 @@
 
 namespace Zintra {
 
-class HomeButton;
+class BackButton;
 class SceneSwitch;
 class STColliderButton;
 
@@ -30,7 +30,8 @@ public:
     static constexpr float DELTA_LIMIT = 6.0f;
     static constexpr int kTargetFrameRate = 60;
 
-    engine::Ref<HomeButton> homeButton;
+    // The lab's back button, the way home (IsHomeButton).
+    engine::Ref<BackButton> homeButton;
     // The lab's scene switch, set in the scene.
     engine::Ref<SceneSwitch> sceneSwitch;
     // Switches the scene's back button off as a tool opens (the scene hands it in; empty without

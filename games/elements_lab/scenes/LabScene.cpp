@@ -25,6 +25,7 @@
 #include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/kit/ScopedAssets.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
+#include "games/elements_lab/lab/BackButton.h"
 #include "games/elements_lab/lab/CheckPlayerPrefs.h"
 #include "games/elements_lab/lab/GUIController.h"
 #include "games/elements_lab/physics/ApplicationConfig.h"
@@ -39,6 +40,7 @@
 #include "games/elements_lab/scenes/SceneKit.h"
 #include "games/elements_lab/scenes/SceneNames.h"
 #include "games/elements_lab/scenes/ShellBridge.h"
+#include "games/elements_lab/scenes/TitleParts.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedSceneRoot.h"
@@ -205,35 +207,20 @@ Ref<engine::Camera> BuildGuiCamera(const Ref<GameObject>& root) {
     return camera;
 }
 
-// The round home button, top left; its picture missing is logged and the disc still answers.
-Ref<HomeButton> BuildHomeButton(const Ref<engine::Camera>& ui) {
+// The back button in the top left corner, the way home (no intro, usable 1 s after it comes on);
+// named and tagged as the lab's home button.
+Ref<BackButton> BuildHomeButton(const Ref<engine::Camera>& ui) {
+    // (the button takes its camera's layer: the one this camera draws)
+    ui->gameObject()->SetLayer(kUiLayer);
     const float aspect = std::max(0.1f, ui->aspect());
     const float half = kHomeButtonSize * 0.5f;
-    auto go =
-        Child(ui->gameObject(), LabScenes::kHomeButton,
-              {-kUiHalfHeight * aspect + kHomeButtonMargin + half, kUiHalfHeight - kHomeButtonMargin - half, 5.0f});
-    go->SetLayer(kUiLayer);
-    go->SetTag(LabScenes::kHomeButtonTag);
-    auto button = go->AddComponent<HomeButton>();
-    button->camera = ui;
-    button->radius = half;
-    if (auto mesh = engine::Resources::Load<engine::Mesh>(HomeButton::kPicture)) {
-        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-        static auto* material = new Ref<engine::Material>();
-        if (!*material)
-            *material =
-                engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
-        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(*material);
-        const Vector3 extent = mesh->bounds().extents * 2.0f;
-        const float across = std::max(extent.x, extent.y);
-        if (across > 0.0f) {
-            go->transform()->SetLocalScale(Vector3(kHomeButtonSize / across));
-            button->radius = across * 0.5f;
-        }
-    } else {
-        engine::Debug::LogWarning(std::string("[Lab] No home button picture ") + HomeButton::kPicture);
-    }
-    return button;
+    auto back = TitleParts::PlaceBackButton(
+        ui, {-kUiHalfHeight * aspect + kHomeButtonMargin + half, kUiHalfHeight - kHomeButtonMargin - half, 5.0f},
+        BlobEvoCondition::OFF, true);
+    if (!back) return nullptr;
+    back->gameObject()->SetName(LabScenes::kHomeButton);
+    back->gameObject()->SetTag(LabScenes::kHomeButtonTag);
+    return back;
 }
 
 // [SECTION] The scene ------------------------------------------------------------------------------

@@ -62,7 +62,7 @@ GAMES_ELEMENTS_LAB_API std::string ScenePath(std::string_view name);
 //                              the shadows' surfaces; the back wall behind
 //     Shelf                    the plank and its jars, which jump when a heavy element lands
 //     Blob                     the creature (tagged "Blob")
-//     GuiCamera > HomeButton   the interface camera and the round home button, top left
+//     GuiCamera > HomeButton   the interface camera and the back button home (IsHomeButton), top left
 //     LabController            the scene's controller (the tools, the ways home), the developer
 //                              page, the erase-request check
 //     LabDrag                  the background drag

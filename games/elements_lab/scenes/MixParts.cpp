@@ -11,12 +11,14 @@
 #include "games/elements_lab/kit/MemoryMeter.h"
 #include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
+#include "games/elements_lab/lab/BackButton.h"
 #include "games/elements_lab/lab/Clock.h"
 #include "games/elements_lab/lab/ViewportAnchor.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/scenes/LabParts.h"
 #include "games/elements_lab/scenes/LabScene.h"
 #include "games/elements_lab/scenes/SceneKit.h"
+#include "games/elements_lab/scenes/TitleParts.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
@@ -182,36 +184,27 @@ Ref<engine::Camera> PlaceGuiCamera(const Ref<GameObject>& root) {
     return camera;
 }
 
-Ref<GameObject> PlaceBackButton(const Ref<engine::Camera>& gui, std::function<void()> onBack) {
+Ref<GameObject> PlaceBackButton(const Ref<engine::Camera>& gui, BlobEvoCondition hint, std::function<void()> onBack) {
     if (!gui) return nullptr;
-    auto go = Child(gui->gameObject(), kBackButton, {0.0f, 0.0f, 5.0f});
+    // (the back button takes its camera's layer: the one this camera draws)
+    gui->gameObject()->SetLayer(SceneKit::kUiLayer);
+    auto back = TitleParts::PlaceBackButton(gui, {0.0f, 0.0f, 5.0f}, hint, false);
+    if (!back) return nullptr;
+    auto go = back->gameObject();
+    go->SetName(kBackButton);
     go->SetTag(kBackButton);
-    go->SetActive(false);
-    // A warm round disc with a white arrow pointing left.
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(DiscMesh(kMixBackRadius, {0.98f, 0.62f, 0.32f, 1.0f}));
-    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(GamesKit::SceneBuilding::VertexColourMaterial());
-    const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
-    Box(go, "Shaft", {0.08f, 0.0f, -0.05f}, {0.55f, 0.14f, 0.02f}, white);
-    auto upper = Box(go, "HeadUpper", {-0.12f, 0.1f, -0.05f}, {0.34f, 0.13f, 0.02f}, white);
-    upper->transform()->SetLocalEulerAngles({0.0f, 0.0f, 40.0f});
-    auto lower = Box(go, "HeadLower", {-0.12f, -0.1f, -0.05f}, {0.34f, 0.13f, 0.02f}, white);
-    lower->transform()->SetLocalEulerAngles({0.0f, 0.0f, -40.0f});
-    MixPartsOnLayer(go, SceneKit::kUiLayer);
-    go->AddComponent<engine::SphereCollider>()->SetRadius(kMixBackRadius);
+    // Kept in the top left corner whatever the screen's shape.
     auto anchor = go->AddComponent<ViewportAnchor>();
     anchor->ViewportCamera = gui;
     anchor->XAnchor = ViewportAnchor::Left;
     anchor->YAnchor = ViewportAnchor::Top;
     anchor->Anchor = {kMixBackRadius + 0.35f, -kMixBackRadius - 0.35f};
-    auto button = go->AddComponent<STColliderButton>();
-    button->MainCamera = gui;
-    button->UsePrioity = true;
-    button->Prioity = 0;
-    button->OnSTColliderButtonRelease +=
-        STColliderButton::STColliderButtonDelegate([onBack = std::move(onBack)](STColliderButton&) {
-            if (onBack) onBack();
-        });
-    go->SetActive(true);
+    if (auto button = go->GetComponent<STColliderButton>()) {
+        button->UsePrioity = true;
+        button->Prioity = 0;
+    }
+    // (the button raises its event once a press and takes no more until it is activated again)
+    if (onBack) back->OnBackButton.Add(std::move(onBack));
     return go;
 }
 

@@ -5,6 +5,8 @@
 
 #include "games/elements_lab/Export.h"
 
+#include "games/elements_lab/creature/BlobEvo.h"
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -58,9 +60,10 @@ GAMES_ELEMENTS_LAB_API engine::Ref<engine::GameObject> TintedBox(const engine::R
                                                                  bool transparent);
 // The orthographic interface camera, 10 units tall, drawing the interface layer over the scene.
 GAMES_ELEMENTS_LAB_API engine::Ref<engine::Camera> PlaceGuiCamera(const engine::Ref<engine::GameObject>& root);
-// The round back button in the interface's top left corner: a press and release on it calls
-// `onBack`. The returned object is the button's (switched off to hide it).
+// The back button in the interface's top left corner, hinting at `hint`: a press and release on
+// it calls `onBack`. The returned object is the button's (switched off to hide it).
 GAMES_ELEMENTS_LAB_API engine::Ref<engine::GameObject> PlaceBackButton(const engine::Ref<engine::Camera>& gui,
+                                                                       BlobEvoCondition hint,
                                                                        std::function<void()> onBack);
 
 } // namespace MixParts

@@ -368,7 +368,7 @@ void AssembleMixerScene(const Ref<GameObject>& root) {
     SceneKit::PlaceEvolutionTracker(root);
     auto gui = MixParts::PlaceGuiCamera(root);
     const engine::WeakRef<MixerController> weak = controller;
-    auto back = MixParts::PlaceBackButton(gui, [weak]() {
+    auto back = MixParts::PlaceBackButton(gui, BlobEvoCondition::MIXING, [weak]() {
         if (auto c = weak.Lock()) c->OnBackButton();
     });
     const engine::WeakRef<GameObject> weakBack = back;

@@ -190,7 +190,7 @@ void AssembleOscillatorScene(const Ref<GameObject>& root) {
     SceneKit::PlaceEvolutionTracker(root);
     auto gui = MixParts::PlaceGuiCamera(root);
     const engine::WeakRef<OscillatorController> weak = controller;
-    MixParts::PlaceBackButton(gui, [weak]() {
+    MixParts::PlaceBackButton(gui, BlobEvoCondition::VOLTAGE, [weak]() {
         if (auto c = weak.Lock()) c->OnBackButton();
     });
     controllerObject->SetActive(true);

@@ -7,6 +7,7 @@
 
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobWaterLimit.h"
+#include "games/elements_lab/lab/BackButton.h"
 #include "games/elements_lab/progress/EvolutionTracker.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
 #include "games/elements_lab/scenes/HeatParts.h"
@@ -47,6 +48,7 @@ protected:
     // To the burner from wherever the case is, its parts found again.
     void Burner() {
         LoadScene(SceneNames::kBurner);
+        UntilVeilLifted();
         controller = engine::GameObject::Find("BurnerController")->GetComponent<BurnerController>();
         ASSERT_TRUE(controller);
         slider = BurnSlider::Instance();
@@ -200,10 +202,15 @@ TEST_F(BurnerScene, ANewElementLeavesForCongratulationsAndAKnownOneForTheLab) {
         EXPECT_EQ(controller->visit.newBlobEvolved, !c.madeBefore);
         EXPECT_EQ(SceneSwitch::Instance()->ForceCongratulations, !c.madeBefore);
         auto camera = engine::GameObject::Find("GuiCamera")->GetComponent<engine::Camera>();
+        auto back = engine::GameObject::Find(HeatParts::kBackControl)->GetComponent<BackButton>();
+        ASSERT_TRUE(back);
+        ASSERT_TRUE(FramesUntil([&] { return back->idle; }, 5.0)) << "the back button is in";
         Tap(OnScreen(*camera, engine::GameObject::Find(HeatParts::kBackControl)->transform()->position()));
         ASSERT_TRUE(FramesUntil([&] { return SceneIsUp(c.goesTo); }, 60.0));
         EXPECT_EQ(SceneSwitch::LastTarget(), c.goesTo);
-        EXPECT_FALSE(engine::GameObject::Find(SceneNames::kBurner));
+        // The burner is gone (the lab's tool button carries the scene's name: its controller does not).
+        EXPECT_FALSE(SceneRoot(SceneNames::kBurner));
+        EXPECT_FALSE(engine::GameObject::Find("BurnerController"));
     }
 }
 

@@ -89,6 +89,17 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return SceneIsUp(name); }, 60.0)) << name << " is up";
         Frames(3);
     }
+    // Until the scene's veil has lifted: while it fades in, the camera still travels (a finger held
+    // still moves over the world) and the scene switch takes no way out.
+    void UntilVeilLifted() {
+        ASSERT_TRUE(FramesUntil(
+            [] {
+                auto veil = SceneSwitch::Instance();
+                return !veil || !veil->Faiding;
+            },
+            5.0))
+            << "the veil lifted";
+    }
     // The progress file a returning child has, written before the game reads it.
     static void WriteProgress(const std::string& xml) {
         ASSERT_TRUE(engine::AtomicFile::Write(EvolutionTracker::DefaultPath(), xml).ok());

@@ -24,8 +24,8 @@
 #include "games/elements_lab/kit/LabCamera.h"
 #include "games/elements_lab/kit/RoomAmbience.h"
 #include "games/elements_lab/kit/ShadowDepth.h"
+#include "games/elements_lab/lab/BackButton.h"
 #include "games/elements_lab/progress/EvolutionTracker.h"
-#include "games/elements_lab/scenes/HomeButton.h"
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/LabDeveloperPage.h"
 #include "games/elements_lab/scenes/LabScene.h"
@@ -162,23 +162,28 @@ TEST_F(ElementsLabHosted, InFromTheTileHomeWithTheStaticsPutBackThenInAgain) {
         auto music = engine::GameObject::Find("Music");
         ASSERT_TRUE(music && music->GetComponent<ContinuousMusicPlayer>());
         EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->isPlaying()) << "the lab's music";
-        ASSERT_TRUE(engine::GameObject::Find(LabScenes::kHomeButton)->GetComponent<engine::MeshRenderer>())
+        ASSERT_TRUE(
+            engine::GameObject::Find(LabScenes::kHomeButton)->GetComponentInChildren<engine::MeshRenderer>(true))
             << "the home button's picture";
 
-        // A finger that slides off the button does not press it.
+        // The way home is the back button, usable a second after it comes on.
         auto button = LabController::Current()->homeButton;
+        ASSERT_TRUE(button && button->IsHomeButton);
+        ASSERT_TRUE(FramesUntil([&] { return button->idle; }, 3.0)) << "the home button takes presses";
+        // A finger that slides off the button does not press it.
+        const int left = ShellBridge::timesLeft;
         const auto at = HomeOnScreen();
         engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
         Frames(2);
         engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at + engine::Vector2(300.0f, -300.0f));
         Frames(2);
-        EXPECT_EQ(button->presses(), 0);
+        EXPECT_EQ(ShellBridge::timesLeft, left);
+        EXPECT_TRUE(LabController::Current() && !LabController::Current()->HasLeft());
+        ASSERT_TRUE(button->idle) << "still waiting for a press";
 
         engine::GameObject::Find(LabScenes::kLab)->AddComponent<UnloadProbe>();
         const int cleaned = LabController::TimesCleaned();
-        const int left = ShellBridge::timesLeft;
         Tap(at);
-        EXPECT_EQ(button->presses(), 1);
         ASSERT_TRUE(WaitFor(State::Project));
         Frames(20);
         EXPECT_EQ(ShellBridge::timesLeft, left + 1);

@@ -12,6 +12,7 @@
 #include "games/elements_lab/creature/BlobFaceController.h"
 #include "games/elements_lab/kit/FPSMeter.h"
 #include "games/elements_lab/kit/MemoryMeter.h"
+#include "games/elements_lab/lab/BackButton.h"
 #include "games/elements_lab/lab/Clock.h"
 #include "games/elements_lab/scenes/MixParts.h"
 #include "games/elements_lab/tools/LightningOscillator.h"
@@ -246,7 +247,8 @@ TEST_F(MixScenes, TheOscillatorsHandleChargesTheCreatureAndLightningStrikesFromS
     for (const auto& blot : OscillatorBlot::Instances()) EXPECT_FALSE(blot->lr->enabled());
     // Back to the lab.
     auto back = engine::GameObject::FindWithTag(MixParts::kBackButton);
-    ASSERT_TRUE(back);
+    ASSERT_TRUE(back && back->GetComponent<BackButton>());
+    ASSERT_TRUE(FramesUntil([&] { return back->GetComponent<BackButton>()->idle; }, 5.0)) << "the back button is in";
     auto gui = engine::GameObject::Find("GuiCamera")->GetComponent<engine::Camera>();
     Tap(OnScreen(*gui, back->transform()->position()));
     ASSERT_TRUE(FramesUntil(&InLab, 30.0));

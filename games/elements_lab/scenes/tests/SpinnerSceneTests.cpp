@@ -40,6 +40,7 @@ protected:
     }
     void Spinner() {
         LoadScene(SceneNames::kSpinner);
+        UntilVeilLifted();
         controller = engine::GameObject::Find("SpinnerController")->GetComponent<SpinnerController>();
         wheel = SpinWheel::Instance();
         creature = BlobController::Instance();
