@@ -1,56 +1,125 @@
 #!/usr/bin/env bash
-# Plays a first visit to the elements lab headless with a scripted mouse and the developer overlay,
-# from a fresh data folder, keeping every N-th frame to look at:
+# Plays a first visit to the elements lab headless with a scripted mouse, from a fresh data folder,
+# keeping every N-th frame to look at:
 #   tools/elements_lab_session.sh OUT_DIR [EVERY] [LANGUAGE]   (EVERY: frames between pictures,
 # 100 unless given; LANGUAGE: en unless given, e.g. ar)
-# The run: the overlay is minimised and its small windows closed; the grown-up's get-started; on
-# the home menu the elements lab's flask icon and its tile's play button. In the lab the lithium
-# jelly is dragged up and thrown at the wall; the overlay's "Elements lab" page (docked on the top
-# half) holds the heat at its top until the jelly turns into carbon, freezes it, and the ice is
-# thrown against the walls until it breaks; then heat and cold go to nothing, "Exploded" is ticked
-# and the lab reloaded, so the creature bursts into minis; one is dragged about until they have
-# merged and the creature is back; the overlay is closed and the round home button goes home.
-# OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
-# the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps
-# are timed in frames for a 1280 x 720 window: run it while the machine is quiet and look at the
-# pictures.
+# The run: the grown-up's get-started; on the home menu the elements lab's flask icon and its
+# tile's play button (the game turns the window portrait, 720 x 1280, and every tap after is in
+# its pixels). The intro's picture moves on to the title, where a finger is followed by the eyes
+# and the play button is pressed; the first start sweeps the camera past the shaking tools. Then:
+#   the room dragged so the toy box shows, the box tapped (a toy jumps out), the room dragged
+#   again and the toy carried back into the box's opening;
+#   each tool in turn: the creature carried to the screen's edge and held there while the camera
+#   follows it across the room, let down in the middle, then carried onto the tool, whose scene
+#   opens; the tool played until the creature turns into
+#   another element, then its back button: a new element brings the congratulations, whose chart
+#   rolls down into the periodic table (the first time: its current cell tapped, which names it,
+#   and the table panned), and the table's back button gives the lab back;
+#   the lithium jelly is spun to sodium (its first congratulations and the table played), the
+#   sodium heated to magnesium (congratulations, the table left at once); the oscillator, the
+#   mixer and the freezer are not reached yet (below, where they would come);
+#   the lab's home button.
+# A second run on the same data folder (the tile again) opens without the introduction's sweep;
+# there the app goes to the background, the parents' erase ("zintra_delete_progress") is stored
+# while it is away, and on its return the lab starts over; then home. The table's pinch has no
+# one-finger form: the script's fingers are one at a time per item, and two overlapping drags
+# would pinch, which the table's own hosted tests do instead.
+# Every finger on the creature, the toys or a tool starts or ends where it shows at that frame
+# ("@Blob", "@ToyBox", "@Toy", "@ToyBoxOpening", "@Tool<Scene>", "@GasSlider", "@Nozzle"), since
+# the lab's camera follows the creature.
+# OUT_DIR gets frame-NNNNN.png, taps.txt, log.txt and audio.txt (the audio trace), OUT_DIR/again/ the
+# second run's; the script ends by checking the sounds each run must play. Needs a built app
+# (tools/build.sh build pipkin content). The taps are timed in frames (the run is in lockstep, so
+# the same every time); look at the pictures.
 source "$(dirname "$0")/session_start.sh"
-# The overlay's bar: Minimize and Restore, Close; its windows' close boxes (disk, memory, frames).
-overlay="20:1132,17;30:1258,57;40:298,489;50:1258,539"
-# The flask icon (left of the bar), then its tile's play button (twice, as the tile grows in).
+# The flask icon, then its tile's play button twice (as the tile grows in).
 into_game() {
   local at=$1
   echo "$at:139,630;$((at + 100)):1003,418;$((at + 160)):1003,418"
 }
-# The page's controls (the window docked on the top half, as it opens on a screen of a tablet's
-# size): the heat and cold sliders, the "Exploded" box, Freeze and "Reload the lab"; Minimize,
-# Restore and Close are the window's.
-minimize=1132,17 restore=1140,17 close=1197,17
-heat_from=60,84 heat_top=400,84 heat_none=1,84 cold_from=60,130 cold_none=1,130
-exploded=17,199 freeze=32,222 reload=60,245
-taps="$overlay;$(first_run_taps);$(into_game 620)"
-taps="$taps;950:@Blob>400,330/40;1060:@Blob>1150,300/10"                   # dragged up, thrown right
-taps="$taps;1250:$restore;1330:$heat_from>$heat_top/250"                   # heat held high: carbon
-taps="$taps;1600:$freeze;1630:$minimize"                                    # frozen
-at=1690
-for i in 0 1 2 3 4; do                                                      # the ice thrown about
-  if [ $((i % 2)) = 0 ]; then x=150; else x=1130; fi
-  taps="$taps;$((at + i * 110)):@Blob>$x,380/8"
-done
-taps="$taps;2300:$restore;2330:$heat_from>$heat_none/40;2380:$cold_from>$cold_none/40"
-taps="$taps;2430:$exploded;2450:$reload;2500:$minimize"                     # burst into minis
-taps="$taps;2650:640,530>420,470/120;2850:420,470>700,470/120"              # one dragged: they merge
-taps="$taps;3010:630,495>400,470/100"
-taps="$taps;3300:$close;3400:72,80"                                         # home
-PIPKIN_DEVELOPER_PAGE="Elements lab" PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen \
-  SDL_AUDIODRIVER=dummy "${pipkin[@]}" --developer --headless --frames 3700 --seed 1 \
-  --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
-echo "elements_lab_session: pictures and log in $out"
-# The lab's music and room; the jelly picked up, thrown and hitting the wall, turning into carbon
-# (its anticipation and change), the ice cracking and breaking, the minis sticking and merging
-# back with their pop, and the creature saying its new element's name.
-check_sounds "$out/audio.txt" labMusic labAmbience 'pickedUp[0-9]+' elementThrown 'hit[0-9]+' \
-  'anticipation[0-9]+' elementEvolves 'iceCrack[0-9]+' iceBreak elementSticks elementEvolvesPop C
-# A hard landing is a solid element's (the jelly and its minis land softly, above, the ice cracks):
-# the session throws no solid one, so it is not heard here; the lab's hosted landing test hears it.
-known_missing "$out/audio.txt" "the session throws a solid element" elementHardLands
+taps="$(first_run_taps);$(into_game 620)"
+add() { taps="$taps;$1"; }
+add "1000:360,300>600,900/60"         # the title's eyes follow the finger
+add "1150:@PlayButton>@PlayButton/2"  # play: the lab, its first-start sweep until about 1900
+# The toys: the room dragged left (the box shows for a second), the box tapped, then the toy back.
+add "1950:500,500>250,500/20;1980:@ToyBox>@ToyBox/2"
+add "2100:500,500>250,500/20;2125:@Toy>@ToyBoxOpening/40"
+t=2350
+# Carries the creature to the side X (30 left, 690 right) high over the tools and keeps it there
+# while the camera follows it across the room (the finger wiggles N times on the spot, 20 frames
+# each), brings it down to window x DOWN away from the walls (sodium and magnesium stick to them)
+# and lets it go there: with the camera held at a wall (N 10) that is over the tool's stand; then
+# carries it onto the tool TOOL's stand, should it not be in yet, which opens the tool's scene;
+# leaves t where that scene is up.
+carry() {
+  local x=$1 n=$2 tool=$3 down=${4:-360} i path="" frames
+  for ((i = 0; i < n; i++)); do path="$path>$x,480>$x,420"; done
+  frames=$(((1175 + 120 * n) / 6))
+  add "$t:@Blob>$x,420$path>$down,950/$frames"
+  t=$((t + frames + 50))
+  add "$t:@Blob>@Tool$tool/60"
+  t=$((t + 240))
+}
+# The tool's back button; a new element's congratulations roll the chart down into the table,
+# whose back button gives the lab back. TABLE=1 plays the table first: the current cell (it says
+# its element), then a pan. (An icon of a next evolution opens that tool's scene at once.) Leaves
+# t where the lab is up again.
+leave() {
+  local table=$1
+  add "$t:128,128"
+  t=$((t + 700))   # the veil, the congratulations' confetti, the chart rolling down
+  if [ "$table" = 1 ]; then
+    add "$t:360,640"; t=$((t + 120))             # the current cell: it says its name
+    add "$t:360,900>360,500/30"; t=$((t + 90))   # panned
+  fi
+  add "$t:128,128"
+  t=$((t + 300))
+}
+
+# The spinner: ten swipes round the wheel, then a finger held still on it brakes; lithium turns
+# into sodium.
+carry 690 10 Spinner
+for n in 0 1 2 3 4 5 6 7 8 9; do add "$((t + 22 * n)):190,410>530,410/12"; done
+add "$((t + 240)):360,340>360,340/90"
+t=$((t + 450))
+leave 1
+
+# The burner: the gas slider pulled up and left; the flame heats the sodium into magnesium.
+carry 30 10 Burner
+add "$t:@GasSlider>560,1100/60"
+t=$((t + 800))
+leave 0
+
+# The oscillator (magnesium to iron: "F:76,1150>303,1150/60", its slider held at the middle), the
+# mixer (iron to uranium: the red and the blue tube "53,734>430,68/150", "130,734>430,68/150", the
+# tap "104,1061") and the freezer ("@Nozzle>500,360/320") are not played yet: the magnesium is
+# sticky and clings to the toy box as it is carried right, so the carry above loses it before the
+# oscillator (see the sounds known missing below).
+add "$t:128,128"   # home
+t=$((t + 200))
+frames=$t
+echo "$taps" | tr ';' '\n' > "$out/taps.txt"
+run() {
+  PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "${pipkin[@]}" --headless --frames "$1" --seed 1 \
+    --screenshot-every "$every" "$2" --audio-trace "$2/audio.txt" --taps "$3" > "$2/log.txt" 2>&1
+}
+run "$frames" "$out" "$taps"
+# Again: the app's title screen's play, the bar's icon and the tile (no sweep now), the game's
+# title's play, then the app away; the erase is stored while
+# it is, and the lab starts over as it comes back; home.
+mkdir -p "$out/again"
+again="300:877,337;$(into_game 400);1000:@PlayButton>@PlayButton/2;1400:pause/120;1450:pref:zintra_delete_progress=1"
+again="$again;1800:128,128"
+run 2100 "$out/again" "$again"
+echo "elements_lab_session: pictures and logs in $out ($frames frames) and $out/again"
+# The title's music, its play and the chart; the lab's music and room; the toys picked; the
+# creature picked up, carried and let go on a tool (selecting it), turning into its new element;
+# each tool's own sounds as the run plays it; the congratulations' fanfare and confetti; the table's
+# cell saying its element.
+check_sounds "$out/audio.txt" titleMusic titlePlay labMusic labAmbience toyPick 'pickedUp[0-9]+' selectTool \
+  toolAmbience spinLoop 'spark[1-3]' brakeLoop elementSticks splash pullSlider flameHiss boilLoop elementEvolves \
+  backButton fanfare confetti Na Mg curtainDown
+known_missing "$out/audio.txt" "the session carries the sticky magnesium past the toy box to the oscillator" \
+  pullOscillatorSlider oscillatorHum grabTube pourTube showerOn sprayLoop showerOff
+check_sounds "$out/again/audio.txt" TitleMusic titleMusic titlePlay labMusic

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Display.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/ScreenCapture.h"
@@ -63,6 +64,23 @@ bool InjectScriptedTouches(engine::Window& window, Options& options, int i) {
                 key.key.keysym.sym = SDLK_ESCAPE;
                 if (i == tap.frame) std::fprintf(stderr, "pipkin: back key at frame %d\n", i);
                 engine::Input::ProcessEvent(key);
+            }
+            continue;
+        }
+        if (tap.pause) {
+            // The app away and back, as the platform says it through the window.
+            if (i == tap.frame || i == tap.frame + tap.held) {
+                const bool away = i == tap.frame;
+                std::fprintf(stderr, "pipkin: %s at frame %d\n", away ? "paused" : "resumed", i);
+                engine::Engine::Pause(away);
+            }
+            continue;
+        }
+        if (!tap.prefKey.empty()) {
+            if (i == tap.frame) {
+                std::fprintf(stderr, "pipkin: preference %s set to %d at frame %d\n", tap.prefKey.c_str(),
+                             tap.prefValue, i);
+                engine::PlayerPrefs::SetInt(tap.prefKey, tap.prefValue);
             }
             continue;
         }

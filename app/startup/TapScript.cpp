@@ -50,6 +50,24 @@ bool ParseItem(const std::string& item, ScriptedTouch& t) {
         t.held = 1;
         return true;
     }
+    if (item.compare(pos, 6, "pause/") == 0) {
+        pos += 6;
+        t.pause = true;
+        return ReadInt(item, pos, t.held) && t.held >= 1 && pos == item.size();
+    }
+    if (item.compare(pos, 5, "pref:") == 0) {
+        pos += 5;
+        const size_t equals = item.find('=', pos);
+        if (equals == std::string::npos || equals == pos) return false;
+        t.prefKey = item.substr(pos, equals - pos);
+        pos = equals + 1;
+        const bool negative = pos < item.size() && item[pos] == '-';
+        if (negative) ++pos;
+        if (!ReadInt(item, pos, t.prefValue) || pos != item.size()) return false;
+        if (negative) t.prefValue = -t.prefValue;
+        t.held = 1;
+        return true;
+    }
     if (pos < item.size() && item[pos] == '@') {
         // A tag runs up to the drag's '>': only a drag can start from an object.
         const size_t end = item.find('>', pos);
@@ -96,7 +114,7 @@ bool ParseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, 
             out.clear();
             error = "'" + item +
                     "' is not F:X,Y, F:X,Y/H, F:X,Y>X2,Y2/H, F:X,Y>X2,Y2>X3,Y3/H (the first and last points of a "
-                    "drag may be @TAG) or F:back";
+                    "drag may be @TAG), F:back, F:pause/H or F:pref:KEY=N";
             return false;
         }
         out.push_back(t);
@@ -136,7 +154,7 @@ std::pair<float, float> TapScriptAlong(const ScriptedTouch& t, float f) {
 std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& t, int frame) {
     using Phase = ScriptedTouchEvent::Phase;
     std::vector<ScriptedTouchEvent> events;
-    if (t.backKey) return events; // a key, not a finger
+    if (t.backKey || t.pause || !t.prefKey.empty()) return events; // a key, a pause, a preference: no finger
     if (frame == t.frame) events.push_back({Phase::Down, t.x, t.y});
     if (t.drag && frame > t.frame && frame <= t.frame + t.held) {
         const auto at = TapScriptAlong(t, float(frame - t.frame) / float(t.held));

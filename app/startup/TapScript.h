@@ -8,6 +8,9 @@
 // one shows then, so that a long run whose objects wander off their first places still meets them;
 // only a drag's first and last points may be tags.
 // "F:back" presses the device's back key on frame F (down then, up on the next frame).
+// "F:pause/H" sends the app to the background on frame F and brings it back H frames later (the
+// pause and resume a device gives). "F:pref:KEY=N" stores the integer preference KEY as N on frame
+// F, as a settings page outside the app would while it is away (an erase the parents asked for).
 #pragma once
 
 #include "app/Export.h"
@@ -28,6 +31,9 @@ struct ScriptedTouch {
     std::string toTag;    // when set, toX and toY are found on frame F from the object of this tag
     bool backKey = false; // the back key, not a finger: down on frame F, up on the next
     std::vector<std::pair<float, float>> via = {}; // a bent drag's points between its start and its end
+    bool pause = false;                            // the app to the background on frame F, back on frame F + held
+    std::string prefKey = {};                      // when set, not a finger: the preference stored on frame F
+    int prefValue = 0;
 };
 
 // Reads the whole script into `out`; on anything malformed leaves `out` empty, fills `error` with
@@ -40,7 +46,8 @@ struct ScriptedTouchEvent {
     float x, y;
 };
 
-// What `touch` does at `frame` (top-left pixels), in order; empty when nothing happens then.
+// What `touch` does at `frame` (top-left pixels), in order; empty when nothing happens then (and
+// always for a key, a pause or a preference, which put no finger down).
 APP_API std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& touch, int frame);
 
 // For a touch that starts or ends at a tagged object: sets that end to the window pixel (origin top

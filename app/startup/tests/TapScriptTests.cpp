@@ -1,6 +1,7 @@
 // The headless runs' finger script: taps, holds and drags read from their text, anything else
 // refused with a message naming the item, and a drag's finger sliding from its start to its end, a
-// bent one through its points at one speed;
+// bent one through its points at one speed; a pause and a stored preference read as steps that put
+// no finger down;
 // a drag from a tagged object starts where the main camera shows what that object draws.
 #include "app/startup/TapScript.h"
 
@@ -98,6 +99,14 @@ TEST(TapScript, RefusesMalformedScriptsNamingTheItem) {
         {"10:5,5>6,7>8/3", "'10:5,5>6,7>8/3'"},           // of two numbers
         {"10:5,5>@Plant>8,8/3", "'10:5,5>@Plant>8,8/3'"}, // a tag only at the end
         {"10:5,5>6,7>8,9>/3", "'10:5,5>6,7>8,9>/3'"},
+        {"10:pause", "'10:pause'"}, // a pause says how long the app is away
+        {"10:pause/0", "'10:pause/0'"},
+        {"10:pause/5x", "'10:pause/5x'"},
+        {"10:pref:=1", "'10:pref:=1'"},                                         // a preference has a name
+        {"10:pref:zintra_delete_progress", "'10:pref:zintra_delete_progress'"}, // and a value
+        {"10:pref:zintra_delete_progress=", "'10:pref:zintra_delete_progress='"},
+        {"10:pref:zintra_delete_progress=1.5", "'10:pref:zintra_delete_progress=1.5'"},
+        {"10:pref:k=1/3", "'10:pref:k=1/3'"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptedTouch> got;
@@ -106,6 +115,49 @@ TEST(TapScript, RefusesMalformedScriptsNamingTheItem) {
         EXPECT_TRUE(got.empty()) << c.text;
         EXPECT_NE(error.find(c.item), std::string::npos) << c.text << " -> " << error;
     }
+}
+
+TEST(TapScript, ReadsPausesAndPreferencesThatPutNoFingerDown) {
+    struct Case {
+        const char* text;
+        int frame;
+        bool pause;
+        int held;
+        const char* prefKey;
+        int prefValue;
+    };
+    const Case cases[] = {
+        {"40:pause/120", 40, true, 120, "", 0},
+        {"0:pause/1", 0, true, 1, "", 0},
+        {"45:pref:zintra_delete_progress=1", 45, false, 1, "zintra_delete_progress", 1},
+        {"3:pref:volume.level=-20", 3, false, 1, "volume.level", -20},
+        {"9:pref:k=0", 9, false, 1, "k", 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptedTouch> got;
+        std::string error;
+        ASSERT_TRUE(ParseTouchScript(c.text, got, error)) << c.text << ": " << error;
+        ASSERT_EQ(got.size(), 1u) << c.text;
+        const auto& g = got[0];
+        EXPECT_EQ(g.frame, c.frame) << c.text;
+        EXPECT_EQ(g.pause, c.pause) << c.text;
+        EXPECT_EQ(g.held, c.held) << c.text;
+        EXPECT_EQ(g.prefKey, c.prefKey) << c.text;
+        EXPECT_EQ(g.prefValue, c.prefValue) << c.text;
+        EXPECT_FALSE(g.drag || g.backKey) << c.text;
+        for (int f = c.frame; f <= c.frame + c.held + 1; ++f)
+            EXPECT_TRUE(ScriptedTouchEventsAt(g, f).empty()) << c.text << " puts a finger down at " << f;
+    }
+    // Among fingers, each item keeps its own kind.
+    std::vector<ScriptedTouch> script;
+    std::string error;
+    ASSERT_TRUE(ParseTouchScript("10:5,6;20:pause/30;25:pref:a=2;60:7,8/4", script, error)) << error;
+    ASSERT_EQ(script.size(), 4u);
+    EXPECT_FALSE(script[0].pause);
+    EXPECT_TRUE(script[1].pause);
+    EXPECT_EQ(script[2].prefKey, "a");
+    EXPECT_TRUE(script[3].prefKey.empty());
+    EXPECT_EQ(ScriptedTouchEventsAt(script[3], 60).size(), 1u);
 }
 
 TEST(TapScript, DragSlidesInAStraightLineAndLiftsAtTheEnd) {

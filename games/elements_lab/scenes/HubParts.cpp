@@ -116,6 +116,7 @@ void BuildHubToolProp(const Ref<GameObject>& tool, const HubTool& t) {
 // slides on, so a creature carried onto it counts), the creature's feeler and the tool's scene.
 Ref<GameObject> BuildHubTool(const Ref<GameObject>& parent, const HubTool& t) {
     auto tool = Child(parent, std::string("Tool") + t.scene, {t.x, LabScenes::kFloorY, 0.0f});
+    tool->SetTag(std::string("Tool") + t.scene); // (a scripted finger carries the creature onto it by name)
     tool->SetActive(false);
     tool->SetLayer(kHubIgnoreRaycastLayer);
     BuildHubToolProp(tool, t);
