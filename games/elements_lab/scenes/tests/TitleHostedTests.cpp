@@ -24,9 +24,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,49 @@ TEST_F(TitleHosted, ThePlayButtonSpringsInTheEyesFollowAFingerAndPlayLeadsIntoTh
     EXPECT_TRUE(pipkin_test::Heard("titleMusic")) << "heard: " << pipkin_test::HeardClips();
     EXPECT_TRUE(pipkin_test::Heard("titlePlay"));
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "[Title] No "), 0) << "every picture, clip and sound is built";
+}
+
+// On the upright screen the game plays on, every piece of the title lies whole on the screen once
+// the camera is in (and as it bobs), and a finger lifted on the button's place on the screen, as a
+// child presses it, leads into the lab.
+TEST_F(TitleHosted, OnTheUprightScreenEveryPieceShowsWholeAndATapOnTheButtonsPlaceLeadsIntoTheLab) {
+    Enter();
+    LoadScene(SceneNames::kTitle);
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    ASSERT_GT(height, width) << "the game plays upright";
+    auto play = PlayButton::Instance();
+    ASSERT_TRUE(play);
+    auto sign = engine::GameObject::Find("ForParents")->GetComponent<ForParents>();
+    ASSERT_TRUE(FramesUntil([&] { return play->introDone && sign->alpha == 1.0f; }, 10.0));
+    auto camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+
+    for (int look = 0; look < 3; ++look, Frames(60)) { // (over the camera's bob)
+        for (const char* name :
+             {"TitleCreature", "PupilL", "PupilR", "EyeWhiteL", "EyeWhiteR", "PlayButton", "ForParents"}) {
+            auto go = engine::GameObject::Find(name);
+            ASSERT_TRUE(go) << name;
+            auto renderer = go->GetComponent<engine::Renderer>();
+            ASSERT_TRUE(renderer) << name;
+            const auto bounds = renderer->bounds();
+            const auto low = OnScreen(*camera, {bounds.min().x, bounds.min().y, bounds.center.z});
+            const auto high = OnScreen(*camera, {bounds.max().x, bounds.max().y, bounds.center.z});
+            for (const auto& corner : {low, high}) {
+                EXPECT_GE(corner.x, 0.0f) << name << " look " << look;
+                EXPECT_LE(corner.x, width) << name << " look " << look;
+                EXPECT_GE(corner.y, 0.0f) << name << " look " << look;
+                EXPECT_LE(corner.y, height) << name << " look " << look;
+            }
+        }
+    }
+
+    const engine::Vector2 at = OnScreen(*camera, play->transform()->position());
+    ASSERT_TRUE(at.x > 0.0f && at.x < width && at.y > 0.0f && at.y < height) << at.x << ", " << at.y;
+    Tap(at);
+    EXPECT_TRUE(ScreenFade::Instance()->draw) << "the veil closes";
+    ASSERT_TRUE(FramesUntil(&InLab, 30.0)) << "into the lab";
+    EXPECT_EQ(SceneSwitch::LastTarget(), SceneNames::kLab);
 }
 
 TEST_F(TitleHosted, WithTheParentsSettingOffTheSignNeverShows) {
