@@ -266,6 +266,16 @@ TEST_F(PeriodicTableHosted, TheBackButtonSendsTheCamerasAwayAndReturnsToTheLabWi
 TEST_F(PeriodicTableHosted, ASecondVisitInTheSameRunShowsTheWholeSheetAgain) {
     EnterTable("Li", {1, 6});
     const auto first = GridComponentsHandler::Instance();
+    // The first visit's own play: a tap on the current cell, a finger pan upwards.
+    Tap(CellOnScreen(3));
+    Frames(10);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {320.0f, 720.0f});
+    for (int i = 1; i <= 30; ++i) {
+        Frames(1);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {320.0f, 720.0f - 10.0f * i});
+    }
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {320.0f, 420.0f});
+    Frames(30);
     auto back = engine::GameObject::Find("BackButton");
     ASSERT_TRUE(back && back->GetComponent<BackButton>());
     ASSERT_TRUE(FramesUntil([&] { return back->GetComponent<BackButton>()->idle; }, 5.0));
