@@ -260,6 +260,63 @@ TEST_F(PeriodicTableHosted, TheBackButtonSendsTheCamerasAwayAndReturnsToTheLabWi
     ASSERT_TRUE(FramesUntil([] { return InLab(); }, 60.0)) << "back in the lab";
 }
 
+// A second visit in the same run builds its sheet afresh: back to the lab by the back button, to a
+// tool and its congratulations, then by the chart's way the table again shows its 118 cells, drawn and in the camera's
+// view around the current cell.
+TEST_F(PeriodicTableHosted, ASecondVisitInTheSameRunShowsTheWholeSheetAgain) {
+    EnterTable("Li", {1, 6});
+    const auto first = GridComponentsHandler::Instance();
+    // The first visit's own play: a tap on the current cell, a finger pan upwards.
+    Tap(CellOnScreen(3));
+    Frames(10);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {320.0f, 720.0f});
+    for (int i = 1; i <= 30; ++i) {
+        Frames(1);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {320.0f, 720.0f - 10.0f * i});
+    }
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {320.0f, 420.0f});
+    Frames(30);
+    auto back = engine::GameObject::Find("BackButton");
+    ASSERT_TRUE(back && back->GetComponent<BackButton>());
+    ASSERT_TRUE(FramesUntil([&] { return back->GetComponent<BackButton>()->idle; }, 5.0));
+    auto gui = engine::GameObject::Find("GuiCamera")->GetComponent<engine::Camera>();
+    Tap(OnScreen(*gui, back->transform()->position()));
+    ASSERT_TRUE(FramesUntil([] { return InLab(); }, 60.0)) << "back in the lab";
+    Frames(10);
+    // On to a tool and its congratulations, then by the chart's way (through its buffer) to the table.
+    LoadScene(SceneNames::kBurner);
+    Frames(10);
+    LoadScene(SceneNames::kCongratulations);
+    Frames(30);
+    ASSERT_TRUE(SceneSwitch::NavigateThroughBuffer(SceneSwitch::kBufferScene1, SceneNames::kPeriodicTable));
+    ASSERT_TRUE(FramesUntil([] { return SceneIsUp(SceneNames::kPeriodicTable); }, 60.0)) << "the table again";
+    Frames(90);
+    if (const char* shot = std::getenv("PIPKIN_TABLE_SHOT"))
+        engine::ScreenCapture::CaptureScreenshot(std::string(shot) + ".again.png");
+    auto table = GridComponentsHandler::Instance();
+    ASSERT_TRUE(table);
+    EXPECT_NE(table, first) << "the table of this visit";
+    ASSERT_EQ(table->gridComponents.size(), 118u);
+    EXPECT_EQ(table->evolvedElementCount, 3);
+    auto camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    int inView = 0;
+    for (int n = 1; n <= 118; ++n) {
+        auto cell = Cell(n);
+        ASSERT_TRUE(cell) << n;
+        EXPECT_TRUE(cell->gameObject()->activeInHierarchy()) << n;
+        auto face = cell->HasBeenEvolved() ? cell->gridComponentElement->renderer
+                                           : cell->gridSquare->GetComponent<engine::Renderer>();
+        ASSERT_TRUE(face) << n;
+        EXPECT_TRUE(face->enabled() && face->gameObject()->activeInHierarchy()) << n << " draws";
+        EXPECT_TRUE(face->sharedMaterial() && face->sharedMaterial()->shader()) << n << " has a live material";
+        const auto at = CellOnScreen(n);
+        if (at.x >= 0 && at.y >= 0 && at.x <= camera->pixelWidth() && at.y <= camera->pixelHeight()) ++inView;
+    }
+    EXPECT_GT(inView, 10) << "the camera looks at the sheet";
+    EXPECT_EQ(table->CurrentGridComponent(), Cell(3));
+}
+
 } // namespace
 } // namespace Zintra
 
