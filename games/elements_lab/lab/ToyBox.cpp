@@ -99,7 +99,7 @@ engine::Ref<ToyDrag> ToyBox::MakeToy(const engine::Ref<engine::GameObject>& pref
         return nullptr;
     }
     drag->ToyPrefab = prefab;
-    drag->ToyBox = SelfRef<ToyBox>();
+    drag->ToyBox = engine::Ref<ToyReturn>(SelfRef<ToyBox>());
     drag->DestoyOnDrop = false;
     activeToys.push_back(drag);
     ammo -= 1;

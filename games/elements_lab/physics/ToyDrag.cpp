@@ -211,11 +211,12 @@ void ToyDrag::StopDrag() {
     if (world && jointBody_ && ToyBody() == jointBody_) ToyApi::DestroyJoint(world, mouseJoint);
     mouseJoint = nullptr;
     jointBody_ = nullptr;
-    if (IsMiniBlob || !DestoyOnDrop || !ToyBox || returning_) return;
+    const auto box = ToyBox.Lock();
+    if (IsMiniBlob || !DestoyOnDrop || !box || returning_) return;
     introDone = false;
     Unregister();
     returning_ = true;
-    StartCoroutine(OutroSeq(ToyBox->OpeningPosition()));
+    StartCoroutine(OutroSeq(box->OpeningPosition()));
 }
 
 engine::Routine ToyDrag::OutroSeq(engine::Vector3 target) {
@@ -223,7 +224,7 @@ engine::Routine ToyDrag::OutroSeq(engine::Vector3 target) {
     for (auto& body : bodies) body->SetBodyActive(false);
     co_await engine::WaitForFixedUpdate{};
     for (auto& body : bodies)
-        if (body && body->body && ToyBox) ToyBox->ReleaseStickyJoints(body->body);
+        if (auto box = ToyBox.Lock(); body && body->body && box) box->ReleaseStickyJoints(body->body);
     co_await engine::WaitForFixedUpdate{};
     for (auto& shape : GetComponentsInChildren<GamesKit::B2DShape>(true)) engine::Object::Destroy(shape);
     for (auto& body : bodies)
@@ -244,7 +245,7 @@ engine::Routine ToyDrag::OutroSeq(engine::Vector3 target) {
         trans->SetLocalScale(engine::Vector3((s + b * (0.2f - s)) * orgScale));
         co_await engine::NextFrame{};
     }
-    if (ToyBox) ToyBox->RemoveToy(*this);
+    if (auto box = ToyBox.Lock()) box->RemoveToy(*this);
     engine::Object::Destroy(gameObject());
 }
 
@@ -260,7 +261,7 @@ void ToyDrag::OnDestroy() {
     // The box it came from holds its toys: the toy lets go of the box, its template and parts.
     rend = nullptr;
     trans = nullptr;
-    ToyBox = nullptr;
+    ToyBox = {};
     ToyPrefab = nullptr;
 }
 

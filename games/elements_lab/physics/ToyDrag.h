@@ -66,8 +66,9 @@ public:
     engine::Ref<engine::Renderer> rend;
     engine::Ref<engine::Transform> trans;
     float orgScale = 1.0f;
-    // The box it came from and the template it was made from (set by the box).
-    engine::Ref<ToyReturn> ToyBox;
+    // The box it came from (a weak hold: the box holds its toys) and the template it was made from
+    // (set by the box).
+    engine::WeakRef<ToyReturn> ToyBox;
     engine::Ref<engine::GameObject> ToyPrefab;
     // Dropping it now puts it back into the box (the box sets it every frame).
     bool DestoyOnDrop = false;

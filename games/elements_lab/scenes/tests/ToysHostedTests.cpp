@@ -325,7 +325,7 @@ TEST_F(ToysHosted, AMiniCreaturesDragIsTouchableAtOnceWithNoBounceAndNoBox) {
     Frames(2);
     auto drag = mini->GetComponent<ToyDrag>();
     EXPECT_TRUE(drag->Touchable()) << "no spawn protection";
-    EXPECT_FALSE(drag->ToyBox);
+    EXPECT_FALSE(drag->ToyBox.Lock());
     const float scale = mini->transform()->localScale().x;
     Frames(10);
     EXPECT_FLOAT_EQ(mini->transform()->localScale().x, scale) << "no appearing bounce";
