@@ -3,7 +3,8 @@
 congratulations, each a vector SVG that the content build tessellates into a vertex-coloured mesh
 (pixelsPerUnit 100, so 100 SVG pixels are one world unit), in the lab's soft, round look:
 
-- Title/: Backdrop (the lab's wall, shelves and flasks behind the title), Body (the big friendly
+- Title/: Backdrop (the lab's wall, shelves and flasks behind the title), BackdropUpright (the
+  same for an upright screen, its shelf above the creature and crates beside the button), Body (the big friendly
   creature the title's eyes sit on, with its smile), EyeWhite, Pupil, Lid (the body's colour, so
   that a resting lid melts into the body), PlayButton (a green disc with a white triangle),
   ForParents (a small sign with a grown-up and a child), Banner (the congratulations' ribbon of
@@ -81,6 +82,39 @@ def backdrop():
             body += ellipse(cx - 14, 420 - tall + 30, 10, 18, '#ffffff', 0.6)
     for k in range(14):
         body += circle(300 + k * 150, 200 + (k * 37) % 140, 14 + (k * 7) % 12, '#ffffff', 0.45)
+    return svg(w, h, body)
+
+
+def shelf(x, y, width, jars):
+    """A wooden shelf with its top at (x, y) and the jars standing on it: (colour, height) each."""
+    body = rect(x, y, width, 26, 10, '#b07a52') + rect(x, y + 26, width, 10, 4, '#8c5e3e')
+    step = width / len(jars)
+    for k, (colour, tall) in enumerate(jars):
+        cx = x + step * (k + 0.5)
+        body += rect(cx - 40, y - tall, 80, tall, 26, colour)
+        body += rect(cx - 26, y - tall - 24, 52, 30, 8, '#fff4df')
+        body += ellipse(cx - 14, y - tall + 30, 10, 18, '#ffffff', 0.6)
+    return body
+
+
+def backdrop_upright():
+    # The same wall and floor for an upright screen (drawn at a smaller scale, see TitleScene): one
+    # shelf high on the left above the creature's head (the sign hangs at its right), the floor
+    # below the creature's feet, and a crate of bottles either side of the play button.
+    w, h = 1400, 2600
+    body = rect(0, 0, w, h, 0, '#e9f1ea')
+    body += rect(0, 1550, w, h - 1550, 0, '#c9b8d8')
+    body += rect(0, 1530, w, 40, 0, '#b3a2c4')
+    body += shelf(350, 830, 410, [('#8fd0f2', 120), ('#fbc267', 90), ('#b3e58c', 140)])
+    for x, jars in ((330, [('#f49aad', 100), ('#8fd0f2', 70)]), (910, [('#b3e58c', 80), ('#fbc267', 110)])):
+        body += ellipse(x + 80, 1772, 100, 14, '#2a2040', 0.12)
+        body += rect(x, 1660, 160, 110, 18, '#d39a6a') + rect(x + 12, 1672, 136, 18, 8, '#e3b48a')
+        for k, (colour, tall) in enumerate(jars):
+            cx = x + 45 + k * 70
+            body += rect(cx - 26, 1660 - tall, 52, tall, 18, colour)
+            body += rect(cx - 16, 1660 - tall - 18, 32, 22, 6, '#fff4df')
+    for k in range(9):
+        body += circle(380 + k * 80, 650 + (k * 53) % 120 - (k % 3) * 40, 12 + (k * 7) % 10, '#ffffff', 0.45)
     return svg(w, h, body)
 
 
@@ -220,6 +254,7 @@ def rope():
 
 PICTURES = {
     'Title/Backdrop.svg': (backdrop, 'Center'),
+    'Title/BackdropUpright.svg': (backdrop_upright, 'Center'),
     'Title/Body.svg': (creature_body, 'Center'),
     'Title/EyeWhite.svg': (eye_white, 'Center'),
     'Title/Pupil.svg': (pupil, 'Center'),

@@ -21,6 +21,7 @@
 #include "games/elements_lab/lab/LabShelfCollider.h"
 #include "games/elements_lab/lab/ToolButton.h"
 #include "games/elements_lab/physics/Physics.h"
+#include "games/elements_lab/scenes/HeatParts.h"
 #include "games/elements_lab/scenes/LabParts.h"
 #include "games/elements_lab/scenes/LabScene.h"
 #include "games/elements_lab/scenes/SceneNames.h"
@@ -79,34 +80,34 @@ constexpr float kHubShakePitches[] = {0.80f, 0.90f, 1.00f, 1.12f, 1.25f, 1.40f};
 constexpr Vector3 kHubShelfAt{5.0f, 0.2f, 0.0f};
 constexpr float kHubShelfWidth = 2.4f;
 
-// The prop of a tool: a stand, and on it what the tool is made of, each piece a shaker.
+// The prop of a tool: a stand, and on it what the tool is made of, each piece one of the game's
+// models and a shaker. (A missing model leaves its piece an empty object, logged.)
 void BuildHubToolProp(const Ref<GameObject>& tool, const HubTool& t) {
-    using namespace std::string_literals;
+    using HeatParts::Prop;
     const std::string scene = t.scene;
     const float z = kHubToolZ;
-    Box(tool, "Stand", {0.0f, 0.35f, z}, {kHubToolWidth, 0.7f, 1.6f}, t.body);
+    Prop(tool, "Stand", "LabStand", {0.0f, 0.35f, z}, 1.0f, t.body);
     std::vector<Ref<GameObject>> pieces;
     if (scene == SceneNames::kBurner) {
-        pieces.push_back(Box(tool, "Burner", {0.0f, 1.0f, z}, {0.7f, 0.6f, 0.7f}, {0.40f, 0.40f, 0.45f, 1.0f}));
-        pieces.push_back(Box(tool, "Flame", {0.0f, 1.55f, z}, {0.35f, 0.5f, 0.35f}, t.accent));
-        pieces.push_back(Box(tool, "Flask", {0.0f, 2.35f, z}, {1.1f, 1.0f, 1.1f}, {0.70f, 0.88f, 0.95f, 1.0f}));
+        pieces.push_back(Prop(tool, "Burner", "HeatBurner", {0.0f, 1.42f, z}, 0.3f));
+        pieces.push_back(Prop(tool, "Flame", "HeatFlame", {0.0f, 1.42f, z}, 0.5f, t.accent));
+        pieces.push_back(Prop(tool, "Flask", "LabFlask", {0.0f, 2.45f, z}, 1.1f));
     } else if (scene == SceneNames::kFreezer) {
-        pieces.push_back(Box(tool, "Cabinet", {0.0f, 1.75f, z}, {2.0f, 2.1f, 1.4f}, t.body));
-        pieces.push_back(Box(tool, "Nozzle", {0.8f, 2.9f, z - 0.3f}, {0.3f, 0.5f, 0.3f}, t.accent));
-        pieces.push_back(Box(tool, "Frost", {0.0f, 1.75f, z - 0.72f}, {1.5f, 1.5f, 0.05f}, {0.92f, 0.97f, 1.0f, 1.0f}));
+        pieces.push_back(Prop(tool, "Cabinet", "LabFreezerBox", {0.0f, 1.75f, z}));
+        pieces.push_back(Prop(tool, "Nozzle", "HeatNozzle", {0.55f, 3.3f, z}, 0.45f));
+        pieces.push_back(Prop(tool, "Frost", "LabFrostWindow", {-0.1f, 1.65f, z - 0.72f}, 0.9f));
     } else if (scene == SceneNames::kMixer) {
         const engine::Color tubes[] = {t.accent, {0.40f, 0.55f, 0.95f, 1.0f}, {0.98f, 0.85f, 0.30f, 1.0f}};
         for (int i = 0; i < 3; ++i)
             pieces.push_back(
-                Box(tool, "Tube" + std::to_string(i), {-0.7f + 0.7f * i, 1.55f, z}, {0.4f, 1.7f, 0.4f}, tubes[i]));
+                Prop(tool, "Tube" + std::to_string(i), "LabTestTube", {-0.7f + 0.7f * i, 1.55f, z}, 1.0f, tubes[i]));
     } else if (scene == SceneNames::kOscillator) {
-        pieces.push_back(Box(tool, "Box", {0.0f, 1.4f, z}, {1.8f, 1.4f, 1.2f}, t.body));
+        pieces.push_back(Prop(tool, "Box", "LabOscillatorBox", {0.0f, 1.4f, z}));
         for (int i = 0; i < 2; ++i)
-            pieces.push_back(
-                Box(tool, "Antenna" + std::to_string(i), {-0.6f + 1.2f * i, 2.7f, z}, {0.12f, 1.3f, 0.12f}, t.accent));
+            pieces.push_back(Prop(tool, "Antenna" + std::to_string(i), "LabAntenna", {-0.6f + 1.2f * i, 2.7f, z}));
     } else {
-        pieces.push_back(Box(tool, "Axle", {0.0f, 1.2f, z}, {0.3f, 1.0f, 0.3f}, t.body));
-        pieces.push_back(Box(tool, "Wheel", {0.0f, 2.1f, z}, {2.2f, 2.2f, 0.3f}, t.accent));
+        pieces.push_back(Prop(tool, "Axle", "LabSpinnerPost", {0.0f, 1.2f, z + 0.4f}));
+        pieces.push_back(Prop(tool, "Wheel", "HeatWheel", {0.0f, 2.1f, z}, 0.24f));
     }
     for (const auto& piece : pieces) piece->AddComponent<BlobShake>();
 }

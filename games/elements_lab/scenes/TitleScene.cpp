@@ -59,12 +59,17 @@ constexpr float kTitleEyeX = 0.85f, kTitleEyeY = 0.4f, kTitleEyeScale = 0.75f, k
 struct TitleLayout {
     Vector3 creature, play, sign;
     engine::Vector2 frame;
+    // The wall behind, and its scale: each backdrop lays its shelves out for its screen's shape.
+    const char* backdrop;
+    float backdropScale;
 };
 
 // Side by side on a wide screen: the creature left, the button right, the sign top right.
-constexpr TitleLayout kWideTitle{{-3.3f, -0.4f, 0.0f}, {3.6f, -0.8f, -0.2f}, {6.2f, 3.45f, -0.2f}, {15.0f, 8.0f}};
+constexpr TitleLayout kWideTitle{{-3.3f, -0.4f, 0.0f}, {3.6f, -0.8f, -0.2f}, {6.2f, 3.45f, -0.2f},
+                                 {15.0f, 8.0f},        "Title/Backdrop.svg", 1.7f};
 // Stacked on an upright one: the creature above the button, the sign over the creature's top right.
-constexpr TitleLayout kUprightTitle{{0.0f, 1.3f, 0.0f}, {0.0f, -2.6f, -0.2f}, {1.7f, 4.8f, -0.2f}, {6.0f, 10.6f}};
+constexpr TitleLayout kUprightTitle{{0.0f, 1.3f, 0.0f}, {0.0f, -2.6f, -0.2f},        {1.7f, 4.8f, -0.2f},
+                                    {6.0f, 10.6f},      "Title/BackdropUpright.svg", 1.2f};
 
 const TitleLayout& TitleLayoutFor(float aspect) { return aspect < 1.0f ? kUprightTitle : kWideTitle; }
 
@@ -155,8 +160,8 @@ void AssembleTitleScene(const Ref<GameObject>& root) {
     auto fade = cameraObject->AddComponent<ScreenFade>();
     SceneKit::PlaceTouches(root, camera);
 
-    auto backdrop = Picture(root, "Backdrop", "Title/Backdrop.svg", {0.0f, 0.4f, 8.0f}, 0);
-    backdrop->transform()->SetLocalScale(Vector3(1.7f));
+    auto backdrop = Picture(root, "Backdrop", layout.backdrop, {0.0f, 0.4f, 8.0f}, 0);
+    backdrop->transform()->SetLocalScale(Vector3(layout.backdropScale));
     auto eyes = BuildTitleCreature(root, layout.creature);
     auto play = BuildPlayButton(root, camera, layout.play);
     auto sign = BuildForParents(root, layout.sign);

@@ -1,5 +1,6 @@
-// The hub's parts of the lab, hosted by the app as a child meets them: the intro moves on to the
-// title; the five tools stand in the lab, and a tap on one, or the creature dropped on it, opens its
+// The hub's parts of the lab, hosted by the app as a child meets them: the intro shows its flask
+// from the game's models and moves on to the title; the five tools stand in the lab, their props
+// drawn from the game's models, and a tap on one, or the creature dropped on it, opens its
 // scene behind the veil with "selectTool" while a slide onto it and a release during a fade do not;
 // a first start sweeps the camera past the shaking tools and gives the lab back (the room's drag
 // included), a second start goes without; an erase asked for by the parents is applied when the
@@ -7,6 +8,7 @@
 // clean-up table, the progress saved first.
 #include "games/elements_lab/scenes/tests/ElementsHostedFixture.h"
 
+#include "games/elements_lab/audio_and_effects/BlobShake.h"
 #include "games/elements_lab/base/TouchPriority.h"
 #include "games/elements_lab/creature/BlobCollider.h"
 #include "games/elements_lab/creature/BlobController.h"
@@ -42,11 +44,15 @@
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Zintra::testing {
 namespace {
@@ -101,6 +107,70 @@ TEST_F(HubLab, TheIntroMovesOnToTheTitleOnceItHasComeIn) {
         << "on to the title by itself";
     EXPECT_TRUE(introCameIn);
     EXPECT_FALSE(engine::GameObject::Find(SceneNames::kIntro)) << "the intro was unloaded";
+}
+
+// A piece draws one of the game's models when its object has a mesh to draw.
+bool DrawsAModel(const engine::Ref<engine::GameObject>& go) {
+    auto filter = go ? go->GetComponent<engine::MeshFilter>() : nullptr;
+    return filter && filter->sharedMesh() && go->GetComponent<engine::MeshRenderer>();
+}
+
+// Entered from the tile, the intro's picture (a flask on a bench, bubbles above) is drawn from the
+// game's models: the shell may make the intro before the game's content is open.
+TEST_F(HubLab, TheIntroShowsItsFlaskOnItsBenchFromTheGamesModels) {
+    WriteProgress(kReturning);
+    auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
+    ASSERT_TRUE(navigator);
+    // What the intro shows once it has come in (it moves on at once).
+    int seen = 0;
+    std::vector<std::string> undrawn;
+    const auto looked = engine::
+        Event<engine::Ref<VumoNavigation::SceneController>, engine::Ref<VumoNavigation::SceneTransition>>::Handler(
+            [&](engine::Ref<VumoNavigation::SceneController> controller, engine::Ref<VumoNavigation::SceneTransition>) {
+                if (!controller || !controller->GetComponent<IntroController>()) return;
+                ++seen;
+                auto picture = controller->transform()->Find("IntroPicture");
+                for (const char* piece : {"Bench", "FlaskBody", "Bubble0", "Bubble1", "Bubble2"}) {
+                    auto t = picture ? picture->Find(piece) : nullptr;
+                    if (!t || !DrawsAModel(t->gameObject())) undrawn.push_back(piece);
+                }
+            });
+    navigator->OnSceneDidTransitionIn += looked;
+    Enter();
+    ASSERT_TRUE(FramesUntil([&] { return SceneIsUp(SceneNames::kTitle); }, 60.0)) << "on to the title";
+    navigator->OnSceneDidTransitionIn -= looked;
+    EXPECT_EQ(seen, 1) << "the intro came in once";
+    EXPECT_EQ(undrawn, std::vector<std::string>{});
+}
+
+// Each tool's prop: a stand and what the tool is made of, every piece one of the game's models and
+// each but the stand a shaker of the first start's introduction.
+TEST_F(HubLab, EachToolsPropIsDrawnFromTheGamesModelsAndShakes) {
+    const struct {
+        const char* scene;
+        std::vector<const char*> pieces;
+    } kProps[] = {{SceneNames::kBurner, {"Burner", "Flame", "Flask"}},
+                  {SceneNames::kFreezer, {"Cabinet", "Nozzle", "Frost"}},
+                  {SceneNames::kMixer, {"Tube0", "Tube1", "Tube2"}},
+                  {SceneNames::kOscillator, {"Box", "Antenna0", "Antenna1"}},
+                  {SceneNames::kSpinner, {"Axle", "Wheel"}}};
+    WriteProgress(kReturning);
+    EnterLab();
+    for (const auto& prop : kProps) {
+        SCOPED_TRACE(prop.scene);
+        auto tool = Tool(prop.scene);
+        ASSERT_TRUE(tool);
+        auto stand = tool->transform()->Find("Stand");
+        ASSERT_TRUE(stand);
+        EXPECT_TRUE(DrawsAModel(stand->gameObject()));
+        for (const char* name : prop.pieces) {
+            SCOPED_TRACE(name);
+            auto piece = tool->transform()->Find(name);
+            ASSERT_TRUE(piece);
+            EXPECT_TRUE(DrawsAModel(piece->gameObject()));
+            EXPECT_TRUE(piece->gameObject()->GetComponent<BlobShake>());
+        }
+    }
 }
 
 TEST_F(HubLab, TheFiveToolsStandInTheLabEachWithItsSceneButtonAndFeeler) {
