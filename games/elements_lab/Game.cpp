@@ -138,6 +138,7 @@
 #include "games/elements_lab/tools/OscillatorBlot.h"
 #include "games/elements_lab/tools/OscillatorController.h"
 #include "games/elements_lab/tools/OscillatorDecorations.h"
+#include "games/elements_lab/tools/OscillatorMicrophone.h"
 #include "games/elements_lab/tools/OscillatorSlider.h"
 #include "games/elements_lab/tools/RegisterHeatTools.h"
 #include "games/elements_lab/tools/RegisterMixTools.h"
@@ -234,8 +235,8 @@ void OwnComponentTypes() {
                           Zintra::MixerController, Zintra::MixerTestTube, Zintra::MixerBigTestTube, Zintra::MixerTap,
                           Zintra::MixerBlobMagnet, Zintra::BlobWaterLimit, Zintra::OscillatorController,
                           Zintra::OscillatorSlider, Zintra::OscillatorBlot, Zintra::OscillatorAntenna,
-                          Zintra::OscillatorBall, Zintra::OscillatorMicLid, Zintra::OscillatorRope,
-                          Zintra::LightningOscillator>(kGame);
+                          Zintra::OscillatorBall, Zintra::OscillatorMicLid, Zintra::OscillatorMicrophone,
+                          Zintra::OscillatorRope, Zintra::LightningOscillator>(kGame);
     // scenes/
     PlacedComponents::Own<Zintra::LabController, Zintra::LabDeveloperPage>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.

@@ -81,8 +81,6 @@ void PlaceRoom(const Ref<GameObject>& root, engine::Color floorColour, engine::C
     Box(room, "BackWall", {0.0f, midY, kMixRoomBackZ + 0.05f}, {width, height, 0.1f}, back);
 }
 
-void PlaceLight(const Ref<GameObject>& root) { SceneKit::PlaceSun(root); }
-
 // [SECTION] Shapes ---------------------------------------------------------------------------------
 
 Ref<GameObject> GlassBox(const Ref<GameObject>& parent, const std::string& name, Vector3 at, Vector3 size,
@@ -166,6 +164,13 @@ Ref<GameObject> PlaceBackButton(const Ref<engine::Camera>& gui, BlobEvoCondition
     // (the button raises its event once a press and takes no more until it is activated again)
     if (onBack) back->OnBackButton.Add(std::move(onBack));
     return go;
+}
+
+Ref<GameObject> PlaceToolClosing(const Ref<GameObject>& root, const Ref<engine::Camera>& camera, BlobEvoCondition hint,
+                                 std::function<void()> onBack) {
+    SceneKit::PlaceSceneSwitch(camera, false);
+    SceneKit::PlaceEvolutionTracker(root);
+    return PlaceBackButton(PlaceGuiCamera(root), hint, std::move(onBack));
 }
 
 } // namespace MixParts

@@ -42,8 +42,6 @@ inline constexpr const char* kBackButton = "ToolBackButton";
 
 GAMES_ELEMENTS_LAB_API void PlaceRoom(const engine::Ref<engine::GameObject>& root, engine::Color floor,
                                       engine::Color walls, engine::Color back);
-// A light from above left and the room's soft ambient light.
-GAMES_ELEMENTS_LAB_API void PlaceLight(const engine::Ref<engine::GameObject>& root);
 // A see-through box (alpha kept) drawn after the solid ones.
 GAMES_ELEMENTS_LAB_API engine::Ref<engine::GameObject> GlassBox(const engine::Ref<engine::GameObject>& parent,
                                                                 const std::string& name, engine::Vector3 at,
@@ -65,6 +63,12 @@ GAMES_ELEMENTS_LAB_API engine::Ref<engine::Camera> PlaceGuiCamera(const engine::
 GAMES_ELEMENTS_LAB_API engine::Ref<engine::GameObject> PlaceBackButton(const engine::Ref<engine::Camera>& gui,
                                                                        BlobEvoCondition hint,
                                                                        std::function<void()> onBack);
+// A tool scene's closing: the scene switch on `camera` (fading in as the scene starts), the
+// progress tracker, the interface camera and the back button on it (PlaceBackButton), returned.
+GAMES_ELEMENTS_LAB_API engine::Ref<engine::GameObject> PlaceToolClosing(const engine::Ref<engine::GameObject>& root,
+                                                                        const engine::Ref<engine::Camera>& camera,
+                                                                        BlobEvoCondition hint,
+                                                                        std::function<void()> onBack);
 
 } // namespace MixParts
 } // namespace Zintra

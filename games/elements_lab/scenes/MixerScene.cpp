@@ -20,6 +20,7 @@
 #include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/physics/Physics.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
+#include "games/elements_lab/scenes/HeatParts.h"
 #include "games/elements_lab/scenes/MixParts.h"
 #include "games/elements_lab/scenes/SceneBuilders.h"
 #include "games/elements_lab/scenes/SceneKit.h"
@@ -30,7 +31,6 @@
 #include "games/elements_lab/tools/MixerTestTube.h"
 
 #include "games/kit/scene/SceneBuilding.h"
-#include "games/kit/sound/NamedClipCache.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -89,16 +89,6 @@ constexpr std::array<MixerTubeLook, 3> kMixerTubes{{{"RedTestTube", {0.93f, 0.27
                                                     {"YellowTestTube", {0.99f, 0.84f, 0.22f, 1.0f}}}};
 
 // A looping player of one of the game's sounds on the object; a sound the content lacks is logged.
-Ref<engine::AudioSource> MixerLoop(const Ref<GameObject>& go, const char* sound) {
-    auto source = go->AddComponent<engine::AudioSource>();
-    source->SetLoop(true);
-    source->SetPlayOnAwake(false);
-    if (auto clip = GamesKit::Zuduze::NamedClipCache::Find(AudioManager::Naming(), AudioManager::ClipLookup(), sound))
-        source->SetClip(clip);
-    else engine::Debug::LogWarning(std::string("[Mixer] No sound ") + sound + " in the game's content");
-    return source;
-}
-
 // A particle system that stays quiet until its stage comes.
 Ref<engine::ParticleSystem> MixerParticles(const Ref<GameObject>& parent, const std::string& name, Vector3 at,
                                            engine::Color colour, float rate, float speed, float size, float life,
@@ -289,7 +279,7 @@ Ref<MixerTestTube> BuildMixerTube(const Ref<GameObject>& rack, int index, const 
     tube->PipeTarget = pipe;
     tube->PourEdge = lip->transform();
     tube->PourSystems = {pour};
-    MixerLoop(holder, MixerTestTube::kPourSound);
+    HeatParts::Loop(holder, MixerTestTube::kPourSound);
     return tube;
 }
 
@@ -323,10 +313,7 @@ Ref<MixerTap> BuildMixerTap(const Ref<GameObject>& root) {
 } // namespace
 
 void AssembleMixerScene(const Ref<GameObject>& root) {
-    SceneKit::PlacePhysics(root);
-    auto camera = SceneKit::PlaceMainCamera(root, MixParts::kCameraAt, MixParts::kCameraFov, kMixerSky);
-    SceneKit::PlaceTouches(root, camera);
-    MixParts::PlaceLight(root);
+    auto camera = SceneKit::PlaceToolScene(root, MixParts::kCameraAt, MixParts::kCameraFov, kMixerSky);
     MixParts::PlaceRoom(root, kMixerFloor, kMixerWalls, kMixerBack);
 
     const MixerBigTubeParts big = BuildMixerBigTube(root);
@@ -347,7 +334,7 @@ void AssembleMixerScene(const Ref<GameObject>& root) {
 
     auto controllerObject = Child(root, "MixerController");
     controllerObject->SetActive(false);
-    MixerLoop(controllerObject, "mixerRumble");
+    HeatParts::Loop(controllerObject, "mixerRumble");
     auto controller = controllerObject->AddComponent<MixerController>();
     controller->RedTestTube = tubes[0];
     controller->BlueTestTube = tubes[1];
@@ -364,11 +351,8 @@ void AssembleMixerScene(const Ref<GameObject>& root) {
         for (const auto& pour : tube->PourSystems)
             controller->PourSystems.push_back(pour->gameObject()->GetComponent<ParticleDelegate>());
 
-    SceneKit::PlaceSceneSwitch(camera, false);
-    SceneKit::PlaceEvolutionTracker(root);
-    auto gui = MixParts::PlaceGuiCamera(root);
     const engine::WeakRef<MixerController> weak = controller;
-    auto back = MixParts::PlaceBackButton(gui, BlobEvoCondition::MIXING, [weak]() {
+    auto back = MixParts::PlaceToolClosing(root, camera, BlobEvoCondition::MIXING, [weak]() {
         if (auto c = weak.Lock()) c->OnBackButton();
     });
     const engine::WeakRef<GameObject> weakBack = back;

@@ -3,18 +3,22 @@
 //     Main Camera            the room's camera (its veil, the scene switch)
 //     Room, Sun              the floor, walls and roof (static bodies), the light
 //     Machine                the oscillator's cabinet on the left: its two antennas with balls on
-//                            top, the microphone and its lid, the wave lines (blots) reaching over
-//                            to the creature, the slider's track and handle (tagged
-//                            OscillatorSlider), the rope from the cabinet to the handle
+//                            top, the microphone (a button, tagged OscillatorMicrophone) and its
+//                            lid, the wave lines (blots) reaching over to the creature, the
+//                            slider's track and handle (tagged OscillatorSlider), the rope from
+//                            the cabinet to the handle
 //     Lightning              the flashes and the lit plane of the lightning
 //     Blob                   the creature, on the right; its two charge effects (electricity,
 //                            lightning), shown by the controller
 //     OscillatorController   the scene's controller (the hum and the buzz)
 //     GuiCamera              the interface and the back button
 #include "games/elements_lab/audio_and_effects/BlobEffectLoader.h"
+#include "games/elements_lab/base/TouchPriority.h"
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/kit/AudioManager.h"
+#include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
+#include "games/elements_lab/scenes/HeatParts.h"
 #include "games/elements_lab/scenes/MixParts.h"
 #include "games/elements_lab/scenes/SceneBuilders.h"
 #include "games/elements_lab/scenes/SceneKit.h"
@@ -22,10 +26,10 @@
 #include "games/elements_lab/tools/OscillatorBlot.h"
 #include "games/elements_lab/tools/OscillatorController.h"
 #include "games/elements_lab/tools/OscillatorDecorations.h"
+#include "games/elements_lab/tools/OscillatorMicrophone.h"
 #include "games/elements_lab/tools/OscillatorSlider.h"
 
 #include "games/kit/scene/SceneBuilding.h"
-#include "games/kit/sound/NamedClipCache.h"
 
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
 
@@ -50,6 +54,8 @@ using GamesKit::SceneBuilding::Child;
 
 namespace {
 
+// (scripted fingers and tests find the microphone by it)
+constexpr const char* kOscMicrophoneTag = "OscillatorMicrophone";
 constexpr engine::Color kOscSky{0.86f, 0.88f, 0.97f, 1.0f};
 constexpr engine::Color kOscFloor{0.58f, 0.56f, 0.74f, 1.0f};
 constexpr engine::Color kOscWalls{0.93f, 0.90f, 0.86f, 1.0f};
@@ -70,14 +76,10 @@ constexpr float kOscBlotFromX = -0.5f, kOscBlotToX = 4.4f;
 constexpr std::array<float, 3> kOscBlotYs{0.2f, 1.0f, 1.8f};
 constexpr std::array<float, 3> kOscBlotOffsets{0.07f, 0.11f, 0.05f};
 
+// A looping player of the game's sound, silent until the controller raises it.
 Ref<engine::AudioSource> OscLoop(const Ref<GameObject>& go, const char* sound) {
-    auto source = go->AddComponent<engine::AudioSource>();
-    source->SetLoop(true);
-    source->SetPlayOnAwake(false);
+    auto source = HeatParts::Loop(go, sound);
     source->SetVolume(0.0f);
-    if (auto clip = GamesKit::Zuduze::NamedClipCache::Find(AudioManager::Naming(), AudioManager::ClipLookup(), sound))
-        source->SetClip(clip);
-    else engine::Debug::LogWarning(std::string("[Oscillator] No sound ") + sound + " in the game's content");
     return source;
 }
 
@@ -111,10 +113,7 @@ Ref<engine::Material> OscLineMaterial() {
 } // namespace
 
 void AssembleOscillatorScene(const Ref<GameObject>& root) {
-    SceneKit::PlacePhysics(root);
-    auto camera = SceneKit::PlaceMainCamera(root, MixParts::kCameraAt, MixParts::kCameraFov, kOscSky);
-    SceneKit::PlaceTouches(root, camera);
-    MixParts::PlaceLight(root);
+    auto camera = SceneKit::PlaceToolScene(root, MixParts::kCameraAt, MixParts::kCameraFov, kOscSky);
     MixParts::PlaceRoom(root, kOscFloor, kOscWalls, kOscBack);
 
     auto controllerObject = Child(root, "OscillatorController");
@@ -129,7 +128,17 @@ void AssembleOscillatorScene(const Ref<GameObject>& root) {
         {3.6f, kOscCabinetTop - MixParts::kFloorY, 2.0f}, kOscCabinet);
     BuildOscAntenna(machine, "AntennaLeft", kOscCabinetX - 1.3f, false);
     BuildOscAntenna(machine, "AntennaRight", kOscCabinetX + 1.3f, true);
-    Box(machine, "Microphone", {kOscCabinetX, kOscCabinetTop + 0.45f, 0.0f}, {0.5f, 0.9f, 0.5f}, kOscMetal);
+    // The microphone is a button: a tap switches to it where the device has one the game may use.
+    auto microphone =
+        Box(machine, "Microphone", {kOscCabinetX, kOscCabinetTop + 0.45f, 0.0f}, {0.5f, 0.9f, 0.5f}, kOscMetal);
+    microphone->SetTag(kOscMicrophoneTag);
+    microphone->SetActive(false);
+    microphone->AddComponent<engine::BoxCollider>()->SetSize({0.9f, 1.3f, 0.9f});
+    auto micButton = microphone->AddComponent<STColliderButton>();
+    micButton->UsePrioity = true;
+    micButton->Prioity = TouchPriority::Tools;
+    microphone->AddComponent<OscillatorMicrophone>();
+    microphone->SetActive(true);
     auto lid = Box(machine, "MicLid", {kOscCabinetX, kOscCabinetTop + 0.95f, 0.0f}, {0.7f, 0.12f, 0.7f}, kOscHandle);
     lid->AddComponent<OscillatorMicLid>()->Invert = true; // on while the slider is the source
     // The wave lines, from the cabinet's right over to the creature.
@@ -186,11 +195,8 @@ void AssembleOscillatorScene(const Ref<GameObject>& root) {
     controller->electricity = OscEffect("Blob/BlobElectricity");
     controller->lightning = OscEffect("Blob/BlobGasLightning");
 
-    SceneKit::PlaceSceneSwitch(camera, false);
-    SceneKit::PlaceEvolutionTracker(root);
-    auto gui = MixParts::PlaceGuiCamera(root);
     const engine::WeakRef<OscillatorController> weak = controller;
-    MixParts::PlaceBackButton(gui, BlobEvoCondition::VOLTAGE, [weak]() {
+    MixParts::PlaceToolClosing(root, camera, BlobEvoCondition::VOLTAGE, [weak]() {
         if (auto c = weak.Lock()) c->OnBackButton();
     });
     controllerObject->SetActive(true);

@@ -137,6 +137,15 @@ void PlaceSun(const Ref<GameObject>& root) {
     engine::RenderSettings::SetAmbientLight(engine::Color(0.6f, 0.6f, 0.62f, 1.0f));
 }
 
+Ref<engine::Camera> PlaceToolScene(const Ref<GameObject>& root, engine::Vector3 at, float fieldOfView,
+                                   engine::Color sky) {
+    PlacePhysics(root);
+    auto camera = PlaceMainCamera(root, at, fieldOfView, sky);
+    PlaceTouches(root, camera);
+    PlaceSun(root);
+    return camera;
+}
+
 void PlaceSolid(const Ref<GameObject>& piece, engine::Vector2 size, engine::Vector2 inner, int collisionValue) {
     auto body = piece->AddComponent<B2DBody>();
     body->type = B2_STATIC_BODY;

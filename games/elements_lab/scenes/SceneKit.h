@@ -58,6 +58,11 @@ GAMES_ELEMENTS_LAB_API engine::Ref<engine::Camera> PlaceGuiCamera(const engine::
                                                                   int layer = kUiLayer);
 // "Sun": a warm directional light from above left, and the scene's ambient light.
 GAMES_ELEMENTS_LAB_API void PlaceSun(const engine::Ref<engine::GameObject>& root);
+// A tool scene's opening: its physics world, its main camera at `at` (looking along +z, clearing
+// to `sky`), the touch dispatcher converting through it and the sun. Returns the camera.
+GAMES_ELEMENTS_LAB_API engine::Ref<engine::Camera> PlaceToolScene(const engine::Ref<engine::GameObject>& root,
+                                                                  engine::Vector3 at, float fieldOfView,
+                                                                  engine::Color sky);
 // A static box of the physics `size` on `piece`, its middle at `inner` from the piece's place, with
 // the collision value `collisionValue`, and a surface the creature's shadow falls on.
 GAMES_ELEMENTS_LAB_API void PlaceSolid(const engine::Ref<engine::GameObject>& piece, engine::Vector2 size,

@@ -12,6 +12,7 @@
 #include "games/elements_lab/tools/OscillatorBlot.h"
 #include "games/elements_lab/tools/OscillatorController.h"
 #include "games/elements_lab/tools/OscillatorDecorations.h"
+#include "games/elements_lab/tools/OscillatorMicrophone.h"
 #include "games/elements_lab/tools/OscillatorSlider.h"
 
 #include "engine/core/Type.h"
@@ -34,6 +35,7 @@ void RegisterMixTools() {
     TypeRegistry::Register<OscillatorAntenna>();
     TypeRegistry::Register<OscillatorBall>();
     TypeRegistry::Register<OscillatorMicLid>();
+    TypeRegistry::Register<OscillatorMicrophone>();
     TypeRegistry::Register<OscillatorRope>();
     TypeRegistry::Register<LightningOscillator>();
 }

@@ -5,7 +5,8 @@
 // the tap refills the small tubes to exactly 1 and empties the big one to exactly 0, and the next
 // colour is set at once. On the oscillator the handle dragged right charges the creature, the wave
 // lines show above 0.2, the charge effect comes, and lightning strikes from 0.7 and never at 0.69;
-// the back button goes back to the lab. The lab's wall clock shows the time of day beside its gauges.
+// the back button goes back to the lab. The microphone takes over only where the device lets the
+// game use one. The lab's wall clock shows the time of day beside its gauges.
 #include "games/elements_lab/scenes/tests/ElementsHostedFixture.h"
 
 #include "games/elements_lab/creature/BlobController.h"
@@ -23,18 +24,21 @@
 #include "games/elements_lab/tools/MixerTestTube.h"
 #include "games/elements_lab/tools/OscillatorBlot.h"
 #include "games/elements_lab/tools/OscillatorController.h"
+#include "games/elements_lab/tools/OscillatorMicrophone.h"
 #include "games/elements_lab/tools/OscillatorSlider.h"
 
 #include "app/startup/tests/HeardSounds.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioTrace.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +256,60 @@ TEST_F(MixScenes, TheOscillatorsHandleChargesTheCreatureAndLightningStrikesFromS
     auto gui = engine::GameObject::Find("GuiCamera")->GetComponent<engine::Camera>();
     Tap(OnScreen(*gui, back->transform()->position()));
     ASSERT_TRUE(FramesUntil(&InLab, 30.0));
+}
+
+// The microphone on the cabinet, tapped twice with the device's answer: where the game may use a
+// microphone it becomes the source (the lid opens, the charge sinks, the handle follows) until a
+// finger takes the handle again; with none, or refused, the slider stays the source and one line says
+// so however often it is tapped.
+TEST_F(MixScenes, ATapOnTheMicrophoneSwitchesToItOnlyWhereTheDeviceAllowsOne) {
+    using Permission = OscillatorMicrophone::Permission;
+    const struct {
+        Permission answer;
+        bool listens;
+    } kCases[] = {{Permission::Unknown, false}, {Permission::No, false}, {Permission::Yes, true}};
+    EnterLab();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        // (a visit of its own each: the refusal is said once a visit)
+        if (!InLab()) LoadScene(SceneNames::kLab);
+        LoadScene(SceneNames::kOscillator);
+        Frames(60);
+        auto oscillator = OscillatorController::Instance();
+        auto slider = OscillatorSlider::Instance();
+        auto microphone = engine::GameObject::FindWithTag("OscillatorMicrophone");
+        ASSERT_TRUE(oscillator && slider && microphone);
+        auto mic = microphone->GetComponent<OscillatorMicrophone>();
+        ASSERT_TRUE(mic);
+        mic->Access = [&c] { return c.answer; };
+        auto lid = engine::GameObject::Find("MicLid")->GetComponent<engine::Renderer>();
+        ASSERT_TRUE(lid);
+        slider->SetPercent(0.8f);
+        Frames(60);
+        ASSERT_GT(oscillator->Voltage, 0.7f);
+        int said = 0;
+        const int hook =
+            engine::Debug::AddHook([&said](engine::LogType, const std::string& message, const std::string&) {
+                if (message.find("No microphone") != std::string::npos) ++said;
+            });
+        for (int tap = 0; tap < 2; ++tap) Tap(Screen(microphone->transform()->position()));
+        Frames(60);
+        engine::Debug::RemoveHook(hook);
+        EXPECT_EQ(oscillator->SliderActive, !c.listens);
+        EXPECT_EQ(said, c.listens ? 0 : 1);
+        EXPECT_EQ(mic->Refusals(), c.listens ? 0 : 2);
+        EXPECT_EQ(lid->enabled(), !c.listens) << "the lid covers the microphone while the slider is the source";
+        if (c.listens) {
+            EXPECT_LT(oscillator->Voltage, 0.05f) << "the charge sinks";
+            EXPECT_NEAR(slider->Percent, oscillator->Voltage, 0.02f) << "the handle follows it";
+            // A finger on the handle makes the slider the source again.
+            const Vector3 handle = slider->transform()->position();
+            Drag(Screen(handle), Screen({handle.x + 1.0f, handle.y, handle.z}), 10, 1);
+            EXPECT_TRUE(oscillator->SliderActive);
+        } else {
+            EXPECT_GT(oscillator->Voltage, 0.7f) << "the slider still holds the charge";
+        }
+    }
 }
 
 TEST_F(MixScenes, TheLabsWallClockShowsTheTimeOfDay) {
