@@ -1,34 +1,9 @@
-// The intro's way on: two transitions (copies of the custom one, or the standard fade) and the
-// optional loader, made under the intro's root so they leave with it.
+// The intro's start: the log hook and the movie's two frames (the way on is the kit's).
 #include "games/elements_lab/scenes/IntroController.h"
 
 #include "games/elements_lab/physics/LogHandler.h"
 
-#include "framework/presentation/Navigation/FadeTransition.h"
-#include "framework/presentation/Navigation/LoadingIndicator.h"
-#include "framework/presentation/Navigation/SceneNavigator.h"
-#include "framework/presentation/Navigation/SceneObjectUtil.h"
-
 namespace Zintra {
-
-using engine::Ref;
-using VumoNavigation::SceneTransition;
-
-namespace {
-
-Ref<SceneTransition> ZintraIntroTransition(const Ref<engine::GameObject>& custom,
-                                           SceneTransition::Directions direction) {
-    Ref<SceneTransition> transition;
-    if (custom && custom->GetComponent<SceneTransition>()) {
-        auto copy = VumoNavigation::SceneObjectUtil::Instantiate(custom);
-        transition = copy ? copy->GetComponent<SceneTransition>() : nullptr;
-    }
-    if (!transition) transition = VumoNavigation::FadeTransition::Create();
-    if (transition) transition->SetDirection(direction);
-    return transition;
-}
-
-} // namespace
 
 void IntroController::Start() {
     LogHandler::Init();
@@ -39,26 +14,6 @@ engine::Routine IntroController::PlayMovie() {
     co_await engine::WaitForEndOfFrame{};
     co_await engine::WaitForEndOfFrame{};
     m_MoviePlayed = true;
-}
-
-bool IntroController::NavigateToScene(const SceneReference& sceneReference) {
-    auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
-    if (!navigator || !navigator->IsReady()) return false;
-    auto out = ZintraIntroTransition(CustomTransition(), SceneTransition::Directions::Out);
-    auto in = ZintraIntroTransition(CustomTransition(), SceneTransition::Directions::In);
-    Ref<VumoNavigation::LoadingIndicator> indicator;
-    if (CustomLoader() && CustomLoader()->GetComponent<VumoNavigation::LoadingIndicator>()) {
-        auto copy = VumoNavigation::SceneObjectUtil::Instantiate(CustomLoader());
-        indicator = copy ? copy->GetComponent<VumoNavigation::LoadingIndicator>() : nullptr;
-    }
-    DelayableSceneController::NavigateToScene(sceneReference, out, in, indicator, true);
-    return true;
-}
-
-void IntroController::OnSceneDidTransitionIn(const Ref<VumoNavigation::SceneController>& sceneController,
-                                             const Ref<SceneTransition>& transition) {
-    DelayableSceneController::OnSceneDidTransitionIn(sceneController, transition);
-    NavigateToNextScene();
 }
 
 } // namespace Zintra

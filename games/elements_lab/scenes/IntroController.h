@@ -1,42 +1,21 @@
 // IntroController: the controller of the game's first scene, the one the shell opens. When it
 // starts it installs the game's log hook and plays the intro's movie (two frames, nothing shown);
 // as soon as the intro has come in it moves on to its next scene (the title) behind two fades, or
-// behind copies of its custom transition and loader when it has them.
+// behind copies of its custom transition and loader when it has them (the shared kit's intro
+// controller).
 #pragma once
 
 #include "games/elements_lab/Export.h"
 
-#include "framework/core/Scenes/SceneReference.h"
-#include "framework/presentation/Navigation/DelayableSceneController.h"
+#include "games/kit/scene/IntroSceneController.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
 namespace Zintra {
 
-class GAMES_ELEMENTS_LAB_API IntroController : public VumoNavigation::DelayableSceneController {
+class GAMES_ELEMENTS_LAB_API IntroController : public GamesKit::IntroSceneController {
 public:
-    using SceneReference = VumoCore::Scenes::SceneReference;
-
-    SceneReference m_NextScene;
-    // Templates; one without a scene transition (or loading indicator) counts as none.
-    engine::Ref<engine::GameObject> m_CustomLoader;
-    engine::Ref<engine::GameObject> m_CustomTransition;
-
-    virtual const engine::Ref<engine::GameObject>& CustomLoader() const { return m_CustomLoader; }
-    virtual void SetCustomLoader(engine::Ref<engine::GameObject> v) { m_CustomLoader = std::move(v); }
-    virtual const engine::Ref<engine::GameObject>& CustomTransition() const { return m_CustomTransition; }
-    virtual void SetCustomTransition(engine::Ref<engine::GameObject> v) { m_CustomTransition = std::move(v); }
-    virtual const SceneReference& NextScene() const { return m_NextScene; }
-    virtual void SetNextScene(SceneReference v) { m_NextScene = std::move(v); }
-    virtual void Reset() {}
-    virtual bool NavigateToNextScene() { return NavigateToScene(NextScene()); }
-    // False, touching nothing, without a scene navigator or while it is not ready.
-    virtual bool NavigateToScene(const SceneReference& sceneReference);
-
     void Start() override;
-    void OnSceneDidTransitionIn(const engine::Ref<VumoNavigation::SceneController>& sceneController,
-                                const engine::Ref<VumoNavigation::SceneTransition>& transition) override;
 
     // Whether the movie has played (its two frames passed).
     bool MoviePlayed() const { return m_MoviePlayed; }

@@ -1,13 +1,13 @@
 // The intro's way on: two transitions (copies of the custom one, or the standard fade) and the
 // optional loader, made under the intro's root so they leave with it.
-#include "games/inventions/scenes/IntroSceneController.h"
+#include "games/kit/scene/IntroSceneController.h"
 
 #include "framework/presentation/Navigation/FadeTransition.h"
 #include "framework/presentation/Navigation/LoadingIndicator.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
 
-namespace Tinkra::Scripts::PipkinContent {
+namespace GamesKit {
 
 using engine::Ref;
 using VumoNavigation::SceneTransition;
@@ -47,4 +47,4 @@ void IntroSceneController::OnSceneDidTransitionIn(const Ref<VumoNavigation::Scen
     NavigateToNextScene();
 }
 
-} // namespace Tinkra::Scripts::PipkinContent
+} // namespace GamesKit
