@@ -2,6 +2,7 @@
 #include "games/elements_lab/lab/ToyTemplates.h"
 
 #include "games/elements_lab/kit/ScopedAssets.h"
+#include "games/elements_lab/kit/TemplateParams.h"
 #include "games/elements_lab/lab/ToyBox.h"
 #include "games/elements_lab/lab/ToyMagnetic.h"
 #include "games/elements_lab/lab/ToyShadow.h"
@@ -31,55 +32,20 @@ namespace Zintra {
 
 namespace {
 
-// An asset by the key under `field`: the bundle's own lookup first (a full path, a test's loader),
-// then the game's scope.
+constexpr const char* kToyLog = "Toy";
+
 template <class T>
 engine::Ref<T> ToyAsset(const nlohmann::json& params, const char* field, engine::AssetImportContext* context) {
-    if (!params.is_object()) return nullptr;
-    auto it = params.find(field);
-    if (it == params.end() || !it->is_string() || it->get<std::string>().empty()) return nullptr;
-    const std::string key = it->get<std::string>();
-    engine::Ref<engine::Object> found;
-    if (context && context->loadDependency) found = context->loadDependency(key, engine::Type::Of<T>());
-    if (!found.template As<T>()) found = ScopedAssets::Load(key, engine::Type::Of<T>());
-    auto typed = found.template As<T>();
-    if (!typed) engine::Debug::LogWarning("[Toy] \"" + key + "\" does not load");
-    return typed;
-}
-
-float ToyNumber(const nlohmann::json& params, const char* field, float fallback) {
-    if (!params.is_object()) return fallback;
-    auto it = params.find(field);
-    return it != params.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-int32_t ToyBits(const nlohmann::json& params, const char* field, int32_t fallback) {
-    if (!params.is_object()) return fallback;
-    auto it = params.find(field);
-    return it != params.end() && it->is_number_integer() ? it->get<int32_t>() : fallback;
-}
-
-engine::Color ToyColour(const nlohmann::json& params, const char* field, engine::Color fallback) {
-    if (!params.is_object()) return fallback;
-    auto it = params.find(field);
-    if (it == params.end() || !it->is_array() || it->size() < 3) return fallback;
-    float c[4] = {fallback.r, fallback.g, fallback.b, fallback.a};
-    for (size_t i = 0; i < 4 && i < it->size(); ++i)
-        if ((*it)[i].is_number()) c[i] = (*it)[i].get<float>();
-    return {c[0], c[1], c[2], c[3]};
+    return TemplateParams::Asset<T>(params, field, context, kToyLog);
 }
 
 } // namespace
 
 engine::Ref<engine::GameObject> BuildToyTemplate(const nlohmann::json& params, engine::AssetImportContext* context) {
-    auto root = engine::GameObject::Create("Toy");
+    auto root = TemplateParams::DrawnRoot("Toy", params, context, kToyLog);
     root->SetTag(params.is_object() && params.contains("tag") && params["tag"].is_string()
                      ? params["tag"].get<std::string>()
                      : std::string(kToyTag));
-    auto filter = root->AddComponent<engine::MeshFilter>();
-    if (auto mesh = ToyAsset<engine::Mesh>(params, "model", context)) filter->SetSharedMesh(mesh);
-    auto renderer = root->AddComponent<engine::MeshRenderer>();
-    if (auto material = ToyAsset<engine::Material>(params, "material", context)) renderer->SetSharedMaterial(material);
 
     auto body = root->AddComponent<GamesKit::B2DBody>();
     body->type = B2_DYNAMIC_BODY;
@@ -92,16 +58,16 @@ engine::Ref<engine::GameObject> BuildToyTemplate(const nlohmann::json& params, e
         shape = box.get();
     } else {
         auto circle = root->AddComponent<GamesKit::B2DCircleShape>();
-        circle->Radius = ToyNumber(params, "circle", 0.5f);
+        circle->Radius = TemplateParams::Number(params, "circle", 0.5f);
         shape = circle.get();
     }
-    shape->density = ToyNumber(params, "density", 1.0f);
-    shape->friction = ToyNumber(params, "friction", 0.4f);
-    shape->restitution = ToyNumber(params, "restitution", 0.4f);
+    shape->density = TemplateParams::Number(params, "density", 1.0f);
+    shape->friction = TemplateParams::Number(params, "friction", 0.4f);
+    shape->restitution = TemplateParams::Number(params, "restitution", 0.4f);
 
     auto drag = root->AddComponent<ToyDrag>();
-    drag->SpawnCategoryBits = ToyBits(params, "SpawnCategoryBits", drag->SpawnCategoryBits);
-    drag->SpawnMaskBits = ToyBits(params, "SpawnMaskBits", drag->SpawnMaskBits);
+    drag->SpawnCategoryBits = TemplateParams::Bits(params, "SpawnCategoryBits", drag->SpawnCategoryBits);
+    drag->SpawnMaskBits = TemplateParams::Bits(params, "SpawnMaskBits", drag->SpawnMaskBits);
     auto shadowHandler = root->AddComponent<ToyShadowHandler>();
     if (params.is_object() && params.contains("shadow") && params["shadow"].is_string()) {
         const std::string path = params["shadow"].get<std::string>();
@@ -124,10 +90,10 @@ engine::Ref<engine::GameObject> BuildToyShadowTemplate(const nlohmann::json& par
     if (auto material = ToyAsset<engine::Material>(params, "material", context))
         if (auto renderer = root->GetComponent<engine::MeshRenderer>()) renderer->SetSharedMaterial(material);
     auto shadow = root->AddComponent<ToyShadow>();
-    shadow->MaxDistance = ToyNumber(params, "MaxDistance", shadow->MaxDistance);
-    shadow->ShadowColor = ToyColour(params, "ShadowColor", shadow->ShadowColor);
-    shadow->ZOffset = ToyNumber(params, "ZOffset", shadow->ZOffset);
-    shadow->ShadowDepth = ToyNumber(params, "ShadowDepth", shadow->ShadowDepth);
+    shadow->MaxDistance = TemplateParams::Number(params, "MaxDistance", shadow->MaxDistance);
+    shadow->ShadowColor = TemplateParams::Colour(params, "ShadowColor", shadow->ShadowColor);
+    shadow->ZOffset = TemplateParams::Number(params, "ZOffset", shadow->ZOffset);
+    shadow->ShadowDepth = TemplateParams::Number(params, "ShadowDepth", shadow->ShadowDepth);
     return root;
 }
 
