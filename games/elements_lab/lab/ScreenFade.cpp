@@ -4,6 +4,7 @@
 #include "games/elements_lab/base/Statics.h"
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/Ease.h"
+#include "games/elements_lab/kit/ScreenQuad.h"
 #include "games/elements_lab/lab/TitleShaders.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
 
@@ -12,7 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/io/ProcessState.h"
-#include "engine/render/GL.h"
 #include "engine/render/Material.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/Shader.h"
@@ -119,22 +119,8 @@ void ScreenFade::OnPostRender() {
 
 void ScreenFade::DrawScreenQuad(float a) {
     if (!fadeMaterial) return;
-    engine::Color c = fadeMaterial->color();
-    c.a = a;
-    fadeMaterial->SetColor(c);
-    const float w = static_cast<float>(engine::Screen::width());
-    const float h = static_cast<float>(engine::Screen::height());
-    engine::GL::PushMatrix();
-    fadeMaterial->SetPass(0);
-    engine::GL::LoadPixelMatrix();
-    engine::GL::Viewport(engine::Rect(0, 0, w, h));
-    engine::GL::Begin(engine::GL::QUADS);
-    engine::GL::Vertex3(0, 0, 0);
-    engine::GL::Vertex3(0, h, 0);
-    engine::GL::Vertex3(w, h, 0);
-    engine::GL::Vertex3(w, 0, 0);
-    engine::GL::End();
-    engine::GL::PopMatrix();
+    Zintra::DrawScreenQuad(*fadeMaterial, a, static_cast<float>(engine::Screen::width()),
+                           static_cast<float>(engine::Screen::height()));
 }
 
 } // namespace Zintra

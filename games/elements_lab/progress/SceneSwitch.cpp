@@ -4,6 +4,7 @@
 #include "games/elements_lab/base/Statics.h"
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/Ease.h"
+#include "games/elements_lab/kit/ScreenQuad.h"
 
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneNavigator.h"
@@ -12,7 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/ProcessState.h"
-#include "engine/render/GL.h"
 #include "engine/render/Material.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/Shader.h"
@@ -193,22 +193,8 @@ engine::Routine SceneSwitch::FaidOut() {
 
 void SceneSwitch::DrawScreenQuad(float alpha) {
     if (!faidMaterial) return;
-    engine::Color colour = faidMaterial->color();
-    colour.a = alpha;
-    faidMaterial->SetColor(colour);
-    const float w = static_cast<float>(camera ? camera->pixelWidth() : 0);
-    const float h = static_cast<float>(camera ? camera->pixelHeight() : 0);
-    engine::GL::PushMatrix();
-    faidMaterial->SetPass(0);
-    engine::GL::LoadPixelMatrix();
-    engine::GL::Viewport(engine::Rect(0, 0, w, h));
-    engine::GL::Begin(engine::GL::QUADS);
-    engine::GL::Vertex3(0, 0, 0);
-    engine::GL::Vertex3(0, h, 0);
-    engine::GL::Vertex3(w, h, 0);
-    engine::GL::Vertex3(w, 0, 0);
-    engine::GL::End();
-    engine::GL::PopMatrix();
+    Zintra::DrawScreenQuad(*faidMaterial, alpha, static_cast<float>(camera ? camera->pixelWidth() : 0),
+                           static_cast<float>(camera ? camera->pixelHeight() : 0));
 }
 
 void SceneSwitch::OnPostRender() {
