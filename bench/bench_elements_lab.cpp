@@ -12,7 +12,7 @@
 //                              fro; median of 600
 #include "engine/testing/LinkedLibraries.h"
 
-#include "BenchFigures.h"
+#include "ElementsLabBench.h"
 
 #include "games/elements_lab/creature/AB2DBlob.h"
 #include "games/elements_lab/creature/B2BlobBone.h"
@@ -40,15 +40,9 @@
 namespace {
 
 using namespace Zintra;
+using bench::elements_lab::Fail;
+using bench::elements_lab::Frame;
 using Ms = std::chrono::duration<double, std::milli>;
-bench::FrameTimer g_timer;
-
-bench::FrameTimer::Times Frame() { return g_timer.Step(); }
-
-int Fail(const char* what) {
-    std::fprintf(stderr, "bench_elements_lab: %s\n", what);
-    return 1;
-}
 
 // "Lab" loaded and its first frame, without the drawing.
 double EnterLab() {
@@ -100,18 +94,9 @@ constexpr const char* kStickySymbol = "Na";
 int main() {
     PipkinRegisterLinkedLibraries();
     const auto home = std::filesystem::temp_directory_path() / "bench_elements_lab";
-    if (!bench::StartHeadless("bench_elements_lab", home, PIPKIN_BENCH_PACKAGE_DIR)) return 1;
-    // A child who has played before: the lab's first-start introduction stays away.
-    if (!engine::AtomicFile::Write(EvolutionTracker::DefaultPath(),
-                                   "<PersistentData LastUsedElement=\"Li\" FirstStart=\"true\" ResetCount=\"0\"/>")
-             .ok())
-        return Fail("no progress file");
-    g_timer.Install();
-    engine::Input::Install();
     // (kept to the end: the bundles stay loaded while their requests live)
-    const bench::GameBundles bundles =
-        bench::LoadGameBundles("bench_elements_lab", "Zintra", "zintra", [] { Frame(); });
-    if (!bundles.Loaded()) return 1;
+    const auto bundles = bench::elements_lab::Start("bench_elements_lab", home);
+    if (!bundles) return 1;
 
     EnterLab();
     for (int i = 0; i < 30; ++i) Frame();

@@ -12,7 +12,7 @@
 //                           while; median of 300 frames each
 #include "engine/testing/LinkedLibraries.h"
 
-#include "BenchFigures.h"
+#include "ElementsLabBench.h"
 
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/progress/EvolutionTracker.h"
@@ -38,15 +38,9 @@
 namespace {
 
 using namespace Zintra;
+using bench::elements_lab::Fail;
+using bench::elements_lab::Frame;
 using Ms = std::chrono::duration<double, std::milli>;
-bench::FrameTimer g_timer;
-
-bench::FrameTimer::Times Frame() { return g_timer.Step(); }
-
-int Fail(const std::string& what) {
-    std::fprintf(stderr, "bench_elements_lab_scenes: %s\n", what.c_str());
-    return 1;
-}
 
 bool IsBuilt(const std::string& name) {
     auto root = engine::GameObject::Find(name);
@@ -78,18 +72,9 @@ double GoTo(const char* buffer, const std::string& name) {
 int main() {
     PipkinRegisterLinkedLibraries();
     const auto home = std::filesystem::temp_directory_path() / "bench_elements_lab_scenes";
-    if (!bench::StartHeadless("bench_elements_lab_scenes", home, PIPKIN_BENCH_PACKAGE_DIR)) return 1;
-    // A child who has played before: the lab's first-start introduction stays away.
-    if (!engine::AtomicFile::Write(EvolutionTracker::DefaultPath(),
-                                   "<PersistentData LastUsedElement=\"Li\" FirstStart=\"true\" ResetCount=\"0\"/>")
-             .ok())
-        return Fail("no progress file");
-    g_timer.Install();
-    engine::Input::Install();
     // (kept to the end: the bundles stay loaded while their requests live)
-    const bench::GameBundles bundles =
-        bench::LoadGameBundles("bench_elements_lab_scenes", "Zintra", "zintra", [] { Frame(); });
-    if (!bundles.Loaded()) return 1;
+    const auto bundles = bench::elements_lab::Start("bench_elements_lab_scenes", home);
+    if (!bundles) return 1;
     // No veils: every scene shows at once.
     auto noVeils = [] { SceneSwitch::SkipNextFadeIn() = true; };
 
