@@ -141,6 +141,15 @@ def export_prop(out_path):
                               export_animations=False, export_skins=False)
 
 
+def build_prop(builders, name, out_path):
+    """A plain prop: the scene emptied, the model `builders[name]` makes, exported to out_path."""
+    start_scene()
+    model = Model((name,))
+    builders[name](model)
+    model.to_object(name)
+    export_prop(out_path)
+
+
 def planar_uv(extent, plane="XZ"):
     """A texture coordinate that maps the shape's extent onto the texture's disc."""
     def uv(co):

@@ -195,8 +195,4 @@ BUILDERS = {"HeatBackArrow": back_arrow, "HeatBurner": burner, "HeatBeakerBack":
 
 
 def build(name, out_path):
-    zb.start_scene()
-    model = zb.Model((name,))
-    BUILDERS[name](model)
-    model.to_object(name)
-    zb.export_prop(out_path)
+    zb.build_prop(BUILDERS, name, out_path)

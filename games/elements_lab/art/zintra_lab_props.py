@@ -19,24 +19,20 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import zintra_blender as zb  # noqa: E402
-from zintra_heat_props import box, cylinder, lit, ring  # noqa: E402
+from zintra_heat_props import BRASS, STEEL, WHITE, WOOD, box, cylinder, lit, ring  # noqa: E402
 
-WHITE = (1.0, 1.0, 1.0)
 CREAM = zb.hex_colour("#fff4df")
-WOOD = zb.hex_colour("#c98a55")
 WOOD_DARK = zb.hex_colour("#9c6540")
 GLASS = zb.hex_colour("#dff4fb")
 LEAF = zb.hex_colour("#7cc45a")
 LEAF_LIGHT = zb.hex_colour("#b7ec95")
 ICE = zb.hex_colour("#bfe6f7")
 ICE_DEEP = zb.hex_colour("#7fc3ea")
-STEEL = zb.hex_colour("#8fa3b8")
 SUN = zb.hex_colour("#fdd45a")
 CORAL = zb.hex_colour("#f0675a")
 TEAL = zb.hex_colour("#5fbfae")
 SAGE = zb.hex_colour("#8fc97e")
 SCREEN = zb.hex_colour("#2f5d57")
-BRASS = zb.hex_colour("#e8b34a")
 
 
 def grey(k):
@@ -156,8 +152,4 @@ BUILDERS = {"LabStand": stand, "LabBench": bench, "LabFlask": flask, "LabBubble"
 
 
 def build(name, out_path):
-    zb.start_scene()
-    model = zb.Model((name,))
-    BUILDERS[name](model)
-    model.to_object(name)
-    zb.export_prop(out_path)
+    zb.build_prop(BUILDERS, name, out_path)

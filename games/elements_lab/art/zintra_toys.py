@@ -192,8 +192,4 @@ BUILDERS = {"ToyBox": toy_box, "ToyBoxLid": toy_box_lid, "ToyBall": toy_ball, "T
 
 
 def build(name, out_path):
-    zb.start_scene()
-    model = zb.Model((name,))
-    BUILDERS[name](model)
-    model.to_object(name)
-    zb.export_prop(out_path)
+    zb.build_prop(BUILDERS, name, out_path)
