@@ -106,7 +106,7 @@ void BuildHubToolProp(const Ref<GameObject>& tool, const HubTool& t) {
         for (int i = 0; i < 2; ++i)
             pieces.push_back(Prop(tool, "Antenna" + std::to_string(i), "LabAntenna", {-0.6f + 1.2f * i, 2.7f, z}));
     } else {
-        pieces.push_back(Prop(tool, "Axle", "LabSpinnerPost", {0.0f, 1.2f, z + 0.4f}));
+        pieces.push_back(Prop(tool, "Axle", "LabSpinnerPost", {0.0f, 0.95f, z + 0.4f}, 0.5f));
         pieces.push_back(Prop(tool, "Wheel", "HeatWheel", {0.0f, 2.1f, z}, 0.24f));
     }
     for (const auto& piece : pieces) piece->AddComponent<BlobShake>();
