@@ -5,11 +5,11 @@
 // staying where it is.
 #include "PhysicsTestSupport.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/SpringJoint.h"
-#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +53,15 @@ TEST_F(HandleSpringTest, AConnectedSpringPullsTheGripWhereTheHandleJumpedToAfter
     };
     const Case cases[] = {{{2.5f, 0, 0}}, {{0.5f, 2.0f, 0}}, {{-1.5f, -1.0f, 0}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.finger.x << "," << c.finger.y);
+        SCOPED_TRACE(::testing::Message() << c.finger.x << "," << c.finger.y);
         const Vector3 grip = body->transform()->position() + Vector3(0.5f, 0, 0);
+        const Vector3 localGrip = body->transform()->InverseTransformPoint(grip);
         spring->transform()->SetPosition(grip);
         spring->SetConnectedBody(body);
         spring->transform()->SetPosition(c.finger);
         Steps(200);
-        const Vector3 pulledGrip = body->transform()->TransformPoint(spring->connectedAnchor());
+        EXPECT_LT(glm::distance(spring->connectedAnchor(), localGrip), 1e-4f) << "connected at the grip";
+        const Vector3 pulledGrip = body->transform()->TransformPoint(localGrip);
         EXPECT_LT(glm::distance(pulledGrip, c.finger), 0.1f) << "the grip reached the finger";
         // Let go: the body stays (no gravity) and no force acts any more.
         spring->SetConnectedBody(nullptr);
@@ -105,7 +107,8 @@ TEST_F(HandleSpringTest, AngularDragSetEachFrameActsAtTheNextStep) {
     int i = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drag);
-        auto ball = Ball("spinner" + std::to_string(i), {3.0f * i++, 0, 0});
+        auto ball = Ball("spinner" + std::to_string(i), {3.0f * static_cast<float>(i), 0, 0});
+        ++i;
         ball->SetMaxAngularVelocity(50.0f);
         Steps(1);
         ball->SetAngularVelocity({0, 0, 5});
