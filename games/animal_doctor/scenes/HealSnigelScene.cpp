@@ -94,6 +94,8 @@ Ref<Snailworm> Worm(const Ref<GameObject>& root, int index, engine::Vector2 at) 
     const std::string n = std::to_string(index + 1);
     auto go = ScenePieces::Child(root, "Snailworm" + n);
     go->SetActive(false);
+    // (the tag names the worm for scripted runs)
+    go->SetTag("Snailworm" + n);
     go->transform()->SetPosition({at.x, at.y, 0.0f});
     go->transform()->SetLocalScale({kWormScale, kWormScale, 1.0f});
     auto body = go->AddComponent<engine::Rigidbody2D>();

@@ -181,6 +181,8 @@ Ref<Heal_Turtle> Turtle(const Ref<GameObject>& root, std::array<GrabJoint::Foot,
     for (size_t pair = 0; pair < grips.size(); ++pair) {
         const Vector3 a = feet[pair * 2].EndTransform->position(), b = feet[pair * 2 + 1].EndTransform->position();
         auto grip = ScenePieces::Child(bodyBone->gameObject(), pair == 0 ? "GripFront" : "GripBack");
+        // (the tag names the grip for scripted runs)
+        grip->SetTag(pair == 0 ? "TurtleGripFront" : "TurtleGripBack");
         grip->transform()->SetPosition({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, go->transform()->position().z});
         grips[pair] = grip->transform();
     }
