@@ -97,7 +97,7 @@ def part(make, colour, bones, keep=None):
     bm.normal_update()
     for v in new:
         g = Vector((-v.co.x, v.co.z, -v.co.y))
-        colours.append(shade(colour(g), v.normal, gleam=True))
+        colours.append(shade(colour(g), v.normal))
         weights.append(bones(g))
 
 
@@ -124,14 +124,12 @@ def body_only(_):
     return {"Body": 1.0}
 
 
-# The shell: the lower half of an ellipsoid, plates of lighter green in a soft grid, a cream rim.
+# The shell: the lower half of an ellipsoid, a lighter green band of plates round its middle, the
+# dome darker, a cream rim.
 def shell_colour(g):
-    rim = g.y > 0.06
-    if rim:
+    if g.y > 0.06:
         return RIM
-    a = math.atan2(g.z, g.x)
-    plate = (math.sin(a * 3.0) * math.sin((g.y + 0.5) * 9.0)) > 0.15
-    return PLATE if plate else (SHELL if g.y > -0.32 else SHELL_DARK)
+    return PLATE if g.y > -0.12 else (SHELL if g.y > -0.36 else SHELL_DARK)
 
 
 part(ellipsoid((0, 0.15, 0), (1.0, 0.6, 0.78), (32, 18)), shell_colour, body_only, keep=lambda g: g.y <= 0.2)
