@@ -71,34 +71,32 @@ bpy.ops.object.mode_set(mode="OBJECT")
 # [SECTION] The mesh: parts added to one bmesh, each vertex with its colour and bone weights
 
 bm = bmesh.new()
-colours = []  # per vertex, in creation order
-weights = []  # per vertex: {bone: weight}
+# Each vertex's colour and bone weights, kept by vertex (bmesh reuses the places of deleted ones, so
+# a part's new vertices are those not there before, not those past the old count).
+vertex_colour, vertex_weights = {}, {}
 
 
-def shade(base, normal, gleam=0.0):
+def shade(base, normal):
     n = Vector((-normal.x, normal.z, -normal.y))  # back to game space
     lit = 0.62 + 0.38 * max(0.0, n.dot(LIGHT))
-    rim = 0.12 * max(0.0, 1.0 - abs(n.z)) if gleam else 0.0
-    return tuple(min(1.0, c * lit + rim) for c in base) + (1.0,)
+    return tuple(min(1.0, c * lit) for c in base) + (1.0,)
 
 
 def part(make, colour, bones, keep=None):
-    """Adds a part made by make(bm) -> its new vertices; colour(vertex game position) -> rgb; bones
-    (game position) -> {bone: weight}. keep(game position) drops the vertices it refuses."""
-    before = len(bm.verts)
+    """Adds a part made by make(bm); colour(vertex game position) -> rgb; bones(game position) ->
+    {bone: weight}. keep(game position) drops the vertices it refuses."""
+    before = set(bm.verts)
     make(bm)
-    bm.verts.ensure_lookup_table()
-    new = [bm.verts[i] for i in range(before, len(bm.verts))]
+    new = [v for v in bm.verts if v not in before]
     if keep:
         dead = [v for v in new if not keep(Vector((-v.co.x, v.co.z, -v.co.y)))]
         bmesh.ops.delete(bm, geom=dead, context="VERTS")
-        bm.verts.ensure_lookup_table()
-        new = [bm.verts[i] for i in range(before, len(bm.verts))]
+        new = [v for v in bm.verts if v not in before]
     bm.normal_update()
     for v in new:
         g = Vector((-v.co.x, v.co.z, -v.co.y))
-        colours.append(shade(colour(g), v.normal))
-        weights.append(bones(g))
+        vertex_colour[v] = shade(colour(g), v.normal)
+        vertex_weights[v] = bones(g)
 
 
 def ellipsoid(centre, radii, segments=(28, 16)):
@@ -160,6 +158,9 @@ for leg, (x, z) in LEGS.items():
          lambda g, x=x: (0.93, 0.93, 0.74) if g.y > FOOT_Y + 0.08 and abs(math.sin((g.x - x) * 28)) < 0.4
          else SKIN_DARK, lambda g, foot=foot: {foot: 1.0})
 
+bm.verts.index_update()
+colours = [vertex_colour[v] for v in bm.verts]
+weights = [vertex_weights[v] for v in bm.verts]
 mesh = bpy.data.meshes.new("TurtleSkin")
 bm.to_mesh(mesh)
 bm.free()
