@@ -334,7 +334,11 @@ void Animation::SendEvents(const AnimationState& s, float from, float to, bool i
 
 bool Animation::Advance(AnimationState& s, float dt, float& poseTime) {
     const float len = s.length();
-    const WrapMode mode = ModeOf(s);
+    // A state whose clock stands (speed 0) is only scrubbed: moved to its end by hand it holds
+    // there, still on, and shows whatever time it is moved back to.
+    const WrapMode own = ModeOf(s);
+    const bool scrubbed = s.m_Speed == 0.0f && (own == WrapMode::Once || own == WrapMode::Default);
+    const WrapMode mode = scrubbed ? WrapMode::ClampForever : own;
     const bool first = s.m_JustStarted;
     s.m_JustStarted = false;
     const float prev = s.m_Time;

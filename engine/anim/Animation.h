@@ -13,7 +13,9 @@
 // those transforms (and their children).
 //
 // A state (operator[]) can also be switched on by hand and moved to a normalised time: the
-// next frame applies that pose (setting normalizedTime 1 on a Once clip shows its end pose).
+// next frame applies that pose (setting normalizedTime 1 on a Once clip shows its end pose). A
+// state at speed 0 is scrubbed: its time stands, and at its end it stays on (a Once clip at
+// speed 0 does not stop there), so it can be moved back.
 // With playAutomatically the default clip starts when the component starts.
 #pragma once
 

@@ -4,6 +4,10 @@
 
 #include "engine/physics/internal/PhysicsWorld.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+
 namespace engine {
 
 using physics_internal::FromBt;
@@ -30,10 +34,22 @@ void Joint::Changed() { m_State->dirty = true; }
 
 void Joint::SetConnectedBody(Ref<Rigidbody> body) {
     m_ConnectedBody = std::move(body);
+    m_AnchorTaken = false;
+    Transform* own = gameObjectPtr() ? gameObjectPtr()->transformPtr() : nullptr;
+    if (m_AutoConfigure && m_State->registered && own) {
+        // Where the anchor is now, in the connected body's space (the world's without one).
+        const Vector3 anchor = own->TransformPoint(m_Anchor);
+        Transform* other = m_ConnectedBody && m_ConnectedBody->gameObjectPtr()
+                               ? m_ConnectedBody->gameObjectPtr()->transformPtr()
+                               : nullptr;
+        m_ConnectedAnchor = other ? other->InverseTransformPoint(anchor) : anchor;
+        m_AnchorTaken = !m_ConnectedBody || other;
+    }
     Changed();
 }
 void Joint::SetAnchor(const Vector3& a) {
     m_Anchor = a;
+    m_AnchorTaken = false;
     Changed();
 }
 void Joint::SetConnectedAnchor(const Vector3& a) {
@@ -42,6 +58,7 @@ void Joint::SetConnectedAnchor(const Vector3& a) {
 }
 void Joint::SetAutoConfigureConnectedAnchor(bool a) {
     m_AutoConfigure = a;
+    m_AnchorTaken = false;
     Changed();
 }
 void Joint::SetAxis(const Vector3& a) {

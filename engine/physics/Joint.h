@@ -1,7 +1,10 @@
 // Joint: the base of the 3D joints. A joint sits on an object with a Rigidbody and ties it to a
 // connected body, or to a fixed point in the world when there is none. The anchor is in the
 // object's local space; with autoConfigureConnectedAnchor the connected anchor is placed where
-// the anchor is when the joint is built, so the joint starts satisfied. A joint whose force or
+// the anchor is when the joint is first built, or at once when an active joint is given a new
+// connected body (a handle that jumps to a grip, is connected and moves on in the same frame pulls
+// that grip), so the joint starts satisfied; later rebuilds (a body made kinematic, another time
+// step) keep it. A joint whose force or
 // torque exceeds its break value breaks: the object gets OnJointBreak and the joint is destroyed.
 #pragma once
 
@@ -93,6 +96,8 @@ private:
     Vector3 m_Anchor{0.0f};
     Vector3 m_ConnectedAnchor{0.0f};
     bool m_AutoConfigure = true;
+    // Whether the automatic connected anchor has been taken since the connection last changed.
+    bool m_AnchorTaken = false;
     Vector3 m_Axis{1.0f, 0.0f, 0.0f};
     float m_BreakForce = Mathf::Infinity;
     float m_BreakTorque = Mathf::Infinity;

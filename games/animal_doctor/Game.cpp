@@ -31,7 +31,9 @@
 #include "games/animal_doctor/treatments/Heal_Dog.h"
 #include "games/animal_doctor/treatments/Heal_Kanarie.h"
 #include "games/animal_doctor/treatments/Heal_Mus.h"
+#include "games/animal_doctor/treatments/Heal_Snigel.h"
 #include "games/animal_doctor/treatments/Heal_Spider.h"
+#include "games/animal_doctor/treatments/Heal_Turtle.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Camera.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Character.h"
 #include "games/animal_doctor/waiting_room/RoomParts.h"
@@ -70,6 +72,9 @@ void OwnComponentTypes() {
                           Pawlo::Heal_Cat, Pawlo::Heal_Dog, Pawlo::Bug, Pawlo::Burken, Pawlo::FootAnimEvents,
                           Pawlo::Heal_Kanarie, Pawlo::Bubble, Pawlo::Heal_Mus, Pawlo::CollisionSoundEvent, Pawlo::Eye,
                           Pawlo::Heal_Spider>(kGame);
+    // treatments/: the snail and the turtle
+    PlacedComponents::Own<Pawlo::Snailworm, Pawlo::Heal_Snigel, Pawlo::Heal_Turtle, Pawlo::GrabJoint,
+                          Pawlo::TurtleFoot>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Pawlo::GuiNotchPositioner>(kGame,
                                                      PlacedComponents::Later("where the new treatment scenes need it"));

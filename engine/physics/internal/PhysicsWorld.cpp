@@ -609,9 +609,10 @@ void PhysicsWorld::Sync() {
         Transform* ta = TransformOf(a);
         const Vector3 anchor = ta->TransformPoint(j->m_Anchor);
         Vector3 connected;
-        if (j->m_AutoConfigure) {
+        if (j->m_AutoConfigure && !j->m_AnchorTaken) {
             connected = anchor;
             j->m_ConnectedAnchor = b ? TransformOf(b)->InverseTransformPoint(anchor) : anchor;
+            j->m_AnchorTaken = true;
         } else {
             connected = b ? TransformOf(b)->TransformPoint(j->m_ConnectedAnchor) : j->m_ConnectedAnchor;
         }

@@ -9,12 +9,14 @@ import os
 import sys
 
 import make_animals
+import make_feeding
 import make_gui
 import make_rooms
 import make_sounds
 from pawlo_art import MANIFESTS, RESOURCES, resource, write_json
 
-GROUPS = {'animals': make_animals, 'interface': make_gui, 'waitingRoom': make_rooms, 'sounds': make_sounds}
+GROUPS = {'animals': make_animals, 'interface': make_gui, 'waitingRoom': make_rooms, 'sounds': make_sounds,
+          'feeding': make_feeding}
 
 
 def treatment_modules():
@@ -34,7 +36,7 @@ def atlases(keys):
 def manifest():
     treatments = treatment_modules()
     groups = {name: sorted(module.assets()) for name, module in {**GROUPS, **treatments}.items()}
-    atlas_frames = make_animals.assets()
+    atlas_frames = make_animals.assets() + list(make_feeding.atlas_frames())
     for module in treatments.values():
         atlas_frames += list(getattr(module, 'atlas_frames', lambda: [])())
     atlas_frames += [k for k in make_gui.assets() if k.startswith(('Gui/Buttons/', 'Gui/Loader'))]

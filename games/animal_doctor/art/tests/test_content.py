@@ -24,11 +24,24 @@ ART = os.path.join(BUILD, 'generated-content', 'animal_doctor_art', RES)
 BUNDLE = os.path.join(BUILD, 'package', 'StreamingAssets', 'pawlo')
 
 ANIMALS = ['Cat', 'Kanarie', 'Dog', 'Duva', 'Kanin', 'Spider', 'Mus']
+# The eight of the later rooms.
+ANIMALS += ['Grodilainen', 'Leguan', 'Marsvin', 'Snakey', 'Snigel', 'Turtle', 'Undulat', 'Worm']
 MUSIC = ['WaitingRoomMusic', 'MinigameMusic', 'MinigameMusicIntro', 'Jingle', 'WakerKlocken', 'Snore']
 EFFECTS = ['GardinOpen', 'GardinClose', 'ButtonDown', 'ButtonUp']
 MATERIALS = ['CharSelBackLeft', 'CharSelBackLeft_HD', 'CharSelBackRight', 'CharSelBackRight_HD']
 BUTTONS = ['HomeButton', 'PlayButton', 'RestartButton']
 LOADERS = ['LoaderNoColor', 'LoaderColor']
+# The snail's and the turtle's treatments: their figures with the ranges their code plays, the
+# turtle's Blender model, the backdrops and the sounds.
+SNAIL_TURTLE_FIGURES = {
+    'Treatments/Snigel/Worm': ['Blink', 'Idle0', 'Idle1', 'Turn', 'TurnBlink', 'Fall', 'Crawl'],
+    'Treatments/Turtle/Face': ['Idle0', 'Idle1', 'Idle2', 'Happy', 'PickUp', 'HappyTurnAround'],
+}
+SNAIL_TURTLE_PIECES = ['Treatments/Snigel/Snail.svg', 'Treatments/SnigelBack/Garden.svg',
+                       'Treatments/TurtleBack/Pond.svg', 'Models/Turtle.mesh']
+SNAIL_TURTLE_SOUNDS = ['SnigelPick1', 'SnigelPick2', 'SnigelDrop1', 'SnigelDrop2', 'SnigelHappy', 'TurtleWhoosh1',
+                       'TurtleWhoosh2', 'TurtleThump1', 'TurtleThump2', 'TurtleFail', 'TurtlePick', 'TurtleJump',
+                       'TurtleDone']
 
 
 def load(key):
@@ -123,6 +136,16 @@ class BuiltContent(unittest.TestCase):
         for end in ('backgroundLeft', 'backgroundRight'):
             for k in ('material', 'materialHD'):
                 self.assertIn(layout[end][k], MATERIALS)
+
+    def test_snail_and_turtle_pieces(self):
+        for folder, names in SNAIL_TURTLE_FIGURES.items():
+            with self.subTest(figure=folder):
+                atlas = f'{folder}/{folder.rsplit("/", 1)[-1]}.atlas'  # packed per folder
+                self.check_ranges(dict(load(f'{folder}/Figure.json'), atlas=atlas), names, folder)
+        for key in SNAIL_TURTLE_PIECES + [f'Audio/Effects/{s}.wav' for s in SNAIL_TURTLE_SOUNDS]:
+            with self.subTest(key=key):
+                self.assertTrue(key.startswith('Models/') or made(key), key)
+                self.assertTrue(self.in_bundle(key), key)
 
     def test_every_manifest_asset_is_built(self):
         manifest = load('Manifests/Content.json')
