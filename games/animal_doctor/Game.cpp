@@ -32,6 +32,8 @@
 #include "games/animal_doctor/treatments/Heal_Kanarie.h"
 #include "games/animal_doctor/treatments/Heal_Mus.h"
 #include "games/animal_doctor/treatments/Heal_Spider.h"
+#include "games/animal_doctor/treatments/Heal_Undulat.h"
+#include "games/animal_doctor/treatments/Heal_Worm.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Camera.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Character.h"
 #include "games/animal_doctor/waiting_room/RoomParts.h"
@@ -70,6 +72,8 @@ void OwnComponentTypes() {
                           Pawlo::Heal_Cat, Pawlo::Heal_Dog, Pawlo::Bug, Pawlo::Burken, Pawlo::FootAnimEvents,
                           Pawlo::Heal_Kanarie, Pawlo::Bubble, Pawlo::Heal_Mus, Pawlo::CollisionSoundEvent, Pawlo::Eye,
                           Pawlo::Heal_Spider>(kGame);
+    // treatments/: the budgie (its controller and the strand's drawing) and the worm
+    PlacedComponents::Own<Pawlo::Heal_Undulat, Pawlo::UndulatStrand, Pawlo::Heal_Worm>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Pawlo::GuiNotchPositioner>(kGame,
                                                      PlacedComponents::Later("where the new treatment scenes need it"));
