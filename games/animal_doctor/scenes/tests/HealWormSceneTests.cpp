@@ -6,6 +6,7 @@
 #include "games/animal_doctor/scenes/tests/HealSceneHosting.h"
 #include "games/animal_doctor/treatments/Heal_Worm.h"
 
+#include "engine/core/Debug.h"
 #include "engine/input/Screen.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,24 @@ TEST_F(HealWormScene, ThreePushesFreeTheWormAsTheLastFingerLifts) {
     EXPECT_FALSE(Game_Controller::HealedAnimal.at("Worm"));
     ASSERT_TRUE(OnToTheFeeding(6.0));
     EXPECT_TRUE(Game_Controller::HealedAnimal.at("Worm"));
+}
+
+TEST_F(HealWormScene, AShortListOfLooseningSoundsIsLoggedOnceAndSkipped) {
+    auto worm = Enter();
+    ASSERT_TRUE(worm);
+    // (the scene as content might give it: one loosening sound of the three)
+    worm->Open.resize(1);
+    int logged = 0;
+    const int hook = engine::Debug::AddHook([&](engine::LogType type, const std::string& message, const std::string&) {
+        logged += type == engine::LogType::Error && message.find("loosening sound") != std::string::npos;
+    });
+    Loosen(worm);
+    Loosen(worm);
+    Stroke(worm, 0.7f, WormUnit::Push, {-0.5f, -1.05f});
+    engine::Debug::RemoveHook(hook);
+    EXPECT_EQ(logged, 1);
+    EXPECT_TRUE(worm->finishing()) << "freed all the same";
+    ASSERT_TRUE(OnToTheFeeding(8.0));
 }
 
 } // namespace
