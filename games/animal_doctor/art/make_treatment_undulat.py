@@ -70,11 +70,11 @@ def body():
 
 
 def wing(side):
-    w, h = 150, 220
-    b = path('M75,8 q66,20 62,110 q-6,80 -60,96 q-56,-20 -62,-96 q-4,-90 60,-110 Z', SHADE)
-    for i in range(4):
-        b += stroke(f'M{30 + i * 4},{60 + i * 36} q45,16 90,0', '#3f7a2c', 6, 0.5)
-    b += path('M76,150 l-20,60 l20,-10 l20,10 Z', BLUE)
+    w, h = 104, 150
+    b = path('M52,6 q46,14 44,76 q-4,56 -42,66 q-40,-14 -44,-66 q-2,-62 42,-76 Z', SHADE)
+    for i in range(3):
+        b += stroke(f'M{22 + i * 3},{44 + i * 30} q30,12 60,0', '#3f7a2c', 5, 0.5)
+    b += path('M52,104 l-14,42 l14,-7 l14,7 Z', BLUE)
     if side > 0:
         b = f'<g transform="translate({w} 0) scale(-1 1)">{b}</g>'
     return svg(w, h, b, 'the budgie\'s ' + ('right' if side > 0 else 'left') + ' wing')
@@ -132,7 +132,7 @@ for _k in range(len(GUM_SIZES)):
 
 def layout():
     return {'bird': list(BIRD), 'beak': list(BEAK_ON_BIRD), 'grab': list(GRAB_ON_BEAK),
-            'wings': [[-1.18, 1.55], [1.18, 1.55]], 'heights': [[0.0, h] for h in HEIGHTS],
+            'wings': [[-1.08, 2.3], [1.08, 2.3]], 'heights': [[0.0, h] for h in HEIGHTS],
             'strandLength': [STRAND_SIZE[0] / PPU, STRAND_SIZE[1] / PPU]}
 
 
