@@ -188,7 +188,7 @@ def fullbody(name, k):
     w, h = FULL_SIZE
     curl = [30, 14, 0, 0][k] if name == 'FullBody' else 0
     b = ell(200, h - 20, 120, 16, '#3a2d48', 0.12)
-    b += stroke(f'M200,{h - 60} C{200 + curl},{h * 0.7} {200 - curl},{h * 0.35} 200,260', BODY, THICK)
+    b += stroke(f'M200,{h - 95} C{200 + curl},{h * 0.7} {200 - curl},{h * 0.35} 200,260', BODY, THICK)
     b += rings(200, 420, h - 80, 9)
     b += circle(200, 220, HEAD_R + 6, BODY) + ell(166, 150, 42, 18, LIGHT, 0.8)
     cx, ey = 200, 210
