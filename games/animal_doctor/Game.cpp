@@ -34,6 +34,8 @@
 #include "games/animal_doctor/treatments/Heal_Snigel.h"
 #include "games/animal_doctor/treatments/Heal_Spider.h"
 #include "games/animal_doctor/treatments/Heal_Turtle.h"
+#include "games/animal_doctor/treatments/Heal_Undulat.h"
+#include "games/animal_doctor/treatments/Heal_Worm.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Camera.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Character.h"
 #include "games/animal_doctor/waiting_room/RoomParts.h"
@@ -75,6 +77,8 @@ void OwnComponentTypes() {
     // treatments/: the snail and the turtle
     PlacedComponents::Own<Pawlo::Snailworm, Pawlo::Heal_Snigel, Pawlo::Heal_Turtle, Pawlo::GrabJoint,
                           Pawlo::TurtleFoot>(kGame);
+    // treatments/: the budgie (its controller and the strand's drawing) and the worm
+    PlacedComponents::Own<Pawlo::Heal_Undulat, Pawlo::UndulatStrand, Pawlo::Heal_Worm>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Pawlo::GuiNotchPositioner>(kGame,
                                                      PlacedComponents::Later("where the new treatment scenes need it"));

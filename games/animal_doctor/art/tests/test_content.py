@@ -28,6 +28,10 @@ ANIMALS = ['Cat', 'Kanarie', 'Dog', 'Duva', 'Kanin', 'Spider', 'Mus']
 ANIMALS += ['Grodilainen', 'Leguan', 'Marsvin', 'Snakey', 'Snigel', 'Turtle', 'Undulat', 'Worm']
 MUSIC = ['WaitingRoomMusic', 'MinigameMusic', 'MinigameMusicIntro', 'Jingle', 'WakerKlocken', 'Snore']
 EFFECTS = ['GardinOpen', 'GardinClose', 'ButtonDown', 'ButtonUp']
+# The budgie's and the worm's treatment sounds.
+BEAK_SOUNDS = ['UndulatGumPick', 'UndulatGumSnap', 'UndulatChirpLong'] + [f'UndulatChirp{k}' for k in range(5)]
+BEAK_SOUNDS += [f'WormSqueak{k}' for k in range(3)] + ['WormOuch0', 'WormOuch1', 'WormOpened', 'WormKiss']
+BEAK_SOUNDS += [f'WormOpen{k}' for k in range(3)]
 MATERIALS = ['CharSelBackLeft', 'CharSelBackLeft_HD', 'CharSelBackRight', 'CharSelBackRight_HD']
 BUTTONS = ['HomeButton', 'PlayButton', 'RestartButton']
 LOADERS = ['LoaderNoColor', 'LoaderColor']
@@ -159,6 +163,36 @@ class BuiltContent(unittest.TestCase):
         for atlas in manifest['atlases']:
             self.assertTrue(self.in_bundle(atlas), atlas)
 
+    # The budgie's and the worm's treatments: their pictures, figures with every range the code
+    # plays, layouts and sounds.
+    def test_budgie_and_worm_treatments(self):
+        pictures = [f'Treatments/Undulat/Gum/Gum_{k}.svg' for k in range(5)]
+        pictures += [f'Treatments/Undulat/{p}.svg' for p in ('Room/Room', 'Bird/Body', 'Bird/WingLeft',
+                                                             'Bird/WingRight', 'Gum/Strand', 'Gum/Tip')]
+        pictures += ['Treatments/Worm/Room/Room.svg']
+        keys = pictures + ['Treatments/Undulat/Layout.json', 'Treatments/Worm/Layout.json']
+        keys += [f'Audio/Effects/{n}.wav' for n in BEAK_SOUNDS]
+        for key in keys:
+            with self.subTest(key=key):
+                self.assertTrue(made(key) and self.in_bundle(key), key)
+        halves = ['Squash', 'Stretch', 'Standard', 'Happy', 'VeryHappy', 'Idle1', 'Idle2', 'Idle3', 'Idle4',
+                  'Angry', 'FullBody', 'Kiss']
+        figures = {'Head': halves, 'Tail': halves, 'Knot': ['Knot'], 'Eyes': ['Blink'],
+                   'Fullbody': ['FullBody', 'Kiss']}
+        for folder, names in figures.items():
+            with self.subTest(figure=folder):
+                description = load(f'Treatments/Worm/{folder}/Figure.json')
+                frames = description['frames']
+                for key in frames:
+                    self.assertTrue(made(key), key)
+                ranges = {r['AnimationName']: r for r in description['ranges']}
+                for name in names:
+                    self.assertIn(name, ranges, folder)
+                    self.assertGreater(ranges[name]['AnimFPS'], 0)
+                    self.assertTrue(0 <= ranges[name]['AnimStartFrame'] <= ranges[name]['AnimEndFrame'] < len(frames))
+        self.assertEqual(len(load('Treatments/Worm/Knot/Figure.json')['frames']), 5, 'the knot in five frames')
+        budgie = load('Treatments/Undulat/Layout.json')
+        self.assertEqual(len(budgie['heights']), 5, 'a height for every count of pulls')
 
 if __name__ == '__main__':
     if len(sys.argv) > 1:
