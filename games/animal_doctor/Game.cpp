@@ -26,6 +26,8 @@
 #include "games/animal_doctor/tools/FlaskNew.h"
 #include "games/animal_doctor/tools/ScrubObject.h"
 #include "games/animal_doctor/treatments/Cotton.h"
+#include "games/animal_doctor/treatments/Feed_Animal.h"
+#include "games/animal_doctor/treatments/Food.h"
 #include "games/animal_doctor/treatments/Heal_Bones.h"
 #include "games/animal_doctor/treatments/Heal_Cat.h"
 #include "games/animal_doctor/treatments/Heal_Dog.h"
@@ -70,6 +72,10 @@ void OwnComponentTypes() {
                           Pawlo::Heal_Cat, Pawlo::Heal_Dog, Pawlo::Bug, Pawlo::Burken, Pawlo::FootAnimEvents,
                           Pawlo::Heal_Kanarie, Pawlo::Bubble, Pawlo::Heal_Mus, Pawlo::CollisionSoundEvent, Pawlo::Eye,
                           Pawlo::Heal_Spider>(kGame);
+    // the feeding (treatments/Feed_Animal.h, Food.h)
+    PlacedComponents::Own<Pawlo::Feed_Scene, Pawlo::Feed_Animal, Pawlo::Food, Pawlo::MouthScript>(kGame);
+    PlacedComponents::Own<Pawlo::Food_oldstyle>(
+        kGame, PlacedComponents::Optional("the older food piece, which the fed animal neither finds nor feeds"));
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Pawlo::GuiNotchPositioner>(kGame,
                                                      PlacedComponents::Later("where the new treatment scenes need it"));

@@ -9,12 +9,15 @@ import os
 import sys
 
 import make_animals
+import make_feeding
 import make_gui
 import make_rooms
 import make_sounds
+import make_sounds_feed67
 from pawlo_art import MANIFESTS, RESOURCES, resource, write_json
 
 GROUPS = {'animals': make_animals, 'interface': make_gui, 'waitingRoom': make_rooms, 'sounds': make_sounds}
+GROUPS.update({'feeding': make_feeding, 'feedingSounds': make_sounds_feed67})
 
 
 def treatment_modules():
@@ -39,6 +42,7 @@ def manifest():
         atlas_frames += list(getattr(module, 'atlas_frames', lambda: [])())
     atlas_frames += [k for k in make_gui.assets() if k.startswith(('Gui/Buttons/', 'Gui/Loader'))]
     atlas_frames += [k for k in make_rooms.assets() if k.startswith('WaitingRoom/Props/')]
+    atlas_frames += make_feeding.atlas_frames()
     every = sorted(k for keys in groups.values() for k in keys)
     return {'resources': RESOURCES, 'groups': groups, 'atlases': atlases(atlas_frames),
             'assetPaths': [f'{RESOURCES}/{k}' for k in every]}
