@@ -111,13 +111,12 @@ def body_ranges(name):
               ('Eat', [(0, 0.96, False, True), (2, 1.02, False, False), (0, 0.96, False, True),
                        (2, 1.02, False, False)], True, 8),
               ('VeryHappy', [(s[0] * 0.5, s[1], s[2], True) for s in SELECT], True, 8),
-              ('Sleepy', [(0, 1.0, True, False), (0, 0.99, True, False), (0, 0.98, True, False),
-                          (0, 0.975, True, False), (0, 0.97, True, False), (0, 0.97, True, False)], False, 4)]
+              ('Sleepy', [(0, 1.0, True, False), (0, 0.985, True, False), (0, 0.975, True, False),
+                          (0, 0.97, True, False)], False, 3)]
     if name in THREE_STEPS:
-        ranges.insert(1, ('StartEat', [(0, 0.98, False, True), (0, 0.94, False, True), (0, 0.92, False, True)],
-                          False, 10))
-        ranges.insert(3, ('EndEat', [(0, 0.96, False, False), (2, 1.01, False, True), (0, 1.0, False, False)],
-                          False, 8))
+        # (at most twenty frames in all: the figure's atlas stays within a texture's side)
+        ranges.insert(1, ('StartEat', [(0, 0.95, False, True), (0, 0.92, False, True)], False, 8))
+        ranges.insert(3, ('EndEat', [(2, 1.01, False, True), (0, 1.0, False, False)], False, 6))
     return ranges
 
 
@@ -294,12 +293,13 @@ def food_frame(kind, k, n, clip_id):
     return svg(w, h, clip + f'<g clip-path="url(#{clip_id})">{body}</g>', f'{kind}, {k} bites taken')
 
 
-def food_colliders(kind, n):
-    """One box per drawing round what is left of it (world units, about the drawing's middle)."""
+def food_colliders(kind, n, whole=False):
+    """One box per drawing round what is left of it (world units, about the drawing's middle); `whole`:
+    round the whole food in every drawing (for a mouth that looks for its point inside the food)."""
     _, w, h, _, _ = KINDS[kind]
     out = []
     for k in range(n):
-        top = eaten(k, n) * h + (h * 0.07 if k else 0)
+        top = 0.0 if whole else eaten(k, n) * h + (h * 0.07 if k else 0)
         left = max(h - top, h * 0.15)
         cy = (top + h) / 2
         out.append({'box': [round(w * 0.85 / FOOD_PPU, 3), round(left / FOOD_PPU, 3)],
@@ -320,7 +320,7 @@ def set_description(name, mouths):
         _, w, h, crumbs, crunchy = KINDS[kind]
         food = {'name': f'Food{i}', 'folder': f'{ROOT}/{name}/Food{i}',
                 'position': [x, round(TABLE_TOP + h / FOOD_PPU / 2 + 0.05, 3)],
-                'colliders': food_colliders(kind, n), 'biteSounds': BITES[crunchy], 'knockSounds': KNOCKS,
+                'colliders': food_colliders(kind, n, name in POLLING), 'biteSounds': BITES[crunchy], 'knockSounds': KNOCKS,
                 'crumbs': crumbs, 'pickSize': 1.0, 'order': 40 + i}
         food.update(options)
         foods.append(food)

@@ -130,7 +130,8 @@ Ref<Food> MakeFood(const Ref<GameObject>& set, const FeedingSetData::Food& data)
 // is refused.
 Ref<GameObject> MakeSet(const std::string& animal) {
     const std::string key = std::string(Feed_Scene::kSetFolder) + animal + "/Set.json";
-    const std::string text = DoctorArt::Text(key);
+    const auto& source = FeedingSetSource();
+    const std::string text = source ? source(key) : DefaultFeedingSetText(key);
     if (text.empty()) return nullptr;
     FeedingSetData data;
     std::string error;
@@ -206,3 +207,14 @@ void BuildFeeding() {
 }
 
 } // namespace Pawlo::TreatmentScenes
+
+namespace Pawlo {
+
+std::string DefaultFeedingSetText(const std::string& key) { return DoctorArt::Text(key); }
+
+std::function<std::string(const std::string& key)>& FeedingSetSource() {
+    static std::function<std::string(const std::string&)> source;
+    return source;
+}
+
+} // namespace Pawlo

@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,5 +91,11 @@ struct FeedingSetData {
 };
 
 GAMES_ANIMAL_DOCTOR_API bool ReadFeedingSet(std::string_view text, FeedingSetData& out, std::string& error);
+
+// The text of the set at `key` ("FeedAnimals/<name>/Set.json") in the game's content; empty when
+// the content has none.
+GAMES_ANIMAL_DOCTOR_API std::string DefaultFeedingSetText(const std::string& key);
+// Where the feeding scene reads a set's text: the content (empty) unless a test hands in its own.
+GAMES_ANIMAL_DOCTOR_API std::function<std::string(const std::string& key)>& FeedingSetSource();
 
 } // namespace Pawlo

@@ -280,8 +280,9 @@ engine::Routine Food::MoveFoodToMouth(float moveTime, Vector3 pos) {
     for (;;) {
         const float t = EasedInOut(elapsed, moveTime);
         transform()->SetPosition(glm::mix(from, pos, t));
-        if (t >= 1.0f) break;
         co_await engine::NextFrame();
+        // (it goes at the first step after it arrived: the bite pending at its start finds it there)
+        if (t >= 1.0f) break;
         elapsed += engine::Time::deltaTime();
     }
     KillThisFood();
@@ -466,7 +467,7 @@ bool Food_oldstyle::EatFood(int eatPieces) {
     }
     Food::CountBite(eatPieces, piecesPerFrame, Pieces, piecesThisFrame);
     Pieces = std::max(0, Pieces);
-    if (MySpriteAnim) MySpriteAnim->SetFrame(MaxPieces - Pieces);
+    if (MySpriteAnim) MySpriteAnim->SetFrame(MySpriteAnim->startFrame + MaxPieces - Pieces);
     if (Pieces < 1) {
         engine::Object::Destroy(gameObject());
         return true;
