@@ -13,7 +13,12 @@
 #   the jar), the pigeon (its bones into the wing, the bandage rubbed on), the rabbit (the patches
 #   on its sore spots), the spider (the eye-drop flask held above each eye), the mouse (every
 #   bubble of its bath tapped);
-# after the seventh the night: the room pans along asleep and snoring, the panel rises with the
+# then the eight of the later rooms, each from its own file animal_doctor_visits/<Name>.sh (which
+# defines treat_<Name> and adds the sounds its visit must play to visit_sounds): the frog
+# (Grodilainen), the iguana (Leguan), the guinea pig (Marsvin), the snake (Snakey), the snail
+# (Snigel), the turtle, the budgie (Undulat) and the worm; every treatment ends in the feeding
+# (feed_animal, animal_doctor_visits/feeding.sh);
+# after the fifteenth the night: the room pans along asleep and snoring, the panel rises with the
 # reset button, whose tap wakes every animal sick again in the day; then home.
 # OUT_DIR gets frame-NNNNN.png, taps.txt, log.txt and audio.txt (the audio trace); the script ends by
 # checking the sounds the run must play. Needs a built app (tools/build.sh build pipkin content). The taps are timed in frames (the run is in lockstep, so the same every time);
@@ -28,12 +33,18 @@ taps="$(first_run_taps);$(into_game 620)"
 taps="$taps;1300:360,370" # the menu's Play
 t=2000
 add() { taps="$taps;$1"; }
-# The row back to its start (three quick drags to the right), then `rooms` drags to the left (a
-# drag glides on a little over a room), then, once the row has come to rest, the animal tapped at
-# X,Y. Leaves t at the tap.
+visits="$(dirname "$0")/animal_doctor_visits"
+visit_sounds=()
+source "$visits/feeding.sh"
+# The row back to its start (three quick drags to the right, more after a visit further along),
+# then `rooms` drags to the left (a drag glides on a little over a room), then, once the row has
+# come to rest, the animal tapped at X,Y. Leaves t at the tap.
+last_rooms=0
 visit() {
-  local rooms=$1 at=$2 i
-  for i in 1 2 3; do add "$t:50,900>650,900/20"; t=$((t + 100)); done
+  local rooms=$1 at=$2 i back=3
+  if [ "$last_rooms" -gt 5 ]; then back=$((last_rooms - 2)); fi
+  last_rooms=$rooms
+  for ((i = 0; i < back; i++)); do add "$t:50,900>650,900/20"; t=$((t + 100)); done
   t=$((t + 100))
   for ((i = 0; i < rooms; i++)); do add "$t:650,900>50,900/40"; t=$((t + 200)); done
   t=$((t + 200))
@@ -59,7 +70,7 @@ t=$((t + 300))
 add "$t:578,269>268,717/30"; t=$((t + 32))   # the bottle over the scratch
 add "$t:268,717/150"; t=$((t + 292))         # held: the drops fall
 add "$t:584,1165>268,965/30"; t=$((t + 32))  # the patch on the scratch
-t=$((t + 1000))                              # the stars, the feeding, the clouds
+feed_animal 1000                             # the stars, the feeding, the clouds
 
 # The canary.
 visit 1 345,900; t=$((t + 1500))
@@ -68,12 +79,12 @@ for i in 1 2 3 4 5 6 7; do                    # the band-aid rubbed on
   if [ $((i % 2)) = 1 ]; then add "$t:80,820>650,860/20"; else add "$t:650,860>80,820/20"; fi
   t=$((t + 24))
 done
-t=$((t + 1000))
+feed_animal 1000
 
 # The dog: each flea carried to the jar as it comes.
 visit 2 380,900; t=$((t + 300))
 for ((i = 0; i < 34; i++)); do add "$t:@Flea>360,1140/30"; t=$((t + 60)); done
-t=$((t + 1500))
+feed_animal 1500
 
 # The pigeon: one bone dropped short first, the three into the wing, the bandage rubbed on.
 visit 3 420,880; t0=$((t + 750))
@@ -82,7 +93,8 @@ for step in 0:174,1082\>300,850/60 150:174,1082\>397,721/120 350:366,1069\>487,7
   1140:680,700\>380,700/60 1220:380,700\>680,700/60; do
   add "$((t0 + ${step%%:*})):${step#*:}"
 done
-t=$((t0 + 2400))
+t=$t0
+feed_animal 2400
 
 # The rabbit: one patch dropped short first, then the four on its sore spots; the saucer passes.
 visit 4 460,900; t0=$((t + 750))
@@ -90,7 +102,8 @@ for step in 0:130,1114\>200,950/60 100:130,1114\>243,778/120 280:283,1120\>475,7
   460:437,1114\>288,902/120 640:590,1120\>441,882/120; do
   add "$((t0 + ${step%%:*})):${step#*:}"
 done
-t=$((t0 + 2300))
+t=$t0
+feed_animal 2300
 
 # The spider: the flask carried above each eye and held there while the drops fall.
 visit 4 495,910; t=$((t + 900))
@@ -100,13 +113,23 @@ for eye in 255,395 465,395 160,275 558,275 288,220 432,220; do
   add "$t:$eye/150"; t=$((t + 152))
   fx=${eye%,*} fy=${eye#*,}
 done
-t=$((t + 1500))
+feed_animal 1500
 
 # The mouse: a tap beside it that misses, then every bubble where it drifted.
 visit 5 330,900; t=$((t + 800))
 add "$t:200,1150"; t=$((t + 100))
 for i in 1 2 3 4 5 6 7 8; do add "$t:@Bubble>@Bubble/2"; t=$((t + 60)); done
-t=$((t + 1400))
+feed_animal 1400
+
+# The eight of the later rooms: the rooms dragged past and the place tapped, then each one's own
+# visit file plays its treatment and its feeding.
+for visit_line in Grodilainen:6:360,900 Leguan:7:360,900 Marsvin:8:360,900 Snakey:9:360,900 \
+  Snigel:10:360,900 Turtle:11:360,900 Undulat:12:360,900 Worm:13:360,900; do
+  IFS=: read -r name rooms at <<< "$visit_line"
+  source "$visits/$name.sh"
+  visit "$rooms" "$at"
+  "treat_$name"
+done
 
 # The night falls by itself; the panel rises; the reset button wakes everyone sick in the day.
 t=$((t + ${NIGHT_WAIT:-1100}))
@@ -124,4 +147,4 @@ echo "animal_doctor_session: pictures and log in $out ($frames frames)"
 check_sounds "$out/audio.txt" WaitingRoomMusic ButtonDown ButtonUp GardinOpen GardinClose MinigameMusicIntro \
   MinigameMusic Jingle CatTreatmentRub CatTreatmentPick CatTreatmentDrip CatTreatmentPlace CanaryTreatmentPick \
   CanaryTreatmentCool DogFleaCatch 'DogFleaJar[0-9]' DuvaBonePick DuvaBoneIn DuvaBandageIn KaninPatchPick \
-  KaninPatchOn SpiderFlaskPick SpiderDrip 'MusPop[0-9]' Snore WakerKlocken
+  KaninPatchOn SpiderFlaskPick SpiderDrip 'MusPop[0-9]' "${visit_sounds[@]}" Snore WakerKlocken

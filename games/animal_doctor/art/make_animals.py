@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seven waiting-room animals, each as a sick and as a healed figure, into the game's
+"""Writes the fifteen waiting-room animals, each as a sick and as a healed figure, into the game's
 resources: SickAnimals/<Name>/<Name>_<frame>.svg and HealedAnimals/<Name>/<Name>_<frame>.svg, one
 atlas per figure, and beside the frames SickAnimals/<Name>/Figure.json (HealedAnimals/ likewise):
 the frames in playing order, the named frame ranges "Idle" (a loop: breathing and a blink) and
@@ -9,16 +9,26 @@ the circle of the figure's touch area.
 The frames are drawn on one 400 x 400 canvas with the feet at the bottom middle (the pivot), at
 one pixel a unit: the figure's sprite animation scales it for the design screen. Sick in a
 friendly way (a scratch, a bump, fleas, a wing in a sling, sore spots, sore eyes, mud), beaming
-when healed. make_animals.py <generated content folder>"""
+when healed.
+
+The first seven are drawn here; each later animal is drawn in its own art/animals_<name>.py (the
+animal's name in lower case) beside this one, which gives `DRAW = {'<Name>': draw}` (and, when it
+needs one, `SCALE = {'<Name>': factor}`) with the signature of the draw functions below. Until that
+file exists the animal stands as a plain placeholder: a round, friendly body with a face.
+make_animals.py <generated content folder>"""
+import importlib
 import math
+import os
 import sys
 
 from pawlo_art import (BROWN, CREAM, INK, ORANGE, PINK, PURPLE, RED, TAN, WHITE, YELLOW, circle, ell,
-                       group, heart, path, poly, resource, shadow, sparkle, star, stroke, svg, write_json,
+                       group, heart, path, poly, rect, resource, shadow, sparkle, star, stroke, svg, write_json,
                        write_picture, atlas_meta, f)
 from pawlo_faces import cheeks, eyes, mouth
 
-ANIMALS = ['Cat', 'Kanarie', 'Dog', 'Duva', 'Kanin', 'Spider', 'Mus']
+# The waiting room's order: the seven drawn here, then the eight of the later rooms.
+ANIMALS = ['Cat', 'Kanarie', 'Dog', 'Duva', 'Kanin', 'Spider', 'Mus', 'Grodilainen', 'Leguan', 'Marsvin', 'Snakey',
+           'Snigel', 'Turtle', 'Undulat', 'Worm']
 STATES = {'SickAnimals': False, 'HealedAnimals': True}
 SIZE = 400
 GROUND = 384
@@ -317,9 +327,53 @@ def mus(p):
     return b, extra + joy(p, [(200, 50, 14), (60, 90, 12)])
 
 
+# A later animal whose own drawing is not there yet: a round body in its colour, feet, a face; a
+# bandage on its head while sick.
+PLACEHOLDER_COLOURS = {'Grodilainen': ('#7cc86a', '#5fae52'), 'Leguan': ('#9fd46e', '#7fb853'),
+                       'Marsvin': ('#e0b07e', '#c8925f'), 'Snakey': ('#f0c85a', '#d9ac3f'),
+                       'Snigel': ('#e8a7c0', '#d38aa6'), 'Turtle': ('#6fc3a4', '#52a88a'),
+                       'Undulat': ('#7fc8f0', '#5eaedb'), 'Worm': ('#f4a6a0', '#e48a84')}
+
+
+def placeholder(name):
+    base, shade = PLACEHOLDER_COLOURS.get(name, (TAN, BROWN))
+
+    def draw(p):
+        b = ''
+        for x in (160, 240):
+            b += ell(x, 368, 30, 16, shade)
+        b += ell(200, 270, 116, 108, base) + ell(216, 290, 88, 80, shade, 0.3) + ell(200, 300, 64, 60, CREAM, 0.8)
+        b += ell(160, 196, 40, 16, WHITE, 0.5)
+        b += eyes(200, 236, 40, 24, p.healed, p.blink, p.cheer, lid=base)
+        b += cheeks(200, 262, 66, 14)
+        b += mouth(200, 282, 30, p.healed, p.cheer)
+        if not p.healed:
+            b += rect(140, 168, 120, 26, WHITE, 13) + rect(192, 162, 16, 38, '#f4c1c1', 6)
+            b += sick_sweat(300, 200)
+        return b, joy(p, [(70, 100, 14), (330, 100, 16), (200, 60, 12)])
+
+    return draw
+
+
 # Taller animals are drawn a little smaller, so that the highest hop stays on the canvas.
 SCALE = {'Kanin': 0.86}
 DRAW = {'Cat': cat, 'Kanarie': kanarie, 'Dog': dog, 'Duva': duva, 'Kanin': kanin, 'Spider': spider, 'Mus': mus}
+
+
+def own_drawings():
+    """Every art/animals_<name>.py beside this one adds its animals' drawings (and scales)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    if here not in sys.path:
+        sys.path.insert(0, here)
+    for script in sorted(f for f in os.listdir(here) if f.startswith('animals_') and f.endswith('.py')):
+        module = importlib.import_module(script[:-3])
+        DRAW.update(getattr(module, 'DRAW', {}))
+        SCALE.update(getattr(module, 'SCALE', {}))
+    for name in ANIMALS:
+        DRAW.setdefault(name, placeholder(name))
+
+
+own_drawings()
 
 
 def frame(name, healed, k, lift, squash, blink, cheer):

@@ -16,8 +16,9 @@ import make_sounds
 import make_sounds_feed67
 from pawlo_art import MANIFESTS, RESOURCES, resource, write_json
 
-GROUPS = {'animals': make_animals, 'interface': make_gui, 'waitingRoom': make_rooms, 'sounds': make_sounds}
-GROUPS.update({'feeding': make_feeding, 'feedingSounds': make_sounds_feed67})
+GROUPS = {'animals': make_animals, 'interface': make_gui, 'waitingRoom': make_rooms, 'sounds': make_sounds,
+          'feeding': make_feeding}
+GROUPS.update({'feedingSounds': make_sounds_feed67})
 
 
 def treatment_modules():
@@ -37,12 +38,11 @@ def atlases(keys):
 def manifest():
     treatments = treatment_modules()
     groups = {name: sorted(module.assets()) for name, module in {**GROUPS, **treatments}.items()}
-    atlas_frames = make_animals.assets()
+    atlas_frames = make_animals.assets() + list(make_feeding.atlas_frames())
     for module in treatments.values():
         atlas_frames += list(getattr(module, 'atlas_frames', lambda: [])())
     atlas_frames += [k for k in make_gui.assets() if k.startswith(('Gui/Buttons/', 'Gui/Loader'))]
     atlas_frames += [k for k in make_rooms.assets() if k.startswith('WaitingRoom/Props/')]
-    atlas_frames += make_feeding.atlas_frames()
     every = sorted(k for keys in groups.values() for k in keys)
     return {'resources': RESOURCES, 'groups': groups, 'atlases': atlases(atlas_frames),
             'assetPaths': [f'{RESOURCES}/{k}' for k in every]}

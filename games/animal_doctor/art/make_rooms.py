@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the waiting room into the game's resources:
 
-- WaitingRoom/Rooms/Room<1-4>.svg: the row of rooms, each 10 x 10 world units (100 pixels a unit,
+- WaitingRoom/Rooms/Room<1-8>.svg: the row of rooms, each 10 x 10 world units (100 pixels a unit,
   pivot in the middle) as a vertex-coloured mesh: wallpaper, wainscot, floor, a round window with
   the night sky in it, a bench;
 - WaitingRoom/Props/<name>.svg, one atlas: the radio, the wall clock with its two hands (pivot at
@@ -12,7 +12,7 @@
   a material of the name the waiting room loads: CharSelBackLeft.mat, CharSelBackLeft_HD.mat,
   CharSelBackRight.mat, CharSelBackRight_HD.mat;
 - WaitingRoom/Layout.json: where everything stands, in world units from each room's middle: the
-  seven animal places by name, the radio, the clock, the skies and the parallax pieces with their
+  fifteen animal places by name (two to a room, the last room's one alone), the radio, the clock, the skies and the parallax pieces with their
   factors.
 make_rooms.py <generated content folder>"""
 import math
@@ -31,7 +31,11 @@ ROOMS = [
     ('#a6ddd0', '#93d1c3', '#c4ebe1', TEAL, '#4fae9e', [('Cat', -2.4), ('Kanarie', 2.4)]),
     ('#f8d3b5', '#f2c29d', '#fde6d2', '#f0a27a', '#df8d66', [('Dog', -2.4), ('Duva', 2.4)]),
     ('#d9d0f2', '#cbc0ec', '#ebe5fa', '#a595e0', '#9282d6', [('Kanin', -2.4), ('Spider', 2.4)]),
-    ('#f9e6a6', '#f3da8c', '#fdf1c9', '#e9bd5c', '#dcab48', [('Mus', -1.2)]),
+    ('#f9e6a6', '#f3da8c', '#fdf1c9', '#e9bd5c', '#dcab48', [('Mus', -1.2), ('Grodilainen', 2.4)]),
+    ('#cfe8b0', '#bddd98', '#e4f3d0', '#8fc46a', '#7bb257', [('Leguan', -2.4), ('Marsvin', 2.4)]),
+    ('#f6c8d4', '#f0b3c3', '#fbe0e8', '#e58aa3', '#d67590', [('Snakey', -2.4), ('Snigel', 2.4)]),
+    ('#bfe0f4', '#a9d3ee', '#dcedf9', '#6fb0dc', '#5b9ccb', [('Turtle', -2.4), ('Undulat', 2.4)]),
+    ('#f4dcc0', '#ecccaa', '#faeadb', '#d9a874', '#c89562', [('Worm', -1.2)]),
 ]
 
 
@@ -238,14 +242,19 @@ def layout():
         {'room': 1, 'picture': 'WaitingRoom/Props/PlantSmall.svg', 'position': [4.4, -4.7], 'multiplier': -0.15},
         {'room': 2, 'picture': 'WaitingRoom/Props/Shelf.svg', 'position': [2.9, 2.2], 'multiplier': 0.06},
         {'room': 2, 'picture': 'WaitingRoom/Props/FloorLamp.svg', 'position': [-4.4, -3.4], 'multiplier': 0.08},
-        {'room': 3, 'picture': 'WaitingRoom/Props/PlantBig.svg', 'position': [3.4, -4.6], 'multiplier': -0.12},
+        {'room': 3, 'picture': 'WaitingRoom/Props/PlantBig.svg', 'position': [-4.4, -4.6], 'multiplier': -0.12},
+        {'room': 4, 'picture': 'WaitingRoom/Props/Poster.svg', 'position': [2.8, 2.6], 'multiplier': 0.05},
+        {'room': 4, 'picture': 'WaitingRoom/Props/PlantSmall.svg', 'position': [-4.4, -4.7], 'multiplier': -0.15},
+        {'room': 5, 'picture': 'WaitingRoom/Props/FloorLamp.svg', 'position': [4.4, -3.4], 'multiplier': 0.08},
+        {'room': 6, 'picture': 'WaitingRoom/Props/Shelf.svg', 'position': [-2.9, 2.2], 'multiplier': 0.06},
+        {'room': 7, 'picture': 'WaitingRoom/Props/PlantBig.svg', 'position': [3.4, -4.6], 'multiplier': -0.12},
     ]
     return {
         'roomWidth': ROOM / 100, 'roomHeight': ROOM / 100,
         'rooms': [f'WaitingRoom/Rooms/Room{i + 1}.svg' for i in range(len(ROOMS))],
         'places': places,
         'radio': {'room': 0, 'picture': 'WaitingRoom/Props/Radio.svg', 'position': [0.0, -1.72]},
-        'clock': {'room': 3, 'picture': 'WaitingRoom/Props/WallClock.svg', 'position': [2.2, 1.2],
+        'clock': {'room': len(ROOMS) - 1, 'picture': 'WaitingRoom/Props/WallClock.svg', 'position': [2.2, 1.2],
                   'hourHand': 'WaitingRoom/Props/ClockHandHour.svg',
                   'minuteHand': 'WaitingRoom/Props/ClockHandMinute.svg'},
         'skies': skies,

@@ -5,11 +5,12 @@
 // for some "StartEat" and "EndEat"), the mouth point with its trigger, the bite source, the leaning
 // pictures and the foods, each a figure of its drawings on a 2-D body with one collider object per
 // drawing, its crumbs and its sounds.
+#include "games/animal_doctor/scenes/FeedingScene.h"
+
 #include "games/animal_doctor/scenes/DoctorArt.h"
 #include "games/animal_doctor/scenes/FeedingSetData.h"
 #include "games/animal_doctor/scenes/ScenePieces.h"
 #include "games/animal_doctor/scenes/TreatmentPieces.h"
-#include "games/animal_doctor/scenes/TreatmentScenes.h"
 #include "games/animal_doctor/treatments/Feed_Animal.h"
 #include "games/animal_doctor/treatments/Food.h"
 
@@ -28,7 +29,7 @@
 #include <algorithm>
 #include <string>
 
-namespace Pawlo::TreatmentScenes {
+namespace Pawlo::FeedingScene {
 
 using engine::GameObject;
 using engine::Ref;
@@ -206,7 +207,7 @@ void BuildFeeding() {
     ScenePieces::HomeButton(root);
 }
 
-} // namespace Pawlo::TreatmentScenes
+} // namespace Pawlo::FeedingScene
 
 namespace Pawlo {
 

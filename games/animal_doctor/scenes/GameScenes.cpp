@@ -11,6 +11,7 @@
 #include "games/animal_doctor/kit/SpriteAnimsHelper.h"
 #include "games/animal_doctor/kit/VirtualTouch.h"
 #include "games/animal_doctor/scenes/DoctorArt.h"
+#include "games/animal_doctor/scenes/FeedingScene.h"
 #include "games/animal_doctor/scenes/SceneData.h"
 #include "games/animal_doctor/scenes/ScenePieces.h"
 #include "games/animal_doctor/scenes/ShellBridge.h"
@@ -274,25 +275,12 @@ void BuildIntro() {
     game->SetActive(true);
 }
 
-// One room of the waiting room as a still picture behind a scene: its walls and the day sky over its
-// window (the walls hold the night sky, which shows only when the sky value lets it through).
-void StillRoom(const Ref<GameObject>& root, size_t index) {
-    DoctorArt::Picture(root, "Room", "WaitingRoom/Rooms/Room" + std::to_string(index + 1) + ".svg", {0.0f, 0.0f, 5.0f},
-                       0);
-    std::string error;
-    const auto layout = DoctorArt::ReadLayout(kLayout, error);
-    if (!layout) return;
-    for (const auto& sky : layout->skies)
-        if (sky.room == static_cast<int>(index))
-            DoctorArt::Picture(root, "SkyDay", sky.picture, {sky.position.x, sky.position.y, 4.9f}, 1, TintLayer::Sky);
-}
-
 void BuildMenu() {
     auto root = SceneRoot(SceneNames::Menu);
     SceneCamera(root, {0.99f, 0.93f, 0.8f, 1.0f});
     // The picture: the first room of the waiting room, three healed friends on its bench.
     DoctorArt::PrefetchFigures({"HealedAnimals/Cat", "HealedAnimals/Dog", "HealedAnimals/Kanarie"});
-    StillRoom(root, 0);
+    ScenePieces::StillRoom(root, 0);
     Standing(root, "HealedAnimals/Cat", {-1.7f, -3.1f, 1.0f});
     Standing(root, "HealedAnimals/Dog", {1.7f, -3.1f, 1.0f});
     Standing(root, "HealedAnimals/Kanarie", {0.0f, -2.2f, 0.5f});
@@ -400,41 +388,6 @@ void BuildWaitingRoom() {
     BackButton(root, SceneNames::Menu, GUI_Controller::TransitionType::Fade);
 }
 
-// The feeding's stand-in: the selected animal's healed figure beams for two seconds while touch is
-// held, the animal counts as healed (only when the waiting room knows it), and the clouds take the
-// child back to the waiting room.
-class FeedingStandIn : public engine::Component {
-public:
-    static constexpr float kShowSeconds = 2.0f;
-
-    void Start() override {
-        auto& healed = Game_Controller::HealedAnimal;
-        if (auto it = healed.find(Game_Controller::SelectedCharacter); it != healed.end()) it->second = true;
-        VirtualTouch::inputBusy = true;
-        StartCoroutine(Leave());
-    }
-
-private:
-    engine::Routine Leave() {
-        // (the switch that brought the scene up frees touch as it ends: hold it again from then)
-        while (GUI_Controller::GUIController && GUI_Controller::GUIController->switching())
-            co_await engine::NextFrame();
-        VirtualTouch::inputBusy = true;
-        co_await engine::WaitForSeconds(kShowSeconds);
-        GUI_Controller::SwitchScene(SceneNames::CharacterSelect, GUI_Controller::TransitionType::Clouds, false, false);
-    }
-};
-
-void BuildFeeding() {
-    auto root = SceneRoot(SceneNames::Feeding);
-    SceneCamera(root, {0.99f, 0.93f, 0.8f, 1.0f});
-    StillRoom(root, 1);
-    RoomAssets::templateLoader = [](const std::string& name) { return DoctorArt::FigureTemplate(name); };
-    Standing(root, std::string(CharacterSelect_Character::kHealedFolder) + Game_Controller::SelectedCharacter,
-             {0.0f, -3.1f, 1.0f});
-    root->AddComponent<FeedingStandIn>();
-}
-
 void Register(std::string_view name, std::function<void()> build) {
     engine::SceneManager::RegisterScene(ScenePath(name), [build = std::move(build)](engine::Scene) { build(); });
 }
@@ -452,12 +405,16 @@ void RegisterDoctorScenes() {
     Register(SceneNames::Menu, &BuildMenu);
     Register(SceneNames::Loader, &BuildLoader);
     Register(SceneNames::CharacterSelect, &BuildWaitingRoom);
-    Register(SceneNames::Feeding, &BuildFeeding);
+    Register(SceneNames::Feeding, &FeedingScene::BuildFeeding);
     const std::pair<const char*, void (*)()> treatments[] = {
-        {"Cat", &TreatmentScenes::BuildCat},     {"Kanarie", &TreatmentScenes::BuildKanarie},
-        {"Dog", &TreatmentScenes::BuildDog},     {"Duva", &TreatmentScenes::BuildDuva},
-        {"Kanin", &TreatmentScenes::BuildKanin}, {"Spider", &TreatmentScenes::BuildSpider},
-        {"Mus", &TreatmentScenes::BuildMus}};
+        {"Cat", &TreatmentScenes::BuildCat},       {"Kanarie", &TreatmentScenes::BuildKanarie},
+        {"Dog", &TreatmentScenes::BuildDog},       {"Duva", &TreatmentScenes::BuildDuva},
+        {"Kanin", &TreatmentScenes::BuildKanin},   {"Spider", &TreatmentScenes::BuildSpider},
+        {"Mus", &TreatmentScenes::BuildMus},       {"Grodilainen", &TreatmentScenes::BuildGrodilainen},
+        {"Leguan", &TreatmentScenes::BuildLeguan}, {"Marsvin", &TreatmentScenes::BuildMarsvin},
+        {"Snakey", &TreatmentScenes::BuildSnakey}, {"Snigel", &TreatmentScenes::BuildSnigel},
+        {"Turtle", &TreatmentScenes::BuildTurtle}, {"Undulat", &TreatmentScenes::BuildUndulat},
+        {"Worm", &TreatmentScenes::BuildWorm}};
     for (const auto& [animal, build] : treatments) Register(std::string(SceneNames::HealPrefix) + animal, build);
 }
 

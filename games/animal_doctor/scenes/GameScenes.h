@@ -6,9 +6,9 @@
 //   "_Loader"           empty: every switch passes through it
 //   "_CharacterSelect"  the waiting room, laid out from the art's layout: rooms, places, radio,
 //                       clock, parallax pieces, end pieces; home and back to the menu
-//   "_Heal_<name>"      the seven treatments (TreatmentScenes.h, one file each)
-//   "_Feeding"          the feeding's stand-in: the healed animal for two seconds, then back to the
-//                       waiting room with the clouds
+//   "_Heal_<name>"      the fifteen treatments (TreatmentScenes.h, one file each)
+//   "_Feeding"          the feeding (FeedingScene.h, its own file): the healed animal eats, then
+//                       back to the waiting room with the clouds
 #pragma once
 
 #include "games/animal_doctor/Export.h"
@@ -25,7 +25,10 @@ inline constexpr const char* Loader = "_Loader";
 inline constexpr const char* CharacterSelect = "_CharacterSelect";
 inline constexpr const char* Feeding = "_Feeding";
 inline constexpr const char* HealPrefix = "_Heal_";
-inline constexpr const char* kAnimals[] = {"Cat", "Kanarie", "Dog", "Duva", "Kanin", "Spider", "Mus"};
+// The fifteen patients in the waiting room's order: the first seven, then the eight of the later rooms.
+inline constexpr const char* kAnimals[] = {"Cat",    "Kanarie", "Dog",         "Duva",    "Kanin",
+                                           "Spider", "Mus",     "Grodilainen", "Leguan",  "Marsvin",
+                                           "Snakey", "Snigel",  "Turtle",      "Undulat", "Worm"};
 } // namespace SceneNames
 
 // The scene file path of a scene of the game, by its name.

@@ -109,6 +109,17 @@ Ref<GameObject> Standing(const Ref<GameObject>& root, const std::string& key, en
     return copy;
 }
 
+void StillRoom(const Ref<GameObject>& root, size_t index) {
+    DoctorArt::Picture(root, "Room", "WaitingRoom/Rooms/Room" + std::to_string(index + 1) + ".svg", {0.0f, 0.0f, 5.0f},
+                       0);
+    std::string error;
+    const auto layout = DoctorArt::ReadLayout("WaitingRoom/Layout.json", error);
+    if (!layout) return;
+    for (const auto& sky : layout->skies)
+        if (sky.room == static_cast<int>(index))
+            DoctorArt::Picture(root, "SkyDay", sky.picture, {sky.position.x, sky.position.y, 4.9f}, 1, TintLayer::Sky);
+}
+
 void BuildTreatmentStandIn(const std::string& name) {
     auto root = SceneRoot(name.c_str());
     SceneCamera(root, {0.86f, 0.94f, 0.9f, 1.0f});

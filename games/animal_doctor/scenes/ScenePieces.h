@@ -21,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace Pawlo::ScenePieces {
@@ -86,6 +87,11 @@ GAMES_ANIMAL_DOCTOR_API engine::Ref<GUI_Button_Back> BackButton(const engine::Re
 // place of the scene, playing its "Idle"; none when the art has no such figure.
 GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::GameObject> Standing(const engine::Ref<engine::GameObject>& root,
                                                                  const std::string& key, engine::Vector3 at);
+
+// One room of the waiting room (index from 0) as a still picture behind a scene: its walls and the
+// day sky over its window (the walls hold the night sky, which shows only when the sky value lets it
+// through).
+GAMES_ANIMAL_DOCTOR_API void StillRoom(const engine::Ref<engine::GameObject>& root, size_t index);
 
 // A treatment scene's stand-in: the sick animal, home, and a button on to the feeding.
 GAMES_ANIMAL_DOCTOR_API void BuildTreatmentStandIn(const std::string& name);

@@ -1,15 +1,20 @@
 // The animal doctor's entry and exit through the shell.
 #include "games/animal_doctor/scenes/ShellBridge.h"
 
+#include "games/animal_doctor/base/LayerMask.h"
 #include "games/animal_doctor/base/Statics.h"
 #include "games/animal_doctor/systems/Game_Controller.h"
 
+#include "hosting/project/ContentInfo.h"
 #include "hosting/project/GameContentInfos.h"
+#include "hosting/project/LayerMask.h"
 #include "hosting/project/PortraitAppHelper.h"
 #include "hosting/project/ProjectNavigator.h"
+#include "hosting/project/TagManager.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/io/ProcessState.h"
 
@@ -78,6 +83,26 @@ bool ShellBridge::LeaveGame() {
     }
     engine::SceneManager::LoadScene(home, engine::LoadSceneMode::Single);
     return true;
+}
+
+// [SECTION] The game's layer names -------------------------------------------------------------
+
+std::vector<std::string> PipkinContent::LayerMask::Map() {
+    auto info = engine::Resources::Load<PipkinApp::Content::ContentInfo>("Pawlo/ContentInfo");
+    if (!info || !info->m_TagManager) return {};
+    return info->m_TagManager->layers;
+}
+
+int PipkinContent::LayerMask::GetMask(const std::vector<std::string>& names) {
+    return PipkinApp::Content::LayerMask::GetMask(Map(), names);
+}
+
+std::string PipkinContent::LayerMask::LayerToName(int layer) {
+    return PipkinApp::Content::LayerMask::LayerToName(Map(), layer);
+}
+
+int PipkinContent::LayerMask::NameToLayer(const std::string& name) {
+    return PipkinApp::Content::LayerMask::NameToLayer(Map(), name);
 }
 
 } // namespace Pawlo

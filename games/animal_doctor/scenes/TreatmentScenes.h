@@ -1,4 +1,4 @@
-// The seven treatment scenes ("_Heal_" + the animal's name), each built in its own file around its
+// The fifteen treatment scenes ("_Heal_" + the animal's name), each built in its own file around its
 // treatment's controller and the art's pieces for it.
 #pragma once
 
@@ -13,5 +13,13 @@ GAMES_ANIMAL_DOCTOR_API void BuildDuva();
 GAMES_ANIMAL_DOCTOR_API void BuildKanin();
 GAMES_ANIMAL_DOCTOR_API void BuildSpider();
 GAMES_ANIMAL_DOCTOR_API void BuildMus();
+GAMES_ANIMAL_DOCTOR_API void BuildGrodilainen();
+GAMES_ANIMAL_DOCTOR_API void BuildLeguan();
+GAMES_ANIMAL_DOCTOR_API void BuildMarsvin();
+GAMES_ANIMAL_DOCTOR_API void BuildSnakey();
+GAMES_ANIMAL_DOCTOR_API void BuildSnigel();
+GAMES_ANIMAL_DOCTOR_API void BuildTurtle();
+GAMES_ANIMAL_DOCTOR_API void BuildUndulat();
+GAMES_ANIMAL_DOCTOR_API void BuildWorm();
 
 } // namespace Pawlo::TreatmentScenes

@@ -91,11 +91,18 @@ void GUI_Controller::SwitchScene(const std::string& NewScene, TransitionType new
         engine::Debug::LogError("No interface controller to switch to the scene " + NewScene);
         return;
     }
+    // One switch at a time: a second one would start its curtain and its load over the first's.
+    if (gui->m_Switching) {
+        engine::Debug::LogWarning("Animal doctor: the switch to " + NewScene + " refused: the switch to " +
+                                  gui->newScene + " is under way");
+        return;
+    }
     gui->UseTransitionType = newTransition;
     gui->newScene = NewScene;
     gui->levelType = GetCurrentLevelType(NewScene);
     gui->forceMusicFade = forceMusicFade;
     gui->useLoader = useLoader;
+    gui->m_Switching = true;
     gui->StartCoroutine(gui->SwitchSceneIE());
 }
 

@@ -89,7 +89,7 @@ public:
     engine::Ref<engine::GameObject> UseThisLoader;
 
     // The only way between the game's scenes after the intro (names without extension). Without a
-    // live controller it logs and does nothing.
+    // live controller, or while a switch is under way, it logs and does nothing.
     static void SwitchScene(const std::string& NewScene, TransitionType newTransition, bool forceMusicFade,
                             bool useLoader);
     static CurrentLevelType GetCurrentLevelType(const std::string& name);

@@ -1,6 +1,7 @@
 // The dog's fleas: the scene's sequence and waves, the hair, a flea's life and the jar (Heal_Dog.h).
 #include "games/animal_doctor/treatments/Heal_Dog.h"
 
+#include "games/animal_doctor/base/LayerMask.h"
 #include "games/animal_doctor/kit/VirtualTouch.h"
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/tools/ToolSupport.h"
@@ -13,7 +14,6 @@
 
 #include "engine/anim/AnimationEvent.h"
 #include "engine/core/Debug.h"
-#include "engine/core/LayerMask.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -64,9 +64,9 @@ engine::Quaternion DogCameraRotation() {
 
 engine::Vector3 DogCameraAxis(const engine::Vector3& local) { return DogCameraRotation() * local; }
 
-// The layer of a name in the game's layer map (the shell installs it as the engine's names).
+// The layer of a name in the game's layer map.
 int DogLayer(const char* name) {
-    const int layer = engine::LayerMask::NameToLayer(name);
+    const int layer = PipkinContent::LayerMask::NameToLayer(name);
     if (layer < 0) {
         static bool logged = false;
         ToolSupport::LogOnce(logged, std::string("The layer map has no layer ") + name);

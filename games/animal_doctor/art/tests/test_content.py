@@ -24,6 +24,8 @@ ART = os.path.join(BUILD, 'generated-content', 'animal_doctor_art', RES)
 BUNDLE = os.path.join(BUILD, 'package', 'StreamingAssets', 'pawlo')
 
 ANIMALS = ['Cat', 'Kanarie', 'Dog', 'Duva', 'Kanin', 'Spider', 'Mus']
+# The eight of the later rooms.
+ANIMALS += ['Grodilainen', 'Leguan', 'Marsvin', 'Snakey', 'Snigel', 'Turtle', 'Undulat', 'Worm']
 MUSIC = ['WaitingRoomMusic', 'MinigameMusic', 'MinigameMusicIntro', 'Jingle', 'WakerKlocken', 'Snore']
 EFFECTS = ['GardinOpen', 'GardinClose', 'ButtonDown', 'ButtonUp']
 MATERIALS = ['CharSelBackLeft', 'CharSelBackLeft_HD', 'CharSelBackRight', 'CharSelBackRight_HD']

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -187,7 +188,7 @@ TEST_F(DoctorHosted, TheMenusMusicIsHeardAndPlayUnderAFingerSoundsItsPressAndRel
     ASSERT_TRUE(WaitFor(State::Project));
 }
 
-// The waiting room as the art lays it out, and one round of a treatment: the tile, Play, the seven
+// The waiting room as the art lays it out, and one round of a treatment: the tile, Play, the fifteen
 // places with their sick figures, the cat picked, its treatment ended at once, the feeding's
 // stand-in (the cat healed, touch held for two seconds), the clouds back to the room with the cat's
 // healed figure; on the first visit every animal healed brings the night and the panel, whose
@@ -213,11 +214,11 @@ TEST_F(DoctorHosted, PlayOpensTheWaitingRoomAPickedAnimalComesBackHealedAndHomeR
         ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));
         auto camera = CharacterSelect_Camera::CamScript;
         ASSERT_TRUE(camera);
-        EXPECT_EQ(camera->RoomPieces.size(), 4u);
+        EXPECT_EQ(camera->RoomPieces.size(), 8u);
         std::map<std::string, CharacterSelect_Character*> places;
         for (auto& place : engine::Object::FindObjectsOfType<CharacterSelect_Character>())
             places[place->animalName()] = place.get();
-        ASSERT_EQ(places.size(), 7u);
+        ASSERT_EQ(places.size(), std::size(SceneNames::kAnimals));
         for (const char* name : SceneNames::kAnimals) {
             SCOPED_TRACE(name);
             ASSERT_TRUE(places.count(name));
@@ -248,13 +249,14 @@ TEST_F(DoctorHosted, PlayOpensTheWaitingRoomAPickedAnimalComesBackHealedAndHomeR
         EXPECT_EQ(gui->UseTransitionType, TransitionType::Clouds);
         RunSwitch([](float) {});
         ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));
-        EXPECT_FALSE(Game_Controller::gameIsDone) << "six animals still wait";
+        EXPECT_FALSE(Game_Controller::gameIsDone) << "fourteen animals still wait";
         for (auto& place : engine::Object::FindObjectsOfType<CharacterSelect_Character>()) {
             SCOPED_TRACE(place->animalName());
             ASSERT_TRUE(place->animal);
             EXPECT_EQ(place->animal->name().rfind("Healed", 0) == 0, place->animalName() == "Cat");
         }
-        EXPECT_EQ(Game_Controller::HealedAnimal.size(), 7u) << "the feeding adds no animal";
+        EXPECT_EQ(Game_Controller::HealedAnimal.size(), std::size(SceneNames::kAnimals))
+            << "the feeding adds no animal";
 
         if (visit == 0) {
             // Every animal healed: the clouds bring the night and the panel rises; its restart
