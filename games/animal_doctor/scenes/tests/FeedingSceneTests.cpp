@@ -8,12 +8,14 @@
 // times), two foods at the mouth bitten in one cycle, the walls outside the screen's edges, and the
 // sets that cannot be fed (none, no food, no mouth, an empty collider list): logged, healed, and the
 // clouds after two seconds.
+#include "games/animal_doctor/kit/SpriteAnimsHelper.h"
 #include "games/animal_doctor/scenes/FeedingSetData.h"
 #include "games/animal_doctor/scenes/tests/FeedingPlay.h"
 #include "games/animal_doctor/scenes/tests/HealSceneHosting.h"
-#include "games/animal_doctor/kit/SpriteAnimsHelper.h"
 #include "games/animal_doctor/treatments/Feed_Animal.h"
 #include "games/animal_doctor/treatments/Food.h"
+
+#include "framework/presentation/Navigation/SceneObjectUtil.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -65,35 +67,32 @@ protected:
             if (e.find(text) != std::string::npos) return true;
         return false;
     }
-    // The real set's text with `edit` applied.
-    static std::string EditedSet(const std::string& animal, const std::function<void(nlohmann::json&)>& edit) {
-        const std::string text = DoctorArtText("FeedAnimals/" + animal + "/Set.json");
-        auto json = nlohmann::json::parse(text, nullptr, false);
-        edit(json);
-        return json.dump();
+    // The feeding reads the real set's text with `edit` applied.
+    static void FeedEditedSets(std::function<void(nlohmann::json&)> edit) {
+        FeedingSetSource() = [edit = std::move(edit)](const std::string& key) {
+            auto json = nlohmann::json::parse(DefaultFeedingSetText(key), nullptr, false);
+            if (json.is_object()) edit(json);
+            return json.dump();
+        };
     }
-    static std::string DoctorArtText(const std::string& key);
 
     std::vector<std::string> errors;
     int m_Hook = 0;
 };
 
-// (the content's own text, through the scene's default source)
-std::string FeedingScene::DoctorArtText(const std::string& key) { return DefaultFeedingSetText(key); }
-
 struct MealCase {
     const char* animal;
-    bool threeSteps;  // "StartEat" on a part
-    bool polls;       // the mouth has no trigger of its own
-    float chew;       // its chewing clock
-    int singleBite;   // the food eaten whole (-1: none)
-    int holdOnly;     // the food the mouth takes only while held (-1: none)
+    bool threeSteps; // "StartEat" on a part
+    bool polls;      // the mouth has no trigger of its own
+    float chew;      // its chewing clock
+    int singleBite;  // the food eaten whole (-1: none)
+    int holdOnly;    // the food the mouth takes only while held (-1: none)
 };
 
 TEST_F(FeedingScene, EverySetsMealIsEatenBiteByBiteAndTheAnimalSleepsBackToTheWaitingRoom) {
     const MealCase cases[] = {
-        {"Cat", false, false, 0.0f, -1, -1},  {"Dog", true, false, 0.0f, -1, -1},
-        {"Marsvin", true, false, 0.35f, -1, -1}, {"Undulat", false, true, 0.0f, -1, -1},
+        {"Cat", false, false, 0.0f, -1, -1},        {"Dog", true, false, 0.0f, -1, -1},
+        {"Marsvin", true, false, 0.35f, -1, -1},    {"Undulat", false, true, 0.0f, -1, -1},
         {"Grodilainen", false, false, 0.0f, 0, -1}, {"Snigel", false, false, 0.0f, -1, 0},
     };
     for (const auto& c : cases) {
@@ -113,7 +112,8 @@ TEST_F(FeedingScene, EverySetsMealIsEatenBiteByBiteAndTheAnimalSleepsBackToTheWa
         EXPECT_TRUE(animal->EatAudio);
         ASSERT_EQ(animal->MyFoods.size(), 2u);
         for (const auto& part : animal->AnimalSpriteAnimHelpers)
-            EXPECT_EQ(part->gameObject()->activeSelf(), part->FindAnimation(Feed_Animal::kHappy)) << part->gameObject()->name();
+            EXPECT_EQ(part->gameObject()->activeSelf(), part->FindAnimation(Feed_Animal::kHappy))
+                << part->gameObject()->name();
 
         const auto foods = animal->MyFoods;
         for (size_t i = 0; i < foods.size(); ++i) {
@@ -126,34 +126,38 @@ TEST_F(FeedingScene, EverySetsMealIsEatenBiteByBiteAndTheAnimalSleepsBackToTheWa
             EXPECT_EQ(food->MaxPieces, static_cast<int>(i) == c.singleBite ? 0 : drawings - 1);
             EXPECT_TRUE(food->curCollider && food->MyColliderCache.front()->activeSelf());
             if (static_cast<int>(i) == c.holdOnly) {
-                // Lying at the mouth (let go there), the held-only food is not eaten.
-                food->transform()->SetPosition(animal->FeedTransform->position());
-                if (food->myRB2D) food->myRB2D->SetPosition({animal->FeedTransform->position().x,
-                                                              animal->FeedTransform->position().y});
-                Frames(3);
-                EXPECT_FALSE(food->eating);
-                EXPECT_EQ(food->Pieces, food->MaxPieces);
+                // Lying at the mouth (put there, not held), the held-only food is not eaten; back on
+                // the table it waits to be carried.
+                const engine::Vector3 rest = food->transform()->position();
+                for (engine::Vector3 to : {animal->FeedTransform->position(), rest}) {
+                    food->myRB2D->SetPosition({to.x, to.y});
+                    food->myRB2D->SetVelocity({0.0f, 0.0f});
+                    Frames(20);
+                    EXPECT_FALSE(food->eating);
+                    EXPECT_EQ(food->Pieces, food->MaxPieces);
+                }
             }
             const int before = animal->bitesTaken();
             const int firstFrame = food->MySpriteAnim ? food->MySpriteAnim->GetCurrentFrame() : 0;
             std::vector<int> shown;
-            bool lastBiteSeen = false, lastBiteInFlight = false;
+            bool lastBiteInFlight = false;
             auto watch = [&](int n) {
                 for (int k = 0; k < n; ++k) {
                     Frames(1);
                     if (!food) continue;
                     if (food->MySpriteAnim && (shown.empty() || shown.back() != food->MySpriteAnim->GetCurrentFrame()))
                         shown.push_back(food->MySpriteAnim->GetCurrentFrame());
-                    if (food->Pieces < 0 && !lastBiteSeen) {
-                        lastBiteSeen = true;
-                        lastBiteInFlight = food->busy;
-                    }
+                    // (the bite that finishes it comes as its flight ends: flying, all but that bite taken)
+                    if (food->busy && food->Pieces == 0) lastBiteInFlight = true;
                 }
             };
             ASSERT_TRUE(CarryFoodToTheMouth(watch, food, animal)) << "the food eaten";
             const int bites = animal->bitesTaken() - before;
-            EXPECT_EQ(bites, static_cast<int>(i) == c.singleBite ? 1 : drawings) << "N + 1 drawings, N + 1 bites";
-            EXPECT_TRUE(lastBiteSeen && lastBiteInFlight) << "the last bite while it flies in";
+            // One step: N + 1 drawings, N + 1 bites, the last as it flies in. Three steps: the bite
+            // that would finish it sends it flying, and what is left goes in whole.
+            const int expected = static_cast<int>(i) == c.singleBite ? 1 : c.threeSteps ? drawings - 1 : drawings;
+            EXPECT_EQ(bites, expected) << "bites of a food of " << drawings << " drawings";
+            EXPECT_TRUE(lastBiteInFlight) << "in flight with its last piece";
             if (static_cast<int>(i) != c.singleBite) {
                 // drawing k + 1 after k bites: every drawing shown in turn
                 std::vector<int> expected;
@@ -164,9 +168,8 @@ TEST_F(FeedingScene, EverySetsMealIsEatenBiteByBiteAndTheAnimalSleepsBackToTheWa
         // The last food sent in: touch held, the animal asleep, the clouds after the sleepy wait.
         EXPECT_TRUE(VirtualTouch::inputBusy);
         EXPECT_EQ(animal->amountOfFoodsLeft, 0);
-        ASSERT_TRUE(FramesUntil([&] { return animal->AnimalSpriteAnimHelpers.front()->currentAnimName ==
-                                             Feed_Animal::kSleepy; },
-                                10.0));
+        ASSERT_TRUE(FramesUntil(
+            [&] { return animal->AnimalSpriteAnimHelpers.front()->currentAnimName == Feed_Animal::kSleepy; }, 10.0));
         const double asleep = engine::Time::timeAsDouble();
         ASSERT_TRUE(FramesUntil([] { return GUI_Controller::GUIController->switching(); }, 5.0));
         EXPECT_GE(engine::Time::timeAsDouble() - asleep, Feed_Animal::kLeastSleep - 0.02);
@@ -181,8 +184,8 @@ TEST_F(FeedingScene, TheSleepyWaitIsTheSleepyLengthLessAQuarterSecondAndNeverBel
     const struct {
         std::vector<float> lengths;
         float wait;
-    } cases[] = {{{}, 0.25f}, {{0.0f}, 0.25f}, {{0.3f}, 0.25f}, {{1.5f}, 1.25f}, {{0.1f, 1.0f}, 0.75f},
-                 {{0.25f, 0.6f, 2.0f}, 0.35f}};
+    } cases[] = {{{}, 0.25f},     {{0.0f}, 0.25f},       {{0.3f}, 0.25f},
+                 {{1.5f}, 1.25f}, {{0.1f, 1.0f}, 0.75f}, {{0.25f, 0.6f, 2.0f}, 0.35f}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(Feed_Animal::SleepyWait(c.lengths), c.wait);
 }
 
@@ -198,29 +201,41 @@ TEST_F(FeedingScene, AFlightKeepsItsSizeUntilItsLastQuarterSecondAndTwoFoodsAtTh
     EXPECT_NEAR(scene->LeftWall->transform()->position().x + 0.5f * scene->LeftWall->size().x, left, 1e-3f);
     EXPECT_NEAR(scene->RightWall->transform()->position().x - 0.5f * scene->RightWall->size().x, right, 1e-3f);
 
-    // Two foods held at the mouth (kinematic, where the mouth is): both bitten in the same cycle.
+    // Two foods carried to the mouth by two fingers and held there: both bitten in the same cycle.
     const engine::Vector3 at = animal->FeedTransform->position();
-    for (const auto& food : animal->MyFoods) {
-        food->myRB2D->SetBodyType(engine::RigidbodyType2D::Kinematic);
-        food->myRB2D->SetPosition({at.x, at.y + 0.3f});
-        food->transform()->SetPosition({at.x, at.y + 0.3f, food->transform()->position().z});
-    }
     const auto a = animal->MyFoods[0], b = animal->MyFoods[1];
+    const engine::Vector3 fromA = a->transform()->position(), fromB = b->transform()->position();
+    auto fingers = [&](engine::TouchPhase phase, float k) {
+        for (auto [finger, from] : {std::pair{5, fromA}, std::pair{6, fromB}}) {
+            const engine::Vector3 w = from + (at - from) * k;
+            const engine::Vector3 px = engine::Camera::main()->WorldToScreenPoint({w.x, w.y, 0.0f});
+            engine::Input::InjectTouch(finger, phase, {px.x, px.y});
+        }
+        Frames(1);
+    };
+    fingers(engine::TouchPhase::Began, 0.0f);
+    for (int i = 1; i <= 20; ++i) fingers(engine::TouchPhase::Moved, i / 20.0f);
     const int pa = a->Pieces, pb = b->Pieces;
-    ASSERT_TRUE(FramesUntil([&] { return a->Pieces < pa || b->Pieces < pb; }, 3.0)) << "a bite";
+    bool bitten = false;
+    for (int i = 0; i < 180 && !bitten; ++i) {
+        fingers(engine::TouchPhase::Stationary, 1.0f);
+        bitten = a->Pieces < pa || b->Pieces < pb;
+    }
+    ASSERT_TRUE(bitten) << "a bite";
     EXPECT_EQ(a->Pieces, pa - 1);
     EXPECT_EQ(b->Pieces, pb - 1) << "in the same frame";
+    fingers(engine::TouchPhase::Ended, 1.0f);
+    Frames(30);
 
     // The flight's scale, a table of flight times: a 1 s flight keeps its size for 0.75 s, a 0.1 s one
     // shrinks from the start; both end at a quarter.
     const struct {
         float flight, elapsed, scale;
-    } table[] = {{1.0f, 0.0f, 1.0f},  {1.0f, 0.5f, 1.0f}, {1.0f, 0.75f, 1.0f}, {1.0f, 0.875f, 0.625f},
+    } table[] = {{1.0f, 0.0f, 1.0f},  {1.0f, 0.5f, 1.0f}, {1.0f, 0.75f, 1.0f},   {1.0f, 0.875f, 0.625f},
                  {1.0f, 1.0f, 0.25f}, {0.1f, 0.0f, 1.0f}, {0.1f, 0.05f, 0.625f}, {0.1f, 0.1f, 0.25f}};
     for (const auto& row : table)
         EXPECT_NEAR(Food::FlightScale(row.flight, row.elapsed), row.scale, 1e-4f) << row.flight << " " << row.elapsed;
     // And in the scene: a real flight of 1 s.
-    a->myRB2D->SetBodyType(engine::RigidbodyType2D::Dynamic);
     const double start = engine::Time::timeAsDouble();
     a->MoveToMouth(1.0f, at);
     EXPECT_TRUE(a->busy && !a->curCollider);
@@ -242,7 +257,7 @@ TEST_F(FeedingScene, AFlightKeepsItsSizeUntilItsLastQuarterSecondAndTwoFoodsAtTh
 struct NoMealCase {
     const char* name;
     const char* animal;
-    std::function<void(nlohmann::json&)> edit;  // none: the real set
+    std::function<void(nlohmann::json&)> edit; // none: the real set
     const char* logged;
 };
 
@@ -255,15 +270,14 @@ TEST_F(FeedingScene, ASetThatCannotBeFedIsLoggedTheAnimalHealedAndTheCloudsComeA
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.edit) {
-            const std::string text = EditedSet(c.animal, c.edit);
-            FeedingSetSource() = [text](const std::string&) { return text; };
-        }
+        if (c.edit) FeedEditedSets(c.edit);
         errors.clear();
         WatchErrors();
         IntoFeeding(c.animal);
         EXPECT_TRUE(Logged(c.logged)) << c.logged;
-        if (Game_Controller::HealedAnimal.count(c.animal)) EXPECT_TRUE(Game_Controller::HealedAnimal.at(c.animal));
+        if (Game_Controller::HealedAnimal.count(c.animal)) {
+            EXPECT_TRUE(Game_Controller::HealedAnimal.at(c.animal));
+        }
         const double settled = engine::Time::timeAsDouble();
         ASSERT_TRUE(FramesUntil([] { return GUI_Controller::GUIController->switching(); }, 5.0));
         EXPECT_NEAR(engine::Time::timeAsDouble() - settled, Feed_Scene::kNoMealSeconds, 0.1);
@@ -278,9 +292,7 @@ TEST_F(FeedingScene, ASetThatCannotBeFedIsLoggedTheAnimalHealedAndTheCloudsComeA
 }
 
 TEST_F(FeedingScene, AFoodWithoutCollidersSwitchesNoneOnAndReadsNoIndexBeforeTheList) {
-    FeedingSetSource() = [text = EditedSet("Cat", [](nlohmann::json& j) {
-                              j["foods"][0]["colliders"] = nlohmann::json::array();
-                          })](const std::string&) { return text; };
+    FeedEditedSets([](nlohmann::json& j) { j["foods"][0]["colliders"] = nlohmann::json::array(); });
     IntoFeeding("Cat");
     auto animal = engine::Object::FindObjectOfType<Feed_Animal>();
     ASSERT_TRUE(animal && animal->MyFoods.size() == 2u);
