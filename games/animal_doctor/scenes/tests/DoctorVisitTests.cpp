@@ -5,6 +5,7 @@
 // bubbles' tag.
 #include "games/animal_doctor/kit/VirtualTouch.h"
 #include "games/animal_doctor/scenes/GameScenes.h"
+#include "games/animal_doctor/scenes/tests/FeedingPlay.h"
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/systems/Game_Controller.h"
 #include "games/animal_doctor/systems/InterfaceButtons.h"
@@ -67,6 +68,8 @@ TEST_F(DoctorVisit, AVisitWritesNothingAndTheLayerMapHoldsTheTreatmentsLayers) {
     ASSERT_TRUE(FramesUntil([] { return SettledOn("_Heal_Cat"); }, 20.0));
     ASSERT_TRUE(SwitchDone());
     GUI_Controller::SwitchScene(SceneNames::Feeding, GUI_Controller::TransitionType::Stars, false, false);
+    ASSERT_TRUE(FramesUntil([] { return SettledOn(SceneNames::Feeding); }, 20.0));
+    ASSERT_TRUE(testing::PlayTheMeal([this](int n) { Frames(n); })) << "the cat's meal eaten";
     ASSERT_TRUE(FramesUntil([] { return SettledOn(SceneNames::CharacterSelect); }, 30.0)) << "the feeding leads back";
     ASSERT_TRUE(SwitchDone());
     EXPECT_TRUE(Game_Controller::HealedAnimal.at("Cat"));

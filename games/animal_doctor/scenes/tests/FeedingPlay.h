@@ -4,6 +4,7 @@
 // then the next.
 #pragma once
 
+#include "games/animal_doctor/kit/VirtualTouch.h"
 #include "games/animal_doctor/treatments/Feed_Animal.h"
 #include "games/animal_doctor/treatments/Food.h"
 
@@ -49,8 +50,15 @@ inline bool CarryFoodToTheMouth(const std::function<void(int)>& frames, const en
 
 // The whole meal: every food of the animal of the scene in turn; true when all went.
 inline bool PlayTheMeal(const std::function<void(int)>& frames) {
-    auto animal = engine::Object::FindObjectOfType<Feed_Animal>();
-    if (!animal) return false;
+    // (the set is made as the scene starts, the animal finds its foods as it starts itself, and
+    // touch comes back as the switch that brought the scene up ends)
+    engine::Ref<Feed_Animal> animal;
+    const auto ready = [&] { return animal && animal->ready && !VirtualTouch::inputBusy; };
+    for (int i = 0; i < 300 && !ready(); ++i) {
+        animal = engine::Object::FindObjectOfType<Feed_Animal>();
+        if (!ready()) frames(1);
+    }
+    if (!animal || !animal->ready) return false;
     const auto foods = animal->MyFoods;
     for (const auto& food : foods)
         if (food && !food->busy && !CarryFoodToTheMouth(frames, food, animal)) return false;
