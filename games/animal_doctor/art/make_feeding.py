@@ -321,7 +321,7 @@ def set_description(name, mouths):
         food = {'name': f'Food{i}', 'folder': f'{ROOT}/{name}/Food{i}',
                 'position': [x, round(TABLE_TOP + h / FOOD_PPU / 2 + 0.05, 3)],
                 'colliders': food_colliders(kind, n, name in POLLING), 'biteSounds': BITES[crunchy], 'knockSounds': KNOCKS,
-                'crumbs': crumbs, 'pickSize': 1.0, 'order': 40 + i}
+                'crumbs': crumbs, 'pickSize': 1.0, 'order': 40 + i, 'collisionSoundThreshold': 3.0}
         food.update(options)
         foods.append(food)
     description = {
