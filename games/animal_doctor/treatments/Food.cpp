@@ -136,7 +136,10 @@ void Food::OnTouchBegin(const VTouchPtr& touch) {
         const Vector3 p = springT->position();
         body->SetPosition({p.x, p.y});
     }
-    if (mySpring) mySpring->SetConnectedBody(myRB2D);
+    if (mySpring) {
+        mySpring->SetConnectedBody(myRB2D);
+        mySpring->SetEnabled(true);
+    }
     if (myRB2D) {
         myRB2D->SetDrag(grabbedDrag);
         myRB2D->SetAngularDrag(grabbedAngDrag);
@@ -155,7 +158,8 @@ void Food::OnTouchMove(const VTouchPtr& touch) {
 void Food::OnTouchFinish(const VTouchPtr&) {
     if (busy) return;
     foodGrabbed = false;
-    if (mySpring) mySpring->SetConnectedBody(nullptr);
+    // (the joint let go: switched off; tied to no body it would hold the anchor to the world)
+    if (mySpring) mySpring->SetEnabled(false);
     if (myRB2D) {
         myRB2D->SetDrag(freeDrag);
         myRB2D->SetAngularDrag(freeAngDrag);
@@ -266,7 +270,7 @@ void Food::MoveToMouth(float moveTime, Vector3 pos) {
         myRB2D->SetVelocity({0.0f, 0.0f});
         myRB2D->SetAngularVelocity(0.0f);
     }
-    if (mySpring) mySpring->SetConnectedBody(nullptr);
+    if (mySpring) mySpring->SetEnabled(false);
     for (const auto& go : MyColliderCache)
         if (go) go->SetActive(false);
     curCollider = nullptr;

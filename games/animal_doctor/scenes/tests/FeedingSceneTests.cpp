@@ -180,6 +180,33 @@ TEST_F(FeedingScene, EverySetsMealIsEatenBiteByBiteAndTheAnimalSleepsBackToTheWa
     }
 }
 
+TEST_F(FeedingScene, FoodBroughtToTheMouthAndLetGoThereAgainAndAgainIsEatenAllTheSame) {
+    IntoFeeding("Cat");
+    auto animal = engine::Object::FindObjectOfType<Feed_Animal>();
+    ASSERT_TRUE(animal && animal->FeedTransform);
+    // (as the day's session plays it: each drag ends at the mouth and lets go there)
+    for (int drag = 0; drag < 24 && animal->amountOfFoodsLeft > 0; ++drag) {
+        engine::Ref<Food> food;
+        for (const auto& f : animal->MyFoods)
+            if (f && !f->busy) food = f;
+        if (!food) break;
+        const engine::Vector3 from = food->transform()->position(), to = animal->FeedTransform->position();
+        FeedingFinger(engine::TouchPhase::Began, from);
+        Frames(1);
+        for (int i = 1; i <= 50; ++i) {
+            FeedingFinger(engine::TouchPhase::Moved, from + (to - from) * (i / 50.0f));
+            Frames(1);
+        }
+        FeedingFinger(engine::TouchPhase::Ended, to);
+        Frames(22);
+    }
+    EXPECT_EQ(animal->amountOfFoodsLeft, 0);
+    ASSERT_TRUE(FramesUntil([] { return GUI_Controller::GUIController->switching(); }, 5.0));
+    RunSwitch();
+    EXPECT_TRUE(SettledOn(SceneNames::CharacterSelect));
+    Home();
+}
+
 TEST_F(FeedingScene, TheSleepyWaitIsTheSleepyLengthLessAQuarterSecondAndNeverBelowAQuarter) {
     const struct {
         std::vector<float> lengths;
