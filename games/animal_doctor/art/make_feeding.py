@@ -330,7 +330,7 @@ def set_description(name, mouths):
                    'order': 10, 'lean': [0.06, 0.03]},
                   {'name': 'Dream', 'folder': f'{ROOT}/{name}/Dream', 'position': [1.3, 0.9], 'depth': 0.9,
                    'order': 12}],
-        'pictures': [{'name': 'Flower', 'picture': f'{ROOT}/Flower.svg', 'position': [0.0, TABLE_TOP + 0.45],
+        'pictures': [{'name': 'Flower', 'picture': f'{ROOT}/Flower.svg', 'position': [-2.35, TABLE_TOP],
                       'depth': 0.5, 'order': 30, 'lean': [0.12, 0.04]}],
         'mouth': {'name': 'FeedPosition', 'position': mouth_point(name, mouths),
                   'radius': 0.0 if name in POLLING else 0.45},
