@@ -47,6 +47,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -206,7 +207,7 @@ int main() {
         switches.push_back(SwitchToWaitingRoom());
         if (ActiveScene() != SceneNames::CharacterSelect) return Fail("the switch did not reach the waiting room");
         const auto places = Places();
-        if (places.size() != 7) return Fail("the waiting room has not seven places");
+        if (places.size() != std::size(SceneNames::kAnimals)) return Fail("the waiting room has not all its places");
         for (auto& place : places)
             if (!place->animal) return Fail("an animal did not spawn");
         if (round < 5) {
