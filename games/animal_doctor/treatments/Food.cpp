@@ -2,9 +2,9 @@
 #include "games/animal_doctor/treatments/Food.h"
 
 #include "games/animal_doctor/kit/SpriteAnimsHelper.h"
+#include "games/animal_doctor/tools/CollisionSoundEvent.h"
 #include "games/animal_doctor/tools/ToolSupport.h"
 #include "games/animal_doctor/treatments/Feed_Animal.h"
-#include "games/animal_doctor/treatments/Heal_Mus.h"
 #include "games/kit/tween/CubicEasing.h"
 
 #include "framework/presentation/Navigation/SceneObjectUtil.h"
