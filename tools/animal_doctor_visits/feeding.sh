@@ -7,7 +7,7 @@
 # hangs above the finger, lets it go, and comes back for the next bite, FEED_DRAGS times (each drag
 # brings a bite or two; a drag once every food has gone finds no food and does nothing); then the
 # animal falls asleep and the clouds come.
-FEED_DRAGS=${FEED_DRAGS:-16}
+FEED_DRAGS=${FEED_DRAGS:-9}
 FEED_DRAG_FRAMES=${FEED_DRAG_FRAMES:-50}
 FEED_DRAG_EVERY=${FEED_DRAG_EVERY:-72}
 feed_animal() {
