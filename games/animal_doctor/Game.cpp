@@ -11,6 +11,7 @@
 #include "games/animal_doctor/kit/VirtualTouch.h"
 #include "games/animal_doctor/scenes/GameScenes.h"
 #include "games/animal_doctor/scenes/ShellBridge.h"
+#include "games/animal_doctor/tools/CollisionSoundEvent.h"
 #include "games/animal_doctor/waiting_room/RoomParts.h"
 
 #include "games/animal_doctor/systems/GUI_Controller.h"
@@ -26,6 +27,8 @@
 #include "games/animal_doctor/tools/FlaskNew.h"
 #include "games/animal_doctor/tools/ScrubObject.h"
 #include "games/animal_doctor/treatments/Cotton.h"
+#include "games/animal_doctor/treatments/Feed_Animal.h"
+#include "games/animal_doctor/treatments/Food.h"
 #include "games/animal_doctor/treatments/Heal_Bones.h"
 #include "games/animal_doctor/treatments/Heal_Cat.h"
 #include "games/animal_doctor/treatments/Heal_Dog.h"
@@ -79,6 +82,10 @@ void OwnComponentTypes() {
                           Pawlo::TurtleFoot>(kGame);
     // treatments/: the budgie (its controller and the strand's drawing) and the worm
     PlacedComponents::Own<Pawlo::Heal_Undulat, Pawlo::UndulatStrand, Pawlo::Heal_Worm>(kGame);
+    // the feeding (treatments/Feed_Animal.h, Food.h)
+    PlacedComponents::Own<Pawlo::Feed_Scene, Pawlo::Feed_Animal, Pawlo::Food, Pawlo::MouthScript>(kGame);
+    PlacedComponents::Own<Pawlo::Food_oldstyle>(
+        kGame, PlacedComponents::Optional("the older food piece, which the fed animal neither finds nor feeds"));
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Pawlo::GuiNotchPositioner>(kGame,
                                                      PlacedComponents::Later("where the new treatment scenes need it"));

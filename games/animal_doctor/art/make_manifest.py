@@ -13,10 +13,12 @@ import make_feeding
 import make_gui
 import make_rooms
 import make_sounds
+import make_sounds_feed67
 from pawlo_art import MANIFESTS, RESOURCES, resource, write_json
 
 GROUPS = {'animals': make_animals, 'interface': make_gui, 'waitingRoom': make_rooms, 'sounds': make_sounds,
           'feeding': make_feeding}
+GROUPS.update({'feedingSounds': make_sounds_feed67})
 
 
 def treatment_modules():

@@ -46,6 +46,12 @@ SNAIL_TURTLE_PIECES = ['Treatments/Snigel/Snail.svg', 'Treatments/SnigelBack/Gar
 SNAIL_TURTLE_SOUNDS = ['SnigelPick1', 'SnigelPick2', 'SnigelDrop1', 'SnigelDrop2', 'SnigelHappy', 'TurtleWhoosh1',
                        'TurtleWhoosh2', 'TurtleThump1', 'TurtleThump2', 'TurtleFail', 'TurtlePick', 'TurtleJump',
                        'TurtleDone']
+# The feeding: a set for each of the fifteen, the parts' moods, the three-step eaters, the sounds.
+FEED_ANIMALS = ['Cat', 'Kanarie', 'Dog', 'Duva', 'Kanin', 'Spider', 'Mus', 'Grodilainen', 'Leguan', 'Marsvin',
+                'Snakey', 'Snigel', 'Turtle', 'Undulat', 'Worm']
+FEED_MOODS = ['Happy', 'Eat', 'VeryHappy', 'Sleepy']
+FEED_THREE_STEPS = ['Dog', 'Marsvin']
+FEED_SOUNDS = ['FeedCrunch1', 'FeedCrunch2', 'FeedCrunch3', 'FeedMunch1', 'FeedMunch2', 'FeedKnock1', 'FeedKnock2']
 
 
 def load(key):
@@ -150,6 +156,26 @@ class BuiltContent(unittest.TestCase):
             with self.subTest(key=key):
                 self.assertTrue(key.startswith('Models/') or made(key), key)
                 self.assertTrue(self.in_bundle(key), key)
+    def test_every_feeding_set_has_its_moods_mouth_and_foods(self):
+        for name in FEED_ANIMALS:
+            with self.subTest(animal=name):
+                feeding = load(f'FeedAnimals/{name}/Set.json')
+                self.assertEqual(feeding['name'], name)
+                self.assertIn(feeding['mouth']['name'], ('FeedPosition', 'Mouth'))
+                moods = FEED_MOODS + (['StartEat', 'EndEat'] if name in FEED_THREE_STEPS else [])
+                body = load(f'FeedAnimals/{name}/Body/Figure.json')
+                self.check_ranges(body, moods, f'{name} body')
+                self.assertTrue(feeding['foods'], name)
+                for food in feeding['foods']:
+                    figure = load(food['folder'] + '/Figure.json')
+                    self.check_ranges(figure, [figure['ranges'][0]['AnimationName']], food['folder'])
+                    # one collider per drawing, in the order they are eaten
+                    self.assertEqual(len(food['colliders']), len(figure['frames']), food['folder'])
+                    for sound in food['biteSounds'] + food['knockSounds']:
+                        self.assertIn(sound, FEED_SOUNDS)
+                        self.assertTrue(made(f'Audio/Effects/{sound}.wav'), sound)
+        for key in ['FeedAnimals/Kitchen.svg', 'FeedAnimals/Table.svg'] + [f'Audio/Effects/{s}.wav' for s in FEED_SOUNDS]:
+            self.assertTrue(made(key) and self.in_bundle(key), key)
 
     def test_every_manifest_asset_is_built(self):
         manifest = load('Manifests/Content.json')

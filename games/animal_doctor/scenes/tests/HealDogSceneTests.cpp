@@ -104,6 +104,7 @@ TEST_F(DogScene, EveryFleaCarriedIntoTheJarEndsOnTheFeedingAndTheDogComesBackHea
     EXPECT_TRUE(Game_Controller::HealedAnimal.at("Dog"));
     EXPECT_FALSE(Heal_Dog::HealDogInstance);
     EXPECT_FALSE(Burken::BurkAnim);
+    EatTheMeal();
     ASSERT_TRUE(FramesUntil([] { return GUI_Controller::GUIController->switching(); }, 4.0));
     RunSwitch();
     ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));

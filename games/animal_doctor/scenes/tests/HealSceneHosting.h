@@ -7,6 +7,7 @@
 
 #include "games/animal_doctor/kit/VirtualTouch.h"
 #include "games/animal_doctor/scenes/GameScenes.h"
+#include "games/animal_doctor/scenes/tests/FeedingPlay.h"
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/systems/Game_Controller.h"
 #include "games/animal_doctor/systems/InterfaceButtons.h"
@@ -109,6 +110,7 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return SettledOn(SceneNames::Feeding); }, 12.0)) << "on to the feeding";
         EXPECT_EQ(GUI_Controller::GUIController->UseTransitionType, GUI_Controller::TransitionType::Stars);
         EXPECT_TRUE(Game_Controller::HealedAnimal.at(animal));
+        EatTheMeal();
         ASSERT_TRUE(FramesUntil([] { return SettledOn(SceneNames::CharacterSelect); }, 10.0));
         bool healedThere = false;
         for (auto& p : engine::Object::FindObjectsOfType<CharacterSelect_Character>())
@@ -121,8 +123,13 @@ protected:
         RunSwitch();
         return SettledOn(SceneNames::Feeding);
     }
-    // From the feeding the clouds lead back to the waiting room; home from there.
+    // The feeding's meal, every food carried to the mouth and eaten (FeedingPlay.h).
+    void EatTheMeal() {
+        ASSERT_TRUE(PlayTheMeal([this](int n) { Frames(n); })) << "every food eaten";
+    }
+    // From the feeding, the meal eaten, the clouds lead back to the waiting room; home from there.
     void BackToTheRoomAndHome() {
+        EatTheMeal();
         ASSERT_TRUE(FramesUntil([] { return GUI_Controller::GUIController->switching(); }, 4.0));
         RunSwitch();
         ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));

@@ -7,6 +7,7 @@
 #include "games/animal_doctor/kit/VirtualTouch.h"
 #include "games/animal_doctor/scenes/GameScenes.h"
 #include "games/animal_doctor/scenes/ShellBridge.h"
+#include "games/animal_doctor/scenes/tests/FeedingPlay.h"
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/systems/Game_Controller.h"
 #include "games/animal_doctor/systems/InterfaceButtons.h"
@@ -189,8 +190,8 @@ TEST_F(DoctorHosted, TheMenusMusicIsHeardAndPlayUnderAFingerSoundsItsPressAndRel
 }
 
 // The waiting room as the art lays it out, and one round of a treatment: the tile, Play, the fifteen
-// places with their sick figures, the cat picked, its treatment ended at once, the feeding's
-// stand-in (the cat healed, touch held for two seconds), the clouds back to the room with the cat's
+// places with their sick figures, the cat picked, its treatment ended at once, the feeding (the cat
+// healed, its meal eaten, touch held while it falls asleep), the clouds back to the room with the cat's
 // healed figure; on the first visit every animal healed brings the night and the panel, whose
 // restart makes them all sick again; home; and the same again from a fresh visit.
 TEST_F(DoctorHosted, PlayOpensTheWaitingRoomAPickedAnimalComesBackHealedAndHomeReturnsTwice) {
@@ -242,10 +243,10 @@ TEST_F(DoctorHosted, PlayOpensTheWaitingRoomAPickedAnimalComesBackHealedAndHomeR
         ASSERT_TRUE(SettledOn(SceneNames::Feeding));
         if (visit == 0) Shot("doctor-feeding");
         EXPECT_TRUE(Game_Controller::HealedAnimal.at("Cat"));
-        EXPECT_TRUE(VirtualTouch::inputBusy) << "touch held while the healed cat beams";
-        const double shown = engine::Time::timeAsDouble();
+        // The cat eats its meal (its bites played through in the feeding's own tests) and sleeps.
+        ASSERT_TRUE(testing::PlayTheMeal([this](int n) { Frames(n); })) << "the cat's meal eaten";
+        EXPECT_TRUE(VirtualTouch::inputBusy) << "touch held while the fed cat falls asleep";
         ASSERT_TRUE(FramesUntil([&] { return gui->switching(); }, 4.0));
-        EXPECT_NEAR(engine::Time::timeAsDouble() - shown, 2.0, 0.1);
         EXPECT_EQ(gui->UseTransitionType, TransitionType::Clouds);
         RunSwitch([](float) {});
         ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));
