@@ -305,17 +305,42 @@ FeedingFigures Feedings() {
     return figures;
 }
 
-// A finger on the piece of that tag, moved along `path` (screen offsets from the piece, one a
-// frame, round and round) for 300 frames: their processor times. Empty without the piece.
-std::vector<double> Handled(const char* scene, const char* tag, const std::vector<engine::Vector2>& path) {
+// A tap on the scene's object of that name (where it is drawn); false without it.
+bool TapOn(const char* name) {
+    engine::Vector2 at;
+    if (!ScreenOf(engine::GameObject::Find(name), at)) return false;
+    BenchFinger(engine::TouchPhase::Began, at);
+    Frame();
+    BenchFinger(engine::TouchPhase::Ended, at);
+    Frame();
+    return true;
+}
+
+// A finger on the piece of that tag (after a tap on the object named `tapFirst`, when given, which
+// brings the piece out), taken over to the object named `over` (when given) and moved along `path`
+// (screen offsets, one a frame, round and round) for 300 frames: their processor times. Empty
+// without the piece.
+std::vector<double> Handled(const char* scene, const char* tag, const std::vector<engine::Vector2>& path,
+                            const char* tapFirst = nullptr, const char* over = nullptr) {
     std::vector<double> frames;
     if (!ToTreatment(scene)) return frames;
-    for (int i = 0; i < 90; ++i) Frame(); // (the scene's own entrance)
+    for (int i = 0; i < 150; ++i) Frame(); // (the scene's own entrance)
+    if (tapFirst) {
+        if (!TapOn(tapFirst)) return frames;
+        for (int i = 0; i < 90; ++i) Frame();
+    }
     const auto pieces = Tagged(tag);
-    engine::Vector2 at;
+    engine::Vector2 at, to;
     if (pieces.empty() || !ScreenOf(pieces.front(), at)) return frames;
     BenchFinger(engine::TouchPhase::Began, at);
     Frame();
+    if (over && ScreenOf(engine::GameObject::Find(over), to)) {
+        for (int i = 1; i <= 20; ++i) {
+            BenchFinger(engine::TouchPhase::Moved, at + (to - at) * (static_cast<float>(i) / 20.0f));
+            Frame();
+        }
+        at = to;
+    }
     for (int i = 0; i < 300; ++i) {
         BenchFinger(engine::TouchPhase::Moved, at + path[static_cast<size_t>(i) % path.size()]);
         frames.push_back(Frame().cpuMs);
@@ -408,7 +433,8 @@ int main() {
     const FeedingFigures feeding = Feedings();
     std::map<std::string, double> treatments;
     const float h = static_cast<float>(engine::Screen::height());
-    const auto frog = Handled("Grodilainen", "Cream", ToAndFro({0.0f, h * 0.3f}, 40));
+    // (the tube tapped squeezes out a dab, which is rubbed to and fro over the frog)
+    const auto frog = Handled("Grodilainen", "Cream", ToAndFro({h * 0.15f, h * 0.05f}, 40), "CreamTube", "Grodilainen");
     const auto flies = Handled("Leguan", "Fly", ToAndFro({h * 0.1f, h * 0.15f}, 120));
     const auto turtle = Handled("Turtle", "TurtleGripFront", ToAndFro({h * 0.25f, -h * 0.1f}, 60));
     if (!frog.empty()) treatments["frog_rubbing"] = bench::Median(frog);
@@ -426,7 +452,9 @@ int main() {
     std::printf("peak_memory_mb=%.1f\n", static_cast<double>(bench::PeakKilobytes()) / 1024.0);
     std::printf("doctor_cpu_ms_per_frame=%.4f\n", std::max({dragging, gliding, dog, mouse}));
     if (feeding.switches.empty()) std::printf("feeding_switch_ms=missing (no feeding came)\n");
-    else std::printf("feeding_switch_ms=%.2f (%d sets)\n", bench::Median(feeding.switches), feeding.sets);
+    else
+        std::printf("feeding_switch_ms=%.2f (%zu sets; %d feedings)\n", bench::Median(feeding.switches),
+                    feeding.switches.size(), feeding.sets);
     if (feeding.biteFrames.empty() || feeding.heldFrames.empty())
         std::printf("food_bite_ms=missing (no food was bitten at the mouth)\n");
     else

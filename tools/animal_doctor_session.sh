@@ -128,7 +128,7 @@ feed_animal 1400
 # the middle) and the place tapped, then each one's own visit file plays its treatment and its
 # feeding. (name:drags:part pixels:tap point)
 for visit_line in Grodilainen:7:227:360,900 Leguan:8:293:360,900 Marsvin:9:307:360,900 Snakey:10:373:360,900 \
-  Snigel:11:387:360,900 Turtle:12:453:360,900 Undulat:13:467:360,900 Worm:14:0:445,900; do
+  Snigel:11:387:360,900 Turtle:12:453:360,900 Undulat:13:467:360,900 Worm:15:0:443,900; do
   IFS=: read -r name rooms part at <<< "$visit_line"
   source "$visits/$name.sh"
   visit "$rooms" "$at" "$part"
