@@ -30,7 +30,9 @@
 #include "games/animal_doctor/treatments/Heal_Cat.h"
 #include "games/animal_doctor/treatments/Heal_Dog.h"
 #include "games/animal_doctor/treatments/Heal_Kanarie.h"
+#include "games/animal_doctor/treatments/Heal_Marsvin.h"
 #include "games/animal_doctor/treatments/Heal_Mus.h"
+#include "games/animal_doctor/treatments/Heal_Snakey.h"
 #include "games/animal_doctor/treatments/Heal_Spider.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Camera.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Character.h"
@@ -70,6 +72,9 @@ void OwnComponentTypes() {
                           Pawlo::Heal_Cat, Pawlo::Heal_Dog, Pawlo::Bug, Pawlo::Burken, Pawlo::FootAnimEvents,
                           Pawlo::Heal_Kanarie, Pawlo::Bubble, Pawlo::Heal_Mus, Pawlo::CollisionSoundEvent, Pawlo::Eye,
                           Pawlo::Heal_Spider>(kGame);
+    // treatments/: the guinea pig's brushing and the snake's egg
+    PlacedComponents::Own<Pawlo::Heal_Marsvin, Pawlo::Toothbrush, Pawlo::ToothPasteButton, Pawlo::JunkBetweenTeeth,
+                          Pawlo::Heal_Snakey, Pawlo::EggPiece, Pawlo::PushAway2D>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Pawlo::GuiNotchPositioner>(kGame,
                                                      PlacedComponents::Later("where the new treatment scenes need it"));
