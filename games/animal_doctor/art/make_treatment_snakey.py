@@ -263,7 +263,7 @@ def room():
 
 def layout():
     out = {'egg': list(EGG_AT), 'snake': list(SNAKE_AT), 'head': list(HEAD_AT), 'floorTop': [0.0, FLOOR_TOP],
-           'pushAway': {'x': 0.0, 'y': -2.2, 'angle': 0.0}, 'pushAwaySize': [2.4, 4.6]}
+           'pushAway': {'x': 0.0, 'y': -2.2, 'angle': 0.0}, 'pushAwaySize': [2.8, 5.0]}
     out['pieces'] = [piece_middle(k) for k in range(len(PIECES))]
     for k, outline in enumerate(PIECES):
         mx, my = piece_middle(k)

@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/MeshRenderer.h"
@@ -36,6 +37,8 @@ constexpr const char* kSnakeyArt = "Treatments/Snakey/";
 constexpr int kPiecesLeft = 2;
 constexpr int kPieceOrder = 20, kSheenOrder = 21, kCrackOrder = 22;
 constexpr float kSnakeScale = 0.9f;
+constexpr float kPieceMass = 3.0f;
+constexpr float kShellFriction = 0.1f, kShellBounce = 0.15f;
 constexpr engine::Color kShellDust{0.99f, 0.95f, 0.86f, 1.0f};
 
 std::string SnakeyArt(const std::string& key) { return kSnakeyArt + key; }
@@ -69,18 +72,21 @@ Ref<engine::ParticleSystem> Dust(const Ref<GameObject>& parent, const std::strin
 // One shell piece at its place on the egg: its picture, its hidden crack, its outline as tap area
 // and body, its dust.
 void Piece(const Ref<GameObject>& egg, int k, const TreatmentPieces::Place& at,
-           const std::vector<TreatmentPieces::Place>& outline) {
+           const std::vector<TreatmentPieces::Place>& outline, const Ref<engine::PhysicsMaterial2D>& shell) {
     const std::string n = std::to_string(k);
     auto go = ScenePieces::Child(egg, "Piece" + n);
     const Vector3 e = egg->transform()->position();
     go->transform()->SetLocalPosition({at.x - e.x, at.y - e.y, -0.01f * static_cast<float>(k)});
     auto body = go->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // (heavy enough that the push-away's shove is weaker than their fall)
+    body->SetMass(kPieceMass);
     auto shape = go->AddComponent<engine::PolygonCollider2D>();
     std::vector<engine::Vector2> points;
     for (const auto& p : outline) points.push_back({p.x, p.y});
     if (points.size() < 3) engine::Debug::LogWarning("Animal doctor: the snake's egg piece " + n + " has no outline");
     shape->SetPoints(std::move(points));
+    shape->SetSharedMaterial(shell);
     DoctorArt::Picture(go, "Shell", SnakeyArt("Egg/Piece" + n + ".svg"), {0.0f, 0.0f, 0.0f}, kPieceOrder);
     auto crack = ScenePieces::MeshPicture(go, "Crack", (std::string(kSnakeyArt) + "Egg/Crack" + n + ".svg").c_str(),
                                           {0.0f, 0.0f, -0.005f}, kCrackOrder);
@@ -118,8 +124,12 @@ void BuildSnakey() {
     auto egg = ScenePieces::Child(root, "Egg");
     egg->transform()->SetPosition({eggAt.x, eggAt.y, 1.0f});
     const auto middles = layout.List("pieces");
+    // (smooth shell: the pieces slide off each other and aside)
+    auto shell = engine::MakeRef<engine::PhysicsMaterial2D>();
+    shell->SetFriction(kShellFriction);
+    shell->SetBounciness(kShellBounce);
     for (size_t k = 0; k < middles.size(); ++k)
-        Piece(egg, static_cast<int>(k), middles[k], layout.List("outline" + std::to_string(k)));
+        Piece(egg, static_cast<int>(k), middles[k], layout.List("outline" + std::to_string(k)), shell);
     auto sheen = DoctorArt::Picture(egg, "WholeEgg", SnakeyArt("Egg/Sheen.svg"), {0.0f, 0.0f, -0.2f}, kSheenOrder);
     auto crash = TreatmentPieces::Source(egg, "SnakeyBurst");
 

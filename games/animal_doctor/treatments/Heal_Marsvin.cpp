@@ -141,17 +141,18 @@ void Heal_Marsvin::OnTouchFinish(const VTouchPtr&) {
 }
 
 engine::Routine Heal_Marsvin::ResetStuff() {
-    // (from where they are, to the rest pose: pinched, unless the treatment is done)
+    // From where they are to the rest pose: pinched, unless the treatment is done (asked at each
+    // step: the brush's release that finishes it comes just after the controller's).
     const engine::Vector3 eyesFrom = EyesTransform ? EyesTransform->position() : eyesRootPos;
     const engine::Vector3 leftFrom = CheekLeft ? CheekLeft->localPosition() : cheekLeftRootPos;
     const engine::Vector3 rightFrom = CheekRight ? CheekRight->localPosition() : cheekRightRootPos;
     const engine::Vector3 mouthFrom = Mouth ? Mouth->localScale() : mouthSaveScale;
-    const MarsvinFacePose to = MarsvinPoseAt(*this, isDone ? 0.0f : 1.0f);
     const float start = engine::Time::time();
     float t = 0.0f;
     do {
         t = engine::Mathf::Clamp01(
             GamesKit::CubicEasing::Progress(ToolSupport::Ease::Out, engine::Time::time() - start, kResetTime));
+        const MarsvinFacePose to = MarsvinPoseAt(*this, isDone ? 0.0f : 1.0f);
         if (EyesTransform) EyesTransform->SetPosition(eyesFrom + (eyesRootPos - eyesFrom) * t);
         if (CheekLeft) CheekLeft->SetLocalPosition(leftFrom + (to.cheekLeft - leftFrom) * t);
         if (CheekRight) CheekRight->SetLocalPosition(rightFrom + (to.cheekRight - rightFrom) * t);

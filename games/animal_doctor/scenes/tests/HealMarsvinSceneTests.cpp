@@ -70,14 +70,16 @@ protected:
         for (int i = 0; i < 30; ++i) Touch(TouchPhase::Stationary, brush->transform()->position());
         return brush->Tip->position() - brush->transform()->position();
     }
-    // The finger (holding the brush) moved so that the paste end is at `paste`, twice, so that the
-    // controller, which sees the move before the brush follows, reads the brush there.
+    // The finger (holding the brush) moved so that the paste end is at `paste`, then a pixel on:
+    // the controller, which sees a move before the brush follows it, reads the brush there. The
+    // finger's last world point.
     Vector3 PasteAt(Vector3 paste) {
         const Vector3 offset = controller->ToothPaste->position() - brush->transform()->position();
         const Vector3 finger = paste - offset;
         Touch(TouchPhase::Moved, finger);
-        Touch(TouchPhase::Moved, finger);
-        return finger;
+        const Vector3 nudged = finger + Vector3{1.0f / 128.0f, 0.0f, 0.0f};
+        Touch(TouchPhase::Moved, nudged);
+        return nudged;
     }
 };
 
@@ -121,11 +123,10 @@ TEST_F(HealMarsvinScene, ThePastePressedEveryBitBrushedAwayAndTheBrushLetGoEndIn
     EXPECT_EQ(button->ToothPasteMF->sharedMesh(), button->SqueezedMesh);
     EXPECT_EQ(button->MySpriteAnim->currentAnimName, ToothPasteButton::kToothpaste);
     AtPixel(TouchPhase::Ended, at);
-    const engine::WeakRef<ToothPasteButton> tray = button;
     ASSERT_TRUE(FramesUntil([&] { return brush->gameObject()->activeInHierarchy(); }, 4.0));
     EXPECT_NEAR(engine::Time::time() - pressed, pasteLength + ToothPasteButton::kBrushAfter, 0.1f);
     Frames(1);
-    EXPECT_TRUE(tray.Expired()) << "the tray is gone";
+    EXPECT_FALSE(button) << "the tray is gone";
     const auto guiCam = GUI_Element::InterfaceCamera();
     const Vector3 s = guiCam->WorldToScreenPoint(gui);
     const Vector3 w = engine::Camera::main()->ScreenToWorldPoint({s.x, s.y, 0.0f});
@@ -139,12 +140,12 @@ TEST_F(HealMarsvinScene, ThePastePressedEveryBitBrushedAwayAndTheBrushLetGoEndIn
     const Vector3 tip = HoldTheBrush();
     EXPECT_TRUE(poses->IsPlaying(Toothbrush::kStraighten));
     for (const auto& j : std::vector<Ref<JunkBetweenTeeth>>(junk)) {
-        const engine::WeakRef<JunkBetweenTeeth> bit = j;
         const Vector3 over = j->transform()->position() - tip;
         for (int i = 0; i < 200 && !j->popped; ++i)
             Touch(TouchPhase::Moved, over + Vector3{i % 2 ? 0.15f : -0.15f, 0.0f, 0.0f});
         EXPECT_TRUE(j->popped);
-        EXPECT_TRUE(FramesUntil([&] { return bit.Expired(); }, 1.0)) << "gone after its popping";
+        EXPECT_TRUE(j) << "still popping";
+        EXPECT_TRUE(FramesUntil([&] { return !j; }, 1.0)) << "gone after its popping";
     }
     EXPECT_EQ(brush->amountOfJunk, 0);
     EXPECT_FALSE(controller->isDone) << "the last pop waits for the brush to be let go";

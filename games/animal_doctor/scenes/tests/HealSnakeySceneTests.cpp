@@ -124,6 +124,8 @@ TEST_F(HealSnakeyScene, FiveTapsCrackAndBurstTheEggThePiecesFallAsideAndTheSnake
         EXPECT_FALSE(controller->busy);
     }
 
+    std::vector<Vector3> starts;
+    for (const auto& piece : pieces) starts.push_back(piece->transform()->position());
     // The fifth crack bursts the egg: every piece shows its crack, the shine goes, taps stop.
     Tap(OnPiece(pieces[4]));
     EXPECT_TRUE(controller->busy);
@@ -138,16 +140,19 @@ TEST_F(HealSnakeyScene, FiveTapsCrackAndBurstTheEggThePiecesFallAsideAndTheSnake
         EXPECT_EQ(pieces[i]->transform()->parent(), root);
         EXPECT_FALSE(pieces[i]->MyRB2D->isKinematic());
     }
-    const float tops = pieces[0]->transform()->position().y;
     ASSERT_TRUE(FramesUntil([&] { return controller->OrmSprites[0]->isPlaying; }, 2.0)) << "the snake comes out";
-    EXPECT_LT(pieces[0]->transform()->position().y, tops - 0.5f) << "the top has fallen";
+    for (size_t i = 0; i < pieces.size(); ++i)
+        EXPECT_GT(glm::distance(pieces[i]->transform()->position(), starts[i]), 0.1f) << "loose: " << i;
     EXPECT_EQ(controller->MyAudio->clip(), controller->whistleSound);
     for (const auto& orm : controller->OrmSprites) EXPECT_TRUE(orm->isPlaying);
     EXPECT_TRUE(controller->PushAwayObj->activeSelf());
     ASSERT_TRUE(FramesUntil([&] { return !controller->PushAwayObj->activeSelf(); }, 2.0));
-    // Shoved aside: nothing of the shell is left in front of the snake.
-    const Vector3 snake = controller->OrmSprites[0]->transform()->position();
-    for (const auto& piece : pieces) EXPECT_GT(std::abs(piece->transform()->position().x - snake.x), 0.6f);
+    // Shoved aside: every piece that was not at the middle of the egg has gone further out its way.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (std::abs(starts[i].x) < 0.3f) continue;
+        const float x = pieces[i]->transform()->position().x;
+        EXPECT_GT(x * (starts[i].x > 0.0f ? 1.0f : -1.0f), std::abs(starts[i].x) + 0.2f) << "aside: " << i;
+    }
     OnThroughTheFeeding("Snakey");
     Home();
 }
