@@ -38,7 +38,7 @@ constexpr int kPiecesLeft = 2;
 constexpr int kPieceOrder = 20, kSheenOrder = 21, kCrackOrder = 22;
 constexpr float kSnakeScale = 0.9f;
 constexpr float kPieceMass = 3.0f;
-constexpr float kShellFriction = 0.1f, kShellBounce = 0.15f;
+constexpr float kShellFriction = 0.4f, kShellBounce = 0.1f;
 constexpr engine::Color kShellDust{0.99f, 0.95f, 0.86f, 1.0f};
 
 std::string SnakeyArt(const std::string& key) { return kSnakeyArt + key; }
@@ -124,7 +124,7 @@ void BuildSnakey() {
     auto egg = ScenePieces::Child(root, "Egg");
     egg->transform()->SetPosition({eggAt.x, eggAt.y, 1.0f});
     const auto middles = layout.List("pieces");
-    // (smooth shell: the pieces slide off each other and aside)
+    // (a shell that grips: the pieces shoved aside stay there once the shove stops)
     auto shell = engine::MakeRef<engine::PhysicsMaterial2D>();
     shell->SetFriction(kShellFriction);
     shell->SetBounciness(kShellBounce);
