@@ -33,8 +33,10 @@
 #include "games/animal_doctor/treatments/Heal_Cat.h"
 #include "games/animal_doctor/treatments/Heal_Dog.h"
 #include "games/animal_doctor/treatments/Heal_Kanarie.h"
+#include "games/animal_doctor/treatments/Heal_Marsvin.h"
 #include "games/animal_doctor/treatments/Heal_Mus.h"
 #include "games/animal_doctor/treatments/Heal_Snigel.h"
+#include "games/animal_doctor/treatments/Heal_Snakey.h"
 #include "games/animal_doctor/treatments/Heal_Spider.h"
 #include "games/animal_doctor/treatments/Heal_Turtle.h"
 #include "games/animal_doctor/treatments/Heal_Undulat.h"
@@ -86,6 +88,9 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Pawlo::Feed_Scene, Pawlo::Feed_Animal, Pawlo::Food, Pawlo::MouthScript>(kGame);
     PlacedComponents::Own<Pawlo::Food_oldstyle>(
         kGame, PlacedComponents::Optional("the older food piece, which the fed animal neither finds nor feeds"));
+    // treatments/: the guinea pig's brushing and the snake's egg
+    PlacedComponents::Own<Pawlo::Heal_Marsvin, Pawlo::Toothbrush, Pawlo::ToothPasteButton, Pawlo::JunkBetweenTeeth,
+                          Pawlo::Heal_Snakey, Pawlo::EggPiece, Pawlo::PushAway2D>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Pawlo::GuiNotchPositioner>(kGame,
                                                      PlacedComponents::Later("where the new treatment scenes need it"));

@@ -220,6 +220,33 @@ class BuiltContent(unittest.TestCase):
         budgie = load('Treatments/Undulat/Layout.json')
         self.assertEqual(len(budgie['heights']), 5, 'a height for every count of pulls')
 
+    # The guinea pig's and the snake's treatments: their named figures, layout places and sounds.
+    def test_guinea_pig_and_snake_treatments(self):
+        figures = {'Treatments/Marsvin/Paste': ['Toothpaste'], 'Treatments/Snakey/Body': ['Sway'],
+                   'Treatments/Snakey/Head': ['Happy']}
+        for folder, names in figures.items():
+            with self.subTest(figure=folder):
+                atlas = f'{folder}/{folder.rsplit("/", 1)[-1]}.atlas'
+                self.check_ranges(load(f'{folder}/Figure.json') | {'atlas': atlas}, names, folder)
+        marsvin = load('Treatments/Marsvin/Layout.json')
+        for key in ('marsvin', 'eyes', 'mouth', 'cheekLeft', 'cheekRight', 'brushTip', 'brushPaste', 'goOut'):
+            self.assertIn(key, marsvin)
+        self.assertEqual(len(marsvin['junk']), 4)
+        self.assertEqual(len(marsvin['sparkles']), 5)
+        snakey = load('Treatments/Snakey/Layout.json')
+        self.assertEqual(len(snakey['pieces']), 7)
+        for k in range(7):
+            self.assertGreaterEqual(len(snakey[f'outline{k}']), 3, k)
+            for key in (f'Egg/Piece{k}.svg', f'Egg/Crack{k}.svg'):
+                self.assertTrue(made(f'Treatments/Snakey/{key}') and self.in_bundle(f'Treatments/Snakey/{key}'), key)
+        for key in ('Treatments/Marsvin/Tube/Tube.svg', 'Treatments/Marsvin/Tube/TubeSqueezed.svg'):
+            self.assertTrue(made(key) and self.in_bundle(key), key)
+        for sound in ('MarsvinSqueeze', 'MarsvinTrayAway', 'MarsvinPick1', 'MarsvinPick2', 'MarsvinBrush',
+                      'MarsvinJunkAway', 'MarsvinTwinkle1', 'MarsvinTwinkle2', 'MarsvinTwinkle3', 'SnakeyCrack1',
+                      'SnakeyCrack2', 'SnakeyCrack3', 'SnakeyBurst', 'SnakeyWhistle'):
+            key = f'Audio/Effects/{sound}.wav'
+            self.assertTrue(made(key) and self.in_bundle(key), key)
+
 if __name__ == '__main__':
     if len(sys.argv) > 1:
         BUILD = os.path.abspath(sys.argv.pop(1))
