@@ -166,20 +166,37 @@ std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& t, in
 
 namespace {
 
-// Where the main camera shows the middle of what the object tagged `tag` draws, in window pixels
-// from the top left: its first renderer that draws something (the figure's body; glows, particles
-// and empty parts beside it would pull a middle of them all off the figure).
+// The camera that shows objects of `layer` on the screen: the main camera when it draws that layer,
+// else the front-most screen camera that does (an interface drawn by its own camera over the
+// world: a back button in a corner).
+engine::Ref<engine::Camera> CameraShowing(int layer) {
+    const int bit = layer >= 0 && layer < 32 ? (1 << layer) : 0;
+    auto main = engine::Camera::main();
+    if (main && (main->cullingMask() & bit)) return main;
+    engine::Ref<engine::Camera> front;
+    for (const auto& c : engine::Camera::allCameras())
+        if (c && !c->targetTexture() && (c->cullingMask() & bit)) front = c; // (in drawing order: the last is in front)
+    return front ? front : main;
+}
+
+// Where the middle of what the object tagged `tag` draws shows on the screen, in window pixels
+// from the top left, through the camera that draws it: its first renderer that draws something
+// (the figure's body; glows, particles and empty parts beside it would pull a middle of them all
+// off the figure).
 bool TaggedPlace(const std::string& tag, float height, float& x, float& y) {
     auto object = engine::GameObject::FindWithTag(tag);
-    auto camera = engine::Camera::main();
-    if (!object || !camera) return false;
+    if (!object) return false;
     engine::Vector3 at = object->transform()->position();
+    int layer = object->layer();
     for (const auto& r : object->GetComponentsInChildren<engine::Renderer>()) {
         const engine::Bounds b = r->bounds();
         if (!r->enabled() || (b.extents.x <= 0 && b.extents.y <= 0)) continue;
         at = b.center;
+        layer = r->gameObject()->layer();
         break;
     }
+    auto camera = CameraShowing(layer);
+    if (!camera) return false;
     const engine::Vector3 screen = camera->WorldToScreenPoint(at);
     const engine::Vector2 window = engine::Screen::ScreenToWindowPixels({screen.x, screen.y});
     x = window.x;
