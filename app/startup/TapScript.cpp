@@ -166,16 +166,28 @@ std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& t, in
 
 namespace {
 
-// The camera that shows objects of `layer` on the screen: the main camera when it draws that layer,
-// else the front-most screen camera that does (an interface drawn by its own camera over the
-// world: a back button in a corner).
-engine::Ref<engine::Camera> CameraShowing(int layer) {
+// The camera that shows the point `at` of layer `layer` on the screen: the main camera when it draws
+// that layer and has the point in view, else the front-most screen camera that does (an interface
+// drawn by its own camera over the world: a back button in a corner; a picture far off the world
+// seen by a camera of its own); with none in view, the main camera if it draws the layer, else the
+// front-most that does.
+engine::Ref<engine::Camera> CameraShowing(int layer, const engine::Vector3& at) {
     const int bit = layer >= 0 && layer < 32 ? (1 << layer) : 0;
+    const auto inView = [&](const engine::Camera& c) {
+        const engine::Vector3 p = c.WorldToScreenPoint(at);
+        return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= float(c.pixelWidth()) && p.y <= float(c.pixelHeight());
+    };
     auto main = engine::Camera::main();
-    if (main && (main->cullingMask() & bit)) return main;
-    engine::Ref<engine::Camera> front;
-    for (const auto& c : engine::Camera::allCameras())
-        if (c && !c->targetTexture() && (c->cullingMask() & bit)) front = c; // (in drawing order: the last is in front)
+    const bool mainDraws = main && (main->cullingMask() & bit);
+    if (mainDraws && inView(*main)) return main;
+    engine::Ref<engine::Camera> front, frontInView;
+    for (const auto& c : engine::Camera::allCameras()) { // (in drawing order: the last is in front)
+        if (!c || c->targetTexture() || !(c->cullingMask() & bit)) continue;
+        front = c;
+        if (inView(*c)) frontInView = c;
+    }
+    if (frontInView) return frontInView;
+    if (mainDraws) return main;
     return front ? front : main;
 }
 
@@ -195,7 +207,7 @@ bool TaggedPlace(const std::string& tag, float height, float& x, float& y) {
         layer = r->gameObject()->layer();
         break;
     }
-    auto camera = CameraShowing(layer);
+    auto camera = CameraShowing(layer, at);
     if (!camera) return false;
     const engine::Vector3 screen = camera->WorldToScreenPoint(at);
     const engine::Vector2 window = engine::Screen::ScreenToWindowPixels({screen.x, screen.y});

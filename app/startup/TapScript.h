@@ -54,7 +54,8 @@ APP_API std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouc
 // For a touch that starts or ends at a tagged object: sets that end to the window pixel (origin top
 // left, window `height` pixels high) where the middle of the object's first renderer that draws
 // something (its own position when it draws nothing) shows: through the main camera when it draws
-// that renderer's layer, else through the front-most screen camera that does. False, leaving the
+// that renderer's layer and has it in view, else through the front-most screen camera that does
+// (the main camera, or the front-most that draws the layer, when none has it in view). False, leaving the
 // touch as it was, when an end's tag has no active object or no camera is there.
 APP_API bool FindTaggedEnds(ScriptedTouch& touch, float height);
 

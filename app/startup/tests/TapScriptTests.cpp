@@ -328,7 +328,10 @@ TEST_F(TapScriptObjects, ATagOnTheInterfacesLayerIsFoundThroughTheCameraThatDraw
     } cases[] = {
         {"on the interface's layer: through its camera", kUiLayer, w / 2 - 3 * unit, h / 2 - 4 * unit},
         {"on the world's layer: through the main camera", 0, w / 2 - 103 * unit, h / 2 - 4 * unit},
+        {"on a layer both draw: through the one that has it in view", 6, w / 2 - 3 * unit, h / 2 - 4 * unit},
     };
+    // (both cameras draw layer 6; the button lies out of the main camera's view, in the other's)
+    uiCamera->SetCullingMask((1 << kUiLayer) | (1 << 6));
     std::vector<ScriptedTouch> script;
     std::string error;
     for (const auto& c : cases) {
