@@ -191,9 +191,11 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::ScaleParticles>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
     PlacedComponents::Own<Zintra::ShadowVolume>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
     PlacedComponents::Own<Zintra::BodyGravityScale>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
-    PlacedComponents::Own<Zintra::DeviceLock>(kGame, PlacedComponents::Later("a feature guarded by device"));
-    PlacedComponents::Own<Zintra::IsNotchIOSDeviceFilter>(kGame,
-                                                          PlacedComponents::Later("a feature guarded by device"));
+    // (a device lock holds a filter and does nothing itself; the notch filter has no behaviour; every
+    // device passes the filters, so no scene of the game carries either)
+    constexpr std::string_view kNoDeviceGuard = "a device guard with no behaviour no scene of the game holds";
+    PlacedComponents::Own<Zintra::DeviceLock>(kGame, PlacedComponents::Optional(kNoDeviceGuard));
+    PlacedComponents::Own<Zintra::IsNotchIOSDeviceFilter>(kGame, PlacedComponents::Optional(kNoDeviceGuard));
     // lab/: the title, the back button, the chart and the congratulations.
     PlacedComponents::Own<Zintra::PlayButton, Zintra::ForParents, Zintra::TitleCamera, Zintra::TitleEyeController,
                           Zintra::ScreenFade, Zintra::BackButton, Zintra::CongratulationsController,
@@ -249,9 +251,12 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::BlobSplatController>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::KillTimer>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::RadiationSizeController>(kGame, PlacedComponents::PlacedByCode());
+    // (the creature's magnet reads the oscillator's voltage: it belongs to the oscillator's scene; the
+    // mixer and the table pull with magnets of their own)
     PlacedComponents::Own<Zintra::BlobMagnet>(kGame,
-                                              PlacedComponents::Later("the mixer scene's pull after the explosion"));
-    PlacedComponents::Own<Zintra::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate readout"));
+                                              PlacedComponents::Later("the oscillator scene's pull while charged"));
+    PlacedComponents::Own<Zintra::FPSCounter>(
+        kGame, PlacedComponents::Optional("a developer's frame-rate overlay no scene of the game holds"));
     PlacedComponents::Own<Zintra::ParticleDelegate>(kGame);
 }
 
