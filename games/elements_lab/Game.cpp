@@ -170,11 +170,17 @@ void OwnComponentTypes() {
     // creature/
     PlacedComponents::Own<Zintra::AB2DBlob, Zintra::B2DBlob, Zintra::B2DGasBlob, Zintra::B2DIceBlob,
                           Zintra::B2DMeshBlob, Zintra::BlobController, Zintra::BlobDrag, Zintra::BlobFaceMetaData,
-                          Zintra::BlobFaceController, Zintra::BlobSmoke, Zintra::BlobVoice>(kGame);
+                          Zintra::BlobFaceController, Zintra::BlobVoice>(kGame);
+    // (the smoke of a hot creature comes from the effect loader's templates as it heats)
+    PlacedComponents::Own<Zintra::BlobSmoke>(kGame, PlacedComponents::PlacedByCode());
     // audio_and_effects/
     PlacedComponents::Own<Zintra::BlobCameraShake, Zintra::BlobEffectLoader, Zintra::BlobIceBlock, Zintra::BlobShake,
-                          Zintra::FollowBlob, Zintra::MiniBlob, Zintra::MiniBlobController, Zintra::MiniBlobFace,
-                          Zintra::MiniBlobShadow>(kGame);
+                          Zintra::FollowBlob>(kGame);
+    // (the mini creatures come from their templates when a creature bursts into them)
+    PlacedComponents::Own<Zintra::MiniBlob>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Zintra::MiniBlobController>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Zintra::MiniBlobFace>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Zintra::MiniBlobShadow>(kGame, PlacedComponents::PlacedByCode());
     // progress/
     PlacedComponents::Own<Zintra::EvolutionTracker, Zintra::SceneSwitch>(kGame);
     // lab/: the hub's parts of the lab (the tools, the introduction, the room's drag and shelf)
