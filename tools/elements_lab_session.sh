@@ -9,24 +9,27 @@
 # and the play button is pressed; the first start sweeps the camera past the shaking tools. Then:
 #   the room dragged so the toy box shows, the box tapped (a toy jumps out), the room dragged
 #   again and the toy carried back into the box's opening;
-#   each tool in turn: the creature carried to the screen's edge and held there while the camera
-#   follows it across the room, let down in the middle, then carried onto the tool, whose scene
-#   opens; the tool played until the creature turns into
-#   another element, then its back button: a new element brings the congratulations, whose chart
-#   rolls down into the periodic table (the first time: its current cell tapped, which names it,
-#   and the table panned), and the table's back button gives the lab back;
-#   the lithium jelly is spun to sodium (its first congratulations and the table played), the
-#   sodium heated to magnesium (congratulations, the table left at once); the oscillator, the
-#   mixer and the freezer are not reached yet (below, where they would come);
+#   the tools: the creature carried to the screen's edge and held there while the camera follows
+#   it across the room, let down in the middle, then carried onto the tool, whose scene opens (or,
+#   from the table, an icon on the cell of an element the creature turns into tapped, which opens
+#   that tool at once); the tool played until the creature turns into another element, then its
+#   back button: a new element brings the congratulations, whose chart rolls down into the
+#   periodic table, whose back button gives the lab back;
+#   the lithium jelly is spun to sodium (its first congratulations; in the table its current cell
+#   tapped, which names it, and the table panned), the sodium heated to magnesium; from the table
+#   the oscillator charges the magnesium into iron, and from the table again the mixer bursts the
+#   iron into uranium; the uranium, carried across the room, is let go over the freezer, whose
+#   nozzle freezes it (uranium has no rule of cold: nothing new, back to the lab);
 #   the lab's home button.
 # A second run on the same data folder (the tile again) opens without the introduction's sweep;
 # there the app goes to the background, the parents' erase ("zintra_delete_progress") is stored
 # while it is away, and on its return the lab starts over; then home. The table's pinch has no
 # one-finger form: the script's fingers are one at a time per item, and two overlapping drags
 # would pinch, which the table's own hosted tests do instead.
-# Every finger on the creature, the toys or a tool starts or ends where it shows at that frame
-# ("@Blob", "@ToyBox", "@Toy", "@ToyBoxOpening", "@Tool<Scene>", "@GasSlider", "@Nozzle"), since
-# the lab's camera follows the creature.
+# Every finger on the creature, the toys, a tool, an icon or a back button starts or ends where it
+# shows at that frame ("@Blob", "@ToyBox", "@Toy", "@ToyBoxOpening", "@Tool<Scene>", "@GasSlider",
+# "@Nozzle", "@OscillatorSlider", "@<Colour>TestTube", "@Icon<Tool>", "@BackButton",
+# "@ToolBackButton", "@HomeButton"), since the lab's camera follows the creature.
 # OUT_DIR gets frame-NNNNN.png, taps.txt, log.txt and audio.txt (the audio trace), OUT_DIR/again/ the
 # second run's; the script ends by checking the sounds each run must play. Needs a built app
 # (tools/build.sh build pipkin content). The taps are timed in frames (the run is in lockstep, so
@@ -60,42 +63,87 @@ carry() {
   add "$t:@Blob>@Tool$tool/60"
   t=$((t + 240))
 }
-# The tool's back button; a new element's congratulations roll the chart down into the table,
-# whose back button gives the lab back. TABLE=1 plays the table first: the current cell (it says
-# its element), then a pan. (An icon of a next evolution opens that tool's scene at once.) Leaves
-# t where the lab is up again.
-leave() {
-  local table=$1
-  add "$t:128,128"
+# The tool's back button (tagged BACK, "-" for a tool that leaves by itself: the mixer's
+# explosion); a new element's congratulations roll the chart down into the table. Leaves t where
+# the table is up.
+to_table() {
+  local back=${1:-BackButton}
+  if [ "$back" != - ]; then add "$t:@$back>@$back/2"; fi
   t=$((t + 700))   # the veil, the congratulations' confetti, the chart rolling down
-  if [ "$table" = 1 ]; then
-    add "$t:360,640"; t=$((t + 120))             # the current cell: it says its name
-    add "$t:360,900>360,500/30"; t=$((t + 90))   # panned
-  fi
-  add "$t:128,128"
+}
+# The table's back button gives the lab back; leaves t where the lab is up again.
+from_table() {
+  add "$t:@BackButton>@BackButton/2"
   t=$((t + 300))
+}
+# In the table (cells 141 pixels apart at its first zoom, the current cell in the middle): the
+# view panned twice by a finger from X,Y to X2,Y2, then the icon ICON tapped on the cell of an
+# element the current one turns into (while fewer than five are made an icon leads to its tool,
+# whose scene opens at once). Leaves t where the tool is up.
+to_tool_by_icon() {
+  local pan=$1 icon=$2
+  add "$t:$pan/30"; t=$((t + 50))
+  add "$t:$pan/30"; t=$((t + 70))
+  add "$t:@$icon>@$icon/2"
+  t=$((t + 380))
+}
+# Two tubes (tagged FIRST and SECOND) poured into the mixer's big tube in turn until it bursts
+# (the pair that bursts a creature goes by its form: red and blue a soft one, blue and yellow a
+# solid one): its white veil leaves for the congratulations by itself; leaves t where the table is
+# up.
+mix() {
+  add "$t:@$1>430,68/150"; t=$((t + 200))
+  add "$t:@$2>430,68/150"; t=$((t + 400))
+  to_table -
 }
 
 # The spinner: ten swipes round the wheel, then a finger held still on it brakes; lithium turns
-# into sodium.
+# into sodium; in the table its current cell says its name, then the table is panned.
 carry 690 10 Spinner
 for n in 0 1 2 3 4 5 6 7 8 9; do add "$((t + 22 * n)):190,410>530,410/12"; done
 add "$((t + 240)):360,340>360,340/90"
 t=$((t + 450))
-leave 1
+to_table
+add "$t:360,640"; t=$((t + 120))             # the current cell: it says its name
+add "$t:360,900>360,500/30"; t=$((t + 90))   # panned
+from_table
 
-# The burner: the gas slider pulled up and left; the flame heats the sodium into magnesium.
+# The burner: the gas slider pulled up and left; the flame heats the sodium into magnesium. In the
+# table magnesium's icon on iron (six cells right, one down) leads to the oscillator: the sticky
+# magnesium is never carried across the room.
 carry 30 10 Burner
 add "$t:@GasSlider>560,1100/60"
 t=$((t + 800))
-leave 0
+to_table
+to_tool_by_icon "650,700>228,630" IconOscillator
 
-# The oscillator (magnesium to iron: "F:76,1150>303,1150/60", its slider held at the middle), the
-# mixer (iron to uranium: the red and the blue tube "53,734>430,68/150", "130,734>430,68/150", the
-# tap "104,1061") and the freezer ("@Nozzle>500,360/320") are not played yet: the magnesium is
-# sticky and clings to the toy box as it is carried right, so the carry above loses it before the
-# oscillator (see the sounds known missing below).
-add "$t:128,128"   # home
+# The oscillator: its slider drawn to four tenths and left there; the voltage held in magnesium's
+# band turns it into iron. In the table iron's icon on uranium (two cells left, six down) leads to
+# the mixer.
+add "$t:@OscillatorSlider>303,1150/60"
+t=$((t + 500))
+to_table ToolBackButton
+to_tool_by_icon "300,1000>441,578" IconMixer
+
+# The mixer: iron bursts into uranium (its congratulations; with five made the table's icons only
+# shake and lead nowhere).
+mix BlueTestTube YellowTestTube
+from_table
+
+# The freezer: the heavy uranium carried to the room's left edge and let down, then towards the
+# mixer's stand at the screen's edge; the camera, following the creature, carries the finger's end
+# on past the mixer, and the uranium is let go over the freezer. The nozzle held over it freezes it
+# into its ice block (uranium has no rule of cold, so nothing new: the back button leads straight
+# to the lab).
+add "$t:@Blob>60,700>60,760>60,700>360,900/80"
+t=$((t + 240))
+add "$t:@Blob>@ToolMixer/60"
+t=$((t + 300))
+add "$t:@Nozzle>500,360/320"
+t=$((t + 500))
+add "$t:@BackButton>@BackButton/2"
+t=$((t + 400))
+add "$t:@HomeButton>@HomeButton/2"   # home
 t=$((t + 200))
 frames=$t
 echo "$taps" | tr ';' '\n' > "$out/taps.txt"
@@ -110,7 +158,7 @@ run "$frames" "$out" "$taps"
 # it is, and the lab starts over as it comes back; home.
 mkdir -p "$out/again"
 again="300:877,337;$(into_game 400);1000:@PlayButton>@PlayButton/2;1400:pause/120;1450:pref:zintra_delete_progress=1"
-again="$again;1800:128,128"
+again="$again;1800:@HomeButton>@HomeButton/2"
 run 2100 "$out/again" "$again"
 echo "elements_lab_session: pictures and logs in $out ($frames frames) and $out/again"
 # The title's music, its play and the chart; the lab's music and room; the toys picked; the
@@ -119,7 +167,6 @@ echo "elements_lab_session: pictures and logs in $out ($frames frames) and $out/
 # cell saying its element.
 check_sounds "$out/audio.txt" titleMusic titlePlay labMusic labAmbience toyPick 'pickedUp[0-9]+' selectTool \
   toolAmbience spinLoop 'spark[1-3]' brakeLoop elementSticks splash pullSlider flameHiss boilLoop elementEvolves \
-  backButton fanfare confetti Na Mg curtainDown
-known_missing "$out/audio.txt" "the session carries the sticky magnesium past the toy box to the oscillator" \
-  pullOscillatorSlider oscillatorHum grabTube pourTube showerOn sprayLoop showerOff
+  backButton fanfare confetti Na Mg curtainDown pullOscillatorSlider oscillatorHum grabTube pourTube explosion \
+  showerOn sprayLoop showerOff
 check_sounds "$out/again/audio.txt" TitleMusic titleMusic titlePlay labMusic

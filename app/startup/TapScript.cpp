@@ -166,20 +166,49 @@ std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& t, in
 
 namespace {
 
-// Where the main camera shows the middle of what the object tagged `tag` draws, in window pixels
-// from the top left: its first renderer that draws something (the figure's body; glows, particles
-// and empty parts beside it would pull a middle of them all off the figure).
+// The camera that shows the point `at` of layer `layer` on the screen: the main camera when it draws
+// that layer and has the point in view, else the front-most screen camera that does (an interface
+// drawn by its own camera over the world: a back button in a corner; a picture far off the world
+// seen by a camera of its own); with none in view, the main camera if it draws the layer, else the
+// front-most that does.
+engine::Ref<engine::Camera> CameraShowing(int layer, const engine::Vector3& at) {
+    const int bit = layer >= 0 && layer < 32 ? (1 << layer) : 0;
+    const auto inView = [&](const engine::Camera& c) {
+        const engine::Vector3 p = c.WorldToScreenPoint(at);
+        return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= float(c.pixelWidth()) && p.y <= float(c.pixelHeight());
+    };
+    auto main = engine::Camera::main();
+    const bool mainDraws = main && (main->cullingMask() & bit);
+    if (mainDraws && inView(*main)) return main;
+    engine::Ref<engine::Camera> front, frontInView;
+    for (const auto& c : engine::Camera::allCameras()) { // (in drawing order: the last is in front)
+        if (!c || c->targetTexture() || !(c->cullingMask() & bit)) continue;
+        front = c;
+        if (inView(*c)) frontInView = c;
+    }
+    if (frontInView) return frontInView;
+    if (mainDraws) return main;
+    return front ? front : main;
+}
+
+// Where the middle of what the object tagged `tag` draws shows on the screen, in window pixels
+// from the top left, through the camera that draws it: its first renderer that draws something
+// (the figure's body; glows, particles and empty parts beside it would pull a middle of them all
+// off the figure).
 bool TaggedPlace(const std::string& tag, float height, float& x, float& y) {
     auto object = engine::GameObject::FindWithTag(tag);
-    auto camera = engine::Camera::main();
-    if (!object || !camera) return false;
+    if (!object) return false;
     engine::Vector3 at = object->transform()->position();
+    int layer = object->layer();
     for (const auto& r : object->GetComponentsInChildren<engine::Renderer>()) {
         const engine::Bounds b = r->bounds();
         if (!r->enabled() || (b.extents.x <= 0 && b.extents.y <= 0)) continue;
         at = b.center;
+        layer = r->gameObject()->layer();
         break;
     }
+    auto camera = CameraShowing(layer, at);
+    if (!camera) return false;
     const engine::Vector3 screen = camera->WorldToScreenPoint(at);
     const engine::Vector2 window = engine::Screen::ScreenToWindowPixels({screen.x, screen.y});
     x = window.x;

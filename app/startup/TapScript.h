@@ -4,7 +4,8 @@
 // finger slides through every point in turn at one speed, lifting at the last (a drag over or under
 // something a straight line would cross). Items are separated by ';'.
 // "F:@TAG>X2,Y2/H" drags from wherever the object tagged TAG shows on screen at frame F (the middle
-// of the figure it draws, as the main camera sees it), and "F:X,Y>@TAG/H" or "F:@TAG>@TAG2/H" to where
+// of the figure it draws, as the camera that draws it sees it: the main camera, or the interface's
+// own camera for a button drawn over the world), and "F:X,Y>@TAG/H" or "F:@TAG>@TAG2/H" to where
 // one shows then, so that a long run whose objects wander off their first places still meets them;
 // only a drag's first and last points may be tags.
 // "F:back" presses the device's back key on frame F (down then, up on the next frame).
@@ -51,9 +52,11 @@ struct ScriptedTouchEvent {
 APP_API std::vector<ScriptedTouchEvent> ScriptedTouchEventsAt(const ScriptedTouch& touch, int frame);
 
 // For a touch that starts or ends at a tagged object: sets that end to the window pixel (origin top
-// left, window `height` pixels high) where the main camera shows the middle of the object's first
-// renderer that draws something (its own position when it draws nothing). False, leaving the touch as it was, when an
-// end's tag has no active object or there is no main camera.
+// left, window `height` pixels high) where the middle of the object's first renderer that draws
+// something (its own position when it draws nothing) shows: through the main camera when it draws
+// that renderer's layer and has it in view, else through the front-most screen camera that does
+// (the main camera, or the front-most that draws the layer, when none has it in view). False, leaving the
+// touch as it was, when an end's tag has no active object or no camera is there.
 APP_API bool FindTaggedEnds(ScriptedTouch& touch, float height);
 
 } // namespace PipkinApp

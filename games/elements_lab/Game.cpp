@@ -171,11 +171,17 @@ void OwnComponentTypes() {
     // creature/
     PlacedComponents::Own<Zintra::AB2DBlob, Zintra::B2DBlob, Zintra::B2DGasBlob, Zintra::B2DIceBlob,
                           Zintra::B2DMeshBlob, Zintra::BlobController, Zintra::BlobDrag, Zintra::BlobFaceMetaData,
-                          Zintra::BlobFaceController, Zintra::BlobSmoke, Zintra::BlobVoice>(kGame);
+                          Zintra::BlobFaceController, Zintra::BlobVoice>(kGame);
+    // (the smoke of a hot creature comes from the effect loader's templates as it heats)
+    PlacedComponents::Own<Zintra::BlobSmoke>(kGame, PlacedComponents::PlacedByCode());
     // audio_and_effects/
     PlacedComponents::Own<Zintra::BlobCameraShake, Zintra::BlobEffectLoader, Zintra::BlobIceBlock, Zintra::BlobShake,
-                          Zintra::FollowBlob, Zintra::MiniBlob, Zintra::MiniBlobController, Zintra::MiniBlobFace,
-                          Zintra::MiniBlobShadow>(kGame);
+                          Zintra::FollowBlob>(kGame);
+    // (the mini creatures come from their templates when a creature bursts into them)
+    PlacedComponents::Own<Zintra::MiniBlob>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Zintra::MiniBlobController>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Zintra::MiniBlobFace>(kGame, PlacedComponents::PlacedByCode());
+    PlacedComponents::Own<Zintra::MiniBlobShadow>(kGame, PlacedComponents::PlacedByCode());
     // progress/
     PlacedComponents::Own<Zintra::EvolutionTracker, Zintra::SceneSwitch>(kGame);
     // lab/: the hub's parts of the lab (the tools, the introduction, the room's drag and shelf)
@@ -192,9 +198,11 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::ScaleParticles>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
     PlacedComponents::Own<Zintra::ShadowVolume>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
     PlacedComponents::Own<Zintra::BodyGravityScale>(kGame, PlacedComponents::Optional(kSmallMotionsUnused));
-    PlacedComponents::Own<Zintra::DeviceLock>(kGame, PlacedComponents::Later("a feature guarded by device"));
-    PlacedComponents::Own<Zintra::IsNotchIOSDeviceFilter>(kGame,
-                                                          PlacedComponents::Later("a feature guarded by device"));
+    // (a device lock holds a filter and does nothing itself; the notch filter has no behaviour; every
+    // device passes the filters, so no scene of the game carries either)
+    constexpr std::string_view kNoDeviceGuard = "a device guard with no behaviour no scene of the game holds";
+    PlacedComponents::Own<Zintra::DeviceLock>(kGame, PlacedComponents::Optional(kNoDeviceGuard));
+    PlacedComponents::Own<Zintra::IsNotchIOSDeviceFilter>(kGame, PlacedComponents::Optional(kNoDeviceGuard));
     // lab/: the title, the back button, the chart and the congratulations.
     PlacedComponents::Own<Zintra::PlayButton, Zintra::ForParents, Zintra::TitleCamera, Zintra::TitleEyeController,
                           Zintra::ScreenFade, Zintra::BackButton, Zintra::CongratulationsController,
@@ -250,9 +258,12 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::BlobSplatController>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::KillTimer>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::RadiationSizeController>(kGame, PlacedComponents::PlacedByCode());
+    // (the creature's magnet reads the oscillator's voltage: it belongs to the oscillator's scene; the
+    // mixer and the table pull with magnets of their own)
     PlacedComponents::Own<Zintra::BlobMagnet>(kGame,
-                                              PlacedComponents::Later("the mixer scene's pull after the explosion"));
-    PlacedComponents::Own<Zintra::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate readout"));
+                                              PlacedComponents::Later("the oscillator scene's pull while charged"));
+    PlacedComponents::Own<Zintra::FPSCounter>(
+        kGame, PlacedComponents::Optional("a developer's frame-rate overlay no scene of the game holds"));
     PlacedComponents::Own<Zintra::ParticleDelegate>(kGame);
 }
 

@@ -288,4 +288,62 @@ TEST_F(TapScriptObjects, ADragFromATagStartsWhereTheObjectIsDrawn) {
     }
 }
 
+// A button on the interface's layer, drawn by the interface's own camera over the world (the main
+// camera leaves that layer out): the finger goes where that camera shows it, in its corner, not where
+// the main camera would put its world place; a figure on both cameras' layers is taken through the
+// main camera.
+TEST_F(TapScriptObjects, ATagOnTheInterfacesLayerIsFoundThroughTheCameraThatDrawsIt) {
+    constexpr int kUiLayer = 5;
+    auto world = engine::GameObject::Create("WorldCamera");
+    world->SetTag("MainCamera");
+    world->transform()->SetPosition({100, 0, -10});
+    auto main = world->AddComponent<engine::Camera>();
+    main->SetOrthographic(true);
+    main->SetOrthographicSize(5.0f);
+    main->SetCullingMask(~(1 << kUiLayer));
+    auto ui = engine::GameObject::Create("UiCamera");
+    ui->transform()->SetPosition({0, 0, -10});
+    auto uiCamera = ui->AddComponent<engine::Camera>();
+    uiCamera->SetOrthographic(true);
+    uiCamera->SetOrthographicSize(5.0f);
+    uiCamera->SetCullingMask(1 << kUiLayer);
+    uiCamera->SetDepth(1.0f);
+    const float w = float(uiCamera->pixelWidth()), h = float(uiCamera->pixelHeight()), unit = h / 10.0f;
+    ASSERT_GT(h, 0.0f);
+
+    // The button's picture is a child on the interface's layer, up and left of the middle.
+    auto button = engine::GameObject::Create("Button");
+    button->SetTag("Respawn");
+    button->SetLayer(kUiLayer);
+    button->transform()->SetPosition({-3, 4, 0});
+    auto face = engine::GameObject::Create("Face");
+    face->SetLayer(kUiLayer);
+    face->transform()->SetParent(button->transform(), false);
+    face->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    face->AddComponent<engine::MeshRenderer>();
+    const struct {
+        const char* name;
+        int layer;
+        float x, y; // the expected place, in pixels from the top left
+    } cases[] = {
+        {"on the interface's layer: through its camera", kUiLayer, w / 2 - 3 * unit, h / 2 - 4 * unit},
+        {"on the world's layer: through the main camera", 0, w / 2 - 103 * unit, h / 2 - 4 * unit},
+        {"on a layer both draw: through the one that has it in view", 6, w / 2 - 3 * unit, h / 2 - 4 * unit},
+    };
+    // (both cameras draw layer 6; the button lies out of the main camera's view, in the other's)
+    uiCamera->SetCullingMask((1 << kUiLayer) | (1 << 6));
+    std::vector<ScriptedTouch> script;
+    std::string error;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        button->SetLayer(c.layer);
+        face->SetLayer(c.layer);
+        ASSERT_TRUE(ParseTouchScript("5:@Respawn>@Respawn/2", script, error)) << error;
+        ASSERT_TRUE(PipkinApp::FindTaggedEnds(script[0], h));
+        EXPECT_NEAR(script[0].x, c.x, 0.5f);
+        EXPECT_NEAR(script[0].y, c.y, 0.5f);
+        EXPECT_NEAR(script[0].toX, c.x, 0.5f);
+    }
+}
+
 } // namespace

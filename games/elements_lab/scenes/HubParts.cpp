@@ -78,7 +78,7 @@ constexpr int kHubIgnoreRaycastLayer = 2;
 constexpr float kHubShakePitches[] = {0.80f, 0.90f, 1.00f, 1.12f, 1.25f, 1.40f};
 // The moving shelf: on the right of the room's middle, in the creature's plane.
 constexpr Vector3 kHubShelfAt{5.0f, 0.2f, 0.0f};
-constexpr float kHubShelfWidth = 2.4f;
+constexpr float kHubShelfWidth = 2.4f, kHubShelfThickness = 0.25f;
 
 // The prop of a tool: a stand, and on it what the tool is made of, each piece one of the game's
 // models and a shaker. (A missing model leaves its piece an empty object, logged.)
@@ -183,14 +183,17 @@ void PlaceHubCreatureParts(const LabPlaces& lab) {
 }
 
 void PlaceHubShelf(const LabPlaces& lab) {
-    auto shelf = Box(lab.root, "MovingShelf", kHubShelfAt, {kHubShelfWidth, 0.25f, 1.2f}, {0.72f, 0.50f, 0.33f, 1.0f});
+    auto shelf = Box(lab.root, "MovingShelf", kHubShelfAt, {kHubShelfWidth, kHubShelfThickness, 1.2f},
+                     {0.72f, 0.50f, 0.33f, 1.0f});
     shelf->SetActive(false);
     auto body = shelf->AddComponent<B2DBody>();
     body->type = B2_KINEMATIC_BODY;
     body->UserData = CollisionTag::NonSticky;
+    // (a box shape takes half extents: the body is the plank drawn, not twice its size, which stood
+    // out unseen on either side and held a sticky creature carried past in the air)
     auto box = shelf->AddComponent<B2DBoxShape>();
-    box->width = kHubShelfWidth;
-    box->height = 0.25f;
+    box->width = kHubShelfWidth * 0.5f;
+    box->height = kHubShelfThickness * 0.5f;
     box->friction = 0.6f;
     shelf->AddComponent<LabShelfCollider>();
     shelf->SetActive(true);

@@ -408,6 +408,7 @@ void TableIconMark(const Ref<GameObject>& iconObject, BlobEvoCondition condition
 Ref<EvolutionIcon> TableIcon(const Ref<GameObject>& parent, const std::string& name, BlobEvoCondition condition,
                              const char* sound, Color colour, bool secret) {
     auto go = Child(parent, name);
+    go->SetTag(name); // (a scripted finger finds the icon on the cell it flew to by its name)
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find(kIconShader));
     TableDrawn(go, "Disc", TableArc("Disc", {0, 0}, 0.0f, 1.3f, 0, 2 * 3.14159265f, colour, 32), {}, material);
     TableIconMark(go, condition, secret, material);

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zintra::testing {
@@ -105,14 +106,23 @@ TEST_F(FreezerScene, TheNozzleStaysTenUnitsAboveTheCreatureAndInsideItsBox) {
     EnterFreezer();
     Hold();
     ASSERT_TRUE(FramesUntil([&] { return nozzle->IsOn; }, 5.0));
-    // Dragged far down and far to the side, the nozzle stops at its limits.
+    // Dragged far down and far to the side, the nozzle stops at its limits. The snow pushes the
+    // creature about, and the nozzle follows its raised limit a sixth of the way each frame: so on
+    // the last frame it is at least 10 above the lowest the creature stood over the last 30 frames
+    // (where it lay when the spray began, and so how far it moves, varies from run to run).
+    constexpr int kFollowFrames = 30;
     const engine::Vector2 far[] = {{NozzleOnScreen().x, 5.0f}, {5.0f, NozzleOnScreen().y}, {1275.0f, 5.0f}};
     for (const engine::Vector2& to : far) {
         SCOPED_TRACE(::testing::Message() << to.x << ", " << to.y);
         engine::Input::InjectTouch(0, engine::TouchPhase::Moved, to);
-        Frames(90);
+        Frames(90 - kFollowFrames);
+        float lowest = creature->transform()->position().y;
+        for (int i = 0; i < kFollowFrames; ++i) {
+            Frames(1);
+            lowest = std::min(lowest, creature->transform()->position().y);
+        }
         const engine::Vector3 p = nozzle->transform()->position();
-        EXPECT_GE(p.y, creature->transform()->position().y + FrezzNozzle::kAboveBlob - 0.05f);
+        EXPECT_GE(p.y, std::min(lowest + FrezzNozzle::kAboveBlob, nozzle->areaMax.y) - 0.05f);
         EXPECT_GE(p.x, nozzle->areaMin.x - 0.05f);
         EXPECT_LE(p.x, nozzle->areaMax.x + 0.05f);
         EXPECT_LE(p.y, nozzle->areaMax.y + 0.05f);

@@ -33,6 +33,7 @@
 #include "games/elements_lab/scenes/LabController.h"
 #include "games/elements_lab/scenes/SceneNames.h"
 
+#include "games/kit/physics2d/B2DBody.h"
 #include "games/kit/physics2d/DebugDraw.h"
 
 #include "app/startup/tests/HeardSounds.h"
@@ -47,6 +48,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,27 @@ TEST_F(HubLab, TheFiveToolsStandInTheLabEachWithItsSceneButtonAndFeeler) {
     ASSERT_TRUE(intro);
     EXPECT_FALSE(intro->activeSelf()) << "a returning child skips the introduction";
     EXPECT_TRUE(intro->GetComponent<LabIntro>());
+}
+
+// The moving shelf's body is the plank it draws: nothing of it stands out unseen beside the plank
+// (a sticky creature carried past would cling to it in the air).
+TEST_F(HubLab, TheMovingShelfsBodyIsThePlankItDraws) {
+    WriteProgress(kReturning);
+    EnterLab();
+    auto shelf = engine::GameObject::Find("MovingShelf");
+    ASSERT_TRUE(shelf);
+    auto shape = shelf->GetComponent<GamesKit::B2DBoxShape>();
+    auto renderer = shelf->GetComponent<engine::Renderer>();
+    ASSERT_TRUE(shape && shape->fixture && renderer);
+    B2Vec2 lower{}, upper{};
+    API::GetAABB(shape->fixture, 0, &lower, &upper);
+    const engine::Bounds drawn = renderer->bounds();
+    // (a polygon's skin, a hundredth of a unit, rounds the body)
+    const float skin = 0.02f;
+    EXPECT_NEAR(lower.x, drawn.min().x, skin);
+    EXPECT_NEAR(upper.x, drawn.max().x, skin);
+    EXPECT_NEAR(lower.y, drawn.min().y, skin);
+    EXPECT_NEAR(upper.y, drawn.max().y, skin);
 }
 
 TEST_F(HubLab, AToolReleaseOpensItsSceneOnlyByATapOrWithTheCreatureAndNeverDuringAFade) {
