@@ -7,6 +7,7 @@
 #include "games/animal_doctor/treatments/Heal_Undulat.h"
 
 #include "engine/core/Debug.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
