@@ -353,7 +353,12 @@ engine::Routine LeguanFly::MoveToGoalPos() {
     isPicked = false;
     busy = true;
     Disconnect();
-    if (myRB2D) myRB2D->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    if (myRB2D) {
+        // (a kinematic body still moves by its velocity: the glide alone places the fly now)
+        myRB2D->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        myRB2D->SetVelocity({0.0f, 0.0f});
+        myRB2D->SetAngularVelocity(0.0f);
+    }
     const engine::Vector3 start = MyTransform->position();
     StopWings();
     const engine::Vector3 goal = MoveToTransform ? MoveToTransform->position() : start;
