@@ -33,6 +33,8 @@ namespace frog_scene {
 
 constexpr const char* kFrogArt = "Treatments/Grodilainen/";
 constexpr int kSpotOrder = 14, kTubeOrder = 30, kCreamOrder = 32;
+// The dab's tag (a scripted finger finds it by it).
+constexpr const char* kCreamTag = "Cream";
 // The spots: what each takes of rubbing (pixels) before it goes. The dab: its cream (pixels of
 // rubbing over spots) and its reach; a small hand rubs a spot away in a stroke or two, and a dab
 // lasts for about half of them, so the tube comes back once or twice.
@@ -145,6 +147,7 @@ void CreamParticles(const Ref<GameObject>& cream) {
 Ref<GameObject> CreamTemplate() {
     engine::TemplateScope scope;
     auto go = GameObject::Create("Cream");
+    go->SetTag(kCreamTag);
     DoctorArt::Picture(go, "CreamPicture", FrogArt("Cream/Cream.svg"), {0.0f, 0.0f, 0.0f}, kCreamOrder);
     CreamParticles(go);
     auto cream = go->AddComponent<FrogCream>();

@@ -35,6 +35,8 @@ namespace leguan_scene {
 
 constexpr const char* kLeguanArt = "Treatments/Leguan/";
 constexpr const char* kBlockerLayer = "Animal";
+// The flies' tag (a scripted finger finds them by it).
+constexpr const char* kFlyTag = "Fly";
 constexpr int kFlyOrder = 20;
 // A fly: its push along its up axis and its turn each physics step (ranges), how it slows, how it
 // bounces off the walls and the others.
@@ -89,6 +91,7 @@ Ref<LeguanFly> Fly(const Ref<GameObject>& root, int index, TreatmentPieces::Plac
                                                 {at.x, at.y, 0.0f}, kFlyOrder + index);
     if (!figure) return nullptr;
     auto go = figure->gameObject();
+    go->SetTag(kFlyTag);
     go->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, 60.0f * static_cast<float>(index)));
     auto body = go->AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(0.0f);

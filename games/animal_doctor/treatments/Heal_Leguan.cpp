@@ -337,7 +337,13 @@ void LeguanFly::OnTouchFinish(const VTouchPtr&) {
 // [SECTION] LeguanFly: flying and eating --------------------------------------------------------
 
 void LeguanFly::FixedUpdate() {
-    if (busy) return;
+    if (busy) {
+        // (a flung fly that has fallen a screen's half below the view is gone for good)
+        if (auto cam = engine::Camera::main(); m_Flung && cam) {
+            if (cam->WorldToViewportPoint(MyTransform->position()).y < -0.5f) engine::Object::Destroy(gameObject());
+        }
+        return;
+    }
     if (!isMenuFly && MoveToTransform) {
         const engine::Vector3 a = MyTransform->position(), b = MoveToTransform->position();
         const float dx = a.x - b.x, dy = a.y - b.y;
@@ -396,6 +402,7 @@ engine::Routine LeguanFly::MoveToGoalPos() {
         myRB2D->AddForce({kFlingX, kFlingY});
         myRB2D->AddTorque(static_cast<float>(engine::Random::Range(kFlingTurnMin, kFlingTurnMax)));
     }
+    m_Flung = true;
 }
 
 // [SECTION] FoodFly -----------------------------------------------------------------------------

@@ -142,7 +142,8 @@ public:
     void OnTouchFinish(const VTouchPtr& touch) override;
     void MyTouchTest(const VTouchPtr& touch) override;
 
-    // Whether the fly has been drawn in (it stays busy and falls away).
+    // Whether the fly has been drawn in (it stays busy and falls away; once it has fallen out of
+    // sight below the screen it goes).
     bool eaten() const { return busy; }
     // The layer of that name (-1 when the game's layer map has none; the fly then keeps its own).
     static int Layer(const char* name);
@@ -155,6 +156,7 @@ private:
     void SetLayer(const char* name);
     void Buzz();
     void StopWings();
+    bool m_Flung = false;
 };
 
 class GAMES_ANIMAL_DOCTOR_API FoodFly : public Touchable_Abstract {

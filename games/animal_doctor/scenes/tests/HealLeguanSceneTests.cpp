@@ -140,7 +140,14 @@ TEST_F(HealLeguanScene, EveryFlyCarriedOnItsSpringToTheMouthIsSpatOutAndTheIguan
     ASSERT_TRUE(FramesUntil([] { return VirtualTouch::inputBusy; }, 2.0));
     ASSERT_TRUE(FramesUntil([&] { return heal->FaceAnim->currentAnimName == Heal_Leguan::kSmile; }, 2.0));
     EXPECT_TRUE(heal->MyAudio->isPlaying());
-    for (const auto& fly : heal->flies) EXPECT_LT(At(fly->transform()).y, 0.0f) << "fallen away";
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            for (const auto& fly : heal->flies)
+                if (fly) return false;
+            return true;
+        },
+        2.0))
+        << "every fly has fallen away out of sight, and gone";
     EXPECT_FALSE(Game_Controller::HealedAnimal.at("Leguan"));
     OnThroughTheFeeding("Leguan");
 }
