@@ -195,6 +195,11 @@ void FrogSpot::ResetPower() { POWERRR = savedPower; }
 
 void FrogCream::Awake() { MyTransform = transform(); }
 
+void FrogCream::OnAfterInstantiate(const engine::CloneMap& map) {
+    map.Remap(MainAudioSource);
+    map.Remap(BrushAudioSource);
+}
+
 void FrogCream::Start() {
     Touchable_Abstract::Start();
     const float px = ScreenSizeOf(engine::Camera::main().get(), sizeToPick);

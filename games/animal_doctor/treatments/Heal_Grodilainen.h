@@ -153,6 +153,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // A copy of the dab's template plays on its own sources, not the template's.
+    void OnAfterInstantiate(const engine::CloneMap& map) override;
 
     void OnTouchBegin(const VTouchPtr& touch) override;
     void OnTouchMove(const VTouchPtr& touch) override;

@@ -358,6 +358,8 @@ void LeguanFly::FixedUpdate() {
 engine::Routine LeguanFly::MoveToGoalPos() {
     isPicked = false;
     busy = true;
+    // (an eaten fly is no longer one to catch: whatever finds the flies by their tag passes it by)
+    gameObject()->SetTag(kEatenTag);
     Disconnect();
     if (myRB2D) {
         // (a kinematic body still moves by its velocity: the glide alone places the fly now)

@@ -99,6 +99,7 @@ public:
     static constexpr const char* kPickedLayer = "PickedObjects";
     static constexpr const char* kDefaultLayer = "Default";
     static constexpr const char* kEatenLayer = "Ignore Raycast";
+    static constexpr const char* kEatenTag = "Untagged";
     // The drag spring, the eating's glide, the fling and the buzz.
     static constexpr float kSpringDamping = 0.25f, kSpringFrequency = 2.1f;
     static constexpr float kEatTime = 0.25f;

@@ -96,7 +96,9 @@ TEST_F(HealGrodilainenScene, EveryPieceIsThereAndTheRubbedSpotsEndInTheFeedingWi
     EXPECT_NEAR(tube->inPos.x, rightEdge - 2.5f / 2.0f, 0.02f) << "half the tube's 2.5-unit box left of the edge";
     EXPECT_EQ(tube->MyMF->sharedMesh(), tube->SqueezedMesh) << "squeezed as the dab comes out";
     EXPECT_TRUE(tube->busy);
-    ASSERT_TRUE(cream->MyPS && cream->BrushAudioSource && cream->BrushAudioSource->clip());
+    ASSERT_TRUE(cream->MyPS && cream->BrushAudioSource && cream->BrushAudioSource->clip() && cream->MainAudioSource);
+    EXPECT_EQ(cream->BrushAudioSource->gameObject(), cream->gameObject()) << "the copy's own sources";
+    EXPECT_EQ(cream->MainAudioSource->gameObject(), cream->gameObject());
     EXPECT_EQ(cream->amountOfSpots, 6);
 
     // Every spot rubbed in turn; a dab that runs out shrinks away and the tube comes back for another.

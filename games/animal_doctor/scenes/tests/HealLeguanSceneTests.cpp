@@ -92,6 +92,7 @@ TEST_F(HealLeguanScene, EveryFlyCarriedOnItsSpringToTheMouthIsSpatOutAndTheIguan
         EXPECT_TRUE(fly->flytrigger && fly->flytrigger->isTrigger() && fly->blockerGO);
         EXPECT_EQ(fly->MyAnim->currentAnimName, LeguanFly::kFly);
         EXPECT_EQ(fly->MyAudio->clip(), fly->FlyAudioClip);
+        EXPECT_TRUE(fly->gameObject()->CompareTag("Fly"));
         EXPECT_TRUE(fly->MyAudio->loop());
         EXPECT_FALSE(fly->PickAudioClips.empty() || fly->CorrectAudioClips.empty());
     }
@@ -132,6 +133,7 @@ TEST_F(HealLeguanScene, EveryFlyCarriedOnItsSpringToTheMouthIsSpatOutAndTheIguan
         EXPECT_EQ(heal->FaceAnim->currentAnimName, Heal_Leguan::kSpit);
         EXPECT_TRUE(body->IsPlaying(Heal_Leguan::kInteract));
         EXPECT_FALSE(fly->mySpring->enabled()) << "off the spring";
+        EXPECT_FALSE(fly->gameObject()->CompareTag("Fly")) << "no longer one to catch";
         Lift(At(mouth), 1);
         ASSERT_TRUE(FramesUntil([&] { return fly->gameObject()->layer() == LayerOf(LeguanFly::kEatenLayer); }, 1.0));
         ASSERT_TRUE(FramesUntil([&] { return fly->myRB2D->velocity().x > 1.0f; }, 0.2)) << "flung";
