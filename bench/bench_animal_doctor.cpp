@@ -17,14 +17,30 @@
 //                            median of 300
 //   mouse_bubbles_cpu_ms     the mouse's bath with its six bubbles drifting on the 2-D physics: the
 //                            same, median of 300
-//   doctor_cpu_ms_per_frame  (last) the main thread's processor time of a frame up to its drawing,
+//   doctor_cpu_ms_per_frame  the main thread's processor time of a frame up to its drawing,
 //                            the largest of the medians of: the waiting room dragged to and fro by a
 //                            finger, the waiting room gliding after a flick, the dog with a flea held
 //                            and the mouse's bubbles drifting
+//   feeding_switch_ms        a treatment's end (the stars, as a treatment asks) to "_Feeding" loaded,
+//                            its set made and its foods found: the frames of the switch that load,
+//                            without drawing, the curtains and the fixed waits left out; median over
+//                            the fifteen animals' sets
+//   food_bite_ms             one bite (the counter, the next drawing, its collider, the crumbs): the
+//                            processor time of a frame in which a food held at the mouth is bitten
+//                            over that of the frames it is held there unbitten; median of 200 bites
+//                            over the fifteen sets
+//   treatment_cpu_ms_per_frame (last) a frame's processor time up to its drawing, the largest of
+//                            the medians of: the frog rubbed with a dab, the iguana's six flies on
+//                            their springs with one carried, the turtle dragged by its leg and a food
+//                            held at the mouth
+// The treatments and the feeding are found by their scenes' names and their pieces' tags ("Cream",
+// "Fly", "TurtleGripFront", "Food", "FeedMouth"), so the bench builds on the game alone; a scene
+// without those pieces is reported as missing and left out of the figures.
 #include "engine/testing/LinkedLibraries.h"
 
 #include "BenchFigures.h"
 
+#include "games/animal_doctor/kit/VirtualTouch.h"
 #include "games/animal_doctor/scenes/GameScenes.h"
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/systems/Game_Controller.h"
@@ -42,11 +58,15 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -179,6 +199,167 @@ std::vector<double> MouseBubblesDrifting() {
     return frames;
 }
 
+// [SECTION] The feeding and the later treatments, by name and tag ---------------------------------
+
+// Where the main camera shows the middle of what the object draws (its first renderer that draws
+// something), in screen pixels.
+bool ScreenOf(const engine::Ref<engine::GameObject>& object, engine::Vector2& at) {
+    auto camera = engine::Camera::main();
+    if (!object || !camera) return false;
+    engine::Vector3 world = object->transform()->position();
+    for (const auto& r : object->GetComponentsInChildren<engine::Renderer>()) {
+        const engine::Bounds b = r->bounds();
+        if (!r->enabled() || (b.extents.x <= 0 && b.extents.y <= 0)) continue;
+        world = b.center;
+        break;
+    }
+    const engine::Vector3 s = camera->WorldToScreenPoint(world);
+    at = {s.x, s.y};
+    return true;
+}
+
+// A finger of the bench's own (6) at a screen point.
+void BenchFinger(engine::TouchPhase phase, engine::Vector2 at) { engine::Input::InjectTouch(6, phase, at); }
+
+// Frames until the scene's pieces of that tag are out and touch is free (at most `seconds`).
+std::vector<engine::Ref<engine::GameObject>> Tagged(const char* tag, double seconds = 4.0) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        auto found = engine::GameObject::FindGameObjectsWithTag(tag);
+        if (!found.empty() && !VirtualTouch::inputBusy) return found;
+        Frame();
+    }
+    return {};
+}
+
+// What a food shows and holds, to tell a bite: its drawings' sprites and which of its parts are on.
+std::vector<const void*> FoodLook(const engine::Ref<engine::GameObject>& food) {
+    std::vector<const void*> look;
+    if (!food) return look;
+    for (const auto& sprite : food->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        look.push_back(sprite->gameObject()->activeInHierarchy() ? sprite->sprite().get() : nullptr);
+    for (const auto& t : food->GetComponentsInChildren<engine::Transform>(true))
+        look.push_back(t->gameObject()->activeSelf() ? t.get() : nullptr);
+    return look;
+}
+
+struct FeedingFigures {
+    std::vector<double> switches;
+    std::vector<double> biteFrames, heldFrames;
+    int sets = 0;
+};
+
+// Each food of the feeding in turn carried to the mouth and held there until it has gone; the
+// frames in which it was bitten apart from those it was only held.
+void EatTheMeal(FeedingFigures& figures) {
+    const auto mouths = Tagged("FeedMouth");
+    if (mouths.empty()) return;
+    for (int round = 0; round < 12; ++round) {
+        const auto foods = engine::GameObject::FindGameObjectsWithTag("Food");
+        engine::Ref<engine::GameObject> food;
+        for (const auto& f : foods)
+            if (f && f->activeInHierarchy()) food = f;
+        if (!food) return;
+        engine::Vector2 from, to;
+        if (!ScreenOf(food, from) || !ScreenOf(mouths.front(), to)) return;
+        BenchFinger(engine::TouchPhase::Began, from);
+        Frame();
+        for (int i = 1; i <= 20; ++i) {
+            BenchFinger(engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / 20.0f));
+            Frame();
+        }
+        for (int i = 0; i < 900 && food && food->activeInHierarchy(); ++i) {
+            const auto before = FoodLook(food);
+            BenchFinger(engine::TouchPhase::Stationary, to);
+            const double cpu = Frame().cpuMs;
+            if (!food || !food->activeInHierarchy()) break; // (the last bite's flight: not a bite of its own)
+            (FoodLook(food) != before ? figures.biteFrames : figures.heldFrames).push_back(cpu);
+        }
+        BenchFinger(engine::TouchPhase::Ended, to);
+        Frame();
+    }
+}
+
+// A treatment's end to the feeding, for each animal's set: the switch's loading frames; then the
+// meal eaten at the mouth; then on to the next animal's treatment behind the curtain.
+FeedingFigures Feedings() {
+    FeedingFigures figures;
+    for (int round = 0; round < 3 && figures.biteFrames.size() < 200; ++round) {
+        for (const char* animal : SceneNames::kAnimals) {
+            Game_Controller::SelectedCharacter = animal;
+            // (only this one healed, so that the clouds never bring the night)
+            for (auto& [name, healed] : Game_Controller::HealedAnimal) healed = false;
+            if (!ToTreatment(animal)) continue;
+            for (int i = 0; i < 30; ++i) Frame();
+            const double ms = Switch(SceneNames::Feeding, GUI_Controller::TransitionType::Stars, false);
+            if (ActiveScene() != SceneNames::Feeding) continue;
+            if (round == 0) figures.switches.push_back(ms);
+            ++figures.sets;
+            EatTheMeal(figures);
+            // (the feeding leaves for the waiting room by itself: let its switch end)
+            for (int i = 0; i < 900 && ActiveScene() == SceneNames::Feeding; ++i) Frame();
+            for (int i = 0; i < 1200 && GUI_Controller::GUIController && GUI_Controller::GUIController->switching();
+                 ++i)
+                Frame();
+        }
+    }
+    return figures;
+}
+
+// A tap on the scene's object of that name (where it is drawn); false without it.
+bool TapOn(const char* name) {
+    engine::Vector2 at;
+    if (!ScreenOf(engine::GameObject::Find(name), at)) return false;
+    BenchFinger(engine::TouchPhase::Began, at);
+    Frame();
+    BenchFinger(engine::TouchPhase::Ended, at);
+    Frame();
+    return true;
+}
+
+// A finger on the piece of that tag (after a tap on the object named `tapFirst`, when given, which
+// brings the piece out), taken over to the object named `over` (when given) and moved along `path`
+// (screen offsets, one a frame, round and round) for 300 frames: their processor times. Empty
+// without the piece.
+std::vector<double> Handled(const char* scene, const char* tag, const std::vector<engine::Vector2>& path,
+                            const char* tapFirst = nullptr, const char* over = nullptr) {
+    std::vector<double> frames;
+    if (!ToTreatment(scene)) return frames;
+    for (int i = 0; i < 150; ++i) Frame(); // (the scene's own entrance)
+    if (tapFirst) {
+        if (!TapOn(tapFirst)) return frames;
+        for (int i = 0; i < 90; ++i) Frame();
+    }
+    const auto pieces = Tagged(tag);
+    engine::Vector2 at, to;
+    if (pieces.empty() || !ScreenOf(pieces.front(), at)) return frames;
+    BenchFinger(engine::TouchPhase::Began, at);
+    Frame();
+    if (over && ScreenOf(engine::GameObject::Find(over), to)) {
+        for (int i = 1; i <= 20; ++i) {
+            BenchFinger(engine::TouchPhase::Moved, at + (to - at) * (static_cast<float>(i) / 20.0f));
+            Frame();
+        }
+        at = to;
+    }
+    for (int i = 0; i < 300; ++i) {
+        BenchFinger(engine::TouchPhase::Moved, at + path[static_cast<size_t>(i) % path.size()]);
+        frames.push_back(Frame().cpuMs);
+    }
+    BenchFinger(engine::TouchPhase::Ended, at + path.back());
+    Frame();
+    return frames;
+}
+
+// A path of `n` points from the start out to `to` and back.
+std::vector<engine::Vector2> ToAndFro(engine::Vector2 to, int n) {
+    std::vector<engine::Vector2> path;
+    for (int i = 0; i < n; ++i) {
+        const float f = static_cast<float>(i < n / 2 ? i : n - i) / static_cast<float>(n / 2);
+        path.push_back(to * f);
+    }
+    return path;
+}
+
 } // namespace
 
 int main() {
@@ -206,7 +387,7 @@ int main() {
         switches.push_back(SwitchToWaitingRoom());
         if (ActiveScene() != SceneNames::CharacterSelect) return Fail("the switch did not reach the waiting room");
         const auto places = Places();
-        if (places.size() != 7) return Fail("the waiting room has not seven places");
+        if (places.size() != std::size(SceneNames::kAnimals)) return Fail("the waiting room has not all its places");
         for (auto& place : places)
             if (!place->animal) return Fail("an animal did not spawn");
         if (round < 5) {
@@ -248,6 +429,19 @@ int main() {
     if (mouseFrames.empty()) return Fail("the mouse's bath has no drifting bubbles");
     const double mouse = bench::Median(mouseFrames);
 
+    // The feeding after each animal's treatment, and the later treatments handled by a finger.
+    const FeedingFigures feeding = Feedings();
+    std::map<std::string, double> treatments;
+    const float h = static_cast<float>(engine::Screen::height());
+    // (the tube tapped squeezes out a dab, which is rubbed to and fro over the frog)
+    const auto frog = Handled("Grodilainen", "Cream", ToAndFro({h * 0.15f, h * 0.05f}, 40), "CreamTube", "Grodilainen");
+    const auto flies = Handled("Leguan", "Fly", ToAndFro({h * 0.1f, h * 0.15f}, 120));
+    const auto turtle = Handled("Turtle", "TurtleGripFront", ToAndFro({h * 0.25f, -h * 0.1f}, 60));
+    if (!frog.empty()) treatments["frog_rubbing"] = bench::Median(frog);
+    if (!flies.empty()) treatments["iguana_flies"] = bench::Median(flies);
+    if (!turtle.empty()) treatments["turtle_dragged"] = bench::Median(turtle);
+    if (!feeding.heldFrames.empty()) treatments["food_at_the_mouth"] = bench::Median(feeding.heldFrames);
+
     std::printf("scene_switch_ms=%.2f\n", bench::Median(switches));
     std::printf("scene_switch_first_ms=%.2f\n", switches.front());
     std::printf("animal_spawn_ms=%.3f\n", bench::Median(spawns));
@@ -257,6 +451,23 @@ int main() {
     std::printf("mouse_bubbles_cpu_ms=%.4f\n", mouse);
     std::printf("peak_memory_mb=%.1f\n", static_cast<double>(bench::PeakKilobytes()) / 1024.0);
     std::printf("doctor_cpu_ms_per_frame=%.4f\n", std::max({dragging, gliding, dog, mouse}));
+    if (feeding.switches.empty()) std::printf("feeding_switch_ms=missing (no feeding came)\n");
+    else
+        std::printf("feeding_switch_ms=%.2f (%zu sets; %d feedings)\n", bench::Median(feeding.switches),
+                    feeding.switches.size(), feeding.sets);
+    if (feeding.biteFrames.empty() || feeding.heldFrames.empty())
+        std::printf("food_bite_ms=missing (no food was bitten at the mouth)\n");
+    else
+        std::printf("food_bite_ms=%.4f (%zu bites)\n",
+                    bench::Median(feeding.biteFrames) - bench::Median(feeding.heldFrames), feeding.biteFrames.size());
+    double largest = 0.0;
+    for (const auto& [name, ms] : treatments) {
+        std::printf("treatment_%s_cpu_ms=%.4f\n", name.c_str(), ms);
+        largest = std::max(largest, ms);
+    }
+    for (const char* name : {"frog_rubbing", "iguana_flies", "turtle_dragged", "food_at_the_mouth"})
+        if (!treatments.count(name)) std::printf("treatment_%s_cpu_ms=missing\n", name);
+    std::printf("treatment_cpu_ms_per_frame=%.4f\n", largest);
     std::filesystem::remove_all(home);
     return 0;
 }

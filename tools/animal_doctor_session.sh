@@ -36,17 +36,20 @@ add() { taps="$taps;$1"; }
 visits="$(dirname "$0")/animal_doctor_visits"
 visit_sounds=()
 source "$visits/feeding.sh"
-# The row back to its start (three quick drags to the right, more after a visit further along),
-# then `rooms` drags to the left (a drag glides on a little over a room), then, once the row has
-# come to rest, the animal tapped at X,Y. Leaves t at the tap.
+# The row back to its start (three quick drags to the right; three more than the last visit's drags
+# for the later rooms, whose start must be the row's own), then `rooms` drags to the left (each
+# takes the row about as far as the finger goes, 4.7 units, and it glides on a little), then PART
+# pixels more when given, then, once the row has come to rest, the animal tapped at X,Y. Leaves t
+# at the tap.
 last_rooms=0
 visit() {
-  local rooms=$1 at=$2 i back=3
-  if [ "$last_rooms" -gt 5 ]; then back=$((last_rooms - 2)); fi
-  last_rooms=$rooms
+  local rooms=$1 at=$2 part=${3:-0} i back=3
+  if [ "$rooms" -gt 5 ]; then back=$((last_rooms + 3)); fi
+  last_rooms=$((rooms + 1))
   for ((i = 0; i < back; i++)); do add "$t:50,900>650,900/20"; t=$((t + 100)); done
   t=$((t + 100))
   for ((i = 0; i < rooms; i++)); do add "$t:650,900>50,900/40"; t=$((t + 200)); done
+  if [ "$part" -gt 0 ]; then add "$t:650,900>$((650 - part)),900/40"; t=$((t + 200)); fi
   t=$((t + 200))
   add "$t:$at"
 }
@@ -121,13 +124,14 @@ add "$t:200,1150"; t=$((t + 100))
 for i in 1 2 3 4 5 6 7 8; do add "$t:@Bubble>@Bubble/2"; t=$((t + 60)); done
 feed_animal 1400
 
-# The eight of the later rooms: the rooms dragged past and the place tapped, then each one's own
-# visit file plays its treatment and its feeding.
-for visit_line in Grodilainen:6:360,900 Leguan:7:360,900 Marsvin:8:360,900 Snakey:9:360,900 \
-  Snigel:10:360,900 Turtle:11:360,900 Undulat:12:360,900 Worm:13:360,900; do
-  IFS=: read -r name rooms at <<< "$visit_line"
+# The eight of the later rooms: the rooms dragged past (and a part of one, to bring the animal to
+# the middle) and the place tapped, then each one's own visit file plays its treatment and its
+# feeding. (name:drags:part pixels:tap point)
+for visit_line in Grodilainen:7:227:360,900 Leguan:8:293:360,900 Marsvin:9:307:360,900 Snakey:10:373:360,900 \
+  Snigel:11:387:360,900 Turtle:12:453:360,900 Undulat:13:467:360,900 Worm:14:0:445,900; do
+  IFS=: read -r name rooms part at <<< "$visit_line"
   source "$visits/$name.sh"
-  visit "$rooms" "$at"
+  visit "$rooms" "$at" "$part"
   "treat_$name"
 done
 

@@ -23,6 +23,16 @@ Collider2D::~Collider2D() {
     world.Forget(this);
 }
 
+Ref<PhysicsMaterial2D> Collider2D::material() {
+    if (!m_OwnMaterial) {
+        auto copy = m_Material ? MakeRef<PhysicsMaterial2D>(*m_Material) : MakeRef<PhysicsMaterial2D>();
+        copy->SetName((m_Material ? m_Material->name() : std::string("Default Material 2D")) + " (Instance)");
+        m_Material = copy;
+        m_OwnMaterial = true;
+    }
+    return m_Material;
+}
+
 void Collider2D::OnEnable() { PhysicsWorld2D::Get().Register(this); }
 void Collider2D::OnDisable() { PhysicsWorld2D::Get().Unregister(this); }
 void Collider2D::OnDestroy() {

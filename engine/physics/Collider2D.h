@@ -44,11 +44,18 @@ public:
         m_Density = d < 0 ? 0 : d;
         ShapeChanged();
     }
+    // The surface material, maybe shared with other colliders (null: friction 0.4, no bounce). Its
+    // friction and bounciness are read again at every step, so a change to it takes effect at the
+    // next one (on every collider that shares it).
     const Ref<PhysicsMaterial2D>& sharedMaterial() const { return m_Material; }
     void SetSharedMaterial(Ref<PhysicsMaterial2D> m) {
         m_Material = std::move(m);
+        m_OwnMaterial = false;
         ShapeChanged();
     }
+    // This collider's own copy of its material, made on first use ("<name> (Instance)"): changes to
+    // it touch this collider only. A copied collider shares the material until it asks for its own.
+    Ref<PhysicsMaterial2D> material();
     float friction() const { return m_Material ? m_Material->friction() : 0.4f; }
     float bounciness() const { return m_Material ? m_Material->bounciness() : 0.0f; }
 
@@ -80,6 +87,7 @@ private:
     bool m_IsTrigger = false;
     float m_Density = 1.0f;
     Ref<PhysicsMaterial2D> m_Material;
+    bool m_OwnMaterial = false;
     uint64_t m_ShapeVersion = 1;
     std::unique_ptr<physics_internal::Collider2DState> m_State;
 };

@@ -11,6 +11,7 @@
 #include "games/animal_doctor/kit/VirtualTouch.h"
 #include "games/animal_doctor/scenes/GameScenes.h"
 #include "games/animal_doctor/scenes/ShellBridge.h"
+#include "games/animal_doctor/tools/CollisionSoundEvent.h"
 #include "games/animal_doctor/waiting_room/RoomParts.h"
 
 #include "games/animal_doctor/systems/GUI_Controller.h"

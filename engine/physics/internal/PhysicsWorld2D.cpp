@@ -419,6 +419,23 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D* b) {
     s.syncedMatrix = m;
 }
 
+void PhysicsWorld2D::RefreshSurface(Collider2D* c) {
+    auto& s = c->state();
+    const float friction = c->friction(), bounciness = c->bounciness();
+    for (b2Fixture* fixture : s.fixtures) {
+        if (fixture->GetFriction() == friction && fixture->GetRestitution() == bounciness) continue;
+        fixture->SetFriction(friction);
+        fixture->SetRestitution(bounciness);
+        // (a touching contact keeps the mix it was made with: mix it again)
+        for (b2ContactEdge* edge = s.host->GetContactList(); edge; edge = edge->next) {
+            b2Contact* contact = edge->contact;
+            if (contact->GetFixtureA() != fixture && contact->GetFixtureB() != fixture) continue;
+            contact->ResetFriction();
+            contact->ResetRestitution();
+        }
+    }
+}
+
 void PhysicsWorld2D::SyncCollider(Collider2D* c) {
     auto& s = c->state();
     if (!s.host) return;
@@ -427,6 +444,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D* c) {
         s.layer = LayerOf(c);
         Refilter(c);
     }
+    if (s.built) RefreshSurface(c);
     const Matrix4x4& m = t->localToWorldMatrix();
     if (s.built && s.builtVersion == c->m_ShapeVersion && m == s.syncedMatrix) return;
     // A move may come from a new parent: one with a body takes the collider in.

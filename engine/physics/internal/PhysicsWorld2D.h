@@ -144,6 +144,8 @@ private:
     void DestroyFixtures(Collider2D* c);
     void BuildFixtures(Collider2D* c);
     void SyncBody(Rigidbody2D* b);
+    // The collider's material's friction and bounciness onto its fixtures when they changed.
+    void RefreshSurface(Collider2D* c);
     void SyncCollider(Collider2D* c);
     void UpdateMass(Rigidbody2D* b);
     void BuildJoints();

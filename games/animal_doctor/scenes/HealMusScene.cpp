@@ -6,6 +6,7 @@
 #include "games/animal_doctor/scenes/ScenePieces.h"
 #include "games/animal_doctor/scenes/TreatmentPieces.h"
 #include "games/animal_doctor/scenes/TreatmentScenes.h"
+#include "games/animal_doctor/tools/CollisionSoundEvent.h"
 #include "games/animal_doctor/treatments/Heal_Mus.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"

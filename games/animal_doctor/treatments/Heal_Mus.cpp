@@ -163,18 +163,4 @@ engine::Routine Heal_Mus::FinishMouse() {
     Treatments::GoToFeeding();
 }
 
-// [SECTION] CollisionSoundEvent -----------------------------------------------------------------
-
-bool CollisionSoundEvent::Sounds(const engine::Vector2& v) const {
-    const float sqr = v.x * v.x + v.y * v.y;
-    return std::isfinite(sqr) && sqr > collisionSoundThresholdSQR;
-}
-
-void CollisionSoundEvent::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (CollisionSounds.empty()) return;
-    auto source = GetComponent<engine::AudioSource>();
-    if (!source || source->isPlaying()) return;
-    if (Sounds(collision.relativeVelocity())) ToolSupport::PlayClip(source, ToolSupport::RandomClip(CollisionSounds));
-}
-
 } // namespace Pawlo

@@ -5,8 +5,7 @@
 //
 // Heal_Mus is the scene controller and itself touchable for the misses: the nearer of a bubble
 // (within its pick radius) and the controller (within hitSize of the mouse) wins a tap.
-// CollisionSoundEvent plays an impact sound when its object's 2-D body hits something faster
-// than its threshold.
+// (The bath toys' knocks are tools/CollisionSoundEvent.h.)
 #pragma once
 
 #include "games/animal_doctor/Export.h"
@@ -89,17 +88,6 @@ public:
 
 private:
     engine::Routine FinishMouse();
-};
-
-class GAMES_ANIMAL_DOCTOR_API CollisionSoundEvent : public engine::Component {
-public:
-    std::vector<engine::Ref<engine::AudioClip>> CollisionSounds;
-    // The squared relative speed a hit must exceed to sound.
-    float collisionSoundThresholdSQR = 100.0f;
-
-    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
-    // Whether a contact at that relative velocity sounds (clips and a free source given).
-    bool Sounds(const engine::Vector2& relativeVelocity) const;
 };
 
 } // namespace Pawlo

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/ShaderGlobals.h"
@@ -141,6 +142,27 @@ TEST_F(SceneComponentsTest, TheLoaderStartsEveryChildAnimation) {
         EXPECT_EQ(h->currentAnimName, "Spin");
     }
     EXPECT_EQ(loader->GetComponent<LoaderAnim>()->LoaderAnims.size(), 2u);
+}
+
+// A burst of crumbs or sparkles goes once its particle system's duration is over; an object
+// without a particle system stays.
+TEST_F(SceneComponentsTest, AKillParticleObjectGoesAfterItsSystemsDuration) {
+    struct Case {
+        bool particles;
+        float duration;
+        bool goneAfterHalf, goneAfterWhole;
+    } cases[] = {{true, 1.0f, false, true}, {true, 0.2f, true, true}, {false, 1.0f, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.particles) + " " + std::to_string(c.duration));
+        auto go = engine::GameObject::Create("Crumbs");
+        if (c.particles) go->AddComponent<engine::ParticleSystem>()->main().duration = c.duration;
+        go->AddComponent<KillParticle>();
+        Frames(30, 1.0 / 60.0); // half a second
+        EXPECT_EQ(!go, c.goneAfterHalf);
+        Frames(40, 1.0 / 60.0);
+        EXPECT_EQ(!go, c.goneAfterWhole);
+        if (go) engine::Object::DestroyImmediate(go);
+    }
 }
 
 // The day-and-night shader on a white sprite over a black background.

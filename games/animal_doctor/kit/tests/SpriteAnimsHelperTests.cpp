@@ -186,6 +186,7 @@ TEST_F(SpriteAnimsHelperTest, PercentScrubAndLengths) {
     EXPECT_FLOAT_EQ(h->GetLengthSeconds("Rub"), 2.0f) << "the last of that name";
     EXPECT_FLOAT_EQ(h->GetLengthSeconds("Missing"), 0.0f);
     EXPECT_EQ(h->GetLengthFrames("Missing"), 9) << "frames fall back to the current range";
+    EXPECT_EQ(h->GetLengthFrames(""), 9) << "an empty name: the current range (ten drawings, nine steps)";
     EXPECT_EQ(h->GetLengthFrames("Still"), 0);
     EXPECT_TRUE(h->FindAnimation("Still"));
     EXPECT_FALSE(h->FindAnimation("still"));

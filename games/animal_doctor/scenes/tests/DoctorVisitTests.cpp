@@ -1,8 +1,9 @@
 // What a visit to the animal doctor leaves behind: nothing. The healed table lives for one visit,
 // so the game writes no file: the data folder (and the external and pictures folders) read the same
 // before and after a visit that plays a treatment to the feeding and goes home. And the game's
-// layer-name map carries the layers the treatments move their pieces to, and its tag list the
-// bubbles' tag.
+// layer-name map carries the layers the treatments move their pieces to (the same through the game's
+// own map as through the engine's names), and its tag list the bubbles' tag.
+#include "games/animal_doctor/base/LayerMask.h"
 #include "games/animal_doctor/kit/VirtualTouch.h"
 #include "games/animal_doctor/scenes/GameScenes.h"
 #include "games/animal_doctor/systems/GUI_Controller.h"
@@ -52,6 +53,25 @@ TEST_F(DoctorVisit, AVisitWritesNothingAndTheLayerMapHoldsTheTreatmentsLayers) {
         EXPECT_GE(number, 8) << "a layer of the game's own";
         EXPECT_EQ(engine::LayerMask::LayerToName(number), layer);
     }
+    // The game's own map (from its content description) says the same as the engine's names while
+    // the game runs: the layers the dog and the iguana ask for by name.
+    ASSERT_EQ(PipkinContent::LayerMask::Map().size(), 32u);
+    int mask = 0;
+    for (const char* layer : {"PickedObjects", "GUIObjects", "Default", "Ignore Raycast"}) {
+        SCOPED_TRACE(layer);
+        const int number = PipkinContent::LayerMask::NameToLayer(layer);
+        ASSERT_GE(number, 0);
+        EXPECT_EQ(number, engine::LayerMask::NameToLayer(layer));
+        EXPECT_EQ(PipkinContent::LayerMask::LayerToName(number), layer);
+        mask |= 1 << number;
+    }
+    EXPECT_EQ(PipkinContent::LayerMask::GetMask({"PickedObjects", "GUIObjects", "Default", "Ignore Raycast", "Nope"}),
+              mask)
+        << "an absent name adds nothing";
+    EXPECT_EQ(PipkinContent::LayerMask::NameToLayer("Nope"), -1);
+    EXPECT_EQ(PipkinContent::LayerMask::LayerToName(40), "");
+    EXPECT_EQ(PipkinContent::LayerMask::LayerToName(-1), "");
+    EXPECT_EQ(CountLogs(engine::LogType::Error, "Layer index is out of bounds"), 2);
 
     auto play = engine::Object::FindObjectOfType<GUI_Button_Play>();
     ASSERT_TRUE(play);

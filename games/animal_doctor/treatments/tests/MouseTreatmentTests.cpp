@@ -2,6 +2,7 @@
 // tapped by scripted fingers (the nearer of a bubble and the mouse takes a tap), bouncing off each
 // other, the mouse eating at the end and the switch to the feeding scene; and the impact sound's
 // threshold.
+#include "games/animal_doctor/tools/CollisionSoundEvent.h"
 #include "games/animal_doctor/treatments/Heal_Mus.h"
 #include "games/animal_doctor/treatments/tests/TreatmentTestSupport.h"
 
