@@ -32,8 +32,10 @@
 #include "games/animal_doctor/treatments/Heal_Bones.h"
 #include "games/animal_doctor/treatments/Heal_Cat.h"
 #include "games/animal_doctor/treatments/Heal_Dog.h"
+#include "games/animal_doctor/treatments/Heal_Grodilainen.h"
 #include "games/animal_doctor/treatments/Heal_Kanarie.h"
 #include "games/animal_doctor/treatments/Heal_Marsvin.h"
+#include "games/animal_doctor/treatments/Heal_Leguan.h"
 #include "games/animal_doctor/treatments/Heal_Mus.h"
 #include "games/animal_doctor/treatments/Heal_Snigel.h"
 #include "games/animal_doctor/treatments/Heal_Snakey.h"
@@ -41,6 +43,7 @@
 #include "games/animal_doctor/treatments/Heal_Turtle.h"
 #include "games/animal_doctor/treatments/Heal_Undulat.h"
 #include "games/animal_doctor/treatments/Heal_Worm.h"
+#include "games/animal_doctor/treatments/RegisterFrogIguana.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Camera.h"
 #include "games/animal_doctor/waiting_room/CharacterSelect_Character.h"
 #include "games/animal_doctor/waiting_room/RoomParts.h"
@@ -91,6 +94,12 @@ void OwnComponentTypes() {
     // treatments/: the guinea pig's brushing and the snake's egg
     PlacedComponents::Own<Pawlo::Heal_Marsvin, Pawlo::Toothbrush, Pawlo::ToothPasteButton, Pawlo::JunkBetweenTeeth,
                           Pawlo::Heal_Snakey, Pawlo::EggPiece, Pawlo::PushAway2D>(kGame);
+    // treatments/: the frog and the iguana (FoodFly is the flies' plain buzzing kind, for a scene that wants
+    // flies only to hold still under a finger; the iguana's own flies are LeguanFly)
+    PlacedComponents::Own<Pawlo::Heal_Grodilainen, Pawlo::CreamTube, Pawlo::FrogCream, Pawlo::FrogSpot,
+                          Pawlo::Heal_Leguan, Pawlo::LeguanFly>(kGame);
+    PlacedComponents::Own<Pawlo::FoodFly>(kGame, PlacedComponents::Optional("flies that only hold still when "
+                                                                            "touched; no treatment asks for them"));
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Pawlo::GuiNotchPositioner>(kGame,
                                                      PlacedComponents::Later("where the new treatment scenes need it"));
@@ -126,6 +135,8 @@ void RegisterGamesAnimalDoctor() {
     // The scenes: the intro (the main scene), the menu, the loader and the stand-ins the treatments
     // and the waiting room replace.
     Pawlo::RegisterDoctorScenes();
+    // The frog's and the iguana's treatment types by their names.
+    Pawlo::RegisterFrogAndIguana();
     // The game's own component types, with the reasons for those no scene of it places.
     OwnComponentTypes();
 }

@@ -66,7 +66,9 @@ def draw_table():
         module = importlib.import_module(os.path.basename(file)[:-3])
         draw.update(getattr(module, 'DRAW', {}))
         scale.update(getattr(module, 'SCALE', {}))
-        mouths.update(getattr(module, 'MOUTH', {}))
+        mouth = getattr(module, 'MOUTH', None)  # (a figure may import a colour of that name)
+        if isinstance(mouth, dict):
+            mouths.update(mouth)
     return draw, scale, mouths
 
 

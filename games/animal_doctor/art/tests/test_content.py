@@ -52,6 +52,19 @@ FEED_ANIMALS = ['Cat', 'Kanarie', 'Dog', 'Duva', 'Kanin', 'Spider', 'Mus', 'Grod
 FEED_MOODS = ['Happy', 'Eat', 'VeryHappy', 'Sleepy']
 FEED_THREE_STEPS = ['Dog', 'Marsvin']
 FEED_SOUNDS = ['FeedCrunch1', 'FeedCrunch2', 'FeedCrunch3', 'FeedMunch1', 'FeedMunch2', 'FeedKnock1', 'FeedKnock2']
+# The frog's and the iguana's treatments: figures and their ranges, pictures, layout names, sounds.
+FROG_FIGURES = {'Treatments/Grodilainen/Mouth': ['Annoyed', 'Happy', 'HappyToAnnoyed', 'VeryHappy']}
+FROG_PICTURES = ['Room/Room.svg', 'Body/Body.svg', 'Eye/Ball.svg', 'Eye/Lid.svg', 'Stomach/Stomach.svg',
+                 'Spot/Spot.svg', 'Cream/Cream.svg', 'Tube/Tube.svg', 'Tube/TubeSqueezed.svg']
+FROG_LAYOUT = ['frog', 'eyes', 'mouth', 'stomach', 'spots', 'spotRadius', 'tube', 'tubeSize', 'nozzle', 'creamGoTo']
+LEGUAN_FIGURES = {'Treatments/Leguan/Face': ['Idle', 'Open', 'OpenToIdle', 'Spit', 'SpitToIdle', 'Smile'],
+                  'Treatments/Leguan/Fly': ['Fly']}
+LEGUAN_PICTURES = ['Room/Room.svg', 'Body/Body.svg']
+LEGUAN_LAYOUT = ['leguan', 'head', 'mouth', 'flies', 'flyRadius', 'blocker', 'blockerSize', 'flytrigger',
+                 'flytriggerSize', 'walls', 'wallSize']
+FROG_LEGUAN_SOUNDS = ['GrodilainenCroakSmall', 'GrodilainenCroakFinal', 'GrodilainenTubeIn', 'GrodilainenTubePick',
+                      'GrodilainenTubeOut', 'GrodilainenCreamIn', 'GrodilainenCreamPick', 'GrodilainenRub',
+                      'LeguanBuzz', 'LeguanPick0', 'LeguanPick1', 'LeguanGulp0', 'LeguanGulp1', 'LeguanSmile']
 
 
 def load(key):
@@ -175,6 +188,30 @@ class BuiltContent(unittest.TestCase):
                         self.assertIn(sound, FEED_SOUNDS)
                         self.assertTrue(made(f'Audio/Effects/{sound}.wav'), sound)
         for key in ['FeedAnimals/Kitchen.svg', 'FeedAnimals/Table.svg'] + [f'Audio/Effects/{s}.wav' for s in FEED_SOUNDS]:
+            self.assertTrue(made(key) and self.in_bundle(key), key)
+
+    def test_frog_and_iguana_pieces(self):
+        for root, figures, pictures, names in (
+                ('Treatments/Grodilainen', FROG_FIGURES, FROG_PICTURES, FROG_LAYOUT),
+                ('Treatments/Leguan', LEGUAN_FIGURES, LEGUAN_PICTURES, LEGUAN_LAYOUT)):
+            for folder, ranges in figures.items():
+                with self.subTest(figure=folder):
+                    description = load(f'{folder}/Figure.json')
+                    frames = description['frames']
+                    self.assertTrue(frames)
+                    for key in frames:
+                        self.assertTrue(made(key) and self.in_bundle(key), key)
+                    spans = {r['AnimationName']: r for r in description['ranges']}
+                    for name in ranges:
+                        self.assertIn(name, spans, folder)
+                        self.assertTrue(0 <= spans[name]['AnimStartFrame'] <= spans[name]['AnimEndFrame'] < len(frames))
+            for key in pictures:
+                self.assertTrue(made(f'{root}/{key}') and self.in_bundle(f'{root}/{key}'), f'{root}/{key}')
+            layout = load(f'{root}/Layout.json')
+            for name in names:
+                self.assertIn(name, layout, root)
+        for name in FROG_LEGUAN_SOUNDS:
+            key = f'Audio/Effects/{name}.wav'
             self.assertTrue(made(key) and self.in_bundle(key), key)
 
     def test_every_manifest_asset_is_built(self):
