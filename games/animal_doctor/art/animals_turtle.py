@@ -5,24 +5,10 @@ air, worried and wobbling; healed: back on its feet, head up, beaming."""
 import math
 
 from pawlo_art import PINK, WHITE, YELLOW, circle, ell, f, group, heart, path, sparkle
-from pawlo_faces import cheeks, eyes, mouth
+from pawlo_faces import cheeks, eyes, joy, mouth, sick_sweat
 
 GROUND = 384  # the waiting room's ground line on the 400 x 400 canvas
 
-
-def sick_sweat(x, y):
-    return path(f'M{f(x)},{f(y)} q-10,16 0,22 q10,-6 0,-22 Z', '#9fd6f2') + ell(x - 2, y + 14, 2.5, 4, WHITE, 0.8)
-
-
-def joy(pose, spots):
-    """Sparkles and hearts round a healed animal; more of them when it cheers."""
-    if not pose.healed:
-        return ''
-    body = ''
-    for i, (x, y, r) in enumerate(spots):
-        if pose.cheer or (i + pose.k) % 2 == 0:
-            body += heart(x, y, r * 0.8, PINK) if i % 3 == 2 else sparkle(x, y, r, YELLOW)
-    return body
 
 SHELL, SHELL_SHADE, SHELL_LIGHT = '#6fbf73', '#4f9e57', '#9edb96'
 PLATE = '#8fd08a'

@@ -24,7 +24,7 @@ import sys
 from pawlo_art import (BROWN, CREAM, INK, ORANGE, PINK, PURPLE, RED, TAN, WHITE, YELLOW, circle, ell,
                        group, heart, path, poly, rect, resource, shadow, sparkle, star, stroke, svg, write_json,
                        write_picture, atlas_meta, f)
-from pawlo_faces import cheeks, eyes, mouth
+from pawlo_faces import cheeks, eyes, joy, mouth, sick_sweat
 
 # The waiting room's order: the seven drawn here, then the eight of the later rooms.
 ANIMALS = ['Cat', 'Kanarie', 'Dog', 'Duva', 'Kanin', 'Spider', 'Mus', 'Grodilainen', 'Leguan', 'Marsvin', 'Snakey',
@@ -55,21 +55,6 @@ class Pose:
     def wave(self):
         """A swing for tails, ears and wings: -1..1 over the frames."""
         return math.sin(self.k * math.pi / 2)
-
-
-def sick_sweat(x, y):
-    return path(f'M{f(x)},{f(y)} q-10,16 0,22 q10,-6 0,-22 Z', '#9fd6f2') + ell(x - 2, y + 14, 2.5, 4, WHITE, 0.8)
-
-
-def joy(pose, spots):
-    """Sparkles and hearts round a healed animal; more of them when it cheers."""
-    if not pose.healed:
-        return ''
-    body = ''
-    for i, (x, y, r) in enumerate(spots):
-        if pose.cheer or (i + pose.k) % 2 == 0:
-            body += heart(x, y, r * 0.8, PINK) if i % 3 == 2 else sparkle(x, y, r, YELLOW)
-    return body
 
 
 # [SECTION] The animals. Each draws on the 400 x 400 canvas, feet on GROUND.

@@ -4,7 +4,7 @@ A sick animal is sick in a friendly way: worried brows, heavy lids, a small wobb
 cheeks. A healed one beams: big shining eyes or happy closed arcs, a wide open smile. A pose tells
 the face what the frame shows: `blink` (eyes shut), `cheer` (the selection frames: a sick animal
 looks up hopefully, a healed one laughs)."""
-from pawlo_art import INK, PINK, WHITE, circle, ell, path, stroke, f
+from pawlo_art import INK, PINK, WHITE, YELLOW, circle, ell, heart, path, sparkle, stroke, f
 
 EYE_DARK = '#2f2340'
 MOUTH = '#7a2e3b'
@@ -70,3 +70,19 @@ def mouth(cx, cy, w, healed, cheer=False):
          f'Q{f(cx + w * 0.5)},{f(cy + depth)} {f(cx)},{f(cy + depth)} Q{f(cx - w * 0.5)},{f(cy + depth)} '
          f'{f(cx - w * 0.55)},{f(cy - w * 0.08)} Z')
     return path(d, MOUTH) + ell(cx, cy + depth * 0.7, w * 0.28, depth * 0.28, TONGUE)
+
+
+# What sick and healed figures wear round them.
+def sick_sweat(x, y):
+    return path(f'M{f(x)},{f(y)} q-10,16 0,22 q10,-6 0,-22 Z', '#9fd6f2') + ell(x - 2, y + 14, 2.5, 4, WHITE, 0.8)
+
+
+def joy(pose, spots):
+    """Sparkles and hearts round a healed animal; more of them when it cheers."""
+    if not pose.healed:
+        return ''
+    body = ''
+    for i, (x, y, r) in enumerate(spots):
+        if pose.cheer or (i + pose.k) % 2 == 0:
+            body += heart(x, y, r * 0.8, PINK) if i % 3 == 2 else sparkle(x, y, r, YELLOW)
+    return body
