@@ -49,27 +49,20 @@ constexpr const char* kMouthTag = "FeedMouth";
 
 // A puff of crumbs of the food's colour: a burst that falls.
 Ref<engine::ParticleSystem> Crumbs(const Ref<GameObject>& food, const engine::Color& colour, int order) {
-    auto go = ScenePieces::Child(food, "Crumbs");
-    auto ps = go->AddComponent<engine::ParticleSystem>();
-    auto& main = ps->main();
-    main.duration = 0.8f;
-    main.loop = false;
-    main.playOnAwake = false;
-    main.startLifetime = engine::MinMaxCurve(0.6f);
-    main.startSpeed = engine::MinMaxCurve(1.5f, 3.0f);
-    main.startSize = engine::MinMaxCurve(0.08f, 0.16f);
     const engine::Color light{std::min(1.0f, colour.r * 1.15f), std::min(1.0f, colour.g * 1.15f),
                               std::min(1.0f, colour.b * 1.15f), 1.0f};
-    main.startColor = engine::MinMaxGradient(colour, light);
-    main.gravityModifier = engine::MinMaxCurve(1.0f);
-    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->emission().rateOverTime = engine::MinMaxCurve(0.0f);
-    ps->emission().bursts.push_back({0.0f, 8});
-    ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape().radius = 0.15f;
-    ps->lifetime().endColor = {colour.r, colour.g, colour.b, 0.0f};
-    if (auto renderer = go->GetComponent<engine::Renderer>()) renderer->SetSortingOrder(order + 5);
-    return ps;
+    return TreatmentPieces::Burst(food, "Crumbs",
+                                  {.count = 8,
+                                   .duration = 0.8f,
+                                   .lifetime = 0.6f,
+                                   .speed = engine::MinMaxCurve(1.5f, 3.0f),
+                                   .size = engine::MinMaxCurve(0.08f, 0.16f),
+                                   .from = colour,
+                                   .to = light,
+                                   .gravity = 1.0f,
+                                   .radius = 0.15f,
+                                   .endColor = {colour.r, colour.g, colour.b, 0.0f},
+                                   .order = order + 5});
 }
 
 std::vector<Ref<engine::AudioClip>> Sounds(const std::vector<std::string>& names) {

@@ -47,26 +47,16 @@ Vector3 At(const TreatmentPieces::Place& p, float z) { return {p.x, p.y, z}; }
 
 // A burst of little stars, played by the finish one after another.
 Ref<engine::ParticleSystem> Sparkle(const Ref<GameObject>& root, const std::string& name, Vector3 at) {
-    auto go = ScenePieces::Child(root, name);
-    go->transform()->SetPosition(at);
-    auto ps = go->AddComponent<engine::ParticleSystem>();
-    auto& main = ps->main();
-    main.duration = 0.6f;
-    main.loop = false;
-    main.playOnAwake = false;
-    main.startLifetime = engine::MinMaxCurve(0.55f);
-    main.startSpeed = engine::MinMaxCurve(2.4f);
-    main.startSize = engine::MinMaxCurve(0.28f);
-    main.startColor = engine::MinMaxGradient(engine::Color{1.0f, 0.86f, 0.35f, 1.0f}, engine::Color{1, 1, 1, 1});
-    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->emission().rateOverTime = engine::MinMaxCurve(0.0f);
-    ps->emission().bursts.push_back({0.0f, 14});
-    ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape().radius = 0.2f;
-    ps->lifetime().endColor = {1.0f, 1.0f, 1.0f, 0.0f};
-    ps->lifetime().endSize = 0.0f;
-    ps->lifetime().drag = 2.5f;
-    if (auto renderer = go->GetComponent<engine::Renderer>()) renderer->SetSortingOrder(50);
+    auto ps = TreatmentPieces::Burst(root, name,
+                                     {.count = 14,
+                                      .lifetime = 0.55f,
+                                      .speed = engine::MinMaxCurve(2.4f),
+                                      .size = engine::MinMaxCurve(0.28f),
+                                      .from = engine::Color{1.0f, 0.86f, 0.35f, 1.0f},
+                                      .endSize = 0.0f,
+                                      .drag = 2.5f,
+                                      .order = 50});
+    ps->transform()->SetPosition(at);
     return ps;
 }
 

@@ -86,26 +86,16 @@ Ref<GameObject> SoftMesh(const Ref<GameObject>& bubble, const Ref<engine::Skinne
 // A puff of soapy discs: `count` at once, flying out and fading.
 Ref<engine::ParticleSystem> Puff(const Ref<GameObject>& parent, const std::string& name, int count, float speed,
                                  float size) {
-    auto go = ScenePieces::Child(parent, name);
-    auto ps = go->AddComponent<engine::ParticleSystem>();
-    auto& main = ps->main();
-    main.duration = 0.6f;
-    main.loop = false;
-    main.playOnAwake = false;
-    main.startLifetime = engine::MinMaxCurve(0.45f);
-    main.startSpeed = engine::MinMaxCurve(speed);
-    main.startSize = engine::MinMaxCurve(size);
-    main.startColor = engine::MinMaxGradient(engine::Color{0.86f, 0.95f, 1.0f, 0.95f}, engine::Color{1, 1, 1, 1});
-    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->emission().rateOverTime = engine::MinMaxCurve(0.0f);
-    ps->emission().bursts.push_back({0.0f, count});
-    ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape().radius = 0.3f;
-    ps->lifetime().endColor = {1.0f, 1.0f, 1.0f, 0.0f};
-    ps->lifetime().endSize = 0.4f;
-    ps->lifetime().drag = 2.0f;
-    if (auto renderer = go->GetComponent<engine::Renderer>()) renderer->SetSortingOrder(kBubbleOrder + 1);
-    return ps;
+    return TreatmentPieces::Burst(parent, name,
+                                  {.count = count,
+                                   .lifetime = 0.45f,
+                                   .speed = engine::MinMaxCurve(speed),
+                                   .size = engine::MinMaxCurve(size),
+                                   .from = engine::Color{0.86f, 0.95f, 1.0f, 0.95f},
+                                   .radius = 0.3f,
+                                   .endSize = 0.4f,
+                                   .drag = 2.0f,
+                                   .order = kBubbleOrder + 1});
 }
 
 Ref<Bubble> MakeBubble(const Ref<GameObject>& root, int index, engine::Vector2 at,

@@ -45,27 +45,19 @@ std::string SnakeyArt(const std::string& key) { return kSnakeyArt + key; }
 
 Ref<engine::ParticleSystem> Dust(const Ref<GameObject>& parent, const std::string& name, Vector3 at, int count,
                                  float speed, float size) {
-    auto go = ScenePieces::Child(parent, name);
-    go->transform()->SetLocalPosition(at);
-    auto ps = go->AddComponent<engine::ParticleSystem>();
-    auto& main = ps->main();
-    main.duration = 0.5f;
-    main.loop = false;
-    main.playOnAwake = false;
-    main.startLifetime = engine::MinMaxCurve(0.5f);
-    main.startSpeed = engine::MinMaxCurve(speed * 0.5f, speed);
-    main.startSize = engine::MinMaxCurve(size * 0.5f, size);
-    main.startColor = engine::MinMaxGradient(kShellDust, engine::Color{0.94f, 0.86f, 0.7f, 1.0f});
-    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    main.gravityModifier = engine::MinMaxCurve(0.3f);
-    ps->emission().rateOverTime = engine::MinMaxCurve(0.0f);
-    ps->emission().bursts.push_back({0.0f, count});
-    ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape().radius = 0.25f;
-    ps->lifetime().endColor = {1.0f, 1.0f, 1.0f, 0.0f};
-    ps->lifetime().endSize = 0.3f;
-    ps->lifetime().drag = 1.5f;
-    if (auto renderer = go->GetComponent<engine::Renderer>()) renderer->SetSortingOrder(kCrackOrder + 1);
+    auto ps = TreatmentPieces::Burst(parent, name,
+                                     {.count = count,
+                                      .duration = 0.5f,
+                                      .speed = engine::MinMaxCurve(speed * 0.5f, speed),
+                                      .size = engine::MinMaxCurve(size * 0.5f, size),
+                                      .from = kShellDust,
+                                      .to = engine::Color{0.94f, 0.86f, 0.7f, 1.0f},
+                                      .gravity = 0.3f,
+                                      .radius = 0.25f,
+                                      .endSize = 0.3f,
+                                      .drag = 1.5f,
+                                      .order = kCrackOrder + 1});
+    ps->transform()->SetLocalPosition(at);
     return ps;
 }
 

@@ -96,27 +96,16 @@ Ref<engine::Animation> UndulatGumClips(const Ref<GameObject>& gum) {
 // A burst of gum: `count` pink bits at once, flying out and fading.
 Ref<engine::ParticleSystem> UndulatBurst(const Ref<GameObject>& parent, const std::string& name, int count, float speed,
                                          float size) {
-    auto go = ScenePieces::Child(parent, name);
-    auto ps = go->AddComponent<engine::ParticleSystem>();
-    auto& main = ps->main();
-    main.duration = 0.6f;
-    main.loop = false;
-    main.playOnAwake = false;
-    main.startLifetime = engine::MinMaxCurve(0.5f);
-    main.startSpeed = engine::MinMaxCurve(speed);
-    main.startSize = engine::MinMaxCurve(size);
-    main.startColor =
-        engine::MinMaxGradient(engine::Color{0.96f, 0.61f, 0.77f, 1.0f}, engine::Color{0.99f, 0.83f, 0.9f, 1.0f});
-    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->emission().rateOverTime = engine::MinMaxCurve(0.0f);
-    ps->emission().bursts.push_back({0.0f, count});
-    ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape().radius = 0.15f;
-    ps->lifetime().endColor = {1.0f, 1.0f, 1.0f, 0.0f};
-    ps->lifetime().endSize = 0.3f;
-    ps->lifetime().drag = 3.0f;
-    if (auto renderer = go->GetComponent<engine::Renderer>()) renderer->SetSortingOrder(kUndulatBurstOrder);
-    return ps;
+    return TreatmentPieces::Burst(parent, name,
+                                  {.count = count,
+                                   .speed = engine::MinMaxCurve(speed),
+                                   .size = engine::MinMaxCurve(size),
+                                   .from = engine::Color{0.96f, 0.61f, 0.77f, 1.0f},
+                                   .to = engine::Color{0.99f, 0.83f, 0.9f, 1.0f},
+                                   .radius = 0.15f,
+                                   .endSize = 0.3f,
+                                   .drag = 3.0f,
+                                   .order = kUndulatBurstOrder});
 }
 
 } // namespace

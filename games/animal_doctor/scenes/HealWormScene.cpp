@@ -37,27 +37,19 @@ Ref<SpriteAnimsHelper> WormFigure(const Ref<GameObject>& parent, const Treatment
 
 // Hearts floating up from the freed worm's head.
 Ref<engine::ParticleSystem> WormHearts(const Ref<GameObject>& parent, TreatmentPieces::Place at) {
-    auto go = ScenePieces::Child(parent, "Hearticles");
-    go->transform()->SetLocalPosition({at.x, at.y, -1.0f});
-    auto ps = go->AddComponent<engine::ParticleSystem>();
-    auto& main = ps->main();
-    main.duration = 1.0f;
-    main.loop = false;
-    main.playOnAwake = false;
-    main.startLifetime = engine::MinMaxCurve(1.2f);
-    main.startSpeed = engine::MinMaxCurve(2.2f);
-    main.startSize = engine::MinMaxCurve(0.35f);
-    main.startColor =
-        engine::MinMaxGradient(engine::Color{0.96f, 0.45f, 0.6f, 1.0f}, engine::Color{0.99f, 0.75f, 0.82f, 1.0f});
-    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    ps->emission().rateOverTime = engine::MinMaxCurve(0.0f);
-    ps->emission().bursts.push_back({0.0f, 16});
-    ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
-    ps->shape().radius = 0.6f;
-    ps->lifetime().endColor = {1.0f, 1.0f, 1.0f, 0.0f};
-    ps->lifetime().endSize = 0.6f;
-    ps->lifetime().drag = 1.0f;
-    if (auto renderer = go->GetComponent<engine::Renderer>()) renderer->SetSortingOrder(kWormHeartsOrder);
+    auto ps = TreatmentPieces::Burst(parent, "Hearticles",
+                                     {.count = 16,
+                                      .duration = 1.0f,
+                                      .lifetime = 1.2f,
+                                      .speed = engine::MinMaxCurve(2.2f),
+                                      .size = engine::MinMaxCurve(0.35f),
+                                      .from = engine::Color{0.96f, 0.45f, 0.6f, 1.0f},
+                                      .to = engine::Color{0.99f, 0.75f, 0.82f, 1.0f},
+                                      .radius = 0.6f,
+                                      .endSize = 0.6f,
+                                      .drag = 1.0f,
+                                      .order = kWormHeartsOrder});
+    ps->transform()->SetLocalPosition({at.x, at.y, -1.0f});
     return ps;
 }
 

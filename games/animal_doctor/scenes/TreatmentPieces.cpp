@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <nlohmann/json.hpp>
@@ -203,6 +204,31 @@ Ref<engine::AnimationClip> Clip(const std::string& name, float length, std::init
         clip->SetCurve(track.path, track.property, engine::AnimationCurve(keys, engine::CurveInterpolation::Smooth));
     }
     return clip;
+}
+
+engine::Ref<engine::ParticleSystem> Burst(const engine::Ref<engine::GameObject>& parent, const std::string& name,
+                                          const BurstLook& look) {
+    auto go = ScenePieces::Child(parent, name);
+    auto ps = go->AddComponent<engine::ParticleSystem>();
+    auto& main = ps->main();
+    main.duration = look.duration;
+    main.loop = false;
+    main.playOnAwake = false;
+    main.startLifetime = engine::MinMaxCurve(look.lifetime);
+    main.startSpeed = look.speed;
+    main.startSize = look.size;
+    main.startColor = engine::MinMaxGradient(look.from, look.to);
+    main.gravityModifier = engine::MinMaxCurve(look.gravity);
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    ps->emission().rateOverTime = engine::MinMaxCurve(0.0f);
+    ps->emission().bursts.push_back({0.0f, look.count});
+    ps->shape().shapeType = engine::ParticleSystemShapeType::Circle;
+    ps->shape().radius = look.radius;
+    ps->lifetime().endColor = look.endColor;
+    ps->lifetime().endSize = look.endSize;
+    ps->lifetime().drag = look.drag;
+    if (auto renderer = go->GetComponent<engine::Renderer>()) renderer->SetSortingOrder(look.order);
+    return ps;
 }
 
 } // namespace Pawlo::TreatmentPieces

@@ -15,6 +15,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <functional>
 #include <initializer_list>
@@ -56,6 +57,29 @@ GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::AnimationClip> Clip(const std::strin
 // Adds a curve of another property of the object itself to `clip`.
 GAMES_ANIMAL_DOCTOR_API void AddCurve(const engine::Ref<engine::AnimationClip>& clip, const std::string& property,
                                       std::initializer_list<std::pair<float, float>> keys);
+
+// How a one-shot burst of particles looks: `count` at once from a circle of `radius`, each living
+// `lifetime` seconds at a speed and size from those ranges, coloured between `from` and `to`, falling
+// by `gravity` (times 9.81 units/s²), growing to `endSize` times its size, slowing by `drag` and
+// fading to `endColor`; drawn in `order`.
+struct BurstLook {
+    int count = 10;
+    float duration = 0.6f;
+    float lifetime = 0.5f;
+    engine::MinMaxCurve speed{1.0f};
+    engine::MinMaxCurve size{0.2f};
+    engine::Color from = engine::Color::white();
+    engine::Color to = engine::Color::white();
+    float gravity = 0.0f;
+    float radius = 0.2f;
+    engine::Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
+    float endSize = 1.0f;
+    float drag = 0.0f;
+    int order = 0;
+};
+// A child of `parent` holding a burst of that look, which plays only when asked (Play()).
+GAMES_ANIMAL_DOCTOR_API engine::Ref<engine::ParticleSystem> Burst(const engine::Ref<engine::GameObject>& parent,
+                                                                  const std::string& name, const BurstLook& look);
 
 // A place of the layout: x, y (world units) and an angle in degrees.
 struct Place {
