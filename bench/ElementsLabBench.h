@@ -29,10 +29,11 @@ inline int Fail(const std::string& what) {
 }
 
 // The start up to the loaded bundles (kept to the end: the bundles stay loaded while their
-// requests live); nothing when a step fails (said on stderr).
-inline std::optional<bench::GameBundles> Start(const char* name, const std::filesystem::path& home) {
+// requests live), with the app's package at `packageDir`; nothing when a step fails (said on stderr).
+inline std::optional<bench::GameBundles> Start(const char* name, const std::filesystem::path& home,
+                                               const char* packageDir) {
     g_name = name;
-    if (!bench::StartHeadless(name, home, PIPKIN_BENCH_PACKAGE_DIR)) return std::nullopt;
+    if (!bench::StartHeadless(name, home, packageDir)) return std::nullopt;
     if (!engine::AtomicFile::Write(Zintra::EvolutionTracker::DefaultPath(),
                                    "<PersistentData LastUsedElement=\"Li\" FirstStart=\"true\" ResetCount=\"0\"/>")
              .ok()) {

@@ -95,7 +95,7 @@ int main() {
     PipkinRegisterLinkedLibraries();
     const auto home = std::filesystem::temp_directory_path() / "bench_elements_lab";
     // (kept to the end: the bundles stay loaded while their requests live)
-    const auto bundles = bench::elements_lab::Start("bench_elements_lab", home);
+    const auto bundles = bench::elements_lab::Start("bench_elements_lab", home, PIPKIN_BENCH_PACKAGE_DIR);
     if (!bundles) return 1;
 
     EnterLab();

@@ -73,7 +73,7 @@ int main() {
     PipkinRegisterLinkedLibraries();
     const auto home = std::filesystem::temp_directory_path() / "bench_elements_lab_scenes";
     // (kept to the end: the bundles stay loaded while their requests live)
-    const auto bundles = bench::elements_lab::Start("bench_elements_lab_scenes", home);
+    const auto bundles = bench::elements_lab::Start("bench_elements_lab_scenes", home, PIPKIN_BENCH_PACKAGE_DIR);
     if (!bundles) return 1;
     // No veils: every scene shows at once.
     auto noVeils = [] { SceneSwitch::SkipNextFadeIn() = true; };
