@@ -42,9 +42,13 @@ PIVOT = [0.5, (SIZE - GROUND) / SIZE]
 ANIMALS = ['Cat', 'Kanarie', 'Dog', 'Duva', 'Kanin', 'Spider', 'Mus',
            'Grodilainen', 'Leguan', 'Marsvin', 'Snakey', 'Snigel', 'Turtle', 'Undulat', 'Worm']
 
-# Where the mouths are on the waiting room's canvas (the seven drawn in make_animals.py).
+# Where the mouths are on the waiting room's canvas (the seven drawn in make_animals.py, the later
+# eight in their art/animals_<name>.py; measured on their drawings: the iguana, the snail and the
+# turtle look sideways).
 MOUTHS = {'Cat': (200, 226), 'Kanarie': (200, 266), 'Dog': (200, 228), 'Duva': (200, 210), 'Kanin': (200, 234),
-          'Spider': (200, 336), 'Mus': (200, 236)}
+          'Spider': (200, 336), 'Mus': (200, 236), 'Grodilainen': (200, 200), 'Leguan': (350, 240),
+          'Marsvin': (200, 212), 'Snakey': (200, 210), 'Snigel': (136, 236), 'Turtle': (80, 244),
+          'Undulat': (200, 214), 'Worm': (200, 162)}
 DEFAULT_MOUTH = (200, 220)
 
 # The animals that eat in three steps ("StartEat", "Eat", "EndEat"), and those of them that chew on

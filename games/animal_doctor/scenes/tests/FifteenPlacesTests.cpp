@@ -30,7 +30,7 @@ protected:
         RunSwitch();
         ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));
         ASSERT_TRUE(
-            FramesUntil([this] { return Places().size() == std::size(SceneNames::kAnimals) && AllOut(); }, 5.0));
+            FramesUntil([] { return Places().size() == std::size(SceneNames::kAnimals) && AllOut(); }, 5.0));
     }
     static std::map<std::string, CharacterSelect_Character*> Places() {
         std::map<std::string, CharacterSelect_Character*> places;
