@@ -29,8 +29,7 @@ protected:
         play->NotifyTouchFinish();
         RunSwitch();
         ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));
-        ASSERT_TRUE(
-            FramesUntil([] { return Places().size() == std::size(SceneNames::kAnimals) && AllOut(); }, 5.0));
+        ASSERT_TRUE(FramesUntil([] { return Places().size() == std::size(SceneNames::kAnimals) && AllOut(); }, 5.0));
     }
     static std::map<std::string, CharacterSelect_Character*> Places() {
         std::map<std::string, CharacterSelect_Character*> places;
