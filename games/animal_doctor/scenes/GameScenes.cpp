@@ -220,9 +220,10 @@ Ref<GameObject> BuildInterfaceCamera() {
     gui->curtainClean = Curtain(go, "CurtainClean", curtains.curtain, curtains, {0.86f, 0.36f, 0.38f, 1.0f});
     gui->curtainStars = Curtain(go, "CurtainStars", curtains.stars, curtains, {0.22f, 0.24f, 0.52f, 1.0f});
     gui->curtainClouds = Curtain(go, "CurtainClouds", curtains.clouds, curtains, {0.7f, 0.86f, 0.98f, 1.0f});
-    // The safe area's insets, measured from the screen the first time a loader asks.
+    // The safe area's insets, measured from the screen the first time a loader asks (the game
+    // plays upright).
     auto notch = go->AddComponent<GuiNotchPositioner>();
-    notch->mode = GuiNotchPositioner::Mode::Landscape;
+    notch->mode = GuiNotchPositioner::Mode::Portrait;
     notch->guiCamera = camera;
     notch->debug = false;
     gui->LoaderNoColor = DoctorArt::Loader(go, "LoaderNoColor");
