@@ -63,12 +63,12 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Pawlo::AtlasSpriteAnimation, Pawlo::GUI_Button_Abstract, Pawlo::GUI_Element,
                           Pawlo::animationOffset, Pawlo::SetDHPos2Cam, Pawlo::ClockBehaviour,
                           Pawlo::MakePixelPerfectStandalone, Pawlo::SpriteAnimsHelper, Pawlo::PlaySoundAnimEvent,
-                          Pawlo::Touchable_Abstract, Pawlo::VirtualTouch>(kGame);
+                          Pawlo::Touchable_Abstract, Pawlo::VirtualTouch, Pawlo::LoaderAnim>(kGame);
     // systems/
     PlacedComponents::Own<Pawlo::GUI_Controller, Pawlo::Game_Controller, Pawlo::GUI_Button_Back, Pawlo::GUI_Button_Home,
                           Pawlo::GUI_Button_Play, Pawlo::GUI_Button_Reset, Pawlo::GUI_BasicObject, Pawlo::Intro,
                           Pawlo::MainSceneStarter, Pawlo::PipkinContent::IntroSceneController, Pawlo::PauseHandler,
-                          Pawlo::SpawningPlace>(kGame);
+                          Pawlo::SpawningPlace, Pawlo::GuiNotchPositioner, Pawlo::GUI_Notch_Movable>(kGame);
     // tools/
     PlacedComponents::Own<Pawlo::DragDropObject, Pawlo::DropTarget, Pawlo::DropScene, Pawlo::Wound, Pawlo::FlaskNew,
                           Pawlo::Drop, Pawlo::ScrubObject, Pawlo::ScrubObject_SpriteAnim,
@@ -101,17 +101,15 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Pawlo::FoodFly>(kGame, PlacedComponents::Optional("flies that only hold still when "
                                                                             "touched; no treatment asks for them"));
     // Those the game's scenes do not place as they load, each with its reason.
-    PlacedComponents::Own<Pawlo::GuiNotchPositioner>(kGame,
-                                                     PlacedComponents::Later("where the new treatment scenes need it"));
-    PlacedComponents::Own<Pawlo::GUI_Notch_Movable>(kGame,
-                                                    PlacedComponents::Later("where the new treatment scenes need it"));
-    PlacedComponents::Own<Pawlo::KillParticle>(kGame,
-                                               PlacedComponents::Later("where the new treatment scenes need it"));
-    PlacedComponents::Own<Pawlo::LoaderAnim>(kGame, PlacedComponents::Later("where the new treatment scenes need it"));
-    PlacedComponents::Own<Pawlo::ChangeColorOfMat>(kGame,
-                                                   PlacedComponents::Later("where the new treatment scenes need it"));
-    PlacedComponents::Own<Pawlo::RemoveIfNotVisible>(kGame,
-                                                     PlacedComponents::Later("where the new treatment scenes need it"));
+    PlacedComponents::Own<Pawlo::KillParticle>(
+        kGame, PlacedComponents::Optional("every burst is built once with its scene and played again on each puff; "
+                                          "none is a one-shot copy that should go when it ends"));
+    PlacedComponents::Own<Pawlo::ChangeColorOfMat>(
+        kGame, PlacedComponents::Optional("no scene cycles a material through colours; the tints change in "
+                                          "their controllers"));
+    PlacedComponents::Own<Pawlo::RemoveIfNotVisible>(
+        kGame, PlacedComponents::Optional("no piece is copied in off screen; the iguana's flung flies go by "
+                                          "themselves below it, the fleas into their jar"));
     PlacedComponents::Own<Pawlo::Flask>(kGame,
                                         PlacedComponents::Optional("an older flask that no scene controller uses"));
     PlacedComponents::Own<Pawlo::BugTest>(kGame, PlacedComponents::Optional("a developer's test of copying objects"));

@@ -18,6 +18,7 @@
 #include "games/animal_doctor/scenes/TreatmentScenes.h"
 #include "games/animal_doctor/systems/GUI_Controller.h"
 #include "games/animal_doctor/systems/Game_Controller.h"
+#include "games/animal_doctor/systems/GuiNotchPositioner.h"
 #include "games/animal_doctor/systems/InterfaceButtons.h"
 #include "games/animal_doctor/systems/Intro.h"
 #include "games/animal_doctor/systems/PauseHandler.h"
@@ -69,6 +70,8 @@ constexpr const char* kLayout = "WaitingRoom/Layout.json";
 // The interface controller hangs every curtain this far below the screen's middle; the pieces'
 // places are given from the middle.
 constexpr float kCurtainLift = 5.1f;
+// Where the loaders spin on the interface camera, before the bottom inset lifts them.
+constexpr float kLoaderHeight = -3.2f;
 
 // A curtain from its pieces: each piece stands at its open place; "Close" moves every piece to its
 // closed place over the close time, "Open" back over the open time. Without pieces, a flat sheet of
@@ -217,10 +220,22 @@ Ref<GameObject> BuildInterfaceCamera() {
     gui->curtainClean = Curtain(go, "CurtainClean", curtains.curtain, curtains, {0.86f, 0.36f, 0.38f, 1.0f});
     gui->curtainStars = Curtain(go, "CurtainStars", curtains.stars, curtains, {0.22f, 0.24f, 0.52f, 1.0f});
     gui->curtainClouds = Curtain(go, "CurtainClouds", curtains.clouds, curtains, {0.7f, 0.86f, 0.98f, 1.0f});
+    // The safe area's insets, measured from the screen the first time a loader asks (the game
+    // plays upright).
+    auto notch = go->AddComponent<GuiNotchPositioner>();
+    notch->mode = GuiNotchPositioner::Mode::Portrait;
+    notch->guiCamera = camera;
+    notch->debug = false;
     gui->LoaderNoColor = DoctorArt::Loader(go, "LoaderNoColor");
     gui->LoaderColor = DoctorArt::Loader(go, "LoaderColor");
-    for (const auto& loader : {gui->LoaderNoColor, gui->LoaderColor})
-        if (loader) loader->transform()->SetLocalPosition({0.0f, -3.2f, 0.5f});
+    // Each loader spins low in the middle, lifted above the bottom inset as it first shows, its
+    // frames played from their start.
+    for (const auto& loader : {gui->LoaderNoColor, gui->LoaderColor}) {
+        if (!loader) continue;
+        loader->transform()->SetLocalPosition({0.0f, kLoaderHeight, 0.5f});
+        loader->AddComponent<GUI_Notch_Movable>();
+        loader->AddComponent<LoaderAnim>();
+    }
     NightPanel(go, *gui);
     auto white = Square(go, "WhitePlane", {1.0f, 1.0f, 1.0f, 1.0f}, 30.0f);
     white->transform()->SetLocalPosition({0.0f, 0.0f, 1.5f});
