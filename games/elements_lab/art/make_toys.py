@@ -54,6 +54,7 @@ TEMPLATES = {
     'Lab/Toys/ToyBall': toy('ToyBall', {'circle': 0.55}, restitution=0.7, density=0.6),
     'Lab/Toys/ToyDuck': toy('ToyDuck', {'circle': 0.5}, restitution=0.35),
     'Lab/Toys/ToyBlock': toy('ToyBlock', {'box': [0.9, 0.9]}, restitution=0.2, friction=0.6),
+    # (the robot's box is its tin body: its arms and antenna are drawn past it)
     'Lab/Toys/ToyRobot': toy('ToyRobot', {'box': [0.9, 1.1]}, magnetic=True, restitution=0.15, density=1.4),
     SHADOW: {'$template': 'Zintra.ToyShadow', 'material': mat('ShadowMat'), 'MaxDistance': 8.0,
              'ShadowColor': hex_colour('#3a2a4a', 0.45), 'ZOffset': 0.3, 'ShadowDepth': 0.2},

@@ -53,8 +53,9 @@ engine::Ref<engine::GameObject> BuildToyTemplate(const nlohmann::json& params, e
     GamesKit::B2DShape* shape = nullptr;
     if (params.is_object() && params.contains("box") && params["box"].is_array() && params["box"].size() == 2) {
         auto box = root->AddComponent<GamesKit::B2DBoxShape>();
-        box->width = params["box"][0].is_number() ? params["box"][0].get<float>() : 1.0f;
-        box->height = params["box"][1].is_number() ? params["box"][1].get<float>() : 1.0f;
+        // ("box" is the toy's whole size; a box shape takes half extents)
+        box->width = (params["box"][0].is_number() ? params["box"][0].get<float>() : 1.0f) * 0.5f;
+        box->height = (params["box"][1].is_number() ? params["box"][1].get<float>() : 1.0f) * 0.5f;
         shape = box.get();
     } else {
         auto circle = root->AddComponent<GamesKit::B2DCircleShape>();

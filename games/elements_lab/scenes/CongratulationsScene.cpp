@@ -45,9 +45,11 @@ void BuildCongratulationsFloor(const Ref<GameObject>& root) {
     auto body = floor->AddComponent<B2DBody>();
     body->type = B2_STATIC_BODY;
     body->UserData = CollisionTag::Ground;
+    // (a box shape takes half extents: the body is the drawn floor's top unit, its top face the
+    // drawn top)
     auto box = floor->AddComponent<B2DBoxShape>();
-    box->width = 40.0f;
-    box->height = 1.0f;
+    box->width = 40.0f * 0.5f;
+    box->height = 1.0f * 0.5f;
     box->center = {0.0f, 3.5f, 0.0f};
     box->friction = 0.6f;
     for (float side : {-1.0f, 1.0f}) {
@@ -56,8 +58,8 @@ void BuildCongratulationsFloor(const Ref<GameObject>& root) {
         wallBody->type = B2_STATIC_BODY;
         wallBody->UserData = CollisionTag::Wall;
         auto wallBox = wall->AddComponent<B2DBoxShape>();
-        wallBox->width = 1.0f;
-        wallBox->height = 20.0f;
+        wallBox->width = 1.0f * 0.5f;
+        wallBox->height = 20.0f * 0.5f;
     }
 }
 

@@ -115,9 +115,10 @@ Ref<GameObject> Solid(const Ref<GameObject>& parent, const std::string& name, en
     auto body = go->AddComponent<B2DBody>();
     body->type = B2_STATIC_BODY;
     body->UserData = collisionValue;
+    // (a box shape takes half extents; `size` is the whole body)
     auto box = go->AddComponent<B2DBoxShape>();
-    box->width = size.x;
-    box->height = size.y;
+    box->width = size.x * 0.5f;
+    box->height = size.y * 0.5f;
     box->friction = 0.6f;
     go->AddComponent<ShadowDepth>();
     return go;
@@ -129,9 +130,10 @@ Ref<GameObject> Wall(const Ref<GameObject>& parent, const std::string& name, eng
     auto body = go->AddComponent<B2DBody>();
     body->type = B2_STATIC_BODY;
     body->UserData = collisionValue;
+    // (a box shape takes half extents; `size` is the whole body)
     auto box = go->AddComponent<B2DBoxShape>();
-    box->width = size.x;
-    box->height = size.y;
+    box->width = size.x * 0.5f;
+    box->height = size.y * 0.5f;
     box->friction = 0.6f;
     return go;
 }

@@ -177,8 +177,9 @@ MixerBigTubeParts BuildMixerBigTube(const Ref<GameObject>& root) {
               {kMixerTubeMid, MixParts::kFloorY + 0.15f, kMixerTubeRight - kMixerTubeLeft, 0.3f}}}) {
         auto shape = walls->AddComponent<B2DBoxShape>();
         shape->center = {x, y, 0.0f};
-        shape->width = w;
-        shape->height = h;
+        // (a box shape takes half extents)
+        shape->width = w * 0.5f;
+        shape->height = h * 0.5f;
         shape->friction = 0.4f;
     }
     parts.body = body;
@@ -206,8 +207,8 @@ MixerBigTubeParts BuildMixerBigTube(const Ref<GameObject>& root) {
     auto lidBody = lid->AddComponent<B2DBody>();
     lidBody->type = B2_STATIC_BODY;
     auto lidShape = lid->AddComponent<B2DBoxShape>();
-    lidShape->width = width + 0.3f;
-    lidShape->height = 0.4f;
+    lidShape->width = (width + 0.3f) * 0.5f;
+    lidShape->height = 0.4f * 0.5f;
     parts.lid = lidBody;
     // The pipe from the mouth over to the tube's top.
     Box(big, "PipeMouth", kMixerPipeMouth + Vector3(0.1f, 0.1f, 0.0f), {0.9f, 0.35f, 1.0f}, kMixerMetal);

@@ -448,8 +448,9 @@ Ref<BlobCamera> TableCreatureCorner(const Ref<GameObject>& root) {
     body->type = B2_STATIC_BODY;
     body->UserData = CollisionTag::Ground;
     auto box = floor->AddComponent<GamesKit::B2DBoxShape>();
-    box->width = 12.0f;
-    box->height = 0.5f;
+    // (a box shape takes half extents)
+    box->width = 12.0f * 0.5f;
+    box->height = 0.5f * 0.5f;
     SceneKit::PlaceCreature(root, kTableBlobAt);
     Child(root, "BlobMagnet", kTableBlobAt + Vector3(0.0f, 0.3f, 0.0f))->AddComponent<PTBlobMagnet>();
 

@@ -44,8 +44,9 @@ void AssemblePhotoBoothScene(const engine::Ref<engine::GameObject>& root) {
     body->type = B2_STATIC_BODY;
     body->UserData = CollisionTag::Ground;
     auto box = floor->AddComponent<GamesKit::B2DBoxShape>();
-    box->width = 20.0f;
-    box->height = 0.5f;
+    // (a box shape takes half extents)
+    box->width = 20.0f * 0.5f;
+    box->height = 0.5f * 0.5f;
     SceneKit::PlaceCreature(root, {0.0f, 0.0f, 0.0f});
 
     auto descriptions = Child(root, "ElementDescriptions");

@@ -150,6 +150,8 @@ void PlaceSolid(const Ref<GameObject>& piece, engine::Vector2 size, engine::Vect
     auto body = piece->AddComponent<B2DBody>();
     body->type = B2_STATIC_BODY;
     body->UserData = collisionValue;
+    // (a box shape takes half extents, so this body is twice `size` and stands out past the faces it
+    // is meant to have; the lab's play, sodium held at a wall among it, is tuned to that as yet)
     auto box = piece->AddComponent<B2DBoxShape>();
     box->width = size.x;
     box->height = size.y;

@@ -70,8 +70,9 @@ void SpinnerRim(const Ref<GameObject>& wheel) {
         const float a = step * static_cast<float>(i);
         const float r = kSpinnerRimRadius + thickness * 0.5f;
         auto piece = wheel->AddComponent<B2DBoxShape>();
-        piece->width = 2.0f * r * std::tan(step * 0.5f) + 0.05f;
-        piece->height = thickness;
+        // (a box shape takes half extents)
+        piece->width = (2.0f * r * std::tan(step * 0.5f) + 0.05f) * 0.5f;
+        piece->height = thickness * 0.5f;
         piece->center = {r * std::cos(a), r * std::sin(a), 0.0f};
         piece->angle = a + kSpinnerPi * 0.5f;
         piece->friction = 0.8f;
@@ -80,8 +81,8 @@ void SpinnerRim(const Ref<GameObject>& wheel) {
         const float a = 2.0f * kSpinnerPi * static_cast<float>(i) / kSpinnerPaddles + 0.3f;
         const float r = kSpinnerRimRadius - kSpinnerPaddleLength * 0.5f;
         auto paddle = wheel->AddComponent<B2DBoxShape>();
-        paddle->width = kSpinnerPaddleLength;
-        paddle->height = 0.25f;
+        paddle->width = kSpinnerPaddleLength * 0.5f;
+        paddle->height = 0.25f * 0.5f;
         paddle->center = {r * std::cos(a), r * std::sin(a), 0.0f};
         paddle->angle = a;
         paddle->friction = 0.8f;
