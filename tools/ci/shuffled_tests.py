@@ -6,7 +6,12 @@ binary runs all its cases in one process, in an order drawn from a fixed seed th
 a failing order can be replayed:  <binary> --gtest_shuffle --gtest_random_seed=<seed>
 (from the test's working directory, which is printed too).
 
+A binary of more than --shard-size cases runs as GoogleTest shards (GTEST_TOTAL_SHARDS and
+GTEST_SHARD_INDEX), each one process with the same seed, so that no single process outgrows the
+time limit on a loaded machine; a failing shard's replay line names its shard.
+
 Usage: shuffled_tests.py <build-dir> [--seed N] [--jobs N] [--timeout SECONDS] [--filter REGEX]
+                         [--shard-size N]
 Exits non-zero when any binary fails or times out.
 """
 import argparse
@@ -24,6 +29,7 @@ def binaries(build_dir):
     out = subprocess.run(["ctest", "--test-dir", build_dir, "--show-only=json-v1"], check=True,
                          capture_output=True, text=True).stdout
     found = {}
+    cases = {}
     for test in json.loads(out).get("tests", []):
         command = test.get("command") or []
         if not command or not any(a.startswith("--gtest_filter=") for a in command[1:]):
@@ -39,22 +45,33 @@ def binaries(build_dir):
         if "soak" in labels:
             continue
         found.setdefault(command[0], workdir)
-    return sorted(found.items())
+        cases[command[0]] = cases.get(command[0], 0) + 1
+    return [(b, w, cases[b]) for b, w in sorted(found.items())]
 
 
-def run(binary, workdir, seed, timeout):
+def shards_of(count, shard_size):
+    """How many shards a binary of `count` cases runs as (1: whole)."""
+    if shard_size <= 0 or count <= shard_size:
+        return 1
+    return (count + shard_size - 1) // shard_size
+
+
+def run(binary, workdir, seed, timeout, shard=None):
     args = [binary, "--gtest_shuffle", f"--gtest_random_seed={seed}", "--gtest_brief=1"]
+    env = dict(os.environ)
+    if shard is not None:
+        env["GTEST_SHARD_INDEX"], env["GTEST_TOTAL_SHARDS"] = str(shard[0]), str(shard[1])
     start = time.monotonic()
     try:
         p = subprocess.run(args, cwd=workdir, capture_output=True, text=True, timeout=timeout,
-                           errors="replace")
+                           errors="replace", env=env)
         ok, output = p.returncode == 0, p.stdout + p.stderr
         status = "passed" if ok else f"failed (exit {p.returncode})"
     except subprocess.TimeoutExpired as e:
         ok = False
         output = (e.stdout or b"").decode(errors="replace") if isinstance(e.stdout, bytes) else (e.stdout or "")
         status = f"timed out after {timeout} s"
-    return binary, workdir, ok, status, output, time.monotonic() - start
+    return binary, workdir, shard, ok, status, output, time.monotonic() - start
 
 
 def main():
@@ -64,29 +81,41 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
     parser.add_argument("--timeout", type=int, default=900)
     parser.add_argument("--filter", default="", help="only binaries whose path matches")
+    parser.add_argument("--shard-size", type=int, default=40,
+                        help="run a binary of more cases than this as shards (0: always whole)")
     a = parser.parse_args()
     build_dir = os.path.abspath(a.build_dir)
-    todo = [(b, w) for b, w in binaries(build_dir) if re.search(a.filter, b)]
-    print(f"shuffled runs: {len(todo)} test binaries, seed {a.seed}", flush=True)
+    todo = []
+    for b, w, count in binaries(build_dir):
+        if not re.search(a.filter, b):
+            continue
+        total = shards_of(count, a.shard_size)
+        todo += [(b, w, None if total == 1 else (i, total)) for i in range(total)]
+    print(f"shuffled runs: {len({t[0] for t in todo})} test binaries in {len(todo)} processes, "
+          f"seed {a.seed}", flush=True)
     env_note = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"
     failures = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-        jobs = [pool.submit(run, b, w, a.seed, a.timeout) for b, w in todo]
+        jobs = [pool.submit(run, b, w, a.seed, a.timeout, shard) for b, w, shard in todo]
         for job in concurrent.futures.as_completed(jobs):
-            binary, workdir, ok, status, output, seconds = job.result()
+            binary, workdir, shard, ok, status, output, seconds = job.result()
             name = os.path.relpath(binary, build_dir)
+            shard_env = ""
+            if shard is not None:
+                name += f" (shard {shard[0] + 1} of {shard[1]})"
+                shard_env = f" GTEST_TOTAL_SHARDS={shard[1]} GTEST_SHARD_INDEX={shard[0]}"
             print(f"  {name}: {status} in {seconds:.1f} s", flush=True)
             if not ok:
                 failures += 1
                 failed = [l for l in output.splitlines() if l.startswith("[  FAILED  ]")]
                 tail = "\n".join(output.splitlines()[-60:])
-                print(f"    replay: (cd {workdir} && {env_note} {binary} --gtest_shuffle "
+                print(f"    replay: (cd {workdir} && {env_note}{shard_env} {binary} --gtest_shuffle "
                       f"--gtest_random_seed={a.seed})")
                 print("\n".join("    " + l for l in (failed or tail.splitlines())), flush=True)
     if failures:
-        print(f"shuffled runs: {failures} of {len(todo)} binaries failed (seed {a.seed})")
+        print(f"shuffled runs: {failures} of {len(todo)} processes failed (seed {a.seed})")
         return 1
-    print(f"shuffled runs: all {len(todo)} binaries passed (seed {a.seed})")
+    print(f"shuffled runs: all {len(todo)} processes passed (seed {a.seed})")
     return 0
 
 
