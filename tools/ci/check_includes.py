@@ -68,7 +68,7 @@ SHARED_GAME_USES = ["engine", "framework"]
 # listed bottom first in GAME_FEATURES; "front door" for Game.h and Game.cpp beside them. A
 # floor's tests/ folder belongs to the floor. Any other sub-folder of a game is an error.
 GAME_FLOORS = ["base", "kit", "features", "scenes", "front door"]
-GAME_FEATURES = {"ghost_house": ["house", "ghost", "victims"], "inventions": ["voxels", "items", "characters", "controls", "interface"], "nature": ["world", "camera", "ecosystem", "behaviour", "tools", "gui"], "character_maker": ["character", "editor", "show", "flow"], "plant_lab": ["catalogue", "savedata", "game", "character"], "elements_lab": ["physics", "creature", "audio_and_effects", "progress", "lab", "tools", "table"], "animal_doctor": ["systems", "tools", "waiting_room", "treatments"], "cooking": ["physics", "food", "tools"], "sushi": ["food", "stations", "tools", "interface"]}
+GAME_FEATURES = {"ghost_house": ["house", "ghost", "victims"], "inventions": ["voxels", "items", "characters", "controls", "interface"], "nature": ["world", "camera", "ecosystem", "behaviour", "tools", "gui"], "character_maker": ["character", "editor", "show", "flow"], "plant_lab": ["catalogue", "savedata", "game", "character"], "elements_lab": ["physics", "creature", "audio_and_effects", "progress", "lab", "tools", "table"], "animal_doctor": ["systems", "tools", "waiting_room", "treatments"], "cooking": ["physics", "food", "tools", "character", "tray", "kitchen", "stations"], "sushi": ["food", "stations", "tools", "interface"]}
 GAME_FRONT_DOOR = ["Game.h", "Game.cpp"]
 # The only files of a game that include hosting/ (the shell): its front door and its bridge back
 # (test code, which hosts the game in the app, may too).
