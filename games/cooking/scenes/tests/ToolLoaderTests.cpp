@@ -5,11 +5,14 @@
 // asked for through the kitchen's hooks fades to black and then swaps; with no loader the request
 // is logged and no loader is made. The character view is built through the tool-scene kit: its
 // markers, walls, safe spot and table spawner, which brings the board's food back with the eater
-// told of each.
+// told of each. "Game" holds the trail pool, which lends a trail to a food sized by it and takes
+// it back once the food stops moving it, and keeps it through a swap.
 #include "games/cooking/food/EaterHooks.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/kit/AudioHubs.h"
+#include "games/cooking/kit/Pools.h"
 #include "games/cooking/kit/SoundPlayer.h"
+#include "games/cooking/kit/TimeTrailRenderer.h"
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/GameScenes.h"
@@ -196,6 +199,29 @@ TEST_F(ToolSwapHosted, AToolAskedForThroughTheHooksFadesToBlackThenSwaps) {
     Frames(30);
     EXPECT_EQ(black, 1);
     EXPECT_FALSE(gui->IsFadeing());
+}
+
+TEST_F(ToolSwapHosted, TheKitchensTrailPoolLendsTrailsSizedByTheFood) {
+    OpenOnTheBoard();
+    auto pool = std::dynamic_pointer_cast<TrailPool>(Pool::Instance().shared());
+    ASSERT_TRUE(pool) << "\"Game\" holds the trail pool";
+    EXPECT_EQ(pool->instances.size(), 12u);
+    const auto food = OnScreen();
+    ASSERT_FALSE(food.empty());
+    FoodGameObject* f = food.front();
+    auto lent = std::dynamic_pointer_cast<PoolableTrail>(pool->GetInstance(f->gameObject()).shared());
+    ASSERT_TRUE(lent && lent->trail);
+    EXPECT_NEAR(lent->trail->widths.front(), 0.8f * f->Instance->rootAABBSize.x * f->transform()->localScale().x,
+                1e-4f);
+    lent->UpdatePosition(f->transform()->position());
+    Frames(1);
+    EXPECT_EQ(lent->Owner().get(), f->gameObject().get());
+    Frames(1);
+    EXPECT_TRUE(lent->Free()) << "not moved for a frame: given back";
+    ToolLoader::Instance()->Load(SceneNames::CharacterView);
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    EXPECT_EQ(Pool::Instance().get(), pool.get()) << "the pool outlasts the swap";
+    EXPECT_EQ(pool->LentCount(), 0);
 }
 
 } // namespace
