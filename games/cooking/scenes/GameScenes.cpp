@@ -22,6 +22,7 @@
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/Flow.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/PlaceCharacter.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
@@ -430,6 +431,9 @@ void BuildGame() {
     closeTray->AddComponent<CloseTrayButton>();
     closeTray->SetActive(true);
 
+    // The eater, built from the choice made in character select.
+    PlaceCharacter(*root);
+
     // The loader comes last: its first tool is asked for as it starts.
     auto loader = Child(root, "ToolLoader")->AddComponent<KitchenToolLoader>();
     loader->DefaultScene = SceneNames::CuttingBoard;
@@ -453,20 +457,10 @@ Ref<GameObject> ToolScene(const char* name, ToolType tool, engine::Color wall) {
 void BuildCharacterView() {
     auto root = ToolScene(SceneNames::CharacterView, ToolType::CharacterView, {0.88f, 0.92f, 0.86f, 1.0f});
     root->AddComponent<CharacterViewController>();
-    Character chosen = CharacterChoice::CharacterToLoad;
-    if (static_cast<int>(chosen) < 0 || static_cast<int>(chosen) > 2) {
-        engine::Debug::LogError("No character " + std::to_string(static_cast<int>(chosen)) + "; the girl sits down");
-        chosen = Character::GIRL;
-    }
     // The room behind: wall, window, shelf and the table the food lies on (top at y = -4).
     if (SceneArt::Prop(root, "Models/Kitchen.mesh", "Kitchen", {0.0f, kTableTop + 4.0f * kKitchenScale, 0.0f},
                        kKitchenScale))
         if (auto counter = root->transform()->Find("Counter")) counter->gameObject()->SetActive(false);
-    auto eater = CharacterOnPlate(root, chosen, {0.0f, kTableTop, 1.5f}, 2.4f);
-    eater->SetTag("Eater");
-    // Seen from the front only: flattened in depth, the plate's rim stays behind the food's plane
-    // (z 0), so food dropped onto the table is drawn over the plate, not cut by it.
-    eater->transform()->SetLocalScale({2.4f, 2.4f, 0.5f});
     // The table and the room's sides hold the food that drops in: their bodies, and the markers
     // the tool root hands the food code.
     Child(root, "GroundMarker", {0.0f, kTableTop, 0.0f})->AddComponent<GroundMarker>();
@@ -475,8 +469,6 @@ void BuildCharacterView() {
     AddFoodWall(root, "Ground", {0.0f, kTableTop - 1.0f, 0.0f}, {kRoomHalfWidth + 1.0f, 1.0f});
     AddFoodWall(root, "LeftWall", {-kRoomHalfWidth - 1.0f, 5.0f, 0.0f}, {1.0f, 12.0f});
     AddFoodWall(root, "RightWall", {kRoomHalfWidth + 1.0f, 5.0f, 0.0f}, {1.0f, 12.0f});
-    // The eater greets once after a choice (its own greeting comes with it).
-    CharacterChoice::DoGreetingAnimation = false;
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------------
