@@ -9,6 +9,7 @@
 
 #include "engine/anim/AnimationEvent.h"
 #include "engine/core/Type.h"
+#include "engine/core/TypeOf.h"
 
 namespace Brasko {
 

@@ -72,7 +72,11 @@ protected:
         auto plate = engine::GameObject::Find(std::string("Plate_") + CharacterName(who));
         ASSERT_TRUE(plate);
         Tap(Screen(plate->transform()->position() + engine::Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()));
-        if (override) CharacterChoice::CharacterToLoad = static_cast<Character>(*override);
+        if (override) {
+            // The choice is written as the loading scene is asked for; the kitchen reads it later.
+            ASSERT_TRUE(FramesUntil([who] { return CharacterChoice::CharacterToLoad == who; }, 10.0));
+            CharacterChoice::CharacterToLoad = static_cast<Character>(*override);
+        }
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
         auto back = engine::GameObject::Find("BackButton");
         auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
