@@ -109,6 +109,8 @@ engine::Ref<CharacterController> CharacterLoader::MakeEater(const engine::Ref<en
     eyes->EyeLookCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     auto mouth = model->AddComponent<CharacterMouth>();
     mouth->InnerCollider = SphereOn(FindDeep(root, "InnerCollider"), kInnerRadius);
+    // Scripted fingers find the mouth by its tag.
+    if (mouth->InnerCollider) mouth->InnerCollider->gameObject()->SetTag("EaterMouth");
     mouth->OuterCollider = SphereOn(FindDeep(root, "OuterCollider"), kOuterRadius);
     mouth->trans = FindDeep(root, "EatingPos");
     auto eater = model->AddComponent<CharacterController>();
