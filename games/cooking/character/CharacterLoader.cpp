@@ -91,6 +91,7 @@ void CharacterLoader::Awake() {
         return;
     }
     model->SetName(CharacterName(loaded));
+    model->SetTag("Eater");
     model->transform()->SetParent(transform(), false);
     model->transform()->SetLocalPosition(engine::Vector3(0.0f));
     model->transform()->SetLocalRotation(engine::Quat::identity);
