@@ -13,6 +13,7 @@
 #include "games/cooking/character/CharacterMouth.h"
 #include "games/cooking/character/DrinkHooks.h"
 #include "games/cooking/food/CharacterFoodEvaluation.h"
+#include "games/cooking/food/EaterHooks.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/FoodInstance.h"
@@ -20,6 +21,7 @@
 #include "games/cooking/kit/Cameras.h"
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/ParticleHub.h"
+#include "games/cooking/tools/KitchenHooks.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -766,6 +768,23 @@ void CharacterController::FillHooks() {
     FoodToolContext::ReactToCombineFood() = [this](FoodGameObject& f) { ReactToCombineFood(&f); };
     FoodInstance::SetOverSpiceListener(
         [this](SpiceTaste taste, FoodInstance& piece) { ReactToOverSpice(taste, &piece, nullptr, false); });
+    // The food code's questions: the drag's eat step, the mouth, the reactions to new food.
+    EaterHooks::AnticipateEating() = [this](FoodGameObject& f, const engine::Vector3& at) {
+        return AnticipateEating(&f, at);
+    };
+    EaterHooks::Eat() = [this](FoodGameObject& f, const engine::Vector3& at) { Eat(&f, at); };
+    EaterHooks::MouthCenter() = [this]() -> std::optional<engine::Vector3> {
+        return eyes_ ? eyes_->MouthCenter : transform()->position();
+    };
+    EaterHooks::EaterIsIdle() = [this] { return state == CharacterState::IDLE; };
+    EaterHooks::ReactToSpawnFood() = [this](FoodGameObject& f) { ReactToSpawnFood(&f); };
+    EaterHooks::ReactToSpawnFoodDelayed() = [this](FoodGameObject& f) {
+        StartCoroutine(ReactToSpawnFoodDelayedCO(&f));
+    };
+    auto& kitchen = KitchenHooks::Get();
+    kitchen.eaterIsIdle = EaterHooks::EaterIsIdle();
+    kitchen.reactToSpawnFood = EaterHooks::ReactToSpawnFood();
+    kitchen.reactToSpawnFoodDelayed = EaterHooks::ReactToSpawnFoodDelayed();
 }
 
 void CharacterController::EmptyHooks() {
@@ -780,6 +799,11 @@ void CharacterController::EmptyHooks() {
     d.MouthCenter = nullptr;
     FoodToolContext::ReactToCombineFood() = nullptr;
     FoodInstance::SetOverSpiceListener(nullptr);
+    EaterHooks::Clear();
+    auto& kitchen = KitchenHooks::Get();
+    kitchen.eaterIsIdle = nullptr;
+    kitchen.reactToSpawnFood = nullptr;
+    kitchen.reactToSpawnFoodDelayed = nullptr;
 }
 
 } // namespace Brasko

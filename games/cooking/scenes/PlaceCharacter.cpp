@@ -1,5 +1,6 @@
-// The eater's place in "Game" (see the header).
-#include "games/cooking/scenes/PlaceCharacter.h"
+// The eater's place in "Game": the character loader behind the character view's table, facing
+// the camera; it builds the chosen character with its eater as the scene wakes.
+#include "games/cooking/scenes/Placements.h"
 
 #include "games/cooking/character/CharacterLoader.h"
 
@@ -18,9 +19,9 @@ constexpr engine::Vector3 kCharacterScale{1.3f, 1.3f, 0.45f};
 
 } // namespace
 
-void PlaceCharacter(engine::GameObject& gameRoot) {
+void PlaceCharacter(const engine::Ref<engine::GameObject>& gameRoot) {
     auto go = engine::GameObject::Create("CharacterLoader");
-    go->transform()->SetParent(gameRoot.transform(), false);
+    go->transform()->SetParent(gameRoot->transform(), false);
     go->transform()->SetLocalPosition(kCharacterSpot);
     go->transform()->SetLocalScale(kCharacterScale);
     go->AddComponent<CharacterLoader>();

@@ -17,6 +17,7 @@
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "app/startup/tests/HeardSounds.h"
@@ -50,7 +51,7 @@ protected:
         auto root = ToolRootController::Instance();
         auto gui = GUIController::Instance();
         auto touch = DedozaZazad::Instance();
-        auto loader = KitchenToolLoader::Instance();
+        auto loader = ToolLoader::Instance();
         return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
                gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
     }
@@ -100,7 +101,7 @@ protected:
                                  true, true, foods->FoodLayer);
     }
     // Drags a food from where it lies to the mouth, holds it there `holdFrames`, and lets go there.
-    void FeedByHand(FoodGameObject* food, int holdFrames = 6) {
+    void FeedByHand(FoodGameObject* food, int holdFrames = 6, bool letGo = true) {
         auto mouth = CharacterMouth::Instance();
         const engine::Vector2 from = Screen(food->GetCenterInWorld(), ViewCamera());
         const engine::Vector2 to = Screen(mouth->InnerCollider->transform()->position(), ViewCamera());
@@ -114,6 +115,7 @@ protected:
             engine::Input::InjectTouch(0, engine::TouchPhase::Moved, to + engine::Vector2(i % 2 ? 1.0f : -1.0f, 0.0f));
             Frames(1);
         }
+        if (!letGo) return;
         engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
         Frames(2);
     }
@@ -186,6 +188,30 @@ TEST_F(EaterHosted, AFoodHeldToTheMouthIsEatenChewedAndAnsweredAndThreeQuickBite
         << pipkin_test::HeardClips();
     EXPECT_EQ(eater->lastReaction, FoodValue::BURP);
     ASSERT_TRUE(FramesUntil([eater] { return eater->state == CharacterState::IDLE; }, 6.0));
+}
+
+TEST_F(EaterHosted, AFoodHeldAtTheOpenMouthForThreeSecondsIsEatenWhileStillHeld) {
+    engine::AudioTrace::Start();
+    IntoTheCharacterView(Character::MONSTER);
+    auto eater = CharacterController::Instance();
+    auto food = TableFood("Tomato", 3.0f);
+    ASSERT_TRUE(food);
+    // (the eater glances at the new food and answers it first)
+    Frames(60);
+    FeedByHand(food, 6, false);
+    ASSERT_EQ(eater->state, CharacterState::GAPEING) << ToString(eater->state);
+    const engine::Vector2 at = Screen(CharacterMouth::Instance()->InnerCollider->transform()->position(), ViewCamera());
+    int frames = 0;
+    for (; frames < 400 && eater->state == CharacterState::GAPEING; ++frames) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, at + engine::Vector2(frames % 2 ? 1.0f : -1.0f, 0.0f));
+        Frames(1);
+    }
+    EXPECT_EQ(eater->state, CharacterState::EATING) << "eaten while the finger still holds it";
+    EXPECT_GT(frames, 150) << "not before 3 s";
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+    Frames(2);
+    ASSERT_TRUE(FramesUntil([] { return pipkin_test::Heard("CharacterMonsterBiteEffect"); }, 3.0))
+        << pipkin_test::HeardClips();
 }
 
 TEST_F(EaterHosted, AChoiceOutsideTheThreeCharactersBringsTheGirl) {
