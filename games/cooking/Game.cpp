@@ -1,6 +1,11 @@
 // The cooking kitchen's front door: what the game registers, in the order it does so.
 #include "games/cooking/Game.h"
 
+#include "games/cooking/character/CharacterController.h"
+#include "games/cooking/character/CharacterEyesController.h"
+#include "games/cooking/character/CharacterLoader.h"
+#include "games/cooking/character/CharacterMouth.h"
+#include "games/cooking/character/RegisterCharacter.h"
 #include "games/cooking/food/FoodBodies.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodDrag.h"
@@ -79,6 +84,9 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Brasko::Pool>(kGame, PlacedComponents::Optional("the base of the trail pool"));
     PlacedComponents::Own<Brasko::PoolableParticles>(kGame, PlacedComponents::Later("the boiler's bubbles"));
     PlacedComponents::Own<Brasko::NullBubblesPoolable>(kGame, PlacedComponents::Later("the boiler's bubbles"));
+    // character/
+    PlacedComponents::Own<Brasko::CharacterLoader, Brasko::CharacterController, Brasko::CharacterEyesController,
+                          Brasko::CharacterMouth>(kGame);
     // scenes/
     PlacedComponents::Own<
         Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,
@@ -143,6 +151,8 @@ void RegisterGamesCooking() {
     Brasko::RegisterFoodModel();
     // The knife, the cutting board and the slice splash.
     Brasko::RegisterTools();
+    // The eater: its types and the particle entry points its clips call.
+    Brasko::RegisterCharacter();
     // The scene toolkit (fades, cameras, anchors, music, sound banks) and the scenes: intro,
     // character select, loading, the kitchen and its tool scenes.
     Brasko::RegisterSceneKitTypes();

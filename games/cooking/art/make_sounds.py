@@ -217,6 +217,76 @@ PLATES = {
 }
 
 
+# [SECTION] The eaters' voices: one bank per character (Audio/Character/<Name>.json), the eater's 32
+# sounds by name, in a voice of its own pitch (the girl high, the boy in the middle, the monster low)
+
+def voice(f0, f1, seconds, wobble=6, gain=-8, tone='sine'):
+    """A sung syllable: a glide from f0 to f1 with a soft vibrato and a breath under it."""
+    return ([(seconds, tone, f'{f0}-{f1}', 'tremolo', str(wobble), '35', *fade(seconds, seconds * 0.5, 0.02)),
+             (seconds, 'pinknoise', 'bandpass', str(f0 * 2), '2q', *fade(seconds, seconds * 0.5, 0.03))],
+            ['gain', '-n', str(gain)])
+
+
+def voices(*parts, gain=-8):
+    """Syllables one after the other: (f0, f1, seconds) each, sung with a short gap."""
+    layers, at = [], 0.0
+    for f0, f1, seconds in parts:
+        layers.append((seconds, 'sine', f'{f0}-{f1}', 'tremolo', '6', '35', *fade(seconds, seconds * 0.5, 0.02),
+                       'pad', str(at), '0'))
+        at += seconds + 0.04
+    return layers, ['gain', '-n', str(gain)]
+
+
+def character_bank(p):
+    """The 32 sounds of an eater whose voice sits at p Hz."""
+    q = lambda k: round(p * k)  # noqa: E731
+    return {
+        'SuperLoveFoodEffect': one(voices((q(1), q(1.5), 0.18), (q(1.5), q(2), 0.18), (q(2), q(2.4), 0.3))),
+        'LoveFoodEffect': one(voices((q(1), q(1.33), 0.2), (q(1.5), q(2), 0.32))),
+        'LikeFoodEffect': one(voices((q(1), q(1.25), 0.18), (q(1.25), q(1.5), 0.22))),
+        'DislikeFoodEffect': one(voice(q(1.1), q(0.8), 0.45)),
+        'NeutralFoodEffect': one(voice(q(1), q(1.05), 0.3, wobble=3)),
+        'HateFoodEffect1': one(voices((q(1.2), q(0.9), 0.15), (q(0.9), q(0.6), 0.4), gain=-7)),
+        'IgnoreFoodEffect': one(voice(q(1), q(0.75), 0.5, wobble=10)),
+        'HappyReactionEffect1': one(voices((q(1.2), q(1.6), 0.15), (q(1.6), q(1.3), 0.2))),
+        'HappyReactionEffect2': one(voices((q(1), q(1.5), 0.12), (q(1.2), q(1.8), 0.2))),
+        'DislikeReactionEffect': one(voice(q(0.9), q(0.7), 0.4, wobble=12)),
+        'BurpReactionEffect': one(([(0.45, 'sawtooth', f'{q(0.35)}-{q(0.25)}', 'tremolo', '28', '80',
+                                     'lowpass', '700', *fade(0.45, 0.25, 0.02))], ['gain', '-n', '-6'])),
+        'SaltyFoodEffect': one(voices((q(1), q(0.9), 0.15), (q(1.3), q(1.1), 0.3))),
+        'PepperyFoodEffect': one(([(0.25, 'sine', f'{q(1)}-{q(1.6)}', *fade(0.25, 0.1, 0.1)),
+                                   (0.3, 'whitenoise', 'highpass', '1500', *fade(0.3, 0.25), 'pad', '0.3', '0')],
+                                  ['gain', '-n', '-7'])),
+        'HotSauceFoodEffect': one(voices((q(1.5), q(2.2), 0.2), (q(2), q(2.4), 0.2), (q(2.2), q(2.6), 0.25), gain=-7)),
+        'SourFoodEffect': one(voice(q(1.6), q(1.3), 0.4, wobble=16)),
+        'WarmFoodEffect': one(voice(q(1), q(1.2), 0.4, wobble=4)),
+        'HotFoodEffect': one(voices((q(1.4), q(1.8), 0.14), (q(1.4), q(1.8), 0.14), (q(1.5), q(2), 0.2))),
+        'ChewSmallEffect': one(squish(0.45, 900)),
+        'ChewMediumEffect': one(squish(0.7, 800)),
+        'ChewBigEffect': one(squish(1.0, 700)),
+        'ChewCrunshyEffect': one(([(0.6, 'whitenoise', 'bandpass', '2400', '1q', 'tremolo', '12', '90',
+                                    *fade(0.6, 0.3))], ['gain', '-n', '-8'])),
+        'DrinkingEffect': one(([(0.9, 'brownnoise', 'lowpass', '600', 'tremolo', '7', '85', *fade(0.9, 0.3, 0.05)),
+                                (0.9, 'sine', f'{q(0.6)}-{q(0.7)}', 'tremolo', '7', '90', *fade(0.9, 0.3, 0.05))],
+                               ['gain', '-n', '-9'])),
+        'BiteEffect': one(chop(1800, gain=-6)),
+        'GapingEffect': one(voice(q(0.9), q(1.2), 0.35, wobble=3, gain=-10)),
+        'DrinkGapingEffect': one(voice(q(1), q(1.3), 0.3, wobble=3, gain=-10)),
+        'ReatToOverSpiceEffect': one(voices((q(1.3), q(1.8), 0.15), (q(1.8), q(1.2), 0.35), gain=-7)),
+        'GreetingEffect': one(voices((q(1), q(1.33), 0.18), (q(1.5), q(1.2), 0.3))),
+        'IdleEffect': one(voice(q(0.9), q(1), 0.3, wobble=3, gain=-12)),
+        'IdleLookingEffect': one(voice(q(1), q(1.3), 0.25, wobble=3, gain=-12)),
+        'SpitOutEffect': one(([(0.3, 'pinknoise', 'bandpass', '1200', '1q', *fade(0.3, 0.2, 0.01)),
+                               (0.2, 'sine', f'{q(1)}-{q(0.7)}', *fade(0.2, 0.15))], ['gain', '-n', '-7'])),
+        'ConfusedEffect': one(voices((q(1), q(1.3), 0.2), (q(1.3), q(1), 0.2), (q(1), q(1.4), 0.3))),
+        'FaintEffect': one(voice(q(1.4), q(0.5), 0.9, wobble=5)),
+    }
+
+
+CHARACTER_VOICES = {'Girl': 392, 'Boy': 294, 'Monster': 147}
+assert all(len(character_bank(p)) == 32 for p in CHARACTER_VOICES.values())
+
+
 # [SECTION] Music: [pitch, start beat, beats, velocity]
 
 MARIMBA, KALIMBA, PIZZICATO, WARM_PAD, VIBES, BASS, ACCORDION, CLARINET, GLOCKENSPIEL, UKULELE = \
@@ -347,6 +417,11 @@ def main(out):
         key = f'Audio/Sets/PlateRelease{name}.json'
         write_json(resource(out, key), entry)
         made['sets'].append(key)
+    for name, p in CHARACTER_VOICES.items():
+        key = f'Audio/Character/{name}.json'
+        eater = bank(f'Character{name}', character_bank(p))
+        write_if_changed(resource(out, key), json.dumps(eater, indent=1) + '\n')
+        made['hubs'][key] = list(eater)
     for key, recipe in TUNES.items():
         path = resource(out, key + '.tune.json')
         write_json(path, dict(recipe(), format='ogg'))

@@ -24,6 +24,21 @@ RIGS = {
     'SliceSplash': (['Splash'], ['SliceRoot', 'Middle'] + [f'Drop{i}' for i in range(1, 9)]),
     'Loader': (['Appear', 'Loading', 'Disappear'], ['Loader', 'Mill', 'Top']),
 }
+# The eaters: the 35 clips the eater plays by name and the bones its face and loader find.
+EATER_CLIPS = ['IdleClip', 'OpenMouthClip', 'MouthOpenIdelClip', 'CloseMouthClip', 'OpenMouthDrinkClip',
+               'MouthOpenIdelDrinkClip', 'CloseMouthDrinkClip', 'ChewingSmall', 'ChewingMedium', 'ChewingBig',
+               'DrinkingClip', 'HappyReactionClip1', 'HappyReactionClip2', 'DislikeReactionClip', 'SuperLoveFoodClip',
+               'LoveFoodClip', 'LikeFoodClip', 'NeutralFoodClip', 'DislikeFoodClip', 'HateFoodClip1', 'BurpFoodClip',
+               'IgnoreFoodInClip', 'IgnoreFoodIdleClip', 'IgnoreFoodOutClip', 'SaltyFoodClip', 'PepperyFoodClip',
+               'HotSauceFoodClip', 'SourFoodClip', 'WarmFoodClip', 'HotFoodClip', 'SpitOutClip', 'ConfusedClip',
+               'FaintClip', 'ReatToOverSpiceClip', 'GreetingClip']
+EATER_BONES = ['LeftEye', 'RightEye', 'NeckBone', 'HeadBone', 'EatingPos', 'DrinkTargets', 'InnerCollider',
+               'OuterCollider']
+for _eater in ('Girl', 'Boy', 'Monster'):
+    RIGS[_eater + '_rig'] = (EATER_CLIPS, EATER_BONES)
+# Models that models/folder.txt routes out of the Models folder: their scoped keys.
+ROUTED = {'Girl_rig': 'Character/Girl_rig.mesh', 'Boy_rig': 'Character/Boy_rig.mesh',
+          'Monster_rig': 'Character/Monster_rig.mesh'}
 
 
 def main(out):
@@ -39,6 +54,9 @@ def main(out):
             name = script[:-3]
             clips, bones = RIGS.get(name, ([], []))
             models[name] = {'key': model_key(name), 'clips': clips, 'bones': bones}
+    for name, key in ROUTED.items():
+        if name in models:
+            models[name]['key'] = key
     write_json(resource(out, 'Manifests', 'Content.json'), {'parts': parts, 'models': models})
 
 

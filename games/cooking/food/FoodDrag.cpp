@@ -1,6 +1,7 @@
 // The food drag: pick-up, the mouse joint, pinching, sticking, release and the cut's hand-over.
 #include "games/cooking/food/FoodDrag.h"
 
+#include "games/cooking/food/EaterHooks.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/kit/ParticleHub.h"
@@ -313,6 +314,18 @@ void FoodDrag::Update() {
     if (b && foodGo_->physicsFactor < 0.95f && engine::Time::time() - startTime > 1.0f && !FoodToolContext::Tool()) {
         const engine::Vector3 at = foodGo_->transform()->position();
         B2D::SetTransform(b, {at.x, at.y}, foodGo_->transform()->eulerAngles().z / 57.29578f);
+    }
+    // The eat step: held at the eater's open mouth for more than 3 s, the food is eaten there.
+    if (foodGo_ && EaterHooks::AskAnticipateEating(*foodGo_, p)) {
+        const float now = engine::Time::time();
+        if (eatWaitStart_ <= 0.0f) {
+            eatWaitStart_ = now;
+        } else if (now - eatWaitStart_ > 3.0f) {
+            eatWaitStart_ = 0.0f;
+            EaterHooks::AskEat(*foodGo_, p);
+        }
+    } else {
+        eatWaitStart_ = 0.0f;
     }
     prevMouseMovement = glm::length(p - prevMouseTouch);
     prevMouseTouch = p;

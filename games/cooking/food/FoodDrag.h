@@ -71,6 +71,8 @@ public:
     engine::Vector3 touchToColliderInitialVector{0.0f};
     engine::Vector3 firstTouchPos{0.0f};
     float startTime = 0.0f;
+    // When the eater began to expect this food at the mouth (0: it does not).
+    float eatWaitStart_ = 0.0f;
 
     void Awake() override;
     void Start() override;

@@ -24,6 +24,7 @@
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/Flow.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
@@ -461,6 +462,9 @@ void BuildGame() {
     closeTray->AddComponent<CloseTrayButton>();
     closeTray->SetActive(true);
 
+    // The eater, built from the choice made in character select.
+    PlaceCharacter(root);
+
     // The loader comes last: its first tool is asked for as it starts.
     auto loader = Child(root, "ToolLoader")->AddComponent<ToolLoader>();
     loader->DefaultScene = SceneNames::CuttingBoard;
@@ -484,22 +488,10 @@ void BuildCharacterView() {
     auto root = scene.root;
     Box(root, "Counter", {0.0f, -4.0f, 1.0f}, {20.0f, 2.4f, 3.0f}, kCounter);
     root->AddComponent<CharacterViewController>();
-    Character chosen = CharacterChoice::CharacterToLoad;
-    if (static_cast<int>(chosen) < 0 || static_cast<int>(chosen) > 2) {
-        engine::Debug::LogError("No character " + std::to_string(static_cast<int>(chosen)) + "; the girl sits down");
-        chosen = Character::GIRL;
-    }
     // The room behind: wall, window, shelf and the table the food lies on (top at y = -4).
     if (SceneArt::Prop(root, "Models/Kitchen.mesh", "Kitchen", {0.0f, kTableTop + 4.0f * kKitchenScale, 0.0f},
                        kKitchenScale))
         if (auto counter = root->transform()->Find("Counter")) counter->gameObject()->SetActive(false);
-    auto eater = CharacterOnPlate(root, chosen, {0.0f, kTableTop, 1.5f}, 2.4f);
-    eater->SetTag("Eater");
-    // Seen from the front only: flattened in depth, the plate's rim stays behind the food's plane
-    // (z 0), so food dropped onto the table is drawn over the plate, not cut by it.
-    eater->transform()->SetLocalScale({2.4f, 2.4f, 0.5f});
-    // The eater greets once after a choice (its own greeting comes with it).
-    CharacterChoice::DoGreetingAnimation = false;
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------------

@@ -21,6 +21,8 @@ class GameObject;
 namespace Brasko {
 
 // "Game" (the kitchen's main scene): called from BuildGame with the scene's root.
+// The character loader behind the character view's table: it builds the chosen character.
+GAMES_COOKING_API void PlaceCharacter(const engine::Ref<engine::GameObject>& gameRoot);
 
 // "Tools/CharacterView": called from BuildCharacterView with the scene's root.
 

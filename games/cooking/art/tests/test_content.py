@@ -250,6 +250,45 @@ class SoundTest(unittest.TestCase):
         self.assertTrue(all(t['format'] == 'ogg' for t in tunes))
 
 
+
+EATER_SOUNDS = [
+    'SuperLoveFoodEffect', 'LoveFoodEffect', 'LikeFoodEffect', 'DislikeFoodEffect', 'NeutralFoodEffect',
+    'HateFoodEffect1', 'IgnoreFoodEffect', 'HappyReactionEffect1', 'HappyReactionEffect2', 'DislikeReactionEffect',
+    'BurpReactionEffect', 'SaltyFoodEffect', 'PepperyFoodEffect', 'HotSauceFoodEffect', 'SourFoodEffect',
+    'WarmFoodEffect', 'HotFoodEffect', 'ChewSmallEffect', 'ChewMediumEffect', 'ChewBigEffect', 'ChewCrunshyEffect',
+    'DrinkingEffect', 'BiteEffect', 'GapingEffect', 'DrinkGapingEffect', 'ReatToOverSpiceEffect', 'GreetingEffect',
+    'IdleEffect', 'IdleLookingEffect', 'SpitOutEffect', 'ConfusedEffect', 'FaintEffect']
+EATER_ENTRY_POINTS = {
+    'Particle_CharacterSneeze', 'Particle_CharacterChew', 'Particle_CharacterSpit', 'Particle_CharacterSpit2',
+    'Particle_CharacterHotFood', 'Particle_CharacterThirsty', 'Particle_CharacterHotSpicy', 'Particle_CharacterSour',
+    'Particle_CharacterSweat', 'Particle_CharacterBurp'}
+
+
+class EaterTest(unittest.TestCase):
+    def test_each_eater_has_its_32_sounds_and_their_clips(self):
+        for name in ('Girl', 'Boy', 'Monster'):
+            bank = load(file_of(f'Audio/Character/{name}.json'))
+            with self.subTest(eater=name):
+                self.assertEqual(list(bank), EATER_SOUNDS)
+                for entry in bank.values():
+                    self.assertEqual(entry['kind'], 'effect')
+                    for clip in entry['clips']:
+                        self.assertIsNotNone(file_of(clip), clip)
+
+    def test_each_rig_is_in_the_character_folder_and_its_events_call_entry_points(self):
+        for name in ('Girl', 'Boy', 'Monster'):
+            with self.subTest(eater=name):
+                self.assertIsNotNone(file_of(f'Character/{name}_rig.mesh'))
+                doc = glb_json(newest_glb(f'{name}_rig'))
+                events = json.loads(doc['scenes'][0]['extras']['pipkin_events'])
+                markers = [e['marker'] for clip in events.values() for e in clip]
+                self.assertTrue(markers)
+                self.assertLessEqual({m.split(':')[0] for m in markers}, EATER_ENTRY_POINTS)
+                chews = [int(m.split(':')[1]) for m in markers if m.startswith('Particle_CharacterChew:')]
+                self.assertTrue(chews and all(0 <= c <= 60 for c in chews))
+                for taste in (f'Tastes/{name}.asset',):
+                    self.assertIsNotNone(file_of(taste))
+
 class FilterTest(unittest.TestCase):
     def test_limiter_default_and_filters(self):
         limiter = load(file_of('Filters/Limiter.json'))
