@@ -5,6 +5,7 @@
 #include "games/cooking/food/CharacterFoodEvaluation.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/kit/AudioHubs.h"
+#include "games/cooking/kit/Cameras.h"
 #include "games/cooking/kit/ColorHSB.h"
 #include "games/cooking/kit/SoundPlayer.h"
 
@@ -12,6 +13,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/ProcessState.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -42,11 +45,11 @@ float FrameTime() {
     return std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
 }
 
-const bool kHooksReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                                        "food: the drink's hooks", [] {
-                                                            Liquid::hooks() = {};
-                                                            Liquid::WasPoured() = false;
-                                                        });
+const bool kHooksReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "food: the drink's hooks", [] {
+        Liquid::hooks() = {};
+        Liquid::WasPoured() = false;
+    });
 
 } // namespace
 
@@ -129,9 +132,7 @@ engine::Color Liquid::ShownColor() const {
     return c;
 }
 
-bool Liquid::SurfaceShown() const {
-    return transform()->localPosition().y > orgPos.y - padding + 0.025f;
-}
+bool Liquid::SurfaceShown() const { return transform()->localPosition().y > orgPos.y - padding + 0.025f; }
 
 void Liquid::Start() {
     orgPos = transform()->localPosition();
@@ -174,10 +175,8 @@ void Liquid::Start() {
 }
 
 void Liquid::StartLasting() {
-    if (auto fc = FoodController::Instance())
-        state = fc->LiquidState;
-    else
-        state = LiquidState{};
+    if (auto fc = FoodController::Instance()) state = fc->LiquidState;
+    else state = LiquidState{};
 }
 
 void Liquid::SendState() {
@@ -194,8 +193,9 @@ void Liquid::Update() {
     p.y += (target - p.y) * Clamp01(dt * (emptyingFlag ? 40.0f : 5.0f));
     transform()->SetLocalPosition(p);
     // 2-3. Waves: strongest just after a fill or a shake, calm after AfterMath seconds.
-    const float curve = !IntencityCurve.keys().empty() ? IntencityCurve.Evaluate(Clamp01((lastFill + AfterMath - now) / AfterMath))
-                                                    : Clamp01((lastFill + AfterMath - now) / AfterMath);
+    const float curve = !IntencityCurve.keys().empty()
+                            ? IntencityCurve.Evaluate(Clamp01((lastFill + AfterMath - now) / AfterMath))
+                            : Clamp01((lastFill + AfterMath - now) / AfterMath);
     intencity = state.filledPercent * 0.2f + (std::isfinite(curve) ? curve : 0.0f);
     t = std::fmod(t + dt * TimeSpeed * intencity, kTwoPi);
     uvT = std::fmod(uvT + dt * TimeSpeed * intencity * 0.02f, 1.0f);
@@ -276,7 +276,8 @@ void Liquid::FillWater() {
     auto player = VovadiDudov::Instance();
     auto hub = GameAudioHub::Instance();
     if (player && hub)
-        if (auto loop = hub->Loop("WaterTapLoop")) waterPouringLoopSource = player->PlayLoop(loop, waterPouringLoopSource);
+        if (auto loop = hub->Loop("WaterTapLoop"))
+            waterPouringLoopSource = player->PlayLoop(loop, waterPouringLoopSource);
     if (state.filledPercent == 0.0f) {
         state.filledPercent = FirstPour;
         state.waterPercent = 1.0f;
@@ -337,6 +338,22 @@ void Liquid::OnDestroy() {
     if (state.filledPercent > 0.0f && state.filledPercent < MinimumEmptyPercent)
         state.filledPercent = MinimumEmptyPercent;
     SendState();
+}
+
+// --- The hit box ---
+
+void LiquidCollider::Start() {
+    coll_ = gameObject()->GetComponent<engine::BoxCollider>();
+    if (coll_) orgCenter = coll_->center();
+}
+
+void LiquidCollider::LateUpdate() {
+    auto gc = GameCamera::Instance();
+    if (!coll_ || !gc || !gc->cam) return;
+    const float v = gc->cam->WorldToViewportPoint(transform()->position()).x;
+    auto c = coll_->center();
+    c.x = CentreX(orgCenter.x, v);
+    if (c != coll_->center()) coll_->SetCenter(c);
 }
 
 } // namespace Brasko

@@ -24,10 +24,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
 namespace engine {
+class BoxCollider;
 class Material;
 class Mesh;
 class MeshRenderer;
@@ -142,6 +144,22 @@ private:
     engine::Ref<engine::Material> mat_;
     engine::Ref<engine::MeshRenderer> rend_;
     bool started_ = false;
+};
+
+// Keeps a liquid's hit box (the box collider on its object) lined up with the view: its centre's x
+// is the start x moved by (v - 0.5) * -15, v the game camera's viewport x of the object.
+class GAMES_COOKING_API LiquidCollider : public engine::Component {
+public:
+    engine::Vector3 orgCenter{0.0f};
+    void Start() override;
+    void LateUpdate() override;
+    // The centre's x for a viewport x.
+    static float CentreX(float startX, float viewportX) {
+        return std::isfinite(viewportX) ? startX + (viewportX - 0.5f) * -15.0f : startX;
+    }
+
+private:
+    engine::Ref<engine::BoxCollider> coll_;
 };
 
 } // namespace Brasko

@@ -290,10 +290,8 @@ void DrinkingGlass::Update() {
     // Shown, the glass has seen every pour: only one made while it is away drops it in again.
     WasUpdated() = false;
     if (touch && touch->Ended()) touch = nullptr;
-    if (touch)
-        Held(dt);
-    else
-        Falling(dt);
+    if (touch) Held(dt);
+    else Falling(dt);
 }
 
 // [SECTION] The straw ----------------------------------------------------------------------------------
@@ -328,14 +326,16 @@ void DrinkingStraw::Start() {
         // whatever way the model's bones face.
         auto frame = bottomJoint->parentPtr();
         const engine::Quaternion inv = frame ? glm::inverse(frame->rotation()) : engine::Quaternion(1, 0, 0, 0);
-        midOrg = In(midJoint->position());
+        // The mid joint's rest in the joints' frame, which moves and tilts with the glass.
+        midOrg = frame ? frame->InverseTransformPoint(midJoint->position()) : midJoint->position();
         restBottomDir_ = inv * (midJoint->position() - bottomJoint->position());
         restMidDir_ = inv * (transform()->position() - midJoint->position());
         restBottomRot_ = inv * bottomJoint->rotation();
         restMidRot_ = inv * midJoint->rotation();
         restTipRot_ = inv * transform()->rotation();
+        restTip_ = frame ? frame->InverseTransformPoint(transform()->position()) : transform()->position();
         targetPos = targetPosTarget = In(transform()->position());
-        StrawLength = glm::length(In(transform()->position()) - midOrg);
+        StrawLength = glm::length(In(transform()->position()) - In(midJoint->position()));
         if (!(StrawLength > 0.0f)) StrawLength = 2.0f;
         restLength_ = StrawLength;
     }
@@ -404,11 +404,20 @@ void DrinkingStraw::Update() {
         }
     }
     if (held && notEmpty && isDrinkingForReal) targetPosTarget = mouth;
+    // With no eater to aim at, the straw keeps its rest aim in the glass.
+    if (!hooks.MouthCenter) {
+        auto f = bottomJoint->parentPtr();
+        targetPosTarget = In(f ? f->TransformPoint(restTip_) : restTip_);
+    }
     targetPos += (targetPosTarget - targetPos) * Clamp01(dt * 30.0f);
 
     // The bend: the mid joint leans against the aim, and the tip reaches out from it towards the aim.
     const Vector3 g = targetPos - jw;
-    const Vector3 mid{midOrg.x - 0.2f * g.x, midOrg.y, midOrg.z};
+    auto frame = bottomJoint->parentPtr();
+    const Vector3 restW = frame ? frame->TransformPoint(midOrg) : midOrg;
+    auto s = Space();
+    const Vector3 lean{-0.2f * g.x, 0.0f, 0.0f};
+    const Vector3 mid = In(restW + (s ? s->TransformVector(lean) : lean));
     StrawLengthTarget = glm::length(targetPos - mid);
     const float L = held && isDrinkingForReal && !needsToGetOut && notEmpty ? StrawLengthTarget : restLength_;
     StrawLength += (L - StrawLength) * Clamp01(dt * 20.0f);
@@ -425,7 +434,7 @@ void DrinkingStraw::Bend(const Vector3& midW, const Vector3& tipW) {
     const Vector3 midDir = inv * (tipW - midW);
     auto turn = [](const Vector3& from, const Vector3& to) {
         return glm::length(from) > 1e-5f && glm::length(to) > 1e-5f ? engine::Quat::FromToRotation(from, to)
-                                                                     : engine::Quaternion(1, 0, 0, 0);
+                                                                    : engine::Quaternion(1, 0, 0, 0);
     };
     // Each piece turns from its rest by the turn of its direction; children are placed after
     // their parents so that a parent's turn does not carry them off.
@@ -486,8 +495,8 @@ void DrinkingShadow::LateUpdate() {
             float lo = 1e9f, hi = -1e9f;
             for (float sx : {-1.0f, 1.0f})
                 for (float sy : {-1.0f, 1.0f}) {
-                    const Vector3 p = Root->TransformPoint(
-                        AABBCenter + Vector3(sx * AABBExtents.x, sy * AABBExtents.y, 0.0f));
+                    const Vector3 p =
+                        Root->TransformPoint(AABBCenter + Vector3(sx * AABBExtents.x, sy * AABBExtents.y, 0.0f));
                     lo = std::min(lo, p.x);
                     hi = std::max(hi, p.x);
                 }

@@ -109,7 +109,7 @@ public:
     bool needsToGetOut = false;
     float getOutTimer = 0.0f;
     engine::Vector2 storedCP{0.0f};
-    engine::Vector3 midOrg{0.0f};
+    engine::Vector3 midOrg{0.0f}; // the mid joint's rest in the joints' frame
     engine::Vector3 targetPos{0.0f}, targetPosTarget{0.0f};
     float StrawLengthTarget = 2.0f;
 
@@ -129,6 +129,7 @@ private:
     float restLength_ = 2.0f;
     engine::Vector3 restBottomDir_{0.0f, 1.0f, 0.0f}, restMidDir_{0.0f, 1.0f, 0.0f};
     engine::Quaternion restBottomRot_{1, 0, 0, 0}, restMidRot_{1, 0, 0, 0}, restTipRot_{1, 0, 0, 0};
+    engine::Vector3 restTip_{0.0f};
 };
 
 class GAMES_COOKING_API DrinkingShadow : public engine::Component {

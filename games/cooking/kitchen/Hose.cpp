@@ -44,8 +44,9 @@ float HoseFrameTime() {
 // clamp01(dt * rate), or 1 (the end) in a frame of no time.
 float Ease(float dt, float rate) { return dt > 0.0f ? Clamp01(dt * rate) : 1.0f; }
 
-const bool kHoseReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                                       "kitchen: the hose's log", [] { Hose::LoggedZeroFrame() = false; });
+const bool kHoseReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "kitchen: the hose's log",
+                                   [] { Hose::LoggedZeroFrame() = false; });
 
 } // namespace
 
@@ -216,7 +217,8 @@ void HoseJoint::LateUpdate() {
 void WaterEndPoint::Start() {
     if (WaterMaterial) mat_ = engine::MakeRef<engine::Material>(*WaterMaterial);
     if (Nozzle) {
-        Nozzle->AddHandlers(this, [this] { OnHoseTouched(); }, [this] { OnHoseReleased(); });
+        Nozzle->AddHandlers(
+            this, [this] { OnHoseTouched(); }, [this] { OnHoseReleased(); });
         subscribed_ = true;
     }
     textureScrollValue = 1.0f;

@@ -24,6 +24,7 @@
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/Flow.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
@@ -498,6 +499,7 @@ void BuildCharacterView() {
     // Seen from the front only: flattened in depth, the plate's rim stays behind the food's plane
     // (z 0), so food dropped onto the table is drawn over the plate, not cut by it.
     eater->transform()->SetLocalScale({2.4f, 2.4f, 0.5f});
+    PlaceDrinks(root);
     // The eater greets once after a choice (its own greeting comes with it).
     CharacterChoice::DoGreetingAnimation = false;
 }

@@ -75,6 +75,9 @@ TEST_F(ADrink, TheSurfaceSitsAtItsStartLessThePaddingPlusTheFillTimesTheFullRise
         engine::Object::DestroyImmediate(l->gameObject());
     }
     EXPECT_NEAR(Liquid::SurfaceY(0.0f, NAN), -0.48f, 1e-6f) << "a broken fill reads empty";
+    // The hit box follows the view: centred at the middle, 7.5 inward at either edge.
+    const struct { float v, x; } boxes[] = {{0.5f, 1.0f}, {0.0f, 8.5f}, {1.0f, -6.5f}, {0.75f, -2.75f}, {NAN, 1.0f}};
+    for (const auto& b : boxes) EXPECT_NEAR(LiquidCollider::CentreX(1.0f, b.v), b.x, 1e-5f) << b.v;
 }
 
 TEST_F(ADrink, TheFirstPourFillsTo016AndEachStepAfterAddsAHalfPercent) {
@@ -83,11 +86,9 @@ TEST_F(ADrink, TheFirstPourFillsTo016AndEachStepAfterAddsAHalfPercent) {
         int pours;
         float fill, waterShare;
     } cases[] = {
-        {false, 1, 0.165f, 0.0f},   // juice: 0.16, then the step's 0.005
-        {false, 3, 0.175f, 0.0f},
-        {true, 1, 0.165f, 1.0f},    // water: all water
-        {true, 10, 0.21f, 1.0f},
-        {false, 200, 1.0f, 0.0f},   // full stays full
+        {false, 1, 0.165f, 0.0f},                           // juice: 0.16, then the step's 0.005
+        {false, 3, 0.175f, 0.0f}, {true, 1, 0.165f, 1.0f},  // water: all water
+        {true, 10, 0.21f, 1.0f},  {false, 200, 1.0f, 0.0f}, // full stays full
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.water ? "water " : "juice ") << c.pours);
@@ -100,7 +101,8 @@ TEST_F(ADrink, TheFirstPourFillsTo016AndEachStepAfterAddsAHalfPercent) {
         EXPECT_TRUE(Liquid::WasPoured()) << "the table's glass will drop in";
         if (c.pours == 1) EXPECT_EQ(l->currentColor, c.water ? l->WaterColor : kOrange) << "the first pour's colour";
         Frames(90);
-        EXPECT_NEAR(l->transform()->localPosition().y, Liquid::SurfaceY(kStartY, c.fill), 0.01f) << "the surface follows";
+        EXPECT_NEAR(l->transform()->localPosition().y, Liquid::SurfaceY(kStartY, c.fill), 0.01f)
+            << "the surface follows";
         engine::Object::DestroyImmediate(l->gameObject());
         EXPECT_NEAR(controller->LiquidState.filledPercent, c.fill, 1e-4f) << "handed back when it goes";
     }

@@ -186,6 +186,8 @@ TEST_F(TheDrinks, TheGlassShowsOnlyWithADrinkAndDropsInOnceAfterAPour) {
 
 TEST_F(TheDrinks, TheGlassSlidesWithinItsLimitsNeverBelowTheTableAndFallsBackWhenLetGo) {
     auto glass = Glass(0.5f);
+    auto strawToGlass = [&] { return glm::length(straw->bottomJoint->position() - glass->transform()->position()); };
+    const float restGap = strawToGlass();
     const Vector3 grip = glass->transform()->position() + Vector3(0.0f, 1.0f, 0.0f);
     auto finger = Press(grip);
     Frames(2);
@@ -202,6 +204,8 @@ TEST_F(TheDrinks, TheGlassSlidesWithinItsLimitsNeverBelowTheTableAndFallsBackWhe
         EXPECT_GE(p.y, glass->orgPos.y) << "never below the table";
         EXPECT_GE(p.x, glass->minX - 1e-4f);
         EXPECT_LE(p.x, glass->maxX + 1e-4f);
+        EXPECT_NEAR(strawToGlass(), restGap, 1e-3f) << "the straw goes with the glass";
+        EXPECT_LT(glm::length(straw->midJoint->position() - straw->bottomJoint->position()), 4.0f) << "and bends in it";
     }
     EXPECT_NEAR(glass->minX, -5.0f / 0.25f + 2.0f, 1e-3f) << "2 units inside the left mark";
     EXPECT_NEAR(glass->maxX, 5.0f / 0.25f - 2.0f, 1e-3f);
@@ -260,7 +264,8 @@ TEST_F(TheDrinks, TheHosesConeWidensDownwardsItsWaterFillsTheGlassAndItsReleaseR
     hose->liquid = glass->liquid;
     hose->SprayParticlesTransform = spray->transform();
     int touched = 0, released = 0;
-    hose->AddHandlers(this, [&] { ++touched; }, [&] { ++released; });
+    hose->AddHandlers(
+        this, [&] { ++touched; }, [&] { ++released; });
     Frames(1);
     EXPECT_FALSE(spray->activeSelf());
 
@@ -323,8 +328,8 @@ TEST_F(TheDrinks, TheHosesConeWidensDownwardsItsWaterFillsTheGlassAndItsReleaseR
 TEST(DrinkingShadowFade, TheShadowFadesWithItsHeightAndIsGoneAtTheShadowDistance) {
     const struct {
         float alpha, distance, shadowDist, expected;
-    } cases[] = {{0.5f, 0.0f, 20.0f, 0.4f},   {0.5f, 6.0f, 20.0f, 0.25f}, {0.5f, 16.0f, 20.0f, 0.0f},
-                 {0.5f, 30.0f, 20.0f, 0.0f},  {0.5f, 0.0f, 0.0f, 0.0f},   {0.5f, NAN, 20.0f, 0.0f},
+    } cases[] = {{0.5f, 0.0f, 20.0f, 0.4f},  {0.5f, 6.0f, 20.0f, 0.25f}, {0.5f, 16.0f, 20.0f, 0.0f},
+                 {0.5f, 30.0f, 20.0f, 0.0f}, {0.5f, 0.0f, 0.0f, 0.0f},   {0.5f, NAN, 20.0f, 0.0f},
                  {1.0f, 1.0f, 10.0f, 0.5f}};
     for (const auto& c : cases)
         EXPECT_NEAR(DrinkingShadow::Alpha(c.alpha, c.distance, c.shadowDist), c.expected, 1e-5f)
