@@ -108,6 +108,9 @@ TEST_F(DrinksHosted, TheHoseFillsTheGlassAtTheTableWhichDropsInAndSlidesAndEvery
     EXPECT_EQ(glass->liquid->state.waterPercent, 1.0f);
     EXPECT_TRUE(glass->liquid->SurfaceShown());
     EXPECT_LT(nozzle->transform()->position().y, rest.y - 1.0f) << "pulled down";
+    auto jet = engine::GameObject::Find("WaterJoint1");
+    ASSERT_TRUE(jet);
+    EXPECT_GT(jet->transform()->localScale().x, 0.9f) << "the water jet runs";
     engine::Input::InjectTouch(0, engine::TouchPhase::Ended, OnScreen(nozzle->transform()->position(), camera));
     Frames(120);
     EXPECT_LT(glm::length(nozzle->transform()->position() - rest), 1.5f) << "springing back";
