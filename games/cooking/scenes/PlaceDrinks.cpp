@@ -194,7 +194,8 @@ void PlaceHose(const Ref<GameObject>& root, const Ref<DrinkingGlass>& glass) {
                    rest + Vector3(0.0f, kSegmentStep * kSegments + 0.15f, 0.9f), 0.7f);
 
     auto nozzleGo = Child(hoseRoot, "HoseNozzle", rest);
-    auto aim = Child(root, "HoseLookAt", {4.6f, kTableTop + 1.2f, -0.6f});
+    // The nozzle faces the glass's mouth at rest.
+    auto aim = Child(root, "HoseLookAt", {3.4f, kTableTop + 2.5f, -0.6f});
     auto nozzleModel = Child(nozzleGo, "NozzleModel");
     nozzleModel->transform()->SetLocalScale(Vector3(0.45f));
     if (!SceneArt::Prop(nozzleModel, "Models/HoseNozzle.mesh", "NozzleMesh"))
@@ -202,9 +203,11 @@ void PlaceHose(const Ref<GameObject>& root, const Ref<DrinkingGlass>& glass) {
     auto nozzleCol = nozzleGo->AddComponent<engine::BoxCollider>();
     nozzleCol->SetSize({1.1f, 1.1f, 1.4f});
     // The tip slides along the spout (its frame's -y is the nozzle's forward).
+    // (drawn at a quarter, like the glass: the spraying tip slides 2.3 of its units out)
     auto tipFrame = Child(nozzleGo, "NozzleTipFrame");
     tipFrame->transform()->SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
-    auto nozzleTip = Child(tipFrame, "NozzleTip", {0.0f, -0.45f, 0.0f});
+    tipFrame->transform()->SetLocalScale(Vector3(kDrinksScale));
+    auto nozzleTip = Child(tipFrame, "NozzleTip", {0.0f, -1.8f, 0.0f});
     auto spray = Drops(nozzleTip, "Spray", Vector3(0.0f), 3.0f, kWater, 40.0f);
     spray->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     spray->main().playOnAwake = true;
@@ -234,10 +237,12 @@ void PlaceHose(const Ref<GameObject>& root, const Ref<DrinkingGlass>& glass) {
         follow = seg->transform();
     }
 
-    // The jet: from the nozzle's tip a row of joints bends towards the end point ahead of it.
-    auto waterRoot = Child(hoseRoot, "WaterRoot", rest);
-    auto waterTip = Child(nozzleGo, "WaterTip", {0.0f, 0.0f, 3.0f});
-    auto endGo = Child(hoseRoot, "WaterEndPoint", rest);
+    // The jet: from the nozzle's tip a row of drops bends towards the end point ahead of it (the
+    // glass's mouth at rest), drawn just in front of the glass.
+    auto jetRoot = Child(hoseRoot, "Jet", {0.0f, 0.0f, -0.4f});
+    auto waterRoot = Child(jetRoot, "WaterRoot", rest);
+    auto waterTip = Child(nozzleGo, "WaterTip", {0.0f, 0.0f, 3.2f});
+    auto endGo = Child(jetRoot, "WaterEndPoint", rest);
     auto jet = endGo->AddComponent<WaterEndPoint>();
     jet->Nozzle = hose;
     jet->NozzleRoot = nozzleTip->transform();
@@ -245,10 +250,10 @@ void PlaceHose(const Ref<GameObject>& root, const Ref<DrinkingGlass>& glass) {
     jet->WaterTip = waterTip->transform();
     jet->WaterMaterial = Transparent(kWater);
     auto jetMaterial = Transparent({0.45f, 0.72f, 0.97f, 0.85f});
-    for (int i = 0; i < 5; ++i) {
-        auto j = Child(hoseRoot, "WaterJoint" + std::to_string(i + 1), rest);
+    for (int i = 0; i < 10; ++i) {
+        auto j = Child(jetRoot, "WaterJoint" + std::to_string(i + 1), rest);
         j->transform()->SetLocalScale({0.0f, 1.0f, 0.0f});
-        Quad(j, "WaterDrop", Vector3(0.0f), {0.3f, 0.9f}, jetMaterial);
+        Quad(j, "WaterDrop", Vector3(0.0f), {0.2f, 0.36f}, jetMaterial);
         jet->LerpingWaterJoints.push_back(j->transform());
         jet->AllJoints.push_back(j->transform());
     }
