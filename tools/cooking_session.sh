@@ -16,6 +16,8 @@ taps="$taps;2300:${DRAG:-800,570>470,420/40}"                # the sausage dragg
 taps="$taps;2700:${SWIPE:-400,380>405,650/6}"                # a quick downward swipe through its middle
 taps="$taps;3000:1208,648"                                   # the tray button (no tray yet: it only sounds)
 taps="$taps;3200:60,60"                                      # back: the character view
+taps="$taps;3400:1122,346>1060,480/150"                      # the hose's nozzle pulled down: water, the glass drops in
+taps="$taps;3600:885,520>720,500/40"                         # the glass slid to the left along the table
 taps="$taps;3700:60,60"                                      # back: character select
 taps="$taps;4400:60,60"                                      # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
@@ -27,3 +29,4 @@ echo "cooking_session: pictures and log in $out"
 # pick-up or a cut, go to hooks that only the tests install today, so none is heard here.)
 check_sounds "$out/audio.txt" CharacterSelect SelectionDownButton SelectionReleaseButton PlateReleaseGirl \
   KitchenMain KitchenTools NinjaSwordSwipeLoop TrayOpenButton ToolBackButton BackButton SelectionBackButton
+check_sounds "$out/audio.txt" WaterTapLoop WaterTapDragLoop WaterTapRelease GlassHitTable

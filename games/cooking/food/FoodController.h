@@ -15,6 +15,7 @@
 
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/FoodInstance.h"
+#include "games/cooking/food/Liquids.h"
 #include "games/cooking/physics/Physics.h"
 
 #include "games/kit/behaviour/SingleBehaviour.h"
@@ -67,6 +68,8 @@ public:
 
     // State.
     FoodList activeFood, tableFood, toolFood, liquidFood, cachedFood;
+    // The lasting drink: every liquid surface loads it when it starts and hands it back.
+    Liquid::LiquidState LiquidState;
     std::unique_ptr<FoodList> selectedFood;
     int nextInstanceID = 0;
     FoodInstance* LastInteractedFoodInstance = nullptr;

@@ -492,6 +492,7 @@ void BuildCharacterView() {
     if (SceneArt::Prop(root, "Models/Kitchen.mesh", "Kitchen", {0.0f, kTableTop + 4.0f * kKitchenScale, 0.0f},
                        kKitchenScale))
         if (auto counter = root->transform()->Find("Counter")) counter->gameObject()->SetActive(false);
+    PlaceDrinks(root);
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------------

@@ -25,6 +25,8 @@ namespace Brasko {
 GAMES_COOKING_API void PlaceCharacter(const engine::Ref<engine::GameObject>& gameRoot);
 
 // "Tools/CharacterView": called from BuildCharacterView with the scene's root.
+// The glass with its drink, straw and shadow at the table, and the water hose beside it.
+GAMES_COOKING_API void PlaceDrinks(const engine::Ref<engine::GameObject>& characterViewRoot);
 
 // The tool scenes: each registers its own scene (RegisterToolScene) and is called from
 // RegisterCookingScenes.

@@ -1,0 +1,140 @@
+// The drinks in the kitchen hosted by the app: the character view, entered as the app enters it,
+// holds the glass (hidden while there is no drink) with its straw and shadow, and the hose. A
+// finger grabs the hose's nozzle and pulls it down: water runs, the glass drops in with water, its
+// surface shows and rises, the tap's loops and the glass's clink are heard; let go, the nozzle
+// springs back with the release sound. The glass is then slid along the table by the finger.
+#include "games/cooking/food/FoodController.h"
+#include "games/cooking/food/Liquids.h"
+#include "games/cooking/kit/CharacterChoice.h"
+#include "games/cooking/kit/FadeQuad.h"
+#include "games/cooking/kit/TouchManager.h"
+#include "games/cooking/kitchen/DrinkingGlass.h"
+#include "games/cooking/kitchen/Hose.h"
+#include "games/cooking/scenes/CharacterSelect.h"
+#include "games/cooking/scenes/GameScenes.h"
+#include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/tools/ToolLoader.h"
+#include "games/cooking/tools/ToolRoot.h"
+
+#include "app/startup/tests/HeardSounds.h"
+#include "app/startup/tests/HostedGameFixture.h"
+#include "menu/scene/MenuScene.h"
+
+#include "engine/audio/AudioTrace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+namespace Brasko {
+namespace {
+
+class DrinksHosted : public pipkin_test::HostedGameFixture {
+protected:
+    void RegisterGame() override { RegisterCookingScenes(); }
+    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
+
+    static bool InTool(ToolType tool) {
+        auto root = ToolRootController::Instance();
+        auto gui = GUIController::Instance();
+        auto touch = DedozaZazad::Instance();
+        auto loader = ToolLoader::Instance();
+        return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
+               gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
+    }
+    static engine::Vector2 OnScreen(const engine::Vector3& world, const engine::Camera& camera) {
+        const auto p = camera.WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    void Tap(engine::Vector2 at) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(2);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+        Frames(2);
+    }
+    // In through character select to the character view.
+    void ToTheCharacterView() {
+        EnterGame("Brasko");
+        ASSERT_TRUE(FramesUntil(
+            [] {
+                auto m = StartMenuTest::Instance();
+                return m && !m->IsFadeing() && m->IsInCharacterSelect();
+            },
+            60.0));
+        auto plate = engine::GameObject::Find("Plate_Girl");
+        ASSERT_TRUE(plate);
+        Tap(OnScreen(plate->transform()->position() + engine::Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()));
+        ASSERT_TRUE(FramesUntil([] { return ToolLoader::Instance() && ToolRootController::Instance(); }, 60.0));
+        if (!FramesUntil([] { return InTool(ToolType::CharacterView); }, 5.0)) {
+            // The kitchen opened on another tool: Back leads to the character view.
+            ASSERT_TRUE(FramesUntil([] { return InTool(ToolRootController::Instance()->toolType); }, 60.0));
+            auto back = engine::GameObject::Find("BackButton");
+            auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
+            Tap(OnScreen(back->transform()->position(), *gui));
+            ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+        }
+    }
+};
+
+TEST_F(DrinksHosted, TheHoseFillsTheGlassAtTheTableWhichDropsInAndSlidesAndEveryStepIsHeard) {
+    engine::AudioTrace::Start();
+    ToTheCharacterView();
+    auto glass = DrinkingGlass::Instance();
+    ASSERT_TRUE(glass) << "the glass stands at the table";
+    ASSERT_TRUE(glass->visual && glass->visual->GetComponentInChildren<DrinkingStraw>(true)) << "with its straw";
+    ASSERT_TRUE(engine::GameObject::Find("DrinkingShadow"));
+    auto nozzle = engine::GameObject::Find("HoseNozzle");
+    ASSERT_TRUE(nozzle && nozzle->GetComponent<Hose>()) << "the hose hangs by the glass";
+    EXPECT_FALSE(glass->shown) << "no drink yet: no glass";
+    EXPECT_EQ(FoodController::Instance()->LiquidState.filledPercent, 0.0f);
+
+    auto cameraObject = engine::GameObject::Find("GameCamera");
+    ASSERT_TRUE(cameraObject);
+    const auto& camera = *cameraObject->GetComponent<engine::Camera>();
+    const engine::Vector3 rest = nozzle->transform()->position();
+    const engine::Vector2 grab = OnScreen(rest, camera);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, grab);
+    Frames(2);
+    for (int i = 1; i <= 40; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved,
+                                   OnScreen(rest + engine::Vector3(-0.03f * i, -0.05f * i, 0.0f), camera));
+        Frames(2);
+    }
+    EXPECT_TRUE(glass->shown) << "the water brought the glass in";
+    EXPECT_TRUE(DrinkingStraw::Instance()) << "and its straw";
+    EXPECT_GT(glass->liquid->state.filledPercent, 0.5f) << "a water step a frame";
+    EXPECT_EQ(glass->liquid->state.waterPercent, 1.0f);
+    EXPECT_TRUE(glass->liquid->SurfaceShown());
+    EXPECT_LT(nozzle->transform()->position().y, rest.y - 1.0f) << "pulled down";
+    auto jet = engine::GameObject::Find("WaterJoint1");
+    ASSERT_TRUE(jet);
+    EXPECT_GT(jet->transform()->localScale().x, 0.9f) << "the water jet runs";
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, OnScreen(nozzle->transform()->position(), camera));
+    Frames(120);
+    EXPECT_LT(glm::length(nozzle->transform()->position() - rest), 1.5f) << "springing back";
+    EXPECT_TRUE(pipkin_test::Heard("WaterTapLoop.*")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_TRUE(pipkin_test::Heard("WaterTapDragLoop.*"));
+    EXPECT_TRUE(pipkin_test::Heard("WaterTapRelease.*"));
+    EXPECT_TRUE(pipkin_test::Heard("GlassHitTable.*")) << "the glass's clink as it drops in";
+
+    // The glass slides along the table under the finger.
+    const float x = glass->transform()->position().x;
+    const engine::Vector3 at = glass->transform()->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, OnScreen(at, camera));
+    Frames(2);
+    ASSERT_TRUE(glass->GotTouch());
+    for (int i = 1; i <= 20; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved,
+                                   OnScreen(at + engine::Vector3(-0.1f * i, 0.0f, 0.0f), camera));
+        Frames(2);
+    }
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, OnScreen(at + engine::Vector3(-2.0f, 0.0f, 0.0f), camera));
+    Frames(60);
+    EXPECT_LT(glass->transform()->position().x, x - 1.0f);
+    EXPECT_FALSE(glass->GotTouch());
+}
+
+} // namespace
+} // namespace Brasko
