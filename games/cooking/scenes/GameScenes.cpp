@@ -22,6 +22,7 @@
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/Flow.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/PlaceTray.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
@@ -429,6 +430,9 @@ void BuildGame() {
                                 {"TrayCloseButton", "TrayCloseButton", 1, 0});
     closeTray->AddComponent<CloseTrayButton>();
     closeTray->SetActive(true);
+
+    // The tray along the bottom, with its plates and condiments, and the tray camera.
+    PlaceTray(root, controller->trayButton);
 
     // The loader comes last: its first tool is asked for as it starts.
     auto loader = Child(root, "ToolLoader")->AddComponent<KitchenToolLoader>();
