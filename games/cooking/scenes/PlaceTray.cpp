@@ -134,9 +134,10 @@ Ref<engine::ParticleSystem> Grains(const Ref<GameObject>& parent, const char* na
 void AddCondiment(const Ref<GameObject>& holder, const Condiment& c, int index) {
     const float x = -kCondimentWidth + (static_cast<float>(index) + 0.5f) * kCondimentStep;
     auto go = Child(holder, std::string("Condiment_") + c.model, {x, -3.6f, -0.8f});
-    Ref<GameObject> look = c.taste == SpiceTaste::LEMON ? SceneArt::Model(go, c.model, "Look")
-                                                        : SceneArt::Prop(go, std::string("Models/") + c.model + ".mesh",
-                                                                         "Look");
+    go->SetTag(c.model); // a scripted finger finds it by its model's name
+    Ref<GameObject> look = c.taste == SpiceTaste::LEMON
+                               ? SceneArt::Model(go, c.model, "Look")
+                               : SceneArt::Prop(go, std::string("Models/") + c.model + ".mesh", "Look");
     if (!look) Box(go, "Look", {0.0f, 1.8f, 0.0f}, {2.0f, 3.4f, 1.0f}, c.grains);
     auto box = go->AddComponent<engine::BoxCollider>();
     box->SetSize({2.5f, 3.8f, 2.0f});
