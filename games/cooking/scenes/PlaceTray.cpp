@@ -161,7 +161,7 @@ void AddCondiment(const Ref<GameObject>& holder, const Condiment& c, int index) 
     item->LiquidColor = c.grains;
     item->SoundEffectDelay = 0.05f;
     if (c.taste == SpiceTaste::LEMON && look) {
-        item->LemonAnimation = look->GetComponentInChildren<engine::Animation>();
+        item->LemonAnimation = look->GetComponentInChildren<engine::Animation>(true);
         item->LemonMinDrop = 1;
         item->LemonMaxDrop = 4;
     }

@@ -104,6 +104,13 @@ void TrayItem::OnTouch(const STTouchList& touches) {
         touch = nullptr;
         lastP = engine::Vector3(0.0f);
         StopLongPress();
+        // Let go over the kitchen it floats home at once: it counts as back on the tray from now,
+        // so what waits for the condiments to be home (the oven's touches) is not kept waiting
+        // until the tray closes.
+        if (outsideTray) {
+            if (auto tray = TrayController::Instance()) tray->OnTrayItemReturnedToTray(this);
+            outsideTray = false;
+        }
         return;
     }
     if (!longPressing) {

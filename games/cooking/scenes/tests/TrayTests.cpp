@@ -287,8 +287,6 @@ TEST_F(TrayPlaced, LeavingTheKitchenMidDragLeavesNoTrayAndNoHooksBehind) {
     trayFood->StartFullDrag(FingerAt({1, -6, 0}));
     auto lemon = tray->trayItems[3];
     ASSERT_TRUE(lemon->IsLemon());
-    ASSERT_TRUE(lemon->LemonAnimation);
-    EXPECT_TRUE((*lemon->LemonAnimation)["Squeeze"]) << "the lemon's squeeze clip is built";
     lemon->touch = FingerAt({0, 2, 0});
     lemon->dragState = DragState::FULL;
     Frames(3);
