@@ -1,7 +1,7 @@
 """The tray's condiments and their shared shapes: round shakers with a holed cap (salt, pepper),
 bottles with a pointed or screw cap (hot sauce, soy, ketchup, dressing), each a warm body with a
 lighter shoulder and a label band. All stand on z = 0, about 2.2 wide and 3.6 high, their front
-towards the camera (Blender -Y). Used by models/<Condiment>.py."""
+towards the camera (Blender +Y). Used by models/<Condiment>.py."""
 import brasko_blender as bb
 
 C = bb.hex_colour
@@ -16,7 +16,7 @@ def shaker(m, body, cap, weights=None):
     m.add(lambda bm: bb.lathe(bm, [(0.0, 2.45), (0.92, 2.45), (0.95, 2.9), (0.7, 3.3), (0.0, 3.45)], 32),
           bb.shaded(cap, 2.4, 3.45, 0.3, weights))
     for x in (-0.3, 0.0, 0.3):
-        m.add(lambda bm, x=x: bb.ellipsoid(bm, (x, -0.55, 3.22), (0.09, 0.09, 0.09), 8, 6),
+        m.add(lambda bm, x=x: bb.ellipsoid(bm, (x, 0.55, 3.22), (0.09, 0.09, 0.09), 8, 6),
               bb.prop_attr(HOLE, weights))
     m.add(lambda bm: bb.lathe(bm, [(0.0, 0.9), (1.12, 0.9), (1.13, 1.5), (0.0, 1.5)], 32),
           bb.prop_attr(bb.mix(body, LABEL, 0.7), weights))

@@ -7,7 +7,7 @@ import math
 import os
 import sys
 
-REVISION = 1  # raise with a change of ../brasko_blender.py
+REVISION = 2  # raise with a change of ../brasko_blender.py
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import brasko_blender as bb  # noqa: E402
@@ -31,15 +31,15 @@ def rest(t, length):
 def build(out_path):
     bb.start_scene()
     m = bb.Model(("Lemon",))
-    m.add(lambda bm: bb.ellipsoid(bm, (0, 0.2, 1.3), (1.2, 0.9, 1.3), 28, 16), bb.shaded(PEEL, 0.0, 2.6, 0.3, W))
-    m.add(lambda bm: bb.ellipsoid(bm, (0, 0.2, 2.6), (0.2, 0.2, 0.25), 10, 6), bb.prop_attr(PEEL_DARK, W))
+    m.add(lambda bm: bb.ellipsoid(bm, (0, -0.2, 1.3), (1.2, 0.9, 1.3), 28, 16), bb.shaded(PEEL, 0.0, 2.6, 0.3, W))
+    m.add(lambda bm: bb.ellipsoid(bm, (0, -0.2, 2.6), (0.2, 0.2, 0.25), 10, 6), bb.prop_attr(PEEL_DARK, W))
     # The cut face: pith ring, flesh, and six segment lines from the middle.
-    m.add(lambda bm: bb.cylinder(bm, 1.05, 0.1, (0, -0.72, 1.3), 32, rotation=(90, 0, 0)), bb.prop_attr(PITH, W))
-    m.add(lambda bm: bb.cylinder(bm, 0.9, 0.1, (0, -0.8, 1.3), 32, rotation=(90, 0, 0)), bb.prop_attr(FLESH, W))
+    m.add(lambda bm: bb.cylinder(bm, 1.05, 0.1, (0, 0.72, 1.3), 32, rotation=(90, 0, 0)), bb.prop_attr(PITH, W))
+    m.add(lambda bm: bb.cylinder(bm, 0.9, 0.1, (0, 0.8, 1.3), 32, rotation=(90, 0, 0)), bb.prop_attr(FLESH, W))
     for k in range(6):
         a = k * 60.0
         x, z = 0.42 * math.cos(math.radians(a)), 1.3 + 0.42 * math.sin(math.radians(a))
-        m.add(lambda bm, x=x, z=z, a=a: bb.rounded_box(bm, (0.84, 0.04, 0.05), (x, -0.87, z), 0.01, 1),
+        m.add(lambda bm, x=x, z=z, a=a: bb.rounded_box(bm, (0.84, 0.04, 0.05), (x, 0.87, z), 0.01, 1),
               bb.prop_attr(PITH, W))
         # each line turned about the view axis
         verts = list(m.bm.verts)[-8:]
