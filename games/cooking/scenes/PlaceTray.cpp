@@ -13,6 +13,7 @@
 #include "games/cooking/kit/ParticleHub.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneArt.h"
+#include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tray/TrayController.h"
 #include "games/cooking/tray/TrayFood.h"
 #include "games/cooking/tray/TrayItem.h"
@@ -187,7 +188,7 @@ void TraySceneLink::Start() {
     };
     tray->OnTrayOpen.Add(this, &TraySceneLink::OnTrayOpen);
     tray->OnTrayClose.Add(this, &TraySceneLink::OnTrayClose);
-    if (auto loader = KitchenToolLoader::Instance()) {
+    if (auto loader = ToolLoader::Instance()) {
         loader->OnToolLoaded.Add(this, &TraySceneLink::OnToolLoaded);
         loader->OnToolWillBeDestroyed.Add(this, &TraySceneLink::OnToolWillBeDestroyed);
         linkedLoader_ = true;
@@ -203,7 +204,7 @@ void TraySceneLink::OnDestroy() {
         tray->OnTrayOpen.Remove(this, &TraySceneLink::OnTrayOpen);
         tray->OnTrayClose.Remove(this, &TraySceneLink::OnTrayClose);
     }
-    if (auto loader = KitchenToolLoader::Instance(); loader && linkedLoader_) {
+    if (auto loader = ToolLoader::Instance(); loader && linkedLoader_) {
         loader->OnToolLoaded.Remove(this, &TraySceneLink::OnToolLoaded);
         loader->OnToolWillBeDestroyed.Remove(this, &TraySceneLink::OnToolWillBeDestroyed);
     }

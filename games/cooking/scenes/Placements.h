@@ -21,6 +21,10 @@ class GameObject;
 namespace Brasko {
 
 // "Game" (the kitchen's main scene): called from BuildGame with the scene's root.
+class TrayButton;     // the tray along the bottom (scenes/PlaceTray.cpp; its link type in PlaceTray.h)
+class TrayController; //
+GAMES_COOKING_API engine::Ref<TrayController> PlaceTray(const engine::Ref<engine::GameObject>& gameRoot,
+                                                        const engine::Ref<TrayButton>& trayButton);
 
 // "Tools/CharacterView": called from BuildCharacterView with the scene's root.
 

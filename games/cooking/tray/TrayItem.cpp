@@ -87,14 +87,13 @@ void TrayItem::OnTouch(const STTouchList& touches) {
         for (const auto& t : touches) {
             if (!t || t->Used || t->State != STTouchState::Press || !CheckTouch(*t)) continue;
             touch = t;
-            if (!longPressing) {
-                dragState = DragState::LIMITED;
+            if (!drag.longPressing) {
                 TrayFinger::Carry(*t, this);
                 t->Used = true;
                 waitingForSound = true;
                 const engine::Vector3 p = TrayRays::OnPlaneZ(*t, TrayRays::TrayCamera(), TrayDepth() - 2.0f);
                 firstTouchPos = {p.x, p.y};
-                StartCoroutine("LongTouch", LongTouch());
+                drag.Press(firstTouchPos, engine::Time::time());
             }
             break;
         }
@@ -103,7 +102,7 @@ void TrayItem::OnTouch(const STTouchList& touches) {
     if (touch->Ended()) {
         touch = nullptr;
         lastP = engine::Vector3(0.0f);
-        StopLongPress();
+        drag.Release();
         // Let go over the kitchen it floats home at once: it counts as back on the tray from now,
         // so what waits for the condiments to be home (the oven's touches) is not kept waiting
         // until the tray closes.
@@ -113,34 +112,15 @@ void TrayItem::OnTouch(const STTouchList& touches) {
         }
         return;
     }
-    if (!longPressing) {
-        if (TouchOutsideTrayFilter(*touch)) {
-            dragState = DragState::FULL;
-            if (auto tray = TrayController::Instance()) tray->LoseScrollTouch();
-        }
-        return;
-    }
-    const engine::Vector3 q = TrayRays::OnPlaneZ(*touch, TrayRays::MainCamera(), TrayDepth() - 2.0f);
-    if (std::abs(q.x - firstTouchPos.x) > 0.5f) StopLongPress();
-    if (std::abs(q.y - firstTouchPos.y) > 1.0f) {
-        dragState = DragState::FULL;
-        StopLongPress();
-    }
-}
-
-engine::Routine TrayItem::LongTouch() {
-    longPressing = true;
-    co_await engine::WaitForSeconds(0.2f);
-    if (touch && !touch->Ended()) {
+    if (!drag.longPressing && TouchOutsideTrayFilter(*touch)) {
+        // The finger left the tray: the condiment follows it.
+        if (!drag.held) drag.Press(firstTouchPos, engine::Time::time());
+        drag.GoFull();
         if (auto tray = TrayController::Instance()) tray->LoseScrollTouch();
-        dragState = DragState::FULL;
     }
 }
 
-void TrayItem::StopLongPress() {
-    StopCoroutine("LongTouch");
-    longPressing = false;
-}
+void TrayItem::StopLongPress() { drag.StopLongPress(); }
 
 void TrayItem::OnTrayClose() {
     touch = nullptr;
@@ -155,6 +135,8 @@ void TrayItem::StartDrag(const STTouchRef& t) {
     touch = t;
     TrayFinger::Carry(*t, this);
     t->Used = true;
+    drag.Press({0.0f, 0.0f}, engine::Time::time());
+    drag.GoFull();
     lastShake = engine::Time::time() - 10.0f;
 }
 
@@ -179,16 +161,24 @@ void TrayItem::Step(float dt) {
         r = glm::slerp(r, orgRot, Clamp01(12.5f * dt));
         lastP = engine::Vector3(0.0f);
         s += (orgScale - s) * Clamp01(k);
-        if (waitingForSound && glm::length(np - orgPos) < 1.5f && dragState == DragState::FULL) {
+        if (waitingForSound && glm::length(np - orgPos) < 1.5f && drag.state == DragState::FULL) {
             PlayTraySound("PutDownTrayItem");
             waitingForSound = false;
         }
-    } else if (dragState == DragState::LIMITED) {
+    } else if (drag.state == DragState::LIMITED) {
+        // The long press (0.2 s, or a move of more than 1 upwards) makes it FULL; a move more
+        // sideways than upwards hands the finger to the tray's scroll and leaves the item in place.
         const engine::Vector3 p = TrayRays::OnPlaneZ(*touch, TrayRays::TrayCamera(), TrayDepth() - 2.0f);
-        if (std::abs(firstTouchPos.x - p.x) > std::abs(firstTouchPos.y - (p.y - 2.0f))) {
-            if (tray) tray->TakeDrag(touch);
-            return;
-        }
+        const STTouchRef finger = touch;
+        drag.onFull = [tray] {
+            if (tray) tray->LoseScrollTouch();
+        };
+        drag.takeDrag = [tray, finger] {
+            if (tray) tray->TakeDrag(finger);
+        };
+        // Handed over, the item keeps following its finger's story: should the finger then leave
+        // the tray, the condiment still comes along with it (OnTouch).
+        if (drag.Hold({p.x, p.y}, now) == ItemDrag::Step::HandedOver) return;
     } else {
         const bool overTray = tray && TrayRays::Hits(*touch, TrayRays::MainCamera(), tray->TrayCollider.get());
         const float t = Clamp01(k);

@@ -59,9 +59,9 @@ public:
     int ShakeEmitRate = 10;
     float ShakeIntervalSpeed = 0.1f;
     float SoundEffectDelay = 0.0f;
-    DragState dragState = DragState::LIMITED;
+    // LIMITED just picked (a sideways swipe hands it to the tray's scroll), FULL following the finger.
+    ItemDrag drag{ItemDragRules::TrayItem()};
     engine::Vector2 firstTouchPos{0.0f};
-    bool longPressing = false;
     int LemonMinDrop = 1, LemonMaxDrop = 3;
     float UpsideDownAngle = 180.0f;
     bool UseLiquidColor = true;
@@ -93,7 +93,6 @@ public:
 private:
     void StartUp();
     void Shake();
-    engine::Routine LongTouch();
     engine::Routine PlayAudioEffectDelayed();
     bool registered_ = false;
     engine::WeakRef<DedozaZazad> manager_;

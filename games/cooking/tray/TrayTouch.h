@@ -1,10 +1,11 @@
-// What a finger carries when it holds something of the tray (a tray food or a condiment), the two
-// drag states the tray's things go through, and the few ray tests the tray's parts share. A
+// What a finger carries when it holds something of the tray (a tray food or a condiment), and the
+// few ray tests the tray's parts share (the two drag states are the kit's, kit/ItemDrag.h). A
 // carried thing that has gone reads as nothing.
 #pragma once
 
 #include "games/cooking/Export.h"
 
+#include "games/cooking/kit/ItemDrag.h"
 #include "games/cooking/kit/TouchManager.h"
 
 #include "engine/core/GameObject.h"
@@ -20,9 +21,6 @@ namespace Brasko {
 
 class TrayFood;
 class TrayItem;
-
-// LIMITED: just pressed, may still turn into a scroll of the tray; FULL: follows the finger.
-enum class DragState { LIMITED = 0, FULL = 1 };
 
 struct GAMES_COOKING_API TrayFinger {
     explicit TrayFinger(TrayFood* food, TrayItem* item);

@@ -44,7 +44,7 @@ protected:
     static bool InTool(ToolType tool) {
         auto root = ToolRootController::Instance();
         auto gui = GUIController::Instance();
-        auto loader = KitchenToolLoader::Instance();
+        auto loader = ToolLoader::Instance();
         return root && root->toolType == tool && gui && !gui->IsFadeing() && loader && !loader->loading();
     }
     static engine::Vector2 OnScreen(const engine::Vector3& world, const engine::Camera& camera) {

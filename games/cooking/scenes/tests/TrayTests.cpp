@@ -237,7 +237,8 @@ TEST_F(TrayPlaced, AShakeOverFoodBurstsThirtyAndSpicesItOverTheTableTenGrainsFal
         salt->particleSystem->Clear();
         salt->shakes = 0;
         salt->touch = FingerAt({0, 2, 0});
-        salt->dragState = DragState::FULL;
+        salt->drag.Press({0, 0}, 0.0f);
+        salt->drag.GoFull();
         const float path[] = {2.0f, 1.5f, 2.0f}; // over the kitchen, down, up: one shake
         for (float y : path) {
             salt->touch->Position = {camera->WorldToScreenPoint({0, y, 0}).x, camera->WorldToScreenPoint({0, y, 0}).y};
@@ -288,7 +289,8 @@ TEST_F(TrayPlaced, LeavingTheKitchenMidDragLeavesNoTrayAndNoHooksBehind) {
     auto lemon = tray->trayItems[3];
     ASSERT_TRUE(lemon->IsLemon());
     lemon->touch = FingerAt({0, 2, 0});
-    lemon->dragState = DragState::FULL;
+    lemon->drag.Press({0, 0}, 0.0f);
+    lemon->drag.GoFull();
     Frames(3);
     ASSERT_TRUE(lemon->outsideTray);
     EXPECT_TRUE(FoodToolContext::AbsorbIntoTray());
