@@ -272,6 +272,7 @@ Ref<TrayController> PlaceTray(const Ref<GameObject>& gameRoot, const Ref<TrayBut
     tray->TrayFoodPrefab = &MakeTrayFood;
     tray->TrayLayer = layer;
     tray->CondimentWidth = kCondimentWidth;
+    tray->MaxFoodScale = 1.0f / kTrayScale;
     auto link = root->AddComponent<TraySceneLink>();
     link->tray = tray;
     link->trayButton = trayButton;

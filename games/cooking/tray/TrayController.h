@@ -64,6 +64,9 @@ public:
     engine::AnimationCurve RubberCurve{{{0.0f, 0.0f}, {1.0f, 0.6f}, {4.0f, 1.0f}}};
     float OpenTrayDelay = 0.5f;
     float CondimentWidth = 0.0f;
+    // A tray food's largest scale: its kitchen size in the tray's own units (1 when the tray is
+    // drawn at the kitchen's size; the reciprocal of the tray's scale otherwise).
+    float MaxFoodScale = 1.0f;
 
     // State.
     float trayOrgY = 0.0f, trayHiddenY = 0.0f;

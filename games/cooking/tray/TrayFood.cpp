@@ -77,9 +77,9 @@ void TrayFood::Init(std::shared_ptr<FoodInstance> foodInstance, TraySpot* traySp
 
 // [SECTION] Geometry ------------------------------------------------------------------------------
 
-float TrayFood::FitScale(const engine::Vector3& size, float k) {
+float TrayFood::FitScale(const engine::Vector3& size, float k, float maxScale) {
     if (!(k > 0.0f) || !std::isfinite(k)) k = 1.0f;
-    float s = 1.0f;
+    float s = std::isfinite(maxScale) && maxScale > 0.0f ? maxScale : 1.0f;
     if (size.x > 0.0f) s = std::min(s, 8.0f / (k * size.x));
     if (size.y > 0.0f) s = std::min(s, 8.0f / (k * size.y));
     return std::isfinite(s) ? s : 1.0f;
@@ -106,7 +106,7 @@ void TrayFood::Step(float dt) {
     const float k = Clamp01(10.0f * dt);
     auto tray = TrayController::Instance();
     if (!touch) {
-        const float target = FitScale(Instance->rootAABBSize, fgoScaling);
+        const float target = FitScale(Instance->rootAABBSize, fgoScaling, tray ? tray->MaxFoodScale : 1.0f);
         scale += (target - scale) * k;
         trans->SetLocalScale(engine::Vector3(scale));
         // Resting, the food's middle sits on the spot's middle.
@@ -136,7 +136,7 @@ void TrayFood::Step(float dt) {
         const engine::Vector3 e = trans->rotation() * Instance->rootAABBCenter;
         const engine::Vector3 target(p.x - e.x, yLifted - e.y, p.z - e.z);
         trans->SetPosition(trans->position() + (target - trans->position()) * k);
-        scale += (1.0f - scale) * k;
+        scale += ((tray ? tray->MaxFoodScale : 1.0f) - scale) * k;
         trans->SetLocalScale(engine::Vector3(scale));
         if (tray && !TrayRays::Hits(*touch, TrayRays::MainCamera(), tray->TrayCollider.get())) {
             // The finger left the tray: from now on it drags a kitchen food.

@@ -71,8 +71,9 @@ public:
     void SwitchPlate(TraySpot* traySpot) { Spot = traySpot; }
     void OnTouch(const STTouchList& touches);
 
-    // The fitting scale for a bounding size: at most 8 units wide and high, never above 1.
-    static float FitScale(const engine::Vector3& size, float fgoScaling);
+    // The fitting scale for a bounding size: at most 8 units wide and high, never above maxScale
+    // (the food's kitchen size).
+    static float FitScale(const engine::Vector3& size, float fgoScaling, float maxScale = 1.0f);
 
 private:
     void StartUp();

@@ -132,9 +132,16 @@ TEST_F(TrayPlaced, ATrayFoodSettlesAtTheScaleThatFitsItsSpot) {
         Vector3 size;
         float fgoScale, scale;
     } cases[] = {
-        {{16, 10, 1}, 1.0f, 0.5f}, {{4, 4, 1}, 1.0f, 1.0f}, {{4, 20, 1}, 1.0f, 0.4f},
-        {{8, 2, 1}, 2.0f, 0.5f},   {{0, 0, 0}, 1.0f, 1.0f}, // no bounds: kept at its own size
+        {{16, 10, 1}, 1.0f, 0.5f},
+        {{4, 20, 1}, 1.0f, 0.4f},
+        {{8, 2, 1}, 2.0f, 0.5f},
+        // Small food is drawn at its kitchen size (the tray is drawn at 0.4 of the kitchen's).
+        {{4, 4, 1}, 1.0f, 2.0f},
+        {{2, 1, 1}, 1.0f, 2.5f},
+        {{0, 0, 0}, 1.0f, 2.5f},
     };
+    EXPECT_FLOAT_EQ(TrayFood::FitScale({4, 4, 1}, 1.0f), 1.0f) << "at the kitchen's size a 4 x 4 stays at 1";
+    EXPECT_FLOAT_EQ(TrayFood::FitScale({16, 10, 1}, 1.0f), 0.5f);
     for (const auto& c : cases) {
         auto food = tray->plates[0]->AddFood(Piece(1, c.size), 0.0f);
         ASSERT_TRUE(food);
