@@ -5,7 +5,9 @@
 # unless given; LANGUAGE: en unless given, e.g. ar)
 # The run: the grown-up's get-started; on the home menu the kitchen's tile and its play button;
 # in character select the girl; on the cutting board the sausage dragged to the board's open
-# middle and a quick downward swipe through it there; the tray button; back to the character view, back to character select, home.
+# middle and a quick downward swipe through it there; the tray button: the tray opens, a sausage half
+# carried onto its first plate, the salt shaken over the kitchen, the tray closed; back to the
+# character view, back to character select, home.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
 # in frames: run it while the machine is quiet and look at the pictures.

@@ -271,6 +271,43 @@ TEST_F(TrayPlaced, AShakeOverFoodBurstsThirtyAndSpicesItOverTheTableTenGrainsFal
     }
 }
 
+TEST_F(TrayPlaced, OnlyAQuickShortTapOverTheTrayTakesAFoodOff) {
+    tray->Open();
+    Frames(60);
+    const Vector3 plate = tray->plates[0]->transform()->position();
+    const struct {
+        const char* what;
+        float held, moved;
+        Vector3 releasedAt;
+        bool takenOff;
+    } cases[] = {
+        {"a quick tap", 0.3f, 0.0f, plate, true},
+        {"held 0.6 s", 0.6f, 0.0f, plate, false},
+        {"moved 0.6 sideways", 0.3f, 0.6f, plate, false},
+        {"let go off the tray", 0.3f, 0.0f, {0.0f, 3.0f, 0.0f}, false},
+    };
+    for (const auto& c : cases) {
+        auto food = tray->plates[0]->AddFood(Piece(60, {2, 2, 1}), 0.0f);
+        Frames(1);
+        auto finger = FingerAt(plate, STTouchState::Press);
+        food->StartVerticalDrag(finger);
+        food->firstTouchTime -= c.held;
+        const Vector3 at = c.releasedAt + Vector3(c.moved, 0.0f, 0.0f);
+        const Vector3 screen = camera->WorldToScreenPoint(at);
+        finger->Position = {screen.x, screen.y};
+        finger->State = STTouchState::Release;
+        food->OnTouch({finger});
+        Frames(1);
+        EXPECT_EQ(!tray->plates[0]->GotFood(), c.takenOff) << c.what;
+        EXPECT_FALSE(food->touch) << c.what << ": the touch is let go in every case";
+        for (auto& f : std::vector(tray->plates[0]->TrayFoods)) {
+            tray->plates[0]->DetachFood(f.get());
+            engine::Object::Destroy(f->gameObject());
+        }
+        Frames(1);
+    }
+}
+
 TEST_F(TrayPlaced, APlateWithNoSoundToPlayStillTakesTheFood) {
     // No sound bank or player in this scene: the drop is silent, the food lands all the same.
     auto fgo = KitchenFood(Piece(40, {2, 2, 1}), {0, 0, 0}, {1, 1, 1});
