@@ -32,3 +32,5 @@ echo "cooking_session: pictures and log in $out"
 # pick-up or a cut, go to hooks that only the tests install today, so none is heard here.)
 check_sounds "$out/audio.txt" CharacterSelect SelectionDownButton SelectionReleaseButton PlateReleaseGirl \
   KitchenMain KitchenTools NinjaSwordSwipeLoop TrayOpenButton ToolBackButton BackButton SelectionBackButton
+# The tray: opening, a food put on a plate, the salt's shake, its put-down, closing.
+check_sounds "$out/audio.txt" TrayOpen AddFoodToTrayPlate 'ShakeRattle[123]|ShakePuff' PutDownTrayItem TrayClose
