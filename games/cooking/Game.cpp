@@ -33,6 +33,7 @@
 #include "games/cooking/scenes/Flow.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/PlaceTray.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/ShellBridge.h"
 #include "games/cooking/scenes/TestGui.h"
@@ -40,6 +41,10 @@
 #include "games/cooking/tools/RegisterTools.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
+#include "games/cooking/tray/TrayController.h"
+#include "games/cooking/tray/TrayFood.h"
+#include "games/cooking/tray/TrayItem.h"
+#include "games/cooking/tray/TraySpot.h"
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
@@ -71,6 +76,10 @@ void OwnComponentTypes() {
                           Brasko::CullableCamera, Brasko::FadeQuad, Brasko::MusicPlayer, Brasko::ParticleEffect,
                           Brasko::ParticleHub, Brasko::LimitParticles, Brasko::VovadiDudov, Brasko::TimeTrailRenderer,
                           Brasko::DedozaZazad, Brasko::ViewportAnchor, Brasko::ViewportAnchor3D>(kGame);
+    // tray/ (and its camera and the shakers' particle relay, placed with it)
+    PlacedComponents::Own<Brasko::TrayController, Brasko::TrayPlate, Brasko::TrayTemporarySpot, Brasko::TrayFood,
+                          Brasko::TrayShadow, Brasko::TrayItem, Brasko::TraySceneLink, Brasko::TrayCamera,
+                          Brasko::ParticleDelegate>(kGame);
     // physics/
     // food/
     PlacedComponents::Own<Brasko::FoodBody, Brasko::FoodShape, Brasko::FoodController, Brasko::FoodDrag,
@@ -106,8 +115,6 @@ void OwnComponentTypes() {
         kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
     PlacedComponents::Own<Brasko::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate label"));
     PlacedComponents::Own<Brasko::Version>(kGame, PlacedComponents::Later("the developer's build label"));
-    PlacedComponents::Own<Brasko::TrayCamera>(kGame, PlacedComponents::Later("the tray's camera"));
-    PlacedComponents::Own<Brasko::ParticleDelegate>(kGame, PlacedComponents::Later("the tray's spice shakers"));
     PlacedComponents::Own<Brasko::FoodShadow>(kGame, PlacedComponents::Later("the food's shadows"));
     PlacedComponents::Own<Brasko::CharacterSelectController>(kGame,
                                                              PlacedComponents::Optional("no fields and no behaviour"));

@@ -216,6 +216,15 @@ PLATES = {
     'Monster': one(pluck(196, 247, 294, gain=-4), 0.9),
 }
 
+# The condiments' shake sounds (Audio/Sets/Shake<name>.json): a dry rattle for the shakers, a
+# glug for the bottles, a wet squeeze for the lemon, and the rarer puff one shake in four plays.
+SHAKERS = {
+    'Rattle': (False, [swish(0.16 + 0.02 * k, 2500 + 400 * k, 9000, -9, 0.005) for k in range(3)], 0.7),
+    'Glug': (False, [squish(0.18 + 0.03 * k, 500 + 120 * k, -6) for k in range(3)], 0.8),
+    'Squeeze': one(squish(0.22, 1400, -6), 0.8),
+    'Puff': one(pop(300, 140, 0.16, -7), 0.7),
+}
+
 
 # [SECTION] The eaters' voices: one bank per character (Audio/Character/<Name>.json), the eater's 32
 # sounds by name, in a voice of its own pitch (the girl high, the boy in the middle, the monster low)
@@ -422,6 +431,10 @@ def main(out):
         eater = bank(f'Character{name}', character_bank(p))
         write_if_changed(resource(out, key), json.dumps(eater, indent=1) + '\n')
         made['hubs'][key] = list(eater)
+    for name, entry in bank('Shake', SHAKERS).items():
+        key = f'Audio/Sets/Shake{name}.json'
+        write_json(resource(out, key), entry)
+        made['sets'].append(key)
     for key, recipe in TUNES.items():
         path = resource(out, key + '.tune.json')
         write_json(path, dict(recipe(), format='ogg'))

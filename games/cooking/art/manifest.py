@@ -24,6 +24,7 @@ RIGS = {
     'SliceSplash': (['Splash'], ['SliceRoot', 'Middle'] + [f'Drop{i}' for i in range(1, 9)]),
     'Loader': (['Appear', 'Loading', 'Disappear'], ['Loader', 'Mill', 'Top']),
     'DrinkingStraw': (['Rest'], ['StrawBottom', 'StrawMid', 'StrawTip']),
+    'Lemon': (['Squeeze', 'Rest'], ['Lemon']),
 }
 # The eaters: the 35 clips the eater plays by name and the bones its face and loader find.
 EATER_CLIPS = ['IdleClip', 'OpenMouthClip', 'MouthOpenIdelClip', 'CloseMouthClip', 'OpenMouthDrinkClip',

@@ -25,6 +25,7 @@
 #include "games/cooking/scenes/Flow.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/Placements.h"
+#include "games/cooking/scenes/PlaceTray.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
@@ -464,6 +465,8 @@ void BuildGame() {
 
     // The eater, built from the choice made in character select.
     PlaceCharacter(root);
+    // The tray along the bottom, with its plates and condiments, and the tray camera.
+    PlaceTray(root, controller->trayButton);
 
     // The loader comes last: its first tool is asked for as it starts.
     auto loader = Child(root, "ToolLoader")->AddComponent<ToolLoader>();

@@ -8,9 +8,9 @@
 // character view (or, for the character view itself, fades back anyway): the screen is never left
 // covered with touch off.
 //
-// The tray button opens and closes the tray, the close-tray button closes it; the tray itself is
-// not in this kitchen yet, so both reach it through TrayHooks, empty until it comes: a tap then
-// only animates (logged once). Neither is placed in "Game" while there is no tray to open.
+// The tray button opens and closes the tray, the close-tray button closes it; both reach it
+// through TrayHooks, which the tray fills while it is in "Game" (scenes/PlaceTray.cpp): with no
+// tray a tap only animates (logged once).
 //
 // Back (the button or the hardware key): in any tool but the character view it fades to black and
 // loads the character view; in the character view it fades to white and returns to character

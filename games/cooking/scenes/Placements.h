@@ -23,6 +23,10 @@ namespace Brasko {
 // "Game" (the kitchen's main scene): called from BuildGame with the scene's root.
 // The character loader behind the character view's table: it builds the chosen character.
 GAMES_COOKING_API void PlaceCharacter(const engine::Ref<engine::GameObject>& gameRoot);
+class TrayButton;     // the tray along the bottom (scenes/PlaceTray.cpp; its link type in PlaceTray.h)
+class TrayController; //
+GAMES_COOKING_API engine::Ref<TrayController> PlaceTray(const engine::Ref<engine::GameObject>& gameRoot,
+                                                        const engine::Ref<TrayButton>& trayButton);
 
 // "Tools/CharacterView": called from BuildCharacterView with the scene's root.
 // The glass with its drink, straw and shadow at the table, and the water hose beside it.

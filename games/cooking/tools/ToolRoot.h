@@ -46,6 +46,8 @@ public:
     bool AttachingFoodEnabled = true;
     bool FoodGetsRandomStartPush = false;
     float TrayItemDepthOffset = 0.0f;
+    float TrayItemAngleOffset = 0.0f; // a held condiment's tilt about x over the kitchen
+    float TrayItemDownScale = 1.0f;   // a held condiment's scale over the kitchen
     float TrayCameraOffset = -4.0f;
     SpawnerSolver spawnerSolver = SpawnerSolver::Linear;
     float SpawnRadius = 2.5f;

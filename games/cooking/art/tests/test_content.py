@@ -237,6 +237,8 @@ class SoundTest(unittest.TestCase):
         self.assertEqual({n for n, s in game.items() if s['kind'] == 'loop'}, GAME_LOOPS)
         self.assertEqual(list(selection), SELECTION_BANK)
         plates = [load(file_of(f'Audio/Sets/PlateRelease{c}.json')) for c in ('Girl', 'Boy', 'Monster')]
+        # The tray's condiments' shake sounds (their names as the tray's placement reads them).
+        plates += [load(file_of(f'Audio/Sets/Shake{n}.json')) for n in ('Rattle', 'Glug', 'Squeeze', 'Puff')]
         for name, entry in list(game.items()) + list(selection.items()) + [('plate', p) for p in plates]:
             with self.subTest(sound=name):
                 self.assertIn(entry['kind'], ('effect', 'loop'))

@@ -20,6 +20,7 @@
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
 #include "games/cooking/tools/ToolRoot.h"
+#include "games/cooking/tray/TrayController.h"
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
@@ -269,11 +270,13 @@ TEST_F(KitchenHosted, TheTrayButtonWaitsAtTheLowerRightAndTheCloseTrayButtonBelo
     ASSERT_TRUE(close && close->GetComponent<CloseTrayButton>());
     EXPECT_LT(OnScreen(close, camera).y, 0.0f) << "hidden below the view";
 
-    // No tray yet: a tap sounds and reaches for it, and the kitchen goes on as it was.
+    // A tap opens the tray, which turns the button to its closing face; the kitchen goes on.
     const int before = TrayHooks::missingTrayLogs;
     Tap(tray);
-    EXPECT_EQ(TrayHooks::missingTrayLogs, before + 1);
-    EXPECT_FALSE(gui->trayButton->flippedState) << "only the tray turns the button";
+    EXPECT_EQ(TrayHooks::missingTrayLogs, before) << "the tray is there to reach";
+    ASSERT_TRUE(TrayController::Instance());
+    EXPECT_FALSE(TrayController::Instance()->IsClosed);
+    EXPECT_TRUE(gui->trayButton->flippedState) << "the tray turns the button";
     Frames(10);
     EXPECT_TRUE(InTool(ToolType::CuttingBoard));
 }

@@ -1,0 +1,13 @@
+# "SoyBottle": the tray's condiment for soy, a dark bottle with a red cap (shapes in ../brasko_condiments.py).
+# Run by the content build as
+#   blender -b --factory-startup -P SoyBottle.py -- <out.glb>
+import os
+import sys
+
+REVISION = 2  # raise with a change of ../brasko_condiments.py or ../brasko_blender.py
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import brasko_condiments  # noqa: E402
+
+if __name__ == "__main__":
+    brasko_condiments.build("SoyBottle", "screw", "#5a3426", "#e84a3a", sys.argv[sys.argv.index("--") + 1])

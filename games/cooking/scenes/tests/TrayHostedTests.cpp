@@ -1,0 +1,142 @@
+// The tray in the kitchen as the app runs it: "Game" carries the tray with its built board, plates
+// and condiments (the lemon with its "Squeeze" clip) and the tray camera with the audio listener;
+// the tray button opens it (heard); a finger carries the salt off the tray and shakes it over the
+// kitchen (the shake heard), and closing the tray sends it home (the put-down heard); the tray's
+// plate food stays through a change of tool.
+#include "games/cooking/food/FoodBlueprint.h"
+#include "games/cooking/food/FoodInstance.h"
+#include "games/cooking/kit/Cameras.h"
+#include "games/cooking/scenes/CharacterSelect.h"
+#include "games/cooking/scenes/GameScenes.h"
+#include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/tools/ToolRoot.h"
+#include "games/cooking/tray/TrayController.h"
+#include "games/cooking/tray/TrayItem.h"
+#include "games/cooking/tray/TraySpot.h"
+
+#include "app/startup/tests/HeardSounds.h"
+#include "app/startup/tests/HostedGameFixture.h"
+#include "menu/scene/MenuScene.h"
+
+#include "framework/presentation/Audio/AudioManager.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioTrace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/ScriptableObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+
+#include <gtest/gtest.h>
+
+namespace Brasko {
+namespace {
+
+class TrayHosted : public pipkin_test::HostedGameFixture {
+protected:
+    void RegisterGame() override { RegisterCookingScenes(); }
+    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
+
+    static bool InTool(ToolType tool) {
+        auto root = ToolRootController::Instance();
+        auto gui = GUIController::Instance();
+        auto loader = ToolLoader::Instance();
+        return root && root->toolType == tool && gui && !gui->IsFadeing() && loader && !loader->loading();
+    }
+    static engine::Vector2 OnScreen(const engine::Vector3& world, const engine::Camera& camera) {
+        const auto p = camera.WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    void Touch(engine::TouchPhase phase, engine::Vector2 at, int frames = 1) {
+        engine::Input::InjectTouch(0, phase, at);
+        Frames(frames);
+    }
+    void Tap(engine::Vector2 at) {
+        Touch(engine::TouchPhase::Began, at, 2);
+        Touch(engine::TouchPhase::Ended, at, 2);
+    }
+};
+
+TEST_F(TrayHosted, TheTrayOpensItsSaltShakesOverTheKitchenAndItsPlatesKeepFoodAcrossTools) {
+    engine::AudioTrace::Start();
+    EnterGame("Brasko");
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            auto menu = StartMenuTest::Instance();
+            return menu && !menu->IsFadeing() && menu->IsInCharacterSelect();
+        },
+        60.0));
+    auto girl = engine::GameObject::Find("Plate_Girl");
+    ASSERT_TRUE(girl);
+    Tap(OnScreen(girl->transform()->position() + engine::Vector3(0, 2, 0), *engine::Camera::main()));
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+
+    // What "Game" carries: the tray with its built look, and the tray camera with the listener.
+    auto tray = TrayController::Instance();
+    ASSERT_TRUE(tray);
+    EXPECT_EQ(tray->gameObject()->scene().path(), ScenePath(SceneNames::Game));
+    ASSERT_EQ(tray->plates.size(), 5u);
+    ASSERT_EQ(tray->trayItems.size(), 7u);
+    EXPECT_TRUE(engine::GameObject::Find("ShelfLook")->GetComponent<engine::MeshFilter>()) << "the built board";
+    auto lemon = tray->trayItems[3];
+    ASSERT_TRUE(lemon->IsLemon());
+    ASSERT_TRUE(lemon->LemonAnimation) << "the lemon's rig";
+    EXPECT_TRUE(lemon->LemonAnimation->GetClip("Squeeze"));
+    for (const auto& item : tray->trayItems) EXPECT_TRUE(item->ShakeSoundEffect) << static_cast<int>(item->taste);
+    auto trayCamera = TrayCamera::Instance();
+    auto game = GameCamera::Instance();
+    ASSERT_TRUE(trayCamera && game);
+    Frames(2);
+    auto listener = VumoAudio::AudioManager::Instance();
+    ASSERT_TRUE(listener);
+    EXPECT_NEAR(glm::length(listener->transform()->position() - game->transform()->position()), 0.0f, 1e-3f)
+        << "sounds are heard from the kitchen camera";
+
+    // The tray button opens the tray.
+    auto guiCamera = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
+    auto button = engine::GameObject::Find("TrayButton");
+    ASSERT_TRUE(button);
+    Tap(OnScreen(button->transform()->position(), *guiCamera));
+    ASSERT_FALSE(tray->IsClosed);
+    Frames(60);
+    EXPECT_TRUE(pipkin_test::Heard("TrayOpen")) << "heard: " << pipkin_test::HeardClips();
+
+    // A finger takes the salt up off the tray and shakes it over the kitchen.
+    auto salt = tray->trayItems[0];
+    auto camera = game->cam;
+    const engine::Vector2 from = OnScreen(salt->transform()->position() + engine::Vector3(0, 0.7f, 0), *camera);
+    Touch(engine::TouchPhase::Began, from, 2);
+    const engine::Vector2 over = OnScreen({0.0f, 0.5f, 0.0f}, *camera);
+    for (int i = 1; i <= 10; ++i) Touch(engine::TouchPhase::Moved, from + (over - from) * (i / 10.0f));
+    ASSERT_TRUE(salt->outsideTray) << "carried over the kitchen";
+    for (int shake = 0; shake < 4; ++shake) {
+        for (int i = 0; i < 4; ++i) Touch(engine::TouchPhase::Moved, over - engine::Vector2(0, 8.0f * i));
+        for (int i = 0; i < 4; ++i) Touch(engine::TouchPhase::Moved, over - engine::Vector2(0, 24.0f - 8.0f * i));
+    }
+    EXPECT_GE(salt->shakes, 2);
+    Frames(10);
+    EXPECT_TRUE(pipkin_test::Heard("ShakeRattle[123]|ShakePuff")) << "heard: " << pipkin_test::HeardClips();
+    Touch(engine::TouchPhase::Ended, over, 2);
+    Frames(60);
+    EXPECT_TRUE(pipkin_test::Heard("PutDownTrayItem")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_TRUE(tray->GetTrayItemsInScene().empty()) << "let go, it counts as home";
+    EXPECT_FALSE(salt->outsideTray);
+
+    // A food kept on a plate stays there through a change of tool.
+    auto kept = FoodInstance::Create(engine::ScriptableObject::CreateInstance<FoodBlueprint>(), 999, false);
+    kept->rootAABBSize = {2.0f, 2.0f, 1.0f};
+    tray->plates[1]->AddFood(kept, 0.0f);
+    auto back = engine::GameObject::Find("BackButton");
+    Tap(OnScreen(back->transform()->position(), *guiCamera));
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    EXPECT_EQ(TrayController::Instance(), tray) << "the tray outlasts the tool";
+    EXPECT_TRUE(tray->plates[1]->GotFood());
+    EXPECT_TRUE(tray->tempSpots.empty());
+}
+
+} // namespace
+} // namespace Brasko
