@@ -32,6 +32,10 @@
 #include "games/cooking/scenes/TestGui.h"
 #include "games/cooking/tools/Knife.h"
 #include "games/cooking/tools/RegisterTools.h"
+#include "games/cooking/stations/DeepFryer.h"
+#include "games/cooking/stations/Juicer.h"
+#include "games/cooking/stations/Oven.h"
+#include "games/cooking/stations/RegisterStations.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
@@ -72,6 +76,13 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Brasko::NinjaSwordController, Brasko::CuttingBoardController, Brasko::SliceSplashEffect,
                           Brasko::ToolRootController, Brasko::GroundMarker, Brasko::LeftWallMarker,
                           Brasko::RightWallMarker>(kGame);
+    // stations/
+    PlacedComponents::Own<Brasko::DeepFryerController, Brasko::DeepFryerBasket, Brasko::DeepFryingFood,
+                          Brasko::DeepFryerHeater, Brasko::DeepFryerMeter, Brasko::FryerOil, Brasko::OvenController,
+                          Brasko::EggClock, Brasko::JuicerController, Brasko::LiquidStream, Brasko::JuicerSplash,
+                          Brasko::JuiceGlass, Brasko::FoodScaner>(kGame);
+    PlacedComponents::Own<Brasko::OvenFood>(
+        kGame, PlacedComponents::Optional("kept as it has always been: the oven gives no food one"));
     // scenes/
     PlacedComponents::Own<
         Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,
@@ -136,6 +147,8 @@ void RegisterGamesCooking() {
     Brasko::RegisterFoodModel();
     // The knife, the cutting board and the slice splash.
     Brasko::RegisterTools();
+    // The deep fryer, the oven with its egg clock, the juicer with its stream, glass and scanner.
+    Brasko::RegisterStations();
     // The scene toolkit (fades, cameras, anchors, music, sound banks) and the scenes: intro,
     // character select, loading, the kitchen and its tool scenes.
     Brasko::RegisterSceneKitTypes();

@@ -20,6 +20,7 @@
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/CuttingBoardScene.h"
+#include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/Flow.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneArt.h"
@@ -517,6 +518,9 @@ void RegisterCookingScenes() {
     Register(SceneNames::Game, &BuildGame);
     Register(SceneNames::CuttingBoard, &BuildCuttingBoardScene);
     Register(SceneNames::CharacterView, &BuildCharacterView);
+    Register("Tools/DeepFryer", &BuildDeepFryerScene);
+    Register("Tools/Oven", &BuildOvenScene);
+    Register("Tools/Juicer", &BuildJuicerScene);
 }
 
 } // namespace Brasko
