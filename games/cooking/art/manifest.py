@@ -23,6 +23,10 @@ RIGS = {
     'CuttingBoard': (['Rest'], ['Board', 'Min', 'Max', 'FoodSpawner']),
     'SliceSplash': (['Splash'], ['SliceRoot', 'Middle'] + [f'Drop{i}' for i in range(1, 9)]),
     'Loader': (['Appear', 'Loading', 'Disappear'], ['Loader', 'Mill', 'Top']),
+    'Oven': (['OnLoop', 'OffLoop'], ['Oven', 'Light']),
+    'EggClock': (['EggClockStart', 'EggClockCountDown', 'EggClockRing'], ['Clock', 'Dial']),
+    'Juicer': (['LidOpenAnimation', 'LidCloseAnimation'], ['Juicer', 'Lid']),
+    'JuicerStream': (['StreamStart', 'StreamIdle', 'StreamEnd'], ['Stream']),
 }
 
 

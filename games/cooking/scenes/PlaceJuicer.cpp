@@ -7,6 +7,7 @@
 #include "games/cooking/scenes/StationScenes.h"
 
 #include "games/cooking/physics/Physics.h"
+#include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/stations/Juicer.h"
 #include "games/cooking/tools/ToolRoot.h"
 
@@ -18,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 
 namespace Brasko {
@@ -91,11 +93,21 @@ void BuildJuicerScene() {
 
     // The stream from the spout down to the glass, and its particles.
     auto streamRoot = Child(root, "LiquidStream", {0.6f, -0.2f, -0.2f});
-    auto streamBody = TintBox(streamRoot, "Stream", {1.7f, -1.6f, 0.0f}, {0.35f, 3.2f, 0.1f}, {1.0f, 1.0f, 1.0f, 0.9f});
+    // The stream's model hangs from the spout; a tinted ribbon stands in without it.
+    Ref<GameObject> streamBody;
+    Ref<engine::Renderer> streamRenderer;
+    if (auto model = SceneArt::Model(streamRoot, "JuicerStream", "Stream", {1.7f, 0.0f, 0.0f}, 1.0f)) {
+        streamBody = model;
+        streamRenderer = model->GetComponentInChildren<engine::Renderer>();
+        if (streamRenderer) streamRenderer->SetSharedMaterial(SceneArt::FadingModelMaterial());
+    } else {
+        streamBody = TintBox(streamRoot, "Stream", {1.7f, -1.6f, 0.0f}, {0.35f, 3.2f, 0.1f}, {1.0f, 1.0f, 1.0f, 0.9f});
+        streamRenderer = streamBody->GetComponent<engine::MeshRenderer>();
+    }
     auto streamEnd = Child(root, "StreamEnd", {2.6f, -3.4f, -0.2f});
     streamRoot->SetActive(false);
     auto stream = streamRoot->AddComponent<LiquidStream>();
-    stream->render = streamBody->GetComponent<engine::MeshRenderer>();
+    stream->render = streamRenderer;
     stream->StreamEnd = streamEnd->transform();
     stream->liquid = juiceGlass.get();
     stream->ImpactPS = Particles(root, "ImpactPS", {2.6f, -3.4f, -0.3f}, 12.0f, {1.0f, 1.0f, 1.0f, 1.0f}, {0.15f, 0.3f},
@@ -109,7 +121,7 @@ void BuildJuicerScene() {
     auto splash = swirl->AddComponent<JuicerSplash>();
     splash->GlassLiquid = swirl->GetComponent<engine::MeshRenderer>();
     stream->juicerLiquid = splash;
-    if (auto clips = machine->GetComponent<engine::Animation>()) stream->anim = clips;
+    if (auto clips = streamBody->GetComponent<engine::Animation>()) stream->anim = clips;
     stream->PuffPS = Particles(root, "StreamPuff", {midX, jarTop + 0.3f, -0.5f}, 0.0f, {1.0f, 1.0f, 1.0f, 0.8f},
                                {0.4f, 0.8f}, {0.5f, 1.5f}, 0.6f, -0.2f);
     streamRoot->SetActive(true);

@@ -457,9 +457,10 @@ void FryerOil::Update() {
     const float h = fryer ? fryer->HeatPercent() : 0.0f;
     t += h * MaxTimeSpeed * engine::Time::deltaTime();
     if (!mesh_ || rest_.empty()) return;
+    // The surface faces the camera: it waves toward it and away.
     std::vector<Vector3> v = rest_;
-    for (auto& p : v)
-        p.y = rest_[&p - v.data()].y + h * MaxWaveHeight * 0.05f * (std::sin(t + p.x) + std::cos(t + p.z));
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i].z = rest_[i].z + h * MaxWaveHeight * 0.06f * (std::sin(t + rest_[i].x) + std::cos(t + rest_[i].y));
     mesh_->SetVertices(std::move(v));
     mesh_->RecalculateNormals();
 }

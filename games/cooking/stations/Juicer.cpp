@@ -114,7 +114,7 @@ void JuiceGlass::Update() {
     const float goal = orgPos_.y - 0.48f + filledPercent * 8.104663f;
     p.y += (goal - p.y) * Clamp01(engine::Time::deltaTime() * 5.0f);
     Surface->SetLocalPosition(p);
-    if (auto r = Surface->gameObject()->GetComponent<engine::Renderer>()) {
+    if (auto r = Surface->gameObject()->GetComponentInChildren<engine::Renderer>()) {
         r->SetEnabled(filledPercent > 0.0f);
         if (auto m = r->material()) m->SetColor(currentColor);
     }
@@ -164,6 +164,8 @@ void LiquidStream::Start() {
         mat_ = render->material();
         render->SetEnabled(false);
     }
+    if (anim)
+        if (auto idle = anim->GetState("StreamIdle")) idle->SetWrapMode(engine::WrapMode::Loop);
     running = false;
     firstRun = true;
 }

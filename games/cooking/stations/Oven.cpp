@@ -72,7 +72,11 @@ void OvenController::Start() {
         fc->OnFoodGameObjectSpawned.push_back([this](FoodGameObject& f) { OnFoodGameObjectSpawned(f); });
     }
     if (OvenLightAnimationObject)
-        if (auto anim = OvenLightAnimationObject->GetComponent<engine::Animation>()) anim->Play("OffLoop");
+        if (auto anim = OvenLightAnimationObject->GetComponent<engine::Animation>()) {
+            for (const char* clip : {"OnLoop", "OffLoop"})
+                if (auto state = anim->GetState(clip)) state->SetWrapMode(engine::WrapMode::Loop);
+            anim->Play("OffLoop");
+        }
     eggClock = EggClockTransform ? EggClockTransform->gameObject()->GetComponent<EggClock>().get() : nullptr;
 }
 
