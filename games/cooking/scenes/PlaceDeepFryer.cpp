@@ -30,20 +30,25 @@ using engine::Vector3;
 using GamesKit::SceneBuilding::Box;
 using GamesKit::SceneBuilding::Child;
 
+namespace {
+
 void BuildDeepFryerScene() {
     using namespace StationScene;
-    auto root = Root(StationScene::DeepFryer, ToolType::DeepFryer, {0.97f, 0.88f, 0.74f, 1.0f});
+    const Vector3 centre{0.0f, -0.3f, 0.0f};
+    ToolSceneMarkers markers;
+    markers.groundY = -5.5f;
+    auto scene = Root(StationScene::DeepFryer, ToolType::DeepFryer, {0.97f, 0.88f, 0.74f, 1.0f}, markers, centre);
+    auto root = scene.root;
     // Looking down in perspective: 10 tall at the basket's distance, which the camera keeps.
-    auto camera = root->transform()->Find("GameCamera")->gameObject()->GetComponent<engine::Camera>();
+    auto camera = scene.camera;
     camera->SetOrthographic(false);
     camera->SetFieldOfView(2.0f * std::atan(0.5f) * 57.29578f);
     camera->transform()->SetLocalPosition({0.0f, 0.0f, -18.0f});
-    auto toolRoot = root->GetComponent<ToolRootController>();
+    auto toolRoot = scene.toolRoot;
     toolRoot->UseAirFriction = true;
     toolRoot->ToolAllowShadows = false;
     toolRoot->AllowFoodInnerCollision = true;
 
-    const Vector3 centre{0.0f, -0.3f, 0.0f};
     ModelOrBox(root, "DeepFryer", "DeepFryer", {centre.x, centre.y, 1.2f}, 1.0f, false, {9.0f, 8.0f, 1.0f},
                {0.62f, 0.64f, 0.70f, 1.0f});
     auto oil = ModelOrBox(root, "FryerOil", "FryerOil", {centre.x, centre.y, 0.9f}, 1.0f, false, {7.4f, 6.6f, 0.1f},
@@ -88,7 +93,10 @@ void BuildDeepFryerScene() {
     // The food lies in the basket's plane: spawned about its middle.
     toolRoot->spawnerSolver = SpawnerSolver::Circular;
     toolRoot->SpawnRadius = 1.5f;
-    FoodArea(root, {-8.5f, -5.5f}, {8.5f, 5.5f}, static_cast<int>(Box2DCollisionLayers::wall));
 }
+
+} // namespace
+
+void RegisterDeepFryerScene() { RegisterToolScene(StationScene::DeepFryer, &BuildDeepFryerScene); }
 
 } // namespace Brasko

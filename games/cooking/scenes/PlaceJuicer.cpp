@@ -43,19 +43,22 @@ Ref<GameObject> TintBox(const Ref<GameObject>& parent, const std::string& name, 
     return go;
 }
 
-} // namespace
-
 void BuildJuicerScene() {
     using namespace StationScene;
-    auto root = Root(StationScene::Juicer, ToolType::Juicer, {0.90f, 0.94f, 0.86f, 1.0f});
-    auto toolRoot = root->GetComponent<ToolRootController>();
+    // The jar's inside: x -4 .. 0, y -1.4 .. 4.2; the jar's own floor and walls hold the food.
+    const float jarLeft = -4.0f, jarRight = 0.0f, jarFloor = -1.4f, jarTop = 4.2f;
+    const float midX = 0.5f * (jarLeft + jarRight);
+    ToolSceneMarkers markers;
+    markers.groundY = jarFloor;
+    markers.leftWallX = jarLeft;
+    markers.rightWallX = jarRight;
+    markers.foodWalls = false;
+    auto scene = Root(StationScene::Juicer, ToolType::Juicer, {0.90f, 0.94f, 0.86f, 1.0f}, markers, {midX, 2.6f, 0.0f});
+    auto root = scene.root;
+    auto toolRoot = scene.toolRoot;
     toolRoot->ToolAllowShadows = false;
     toolRoot->SpawnLine = {3.0f, 0.0f, 0.0f};
     const int wall = static_cast<int>(Box2DCollisionLayers::wall);
-
-    // The jar's inside: x -4 .. 0, y -1.4 .. 4.2.
-    const float jarLeft = -4.0f, jarRight = 0.0f, jarFloor = -1.4f, jarTop = 4.2f;
-    const float midX = 0.5f * (jarLeft + jarRight);
     Box(root, "Counter", {0.0f, -4.6f, 1.5f}, {20.0f, 1.6f, 3.0f}, {0.80f, 0.58f, 0.42f, 1.0f});
     auto shake = Child(root, "JuiceMachineShakePart", {midX, -3.0f, 0.0f});
     auto topShake = Child(shake, "JuiceMachineTopShakePart", {0.0f, 3.0f, 0.0f});
@@ -76,10 +79,6 @@ void BuildJuicerScene() {
     auto walls = Child(root, "JuiceCollider");
     Wall(walls, "JarLeft", {jarLeft - 0.3f, 1.4f, 0.0f}, {0.3f, 4.0f}, wall);
     Wall(walls, "JarRight", {jarRight + 0.3f, 1.4f, 0.0f}, {0.3f, 4.0f}, wall);
-    // The kitchen's markers: food stays in the jar.
-    Child(root, "GroundMarker", {0.0f, jarFloor, 0.0f})->AddComponent<GroundMarker>();
-    Child(root, "LeftWallMarker", {jarLeft, 0.0f, 0.0f})->AddComponent<LeftWallMarker>();
-    Child(root, "RightWallMarker", {jarRight, 0.0f, 0.0f})->AddComponent<RightWallMarker>();
     Wall(root, "Catch", {midX, -9.0f, 0.0f}, {6.0f, 0.5f}, wall);
 
     // The glass at the right: its liquid rises from the glass's foot.
@@ -149,5 +148,9 @@ void BuildJuicerScene() {
     auto scanner = Child(root, "FoodScaner", {jarRight + 0.4f, jarFloor - 0.2f, 0.0f});
     scanner->AddComponent<FoodScaner>()->SweepLength = (jarRight - jarLeft) + 1.0f;
 }
+
+} // namespace
+
+void RegisterJuicerScene() { RegisterToolScene(StationScene::Juicer, &BuildJuicerScene); }
 
 } // namespace Brasko

@@ -24,15 +24,21 @@ using engine::Vector3;
 using GamesKit::SceneBuilding::Box;
 using GamesKit::SceneBuilding::Child;
 
+namespace {
+
 void BuildOvenScene() {
     using namespace StationScene;
-    auto root = Root(StationScene::Oven, ToolType::Oven, {0.96f, 0.86f, 0.80f, 1.0f});
-    auto toolRoot = root->GetComponent<ToolRootController>();
-    toolRoot->ToolAllowShadows = false;
-    toolRoot->SpawnLine = {5.0f, 0.0f, 0.0f};
-
     // The cavity: 7 wide and 4 high about (0, -1).
     const float left = -3.5f, right = 3.5f, floor = -3.0f, roof = 1.0f;
+    ToolSceneMarkers markers;
+    markers.groundY = floor;
+    markers.leftWallX = left;
+    markers.rightWallX = right;
+    auto scene = Root(StationScene::Oven, ToolType::Oven, {0.96f, 0.86f, 0.80f, 1.0f}, markers, {0.0f, -1.2f, 0.0f});
+    auto root = scene.root;
+    auto toolRoot = scene.toolRoot;
+    toolRoot->ToolAllowShadows = false;
+    toolRoot->SpawnLine = {5.0f, 0.0f, 0.0f};
     Box(root, "Counter", {0.0f, -4.6f, 1.5f}, {20.0f, 1.6f, 3.0f}, {0.80f, 0.58f, 0.42f, 1.0f});
     auto body = ModelOrBox(root, "Oven", "Oven", {0.0f, -0.6f, 1.0f}, 1.0f, true, {9.4f, 7.6f, 1.0f},
                            {1.0f, 0.93f, 0.80f, 1.0f});
@@ -44,7 +50,6 @@ void BuildOvenScene() {
     auto leftT = Child(root, "OvenLeftWall", {left, 0.0f, 0.0f});
     auto rightT = Child(root, "OvenRightWall", {right, 0.0f, 0.0f});
     auto spawner = Child(root, "FoodSpawner", {0.0f, -1.2f, 0.0f});
-    FoodArea(root, {left, floor}, {right, roof + 6.0f}, static_cast<int>(Box2DCollisionLayers::wall));
     Wall(root, "Roof", {0.0f, roof + 1.0f, 0.0f}, {4.5f, 1.0f}, static_cast<int>(Box2DCollisionLayers::wall));
 
     // The door: hinged at the cavity's foot; its mount turns it so that opening swings it toward
@@ -86,5 +91,9 @@ void BuildOvenScene() {
     oven->EggClockTransform = clockSpot->transform();
     ovenObject->SetActive(true);
 }
+
+} // namespace
+
+void RegisterOvenScene() { RegisterToolScene(StationScene::Oven, &BuildOvenScene); }
 
 } // namespace Brasko

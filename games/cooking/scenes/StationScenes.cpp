@@ -1,9 +1,7 @@
 // What the fryer's, the oven's and the juicer's scenes share (see the header).
 #include "games/cooking/scenes/StationScenes.h"
 
-#include "games/cooking/kit/Cameras.h"
 #include "games/cooking/physics/Physics.h"
-#include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/tools/ToolRoot.h"
 
@@ -15,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Brasko::StationScene {
@@ -39,22 +36,12 @@ Ref<engine::Transform> FindBelow(const Ref<engine::Transform>& t, const std::str
 
 } // namespace
 
-Ref<GameObject> Root(const char* name, ToolType tool, engine::Color wall) {
-    auto root = GameObject::Create(name);
-    root->AddComponent<CookingSceneController>();
-    auto cameraObject = Child(root, "GameCamera", {0.0f, 0.0f, -10.0f});
-    auto camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5.0f);
-    camera->SetNearClipPlane(0.1f);
-    camera->SetFarClipPlane(60.0f);
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(wall);
-    camera->SetCullingMask(~(1 << kUiLayer));
-    cameraObject->AddComponent<GameCamera>();
-    cameraObject->AddComponent<CullableCamera>();
-    root->AddComponent<ToolRootController>()->toolType = tool;
-    return root;
+ToolSceneParts Root(const char* name, ToolType tool, engine::Color wall, const ToolSceneMarkers& markers,
+                    Vector3 selectedFood) {
+    ToolSceneCamera camera;
+    camera.background = wall;
+    camera.halfHeight = 5.0f;
+    return BuildToolScene(name, tool, camera, markers, ToolSceneSpawners::Selected(selectedFood));
 }
 
 Ref<GameObject> ModelOrBox(const Ref<GameObject>& parent, const std::string& model, const std::string& name, Vector3 at,
@@ -88,18 +75,6 @@ Ref<GameObject> Wall(const Ref<GameObject>& parent, const std::string& name, Vec
     box->height = half.y;
     go->SetActive(true);
     return go;
-}
-
-void FoodArea(const Ref<GameObject>& parent, engine::Vector2 lo, engine::Vector2 hi, int layer) {
-    auto area = Child(parent, "FoodArea");
-    Wall(area, "Ground", {0.5f * (lo.x + hi.x), lo.y - 1.0f, 0.0f}, {0.5f * (hi.x - lo.x) + 2.0f, 1.0f}, layer);
-    Wall(area, "LeftWall", {lo.x - 1.0f, 0.5f * (lo.y + hi.y) + 6.0f, 0.0f}, {1.0f, 0.5f * (hi.y - lo.y) + 8.0f},
-         layer);
-    Wall(area, "RightWall", {hi.x + 1.0f, 0.5f * (lo.y + hi.y) + 6.0f, 0.0f}, {1.0f, 0.5f * (hi.y - lo.y) + 8.0f},
-         layer);
-    Child(area, "GroundMarker", {0.0f, lo.y, 0.0f})->AddComponent<GroundMarker>();
-    Child(area, "LeftWallMarker", {lo.x, 0.0f, 0.0f})->AddComponent<LeftWallMarker>();
-    Child(area, "RightWallMarker", {hi.x, 0.0f, 0.0f})->AddComponent<RightWallMarker>();
 }
 
 void TouchBox(const Ref<GameObject>& go, Vector3 size) {

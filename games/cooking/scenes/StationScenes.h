@@ -1,9 +1,10 @@
-// What the deep fryer's, the oven's and the juicer's scenes share: the tool scene's root with its
-// scene controller, game camera and tool root, models with a drawn stand-in where the model is
-// missing, the markers of a food area with its walls, a touch box and small particle systems.
+// What the deep fryer's, the oven's and the juicer's scenes share: the tool scene (through the
+// kitchen's tool-scene builder), models with a drawn stand-in where the model is missing, walls,
+// a touch box and small particle systems.
 #pragma once
 
 #include "games/cooking/kit/ToolType.h"
+#include "games/cooking/scenes/ToolSceneKit.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -23,9 +24,11 @@ inline constexpr const char* Oven = "Tools/Oven";
 inline constexpr const char* Juicer = "Tools/Juicer";
 inline constexpr int kUiLayer = 5;
 
-// The scene root named `name` with its scene controller, an orthographic game camera 10 tall at
-// z -10 behind the wall colour, and the tool root of `tool`.
-engine::Ref<engine::GameObject> Root(const char* name, ToolType tool, engine::Color wall);
+// The tool scene `name` through the kitchen's tool-scene builder: its root, game camera (10 tall
+// at z -10 before the wall colour), tool root of `tool`, the markers and the spawner of the food
+// brought along.
+ToolSceneParts Root(const char* name, ToolType tool, engine::Color wall, const ToolSceneMarkers& markers,
+                    engine::Vector3 selectedFood);
 // The rigged model (or, `rigged` false, the mesh) "Models/<model>.mesh"; a box of `standIn` size
 // and colour when the content has none.
 engine::Ref<engine::GameObject> ModelOrBox(const engine::Ref<engine::GameObject>& parent, const std::string& model,
@@ -34,8 +37,6 @@ engine::Ref<engine::GameObject> ModelOrBox(const engine::Ref<engine::GameObject>
 // A transform of the model's tree by name, or a new child at `fallback` (local) when missing.
 engine::Ref<engine::Transform> Bone(const engine::Ref<engine::GameObject>& model, const std::string& name,
                                     engine::Vector3 fallback);
-// The ground and wall markers and their bodies around a food area from `lo` to `hi` (x, y).
-void FoodArea(const engine::Ref<engine::GameObject>& parent, engine::Vector2 lo, engine::Vector2 hi, int layer);
 // A 3-D box collider for finger rays on `go`, of `size` around its centre.
 void TouchBox(const engine::Ref<engine::GameObject>& go, engine::Vector3 size);
 // A soft disc particle system on a new child: `rate` per second (0: bursts only), colour, size and

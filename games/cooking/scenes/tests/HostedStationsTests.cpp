@@ -18,6 +18,7 @@
 #include "games/cooking/stations/DeepFryer.h"
 #include "games/cooking/stations/Juicer.h"
 #include "games/cooking/stations/Oven.h"
+#include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "app/startup/tests/HeardSounds.h"
@@ -47,7 +48,7 @@ protected:
     static bool InTool(ToolType tool) {
         auto root = ToolRootController::Instance();
         auto gui = GUIController::Instance();
-        auto loader = KitchenToolLoader::Instance();
+        auto loader = ToolLoader::Instance();
         return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
                gui->fadeScript->color().a == 0.0f && loader && !loader->loading() && DedozaZazad::Instance() &&
                DedozaZazad::Instance()->IsRunning();
@@ -81,7 +82,7 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0)) << "the kitchen is open";
     }
     void LoadTool(const char* scene, ToolType tool) {
-        KitchenToolLoader::Instance()->LoadTool(scene);
+        ToolLoader::Instance()->Load(scene);
         ASSERT_TRUE(FramesUntil([tool] { return InTool(tool); }, 60.0)) << scene << " is shown";
     }
     static FoodGameObject* PutIn(const char* food, engine::Vector3 at) {
