@@ -168,8 +168,6 @@ TEST_F(StationsHosted, TheJuicerBlendsItsFoodIntoTheGlassAndAnEmptyPressOnlyPuff
     auto fc = FoodController::Instance();
     ASSERT_TRUE(jc && glass && fc);
     // Pressed empty: half a second of empty blending, a puff just after.
-    const float button = jc->ButtonTransform->position().y;
-    (void)button;
     Tap(OnScreen(jc->ButtonTransform->position()));
     EXPECT_EQ(jc->state, JuicerController::State::EmptyMixing);
     Frames(40);
@@ -190,7 +188,7 @@ TEST_F(StationsHosted, TheJuicerBlendsItsFoodIntoTheGlassAndAnEmptyPressOnlyPuff
     Frames(20);
     Picture("JuicerPouring");
     ASSERT_TRUE(FramesUntil([&] { return jc->state == JuicerController::State::Default; }, 10.0));
-    EXPECT_FALSE(fc->liquidFood.empty()) << "the juiced foods are the drink's taste";
+    EXPECT_EQ(fc->liquidFood.size(), 2u) << "each juiced food once: the drink's taste";
     EXPECT_TRUE(fc->activeFood.empty()) << "the rest is gone as the lid opens";
     for (const char* sound : {"JuicerButton", "PuffEffect", "BlendingEmptyLoop", "FoodInJuicer", "JuicerCloseLid",
                               "BlendingFoodLoop", "JuicerPourLoop"})
