@@ -58,9 +58,12 @@ void BuildDeepFryerScene() {
     heater->AddComponent<DeepFryerHeater>();
     auto dial = Child(root, "HeatMeter", {-4.1f, 3.0f, 0.5f});
     Box(dial, "Face", Vector3(0.0f), {1.3f, 1.3f, 0.1f}, {1.0f, 0.98f, 0.92f, 1.0f});
+    // The needle turns about its local y, which the mount points at the camera.
     auto needle = Child(dial, "Needle", {0.0f, 0.0f, -0.1f});
-    Box(needle, "Hand", {0.0f, 0.3f, 0.0f}, {0.12f, 0.6f, 0.05f}, {0.85f, 0.2f, 0.2f, 1.0f});
-    needle->AddComponent<DeepFryerMeter>();
+    needle->transform()->SetLocalRotation(engine::Quat::Euler(-90.0f, 0.0f, 0.0f));
+    auto spin = Child(needle, "Spin");
+    Box(spin, "Hand", {0.0f, 0.0f, 0.3f}, {0.12f, 0.05f, 0.6f}, {0.85f, 0.2f, 0.2f, 1.0f});
+    spin->AddComponent<DeepFryerMeter>();
 
     // The basket and the walls that hold food in it (they ride with it in x and y).
     auto basket = Child(root, "Basket", centre);

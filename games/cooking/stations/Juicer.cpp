@@ -4,6 +4,7 @@
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/kit/AudioHubs.h"
+#include "games/cooking/kit/ColorHSB.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "engine/anim/Animation.h"
@@ -100,7 +101,7 @@ void JuiceGlass::Fill(const Color& color) {
         filledPercent = kFirstPour;
     } else {
         filledPercent = Clamp01(filledPercent + kPourStep);
-        currentColor = LerpColor(currentColor, color, engine::Time::deltaTime() * 0.2f);
+        currentColor = LerpHSB(currentColor, color, engine::Time::deltaTime() * 0.2f);
     }
     ++pours;
 }

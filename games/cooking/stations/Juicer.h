@@ -23,7 +23,8 @@
 // the glass below (a JuiceSink); JuicerSplash is the swirl in the jar.
 //
 // JuiceGlass is the glass under the spout when no other drink surface is given: the first pour
-// fills it to 0.16, each further step adds 0.005 up to 1, its colour blending toward the juice.
+// fills it to 0.16, each further step adds 0.005 up to 1, its colour blending toward the juice's
+// by hue, saturation and brightness.
 #pragma once
 
 #include "games/cooking/Export.h"
