@@ -86,9 +86,10 @@ void BuildJuicerScene() {
     glass->transform()->SetLocalScale(Vector3(0.34f));
     TintBox(glass, "GlassBack", {0.0f, 4.2f, 0.4f}, {5.6f, 8.8f, 0.2f}, {0.86f, 0.95f, 1.0f, 0.55f});
     auto surface = Child(glass, "Surface", {0.0f, 0.48f, 0.0f});
-    TintBox(surface, "Liquid", {0.0f, -4.05f, 0.0f}, {5.0f, 8.1f, 0.3f}, {1.0f, 1.0f, 1.0f, 0.0f});
+    auto column = TintBox(glass, "Liquid", {0.0f, 0.0f, 0.0f}, {5.0f, 1.0f, 0.3f}, {1.0f, 1.0f, 1.0f, 0.0f});
     auto juiceGlass = glass->AddComponent<JuiceGlass>();
     juiceGlass->Surface = surface->transform();
+    juiceGlass->Column = column->transform();
 
     // The stream from the spout down to the glass, and its particles.
     auto streamRoot = Child(root, "LiquidStream", {0.6f, -0.2f, -0.2f});

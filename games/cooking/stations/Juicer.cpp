@@ -115,7 +115,15 @@ void JuiceGlass::Update() {
     const float goal = orgPos_.y - 0.48f + filledPercent * 8.104663f;
     p.y += (goal - p.y) * Clamp01(engine::Time::deltaTime() * 5.0f);
     Surface->SetLocalPosition(p);
-    if (auto r = Surface->gameObject()->GetComponentInChildren<engine::Renderer>()) {
+    if (Column) {
+        const float height = std::max(0.001f, p.y);
+        Column->SetLocalPosition({Column->localPosition().x, height * 0.5f, Column->localPosition().z});
+        Vector3 size = Column->localScale();
+        size.y = height;
+        Column->SetLocalScale(size);
+    }
+    auto drawn = Column ? Column : Surface;
+    if (auto r = drawn->gameObject()->GetComponentInChildren<engine::Renderer>()) {
         r->SetEnabled(filledPercent > 0.0f);
         if (auto m = r->material()) m->SetColor(currentColor);
     }

@@ -86,6 +86,9 @@ public:
     static constexpr float kFirstPour = 0.16f;
     static constexpr float kPourStep = 0.005f;
     engine::Ref<engine::Transform> Surface;
+    // The drawn column of juice (a box 1 high about its middle), from the glass's foot (local 0) up
+    // to the surface; none: only the surface moves.
+    engine::Ref<engine::Transform> Column;
     float filledPercent = 0.0f;
     engine::Color currentColor{1.0f, 1.0f, 1.0f, 1.0f};
     int pours = 0;
