@@ -22,6 +22,7 @@
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/stations/Juicer.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
@@ -118,6 +119,46 @@ double ToolButtonSwaps() {
     return bench::Median(swaps);
 }
 
+// The juicer with 8 foods in its jar, its button pressed: the frames' work without drawing while
+// it blends, the scanner sweeping and the stream pouring; the mean over those frames, or negative
+// on failure.
+double JuicerMix() {
+    auto loader = ToolLoader::Instance();
+    auto foods = FoodController::Instance();
+    if (!loader || !foods) return Fail("no kitchen for the juicer"), -1.0;
+    loader->Load(ToolType::Juicer);
+    for (int i = 0; i < 1200 && !ToolShown(ToolType::Juicer); ++i) Frame();
+    auto juicer = JuicerController::Instance();
+    if (!ToolShown(ToolType::Juicer) || !juicer) return Fail("the juicer did not open"), -1.0;
+    for (int i = 0; i < 60; ++i) Frame();
+    const char* kinds[] = {"Orange", "Tomato", "Pear", "Carrot"};
+    std::vector<double> frames;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 8; ++i) {
+            auto blueprint = FoodBlueprint::Load(std::string("Food/") + kinds[i % 4] + ".asset");
+            if (!blueprint) return Fail("no food for the juicer"), -1.0;
+            const engine::Vector3 at(-3.0f + 0.6f * static_cast<float>(i % 4), 1.0f + 1.2f * static_cast<float>(i / 4),
+                                     0.0f);
+            if (!foods->CreateFood(foods->CreateFoodInstance(blueprint), nullptr, at, engine::Quat::identity, false,
+                                   true, foods->FoodLayer))
+                return Fail("the juicer took no food"), -1.0;
+            for (int k = 0; k < 8; ++k) Frame(); // (one at a time: food in a rush goes back)
+        }
+        for (int i = 0; i < 90; ++i) Frame();
+        juicer->PressButton();
+        for (int i = 0; i < 900 && juicer->state != JuicerController::State::Default; ++i) {
+            const bool mixing = juicer->state == JuicerController::State::Mixing;
+            const double ms = Frame().undrawnMs;
+            if (mixing) frames.push_back(ms);
+        }
+        for (int i = 0; i < 60; ++i) Frame();
+    }
+    if (frames.empty()) return Fail("the juicer never blended"), -1.0;
+    double sum = 0.0;
+    for (double ms : frames) sum += ms;
+    return sum / static_cast<double>(frames.size());
+}
+
 } // namespace
 
 int main() {
@@ -137,7 +178,10 @@ int main() {
 
     std::printf("tool_button_swap_ms=%.2f\n", swapMs);
     std::printf("boiler_cpu_ms_per_frame=%.3f\n", boilerMs);
-    std::printf("juicer_mix_cpu_ms_per_frame=%.3f\n", juicerMs);
+    (void)juicerMs; // measured here:
+    const double juicerMixMs = JuicerMix();
+    if (juicerMixMs < 0.0) return 1;
+    std::printf("juicer_mix_cpu_ms_per_frame=%.3f\n", juicerMixMs);
     std::printf("peak_memory_mb=%.1f\n", static_cast<double>(bench::PeakKilobytes()) / 1024.0);
     std::printf("character_view_cpu_ms_per_frame=%.3f\n", characterViewMs);
     return 0;

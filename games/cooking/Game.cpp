@@ -40,6 +40,10 @@
 #include "games/cooking/tools/Knife.h"
 #include "games/cooking/tools/RegisterTools.h"
 #include "games/cooking/tools/ToolLoader.h"
+#include "games/cooking/stations/DeepFryer.h"
+#include "games/cooking/stations/Juicer.h"
+#include "games/cooking/stations/Oven.h"
+#include "games/cooking/stations/RegisterStations.h"
 #include "games/cooking/tools/ToolRoot.h"
 #include "games/cooking/tray/TrayController.h"
 #include "games/cooking/tray/TrayFood.h"
@@ -96,6 +100,13 @@ void OwnComponentTypes() {
     // character/
     PlacedComponents::Own<Brasko::CharacterLoader, Brasko::CharacterController, Brasko::CharacterEyesController,
                           Brasko::CharacterMouth>(kGame);
+    // stations/
+    PlacedComponents::Own<Brasko::DeepFryerController, Brasko::DeepFryerBasket, Brasko::DeepFryingFood,
+                          Brasko::DeepFryerHeater, Brasko::DeepFryerMeter, Brasko::FryerOil, Brasko::OvenController,
+                          Brasko::EggClock, Brasko::JuicerController, Brasko::LiquidStream, Brasko::JuicerSplash,
+                          Brasko::JuiceGlass, Brasko::FoodScaner>(kGame);
+    PlacedComponents::Own<Brasko::OvenFood>(
+        kGame, PlacedComponents::Optional("kept as it has always been: the oven gives no food one"));
     // scenes/
     PlacedComponents::Own<
         Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,
@@ -160,6 +171,8 @@ void RegisterGamesCooking() {
     Brasko::RegisterTools();
     // The eater: its types and the particle entry points its clips call.
     Brasko::RegisterCharacter();
+    // The deep fryer, the oven with its egg clock, the juicer with its stream, glass and scanner.
+    Brasko::RegisterStations();
     // The scene toolkit (fades, cameras, anchors, music, sound banks) and the scenes: intro,
     // character select, loading, the kitchen and its tool scenes.
     Brasko::RegisterSceneKitTypes();

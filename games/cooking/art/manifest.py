@@ -25,6 +25,10 @@ RIGS = {
     'Loader': (['Appear', 'Loading', 'Disappear'], ['Loader', 'Mill', 'Top']),
     'DrinkingStraw': (['Rest'], ['StrawBottom', 'StrawMid', 'StrawTip']),
     'Lemon': (['Squeeze', 'Rest'], ['Lemon']),
+    'Oven': (['OnLoop', 'OffLoop'], ['Oven', 'Light']),
+    'EggClock': (['EggClockStart', 'EggClockCountDown', 'EggClockRing'], ['Clock', 'Dial']),
+    'Juicer': (['LidOpenAnimation', 'LidCloseAnimation'], ['Juicer', 'Lid']),
+    'JuicerStream': (['StreamStart', 'StreamIdle', 'StreamEnd'], ['Stream']),
 }
 # The eaters: the 35 clips the eater plays by name and the bones its face and loader find.
 EATER_CLIPS = ['IdleClip', 'OpenMouthClip', 'MouthOpenIdelClip', 'CloseMouthClip', 'OpenMouthDrinkClip',

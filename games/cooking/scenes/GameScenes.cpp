@@ -22,6 +22,7 @@
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/CuttingBoardScene.h"
+#include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/Flow.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/Placements.h"
@@ -536,6 +537,9 @@ void RegisterCookingScenes() {
     Register(SceneNames::Game, &BuildGame);
     Register(SceneNames::CuttingBoard, &BuildCuttingBoardScene);
     Register(SceneNames::CharacterView, &BuildCharacterView);
+    RegisterDeepFryerScene();
+    RegisterOvenScene();
+    RegisterJuicerScene();
 }
 
 } // namespace Brasko

@@ -34,5 +34,8 @@ GAMES_COOKING_API void PlaceDrinks(const engine::Ref<engine::GameObject>& charac
 
 // The tool scenes: each registers its own scene (RegisterToolScene) and is called from
 // RegisterCookingScenes.
+GAMES_COOKING_API void RegisterDeepFryerScene(); // "Tools/DeepFryer": pot, oil and basket
+GAMES_COOKING_API void RegisterOvenScene();      // "Tools/Oven": oven, door and egg clock
+GAMES_COOKING_API void RegisterJuicerScene();    // "Tools/Juicer": jar, stream, glass and scanner
 
 } // namespace Brasko
