@@ -14,6 +14,7 @@
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/MusicPlayer.h"
+#include "games/cooking/kit/ParticleHub.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/kit/ViewportAnchors.h"
@@ -22,10 +23,12 @@
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/Flow.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
 #include "games/cooking/scenes/TestGui.h"
+#include "games/cooking/stations/StationEffects.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -406,6 +409,7 @@ void BuildGame() {
     systems->AddComponent<GameController>();
     AddKitchenFood(systems);
     AddKitchenEffects(systems);
+    if (auto hub = systems->transform()->Find("ParticleHub")) AddPanAndBoilerEffects(*hub->gameObject()->GetComponent<ParticleHub>());
     auto music = AddMusic(root, "Audio/Music/KitchenMain.ogg", "Audio/Music/KitchenTools.ogg");
 
     auto fade = AddFade(guiCamera, "FadePlane", true, kUiLayer);
@@ -517,6 +521,9 @@ void RegisterCookingScenes() {
     Register(SceneNames::Game, &BuildGame);
     Register(SceneNames::CuttingBoard, &BuildCuttingBoardScene);
     Register(SceneNames::CharacterView, &BuildCharacterView);
+    RegisterPanAndBoilerTypes();
+    Register(kFryingPanScene, &PlaceFryingPanScene);
+    Register(kBoilerScene, &PlaceBoilerScene);
 }
 
 } // namespace Brasko
