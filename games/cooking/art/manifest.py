@@ -23,6 +23,8 @@ RIGS = {
     'CuttingBoard': (['Rest'], ['Board', 'Min', 'Max', 'FoodSpawner']),
     'SliceSplash': (['Splash'], ['SliceRoot', 'Middle'] + [f'Drop{i}' for i in range(1, 9)]),
     'Loader': (['Appear', 'Loading', 'Disappear'], ['Loader', 'Mill', 'Top']),
+    'FryingPan': (['Rest'], ['Pan', 'Center', 'container']),
+    'BoilerPot': (['Rest'], ['Pot', 'Center', 'container']),
 }
 
 
