@@ -12,6 +12,7 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/SceneArt.h"
+#include "games/cooking/scenes/ToolSceneKit.h"
 #include "games/cooking/stations/Boiler.h"
 #include "games/cooking/stations/StationEffects.h"
 #include "games/cooking/tools/ToolRoot.h"
@@ -39,7 +40,6 @@ using GamesKit::SceneBuilding::Child;
 
 namespace {
 
-constexpr int kPotUiLayer = 5;
 constexpr engine::Color kPotStove{0.90f, 0.88f, 0.80f, 1.0f};
 constexpr engine::Color kPotTile{0.96f, 0.95f, 0.88f, 1.0f};
 
@@ -76,44 +76,33 @@ Ref<B2DBody> PotWallRing(const Ref<GameObject>& parent, Vector3 centre, float ra
 void PlaceBoilerScene() {
     RegisterFoodShaders();
     RegisterStationShaders();
-    auto root = GameObject::Create(kBoilerScene);
-    root->AddComponent<CookingSceneController>();
-    {
-        auto go = Child(root, "GameCamera", {0.0f, 0.0f, -10.0f});
-        auto camera = go->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5.0f); // as the interface camera, which reads the fingers
-        camera->SetNearClipPlane(0.1f);
-        camera->SetFarClipPlane(50.0f);
-        camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-        camera->SetBackgroundColor(kPotStove);
-        camera->SetCullingMask(~(1 << kPotUiLayer));
-        go->AddComponent<GameCamera>();
-        go->AddComponent<CullableCamera>();
-    }
+    // The root, camera, markers at the pot's rim (its own round wall holds the food) and the spawner
+    // of the food brought along, in the pot's middle.
+    const Vector3 middle{0.0f, -0.1f, 0.0f};
+    constexpr float kRim = 4.3f;
+    auto scene = BuildToolScene(kBoilerScene, ToolType::Boiler, ToolSceneCamera{kPotStove},
+                                ToolSceneMarkers{middle.y - kRim, middle.x - kRim, middle.x + kRim, false},
+                                ToolSceneSpawners::Selected(middle + Vector3(0.0f, 0.5f, 0.0f)));
+    auto root = scene.root;
     for (int i = -3; i <= 3; ++i)
         for (int j = -2; j <= 2; ++j)
             if ((i + j) % 2 != 0) Box(root, "Tile", {i * 3.0f, j * 3.0f, 6.0f}, {2.9f, 2.9f, 0.2f}, kPotTile);
 
-    auto pot = SceneArt::Model(root, "BoilerPot", "BoilerPot", {0.0f, -0.1f, 0.0f}, 1.0f);
+    auto pot = SceneArt::Model(root, "BoilerPot", "BoilerPot", middle, 1.0f);
     if (!pot) {
-        pot = Child(root, "BoilerPot", {0.0f, -0.1f, 0.0f});
+        pot = Child(root, "BoilerPot", middle);
         Box(pot, "PotStandIn", {0.0f, 0.0f, 2.4f}, {8.6f, 8.6f, 0.4f}, {0.72f, 0.78f, 0.86f, 1.0f});
     }
     auto centre = PotBone(pot, "Center", Vector3(0.0f));
     auto wall = PotBone(pot, "container", {4.3f, 0.0f, 0.0f});
     const Vector3 c = centre->position();
     float radius = std::hypot(wall->position().x - c.x, wall->position().y - c.y);
-    if (!(radius > 0.5f) || !std::isfinite(radius)) radius = 4.3f;
+    if (!(radius > 0.5f) || !std::isfinite(radius)) radius = kRim;
 
     auto area = Child(root, "FoodArea");
     auto wallBody = PotWallRing(area, c, radius);
-    Child(area, "GroundMarker", {0.0f, c.y - radius, 0.0f})->AddComponent<GroundMarker>();
-    Child(area, "LeftWallMarker", {c.x - radius, 0.0f, 0.0f})->AddComponent<LeftWallMarker>();
-    Child(area, "RightWallMarker", {c.x + radius, 0.0f, 0.0f})->AddComponent<RightWallMarker>();
 
-    auto toolRoot = root->AddComponent<ToolRootController>();
-    toolRoot->toolType = ToolType::Boiler;
+    auto toolRoot = scene.toolRoot;
     toolRoot->ToolAllowShadows = false;
     toolRoot->AllowFoodInnerCollision = true;
     toolRoot->spawnerSolver = SpawnerSolver::Circular;
@@ -139,9 +128,7 @@ void PlaceBoilerScene() {
     controller->PanRadius = radius;
     controller->CollisionRotationPivot = pot->transform();
     controller->wallBody = wallBody;
-    controller->ComponentToAttach = [](GameObject& food) -> Ref<PanFoodComponent> {
-        return food.AddComponent<BoilingFood>();
-    };
+    controller->ComponentToAttach = ComponentToAttach::Of<BoilingFood>();
     controller->BoilParticles = {bottomSystem};
     controller->TopBoilParticles = {topSystem};
     controller->FloatingCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);

@@ -13,6 +13,7 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/SceneArt.h"
+#include "games/cooking/scenes/ToolSceneKit.h"
 #include "games/cooking/stations/Boiler.h"
 #include "games/cooking/stations/FryingPan.h"
 #include "games/cooking/stations/PanButter.h"
@@ -42,7 +43,6 @@ using GamesKit::SceneBuilding::Child;
 
 namespace {
 
-constexpr int kPanUiLayer = 5;
 constexpr engine::Color kStoveTop{0.95f, 0.86f, 0.74f, 1.0f};
 constexpr engine::Color kStoveTile{0.99f, 0.92f, 0.82f, 1.0f};
 
@@ -52,21 +52,6 @@ Ref<engine::Transform> PanBone(const Ref<GameObject>& model, const std::string& 
         if (t->gameObject()->name() == name) return t;
     engine::Debug::LogWarning("The pan has no " + name + "; a marker stands in");
     return Child(model, name, fallback)->transform();
-}
-
-Ref<engine::Camera> PanCamera(const Ref<GameObject>& root, engine::Color background) {
-    auto go = Child(root, "GameCamera", {0.0f, 0.0f, -10.0f});
-    auto camera = go->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5.0f); // as the interface camera, which reads the fingers
-    camera->SetNearClipPlane(0.1f);
-    camera->SetFarClipPlane(50.0f);
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(background);
-    camera->SetCullingMask(~(1 << kPanUiLayer));
-    go->AddComponent<GameCamera>();
-    go->AddComponent<CullableCamera>();
-    return camera;
 }
 
 // The round wall of the pan: boxes in a ring about `centre`, all on one static body of `layer`.
@@ -116,9 +101,14 @@ Ref<PanBubbles> PanBubble(const Ref<GameObject>& root, const std::string& name, 
 void PlaceFryingPanScene() {
     RegisterFoodShaders();
     RegisterStationShaders();
-    auto root = GameObject::Create(kFryingPanScene);
-    root->AddComponent<CookingSceneController>();
-    PanCamera(root, kStoveTop);
+    // The root, camera, markers at the pan's rim (its own round wall holds the food) and the spawner
+    // of the food brought along, in the pan's middle.
+    const Vector3 middle{0.0f, -0.1f, 0.0f};
+    constexpr float kRim = 4.2f;
+    auto scene = BuildToolScene(kFryingPanScene, ToolType::FryingPan, ToolSceneCamera{kStoveTop},
+                                ToolSceneMarkers{middle.y - kRim, middle.x - kRim, middle.x + kRim, false},
+                                ToolSceneSpawners::Selected(middle + Vector3(0.0f, 0.5f, 0.0f)));
+    auto root = scene.root;
 
     // The stove top behind the pan: warm tiles.
     for (int i = -3; i <= 3; ++i)
@@ -127,16 +117,16 @@ void PlaceFryingPanScene() {
                 Box(root, "Tile", {i * 3.0f, j * 3.0f, 6.0f}, {2.9f, 2.9f, 0.2f}, kStoveTile);
 
     // The pan, its middle and its inner wall.
-    auto pan = SceneArt::Model(root, "FryingPan", "FryingPan", {0.0f, -0.1f, 0.0f}, 1.0f);
+    auto pan = SceneArt::Model(root, "FryingPan", "FryingPan", middle, 1.0f);
     if (!pan) {
-        pan = Child(root, "FryingPan", {0.0f, -0.1f, 0.0f});
+        pan = Child(root, "FryingPan", middle);
         Box(pan, "PanStandIn", {0.0f, 0.0f, 1.0f}, {8.4f, 8.4f, 0.4f}, {0.42f, 0.44f, 0.5f, 1.0f});
     }
     auto centre = PanBone(pan, "Center", Vector3(0.0f));
     auto wall = PanBone(pan, "container", {4.2f, 0.0f, 0.0f});
     const Vector3 c = centre->position();
     float radius = std::hypot(wall->position().x - c.x, wall->position().y - c.y);
-    if (!(radius > 0.5f) || !std::isfinite(radius)) radius = 4.2f;
+    if (!(radius > 0.5f) || !std::isfinite(radius)) radius = kRim;
 
     // The warm glow over the face, blending in as the pan warms up.
     RegisterStationShaders();
@@ -149,12 +139,8 @@ void PlaceFryingPanScene() {
 
     auto area = Child(root, "FoodArea");
     auto wallBody = PanWallRing(area, c, radius, container, 0x21);
-    Child(area, "GroundMarker", {0.0f, c.y - radius, 0.0f})->AddComponent<GroundMarker>();
-    Child(area, "LeftWallMarker", {c.x - radius, 0.0f, 0.0f})->AddComponent<LeftWallMarker>();
-    Child(area, "RightWallMarker", {c.x + radius, 0.0f, 0.0f})->AddComponent<RightWallMarker>();
 
-    auto toolRoot = root->AddComponent<ToolRootController>();
-    toolRoot->toolType = ToolType::FryingPan;
+    auto toolRoot = scene.toolRoot;
     toolRoot->ToolAllowShadows = false;
     toolRoot->AllowFoodInnerCollision = true;
     toolRoot->spawnerSolver = SpawnerSolver::Circular;
@@ -169,9 +155,7 @@ void PlaceFryingPanScene() {
     controller->PanRadius = radius;
     controller->CollisionRotationPivot = pan->transform();
     controller->wallBody = wallBody;
-    controller->ComponentToAttach = [](GameObject& food) -> Ref<PanFoodComponent> {
-        return food.AddComponent<FryingFood>();
-    };
+    controller->ComponentToAttach = ComponentToAttach::Of<FryingFood>();
 
     // The fizz of the fat, following the butter clock; a shimmer that grows in with it.
     auto fizz = Child(root, "PanFizz", {c.x, c.y, -0.2f});

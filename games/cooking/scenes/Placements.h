@@ -1,17 +1,38 @@
-// The scenes' placements: one function each, defined in its owner's scenes/Place<Name>.cpp.
+// Where each part of the kitchen is put into its scene. One function per placement, each defined
+// in its owner's own scenes/Place<Name>.cpp and called once, from the scene it belongs to (in
+// scenes/GameScenes.cpp's builders or Game.cpp's registration).
+//
+// To add a placement: add one declaration line below (in the group of the scene it goes into),
+// define it in a new scenes/Place<Name>.cpp, and add its one call where that scene is built. Only
+// add lines here; never reorder or reformat another's.
+//
+//     void PlaceFridgeAndShelf(const engine::Ref<engine::GameObject>& characterViewRoot);
+//     void RegisterFryingPanScene();   // builds "Tools/FryingPan" through BuildToolScene
 #pragma once
 
 #include "games/cooking/Export.h"
 
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
 namespace Brasko {
 
+// "Game" (the kitchen's main scene): called from BuildGame with the scene's root.
+
+// "Tools/CharacterView": called from BuildCharacterView with the scene's root.
+
+// The tool scenes: each registers its own scene (RegisterToolScene) and is called from
+// RegisterCookingScenes.
 // "Tools/FryingPan": the pan on the stove with its butter, bubbles, warm glow and sizzle loops.
 inline constexpr const char* kFryingPanScene = "Tools/FryingPan";
 GAMES_COOKING_API void PlaceFryingPanScene();
 // "Tools/Boiler": the pot of water on the stove, its currents, bubbles and boiling loop.
 inline constexpr const char* kBoilerScene = "Tools/Boiler";
 GAMES_COOKING_API void PlaceBoilerScene();
-// The pan's and the pot's types by name, and their effects in the kitchen's particle hub.
+// The pan's and the pot's types by name, and their scenes registered (RegisterToolScene).
 GAMES_COOKING_API void RegisterPanAndBoilerTypes();
 
 } // namespace Brasko

@@ -302,7 +302,7 @@ Vector3 FryingPanController::ComputeFoodSpawnPosition(FoodGameObject& fgo) {
 }
 
 void FryingPanController::OnFoodGameObjectSpawned(FoodGameObject& fgo) {
-    if (ComponentToAttach) ComponentToAttach(*fgo.gameObject());
+    if (ComponentToAttach) ComponentToAttach.AttachTo(*fgo.gameObject());
     StartCoroutine(IntakeCO(fgo.gameObject()->GetComponent<FoodGameObject>()));
 }
 
@@ -321,21 +321,22 @@ engine::Routine FryingPanController::IntakeCO(engine::WeakRef<FoodGameObject> fo
         for (const auto& f : snapshot)
             if (f && f->Object && f->Object != fgo.get() && f->Object->Scale.x < 1.0f) absorb(*f->Object);
     }
-    auto overlaps = std::make_unique<std::vector<engine::WeakRef<FoodGameObject>>>();
+    std::vector<engine::WeakRef<FoodGameObject>> overlaps;
     auto root = ToolRootController::Instance();
     if (root && root->AllowFoodInnerCollision) {
         const FoodList snapshot = fc->activeFood;
         for (size_t i = snapshot.size(); i-- > 0;) {
             FoodGameObject* o = snapshot[i] ? snapshot[i]->Object : nullptr;
             if (!o || o == fgo.get() || o->destroying) continue;
-            if (fc->CheckFoodOverlap(o, fgo.get())) overlaps->push_back(o->gameObject()->GetComponent<FoodGameObject>());
+            if (fc->CheckFoodOverlap(o, fgo.get())) overlaps.push_back(o->gameObject()->GetComponent<FoodGameObject>());
         }
     }
     if (engine::Time::time() - startTime > 0.5f) {
         const Vector2 toCenter = UnitOrZero(PanCenter() - Vector2(fgo->transform()->position()));
         SetBodyVelocity(fgo->NativeBody(), toCenter * engine::Random::Range(10.0f, 30.0f));
     }
-    if (auto part = fgo->GetComponent<PanFoodComponent>()) part->initialOverlaps = std::move(overlaps);
+    if (auto part = fgo->GetComponent<FryingFood>()) part->overlapsHandedOver = true;
+    if (auto part = fgo->GetComponent<PanFoodComponent>()) part->SetInitialOverlaps(std::move(overlaps));
 }
 
 // [SECTION] FryingFood ----------------------------------------------------------------------------------
@@ -416,15 +417,13 @@ void FryingFood::Step(float dt) {
         FoodToolContext::Play("FoodHitsPan", 10.0f);
     prevPhysicsFactor = smoothed;
     // Clearing the landing spot, once.
-    if (engine::Time::time() - startTime > 0.2f && initialOverlaps) {
+    if (engine::Time::time() - startTime > 0.2f && overlapsHandedOver) {
+        overlapsHandedOver = false;
         auto fc = FoodController::Instance();
         const auto& absorb = FoodToolContext::AbsorbIntoTray();
-        for (const auto& weak : *initialOverlaps) {
-            auto other = weak.Lock();
+        for (const auto& other : TakeInitialOverlaps())
             if (other && !other->destroying && fc && absorb && fc->CheckFoodOverlap(other.get(), fgo.get()))
                 absorb(*other);
-        }
-        initialOverlaps.reset();
     }
 }
 

@@ -22,6 +22,7 @@
 
 #include "games/cooking/Export.h"
 
+#include "games/cooking/food/AttachableComponent.h"
 #include "games/cooking/food/FoodEnums.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/kit/TouchManager.h"
@@ -55,11 +56,7 @@ class FoodDrag;
 class ParticleHub;
 
 // The part a pan adds to each food that enters it, with the foods it landed on.
-class GAMES_COOKING_API PanFoodComponent : public engine::Component {
-public:
-    // The foods this one overlapped as it came in; null until the pan hands the list over.
-    std::unique_ptr<std::vector<engine::WeakRef<FoodGameObject>>> initialOverlaps;
-};
+using PanFoodComponent = AttachableComponent;
 
 class GAMES_COOKING_API FryingPanController : public GamesKit::Zuduze::SingleBehaviour<FryingPanController> {
 public:
@@ -68,8 +65,8 @@ public:
     // Scene settings.
     engine::Ref<engine::Transform> PanTransform;
     float PanRadius = 6.0f;
-    // Adds the per-food part to a food that enters (FryingFood in the pan, BoilingFood in the pot).
-    std::function<engine::Ref<PanFoodComponent>(engine::GameObject&)> ComponentToAttach;
+    // The per-food part added to a food that enters (FryingFood in the pan, BoilingFood in the pot).
+    Brasko::ComponentToAttach ComponentToAttach;
     engine::Ref<engine::Transform> CollisionRotationPivot;
     float CookingDuration = 5.0f;
     ToolEffect CookingEffect = ToolEffect::FRYING;
@@ -157,6 +154,8 @@ public:
     void FixedUpdate() override;
     void OnDestroy() override;
     void ReactToMovement(engine::Vector2 force);
+    // The landing spot is cleared once, 0.2 s after the start, when the pan handed over a list.
+    bool overlapsHandedOver = false;
     // One frame: height, tilt, held sizzle, landing, clearing the landing spot.
     void Step(float dt);
     // One physics step of the slide model.

@@ -17,6 +17,7 @@
 #include "games/cooking/stations/Boiler.h"
 #include "games/cooking/stations/FryingPan.h"
 #include "games/cooking/stations/PanButter.h"
+#include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "app/startup/tests/HeardSounds.h"
@@ -45,11 +46,11 @@ protected:
     static bool ToolUp(ToolType tool) {
         auto root = ToolRootController::Instance();
         auto gui = GUIController::Instance();
-        auto loader = KitchenToolLoader::Instance();
+        auto loader = ToolLoader::Instance();
         return root && root->toolType == tool && gui && !gui->IsFadeing() && loader && !loader->loading();
     }
     static bool AnyToolUp() {
-        auto loader = KitchenToolLoader::Instance();
+        auto loader = ToolLoader::Instance();
         return ToolRootController::Instance() && loader && !loader->loading() && GUIController::Instance() &&
                !GUIController::Instance()->IsFadeing();
     }
@@ -70,7 +71,7 @@ protected:
         ASSERT_TRUE(FramesUntil(&AnyToolUp, 60.0)) << "the kitchen is up";
     }
     void OpenTool(const char* scene, ToolType tool) {
-        KitchenToolLoader::Instance()->LoadTool(scene);
+        ToolLoader::Instance()->Load(scene);
         ASSERT_TRUE(FramesUntil([tool] { return ToolUp(tool); }, 60.0)) << scene;
     }
     // A carrot comes into the tool shown, as the tool's spawner brings one.
