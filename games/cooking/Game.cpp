@@ -31,6 +31,9 @@
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/ShellBridge.h"
 #include "games/cooking/scenes/TestGui.h"
+#include "games/cooking/stations/Boiler.h"
+#include "games/cooking/stations/FryingPan.h"
+#include "games/cooking/stations/PanButter.h"
 #include "games/cooking/tools/Knife.h"
 #include "games/cooking/tools/RegisterTools.h"
 #include "games/cooking/tools/ToolLoader.h"
@@ -79,6 +82,11 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Brasko::Pool>(kGame, PlacedComponents::Optional("the base of the trail pool"));
     PlacedComponents::Own<Brasko::PoolableParticles>(kGame, PlacedComponents::Later("the boiler's bubbles"));
     PlacedComponents::Own<Brasko::NullBubblesPoolable>(kGame, PlacedComponents::Later("the boiler's bubbles"));
+    // stations/: the frying pan and the boiler
+    PlacedComponents::Own<Brasko::FryingPanController, Brasko::FryingFood, Brasko::PanBubbles, Brasko::ButterColor,
+                          Brasko::Butter, Brasko::AnimateButterColor, Brasko::AnimateHeat, Brasko::CookingPanBlender,
+                          Brasko::FryinPanSoundFX, Brasko::BoilerController, Brasko::BoilWater, Brasko::BoilingFood,
+                          Brasko::BoilingBubbleGroup, Brasko::AnimateHeatBoiler>(kGame);
     // scenes/
     PlacedComponents::Own<
         Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,

@@ -30,8 +30,8 @@
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
 #include "games/cooking/scenes/TestGui.h"
-#include "games/cooking/stations/StationEffects.h"
 #include "games/cooking/scenes/ToolSceneKit.h"
+#include "games/cooking/stations/StationEffects.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -439,7 +439,8 @@ void BuildGame() {
     systems->AddComponent<GameController>();
     AddKitchenFood(systems);
     AddKitchenEffects(systems);
-    if (auto hub = systems->transform()->Find("ParticleHub")) AddPanAndBoilerEffects(*hub->gameObject()->GetComponent<ParticleHub>());
+    if (auto hub = systems->transform()->Find("ParticleHub"))
+        if (auto effects = hub->gameObject()->GetComponent<ParticleHub>()) AddPanAndBoilerEffects(*effects);
     AddTrailPool(systems);
     auto music = AddMusic(root, "Audio/Music/KitchenMain.ogg", "Audio/Music/KitchenTools.ogg");
 

@@ -117,8 +117,8 @@ void PlaceBoilerScene() {
 
     // The water, facing the camera in front of the food.
     auto waterMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find(kWaterShader));
-    auto water = SceneArt::Prop(root, "Models/PotWater.mesh", "PotWater", {c.x, c.y, -0.25f}, radius / 4.25f,
-                                waterMaterial);
+    auto water =
+        SceneArt::Prop(root, "Models/PotWater.mesh", "PotWater", {c.x, c.y, -0.25f}, radius / 4.25f, waterMaterial);
     if (!water) engine::Debug::LogError("The pot has no water to draw");
 
     auto controllerObject = Child(root, "PotController");

@@ -113,8 +113,7 @@ void PlaceFryingPanScene() {
     // The stove top behind the pan: warm tiles.
     for (int i = -3; i <= 3; ++i)
         for (int j = -2; j <= 2; ++j)
-            if ((i + j) % 2 == 0)
-                Box(root, "Tile", {i * 3.0f, j * 3.0f, 6.0f}, {2.9f, 2.9f, 0.2f}, kStoveTile);
+            if ((i + j) % 2 == 0) Box(root, "Tile", {i * 3.0f, j * 3.0f, 6.0f}, {2.9f, 2.9f, 0.2f}, kStoveTile);
 
     // The pan, its middle and its inner wall.
     auto pan = SceneArt::Model(root, "FryingPan", "FryingPan", middle, 1.0f);
@@ -131,8 +130,8 @@ void PlaceFryingPanScene() {
     // The warm glow over the face, blending in as the pan warms up.
     RegisterStationShaders();
     auto glowMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find(kPanBlendShader));
-    if (auto glow = SceneArt::Prop(root, "Models/PotWater.mesh", "PanGlow", {c.x, c.y, 0.3f}, radius / 4.25f,
-                                   glowMaterial)) {
+    if (auto glow =
+            SceneArt::Prop(root, "Models/PotWater.mesh", "PanGlow", {c.x, c.y, 0.3f}, radius / 4.25f, glowMaterial)) {
         glow->transform()->SetLocalRotation(engine::Quat::Euler(-90.0f, 0.0f, 0.0f));
         glow->AddComponent<CookingPanBlender>();
     }
@@ -178,17 +177,21 @@ void PlaceFryingPanScene() {
     butterBody->AngularDamping = 2.0f;
     auto butterShape = butterObject->AddComponent<B2DCircleShape>();
     butterShape->Radius = 0.6f;
-    auto knob = SceneArt::Prop(root, "Models/PanButter.mesh", "ButterKnob", butterObject->transform()->position(), 1.0f);
-    if (!knob) knob = Box(root, "ButterKnob", butterObject->transform()->position(), {1.4f, 1.1f, 0.8f},
-                          {1.0f, 0.89f, 0.48f, 1.0f});
+    auto knob =
+        SceneArt::Prop(root, "Models/PanButter.mesh", "ButterKnob", butterObject->transform()->position(), 1.0f);
+    if (!knob)
+        knob = Box(root, "ButterKnob", butterObject->transform()->position(), {1.4f, 1.1f, 0.8f},
+                   {1.0f, 0.89f, 0.48f, 1.0f});
     auto trail = Child(root, "ButterTrail", butterObject->transform()->position());
     auto trailRenderer = trail->AddComponent<TimeTrailRenderer>();
-    trailRenderer->material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
+    trailRenderer->material =
+        engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
     trailRenderer->colors = {{1.0f, 0.92f, 0.55f, 0.8f}, {1.0f, 0.85f, 0.45f, 0.0f}};
     trailRenderer->widths = {0.9f, 0.5f, 0.1f};
     trailRenderer->lifeTime = 1.2f;
     auto butterBubbles = Child(butterObject, "ButterBubbles", {0.0f, 0.0f, -0.6f});
-    auto butterBubbleSystem = AddStationBubbles(*butterBubbles, 25.0f, 0.5f, 0.2f, 0.6f, 0.7f, {1.0f, 0.97f, 0.8f, 0.9f});
+    auto butterBubbleSystem =
+        AddStationBubbles(*butterBubbles, 25.0f, 0.5f, 0.2f, 0.6f, 0.7f, {1.0f, 0.97f, 0.8f, 0.9f});
     auto lookAt = Child(root, "ButterLookAt", {c.x, c.y, 0.0f});
     auto butter = butterObject->AddComponent<Butter>();
     butter->butterObject = knob;

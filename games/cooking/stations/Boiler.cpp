@@ -93,7 +93,8 @@ void BoilerController::Start() {
     ForceFields.assign(static_cast<size_t>(RadialForceFields * RadiusForceFields), Vector2(0.0f));
     CookingEffect = ToolEffect::BOILING;
     BoilParticlesInitRate.clear();
-    for (const auto& ps : BoilParticles) BoilParticlesInitRate.push_back(ps ? ps->emission().rateOverTime.constant() : 0.0f);
+    for (const auto& ps : BoilParticles)
+        BoilParticlesInitRate.push_back(ps ? ps->emission().rateOverTime.constant() : 0.0f);
     TopBoilParticlesInitRate.clear();
     for (const auto& ps : TopBoilParticles)
         TopBoilParticlesInitRate.push_back(ps ? ps->emission().rateOverTime.constant() : 0.0f);
@@ -160,8 +161,8 @@ int BoilerController::PosToForceIndex(Vector3 pos) const {
     const Vector2 d = Vector2(pos) - PanCenter();
     const float radius = PanRadius > 0.0f && std::isfinite(PanRadius) ? PanRadius : 1.0f;
     const float l = glm::length(d);
-    int ring = static_cast<int>(std::floor(std::min(radius, std::isfinite(l) ? l : 0.0f) / radius *
-                                           static_cast<float>(RadiusForceFields)));
+    int ring = static_cast<int>(
+        std::floor(std::min(radius, std::isfinite(l) ? l : 0.0f) / radius * static_cast<float>(RadiusForceFields)));
     float angle = std::atan2(d.y, d.x);
     if (!std::isfinite(angle)) angle = 0.0f;
     if (angle < 0.0f) angle += kTwoPi;
@@ -229,8 +230,9 @@ void BoilerController::OnFoodCollision(FoodGameObject& fgo, Vector2 v) {
         const Vector3 w = UnitOrZero(Vector3(v, 0.0f));
         const Vector3 forward = (w - fgo.transform()->forward()) / 2.0f;
         const Quaternion look = glm::length(forward) > 1e-5f ? engine::Quat::LookRotation(forward, {v.x, v.y, 0.0f})
-                                                               : engine::Quat::identity;
-        hub->FireEffect(hub->BoilingOverfillSplash, splash, WaterColor(), n, Finite(look) ? look : engine::Quat::identity);
+                                                             : engine::Quat::identity;
+        hub->FireEffect(hub->BoilingOverfillSplash, splash, WaterColor(), n,
+                        Finite(look) ? look : engine::Quat::identity);
     }
 }
 
@@ -251,7 +253,8 @@ void BoilWater::Start() {
         }
     }
     if (auto renderer = GetComponent<engine::MeshRenderer>()) mat = renderer->material();
-    if (auto pan = FryingPanController::Instance()) bc = engine::Ref<BoilerController>(std::dynamic_pointer_cast<BoilerController>(pan.shared()));
+    if (auto pan = FryingPanController::Instance())
+        bc = engine::Ref<BoilerController>(std::dynamic_pointer_cast<BoilerController>(pan.shared()));
     if (bc) bc->BoilWaterSurface = SelfRef<BoilWater>();
     t = 0.0f;
     startTime = engine::Time::time();
@@ -293,21 +296,21 @@ void BoilWater::Step(float dt) {
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             const uint32_t ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
             if (ia >= verticesBuffer.size() || ib >= verticesBuffer.size() || ic >= verticesBuffer.size()) continue;
-            const Vector3 n = UnitOrZero(glm::cross(verticesBuffer[ib] - verticesBuffer[ia],
-                                                    verticesBuffer[ic] - verticesBuffer[ia]));
+            const Vector3 n = UnitOrZero(
+                glm::cross(verticesBuffer[ib] - verticesBuffer[ia], verticesBuffer[ic] - verticesBuffer[ia]));
             normals[ia] = normals[ib] = normals[ic] = n;
         }
         mesh->SetNormals(normals);
     }
-    const float f = switchGuard_.Progress(now - switchColorTime, SwitchColorDuration, "The water's SwitchColorDuration");
+    const float f =
+        switchGuard_.Progress(now - switchColorTime, SwitchColorDuration, "The water's SwitchColorDuration");
     color = {Lerp(lastColorTarget.r, colorTarget.r, f), Lerp(lastColorTarget.g, colorTarget.g, f),
              Lerp(lastColorTarget.b, colorTarget.b, f), BaseColor.a};
     if (mat) {
         mat->SetColor("_Color", color);
         const Vector3 key = KeyTransform ? -KeyTransform->forward() : Vector3(0, 0, 1);
         mat->SetVector("_KeyDir", engine::Vector4(key, 0.0f));
-        mat->SetColor("_KeyColor",
-                      {KeyColor.r * KeyColor.a, KeyColor.g * KeyColor.a, KeyColor.b * KeyColor.a, 1.0f});
+        mat->SetColor("_KeyColor", {KeyColor.r * KeyColor.a, KeyColor.g * KeyColor.a, KeyColor.b * KeyColor.a, 1.0f});
     }
 }
 
@@ -402,8 +405,8 @@ void BoilingFood::Step(float dt) {
     baseZ = Lerp(baseZ, press, rate);
     baseZ = Lerp(initialDropZ, baseZ, pf);
     const float amplitude = Lerp(BoilingGitterAmount.x, BoilingGitterAmount.y, p) * glm::length(band) * p;
-    fgo->zPosition = Lerp(fgo->zPosition, Lerp(band.x - amplitude, band.y + amplitude, wave) + offsetToCenter + baseZ,
-                          dt * 15.0f);
+    fgo->zPosition =
+        Lerp(fgo->zPosition, Lerp(band.x - amplitude, band.y + amplitude, wave) + offsetToCenter + baseZ, dt * 15.0f);
     Vector2 v = PotBodyVelocity(fgo->NativeBody());
     if (dragged) {
         v *= pf;
@@ -426,8 +429,9 @@ void BoilingFood::Step(float dt) {
         if (Finite(e)) trans->SetEulerAngles({e.x, e.y, z});
     }
     if (hub && fgo->Instance && glm::length(v) < 0.1f && z0 + offsetToCenter > boilerController->OverWaterZ + 5.0f &&
-        hub->BoilingFoodBubbels && !(hub->BoilingFoodBubbels->parts.size() && hub->BoilingFoodBubbels->parts[0] &&
-                                     hub->BoilingFoodBubbels->parts[0]->isPlaying())) {
+        hub->BoilingFoodBubbels &&
+        !(hub->BoilingFoodBubbels->parts.size() && hub->BoilingFoodBubbels->parts[0] &&
+          hub->BoilingFoodBubbels->parts[0]->isPlaying())) {
         hub->CheckEffect(hub->BoilingFoodBubbels);
         if (auto& e = hub->BoilingFoodBubbels) {
             const Vector3 before = e->transform()->localScale();
@@ -515,7 +519,8 @@ void main() {
 }
 )";
 
-// The pan: its own colours, warming toward an ember glow by "_Blend".
+// The pan's warm glow over its face: clear when cold, a soft ember tint by "_Blend", brighter
+// toward the middle.
 const char* kPanBlendFragment = R"(
 uniform float _Blend;
 uniform vec4 _HotColor;
@@ -523,8 +528,7 @@ in vec4 v_Color;
 in vec3 v_Normal;
 void main() {
     float b = clamp(_Blend, 0.0, 1.0);
-    vec3 c = mix(v_Color.rgb, v_Color.rgb * 0.7 + _HotColor.rgb * 0.3, b);
-    o_Color = vec4(c, 1.0);
+    o_Color = vec4(_HotColor.rgb, _HotColor.a * b);
 }
 )";
 
@@ -555,8 +559,8 @@ void RegisterStationShaders() {
                               true);
         RegisterStationShader(kPanBlendShader, kPanBlendFragment,
                               {P{"_Blend", T::Float, engine::Vector4(0.0f), ""},
-                               P{"_HotColor", T::Color, engine::Vector4(1.0f, 0.55f, 0.25f, 1.0f), ""}},
-                              false);
+                               P{"_HotColor", T::Color, engine::Vector4(1.0f, 0.62f, 0.3f, 0.32f), ""}},
+                              true);
         return true;
     }();
     (void)once;

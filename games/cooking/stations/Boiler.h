@@ -177,8 +177,8 @@ public:
     void Update() override;
 };
 
-// The pot's water shader ("_Color", "_KeyColor", "_KeyDir") and the pan's warming shader ("_Blend"
-// from the model's own colours to a warm glow), registered once.
+// The pot's water shader ("_Color", "_KeyColor", "_KeyDir") and the pan's warm glow ("_Blend" from
+// clear to an ember tint over the pan's face), registered once.
 GAMES_COOKING_API void RegisterStationShaders();
 inline constexpr const char* kWaterShader = "Brasko/Stations/Water";
 inline constexpr const char* kPanBlendShader = "Brasko/Stations/PanBlend";

@@ -187,7 +187,8 @@ void FryingPanController::Step(float dt) {
         Vector3 p = SlerpVector(CollisionRotationPivot->position(), targetPosition, dt * 15.0f);
         CollisionRotationPivot->SetPosition(p);
         if (glm::length(p - targetPosition) < 0.01f) targetPosition = originalCollisionPos;
-        const Quaternion r = engine::Quat::Slerp(CollisionRotationPivot->rotation(), targetRotation, Clamp01(dt * 5.0f));
+        const Quaternion r =
+            engine::Quat::Slerp(CollisionRotationPivot->rotation(), targetRotation, Clamp01(dt * 5.0f));
         if (Finite(r)) CollisionRotationPivot->SetRotation(r);
         if (engine::Quat::Angle(CollisionRotationPivot->rotation(), targetRotation) < 1.0f)
             targetRotation = originalCollisionRot;
@@ -413,8 +414,7 @@ void FryingFood::Step(float dt) {
     }
     // Landing.
     const float smoothed = Lerp(prevPhysicsFactor, pf, dt * 10.0f);
-    if (prevPhysicsFactor < 0.6f && smoothed >= 0.6f && panController)
-        FoodToolContext::Play("FoodHitsPan", 10.0f);
+    if (prevPhysicsFactor < 0.6f && smoothed >= 0.6f && panController) FoodToolContext::Play("FoodHitsPan", 10.0f);
     prevPhysicsFactor = smoothed;
     // Clearing the landing spot, once.
     if (engine::Time::time() - startTime > 0.2f && overlapsHandedOver) {
@@ -434,7 +434,8 @@ void FryingFood::PhysicsStep(float step, float dt) {
     FoodDrag* drag = Drag();
     if (!(drag && drag->touch)) {
         Vector2 v = MoveTowards(BodyVelocity(fgo->NativeBody()), Vector2(0.0f), friction * step);
-        const Vector2 push = (panController ? panController->CollisionReactionMovement : Vector2(0.0f)) + punctualPanForce;
+        const Vector2 push =
+            (panController ? panController->CollisionReactionMovement : Vector2(0.0f)) + punctualPanForce;
         extraSpeed = SlerpVector(extraSpeed, push, dt * 10.0f);
         v += extraSpeed * step * speedMultiplier * ButterSlideFactor();
         v = ClampLength(v, 5.0f);

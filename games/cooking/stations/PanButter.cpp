@@ -42,9 +42,8 @@ void Butter::Start() {
     }
     if (auto hub = GameAudioHub::Instance()) fryingFoodLoop = hub->Loop("MovementInPan");
     butterTime = 0.0f;
-    butterTimeMultiplier = meltGuard_.Valid(ButterMeltDuration, "The butter's ButterMeltDuration")
-                               ? 1.0f / ButterMeltDuration
-                               : 0.0f;
+    butterTimeMultiplier =
+        meltGuard_.Valid(ButterMeltDuration, "The butter's ButterMeltDuration") ? 1.0f / ButterMeltDuration : 0.0f;
     if (trailObject) trailLineRenderer = trailObject->GetComponent<TimeTrailRenderer>();
     if (trailLineRenderer) {
         initialTrailWidths = trailLineRenderer->widths;
@@ -144,7 +143,10 @@ void Butter::Step(float dt) {
         if (body && body->body) {
             // The spin is damped toward none, the long way round never taken.
             const float omega = B2D::GetAngularVelocity(body->body);
-            const float t = Clamp01((B2DWorld::Instance() && B2DWorld::Instance()->timeStep() > 0.0f ? B2DWorld::Instance()->timeStep() : engine::Time::fixedDeltaTime()) * 10.0f);
+            const float t = Clamp01((B2DWorld::Instance() && B2DWorld::Instance()->timeStep() > 0.0f
+                                         ? B2DWorld::Instance()->timeStep()
+                                         : engine::Time::fixedDeltaTime()) *
+                                    10.0f);
             float w = std::fmod(-omega * 57.29578f, 360.0f);
             if (w < 0.0f) w += 360.0f;
             if (w > 180.0f) w -= 360.0f;
@@ -174,7 +176,8 @@ void Butter::Step(float dt) {
         trailObject->transform()->SetPosition(drawn);
         if (butterLookAtPos) {
             const Vector3 look = butterLookAtPos->position() - drawn;
-            if (glm::length(look) > 1e-4f) trailObject->transform()->SetRotation(engine::Quat::LookRotation(look, {0, 0, -1}));
+            if (glm::length(look) > 1e-4f)
+                trailObject->transform()->SetRotation(engine::Quat::LookRotation(look, {0, 0, -1}));
         }
     }
     Melt(dt);
@@ -271,7 +274,8 @@ void FryinPanSoundFX::Step(float dt) {
     auto fc = FoodController::Instance();
     const float target = Clamp01(static_cast<float>(fc ? fc->activeFood.size() : 0) / 5.0f);
     if (fryingFoodVolume != target) fryingFoodVolume = MoveTowards(fryingFoodVolume, target, dt * 5.0f);
-    if (fryingFoodLoop) fryingFoodLoopSource = player->PlayLoop(fryingFoodLoop, fryingFoodLoopSource, fryingFoodVolume, 1.0f);
+    if (fryingFoodLoop)
+        fryingFoodLoopSource = player->PlayLoop(fryingFoodLoop, fryingFoodLoopSource, fryingFoodVolume, 1.0f);
     if (fryingPan) {
         const Vector3 p = fryingPan->TouchPos();
         const float d = glm::length(prevTouchPos - p);

@@ -4,8 +4,8 @@
 #include "games/cooking/kit/ParticleHub.h"
 
 #include "engine/core/AnimationCurve.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/AwakeBatch.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 

@@ -44,9 +44,9 @@ def build(out_path):
     bb.start_scene()
     m = bb.Model(("BoilerPot",))
     m.add(lambda bm: facing(bm, [(0.0, 0.0), (5.6, 0.0), (5.8, 0.2), (0.0, 0.2)], 48, 3.2), bb.prop_attr(BURNER, POT_W))
-    # The inside: a bowl from the bottom up to the rim.
-    m.add(lambda bm: facing(bm, [(0.0, 0.0), (R - 0.4, 0.0), (R, 0.5), (R, 2.7), (0.0, 2.7)], 64, 2.4),
-          lambda co: bb.prop_attr(bb.mix(INSIDE_DEEP, INSIDE, bb.smooth((co.y + 2.4) / 2.2)), POT_W))
+    # The inside: a bowl from the bottom up to the rim, open toward the camera.
+    m.add(lambda bm: facing(bm, [(0.0, 0.0), (R - 0.4, 0.0), (R, 0.5), (R, 2.7)], 64, 2.4),
+          lambda co: bb.prop_attr(bb.mix(INSIDE_DEEP, INSIDE, bb.smooth((co.y + 2.4) / 2.2)), POT_W), recalc=False)
     # The wall and the rim.
     m.add(lambda bm: facing(bm, [(R + 0.1, 0.0), (4.9, 0.0), (5.0, 2.6), (4.7, 2.9), (R, 2.9), (R, 2.8),
                                  (R + 0.1, 0.0)], 64, 2.4),

@@ -111,10 +111,10 @@ TEST_F(PanAndBoilerHosted, FoodFriesInThePanAndBoilsInThePotWithTheirButterWater
     const float after = fried->Instance->Fryed;
     EXPECT_GT(after, before);
     EXPECT_NEAR(after - before, 30.0f / 60.0f / 5.0f, 0.03f) << "a fifth of the frame time a frame";
+    Picture("FryingPan");
     Frames(60);
     EXPECT_GT(butter->GetComponent<Butter>()->butterTime, 0.3f) << "the butter melts";
     EXPECT_GT(ButterColor::Instance()->LerpTime, 0.0f);
-    Picture("FryingPan");
     EXPECT_TRUE(pipkin_test::Heard(".*FryingLoop.*")) << "heard: " << pipkin_test::HeardClips();
     EXPECT_TRUE(pipkin_test::Heard(".*MovementInPan.*")) << "heard: " << pipkin_test::HeardClips();
     Frames(120);
@@ -123,7 +123,8 @@ TEST_F(PanAndBoilerHosted, FoodFriesInThePanAndBoilsInThePotWithTheirButterWater
     // The pot.
     OpenTool(kBoilerScene, ToolType::Boiler);
     EXPECT_FALSE(engine::GameObject::Find("FryingPan")) << "one tool scene at a time";
-    auto pot = engine::Ref<BoilerController>(std::dynamic_pointer_cast<BoilerController>(FryingPanController::Instance().shared()));
+    auto pot = engine::Ref<BoilerController>(
+        std::dynamic_pointer_cast<BoilerController>(FryingPanController::Instance().shared()));
     ASSERT_TRUE(pot);
     ASSERT_TRUE(pot->BoilWaterSurface);
     const engine::Color base = pot->WaterColor();

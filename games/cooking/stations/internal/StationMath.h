@@ -109,9 +109,7 @@ struct Duration {
         return std::isfinite(r) ? r : 1.0f;
     }
     // amount / seconds; `amount` itself is all that is left for no duration (the whole step).
-    float Step(float amount, float seconds, const char* what) {
-        return Valid(seconds, what) ? amount / seconds : 1.0f;
-    }
+    float Step(float amount, float seconds, const char* what) { return Valid(seconds, what) ? amount / seconds : 1.0f; }
 };
 
 } // namespace Brasko::Stations

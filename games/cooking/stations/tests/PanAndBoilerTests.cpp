@@ -208,7 +208,8 @@ TEST_F(PanAndPot, AFoodWiderThanThePanShrinksToItsDiameterAndIsKeptInsideTheRim)
         Vector3 size;
         float scale;
     };
-    for (const Case c : {Case{{2, 3, 1}, 1.0f}, Case{{8, 1, 1}, 1.0f}, Case{{16, 2, 1}, 0.5f}, Case{{1, 10, 1}, 0.8f}}) {
+    for (const Case c :
+         {Case{{2, 3, 1}, 1.0f}, Case{{8, 1, 1}, 1.0f}, Case{{16, 2, 1}, 0.5f}, Case{{1, 10, 1}, 0.8f}}) {
         auto f = Food();
         f->rootAABBSize = c.size;
         EXPECT_FLOAT_EQ(pan->ComputeFoodSpawnScale(*f), c.scale);
@@ -256,9 +257,9 @@ TEST_F(PanAndPot, ThePotsCellsGoByRingAndSectorAndACurrentNeverOutgrowsTwo) {
         Vector3 at;
         int index;
     };
-    for (const Case c : {Case{{0.5f, 0.1f, 0}, 0}, Case{{1.5f, 0.1f, 0}, 1}, Case{{2.5f, 0.1f, 0}, 2},
-                         Case{{50.0f, 0.1f, 0}, 2}, Case{{-0.1f, 1.5f, 0}, 1 + 2 * 3}, Case{{1.5f, -0.1f, 0}, 1 + 7 * 3},
-                         Case{{-1.5f, 0.01f, 0}, 1 + 3 * 3}}) {
+    for (const Case c :
+         {Case{{0.5f, 0.1f, 0}, 0}, Case{{1.5f, 0.1f, 0}, 1}, Case{{2.5f, 0.1f, 0}, 2}, Case{{50.0f, 0.1f, 0}, 2},
+          Case{{-0.1f, 1.5f, 0}, 1 + 2 * 3}, Case{{1.5f, -0.1f, 0}, 1 + 7 * 3}, Case{{-1.5f, 0.01f, 0}, 1 + 3 * 3}}) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(pot->PosToForceIndex(c.at), c.index);
     }
