@@ -16,6 +16,7 @@
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/FoodLimits.h"
 #include "games/cooking/kit/ParticleHub.h"
+#include "games/cooking/kit/Pools.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "engine/core/GameObject.h"
@@ -350,6 +351,9 @@ float ButterSlideFactor() {
 FoodDrag* FryingFood::Drag() const { return fgo ? dynamic_cast<FoodDrag*>(fgo->drag.get()) : nullptr; }
 
 void FryingFood::Start() {
+    if (auto pool = Pool::Instance())
+        if (auto lent = pool->GetInstance(gameObject()->self()))
+            trail = engine::Ref<PoolableTrail>(std::dynamic_pointer_cast<PoolableTrail>(lent.shared()));
     trans = transform();
     fgo = GetComponent<FoodGameObject>();
     originalRot = trans->rotation();

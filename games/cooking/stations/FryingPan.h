@@ -54,6 +54,7 @@ class FoodGameObject;
 class FoodInstance;
 class FoodDrag;
 class ParticleHub;
+class PoolableTrail;
 
 // The part a pan adds to each food that enters it, with the foods it landed on.
 using PanFoodComponent = AttachableComponent;
@@ -133,6 +134,8 @@ private:
 
 class GAMES_COOKING_API FryingFood : public PanFoodComponent {
 public:
+    // The trail the kitchen's pool lends this food as it comes in (it does nothing further with it).
+    engine::Ref<PoolableTrail> trail;
     engine::Ref<engine::Transform> trans;
     engine::Ref<FoodGameObject> fgo;
     engine::Quaternion originalRot{1, 0, 0, 0};
