@@ -1,5 +1,5 @@
 // The frying pan and the boiler hosted by the app as a child meets them: in from the tile, a plate
-// chosen, the kitchen up; the loader opens "Tools/FryingPan" and a carrot comes in: it gets its
+// chosen, the kitchen up; a carrot from the table is carried into "Tools/FryingPan": it gets its
 // frying part, fries by a fifth of the frame time each frame, the butter melts and the pan's loops
 // are heard; the loader opens "Tools/Boiler" and a carrot comes in: it gets its boiling part and
 // boils twice as fast, the water warms up, tints toward the carrot's boil colour and its loop is
@@ -93,7 +93,17 @@ TEST_F(PanAndBoilerHosted, FoodFriesInThePanAndBoilsInThePotWithTheirButterWater
     engine::AudioTrace::Start();
     EnterKitchen();
 
-    // The pan.
+    // The pan: a carrot on the character view's table is carried along, as a tool button does once
+    // the screen is black, and the pan's spawner lays it out.
+    OpenTool("Tools/CharacterView", ToolType::CharacterView);
+    auto fc = FoodController::Instance();
+    ASSERT_TRUE(fc);
+    auto kind = FoodBlueprint::Load("Food/Carrot.asset");
+    ASSERT_TRUE(kind);
+    ASSERT_TRUE(fc->CreateTableFood(fc->CreateFoodInstance(kind), nullptr, {0.0f, -1.0f, 0.0f}, 0.0f, fc->FoodLayer));
+    Frames(10);
+    fc->ForceSelectFood();
+    fc->RemoveSelectedFoodFromTable();
     OpenTool(kFryingPanScene, ToolType::FryingPan);
     auto pan = FryingPanController::Instance();
     ASSERT_TRUE(pan);
@@ -101,9 +111,10 @@ TEST_F(PanAndBoilerHosted, FoodFriesInThePanAndBoilsInThePotWithTheirButterWater
     EXPECT_NEAR(pan->PanRadius, 4.2f, 0.05f) << "from the model's container bone";
     auto butter = engine::GameObject::Find("Butter");
     ASSERT_TRUE(butter) << "the butter knob is in the pan";
-    FoodGameObject* fried = Carrot({1.0f, 0.0f, 0.0f});
-    ASSERT_TRUE(fried);
     Frames(2);
+    ASSERT_EQ(fc->activeFood.size(), 1u) << "the carrot came along";
+    FoodGameObject* fried = fc->activeFood.front()->Object;
+    ASSERT_TRUE(fried);
     ASSERT_TRUE(fried->GetComponent<FryingFood>()) << "the pan's part is added to the food";
     EXPECT_LE(glm::length(engine::Vector2(fried->transform()->position()) - pan->PanCenter()), pan->PanRadius);
     const float before = fried->Instance->Fryed;

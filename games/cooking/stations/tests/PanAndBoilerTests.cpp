@@ -9,6 +9,7 @@
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/FoodInstance.h"
 #include "games/cooking/food/FoodToolContext.h"
+#include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/stations/Boiler.h"
 #include "games/cooking/stations/FryingPan.h"
@@ -327,6 +328,75 @@ TEST_F(PanAndPot, TheWaterFadesToTheLatestColouredFoodAndKeepsItsColourWhenThatF
     ASSERT_EQ(n.size(), 5u);
     for (const auto& v : n) EXPECT_NEAR(glm::length(v), 1.0f, 1e-4f);
     EXPECT_TRUE(std::isfinite(water->mesh->vertices()[4].y));
+}
+
+// [SECTION] Fingers and the butter ---------------------------------------------------------------------------------
+
+STTouchRef Finger(STTouchState state, bool used = false) {
+    auto t = std::make_shared<STTouch>();
+    t->State = state;
+    t->Used = used;
+    return t;
+}
+
+TEST_F(PanAndPot, EveryFreshFingerOfAFrameIsTakenTheLastHoldsThePanAndAUsedOneIsLeft) {
+    auto pan = MakePan<FryingPanController>();
+    const auto used = Finger(STTouchState::Press, true);
+    const auto held = Finger(STTouchState::Hold);
+    const auto a = Finger(STTouchState::Press), b = Finger(STTouchState::Press);
+    pan->OnTouchList({used, a, held, b});
+    EXPECT_TRUE(a->Used && b->Used) << "every fresh pressed finger is taken";
+    EXPECT_FALSE(held->Used) << "a finger already down is not";
+    EXPECT_EQ(pan->touch, b) << "the last one holds the pan";
+    pan->OnTouchList({Finger(STTouchState::Press)});
+    EXPECT_EQ(pan->touch, b) << "held: no other finger";
+    b->State = STTouchState::Release;
+    pan->OnTouchList({b});
+    EXPECT_FALSE(pan->HasTouch());
+    pan->Step(0.016f);
+    EXPECT_EQ(pan->CollisionReactionMovement, Vector2(0.0f)) << "no finger, no push";
+}
+
+TEST_F(PanAndPot, TheButterTakesAFreshFingerNearItInAnyStateAndALongFrameDoesNotMeltIt) {
+    struct Case {
+        const char* what;
+        Vector3 at;
+        STTouchState state;
+        bool used, taken;
+    };
+    const Case cases[] = {
+        {"near, pressed", {0.5f, 0.0f, 0.0f}, STTouchState::Press, false, true},
+        {"near, held", {0.5f, 0.5f, 0.0f}, STTouchState::Hold, false, true},
+        {"near but used", {0.5f, 0.0f, 0.0f}, STTouchState::Press, true, false},
+        {"too far", {3.0f, 0.0f, 0.0f}, STTouchState::Press, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto go = GameObject::Create("butter");
+        go->transform()->SetPosition(c.at);
+        auto butter = go->AddComponent<Butter>();
+        butter->Start();
+        const auto finger = Finger(c.state, c.used);
+        butter->OnTouch({finger});
+        EXPECT_EQ(butter->touch == finger, c.taken);
+    }
+    auto go = GameObject::Create("butter");
+    auto butter = go->AddComponent<Butter>();
+    butter->Start();
+    butter->Step(0.9f);
+    EXPECT_FLOAT_EQ(butter->butterTime, 0.0f) << "a frame of 0.8 s or more does not count";
+    butter->Step(0.5f);
+    EXPECT_NEAR(butter->butterTime, 0.5f / 3.0f, 1e-5f);
+}
+
+TEST_F(PanAndPot, ThePansLoopsStaySilentWithoutARunningTouchManager) {
+    auto pan = MakePan<FryingPanController>();
+    auto fx = GameObject::Create("sizzle")->AddComponent<FryinPanSoundFX>();
+    fx->Start();
+    Food();
+    fx->Step(0.5f);
+    EXPECT_FLOAT_EQ(fx->FryingVolume, 0.0f);
+    EXPECT_FLOAT_EQ(fx->fryingFoodVolume, 0.0f);
 }
 
 } // namespace
