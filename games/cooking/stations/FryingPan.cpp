@@ -418,7 +418,9 @@ void FryingFood::Step(float dt) {
     }
     // Landing.
     const float smoothed = Lerp(prevPhysicsFactor, pf, dt * 10.0f);
-    if (prevPhysicsFactor < 0.6f && smoothed >= 0.6f && panController) FoodToolContext::Play("FoodHitsPan", 10.0f);
+    if (prevPhysicsFactor < 0.6f && smoothed >= 0.6f)
+        if (auto hub = GameAudioHub::Instance(); hub && VovadiDudov::Instance())
+            if (auto knock = hub->Effect("FoodHitsPan")) VovadiDudov::Instance()->PlayEffect(knock, 10.0f, -1.0f);
     prevPhysicsFactor = smoothed;
     // Clearing the landing spot, once.
     if (engine::Time::time() - startTime > 0.2f && overlapsHandedOver) {

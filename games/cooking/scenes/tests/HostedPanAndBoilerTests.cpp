@@ -128,6 +128,7 @@ TEST_F(PanAndBoilerHosted, FoodFriesInThePanAndBoilsInThePotWithTheirButterWater
     EXPECT_GT(ButterColor::Instance()->LerpTime, 0.0f);
     EXPECT_TRUE(pipkin_test::Heard(".*FryingLoop.*")) << "heard: " << pipkin_test::HeardClips();
     EXPECT_TRUE(pipkin_test::Heard(".*MovementInPan.*")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_TRUE(pipkin_test::Heard(".*FoodHitsPan.*")) << "the carrot lands: " << pipkin_test::HeardClips();
     Frames(120);
     EXPECT_FALSE(engine::GameObject::Find("Butter")) << "melted away in 3 s";
 
@@ -155,6 +156,7 @@ TEST_F(PanAndBoilerHosted, FoodFriesInThePanAndBoilsInThePotWithTheirButterWater
         << "the water tints toward the carrot";
     Picture("Boiler");
     EXPECT_TRUE(pipkin_test::Heard(".*BoilingWaterLoop.*")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_TRUE(pipkin_test::Heard(".*WaterSplash.*")) << "the carrot lands: " << pipkin_test::HeardClips();
 
     // Back to the character view: neither tool's parts are left.
     OpenTool("Tools/CharacterView", ToolType::CharacterView);
