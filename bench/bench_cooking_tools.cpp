@@ -6,8 +6,8 @@
 //                                    asked as the button asks it once the screen is black);
 //                                    median of 6. The target is the frying pan once its scene is
 //                                    in the game, the cutting board until then.
-//   boiler_cpu_ms_per_frame          0 until the boiler's scene is in: its owner measures 10 foods
-//                                    in the pot with the water rewritten each frame
+//   boiler_cpu_ms_per_frame          the boiler with 10 foods in the pot, the water rewritten each
+//                                    frame: the mean frame's work without drawing, warmed up
 //   juicer_mix_cpu_ms_per_frame      0 until the juicer's scene is in: its owner measures 8 foods,
 //                                    the scanner and the stream
 //   peak_memory_mb                   the process's peak memory
@@ -18,6 +18,7 @@
 
 #include "BenchFigures.h"
 
+#include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/scenes/Kitchen.h"
@@ -157,6 +158,30 @@ double JuicerMix() {
     double sum = 0.0;
     for (double ms : frames) sum += ms;
     return sum / static_cast<double>(frames.size());
+// The boiler with 10 foods in the pot, the water rewritten each frame: the mean of 240 frames'
+// work without drawing, once the water has warmed up; negative on failure.
+double BoilerCpuMsPerFrame() {
+    auto loader = ToolLoader::Instance();
+    auto foods = FoodController::Instance();
+    if (!loader || !foods) return Fail("no kitchen for the boiler"), -1.0;
+    loader->Load(ToolType::Boiler);
+    for (int i = 0; i < 1200 && !ToolShown(ToolType::Boiler); ++i) Frame();
+    if (!ToolShown(ToolType::Boiler)) return Fail("the boiler did not open"), -1.0;
+    const char* kinds[] = {"Carrot", "Tomato", "Pear", "Potato", "Mushroom"};
+    for (int i = static_cast<int>(foods->GetActiveFood().size()); i < 10; ++i) {
+        auto blueprint = FoodBlueprint::Load(std::string("Food/") + kinds[i % 5] + ".asset");
+        if (!blueprint) return Fail("no food for the pot"), -1.0;
+        const engine::Vector3 at(-2.0f + 1.0f * static_cast<float>(i % 5), -1.0f + 1.5f * static_cast<float>(i / 5),
+                                 0.0f);
+        foods->CreateFood(foods->CreateFoodInstance(blueprint), nullptr, at, engine::Quat::identity, false, false,
+                          foods->FoodLayer);
+    }
+    for (int i = 0; i < 120; ++i) Frame();
+    if (foods->GetActiveFood().size() < 10) return Fail("the pot does not hold 10 foods"), -1.0;
+    double sum = 0.0;
+    constexpr int kFrames = 240;
+    for (int i = 0; i < kFrames; ++i) sum += Frame().undrawnMs;
+    return sum / kFrames;
 }
 
 } // namespace
@@ -173,14 +198,15 @@ int main() {
     if (!bundles.Loaded()) return 1;
     const double swapMs = ToolButtonSwaps();
     if (swapMs < 0.0) return 1;
-    // The boiler's, the juicer's and the character view's figures are their owners' to fill.
-    const double boilerMs = 0.0, juicerMs = 0.0, characterViewMs = 0.0;
-
-    std::printf("tool_button_swap_ms=%.2f\n", swapMs);
-    std::printf("boiler_cpu_ms_per_frame=%.3f\n", boilerMs);
-    (void)juicerMs; // measured here:
+    const double boilerCpuMs = BoilerCpuMsPerFrame();
+    if (boilerCpuMs < 0.0) return 1;
     const double juicerMixMs = JuicerMix();
     if (juicerMixMs < 0.0) return 1;
+    // (the character view's figure is measured once its parts are all in the kitchen)
+    const double characterViewMs = 0.0;
+
+    std::printf("tool_button_swap_ms=%.2f\n", swapMs);
+    std::printf("boiler_cpu_ms_per_frame=%.3f\n", boilerCpuMs);
     std::printf("juicer_mix_cpu_ms_per_frame=%.3f\n", juicerMixMs);
     std::printf("peak_memory_mb=%.1f\n", static_cast<double>(bench::PeakKilobytes()) / 1024.0);
     std::printf("character_view_cpu_ms_per_frame=%.3f\n", characterViewMs);

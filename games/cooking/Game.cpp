@@ -37,6 +37,9 @@
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/ShellBridge.h"
 #include "games/cooking/scenes/TestGui.h"
+#include "games/cooking/stations/Boiler.h"
+#include "games/cooking/stations/FryingPan.h"
+#include "games/cooking/stations/PanButter.h"
 #include "games/cooking/tools/Knife.h"
 #include "games/cooking/tools/RegisterTools.h"
 #include "games/cooking/tools/ToolLoader.h"
@@ -107,6 +110,11 @@ void OwnComponentTypes() {
                           Brasko::JuiceGlass, Brasko::FoodScaner>(kGame);
     PlacedComponents::Own<Brasko::OvenFood>(
         kGame, PlacedComponents::Optional("kept as it has always been: the oven gives no food one"));
+    // stations/: the frying pan and the boiler
+    PlacedComponents::Own<Brasko::FryingPanController, Brasko::FryingFood, Brasko::PanBubbles, Brasko::ButterColor,
+                          Brasko::Butter, Brasko::AnimateButterColor, Brasko::AnimateHeat, Brasko::CookingPanBlender,
+                          Brasko::FryinPanSoundFX, Brasko::BoilerController, Brasko::BoilWater, Brasko::BoilingFood,
+                          Brasko::BoilingBubbleGroup, Brasko::AnimateHeatBoiler>(kGame);
     // scenes/
     PlacedComponents::Own<
         Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,

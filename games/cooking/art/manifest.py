@@ -29,6 +29,8 @@ RIGS = {
     'EggClock': (['EggClockStart', 'EggClockCountDown', 'EggClockRing'], ['Clock', 'Dial']),
     'Juicer': (['LidOpenAnimation', 'LidCloseAnimation'], ['Juicer', 'Lid']),
     'JuicerStream': (['StreamStart', 'StreamIdle', 'StreamEnd'], ['Stream']),
+    'FryingPan': (['Rest'], ['Pan', 'Center', 'container']),
+    'BoilerPot': (['Rest'], ['Pot', 'Center', 'container']),
 }
 # The eaters: the 35 clips the eater plays by name and the bones its face and loader find.
 EATER_CLIPS = ['IdleClip', 'OpenMouthClip', 'MouthOpenIdelClip', 'CloseMouthClip', 'OpenMouthDrinkClip',

@@ -14,6 +14,7 @@
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/MusicPlayer.h"
+#include "games/cooking/kit/ParticleHub.h"
 #include "games/cooking/kit/Pools.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/kit/TimeTrailRenderer.h"
@@ -32,6 +33,7 @@
 #include "games/cooking/scenes/ShellBridge.h"
 #include "games/cooking/scenes/TestGui.h"
 #include "games/cooking/scenes/ToolSceneKit.h"
+#include "games/cooking/stations/StationEffects.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -439,6 +441,8 @@ void BuildGame() {
     systems->AddComponent<GameController>();
     AddKitchenFood(systems);
     AddKitchenEffects(systems);
+    if (auto hub = systems->transform()->Find("ParticleHub"))
+        if (auto effects = hub->gameObject()->GetComponent<ParticleHub>()) AddPanAndBoilerEffects(*effects);
     AddTrailPool(systems);
     auto music = AddMusic(root, "Audio/Music/KitchenMain.ogg", "Audio/Music/KitchenTools.ogg");
 
@@ -540,6 +544,9 @@ void RegisterCookingScenes() {
     RegisterDeepFryerScene();
     RegisterOvenScene();
     RegisterJuicerScene();
+    RegisterPanAndBoilerTypes();
+    RegisterToolScene(kFryingPanScene, &PlaceFryingPanScene);
+    RegisterToolScene(kBoilerScene, &PlaceBoilerScene);
 }
 
 } // namespace Brasko

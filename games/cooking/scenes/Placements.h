@@ -37,5 +37,13 @@ GAMES_COOKING_API void PlaceDrinks(const engine::Ref<engine::GameObject>& charac
 GAMES_COOKING_API void RegisterDeepFryerScene(); // "Tools/DeepFryer": pot, oil and basket
 GAMES_COOKING_API void RegisterOvenScene();      // "Tools/Oven": oven, door and egg clock
 GAMES_COOKING_API void RegisterJuicerScene();    // "Tools/Juicer": jar, stream, glass and scanner
+// "Tools/FryingPan": the pan on the stove with its butter, bubbles, warm glow and sizzle loops.
+inline constexpr const char* kFryingPanScene = "Tools/FryingPan";
+GAMES_COOKING_API void PlaceFryingPanScene();
+// "Tools/Boiler": the pot of water on the stove, its currents, bubbles and boiling loop.
+inline constexpr const char* kBoilerScene = "Tools/Boiler";
+GAMES_COOKING_API void PlaceBoilerScene();
+// The pan's and the pot's types by name, and their scenes registered (RegisterToolScene).
+GAMES_COOKING_API void RegisterPanAndBoilerTypes();
 
 } // namespace Brasko

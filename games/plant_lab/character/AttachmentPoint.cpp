@@ -1,5 +1,6 @@
 // The attachment point (AttachmentPoint.h).
 #include "games/plant_lab/character/AttachmentPoint.h"
+#include "games/plant_lab/character/JiggleBone.h"
 
 #include "games/plant_lab/base/VectorExtensions.h"
 #include "games/plant_lab/character/Accessory.h"

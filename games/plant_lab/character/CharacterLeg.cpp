@@ -1,6 +1,8 @@
 // The procedural leg: set-up over the rig's bones, the three regimes of its tick (flying, jumping,
 // grounded), the knee and the bone solve.
 #include "games/plant_lab/character/CharacterLeg.h"
+#include "games/plant_lab/character/JiggleBone.h"
+#include "engine/physics/Collider.h"
 
 #include "engine/physics/Collider.h"
 #include "games/plant_lab/base/CurveExtensions.h"

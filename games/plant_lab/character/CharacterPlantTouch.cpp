@@ -7,6 +7,8 @@
 // [SECTION] Bumps, hits and forced jumps
 // [SECTION] Footsteps
 #include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/character/JiggleBone.h"
+#include "engine/physics/Rigidbody.h"
 
 #include "engine/physics/Rigidbody.h"
 #include "games/plant_lab/character/CharacterAnimator.h"

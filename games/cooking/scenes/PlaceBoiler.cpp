@@ -1,0 +1,161 @@
+// "Tools/Boiler": the pot of water on the stove, seen from above.
+//
+// The pot model ("BoilerPot") jolts as a whole; its "Center" bone is the pot's middle and its
+// "container" bone a point on the inner wall, which gives PanRadius. The water ("PotWater", a
+// flat round grid lying in its model's ground plane) is turned to face the camera, in front of
+// the food, and rewritten every frame; a static body of layer `container` rings the wall. Bubbles
+// rise from the bottom and the surface, two bubble groups turn with the currents, and a steam
+// ring grows in with the warm-up.
+#include "games/cooking/food/FoodMaterials.h"
+#include "games/cooking/kit/Cameras.h"
+#include "games/cooking/physics/Physics.h"
+#include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/Placements.h"
+#include "games/cooking/scenes/SceneArt.h"
+#include "games/cooking/scenes/ToolSceneKit.h"
+#include "games/cooking/stations/Boiler.h"
+#include "games/cooking/stations/StationEffects.h"
+#include "games/cooking/tools/ToolRoot.h"
+
+#include "games/kit/scene/SceneBuilding.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
+
+#include <cmath>
+
+namespace Brasko {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+using GamesKit::SceneBuilding::Box;
+using GamesKit::SceneBuilding::Child;
+
+namespace {
+
+constexpr engine::Color kPotStove{0.90f, 0.88f, 0.80f, 1.0f};
+constexpr engine::Color kPotTile{0.96f, 0.95f, 0.88f, 1.0f};
+
+Ref<engine::Transform> PotBone(const Ref<GameObject>& model, const std::string& name, Vector3 fallback) {
+    for (const auto& t : model->GetComponentsInChildren<engine::Transform>(true))
+        if (t->gameObject()->name() == name) return t;
+    engine::Debug::LogWarning("The pot has no " + name + "; a marker stands in");
+    return Child(model, name, fallback)->transform();
+}
+
+Ref<B2DBody> PotWallRing(const Ref<GameObject>& parent, Vector3 centre, float radius) {
+    auto go = Child(parent, "PotWall", {centre.x, centre.y, 0.0f});
+    go->SetActive(false);
+    auto body = go->AddComponent<B2DBody>();
+    body->type = B2_STATIC_BODY;
+    body->UserData = container;
+    constexpr int kPieces = 32;
+    const float thick = 0.5f;
+    const float half = radius * 3.14159265f / kPieces + 0.1f;
+    for (int i = 0; i < kPieces; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kPieces;
+        auto box = go->AddComponent<B2DBoxShape>();
+        box->width = thick;
+        box->height = half;
+        box->center = {std::cos(a) * (radius + thick), std::sin(a) * (radius + thick), 0.0f};
+        box->angle = a;
+    }
+    go->SetActive(true);
+    return body;
+}
+
+} // namespace
+
+void PlaceBoilerScene() {
+    RegisterFoodShaders();
+    RegisterStationShaders();
+    // The root, camera, markers at the pot's rim (its own round wall holds the food) and the spawner
+    // of the food brought along, in the pot's middle.
+    const Vector3 middle{0.0f, -0.1f, 0.0f};
+    constexpr float kRim = 4.3f;
+    auto scene = BuildToolScene(kBoilerScene, ToolType::Boiler, ToolSceneCamera{kPotStove},
+                                ToolSceneMarkers{middle.y - kRim, middle.x - kRim, middle.x + kRim, false},
+                                ToolSceneSpawners::Selected(middle + Vector3(0.0f, 0.5f, 0.0f)));
+    auto root = scene.root;
+    for (int i = -3; i <= 3; ++i)
+        for (int j = -2; j <= 2; ++j)
+            if ((i + j) % 2 != 0) Box(root, "Tile", {i * 3.0f, j * 3.0f, 6.0f}, {2.9f, 2.9f, 0.2f}, kPotTile);
+
+    auto pot = SceneArt::Model(root, "BoilerPot", "BoilerPot", middle, 1.0f);
+    if (!pot) {
+        pot = Child(root, "BoilerPot", middle);
+        Box(pot, "PotStandIn", {0.0f, 0.0f, 2.4f}, {8.6f, 8.6f, 0.4f}, {0.72f, 0.78f, 0.86f, 1.0f});
+    }
+    auto centre = PotBone(pot, "Center", Vector3(0.0f));
+    auto wall = PotBone(pot, "container", {4.3f, 0.0f, 0.0f});
+    const Vector3 c = centre->position();
+    float radius = std::hypot(wall->position().x - c.x, wall->position().y - c.y);
+    if (!(radius > 0.5f) || !std::isfinite(radius)) radius = kRim;
+
+    auto area = Child(root, "FoodArea");
+    auto wallBody = PotWallRing(area, c, radius);
+
+    auto toolRoot = scene.toolRoot;
+    toolRoot->ToolAllowShadows = false;
+    toolRoot->AllowFoodInnerCollision = true;
+    toolRoot->spawnerSolver = SpawnerSolver::Circular;
+    toolRoot->SpawnRadius = 2.5f;
+    toolRoot->GroundDepth = 0.0f;
+
+    // Bubbles from the bottom and on the surface; their rates follow the warm-up.
+    auto bottom = Child(root, "BottomBubbles", {c.x, c.y, 1.5f});
+    auto bottomSystem = AddStationBubbles(*bottom, 30.0f, 0.9f, 0.25f, 0.6f, radius * 0.85f, {0.9f, 0.97f, 1.0f, 0.8f});
+    auto top = Child(root, "TopBubbles", {c.x, c.y, -0.4f});
+    auto topSystem = AddStationBubbles(*top, 18.0f, 0.5f, 0.35f, 0.3f, radius * 0.8f, {1.0f, 1.0f, 1.0f, 0.7f});
+
+    // The water, facing the camera in front of the food.
+    auto waterMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find(kWaterShader));
+    auto water =
+        SceneArt::Prop(root, "Models/PotWater.mesh", "PotWater", {c.x, c.y, -0.25f}, radius / 4.25f, waterMaterial);
+    if (!water) engine::Debug::LogError("The pot has no water to draw");
+
+    auto controllerObject = Child(root, "PotController");
+    controllerObject->SetActive(false);
+    auto controller = controllerObject->AddComponent<BoilerController>();
+    controller->PanTransform = centre;
+    controller->PanRadius = radius;
+    controller->CollisionRotationPivot = pot->transform();
+    controller->wallBody = wallBody;
+    controller->ComponentToAttach = ComponentToAttach::Of<BoilingFood>();
+    controller->BoilParticles = {bottomSystem};
+    controller->TopBoilParticles = {topSystem};
+    controller->FloatingCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    auto key = Child(root, "KeyLight", {4.0f, 6.0f, -8.0f});
+    key->transform()->LookAt({c.x, c.y, 0.0f});
+    if (water) {
+        controller->Water = water->GetComponent<engine::MeshRenderer>();
+        water->transform()->SetLocalRotation(engine::Quat::Euler(-90.0f, 0.0f, 0.0f));
+        water->SetActive(false);
+        auto surface = water->AddComponent<BoilWater>();
+        surface->KeyTransform = key->transform();
+        surface->MaxWaveHeight = 0.12f; // the grid's waves stay within the pot's rim
+        controller->BoilWaterSurface = surface;
+        water->SetActive(true);
+    }
+    controllerObject->SetActive(true);
+
+    for (int k = 0; k < 2; ++k) {
+        const float a = 2.0f + 3.1f * static_cast<float>(k);
+        auto group = Child(root, "BubbleGroup" + std::to_string(k),
+                           {c.x + std::cos(a) * radius * 0.55f, c.y + std::sin(a) * radius * 0.55f, -0.3f});
+        AddStationBubbles(*group, 8.0f, 0.7f, 0.3f, 0.2f, 0.6f, {1.0f, 1.0f, 1.0f, 0.8f});
+        group->AddComponent<BoilingBubbleGroup>();
+    }
+    auto steam = Child(root, "Steam", {c.x, c.y, -1.0f});
+    AddStationBubbles(*steam, 6.0f, 1.6f, 0.9f, 0.5f, radius * 0.7f, {1.0f, 1.0f, 1.0f, 0.3f});
+    steam->AddComponent<AnimateHeatBoiler>();
+}
+
+} // namespace Brasko

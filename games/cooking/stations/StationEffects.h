@@ -1,0 +1,32 @@
+// The particle hub's effects of the pan and the pot, and the particle systems their scenes place:
+// the fizz of the fat, the steam, the food's trail, the bubbles on the pot's bottom and surface,
+// the splash of a landing food, the bubbles around a resting food, the overfill splash of a food
+// hitting the pot wall and the ripple of a finger on the water. Soft round discs in warm whites.
+#pragma once
+
+#include "games/cooking/Export.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+} // namespace engine
+
+namespace Brasko {
+
+class ParticleHub;
+
+// Puts the pan's and the pot's effect templates in the hub's empty fields (the hub keeps them).
+GAMES_COOKING_API void AddPanAndBoilerEffects(ParticleHub& hub);
+
+// A looping particle system of soft discs on `go`: `rate` a second, living `life` seconds,
+// `size` across, rising at `speed` from a circle of `radius`, drawn in `colour`.
+GAMES_COOKING_API engine::Ref<engine::ParticleSystem> AddStationBubbles(engine::GameObject& go, float rate, float life,
+                                                                        float size, float speed, float radius,
+                                                                        engine::Color colour);
+
+} // namespace Brasko
