@@ -58,7 +58,8 @@ void FoodController::Start() {
     toolFood.clear();
     liquidFood.clear();
     cachedFood.clear();
-    const float k = SmallScreen ? 1.5f : 1.0f;
+    LiquidState = Brasko::LiquidState{};
+    const float k = SmallScreenFilter && SmallScreenFilter->Passed() ? 1.5f : 1.0f;
     fingerSize = BaseFingerSize * k;
     liftOffset = BaseLiftOffset * k;
     if (!filterAdded_) {
