@@ -3,6 +3,7 @@
 
 #include "games/cooking/food/FoodBodies.h"
 #include "games/cooking/food/FoodController.h"
+#include "games/cooking/food/FoodCounter.h"
 #include "games/cooking/food/FoodDrag.h"
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/RegisterFoodModel.h"
@@ -25,6 +26,7 @@
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/Flow.h"
+#include "games/cooking/scenes/FoodHookup.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneArt.h"
@@ -76,24 +78,17 @@ void OwnComponentTypes() {
     PlacedComponents::Own<
         Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,
         Brasko::CharacterSelectButton, Brasko::SelectMenuButton, Brasko::PlayButton, Brasko::CharacterSelectHomeButton,
-        Brasko::CornerHomeButton, Brasko::BoardFoodStandIn, Brasko::IntroController, Brasko::Loading,
+        Brasko::CornerHomeButton, Brasko::IntroController, Brasko::Loading,
         Brasko::MainSceneController, Brasko::CookingSceneController, Brasko::KeepPreviousSceneTransition,
         Brasko::CharacterViewController, Brasko::GameController, Brasko::KitchenToolLoader, Brasko::GUIController,
         Brasko::BackButton, Brasko::TrayButton, Brasko::CloseTrayButton, Brasko::LoaderParticles>(kGame);
+    // "Game"'s device settings and developer readouts, the food's shadows, counter and hook-up.
+    PlacedComponents::Own<Brasko::SimplyLimiter, Brasko::QualitySet, Brasko::FrameRate, Brasko::TextureController,
+                          Brasko::FPSCounter, Brasko::Version, Brasko::FoodShadow, Brasko::FoodCounter,
+                          Brasko::FoodHookup>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
-    PlacedComponents::Own<Brasko::SimplyLimiter>(
-        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
-    PlacedComponents::Own<Brasko::QualitySet>(
-        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
-    PlacedComponents::Own<Brasko::FrameRate>(
-        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
-    PlacedComponents::Own<Brasko::TextureController>(
-        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
-    PlacedComponents::Own<Brasko::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate label"));
-    PlacedComponents::Own<Brasko::Version>(kGame, PlacedComponents::Later("the developer's build label"));
     PlacedComponents::Own<Brasko::TrayCamera>(kGame, PlacedComponents::Later("the tray's camera"));
     PlacedComponents::Own<Brasko::ParticleDelegate>(kGame, PlacedComponents::Later("the tray's spice shakers"));
-    PlacedComponents::Own<Brasko::FoodShadow>(kGame, PlacedComponents::Later("the food's shadows"));
     PlacedComponents::Own<Brasko::CharacterSelectController>(kGame,
                                                              PlacedComponents::Optional("no fields and no behaviour"));
     PlacedComponents::Own<Brasko::BodyClicker>(

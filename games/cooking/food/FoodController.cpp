@@ -126,6 +126,7 @@ engine::Ref<engine::GameObject> FoodController::Template() {
     go->AddComponent<FoodShape>();
     go->AddComponent<engine::BoxCollider>();
     go->AddComponent<FoodDrag>();
+    go->AddComponent<FoodShadow>();
     go->AddComponent<FoodGameObject>();
     engine::Object::DontDestroyOnLoad(go);
     FoodPrefab = go;

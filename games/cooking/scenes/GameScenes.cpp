@@ -14,6 +14,7 @@
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/MusicPlayer.h"
+#include "games/cooking/kit/ParticleHub.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/kit/ViewportAnchors.h"
@@ -21,7 +22,9 @@
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/Flow.h"
+#include "games/cooking/scenes/FoodHookup.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/KitchenSettings.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
@@ -406,6 +409,13 @@ void BuildGame() {
     systems->AddComponent<GameController>();
     AddKitchenFood(systems);
     AddKitchenEffects(systems);
+    // The device settings read from the authored filters, the food's curves, eating time, shadow
+    // and small-screen filter, the hot food's smoke, and the food's sound, smoke and inner-collision
+    // slots filled from here.
+    AddDeviceSettings(systems);
+    if (auto foods = systems->GetComponentInChildren<FoodController>(true)) FillFoodSettings(*foods);
+    if (auto hub = systems->GetComponentInChildren<ParticleHub>(true)) AddFoodSmoke(*hub);
+    systems->AddComponent<FoodHookup>();
     auto music = AddMusic(root, "Audio/Music/KitchenMain.ogg", "Audio/Music/KitchenTools.ogg");
 
     auto fade = AddFade(guiCamera, "FadePlane", true, kUiLayer);
@@ -475,8 +485,9 @@ void BuildCharacterView() {
     AddFoodWall(root, "Ground", {0.0f, kTableTop - 1.0f, 0.0f}, {kRoomHalfWidth + 1.0f, 1.0f});
     AddFoodWall(root, "LeftWall", {-kRoomHalfWidth - 1.0f, 5.0f, 0.0f}, {1.0f, 12.0f});
     AddFoodWall(root, "RightWall", {kRoomHalfWidth + 1.0f, 5.0f, 0.0f}, {1.0f, 12.0f});
-    // The eater greets once after a choice (its own greeting comes with it).
-    CharacterChoice::DoGreetingAnimation = false;
+    // The food's shadows fall on the table top; a hot food brought from a tool smokes and cools.
+    AddShadowTable(root, kTableTop, kRoomHalfWidth);
+    root->GetComponent<ToolRootController>()->AllowFoodSmoke = true;
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------------
