@@ -4,6 +4,7 @@
 #include "games/cooking/food/CharacterFoodEvaluation.h"
 #include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodController.h"
+#include "games/cooking/food/FoodInstance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +78,9 @@ bool LiquidState::AddSpice(SpiceTaste spice, float multiplier) {
     if (!level || !std::isfinite(multiplier)) return false;
     const float before = *level;
     const float step = (spice == SpiceTaste::SALT ? 0.01f : 0.05f) * multiplier;
-    *level = std::clamp(before + step, 0.0f, 1.0f);
+    // (the same slack as a food's levels: a hundred salt steps fill it, whatever float rounding says)
+    const float after = before + step;
+    *level = after >= 1.0f - FoodInstance::kFullLevelSlack ? 1.0f : std::clamp(after, 0.0f, 1.0f);
     return before < 1.0f && *level >= 1.0f;
 }
 

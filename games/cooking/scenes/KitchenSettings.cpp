@@ -38,10 +38,11 @@ std::string ContentText(const std::string& key) {
 
 // A soft ellipse in the view's plane, opaque in the middle and clear at its rim. The shadow puts
 // its top 7 above the food's middle and stretches it over the distance down to the table and 4
-// more: the ellipse at 0.8 of that height sits on the table under a food lying there.
+// more: the ellipse a little above 0.78 of that height lies on the table top behind the food's
+// lower edge, under a food lying there.
 Ref<engine::Mesh> ShadowEllipse() {
     constexpr int kRim = 24;
-    constexpr float kY = -0.8f, kHalfWidth = 0.55f, kHalfHeight = 0.035f;
+    constexpr float kY = -0.78f, kHalfWidth = 0.6f, kHalfHeight = 0.04f;
     std::vector<engine::Vector3> vertices{{0.0f, kY, 0.0f}};
     std::vector<engine::Color> colors{{1, 1, 1, 1}};
     std::vector<int> triangles;
@@ -80,7 +81,7 @@ void FillFoodSettings(FoodController& fc) {
     fc.FoodEatTime = 0.8f;
     fc.ShadowMesh = ShadowEllipse();
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
-    material->SetColor({0.32f, 0.2f, 0.12f, 0.5f});
+    material->SetColor({0.25f, 0.14f, 0.08f, 0.9f});
     material->SetRenderQueue(2005); // under the food, which draws from 2010
     fc.ShadowMaterial = material;
     fc.SmallScreenFilter = KitchenFilter("Filters/SmallScreen.json");

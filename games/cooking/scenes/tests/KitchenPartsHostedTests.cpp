@@ -189,11 +189,12 @@ TEST_F(KitchenParts, OnTheTableAFoodIsHeardPopsLiesInItsShadowAndSmokesWhenHot) 
     float alpha = 0.0f;
     EXPECT_TRUE(carrot->shadow->Placement(carrot->Instance->rootAABB, m, alpha));
     EXPECT_GT(alpha, 0.1f);
-    const Vector3 blob = engine::Vector3(m * engine::Vector4(0.0f, -0.8f, 0.0f, 1.0f));
+    const Vector3 blob = engine::Vector3(m * engine::Vector4(0.0f, -0.78f, 0.0f, 1.0f));
     EXPECT_NEAR(blob.y, GroundMarker::Instance()->Y, 0.6f) << "the shadow sits on the table top";
     EXPECT_NEAR(blob.x, carrot->transform()->position().x, 1.0f);
-    if (const char* dir = std::getenv("LEFT49_PICTURES"))
+    if (const char* dir = std::getenv("LEFT49_PICTURES")) {
         engine::ScreenCapture::CaptureScreenshot(std::string(dir) + "/table-shadow.png");
+    }
 
     // A finger on it: the pick-up pop, heard, squashes it and it comes back to its size.
     auto camera = ToolCamera();
@@ -251,7 +252,7 @@ TEST_F(KitchenParts, TwentyRoundTripsWithFoodLeaveNothingBehindAndTheVisitWrites
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
         loader->LoadTool(SceneNames::CharacterView);
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
-        Frames(90); // the table's food back in its place, at rest
+        Frames(30); // the table's food back in its place
     };
     roundTrip();
     const Trail first = Count();
@@ -268,7 +269,7 @@ TEST_F(KitchenParts, TwentyRoundTripsWithFoodLeaveNothingBehindAndTheVisitWrites
     EXPECT_EQ(FoodController::Instance()->GetTableFood().size(), 3u);
 
     // Leaving mid-drag: a finger holding a food as the kitchen goes back to character select.
-    FoodGameObject* food = FoodController::Instance()->GetActiveFood()[0]->Object;
+    FoodGameObject* food = FoodController::Instance()->GetActiveFood().back()->Object; // (drawn on top)
     ASSERT_TRUE(food);
     auto camera = ToolCamera();
     const Vector3 at = food->GetCenterInWorld();
@@ -288,6 +289,12 @@ TEST_F(KitchenParts, TwentyRoundTripsWithFoodLeaveNothingBehindAndTheVisitWrites
     Frames(5);
     EXPECT_FALSE(FoodController::Instance());
     EXPECT_EQ(CountLogs(engine::LogType::Error, ""), 0);
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            auto menu = StartMenuTest::Instance();
+            return menu && !menu->IsFadeing() && menu->newHomeButton && menu->newHomeButton->activeInHierarchy();
+        },
+        60.0));
     auto menu = StartMenuTest::Instance();
     Press(Screen(menu->newHomeButton->transform()->position(), *engine::Camera::main()), 2);
     ASSERT_TRUE(WaitFor(State::Project));
