@@ -75,13 +75,13 @@ void OwnComponentTypes() {
                           Brasko::ToolRootController, Brasko::GroundMarker, Brasko::LeftWallMarker,
                           Brasko::RightWallMarker>(kGame);
     // scenes/
-    PlacedComponents::Own<
-        Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,
-        Brasko::CharacterSelectButton, Brasko::SelectMenuButton, Brasko::PlayButton, Brasko::CharacterSelectHomeButton,
-        Brasko::CornerHomeButton, Brasko::IntroController, Brasko::Loading,
-        Brasko::MainSceneController, Brasko::CookingSceneController, Brasko::KeepPreviousSceneTransition,
-        Brasko::CharacterViewController, Brasko::GameController, Brasko::KitchenToolLoader, Brasko::GUIController,
-        Brasko::BackButton, Brasko::TrayButton, Brasko::CloseTrayButton, Brasko::LoaderParticles>(kGame);
+    PlacedComponents::Own<Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,
+                          Brasko::CharacterSelectButton, Brasko::SelectMenuButton, Brasko::PlayButton,
+                          Brasko::CharacterSelectHomeButton, Brasko::CornerHomeButton, Brasko::IntroController,
+                          Brasko::Loading, Brasko::MainSceneController, Brasko::CookingSceneController,
+                          Brasko::KeepPreviousSceneTransition, Brasko::CharacterViewController, Brasko::GameController,
+                          Brasko::KitchenToolLoader, Brasko::GUIController, Brasko::BackButton, Brasko::TrayButton,
+                          Brasko::CloseTrayButton, Brasko::LoaderParticles>(kGame);
     // "Game"'s device settings and developer readouts, the food's shadows, counter and hook-up.
     PlacedComponents::Own<Brasko::SimplyLimiter, Brasko::QualitySet, Brasko::FrameRate, Brasko::TextureController,
                           Brasko::FPSCounter, Brasko::Version, Brasko::FoodShadow, Brasko::FoodCounter,

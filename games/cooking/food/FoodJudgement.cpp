@@ -34,7 +34,8 @@ bool FoodJudgement::WillIgnoreFood(const FoodInstance& food, const CharacterFood
     return score && std::isfinite(*score) && *score < table.Hate;
 }
 
-FoodValue FoodJudgement::EvaluateDrink(const LiquidState& drink, const std::vector<std::shared_ptr<FoodInstance>>& juiced,
+FoodValue FoodJudgement::EvaluateDrink(const LiquidState& drink,
+                                       const std::vector<std::shared_ptr<FoodInstance>>& juiced,
                                        const CharacterFoodEvaluation& table, const FoodCookingThresholds& thresholds) {
     std::set<const FoodBlueprint*> kinds;
     for (const auto& f : juiced)
@@ -54,8 +55,8 @@ FoodValue FoodJudgement::EvaluateDrink(const LiquidState& drink, const std::vect
     }
     if (count == 0) return FoodValue::NEUTRAL;
     const float water = std::isfinite(drink.waterPercent) ? drink.waterPercent : 0.0f;
-    const FoodValue v = EvaluateScore(table, sum / static_cast<float>(count) * (1.0f - water),
-                                      drink.GetSpicesPassedCount(table));
+    const FoodValue v =
+        EvaluateScore(table, sum / static_cast<float>(count) * (1.0f - water), drink.GetSpicesPassedCount(table));
     return v == FoodValue::IGNORE ? FoodValue::HATE : v;
 }
 

@@ -25,8 +25,7 @@ class CharacterFoodEvaluation;
 
 struct GAMES_COOKING_API FoodJudgement {
     // A score to a reaction; `spicesPassed` decides between LOVE and SUPER_LOVE. No score: IGNORE.
-    static FoodValue EvaluateScore(const CharacterFoodEvaluation& table, std::optional<float> score,
-                                   int spicesPassed);
+    static FoodValue EvaluateScore(const CharacterFoodEvaluation& table, std::optional<float> score, int spicesPassed);
     // A food tree (any piece of it): its over-spice reaction, else its score's. `eaten` scores the
     // uncooked foods by their raw tastes (a food being eaten), else not (a food shown).
     static FoodValue EvaluateFood(const FoodInstance& food, const CharacterFoodEvaluation& table, bool eaten,

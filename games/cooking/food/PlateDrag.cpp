@@ -16,8 +16,8 @@ using NativeBox2D::B2D;
 
 engine::Vector3 PlateDrag::FingerPoint() const {
     const FoodToolSettings* tool = FoodToolContext::Tool();
-    engine::Vector3 p = touch ? touch->ScreenPositionAtDepthOnPlane(tool ? tool->GroundDepth : 0.0f)
-                              : engine::Vector3(0.0f);
+    engine::Vector3 p =
+        touch ? touch->ScreenPositionAtDepthOnPlane(tool ? tool->GroundDepth : 0.0f) : engine::Vector3(0.0f);
     p.z = 0.0f;
     return p;
 }

@@ -6,8 +6,8 @@
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
-#include "engine/ui/DeveloperGui.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/DeveloperGui.h"
 
 #include <algorithm>
 #include <cstdio>

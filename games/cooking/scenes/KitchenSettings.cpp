@@ -7,18 +7,18 @@
 #include "games/cooking/kit/FoodLimits.h"
 #include "games/cooking/kit/ParticleHub.h"
 
-#include "games/kit/scene/ScopedAsset.h"
 #include "games/kit/scene/SceneBuilding.h"
+#include "games/kit/scene/ScopedAsset.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/AwakeBatch.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextAsset.h"
-#include "engine/core/AwakeBatch.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 
 #include <cmath>
@@ -75,9 +75,11 @@ void FillFoodSettings(FoodController& fc) {
     // To the mouth over the first half of the eating time, easing in and out.
     fc.FoodEatCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.5f, 1.0f);
     // Kept whole a moment, then shrunk away: nothing is left when the object goes at 0.65.
-    fc.FoodEatScaleCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.2f, 0.05f}, {0.65f, 1.0f}}, engine::CurveInterpolation::Smooth);
+    fc.FoodEatScaleCurve =
+        engine::AnimationCurve({{0.0f, 0.0f}, {0.2f, 0.05f}, {0.65f, 1.0f}}, engine::CurveInterpolation::Smooth);
     // The pick-up pop: squashed by 0.2 at a third of its 0.24 s and back.
-    fc.FoodSelectPopScaleCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 0.0f}}, engine::CurveInterpolation::Smooth);
+    fc.FoodSelectPopScaleCurve =
+        engine::AnimationCurve({{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 0.0f}}, engine::CurveInterpolation::Smooth);
     fc.FoodEatTime = 0.8f;
     fc.ShadowMesh = ShadowEllipse();
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));

@@ -50,7 +50,6 @@ GAMES_COOKING_API engine::Routine NavigateWhenFree(std::string name, bool unload
 // wait for the navigator, then unload "Game". When the navigation could not be asked for, "Game"
 // stays loaded and `gaveUp` is called (the kitchen comes back on), so the child is never left with
 // no scene at all.
-GAMES_COOKING_API engine::Routine ReturnToCharacterSelect(std::function<void()> gaveUp = nullptr,
-                                                          int maxFrames = 1800);
+GAMES_COOKING_API engine::Routine ReturnToCharacterSelect(std::function<void()> gaveUp = nullptr, int maxFrames = 1800);
 
 } // namespace Brasko

@@ -58,10 +58,10 @@ TEST_F(Judgement, ScoresFallIntoTheirBandsWithTheThresholdInTheHigherOne) {
         float score;
         int spices;
         FoodValue value;
-    } cases[] = {{2.0f, 0, FoodValue::LOVE},     {2.0f, 2, FoodValue::SUPER_LOVE}, {5.0f, 1, FoodValue::SUPER_LOVE},
-                 {2.0f, 3, FoodValue::SUPER_LOVE}, {2.0f, 4, FoodValue::LOVE},    {1.99f, 2, FoodValue::LIKE},
-                 {1.0f, 0, FoodValue::LIKE},     {0.0f, 0, FoodValue::NEUTRAL},    {-1.0f, 0, FoodValue::DISLIKE},
-                 {-2.0f, 0, FoodValue::HATE},    {-2.01f, 0, FoodValue::IGNORE}};
+    } cases[] = {{2.0f, 0, FoodValue::LOVE},       {2.0f, 2, FoodValue::SUPER_LOVE}, {5.0f, 1, FoodValue::SUPER_LOVE},
+                 {2.0f, 3, FoodValue::SUPER_LOVE}, {2.0f, 4, FoodValue::LOVE},       {1.99f, 2, FoodValue::LIKE},
+                 {1.0f, 0, FoodValue::LIKE},       {0.0f, 0, FoodValue::NEUTRAL},    {-1.0f, 0, FoodValue::DISLIKE},
+                 {-2.0f, 0, FoodValue::HATE},      {-2.01f, 0, FoodValue::IGNORE}};
     for (const auto& c : cases)
         EXPECT_EQ(FoodJudgement::EvaluateScore(t, c.score, c.spices), c.value) << c.score << " " << c.spices;
     EXPECT_EQ(FoodJudgement::EvaluateScore(t, std::nullopt, 2), FoodValue::IGNORE) << "no score";

@@ -48,8 +48,8 @@
 namespace Brasko {
 namespace {
 
-using NativeBox2D::B2D;
 using engine::Vector3;
+using NativeBox2D::B2D;
 
 class KitchenParts : public pipkin_test::HostedGameFixture {
 protected:
@@ -206,7 +206,8 @@ TEST_F(KitchenParts, OnTheTableAFoodIsHeardPopsLiesInItsShadowAndSmokesWhenHot) 
         Frames(1);
         smallest = std::min(smallest, carrot->renderScale.x);
     }
-    EXPECT_TRUE(carrot->GetComponent<FoodDrag>() && carrot->GetComponent<FoodDrag>()->Dragging()) << "the finger carries the food";
+    EXPECT_TRUE(carrot->GetComponent<FoodDrag>() && carrot->GetComponent<FoodDrag>()->Dragging())
+        << "the finger carries the food";
     EXPECT_LT(smallest, 0.9f) << "popped";
     EXPECT_NEAR(carrot->renderScale.x, 1.0f, 0.02f) << "and back";
     EXPECT_TRUE(pipkin_test::Heard("FoodSelectPop.*")) << pipkin_test::HeardClips();
@@ -281,8 +282,10 @@ TEST_F(KitchenParts, TwentyRoundTripsWithFoodLeaveNothingBehindAndTheVisitWrites
     auto back = engine::GameObject::Find("BackButton");
     back->GetComponent<BackButton>()->TriggerOnRelease();
     ASSERT_TRUE(FramesUntil(
-        [] { return StartMenuTest::Instance() && StartMenuTest::Instance()->IsInCharacterSelect() &&
-                    !GUIController::Instance(); },
+        [] {
+            return StartMenuTest::Instance() && StartMenuTest::Instance()->IsInCharacterSelect() &&
+                   !GUIController::Instance();
+        },
         60.0))
         << "character select, the kitchen gone with the food under the finger";
     engine::Input::InjectTouch(0, engine::TouchPhase::Ended, Screen(at, *camera));
