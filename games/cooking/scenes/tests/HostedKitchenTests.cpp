@@ -60,7 +60,7 @@ protected:
         auto root = ToolRootController::Instance();
         auto gui = GUIController::Instance();
         auto touch = DedozaZazad::Instance();
-        auto loader = KitchenToolLoader::Instance();
+        auto loader = ToolLoader::Instance();
         return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
                gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
     }
@@ -217,7 +217,7 @@ TEST_F(KitchenHosted, TheBackKeyInTheKitchenIsHeldBackByAFadeButNotByTheBlackBet
     BackKey();
     EXPECT_EQ(static_cast<int>(gui->FadedToBlackDelegate.Count()), handlers) << "a Back during the fade does nothing";
     // Black, the character view on its way: the key is acted on (touch is off, the keys are not).
-    ASSERT_TRUE(FramesUntil([&] { return !gui->IsFadeing() && KitchenToolLoader::Instance()->loading(); }, 30.0));
+    ASSERT_TRUE(FramesUntil([&] { return !gui->IsFadeing() && ToolLoader::Instance()->loading(); }, 30.0));
     BackKey();
     ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0))
         << "the kitchen ends on the character view, faded in with touch on";

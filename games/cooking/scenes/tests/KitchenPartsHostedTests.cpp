@@ -24,6 +24,7 @@
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "app/startup/tests/HeardSounds.h"
@@ -60,7 +61,7 @@ protected:
         auto root = ToolRootController::Instance();
         auto gui = GUIController::Instance();
         auto touch = DedozaZazad::Instance();
-        auto loader = KitchenToolLoader::Instance();
+        auto loader = ToolLoader::Instance();
         return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
                gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
     }
@@ -74,8 +75,8 @@ protected:
         ASSERT_TRUE(plate);
         Press(Screen(plate->transform()->position() + Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()), 2);
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
-        auto loader = KitchenToolLoader::Instance();
-        loader->LoadTool(SceneNames::CharacterView);
+        auto loader = ToolLoader::Instance();
+        loader->Load(SceneNames::CharacterView);
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
     }
     static engine::Vector2 Screen(Vector3 world, const engine::Camera& camera) {
@@ -229,7 +230,7 @@ TEST_F(KitchenParts, WhenCharacterSelectCannotBeReachedTheKitchenStaysAndComesBa
     ASSERT_TRUE(gui);
     gui->ReturnWaitFrames = 0;
     // The navigator is busy with a tool's scene as the way back is asked for.
-    KitchenToolLoader::Instance()->LoadTool(SceneNames::CuttingBoard);
+    ToolLoader::Instance()->Load(SceneNames::CuttingBoard);
     auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
     ASSERT_TRUE(FramesUntil([&] { return navigator->IsBusy(); }, 10.0));
     gui->LoadCharacterSelect();
@@ -247,11 +248,11 @@ TEST_F(KitchenParts, TwentyRoundTripsWithFoodLeaveNothingBehindAndTheVisitWrites
     ToTheTable();
     for (const char* key : {"Food/Carrot.asset", "Food/Potato.asset", "Food/Broccoli.asset"}) ASSERT_TRUE(Drop(key, 0));
     Frames(120);
-    auto loader = KitchenToolLoader::Instance();
+    auto loader = ToolLoader::Instance();
     const auto roundTrip = [&] {
-        loader->LoadTool(SceneNames::CuttingBoard);
+        loader->Load(SceneNames::CuttingBoard);
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
-        loader->LoadTool(SceneNames::CharacterView);
+        loader->Load(SceneNames::CharacterView);
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
         Frames(30); // the table's food back in its place
     };
