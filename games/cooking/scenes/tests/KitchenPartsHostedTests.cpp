@@ -18,6 +18,7 @@
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/FoodLimits.h"
 #include "games/cooking/kit/ParticleHub.h"
+#include "games/cooking/kit/Pools.h"
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/scenes/CharacterSelect.h"
@@ -250,6 +251,11 @@ TEST_F(KitchenParts, TwentyRoundTripsWithFoodLeaveNothingBehindAndTheVisitWrites
     Frames(120);
     auto loader = ToolLoader::Instance();
     const auto roundTrip = [&] {
+        // Each food on the table borrows a trail as a frying food does; it is given back as the
+        // food's object goes with the swap.
+        if (auto pool = Pool::Instance())
+            for (const auto& f : FoodController::Instance()->GetActiveFood())
+                if (f->Object) pool->GetInstance(f->Object->gameObject());
         loader->Load(SceneNames::CuttingBoard);
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
         loader->Load(SceneNames::CharacterView);
@@ -267,6 +273,8 @@ TEST_F(KitchenParts, TwentyRoundTripsWithFoodLeaveNothingBehindAndTheVisitWrites
     EXPECT_EQ(last.bodies, first.bodies) << "bodies";
     EXPECT_EQ(last.fixtures, first.fixtures) << "fixtures";
     EXPECT_EQ(last.joints, first.joints) << "joints";
+    ASSERT_TRUE(Pool::Instance()) << "Game's trail pool";
+    EXPECT_EQ(Pool::Instance()->LentCount(), 0) << "no trail left lent";
     EXPECT_EQ(FoodController::Instance()->GetActiveFood().size(), 3u);
     EXPECT_EQ(FoodController::Instance()->GetTableFood().size(), 3u);
 
