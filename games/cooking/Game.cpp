@@ -8,6 +8,7 @@
 #include "games/cooking/character/RegisterCharacter.h"
 #include "games/cooking/food/FoodBodies.h"
 #include "games/cooking/food/FoodController.h"
+#include "games/cooking/food/FoodCounter.h"
 #include "games/cooking/food/FoodDrag.h"
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/RegisterFoodModel.h"
@@ -31,6 +32,7 @@
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/Flow.h"
+#include "games/cooking/scenes/FoodHookup.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/PlaceTray.h"
@@ -38,15 +40,15 @@
 #include "games/cooking/scenes/ShellBridge.h"
 #include "games/cooking/scenes/TestGui.h"
 #include "games/cooking/stations/Boiler.h"
+#include "games/cooking/stations/DeepFryer.h"
 #include "games/cooking/stations/FryingPan.h"
+#include "games/cooking/stations/Juicer.h"
+#include "games/cooking/stations/Oven.h"
 #include "games/cooking/stations/PanButter.h"
+#include "games/cooking/stations/RegisterStations.h"
 #include "games/cooking/tools/Knife.h"
 #include "games/cooking/tools/RegisterTools.h"
 #include "games/cooking/tools/ToolLoader.h"
-#include "games/cooking/stations/DeepFryer.h"
-#include "games/cooking/stations/Juicer.h"
-#include "games/cooking/stations/Oven.h"
-#include "games/cooking/stations/RegisterStations.h"
 #include "games/cooking/tools/ToolRoot.h"
 #include "games/cooking/tray/TrayController.h"
 #include "games/cooking/tray/TrayFood.h"
@@ -116,25 +118,18 @@ void OwnComponentTypes() {
                           Brasko::FryinPanSoundFX, Brasko::BoilerController, Brasko::BoilWater, Brasko::BoilingFood,
                           Brasko::BoilingBubbleGroup, Brasko::AnimateHeatBoiler>(kGame);
     // scenes/
-    PlacedComponents::Own<
-        Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,
-        Brasko::CharacterSelectButton, Brasko::SelectMenuButton, Brasko::PlayButton, Brasko::CharacterSelectHomeButton,
-        Brasko::CornerHomeButton, Brasko::BoardFoodStandIn, Brasko::IntroController, Brasko::Loading,
-        Brasko::MainSceneController, Brasko::CookingSceneController, Brasko::KeepPreviousSceneTransition,
-        Brasko::CharacterViewController, Brasko::GameController, Brasko::ToolLoader, Brasko::GUIController,
-        Brasko::BackButton, Brasko::TrayButton, Brasko::CloseTrayButton, Brasko::LoaderParticles>(kGame);
+    PlacedComponents::Own<Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,
+                          Brasko::CharacterSelectButton, Brasko::SelectMenuButton, Brasko::PlayButton,
+                          Brasko::CharacterSelectHomeButton, Brasko::CornerHomeButton, Brasko::IntroController,
+                          Brasko::Loading, Brasko::MainSceneController, Brasko::CookingSceneController,
+                          Brasko::KeepPreviousSceneTransition, Brasko::CharacterViewController, Brasko::GameController,
+                          Brasko::ToolLoader, Brasko::GUIController, Brasko::BackButton, Brasko::TrayButton,
+                          Brasko::CloseTrayButton, Brasko::LoaderParticles>(kGame);
+    // "Game"'s device settings and developer readouts, the food's shadows, counter and hook-up.
+    PlacedComponents::Own<Brasko::SimplyLimiter, Brasko::QualitySet, Brasko::FrameRate, Brasko::TextureController,
+                          Brasko::FPSCounter, Brasko::Version, Brasko::FoodShadow, Brasko::FoodCounter,
+                          Brasko::FoodHookup>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
-    PlacedComponents::Own<Brasko::SimplyLimiter>(
-        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
-    PlacedComponents::Own<Brasko::QualitySet>(
-        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
-    PlacedComponents::Own<Brasko::FrameRate>(
-        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
-    PlacedComponents::Own<Brasko::TextureController>(
-        kGame, PlacedComponents::Later("the kitchen's device limits and quality settings"));
-    PlacedComponents::Own<Brasko::FPSCounter>(kGame, PlacedComponents::Later("the developer's frame-rate label"));
-    PlacedComponents::Own<Brasko::Version>(kGame, PlacedComponents::Later("the developer's build label"));
-    PlacedComponents::Own<Brasko::FoodShadow>(kGame, PlacedComponents::Later("the food's shadows"));
     PlacedComponents::Own<Brasko::CharacterSelectController>(kGame,
                                                              PlacedComponents::Optional("no fields and no behaviour"));
     PlacedComponents::Own<Brasko::BodyClicker>(

@@ -59,7 +59,8 @@ void FoodController::Start() {
     toolFood.clear();
     liquidFood.clear();
     cachedFood.clear();
-    const float k = SmallScreen ? 1.5f : 1.0f;
+    LiquidState = Brasko::LiquidState{};
+    const float k = SmallScreenFilter && SmallScreenFilter->Passed() ? 1.5f : 1.0f;
     fingerSize = BaseFingerSize * k;
     liftOffset = BaseLiftOffset * k;
     if (!filterAdded_) {
@@ -126,6 +127,7 @@ engine::Ref<engine::GameObject> FoodController::Template() {
     go->AddComponent<FoodShape>();
     go->AddComponent<engine::BoxCollider>();
     go->AddComponent<FoodDrag>();
+    go->AddComponent<FoodShadow>();
     go->AddComponent<FoodGameObject>();
     engine::Object::DontDestroyOnLoad(go);
     FoodPrefab = go;

@@ -15,10 +15,11 @@
 
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/FoodInstance.h"
-#include "games/cooking/food/Liquids.h"
+#include "games/cooking/food/LiquidState.h"
 #include "games/cooking/physics/Physics.h"
 
 #include "games/kit/behaviour/SingleBehaviour.h"
+#include "games/kit/screen/DeviceLockFilter.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
@@ -59,17 +60,18 @@ public:
     engine::AnimationCurve FoodEatCurve, FoodEatScaleCurve, FoodSelectPopScaleCurve;
     float FoodEatTime = 1.0f;
     int FoodLayer = 8;
-    bool SmallScreen = false;
+    // The device filter that, passed, makes the finger and the lift 1.5 times larger (none: not).
+    engine::Ref<GamesKit::Zuduze::DeviceLockFilter> SmallScreenFilter;
     float BaseFingerSize = 1.0f;
     float BaseLiftOffset = 1.0f;
     engine::Ref<engine::Mesh> ShadowMesh;
     engine::Ref<engine::Material> ShadowMaterial;
     FoodCookingThresholds Thresholds;
+    // The lasting copy of the drink, handed over by the glasses and read by the eater.
+    Brasko::LiquidState LiquidState;
 
     // State.
     FoodList activeFood, tableFood, toolFood, liquidFood, cachedFood;
-    // The lasting drink: every liquid surface loads it when it starts and hands it back.
-    Liquid::LiquidState LiquidState;
     std::unique_ptr<FoodList> selectedFood;
     int nextInstanceID = 0;
     FoodInstance* LastInteractedFoodInstance = nullptr;

@@ -53,63 +53,6 @@ const bool kHooksReset =
 
 } // namespace
 
-// --- The drink state ---
-
-float& Liquid::LiquidState::Level(SpiceTaste taste) {
-    switch (taste) {
-    case SpiceTaste::SALT: return Salty;
-    case SpiceTaste::PEPPER: return Peppery;
-    case SpiceTaste::HOT_SAUCE: return Hot;
-    case SpiceTaste::LEMON: return Sour;
-    case SpiceTaste::SOY: return Soy;
-    case SpiceTaste::KETCHUP: return Ketchup;
-    case SpiceTaste::DRESSING: return Dressing;
-    }
-    return Salty;
-}
-
-int Liquid::LiquidState::GetSpiceCount() const {
-    int n = 0;
-    for (float v : {Salty, Peppery, Hot, Sour, Soy, Ketchup, Dressing}) n += v > 0.0f;
-    return n;
-}
-
-int Liquid::LiquidState::GetSpiceFullCount() const {
-    int n = 0;
-    for (float v : {Salty, Peppery, Hot, Sour, Soy, Ketchup, Dressing}) n += v >= 1.0f;
-    return n;
-}
-
-bool Liquid::LiquidState::GetNewSpiceOveride() const { return Soy >= 1.0f || Ketchup >= 1.0f || Dressing >= 1.0f; }
-
-int Liquid::LiquidState::GetSpicesPassedCount(const CharacterFoodEvaluation& e) const {
-    return (Salty >= e.SaltThreshold) + (Peppery >= e.PepperThreshold) + (Hot >= e.HotThreshold) +
-           (Sour >= e.SourThreshold) + (Soy >= e.SoyThreshold) + (Ketchup >= e.KetchupThreshold) +
-           (Dressing >= e.DressingThreshold);
-}
-
-FoodValue Liquid::LiquidState::EvaluateOverSpice() const {
-    if (auto fc = FoodController::Instance()) {
-        std::set<const FoodBlueprint*> kinds;
-        for (const auto& f : fc->liquidFood)
-            if (f && f->OriginBlueprint) kinds.insert(f->OriginBlueprint.get());
-        const size_t n = kinds.size();
-        if (n > 5) return FoodValue::FAINT;
-        if (n >= 4) return FoodValue::SPIT_OUT;
-        if (n == 3) return FoodValue::CONFUSED;
-    }
-    const int count = GetSpiceCount();
-    if (count == kSpiceCount) return FoodValue::FAINT;
-    if ((count >= 3 && GetSpiceFullCount() >= 3) || GetNewSpiceOveride()) return FoodValue::CONFUSED;
-    if (Salty >= 1.0f) return FoodValue::SALTY;
-    if (Peppery >= 1.0f) return FoodValue::PEPPERY;
-    if (Hot >= 1.0f) return FoodValue::HOT;
-    if (Sour >= 1.0f) return FoodValue::SOUR;
-    return FoodValue::NONE;
-}
-
-void Liquid::LiquidState::Reset() { *this = LiquidState{true, kWhite}; }
-
 // --- The surface ---
 
 Liquid::Hooks& Liquid::hooks() {
@@ -309,7 +252,9 @@ void Liquid::AddSpiceTaste(SpiceTaste taste, float multiplier) {
     if (auto fc = FoodController::Instance())
         for (const auto& f : fc->liquidFood)
             if (f) f->RootAddSpiceTaste(taste, multiplier);
-    float& level = state.Level(taste);
+    float* levelOf = state.Level(taste);
+    if (!levelOf) return;
+    float& level = *levelOf;
     const float before = level;
     level = std::min(1.0f, level + multiplier * (taste == SpiceTaste::SALT ? 0.01f : 0.05f));
     if (level < 0.0f) level = 0.0f;

@@ -16,6 +16,7 @@
 
 #include "games/cooking/Export.h"
 #include "games/cooking/food/FoodEnums.h"
+#include "games/cooking/food/LiquidState.h"
 
 #include "games/kit/sound/VovadiDudov.h"
 
@@ -43,25 +44,8 @@ class CharacterFoodEvaluation;
 
 class GAMES_COOKING_API Liquid : public engine::Component {
 public:
-    struct GAMES_COOKING_API LiquidState {
-        bool empty = true;
-        engine::Color colorTarget{0.0f, 0.0f, 0.0f, 0.0f};
-        float filledPercent = 0.0f;
-        float waterPercent = 0.0f;
-        float Salty = 0.0f, Peppery = 0.0f, Hot = 0.0f, Sour = 0.0f, Soy = 0.0f, Ketchup = 0.0f, Dressing = 0.0f;
-
-        // The drink's over-spice reaction: by the juiced foods' distinct kinds (3 CONFUSED, 4-5
-        // SPIT_OUT, more FAINT), all seven spices FAINT, three full or a full soy, ketchup or
-        // dressing CONFUSED, else the first full of salt, pepper, hot, sour; else NONE.
-        FoodValue EvaluateOverSpice() const;
-        int GetSpiceCount() const;
-        int GetSpiceFullCount() const;
-        bool GetNewSpiceOveride() const;
-        int GetSpicesPassedCount(const CharacterFoodEvaluation& foodEvaluation) const;
-        void Reset();
-        // The level of one spice.
-        float& Level(SpiceTaste taste);
-    };
+    // The drink (food/LiquidState.h), under the surface's name too.
+    using LiquidState = Brasko::LiquidState;
 
     // What the floors above fill in; an empty slot is skipped.
     struct Hooks {

@@ -23,21 +23,41 @@
 namespace Brasko {
 
 // The kitchen's readout is the shared one (games/kit/scene/FPSCounter.h): a readout before any
-// frame reads 0, and it draws nothing itself.
+// frame reads 0; it draws its two lines on the developer overlay.
 class GAMES_COOKING_API FPSCounter : public GamesKit::FPSCounter {
 public:
-    FPSCounter() { policy.zeroWithoutFrames = true; }
+    FPSCounter() {
+        policy.zeroWithoutFrames = true;
+        policy.overlayWindow = "Kitchen frame rate";
+    }
 };
+
+// A line of developer text on the overlay at `at` (pixels from the top left), right-aligned in
+// `width` when asked; drawn only while the overlay draws.
+GAMES_COOKING_API void DrawDeveloperText(const std::string& text, engine::Vector2 at, float width,
+                                         const engine::Color& colour, bool alignRight);
 
 class GAMES_COOKING_API FrameRate : public engine::Component {
 public:
     void Awake() override;
 };
 
+// The build label: " Build <version>: <build>" in cyan at the top right (from 10 pixels down,
+// 10 in from the right), on the developer overlay.
 class GAMES_COOKING_API Version : public engine::Component {
 public:
+    struct Rect {
+        float x = 0, y = 10, width = 0, height = 150;
+    } pos;
+    engine::Color textColor{0.0f, 1.0f, 1.0f, 1.0f};
     std::string version, build;
     std::string Label() const { return " Build " + version + ": " + build; }
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int m_Window = -1;
 };
 
 class GAMES_COOKING_API QualitySet : public engine::Component {

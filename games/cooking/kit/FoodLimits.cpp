@@ -147,6 +147,45 @@ void SimplyLimiter::Choose() {
     }
 }
 
+LimiterList ReadLimiterListText(std::string_view text, std::string_view what) {
+    constexpr size_t kMaxFilters = 32;
+    LimiterList list;
+    const auto j = json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        LimitWarn(what, "the limiter's list is not one object; no filters");
+        return list;
+    }
+    const auto key = [&](const json& v, std::string& out) {
+        if (v.is_string() && !v.get<std::string>().empty()) {
+            out = v.get<std::string>();
+            return true;
+        }
+        LimitWarn(what, "a filter's key is not a text; it is left out");
+        return false;
+    };
+    for (const auto& [name, value] : j.items()) {
+        if (name == "deviceLockFilters") {
+            if (!value.is_array()) {
+                LimitWarn(what, "\"deviceLockFilters\" is not a list; it is left out");
+                continue;
+            }
+            for (const auto& v : value) {
+                if (list.filters.size() == kMaxFilters) {
+                    LimitWarn(what, "more than 32 filters; the rest are left out");
+                    break;
+                }
+                std::string k;
+                if (key(v, k)) list.filters.push_back(std::move(k));
+            }
+        } else if (name == "defaultDeviceLockFilter") {
+            key(value, list.defaultFilter);
+        } else {
+            LimitWarn(what, "\"" + name + "\" is not a field of the limiter's list; it is left out");
+        }
+    }
+    return list;
+}
+
 engine::Ref<FoodDeviceLockFilter> CurrentFoodLimits() {
     auto limiter = SimplyLimiter::Instance();
     if (limiter && limiter->CurrentDeviceLockFilter) return limiter->CurrentDeviceLockFilter;

@@ -26,6 +26,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,20 @@ public:
     void Choose();
     void Awake() override { Choose(); }
 };
+
+// The limiter's authored list (Filters/Limiter.json): the filters' content keys in order of
+// preference and the default's,
+//
+//     { "deviceLockFilters": ["Filters/Limits/Strong.json", ...],
+//       "defaultDeviceLockFilter": "Filters/Limits/Default.json" }
+//
+// A key that is not a text, an empty one, more than 32 filters and an unknown field are left out
+// and logged; a text that is not one object gives an empty list (the built-in limits then hold).
+struct GAMES_COOKING_API LimiterList {
+    std::vector<std::string> filters;
+    std::string defaultFilter;
+};
+GAMES_COOKING_API LimiterList ReadLimiterListText(std::string_view text, std::string_view what);
 
 // The current limits of the kitchen's limiter; the built-in defaults without one (never null).
 GAMES_COOKING_API engine::Ref<FoodDeviceLockFilter> CurrentFoodLimits();

@@ -209,31 +209,6 @@ void AddKitchenEffects(const Ref<GameObject>& systems) {
     hubObject->SetActive(true);
 }
 
-// [SECTION] The stand-in for the fridge ----------------------------------------------------------------
-
-void BoardFoodStandIn::Update() {
-    if (made) return;
-    auto fc = FoodController::Instance();
-    auto loader = ToolLoader::Instance();
-    // The loader clears the active food as a swap ends: the foods come once the tool is in.
-    if (!fc || !ToolRootController::Instance() || (loader && loader->loading())) return;
-    made = true;
-    // Only into an empty kitchen: food kept from before (on the table or brought along) stays the
-    // only food, so going back and forth does not heap up more.
-    if (!fc->GetTableFood().empty() || !fc->GetToolFood().empty()) return;
-    const float left = transform()->position().x - Spacing * 0.5f * static_cast<float>(Foods.size() - 1);
-    for (size_t i = 0; i < Foods.size(); ++i) {
-        auto blueprint = FoodBlueprint::Load(Foods[i]);
-        if (!blueprint) {
-            engine::Debug::LogWarning("No food " + Foods[i] + " for the board");
-            continue;
-        }
-        auto instance = fc->CreateFoodInstance(blueprint);
-        const Vector3 at{left + Spacing * static_cast<float>(i), transform()->position().y + Height, 0.0f};
-        if (fc->CreateFood(instance, nullptr, at, engine::Quat::identity, false, true, fc->FoodLayer)) ++madeCount;
-    }
-}
-
 // [SECTION] The board scene ---------------------------------------------------------------------------
 
 void BuildCuttingBoardScene() {
@@ -297,9 +272,6 @@ void BuildCuttingBoardScene() {
     sword->SwishEffect = swish->transform();
     sword->GameCamera = camera;
     if (auto gui = GameObject::Find("GUICamera")) sword->InterfaceCamera = gui->GetComponent<engine::Camera>();
-
-    // Stand-in for the fridge (remove when it arrives): four foods on the board.
-    Child(root, "FoodStandIn", spawner->position())->AddComponent<BoardFoodStandIn>();
 }
 
 void RegisterCuttingBoardTypes() {
@@ -308,7 +280,6 @@ void RegisterCuttingBoardTypes() {
         engine::TypeRegistry::Register<GroundMarker>("Brasko.GroundMarker");
         engine::TypeRegistry::Register<LeftWallMarker>("Brasko.LeftWallMarker");
         engine::TypeRegistry::Register<RightWallMarker>("Brasko.RightWallMarker");
-        engine::TypeRegistry::Register<BoardFoodStandIn>("Brasko.BoardFoodStandIn");
         return true;
     }();
     (void)once;

@@ -4,8 +4,7 @@
 // ("Min", "Max") and spawner, the ground and the two walls at the food area's edges (bodies that
 // food rests on and knocks against, and their markers), the game camera, the knife following the
 // finger with its swish trail, the tool root and
-// the board's controller. Until the fridge brings food in, a stand-in lays four foods on the board
-// as it comes up, one of them with trash parts (remove BoardFoodStandIn when the fridge arrives).
+// the board's controller. Food comes onto the board from the table, chosen there.
 //
 // The kitchen's food systems live in "Game" through every swap of tool: the physics world, the
 // food controller with its materials, the particle hub with the knife's slice burst and splash
@@ -28,21 +27,6 @@ class GameObject;
 }
 
 namespace Brasko {
-
-// A stand-in for the fridge: lays its foods on the board once the tool is in, when the kitchen
-// holds no food yet.
-class GAMES_COOKING_API BoardFoodStandIn : public GamesKit::Zuduze::SingleBehaviour<BoardFoodStandIn> {
-public:
-    // Blueprint keys of the foods, laid out left to right.
-    std::vector<std::string> Foods{"Food/Carrot.asset", "Food/Potato.asset", "Food/Broccoli.asset",
-                                   "Food/Sausage.asset"};
-    float Spacing = 3.0f;
-    float Height = 1.0f;
-    bool made = false;
-    int madeCount = 0;
-
-    void Update() override;
-};
 
 // A static wall of the kitchen's physics world: a child `name` of `parent` at `at` with a box
 // `half` wide and high around it, reported to the food as a wall (food rests on it and knocks

@@ -23,11 +23,12 @@
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/CuttingBoardScene.h"
-#include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/Flow.h"
+#include "games/cooking/scenes/FoodHookup.h"
 #include "games/cooking/scenes/Kitchen.h"
-#include "games/cooking/scenes/Placements.h"
+#include "games/cooking/scenes/KitchenSettings.h"
 #include "games/cooking/scenes/PlaceTray.h"
+#include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
@@ -443,6 +444,13 @@ void BuildGame() {
     AddKitchenEffects(systems);
     if (auto hub = systems->transform()->Find("ParticleHub"))
         if (auto effects = hub->gameObject()->GetComponent<ParticleHub>()) AddPanAndBoilerEffects(*effects);
+    // The device settings read from the authored filters, the food's curves, eating time, shadow
+    // and small-screen filter, the hot food's smoke, and the food's sound, smoke and inner-collision
+    // slots filled from here.
+    AddDeviceSettings(systems);
+    if (auto foods = systems->GetComponentInChildren<FoodController>(true)) FillFoodSettings(*foods);
+    if (auto hub = systems->GetComponentInChildren<ParticleHub>(true)) AddFoodSmoke(*hub);
+    systems->AddComponent<FoodHookup>();
     AddTrailPool(systems);
     auto music = AddMusic(root, "Audio/Music/KitchenMain.ogg", "Audio/Music/KitchenTools.ogg");
 
@@ -501,6 +509,9 @@ void BuildCharacterView() {
                        kKitchenScale))
         if (auto counter = root->transform()->Find("Counter")) counter->gameObject()->SetActive(false);
     PlaceDrinks(root);
+    // The food's shadows fall on the table top; a hot food brought from a tool smokes and cools.
+    AddShadowTable(root, kTableTop, kRoomHalfWidth);
+    root->GetComponent<ToolRootController>()->AllowFoodSmoke = true;
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------------

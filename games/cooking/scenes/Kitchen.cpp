@@ -14,6 +14,7 @@
 
 #include "framework/presentation/Navigation/SceneNavigator.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -140,7 +141,15 @@ bool GUIController::IsFadeing() const { return fadeScript && fadeScript->isFadei
 void GUIController::LoadCharacterSelect() {
     for (const auto& part : kitchenParts)
         if (part) part->SetActive(false);
-    StartCoroutine(ReturnToCharacterSelect());
+    StartCoroutine(ReturnToCharacterSelect([this] { KitchenBackOn(); }, ReturnWaitFrames));
+}
+
+void GUIController::KitchenBackOn() {
+    for (const auto& part : kitchenParts)
+        if (part) part->SetActive(true);
+    if (auto music = MusicPlayer::Instance(); music && music->currentSource)
+        music->currentSource->SetVolume(music->orgVolume);
+    FadeToClear();
 }
 
 // [SECTION] The back button -----------------------------------------------------------------------------

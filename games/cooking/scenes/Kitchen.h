@@ -68,6 +68,9 @@ public:
     // switched off as the return to character select begins: "Game" unloads only after character
     // select has started, and their going then would empty the new scene's slots.
     std::vector<engine::Ref<engine::GameObject>> kitchenParts;
+    // Frames the way back to character select waits for the navigator before the kitchen comes
+    // back on instead.
+    int ReturnWaitFrames = 1800;
 
     void Start() override;
     void OnDestroy() override;
@@ -79,6 +82,8 @@ public:
     void FadeToClear();
     bool IsFadeing() const;
     void LoadCharacterSelect();
+    // Character select could not be reached: the kitchen's parts on again and the fade cleared.
+    void KitchenBackOn();
 
 private:
     void OnFadedToBlack();

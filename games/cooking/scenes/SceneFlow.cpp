@@ -36,7 +36,8 @@ bool CanAsk(std::string_view name) {
 
 } // namespace
 
-engine::Routine NavigateWhenFree(std::string name, bool unloadCurrent, int maxFrames) {
+engine::Routine NavigateWhenFree(std::string name, bool unloadCurrent, int maxFrames, bool* asked) {
+    if (asked) *asked = false;
     for (int frame = 0; !CanAsk(name); ++frame) {
         if (frame >= maxFrames) {
             engine::Debug::LogError("Gave up waiting to navigate to " + name);
@@ -44,12 +45,20 @@ engine::Routine NavigateWhenFree(std::string name, bool unloadCurrent, int maxFr
         }
         co_await engine::NextFrame();
     }
-    NavigateToGameScene(name, unloadCurrent);
+    const bool done = NavigateToGameScene(name, unloadCurrent);
+    if (asked) *asked = done;
 }
 
-engine::Routine ReturnToCharacterSelect() {
+engine::Routine ReturnToCharacterSelect(std::function<void()> gaveUp, int maxFrames) {
     // The navigator's current scene is the tool scene: only it goes with this navigation.
-    co_await NavigateWhenFree(SceneNames::CharacterSelect, true);
+    bool asked = false;
+    co_await NavigateWhenFree(SceneNames::CharacterSelect, true, maxFrames, &asked);
+    if (!asked) {
+        // Nothing else would come on: "Game" stays, and the kitchen with it.
+        engine::Debug::LogError("Character select could not be reached; the kitchen stays");
+        if (gaveUp) gaveUp();
+        co_return;
+    }
     auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
     while (navigator && navigator->IsBusy()) co_await engine::NextFrame();
     const auto game = ScopedScene(SceneNames::Game);

@@ -13,6 +13,7 @@
 
 #include "engine/core/Routine.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,11 +41,15 @@ GAMES_COOKING_API VumoCore::Scenes::SceneReference ScopedScene(std::string_view 
 GAMES_COOKING_API bool NavigateToGameScene(std::string_view name, bool unloadCurrent = true);
 
 // A routine step: waits while the navigator is busy or the scene cannot be named yet, then asks
-// for it. Ends without asking after `maxFrames` frames (logged), so a wait never hangs for good.
-GAMES_COOKING_API engine::Routine NavigateWhenFree(std::string name, bool unloadCurrent, int maxFrames = 1800);
+// for it. Ends without asking after `maxFrames` frames (logged), so a wait never hangs for good;
+// `asked`, when given, tells which way it ended.
+GAMES_COOKING_API engine::Routine NavigateWhenFree(std::string name, bool unloadCurrent, int maxFrames = 1800,
+                                                   bool* asked = nullptr);
 
 // The return from the kitchen: navigate to character select (which unloads the tool scene shown),
-// wait for the navigator, then unload "Game".
-GAMES_COOKING_API engine::Routine ReturnToCharacterSelect();
+// wait for the navigator, then unload "Game". When the navigation could not be asked for, "Game"
+// stays loaded and `gaveUp` is called (the kitchen comes back on), so the child is never left with
+// no scene at all.
+GAMES_COOKING_API engine::Routine ReturnToCharacterSelect(std::function<void()> gaveUp = nullptr, int maxFrames = 1800);
 
 } // namespace Brasko

@@ -1,9 +1,10 @@
 // The cutting board as the app builds it from the built content: every piece the board plays with
-// is there, the stand-in's four foods lie on the board drawn with their textures, a finger drags a
+// is there, four foods brought onto it lie on the board drawn with their textures, a finger drags a
 // food across the board, and a quick downward swipe cuts one in two with the splash showing. When
 // the child goes back to the character view, the board and its food go with it. A food lifted high
 // and let go falls through the other food onto the floor, which raises its collision and asks for
 // the floor's hit sound at the speed it struck with.
+#include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/FoodToolContext.h"
@@ -56,9 +57,8 @@ protected:
         auto root = ToolRootController::Instance();
         auto gui = GUIController::Instance();
         auto loader = ToolLoader::Instance();
-        auto standIn = BoardFoodStandIn::Instance();
         return root && root->toolType == ToolType::CuttingBoard && gui && !gui->IsFadeing() && loader &&
-               !loader->loading() && standIn && standIn->made;
+               !loader->loading();
     }
     void Open() {
         EnterGame("Brasko");
@@ -68,10 +68,29 @@ protected:
         auto plate = engine::GameObject::Find("Plate_Girl");
         ASSERT_TRUE(plate);
         Touch(Screen(plate->transform()->position() + Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()), 2);
-        ASSERT_TRUE(FramesUntil(&OnTheBoard, 60.0)) << "the kitchen opens on the board with its food";
+        ASSERT_TRUE(FramesUntil(&OnTheBoard, 60.0)) << "the kitchen opens on the board";
+        LayFoods();
         Frames(90); // the foods settle on the board
     }
     using Vector3 = engine::Vector3;
+    // Four foods of the built content laid across the board above its spawner, as food comes in
+    // from the table (the carrot with its stalk).
+    int laid = 0;
+    void LayFoods() {
+        auto fc = FoodController::Instance();
+        auto spawner = engine::GameObject::Find("FoodSpawner");
+        ASSERT_TRUE(fc && spawner);
+        const char* foods[] = {"Food/Carrot.asset", "Food/Potato.asset", "Food/Broccoli.asset", "Food/Sausage.asset"};
+        const Vector3 at = spawner->transform()->position();
+        for (int i = 0; i < 4; ++i) {
+            auto blueprint = FoodBlueprint::Load(foods[i]);
+            ASSERT_TRUE(blueprint) << foods[i];
+            const Vector3 p{at.x - 4.5f + 3.0f * static_cast<float>(i), at.y + 1.0f, 0.0f};
+            if (fc->CreateFood(fc->CreateFoodInstance(blueprint), nullptr, p, engine::Quat::identity, false, true,
+                               fc->FoodLayer))
+                ++laid;
+        }
+    }
     static engine::Vector2 Screen(Vector3 world, const engine::Camera& camera) {
         const Vector3 p = camera.WorldToScreenPoint(world);
         return {p.x, p.y};
@@ -133,10 +152,10 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     ASSERT_TRUE(tool->GroundY && tool->LeftWallX && tool->RightWallX);
     EXPECT_FLOAT_EQ(*tool->LeftWallX, board->Min->position().x);
 
-    // The stand-in's four foods, the carrot with its stalk, each drawn with its own texture.
+    // The four foods, the carrot with its stalk, each drawn with its own texture.
     auto fc = FoodController::Instance();
     ASSERT_TRUE(fc);
-    EXPECT_EQ(BoardFoodStandIn::Instance()->madeCount, 4);
+    EXPECT_EQ(laid, 4);
     ASSERT_EQ(fc->GetActiveFood().size(), 4u);
     FoodGameObject* carrot = FoodOf(FoodType::CARROT);
     ASSERT_TRUE(carrot);

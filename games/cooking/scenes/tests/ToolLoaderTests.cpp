@@ -8,6 +8,7 @@
 // told of each. "Game" holds the trail pool, which lends a trail to a food sized by it and takes
 // it back once the food stops moving it, and keeps it through a swap.
 #include "games/cooking/food/EaterHooks.h"
+#include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/Pools.h"
@@ -63,12 +64,20 @@ protected:
         engine::Input::InjectTouch(0, engine::TouchPhase::Began, {p.x, p.y});
         Frames(2);
         engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {p.x, p.y});
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                return InTool(ToolType::CuttingBoard) && BoardFoodStandIn::Instance() &&
-                       BoardFoodStandIn::Instance()->made;
-            },
-            60.0));
+        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+        // Four foods laid across the board, as food comes in from the table.
+        auto fc = FoodController::Instance();
+        auto spawner = engine::GameObject::Find("FoodSpawner");
+        ASSERT_TRUE(fc && spawner);
+        const char* foods[] = {"Food/Carrot.asset", "Food/Potato.asset", "Food/Broccoli.asset", "Food/Sausage.asset"};
+        const engine::Vector3 at = spawner->transform()->position();
+        for (int i = 0; i < 4; ++i) {
+            auto blueprint = FoodBlueprint::Load(foods[i]);
+            ASSERT_TRUE(blueprint) << foods[i];
+            ASSERT_TRUE(fc->CreateFood(fc->CreateFoodInstance(blueprint), nullptr,
+                                       {at.x - 4.5f + 3.0f * static_cast<float>(i), at.y + 1.0f, 0.0f},
+                                       engine::Quat::identity, false, true, fc->FoodLayer));
+        }
         Frames(30);
     }
     void BackKey() {
