@@ -158,6 +158,8 @@ double JuicerMix() {
     double sum = 0.0;
     for (double ms : frames) sum += ms;
     return sum / static_cast<double>(frames.size());
+}
+
 // The boiler with 10 foods in the pot, the water rewritten each frame: the mean of 240 frames'
 // work without drawing, once the water has warmed up; negative on failure.
 double BoilerCpuMsPerFrame() {
