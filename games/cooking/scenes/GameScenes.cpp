@@ -22,6 +22,7 @@
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/Flow.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
@@ -430,9 +431,10 @@ void BuildGame() {
     closeTray->AddComponent<CloseTrayButton>();
     closeTray->SetActive(true);
 
+    LinkFridgeAndShelf();
     // The loader comes last: its first tool is asked for as it starts.
     auto loader = Child(root, "ToolLoader")->AddComponent<KitchenToolLoader>();
-    loader->DefaultScene = SceneNames::CuttingBoard;
+    loader->DefaultScene = SceneNames::CharacterView;
     loader->CharacterViewScene = SceneNames::CharacterView;
 }
 
@@ -475,6 +477,7 @@ void BuildCharacterView() {
     AddFoodWall(root, "Ground", {0.0f, kTableTop - 1.0f, 0.0f}, {kRoomHalfWidth + 1.0f, 1.0f});
     AddFoodWall(root, "LeftWall", {-kRoomHalfWidth - 1.0f, 5.0f, 0.0f}, {1.0f, 12.0f});
     AddFoodWall(root, "RightWall", {kRoomHalfWidth + 1.0f, 5.0f, 0.0f}, {1.0f, 12.0f});
+    PlaceFridgeAndShelf(root);
     // The eater greets once after a choice (its own greeting comes with it).
     CharacterChoice::DoGreetingAnimation = false;
 }
