@@ -123,10 +123,11 @@ void PlaceFridge(const Ref<GameObject>& root) {
     controller->FridgeDoor = door->GetComponent<engine::MeshRenderer>();
     controller->FoodSpawnerRoot = normal;
     controller->VegFoodSpawnerRoot = vegetarian;
-    // Scaled to this view: out by 5.5, the contents scroll by 4, the camera pans 1.5.
-    controller->SlideOutDist = 5.5f;
+    // Scaled to this view: out by 3.7 (with the camera's pan of 0.5 the open fridge meets the
+    // view's left edge), the contents scroll by 4.
+    controller->SlideOutDist = 3.7f;
     controller->MaxScrollY = 4.0f;
-    controller->CameraScroll = 1.5f;
+    controller->CameraScroll = 0.5f;
     fridge->SetActive(true);
 }
 
@@ -137,8 +138,10 @@ void PlaceShelf(const Ref<GameObject>& root) {
               {0.87f, 0.67f, 0.44f, 1.0f});
     shelf->AddComponent<engine::BoxCollider>()->SetSize({kShelfWidth, kShelfHeight, 1.0f});
     auto controller = shelf->AddComponent<ShelfController>();
-    controller->MaxDist = -4.5f;
-    controller->CameraScroll = 2.0f;
+    // In by 3.2 with the camera's pan of 0.5: the open shelf meets the view's right edge, so a
+    // finger near the edge stays over it as it slides.
+    controller->MaxDist = -3.2f;
+    controller->CameraScroll = 0.5f;
     for (int i = 0; i < 7; ++i) {
         const auto& entry = kTools[i];
         auto go = Child(shelf, std::string("ToolButton") + entry.name, {-0.2f, 3.75f - 1.25f * i, -0.5f});
@@ -199,6 +202,10 @@ void LinkFridgeAndShelf() {
         auto game = GameController::Instance();
         return game ? &game->FridgeHasAutoOpen : nullptr;
     };
+    // The figure at the table never eats yet: while it sits there it is idle. The eater's own
+    // state takes this slot's place when the eater comes.
+    if (!KitchenLinks::eaterIsIdle)
+        KitchenLinks::eaterIsIdle = [] { return static_cast<bool>(GameObject::FindWithTag("Eater")); };
     KitchenLinks::loadTool = [](const std::string& scene) {
         auto loader = KitchenToolLoader::Instance();
         if (!loader) return false;
