@@ -157,7 +157,7 @@ void PlaceShelf(const Ref<GameObject>& root) {
 }
 
 void PlaceClock(const Ref<GameObject>& root) {
-    auto clock = Child(root, "Clock", {-4.6f, 3.3f, 1.2f});
+    auto clock = Child(root, "Clock", {-4.6f, 3.95f, 1.2f});
     PropOrBox(clock, "Clock", "Face", Vector3(0.0f), {1.8f, 1.8f, 0.2f}, {0.93f, 0.48f, 0.36f, 1.0f}, 0.85f);
     // Turned half round, the hands' z angles read clockwise as the camera sees them.
     auto hands = Child(clock, "Hands", {0.0f, 0.0f, -0.2f});
