@@ -90,7 +90,7 @@ bool NavigatorBusy() {
 
 bool ToolShown(ToolType tool) {
     auto root = ToolRootController::Instance();
-    auto loader = KitchenToolLoader::Instance();
+    auto loader = ToolLoader::Instance();
     return root && root->toolType == tool && loader && !loader->loading() && !NavigatorBusy();
 }
 
@@ -104,7 +104,7 @@ double ToolSwaps() {
         return Fail("the navigator does not go to the kitchen"), -1.0;
     for (int i = 0; i < 1200 && !ToolShown(ToolType::CuttingBoard); ++i) Frame();
     auto foods = FoodController::Instance();
-    auto loader = KitchenToolLoader::Instance();
+    auto loader = ToolLoader::Instance();
     if (!ToolShown(ToolType::CuttingBoard) || !foods || !loader) return Fail("the kitchen did not open"), -1.0;
     foods->MaxTableFood = 30;
     // The board lays its own foods as it comes up; real foods fill it up to 30.
@@ -123,7 +123,7 @@ double ToolSwaps() {
     if (foods->GetActiveFood().size() != 30) return Fail("the board does not hold 30 foods"), -1.0;
     std::vector<double> swaps;
     for (int round = 0; round < 6; ++round) {
-        loader->LoadTool(SceneNames::CharacterView);
+        loader->Load(SceneNames::CharacterView);
         double ms = 0.0;
         for (int i = 0; i < 1200 && !(ToolShown(ToolType::CharacterView) && foods->GetActiveFood().size() == 30); ++i)
             ms += Frame().undrawnMs;
@@ -135,7 +135,7 @@ double ToolSwaps() {
         ms += Frame().undrawnMs; // its first frame
         swaps.push_back(ms);
         for (int i = 0; i < 60; ++i) Frame();
-        loader->LoadTool(SceneNames::CuttingBoard);
+        loader->Load(SceneNames::CuttingBoard);
         for (int i = 0; i < 1200 && !ToolShown(ToolType::CuttingBoard); ++i) Frame();
         if (!ToolShown(ToolType::CuttingBoard)) return Fail("the board did not come back"), -1.0;
         for (int i = 0; i < 10; ++i) Frame();

@@ -13,6 +13,7 @@
 #include "games/cooking/kit/FoodLimits.h"
 #include "games/cooking/kit/MusicPlayer.h"
 #include "games/cooking/kit/ParticleHub.h"
+#include "games/cooking/kit/Pools.h"
 #include "games/cooking/kit/RegisterCookingKit.h"
 #include "games/cooking/kit/RegisterSceneKit.h"
 #include "games/cooking/kit/SoundPlayer.h"
@@ -32,6 +33,7 @@
 #include "games/cooking/scenes/TestGui.h"
 #include "games/cooking/tools/Knife.h"
 #include "games/cooking/tools/RegisterTools.h"
+#include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
@@ -71,14 +73,19 @@ void OwnComponentTypes() {
     // tools/
     PlacedComponents::Own<Brasko::NinjaSwordController, Brasko::CuttingBoardController, Brasko::SliceSplashEffect,
                           Brasko::ToolRootController, Brasko::GroundMarker, Brasko::LeftWallMarker,
-                          Brasko::RightWallMarker>(kGame);
+                          Brasko::RightWallMarker, Brasko::ToolFoodSpawner, Brasko::SafeSpotMarker>(kGame);
+    PlacedComponents::Own<Brasko::TrailPool, Brasko::PoolableTrail, Brasko::NullTrailPoolable>(kGame);
+    PlacedComponents::Own<Brasko::SelectedFoodSpawner>(kGame, PlacedComponents::Later("the cooking tools' scenes"));
+    PlacedComponents::Own<Brasko::Pool>(kGame, PlacedComponents::Optional("the base of the trail pool"));
+    PlacedComponents::Own<Brasko::PoolableParticles>(kGame, PlacedComponents::Later("the boiler's bubbles"));
+    PlacedComponents::Own<Brasko::NullBubblesPoolable>(kGame, PlacedComponents::Later("the boiler's bubbles"));
     // scenes/
     PlacedComponents::Own<
         Brasko::HardwareButtons, Brasko::GUIButton, Brasko::TouchStealer, Brasko::StartMenuTest,
         Brasko::CharacterSelectButton, Brasko::SelectMenuButton, Brasko::PlayButton, Brasko::CharacterSelectHomeButton,
         Brasko::CornerHomeButton, Brasko::BoardFoodStandIn, Brasko::IntroController, Brasko::Loading,
         Brasko::MainSceneController, Brasko::CookingSceneController, Brasko::KeepPreviousSceneTransition,
-        Brasko::CharacterViewController, Brasko::GameController, Brasko::KitchenToolLoader, Brasko::GUIController,
+        Brasko::CharacterViewController, Brasko::GameController, Brasko::ToolLoader, Brasko::GUIController,
         Brasko::BackButton, Brasko::TrayButton, Brasko::CloseTrayButton, Brasko::LoaderParticles>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Brasko::SimplyLimiter>(

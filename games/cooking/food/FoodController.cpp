@@ -1,6 +1,7 @@
 // The food controller: making food, its lists, limits, contacts, hit tests and drawing.
 #include "games/cooking/food/FoodController.h"
 
+#include "games/cooking/food/EaterHooks.h"
 #include "games/cooking/food/FoodDrag.h"
 #include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/kit/FoodLimits.h"
@@ -334,7 +335,11 @@ void FoodController::RestoreToolFoodToTable(const engine::Vector3& position, con
     const FoodList fromTool = toolFood, fromTray = cachedFood;
     toolFood.clear();
     cachedFood.clear();
-    for (const auto& f : fromTool) SpawnFoodAtTop(f, at, step);
+    for (const auto& f : fromTool) {
+        SpawnFoodAtTop(f, at, step);
+        // The eater looks at each food brought back, and reacts after its short delay.
+        if (f->Object) EaterHooks::TellSpawnFoodDelayed(*f->Object);
+    }
     for (const auto& f : fromTray) SpawnFoodAtTop(f, at, step);
     CheckMaxFood();
 }

@@ -4,6 +4,7 @@
 
 #include "games/cooking/kit/FoodLimits.h"
 #include "games/cooking/kit/ParticleHub.h"
+#include "games/cooking/kit/Pools.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/kit/TimeTrailRenderer.h"
 #include "games/cooking/kit/TouchManager.h"
@@ -22,6 +23,10 @@ void RegisterCookingKitTypes() {
         engine::TypeRegistry::Register<VovadiDudov>("Brasko.VovadiDudov");
         engine::TypeRegistry::Register<SimplyLimiter>("Brasko.SimplyLimiter");
         engine::TypeRegistry::Register<TimeTrailRenderer>("Brasko.TimeTrailRenderer");
+        engine::TypeRegistry::Register<Pool>("Brasko.Pool");
+        engine::TypeRegistry::Register<TrailPool>("Brasko.TrailPool");
+        engine::TypeRegistry::Register<PoolableTrail>("Brasko.PoolableTrail");
+        engine::TypeRegistry::Register<NullTrailPoolable>("Brasko.NullTrailPoolable");
         engine::TypeRegistry::Register<ParticleEffect>("Brasko.ParticleEffect");
         engine::TypeRegistry::Register<ParticleHub>("Brasko.ParticleHub");
         engine::TypeRegistry::Register<LimitParticles>("Brasko.LimitParticles");

@@ -16,6 +16,7 @@
 #include "games/cooking/kitchen/FridgeSets.h"
 #include "games/cooking/kitchen/KitchenLinks.h"
 #include "games/cooking/kitchen/ShelfController.h"
+#include "games/cooking/tools/KitchenHooks.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -52,18 +53,12 @@ bool RayHits(const engine::Ref<engine::Collider>& col, const STTouch& t) {
 } // namespace
 
 void KitchenLinks::Clear() {
-    isFading = nullptr;
-    fadeToBlack = nullptr;
-    fadedToBlack = nullptr;
     storedYOffset = nullptr;
     fridgeHasAutoOpen = nullptr;
     trayIsOpen = nullptr;
     trayPlatesHoldFood = nullptr;
     OnTrayOpen.Clear();
-    eaterIsIdle = nullptr;
-    reactToSpawnFood = nullptr;
     glassFill = nullptr;
-    loadTool = nullptr;
 }
 
 // [SECTION] Creation and start -----------------------------------------------------------------------
@@ -196,8 +191,8 @@ void FridgeController::Update() { Step(engine::Time::deltaTime()); }
 
 bool FridgeController::AutoOpenConditions() const {
     auto shelf = ShelfController::Instance();
-    return IsClosed && !KitchenLinks::TrayIsOpen() && !(shelf && !shelf->IsClosed) && !KitchenLinks::IsFading() &&
-           KitchenLinks::GlassIsEmpty() && KitchenLinks::eaterIsIdle && KitchenLinks::eaterIsIdle();
+    return IsClosed && !KitchenLinks::TrayIsOpen() && !(shelf && !shelf->IsClosed) && !KitchenHooks::IsFading() &&
+           KitchenLinks::GlassIsEmpty() && KitchenHooks::EaterIsIdle();
 }
 
 void FridgeController::PlayEffect(const char* name) {
@@ -328,7 +323,9 @@ void FridgeFoodSpawner::SpawnFood() {
         item->AddComponent<FridgeDragable>();
     }
     item->SetLayer(gameObject()->layer());
-    item->transform()->SetParent(transform(), true);
+    item->transform()->SetParent(transform(), false);
+    item->transform()->SetLocalPositionAndRotation(Vector3(0.0f), engine::Quat::identity);
+    item->transform()->SetLocalScale(Vector3(1.0f)); // the slot's own scale sizes the food shown
     item->SetActive(true);
     activeFood = item;
     if (auto ff = item->GetComponent<FridgeFood>()) ff->Init(FoodBlueprint, this);

@@ -10,6 +10,7 @@
 #include "games/cooking/kitchen/KitchenLinks.h"
 #include "games/cooking/kitchen/ShelfController.h"
 #include "games/cooking/physics/Physics.h"
+#include "games/cooking/tools/KitchenHooks.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -77,7 +78,7 @@ FoodGameObject* FridgeFood::SpawnFood(const STTouchRef& touch, const Vector3& in
         const float vy = std::isfinite(initialVel.y) ? initialVel.y : 0.0f;
         B2D::SetLinearVelocity(body, {v.x + vx, v.y + vy});
     }
-    if (KitchenLinks::reactToSpawnFood) KitchenLinks::reactToSpawnFood(*food);
+    KitchenHooks::ReactToSpawnFood(*food);
     return food;
 }
 
@@ -137,6 +138,16 @@ void FridgeDragable::Start() {
     if (!fridgeController_.Lock()) fridgeController_ = FridgeController::Instance();
     normalRenderQueue = renderQueue = FoodController::RenderBase;
     originalParentTransform_ = transform()->parent();
+    drag.onFull = [] { PlayHubEffect("PickupFoodFromTrayPlate"); };
+    drag.takeDrag = [this] {
+        // A mostly vertical move: the fridge scrolls with this finger from now on.
+        STTouchRef handed = touch;
+        touch = nullptr;
+        if (auto fridge = fridgeController_.Lock(); fridge && handed) {
+            handed->Used = false;
+            fridge->TakeDrag(handed);
+        }
+    };
 }
 
 void FridgeDragable::OnDestroy() {
@@ -162,32 +173,15 @@ bool FridgeDragable::TouchOutsideFridgeFilter(const STTouch& t) const {
 
 void FridgeDragable::Release() {
     if (!touch) return;
-    StopLongPress();
+    drag.Release();
     if (originalParentTransform_) transform()->SetParent(originalParentTransform_, true);
     touch = nullptr;
     renderQueue = normalRenderQueue;
 }
 
 void FridgeDragable::SetFullDrag() {
-    if (dragState == DragState::LIMITED) PlayHubEffect("PickupFoodFromTrayPlate");
     transform()->SetParent(transform()->root(), true);
-    dragState = DragState::FULL;
-}
-
-void FridgeDragable::StopLongPress() {
-    if (longPress_) StopCoroutine(longPress_);
-    longPress_ = {};
-    longPressing = false;
-}
-
-engine::Routine FridgeDragable::LongPress() {
-    longPressing = true;
-    co_await engine::WaitForSeconds(0.2f);
-    if (touch && !touch->Ended()) {
-        if (auto fridge = fridgeController_.Lock()) fridge->LoseScrollTouch();
-        dragState = DragState::FULL;
-        PlayHubEffect("PickupFoodFromTrayPlate");
-    }
+    drag.GoFull();
 }
 
 Vector3 FridgeDragable::FlickVelocity(float dt, const Vector3& movement) {
@@ -214,31 +208,15 @@ void FridgeDragable::OnTouch(const STTouchList& touches) {
         for (const auto& t : touches) {
             if (!t || t->Used || t->State != STTouchState::Press || !TouchFilter(*t)) continue;
             touch = t;
-            if (!longPressing) {
-                t->Used = true;
-                tapTime = engine::Time::time();
-                prevPos = orgTouchPos = TouchPoint(*t);
-                dragState = DragState::LIMITED;
-                longPress_ = StartCoroutine(LongPress());
-            }
+            t->Used = true;
+            tapTime = engine::Time::time();
+            prevPos = orgTouchPos = TouchPoint(*t);
+            drag.Press({orgTouchPos.x, orgTouchPos.y}, tapTime);
             break;
         }
         return;
     }
-    if (!touch->Ended()) {
-        const Vector3 q = TouchPoint(*touch);
-        if (longPressing) {
-            if (std::abs(q.y - orgTouchPos.y) > 0.5f) StopLongPress();
-            if (std::abs(q.x - orgTouchPos.x) > 1.0f) {
-                SetFullDrag();
-                StopLongPress();
-            }
-        } else if (TouchOutsideFridgeFilter(*touch)) {
-            SetFullDrag();
-            if (fridge) fridge->LoseScrollTouch();
-        }
-        return;
-    }
+    if (!touch->Ended()) return;
     // Released: a tap or a sideways flick takes the food out, anything else puts it back.
     const Vector3 q = TouchPoint(*touch);
     const float held = engine::Time::time() - tapTime;
@@ -271,37 +249,51 @@ void FridgeDragable::Step(float dt) {
         prevDistanceToOrigin = d;
         return;
     }
+    if (touch->Ended()) return; // the release is the touch handler's
+    auto fridge = fridgeController_.Lock();
     const Vector3 q = TouchPoint(*touch);
-    if (dragState == DragState::FULL) {
-        auto fc = FoodController::Instance();
-        const float y = q.y + (fc ? fc->liftOffset : 0.0f);
-        const Vector3 p = trans->position();
-        const Vector3 target(q.x, y, -1.5f);
-        const Vector3 n = p + (target - p) * engine::Mathf::Clamp01(10.0f * dt);
-        trans->SetPosition(n);
-        auto fridge = fridgeController_.Lock();
-        if (fridge) renderQueue = fridge->FoodDragRenderQueue();
-        const Vector3 movement(q.x - prevPos.x, y - prevPos.y, 0.0f);
-        prevPos = target;
-        if (fridge && fridge->FridgeArea) {
-            const auto bounds = fridge->FridgeArea->bounds();
-            if (n.x > bounds.center.x + bounds.extents.x) {
-                STTouchRef carrying = touch;
-                touch = nullptr;
-                StopLongPress();
-                TakeOut(carrying, FlickVelocity(dt, movement));
+    if (drag.state == DragState::LIMITED) {
+        const bool wasLongPressing = drag.longPressing;
+        switch (drag.Hold({q.x, q.y}, engine::Time::time())) {
+        case ItemDrag::Step::WentFull:
+            // A sideways move takes the item out from under its slot; the held press leaves it
+            // there. Either way the fridge lets go of the finger.
+            if (wasLongPressing && std::abs(q.x - orgTouchPos.x) > 1.0f) transform()->SetParent(trans->root(), true);
+            if (fridge) fridge->LoseScrollTouch();
+            break;
+        case ItemDrag::Step::HandedOver: return;
+        case ItemDrag::Step::None:
+            if (!drag.longPressing && TouchOutsideFridgeFilter(*touch)) {
+                SetFullDrag();
+                if (fridge) fridge->LoseScrollTouch();
             }
+            break;
         }
-        return;
+        if (drag.state == DragState::LIMITED) return;
     }
-    // LIMITED: a mostly vertical move hands the finger to the fridge's scrolling.
-    if (2.0f * std::abs(orgTouchPos.x - q.x) * 100.0f < std::abs(orgTouchPos.y - q.y) * 100.0f) {
-        StopLongPress();
-        STTouchRef handed = touch;
-        touch = nullptr;
-        if (auto fridge = fridgeController_.Lock()) {
-            handed->Used = false;
-            fridge->TakeDrag(handed);
+    // FULL: an item still under its slot (a held press) comes out from under it as the finger
+    // leaves the fridge; it follows the finger above the door and, past the fridge's right edge,
+    // becomes a kitchen food under the same finger.
+    if (trans->parent() == originalParentTransform_ && TouchOutsideFridgeFilter(*touch)) {
+        SetFullDrag();
+        if (fridge) fridge->LoseScrollTouch();
+    }
+    auto fc = FoodController::Instance();
+    const float y = q.y + (fc ? fc->liftOffset : 0.0f);
+    const Vector3 p = trans->position();
+    const Vector3 target(q.x, y, -1.5f);
+    const Vector3 n = p + (target - p) * engine::Mathf::Clamp01(10.0f * dt);
+    trans->SetPosition(n);
+    if (fridge) renderQueue = fridge->FoodDragRenderQueue();
+    const Vector3 movement(q.x - prevPos.x, y - prevPos.y, 0.0f);
+    prevPos = target;
+    if (fridge && fridge->FridgeArea) {
+        const auto bounds = fridge->FridgeArea->bounds();
+        if (n.x > bounds.center.x + bounds.extents.x) {
+            STTouchRef carrying = touch;
+            touch = nullptr;
+            drag.Release();
+            TakeOut(carrying, FlickVelocity(dt, movement));
         }
     }
 }

@@ -11,11 +11,11 @@
 
 #include "games/cooking/Export.h"
 
+#include "games/cooking/kit/ItemDrag.h"
 #include "games/cooking/kit/TouchManager.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Routine.h"
 
 #include <memory>
 
@@ -59,7 +59,6 @@ private:
 
 class GAMES_COOKING_API FridgeDragable : public engine::Component {
 public:
-    enum class DragState { LIMITED = 0, FULL = 1 };
     // The sideways speed a flick may give a food, in units per second (a long frame would
     // otherwise multiply the finger's last step by a large frame time).
     static constexpr float kMaxFlickSpeed = 40.0f;
@@ -70,35 +69,37 @@ public:
     float tapTime = 0.0f;
     int normalRenderQueue = 0;
     int renderQueue = 0; // the queue the item draws with now
-    DragState dragState = DragState::LIMITED;
-    bool longPressing = false;
     float prevDistanceToOrigin = 0.0f;
+    // The press: LIMITED (may still become a scroll of the fridge) or FULL (follows the finger),
+    // with the 0.2 s long press; the fridge's rules.
+    ItemDrag drag{ItemDragRules::FridgeItem()};
 
     void Start() override;
     void OnDestroy() override;
     void Update() override;
-    // One frame of movement (tests drive it with their own frame time).
+    // One frame of the press and the movement (tests drive it with their own frame time).
     void Step(float dt);
 
     void OnTouch(const STTouchList& touches);
     void Release();
+    // LIMITED to FULL with the item out from under its slot (re-parented to the scene's root).
     void SetFullDrag();
-    void StopLongPress();
+    void StopLongPress() { drag.StopLongPress(); }
+    bool longPressing() const { return drag.longPressing; }
+    DragState dragState() const { return drag.state; }
     bool TouchFilter(const STTouch& t) const;
     bool TouchOutsideFridgeFilter(const STTouch& t) const;
-    bool IsDraging() const { return touch && dragState == DragState::FULL; }
+    bool IsDraging() const { return touch && drag.state == DragState::FULL; }
     // The speed a food carried past the edge keeps: 800 x frame time x the last frame's movement,
     // with the frame time and the speed capped.
     static engine::Vector3 FlickVelocity(float dt, const engine::Vector3& movement);
 
 private:
-    engine::Routine LongPress();
     engine::Vector3 TouchPoint(const STTouch& t) const;
     void TakeOut(const STTouchRef& carrying, const engine::Vector3& velocity);
     engine::Ref<engine::Collider> col_;
     engine::Ref<engine::Transform> originalParentTransform_;
     engine::WeakRef<FridgeController> fridgeController_;
-    engine::Coroutine longPress_;
     bool registered_ = false;
 };
 

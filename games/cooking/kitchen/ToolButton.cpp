@@ -7,6 +7,8 @@
 #include "games/cooking/kit/Cameras.h"
 #include "games/cooking/kitchen/KitchenLinks.h"
 #include "games/cooking/kitchen/ShelfController.h"
+#include "games/cooking/tools/KitchenHooks.h"
+#include "games/cooking/tools/ToolLoader.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
@@ -38,10 +40,6 @@ void ToolButton::OnDestroy() {
         if (auto touches = DedozaZazad::Instance()) touches->RemoveTouchDelegate({this, &ToolButton::OnTouch});
     registered_ = false;
     if (auto shelf = shelf_.Lock()) shelf->OnShelfClose.Remove(this, &ToolButton::HandleOnShelfClose);
-    if (fadeHandlerAdded_)
-        if (auto* faded = KitchenLinks::fadedToBlack ? KitchenLinks::fadedToBlack() : nullptr)
-            faded->Remove(this, &ToolButton::LoadTool);
-    fadeHandlerAdded_ = false;
 }
 
 bool ToolButton::TouchFilter(const STTouch& t) const {
@@ -99,7 +97,7 @@ void ToolButton::OnTouch(const STTouchList& touches) {
     // B. Release.
     if (TouchFilter(*touch)) {
         auto touches = DedozaZazad::Instance();
-        if (!touches || !touches->IsRunning() || KitchenLinks::IsFading()) return; // looked at again next report
+        if (!touches || !touches->IsRunning() || KitchenHooks::IsFading()) return; // looked at again next report
         auto fc = FoodController::Instance();
         if (shelf && shelf->GetFoodTouch() && fc)
             if (FoodGameObject* food = FoodFinger::Carried(*shelf->GetFoodTouch())) {
@@ -131,28 +129,26 @@ void ToolButton::StartLoadTool() {
     if (auto player = VovadiDudov::Instance())
         if (ToolSelectedSound)
             if (auto source = player->PlayEffect(ToolSelectedSound, 1.0f, -1.0f)) source->KeepPlaying = true;
-    if (auto* faded = KitchenLinks::fadedToBlack ? KitchenLinks::fadedToBlack() : nullptr) {
-        faded->Add(this, &ToolButton::LoadTool);
-        fadeHandlerAdded_ = true;
-    }
-    if (KitchenLinks::fadeToBlack) KitchenLinks::fadeToBlack(0.6f, true);
-    else LoadTool(); // no interface to fade: the swap comes at once
+    // At black the selected food leaves the table and the tool is asked for (at once without an
+    // interface to fade). The button may have gone by then with its scene: then nothing is asked.
+    engine::WeakRef<ToolButton> self(engine::Ref<ToolButton>(std::static_pointer_cast<ToolButton>(shared_from_this())));
+    KitchenHooks::FadeToBlack(0.6f, true, [self] {
+        if (auto button = self.Lock()) button->LoadTool();
+    });
     StartCoroutine(ZoomSetUpCO());
     if (auto shelf = shelf_.Lock()) shelf->Lock();
 }
 
 void ToolButton::LoadTool() {
-    if (fadeHandlerAdded_)
-        if (auto* faded = KitchenLinks::fadedToBlack ? KitchenLinks::fadedToBlack() : nullptr)
-            faded->Remove(this, &ToolButton::LoadTool);
-    fadeHandlerAdded_ = false;
     if (auto fc = FoodController::Instance()) {
         fc->ForceSelectFood();
         fc->RemoveSelectedFoodFromTable();
     }
-    if (!KitchenLinks::loadTool || !KitchenLinks::loadTool(ToolScene))
-        if (missingLoaderLogs++ == 0)
-            engine::Debug::LogError("No tool loader for the tool button of " + ToolScene + "; nothing is loaded");
+    // Without a loader nothing is loaded and no loader is made here: a second one would fight the
+    // kitchen's own over the tool scenes.
+    if (auto loader = ToolLoader::Instance()) loader->Load(ToolScene);
+    else if (missingLoaderLogs++ == 0)
+        engine::Debug::LogError("No tool loader for the tool button of " + ToolScene + "; nothing is loaded");
 }
 
 Vector3 ToolButton::ZoomTarget(float cx, float cy, const Vector3& from) const {

@@ -74,7 +74,6 @@ private:
     engine::Ref<engine::Collider> col_;
     engine::WeakRef<ShelfController> shelf_;
     bool registered_ = false;
-    bool fadeHandlerAdded_ = false;
 };
 
 } // namespace Brasko

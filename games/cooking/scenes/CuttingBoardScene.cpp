@@ -214,7 +214,7 @@ void AddKitchenEffects(const Ref<GameObject>& systems) {
 void BoardFoodStandIn::Update() {
     if (made) return;
     auto fc = FoodController::Instance();
-    auto loader = KitchenToolLoader::Instance();
+    auto loader = ToolLoader::Instance();
     // The loader clears the active food as a swap ends: the foods come once the tool is in.
     if (!fc || !ToolRootController::Instance() || (loader && loader->loading())) return;
     made = true;

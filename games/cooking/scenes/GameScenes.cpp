@@ -14,7 +14,9 @@
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/MusicPlayer.h"
+#include "games/cooking/kit/Pools.h"
 #include "games/cooking/kit/SoundPlayer.h"
+#include "games/cooking/kit/TimeTrailRenderer.h"
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/kit/ViewportAnchors.h"
 #include "games/cooking/physics/Physics.h"
@@ -27,6 +29,7 @@
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
 #include "games/cooking/scenes/TestGui.h"
+#include "games/cooking/scenes/ToolSceneKit.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -386,6 +389,33 @@ void BuildCharacterSelect() {
 
 // [SECTION] The kitchen ------------------------------------------------------------------------------------
 
+// The pool of trails the food in a hot pan draws behind it: lent by food, each trail's start width
+// 0.8 of its borrower's drawn width.
+void AddTrailPool(const Ref<GameObject>& systems) {
+    auto poolObject = Child(systems, "TrailPool");
+    poolObject->SetActive(false);
+    auto prefab = GameObject::Create("PoolTrail");
+    prefab->SetActive(false);
+    prefab->transform()->SetParent(poolObject->transform(), false);
+    auto trail = prefab->AddComponent<TimeTrailRenderer>();
+    trail->material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo/Transparent Color"));
+    trail->colors = {{1.0f, 0.93f, 0.75f, 0.5f}, {1.0f, 0.93f, 0.75f, 0.0f}};
+    trail->widths = {1.0f, 0.1f};
+    trail->lifeTime = 0.5f;
+    prefab->AddComponent<PoolableTrail>();
+    auto stand = Child(poolObject, "NullTrail");
+    auto pool = poolObject->AddComponent<TrailPool>();
+    pool->Prefab = prefab;
+    pool->NullInstance = stand->AddComponent<NullTrailPoolable>();
+    pool->AmountOfObjects = 12;
+    pool->OwnerWidth = [](GameObject& borrower) {
+        auto food = borrower.GetComponent<FoodGameObject>();
+        if (!food || !food->Instance) return 0.0f;
+        return 0.8f * food->Instance->rootAABBSize.x * borrower.transform()->localScale().x;
+    };
+    poolObject->SetActive(true);
+}
+
 void BuildGame() {
     auto root = GameObject::Create(SceneNames::Game);
     root->AddComponent<MainSceneController>();
@@ -407,6 +437,7 @@ void BuildGame() {
     systems->AddComponent<GameController>();
     AddKitchenFood(systems);
     AddKitchenEffects(systems);
+    AddTrailPool(systems);
     auto music = AddMusic(root, "Audio/Music/KitchenMain.ogg", "Audio/Music/KitchenTools.ogg");
 
     auto fade = AddFade(guiCamera, "FadePlane", true, kUiLayer);
@@ -433,27 +464,27 @@ void BuildGame() {
 
     LinkFridgeAndShelf();
     // The loader comes last: its first tool is asked for as it starts.
-    auto loader = Child(root, "ToolLoader")->AddComponent<KitchenToolLoader>();
+    auto loader = Child(root, "ToolLoader")->AddComponent<ToolLoader>();
     loader->DefaultScene = SceneNames::CharacterView;
     loader->CharacterViewScene = SceneNames::CharacterView;
+    loader->resolveScene = [](std::string_view name) { return ScopedScene(name); };
 }
 
 // [SECTION] Tool scenes ---------------------------------------------------------------------------------
 
-Ref<GameObject> ToolScene(const char* name, ToolType tool, engine::Color wall) {
-    auto root = GameObject::Create(name);
-    root->AddComponent<CookingSceneController>();
-    auto camera = OrthoCamera(root, "GameCamera", wall);
-    camera->SetCullingMask(~(1 << kUiLayer));
-    camera->gameObject()->AddComponent<GameCamera>();
-    camera->gameObject()->AddComponent<CullableCamera>();
-    root->AddComponent<ToolRootController>()->toolType = tool;
-    Box(root, "Counter", {0.0f, -4.0f, 1.0f}, {20.0f, 2.4f, 3.0f}, kCounter);
-    return root;
-}
-
 void BuildCharacterView() {
-    auto root = ToolScene(SceneNames::CharacterView, ToolType::CharacterView, {0.88f, 0.92f, 0.86f, 1.0f});
+    // The table holds the food that drops in: the markers the tool root hands the food code and
+    // the bodies along them; the food kept for the table comes back through the table spawner.
+    ToolSceneMarkers markers;
+    markers.groundY = kTableTop;
+    markers.leftWallX = -kRoomHalfWidth;
+    markers.rightWallX = kRoomHalfWidth;
+    markers.safeSpot = Vector3(0.0f, 1.0f, 0.0f);
+    auto scene =
+        BuildToolScene(SceneNames::CharacterView, ToolType::CharacterView, ToolSceneCamera{{0.88f, 0.92f, 0.86f, 1.0f}},
+                       markers, ToolSceneSpawners::Table({0.0f, 3.5f, 0.0f}, {12.0f, 0.0f}));
+    auto root = scene.root;
+    Box(root, "Counter", {0.0f, -4.0f, 1.0f}, {20.0f, 2.4f, 3.0f}, kCounter);
     root->AddComponent<CharacterViewController>();
     Character chosen = CharacterChoice::CharacterToLoad;
     if (static_cast<int>(chosen) < 0 || static_cast<int>(chosen) > 2) {
@@ -469,14 +500,6 @@ void BuildCharacterView() {
     // Seen from the front only: flattened in depth, the plate's rim stays behind the food's plane
     // (z 0), so food dropped onto the table is drawn over the plate, not cut by it.
     eater->transform()->SetLocalScale({2.4f, 2.4f, 0.5f});
-    // The table and the room's sides hold the food that drops in: their bodies, and the markers
-    // the tool root hands the food code.
-    Child(root, "GroundMarker", {0.0f, kTableTop, 0.0f})->AddComponent<GroundMarker>();
-    Child(root, "LeftWallMarker", {-kRoomHalfWidth, 0.0f, 0.0f})->AddComponent<LeftWallMarker>();
-    Child(root, "RightWallMarker", {kRoomHalfWidth, 0.0f, 0.0f})->AddComponent<RightWallMarker>();
-    AddFoodWall(root, "Ground", {0.0f, kTableTop - 1.0f, 0.0f}, {kRoomHalfWidth + 1.0f, 1.0f});
-    AddFoodWall(root, "LeftWall", {-kRoomHalfWidth - 1.0f, 5.0f, 0.0f}, {1.0f, 12.0f});
-    AddFoodWall(root, "RightWall", {kRoomHalfWidth + 1.0f, 5.0f, 0.0f}, {1.0f, 12.0f});
     PlaceFridgeAndShelf(root);
     // The eater greets once after a choice (its own greeting comes with it).
     CharacterChoice::DoGreetingAnimation = false;

@@ -44,120 +44,23 @@ engine::Quaternion TurnToward(engine::Quaternion a, engine::Quaternion b, float 
 
 // [SECTION] Transition and controllers ----------------------------------------------------------------
 
-engine::Ref<KeepPreviousSceneTransition> KeepPreviousSceneTransition::Create() {
-    return engine::GameObject::Create("KeepPreviousSceneTransition")->AddComponent<KeepPreviousSceneTransition>();
-}
-
-void KeepPreviousSceneTransition::OnSceneWillTransitionIn(
-    const engine::Ref<VumoNavigation::SceneController>& sceneController,
-    const engine::Ref<VumoNavigation::SceneTransition>&) {
-    if (Direction() == Directions::In && sceneController) sceneController->Content()->SetActive(true);
-}
-
 void GameController::Start() { engine::Debug::Log("Game init"); }
-
-// [SECTION] Tool loading -------------------------------------------------------------------------------
-
-void CharacterViewController::Start() {
-    if (auto foods = FoodController::Instance()) foods->RestoreToolFoodToTable(SpawnPoint, SpawnLine);
-}
-
-void KitchenToolLoader::Start() {
-    LinkFood();
-    LoadTool(DefaultScene);
-}
-
-void KitchenToolLoader::LinkFood() {
-    if (auto hub = ParticleHub::Instance(); hub && !m_EffectsLinked) {
-        m_EffectsLinked = true;
-        OnToolWillBeDestroyed.Add(hub.get(), &ParticleHub::OnToolWillBeDestroyed);
-    }
-    auto foods = FoodController::Instance();
-    if (m_FoodLinked || !foods) return;
-    m_FoodLinked = true;
-    OnToolWillBeDestroyed.Add(foods.get(), &FoodController::OnToolWillBeDestroyed);
-    OnToolDestroyed.Add(foods.get(), &FoodController::OnToolDestroyed);
-    OnToolLoaded.Add(foods.get(), &FoodController::OnToolLoaded);
-}
-
-void KitchenToolLoader::OnDestroy() {
-    if (auto foods = FoodController::Instance(); foods && m_FoodLinked) {
-        OnToolWillBeDestroyed.Remove(foods.get(), &FoodController::OnToolWillBeDestroyed);
-        OnToolDestroyed.Remove(foods.get(), &FoodController::OnToolDestroyed);
-        OnToolLoaded.Remove(foods.get(), &FoodController::OnToolLoaded);
-    }
-    m_FoodLinked = false;
-    if (auto hub = ParticleHub::Instance(); hub && m_EffectsLinked)
-        OnToolWillBeDestroyed.Remove(hub.get(), &ParticleHub::OnToolWillBeDestroyed);
-    m_EffectsLinked = false;
-}
-
-void KitchenToolLoader::LoadTool(const std::string& scene) {
-    if (m_Loading) {
-        // Asked again during a swap (the back key is not held back while the screen is black):
-        // the last request follows once the swap under way has ended.
-        m_Pending = scene;
-        return;
-    }
-    StartCoroutine(LoadCO(scene));
-}
-
-engine::Routine KitchenToolLoader::LoadCO(std::string scene) {
-    m_Loading = true;
-    OnToolWillBeDestroyed.Invoke();
-    // The shown tool's food objects go before its scene does (and before the next tool's food
-    // comes in): raised once the next tool's scene is running, this would take the food it has
-    // just put back.
-    if (!m_Current.empty()) OnToolDestroyed.Invoke();
-    auto navigator = VumoNavigation::SceneNavigator::ExistingInstance();
-    for (int frame = 0; !navigator || navigator->IsBusy() || ScopedScene(scene).IsEmpty(); ++frame) {
-        if (frame > ToolRootWaitFrames) break;
-        co_await engine::NextFrame();
-        navigator = VumoNavigation::SceneNavigator::ExistingInstance();
-    }
-    bool asked = false;
-    if (navigator && !navigator->IsBusy() && !ScopedScene(scene).IsEmpty()) {
-        // The first tool comes in over "Game", which stays shown; a later one replaces the tool before it.
-        const bool overKitchen = m_Current.empty();
-        navigator->NavigateToScene(
-            ScopedScene(scene), nullptr,
-            overKitchen ? engine::Ref<VumoNavigation::SceneTransition>(KeepPreviousSceneTransition::Create()) : nullptr,
-            nullptr, !overKitchen, true);
-        asked = true;
-    }
-    for (int frame = 0; asked && navigator && navigator->IsBusy(); ++frame) co_await engine::NextFrame();
-    // The tool's root comes up with its scene; a scene without one gets a bounded wait.
-    int waited = 0;
-    while (asked && !ToolRootController::Instance() && waited < ToolRootWaitFrames) {
-        ++waited;
-        co_await engine::NextFrame();
-    }
-    m_Loading = false;
-    if (asked) m_Current = scene;
-    if (!asked || !ToolRootController::Instance()) {
-        engine::Debug::LogError("The tool scene " + scene + " did not bring up its tool root");
-        if (scene != CharacterViewScene) {
-            m_Pending.clear();
-            LoadTool(CharacterViewScene);
-            co_return;
-        }
-    }
-    if (!m_Pending.empty()) {
-        std::string next;
-        std::swap(next, m_Pending);
-        if (next != m_Current) {
-            LoadTool(next);
-            co_return;
-        }
-    }
-    OnToolLoaded.Invoke();
-}
 
 // [SECTION] The interface -------------------------------------------------------------------------------
 
 void GUIController::Start() {
     if (!fadeScript) fadeScript = GetComponent<FadeQuad>();
-    if (auto loader = KitchenToolLoader::Instance()) {
+    KitchenHooks& hooks = KitchenHooks::Get();
+    const engine::WeakRef<GUIController> self(SelfRef<GUIController>());
+    hooks.fadeToBlack = [self](float seconds, bool switchTrack, std::function<void()> whenBlack) {
+        if (auto gui = self.Lock()) gui->FadeToBlackThen(seconds, switchTrack, std::move(whenBlack));
+        else if (whenBlack) whenBlack();
+    };
+    hooks.isFading = [self] {
+        auto gui = self.Lock();
+        return gui && gui->IsFadeing();
+    };
+    if (auto loader = ToolLoader::Instance()) {
         loader->OnToolLoaded.Add(this, &GUIController::FadeToClear);
         m_Loader = loader;
     }
@@ -168,7 +71,23 @@ void GUIController::Start() {
     }
 }
 
+void GUIController::OnFadedToBlack() {
+    FadedToBlackDelegate.Invoke();
+    std::vector<std::function<void()>> waiting;
+    std::swap(waiting, m_WhenBlack);
+    for (auto& then : waiting)
+        if (then) then();
+}
+
+void GUIController::FadeToBlackThen(float lerptime, bool switchTrack, std::function<void()> whenBlack) {
+    if (whenBlack) m_WhenBlack.push_back(std::move(whenBlack));
+    FadeToBlack(lerptime, switchTrack);
+}
+
 void GUIController::OnDestroy() {
+    KitchenHooks& hooks = KitchenHooks::Get();
+    hooks.fadeToBlack = nullptr;
+    hooks.isFading = nullptr;
     if (auto loader = m_Loader.Lock()) loader->OnToolLoaded.Remove(this, &GUIController::FadeToClear);
     if (fadeScript) {
         fadeScript->FadedToWhite.Remove(this, &GUIController::LoadCharacterSelect);
@@ -271,7 +190,7 @@ void BackButton::OnRelease() {
 
 void BackButton::LoadToolScene() {
     if (auto gui = GUIController::Instance()) gui->FadedToBlackDelegate.Remove(this, &BackButton::LoadToolScene);
-    if (auto loader = KitchenToolLoader::Instance()) loader->LoadTool(ToolScene);
+    if (auto loader = ToolLoader::Instance()) loader->Load(ToolScene);
 }
 
 void BackButton::Update() {
@@ -312,7 +231,7 @@ void TrayButton::Start() {
     if (auto anchor = GetComponentInParent<ViewportAnchor>())
         if (anchor->notchPositioner) rightInset = anchor->notchPositioner->GetOffsetRight();
     hidePos = orgPos + engine::Vector3(2.0f - rightInset, 0.0f, 0.0f);
-    if (auto loader = KitchenToolLoader::Instance()) {
+    if (auto loader = ToolLoader::Instance()) {
         loader->OnToolWillBeDestroyed.Add(this, &TrayButton::OnToolWillGo);
         m_Loader = loader;
     }

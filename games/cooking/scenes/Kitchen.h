@@ -21,6 +21,7 @@
 
 #include "games/cooking/kit/ToolType.h"
 #include "games/cooking/scenes/Buttons.h"
+#include "games/cooking/tools/ToolLoader.h"
 
 #include "games/kit/behaviour/SingleBehaviour.h"
 
@@ -46,61 +47,15 @@ class GAMES_COOKING_API MainSceneController : public VumoNavigation::SceneContro
 // The scene controller of character select, the loading scene and the tool scenes.
 class GAMES_COOKING_API CookingSceneController : public VumoNavigation::SceneController {};
 
-// An in-transition that leaves the scene shown before it as it is: "Game" stays on under its tool.
-class GAMES_COOKING_API KeepPreviousSceneTransition : public VumoNavigation::SceneTransition {
-public:
-    KeepPreviousSceneTransition() = default;
-    KeepPreviousSceneTransition(const KeepPreviousSceneTransition&) = default;
-    static engine::Ref<KeepPreviousSceneTransition> Create();
-    void OnSceneWillTransitionIn(const engine::Ref<VumoNavigation::SceneController>& sceneController,
-                                 const engine::Ref<VumoNavigation::SceneTransition>& transition) override;
-};
-
-// The character view's scene: at its start the food kept for the table is put back where it lay
-// and the food brought from the tool before drops in from above, along `SpawnLine` about
-// `SpawnPoint` (the eater's own behaviour comes with the eater).
-class GAMES_COOKING_API CharacterViewController : public GamesKit::Zuduze::SingleBehaviour<CharacterViewController> {
-public:
-    engine::Vector3 SpawnPoint{0.0f, 3.5f, 0.0f};
-    engine::Vector3 SpawnLine{12.0f, 0.0f, 0.0f};
-    void Start() override;
-};
+// The character view's mark: its presence tells the back button the character view is shown (the
+// table's food comes back through the scene's ToolFoodSpawner).
+class GAMES_COOKING_API CharacterViewController : public GamesKit::Zuduze::SingleBehaviour<CharacterViewController> {};
 
 class GAMES_COOKING_API GameController : public GamesKit::Zuduze::SingleBehaviour<GameController> {
 public:
     float StoredYOffset = -1.0f;    // the fridge's scroll height across tools; -1: none stored
     bool FridgeHasAutoOpen = false; // the fridge has opened by itself once
     void Start() override;
-};
-
-class GAMES_COOKING_API KitchenToolLoader : public GamesKit::Zuduze::SingleBehaviour<KitchenToolLoader> {
-public:
-    using ToolLoaderDL = engine::Event<>;
-    ToolLoaderDL OnToolWillBeDestroyed, OnToolDestroyed, OnToolLoaded;
-
-    std::string DefaultScene = "Tools/CuttingBoard";
-    std::string CharacterViewScene = "Tools/CharacterView";
-    // Frames a loaded tool scene has to bring its root up.
-    int ToolRootWaitFrames = 120;
-
-    void Start() override;
-    // Swaps to the tool scene (by its name under the scene folder, "Tools/<tool>"). Asked during a
-    // swap, the last such request follows that swap.
-    void LoadTool(const std::string& scene);
-    bool loading() const { return m_Loading; }
-    const std::string& currentTool() const { return m_Current; }
-
-    void OnDestroy() override;
-
-private:
-    engine::Routine LoadCO(std::string scene);
-    // The kitchen's food controller and particle hub follow the swaps (when the kitchen has them).
-    void LinkFood();
-    bool m_FoodLinked = false;
-    bool m_EffectsLinked = false;
-    bool m_Loading = false;
-    std::string m_Current;
-    std::string m_Pending;
 };
 
 class GAMES_COOKING_API GUIController : public GamesKit::Zuduze::SingleBehaviour<GUIController> {
@@ -118,17 +73,21 @@ public:
     void OnDestroy() override;
 
     void FadeToBlack(float lerptime, bool switchTrack);
+    // The same, then `whenBlack` once it is black (KitchenHooks' fadeToBlack for the lower floors).
+    void FadeToBlackThen(float lerptime, bool switchTrack, std::function<void()> whenBlack);
     void FadeToWhite();
     void FadeToClear();
     bool IsFadeing() const;
     void LoadCharacterSelect();
 
 private:
-    void OnFadedToBlack() { FadedToBlackDelegate.Invoke(); }
+    void OnFadedToBlack();
     void OnFadedToClear();
     engine::Routine StopTouchAtEndOfFrameCO();
     engine::Routine SwitchTrackCO(float delay);
-    engine::WeakRef<KitchenToolLoader> m_Loader;
+    engine::WeakRef<ToolLoader> m_Loader;
+    // Callers of KitchenHooks' fade to black, each called once when it is black.
+    std::vector<std::function<void()>> m_WhenBlack;
 };
 
 class GAMES_COOKING_API BackButton : public GUIButton {
@@ -183,7 +142,7 @@ public:
 
 private:
     void OnToolWillGo() { hidden = false; }
-    engine::WeakRef<KitchenToolLoader> m_Loader;
+    engine::WeakRef<ToolLoader> m_Loader;
 };
 
 class GAMES_COOKING_API CloseTrayButton : public GUIButton {

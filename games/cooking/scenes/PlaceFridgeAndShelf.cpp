@@ -15,6 +15,7 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/tools/KitchenHooks.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
@@ -46,7 +47,9 @@ constexpr const char* kFridgeSetsKey = "Kitchen/FridgeSets.json";
 
 // The fridge: 5 wide, 14 tall; shut, only its right 0.8 shows at the view's left edge.
 constexpr float kFridgeClosedX = -10.6f, kFridgeY = -1.5f, kFridgeWidth = 5.0f, kFridgeHeight = 14.0f;
-constexpr float kSlotTop = 5.5f, kSlotStep = 1.6f;
+constexpr float kSlotTop = 5.5f, kSlotStep = 1.6f, kSlotScale = 0.55f;
+// Its body reaches back to just before the kitchen's wall; the food stands inside at z 0.
+constexpr float kFridgeFront = -2.0f;
 // The shelf: 4.5 wide, 10 tall; shut, a strip of it shows at the right edge.
 constexpr float kShelfClosedX = 10.35f, kShelfWidth = 4.5f, kShelfHeight = 10.0f;
 
@@ -101,10 +104,10 @@ void AddSlots(const Ref<GameObject>& fridge, const char* name, const std::vector
 void PlaceFridge(const Ref<GameObject>& root) {
     auto fridge = Child(root, "Fridge", {kFridgeClosedX, kFridgeY, 0.0f});
     fridge->SetActive(false);
-    PropOrBox(fridge, "Fridge", "FridgeBody", {0.0f, 0.0f, 0.6f}, {kFridgeWidth, kFridgeHeight, 3.0f},
+    PropOrBox(fridge, "Fridge", "FridgeBody", {0.0f, 0.0f, kFridgeFront}, {kFridgeWidth, kFridgeHeight, 3.0f},
               {0.97f, 0.93f, 0.87f, 1.0f});
     // The door hangs on a hinge at the fridge's left edge, in front of the food.
-    auto hinge = Child(fridge, "DoorHinge", {-kFridgeWidth * 0.5f, 0.0f, -0.7f});
+    auto hinge = Child(fridge, "DoorHinge", {-kFridgeWidth * 0.5f, 0.0f, kFridgeFront - 0.25f});
     auto door = PropOrBox(hinge, "FridgeDoor", "FridgeDoor", {kFridgeWidth * 0.5f, 0.0f, 0.0f},
                           {kFridgeWidth, kFridgeHeight, 0.4f}, {0.98f, 0.95f, 0.89f, 1.0f});
     fridge->AddComponent<engine::BoxCollider>()->SetSize({kFridgeWidth, kFridgeHeight, 3.0f});
@@ -157,7 +160,7 @@ void PlaceShelf(const Ref<GameObject>& root) {
 }
 
 void PlaceClock(const Ref<GameObject>& root) {
-    auto clock = Child(root, "Clock", {-4.6f, 3.95f, 1.2f});
+    auto clock = Child(root, "Clock", {-2.7f, 3.95f, 1.2f});
     PropOrBox(clock, "Clock", "Face", Vector3(0.0f), {1.8f, 1.8f, 0.2f}, {0.93f, 0.48f, 0.36f, 1.0f}, 0.85f);
     // Turned half round, the hands' z angles read clockwise as the camera sees them.
     auto hands = Child(clock, "Hands", {0.0f, 0.0f, -0.2f});
@@ -183,17 +186,6 @@ void PlaceFridgeAndShelf(const Ref<GameObject>& root) {
 void LinkFridgeAndShelf() {
     RegisterFridgeTypes();
     RegisterShelfTypes();
-    KitchenLinks::isFading = [] {
-        auto gui = GUIController::Instance();
-        return gui && gui->IsFadeing();
-    };
-    KitchenLinks::fadeToBlack = [](float seconds, bool switchTrack) {
-        if (auto gui = GUIController::Instance()) gui->FadeToBlack(seconds, switchTrack);
-    };
-    KitchenLinks::fadedToBlack = []() -> engine::Event<>* {
-        auto gui = GUIController::Instance();
-        return gui ? &gui->FadedToBlackDelegate : nullptr;
-    };
     KitchenLinks::storedYOffset = []() -> float* {
         auto game = GameController::Instance();
         return game ? &game->StoredYOffset : nullptr;
@@ -202,16 +194,10 @@ void LinkFridgeAndShelf() {
         auto game = GameController::Instance();
         return game ? &game->FridgeHasAutoOpen : nullptr;
     };
-    // The figure at the table never eats yet: while it sits there it is idle. The eater's own
-    // state takes this slot's place when the eater comes.
-    if (!KitchenLinks::eaterIsIdle)
-        KitchenLinks::eaterIsIdle = [] { return static_cast<bool>(GameObject::FindWithTag("Eater")); };
-    KitchenLinks::loadTool = [](const std::string& scene) {
-        auto loader = KitchenToolLoader::Instance();
-        if (!loader) return false;
-        loader->LoadTool(scene);
-        return true;
-    };
+    // The figure at the table never eats yet: while it sits there it is idle. The eater fills this
+    // slot with its own state as it starts.
+    auto& hooks = KitchenHooks::Get();
+    if (!hooks.eaterIsIdle) hooks.eaterIsIdle = [] { return static_cast<bool>(GameObject::FindWithTag("Eater")); };
 }
 
 } // namespace Brasko

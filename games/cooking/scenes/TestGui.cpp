@@ -29,16 +29,16 @@ void TestGui::Draw() {
 }
 
 bool TestGui::LoadCharacterView() {
-    auto loader = KitchenToolLoader::Instance();
+    auto loader = ToolLoader::Instance();
     if (!loader) return false;
-    loader->LoadTool(loader->CharacterViewScene);
+    loader->Load(loader->CharacterViewScene);
     return true;
 }
 
 bool TestGui::LoadCuttingBoard() {
-    auto loader = KitchenToolLoader::Instance();
+    auto loader = ToolLoader::Instance();
     if (!loader) return false;
-    loader->LoadTool(loader->DefaultScene);
+    loader->Load(loader->DefaultScene);
     return true;
 }
 

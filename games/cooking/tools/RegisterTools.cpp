@@ -2,6 +2,7 @@
 #include "games/cooking/tools/RegisterTools.h"
 
 #include "games/cooking/tools/Knife.h"
+#include "games/cooking/tools/ToolLoader.h"
 
 #include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"
@@ -13,6 +14,10 @@ void RegisterTools() {
         engine::TypeRegistry::Register<NinjaSwordController>("Brasko.NinjaSwordController");
         engine::TypeRegistry::Register<CuttingBoardController>("Brasko.CuttingBoardController");
         engine::TypeRegistry::Register<SliceSplashEffect>("Brasko.SliceSplashEffect");
+        engine::TypeRegistry::Register<ToolLoader>("Brasko.ToolLoader");
+        engine::TypeRegistry::Register<ToolFoodSpawner>("Brasko.ToolFoodSpawner");
+        engine::TypeRegistry::Register<SelectedFoodSpawner>("Brasko.SelectedFoodSpawner");
+        engine::TypeRegistry::Register<SafeSpotMarker>("Brasko.SafeSpotMarker");
         return true;
     }();
     (void)once;

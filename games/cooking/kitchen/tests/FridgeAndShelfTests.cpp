@@ -17,6 +17,7 @@
 #include "games/cooking/kitchen/ShelfController.h"
 #include "games/cooking/kitchen/ToolButton.h"
 #include "games/cooking/physics/Physics.h"
+#include "games/cooking/tools/KitchenHooks.h"
 
 #include "games/kit/physics2d/tests/Physics2DFixture.h"
 
@@ -356,7 +357,7 @@ TEST_F(AtTheFridge, WithNothingToPlayWithItOpensAfterOneSecondTheFirstTimeAndThr
     Frames(120);
     EXPECT_TRUE(fridge->IsClosed);
     bool idle = true;
-    KitchenLinks::eaterIsIdle = [&idle] { return idle; };
+    KitchenHooks::Get().eaterIsIdle = [&idle] { return idle; };
     Frames(55);
     EXPECT_TRUE(fridge->IsClosed) << "not before 1 s";
     Frames(10);
@@ -593,8 +594,6 @@ TEST_F(AtTheFridge, AToolButtonWithoutALoaderLogsItAndMakesNone) {
 
 TEST_F(AtTheFridge, WhileTheShelfSlidesTheButtonsTakeNoTouch) {
     MakeShelf();
-    bool asked = false;
-    KitchenLinks::loadTool = [&asked](const std::string&) { return asked = true; };
     shelf->IsClosed = false;
     Frames(3); // still sliding in
     ASSERT_TRUE(shelf->Animating());
@@ -607,8 +606,7 @@ TEST_F(AtTheFridge, WhileTheShelfSlidesTheButtonsTakeNoTouch) {
     shelf->IsClosed = false; // that press was the shelf's own tap
     Settle();
     Tap(toolButton->transform()->position());
-    EXPECT_TRUE(toolButton->toolStarted);
-    EXPECT_TRUE(asked) << "no interface to fade: the swap is asked for at once";
+    EXPECT_TRUE(toolButton->toolStarted) << "open, the shelf's buttons take touches";
 }
 
 // [SECTION] The wall clock --------------------------------------------------------------------------------

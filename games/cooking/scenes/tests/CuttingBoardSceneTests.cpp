@@ -55,7 +55,7 @@ protected:
     static bool OnTheBoard() {
         auto root = ToolRootController::Instance();
         auto gui = GUIController::Instance();
-        auto loader = KitchenToolLoader::Instance();
+        auto loader = ToolLoader::Instance();
         auto standIn = BoardFoodStandIn::Instance();
         return root && root->toolType == ToolType::CuttingBoard && gui && !gui->IsFadeing() && loader &&
                !loader->loading() && standIn && standIn->made;
@@ -262,7 +262,7 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
     Touch(Screen(back->transform()->position(), *gui), 2);
     ASSERT_TRUE(FramesUntil(
-        [] { return CharacterViewController::Instance() && !KitchenToolLoader::Instance()->loading(); }, 60.0));
+        [] { return CharacterViewController::Instance() && !ToolLoader::Instance()->loading(); }, 60.0));
     Frames(5);
     EXPECT_FALSE(engine::GameObject::Find("CuttingBoard"));
     EXPECT_FALSE(gone.Lock()) << "the board's food objects are freed";

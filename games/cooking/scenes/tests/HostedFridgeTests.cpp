@@ -15,6 +15,7 @@
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "app/startup/tests/HeardSounds.h"
@@ -48,7 +49,7 @@ protected:
         auto root = ToolRootController::Instance();
         auto gui = GUIController::Instance();
         auto touch = DedozaZazad::Instance();
-        auto loader = KitchenToolLoader::Instance();
+        auto loader = ToolLoader::Instance();
         return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
                gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
     }
@@ -141,7 +142,8 @@ TEST_F(FridgeHosted, TheFridgeOpensByItselfAFoodTappedOutIsCarriedOntoTheBoardsB
     EXPECT_TRUE(shelf->locked);
     EXPECT_TRUE(pipkin_test::Heard("ToolSelectedCuttingBoard")) << "heard: " << pipkin_test::HeardClips();
     ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0)) << "the board came up";
-    // The food goes with the child: it left the table and is the selection the board takes in.
+    // The food went with the child: not kept for the table, it is the selection the tool lays out
+    // (the tools built with a selected-food spawner show it; the board has none yet).
     const auto& table = fc->GetTableFood();
     EXPECT_EQ(std::find(table.begin(), table.end(), food), table.end()) << "not kept for the table";
     ASSERT_TRUE(fc->selectedFood);

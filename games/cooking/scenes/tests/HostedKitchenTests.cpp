@@ -20,6 +20,7 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
+#include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
@@ -61,7 +62,7 @@ protected:
         auto root = ToolRootController::Instance();
         auto gui = GUIController::Instance();
         auto touch = DedozaZazad::Instance();
-        auto loader = KitchenToolLoader::Instance();
+        auto loader = ToolLoader::Instance();
         return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
                gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
     }
@@ -84,7 +85,7 @@ protected:
     void OnToTheBoard() {
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0))
             << "the kitchen opens on the character view";
-        KitchenToolLoader::Instance()->LoadTool(SceneNames::CuttingBoard);
+        ToolLoader::Instance()->Load(SceneNames::CuttingBoard);
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0)) << "over to the board";
     }
     void TapPlate(Character c) {
@@ -224,7 +225,7 @@ TEST_F(KitchenHosted, TheBackKeyInTheKitchenIsHeldBackByAFadeButNotByTheBlackBet
     BackKey();
     EXPECT_EQ(static_cast<int>(gui->FadedToBlackDelegate.Count()), handlers) << "a Back during the fade does nothing";
     // Black, the character view on its way: the key is acted on (touch is off, the keys are not).
-    ASSERT_TRUE(FramesUntil([&] { return !gui->IsFadeing() && KitchenToolLoader::Instance()->loading(); }, 30.0));
+    ASSERT_TRUE(FramesUntil([&] { return !gui->IsFadeing() && ToolLoader::Instance()->loading(); }, 30.0));
     BackKey();
     ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0))
         << "the kitchen ends on the character view, faded in with touch on";
@@ -293,7 +294,7 @@ TEST_F(KitchenHosted, AToolSceneWithoutItsRootFallsBackToTheCharacterView) {
     Enter();
     TapPlate(Character::BOY);
     ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
-    KitchenToolLoader::Instance()->LoadTool(SceneNames::CuttingBoard);
+    ToolLoader::Instance()->Load(SceneNames::CuttingBoard);
     Frames(5);
     ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0))
         << "after the bounded wait, the character view, faded in with touch on";

@@ -53,7 +53,7 @@ protected:
     static bool InTool(ToolType tool) {
         auto root = ToolRootController::Instance();
         auto gui = GUIController::Instance();
-        auto loader = KitchenToolLoader::Instance();
+        auto loader = ToolLoader::Instance();
         return root && root->toolType == tool && gui && !gui->IsFadeing() && loader && !loader->loading();
     }
     static engine::Vector2 OnScreen(const engine::Ref<engine::GameObject>& go, const engine::Camera& camera,
@@ -169,7 +169,7 @@ TEST_F(KitchenArtHosted, TheScenesShowTheBuiltModelsAndTheKitchenSkinsFourBonesW
 TEST_F(KitchenArtHosted, TwentyToolSwapsWithFoodLeaveNoObjectBodyOrFixtureBehind) {
     IntoKitchen(Character::GIRL);
     auto foods = FoodController::Instance();
-    auto loader = KitchenToolLoader::Instance();
+    auto loader = ToolLoader::Instance();
     ASSERT_TRUE(foods && loader);
     B2DWorld* world = B2DWorld::Instance();
     ASSERT_TRUE(world);
@@ -213,7 +213,7 @@ TEST_F(KitchenArtHosted, TwentyToolSwapsWithFoodLeaveNoObjectBodyOrFixtureBehind
                       static_cast<int>(foods->GetActiveFood().size())};
     };
     auto swapTo = [&](const char* scene, ToolType tool) {
-        loader->LoadTool(scene);
+        loader->Load(scene);
         return FramesUntil([tool] { return InTool(tool); }, 60.0);
     };
     // One round first: the foods move to the table, the test's floor goes with the first board.
