@@ -96,6 +96,8 @@ void AddSlots(const Ref<GameObject>& fridge, const char* name, const std::vector
     for (size_t i = 0; i < keys.size(); ++i) {
         auto slot =
             Child(rootOut, "Slot" + std::to_string(i), {0.0f, kSlotTop - kSlotStep * static_cast<float>(i), 0.0f});
+        // The foods shown small enough to stand one above the other on the fridge's shelves.
+        slot->transform()->SetLocalScale(Vector3(kSlotScale));
         auto spawner = slot->AddComponent<FridgeFoodSpawner>();
         spawner->FoodBlueprint = FoodBlueprint::Load(keys[i]);
     }
@@ -147,7 +149,7 @@ void PlaceShelf(const Ref<GameObject>& root) {
     controller->CameraScroll = 0.5f;
     for (int i = 0; i < 7; ++i) {
         const auto& entry = kTools[i];
-        auto go = Child(shelf, std::string("ToolButton") + entry.name, {-0.2f, 3.75f - 1.25f * i, -0.5f});
+        auto go = Child(shelf, std::string("ToolButton") + entry.name, {-0.2f, 4.0f - 1.1f * i, -0.5f});
         go->SetTag(std::string("ToolButton") + entry.name);
         PropOrBox(go, std::string("ToolButton") + entry.name, "Icon", Vector3(0.0f), {1.1f, 1.1f, 0.3f},
                   {0.95f, 0.75f, 0.55f, 1.0f});

@@ -1,12 +1,12 @@
 # "Shelf": the character view's tool shelf, a warm wooden board with rounded corners and seven
 # little ledges the tool buttons sit on, a darker rim along its left edge to pull it by. 4.5 wide,
-# 10 tall, centred on the origin; the ledges under the rows at 3.75 - 1.25 i. Run by the content
+# 10 tall, centred on the origin; the ledges under the rows at 4.0 - 1.1 i. Run by the content
 # build as
 #   blender -b --factory-startup -P Shelf.py -- <out.glb>
 import os
 import sys
 
-REVISION = 1  # raise with a change of ../brasko_blender.py
+REVISION = 2  # raise with a change of ../brasko_blender.py
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import brasko_blender as bb  # noqa: E402
@@ -26,7 +26,7 @@ def build(out_path):
     # The pull rim on the camera's left (Blender's +X).
     m.add(lambda bm: bb.rounded_box(bm, (0.35, 0.6, H - 0.6), (W / 2 - 0.1, -0.1, 0), 0.15, 2), bb.prop_attr(RIM))
     for i in range(7):
-        z = 3.75 - 1.25 * i - 0.58
+        z = 4.0 - 1.1 * i - 0.52
         m.add(lambda bm, z=z: bb.rounded_box(bm, (W - 0.7, 0.9, 0.16), (-0.1, 0.2, z), 0.06), bb.prop_attr(LEDGE))
     bb.finish_prop("Shelf", m, out_path)
 
