@@ -11,7 +11,6 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/tools/Knife.h"
-#include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -301,8 +300,6 @@ void BuildCuttingBoardScene() {
 
     // Stand-in for the fridge (remove when it arrives): four foods on the board.
     Child(root, "FoodStandIn", spawner->position())->AddComponent<BoardFoodStandIn>();
-    // The food brought along from the character view (a tool button) is laid out above the board.
-    Child(root, "SelectedFoodSpawner", spawner->position())->AddComponent<SelectedFoodSpawner>();
 }
 
 void RegisterCuttingBoardTypes() {
