@@ -62,6 +62,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Display.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

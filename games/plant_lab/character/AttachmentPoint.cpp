@@ -7,6 +7,7 @@
 #include "games/plant_lab/character/AttachmentPointKinds.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/EyeAccessory.h"
+#include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/MouthAccessory.h"
 #include "games/plant_lab/game/GameManager.h"
 

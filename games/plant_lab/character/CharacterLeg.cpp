@@ -2,6 +2,7 @@
 // grounded), the knee and the bone solve.
 #include "games/plant_lab/character/CharacterLeg.h"
 
+#include "engine/physics/Collider.h"
 #include "games/plant_lab/base/CurveExtensions.h"
 #include "games/plant_lab/base/TransformExtensions.h"
 #include "games/plant_lab/base/VectorExtensions.h"

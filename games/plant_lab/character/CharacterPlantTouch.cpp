@@ -8,6 +8,7 @@
 // [SECTION] Footsteps
 #include "games/plant_lab/character/CharacterPlant.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterLeg.h"

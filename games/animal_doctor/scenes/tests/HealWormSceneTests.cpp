@@ -3,6 +3,7 @@
 // angry; a stretch of a quarter of the height tightens it to frame 0 and step 0, a little stretch leaves steps below 3
 // alone, the cry comes once past 80 %; the third push shows the knot untied at once but frees the worm only as the
 // finger lifts; then the full body, the kiss, the hearts and the stars on to the feeding with the worm healed.
+#include "engine/render/ParticleSystem.h"
 #include "games/animal_doctor/scenes/tests/HealSceneHosting.h"
 #include "games/animal_doctor/treatments/Heal_Worm.h"
 

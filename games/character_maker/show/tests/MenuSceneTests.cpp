@@ -8,6 +8,7 @@
 #include "games/character_maker/base/SceneFlow.h"
 #include "games/character_maker/base/Statics.h"
 
+#include "games/kit/sprite_ui/UIAtlas.h"
 #include "games/kit/sprite_ui/UIButtonMessage.h"
 #include "games/kit/tween/UIButtonScale.h"
 

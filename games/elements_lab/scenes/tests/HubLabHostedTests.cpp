@@ -10,6 +10,7 @@
 
 #include "games/elements_lab/audio_and_effects/BlobShake.h"
 #include "games/elements_lab/base/TouchPriority.h"
+#include "games/elements_lab/creature/AB2DBlob.h"
 #include "games/elements_lab/creature/BlobCollider.h"
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobShadow.h"

@@ -39,6 +39,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
+#include "games/kit/physics2d/B2DBody.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "games/elements_lab/progress/ElementDescription.h"
 #include "games/elements_lab/progress/EvolutionTracker.h"
 #include "games/elements_lab/table/Atlas.h"
+#include "games/elements_lab/table/EvolutionIcon.h"
 #include "games/elements_lab/table/GridComponent.h"
 #include "games/elements_lab/table/GridComponentsHandler.h"
 #include "games/elements_lab/table/PhotoBooth.h"

@@ -1,5 +1,6 @@
 // The older level listing on a stand-in: the table's boxes in their order with their levels and
 // thumbnails, the level button's choice and the panel button.
+#include "engine/render/Texture.h"
 #include "games/inventions/base/GameState.h"
 #include "games/inventions/kit/LevelFiles.h"
 #include "games/inventions/scenes/OlderListing.h"

@@ -3,6 +3,7 @@
 // a table of bad fields, each logged and leaving its default.
 #include "games/nature/behaviour/AnimalTemplates.h"
 
+#include "games/kit/sound/AnimalAudioHub.h"
 #include "games/nature/behaviour/AnimationSoundFx.h"
 #include "games/nature/behaviour/Bones.h"
 #include "games/nature/behaviour/FlyerBehaviour.h"
