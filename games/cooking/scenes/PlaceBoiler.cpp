@@ -81,7 +81,7 @@ void PlaceBoilerScene() {
     const Vector3 middle{0.0f, -0.1f, 0.0f};
     constexpr float kRim = 4.3f;
     auto scene = BuildToolScene(kBoilerScene, ToolType::Boiler, ToolSceneCamera{kPotStove},
-                                ToolSceneMarkers{middle.y - kRim, middle.x - kRim, middle.x + kRim, false},
+                                ToolSceneMarkers{middle.y - kRim, middle.x - kRim, middle.x + kRim, false, {}},
                                 ToolSceneSpawners::Selected(middle + Vector3(0.0f, 0.5f, 0.0f)));
     auto root = scene.root;
     for (int i = -3; i <= 3; ++i)

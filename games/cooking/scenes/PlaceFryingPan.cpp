@@ -106,7 +106,7 @@ void PlaceFryingPanScene() {
     const Vector3 middle{0.0f, -0.1f, 0.0f};
     constexpr float kRim = 4.2f;
     auto scene = BuildToolScene(kFryingPanScene, ToolType::FryingPan, ToolSceneCamera{kStoveTop},
-                                ToolSceneMarkers{middle.y - kRim, middle.x - kRim, middle.x + kRim, false},
+                                ToolSceneMarkers{middle.y - kRim, middle.x - kRim, middle.x + kRim, false, {}},
                                 ToolSceneSpawners::Selected(middle + Vector3(0.0f, 0.5f, 0.0f)));
     auto root = scene.root;
 
