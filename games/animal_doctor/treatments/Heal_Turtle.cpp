@@ -225,7 +225,8 @@ void GrabJoint::Start() {
         if (!foot.EndTransform) continue;
         foot.savePos = foot.EndTransform->localPosition();
         const auto body = foot.RootTransform ? foot.RootTransform->parent() : nullptr;
-        foot.restPos = body ? body->InverseTransformPoint(foot.EndTransform->position()) : foot.EndTransform->position();
+        foot.restPos =
+            body ? body->InverseTransformPoint(foot.EndTransform->position()) : foot.EndTransform->position();
     }
     MyAudio = GetComponent<engine::AudioSource>();
 }

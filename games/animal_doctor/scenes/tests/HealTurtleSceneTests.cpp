@@ -134,8 +134,8 @@ TEST_F(HealTurtleScene, LetGoTheLegRootsGoBackToTheirRestingTurnAndTheFeetToThei
     Frames(20);
     float turned = 0.0f;
     for (size_t i = 0; i < rest.size(); ++i)
-        turned = std::max(turned,
-                          engine::Quat::Angle(front->MyFeetObjects[i].RootTransform->localRotation(), rest[i].root));
+        turned =
+            std::max(turned, engine::Quat::Angle(front->MyFeetObjects[i].RootTransform->localRotation(), rest[i].root));
     EXPECT_GT(turned, 25.0f) << "held, the legs turn after the handle";
     Finger(engine::TouchPhase::Ended, pulled, 1);
     Frames(30);
