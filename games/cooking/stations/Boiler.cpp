@@ -101,6 +101,7 @@ void BoilerController::OnDestroy() {
     if (boilingLoop) boilingLoop->BaseVolume = initialBoilingVolume;
     if (splashEffect) splashEffect->BaseVolume = initialSplashVolume;
     if (auto hub = ParticleHub::Instance()) hub->StopEffect(hub->BoilingOverfillSplash);
+    BoilWaterSurface = nullptr;
     FryingPanController::OnDestroy();
 }
 
@@ -267,6 +268,7 @@ void BoilWater::OnDestroy() {
         });
     }
     handlerToken_.reset();
+    bc = nullptr;
 }
 
 void BoilWater::Update() { Step(engine::Time::deltaTime()); }
@@ -352,6 +354,8 @@ void BoilingFood::Start() {
 
 void BoilingFood::OnDestroy() {
     if (auto hub = ParticleHub::Instance()) hub->StopEffect(hub->BoilingFoodBubbels);
+    boilerController = nullptr;
+    fgo = nullptr;
 }
 
 void BoilingFood::FixedUpdate() { PhysicsStep(PhysicsStepLength()); }
