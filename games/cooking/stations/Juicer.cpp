@@ -699,10 +699,16 @@ int FoodScaner::Sweep() {
     auto fc = FoodController::Instance();
     if (!fc) return 0;
     ++sweeps;
-    const engine::Ray ray(transform()->position(), Vector3(-1.0f, 0.0f, 0.0f));
+    const Vector3 origin = transform()->position();
+    const int mask = 1 << fc->FoodLayer;
+    // A cast skips what its sphere starts inside, so the food already in the blades (the sphere's
+    // start) is taken from an overlap test, the rest of the jar from the cast.
+    std::vector<engine::Ref<engine::Collider>> met = engine::Physics::OverlapSphere(origin, rayCastRadius, mask);
+    for (const auto& hit : engine::Physics::SphereCastAll(engine::Ray(origin, Vector3(-1.0f, 0.0f, 0.0f)),
+                                                          rayCastRadius, SweepLength, mask))
+        met.push_back(hit.collider());
     std::vector<std::shared_ptr<FoodInstance>> roots;
-    for (const auto& hit : engine::Physics::SphereCastAll(ray, rayCastRadius, SweepLength, 1 << fc->FoodLayer)) {
-        auto collider = hit.collider();
+    for (const auto& collider : met) {
         if (!collider) continue;
         auto fgo = collider->gameObject()->GetComponent<FoodGameObject>();
         if (!fgo || !fgo->Instance || fgo->destroying) continue;

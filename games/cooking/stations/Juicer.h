@@ -13,7 +13,9 @@
 // it would land inside. Food is fitted to the jar, a watermelon always at 0.95.
 //
 // FoodScaner sweeps a sphere from the blades through the jar while the juicer mixes, along -x for
-// SweepLength (scene data covering the jar), on the food layer only (mask 1 << FoodLayer). Each
+// SweepLength (scene data covering the jar), on the food layer only (mask 1 << FoodLayer); a food
+// already touching the sphere where the sweep starts (pressed into the blades, as a jar-wide
+// watermelon always is) is met too, though a cast alone skips what it starts inside. Each
 // food it meets counts once per sweep however many of its colliders were hit; a tree with no juice
 // colour (nothing but trash) is skipped and stays solid; the others become liquid food, and the
 // stream gets their mean colour (alpha within 0..1) and their total area.

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -175,12 +176,15 @@ TEST_F(StationsHosted, TheJuicerBlendsItsFoodIntoTheGlassAndAnEmptyPressOnlyPuff
     EXPECT_EQ(jc->puffs, 1);
     EXPECT_FLOAT_EQ(glass->filledPercent, 0.0f) << "nothing poured";
 
+    // The orange settles on the jar's floor before the watermelon comes in clear above it: a food put
+    // in over another sends that one to the tray.
     auto orange = PutIn("Food/Orange.asset", {-2.0f, 2.0f, 0.0f});
-    Frames(12);
-    auto melon = PutIn("Food/Watermelon.asset", {-2.0f, 3.0f, 0.0f});
+    Frames(60);
+    auto melon = PutIn("Food/Watermelon.asset", {-2.0f, 4.0f, 0.0f});
     ASSERT_TRUE(orange && melon);
     EXPECT_FLOAT_EQ(melon->Scale.x, 0.95f) << "a watermelon enters at 0.95";
     Frames(60);
+    EXPECT_EQ(fc->activeFood.size(), 2u) << "both foods in the jar, none sent to the tray";
     Picture("Juicer");
     Tap(OnScreen(jc->ButtonTransform->position()));
     ASSERT_TRUE(FramesUntil([&] { return glass->filledPercent > 0.0f; }, 8.0)) << "the stream pours";
@@ -191,6 +195,9 @@ TEST_F(StationsHosted, TheJuicerBlendsItsFoodIntoTheGlassAndAnEmptyPressOnlyPuff
     // The foods the blades met are the drink's taste, each once (one left above them goes with the lid).
     EXPECT_GE(fc->liquidFood.size(), 1u);
     EXPECT_LE(fc->liquidFood.size(), 2u);
+    // The jar-wide watermelon sinks into the blades where the sweep starts, and is juiced there too.
+    EXPECT_TRUE(std::any_of(fc->liquidFood.begin(), fc->liquidFood.end(),
+                            [](const auto& f) { return f && f->Kind() == FoodType::WATERMELON; }));
     EXPECT_TRUE(fc->activeFood.empty()) << "the rest is gone as the lid opens";
     for (const char* sound : {"JuicerButton", "PuffEffect", "BlendingEmptyLoop", "FoodInJuicer", "JuicerCloseLid",
                               "BlendingFoodLoop", "JuicerPourLoop"})
