@@ -4,7 +4,6 @@
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/kit/AudioHubs.h"
-#include "games/cooking/kit/ColorHSB.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "engine/anim/Animation.h"
@@ -91,43 +90,11 @@ std::optional<JuiceMix> MixSweep(const std::vector<std::shared_ptr<FoodInstance>
 
 // [SECTION] The glass -----------------------------------------------------------------------------------
 
-void JuiceGlass::Start() {
-    if (Surface) orgPos_ = Surface->localPosition();
+void JuicerDrink::Fill(const Color& color) {
+    if (drink) drink->Fill(color);
 }
 
-void JuiceGlass::Fill(const Color& color) {
-    if (filledPercent <= 0.0f) {
-        currentColor = color;
-        filledPercent = kFirstPour;
-    } else {
-        filledPercent = Clamp01(filledPercent + kPourStep);
-        currentColor = LerpHSB(currentColor, color, engine::Time::deltaTime() * 0.2f);
-    }
-    ++pours;
-}
-
-float JuiceGlass::SurfaceY() const { return Surface ? Surface->position().y : transform()->position().y; }
-
-void JuiceGlass::Update() {
-    if (!Surface) return;
-    // The surface stands at its rest height less the padding, plus the fill over the glass.
-    Vector3 p = Surface->localPosition();
-    const float goal = orgPos_.y - 0.48f + filledPercent * 8.104663f;
-    p.y += (goal - p.y) * Clamp01(engine::Time::deltaTime() * 5.0f);
-    Surface->SetLocalPosition(p);
-    if (Column) {
-        const float height = std::max(0.001f, p.y);
-        Column->SetLocalPosition({Column->localPosition().x, height * 0.5f, Column->localPosition().z});
-        Vector3 size = Column->localScale();
-        size.y = height;
-        Column->SetLocalScale(size);
-    }
-    auto drawn = Column ? Column : Surface;
-    if (auto r = drawn->gameObject()->GetComponentInChildren<engine::Renderer>()) {
-        r->SetEnabled(filledPercent > 0.0f);
-        if (auto m = r->material()) m->SetColor(currentColor);
-    }
-}
+float JuicerDrink::SurfaceY() const { return drink ? drink->transform()->position().y : transform()->position().y; }
 
 // [SECTION] The swirl -----------------------------------------------------------------------------------
 

@@ -24,14 +24,15 @@
 // only for the first 0.5 s), fading its colour toward the report's, one pouring step a frame into
 // the glass below (a JuiceSink); JuicerSplash is the swirl in the jar.
 //
-// JuiceGlass is the glass under the spout when no other drink surface is given: the first pour
-// fills it to 0.16, each further step adds 0.005 up to 1, its colour blending toward the juice's
-// by hue, saturation and brightness.
+// JuicerDrink is the glass under the spout: the kitchen's one drink, filled step by step (its
+// colour blending toward the juice's by hue, saturation and brightness), which goes back to the
+// table as the glass there when the juicer's scene goes.
 #pragma once
 
 #include "games/cooking/Export.h"
 
 #include "games/cooking/food/FoodGameObject.h"
+#include "games/cooking/food/Liquids.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/physics/Physics.h"
@@ -83,25 +84,15 @@ public:
     virtual float SurfaceY() const = 0;
 };
 
-class GAMES_COOKING_API JuiceGlass : public engine::Component, public JuiceSink {
+// The glass under the spout: the kitchen's drink (a Liquid surface, food/Liquids.h) takes each
+// pouring step as its own Fill (0.16 at the first pour, a step after), so the juice poured here is
+// the drink the glass brings back to the table; the stream ends at the drink's surface.
+class GAMES_COOKING_API JuicerDrink : public engine::Component, public JuiceSink {
 public:
-    static constexpr float kFirstPour = 0.16f;
-    static constexpr float kPourStep = 0.005f;
-    engine::Ref<engine::Transform> Surface;
-    // The drawn column of juice (a box 1 high about its middle), from the glass's foot (local 0) up
-    // to the surface; none: only the surface moves.
-    engine::Ref<engine::Transform> Column;
-    float filledPercent = 0.0f;
-    engine::Color currentColor{1.0f, 1.0f, 1.0f, 1.0f};
-    int pours = 0;
+    engine::Ref<Liquid> drink;
 
-    void Start() override;
-    void Update() override;
     void Fill(const engine::Color& color) override;
     float SurfaceY() const override;
-
-private:
-    engine::Vector3 orgPos_{0.0f};
 };
 
 class GAMES_COOKING_API JuicerSplash : public engine::Component {

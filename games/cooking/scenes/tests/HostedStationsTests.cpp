@@ -165,16 +165,16 @@ TEST_F(StationsHosted, TheJuicerBlendsItsFoodIntoTheGlassAndAnEmptyPressOnlyPuff
     IntoTheKitchen();
     LoadTool("Tools/Juicer", ToolType::Juicer);
     auto jc = JuicerController::Instance();
-    auto glass = engine::GameObject::Find("JuicerGlass")->GetComponent<JuiceGlass>();
+    auto glass = engine::GameObject::Find("JuicerGlass")->GetComponent<JuicerDrink>();
     auto fc = FoodController::Instance();
-    ASSERT_TRUE(jc && glass && fc);
+    ASSERT_TRUE(jc && glass && glass->drink && fc);
     // Pressed empty: half a second of empty blending, a puff just after.
     Tap(OnScreen(jc->ButtonTransform->position()));
     EXPECT_EQ(jc->state, JuicerController::State::EmptyMixing);
     Frames(40);
     EXPECT_EQ(jc->state, JuicerController::State::Default);
     EXPECT_EQ(jc->puffs, 1);
-    EXPECT_FLOAT_EQ(glass->filledPercent, 0.0f) << "nothing poured";
+    EXPECT_FLOAT_EQ(glass->drink->state.filledPercent, 0.0f) << "nothing poured";
 
     // The orange settles on the jar's floor before the watermelon comes in clear above it: a food put
     // in over another sends that one to the tray.
@@ -187,8 +187,8 @@ TEST_F(StationsHosted, TheJuicerBlendsItsFoodIntoTheGlassAndAnEmptyPressOnlyPuff
     EXPECT_EQ(fc->activeFood.size(), 2u) << "both foods in the jar, none sent to the tray";
     Picture("Juicer");
     Tap(OnScreen(jc->ButtonTransform->position()));
-    ASSERT_TRUE(FramesUntil([&] { return glass->filledPercent > 0.0f; }, 8.0)) << "the stream pours";
-    EXPECT_GE(glass->filledPercent, 0.16f);
+    ASSERT_TRUE(FramesUntil([&] { return glass->drink->state.filledPercent > 0.0f; }, 8.0)) << "the stream pours";
+    EXPECT_GE(glass->drink->state.filledPercent, 0.16f);
     Frames(20);
     Picture("JuicerPouring");
     ASSERT_TRUE(FramesUntil([&] { return jc->state == JuicerController::State::Default; }, 10.0));
