@@ -5,13 +5,15 @@
 // heard, and tapped again it comes up (the sounds as paired from the first); the oven's door
 // tapped shuts, the egg clock winds and the food bakes; the juicer's button with food in it closes
 // the lid, blends, and the stream pours the juice into the glass (0.16 at the first pour), the
-// foods becoming the drink's taste; pressed with nothing in, it blends empty and puffs. Pictures of
+// foods becoming the drink's taste, and that drink is the one the table's glass brings in when the
+// character view comes back; pressed with nothing in, it blends empty and puffs. Pictures of
 // each tool with its food are written to the folder in PIPKIN_STATION_PICTURES when it is set.
 #include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/TouchManager.h"
+#include "games/cooking/kitchen/DrinkingGlass.h"
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
@@ -202,6 +204,20 @@ TEST_F(StationsHosted, TheJuicerBlendsItsFoodIntoTheGlassAndAnEmptyPressOnlyPuff
     for (const char* sound : {"JuicerButton", "PuffEffect", "BlendingEmptyLoop", "FoodInJuicer", "JuicerCloseLid",
                               "BlendingFoodLoop", "JuicerPourLoop"})
         EXPECT_TRUE(pipkin_test::Heard(sound)) << sound << "; heard: " << pipkin_test::HeardClips();
+
+    // The juice is the kitchen's drink: back at the table the glass drops in with it.
+    ASSERT_TRUE(FramesUntil([] { return LiquidStream::Instance() && !LiquidStream::Instance()->running; }, 3.0));
+    const float poured = glass->drink->state.filledPercent;
+    const auto juiced = fc->liquidFood.size();
+    LoadTool("Tools/CharacterView", ToolType::CharacterView);
+    EXPECT_NEAR(fc->LiquidState.filledPercent, poured, 1e-4f) << "the juicer's drink handed back as it went";
+    auto table = DrinkingGlass::Instance();
+    ASSERT_TRUE(table && table->liquid);
+    EXPECT_TRUE(table->shown) << "a drink was poured: the glass is at the table";
+    EXPECT_NEAR(table->liquid->state.filledPercent, poured, 1e-4f);
+    EXPECT_EQ(table->liquid->state.waterPercent, 0.0f) << "juice, no water";
+    EXPECT_FALSE(table->liquid->state.empty);
+    EXPECT_EQ(fc->liquidFood.size(), juiced) << "the juiced foods are still its taste";
 }
 
 } // namespace
