@@ -23,6 +23,7 @@ taps="$taps;3185:1208,554"                                   # the tray button (
 taps="$taps;3200:60,60"                                      # back: the character view
 taps="$taps;3400:1122,346>1060,480/150"                      # the hose's nozzle pulled down: water, the glass drops in
 taps="$taps;3600:885,520>720,500/40"                         # the glass slid to the left along the table
+taps="$taps;3645:720,500>470,460>470,460>470,460/54"         # the glass lifted to the mouth: a sip through the straw
 taps="$taps;3700:60,60"                                      # back: character select
 taps="$taps;4400:60,60"                                      # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
@@ -37,3 +38,5 @@ check_sounds "$out/audio.txt" CharacterSelect SelectionDownButton SelectionRelea
 check_sounds "$out/audio.txt" WaterTapLoop WaterTapDragLoop WaterTapRelease GlassHitTable
 # The tray: opening, a food put on a plate, the salt's shake, its put-down, closing.
 check_sounds "$out/audio.txt" TrayOpen AddFoodToTrayPlate 'ShakeRattle[123]|ShakePuff' PutDownTrayItem TrayClose
+# The sip: the glass of hose water lifted to the girl's mouth, drunk through the straw.
+check_sounds "$out/audio.txt" CharacterGirlDrinkingEffect
