@@ -162,10 +162,7 @@ TEST_F(TrayHosted, TheSaltShakenOverTheTablesDrinkSeasonsItAndTheToolsAndTheCoun
     auto girl = engine::GameObject::Find("Plate_Girl");
     ASSERT_TRUE(girl);
     Tap(OnScreen(girl->transform()->position() + engine::Vector3(0, 2, 0), *engine::Camera::main()));
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
-    auto guiCamera = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
-    Tap(OnScreen(engine::GameObject::Find("BackButton")->transform()->position(), *guiCamera));
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0)) << "the kitchen opens on the view";
     auto glass = DrinkingGlass::Instance();
     auto drinkBox = engine::GameObject::Find("LiquidHitBox");
     ASSERT_TRUE(glass && glass->liquid && drinkBox);
@@ -177,7 +174,8 @@ TEST_F(TrayHosted, TheSaltShakenOverTheTablesDrinkSeasonsItAndTheToolsAndTheCoun
     ASSERT_TRUE(tray);
     ASSERT_TRUE(JuicerController::TrayIsOpen && OvenController::CondimentsOut) << "the tray fills both";
     EXPECT_FALSE(JuicerController::TrayIsOpen());
-    Tap(OnScreen(engine::GameObject::Find("TrayButton")->transform()->position(), *guiCamera));
+    Tap(OnScreen(engine::GameObject::Find("TrayButton")->transform()->position(),
+                 *engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>()));
     Frames(60);
     ASSERT_FALSE(tray->IsClosed);
     EXPECT_TRUE(JuicerController::TrayIsOpen()) << "the juicer's button is blocked while the tray is open";
