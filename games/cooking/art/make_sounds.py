@@ -435,6 +435,17 @@ def main(out):
         key = f'Audio/Sets/Shake{name}.json'
         write_json(resource(out, key), entry)
         made['sets'].append(key)
+    # The shelf's tool buttons: each tool's own little chime as it is chosen (kept through the swap).
+    tool_chimes = {
+        'CharacterView': one(pluck(659, 784, 988)), 'CuttingBoard': one(pluck(523, 698, 880)),
+        'Boiler': one(pluck(392, 523, 659)), 'FryingPan': one(pluck(587, 740, 880)),
+        'Juicer': one(pluck(698, 880, 1047)), 'Oven': one(pluck(440, 554, 659)),
+        'DeepFryer': one(pluck(494, 622, 740)),
+    }
+    for name, entry in bank('ToolSelected', tool_chimes).items():
+        key = f'Audio/Sets/ToolSelected{name}.json'
+        write_json(resource(out, key), entry)
+        made['sets'].append(key)
     for key, recipe in TUNES.items():
         path = resource(out, key + '.tune.json')
         write_json(path, dict(recipe(), format='ogg'))

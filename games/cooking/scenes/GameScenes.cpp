@@ -480,10 +480,11 @@ void BuildGame() {
     PlaceCharacter(root);
     // The tray along the bottom, with its plates and condiments, and the tray camera.
     PlaceTray(root, controller->trayButton);
+    LinkFridgeAndShelf();
 
     // The loader comes last: its first tool is asked for as it starts.
     auto loader = Child(root, "ToolLoader")->AddComponent<ToolLoader>();
-    loader->DefaultScene = SceneNames::CuttingBoard;
+    loader->DefaultScene = SceneNames::CharacterView;
     loader->CharacterViewScene = SceneNames::CharacterView;
     loader->resolveScene = [](std::string_view name) { return ScopedScene(name); };
 }
@@ -512,6 +513,7 @@ void BuildCharacterView() {
     // The food's shadows fall on the table top; a hot food brought from a tool smokes and cools.
     AddShadowTable(root, kTableTop, kRoomHalfWidth);
     root->GetComponent<ToolRootController>()->AllowFoodSmoke = true;
+    PlaceFridgeAndShelf(root);
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------------

@@ -31,6 +31,12 @@ GAMES_COOKING_API engine::Ref<TrayController> PlaceTray(const engine::Ref<engine
 // "Tools/CharacterView": called from BuildCharacterView with the scene's root.
 // The glass with its drink, straw and shadow at the table, and the water hose beside it.
 GAMES_COOKING_API void PlaceDrinks(const engine::Ref<engine::GameObject>& characterViewRoot);
+// Fills the furniture's links (KitchenLinks) from "Game": its interface and game controller.
+GAMES_COOKING_API void LinkFridgeAndShelf();
+
+// "Tools/CharacterView": called from BuildCharacterView with the scene's root.
+// The fridge (its two slot sets, FridgeArea), the shelf with its seven tool buttons, the wall clock.
+GAMES_COOKING_API void PlaceFridgeAndShelf(const engine::Ref<engine::GameObject>& root);
 
 // The tool scenes: each registers its own scene (RegisterToolScene) and is called from
 // RegisterCookingScenes.

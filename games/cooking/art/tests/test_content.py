@@ -303,6 +303,29 @@ class FilterTest(unittest.TestCase):
             self.assertTrue(load(file_of(key))['lockObjects'])
 
 
+
+class FridgeAndShelfTest(unittest.TestCase):
+    TOOLS = ['CharacterView', 'CuttingBoard', 'Boiler', 'FryingPan', 'Juicer', 'Oven', 'DeepFryer']
+    MEATY = {'Food/Meat.asset', 'Food/Fish.asset', 'Food/Sausage.asset', 'Food/Chicken.asset', 'Food/Shrimp.asset',
+             'Food/Squid.asset'}
+
+    def test_the_fridge_sets_name_built_foods_and_the_vegetarian_one_no_meat(self):
+        sets = load(file_of('Kitchen/FridgeSets.json'))
+        for name in ('normal', 'vegetarian'):
+            self.assertTrue(sets[name], name)
+            for key in sets[name]:
+                self.assertIsNotNone(file_of(key), key)
+        self.assertFalse(self.MEATY & set(sets['vegetarian']))
+
+    def test_the_furniture_models_and_the_seven_tool_sounds_are_built(self):
+        for name in ['Fridge', 'FridgeDoor', 'Shelf', 'Clock', 'ClockHand'] + ['ToolButton' + t for t in self.TOOLS]:
+            self.assertIsNotNone(file_of(f'Models/{name}.mesh'), name)
+        for tool in self.TOOLS:
+            entry = load(file_of(f'Audio/Sets/ToolSelected{tool}.json'))
+            self.assertEqual(entry['kind'], 'effect')
+            for clip in entry['clips']:
+                self.assertIsNotNone(file_of(clip), clip)
+
 if __name__ == '__main__':
     if len(sys.argv) > 1:
         BUILD = sys.argv.pop(1)

@@ -68,7 +68,16 @@ protected:
         auto plate = engine::GameObject::Find("Plate_Girl");
         ASSERT_TRUE(plate);
         Touch(Screen(plate->transform()->position() + Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()), 2);
-        ASSERT_TRUE(FramesUntil(&OnTheBoard, 60.0)) << "the kitchen opens on the board";
+        // The kitchen opens on the character view; the board is asked for from there.
+        ASSERT_TRUE(FramesUntil(
+            [] {
+                auto root = ToolRootController::Instance();
+                auto loader = ToolLoader::Instance();
+                return root && root->toolType == ToolType::CharacterView && loader && !loader->loading();
+            },
+            60.0));
+        ToolLoader::Instance()->Load(SceneNames::CuttingBoard);
+        ASSERT_TRUE(FramesUntil(&OnTheBoard, 60.0)) << "the board comes up with its food";
         LayFoods();
         Frames(90); // the foods settle on the board
     }
@@ -280,8 +289,8 @@ TEST_F(BoardHosted, TheBoardIsBuiltFromTheContentWithItsFoodDraggedAndCutByAFing
     auto back = engine::GameObject::Find("BackButton");
     auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
     Touch(Screen(back->transform()->position(), *gui), 2);
-    ASSERT_TRUE(FramesUntil(
-        [] { return CharacterViewController::Instance() && !ToolLoader::Instance()->loading(); }, 60.0));
+    ASSERT_TRUE(
+        FramesUntil([] { return CharacterViewController::Instance() && !ToolLoader::Instance()->loading(); }, 60.0));
     Frames(5);
     EXPECT_FALSE(engine::GameObject::Find("CuttingBoard"));
     EXPECT_FALSE(gone.Lock()) << "the board's food objects are freed";

@@ -1,6 +1,7 @@
 // The kitchen hosted by the app as a child meets it: in from the home menu's tile through the
-// intro to character select, a plate chosen, the loading scene, the kitchen on the cutting board,
-// back to the character view with the chosen character, back to character select with "Game"
+// intro to character select, a plate chosen, the loading scene, the kitchen on the character view
+// (its first tool), over to the cutting board and back to the character view with the chosen
+// character, back to character select with "Game"
 // unloaded, and home with the game's statics put back; the next visit comes in the same way with
 // another character. In character select a first Back goes home and a second quits the app. A tool
 // scene that never brings up its tool root is waited for a while, logged and left for the
@@ -19,6 +20,7 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
+#include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 #include "games/cooking/tray/TrayController.h"
 
@@ -80,6 +82,13 @@ protected:
         const auto p = camera.WorldToScreenPoint(go->transform()->position() + offset);
         return {p.x, p.y};
     }
+    // The kitchen opens on the character view; from there the loader is asked for the board.
+    void OnToTheBoard() {
+        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0))
+            << "the kitchen opens on the character view";
+        ToolLoader::Instance()->Load(SceneNames::CuttingBoard);
+        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0)) << "over to the board";
+    }
     void TapPlate(Character c) {
         auto plate = engine::GameObject::Find(std::string("Plate_") + CharacterName(c));
         ASSERT_TRUE(plate);
@@ -110,8 +119,7 @@ TEST_F(KitchenHosted, InFromTheTileThroughTheKitchenBackAndHomeThenInAgain) {
         Enter();
         EXPECT_EQ(CharacterChoice::CharacterToLoad, Character::GIRL) << "no earlier choice is reused";
         TapPlate(picks[visit]);
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0))
-            << "the kitchen opens on the board";
+        OnToTheBoard();
         EXPECT_EQ(CharacterChoice::CharacterToLoad, picks[visit]);
         EXPECT_TRUE(engine::GameObject::Find("CuttingBoard"));
 
@@ -155,7 +163,7 @@ TEST_F(KitchenHosted, CharacterSelectsMusicThePlatesTapAndTheKitchensMusicAreHea
     TapPlate(Character::GIRL);
     EXPECT_TRUE(pipkin_test::Heard("SelectionDownButton")) << "heard: " << pipkin_test::HeardClips();
     EXPECT_TRUE(pipkin_test::Heard("PlateReleaseGirl"));
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+    OnToTheBoard();
     EXPECT_TRUE(pipkin_test::Heard("KitchenMain")) << "heard: " << pipkin_test::HeardClips();
 }
 
@@ -198,7 +206,7 @@ TEST_F(KitchenHosted, BackWaitsWhileCharacterSelectFadesInAndAPlateIsTakenThen) 
     EXPECT_TRUE(StartMenuTest::Instance()->IsInCharacterSelect());
     // A plate chosen during the fade is taken.
     TapPlate(Character::GIRL);
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+    OnToTheBoard();
     EXPECT_EQ(CharacterChoice::CharacterToLoad, Character::GIRL);
     // A character the game does not know is answered with the girl, and logged.
     CharacterChoice::CharacterToLoad = static_cast<Character>(7);
@@ -210,7 +218,7 @@ TEST_F(KitchenHosted, BackWaitsWhileCharacterSelectFadesInAndAPlateIsTakenThen) 
 TEST_F(KitchenHosted, TheBackKeyInTheKitchenIsHeldBackByAFadeButNotByTheBlackBetweenTools) {
     Enter();
     TapPlate(Character::MONSTER);
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+    OnToTheBoard();
     BackKey();
     auto gui = GUIController::Instance();
     ASSERT_TRUE(gui->IsFadeing()) << "the board fades to black on Back";
@@ -241,22 +249,22 @@ TEST_F(KitchenHosted, AFingerHeldFromCharacterSelectIntoTheKitchenIsLetGoUntilLi
     for (int frame = 0; frame < 3600 && !inKitchen; ++frame) {
         engine::Input::InjectTouch(1, engine::TouchPhase::Moved, rest + engine::Vector2(float(frame % 40), 0.0f));
         Frames(1);
-        inKitchen = InTool(ToolType::CuttingBoard);
+        inKitchen = InTool(ToolType::CharacterView);
     }
-    ASSERT_TRUE(inKitchen) << "the kitchen opens on the board with the finger still down";
+    ASSERT_TRUE(inKitchen) << "the kitchen opens on the character view with the finger still down";
     Frames(20);
     engine::Input::InjectTouch(1, engine::TouchPhase::Ended, rest);
     Frames(2);
     EXPECT_EQ(CountLogs(engine::LogType::Warning, GamesKit::Zuduze::STTouchProxy::kMissingFingerLog), 0);
-    // Touch goes on as before: the back button leads to the character view.
+    // Touch goes on as before: the back button leads back to character select.
     TapBack();
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    ASSERT_TRUE(FramesUntil(&InCharacterSelect, 60.0));
 }
 
 TEST_F(KitchenHosted, TheTrayButtonWaitsAtTheLowerRightAndTheCloseTrayButtonBelowTheView) {
     Enter();
     TapPlate(Character::GIRL);
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+    OnToTheBoard();
     Frames(30); // the buttons have eased to their places
     auto gui = GUIController::Instance();
     ASSERT_TRUE(gui->trayButton) << "the interface knows its tray button";
@@ -288,6 +296,9 @@ TEST_F(KitchenHosted, AToolSceneWithoutItsRootFallsBackToTheCharacterView) {
     });
     Enter();
     TapPlate(Character::BOY);
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    ToolLoader::Instance()->Load(SceneNames::CuttingBoard);
+    Frames(5);
     ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0))
         << "after the bounded wait, the character view, faded in with touch on";
     EXPECT_FALSE(engine::GameObject::Find("Broken board")) << "the broken tool went";

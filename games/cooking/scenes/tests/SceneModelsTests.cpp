@@ -15,6 +15,7 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
@@ -83,7 +84,10 @@ protected:
         EnterGame("Brasko");
         ASSERT_TRUE(FramesUntil(&InCharacterSelect, 60.0)) << "character select is up";
         Tap(PlateAt(c));
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0)) << "the kitchen is up";
+        // The kitchen opens on the character view; the board is asked for from there.
+        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0)) << "the kitchen is up";
+        ToolLoader::Instance()->Load(SceneNames::CuttingBoard);
+        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0)) << "on the board";
     }
     static engine::Ref<engine::Animation> Clips(const char* name) {
         auto go = engine::GameObject::Find(name);
@@ -138,7 +142,7 @@ TEST_F(KitchenArtHosted, TheScenesShowTheBuiltModelsAndTheKitchenSkinsFourBonesW
     EXPECT_TRUE(pepper->GetComponent<engine::ParticleSystem>()->isPlaying());
 
     // The kitchen: both banks of the game filled from the content, the two tracks set.
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
     auto game = GameAudioHub::Instance();
     ASSERT_TRUE(game);
     int filled = 0;
@@ -148,9 +152,7 @@ TEST_F(KitchenArtHosted, TheScenesShowTheBuiltModelsAndTheKitchenSkinsFourBonesW
     ASSERT_TRUE(music && music->source && music->source2);
     EXPECT_TRUE(music->source->clip() && music->source2->clip());
 
-    // The character view: the room and the boy on his plate, the eater.
-    TapBack();
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    // The character view (the kitchen's first tool): the room and the boy on his plate, the eater.
     auto room = engine::GameObject::Find("Kitchen");
     ASSERT_TRUE(room);
     EXPECT_TRUE(room->GetComponent<engine::MeshFilter>()->sharedMesh());

@@ -64,6 +64,9 @@ protected:
         engine::Input::InjectTouch(0, engine::TouchPhase::Began, {p.x, p.y});
         Frames(2);
         engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {p.x, p.y});
+        // The kitchen opens on the character view; the board is asked for from there.
+        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+        ToolLoader::Instance()->Load(SceneNames::CuttingBoard);
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
         // Four foods laid across the board, as food comes in from the table.
         auto fc = FoodController::Instance();
@@ -108,7 +111,7 @@ TEST_F(ToolSwapHosted, AskingForTheToolShownDoesNothingAndItsFoodStays) {
     OpenOnTheBoard();
     auto loader = ToolLoader::Instance();
     ASSERT_TRUE(loader);
-    EXPECT_EQ(loader->swaps(), 1) << "the kitchen's start loads its first tool once";
+    EXPECT_EQ(loader->swaps(), 2) << "the kitchen's start loads its first tool once, then the board";
     const auto food = OnScreen();
     ASSERT_EQ(food.size(), 4u);
     Events events;
@@ -117,7 +120,7 @@ TEST_F(ToolSwapHosted, AskingForTheToolShownDoesNothingAndItsFoodStays) {
     ASSERT_TRUE(KitchenHooks::LoadTool(ToolType::CuttingBoard)) << "through the hooks too";
     Frames(30);
     EXPECT_TRUE(events.seen.empty()) << "no event";
-    EXPECT_EQ(loader->swaps(), 1);
+    EXPECT_EQ(loader->swaps(), 2);
     EXPECT_EQ(OnScreen(), food) << "the same food objects stay on screen";
     EXPECT_TRUE(InTool(ToolType::CuttingBoard));
 }
@@ -134,7 +137,7 @@ TEST_F(ToolSwapHosted, ASecondBackInTheBlackKeepsTheTablesFoodAndTheEaterIsToldO
     ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
     Frames(120); // the second Back's own fade and request have run their course
     EXPECT_TRUE(InTool(ToolType::CharacterView));
-    EXPECT_EQ(loader->swaps(), 2) << "the second request asked for the tool already coming: dropped";
+    EXPECT_EQ(loader->swaps(), 3) << "the second request asked for the tool already coming: dropped";
     EXPECT_EQ(OnScreen().size(), 4u) << "the board's food lies on the table, and stays there";
     EXPECT_EQ(FoodController::Instance()->GetTableFood().size(), 4u);
     EXPECT_EQ(told, 4) << "the eater hears of each food brought back";
