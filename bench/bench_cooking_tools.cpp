@@ -21,15 +21,15 @@
 
 #include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodController.h"
+#include "games/cooking/food/Liquids.h"
 #include "games/cooking/kit/CharacterChoice.h"
+#include "games/cooking/kitchen/DrinkingGlass.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/stations/Juicer.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 #include "games/cooking/tray/TrayController.h"
-#include "games/cooking/food/Liquids.h"
-#include "games/cooking/kitchen/DrinkingGlass.h"
 
 #include "framework/presentation/Navigation/SceneNavigator.h"
 

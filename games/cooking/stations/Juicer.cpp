@@ -3,6 +3,7 @@
 
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodToolContext.h"
+#include "games/cooking/food/Liquids.h"
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/ColorHSB.h"
 #include "games/cooking/tools/ToolRoot.h"
@@ -104,6 +105,21 @@ void JuiceGlass::Fill(const Color& color) {
         currentColor = LerpHSB(currentColor, color, engine::Time::deltaTime() * 0.2f);
     }
     ++pours;
+    // The juice is the kitchen's one drink: kept by the food controller, it is what the glass at the
+    // table shows (dropping in, as after any pour) when the child goes back there.
+    if (auto fc = FoodController::Instance()) {
+        LiquidState& drink = fc->LiquidState;
+        if (drink.empty || drink.filledPercent <= 0.0f) {
+            drink.filledPercent = Liquid::FirstPour;
+            drink.waterPercent = 0.0f;
+            drink.empty = false;
+        } else {
+            drink.filledPercent = Clamp01(drink.filledPercent + Liquid::PourStep);
+            drink.waterPercent = Clamp01(drink.waterPercent - 0.04f);
+        }
+        drink.colorTarget = currentColor;
+        Liquid::WasPoured() = true;
+    }
 }
 
 float JuiceGlass::SurfaceY() const { return Surface ? Surface->position().y : transform()->position().y; }
