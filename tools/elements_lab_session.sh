@@ -55,10 +55,10 @@ t=2350
 # carries it onto the tool TOOL's stand, should it not be in yet, which opens the tool's scene;
 # leaves t where that scene is up.
 carry() {
-  local x=$1 n=$2 tool=$3 down=${4:-360} i path="" frames
-  for ((i = 0; i < n; i++)); do path="$path>$x,480>$x,420"; done
+  local x=$1 n=$2 tool=$3 down=${4:-360} y=${5:-420} i path="" frames
+  for ((i = 0; i < n; i++)); do path="$path>$x,$((y + 60))>$x,$y"; done
   frames=$(((1175 + 120 * n) / 6))
-  add "$t:@Blob>$x,420$path>$down,950/$frames"
+  add "$t:@Blob>$x,$y$path>$down,950/$frames"
   t=$((t + frames + 50))
   add "$t:@Blob>@Tool$tool/60"
   t=$((t + 240))
@@ -111,7 +111,7 @@ from_table
 # The burner: the gas slider pulled up and left; the flame heats the sodium into magnesium. In the
 # table magnesium's icon on iron (six cells right, one down) leads to the oscillator: the sticky
 # magnesium is never carried across the room.
-carry 30 10 Burner
+carry 30 10 Burner 130 640
 add "$t:@GasSlider>560,1100/60"
 t=$((t + 800))
 to_table
@@ -145,7 +145,7 @@ add "$t:@BackButton>@BackButton/2"
 t=$((t + 400))
 add "$t:@HomeButton>@HomeButton/2"   # home
 t=$((t + 200))
-frames=$t
+frames=${PIPKIN_SESSION_FRAMES:-$t}
 echo "$taps" | tr ';' '\n' > "$out/taps.txt"
 run() {
   PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \

@@ -150,11 +150,10 @@ void PlaceSolid(const Ref<GameObject>& piece, engine::Vector2 size, engine::Vect
     auto body = piece->AddComponent<B2DBody>();
     body->type = B2_STATIC_BODY;
     body->UserData = collisionValue;
-    // (a box shape takes half extents, so this body is twice `size` and stands out past the faces it
-    // is meant to have; the lab's play, sodium held at a wall among it, is tuned to that as yet)
+    // (a box shape takes half extents)
     auto box = piece->AddComponent<B2DBoxShape>();
-    box->width = size.x;
-    box->height = size.y;
+    box->width = 0.5f * size.x;
+    box->height = 0.5f * size.y;
     box->center = {inner.x, inner.y, 0.0f};
     box->friction = 0.6f;
     piece->AddComponent<ShadowDepth>();

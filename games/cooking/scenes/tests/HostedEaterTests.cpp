@@ -78,10 +78,6 @@ protected:
             ASSERT_TRUE(FramesUntil([who] { return CharacterChoice::CharacterToLoad == who; }, 10.0));
             CharacterChoice::CharacterToLoad = static_cast<Character>(*override);
         }
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
-        auto back = engine::GameObject::Find("BackButton");
-        auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
-        Tap(Screen(back->transform()->position(), *gui));
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
         ASSERT_TRUE(FramesUntil(
             [] {

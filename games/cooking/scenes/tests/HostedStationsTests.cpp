@@ -79,7 +79,7 @@ protected:
         const auto p = engine::Camera::main()->WorldToScreenPoint(plate->transform()->position() +
                                                                   engine::Vector3(0.0f, 2.0f, 0.0f));
         Tap({p.x, p.y});
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0)) << "the kitchen is open";
+        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0)) << "the kitchen is open";
     }
     void LoadTool(const char* scene, ToolType tool) {
         ToolLoader::Instance()->Load(scene);

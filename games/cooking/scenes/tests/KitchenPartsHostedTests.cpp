@@ -75,7 +75,7 @@ protected:
         auto plate = engine::GameObject::Find("Plate_Girl");
         ASSERT_TRUE(plate);
         Press(Screen(plate->transform()->position() + Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()), 2);
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
         auto loader = ToolLoader::Instance();
         loader->Load(SceneNames::CharacterView);
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
@@ -366,7 +366,7 @@ TEST_F(KitchenParts, APlateWithoutItsReleaseSoundStillOpensTheKitchen) {
     Press(Screen(plate->transform()->position() + Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()), 2);
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "The Boy plate has no release sound"), 1);
     EXPECT_FALSE(pipkin_test::Heard("PlateReleaseBoy.*"));
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0)) << "the kitchen opens all the same";
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0)) << "the kitchen opens all the same";
     EXPECT_EQ(CharacterChoice::CharacterToLoad, Character::BOY);
 }
 

@@ -73,7 +73,7 @@ TEST_F(TrayHosted, TheTrayOpensItsSaltShakesOverTheKitchenAndItsPlatesKeepFoodAc
     auto girl = engine::GameObject::Find("Plate_Girl");
     ASSERT_TRUE(girl);
     Tap(OnScreen(girl->transform()->position() + engine::Vector3(0, 2, 0), *engine::Camera::main()));
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
 
     // What "Game" carries: the tray with its built look, and the tray camera with the listener.
     auto tray = TrayController::Instance();

@@ -93,16 +93,25 @@ void ExpectFaces(const Extent& body, const Extent& picture, unsigned faces) {
 class Solids : public ElementsHosted {};
 
 TEST_F(Solids, EachScenesBodiesAreThePiecesDrawnForThem) {
-    // (the lab's and the mixing rooms' floor, roof and walls are not here yet: their bodies still
-    // stand half a unit inside their drawn faces, which the lab's play is tuned to)
+    // (a room's floor, roof and walls run on past their bodies, so that a following camera never
+    // looks out of the room: only the faces inside the room are compared)
     const struct {
         const char* scene;
         const char* body;
         const char* drawn; // (the same object when empty)
         unsigned faces;
     } cases[] = {
+        {SceneNames::kLab, "Floor", "", kTop | kLeft | kRight},
+        {SceneNames::kLab, "Roof", "", kBottom | kLeft | kRight},
+        {SceneNames::kLab, "WallLeft", "", kRight},
+        {SceneNames::kLab, "WallRight", "", kLeft},
         {SceneNames::kMixer, "Lid", "", kAll},
         {SceneNames::kMixer, "TubeBody", "GlassSide", kAll},
+        {SceneNames::kMixer, "Roof", "", kBottom | kLeft | kRight},
+        {SceneNames::kMixer, "WallLeft", "", kRight},
+        {SceneNames::kMixer, "WallRight", "", kLeft},
+        {SceneNames::kOscillator, "Floor", "", kTop | kLeft | kRight},
+        {SceneNames::kOscillator, "WallRight", "", kLeft},
         {SceneNames::kFreezer, "Floor", "", kAll},
         {SceneNames::kFreezer, "WallLeft", "", kAll},
         {SceneNames::kFreezer, "WallRight", "", kAll},
