@@ -88,12 +88,12 @@ check_sounds "$out/audio.txt" CharacterSelect SelectionDownButton SelectionRelea
 check_sounds "$out/audio.txt" FoodSelectPop CharacterGirlBiteEffect CharacterGirlChewSmallEffect \
   CharacterGirlLikeFoodEffect
 # The shelf and the tools: each button's chime; the pan's knock and loops, the pot's splash and boil,
-# the fryer's basket and oil, the oven's door and egg clock, the board's swipe, the juicer's blend
+# the fryer's basket and oil, the oven's door and egg clock, the board's swipe and cut, the juicer's blend
 # and pour.
 check_sounds "$out/audio.txt" ShelfOpen FridgeClose ToolSelectedFryingPan ToolSelectedBoiler ToolSelectedDeepFryer \
   ToolSelectedOven ToolSelectedCuttingBoard ToolSelectedJuicer 'FoodHitsPan[0-9]*' FryingLoop MovementInPan \
   WaterSplash BoilingWaterLoop TouchDeepFryerBasket LiftDeepFryerBasket LowerDeepFryerBasket ElectricalHuming \
-  DeepFryingLoop OvenOpen OvenClose EggClockWind NinjaSwordSwipeLoop JuicerButton FoodInJuicer JuicerCloseLid \
+  DeepFryingLoop OvenOpen OvenClose EggClockWind NinjaSwordSwipeLoop 'PerformedCutFood[0-9]*' JuicerButton FoodInJuicer JuicerCloseLid \
   BlendingFoodLoop JuicerPourLoop
 # The juice sipped: the glass dropping in, the sip, the taste.
 check_sounds "$out/audio.txt" GlassHitTable CharacterGirlDrinkGapingEffect CharacterGirlDrinkingEffect

@@ -1,4 +1,6 @@
-// The juice reaches the table in the app: the kitchen entered as a child does, the juicer loaded as
+// Food and drink carried between the table and the tools in the app: a table food a tool button
+// takes along is laid out on the cutting board and comes back to the table once, visit after visit.
+// The juice reaches the table: the kitchen entered as a child does, the juicer loaded as
 // its tool button asks for it, a food blended with the juicer's button, and back at the character
 // view the glass shows that juice (the kitchen's one drink, not water), dropping in.
 #include "games/cooking/food/FoodBlueprint.h"
@@ -96,6 +98,30 @@ TEST_F(JuiceHosted, TheJuicePouredInTheJuicerIsTheDrinkTheTablesGlassShows) {
     EXPECT_FALSE(glass->liquid->state.empty);
     EXPECT_NEAR(glass->liquid->state.filledPercent, poured.filledPercent, 1e-4f);
     EXPECT_FALSE(Liquid::WasPoured()) << "it dropped in, taking the pour's news";
+}
+
+TEST_F(JuiceHosted, ATableFoodTakenToTheBoardIsLaidOutThereAndComesBackOnce) {
+    IntoTheCharacterView();
+    auto fc = FoodController::Instance();
+    auto blueprint = FoodBlueprint::Load("Food/Pear.asset");
+    ASSERT_TRUE(fc && blueprint);
+    ASSERT_TRUE(
+        fc->CreateTableFood(fc->CreateFoodInstance(blueprint), nullptr, {0.0f, -1.0f, 0.0f}, 0.0f, fc->FoodLayer));
+    Frames(10);
+    for (int visit = 0; visit < 2; ++visit) {
+        // As a tool button does once the screen is black: the selection travels along.
+        fc->ForceSelectFood();
+        fc->RemoveSelectedFoodFromTable();
+        ToolLoader::Instance()->Load("Tools/CuttingBoard");
+        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0)) << visit;
+        Frames(10);
+        ASSERT_EQ(fc->GetActiveFood().size(), 1u) << "the pear is on the board, visit " << visit;
+        ToolLoader::Instance()->Load("Tools/CharacterView");
+        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0)) << visit;
+        Frames(10);
+        EXPECT_EQ(fc->GetActiveFood().size(), 1u) << "one pear back at the table, visit " << visit;
+        EXPECT_EQ(fc->GetTableFood().size(), 1u) << visit;
+    }
 }
 
 } // namespace
