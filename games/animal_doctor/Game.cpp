@@ -113,6 +113,24 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Pawlo::Flask>(kGame,
                                         PlacedComponents::Optional("an older flask that no scene controller uses"));
     PlacedComponents::Own<Pawlo::BugTest>(kGame, PlacedComponents::Optional("a developer's test of copying objects"));
+    PlacedComponents::Own<Pawlo::animationOffset>(
+        kGame, PlacedComponents::Optional("no scene holds copies of one looping legacy clip to put out of step; the "
+                                          "turtle's legs wiggle after waits of their own"));
+    PlacedComponents::Own<Pawlo::SetDHPos2Cam>(
+        kGame, PlacedComponents::Optional("the scenes are built in code and set each piece at the camera's height "
+                                          "as they place it"));
+    PlacedComponents::Own<Pawlo::MakePixelPerfectStandalone>(
+        kGame, PlacedComponents::Optional("the figures and pictures take their pixel-perfect scale from the art's "
+                                          "pixels per unit as they are built"));
+    PlacedComponents::Own<Pawlo::MainSceneStarter>(
+        kGame, PlacedComponents::Optional("the interface controller brings out the waiting room's animals itself "
+                                          "when the room loads"));
+    PlacedComponents::Own<Pawlo::ScrubObject_LegacyAnimations>(
+        kGame, PlacedComponents::Optional("the rubbed-on tools (the bandage, the band-aid) step through sprite "
+                                          "frames; none steps through legacy clips"));
+    PlacedComponents::Own<Pawlo::GUI_BasicObject>(
+        kGame, PlacedComponents::Optional("the screen's corners hold only buttons and the notch-placed loader; no "
+                                          "picture is laid out there without taking touches"));
 }
 
 } // namespace

@@ -109,7 +109,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Brasko::DeepFryerController, Brasko::DeepFryerBasket, Brasko::DeepFryingFood,
                           Brasko::DeepFryerHeater, Brasko::DeepFryerMeter, Brasko::FryerOil, Brasko::OvenController,
                           Brasko::EggClock, Brasko::JuicerController, Brasko::LiquidStream, Brasko::JuicerSplash,
-                          Brasko::JuiceGlass, Brasko::FoodScaner>(kGame);
+                          Brasko::JuicerDrink, Brasko::FoodScaner>(kGame);
     PlacedComponents::Own<Brasko::OvenFood>(
         kGame, PlacedComponents::Optional("kept as it has always been: the oven gives no food one"));
     // stations/: the frying pan and the boiler

@@ -52,8 +52,8 @@ def pond():
     b += circle(720, 200, 70, YELLOW, 0.9) + ell(220, 260, 110, 40, WHITE, 0.85)
     b += path('M0,760 q200,-120 420,-30 q200,-110 480,-10 L900,1400 L0,1400 Z', DARK_GREEN)
     b += rect(0, 820, w, 580, GREEN)
-    b += ell(170, 880, 150, 36, BLUE, 0.85) + ell(150, 872, 110, 20, '#9fd6f2')  # the pond
-    for x in (60, 260, 320):
+    b += ell(450, 880, 150, 36, BLUE, 0.85) + ell(430, 872, 110, 20, '#9fd6f2')  # the pond, in the middle
+    for x in (250, 560, 620):
         b += path(f'M{x},880 q-6,-60 4,-90 q6,40 4,90 Z', DARK_GREEN)  # reeds
     # The sandy ground the turtle lies on: its top at y 930 (world y -2.3).
     b += path(f'M0,930 q{w / 2},-14 {w},0 L{w},{h} L0,{h} Z', TAN)

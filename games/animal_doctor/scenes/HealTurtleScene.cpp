@@ -24,9 +24,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -45,10 +48,13 @@ constexpr const char* kFace = "Treatments/Turtle/Face";
 constexpr const char* kVertexColourOpaque = "Vumo Vumo/Core/Vertex Color Opaque";
 // Where the turtle starts, a little above the ground (the art's ground line is at y -2.3).
 constexpr Vector3 kTurtleAt{-0.3f, -1.5f, 0.0f};
+// The turtle's size on the screen: the model and its colliders, grips and legs scaled so (a bigger
+// turtle reads well on a phone and its legs are easy to take).
+constexpr float kTurtleScale = 1.25f;
 constexpr float kGroundTop = -2.3f;
 // The model's places (its own units, the turtle on its back): the hips' height, the head's middle.
 constexpr float kHipY = 0.3f;
-constexpr Vector3 kHeadFace{-1.12f, 0.21f, -0.38f};
+constexpr Vector3 kHeadFace{-1.05f, 0.2f, -0.38f};
 constexpr float kFaceScale = 0.72f;
 constexpr int kTurtleOrder = 20;
 // The shell's dome and the flat of the belly with the feet, as colliders (the body's units).
@@ -96,7 +102,7 @@ Ref<GameObject> TurtleMesh(const Ref<GameObject>& turtle) {
     auto body = ScenePieces::Child(mesh, "Body");
     ScenePieces::Square(body, "Shell", {0.42f, 0.75f, 0.45f, 1.0f}, 1.8f, ScenePieces::kVertexColour);
     auto head = ScenePieces::Child(body, "Head");
-    head->transform()->SetLocalPosition({-0.8f, 0.2f, 0.0f});
+    head->transform()->SetLocalPosition({kHeadFace.x, kHeadFace.y, 0.0f});
     ScenePieces::Square(head, "Skin", {0.78f, 0.85f, 0.42f, 1.0f}, 0.6f, ScenePieces::kVertexColour);
     for (const auto& leg : kLegs) {
         auto foot = ScenePieces::Child(body, std::string("Foot") + leg.name);
@@ -124,8 +130,11 @@ Ref<GameObject> TurtleMesh(const Ref<GameObject>& turtle) {
 GrabJoint::Foot Leg(const Ref<engine::Transform>& body, const Ref<GameObject>& mesh, const LegPlace& place) {
     const std::string name = place.name;
     auto bone = mesh->transform()->Find("Body/Foot" + name);
-    const Vector3 foot = bone ? bone->position() : body->TransformPoint(place.foot);
-    const Vector3 hip = foot + Vector3{0.0f, kHipY - place.foot.y, 0.0f};
+    const Vector3 foot = bone ? bone->position() : mesh->transform()->TransformPoint(place.foot);
+    // (the hip below the foot in the turtle's own units, whatever its size)
+    const auto turtle = mesh->transform()->parent() ? mesh->transform()->parent() : body;
+    const Vector3 local = turtle->InverseTransformPoint(foot);
+    const Vector3 hip = turtle->TransformPoint({local.x, kHipY, local.z});
     auto root = ScenePieces::Child(body->gameObject(), "Leg" + name);
     root->transform()->SetPosition(hip);
     root->transform()->SetRotation(GrabJoint::LegLook(hip, foot));
@@ -161,6 +170,7 @@ Ref<Heal_Turtle> Turtle(const Ref<GameObject>& root, std::array<GrabJoint::Foot,
     auto go = ScenePieces::Child(root, "Turtle");
     go->SetActive(false);
     go->transform()->SetPosition(kTurtleAt);
+    go->transform()->SetLocalScale(Vector3{kTurtleScale});
     auto dome = go->AddComponent<engine::SphereCollider>();
     dome->SetCenter(kDomeCentre);
     dome->SetRadius(kDomeRadius);
@@ -194,7 +204,7 @@ Ref<Heal_Turtle> Turtle(const Ref<GameObject>& root, std::array<GrabJoint::Foot,
         face->transform()->SetRotation(engine::Quat::identity);
         const Vector3 parentScale =
             face->transform()->parent() ? face->transform()->parent()->lossyScale() : Vector3{1.0f};
-        face->transform()->SetLocalScale(Vector3{kFaceScale} / parentScale);
+        face->transform()->SetLocalScale(Vector3{kFaceScale * kTurtleScale} / parentScale);
     }
     auto turtle = go->AddComponent<Heal_Turtle>();
     turtle->OtherAudio = TreatmentPieces::Source(thumps);
@@ -227,12 +237,17 @@ Ref<GrabJoint> Handle(const Ref<GameObject>& root, const std::string& name, cons
     return handle;
 }
 
-// The ground the turtle lies on, and walls just off the screen and above it.
-void Ground(const Ref<GameObject>& root) {
+// The ground the turtle lies on, and walls at the screen's sides and above it: their inner faces at
+// the edges of what the camera shows (on a phone held upright, 2.8 from the middle), and no further
+// out than 3.4 on a wider screen (the walls' middles at about 3.9), so that a hard throw stays in.
+void Ground(const Ref<GameObject>& root, const Ref<engine::Camera>& camera) {
+    constexpr float kNarrowest = 2.8f, kWidest = 3.4f, kWall = 1.0f;
+    const float shown = camera ? camera->orthographicSize() * camera->aspect() : kNarrowest;
+    const float side = (std::isfinite(shown) ? std::clamp(shown, kNarrowest, kWidest) : kNarrowest) + kWall * 0.5f;
     const std::tuple<const char*, Vector3, Vector3> boxes[] = {
         {"Ground", {0.0f, kGroundTop - 0.5f, 0.0f}, {20.0f, 1.0f, 6.0f}},
-        {"WallLeft", {-3.4f, 2.0f, 0.0f}, {1.0f, 16.0f, 6.0f}},
-        {"WallRight", {3.4f, 2.0f, 0.0f}, {1.0f, 16.0f, 6.0f}},
+        {"WallLeft", {-side, 2.0f, 0.0f}, {kWall, 16.0f, 6.0f}},
+        {"WallRight", {side, 2.0f, 0.0f}, {kWall, 16.0f, 6.0f}},
         {"Ceiling", {0.0f, 6.0f, 0.0f}, {20.0f, 1.0f, 6.0f}},
     };
     for (const auto& [name, at, size] : boxes) {
@@ -247,9 +262,9 @@ void Ground(const Ref<GameObject>& root) {
 void BuildTurtle() {
     using namespace turtle_scene;
     auto root = ScenePieces::SceneRoot("_Heal_Turtle");
-    ScenePieces::SceneCamera(root, {0.83f, 0.93f, 0.97f, 1.0f});
+    auto camera = ScenePieces::SceneCamera(root, {0.83f, 0.93f, 0.97f, 1.0f});
     ScenePieces::MeshPicture(root, "Pond", kPond, {0.0f, 0.0f, 5.0f}, 0);
-    Ground(root);
+    Ground(root, camera);
     std::array<GrabJoint::Foot, 4> feet;
     std::array<Ref<engine::Transform>, 2> grips;
     auto turtle = Turtle(root, feet, grips);

@@ -221,8 +221,13 @@ void GrabJoint::Start() {
     MyRagdollTurtle->CorrectCallback.emplace_back([self] {
         if (auto handle = self.Lock()) handle->ForceReleaseFoot();
     });
-    for (auto& foot : MyFeetObjects)
-        if (foot.EndTransform) foot.savePos = foot.EndTransform->localPosition();
+    for (auto& foot : MyFeetObjects) {
+        if (!foot.EndTransform) continue;
+        foot.savePos = foot.EndTransform->localPosition();
+        const auto body = foot.RootTransform ? foot.RootTransform->parent() : nullptr;
+        foot.restPos =
+            body ? body->InverseTransformPoint(foot.EndTransform->position()) : foot.EndTransform->position();
+    }
     MyAudio = GetComponent<engine::AudioSource>();
 }
 
@@ -310,7 +315,10 @@ void GrabJoint::LateUpdate() {
     const float back = TurtleClamp01(legsSmoothedT);
     for (auto& foot : MyFeetObjects) {
         if (!foot.RootTransform || !foot.EndTransform) continue;
-        const engine::Vector3 still = foot.RootTransform->TransformPoint(foot.savePos);
+        // (the rest place in the body, not along the root as the handle last turned it)
+        const auto body = foot.RootTransform->parent();
+        const engine::Vector3 still =
+            body ? body->TransformPoint(foot.restPos) : foot.RootTransform->TransformPoint(foot.savePos);
         const engine::Vector3 wiggle = foot.FootAnim ? foot.FootAnim->position() : still;
         const engine::Vector3 rest = still + (wiggle - still) * turn;
         const engine::Vector3 target = foot.releasedLocPos + (rest - foot.releasedLocPos) * back;

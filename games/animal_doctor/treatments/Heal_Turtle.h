@@ -114,6 +114,9 @@ public:
         engine::Vector3 targPos{0.0f};
         engine::Vector3 savePos{0.0f};
         engine::Vector3 releasedLocPos{0.0f};
+        // Where the foot rests, in the space of the root's parent (the turtle's body), so that a leg
+        // let go goes back there whatever way the held handle turned its root.
+        engine::Vector3 restPos{0.0f};
     };
     // How far the handle may be from the grip, and a leg's target from its root along the turtle's
     // up axis.

@@ -181,7 +181,12 @@ void CharacterController::Start() {
     }
 }
 
-void CharacterController::OnDestroy() { EmptyHooks(); }
+void CharacterController::OnDestroy() {
+    EmptyHooks();
+    // (the mouth and the eyes hold the eater too: let both go, or the three keep one another)
+    mouth_ = nullptr;
+    eyes_ = nullptr;
+}
 
 void CharacterController::Update() {
     const float dt = engine::Time::deltaTime();

@@ -62,6 +62,7 @@ void CharacterEyesController::Start() {
 }
 
 void CharacterEyesController::OnDestroy() {
+    cc = nullptr;
     if (!registered_) return;
     if (auto touches = DedozaZazad::Instance()) touches->RemoveTouchDelegate({this, &CharacterEyesController::OnTouch});
     registered_ = false;

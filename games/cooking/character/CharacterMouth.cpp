@@ -37,6 +37,8 @@ void CharacterMouth::Start() {
 }
 
 void CharacterMouth::OnDestroy() {
+    cc = nullptr;
+    InnerCollider = OuterCollider = nullptr;
     if (!registered_) return;
     if (auto touches = DedozaZazad::Instance()) touches->RemoveTouchDelegate({this, &CharacterMouth::OnTouch});
     registered_ = false;

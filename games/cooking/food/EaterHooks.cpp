@@ -17,42 +17,43 @@ struct EaterSlots {
     std::function<void(FoodGameObject&)> spawn, spawnDelayed;
 };
 
-EaterSlots& Slots() {
+EaterSlots& TheEaterSlots() {
     static EaterSlots slots;
     return slots;
 }
 
-const bool kEaterHooksReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                                             "food: the eater's hooks", [] { Slots() = EaterSlots{}; });
+const bool kEaterHooksReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "food: the eater's hooks",
+                                   [] { TheEaterSlots() = EaterSlots{}; });
 
 } // namespace
 
 std::function<bool(FoodGameObject&, const engine::Vector3&)>& EaterHooks::AnticipateEating() {
-    return Slots().anticipate;
+    return TheEaterSlots().anticipate;
 }
-std::function<void(FoodGameObject&, const engine::Vector3&)>& EaterHooks::Eat() { return Slots().eat; }
-std::function<std::optional<engine::Vector3>()>& EaterHooks::MouthCenter() { return Slots().mouth; }
-std::function<bool()>& EaterHooks::EaterIsIdle() { return Slots().idle; }
-std::function<void(FoodGameObject&)>& EaterHooks::ReactToSpawnFood() { return Slots().spawn; }
-std::function<void(FoodGameObject&)>& EaterHooks::ReactToSpawnFoodDelayed() { return Slots().spawnDelayed; }
+std::function<void(FoodGameObject&, const engine::Vector3&)>& EaterHooks::Eat() { return TheEaterSlots().eat; }
+std::function<std::optional<engine::Vector3>()>& EaterHooks::MouthCenter() { return TheEaterSlots().mouth; }
+std::function<bool()>& EaterHooks::EaterIsIdle() { return TheEaterSlots().idle; }
+std::function<void(FoodGameObject&)>& EaterHooks::ReactToSpawnFood() { return TheEaterSlots().spawn; }
+std::function<void(FoodGameObject&)>& EaterHooks::ReactToSpawnFoodDelayed() { return TheEaterSlots().spawnDelayed; }
 
 bool EaterHooks::AskAnticipateEating(FoodGameObject& food, const engine::Vector3& at) {
-    return Slots().anticipate && Slots().anticipate(food, at);
+    return TheEaterSlots().anticipate && TheEaterSlots().anticipate(food, at);
 }
 void EaterHooks::AskEat(FoodGameObject& food, const engine::Vector3& at) {
-    if (Slots().eat) Slots().eat(food, at);
+    if (TheEaterSlots().eat) TheEaterSlots().eat(food, at);
 }
 std::optional<engine::Vector3> EaterHooks::AskMouthCenter() {
-    if (!Slots().mouth) return std::nullopt;
-    return Slots().mouth();
+    if (!TheEaterSlots().mouth) return std::nullopt;
+    return TheEaterSlots().mouth();
 }
-bool EaterHooks::AskEaterIsIdle() { return Slots().idle && Slots().idle(); }
+bool EaterHooks::AskEaterIsIdle() { return TheEaterSlots().idle && TheEaterSlots().idle(); }
 void EaterHooks::TellSpawnFood(FoodGameObject& food) {
-    if (Slots().spawn) Slots().spawn(food);
+    if (TheEaterSlots().spawn) TheEaterSlots().spawn(food);
 }
 void EaterHooks::TellSpawnFoodDelayed(FoodGameObject& food) {
-    if (Slots().spawnDelayed) Slots().spawnDelayed(food);
+    if (TheEaterSlots().spawnDelayed) TheEaterSlots().spawnDelayed(food);
 }
-void EaterHooks::Clear() { Slots() = EaterSlots{}; }
+void EaterHooks::Clear() { TheEaterSlots() = EaterSlots{}; }
 
 } // namespace Brasko

@@ -1,6 +1,7 @@
 // The food drag: pick-up, the mouse joint, pinching, sticking, release and the cut's hand-over.
 #include "games/cooking/food/FoodDrag.h"
 
+#include "games/cooking/food/DragJoint.h"
 #include "games/cooking/food/EaterHooks.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodToolContext.h"
@@ -207,21 +208,7 @@ void FoodDrag::CreateJoint(bool connectToCenter) {
     currentOffsetRot = foodGo_->transform()->eulerAngles().z;
     if (foodGo_->shape) foodGo_->shape->Start();
     // The world's anchor for this joint: a static body at the grip.
-    B2BodyDef anchor = GamesKit::MakeBodyDef(B2_STATIC_BODY);
-    anchor.position = {target.x, target.y};
-    mouseBody_ = B2D::CreateBody(world_, anchor);
-    const float m = B2D::GetMass(b);
-    B2MouseJointDef def{};
-    def.bodyA = mouseBody_;
-    def.bodyB = b;
-    def.collideConnected = false;
-    def.target = {target.x, target.y};
-    def.maxForce = 100.0f * m;
-    def.frequencyHz = 100.0f * m;
-    def.dampingRatio = 50.0f * m;
-    jointPtr = B2D::CreateMouseJoint(world_, def);
-    B2D::SetAwake(b, true);
-    B2D::SetGravityScale(b, 0.0f);
+    jointPtr = CreateDragJoint(world_, b, {target.x, target.y}, mouseBody_);
     const auto handlers = OnFoodPickup;
     for (const auto& h : handlers)
         if (h) h();
@@ -231,9 +218,7 @@ void FoodDrag::CreateJoint(bool connectToCenter) {
 
 void FoodDrag::DestroyJoint() {
     // The anchor takes its joint along; a joint that went with the food's body is never touched.
-    if (mouseBody_ && world_ && B2DWorld::IsLive(world_)) B2D::DestroyBody(world_, mouseBody_);
-    mouseBody_ = nullptr;
-    jointPtr = nullptr;
+    DestroyDragJoint(world_, mouseBody_, jointPtr);
 }
 
 void FoodDrag::ReleaseTouch(bool forget) {

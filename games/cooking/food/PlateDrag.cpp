@@ -1,6 +1,7 @@
 // A plate's drag (see the header).
 #include "games/cooking/food/PlateDrag.h"
 
+#include "games/cooking/food/DragJoint.h"
 #include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/kit/TouchManager.h"
 
@@ -76,28 +77,12 @@ void PlateDrag::CreateJoint(bool connectToCenter) {
     B2D::GetPosition(b, &at);
     engine::Vector2 target(at.x, at.y);
     if (!connectToCenter) target = engine::Vector2(FingerPoint());
-    B2BodyDef anchor = GamesKit::MakeBodyDef(B2_STATIC_BODY);
-    anchor.position = {target.x, target.y};
-    mouseBody_ = B2D::CreateBody(world_, anchor);
-    const float m = B2D::GetMass(b);
-    B2MouseJointDef def{};
-    def.bodyA = mouseBody_;
-    def.bodyB = b;
-    def.collideConnected = false;
-    def.target = {target.x, target.y};
-    def.maxForce = 100.0f * m;
-    def.frequencyHz = 100.0f * m;
-    def.dampingRatio = 50.0f * m;
-    jointPtr = B2D::CreateMouseJoint(world_, def);
-    B2D::SetAwake(b, true);
-    B2D::SetGravityScale(b, 0.0f);
+    jointPtr = CreateDragJoint(world_, b, {target.x, target.y}, mouseBody_);
 }
 
 void PlateDrag::DestroyJoint() {
     // The anchor takes its joint along; a world already gone is never touched.
-    if (mouseBody_ && world_ && B2DWorld::IsLive(world_)) B2D::DestroyBody(world_, mouseBody_);
-    mouseBody_ = nullptr;
-    jointPtr = nullptr;
+    DestroyDragJoint(world_, mouseBody_, jointPtr);
 }
 
 void PlateDrag::Release() {

@@ -61,11 +61,6 @@ Vector3 ToSpace(const engine::Transform& self, const Vector3& world) {
     return parent ? parent->InverseTransformPoint(world) : world;
 }
 
-Vector3 FromSpace(const engine::Transform& self, const Vector3& local) {
-    auto parent = self.parentPtr();
-    return parent ? parent->TransformPoint(local) : local;
-}
-
 const bool kGlassStaticsReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "kitchen: the glass",
                                    [] { DrinkingGlass::lastX() = DrinkingGlass::NoLastX; });

@@ -150,6 +150,11 @@ void FridgeDragable::Start() {
     };
 }
 
+void FridgeFood::OnDestroy() {
+    if (foodInstance && !foodInstance->Object) foodInstance->ReleaseTree();
+    foodInstance.reset();
+}
+
 void FridgeDragable::OnDestroy() {
     if (registered_)
         if (auto touches = DedozaZazad::Instance()) touches->RemoveTouchDelegate({this, &FridgeDragable::OnTouch});

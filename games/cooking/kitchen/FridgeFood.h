@@ -50,6 +50,9 @@ public:
     void Render(int& queue, int& topQueue);
     // The wobble's scale for this drawing (1 on every axis for a food that does not squish).
     engine::Vector3 WobbleScale(float dt);
+    // An item that goes with its food still in the fridge lets the food's tree go (a food taken
+    // out is the food controller's).
+    void OnDestroy() override;
 
 private:
     void StartUp();

@@ -6,6 +6,7 @@
 #include "games/cooking/kit/Diagnostics.h"
 #include "games/cooking/kit/FoodLimits.h"
 #include "games/cooking/kit/ParticleHub.h"
+#include "games/cooking/tray/TrayShelfLink.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedAsset.h"
@@ -150,7 +151,11 @@ void AddDeviceSettings(const Ref<engine::GameObject>& systems) {
     auto label = readouts->AddComponent<Version>();
     label->version = "cooking";
     label->build = engine::Application::version();
-    readouts->AddComponent<FoodCounter>();
+    // The counter's real food includes what the tray holds.
+    readouts->AddComponent<FoodCounter>()->trayFoodCount = [] {
+        auto t = TrayShelfLink::Current();
+        return t ? t->FoodCount() : 0;
+    };
     go->SetActive(true);
 }
 

@@ -12,6 +12,7 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/SceneArt.h"
+#include "games/cooking/scenes/StoveSceneKit.h"
 #include "games/cooking/scenes/ToolSceneKit.h"
 #include "games/cooking/stations/Boiler.h"
 #include "games/cooking/stations/StationEffects.h"
@@ -43,34 +44,6 @@ namespace {
 constexpr engine::Color kPotStove{0.90f, 0.88f, 0.80f, 1.0f};
 constexpr engine::Color kPotTile{0.96f, 0.95f, 0.88f, 1.0f};
 
-Ref<engine::Transform> PotBone(const Ref<GameObject>& model, const std::string& name, Vector3 fallback) {
-    for (const auto& t : model->GetComponentsInChildren<engine::Transform>(true))
-        if (t->gameObject()->name() == name) return t;
-    engine::Debug::LogWarning("The pot has no " + name + "; a marker stands in");
-    return Child(model, name, fallback)->transform();
-}
-
-Ref<B2DBody> PotWallRing(const Ref<GameObject>& parent, Vector3 centre, float radius) {
-    auto go = Child(parent, "PotWall", {centre.x, centre.y, 0.0f});
-    go->SetActive(false);
-    auto body = go->AddComponent<B2DBody>();
-    body->type = B2_STATIC_BODY;
-    body->UserData = container;
-    constexpr int kPieces = 32;
-    const float thick = 0.5f;
-    const float half = radius * 3.14159265f / kPieces + 0.1f;
-    for (int i = 0; i < kPieces; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / kPieces;
-        auto box = go->AddComponent<B2DBoxShape>();
-        box->width = thick;
-        box->height = half;
-        box->center = {std::cos(a) * (radius + thick), std::sin(a) * (radius + thick), 0.0f};
-        box->angle = a;
-    }
-    go->SetActive(true);
-    return body;
-}
-
 } // namespace
 
 void PlaceBoilerScene() {
@@ -81,7 +54,7 @@ void PlaceBoilerScene() {
     const Vector3 middle{0.0f, -0.1f, 0.0f};
     constexpr float kRim = 4.3f;
     auto scene = BuildToolScene(kBoilerScene, ToolType::Boiler, ToolSceneCamera{kPotStove},
-                                ToolSceneMarkers{middle.y - kRim, middle.x - kRim, middle.x + kRim, false},
+                                ToolSceneMarkers{middle.y - kRim, middle.x - kRim, middle.x + kRim, false, {}},
                                 ToolSceneSpawners::Selected(middle + Vector3(0.0f, 0.5f, 0.0f)));
     auto root = scene.root;
     for (int i = -3; i <= 3; ++i)
@@ -93,14 +66,13 @@ void PlaceBoilerScene() {
         pot = Child(root, "BoilerPot", middle);
         Box(pot, "PotStandIn", {0.0f, 0.0f, 2.4f}, {8.6f, 8.6f, 0.4f}, {0.72f, 0.78f, 0.86f, 1.0f});
     }
-    auto centre = PotBone(pot, "Center", Vector3(0.0f));
-    auto wall = PotBone(pot, "container", {4.3f, 0.0f, 0.0f});
+    auto centre = StoveVesselBone(pot, "Center", Vector3(0.0f), "pot");
+    auto wall = StoveVesselBone(pot, "container", {4.3f, 0.0f, 0.0f}, "pot");
     const Vector3 c = centre->position();
-    float radius = std::hypot(wall->position().x - c.x, wall->position().y - c.y);
-    if (!(radius > 0.5f) || !std::isfinite(radius)) radius = kRim;
+    const float radius = StoveVesselRadius(c, wall->position(), kRim);
 
     auto area = Child(root, "FoodArea");
-    auto wallBody = PotWallRing(area, c, radius);
+    auto wallBody = StoveWallRing(area, "PotWall", c, radius, container, 1);
 
     auto toolRoot = scene.toolRoot;
     toolRoot->ToolAllowShadows = false;

@@ -7,6 +7,7 @@
 #include "games/cooking/scenes/Placements.h"
 
 #include "games/cooking/food/Liquids.h"
+#include "games/cooking/kit/LayerMask.h"
 #include "games/cooking/kitchen/DrinkingGlass.h"
 #include "games/cooking/kitchen/Hose.h"
 #include "games/cooking/scenes/SceneArt.h"
@@ -140,7 +141,11 @@ Ref<DrinkingGlass> PlaceGlass(const Ref<GameObject>& root) {
     liquid->IntencityCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     liquidGo->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Transparent({1, 1, 1, 1}));
     // The drink's hit box for the shakers' streams, kept in line with the view.
+    // On the food layer, which the shakers' grains and their direct shakes hit (the food's own
+    // queries pass over it: it carries no food).
     auto hitBox = Child(liquidGo, "LiquidHitBox");
+    const int foodLayer = LayerMask::NameToLayer("Food");
+    hitBox->SetLayer(foodLayer >= 0 && foodLayer < 32 ? foodLayer : 8);
     hitBox->AddComponent<engine::BoxCollider>()->SetSize({4.8f, 1.0f, 2.0f});
     hitBox->AddComponent<LiquidCollider>();
     auto spill = Drops(glassGo, "GlassSpill", {0.0f, 9.4f, 0.0f}, 2.0f, kWater, 0.0f);

@@ -13,6 +13,7 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/SceneArt.h"
+#include "games/cooking/scenes/StoveSceneKit.h"
 #include "games/cooking/scenes/ToolSceneKit.h"
 #include "games/cooking/stations/Boiler.h"
 #include "games/cooking/stations/FryingPan.h"
@@ -46,37 +47,6 @@ namespace {
 constexpr engine::Color kStoveTop{0.95f, 0.86f, 0.74f, 1.0f};
 constexpr engine::Color kStoveTile{0.99f, 0.92f, 0.82f, 1.0f};
 
-Ref<engine::Transform> PanBone(const Ref<GameObject>& model, const std::string& name, Vector3 fallback) {
-    std::vector<Ref<engine::Transform>> all = model->GetComponentsInChildren<engine::Transform>(true);
-    for (const auto& t : all)
-        if (t->gameObject()->name() == name) return t;
-    engine::Debug::LogWarning("The pan has no " + name + "; a marker stands in");
-    return Child(model, name, fallback)->transform();
-}
-
-// The round wall of the pan: boxes in a ring about `centre`, all on one static body of `layer`.
-Ref<B2DBody> PanWallRing(const Ref<GameObject>& root, Vector3 centre, float radius, int32_t layer, int32_t category) {
-    auto go = Child(root, "PanWall", {centre.x, centre.y, 0.0f});
-    go->SetActive(false);
-    auto body = go->AddComponent<B2DBody>();
-    body->type = B2_STATIC_BODY;
-    body->UserData = layer;
-    constexpr int kPieces = 32;
-    const float thick = 0.5f;
-    const float half = radius * 3.14159265f / kPieces + 0.1f;
-    for (int i = 0; i < kPieces; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / kPieces;
-        auto box = go->AddComponent<B2DBoxShape>();
-        box->width = thick;
-        box->height = half;
-        box->center = {std::cos(a) * (radius + thick), std::sin(a) * (radius + thick), 0.0f};
-        box->angle = a;
-        box->catogoryBits = category;
-    }
-    go->SetActive(true);
-    return body;
-}
-
 // A bubble body drifting in the fat: a small circle that only meets the wall.
 Ref<PanBubbles> PanBubble(const Ref<GameObject>& root, const std::string& name, Vector3 at, engine::Color colour) {
     auto go = Child(root, name, at);
@@ -106,7 +76,7 @@ void PlaceFryingPanScene() {
     const Vector3 middle{0.0f, -0.1f, 0.0f};
     constexpr float kRim = 4.2f;
     auto scene = BuildToolScene(kFryingPanScene, ToolType::FryingPan, ToolSceneCamera{kStoveTop},
-                                ToolSceneMarkers{middle.y - kRim, middle.x - kRim, middle.x + kRim, false},
+                                ToolSceneMarkers{middle.y - kRim, middle.x - kRim, middle.x + kRim, false, {}},
                                 ToolSceneSpawners::Selected(middle + Vector3(0.0f, 0.5f, 0.0f)));
     auto root = scene.root;
 
@@ -121,11 +91,10 @@ void PlaceFryingPanScene() {
         pan = Child(root, "FryingPan", middle);
         Box(pan, "PanStandIn", {0.0f, 0.0f, 1.0f}, {8.4f, 8.4f, 0.4f}, {0.42f, 0.44f, 0.5f, 1.0f});
     }
-    auto centre = PanBone(pan, "Center", Vector3(0.0f));
-    auto wall = PanBone(pan, "container", {4.2f, 0.0f, 0.0f});
+    auto centre = StoveVesselBone(pan, "Center", Vector3(0.0f), "pan");
+    auto wall = StoveVesselBone(pan, "container", {4.2f, 0.0f, 0.0f}, "pan");
     const Vector3 c = centre->position();
-    float radius = std::hypot(wall->position().x - c.x, wall->position().y - c.y);
-    if (!(radius > 0.5f) || !std::isfinite(radius)) radius = kRim;
+    const float radius = StoveVesselRadius(c, wall->position(), kRim);
 
     // The warm glow over the face, blending in as the pan warms up.
     RegisterStationShaders();
@@ -137,7 +106,7 @@ void PlaceFryingPanScene() {
     }
 
     auto area = Child(root, "FoodArea");
-    auto wallBody = PanWallRing(area, c, radius, container, 0x21);
+    auto wallBody = StoveWallRing(area, "PanWall", c, radius, container, 0x21);
 
     auto toolRoot = scene.toolRoot;
     toolRoot->ToolAllowShadows = false;

@@ -6,6 +6,7 @@
 #include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/StationScenes.h"
 
+#include "games/cooking/food/Liquids.h"
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/stations/Juicer.h"
@@ -14,6 +15,7 @@
 #include "games/kit/scene/SceneBuilding.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -82,15 +84,19 @@ void BuildJuicerScene() {
     Wall(walls, "JarRight", {jarRight + 0.3f, 1.4f, 0.0f}, {0.3f, 4.0f}, wall);
     Wall(root, "Catch", {midX, -9.0f, 0.0f}, {6.0f, 0.5f}, wall);
 
-    // The glass at the right: its liquid rises from the glass's foot.
+    // The glass at the right: the kitchen's drink rises in it from the glass's foot.
     auto glass = Child(root, "JuicerGlass", {2.6f, -3.75f, 0.0f});
     glass->transform()->SetLocalScale(Vector3(0.34f));
     TintBox(glass, "GlassBack", {0.0f, 4.2f, 0.4f}, {5.6f, 8.8f, 0.2f}, {0.86f, 0.95f, 1.0f, 0.55f});
-    auto surface = Child(glass, "Surface", {0.0f, 0.48f, 0.0f});
-    auto column = TintBox(glass, "Liquid", {0.0f, 0.0f, 0.0f}, {5.0f, 1.0f, 0.3f}, {1.0f, 1.0f, 1.0f, 0.0f});
-    auto juiceGlass = glass->AddComponent<JuiceGlass>();
-    juiceGlass->Surface = surface->transform();
-    juiceGlass->Column = column->transform();
+    auto liquidGo = Child(glass, "Liquid", {0.0f, Liquid::padding, 0.0f});
+    auto liquid = liquidGo->AddComponent<Liquid>();
+    liquid->SurfaceWidth = 5.0f;
+    liquid->IntencityCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    auto liquidMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo/Transparent Color"));
+    liquidMaterial->SetRenderQueue(3001);
+    liquidGo->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(liquidMaterial);
+    auto juiceGlass = glass->AddComponent<JuicerDrink>();
+    juiceGlass->drink = liquid;
 
     // The stream from the spout down to the glass, and its particles.
     auto streamRoot = Child(root, "LiquidStream", {0.6f, -0.2f, -0.2f});

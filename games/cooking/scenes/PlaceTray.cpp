@@ -8,15 +8,19 @@
 
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/FoodToolContext.h"
+#include "games/cooking/food/Liquids.h"
 #include "games/cooking/kit/Cameras.h"
 #include "games/cooking/kit/LayerMask.h"
 #include "games/cooking/kit/ParticleHub.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneArt.h"
+#include "games/cooking/stations/Juicer.h"
+#include "games/cooking/stations/Oven.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tray/TrayController.h"
 #include "games/cooking/tray/TrayFood.h"
 #include "games/cooking/tray/TrayItem.h"
+#include "games/cooking/tray/TrayShelfLink.h"
 #include "games/cooking/tray/TraySpot.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -186,6 +190,25 @@ void TraySceneLink::Start() {
     TrayHooks::closeTray = [weak] {
         if (auto t = weak.Lock()) t->Close();
     };
+    // A shaker's grain or burst landing on the drink's hit box spices (and tints) the drink.
+    TrayItem::spiceDrink = [](const engine::Collider& hit, SpiceTaste taste, bool tint, engine::Color colour) {
+        auto go = hit.gameObject();
+        auto drink = go ? go->GetComponentInParent<Liquid>() : nullptr;
+        if (!drink) return false;
+        drink->AddSpiceTaste(taste, 1.0f);
+        if (tint) drink->AddSplatColor(colour);
+        return true;
+    };
+    // The oven's door locks while a condiment is out; the juicer's button is blocked while the tray
+    // is open (its food is taken off the tray then).
+    OvenController::CondimentsOut = [] {
+        auto t = TrayShelfLink::Current();
+        return t && t->TrayItemsInSceneCount() > 0;
+    };
+    JuicerController::TrayIsOpen = [] {
+        auto t = TrayShelfLink::Current();
+        return t && !t->IsTrayClosed();
+    };
     tray->OnTrayOpen.Add(this, &TraySceneLink::OnTrayOpen);
     tray->OnTrayClose.Add(this, &TraySceneLink::OnTrayClose);
     if (auto loader = ToolLoader::Instance()) {
@@ -200,6 +223,9 @@ void TraySceneLink::OnDestroy() {
     FoodToolContext::TrayLayer() = 0;
     TrayHooks::openTray = nullptr;
     TrayHooks::closeTray = nullptr;
+    TrayItem::spiceDrink = nullptr;
+    OvenController::CondimentsOut = nullptr;
+    JuicerController::TrayIsOpen = nullptr;
     if (tray) {
         tray->OnTrayOpen.Remove(this, &TraySceneLink::OnTrayOpen);
         tray->OnTrayClose.Remove(this, &TraySceneLink::OnTrayClose);

@@ -20,7 +20,6 @@
 namespace Brasko {
 
 namespace {
-constexpr int kUiLayer = 5; // the interface's layer, which the game camera leaves to its own camera
 
 float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 } // namespace
@@ -42,7 +41,7 @@ ToolSceneParts BuildToolScene(const std::string& name, ToolType tool, const Tool
     camera->SetFarClipPlane(50.0f);
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(cameraSpec.background);
-    camera->SetCullingMask(~(1 << kUiLayer));
+    camera->SetCullingMask(~(1 << kInterfaceLayer));
     cameraObject->AddComponent<GameCamera>();
     cameraObject->AddComponent<CullableCamera>();
     parts.camera = camera;

@@ -33,6 +33,9 @@ class GameObject;
 
 namespace Brasko {
 
+// The interface's layer, which a tool's game camera leaves to the interface's own camera.
+inline constexpr int kInterfaceLayer = 5;
+
 class SelectedFoodSpawner;
 class ToolFoodSpawner;
 class ToolRootController;

@@ -8,6 +8,7 @@
 // [SECTION] Bubble groups and the warm-up visual
 // [SECTION] Shaders
 #include "games/cooking/stations/Boiler.h"
+#include "games/cooking/stations/internal/StationBodies.h"
 
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodDrag.h"
@@ -43,18 +44,6 @@ using namespace Stations;
 namespace {
 
 constexpr float kTwoPi = 6.2831853f;
-
-Vector2 PotBodyVelocity(B2Handle body) {
-    if (!body) return Vector2(0.0f);
-    B2Vec2 v{};
-    NativeBox2D::B2D::GetLinearVelocity(body, &v);
-    return {v.x, v.y};
-}
-
-float PotPhysicsStep() {
-    if (auto* world = B2DWorld::Instance(); world && world->timeStep() > 0.0f) return world->timeStep();
-    return engine::Time::fixedDeltaTime();
-}
 
 struct WaterSpawnedHandler {
     std::shared_ptr<int> token;
@@ -112,6 +101,7 @@ void BoilerController::OnDestroy() {
     if (boilingLoop) boilingLoop->BaseVolume = initialBoilingVolume;
     if (splashEffect) splashEffect->BaseVolume = initialSplashVolume;
     if (auto hub = ParticleHub::Instance()) hub->StopEffect(hub->BoilingOverfillSplash);
+    BoilWaterSurface = nullptr;
     FryingPanController::OnDestroy();
 }
 
@@ -278,6 +268,7 @@ void BoilWater::OnDestroy() {
         });
     }
     handlerToken_.reset();
+    bc = nullptr;
 }
 
 void BoilWater::Update() { Step(engine::Time::deltaTime()); }
@@ -358,18 +349,20 @@ void BoilingFood::Start() {
     }
     startTime = engine::Time::time();
     prevPhysicsFactor = 0.0f;
-    PhysicsStep(PotPhysicsStep());
+    PhysicsStep(PhysicsStepLength());
 }
 
 void BoilingFood::OnDestroy() {
     if (auto hub = ParticleHub::Instance()) hub->StopEffect(hub->BoilingFoodBubbels);
+    boilerController = nullptr;
+    fgo = nullptr;
 }
 
-void BoilingFood::FixedUpdate() { PhysicsStep(PotPhysicsStep()); }
+void BoilingFood::FixedUpdate() { PhysicsStep(PhysicsStepLength()); }
 
 void BoilingFood::PhysicsStep(float step) {
     if (!fgo || !fgo->NativeBody()) return;
-    Vector2 v = PotBodyVelocity(fgo->NativeBody());
+    Vector2 v = BodyVelocity(fgo->NativeBody());
     FoodDrag* drag = Drag();
     if (drag && drag->Dragging()) v *= fgo->physicsFactor;
     else if (boilerController) v += boilerController->GetForce(Vector2(trans->position())) * step * 90.0f;
@@ -407,7 +400,7 @@ void BoilingFood::Step(float dt) {
     const float amplitude = Lerp(BoilingGitterAmount.x, BoilingGitterAmount.y, p) * glm::length(band) * p;
     fgo->zPosition =
         Lerp(fgo->zPosition, Lerp(band.x - amplitude, band.y + amplitude, wave) + offsetToCenter + baseZ, dt * 15.0f);
-    Vector2 v = PotBodyVelocity(fgo->NativeBody());
+    Vector2 v = BodyVelocity(fgo->NativeBody());
     if (dragged) {
         v *= pf;
         boilerController->ApplyForceAt(fgo.get(), v, Vector2(trans->position()), dt);

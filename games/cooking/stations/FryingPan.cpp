@@ -7,6 +7,7 @@
 // [SECTION] PanBubbles
 // [SECTION] ButterColor
 #include "games/cooking/stations/FryingPan.h"
+#include "games/cooking/stations/internal/StationBodies.h"
 
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodDrag.h"
@@ -37,23 +38,6 @@ using namespace Stations;
 // [SECTION] Shared helpers -------------------------------------------------------------------------
 
 namespace {
-
-Vector2 BodyVelocity(B2Handle body) {
-    if (!body) return Vector2(0.0f);
-    B2Vec2 v{};
-    NativeBox2D::B2D::GetLinearVelocity(body, &v);
-    return {v.x, v.y};
-}
-
-void SetBodyVelocity(B2Handle body, Vector2 v) {
-    if (!body || !std::isfinite(v.x) || !std::isfinite(v.y)) return;
-    NativeBox2D::B2D::SetLinearVelocity(body, {v.x, v.y});
-}
-
-float PhysicsStepLength() {
-    if (auto* world = B2DWorld::Instance(); world && world->timeStep() > 0.0f) return world->timeStep();
-    return engine::Time::fixedDeltaTime();
-}
 
 // The pan's three food-manager handlers, each knowing the pan that added it by a token, so the pan
 // takes exactly its own back off.

@@ -3,9 +3,7 @@
 
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodToolContext.h"
-#include "games/cooking/food/Liquids.h"
 #include "games/cooking/kit/AudioHubs.h"
-#include "games/cooking/kit/ColorHSB.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "engine/anim/Animation.h"
@@ -92,58 +90,11 @@ std::optional<JuiceMix> MixSweep(const std::vector<std::shared_ptr<FoodInstance>
 
 // [SECTION] The glass -----------------------------------------------------------------------------------
 
-void JuiceGlass::Start() {
-    if (Surface) orgPos_ = Surface->localPosition();
+void JuicerDrink::Fill(const Color& color) {
+    if (drink) drink->Fill(color);
 }
 
-void JuiceGlass::Fill(const Color& color) {
-    if (filledPercent <= 0.0f) {
-        currentColor = color;
-        filledPercent = kFirstPour;
-    } else {
-        filledPercent = Clamp01(filledPercent + kPourStep);
-        currentColor = LerpHSB(currentColor, color, engine::Time::deltaTime() * 0.2f);
-    }
-    ++pours;
-    // The juice is the kitchen's one drink: kept by the food controller, it is what the glass at the
-    // table shows (dropping in, as after any pour) when the child goes back there.
-    if (auto fc = FoodController::Instance()) {
-        LiquidState& drink = fc->LiquidState;
-        if (drink.empty || drink.filledPercent <= 0.0f) {
-            drink.filledPercent = Liquid::FirstPour;
-            drink.waterPercent = 0.0f;
-            drink.empty = false;
-        } else {
-            drink.filledPercent = Clamp01(drink.filledPercent + Liquid::PourStep);
-            drink.waterPercent = Clamp01(drink.waterPercent - 0.04f);
-        }
-        drink.colorTarget = currentColor;
-        Liquid::WasPoured() = true;
-    }
-}
-
-float JuiceGlass::SurfaceY() const { return Surface ? Surface->position().y : transform()->position().y; }
-
-void JuiceGlass::Update() {
-    if (!Surface) return;
-    // The surface stands at its rest height less the padding, plus the fill over the glass.
-    Vector3 p = Surface->localPosition();
-    const float goal = orgPos_.y - 0.48f + filledPercent * 8.104663f;
-    p.y += (goal - p.y) * Clamp01(engine::Time::deltaTime() * 5.0f);
-    Surface->SetLocalPosition(p);
-    if (Column) {
-        const float height = std::max(0.001f, p.y);
-        Column->SetLocalPosition({Column->localPosition().x, height * 0.5f, Column->localPosition().z});
-        Vector3 size = Column->localScale();
-        size.y = height;
-        Column->SetLocalScale(size);
-    }
-    auto drawn = Column ? Column : Surface;
-    if (auto r = drawn->gameObject()->GetComponentInChildren<engine::Renderer>()) {
-        r->SetEnabled(filledPercent > 0.0f);
-        if (auto m = r->material()) m->SetColor(currentColor);
-    }
-}
+float JuicerDrink::SurfaceY() const { return drink ? drink->transform()->position().y : transform()->position().y; }
 
 // [SECTION] The swirl -----------------------------------------------------------------------------------
 
@@ -715,10 +666,16 @@ int FoodScaner::Sweep() {
     auto fc = FoodController::Instance();
     if (!fc) return 0;
     ++sweeps;
-    const engine::Ray ray(transform()->position(), Vector3(-1.0f, 0.0f, 0.0f));
+    const Vector3 origin = transform()->position();
+    const int mask = 1 << fc->FoodLayer;
+    // A cast skips what its sphere starts inside, so the food already in the blades (the sphere's
+    // start) is taken from an overlap test, the rest of the jar from the cast.
+    std::vector<engine::Ref<engine::Collider>> met = engine::Physics::OverlapSphere(origin, rayCastRadius, mask);
+    for (const auto& hit : engine::Physics::SphereCastAll(engine::Ray(origin, Vector3(-1.0f, 0.0f, 0.0f)),
+                                                          rayCastRadius, SweepLength, mask))
+        met.push_back(hit.collider());
     std::vector<std::shared_ptr<FoodInstance>> roots;
-    for (const auto& hit : engine::Physics::SphereCastAll(ray, rayCastRadius, SweepLength, 1 << fc->FoodLayer)) {
-        auto collider = hit.collider();
+    for (const auto& collider : met) {
         if (!collider) continue;
         auto fgo = collider->gameObject()->GetComponent<FoodGameObject>();
         if (!fgo || !fgo->Instance || fgo->destroying) continue;

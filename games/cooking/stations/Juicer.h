@@ -13,7 +13,9 @@
 // it would land inside. Food is fitted to the jar, a watermelon always at 0.95.
 //
 // FoodScaner sweeps a sphere from the blades through the jar while the juicer mixes, along -x for
-// SweepLength (scene data covering the jar), on the food layer only (mask 1 << FoodLayer). Each
+// SweepLength (scene data covering the jar), on the food layer only (mask 1 << FoodLayer); a food
+// already touching the sphere where the sweep starts (pressed into the blades, as a jar-wide
+// watermelon always is) is met too, though a cast alone skips what it starts inside. Each
 // food it meets counts once per sweep however many of its colliders were hit; a tree with no juice
 // colour (nothing but trash) is skipped and stays solid; the others become liquid food, and the
 // stream gets their mean colour (alpha within 0..1) and their total area.
@@ -22,14 +24,15 @@
 // only for the first 0.5 s), fading its colour toward the report's, one pouring step a frame into
 // the glass below (a JuiceSink); JuicerSplash is the swirl in the jar.
 //
-// JuiceGlass is the glass under the spout when no other drink surface is given: the first pour
-// fills it to 0.16, each further step adds 0.005 up to 1, its colour blending toward the juice's
-// by hue, saturation and brightness.
+// JuicerDrink is the glass under the spout: the kitchen's one drink, filled step by step (its
+// colour blending toward the juice's by hue, saturation and brightness), which goes back to the
+// table as the glass there when the juicer's scene goes.
 #pragma once
 
 #include "games/cooking/Export.h"
 
 #include "games/cooking/food/FoodGameObject.h"
+#include "games/cooking/food/Liquids.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/physics/Physics.h"
@@ -81,25 +84,15 @@ public:
     virtual float SurfaceY() const = 0;
 };
 
-class GAMES_COOKING_API JuiceGlass : public engine::Component, public JuiceSink {
+// The glass under the spout: the kitchen's drink (a Liquid surface, food/Liquids.h) takes each
+// pouring step as its own Fill (0.16 at the first pour, a step after), so the juice poured here is
+// the drink the glass brings back to the table; the stream ends at the drink's surface.
+class GAMES_COOKING_API JuicerDrink : public engine::Component, public JuiceSink {
 public:
-    static constexpr float kFirstPour = 0.16f;
-    static constexpr float kPourStep = 0.005f;
-    engine::Ref<engine::Transform> Surface;
-    // The drawn column of juice (a box 1 high about its middle), from the glass's foot (local 0) up
-    // to the surface; none: only the surface moves.
-    engine::Ref<engine::Transform> Column;
-    float filledPercent = 0.0f;
-    engine::Color currentColor{1.0f, 1.0f, 1.0f, 1.0f};
-    int pours = 0;
+    engine::Ref<Liquid> drink;
 
-    void Start() override;
-    void Update() override;
     void Fill(const engine::Color& color) override;
     float SurfaceY() const override;
-
-private:
-    engine::Vector3 orgPos_{0.0f};
 };
 
 class GAMES_COOKING_API JuicerSplash : public engine::Component {

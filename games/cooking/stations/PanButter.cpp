@@ -1,6 +1,7 @@
 // The pan's butter, warm-up visuals and sizzle loops (see the header).
 #include "games/cooking/stations/PanButter.h"
 
+#include "games/cooking/food/DragJoint.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/FoodLimits.h"
@@ -109,28 +110,12 @@ void Butter::CreateJoint(bool) {
     B2Vec2 at{};
     B2D::GetPosition(b, &at);
     // The world's anchor for the joint: a static body where the butter is.
-    B2BodyDef anchor = GamesKit::MakeBodyDef(B2_STATIC_BODY);
-    anchor.position = at;
-    mouseBody = B2D::CreateBody(world_, anchor);
-    const float m = B2D::GetMass(b);
-    B2MouseJointDef def{};
-    def.bodyA = mouseBody;
-    def.bodyB = b;
-    def.collideConnected = false;
-    def.target = at;
-    def.maxForce = 100.0f * m;
-    def.frequencyHz = 100.0f * m;
-    def.dampingRatio = 50.0f * m;
-    jointPtr = B2D::CreateMouseJoint(world_, def);
-    B2D::SetAwake(b, true);
-    B2D::SetGravityScale(b, 0.0f);
+    jointPtr = CreateDragJoint(world_, b, at, mouseBody);
 }
 
 void Butter::DestroyJoint() {
     // The anchor takes its joint along.
-    if (mouseBody && world_ && B2DWorld::IsLive(world_)) B2D::DestroyBody(world_, mouseBody);
-    mouseBody = nullptr;
-    jointPtr = nullptr;
+    DestroyDragJoint(world_, mouseBody, jointPtr);
 }
 
 void Butter::Update() { Step(engine::Time::deltaTime()); }

@@ -24,7 +24,7 @@ void RegisterStations() {
         engine::TypeRegistry::Register<JuicerController>("Brasko.JuicerController");
         engine::TypeRegistry::Register<LiquidStream>("Brasko.LiquidStream");
         engine::TypeRegistry::Register<JuicerSplash>("Brasko.JuicerSplash");
-        engine::TypeRegistry::Register<JuiceGlass>("Brasko.JuiceGlass");
+        engine::TypeRegistry::Register<JuicerDrink>("Brasko.JuicerDrink");
         engine::TypeRegistry::Register<FoodScaner>("Brasko.FoodScaner");
         return true;
     }();

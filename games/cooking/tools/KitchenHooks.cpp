@@ -10,42 +10,42 @@ namespace Brasko {
 
 namespace {
 
-KitchenHooks& Slots() {
+KitchenHooks& TheKitchenSlots() {
     static KitchenHooks hooks;
     return hooks;
 }
 
 const bool kKitchenHooksReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "tools: the kitchen's hooks",
-                                   [] { Slots() = KitchenHooks{}; });
+                                   [] { TheKitchenSlots() = KitchenHooks{}; });
 
 } // namespace
 
-KitchenHooks& KitchenHooks::Get() { return Slots(); }
+KitchenHooks& KitchenHooks::Get() { return TheKitchenSlots(); }
 
-bool KitchenHooks::EaterIsIdle() { return Slots().eaterIsIdle && Slots().eaterIsIdle(); }
+bool KitchenHooks::EaterIsIdle() { return TheKitchenSlots().eaterIsIdle && TheKitchenSlots().eaterIsIdle(); }
 
 void KitchenHooks::ReactToSpawnFood(FoodGameObject& food) {
-    if (Slots().reactToSpawnFood) Slots().reactToSpawnFood(food);
+    if (TheKitchenSlots().reactToSpawnFood) TheKitchenSlots().reactToSpawnFood(food);
 }
 
 bool KitchenHooks::LoadTool(ToolType tool) {
-    if (!Slots().loadTool) {
+    if (!TheKitchenSlots().loadTool) {
         engine::Debug::LogError("No tool loader to load tool " + std::to_string(static_cast<int>(tool)));
         return false;
     }
-    Slots().loadTool(tool);
+    TheKitchenSlots().loadTool(tool);
     return true;
 }
 
 void KitchenHooks::FadeToBlack(float seconds, bool switchTrack, std::function<void()> whenBlack) {
-    if (Slots().fadeToBlack) {
-        Slots().fadeToBlack(seconds, switchTrack, std::move(whenBlack));
+    if (TheKitchenSlots().fadeToBlack) {
+        TheKitchenSlots().fadeToBlack(seconds, switchTrack, std::move(whenBlack));
         return;
     }
     if (whenBlack) whenBlack();
 }
 
-bool KitchenHooks::IsFading() { return Slots().isFading && Slots().isFading(); }
+bool KitchenHooks::IsFading() { return TheKitchenSlots().isFading && TheKitchenSlots().isFading(); }
 
 } // namespace Brasko

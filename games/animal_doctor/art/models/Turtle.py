@@ -62,7 +62,8 @@ def bone(name, at, parent=None):
 
 
 bone("Body", (0, 0, 0))
-bone("Head", (HEAD_AT[0] + 0.25, HEAD_AT[1], HEAD_AT[2]), "Body")
+# (the head's bone at its middle, so that the head turns about itself and stays on its neck)
+bone("Head", HEAD_AT, "Body")
 bone("Tail", (TAIL_AT[0] - 0.1, TAIL_AT[1], TAIL_AT[2]), "Body")
 for leg, (x, z) in LEGS.items():
     bone("Foot" + leg, (x, FOOT_Y, z), "Body")
@@ -134,9 +135,9 @@ part(ellipsoid((0, 0.15, 0), (1.0, 0.6, 0.78), (32, 18)), shell_colour, body_onl
 # The belly plate on top, with two lines across.
 part(ellipsoid((0, 0.2, 0), (0.97, 0.17, 0.76)),
      lambda g: BELLY_LINE if min(abs(g.x - 0.32), abs(g.x + 0.32)) < 0.04 else BELLY, body_only)
-# The neck and the head.
+# The neck (the body's, reaching into the head, which turns on it) and the head.
 part(tube((HEAD_AT[0] + 0.4, 0.2, 0), (HEAD_AT[0] + 0.1, HEAD_AT[1], HEAD_AT[2]), 0.2, 0.17), lambda g: SKIN,
-     lambda g: {"Body": 0.5, "Head": 0.5} if g.x > HEAD_AT[0] + 0.3 else {"Head": 1.0})
+     body_only)
 part(ellipsoid(HEAD_AT, (0.36, 0.32, 0.3)),
      lambda g: CHEEK if (g.y < HEAD_AT[1] - 0.02 and g.z < -0.2 and g.x < HEAD_AT[0]) else SKIN,
      lambda g: {"Head": 1.0})

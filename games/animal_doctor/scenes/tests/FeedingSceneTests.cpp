@@ -201,9 +201,7 @@ TEST_F(FeedingScene, FoodBroughtToTheMouthAndLetGoThereAgainAndAgainIsEatenAllTh
         Frames(22);
     }
     EXPECT_EQ(animal->amountOfFoodsLeft, 0);
-    ASSERT_TRUE(FramesUntil([] { return GUI_Controller::GUIController->switching(); }, 5.0));
-    RunSwitch();
-    EXPECT_TRUE(SettledOn(SceneNames::CharacterSelect));
+    IntoWaitingRoom(5.0);
     Home();
 }
 

@@ -105,9 +105,7 @@ TEST_F(DogScene, EveryFleaCarriedIntoTheJarEndsOnTheFeedingAndTheDogComesBackHea
     EXPECT_FALSE(Heal_Dog::HealDogInstance);
     EXPECT_FALSE(Burken::BurkAnim);
     EatTheMeal();
-    ASSERT_TRUE(FramesUntil([] { return GUI_Controller::GUIController->switching(); }, 4.0));
-    RunSwitch();
-    ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));
+    IntoWaitingRoom();
     GUI_Button_Home::Instance->GoHome();
     ASSERT_TRUE(WaitFor(State::Project));
 }

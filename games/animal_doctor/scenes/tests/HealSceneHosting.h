@@ -127,12 +127,17 @@ protected:
     void EatTheMeal() {
         ASSERT_TRUE(PlayTheMeal([this](int n) { Frames(n); })) << "every food eaten";
     }
+    // The switch the feeding starts once the meal is eaten (within `seconds`), run to its end: the
+    // clouds bring back the waiting room.
+    void IntoWaitingRoom(double seconds = 4.0) {
+        ASSERT_TRUE(FramesUntil([] { return GUI_Controller::GUIController->switching(); }, seconds));
+        RunSwitch();
+        ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));
+    }
     // From the feeding, the meal eaten, the clouds lead back to the waiting room; home from there.
     void BackToTheRoomAndHome() {
         EatTheMeal();
-        ASSERT_TRUE(FramesUntil([] { return GUI_Controller::GUIController->switching(); }, 4.0));
-        RunSwitch();
-        ASSERT_TRUE(SettledOn(SceneNames::CharacterSelect));
+        IntoWaitingRoom();
         Home();
     }
     // Home from the treatment, whatever it is doing.

@@ -10,10 +10,12 @@
 #include "engine/anim/Animation.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace Pawlo {
@@ -104,6 +106,92 @@ TEST_F(HealTurtleScene, ALegDragged10AwayKeepsItsHandle2Point5FromTheGripAndTheL
     Frames(20);
     EXPECT_FLOAT_EQ(front->legsSmoothedT, 1.0f) << "the legs went back within a quarter second";
     EXPECT_FALSE(turtle->isBusy);
+}
+
+TEST_F(HealTurtleScene, LetGoTheLegRootsGoBackToTheirRestingTurnAndTheFeetToTheirPlaces) {
+    auto front = Front();
+    ASSERT_TRUE(front);
+    // Turned over and held still in the air, where the legs do not wiggle: a leg let go shows where
+    // it rests.
+    turtle->rigidBody->SetIsKinematic(true);
+    turtle->transform()->SetPositionAndRotation({0.0f, 0.0f, 0.0f}, engine::Quat::Euler(0.0f, 0.0f, 180.0f));
+    Frames(2);
+    ASSERT_LT(turtle->myCurAngDot, 0.01f);
+    struct Rest {
+        engine::Quaternion root;
+        engine::Vector3 foot;
+    };
+    std::vector<Rest> rest;
+    for (const auto& foot : front->MyFeetObjects)
+        rest.push_back({foot.RootTransform->localRotation(),
+                        foot.RootTransform->parent()->InverseTransformPoint(foot.EndTransform->position())});
+    const engine::Vector3 grip = At(front->grabPos);
+    const engine::Vector3 pulled = grip + engine::Vector3{1.8f, -1.2f, 0.0f};
+    Finger(engine::TouchPhase::Began, grip, 1);
+    Frames(1);
+    ASSERT_TRUE(front->grabbed);
+    Finger(engine::TouchPhase::Moved, pulled, 1);
+    Frames(20);
+    float turned = 0.0f;
+    for (size_t i = 0; i < rest.size(); ++i)
+        turned =
+            std::max(turned, engine::Quat::Angle(front->MyFeetObjects[i].RootTransform->localRotation(), rest[i].root));
+    EXPECT_GT(turned, 25.0f) << "held, the legs turn after the handle";
+    Finger(engine::TouchPhase::Ended, pulled, 1);
+    Frames(30);
+    ASSERT_FLOAT_EQ(front->legsSmoothedT, 1.0f);
+    for (size_t i = 0; i < rest.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& foot = front->MyFeetObjects[i];
+        EXPECT_LT(engine::Quat::Angle(foot.RootTransform->localRotation(), rest[i].root), 1.0f)
+            << "the root turned back";
+        EXPECT_LT(glm::distance(foot.RootTransform->parent()->InverseTransformPoint(foot.EndTransform->position()),
+                                rest[i].foot),
+                  0.02f)
+            << "the foot back at its place on the body";
+    }
+}
+
+TEST_F(HealTurtleScene, TheHeadTurnsAboutItsOwnMiddleSoTheFaceStaysOnItAsTheShellTurns) {
+    auto head = turtle->MyAnim->transform()->Find("Body/Head");
+    ASSERT_TRUE(head);
+    auto face = head->Find("Face");
+    ASSERT_TRUE(face);
+    const auto body = turtle->transform();
+    const engine::Vector3 onBack = body->InverseTransformPoint(face->position());
+    const engine::Vector3 headOnBack = body->InverseTransformPoint(head->position());
+    EXPECT_LT(glm::distance(engine::Vector2(onBack), engine::Vector2(headOnBack)), 0.1f)
+        << "the face on the head's middle, where the head turns";
+    // Turned over, the shell's clip turns the head back the whole way: the face stays put on the body
+    // and the right way up.
+    turtle->transform()->SetPositionAndRotation({0.0f, -0.5f, 0.0f}, engine::Quat::Euler(0.0f, 0.0f, 180.0f));
+    turtle->rigidBody->SetVelocity({0, 0, 0});
+    turtle->rigidBody->SetAngularVelocity({0, 0, 0});
+    Frames(2);
+    ASSERT_LT(turtle->myCurAngDot, 0.05f);
+    const engine::Vector3 turned = body->InverseTransformPoint(face->position());
+    EXPECT_LT(glm::distance(engine::Vector2(turned), engine::Vector2(onBack)), 0.1f) << "not swung about a far pivot";
+    EXPECT_GT(face->up().y, 0.9f) << "the face the right way up";
+}
+
+TEST_F(HealTurtleScene, TheTurtleIsDrawnBigAndTheWallsKeepAHardThrowOnTheScreen) {
+    EXPECT_NEAR(turtle->transform()->lossyScale().x, 1.25f, 1e-4f);
+    auto camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        turtle->transform()->SetPositionAndRotation({0.0f, -1.0f, 0.0f}, engine::Quat::identity);
+        turtle->rigidBody->SetVelocity({40.0f * side, 6.0f, 0.0f});
+        turtle->rigidBody->SetAngularVelocity({0, 0, 0});
+        float furthest = 0.5f;
+        for (int i = 0; i < 120; ++i) {
+            Frames(1);
+            const float x = camera->WorldToViewportPoint(turtle->transform()->position()).x;
+            furthest = side < 0.0f ? std::min(furthest, x) : std::max(furthest, x);
+        }
+        EXPECT_GT(furthest, 0.0f) << "thrown left, its middle stays on the screen";
+        EXPECT_LT(furthest, 1.0f) << "thrown right, its middle stays on the screen";
+    }
 }
 
 TEST_F(HealTurtleScene, TurnedOverButHeldInTheAirItDoesNotFinishLaidOnTheGroundItDoes) {

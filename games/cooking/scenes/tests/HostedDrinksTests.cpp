@@ -3,6 +3,8 @@
 // finger grabs the hose's nozzle and pulls it down: water runs, the glass drops in with water, its
 // surface shows and rises, the tap's loops and the glass's clink are heard; let go, the nozzle
 // springs back with the release sound. The glass is then slid along the table by the finger.
+#include "games/cooking/character/CharacterController.h"
+#include "games/cooking/character/DrinkHooks.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/Liquids.h"
 #include "games/cooking/kit/CharacterChoice.h"
@@ -134,6 +136,65 @@ TEST_F(DrinksHosted, TheHoseFillsTheGlassAtTheTableWhichDropsInAndSlidesAndEvery
     Frames(60);
     EXPECT_LT(glass->transform()->position().x, x - 1.0f);
     EXPECT_FALSE(glass->GotTouch());
+}
+
+// The sip through the straw: a glass of water poured with the hose, then slid and lifted by the
+// finger until the straw's bend meets the character's mouth. The character, offered the drink,
+// opens its mouth for the straw, drinks (the glass drains while it sips) and reacts: water is
+// neither liked nor disliked.
+TEST_F(DrinksHosted, AGlassOfWaterHeldToTheMouthIsSippedThroughTheStrawAndTastesNeutral) {
+    engine::AudioTrace::Start();
+    ToTheCharacterView();
+    auto eater = CharacterController::Instance();
+    auto glass = DrinkingGlass::Instance();
+    ASSERT_TRUE(eater && glass);
+    ASSERT_TRUE(FramesUntil([&] { return eater->state == CharacterState::IDLE; }, 20.0)) << "greeted";
+    auto cameraObject = engine::GameObject::Find("GameCamera");
+    const auto& camera = *cameraObject->GetComponent<engine::Camera>();
+
+    // Water from the hose brings the glass in.
+    auto nozzle = engine::GameObject::Find("HoseNozzle");
+    ASSERT_TRUE(nozzle);
+    const engine::Vector3 rest = nozzle->transform()->position();
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, OnScreen(rest, camera));
+    Frames(2);
+    for (int i = 1; i <= 40; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved,
+                                   OnScreen(rest + engine::Vector3(-0.03f * i, -0.05f * i, 0.0f), camera));
+        Frames(2);
+    }
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, OnScreen(nozzle->transform()->position(), camera));
+    Frames(90);
+    ASSERT_TRUE(glass->shown);
+    const float full = glass->liquid->state.filledPercent;
+    ASSERT_GT(full, 0.3f);
+    ASSERT_EQ(glass->liquid->state.waterPercent, 1.0f);
+
+    // The finger takes the glass and carries it until the straw's bend is at the mouth.
+    auto straw = DrinkingStraw::Instance();
+    auto& hooks = DrinkHooks::Get();
+    ASSERT_TRUE(straw && straw->midJoint && hooks.MouthCenter) << "the eater tells the straw where its mouth is";
+    engine::Vector3 finger = glass->transform()->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, OnScreen(finger, camera));
+    Frames(2);
+    ASSERT_TRUE(glass->GotTouch());
+    bool sipping = false;
+    for (int i = 0; i < 300 && !sipping; ++i) {
+        engine::Vector3 gap = hooks.MouthCenter() - straw->midJoint->position();
+        gap.z = 0.0f;
+        if (glm::length(gap) > 0.2f) finger += gap * 0.2f;
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, OnScreen(finger, camera));
+        Frames(2);
+        sipping = eater->IsDrink();
+    }
+    ASSERT_TRUE(sipping) << "the character drinks through the straw; state " << ToString(eater->state);
+    EXPECT_EQ(eater->lastReaction, FoodValue::NEUTRAL) << "a drink of water";
+    Frames(30);
+    EXPECT_LT(glass->liquid->state.filledPercent, full) << "the sip drains the glass";
+    EXPECT_TRUE(pipkin_test::Heard("CharacterGirlDrinkingEffect")) << "heard: " << pipkin_test::HeardClips();
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, OnScreen(finger, camera));
+    ASSERT_TRUE(FramesUntil([&] { return eater->state == CharacterState::IDLE; }, 10.0)) << "and back to idle";
+    EXPECT_EQ(eater->lastReaction, FoodValue::NEUTRAL);
 }
 
 } // namespace

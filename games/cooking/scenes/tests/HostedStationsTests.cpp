@@ -5,13 +5,15 @@
 // heard, and tapped again it comes up (the sounds as paired from the first); the oven's door
 // tapped shuts, the egg clock winds and the food bakes; the juicer's button with food in it closes
 // the lid, blends, and the stream pours the juice into the glass (0.16 at the first pour), the
-// foods becoming the drink's taste; pressed with nothing in, it blends empty and puffs. Pictures of
+// foods becoming the drink's taste, and that drink is the one the table's glass brings in when the
+// character view comes back; pressed with nothing in, it blends empty and puffs. Pictures of
 // each tool with its food are written to the folder in PIPKIN_STATION_PICTURES when it is set.
 #include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/kit/CharacterChoice.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/TouchManager.h"
+#include "games/cooking/kitchen/DrinkingGlass.h"
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
@@ -34,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -164,37 +167,57 @@ TEST_F(StationsHosted, TheJuicerBlendsItsFoodIntoTheGlassAndAnEmptyPressOnlyPuff
     IntoTheKitchen();
     LoadTool("Tools/Juicer", ToolType::Juicer);
     auto jc = JuicerController::Instance();
-    auto glass = engine::GameObject::Find("JuicerGlass")->GetComponent<JuiceGlass>();
+    auto glass = engine::GameObject::Find("JuicerGlass")->GetComponent<JuicerDrink>();
     auto fc = FoodController::Instance();
-    ASSERT_TRUE(jc && glass && fc);
+    ASSERT_TRUE(jc && glass && glass->drink && fc);
     // Pressed empty: half a second of empty blending, a puff just after.
     Tap(OnScreen(jc->ButtonTransform->position()));
     EXPECT_EQ(jc->state, JuicerController::State::EmptyMixing);
     Frames(40);
     EXPECT_EQ(jc->state, JuicerController::State::Default);
     EXPECT_EQ(jc->puffs, 1);
-    EXPECT_FLOAT_EQ(glass->filledPercent, 0.0f) << "nothing poured";
+    EXPECT_FLOAT_EQ(glass->drink->state.filledPercent, 0.0f) << "nothing poured";
 
+    // The orange settles on the jar's floor before the watermelon comes in clear above it: a food put
+    // in over another sends that one to the tray.
     auto orange = PutIn("Food/Orange.asset", {-2.0f, 2.0f, 0.0f});
-    Frames(12);
-    auto melon = PutIn("Food/Watermelon.asset", {-2.0f, 3.0f, 0.0f});
+    Frames(60);
+    auto melon = PutIn("Food/Watermelon.asset", {-2.0f, 4.0f, 0.0f});
     ASSERT_TRUE(orange && melon);
     EXPECT_FLOAT_EQ(melon->Scale.x, 0.95f) << "a watermelon enters at 0.95";
     Frames(60);
+    EXPECT_EQ(fc->activeFood.size(), 2u) << "both foods in the jar, none sent to the tray";
     Picture("Juicer");
     Tap(OnScreen(jc->ButtonTransform->position()));
-    ASSERT_TRUE(FramesUntil([&] { return glass->filledPercent > 0.0f; }, 8.0)) << "the stream pours";
-    EXPECT_GE(glass->filledPercent, 0.16f);
+    ASSERT_TRUE(FramesUntil([&] { return glass->drink->state.filledPercent > 0.0f; }, 8.0)) << "the stream pours";
+    EXPECT_GE(glass->drink->state.filledPercent, 0.16f);
     Frames(20);
     Picture("JuicerPouring");
     ASSERT_TRUE(FramesUntil([&] { return jc->state == JuicerController::State::Default; }, 10.0));
     // The foods the blades met are the drink's taste, each once (one left above them goes with the lid).
     EXPECT_GE(fc->liquidFood.size(), 1u);
     EXPECT_LE(fc->liquidFood.size(), 2u);
+    // The jar-wide watermelon sinks into the blades where the sweep starts, and is juiced there too.
+    EXPECT_TRUE(std::any_of(fc->liquidFood.begin(), fc->liquidFood.end(),
+                            [](const auto& f) { return f && f->Kind() == FoodType::WATERMELON; }));
     EXPECT_TRUE(fc->activeFood.empty()) << "the rest is gone as the lid opens";
     for (const char* sound : {"JuicerButton", "PuffEffect", "BlendingEmptyLoop", "FoodInJuicer", "JuicerCloseLid",
                               "BlendingFoodLoop", "JuicerPourLoop"})
         EXPECT_TRUE(pipkin_test::Heard(sound)) << sound << "; heard: " << pipkin_test::HeardClips();
+
+    // The juice is the kitchen's drink: back at the table the glass drops in with it.
+    ASSERT_TRUE(FramesUntil([] { return LiquidStream::Instance() && !LiquidStream::Instance()->running; }, 3.0));
+    const float poured = glass->drink->state.filledPercent;
+    const auto juiced = fc->liquidFood.size();
+    LoadTool("Tools/CharacterView", ToolType::CharacterView);
+    EXPECT_NEAR(fc->LiquidState.filledPercent, poured, 1e-4f) << "the juicer's drink handed back as it went";
+    auto table = DrinkingGlass::Instance();
+    ASSERT_TRUE(table && table->liquid);
+    EXPECT_TRUE(table->shown) << "a drink was poured: the glass is at the table";
+    EXPECT_NEAR(table->liquid->state.filledPercent, poured, 1e-4f);
+    EXPECT_EQ(table->liquid->state.waterPercent, 0.0f) << "juice, no water";
+    EXPECT_FALSE(table->liquid->state.empty);
+    EXPECT_EQ(fc->liquidFood.size(), juiced) << "the juiced foods are still its taste";
 }
 
 } // namespace

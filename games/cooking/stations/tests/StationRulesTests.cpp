@@ -171,17 +171,23 @@ TEST_F(StationRules, ASweepCountsEachFoodOnceSkipsTreesWithoutJuiceAndKeepsTheAl
     }
 }
 
-TEST_F(StationRules, TheGlassIsAt16HundredthsAtTheFirstPourAndRisesByAStepAPourUpToFull) {
+TEST_F(StationRules, TheJuicersGlassPoursIntoTheDrinkAt16HundredthsAndRisesByAStepAPourUpToFull) {
     auto go = engine::GameObject::Create("Glass");
-    auto glass = go->AddComponent<JuiceGlass>();
+    auto surface = engine::GameObject::Create("Liquid");
+    surface->transform()->SetParent(go->transform(), false);
+    auto glass = go->AddComponent<JuicerDrink>();
+    glass->drink = surface->AddComponent<Liquid>();
     const engine::Color juice{1.0f, 0.5f, 0.0f, 1.0f};
-    glass->Fill(juice);
-    EXPECT_FLOAT_EQ(glass->filledPercent, 0.16f);
-    EXPECT_EQ(glass->currentColor, juice) << "an empty glass takes the juice's colour";
-    glass->Fill(juice);
-    EXPECT_FLOAT_EQ(glass->filledPercent, 0.165f);
-    for (int i = 0; i < 400; ++i) glass->Fill(juice);
-    EXPECT_FLOAT_EQ(glass->filledPercent, 1.0f);
+    JuiceSink& sink = *glass;
+    sink.Fill(juice);
+    EXPECT_FLOAT_EQ(glass->drink->state.filledPercent, 0.165f) << "0.16, then the step's 0.005";
+    EXPECT_EQ(glass->drink->state.colorTarget, juice) << "an empty glass takes the juice's colour";
+    EXPECT_FALSE(glass->drink->state.empty);
+    sink.Fill(juice);
+    EXPECT_FLOAT_EQ(glass->drink->state.filledPercent, 0.17f);
+    for (int i = 0; i < 400; ++i) sink.Fill(juice);
+    EXPECT_FLOAT_EQ(glass->drink->state.filledPercent, 1.0f);
+    EXPECT_FLOAT_EQ(sink.SurfaceY(), surface->transform()->position().y) << "the stream ends at the drink";
     engine::Object::DestroyImmediate(go);
 }
 
