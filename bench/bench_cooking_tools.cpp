@@ -11,21 +11,26 @@
 //   juicer_mix_cpu_ms_per_frame      0 until the juicer's scene is in: its owner measures 8 foods,
 //                                    the scanner and the stream
 //   peak_memory_mb                   the process's peak memory
-//   character_view_cpu_ms_per_frame  (last) 0 until the eater, the tray and the fridge are in: their
-//                                    owners measure the eater, the open tray with 15 foods, the
-//                                    open fridge, the glass and 20 foods on the table
+//   character_view_cpu_ms_per_frame  (last) the character view with the eater at the table, the tray
+//                                    open with 15 foods on it, the fridge slid open, the glass with a
+//                                    drink and 20 foods on the table: the mean of 240 frames' work
+//                                    without drawing, settled
 #include "engine/testing/LinkedLibraries.h"
 
 #include "BenchFigures.h"
 
 #include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodController.h"
+#include "games/cooking/food/Liquids.h"
 #include "games/cooking/kit/CharacterChoice.h"
+#include "games/cooking/kitchen/DrinkingGlass.h"
+#include "games/cooking/kitchen/FridgeController.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/stations/Juicer.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
+#include "games/cooking/tray/TrayController.h"
 
 #include "framework/presentation/Navigation/SceneNavigator.h"
 
@@ -186,6 +191,50 @@ double BoilerCpuMsPerFrame() {
     return sum / kFrames;
 }
 
+// The character view as a child fills it: the eater at the table, 15 foods taken onto the open
+// tray, the fridge open, a drink in the glass and 20 foods on the table; the mean of 240 frames'
+// work without drawing once it has settled, or negative on failure.
+double CharacterViewCpuMsPerFrame() {
+    auto loader = ToolLoader::Instance();
+    auto foods = FoodController::Instance();
+    if (!loader || !foods) return Fail("no kitchen for the character view"), -1.0;
+    loader->Load(ToolType::CharacterView);
+    for (int i = 0; i < 1200 && !ToolShown(ToolType::CharacterView); ++i) Frame();
+    if (!ToolShown(ToolType::CharacterView)) return Fail("the character view did not open"), -1.0;
+    if (!engine::GameObject::FindWithTag("Eater")) return Fail("no eater at the table"), -1.0;
+    auto tray = TrayController::Instance();
+    if (!tray) return Fail("the kitchen has no tray"), -1.0;
+    tray->Open();
+    for (int i = 0; i < 60; ++i) Frame();
+    const char* kinds[] = {"Carrot", "Tomato", "Pear", "Potato", "Mushroom"};
+    for (int i = 0; i < 15; ++i) {
+        auto blueprint = FoodBlueprint::Load(std::string("Food/") + kinds[i % 5] + ".asset");
+        if (!blueprint) return Fail("no food for the tray"), -1.0;
+        auto* made = foods->CreateTableFood(foods->CreateFoodInstance(blueprint), nullptr,
+                                            {-4.0f + 0.5f * static_cast<float>(i), 0.0f, 0.0f}, 0.0f, foods->FoodLayer);
+        if (!made) return Fail("no food made for the tray"), -1.0;
+        tray->AbsorbFood(made);
+        Frame();
+    }
+    if (tray->IsClosed) tray->Open();
+    auto glass = DrinkingGlass::Instance();
+    if (!glass || !glass->liquid) return Fail("no glass at the table"), -1.0;
+    glass->liquid->FillWaterTo(0.6f);
+    if (!FillTable(*foods)) return Fail("the table does not hold 20 foods"), -1.0;
+    // The fridge slid open last (it shuts as the tray opens).
+    auto fridge = FridgeController::Instance();
+    if (!fridge) return Fail("the kitchen has no fridge"), -1.0;
+    fridge->IsClosed = false;
+    for (int i = 0; i < 120; ++i) Frame();
+    if (tray->IsClosed || fridge->IsClosed)
+        std::fprintf(stderr, "bench_cooking_tools: measured with the tray %s and the fridge %s\n",
+                     tray->IsClosed ? "shut" : "open", fridge->IsClosed ? "shut" : "open");
+    double sum = 0.0;
+    constexpr int kFrames = 240;
+    for (int i = 0; i < kFrames; ++i) sum += Frame().undrawnMs;
+    return sum / kFrames;
+}
+
 } // namespace
 
 int main() {
@@ -204,8 +253,8 @@ int main() {
     if (boilerCpuMs < 0.0) return 1;
     const double juicerMixMs = JuicerMix();
     if (juicerMixMs < 0.0) return 1;
-    // (the character view's figure is measured once its parts are all in the kitchen)
-    const double characterViewMs = 0.0;
+    const double characterViewMs = CharacterViewCpuMsPerFrame();
+    if (characterViewMs < 0.0) return 1;
 
     std::printf("tool_button_swap_ms=%.2f\n", swapMs);
     std::printf("boiler_cpu_ms_per_frame=%.3f\n", boilerCpuMs);

@@ -11,6 +11,7 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/tools/Knife.h"
+#include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -256,6 +257,8 @@ void BuildCuttingBoardScene() {
     boardController->Min = min;
     boardController->Max = max;
     boardController->FoodSpawnerTransform = spawner;
+    // The food a tool button brought along from the character view is laid out above the board.
+    Child(root, "SelectedFoodSpawner", spawner->position())->AddComponent<SelectedFoodSpawner>();
 
     // The knife: the swish (knife and trail) follows the finger.
     auto swish = Child(root, "SwishEffect", {0.0f, 0.0f, -1.0f});

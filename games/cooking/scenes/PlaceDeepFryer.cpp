@@ -71,6 +71,7 @@ void BuildDeepFryerScene() {
                {0.80f, 0.82f, 0.86f, 1.0f});
     auto grip = Child(basket, "SmallCollider", Vector3(0.0f));
     TouchBox(grip, {6.4f, 6.0f, 2.0f});
+    grip->SetTag("DeepFryerBasket"); // a scripted finger finds the basket by it
     const float r = 2.9f;
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 30.0f;

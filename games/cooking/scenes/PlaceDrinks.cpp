@@ -121,6 +121,7 @@ Ref<DrinkingGlass> PlaceGlass(const Ref<GameObject>& root) {
     auto limitRight = Child(root, "GlassLimitRight", {8.0f, kTableTop, 0.0f});
 
     auto glassGo = Child(corner, "DrinkingGlass");
+    glassGo->SetTag("DrinkingGlass"); // a scripted finger finds the glass by it
     auto visual = Child(glassGo, "GlassVisual");
     if (!SceneArt::Prop(visual, "Models/DrinkingGlass.mesh", "GlassModel")) {
         Box(visual, "GlassBack", {0.0f, 4.9f, 0.45f}, {4.9f, 8.6f, 0.05f}, {0.9f, 0.96f, 1.0f, 1.0f});
@@ -199,6 +200,7 @@ void PlaceHose(const Ref<GameObject>& root, const Ref<DrinkingGlass>& glass) {
                    rest + Vector3(0.0f, kSegmentStep * kSegments + 0.15f, 0.9f), 0.7f);
 
     auto nozzleGo = Child(hoseRoot, "HoseNozzle", rest);
+    nozzleGo->SetTag("HoseNozzle"); // a scripted finger finds the nozzle by it
     // The nozzle faces the glass's mouth at rest.
     auto aim = Child(root, "HoseLookAt", {3.4f, kTableTop + 2.5f, -0.6f});
     auto nozzleModel = Child(nozzleGo, "NozzleModel");

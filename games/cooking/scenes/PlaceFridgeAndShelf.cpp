@@ -98,6 +98,12 @@ void AddSlots(const Ref<GameObject>& fridge, const char* name, const std::vector
             Child(rootOut, "Slot" + std::to_string(i), {0.0f, kSlotTop - kSlotStep * static_cast<float>(i), 0.0f});
         // The foods shown small enough to stand one above the other on the fridge's shelves.
         slot->transform()->SetLocalScale(Vector3(kSlotScale));
+        // A scripted finger finds an item by its food ("FridgeCarrot"; "VegFridgeCarrot" in the
+        // vegetarian set).
+        const std::string& key = keys[i];
+        const size_t from = key.rfind('/') + 1, dot = key.rfind('.');
+        slot->SetTag(std::string(rootOut->name() == "FoodSpawnerRoot" ? "Fridge" : "VegFridge") +
+                     key.substr(from, dot == std::string::npos || dot < from ? std::string::npos : dot - from));
         auto spawner = slot->AddComponent<FridgeFoodSpawner>();
         spawner->FoodBlueprint = FoodBlueprint::Load(keys[i]);
     }

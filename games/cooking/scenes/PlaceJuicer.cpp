@@ -70,6 +70,7 @@ void BuildJuicerScene() {
     auto button = Child(shake, "Button", {0.0f, 0.2f, -1.6f});
     Box(button, "ButtonFace", Vector3(0.0f), {1.3f, 0.8f, 0.3f}, {1.0f, 0.88f, 0.35f, 1.0f});
     TouchBox(button, {1.6f, 1.1f, 1.0f});
+    button->SetTag("JuicerButton"); // a scripted finger finds the button by it
 
     auto min = Child(root, "Min", {jarLeft + 0.1f, jarFloor, 0.0f});
     auto max = Child(root, "Max", {jarRight - 0.1f, jarTop, 0.0f});

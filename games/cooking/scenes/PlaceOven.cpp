@@ -62,6 +62,7 @@ void BuildOvenScene() {
     door->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
     auto doorTouch = Child(door, "HatchCollider");
     TouchBox(doorTouch, {7.6f, 4.9f, 0.6f});
+    doorTouch->SetTag("OvenHatch"); // a scripted finger finds the door by it
 
     // The egg clock on top at the right.
     auto clockSpot = Child(root, "EggClockTransform", {3.2f, 3.6f, 0.6f});

@@ -12,6 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Brasko {
 
 const char* ToolSceneName(ToolType tool) {
@@ -183,6 +186,16 @@ void SelectedFoodSpawner::Update() {
     auto foods = FoodController::Instance();
     auto root = ToolRootController::Instance();
     if (!foods) return;
+    // Only what the child took along: a food still kept for the table (selected earlier, never
+    // taken off it) or already shown here would come twice.
+    if (foods->selectedFood) {
+        const auto& table = foods->GetTableFood();
+        const auto& active = foods->GetActiveFood();
+        std::erase_if(*foods->selectedFood, [&](const auto& f) {
+            return std::find(table.begin(), table.end(), f) != table.end() ||
+                   std::find(active.begin(), active.end(), f) != active.end();
+        });
+    }
     const engine::Vector3 at = transform()->position();
     const bool push = root && root->FoodGetsRandomStartPush;
     if (root && root->spawnerSolver == SpawnerSolver::Circular)

@@ -142,12 +142,11 @@ TEST_F(FridgeHosted, TheFridgeOpensByItselfAFoodTappedOutIsCarriedOntoTheBoardsB
     EXPECT_TRUE(shelf->locked);
     EXPECT_TRUE(pipkin_test::Heard("ToolSelectedCuttingBoard")) << "heard: " << pipkin_test::HeardClips();
     ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0)) << "the board came up";
-    // The food went with the child: not kept for the table, it is the selection the tool lays out
-    // (a tool scene with a selected-food spawner shows it; the board has none yet).
+    // The food went with the child: not kept for the table, it is the selection the board lays out.
     const auto& table = fc->GetTableFood();
     EXPECT_EQ(std::find(table.begin(), table.end(), food), table.end()) << "not kept for the table";
-    ASSERT_TRUE(fc->selectedFood);
-    EXPECT_NE(std::find(fc->selectedFood->begin(), fc->selectedFood->end(), food), fc->selectedFood->end());
+    const auto& onBoard = fc->GetActiveFood();
+    EXPECT_NE(std::find(onBoard.begin(), onBoard.end(), food), onBoard.end()) << "laid out on the board";
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(FridgeSets::VegetarianModePlayerPrefsKey)) << "read, never written";
 }
 
