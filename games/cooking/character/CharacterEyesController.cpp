@@ -3,6 +3,7 @@
 
 #include "games/cooking/character/CharacterController.h"
 #include "games/cooking/food/FoodGameObject.h"
+#include "games/cooking/kit/CookingMath.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -14,8 +15,6 @@
 namespace Brasko {
 
 namespace {
-
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 
 engine::Quaternion SlerpTo(const engine::Quaternion& a, const engine::Quaternion& b, float t) {
     return engine::Quat::Slerp(a, b, Clamp01(t));

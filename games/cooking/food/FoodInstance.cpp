@@ -3,6 +3,7 @@
 
 #include "games/cooking/base/Statics.h"
 #include "games/cooking/food/CharacterFoodEvaluation.h"
+#include "games/cooking/kit/CookingMath.h"
 
 #include "games/kit/scene/MeshExtensions.h"
 
@@ -26,8 +27,6 @@ FoodInstance::OverSpiceListener& OverSpiceHook() {
 const bool kOverSpiceHookReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
                                    "food: the over-spice listener", [] { OverSpiceHook() = nullptr; });
-
-float Clamp01(float v) { return engine::Mathf::Clamp01(v); }
 
 // A level that has all but reached 1 by float steps is full.
 float SpiceClamp(float v) { return v >= 1.0f - FoodInstance::kFullLevelSlack ? 1.0f : Clamp01(v); }

@@ -7,6 +7,7 @@
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/Cameras.h"
 #include "games/cooking/kit/ColorHSB.h"
+#include "games/cooking/kit/CookingMath.h"
 #include "games/cooking/kit/SoundPlayer.h"
 
 #include "engine/core/GameObject.h"
@@ -32,8 +33,6 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530717958647692f;
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 
 engine::Color MoveTowards(const engine::Color& a, const engine::Color& b, float k) {
     return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k};

@@ -12,6 +12,7 @@
 #include "games/cooking/food/Liquids.h"
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/CookingMath.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/kit/TouchManager.h"
 #include "games/cooking/tools/ToolRoot.h"
@@ -41,9 +42,7 @@ using GamesKit::Zuduze::STTouchState;
 
 namespace {
 
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
-
-float FrameTime() {
+float FrameTimeOfDrinkingGlass() {
     const float dt = engine::Time::deltaTime();
     return std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
 }
@@ -276,7 +275,7 @@ void DrinkingGlass::Falling(float dt) {
 }
 
 void DrinkingGlass::Update() {
-    const float dt = FrameTime();
+    const float dt = FrameTimeOfDrinkingGlass();
     if (!shown) {
         // The first pour into the hidden glass (the hose) brings it in.
         if (liquid && liquid->state.filledPercent > 0.0f) Show(true);
@@ -349,7 +348,7 @@ void DrinkingStraw::OnDestroy() {
 
 void DrinkingStraw::Update() {
     if (!midJoint || !bottomJoint) return;
-    const float dt = FrameTime();
+    const float dt = FrameTimeOfDrinkingGlass();
     auto& hooks = DrinkHooks::Get();
     // Two frames after start the straw takes its first aim at the mouth.
     if (framesToAim_ > 0 && --framesToAim_ == 0 && hooks.MouthCenter) targetPos = targetPosTarget = Mouth();

@@ -4,6 +4,7 @@
 #include "games/cooking/base/Statics.h"
 #include "games/cooking/food/Liquids.h"
 #include "games/cooking/kit/AudioHubs.h"
+#include "games/cooking/kit/CookingMath.h"
 #include "games/cooking/kit/SoundPlayer.h"
 #include "games/cooking/kit/TouchManager.h"
 
@@ -26,8 +27,6 @@ using engine::Vector3;
 using GamesKit::Zuduze::STTouchState;
 
 namespace {
-
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 
 // The frame's time for the hose; a frame of no time (or a broken one) is logged once and reads 0,
 // and every easing then goes straight to its end.

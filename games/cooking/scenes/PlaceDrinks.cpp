@@ -41,8 +41,8 @@ using GamesKit::SceneBuilding::Child;
 
 namespace {
 
-constexpr float kTableTop = -3.0f;    // the character view's table top
-constexpr float kDrinksScale = 0.25f; // the glass's units in the view
+constexpr float kDrinksTableTop = -3.0f; // the character view's table top
+constexpr float kDrinksScale = 0.25f;    // the glass's units in the view
 constexpr int kShadowLayer = DrinkingShadow::ShadowLayer;
 constexpr engine::Color kWater{0.62f, 0.84f, 0.98f, 0.6f};
 
@@ -61,11 +61,11 @@ void RegisterDrinkTypes() {
     (void)once;
 }
 
-Ref<engine::Transform> FindBelow(const Ref<engine::Transform>& t, const std::string& name) {
+Ref<engine::Transform> FindBelowOfDrinks(const Ref<engine::Transform>& t, const std::string& name) {
     for (int i = 0; i < t->childCount(); ++i) {
         auto child = t->GetChild(i);
         if (child->gameObject()->name() == name) return child;
-        if (auto found = FindBelow(child, name)) return found;
+        if (auto found = FindBelowOfDrinks(child, name)) return found;
     }
     return nullptr;
 }
@@ -111,14 +111,14 @@ Ref<engine::ParticleSystem> Drops(const Ref<GameObject>& parent, const std::stri
 
 Ref<DrinkingGlass> PlaceGlass(const Ref<GameObject>& root) {
     // The table under the drinks, on the only layer the shadow's ray sees.
-    auto table = Child(root, "DrinkTable", {0.0f, kTableTop - 0.55f, 0.0f});
+    auto table = Child(root, "DrinkTable", {0.0f, kDrinksTableTop - 0.55f, 0.0f});
     table->SetLayer(kShadowLayer);
     table->AddComponent<engine::BoxCollider>()->SetSize({18.0f, 1.0f, 6.0f});
 
-    auto corner = Child(root, "Drinks", {3.4f, kTableTop, -0.8f});
+    auto corner = Child(root, "Drinks", {3.4f, kDrinksTableTop, -0.8f});
     corner->transform()->SetLocalScale(Vector3(kDrinksScale));
-    auto limitLeft = Child(root, "GlassLimitLeft", {-6.0f, kTableTop, 0.0f});
-    auto limitRight = Child(root, "GlassLimitRight", {8.0f, kTableTop, 0.0f});
+    auto limitLeft = Child(root, "GlassLimitLeft", {-6.0f, kDrinksTableTop, 0.0f});
+    auto limitRight = Child(root, "GlassLimitRight", {8.0f, kDrinksTableTop, 0.0f});
 
     auto glassGo = Child(corner, "DrinkingGlass");
     glassGo->SetTag("DrinkingGlass"); // a scripted finger finds the glass by it
@@ -164,9 +164,9 @@ Ref<DrinkingGlass> PlaceGlass(const Ref<GameObject>& root) {
     if (auto straw = SceneArt::Model(visual, "DrinkingStraw", "DrinkingStraw")) {
         // The straw's joints are posed by the straw, not by a clip.
         if (auto clips = straw->GetComponentInChildren<engine::Animation>(true)) clips->SetEnabled(false);
-        bottom = FindBelow(straw->transform(), "StrawBottom");
-        mid = FindBelow(straw->transform(), "StrawMid");
-        tip = FindBelow(straw->transform(), "StrawTip");
+        bottom = FindBelowOfDrinks(straw->transform(), "StrawBottom");
+        mid = FindBelowOfDrinks(straw->transform(), "StrawMid");
+        tip = FindBelowOfDrinks(straw->transform(), "StrawTip");
     }
     if (!bottom || !mid || !tip) {
         engine::Debug::LogWarning("The straw's joints are missing; plain joints stand in");
@@ -202,7 +202,7 @@ void PlaceHose(const Ref<GameObject>& root, const Ref<DrinkingGlass>& glass) {
     auto nozzleGo = Child(hoseRoot, "HoseNozzle", rest);
     nozzleGo->SetTag("HoseNozzle"); // a scripted finger finds the nozzle by it
     // The nozzle faces the glass's mouth at rest.
-    auto aim = Child(root, "HoseLookAt", {3.4f, kTableTop + 2.5f, -0.6f});
+    auto aim = Child(root, "HoseLookAt", {3.4f, kDrinksTableTop + 2.5f, -0.6f});
     auto nozzleModel = Child(nozzleGo, "NozzleModel");
     nozzleModel->transform()->SetLocalScale(Vector3(0.45f));
     if (!SceneArt::Prop(nozzleModel, "Models/HoseNozzle.mesh", "NozzleMesh"))

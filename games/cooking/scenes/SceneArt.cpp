@@ -37,7 +37,7 @@ engine::Ref<T> LoadAsset(std::string_view path) {
     return GamesKit::LoadScopedAsset<T>(std::string(path));
 }
 
-std::string Text(std::string_view path) {
+std::string TextOfSceneArt(std::string_view path) {
     std::string error;
     if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(path)))
         if (auto asset =
@@ -118,7 +118,7 @@ bool PlayLoop(const engine::Ref<engine::GameObject>& model, const std::string& c
 engine::Ref<engine::AudioClip> Clip(std::string_view path) { return LoadAsset<engine::AudioClip>(path); }
 
 engine::Ref<SABase> SoundSet(std::string_view path) {
-    const std::string text = Text(path);
+    const std::string text = TextOfSceneArt(path);
     if (text.empty()) {
         engine::Debug::LogWarning("Sound set missing: " + std::string(path));
         return nullptr;
@@ -134,7 +134,7 @@ engine::Ref<SAEffect> Effect(std::string_view path) {
 
 int FillSelectionHub(SelectionAudioHub& hub) {
     constexpr std::string_view path = "Audio/SelectionAudioHub.json";
-    return FillSelectionHubText(hub, Text(path), path);
+    return FillSelectionHubText(hub, TextOfSceneArt(path), path);
 }
 
 int FillSelectionHubText(SelectionAudioHub& hub, std::string_view text, std::string_view what) {
@@ -157,7 +157,7 @@ int FillSelectionHubText(SelectionAudioHub& hub, std::string_view text, std::str
 
 int FillGameHub(GameAudioHub& hub) {
     constexpr std::string_view path = "Audio/GameAudioHub.json";
-    return FillGameHubText(hub, Text(path), path);
+    return FillGameHubText(hub, TextOfSceneArt(path), path);
 }
 
 int FillGameHubText(GameAudioHub& hub, std::string_view text, std::string_view what) {

@@ -25,11 +25,11 @@ using GamesKit::SceneBuilding::Child;
 
 namespace {
 
-Ref<engine::Transform> FindBelow(const Ref<engine::Transform>& t, const std::string& name) {
+Ref<engine::Transform> FindBelowOfStationScenes(const Ref<engine::Transform>& t, const std::string& name) {
     for (int i = 0; i < t->childCount(); ++i) {
         auto child = t->GetChild(i);
         if (child->gameObject()->name() == name) return child;
-        if (auto found = FindBelow(child, name)) return found;
+        if (auto found = FindBelowOfStationScenes(child, name)) return found;
     }
     return nullptr;
 }
@@ -58,7 +58,7 @@ Ref<GameObject> ModelOrBox(const Ref<GameObject>& parent, const std::string& mod
 }
 
 Ref<engine::Transform> Bone(const Ref<GameObject>& model, const std::string& name, Vector3 fallback) {
-    if (auto found = FindBelow(model->transform(), name)) return found;
+    if (auto found = FindBelowOfStationScenes(model->transform(), name)) return found;
     return Child(model, name, fallback)->transform();
 }
 

@@ -43,7 +43,7 @@ using namespace Stations;
 
 namespace {
 
-constexpr float kTwoPi = 6.2831853f;
+constexpr float kBoilerTwoPi = 6.2831853f;
 
 struct WaterSpawnedHandler {
     std::shared_ptr<int> token;
@@ -155,8 +155,8 @@ int BoilerController::PosToForceIndex(Vector3 pos) const {
         std::floor(std::min(radius, std::isfinite(l) ? l : 0.0f) / radius * static_cast<float>(RadiusForceFields)));
     float angle = std::atan2(d.y, d.x);
     if (!std::isfinite(angle)) angle = 0.0f;
-    if (angle < 0.0f) angle += kTwoPi;
-    int sector = static_cast<int>(std::floor(angle / (kTwoPi / static_cast<float>(RadialForceFields))));
+    if (angle < 0.0f) angle += kBoilerTwoPi;
+    int sector = static_cast<int>(std::floor(angle / (kBoilerTwoPi / static_cast<float>(RadialForceFields))));
     ring = std::clamp(ring, 0, RadiusForceFields - 1);
     sector = std::clamp(sector, 0, RadialForceFields - 1);
     return ring + sector * RadiusForceFields;
@@ -177,7 +177,7 @@ void BoilerController::ApplyForceAt(FoodGameObject*, Vector2 force, Vector2 pos,
 
 Vector3 BoilerController::ForceIndextoPos(int i) const {
     const int ring = i % RadiusForceFields, sector = i / RadiusForceFields;
-    const float angle = static_cast<float>(sector) * kTwoPi / static_cast<float>(RadialForceFields);
+    const float angle = static_cast<float>(sector) * kBoilerTwoPi / static_cast<float>(RadialForceFields);
     const float d = PanRadius / static_cast<float>(RadiusForceFields) * static_cast<float>(ring);
     const Vector2 c = PanCenter();
     const float z = (PanTransform ? PanTransform->position().z : 0.0f) + OverWaterZ;
@@ -339,7 +339,7 @@ void BoilingFood::Start() {
         boilerController = engine::Ref<BoilerController>(std::dynamic_pointer_cast<BoilerController>(pan.shared()));
     if (auto hub = GameAudioHub::Instance()) foodMovementInWaterLoop = hub->Loop("MovementInWater");
     originalRot = trans->rotation();
-    faseShifter = engine::Random::Range(0.0f, kTwoPi);
+    faseShifter = engine::Random::Range(0.0f, kBoilerTwoPi);
     const int levels = boilerController ? boilerController->WaterLevels : 4;
     waterLevel = std::clamp(static_cast<int>(engine::Random::Range(0.0f, static_cast<float>(levels))), 0, levels - 1);
     initialDropZ = baseZ = (boilerController ? boilerController->OverWaterZ : -10.0f) - 5.0f;

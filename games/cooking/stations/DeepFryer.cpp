@@ -4,7 +4,9 @@
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/CookingMath.h"
 #include "games/cooking/kit/ParticleHub.h"
+#include "games/cooking/stations/internal/StationMath.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "engine/core/Debug.h"
@@ -27,11 +29,9 @@ using engine::Vector2;
 using engine::Vector3;
 using NativeBox2D::B2D;
 
-namespace {
+using Stations::Lerp;
 
-float Clamp01(float x) { return std::clamp(std::isfinite(x) ? x : 0.0f, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
+namespace {
 
 void PlayEffect(const char* name, float volume = 1.0f) {
     auto hub = GameAudioHub::Instance();

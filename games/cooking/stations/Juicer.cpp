@@ -4,6 +4,7 @@
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/kit/AudioHubs.h"
+#include "games/cooking/kit/CookingMath.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "engine/anim/Animation.h"
@@ -31,21 +32,19 @@ using NativeBox2D::B2D;
 
 namespace {
 
-float Clamp01(float x) { return std::clamp(std::isfinite(x) ? x : 0.0f, 0.0f, 1.0f); }
-
 Color LerpColor(const Color& a, const Color& b, float t) {
     t = Clamp01(t);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-void PlayEffect(const char* name) {
+void PlayEffectOfJuicer(const char* name) {
     auto hub = GameAudioHub::Instance();
     auto player = VovadiDudov::Instance();
     if (!hub || !player) return;
     if (auto effect = hub->Effect(name)) player->PlayEffect(effect, 1.0f, -1.0f);
 }
 
-void KeepLoop(const char* name, engine::Ref<SASource>& source) {
+void KeepLoopOfJuicer(const char* name, engine::Ref<SASource>& source) {
     auto hub = GameAudioHub::Instance();
     auto player = VovadiDudov::Instance();
     auto loop = hub ? hub->Loop(name) : nullptr;
@@ -208,7 +207,7 @@ void LiquidStream::Update() {
         if (anim) anim->CrossFadeQueued("StreamEnd", 0.12f);
     }
     if (juicerLiquid) juicerLiquid->UpdateColor(currentColor);
-    if (running) KeepLoop("JuicerPourLoop", waterStreamLoopSource);
+    if (running) KeepLoopOfJuicer("JuicerPourLoop", waterStreamLoopSource);
     if (now - lastStreamTime > 0.8f) {
         firstRun = true;
         if (render) render->SetEnabled(false);
@@ -332,7 +331,7 @@ void JuicerController::OnTouch(const STTouchList& touches) {
 
 void JuicerController::PressButton() {
     if (touchLocked) return;
-    PlayEffect("JuicerButton");
+    PlayEffectOfJuicer("JuicerButton");
     touchLocked = true;
     auto fc = FoodController::Instance();
     if (!fc || fc->activeFood.empty()) {
@@ -346,7 +345,7 @@ void JuicerController::PressButton() {
         After(0.6f, [this] {
             if (PuffPS) PuffPS->Play();
             if (auto stream = LiquidStream::Instance()) stream->Puff();
-            PlayEffect("PuffEffect");
+            PlayEffectOfJuicer("PuffEffect");
             ++puffs;
         });
         return;
@@ -360,7 +359,7 @@ void JuicerController::PressButton() {
 
 void JuicerController::CloseLid() {
     state = State::ClosingLid;
-    PlayEffect("JuicerCloseLid");
+    PlayEffectOfJuicer("JuicerCloseLid");
     float length = 0.0f;
     if (LidAnimator) {
         LidAnimator->CrossFade(LID_CLOSE_ANIMATION, 0.3f);
@@ -515,7 +514,7 @@ void JuicerController::Update() {
     }
     if (ground_) B2D::SetLinearVelocity(ground_, {fallSpeed.x, fallSpeed.y});
     if (playBlendFoodLoop)
-        KeepLoop(state == State::EmptyMixing ? "BlendingEmptyLoop" : "BlendingFoodLoop", blendFoodSource);
+        KeepLoopOfJuicer(state == State::EmptyMixing ? "BlendingEmptyLoop" : "BlendingFoodLoop", blendFoodSource);
     if (HighestY && std::isfinite(highestY) && highestY > -1e30f) {
         Vector3 p = HighestY->position();
         p.y = highestY;
@@ -563,7 +562,7 @@ void JuicerController::OnFoodGameObjectSpawned(FoodGameObject& fgo) {
         }
         timeSinceLastSpawn = 0.0f;
     }
-    PlayEffect("FoodInJuicer");
+    PlayEffectOfJuicer("FoodInJuicer");
     if (state != State::Default) {
         OnMixFinished(&fgo, true);
         return;

@@ -4,6 +4,7 @@
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/kit/AudioHubs.h"
+#include "games/cooking/kit/CookingMath.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
@@ -25,8 +26,6 @@ using engine::Vector3;
 
 namespace {
 
-float Clamp01(float x) { return std::clamp(std::isfinite(x) ? x : 0.0f, 0.0f, 1.0f); }
-
 // (b - a) wrapped into (-180, 180].
 float SignedAngle(float a, float b) {
     float d = std::fmod(b - a, 360.0f);
@@ -35,7 +34,7 @@ float SignedAngle(float a, float b) {
     return d;
 }
 
-engine::Ref<SASource> PlayEffect(const char* name, float volume = 1.0f) {
+engine::Ref<SASource> PlayEffectOfOven(const char* name, float volume = 1.0f) {
     auto hub = GameAudioHub::Instance();
     auto player = VovadiDudov::Instance();
     if (!hub || !player) return nullptr;
@@ -233,7 +232,7 @@ void OvenController::Close() {
     if (OvenLightAnimationObject)
         if (auto anim = OvenLightAnimationObject->GetComponent<engine::Animation>()) anim->CrossFade("OnLoop", 0.5f);
     if (HeatParticleSystem) HeatParticleSystem->Play();
-    PlayEffect("OvenClose");
+    PlayEffectOfOven("OvenClose");
 }
 
 void OvenController::Open() {
@@ -245,7 +244,7 @@ void OvenController::Open() {
     if (OvenLightAnimationObject)
         if (auto anim = OvenLightAnimationObject->GetComponent<engine::Animation>()) anim->CrossFade("OffLoop", 0.5f);
     if (HeatParticleSystem) HeatParticleSystem->Stop();
-    PlayEffect("OvenOpen");
+    PlayEffectOfOven("OvenOpen");
 }
 
 float OvenController::ComputeFoodSpawnScale(FoodInstance* food) {
@@ -334,7 +333,7 @@ void EggClock::OnOvenClose() {
     if (auto hub = GameAudioHub::Instance())
         if (auto wind = hub->Effect("EggClockWind"))
             if (!wind->Clips.empty() && wind->Clips.front()) windLength = wind->Clips.front()->length();
-    clockWindSource = PlayEffect("EggClockWind");
+    clockWindSource = PlayEffectOfOven("EggClockWind");
     const float startSpeed = windGuard_.Rate(windLength * 1.7f, "The egg clock's wind sound length");
     if (startSpeed <= 0.0f) {
         // No wind-up to wait for: the countdown follows at once.
@@ -368,7 +367,7 @@ void EggClock::AnimateCountDown() {
 
 void EggClock::Ring() {
     playTickingNoise = false;
-    PlayEffect("EggClockRing");
+    PlayEffectOfOven("EggClockRing");
     after_ = nullptr;
     phase = Phase::Ringing;
     StartAnimation(RingClip, 1.0f);

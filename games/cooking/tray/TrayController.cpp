@@ -8,6 +8,7 @@
 #include "games/cooking/food/FoodInstance.h"
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/CookingMath.h"
 #include "games/cooking/tools/ToolRoot.h"
 #include "games/cooking/tray/TrayFood.h"
 #include "games/cooking/tray/TrayItem.h"
@@ -27,8 +28,7 @@
 namespace Brasko {
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Ease(float from, float to, float dt) { return from + (to - from) * Clamp01(10.0f * dt); }
+float EaseOfTrayController(float from, float to, float dt) { return from + (to - from) * Clamp01(10.0f * dt); }
 
 void SetLocalX(engine::Transform& t, float x) {
     engine::Vector3 p = t.localPosition();
@@ -137,7 +137,7 @@ void TrayController::StepOpenByItself(float dt) {
 void TrayController::StepShelfHeight(float dt) {
     if (!TrayShelf) return;
     const float y = TrayShelf->localPosition().y;
-    SetLocalY(*TrayShelf, Ease(y, IsClosed ? trayHiddenY : trayOrgY, dt));
+    SetLocalY(*TrayShelf, EaseOfTrayController(y, IsClosed ? trayHiddenY : trayOrgY, dt));
 }
 
 void TrayController::StepFloatingFood() {
@@ -176,7 +176,7 @@ void TrayController::StepScroll(float dt) {
         SetLocalX(*TrayStuffHolder, holderTargetX);
     } else {
         holderTargetX = std::clamp(holderTargetX, std::min(hi, lo), std::max(hi, lo));
-        SetLocalX(*TrayStuffHolder, Ease(TrayStuffHolder->localPosition().x, holderTargetX, dt));
+        SetLocalX(*TrayStuffHolder, EaseOfTrayController(TrayStuffHolder->localPosition().x, holderTargetX, dt));
     }
 }
 
@@ -236,14 +236,14 @@ engine::Ref<TrayTemporarySpot> TrayController::AddNewTempSpot() {
 void TrayController::PlacePlates(float dt) {
     if (!PlateHolder) return;
     const float target = plateHolderOrgX + static_cast<float>(tempSpots.size()) * PLATE_WIDTH;
-    SetLocalX(*PlateHolder, Ease(PlateHolder->localPosition().x, target, dt));
+    SetLocalX(*PlateHolder, EaseOfTrayController(PlateHolder->localPosition().x, target, dt));
 }
 
 void TrayController::PlaceTempSpots(float dt) {
     for (size_t i = 0; i < tempSpots.size(); ++i) {
         if (!tempSpots[i]) continue;
         auto t = tempSpots[i]->transform();
-        SetLocalX(*t, Ease(t->localPosition().x, static_cast<float>(i) * PLATE_WIDTH, dt));
+        SetLocalX(*t, EaseOfTrayController(t->localPosition().x, static_cast<float>(i) * PLATE_WIDTH, dt));
     }
 }
 

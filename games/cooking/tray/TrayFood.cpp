@@ -5,6 +5,7 @@
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/FoodInstance.h"
 #include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/CookingMath.h"
 #include "games/cooking/tray/TrayController.h"
 #include "games/cooking/tray/TraySpot.h"
 
@@ -24,8 +25,6 @@ namespace Brasko {
 void PlayTraySound(const char* name);
 
 namespace {
-
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 float TrayDepth() {
     auto tray = TrayController::Instance();

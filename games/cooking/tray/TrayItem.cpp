@@ -4,6 +4,7 @@
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodGameObject.h"
 #include "games/cooking/food/FoodInstance.h"
+#include "games/cooking/kit/CookingMath.h"
 #include "games/cooking/tools/ToolRoot.h"
 #include "games/cooking/tray/TrayController.h"
 
@@ -25,16 +26,14 @@ void PlayTraySound(const char* name);
 
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-float TrayDepth() {
+float TrayDepthOfTrayItem() {
     auto tray = TrayController::Instance();
     return tray && tray->TrayShelf ? tray->TrayShelf->position().z : 0.0f;
 }
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
 
-void PlayEffect(const engine::Ref<SAEffect>& effect) {
+void PlayEffectOfTrayItem(const engine::Ref<SAEffect>& effect) {
     if (!effect) return;
     if (auto player = VovadiDudov::Instance()) player->PlayEffect(effect, 1.0f, -1.0f);
 }
@@ -91,7 +90,7 @@ void TrayItem::OnTouch(const STTouchList& touches) {
                 TrayFinger::Carry(*t, this);
                 t->Used = true;
                 waitingForSound = true;
-                const engine::Vector3 p = TrayRays::OnPlaneZ(*t, TrayRays::TrayCamera(), TrayDepth() - 2.0f);
+                const engine::Vector3 p = TrayRays::OnPlaneZ(*t, TrayRays::TrayCamera(), TrayDepthOfTrayItem() - 2.0f);
                 firstTouchPos = {p.x, p.y};
                 drag.Press(firstTouchPos, engine::Time::time());
             }
@@ -168,7 +167,7 @@ void TrayItem::Step(float dt) {
     } else if (drag.state == DragState::LIMITED) {
         // The long press (0.2 s, or a move of more than 1 upwards) makes it FULL; a move more
         // sideways than upwards hands the finger to the tray's scroll and leaves the item in place.
-        const engine::Vector3 p = TrayRays::OnPlaneZ(*touch, TrayRays::TrayCamera(), TrayDepth() - 2.0f);
+        const engine::Vector3 p = TrayRays::OnPlaneZ(*touch, TrayRays::TrayCamera(), TrayDepthOfTrayItem() - 2.0f);
         const STTouchRef finger = touch;
         drag.onFull = [tray] {
             if (tray) tray->LoseScrollTouch();
@@ -188,7 +187,7 @@ void TrayItem::Step(float dt) {
                 tray->OnTrayItemReturnedToTray(this);
                 outsideTray = false;
             }
-            const engine::Vector3 q = TrayRays::OnPlaneZ(*touch, TrayRays::MainCamera(), TrayDepth() - 4.0f);
+            const engine::Vector3 q = TrayRays::OnPlaneZ(*touch, TrayRays::MainCamera(), TrayDepthOfTrayItem() - 4.0f);
             newPos += (q - newPos) * t;
             r = glm::slerp(r, orgRot, Clamp01(k));
             lastP = engine::Vector3(0.0f);
@@ -274,8 +273,9 @@ void TrayItem::OnParticleHit(ParticleDelegate&, const engine::ParticleCollisionE
 
 engine::Routine TrayItem::PlayAudioEffectDelayed() {
     if (SoundEffectDelay > 0.0f) co_await engine::WaitForSeconds(SoundEffectDelay);
-    if (FartSoundEffect && FartChansIn > 0 && engine::Random::Range(0, FartChansIn) == 0) PlayEffect(FartSoundEffect);
-    else PlayEffect(ShakeSoundEffect);
+    if (FartSoundEffect && FartChansIn > 0 && engine::Random::Range(0, FartChansIn) == 0)
+        PlayEffectOfTrayItem(FartSoundEffect);
+    else PlayEffectOfTrayItem(ShakeSoundEffect);
 }
 
 } // namespace Brasko

@@ -23,7 +23,7 @@ void PlayTraySound(const char* name);
 
 namespace {
 
-float TrayDepth() {
+float TrayDepthOfTraySpot() {
     auto tray = TrayController::Instance();
     return (tray && tray->TrayShelf ? tray->TrayShelf->position().z : 0.0f) - 2.0f;
 }
@@ -143,7 +143,7 @@ void TraySpot::OnTouch(const STTouchList& touches) {
         for (const auto& t : touches) {
             if (!t || t->Used || t->State != STTouchState::Press || !TouchFilter2(*t)) continue;
             foodTouch = t;
-            foodTouchOriginalPosition = TrayRays::OnPlaneZ(*t, TrayRays::MainCamera(), TrayDepth());
+            foodTouchOriginalPosition = TrayRays::OnPlaneZ(*t, TrayRays::MainCamera(), TrayDepthOfTraySpot());
             touchingFood = TrayFoods.back();
             if (touchingFood) {
                 touchingFood->SetUpDraging(t);
@@ -164,7 +164,7 @@ void TraySpot::OnTouch(const STTouchList& touches) {
         return;
     }
     if (longPressing) {
-        const engine::Vector3 p = TrayRays::OnPlaneZ(*foodTouch, TrayRays::MainCamera(), TrayDepth());
+        const engine::Vector3 p = TrayRays::OnPlaneZ(*foodTouch, TrayRays::MainCamera(), TrayDepthOfTraySpot());
         if (std::abs(p.x - foodTouchOriginalPosition.x) > 0.5f) StopLongPress();
         else if (std::abs(p.y - foodTouchOriginalPosition.y) > 1.0f && touchingFood && touchingFood->touch)
             SetFullFoodDrag();

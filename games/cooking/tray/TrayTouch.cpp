@@ -13,21 +13,23 @@
 namespace Brasko {
 namespace {
 
-std::unordered_set<const void*>& LiveFingers() {
+std::unordered_set<const void*>& LiveFingersOfTrayTouch() {
     static std::unordered_set<const void*> live;
     return live;
 }
 
 const TrayFinger* FingerOf(const STTouch& touch) {
     const void* p = touch.UserData.get();
-    return p && LiveFingers().count(p) ? static_cast<const TrayFinger*>(p) : nullptr;
+    return p && LiveFingersOfTrayTouch().count(p) ? static_cast<const TrayFinger*>(p) : nullptr;
 }
 
 } // namespace
 
-TrayFinger::TrayFinger(TrayFood* f, TrayItem* i) : food(RefOf(f)), item(RefOf(i)) { LiveFingers().insert(this); }
+TrayFinger::TrayFinger(TrayFood* f, TrayItem* i) : food(RefOf(f)), item(RefOf(i)) {
+    LiveFingersOfTrayTouch().insert(this);
+}
 
-TrayFinger::~TrayFinger() { LiveFingers().erase(this); }
+TrayFinger::~TrayFinger() { LiveFingersOfTrayTouch().erase(this); }
 
 TrayFood* TrayFinger::Food(const STTouch& touch) {
     const TrayFinger* finger = FingerOf(touch);

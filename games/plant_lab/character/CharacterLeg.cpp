@@ -1,10 +1,9 @@
 // The procedural leg: set-up over the rig's bones, the three regimes of its tick (flying, jumping,
 // grounded), the knee and the bone solve.
 #include "games/plant_lab/character/CharacterLeg.h"
+#include "engine/physics/Collider.h"
 #include "games/plant_lab/character/JiggleBone.h"
-#include "engine/physics/Collider.h"
 
-#include "engine/physics/Collider.h"
 #include "games/plant_lab/base/CurveExtensions.h"
 #include "games/plant_lab/base/TransformExtensions.h"
 #include "games/plant_lab/base/VectorExtensions.h"
@@ -13,13 +12,11 @@
 #include "games/plant_lab/character/CharacterBody.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterProceduralLegs.h"
-#include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/internal/WalkCurves.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <cmath>

@@ -6,11 +6,10 @@
 // [SECTION] Touch
 // [SECTION] Bumps, hits and forced jumps
 // [SECTION] Footsteps
+#include "engine/physics/Rigidbody.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/JiggleBone.h"
-#include "engine/physics/Rigidbody.h"
 
-#include "engine/physics/Rigidbody.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterLeg.h"
@@ -30,7 +29,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
 #include <cmath>

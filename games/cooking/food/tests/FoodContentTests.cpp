@@ -20,7 +20,7 @@ namespace {
 
 using FoodContent = engine::testing::EngineFixture;
 
-engine::Ref<CharacterFoodEvaluation> Table(const std::string& text) {
+engine::Ref<CharacterFoodEvaluation> TableOfFoodContent(const std::string& text) {
     std::string error;
     auto t = CharacterFoodEvaluation::FromJsonText(text, error);
     EXPECT_TRUE(t) << error;
@@ -60,7 +60,7 @@ TEST_F(FoodContent, ATableReachesEachKindByNameNotByPlace) {
     for (int i = 0; i < CharacterFoodEvaluation::kFieldCount; ++i)
         text += ", \"" + std::string(CharacterFoodEvaluation::FieldName(i)) + "\": " + std::to_string(100 + i);
     text += "}";
-    auto t = Table(text);
+    auto t = TableOfFoodContent(text);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->Corn, 116.0f);
     EXPECT_EQ(t->BaseTaste(FoodType::CORN), t->Corn);
@@ -78,7 +78,7 @@ TEST_F(FoodContent, ATableReachesEachKindByNameNotByPlace) {
 }
 
 TEST_F(FoodContent, ANewTableHoldsItsDefaultsAndBadValuesKeepThem) {
-    auto t = Table(R"({"$type": "Brasko.CharacterFoodEvaluation", "Carrot": "tasty", "Love": [2],
+    auto t = TableOfFoodContent(R"({"$type": "Brasko.CharacterFoodEvaluation", "Carrot": "tasty", "Love": [2],
                        "Like": 1e300, "Fish_raw": -9.99, "Unknown": 4, "Pear": null})");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->Trash, -3.0f);
@@ -100,13 +100,14 @@ TEST_F(FoodContent, ANewTableHoldsItsDefaultsAndBadValuesKeepThem) {
 TEST_F(FoodContent, OurThreeCharactersTablesLoadWhole) {
     for (const char* name : {"Girl", "Boy", "Monster"}) {
         SCOPED_TRACE(name);
-        auto t = Table(ReadFixture(std::string(name) + ".asset"));
+        auto t = TableOfFoodContent(ReadFixture(std::string(name) + ".asset"));
         ASSERT_TRUE(t);
         EXPECT_EQ(t->name(), name);
         EXPECT_GT(t->Love, t->Like);
         EXPECT_GT(t->Neutral, t->Hate);
     }
-    EXPECT_NE(Table(ReadFixture("Girl.asset"))->Strawbeery, Table(ReadFixture("Monster.asset"))->Strawbeery);
+    EXPECT_NE(TableOfFoodContent(ReadFixture("Girl.asset"))->Strawbeery,
+              TableOfFoodContent(ReadFixture("Monster.asset"))->Strawbeery);
 }
 
 TEST_F(FoodContent, ABlueprintReadsItsFieldsAndFallsBackOnBadOnes) {

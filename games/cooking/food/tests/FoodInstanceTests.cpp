@@ -27,8 +27,8 @@ engine::Ref<engine::Mesh> Square() {
     return m;
 }
 
-engine::Ref<FoodBlueprint> Kind(FoodType type, bool trashObject = false,
-                                std::vector<engine::Ref<FoodBlueprint>> trash = {}) {
+engine::Ref<FoodBlueprint> KindOfFoodInstance(FoodType type, bool trashObject = false,
+                                              std::vector<engine::Ref<FoodBlueprint>> trash = {}) {
     auto b = engine::ScriptableObject::CreateInstance<FoodBlueprint>();
     b->Type = type;
     b->TrashObject = trashObject;
@@ -46,10 +46,10 @@ struct Tree {
 };
 
 TEST_F(FoodPieces, AFoodWithTwoTrashPartsIsATreeOfThreeThatCountsOne) {
-    auto stalk = Kind(FoodType::TRASH, true);
+    auto stalk = KindOfFoodInstance(FoodType::TRASH, true);
     stalk->TrashOriginOffset = {0.0f, 2.0f, 0.0f};
-    auto peel = Kind(FoodType::TRASH, true);
-    Tree t{FoodInstance::Create(Kind(FoodType::CARROT, false, {stalk, peel}), 7, true)};
+    auto peel = KindOfFoodInstance(FoodType::TRASH, true);
+    Tree t{FoodInstance::Create(KindOfFoodInstance(FoodType::CARROT, false, {stalk, peel}), 7, true)};
     ASSERT_EQ(t.root->AttachmentPoints.size(), 2u);
     for (const auto& p : t.root->AttachmentPoints) {
         ASSERT_FALSE(p->IsFree());
@@ -74,8 +74,8 @@ TEST_F(FoodPieces, AFoodWithTwoTrashPartsIsATreeOfThreeThatCountsOne) {
 }
 
 TEST_F(FoodPieces, ATrashPartOfAFoodKindIsScoredButNotCounted) {
-    auto pit = Kind(FoodType::PEACH, true);
-    Tree t{FoodInstance::Create(Kind(FoodType::PEACH, false, {pit}), 1, true)};
+    auto pit = KindOfFoodInstance(FoodType::PEACH, true);
+    Tree t{FoodInstance::Create(KindOfFoodInstance(FoodType::PEACH, false, {pit}), 1, true)};
     auto table = engine::ScriptableObject::CreateInstance<CharacterFoodEvaluation>();
     table->Peach = 2.0f;
     t.root->AttachmentPoints[0]->farInstance()->Sliced = true;
@@ -85,7 +85,8 @@ TEST_F(FoodPieces, ATrashPartOfAFoodKindIsScoredButNotCounted) {
 }
 
 TEST_F(FoodPieces, ATreeOfNothingButTrashHasNoScoreAndNoJuiceColour) {
-    Tree t{FoodInstance::Create(Kind(FoodType::TRASH, false, {Kind(FoodType::TRASH, true)}), 1, true)};
+    Tree t{FoodInstance::Create(KindOfFoodInstance(FoodType::TRASH, false, {KindOfFoodInstance(FoodType::TRASH, true)}),
+                                1, true)};
     auto table = engine::ScriptableObject::CreateInstance<CharacterFoodEvaluation>();
     EXPECT_FALSE(t.root->RootEvaluateFood(*table, true).has_value());
     EXPECT_FALSE(t.root->RootGetLiquidColor().has_value());
@@ -94,9 +95,9 @@ TEST_F(FoodPieces, ATreeOfNothingButTrashHasNoScoreAndNoJuiceColour) {
 }
 
 TEST_F(FoodPieces, JuiceIsTheMeanColourWithItsAlphaKeptInRange) {
-    auto orange = Kind(FoodType::ORANGE);
+    auto orange = KindOfFoodInstance(FoodType::ORANGE);
     orange->LiquidColor = {1.0f, 0.5f, 0.0f, 1.0f};
-    auto tomato = Kind(FoodType::TOMATO);
+    auto tomato = KindOfFoodInstance(FoodType::TOMATO);
     tomato->LiquidColor = {1.0f, 0.0f, 0.0f, 0.5f};
     tomato->UseComplexLiquid = true;
     tomato->LiquidFryedColor = {0.0f, 0.0f, 1.0f, 0.5f};
@@ -104,7 +105,7 @@ TEST_F(FoodPieces, JuiceIsTheMeanColourWithItsAlphaKeptInRange) {
     const auto c = one.root->RootGetLiquidColor();
     ASSERT_TRUE(c);
     EXPECT_EQ(*c, engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
-    Tree two{FoodInstance::Create(Kind(FoodType::ORANGE, false, {tomato}), 1, true)};
+    Tree two{FoodInstance::Create(KindOfFoodInstance(FoodType::ORANGE, false, {tomato}), 1, true)};
     two.root->AttachmentPoints[0]->farInstance()->Fryed = 0.3f;
     const auto mix = two.root->RootGetLiquidColor();
     ASSERT_TRUE(mix);
@@ -114,7 +115,7 @@ TEST_F(FoodPieces, JuiceIsTheMeanColourWithItsAlphaKeptInRange) {
 }
 
 TEST_F(FoodPieces, TheCutFaceFollowsTheStrongestCookingState) {
-    auto b = Kind(FoodType::POTATO);
+    auto b = KindOfFoodInstance(FoodType::POTATO);
     b->UseComplexSlice = true;
     b->SliceColor = {0.1f, 0.1f, 0.1f, 1.0f};
     struct Case {
@@ -138,7 +139,8 @@ TEST_F(FoodPieces, TheCutFaceFollowsTheStrongestCookingState) {
 }
 
 TEST_F(FoodPieces, CookingRulesClearAndLowerTheOtherLevels) {
-    Tree t{FoodInstance::Create(Kind(FoodType::MEAT, false, {Kind(FoodType::TRASH, true)}), 1, true)};
+    Tree t{FoodInstance::Create(KindOfFoodInstance(FoodType::MEAT, false, {KindOfFoodInstance(FoodType::TRASH, true)}),
+                                1, true)};
     FoodInstance& p = *t.root;
     FoodInstance& bone = *p.AttachmentPoints[0]->farInstance();
     p.RootApplyToolEffect(0.4f, ToolEffect::BAKEING, 0.1f);
@@ -173,7 +175,8 @@ TEST_F(FoodPieces, SaltFillsAfterAHundredStepsOtherSpicesAfterTwentyAndTheEaterH
     for (int s = 0; s < kSpiceCount; ++s) {
         const auto spice = static_cast<SpiceTaste>(s);
         SCOPED_TRACE(ToString(spice));
-        Tree t{FoodInstance::Create(Kind(FoodType::FISH, false, {Kind(FoodType::TRASH, true)}), 1, true)};
+        Tree t{FoodInstance::Create(
+            KindOfFoodInstance(FoodType::FISH, false, {KindOfFoodInstance(FoodType::TRASH, true)}), 1, true)};
         heard.clear();
         const int steps = spice == SpiceTaste::SALT ? 100 : 20;
         for (int i = 0; i < steps - 1; ++i) t.root->RootAddSpiceTaste(spice, 1.0f);
@@ -186,7 +189,7 @@ TEST_F(FoodPieces, SaltFillsAfterAHundredStepsOtherSpicesAfterTwentyAndTheEaterH
         t.root->RootAddSpiceTaste(spice, 1.0f);
         EXPECT_EQ(heard.size(), 2u);
     }
-    Tree t{FoodInstance::Create(Kind(FoodType::FISH), 1, true)};
+    Tree t{FoodInstance::Create(KindOfFoodInstance(FoodType::FISH), 1, true)};
     t.root->RootAddSpiceTaste(static_cast<SpiceTaste>(9), 100.0f);
     t.root->RootAddSpiceTaste(SpiceTaste::SOY, std::nanf(""));
     EXPECT_EQ(t.root->Soy, 0.0f);
@@ -212,14 +215,17 @@ TEST_F(FoodPieces, OverSpiceAnswersInItsOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.expected));
-        Tree t{FoodInstance::Create(Kind(FoodType::BREAD), 1, true)};
+        Tree t{FoodInstance::Create(KindOfFoodInstance(FoodType::BREAD), 1, true)};
         t.root->Heat = c.heat;
         t.root->mixed = c.mixed;
         for (int s = 0; s < kSpiceCount; ++s) *t.root->SpiceLevel(static_cast<SpiceTaste>(s)) = c.levels[s];
         EXPECT_EQ(t.root->RootEvaluateOverSpice(), c.expected);
     }
     // Below the piece asked first, the first over-spiced piece decides.
-    Tree t{FoodInstance::Create(Kind(FoodType::BREAD, false, {Kind(FoodType::TRASH), Kind(FoodType::TRASH)}), 1, true)};
+    Tree t{FoodInstance::Create(
+        KindOfFoodInstance(FoodType::BREAD, false,
+                           {KindOfFoodInstance(FoodType::TRASH), KindOfFoodInstance(FoodType::TRASH)}),
+        1, true)};
     t.root->AttachmentPoints[0]->farInstance()->Sour = 1.0f;
     t.root->AttachmentPoints[1]->farInstance()->Salty = 1.0f;
     EXPECT_EQ(t.root->RootEvaluateOverSpice(), FoodValue::SOUR);
@@ -230,7 +236,7 @@ TEST_F(FoodPieces, OverSpiceAnswersInItsOrder) {
 
 TEST_F(FoodPieces, APieceScoresItsBaseOrRawTasteWithSpicesAndCooking) {
     auto table = engine::ScriptableObject::CreateInstance<CharacterFoodEvaluation>();
-    Tree fresh{FoodInstance::Create(Kind(FoodType::SQUID), 1, true)};
+    Tree fresh{FoodInstance::Create(KindOfFoodInstance(FoodType::SQUID), 1, true)};
     EXPECT_EQ(fresh.root->RootEvaluateFood(*table, true), 0.0f); // a new table: neutral
     table->Fish = 1.0f;
     table->Fish_raw = -2.0f;
@@ -254,13 +260,13 @@ TEST_F(FoodPieces, APieceScoresItsBaseOrRawTasteWithSpicesAndCooking) {
     };
     for (const Case& c : cases) {
         table->Fish_raw = c.rawValue;
-        Tree t{FoodInstance::Create(Kind(FoodType::FISH), 1, true)};
+        Tree t{FoodInstance::Create(KindOfFoodInstance(FoodType::FISH), 1, true)};
         t.root->Fryed = c.fryed;
         t.root->Salty = c.salty;
         t.root->Sliced = c.sliced;
         EXPECT_FLOAT_EQ(t.root->EvaluateInstanceTaste(*table, c.raw), c.expected);
     }
-    Tree t{FoodInstance::Create(Kind(FoodType::FISH), 1, true)};
+    Tree t{FoodInstance::Create(KindOfFoodInstance(FoodType::FISH), 1, true)};
     t.root->Salty = 0.3f;
     t.root->Peppery = 0.49f;
     t.root->Dressing = 1.0f;
@@ -268,7 +274,7 @@ TEST_F(FoodPieces, APieceScoresItsBaseOrRawTasteWithSpicesAndCooking) {
 }
 
 TEST_F(FoodPieces, RelaysThroughAFreePointAnswerNothing) {
-    Tree t{FoodInstance::Create(Kind(FoodType::BREAD), 1, true)};
+    Tree t{FoodInstance::Create(KindOfFoodInstance(FoodType::BREAD), 1, true)};
     FoodAttachmentPoint free({0, 0, 0}, {0, 1, 0}, t.root.get());
     EXPECT_TRUE(free.IsFree());
     EXPECT_FLOAT_EQ(free._localAngleOffset, engine::Mathf::PI / 2.0f);
@@ -282,8 +288,8 @@ TEST_F(FoodPieces, RelaysThroughAFreePointAnswerNothing) {
 }
 
 TEST_F(FoodPieces, CopyingTheCookingStateLeavesCutHeatAndBlendAlone) {
-    Tree a{FoodInstance::Create(Kind(FoodType::CORN), 1, true)};
-    Tree b{FoodInstance::Create(Kind(FoodType::CORN), 1, false)};
+    Tree a{FoodInstance::Create(KindOfFoodInstance(FoodType::CORN), 1, true)};
+    Tree b{FoodInstance::Create(KindOfFoodInstance(FoodType::CORN), 1, false)};
     a.root->Ketchup = 0.4f, a.root->Boiled = 0.3f, a.root->Sliced = true, a.root->Heat = 1.0f, a.root->mixed = true;
     a.root->PrimaryEffect = ToolEffect::BOILING;
     b.root->CopyCookingState(*a.root);
@@ -297,7 +303,7 @@ TEST_F(FoodPieces, CopyingTheCookingStateLeavesCutHeatAndBlendAlone) {
 }
 
 TEST_F(FoodPieces, TrashPartsThatNestThemselvesStopAtTheDepthLimit) {
-    auto ring = Kind(FoodType::ONION);
+    auto ring = KindOfFoodInstance(FoodType::ONION);
     ring->SetTrashBlueprints({ring});
     Tree t{FoodInstance::Create(ring, 1, true)};
     int depth = 0;
@@ -332,7 +338,8 @@ TEST_F(FoodPieces, ASpawnAreaFitTurnsTallFoodAndScalesByTheTighterSide) {
 }
 
 TEST_F(FoodPieces, MovingAPieceShiftsItAndCoolsWhatLiesBeyond) {
-    Tree t{FoodInstance::Create(Kind(FoodType::CARROT, false, {Kind(FoodType::TRASH, true)}), 1, true)};
+    Tree t{FoodInstance::Create(
+        KindOfFoodInstance(FoodType::CARROT, false, {KindOfFoodInstance(FoodType::TRASH, true)}), 1, true)};
     FoodInstance& stalk = *t.root->AttachmentPoints[0]->farInstance();
     stalk.Heat = 1.0f;
     const engine::Matrix4x4 before = stalk.objectTransform;

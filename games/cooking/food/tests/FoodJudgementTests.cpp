@@ -24,19 +24,19 @@ namespace {
 
 using Judgement = engine::testing::EngineFixture;
 
-engine::Ref<engine::Mesh> Square() {
+engine::Ref<engine::Mesh> SquareOfFoodJudgement() {
     auto m = engine::MakeRef<engine::Mesh>();
     m->SetVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     m->SetTriangles({0, 1, 2, 0, 2, 3});
     return m;
 }
 
-engine::Ref<FoodBlueprint> Kind(FoodType type, std::vector<engine::Ref<FoodBlueprint>> trash = {}) {
+engine::Ref<FoodBlueprint> KindOfFoodJudgement(FoodType type, std::vector<engine::Ref<FoodBlueprint>> trash = {}) {
     auto b = engine::ScriptableObject::CreateInstance<FoodBlueprint>();
     b->Type = type;
     b->TrashObject = type == FoodType::TRASH;
-    b->SetDisplayMesh(Square());
-    b->SetHullMesh(Square());
+    b->SetDisplayMesh(SquareOfFoodJudgement());
+    b->SetHullMesh(SquareOfFoodJudgement());
     b->SetTrashBlueprints(std::move(trash));
     return b;
 }
@@ -70,7 +70,7 @@ TEST_F(Judgement, ScoresFallIntoTheirBandsWithTheThresholdInTheHigherOne) {
 
 TEST_F(Judgement, AFoodOfTrashOnlyHasNoScoreIsNeverRefusedAndIsIgnoredEatenOrShown) {
     Foods foods;
-    auto bones = foods.Add(Kind(FoodType::TRASH, {Kind(FoodType::TRASH)}));
+    auto bones = foods.Add(KindOfFoodJudgement(FoodType::TRASH, {KindOfFoodJudgement(FoodType::TRASH)}));
     CharacterFoodEvaluation t;
     EXPECT_FALSE(bones->RootEvaluateFood(t, true).has_value()) << "no score, and no NaN made";
     EXPECT_FALSE(FoodJudgement::WillIgnoreFood(*bones, t)) << "held to the mouth, it is not turned away from";
@@ -78,7 +78,7 @@ TEST_F(Judgement, AFoodOfTrashOnlyHasNoScoreIsNeverRefusedAndIsIgnoredEatenOrSho
     EXPECT_EQ(FoodJudgement::EvaluateFood(*bones, t, false), FoodValue::IGNORE) << "shown: the dislike reaction";
     // A food well below Hate is turned away from; an over-spiced one answers its spice first.
     t.Carrot = -5.0f;
-    auto carrot = foods.Add(Kind(FoodType::CARROT));
+    auto carrot = foods.Add(KindOfFoodJudgement(FoodType::CARROT));
     EXPECT_TRUE(FoodJudgement::WillIgnoreFood(*carrot, t));
     for (int i = 0; i < 20; ++i) carrot->RootAddSpiceTaste(SpiceTaste::PEPPER, 1.0f);
     EXPECT_EQ(FoodJudgement::EvaluateFood(*carrot, t, true), FoodValue::PEPPERY);
@@ -95,17 +95,17 @@ TEST_F(Judgement, TheDrinkIsJudgedByItsJuicedFoodsThinnedByWater) {
     water.waterPercent = 1.0f;
     Foods juiced;
     EXPECT_EQ(FoodJudgement::EvaluateDrink(water, juiced.list, t), FoodValue::NEUTRAL) << "plain water";
-    juiced.Add(Kind(FoodType::TRASH));
+    juiced.Add(KindOfFoodJudgement(FoodType::TRASH));
     EXPECT_EQ(FoodJudgement::EvaluateDrink(water, juiced.list, t), FoodValue::NEUTRAL) << "trash juice has no score";
     LiquidState juice = water;
     juice.waterPercent = 0.5f;
     juiced.list.clear();
-    juiced.Add(Kind(FoodType::PEAR));
+    juiced.Add(KindOfFoodJudgement(FoodType::PEAR));
     EXPECT_EQ(FoodJudgement::EvaluateDrink(juice, juiced.list, t), FoodValue::LOVE) << "4 x (1 - 0.5)";
     juice.waterPercent = 0.8f;
     EXPECT_EQ(FoodJudgement::EvaluateDrink(juice, juiced.list, t), FoodValue::NEUTRAL) << "4 x 0.2";
     juiced.list.clear();
-    juiced.Add(Kind(FoodType::ORANGE));
+    juiced.Add(KindOfFoodJudgement(FoodType::ORANGE));
     juice.waterPercent = 0.0f;
     t.Orange = -9.0f;
     EXPECT_EQ(FoodJudgement::EvaluateDrink(juice, juiced.list, t), FoodValue::HATE) << "a drink is never ignored";
@@ -117,7 +117,7 @@ TEST_F(Judgement, TheDrinkIsJudgedByItsJuicedFoodsThinnedByWater) {
     const FoodValue expected[] = {FoodValue::NONE,     FoodValue::NONE,     FoodValue::CONFUSED,
                                   FoodValue::SPIT_OUT, FoodValue::SPIT_OUT, FoodValue::FAINT};
     for (int n = 0; n < 6; ++n) {
-        many.Add(Kind(kinds[n]));
+        many.Add(KindOfFoodJudgement(kinds[n]));
         EXPECT_EQ(juice.EvaluateOverSpice(n + 1), expected[n]) << n + 1 << " kinds";
         if (expected[n] != FoodValue::NONE) EXPECT_EQ(FoodJudgement::EvaluateDrink(juice, many.list, t), expected[n]);
     }

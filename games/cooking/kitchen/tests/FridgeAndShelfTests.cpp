@@ -97,7 +97,7 @@ engine::Ref<FoodBlueprint> Lens(FoodType type = FoodType::TOMATO, float squish =
 
 // Fingers the test puts down, moves and lifts: a press is reported once and then held, a lift once
 // as a release and then gone.
-class ScriptedFingers : public GamesKit::Zuduze::TouchProxy {
+class ScriptedFingersOfFridgeAndShelf : public GamesKit::Zuduze::TouchProxy {
 public:
     bool Update(GamesKit::Zuduze::DedozaZazad& st) override {
         std::erase_if(fingers, [this](const auto& f) {
@@ -141,7 +141,7 @@ protected:
         auto host = engine::GameObject::Create("TouchManager");
         host->SetActive(false);
         touches = AddTouchManager(*host, camera);
-        auto proxy = std::make_unique<ScriptedFingers>();
+        auto proxy = std::make_unique<ScriptedFingersOfFridgeAndShelf>();
         fingers = proxy.get();
         touches->SetProxy(std::move(proxy));
         host->SetActive(true);
@@ -234,7 +234,7 @@ protected:
     engine::Ref<B2DWorld> world;
     engine::Ref<engine::Camera> camera;
     engine::Ref<DedozaZazad> touches;
-    ScriptedFingers* fingers = nullptr;
+    ScriptedFingersOfFridgeAndShelf* fingers = nullptr;
     engine::Ref<FoodController> foodController;
     engine::Ref<FridgeController> fridge;
     engine::Ref<ShelfController> shelf;

@@ -3,6 +3,8 @@
 // reaching a division: it is logged once by its owner and the effect is taken at its end.
 #pragma once
 
+#include "games/cooking/kit/CookingMath.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/Math.h"
 
@@ -12,7 +14,7 @@
 
 namespace Brasko::Stations {
 
-inline float Clamp01(float x) { return std::isfinite(x) ? std::clamp(x, 0.0f, 1.0f) : 0.0f; }
+using Brasko::Clamp01;
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline engine::Vector2 Lerp(engine::Vector2 a, engine::Vector2 b, float t) { return a + (b - a) * Clamp01(t); }
 inline engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) { return a + (b - a) * Clamp01(t); }

@@ -28,21 +28,21 @@ namespace {
 
 using StationRules = engine::testing::EngineFixture;
 
-engine::Ref<engine::Mesh> Square() {
+engine::Ref<engine::Mesh> SquareOfStationRules() {
     auto m = engine::MakeRef<engine::Mesh>();
     m->SetVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     m->SetTriangles({0, 1, 2, 0, 2, 3});
     return m;
 }
 
-engine::Ref<FoodBlueprint> Kind(FoodType type, engine::Color juice, bool trashObject = false,
-                                std::vector<engine::Ref<FoodBlueprint>> trash = {}) {
+engine::Ref<FoodBlueprint> KindOfStationRules(FoodType type, engine::Color juice, bool trashObject = false,
+                                              std::vector<engine::Ref<FoodBlueprint>> trash = {}) {
     auto b = engine::ScriptableObject::CreateInstance<FoodBlueprint>();
     b->Type = type;
     b->TrashObject = trashObject;
     b->LiquidColor = juice;
-    b->SetDisplayMesh(Square());
-    b->SetHullMesh(Square());
+    b->SetDisplayMesh(SquareOfStationRules());
+    b->SetHullMesh(SquareOfStationRules());
     b->SetTrashBlueprints(std::move(trash));
     return b;
 }
@@ -139,10 +139,10 @@ TEST_F(StationRules, AWatermelonEntersTheJuicerAt95HundredthsWhateverItsSize) {
 
 TEST_F(StationRules, ASweepCountsEachFoodOnceSkipsTreesWithoutJuiceAndKeepsTheAlphaInRange) {
     Trees t;
-    auto orange = t.Add(Kind(FoodType::ORANGE, {1.0f, 0.5f, 0.0f, 1.0f}));
-    auto tomato = t.Add(Kind(FoodType::TOMATO, {1.0f, 0.0f, 0.0f, 0.5f}));
-    auto stalks = t.Add(Kind(FoodType::TRASH, {0.2f, 0.8f, 0.2f, 1.0f}, false,
-                             {Kind(FoodType::TRASH, {0.0f, 0.0f, 0.0f, 1.0f}, true)}));
+    auto orange = t.Add(KindOfStationRules(FoodType::ORANGE, {1.0f, 0.5f, 0.0f, 1.0f}));
+    auto tomato = t.Add(KindOfStationRules(FoodType::TOMATO, {1.0f, 0.0f, 0.0f, 0.5f}));
+    auto stalks = t.Add(KindOfStationRules(FoodType::TRASH, {0.2f, 0.8f, 0.2f, 1.0f}, false,
+                                           {KindOfStationRules(FoodType::TRASH, {0.0f, 0.0f, 0.0f, 1.0f}, true)}));
     struct Row {
         const char* what;
         std::vector<std::shared_ptr<FoodInstance>> hits;

@@ -38,7 +38,7 @@ using NativeBox2D::B2D;
 
 // Fingers the test puts down, moves and lifts: a press is reported once and then held, a lift once
 // as a release and then gone.
-class ScriptedFingers : public GamesKit::Zuduze::TouchProxy {
+class ScriptedFingersOfKnife : public GamesKit::Zuduze::TouchProxy {
 public:
     bool Update(GamesKit::Zuduze::DedozaZazad& st) override {
         std::erase_if(fingers, [this](const auto& f) {
@@ -64,8 +64,8 @@ private:
     std::set<const void*> pressed, lifted;
 };
 
-engine::Ref<FoodBlueprint> Lens(FoodType type = FoodType::TOMATO, bool trash = false,
-                                std::vector<engine::Ref<FoodBlueprint>> parts = {}, float r = 1.5f) {
+engine::Ref<FoodBlueprint> LensOfKnife(FoodType type = FoodType::TOMATO, bool trash = false,
+                                       std::vector<engine::Ref<FoodBlueprint>> parts = {}, float r = 1.5f) {
     auto b = engine::ScriptableObject::CreateInstance<FoodBlueprint>();
     b->Type = type;
     b->TrashObject = trash;
@@ -99,7 +99,7 @@ protected:
         auto host = engine::GameObject::Create("TouchManager");
         host->SetActive(false);
         touches = AddTouchManager(*host, camera);
-        auto proxy = std::make_unique<ScriptedFingers>();
+        auto proxy = std::make_unique<ScriptedFingersOfKnife>();
         fingers = proxy.get();
         touches->SetProxy(std::move(proxy));
         host->SetActive(true);
@@ -138,7 +138,7 @@ protected:
     engine::Ref<B2DWorld> world;
     engine::Ref<engine::Camera> camera;
     engine::Ref<DedozaZazad> touches;
-    ScriptedFingers* fingers = nullptr;
+    ScriptedFingersOfKnife* fingers = nullptr;
     engine::Ref<FoodController> controller;
 };
 
@@ -189,7 +189,7 @@ TEST_F(OnTheBoard, ACutLeavesTwoFoodsInTheWorldInTheirPlacesWithTheirAreas) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int bodies = Bodies();
-        FoodGameObject* fgo = Spawn(Lens(), {2.0f, 1.0f, 0.0f});
+        FoodGameObject* fgo = Spawn(LensOfKnife(), {2.0f, 1.0f, 0.0f});
         ASSERT_TRUE(fgo && fgo->NativeBody());
         std::shared_ptr<FoodInstance> old = fgo->Instance;
         const float whole = Area(old->HullTriangles);
@@ -232,9 +232,9 @@ TEST_F(OnTheBoard, ACutLeavesTwoFoodsInTheWorldInTheirPlacesWithTheirAreas) {
 }
 
 TEST_F(OnTheBoard, ATrashPartIsReportedForDetachingAndTheKnifeDetachesIt) {
-    auto stalk = Lens(FoodType::TRASH, true, {}, 0.6f);
+    auto stalk = LensOfKnife(FoodType::TRASH, true, {}, 0.6f);
     stalk->TrashOriginOffset = {0.0f, 2.0f, 0.0f};
-    FoodGameObject* fgo = Spawn(Lens(FoodType::CARROT, false, {stalk}));
+    FoodGameObject* fgo = Spawn(LensOfKnife(FoodType::CARROT, false, {stalk}));
     ASSERT_TRUE(fgo);
     FoodInstance* part = fgo->Instance->AttachmentPoints.front()->farInstance();
     const float partArea = part->HullArea;
@@ -253,7 +253,7 @@ TEST_F(OnTheBoard, ATrashPartIsReportedForDetachingAndTheKnifeDetachesIt) {
 }
 
 TEST_F(OnTheBoard, AFoodFollowsTheFingerThatPickedItUpAndFallsWhenLetGo) {
-    FoodGameObject* fgo = Spawn(Lens());
+    FoodGameObject* fgo = Spawn(LensOfKnife());
     const int bodies = Bodies();
     auto finger = Press({0.2f, 0.1f});
     Frames(1);
@@ -285,7 +285,7 @@ TEST_F(OnTheBoard, ASwipeCutsTheFoodOnceIntoTwoFoodsInTheWorld) {
     auto knife = engine::GameObject::Create("Knife")->AddComponent<NinjaSwordController>();
     world->Gravity = {0.0f, 0.0f};
     B2D::SetGravity(world->World(), {0.0f, 0.0f});
-    ASSERT_TRUE(Spawn(Lens()));
+    ASSERT_TRUE(Spawn(LensOfKnife()));
     // The knife cuts no sooner than 0.3 s after it started.
     Frames(20);
     auto finger = Press({-6.0f, 0.3f});
@@ -314,7 +314,7 @@ TEST_F(OnTheBoard, TwoHundredCutsLeaveNoObjectBodyOrFixtureBehind) {
     const size_t objectsBefore = 1; // the food template
     int divided = 0;
     for (int i = 0; i < 200; ++i) {
-        FoodGameObject* fgo = Spawn(Lens(), {0.0f, 0.0f, 0.0f});
+        FoodGameObject* fgo = Spawn(LensOfKnife(), {0.0f, 0.0f, 0.0f});
         ASSERT_TRUE(fgo);
         // Through the middle, off-centre (a small half falls off) and past the food.
         const float x = i % 3 == 0 ? 0.0f : (i % 3 == 1 ? 1.2f : 4.0f);
