@@ -119,7 +119,9 @@ TEST_F(Judgement, TheDrinkIsJudgedByItsJuicedFoodsThinnedByWater) {
     for (int n = 0; n < 6; ++n) {
         many.Add(KindOfFoodJudgement(kinds[n]));
         EXPECT_EQ(juice.EvaluateOverSpice(n + 1), expected[n]) << n + 1 << " kinds";
-        if (expected[n] != FoodValue::NONE) EXPECT_EQ(FoodJudgement::EvaluateDrink(juice, many.list, t), expected[n]);
+        if (expected[n] != FoodValue::NONE) {
+            EXPECT_EQ(FoodJudgement::EvaluateDrink(juice, many.list, t), expected[n]);
+        }
     }
 }
 

@@ -99,7 +99,9 @@ TEST_F(ADrink, TheFirstPourFillsTo016AndEachStepAfterAddsAHalfPercent) {
         EXPECT_NEAR(l->state.waterPercent, c.waterShare, 1e-6f);
         EXPECT_FALSE(l->state.empty);
         EXPECT_TRUE(Liquid::WasPoured()) << "the table's glass will drop in";
-        if (c.pours == 1) EXPECT_EQ(l->currentColor, c.water ? l->WaterColor : kOrange) << "the first pour's colour";
+        if (c.pours == 1) {
+            EXPECT_EQ(l->currentColor, c.water ? l->WaterColor : kOrange) << "the first pour's colour";
+        }
         Frames(90);
         EXPECT_NEAR(l->transform()->localPosition().y, Liquid::SurfaceY(kStartY, c.fill), 0.01f)
             << "the surface follows";

@@ -265,7 +265,9 @@ TEST_F(AtTheFridge, TheVegetarianPreferenceAbsentZeroOrOneGivesNormalNormalVeget
         EXPECT_EQ(items, 2);
         // The fridge never wrote the preference.
         EXPECT_EQ(engine::PlayerPrefs::HasKey(FridgeSets::VegetarianModePlayerPrefsKey), c.pref >= 0);
-        if (c.pref >= 0) EXPECT_EQ(engine::PlayerPrefs::GetInt(FridgeSets::VegetarianModePlayerPrefsKey), c.pref);
+        if (c.pref >= 0) {
+            EXPECT_EQ(engine::PlayerPrefs::GetInt(FridgeSets::VegetarianModePlayerPrefsKey), c.pref);
+        }
         engine::Object::Destroy(f->gameObject());
         Frames(1);
     }
