@@ -117,7 +117,7 @@ def read_mesh(path):
 
 
 def newest_glb(name):
-    found = glob.glob(os.path.join(BUILD, 'model-cache', '*', name + '-*.glb'))
+    found = glob.glob(os.path.join(BUILD, 'model-cache', 'cooking', name + '-*.glb'))
     return max(found, key=os.path.getmtime) if found else None
 
 
