@@ -11,6 +11,7 @@
 #include "games/elements_lab/lab/WaveAnimator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -80,8 +81,9 @@ TEST_F(SmallComponents, TheMoveCycleReachesItsOffsetExactlyInTheMiddleOfItsWindo
 TEST_F(SmallComponents, TheRockAndTheSwayFollowTheirSines) {
     auto rock = GameObject::Create("Bottle")->AddComponent<BopAnimation>();
     Frames(1);
+    // (started somewhere in the first half turn, then one frame's step on, however long the frame)
     EXPECT_GE(rock->timer, 0.0f);
-    EXPECT_LE(rock->timer, 3.1416f);
+    EXPECT_LE(rock->timer, 3.1416f + rock->speed * engine::Time::deltaTime());
     rock->timer = 0.0f;
     rock->Step(3.14159265f / 10.0f); // timer pi/2 at speed 5
     EXPECT_NEAR(rock->transform()->localEulerAngles().z, 10.0f, 1e-3f);
