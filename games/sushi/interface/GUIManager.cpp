@@ -224,12 +224,16 @@ void StationNavigationCornerButtons::Setup() {
     MasterBehaviour::Setup();
     _stationManager = FindGuiMaster<StationManager>();
     if (_stationManager) {
-        _stationManager->onStationSelect.push_back([this] { OnStationSelect(); });
-        _stationManager->onStationTransition.push_back([this] { OnStationTransition(); });
+        _stationManager->onStationSelect.Add(this, &StationNavigationCornerButtons::OnStationSelect);
+        _stationManager->onStationTransition.Add(this, &StationNavigationCornerButtons::OnStationTransition);
     }
 }
 
 void StationNavigationCornerButtons::Unsetup() {
+    if (_stationManager) {
+        _stationManager->onStationSelect.Remove(this, &StationNavigationCornerButtons::OnStationSelect);
+        _stationManager->onStationTransition.Remove(this, &StationNavigationCornerButtons::OnStationTransition);
+    }
     Register(false);
     _touchedButton = nullptr;
     _grabbedTouch.reset();

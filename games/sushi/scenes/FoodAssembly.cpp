@@ -348,7 +348,7 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     // Each station tells the food its physics as it is selected, the pan burns only at the hot
     // plate, and a food carried in by a bench button is dropped into its station. The tray itself
     // follows the stations' own steps through the hooks above.
-    stationManager.onStationSelect.push_back([s, fm, pan, carried] {
+    stationManager.onStationSelect.Add([s, fm, pan, carried] {
         Station* st = s->station();
         if (!st) return;
         fm->SetPhysicsConfiguration(StationPhysics(*st));

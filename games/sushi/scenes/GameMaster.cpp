@@ -192,19 +192,12 @@ void GameController::StartExitProcess() {
 engine::Routine GameController::ExitProcess() {
     // The restaurant fades to the departure colour first (touch is off meanwhile).
     while (FadeQuad::Instance() && FadeQuad::Instance()->IsFading()) co_await engine::NextFrame{};
-    if (!ShellBridge::CanLeave()) {
+    // The navigator is asked once; the exit handlers run only once it has taken the player home,
+    // so a refusal leaves them all in place for the next try.
+    if (!ShellBridge::LeaveGame([] { RaiseContentExit(); })) {
         ++refusals;
         engine::Debug::LogWarning("[GameController] The shell cannot take the player home now; the restaurant "
                                   "stays open");
-        _exiting = false;
-        if (auto game = Game::Instance(); game && game->stationManager) game->stationManager->ResumeAfterRefusedExit();
-        co_return;
-    }
-    RaiseContentExit();
-    co_await engine::WaitForEndOfFrame{};
-    if (!ShellBridge::LeaveGame()) {
-        ++refusals;
-        engine::Debug::LogWarning("[GameController] The shell refused the way home; the restaurant stays open");
         _exiting = false;
         if (auto game = Game::Instance(); game && game->stationManager) game->stationManager->ResumeAfterRefusedExit();
         co_return;

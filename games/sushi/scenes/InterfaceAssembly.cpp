@@ -4,6 +4,7 @@
 #include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/interface/GUIManager.h"
+#include "games/sushi/interface/MusicPlayer.h"
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/interface/RotationButton.h"
 #include "games/sushi/interface/ScreenButtons.h"
@@ -225,7 +226,7 @@ void AddBenchButtons(StationManager& stations) {
     radio->wheelFrontTransform = joint("knobVolume");
     StationManager* s = &stations;
     RadioGUI* r = radio.get();
-    stations.onStationSelect.push_back([s, r] { r->OnStationSelect(s->type() == StationType::FoodPreparation); });
+    stations.onStationSelect.Add([s, r] { r->OnStationSelect(s->type() == StationType::FoodPreparation); });
 }
 
 // A screen button that shrinks on squarer screens as it wakes (after the game root and its aspect
@@ -312,6 +313,9 @@ void FillStationHooks(StationManager& stations, GUIManager& gui, ToolManager& to
     hooks.showNavigationBar = [g](bool show) { g->SetNavigationBarEnabled(show); };
     hooks.showHomeButton = [g](bool show, float startDelay) { g->SetExitToStartButtonEnabled(show, startDelay); };
     hooks.selectNoTool = [t] { t->SelectTool(ToolType::None); };
+    hooks.fadeOutMusic = [](float seconds) {
+        if (auto music = MusicPlayer::Instance()) music->FadeOutAndStopCurrentSong(seconds);
+    };
     hooks.toolWantsTouchFromStation = [t](const STTouch& touch) {
         return t->IsInterestedInReceivingTouchFromStation(touch);
     };

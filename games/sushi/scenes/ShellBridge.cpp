@@ -38,9 +38,10 @@ bool ShellBridge::CanLeave() {
     return !navigator || navigator->CanNavigateToProject();
 }
 
-bool ShellBridge::LeaveGame() {
+bool ShellBridge::LeaveGame(const std::function<void()>& onAccepted) {
     if (!CanLeave()) return false;
-    return Exit().Leave([] {
+    return Exit().Leave([&onAccepted] {
+        if (onAccepted) onAccepted();
         ++ShellBridge::timesLeft;
         s_left = true;
         ResetStatics();

@@ -6,14 +6,17 @@
 
 #include "games/sushi/Export.h"
 
+#include <functional>
+
 namespace Maroki {
 
 struct GAMES_SUSHI_API ShellBridge {
     // Whether the shell would take the player home now (no navigator counts as yes).
     static bool CanLeave();
-    // Asks the shell to take over, then puts the game's statics back; false when refused or when
-    // this visit was left already.
-    static bool LeaveGame();
+    // Asks the shell to take over once; once it has, runs `onAccepted` (the game's exit handlers)
+    // and puts the game's statics back. False, with nothing run, when refused or when this visit
+    // was left already.
+    static bool LeaveGame(const std::function<void()>& onAccepted = {});
     // Hands the shell's layer operations and the content description's names to LayerMask.
     static void InstallLayerMap();
     // A new visit has begun: the game may be left again.

@@ -32,13 +32,18 @@ void PushTableTowardsView(engine::Material& material, int renderQueue) {
 
 void DoorStation::Setup() {
     Station::Setup();
-    if (stationManager) stationManager->onStationSelect.push_back([this] { OnStationSelect(); });
+    if (stationManager) stationManager->onStationSelect.Add(this, &DoorStation::OnStationSelect);
     const int count = stationManager && stationManager->hooks.tutorialCount ? stationManager->hooks.tutorialCount() : 0;
     s_isTutorialPending = count < tutorialShowCount;
     _isPendingToShowHomeButton = s_isTutorialPending;
     // In a tutorial visit the home button waits, hidden, until its time at the door has come.
     if (_isPendingToShowHomeButton && stationManager && stationManager->hooks.showHomeButton)
         stationManager->hooks.showHomeButton(false, 0.0f);
+}
+
+void DoorStation::Unsetup() {
+    if (stationManager) stationManager->onStationSelect.Remove(this, &DoorStation::OnStationSelect);
+    Station::Unsetup();
 }
 
 void DoorStation::OnStationSelect() {
@@ -89,7 +94,7 @@ void DoorStation::OnStationUpdate() {
 
 void FoodPreparationStation::Setup() {
     Station::Setup();
-    if (stationManager) stationManager->onStationSelect.push_back([this] { OnStationSelect(); });
+    if (stationManager) stationManager->onStationSelect.Add(this, &FoodPreparationStation::OnStationSelect);
 }
 
 void FoodPreparationStation::Tick() {
@@ -108,6 +113,7 @@ void FoodPreparationStation::Tick() {
 }
 
 void FoodPreparationStation::Unsetup() {
+    if (stationManager) stationManager->onStationSelect.Remove(this, &FoodPreparationStation::OnStationSelect);
     // (the base's is not run: the materials are shared, only their shine is put back)
     if (toolMaterial) toolMaterial->SetFloat("_CustomTime", 0.0f);
     if (fridgeWheelMaterial) fridgeWheelMaterial->SetFloat("_CustomTime", 0.0f);
@@ -295,7 +301,12 @@ void PlatingStation::Init() {
 
 void PlatingStation::Setup() {
     Station::Setup();
-    if (stationManager) stationManager->onStationSelect.push_back([this] { OnStationSelect(); });
+    if (stationManager) stationManager->onStationSelect.Add(this, &PlatingStation::OnStationSelect);
+}
+
+void PlatingStation::Unsetup() {
+    if (stationManager) stationManager->onStationSelect.Remove(this, &PlatingStation::OnStationSelect);
+    Station::Unsetup();
 }
 
 void PlatingStation::OnStationSelect() {
@@ -340,7 +351,12 @@ void PlatingStation::ForPhoto(bool on) {
 
 void ServingStation::Setup() {
     Station::Setup();
-    if (stationManager) stationManager->onStationSelect.push_back([this] { OnStationSelect(); });
+    if (stationManager) stationManager->onStationSelect.Add(this, &ServingStation::OnStationSelect);
+}
+
+void ServingStation::Unsetup() {
+    if (stationManager) stationManager->onStationSelect.Remove(this, &ServingStation::OnStationSelect);
+    Station::Unsetup();
 }
 
 void ServingStation::ShowCharacterButton(bool active, bool overrideRemoveByPress) {

@@ -67,6 +67,7 @@ public:
     static void ClearStaticVariables() { s_isTutorialPending = false; }
 
     void Setup() override;
+    void Unsetup() override;
     void OnStationUpdate() override;
 
 private:
@@ -248,6 +249,7 @@ public:
     void OnStationSelect();
     void Init() override;
     void Setup() override;
+    void Unsetup() override;
     void OnStationStart() override;
     void OnStationEnd() override;
 
@@ -273,6 +275,7 @@ public:
     void ShowCharacterButton(bool active, bool overrideRemoveByPress);
     void OnStationSelect();
     void Setup() override;
+    void Unsetup() override;
     void OnStationUpdate() override;
 
 private:

@@ -75,6 +75,7 @@ void StationDragging::SetDraggingTargetFromStation(Station& station, bool animat
 void StationDragging::StartMovingTowardsTargetStation() {
     if (_travelling) return;
     _travelling = true;
+    if (manager && manager->hooks.selectNoTool) manager->hooks.selectNoTool();
     if (manager) manager->OnStationEnd();
 }
 

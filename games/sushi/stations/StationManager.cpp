@@ -2,6 +2,7 @@
 // leaving.
 #include "games/sushi/stations/StationManager.h"
 
+#include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/stations/CameraManager.h"
 #include "games/sushi/stations/Decorations.h"
@@ -64,7 +65,8 @@ void StationManager::Unsetup() {
         if (auto touch = DedozaZazad::Instance())
             touch->RemoveTouchDelegate(DedozaZazad::OnTouchDelegate(this, &StationManager::OnTouch));
     _subscribed = false;
-    onStationSelect.clear();
+    onStationSelect.Clear();
+    onStationTransition.Clear();
     MasterBehaviour::Unsetup();
 }
 
@@ -129,8 +131,7 @@ bool StationManager::Select(StationType type, bool animateTransition) {
     _isDraggingEnabled = !newGroup->showBackButton;
     if (!_station) return false;
     stationDragging->SetDraggingTargetFromStation(*_station, animateTransition);
-    if (type != oldType)
-        for (size_t i = 0; i < onStationSelect.size(); ++i) onStationSelect[i]();
+    if (type != oldType) onStationSelect.Invoke();
     return true;
 }
 
@@ -151,7 +152,9 @@ void StationManager::EnterRestaurant() {
 void StationManager::ExitRestaurant() {
     if (_exitRestaurant) return;
     _exitRestaurant = true;
+    if (hooks.selectNoTool) hooks.selectNoTool();
     if (auto* fade = FadeQuad::Instance()) fade->FadeInColor(departureColor, false);
+    if (hooks.fadeOutMusic) hooks.fadeOutMusic(1.0f);
     if (auto touch = DedozaZazad::Instance()) touch->Deactivate();
     if (_station) _station->OnStationEnd();
 }
@@ -234,7 +237,7 @@ void StationManager::TransitionTo(StationType type, const engine::Ref<engine::Tr
     _transitionStation = type;
     if (auto* fade = FadeQuad::Instance()) fade->FadeInColor(GetStationColor(type), false);
     if (auto* cameras = CameraManager::Instance()) cameras->ZoomTo(offset, zoomIn, true);
-    for (size_t i = 0; i < onStationTransition.size(); ++i) onStationTransition[i]();
+    onStationTransition.Invoke();
     if (auto touch = DedozaZazad::Instance()) touch->Deactivate();
 }
 
@@ -273,6 +276,7 @@ void StationManager::FinishTransitionAfterFade() {
     // The screen is covered: a good moment to let go of what the last station held.
     engine::Resources::UnloadUnusedAssets();
     if (auto* fade = FadeQuad::Instance()) fade->FadeOutColor(FadeQuad::lastFadeColor, true);
+    if (auto* shadows = ShadowManager::Instance()) shadows->FinishFreeingAnimations();
     Select(_transitionStation, false);
     if (_station && _station->setupType == StationSetupType::SubStation && hooks.closeTray && hooks.tableFoodCount &&
         hooks.tableFoodCount() > 0)

@@ -22,6 +22,7 @@
 
 #include "games/kit/touch/STTouch.h"
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 
 #include <functional>
@@ -45,6 +46,8 @@ struct GAMES_SUSHI_API StationHooks {
     std::function<int()> tableFoodCount;
     std::function<void()> moveTableFoodToTray;
     std::function<void()> selectNoTool;
+    // Fades the current song out over that many seconds and stops it.
+    std::function<void(float seconds)> fadeOutMusic;
     std::function<void(bool show)> showBackButton, showNavigationBar;
     std::function<void(bool show, float startDelay)> showHomeButton;
     std::function<void()> highlightFridgeFoods;
@@ -80,9 +83,11 @@ public:
     std::vector<StationLimit> stationLimits;
     StationHooks hooks;
 
-    std::vector<std::function<void()>> onStationSelect;
+    // Raised after each change of station. A listener that goes before the manager removes its
+    // handler in its own Unsetup (a member handler removes with Remove(this, &T::Method)).
+    engine::Event<> onStationSelect;
     // Raised as a zoom transition begins.
-    std::vector<std::function<void()>> onStationTransition;
+    engine::Event<> onStationTransition;
 
     engine::Color GetStationColor(StationType type) const;
     // A zoom to the station, into `targetTransform` (zoomIn) or out; nothing while one runs.

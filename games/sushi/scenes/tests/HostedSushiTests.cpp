@@ -74,9 +74,12 @@ TEST_F(SushiHosted, AWayHomeTheNavigatorRefusesIsLoggedAndTheRestaurantShowsAgai
     auto navigator = PipkinApp::Project::ProjectNavigator::ExistingInstance();
     navigator->SetState(State::NavigateToContent); // busy: it refuses
     const int refusals = GameController::refusals, left = ShellBridge::timesLeft;
+    const int handlers = GameController::ExitHandlerCount();
+    ASSERT_GT(handlers, 0);
     BackKey(30);
     ASSERT_TRUE(FramesUntil([&] { return GameController::refusals == refusals + 1; }, 5.0));
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "cannot take the player home"), 1);
+    EXPECT_EQ(GameController::ExitHandlerCount(), handlers) << "a refused way home runs no exit handler";
     ASSERT_TRUE(FramesUntil([] { return !FadeQuad::Instance()->IsDrawing(); }, 5.0)) << "the restaurant shows again";
     EXPECT_FALSE(manager->IsExitingRestaurant());
     EXPECT_TRUE(GamesKit::Zuduze::DedozaZazad::Instance()->IsRunning()) << "touch is on";
@@ -86,6 +89,27 @@ TEST_F(SushiHosted, AWayHomeTheNavigatorRefusesIsLoggedAndTheRestaurantShowsAgai
     BackKey(30);
     ASSERT_TRUE(WaitFor(State::Project));
     EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+}
+
+// The exit handlers run once the navigator has taken the way home, never before it was asked:
+// a handler that makes the navigator busy cannot turn the way home into a refusal.
+TEST_F(SushiHosted, TheExitHandlersRunOnlyOnceTheNavigatorHasTakenTheWayHome) {
+    Enter();
+    auto* manager = Manager();
+    ASSERT_TRUE(manager->Select(StationType::Door, false));
+    Frames(5);
+    auto navigator = PipkinApp::Project::ProjectNavigator::ExistingInstance();
+    std::vector<State> seen;
+    auto owner = engine::GameObject::Create("ExitHandlerOwner");
+    ASSERT_TRUE(GameController::OnContentExit().Add(owner, "probe", [&] { seen.push_back(navigator->State()); }));
+    const int refusals = GameController::refusals, left = ShellBridge::timesLeft;
+    BackKey(30);
+    ASSERT_TRUE(WaitFor(State::Project)) << "home";
+    ASSERT_EQ(seen.size(), 1u) << "the handler ran once";
+    EXPECT_EQ(seen[0], State::NavigateToProject) << "it ran after the navigator said yes";
+    EXPECT_EQ(GameController::refusals, refusals);
+    EXPECT_EQ(ShellBridge::timesLeft, left + 1);
+    engine::Object::Destroy(owner);
 }
 
 // This machine draws in software, which is in the low group: the restaurant plays at half the

@@ -221,7 +221,7 @@ TEST_F(RestaurantKitchenTest, ABenchButtonZoomsIntoTheFryingPanAndTheBackKeyZoom
     ASSERT_TRUE(fryer);
     auto wall = Named("MagicWall")->GetComponent<MagicBackgroundWall>();
     int transitions = 0;
-    manager->onStationTransition.push_back([&] { ++transitions; });
+    manager->onStationTransition.Add([&] { ++transitions; });
 
     // A tap on the hot plate's button: the fade covers the view in its colour while the camera
     // flies in, touch is off, nothing else may be chosen meanwhile.

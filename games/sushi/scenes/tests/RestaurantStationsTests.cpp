@@ -90,7 +90,7 @@ TEST_F(RestaurantTest, AFingerSlidesTheViewToTheNextStationAndTheSameTypeAgainCh
     // The current type again: no end, no new previous station, no announcement.
     Frames(60);
     int announced = 0;
-    manager->onStationSelect.push_back([&] { ++announced; });
+    manager->onStationSelect.Add([&] { ++announced; });
     const int starts = manager->station()->timesStarted();
     EXPECT_TRUE(manager->Select(StationType::Fridge, true));
     Frames(3);

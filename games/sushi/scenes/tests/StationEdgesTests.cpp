@@ -137,6 +137,21 @@ TEST_F(StationEdgesTest, AStationsIntroSoundPlaysOnItsFirstStartOnly) {
     EXPECT_GE(manager->GetStation(StationType::Fridge)->timesStarted(), 3);
 }
 
+// A station that goes before the manager takes its listener with it: its set-up undone, the next
+// change of station no longer reaches it.
+TEST_F(StationEdgesTest, AStationsUndoneSetUpRemovesItsListener) {
+    RestAt(StationType::Fridge);
+    const size_t listeners = manager->onStationSelect.Count();
+    auto* serving = manager->GetStation(StationType::Serving);
+    ASSERT_TRUE(serving);
+    serving->_Unsetup();
+    EXPECT_EQ(manager->onStationSelect.Count(), listeners - 1);
+    serving->_Unsetup();
+    EXPECT_EQ(manager->onStationSelect.Count(), listeners - 1) << "a second undo removes no other";
+    RestAt(StationType::Door);
+    EXPECT_EQ(manager->type(), StationType::Door) << "the others are told on";
+}
+
 TEST_F(StationEdgesTest, OnePressIsFollowedAtATimeAndAStillPressReselectsTheStationOnRelease) {
     RestAt(StationType::Fridge);
     ASSERT_TRUE(manager->station()->hasTouchCollider);
@@ -146,7 +161,7 @@ TEST_F(StationEdgesTest, OnePressIsFollowedAtATimeAndAStillPressReselectsTheStat
         ++reapplied;
         if (bar) bar(show);
     };
-    manager->onStationSelect.push_back([&announced] { ++announced; });
+    manager->onStationSelect.Add([&announced] { ++announced; });
 
     // Two presses in one frame: the first the dragging takes is followed; the other is left alone.
     auto first = Press(Centre()), second = Press(Centre() + engine::Vector2{40.0f, 0.0f});

@@ -139,6 +139,22 @@ TEST_F(StationToolChoiceTest, EachStationChoosesItsToolAsTheViewArrives) {
     EXPECT_EQ(tools->selectedToolType(), ToolType::None);
 }
 
+// A tool belongs to its station: the view's travel to another station and the way home choose none,
+// so the hot plate's tool is not left chosen at the bench; the way home also fades the music out.
+TEST_F(StationToolChoiceTest, TheViewsTravelAndTheWayHomeChooseNoTool) {
+    RestAt(StationType::HotPlate);
+    ASSERT_EQ(tools->selectedToolType(), ToolType::FryingTool);
+    RestAt(StationType::FoodPreparation);
+    EXPECT_EQ(tools->selectedToolType(), ToolType::None) << "back at the bench";
+    tools->SelectTool(ToolType::Plating);
+    RestAt(StationType::Fridge);
+    EXPECT_EQ(tools->selectedToolType(), ToolType::None) << "along the row";
+    tools->SelectTool(ToolType::Plating);
+    ASSERT_TRUE(manager->hooks.fadeOutMusic) << "the assembly hands the music's fade in";
+    manager->ExitRestaurant();
+    EXPECT_EQ(tools->selectedToolType(), ToolType::None) << "on the way home";
+}
+
 TEST_F(StationToolChoiceTest, AFingerMovedInThePanShowsTheFryingSparklesUnderIt) {
     // As a child does it: a food off the tray onto the bench, then dragged onto the hot plate's
     // button, which zooms into the pan with it.
