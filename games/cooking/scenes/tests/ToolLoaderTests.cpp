@@ -6,7 +6,8 @@
 // is logged and no loader is made. The character view is built through the tool-scene kit: its
 // markers, walls, safe spot and table spawner, which brings the board's food back with the eater
 // told of each. "Game" holds the trail pool, which lends a trail to a food sized by it and takes
-// it back once the food stops moving it, and keeps it through a swap.
+// it back once the food stops moving it, and keeps it through a swap. A visit through all seven
+// tools, with the board's food carried along, writes nothing to the folders the app could write to.
 #include "games/cooking/food/EaterHooks.h"
 #include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodController.h"
@@ -18,7 +19,9 @@
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/scenes/StationScenes.h"
 #include "games/cooking/scenes/tests/KitchenHostedFixture.h"
 #include "games/cooking/tools/KitchenHooks.h"
 #include "games/cooking/tools/ToolLoader.h"
@@ -215,6 +218,32 @@ TEST_F(ToolSwapHosted, TheKitchensTrailPoolLendsTrailsSizedByTheFood) {
     ASSERT_TRUE(FramesUntil([] { return ToolUp(ToolType::CharacterView); }, 60.0));
     EXPECT_EQ(Pool::Instance().get(), pool.get()) << "the pool outlasts the swap";
     EXPECT_EQ(pool->LentCount(), 0);
+}
+
+TEST_F(ToolSwapHosted, AVisitThroughAllSevenToolsLeavesTheWritableFoldersUnchanged) {
+    Frames(10);
+    const auto before = WritableFolders();
+    OpenOnTheBoard();
+    const struct {
+        const char* scene;
+        ToolType tool;
+    } tools[] = {{kBoilerScene, ToolType::Boiler},
+                 {kFryingPanScene, ToolType::FryingPan},
+                 {StationScene::Juicer, ToolType::Juicer},
+                 {StationScene::Oven, ToolType::Oven},
+                 {StationScene::DeepFryer, ToolType::DeepFryer},
+                 {SceneNames::CharacterView, ToolType::CharacterView}};
+    for (const auto& t : tools) {
+        SCOPED_TRACE(t.scene);
+        ToolLoader::Instance()->Load(t.scene);
+        ASSERT_TRUE(FramesUntil([&t] { return ToolUp(t.tool); }, 60.0));
+        Frames(30);
+    }
+    // Out to character select, the kitchen gone.
+    BackKey();
+    ASSERT_TRUE(FramesUntil(&InCharacterSelect, 60.0)) << "back: character select";
+    Frames(10);
+    ExpectUnchanged(before);
 }
 
 } // namespace
