@@ -4,6 +4,8 @@
 
 #include "games/cooking/Export.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -65,6 +67,33 @@ enum class FoodValue : int32_t {
 // One of the seven spices of the tray's shakers and the lemon.
 enum class SpiceTaste : int32_t { SALT = 0, PEPPER = 1, HOT_SAUCE = 2, LEMON = 3, SOY = 4, KETCHUP = 5, DRESSING = 6 };
 inline constexpr int kSpiceCount = 7;
+
+// A spice level this close below 1 counts as full (float steps of 0.01 add up to just under 1).
+inline constexpr float kFullSpiceLevelSlack = 1e-4f;
+
+// Where `levels` (a food or the drink, each keeping the seven as Salty, Peppery, Hot, Sour, Soy,
+// Ketchup and Dressing) holds the level of `spice`; null for a value outside the seven.
+template <class Levels>
+float* SpiceLevelIn(Levels& levels, SpiceTaste spice) {
+    switch (spice) {
+    case SpiceTaste::SALT: return &levels.Salty;
+    case SpiceTaste::PEPPER: return &levels.Peppery;
+    case SpiceTaste::HOT_SAUCE: return &levels.Hot;
+    case SpiceTaste::LEMON: return &levels.Sour;
+    case SpiceTaste::SOY: return &levels.Soy;
+    case SpiceTaste::KETCHUP: return &levels.Ketchup;
+    case SpiceTaste::DRESSING: return &levels.Dressing;
+    }
+    return nullptr;
+}
+
+// A level of `spice` after one shake of `multiplier` (a hundredth of salt a shake, a twentieth of
+// the others), kept within 0 to 1; just under full counts as full.
+inline float NextSpiceLevel(SpiceTaste spice, float level, float multiplier) {
+    const float after = level + (spice == SpiceTaste::SALT ? 0.01f : 0.05f) * multiplier;
+    if (after >= 1.0f - kFullSpiceLevelSlack) return 1.0f;
+    return std::isfinite(after) ? std::clamp(after, 0.0f, 1.0f) : 0.0f;
+}
 
 // A way of cooking, applied by the cooking tools.
 enum class ToolEffect : int32_t { FRYING = 0, BOILING = 1, BAKEING = 2, DEEP_FRYING = 3 };

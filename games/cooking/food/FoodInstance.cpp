@@ -28,9 +28,6 @@ const bool kOverSpiceHookReset =
     engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
                                    "food: the over-spice listener", [] { OverSpiceHook() = nullptr; });
 
-// A level that has all but reached 1 by float steps is full.
-float SpiceClamp(float v) { return v >= 1.0f - FoodInstance::kFullLevelSlack ? 1.0f : Clamp01(v); }
-
 // The colour of the strongest cooking state: the first of deep-fried, boiled, fried, baked that
 // equals the largest level; `plain` when nothing is cooked.
 engine::Color CookedColor(const FoodInstance& p, const engine::Color& plain, const engine::Color& deepFryed,
@@ -100,18 +97,7 @@ void FoodInstance::BuildHull(const engine::Mesh& hull) {
 
 FoodType FoodInstance::Kind() const { return OriginBlueprint ? OriginBlueprint->Type : FoodType::TRASH; }
 
-float* FoodInstance::SpiceLevel(SpiceTaste spice) {
-    switch (spice) {
-    case SpiceTaste::SALT: return &Salty;
-    case SpiceTaste::PEPPER: return &Peppery;
-    case SpiceTaste::HOT_SAUCE: return &Hot;
-    case SpiceTaste::LEMON: return &Sour;
-    case SpiceTaste::SOY: return &Soy;
-    case SpiceTaste::KETCHUP: return &Ketchup;
-    case SpiceTaste::DRESSING: return &Dressing;
-    }
-    return nullptr;
-}
+float* FoodInstance::SpiceLevel(SpiceTaste spice) { return SpiceLevelIn(*this, spice); }
 
 float FoodInstance::SpiceLevelOf(SpiceTaste spice) const {
     const float* v = const_cast<FoodInstance*>(this)->SpiceLevel(spice);
@@ -259,9 +245,8 @@ void FoodInstance::RootAddSpiceTaste(SpiceTaste spice, float multiplier) { AddSp
 
 void FoodInstance::AddSpiceTaste(SpiceTaste spice, float multiplier, const FoodAttachmentPoint* comingFrom) {
     if (float* level = SpiceLevel(spice); level && std::isfinite(multiplier)) {
-        const float step = (spice == SpiceTaste::SALT ? 0.01f : 0.05f) * multiplier;
         const float before = *level;
-        *level = SpiceClamp(before + step);
+        *level = NextSpiceLevel(spice, before, multiplier);
         if (before < 1.0f && *level >= 1.0f) {
             if (const auto& listener = OverSpiceHook()) listener(spice, *this);
         }

@@ -58,7 +58,7 @@ public:
     // The vertex colour of an unspiced vertex.
     static constexpr engine::Color32 OrgColor{127, 127, 127, 0};
     // A spice level this close below 1 counts as full (float steps of 0.01 add up to just under 1).
-    static constexpr float kFullLevelSlack = 1e-4f;
+    static constexpr float kFullLevelSlack = kFullSpiceLevelSlack;
 
     // A new piece. With constructFromBlueprint it copies the blueprint's display mesh, builds its
     // hull and its trash parts (nested at most FoodBlueprint::kMaxTrashDepth deep); without, the

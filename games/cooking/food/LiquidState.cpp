@@ -17,18 +17,7 @@ constexpr SpiceTaste kSpices[] = {SpiceTaste::SALT, SpiceTaste::PEPPER,  SpiceTa
                                   SpiceTaste::SOY,  SpiceTaste::KETCHUP, SpiceTaste::DRESSING};
 } // namespace
 
-float* LiquidState::Level(SpiceTaste spice) {
-    switch (spice) {
-    case SpiceTaste::SALT: return &Salty;
-    case SpiceTaste::PEPPER: return &Peppery;
-    case SpiceTaste::HOT_SAUCE: return &Hot;
-    case SpiceTaste::LEMON: return &Sour;
-    case SpiceTaste::SOY: return &Soy;
-    case SpiceTaste::KETCHUP: return &Ketchup;
-    case SpiceTaste::DRESSING: return &Dressing;
-    }
-    return nullptr;
-}
+float* LiquidState::Level(SpiceTaste spice) { return SpiceLevelIn(*this, spice); }
 
 float LiquidState::LevelOf(SpiceTaste spice) const {
     const float* level = const_cast<LiquidState*>(this)->Level(spice);
@@ -77,10 +66,8 @@ bool LiquidState::AddSpice(SpiceTaste spice, float multiplier) {
     float* level = Level(spice);
     if (!level || !std::isfinite(multiplier)) return false;
     const float before = *level;
-    const float step = (spice == SpiceTaste::SALT ? 0.01f : 0.05f) * multiplier;
-    // (the same slack as a food's levels: a hundred salt steps fill it, whatever float rounding says)
-    const float after = before + step;
-    *level = after >= 1.0f - FoodInstance::kFullLevelSlack ? 1.0f : std::clamp(after, 0.0f, 1.0f);
+    // (as a food's levels: a hundred salt steps fill it, whatever float rounding says)
+    *level = NextSpiceLevel(spice, before, multiplier);
     return before < 1.0f && *level >= 1.0f;
 }
 

@@ -36,7 +36,6 @@ namespace Brasko {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
-using GamesKit::SceneBuilding::Box;
 using GamesKit::SceneBuilding::Child;
 
 namespace {
@@ -51,35 +50,13 @@ void PlaceBoilerScene() {
     RegisterStationShaders();
     // The root, camera, markers at the pot's rim (its own round wall holds the food) and the spawner
     // of the food brought along, in the pot's middle.
-    const Vector3 middle{0.0f, -0.1f, 0.0f};
-    constexpr float kRim = 4.3f;
-    auto scene = BuildToolScene(kBoilerScene, ToolType::Boiler, ToolSceneCamera{kPotStove},
-                                ToolSceneMarkers{middle.y - kRim, middle.x - kRim, middle.x + kRim, false, {}},
-                                ToolSceneSpawners::Selected(middle + Vector3(0.0f, 0.5f, 0.0f)));
+    const StoveSceneLook look{kBoilerScene, ToolType::Boiler, kPotStove, kPotTile, false, {0.0f, -0.1f, 0.0f}, 4.3f};
+    auto scene = BuildStoveToolScene(look);
     auto root = scene.root;
-    for (int i = -3; i <= 3; ++i)
-        for (int j = -2; j <= 2; ++j)
-            if ((i + j) % 2 != 0) Box(root, "Tile", {i * 3.0f, j * 3.0f, 6.0f}, {2.9f, 2.9f, 0.2f}, kPotTile);
-
-    auto pot = SceneArt::Model(root, "BoilerPot", "BoilerPot", middle, 1.0f);
-    if (!pot) {
-        pot = Child(root, "BoilerPot", middle);
-        Box(pot, "PotStandIn", {0.0f, 0.0f, 2.4f}, {8.6f, 8.6f, 0.4f}, {0.72f, 0.78f, 0.86f, 1.0f});
-    }
-    auto centre = StoveVesselBone(pot, "Center", Vector3(0.0f), "pot");
-    auto wall = StoveVesselBone(pot, "container", {4.3f, 0.0f, 0.0f}, "pot");
-    const Vector3 c = centre->position();
-    const float radius = StoveVesselRadius(c, wall->position(), kRim);
-
-    auto area = Child(root, "FoodArea");
-    auto wallBody = StoveWallRing(area, "PotWall", c, radius, container, 1);
-
-    auto toolRoot = scene.toolRoot;
-    toolRoot->ToolAllowShadows = false;
-    toolRoot->AllowFoodInnerCollision = true;
-    toolRoot->spawnerSolver = SpawnerSolver::Circular;
-    toolRoot->SpawnRadius = 2.5f;
-    toolRoot->GroundDepth = 0.0f;
+    const StoveVessel pot =
+        PlaceStoveVessel(root, look, "BoilerPot", "pot", "PotStandIn", 2.4f, {0.72f, 0.78f, 0.86f, 1.0f}, "PotWall", 1);
+    const Vector3 c = pot.c;
+    const float radius = pot.radius;
 
     // Bubbles from the bottom and on the surface; their rates follow the warm-up.
     auto bottom = Child(root, "BottomBubbles", {c.x, c.y, 1.5f});
@@ -96,10 +73,7 @@ void PlaceBoilerScene() {
     auto controllerObject = Child(root, "PotController");
     controllerObject->SetActive(false);
     auto controller = controllerObject->AddComponent<BoilerController>();
-    controller->PanTransform = centre;
-    controller->PanRadius = radius;
-    controller->CollisionRotationPivot = pot->transform();
-    controller->wallBody = wallBody;
+    TieStoveController(*controller, pot);
     controller->ComponentToAttach = ComponentToAttach::Of<BoilingFood>();
     controller->BoilParticles = {bottomSystem};
     controller->TopBoilParticles = {topSystem};

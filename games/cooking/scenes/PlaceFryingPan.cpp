@@ -72,32 +72,19 @@ void PlaceFryingPanScene() {
     RegisterFoodShaders();
     RegisterStationShaders();
     // The root, camera, markers at the pan's rim (its own round wall holds the food) and the spawner
-    // of the food brought along, in the pan's middle.
-    const Vector3 middle{0.0f, -0.1f, 0.0f};
-    constexpr float kRim = 4.2f;
-    auto scene = BuildToolScene(kFryingPanScene, ToolType::FryingPan, ToolSceneCamera{kStoveTop},
-                                ToolSceneMarkers{middle.y - kRim, middle.x - kRim, middle.x + kRim, false, {}},
-                                ToolSceneSpawners::Selected(middle + Vector3(0.0f, 0.5f, 0.0f)));
+    // of the food brought along, in the pan's middle, before the stove top's warm tiles.
+    const StoveSceneLook look{
+        kFryingPanScene, ToolType::FryingPan, kStoveTop, kStoveTile, true, {0.0f, -0.1f, 0.0f}, 4.2f};
+    auto scene = BuildStoveToolScene(look);
     auto root = scene.root;
 
-    // The stove top behind the pan: warm tiles.
-    for (int i = -3; i <= 3; ++i)
-        for (int j = -2; j <= 2; ++j)
-            if ((i + j) % 2 == 0) Box(root, "Tile", {i * 3.0f, j * 3.0f, 6.0f}, {2.9f, 2.9f, 0.2f}, kStoveTile);
-
-    // The pan, its middle and its inner wall.
-    auto pan = SceneArt::Model(root, "FryingPan", "FryingPan", middle, 1.0f);
-    if (!pan) {
-        pan = Child(root, "FryingPan", middle);
-        Box(pan, "PanStandIn", {0.0f, 0.0f, 1.0f}, {8.4f, 8.4f, 0.4f}, {0.42f, 0.44f, 0.5f, 1.0f});
-    }
-    auto centre = StoveVesselBone(pan, "Center", Vector3(0.0f), "pan");
-    auto wall = StoveVesselBone(pan, "container", {4.2f, 0.0f, 0.0f}, "pan");
-    const Vector3 c = centre->position();
-    const float radius = StoveVesselRadius(c, wall->position(), kRim);
+    // The pan, its middle, its inner wall and the ring that holds the food.
+    const StoveVessel pan = PlaceStoveVessel(root, look, "FryingPan", "pan", "PanStandIn", 1.0f,
+                                             {0.42f, 0.44f, 0.5f, 1.0f}, "PanWall", 0x21);
+    const Vector3 c = pan.c;
+    const float radius = pan.radius;
 
     // The warm glow over the face, blending in as the pan warms up.
-    RegisterStationShaders();
     auto glowMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find(kPanBlendShader));
     if (auto glow =
             SceneArt::Prop(root, "Models/PotWater.mesh", "PanGlow", {c.x, c.y, 0.3f}, radius / 4.25f, glowMaterial)) {
@@ -105,24 +92,11 @@ void PlaceFryingPanScene() {
         glow->AddComponent<CookingPanBlender>();
     }
 
-    auto area = Child(root, "FoodArea");
-    auto wallBody = StoveWallRing(area, "PanWall", c, radius, container, 0x21);
-
-    auto toolRoot = scene.toolRoot;
-    toolRoot->ToolAllowShadows = false;
-    toolRoot->AllowFoodInnerCollision = true;
-    toolRoot->spawnerSolver = SpawnerSolver::Circular;
-    toolRoot->SpawnRadius = 2.5f;
-    toolRoot->GroundDepth = 0.0f;
-
     root->AddComponent<ButterColor>()->TimeToBurn = 30.0f;
 
     auto controllerObject = Child(root, "PanController");
     auto controller = controllerObject->AddComponent<FryingPanController>();
-    controller->PanTransform = centre;
-    controller->PanRadius = radius;
-    controller->CollisionRotationPivot = pan->transform();
-    controller->wallBody = wallBody;
+    TieStoveController(*controller, pan);
     controller->ComponentToAttach = ComponentToAttach::Of<FryingFood>();
 
     // The fizz of the fat, following the butter clock; a shimmer that grows in with it.

@@ -7,10 +7,9 @@
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/Liquids.h"
 #include "games/cooking/kit/TouchManager.h"
+#include "games/cooking/kit/tests/ScriptedFingers.h"
 #include "games/cooking/kitchen/DrinkingGlass.h"
 #include "games/cooking/kitchen/Hose.h"
-
-#include "games/kit/physics2d/tests/Physics2DFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 namespace Brasko {
@@ -29,50 +27,13 @@ using engine::Vector2;
 using engine::Vector3;
 using GamesKit::Zuduze::STTouchState;
 
-class ScriptedFingers : public GamesKit::Zuduze::TouchProxy {
-public:
-    bool Update(GamesKit::Zuduze::DedozaZazad& st) override {
-        std::erase_if(fingers, [this](const auto& f) {
-            if (!lifted.count(f.get())) return false;
-            lifted.erase(f.get());
-            pressed.erase(f.get());
-            return true;
-        });
-        for (auto& f : fingers) {
-            if (pressed.count(f.get()) && f->State == STTouchState::Press) f->State = STTouchState::Hold;
-            st.SubmitTouch(f);
-            pressed.insert(f.get());
-            if (f->State == STTouchState::Release) lifted.insert(f.get());
-        }
-        return !fingers.empty();
-    }
-    void ReleaseAllTouches() override {
-        for (auto& f : fingers) f->State = STTouchState::Release;
-    }
-    std::vector<GamesKit::Zuduze::STTouchRef> fingers;
-
-private:
-    std::set<const void*> pressed, lifted;
-};
-
-class TheDrinks : public GamesKit::testing::Physics2DFixture {
+class TheDrinks : public testing::ScriptedFingersFixture {
 protected:
     void SetUp() override {
         Physics2DFixture::SetUp();
         RegisterPhysics();
         world = MakeWorld(true);
-        auto cam = engine::GameObject::Create("Camera");
-        cam->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-        camera = cam->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5.0f);
-        auto host = engine::GameObject::Create("TouchManager");
-        host->SetActive(false);
-        touches = AddTouchManager(*host, camera);
-        auto proxy = std::make_unique<ScriptedFingers>();
-        fingers = proxy.get();
-        touches->SetProxy(std::move(proxy));
-        host->SetActive(true);
+        MakeCameraAndTouches();
         controller = engine::GameObject::Create("food controller")->AddComponent<FoodController>();
         controller->Start();
         Frames(3); // the touch manager starts two frames after it is first active
@@ -121,23 +82,8 @@ protected:
         Frames(2);
         return glass;
     }
-    GamesKit::Zuduze::STTouchRef Press(Vector3 at) {
-        auto f = std::make_shared<GamesKit::Zuduze::STTouch>();
-        f->Index = static_cast<int>(fingers->fingers.size()) + 1;
-        f->State = STTouchState::Press;
-        MoveTo(*f, at);
-        fingers->fingers.push_back(f);
-        return f;
-    }
-    void MoveTo(GamesKit::Zuduze::STTouch& f, Vector3 at) const {
-        const Vector3 s = camera->WorldToScreenPoint(at);
-        f.Position = Vector2(s.x, s.y);
-    }
 
     engine::Ref<B2DWorld> world;
-    engine::Ref<engine::Camera> camera;
-    engine::Ref<DedozaZazad> touches;
-    ScriptedFingers* fingers = nullptr;
     engine::Ref<FoodController> controller;
     engine::Ref<engine::GameObject> corner;
     engine::Ref<DrinkingStraw> straw;

@@ -9,6 +9,7 @@
 #include "games/cooking/food/tests/FoodShapes.h"
 #include "games/cooking/kit/Cameras.h"
 #include "games/cooking/kit/TouchManager.h"
+#include "games/cooking/kit/tests/ScriptedFingers.h"
 #include "games/cooking/kitchen/Clock.h"
 #include "games/cooking/kitchen/FridgeController.h"
 #include "games/cooking/kitchen/FridgeFood.h"
@@ -18,8 +19,6 @@
 #include "games/cooking/kitchen/ToolButton.h"
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/tools/KitchenHooks.h"
-
-#include "games/kit/physics2d/tests/Physics2DFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptableObject.h"
@@ -34,7 +33,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -95,56 +93,16 @@ engine::Ref<FoodBlueprint> Lens(FoodType type = FoodType::TOMATO, float squish =
     return b;
 }
 
-// Fingers the test puts down, moves and lifts: a press is reported once and then held, a lift once
-// as a release and then gone.
-class ScriptedFingersOfFridgeAndShelf : public GamesKit::Zuduze::TouchProxy {
-public:
-    bool Update(GamesKit::Zuduze::DedozaZazad& st) override {
-        std::erase_if(fingers, [this](const auto& f) {
-            if (!lifted.count(f.get())) return false;
-            lifted.erase(f.get());
-            pressed.erase(f.get());
-            return true;
-        });
-        for (auto& f : fingers) {
-            if (pressed.count(f.get()) && f->State == STTouchState::Press) f->State = STTouchState::Hold;
-            st.SubmitTouch(f);
-            pressed.insert(f.get());
-            if (f->State == STTouchState::Release) lifted.insert(f.get());
-        }
-        return !fingers.empty();
-    }
-    void ReleaseAllTouches() override {
-        for (auto& f : fingers) f->State = STTouchState::Release;
-    }
-    std::vector<GamesKit::Zuduze::STTouchRef> fingers;
-
-private:
-    std::set<const void*> pressed, lifted;
-};
-
 // The furniture of the character view on its own: a camera 10 in front, the touch manager, the
 // food controller, a fridge (closed at x -8, out by 5.5, two slots in each set) and a shelf (closed
 // at x 8, in by 4.5, one tool button).
-class AtTheFridge : public GamesKit::testing::Physics2DFixture {
+class AtTheFridge : public testing::ScriptedFingersFixture {
 protected:
     void SetUp() override {
         Physics2DFixture::SetUp();
         RegisterPhysics();
         world = MakeWorld(true);
-        auto cam = engine::GameObject::Create("GameCamera");
-        cam->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-        camera = cam->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5.0f);
-        cam->AddComponent<GameCamera>();
-        auto host = engine::GameObject::Create("TouchManager");
-        host->SetActive(false);
-        touches = AddTouchManager(*host, camera);
-        auto proxy = std::make_unique<ScriptedFingersOfFridgeAndShelf>();
-        fingers = proxy.get();
-        touches->SetProxy(std::move(proxy));
-        host->SetActive(true);
+        MakeCameraAndTouches("GameCamera", [](engine::GameObject& cam) { cam.AddComponent<GameCamera>(); });
         foodController = engine::GameObject::Create("food controller")->AddComponent<FoodController>();
         foodController->Start();
         Frames(3); // the touch manager starts two frames after it is first active
@@ -206,10 +164,7 @@ protected:
         return fridge;
     }
 
-    Vector2 Screen(Vector3 world) const {
-        const Vector3 s = camera->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
+    // A finger of index 0 whose touch begins where and when it comes down.
     GamesKit::Zuduze::STTouchRef Press(Vector3 at) {
         auto f = std::make_shared<GamesKit::Zuduze::STTouch>();
         f->State = STTouchState::Press;
@@ -219,7 +174,6 @@ protected:
         return f;
     }
     void Move(const GamesKit::Zuduze::STTouchRef& f, Vector3 to) { f->Position = Screen(to); }
-    void Lift(const GamesKit::Zuduze::STTouchRef& f) { f->State = STTouchState::Release; }
     // A finger down and up again `frames` frames later, where it came down.
     void Tap(Vector3 at, int frames = 2) {
         auto f = Press(at);
@@ -232,9 +186,6 @@ protected:
     Vector3 FridgeCentre() const { return fridge->transform()->position(); }
 
     engine::Ref<B2DWorld> world;
-    engine::Ref<engine::Camera> camera;
-    engine::Ref<DedozaZazad> touches;
-    ScriptedFingersOfFridgeAndShelf* fingers = nullptr;
     engine::Ref<FoodController> foodController;
     engine::Ref<FridgeController> fridge;
     engine::Ref<ShelfController> shelf;

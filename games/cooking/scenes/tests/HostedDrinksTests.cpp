@@ -15,11 +15,11 @@
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/tests/KitchenHostedFixture.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "app/startup/tests/HeardSounds.h"
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/audio/AudioTrace.h"
@@ -33,48 +33,18 @@
 namespace Brasko {
 namespace {
 
-class DrinksHosted : public pipkin_test::HostedGameFixture {
+class DrinksHosted : public testing::KitchenHostedFixture {
 protected:
-    void RegisterGame() override { RegisterCookingScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool InTool(ToolType tool) {
-        auto root = ToolRootController::Instance();
-        auto gui = GUIController::Instance();
-        auto touch = DedozaZazad::Instance();
-        auto loader = ToolLoader::Instance();
-        return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
-               gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
-    }
-    static engine::Vector2 OnScreen(const engine::Vector3& world, const engine::Camera& camera) {
-        const auto p = camera.WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    void Tap(engine::Vector2 at) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(2);
-    }
     // In through character select to the character view.
     void ToTheCharacterView() {
-        EnterGame("Brasko");
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto m = StartMenuTest::Instance();
-                return m && !m->IsFadeing() && m->IsInCharacterSelect();
-            },
-            60.0));
-        auto plate = engine::GameObject::Find("Plate_Girl");
-        ASSERT_TRUE(plate);
-        Tap(OnScreen(plate->transform()->position() + engine::Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()));
-        ASSERT_TRUE(FramesUntil([] { return ToolLoader::Instance() && ToolRootController::Instance(); }, 60.0));
+        EnterTheKitchen();
+        if (HasFatalFailure()) return;
         if (!FramesUntil([] { return InTool(ToolType::CharacterView); }, 5.0)) {
             // The kitchen opened on another tool: Back leads to the character view.
             ASSERT_TRUE(FramesUntil([] { return InTool(ToolRootController::Instance()->toolType); }, 60.0));
             auto back = engine::GameObject::Find("BackButton");
             auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
-            Tap(OnScreen(back->transform()->position(), *gui));
+            Tap(Screen(back->transform()->position(), *gui));
             ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
         }
     }
@@ -96,12 +66,12 @@ TEST_F(DrinksHosted, TheHoseFillsTheGlassAtTheTableWhichDropsInAndSlidesAndEvery
     ASSERT_TRUE(cameraObject);
     const auto& camera = *cameraObject->GetComponent<engine::Camera>();
     const engine::Vector3 rest = nozzle->transform()->position();
-    const engine::Vector2 grab = OnScreen(rest, camera);
+    const engine::Vector2 grab = Screen(rest, camera);
     engine::Input::InjectTouch(0, engine::TouchPhase::Began, grab);
     Frames(2);
     for (int i = 1; i <= 40; ++i) {
         engine::Input::InjectTouch(0, engine::TouchPhase::Moved,
-                                   OnScreen(rest + engine::Vector3(-0.03f * i, -0.05f * i, 0.0f), camera));
+                                   Screen(rest + engine::Vector3(-0.03f * i, -0.05f * i, 0.0f), camera));
         Frames(2);
     }
     EXPECT_TRUE(glass->shown) << "the water brought the glass in";
@@ -113,7 +83,7 @@ TEST_F(DrinksHosted, TheHoseFillsTheGlassAtTheTableWhichDropsInAndSlidesAndEvery
     auto jet = engine::GameObject::Find("WaterJoint1");
     ASSERT_TRUE(jet);
     EXPECT_GT(jet->transform()->localScale().x, 0.9f) << "the water jet runs";
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, OnScreen(nozzle->transform()->position(), camera));
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, Screen(nozzle->transform()->position(), camera));
     Frames(120);
     EXPECT_LT(glm::length(nozzle->transform()->position() - rest), 1.5f) << "springing back";
     EXPECT_TRUE(pipkin_test::Heard("WaterTapLoop.*")) << "heard: " << pipkin_test::HeardClips();
@@ -124,15 +94,15 @@ TEST_F(DrinksHosted, TheHoseFillsTheGlassAtTheTableWhichDropsInAndSlidesAndEvery
     // The glass slides along the table under the finger.
     const float x = glass->transform()->position().x;
     const engine::Vector3 at = glass->transform()->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, OnScreen(at, camera));
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, Screen(at, camera));
     Frames(2);
     ASSERT_TRUE(glass->GotTouch());
     for (int i = 1; i <= 20; ++i) {
         engine::Input::InjectTouch(0, engine::TouchPhase::Moved,
-                                   OnScreen(at + engine::Vector3(-0.1f * i, 0.0f, 0.0f), camera));
+                                   Screen(at + engine::Vector3(-0.1f * i, 0.0f, 0.0f), camera));
         Frames(2);
     }
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, OnScreen(at + engine::Vector3(-2.0f, 0.0f, 0.0f), camera));
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, Screen(at + engine::Vector3(-2.0f, 0.0f, 0.0f), camera));
     Frames(60);
     EXPECT_LT(glass->transform()->position().x, x - 1.0f);
     EXPECT_FALSE(glass->GotTouch());
@@ -156,14 +126,14 @@ TEST_F(DrinksHosted, AGlassOfWaterHeldToTheMouthIsSippedThroughTheStrawAndTastes
     auto nozzle = engine::GameObject::Find("HoseNozzle");
     ASSERT_TRUE(nozzle);
     const engine::Vector3 rest = nozzle->transform()->position();
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, OnScreen(rest, camera));
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, Screen(rest, camera));
     Frames(2);
     for (int i = 1; i <= 40; ++i) {
         engine::Input::InjectTouch(0, engine::TouchPhase::Moved,
-                                   OnScreen(rest + engine::Vector3(-0.03f * i, -0.05f * i, 0.0f), camera));
+                                   Screen(rest + engine::Vector3(-0.03f * i, -0.05f * i, 0.0f), camera));
         Frames(2);
     }
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, OnScreen(nozzle->transform()->position(), camera));
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, Screen(nozzle->transform()->position(), camera));
     Frames(90);
     ASSERT_TRUE(glass->shown);
     const float full = glass->liquid->state.filledPercent;
@@ -175,7 +145,7 @@ TEST_F(DrinksHosted, AGlassOfWaterHeldToTheMouthIsSippedThroughTheStrawAndTastes
     auto& hooks = DrinkHooks::Get();
     ASSERT_TRUE(straw && straw->midJoint && hooks.MouthCenter) << "the eater tells the straw where its mouth is";
     engine::Vector3 finger = glass->transform()->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, OnScreen(finger, camera));
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, Screen(finger, camera));
     Frames(2);
     ASSERT_TRUE(glass->GotTouch());
     bool sipping = false;
@@ -183,7 +153,7 @@ TEST_F(DrinksHosted, AGlassOfWaterHeldToTheMouthIsSippedThroughTheStrawAndTastes
         engine::Vector3 gap = hooks.MouthCenter() - straw->midJoint->position();
         gap.z = 0.0f;
         if (glm::length(gap) > 0.2f) finger += gap * 0.2f;
-        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, OnScreen(finger, camera));
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved, Screen(finger, camera));
         Frames(2);
         sipping = eater->IsDrink();
     }
@@ -192,7 +162,7 @@ TEST_F(DrinksHosted, AGlassOfWaterHeldToTheMouthIsSippedThroughTheStrawAndTastes
     Frames(30);
     EXPECT_LT(glass->liquid->state.filledPercent, full) << "the sip drains the glass";
     EXPECT_TRUE(pipkin_test::Heard("CharacterGirlDrinkingEffect")) << "heard: " << pipkin_test::HeardClips();
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, OnScreen(finger, camera));
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, Screen(finger, camera));
     ASSERT_TRUE(FramesUntil([&] { return eater->state == CharacterState::IDLE; }, 10.0)) << "and back to idle";
     EXPECT_EQ(eater->lastReaction, FoodValue::NEUTRAL);
 }

@@ -17,11 +17,11 @@
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/tests/KitchenHostedFixture.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "app/startup/tests/HeardSounds.h"
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/anim/Animation.h"
@@ -37,42 +37,15 @@
 namespace Brasko {
 namespace {
 
-class EaterHosted : public pipkin_test::HostedGameFixture {
+class EaterHosted : public testing::KitchenHostedFixture {
 protected:
-    void RegisterGame() override { RegisterCookingScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool InCharacterSelect() {
-        auto menu = StartMenuTest::Instance();
-        return menu && !menu->IsFadeing() && menu->IsInCharacterSelect() && menu->newHomeButton &&
-               menu->newHomeButton->activeInHierarchy() && !GUIController::Instance();
-    }
-    static bool InTool(ToolType tool) {
-        auto root = ToolRootController::Instance();
-        auto gui = GUIController::Instance();
-        auto touch = DedozaZazad::Instance();
-        auto loader = ToolLoader::Instance();
-        return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
-               gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
-    }
-    void Tap(engine::Vector2 at) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(2);
-    }
-    static engine::Vector2 Screen(engine::Vector3 world, const engine::Camera& camera) {
-        const auto p = camera.WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
     // In the kitchen's character view with `who` chosen (or `override` put in place of the choice
     // while the kitchen loads).
     void IntoTheCharacterView(Character who, std::optional<int> override = std::nullopt) {
-        EnterGame("Brasko");
-        ASSERT_TRUE(FramesUntil(&InCharacterSelect, 60.0));
-        auto plate = engine::GameObject::Find(std::string("Plate_") + CharacterName(who));
-        ASSERT_TRUE(plate);
-        Tap(Screen(plate->transform()->position() + engine::Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()));
+        EnterCharacterSelect();
+        if (HasFatalFailure()) return;
+        TapPlate(who);
+        if (HasFatalFailure()) return;
         if (override) {
             // The choice is written as the loading scene is asked for; the kitchen reads it later.
             ASSERT_TRUE(FramesUntil([who] { return CharacterChoice::CharacterToLoad == who; }, 10.0));

@@ -15,11 +15,11 @@
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/tests/KitchenHostedFixture.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "app/startup/tests/HeardSounds.h"
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/audio/AudioTrace.h"
@@ -40,43 +40,9 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class FridgeHosted : public pipkin_test::HostedGameFixture {
+class FridgeHosted : public testing::KitchenHostedFixture {
 protected:
-    void RegisterGame() override { RegisterCookingScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool InTool(ToolType tool) {
-        auto root = ToolRootController::Instance();
-        auto gui = GUIController::Instance();
-        auto touch = DedozaZazad::Instance();
-        auto loader = ToolLoader::Instance();
-        return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
-               gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
-    }
-    void EnterTheCharacterView() {
-        EnterGame("Brasko");
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                return StartMenuTest::Instance() && StartMenuTest::Instance()->IsInCharacterSelect() &&
-                       !StartMenuTest::Instance()->IsFadeing();
-            },
-            60.0));
-        auto plate = engine::GameObject::Find("Plate_Girl");
-        ASSERT_TRUE(plate);
-        Tap(Screen(*engine::Camera::main(), plate->transform()->position() + Vector3(0.0f, 2.0f, 0.0f)));
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0)) << "the kitchen's first tool";
-    }
-    static Vector2 Screen(const engine::Camera& camera, Vector3 world) {
-        const Vector3 p = camera.WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    static Vector2 OnKitchen(Vector3 world) { return Screen(*GameCamera::Instance()->cam, world); }
-    void Tap(Vector2 at) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(2);
-    }
+    static Vector2 OnKitchen(Vector3 world) { return Screen(world, *GameCamera::Instance()->cam); }
     // A finger carried from `from` to `to` in `steps` frames (already down).
     void Carry(Vector2 from, Vector2 to, int steps) {
         for (int i = 1; i <= steps; ++i) {

@@ -11,11 +11,11 @@
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/tests/KitchenHostedFixture.h"
 #include "games/cooking/stations/Juicer.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/core/GameObject.h"
@@ -28,53 +28,23 @@
 namespace Brasko {
 namespace {
 
-class JuiceHosted : public pipkin_test::HostedGameFixture {
+class JuiceHosted : public testing::KitchenHostedFixture {
 protected:
-    void RegisterGame() override { RegisterCookingScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool InTool(ToolType tool) {
-        auto root = ToolRootController::Instance();
-        auto gui = GUIController::Instance();
-        auto loader = ToolLoader::Instance();
-        return root && root->toolType == tool && gui && !gui->IsFadeing() && loader && !loader->loading();
-    }
     static engine::Vector2 OnGui(engine::Vector3 world) {
         auto gui = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
         const auto p = gui->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
-    void Tap(engine::Vector2 at) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(2);
-    }
-    void IntoTheCharacterView() {
-        EnterGame("Brasko");
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto menu = StartMenuTest::Instance();
-                return menu && !menu->IsFadeing() && menu->IsInCharacterSelect();
-            },
-            60.0));
-        auto plate = engine::GameObject::Find("Plate_Girl");
-        ASSERT_TRUE(plate);
-        const auto p = engine::Camera::main()->WorldToScreenPoint(plate->transform()->position() +
-                                                                  engine::Vector3(0.0f, 2.0f, 0.0f));
-        Tap({p.x, p.y});
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0)) << "the kitchen is open";
-    }
 };
 
 TEST_F(JuiceHosted, TheJuicePouredInTheJuicerIsTheDrinkTheTablesGlassShows) {
-    IntoTheCharacterView();
+    EnterTheCharacterView();
     auto fc = FoodController::Instance();
     ASSERT_TRUE(fc);
     EXPECT_FALSE(DrinkingGlass::Instance() && DrinkingGlass::Instance()->shown) << "no glass without a drink";
 
     ToolLoader::Instance()->Load("Tools/Juicer");
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::Juicer); }, 60.0));
+    ASSERT_TRUE(FramesUntil([] { return ToolUp(ToolType::Juicer); }, 60.0));
     auto jc = JuicerController::Instance();
     auto blueprint = FoodBlueprint::Load("Food/Orange.asset");
     ASSERT_TRUE(jc && blueprint);
@@ -86,7 +56,7 @@ TEST_F(JuiceHosted, TheJuicePouredInTheJuicerIsTheDrinkTheTablesGlassShows) {
         FramesUntil([&] { return jc->state == JuicerController::State::Default && jc->mixesFinished > 0; }, 12.0))
         << "blended and poured";
     ToolLoader::Instance()->Load("Tools/CharacterView");
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    ASSERT_TRUE(FramesUntil([] { return ToolUp(ToolType::CharacterView); }, 60.0));
     auto glass = DrinkingGlass::Instance();
     ASSERT_TRUE(glass && glass->liquid);
     EXPECT_TRUE(glass->shown) << "the glass comes with the juice";
@@ -97,7 +67,7 @@ TEST_F(JuiceHosted, TheJuicePouredInTheJuicerIsTheDrinkTheTablesGlassShows) {
 }
 
 TEST_F(JuiceHosted, ATableFoodTakenToTheBoardIsLaidOutThereAndComesBackOnce) {
-    IntoTheCharacterView();
+    EnterTheCharacterView();
     auto fc = FoodController::Instance();
     auto blueprint = FoodBlueprint::Load("Food/Pear.asset");
     ASSERT_TRUE(fc && blueprint);
@@ -109,11 +79,11 @@ TEST_F(JuiceHosted, ATableFoodTakenToTheBoardIsLaidOutThereAndComesBackOnce) {
         fc->ForceSelectFood();
         fc->RemoveSelectedFoodFromTable();
         ToolLoader::Instance()->Load("Tools/CuttingBoard");
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0)) << visit;
+        ASSERT_TRUE(FramesUntil([] { return ToolUp(ToolType::CuttingBoard); }, 60.0)) << visit;
         Frames(10);
         ASSERT_EQ(fc->GetActiveFood().size(), 1u) << "the pear is on the board, visit " << visit;
         ToolLoader::Instance()->Load("Tools/CharacterView");
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0)) << visit;
+        ASSERT_TRUE(FramesUntil([] { return ToolUp(ToolType::CharacterView); }, 60.0)) << visit;
         Frames(10);
         EXPECT_EQ(fc->GetActiveFood().size(), 1u) << "one pear back at the table, visit " << visit;
         EXPECT_EQ(fc->GetTableFood().size(), 1u) << visit;

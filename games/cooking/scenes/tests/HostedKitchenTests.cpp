@@ -20,6 +20,7 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
 #include "games/cooking/scenes/ShellBridge.h"
+#include "games/cooking/scenes/tests/KitchenHostedFixture.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 #include "games/cooking/tray/TrayController.h"
@@ -27,7 +28,6 @@
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
 #include "app/startup/tests/HeardSounds.h"
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/audio/AudioTrace.h"
@@ -47,36 +47,8 @@
 namespace Brasko {
 namespace {
 
-class KitchenHosted : public pipkin_test::HostedGameFixture {
+class KitchenHosted : public testing::KitchenHostedFixture {
 protected:
-    void RegisterGame() override { RegisterCookingScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    // Character select is up, its fade from white is over and the corner home button shows.
-    static bool InCharacterSelect() {
-        auto menu = StartMenuTest::Instance();
-        return menu && !menu->IsFadeing() && menu->IsInCharacterSelect() && menu->newHomeButton &&
-               menu->newHomeButton->activeInHierarchy() && !GUIController::Instance();
-    }
-    // The kitchen shows the tool, faded in, with touch on.
-    static bool InTool(ToolType tool) {
-        auto root = ToolRootController::Instance();
-        auto gui = GUIController::Instance();
-        auto touch = DedozaZazad::Instance();
-        auto loader = ToolLoader::Instance();
-        return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
-               gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
-    }
-    void Enter() {
-        EnterGame("Brasko");
-        ASSERT_TRUE(FramesUntil(&InCharacterSelect, 60.0)) << "character select is up";
-    }
-    void Tap(engine::Vector2 at) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(2);
-    }
     static engine::Vector2 OnScreen(const engine::Ref<engine::GameObject>& go, const engine::Camera& camera,
                                     engine::Vector3 offset = engine::Vector3(0.0f)) {
         const auto p = camera.WorldToScreenPoint(go->transform()->position() + offset);
@@ -88,11 +60,6 @@ protected:
             << "the kitchen opens on the character view";
         ToolLoader::Instance()->Load(SceneNames::CuttingBoard);
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0)) << "over to the board";
-    }
-    void TapPlate(Character c) {
-        auto plate = engine::GameObject::Find(std::string("Plate_") + CharacterName(c));
-        ASSERT_TRUE(plate);
-        Tap(OnScreen(plate, *engine::Camera::main(), {0.0f, 2.0f, 0.0f}));
     }
     void TapBack() {
         auto back = engine::GameObject::Find("BackButton");
@@ -116,7 +83,7 @@ TEST_F(KitchenHosted, InFromTheTileThroughTheKitchenBackAndHomeThenInAgain) {
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         const int left = ShellBridge::timesLeft;
-        Enter();
+        EnterCharacterSelect();
         EXPECT_EQ(CharacterChoice::CharacterToLoad, Character::GIRL) << "no earlier choice is reused";
         TapPlate(picks[visit]);
         OnToTheBoard();
@@ -157,7 +124,7 @@ TEST_F(KitchenHosted, InFromTheTileThroughTheKitchenBackAndHomeThenInAgain) {
 // press and the girl's own release, and the kitchen's music follows onto the cutting board.
 TEST_F(KitchenHosted, CharacterSelectsMusicThePlatesTapAndTheKitchensMusicAreHeard) {
     engine::AudioTrace::Start();
-    Enter();
+    EnterCharacterSelect();
     EXPECT_TRUE(pipkin_test::Heard("CharacterSelect")) << "heard: " << pipkin_test::HeardClips();
     EXPECT_FALSE(pipkin_test::Heard("PlateReleaseGirl"));
     TapPlate(Character::GIRL);
@@ -168,7 +135,7 @@ TEST_F(KitchenHosted, CharacterSelectsMusicThePlatesTapAndTheKitchensMusicAreHea
 }
 
 TEST_F(KitchenHosted, TheLayerNamesComeFromTheContentDescription) {
-    Enter();
+    EnterCharacterSelect();
     const struct {
         const char* name;
         int layer;
@@ -180,7 +147,7 @@ TEST_F(KitchenHosted, TheLayerNamesComeFromTheContentDescription) {
 }
 
 TEST_F(KitchenHosted, BackInCharacterSelectGoesHomeThenASecondBackQuits) {
-    Enter();
+    EnterCharacterSelect();
     const int left = ShellBridge::timesLeft, quit = ShellBridge::timesQuit;
     BackKey();
     EXPECT_EQ(ShellBridge::timesLeft, left + 1) << "the first Back is the home button's way";
@@ -216,7 +183,7 @@ TEST_F(KitchenHosted, BackWaitsWhileCharacterSelectFadesInAndAPlateIsTakenThen) 
 }
 
 TEST_F(KitchenHosted, TheBackKeyInTheKitchenIsHeldBackByAFadeButNotByTheBlackBetweenTools) {
-    Enter();
+    EnterCharacterSelect();
     TapPlate(Character::MONSTER);
     OnToTheBoard();
     BackKey();
@@ -236,7 +203,7 @@ TEST_F(KitchenHosted, TheBackKeyInTheKitchenIsHeldBackByAFadeButNotByTheBlackBet
 }
 
 TEST_F(KitchenHosted, AFingerHeldFromCharacterSelectIntoTheKitchenIsLetGoUntilLiftedAndNothingWarns) {
-    Enter();
+    EnterCharacterSelect();
     // A second finger rests on the table while the plate is chosen and stays down, wandering, while
     // touch is off, the fades run and the kitchen's own touch manager starts.
     const auto& camera = *engine::Camera::main();
@@ -262,7 +229,7 @@ TEST_F(KitchenHosted, AFingerHeldFromCharacterSelectIntoTheKitchenIsLetGoUntilLi
 }
 
 TEST_F(KitchenHosted, TheTrayButtonWaitsAtTheLowerRightAndTheCloseTrayButtonBelowTheView) {
-    Enter();
+    EnterCharacterSelect();
     TapPlate(Character::GIRL);
     OnToTheBoard();
     Frames(30); // the buttons have eased to their places
@@ -294,7 +261,7 @@ TEST_F(KitchenHosted, AToolSceneWithoutItsRootFallsBackToTheCharacterView) {
     engine::SceneManager::RegisterScene(ScenePath(SceneNames::CuttingBoard), [](engine::Scene) {
         engine::GameObject::Create("Broken board")->AddComponent<CookingSceneController>();
     });
-    Enter();
+    EnterCharacterSelect();
     TapPlate(Character::BOY);
     ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
     ToolLoader::Instance()->Load(SceneNames::CuttingBoard);

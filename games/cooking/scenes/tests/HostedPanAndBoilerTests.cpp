@@ -14,6 +14,7 @@
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/Placements.h"
+#include "games/cooking/scenes/tests/KitchenHostedFixture.h"
 #include "games/cooking/stations/Boiler.h"
 #include "games/cooking/stations/FryingPan.h"
 #include "games/cooking/stations/PanButter.h"
@@ -21,7 +22,6 @@
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "app/startup/tests/HeardSounds.h"
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/audio/AudioTrace.h"
@@ -38,38 +38,8 @@
 namespace Brasko {
 namespace {
 
-class PanAndBoilerHosted : public pipkin_test::HostedGameFixture {
+class PanAndBoilerHosted : public testing::KitchenHostedFixture {
 protected:
-    void RegisterGame() override { RegisterCookingScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool ToolUp(ToolType tool) {
-        auto root = ToolRootController::Instance();
-        auto gui = GUIController::Instance();
-        auto loader = ToolLoader::Instance();
-        return root && root->toolType == tool && gui && !gui->IsFadeing() && loader && !loader->loading();
-    }
-    static bool AnyToolUp() {
-        auto loader = ToolLoader::Instance();
-        return ToolRootController::Instance() && loader && !loader->loading() && GUIController::Instance() &&
-               !GUIController::Instance()->IsFadeing();
-    }
-    void EnterKitchen() {
-        EnterGame("Brasko");
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto menu = StartMenuTest::Instance();
-                return menu && !menu->IsFadeing() && menu->IsInCharacterSelect();
-            },
-            60.0));
-        auto plate = engine::GameObject::Find("Plate_Girl");
-        ASSERT_TRUE(plate);
-        const auto p = engine::Camera::main()->WorldToScreenPoint(plate->transform()->position() + Vector3(0, 2, 0));
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, {p.x, p.y});
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {p.x, p.y});
-        ASSERT_TRUE(FramesUntil(&AnyToolUp, 60.0)) << "the kitchen is up";
-    }
     void OpenTool(const char* scene, ToolType tool) {
         ToolLoader::Instance()->Load(scene);
         ASSERT_TRUE(FramesUntil([tool] { return ToolUp(tool); }, 60.0)) << scene;
@@ -91,7 +61,7 @@ protected:
 
 TEST_F(PanAndBoilerHosted, FoodFriesInThePanAndBoilsInThePotWithTheirButterWaterAndSounds) {
     engine::AudioTrace::Start();
-    EnterKitchen();
+    EnterTheKitchen();
 
     // The pan: a carrot on the character view's table is carried along, as a tool button does once
     // the screen is black, and the pan's spawner lays it out.

@@ -25,11 +25,11 @@
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/scenes/tests/KitchenHostedFixture.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
 #include "app/startup/tests/HeardSounds.h"
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "framework/presentation/Navigation/SceneNavigator.h"
@@ -53,42 +53,15 @@ namespace {
 using engine::Vector3;
 using NativeBox2D::B2D;
 
-class KitchenParts : public pipkin_test::HostedGameFixture {
+class KitchenParts : public testing::KitchenHostedFixture {
 protected:
-    void RegisterGame() override { RegisterCookingScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool InTool(ToolType tool) {
-        auto root = ToolRootController::Instance();
-        auto gui = GUIController::Instance();
-        auto touch = DedozaZazad::Instance();
-        auto loader = ToolLoader::Instance();
-        return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
-               gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
-    }
     // Into the kitchen with the girl, on to the character view.
     void ToTheTable() {
-        EnterGame("Brasko");
-        ASSERT_TRUE(FramesUntil(
-            [] { return StartMenuTest::Instance() && StartMenuTest::Instance()->IsInCharacterSelect(); }, 60.0));
-        Frames(30);
-        auto plate = engine::GameObject::Find("Plate_Girl");
-        ASSERT_TRUE(plate);
-        Press(Screen(plate->transform()->position() + Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()), 2);
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+        EnterTheCharacterView();
+        if (HasFatalFailure()) return;
         auto loader = ToolLoader::Instance();
         loader->Load(SceneNames::CharacterView);
         ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
-    }
-    static engine::Vector2 Screen(Vector3 world, const engine::Camera& camera) {
-        const Vector3 p = camera.WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    void Press(engine::Vector2 at, int frames) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(frames);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(2);
     }
     static engine::Ref<engine::Camera> ToolCamera() {
         auto go = engine::GameObject::Find("GameCamera");
@@ -308,7 +281,7 @@ TEST_F(KitchenParts, TwentyRoundTripsWithFoodLeaveNothingBehindAndTheVisitWrites
         },
         60.0));
     auto menu = StartMenuTest::Instance();
-    Press(Screen(menu->newHomeButton->transform()->position(), *engine::Camera::main()), 2);
+    Tap(Screen(menu->newHomeButton->transform()->position(), *engine::Camera::main()), 2);
     ASSERT_TRUE(WaitFor(State::Project));
     Frames(10);
     ExpectUnchanged(before);
@@ -355,15 +328,12 @@ TEST_F(KitchenParts, APlateIsCarriedUprightByAFingerAndLetGoWhenItGoesMidDrag) {
 }
 
 TEST_F(KitchenParts, APlateWithoutItsReleaseSoundStillOpensTheKitchen) {
-    EnterGame("Brasko");
-    ASSERT_TRUE(FramesUntil(
-        [] { return StartMenuTest::Instance() && StartMenuTest::Instance()->IsInCharacterSelect(); }, 60.0));
-    Frames(30);
+    EnterCharacterSelect();
     auto plate = engine::GameObject::Find("Plate_Boy");
     ASSERT_TRUE(plate);
     plate->GetComponent<CharacterSelectButton>()->releaseSoundFx = nullptr;
     engine::AudioTrace::Start();
-    Press(Screen(plate->transform()->position() + Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()), 2);
+    Tap(Screen(plate->transform()->position() + Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()), 2);
     EXPECT_EQ(CountLogs(engine::LogType::Warning, "The Boy plate has no release sound"), 1);
     EXPECT_FALSE(pipkin_test::Heard("PlateReleaseBoy.*"));
     ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0)) << "the kitchen opens all the same";

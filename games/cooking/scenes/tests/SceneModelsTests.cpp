@@ -15,10 +15,10 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/scenes/tests/KitchenHostedFixture.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/anim/Animation.h"
@@ -39,24 +39,8 @@ namespace {
 
 using NativeBox2D::B2D;
 
-class KitchenArtHosted : public pipkin_test::HostedGameFixture {
+class KitchenArtHosted : public testing::KitchenHostedFixture {
 protected:
-    // The game's scenes for this case (its front door, with the content description's hooks, is
-    // called once per process with the other linked libraries').
-    void RegisterGame() override { RegisterCookingScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool InCharacterSelect() {
-        auto menu = StartMenuTest::Instance();
-        return menu && !menu->IsFadeing() && menu->IsInCharacterSelect() && menu->newHomeButton &&
-               menu->newHomeButton->activeInHierarchy() && !GUIController::Instance();
-    }
-    static bool InTool(ToolType tool) {
-        auto root = ToolRootController::Instance();
-        auto gui = GUIController::Instance();
-        auto loader = ToolLoader::Instance();
-        return root && root->toolType == tool && gui && !gui->IsFadeing() && loader && !loader->loading();
-    }
     static engine::Vector2 OnScreen(const engine::Ref<engine::GameObject>& go, const engine::Camera& camera,
                                     engine::Vector3 offset = engine::Vector3(0.0f)) {
         const auto p = camera.WorldToScreenPoint(go->transform()->position() + offset);
@@ -66,14 +50,6 @@ protected:
         engine::Input::InjectTouch(0, phase, at);
         Frames(frames);
     }
-    void Tap(engine::Vector2 at) {
-        Touch(engine::TouchPhase::Began, at);
-        Touch(engine::TouchPhase::Ended, at);
-    }
-    engine::Vector2 PlateAt(Character c) {
-        auto plate = engine::GameObject::Find(std::string("Plate_") + CharacterName(c));
-        return plate ? OnScreen(plate, *engine::Camera::main(), {0.0f, 2.0f, 0.0f}) : engine::Vector2(0.0f);
-    }
     void TapBack() {
         auto back = engine::GameObject::Find("BackButton");
         ASSERT_TRUE(back);
@@ -81,13 +57,11 @@ protected:
     }
     // Into the kitchen on the board with the character chosen.
     void IntoKitchen(Character c) {
-        EnterGame("Brasko");
-        ASSERT_TRUE(FramesUntil(&InCharacterSelect, 60.0)) << "character select is up";
-        Tap(PlateAt(c));
         // The kitchen opens on the character view; the board is asked for from there.
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0)) << "the kitchen is up";
+        EnterTheCharacterView(c);
+        if (HasFatalFailure()) return;
         ToolLoader::Instance()->Load(SceneNames::CuttingBoard);
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0)) << "on the board";
+        ASSERT_TRUE(FramesUntil([] { return ToolUp(ToolType::CuttingBoard); }, 60.0)) << "on the board";
     }
     static engine::Ref<engine::Animation> Clips(const char* name) {
         auto go = engine::GameObject::Find(name);
@@ -142,7 +116,7 @@ TEST_F(KitchenArtHosted, TheScenesShowTheBuiltModelsAndTheKitchenSkinsFourBonesW
     EXPECT_TRUE(pepper->GetComponent<engine::ParticleSystem>()->isPlaying());
 
     // The kitchen: both banks of the game filled from the content, the two tracks set.
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    ASSERT_TRUE(FramesUntil([] { return ToolUp(ToolType::CharacterView); }, 60.0));
     auto game = GameAudioHub::Instance();
     ASSERT_TRUE(game);
     int filled = 0;
@@ -216,7 +190,7 @@ TEST_F(KitchenArtHosted, TwentyToolSwapsWithFoodLeaveNoObjectBodyOrFixtureBehind
     };
     auto swapTo = [&](const char* scene, ToolType tool) {
         loader->Load(scene);
-        return FramesUntil([tool] { return InTool(tool); }, 60.0);
+        return FramesUntil([tool] { return ToolUp(tool); }, 60.0);
     };
     // One round first: the foods move to the table, the test's floor goes with the first board.
     ASSERT_TRUE(swapTo(SceneNames::CharacterView, ToolType::CharacterView));

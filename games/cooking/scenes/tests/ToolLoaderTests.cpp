@@ -6,7 +6,8 @@
 // is logged and no loader is made. The character view is built through the tool-scene kit: its
 // markers, walls, safe spot and table spawner, which brings the board's food back with the eater
 // told of each. "Game" holds the trail pool, which lends a trail to a food sized by it and takes
-// it back once the food stops moving it, and keeps it through a swap.
+// it back once the food stops moving it, and keeps it through a swap. A visit through all seven
+// tools, with the board's food carried along, writes nothing to the folders the app could write to.
 #include "games/cooking/food/EaterHooks.h"
 #include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodController.h"
@@ -18,12 +19,14 @@
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/scenes/StationScenes.h"
+#include "games/cooking/scenes/tests/KitchenHostedFixture.h"
 #include "games/cooking/tools/KitchenHooks.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/audio/AudioSource.h"
@@ -41,33 +44,14 @@
 namespace Brasko {
 namespace {
 
-class ToolSwapHosted : public pipkin_test::HostedGameFixture {
+class ToolSwapHosted : public testing::KitchenHostedFixture {
 protected:
-    void RegisterGame() override { RegisterCookingScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool InTool(ToolType tool) {
-        auto root = ToolRootController::Instance();
-        auto gui = GUIController::Instance();
-        auto loader = ToolLoader::Instance();
-        return root && root->toolType == tool && gui && !gui->IsFadeing() && loader && !loader->loading();
-    }
     void OpenOnTheBoard() {
-        EnterGame("Brasko");
-        ASSERT_TRUE(FramesUntil(
-            [] { return StartMenuTest::Instance() && StartMenuTest::Instance()->IsInCharacterSelect(); }, 60.0));
-        Frames(30);
-        auto plate = engine::GameObject::Find("Plate_Girl");
-        ASSERT_TRUE(plate);
-        const auto p = engine::Camera::main()->WorldToScreenPoint(plate->transform()->position() +
-                                                                  engine::Vector3(0.0f, 2.0f, 0.0f));
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, {p.x, p.y});
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {p.x, p.y});
         // The kitchen opens on the character view; the board is asked for from there.
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+        EnterTheCharacterView();
+        if (HasFatalFailure()) return;
         ToolLoader::Instance()->Load(SceneNames::CuttingBoard);
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CuttingBoard); }, 60.0));
+        ASSERT_TRUE(FramesUntil([] { return ToolUp(ToolType::CuttingBoard); }, 60.0));
         // Four foods laid across the board, as food comes in from the table.
         auto fc = FoodController::Instance();
         auto spawner = engine::GameObject::Find("FoodSpawner");
@@ -122,7 +106,7 @@ TEST_F(ToolSwapHosted, AskingForTheToolShownDoesNothingAndItsFoodStays) {
     EXPECT_TRUE(events.seen.empty()) << "no event";
     EXPECT_EQ(loader->swaps(), 2);
     EXPECT_EQ(OnScreen(), food) << "the same food objects stay on screen";
-    EXPECT_TRUE(InTool(ToolType::CuttingBoard));
+    EXPECT_TRUE(ToolUp(ToolType::CuttingBoard));
 }
 
 TEST_F(ToolSwapHosted, ASecondBackInTheBlackKeepsTheTablesFoodAndTheEaterIsToldOfEach) {
@@ -134,9 +118,9 @@ TEST_F(ToolSwapHosted, ASecondBackInTheBlackKeepsTheTablesFoodAndTheEaterIsToldO
     BackKey();
     ASSERT_TRUE(FramesUntil([&] { return !gui->IsFadeing() && loader->loading(); }, 30.0));
     BackKey(); // in the black: acted on
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    ASSERT_TRUE(FramesUntil([] { return ToolUp(ToolType::CharacterView); }, 60.0));
     Frames(120); // the second Back's own fade and request have run their course
-    EXPECT_TRUE(InTool(ToolType::CharacterView));
+    EXPECT_TRUE(ToolUp(ToolType::CharacterView));
     EXPECT_EQ(loader->swaps(), 3) << "the second request asked for the tool already coming: dropped";
     EXPECT_EQ(OnScreen().size(), 4u) << "the board's food lies on the table, and stays there";
     EXPECT_EQ(FoodController::Instance()->GetTableFood().size(), 4u);
@@ -186,7 +170,7 @@ TEST_F(ToolSwapHosted, EffectsStopBetweenTheTwoEventsExceptOneKeptPlaying) {
         keptAtDestroyed = heard(kept);
     });
     loader->Load(SceneNames::CharacterView);
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    ASSERT_TRUE(FramesUntil([] { return ToolUp(ToolType::CharacterView); }, 60.0));
     EXPECT_TRUE(plainAtWill) << "still playing as the tool is told it goes";
     EXPECT_FALSE(plainAtDestroyed) << "stopped before the food is told";
     EXPECT_TRUE(keptAtDestroyed) << "the tool-selection sound is kept through the swap";
@@ -206,7 +190,7 @@ TEST_F(ToolSwapHosted, AToolAskedForThroughTheHooksFadesToBlackThenSwaps) {
         EXPECT_TRUE(KitchenHooks::LoadTool(ToolType::CharacterView));
     });
     EXPECT_TRUE(KitchenHooks::IsFading());
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    ASSERT_TRUE(FramesUntil([] { return ToolUp(ToolType::CharacterView); }, 60.0));
     EXPECT_EQ(black, 1) << "called once, when black";
     Frames(30);
     EXPECT_EQ(black, 1);
@@ -231,9 +215,35 @@ TEST_F(ToolSwapHosted, TheKitchensTrailPoolLendsTrailsSizedByTheFood) {
     Frames(1);
     EXPECT_TRUE(lent->Free()) << "not moved for a frame: given back";
     ToolLoader::Instance()->Load(SceneNames::CharacterView);
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    ASSERT_TRUE(FramesUntil([] { return ToolUp(ToolType::CharacterView); }, 60.0));
     EXPECT_EQ(Pool::Instance().get(), pool.get()) << "the pool outlasts the swap";
     EXPECT_EQ(pool->LentCount(), 0);
+}
+
+TEST_F(ToolSwapHosted, AVisitThroughAllSevenToolsLeavesTheWritableFoldersUnchanged) {
+    Frames(10);
+    const auto before = WritableFolders();
+    OpenOnTheBoard();
+    const struct {
+        const char* scene;
+        ToolType tool;
+    } tools[] = {{kBoilerScene, ToolType::Boiler},
+                 {kFryingPanScene, ToolType::FryingPan},
+                 {StationScene::Juicer, ToolType::Juicer},
+                 {StationScene::Oven, ToolType::Oven},
+                 {StationScene::DeepFryer, ToolType::DeepFryer},
+                 {SceneNames::CharacterView, ToolType::CharacterView}};
+    for (const auto& t : tools) {
+        SCOPED_TRACE(t.scene);
+        ToolLoader::Instance()->Load(t.scene);
+        ASSERT_TRUE(FramesUntil([&t] { return ToolUp(t.tool); }, 60.0));
+        Frames(30);
+    }
+    // Out to character select, the kitchen gone.
+    BackKey();
+    ASSERT_TRUE(FramesUntil(&InCharacterSelect, 60.0)) << "back: character select";
+    Frames(10);
+    ExpectUnchanged(before);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/scenes/tests/KitchenHostedFixture.h"
 #include "games/cooking/stations/Juicer.h"
 #include "games/cooking/stations/Oven.h"
 #include "games/cooking/tools/ToolRoot.h"
@@ -23,7 +24,6 @@
 #include "games/cooking/tray/TraySpot.h"
 
 #include "app/startup/tests/HeardSounds.h"
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "framework/presentation/Audio/AudioManager.h"
@@ -45,44 +45,18 @@
 namespace Brasko {
 namespace {
 
-class TrayHosted : public pipkin_test::HostedGameFixture {
+class TrayHosted : public testing::KitchenHostedFixture {
 protected:
-    void RegisterGame() override { RegisterCookingScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool InTool(ToolType tool) {
-        auto root = ToolRootController::Instance();
-        auto gui = GUIController::Instance();
-        auto loader = ToolLoader::Instance();
-        return root && root->toolType == tool && gui && !gui->IsFadeing() && loader && !loader->loading();
-    }
-    static engine::Vector2 OnScreen(const engine::Vector3& world, const engine::Camera& camera) {
-        const auto p = camera.WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
     void Touch(engine::TouchPhase phase, engine::Vector2 at, int frames = 1) {
         engine::Input::InjectTouch(0, phase, at);
         Frames(frames);
-    }
-    void Tap(engine::Vector2 at) {
-        Touch(engine::TouchPhase::Began, at, 2);
-        Touch(engine::TouchPhase::Ended, at, 2);
     }
 };
 
 TEST_F(TrayHosted, TheTrayOpensItsSaltShakesOverTheKitchenAndItsPlatesKeepFoodAcrossTools) {
     engine::AudioTrace::Start();
-    EnterGame("Brasko");
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            auto menu = StartMenuTest::Instance();
-            return menu && !menu->IsFadeing() && menu->IsInCharacterSelect();
-        },
-        60.0));
-    auto girl = engine::GameObject::Find("Plate_Girl");
-    ASSERT_TRUE(girl);
-    Tap(OnScreen(girl->transform()->position() + engine::Vector3(0, 2, 0), *engine::Camera::main()));
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    EnterTheCharacterView();
+    if (HasFatalFailure()) return;
 
     // What "Game" carries: the tray with its built look, and the tray camera with the listener.
     auto tray = TrayController::Instance();
@@ -109,7 +83,7 @@ TEST_F(TrayHosted, TheTrayOpensItsSaltShakesOverTheKitchenAndItsPlatesKeepFoodAc
     auto guiCamera = engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>();
     auto button = engine::GameObject::Find("TrayButton");
     ASSERT_TRUE(button);
-    Tap(OnScreen(button->transform()->position(), *guiCamera));
+    Tap(Screen(button->transform()->position(), *guiCamera));
     ASSERT_FALSE(tray->IsClosed);
     Frames(60);
     EXPECT_TRUE(pipkin_test::Heard("TrayOpen")) << "heard: " << pipkin_test::HeardClips();
@@ -117,9 +91,9 @@ TEST_F(TrayHosted, TheTrayOpensItsSaltShakesOverTheKitchenAndItsPlatesKeepFoodAc
     // A finger takes the salt up off the tray and shakes it over the kitchen.
     auto salt = tray->trayItems[0];
     auto camera = game->cam;
-    const engine::Vector2 from = OnScreen(salt->transform()->position() + engine::Vector3(0, 0.7f, 0), *camera);
+    const engine::Vector2 from = Screen(salt->transform()->position() + engine::Vector3(0, 0.7f, 0), *camera);
     Touch(engine::TouchPhase::Began, from, 2);
-    const engine::Vector2 over = OnScreen({0.0f, 0.5f, 0.0f}, *camera);
+    const engine::Vector2 over = Screen({0.0f, 0.5f, 0.0f}, *camera);
     for (int i = 1; i <= 10; ++i) Touch(engine::TouchPhase::Moved, from + (over - from) * (i / 10.0f));
     ASSERT_TRUE(salt->outsideTray) << "carried over the kitchen";
     for (int shake = 0; shake < 4; ++shake) {
@@ -140,8 +114,8 @@ TEST_F(TrayHosted, TheTrayOpensItsSaltShakesOverTheKitchenAndItsPlatesKeepFoodAc
     kept->rootAABBSize = {2.0f, 2.0f, 1.0f};
     tray->plates[1]->AddFood(kept, 0.0f);
     auto back = engine::GameObject::Find("BackButton");
-    Tap(OnScreen(back->transform()->position(), *guiCamera));
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
+    Tap(Screen(back->transform()->position(), *guiCamera));
+    ASSERT_TRUE(FramesUntil([] { return ToolUp(ToolType::CharacterView); }, 60.0));
     EXPECT_EQ(TrayController::Instance(), tray) << "the tray outlasts the tool";
     EXPECT_TRUE(tray->plates[1]->GotFood());
     EXPECT_TRUE(tray->tempSpots.empty());
@@ -152,17 +126,8 @@ TEST_F(TrayHosted, TheTrayOpensItsSaltShakesOverTheKitchenAndItsPlatesKeepFoodAc
 // shaken over the glass, salts the drink; and the food counter's real food includes the tray's.
 TEST_F(TrayHosted, TheSaltShakenOverTheTablesDrinkSeasonsItAndTheToolsAndTheCounterReadTheTray) {
     engine::AudioTrace::Start();
-    EnterGame("Brasko");
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            auto menu = StartMenuTest::Instance();
-            return menu && !menu->IsFadeing() && menu->IsInCharacterSelect();
-        },
-        60.0));
-    auto girl = engine::GameObject::Find("Plate_Girl");
-    ASSERT_TRUE(girl);
-    Tap(OnScreen(girl->transform()->position() + engine::Vector3(0, 2, 0), *engine::Camera::main()));
-    ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0)) << "the kitchen opens on the view";
+    EnterTheCharacterView();
+    if (HasFatalFailure()) return;
     auto glass = DrinkingGlass::Instance();
     auto drinkBox = engine::GameObject::Find("LiquidHitBox");
     ASSERT_TRUE(glass && glass->liquid && drinkBox);
@@ -174,8 +139,8 @@ TEST_F(TrayHosted, TheSaltShakenOverTheTablesDrinkSeasonsItAndTheToolsAndTheCoun
     ASSERT_TRUE(tray);
     ASSERT_TRUE(JuicerController::TrayIsOpen && OvenController::CondimentsOut) << "the tray fills both";
     EXPECT_FALSE(JuicerController::TrayIsOpen());
-    Tap(OnScreen(engine::GameObject::Find("TrayButton")->transform()->position(),
-                 *engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>()));
+    Tap(Screen(engine::GameObject::Find("TrayButton")->transform()->position(),
+               *engine::GameObject::Find("GUICamera")->GetComponent<engine::Camera>()));
     Frames(60);
     ASSERT_FALSE(tray->IsClosed);
     EXPECT_TRUE(JuicerController::TrayIsOpen()) << "the juicer's button is blocked while the tray is open";
@@ -185,10 +150,10 @@ TEST_F(TrayHosted, TheSaltShakenOverTheTablesDrinkSeasonsItAndTheToolsAndTheCoun
     auto salt = tray->trayItems[0];
     const auto& camera = *GameCamera::Instance()->cam;
     const engine::Vector3 from = salt->transform()->position() + engine::Vector3(0, 0.7f, 0);
-    Touch(engine::TouchPhase::Began, OnScreen(from, camera), 2);
+    Touch(engine::TouchPhase::Began, Screen(from, camera), 2);
     engine::Vector3 finger = drinkBox->transform()->position() + engine::Vector3(0.0f, 1.5f, 0.0f);
     for (int i = 1; i <= 10; ++i)
-        Touch(engine::TouchPhase::Moved, OnScreen(from + (finger - from) * (i / 10.0f), camera));
+        Touch(engine::TouchPhase::Moved, Screen(from + (finger - from) * (i / 10.0f), camera));
     ASSERT_TRUE(salt->outsideTray);
     EXPECT_TRUE(OvenController::CondimentsOut()) << "a condiment out locks the oven's door";
     for (int i = 0; i < 20; ++i) {
@@ -197,19 +162,19 @@ TEST_F(TrayHosted, TheSaltShakenOverTheTablesDrinkSeasonsItAndTheToolsAndTheCoun
                               salt->particleSystem->transform()->position();
         gap.z = 0.0f;
         finger += gap * 0.5f;
-        Touch(engine::TouchPhase::Moved, OnScreen(finger, camera), 3);
+        Touch(engine::TouchPhase::Moved, Screen(finger, camera), 3);
     }
     for (int shake = 0; shake < 6; ++shake) {
         for (int i = 0; i < 3; ++i)
-            Touch(engine::TouchPhase::Moved, OnScreen(finger - engine::Vector3(0, 0.05f * i, 0), camera));
+            Touch(engine::TouchPhase::Moved, Screen(finger - engine::Vector3(0, 0.05f * i, 0), camera));
         for (int i = 0; i < 3; ++i)
-            Touch(engine::TouchPhase::Moved, OnScreen(finger - engine::Vector3(0, 0.1f - 0.05f * i, 0), camera));
+            Touch(engine::TouchPhase::Moved, Screen(finger - engine::Vector3(0, 0.1f - 0.05f * i, 0), camera));
     }
     Frames(60);
     EXPECT_GE(salt->shakes, 2);
     EXPECT_GT(glass->liquid->state.Salty, 0.0f) << "the salt landed in the drink";
     EXPECT_GT(FoodController::Instance()->LiquidState.Salty, 0.0f) << "and the kitchen's drink keeps it";
-    Touch(engine::TouchPhase::Ended, OnScreen(finger, camera), 2);
+    Touch(engine::TouchPhase::Ended, Screen(finger, camera), 2);
     Frames(60);
     EXPECT_FALSE(OvenController::CondimentsOut()) << "home again";
 

@@ -8,10 +8,9 @@
 #include "games/cooking/food/FoodToolContext.h"
 #include "games/cooking/food/tests/FoodShapes.h"
 #include "games/cooking/kit/TouchManager.h"
+#include "games/cooking/kit/tests/ScriptedFingers.h"
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/tools/Knife.h"
-
-#include "games/kit/physics2d/tests/Physics2DFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptableObject.h"
@@ -24,7 +23,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,34 +33,6 @@ using engine::Vector2;
 using engine::Vector3;
 using GamesKit::Zuduze::STTouchState;
 using NativeBox2D::B2D;
-
-// Fingers the test puts down, moves and lifts: a press is reported once and then held, a lift once
-// as a release and then gone.
-class ScriptedFingersOfKnife : public GamesKit::Zuduze::TouchProxy {
-public:
-    bool Update(GamesKit::Zuduze::DedozaZazad& st) override {
-        std::erase_if(fingers, [this](const auto& f) {
-            if (!lifted.count(f.get())) return false;
-            lifted.erase(f.get());
-            pressed.erase(f.get());
-            return true;
-        });
-        for (auto& f : fingers) {
-            if (pressed.count(f.get()) && f->State == STTouchState::Press) f->State = STTouchState::Hold;
-            st.SubmitTouch(f);
-            pressed.insert(f.get());
-            if (f->State == STTouchState::Release) lifted.insert(f.get());
-        }
-        return !fingers.empty();
-    }
-    void ReleaseAllTouches() override {
-        for (auto& f : fingers) f->State = STTouchState::Release;
-    }
-    std::vector<GamesKit::Zuduze::STTouchRef> fingers;
-
-private:
-    std::set<const void*> pressed, lifted;
-};
 
 engine::Ref<FoodBlueprint> LensOfKnife(FoodType type = FoodType::TOMATO, bool trash = false,
                                        std::vector<engine::Ref<FoodBlueprint>> parts = {}, float r = 1.5f) {
@@ -85,24 +55,13 @@ float Area(const std::vector<Vector2>& t) {
     return a;
 }
 
-class OnTheBoard : public GamesKit::testing::Physics2DFixture {
+class OnTheBoard : public testing::ScriptedFingersFixture {
 protected:
     void SetUp() override {
         Physics2DFixture::SetUp();
         RegisterPhysics();
         world = MakeWorld(true);
-        auto cam = engine::GameObject::Create("Camera");
-        cam->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-        camera = cam->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5.0f);
-        auto host = engine::GameObject::Create("TouchManager");
-        host->SetActive(false);
-        touches = AddTouchManager(*host, camera);
-        auto proxy = std::make_unique<ScriptedFingersOfKnife>();
-        fingers = proxy.get();
-        touches->SetProxy(std::move(proxy));
-        host->SetActive(true);
+        MakeCameraAndTouches();
         auto go = engine::GameObject::Create("food controller");
         controller = go->AddComponent<FoodController>();
         controller->Start();
@@ -119,26 +78,14 @@ protected:
         return controller->CreateFood(controller->CreateFoodInstance(b), nullptr, at, engine::Quat::identity, true,
                                       true, controller->FoodLayer);
     }
-    GamesKit::Zuduze::STTouchRef Press(Vector2 at) {
-        auto f = std::make_shared<STTouch>();
-        f->Index = static_cast<int>(fingers->fingers.size()) + 1;
-        f->State = STTouchState::Press;
-        MoveTo(*f, at);
-        fingers->fingers.push_back(f);
-        return f;
-    }
-    void MoveTo(STTouch& f, Vector2 at) const {
-        const Vector3 s = camera->WorldToScreenPoint({at.x, at.y, 0.0f});
-        f.Position = Vector2(s.x, s.y);
-    }
+    // Fingers on the board's plane.
+    GamesKit::Zuduze::STTouchRef Press(Vector2 at) { return ScriptedFingersFixture::Press({at.x, at.y, 0.0f}); }
+    void MoveTo(STTouch& f, Vector2 at) const { ScriptedFingersFixture::MoveTo(f, {at.x, at.y, 0.0f}); }
     int Bodies() const { return B2D::GetBodyCount(world->World()); }
 
     FoodToolSettings tool;
     std::vector<std::string> played;
     engine::Ref<B2DWorld> world;
-    engine::Ref<engine::Camera> camera;
-    engine::Ref<DedozaZazad> touches;
-    ScriptedFingersOfKnife* fingers = nullptr;
     engine::Ref<FoodController> controller;
 };
 
