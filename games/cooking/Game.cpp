@@ -100,8 +100,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Brasko::TrailPool, Brasko::PoolableTrail, Brasko::NullTrailPoolable>(kGame);
     PlacedComponents::Own<Brasko::SelectedFoodSpawner>(kGame, PlacedComponents::Later("the cooking tools' scenes"));
     PlacedComponents::Own<Brasko::Pool>(kGame, PlacedComponents::Optional("the base of the trail pool"));
-    PlacedComponents::Own<Brasko::PoolableParticles>(kGame, PlacedComponents::Later("the boiler's bubbles"));
-    PlacedComponents::Own<Brasko::NullBubblesPoolable>(kGame, PlacedComponents::Later("the boiler's bubbles"));
+    PlacedComponents::Own<Brasko::BubblesPool, Brasko::PoolableParticles, Brasko::NullBubblesPoolable>(kGame);
     // character/
     PlacedComponents::Own<Brasko::CharacterLoader, Brasko::CharacterController, Brasko::CharacterEyesController,
                           Brasko::CharacterMouth>(kGame);
