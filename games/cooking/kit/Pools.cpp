@@ -122,7 +122,7 @@ engine::Ref<engine::Component>& BubblesSlot() {
     return *slot;
 }
 
-bool Finite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool FinitePoint(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 } // namespace
 
@@ -155,7 +155,7 @@ void PoolableParticles::NewOwner(const engine::Ref<engine::GameObject>& owner) {
 }
 
 void PoolableParticles::Follow(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    if (!playing_ || !Finite(position) || !std::isfinite(rotation.w) || !std::isfinite(rotation.x) ||
+    if (!playing_ || !FinitePoint(position) || !std::isfinite(rotation.w) || !std::isfinite(rotation.x) ||
         !std::isfinite(rotation.y) || !std::isfinite(rotation.z))
         return;
     transform()->SetPositionAndRotation(position, rotation);
