@@ -33,8 +33,8 @@ constexpr float kBackButtonInset = 1.0f, kBackButtonSize = 1.3f, kInterfaceHalfH
 // A patch twice the back button's width around it, on the tool camera at the food's plane: a press
 // about the button that misses it does not take the food beneath. Pinned to the view's top-left
 // corner by its anchor whatever the screen's shape, and carried with the camera as it pans.
-void AddBackButtonStealer(const engine::Ref<engine::GameObject>& cameraObject, const engine::Ref<engine::Camera>& camera,
-                          float halfHeight) {
+void AddBackButtonStealer(const engine::Ref<engine::GameObject>& cameraObject,
+                          const engine::Ref<engine::Camera>& camera, float halfHeight) {
     using GamesKit::SceneBuilding::Child;
     constexpr float kFoodPlaneDistance = 10.0f;
     const float scale = halfHeight / kInterfaceHalfHeight;

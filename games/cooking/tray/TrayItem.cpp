@@ -256,8 +256,8 @@ void TrayItem::LogSeasoning(const engine::Collider& collider) const {
     auto fgo = go ? go->GetComponent<FoodGameObject>() : nullptr;
     if (!fgo || !fgo->Instance) return;
     const auto& blueprint = fgo->Instance->OriginBlueprint;
-    engine::Debug::Log(std::string("A shake of ") + ToString(taste) + " seasons a food: " +
-                       (blueprint ? ToString(blueprint->Type) : "TRASH"));
+    engine::Debug::Log(std::string("A shake of ") + ToString(taste) +
+                       " seasons a food: " + (blueprint ? ToString(blueprint->Type) : "TRASH"));
 }
 
 void TrayItem::SpiceFgoFromCollider(const engine::Collider& collider, const engine::Vector3& intersection,
