@@ -2,11 +2,13 @@
 // camera carries a touch stealer pinned by its depth anchor over the interface's back button: it
 // sits where the button shows at the top-left, and a food under it is not taken by a press. The
 // boiler's bubble groups are borrowed from the bubbles pool of "Game": twenty visits to the pot
-// lend and take back the same two groups and add no particle system to the kitchen.
+// lend and take back the same two groups and add no particle system to the kitchen. The salt
+// carried off the tray and shaken straight over a food on the table salts it, and the log says so.
 #include "games/cooking/food/FoodBlueprint.h"
 #include "games/cooking/food/FoodController.h"
 #include "games/cooking/food/FoodDrag.h"
 #include "games/cooking/food/FoodGameObject.h"
+#include "games/cooking/food/FoodInstance.h"
 #include "games/cooking/kit/Cameras.h"
 #include "games/cooking/kit/FadeQuad.h"
 #include "games/cooking/kit/Pools.h"
@@ -21,6 +23,8 @@
 #include "games/cooking/stations/Boiler.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
+#include "games/cooking/tray/TrayController.h"
+#include "games/cooking/tray/TrayItem.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -160,6 +164,58 @@ TEST_F(StealerAndBubbles, TwentyVisitsToThePotBorrowAndGiveBackTheSameTwoBubbleG
     }
     EXPECT_EQ(pool->instances.size(), static_cast<size_t>(kBoilerBubbleGroups));
     EXPECT_EQ(ParticleSystems(), systemsAfterFirst) << "the visits add no particle system";
+}
+
+TEST_F(StealerAndBubbles, TheSaltShakenStraightOverAFoodOnTheTableSaltsItAndTheLogSaysSo) {
+    ToTheTable();
+    auto fc = FoodController::Instance();
+    auto blueprint = FoodBlueprint::Load("Food/Bread.asset");
+    ASSERT_TRUE(fc && blueprint);
+    auto ground = GroundMarker::Instance();
+    auto* food =
+        fc->CreateFood(fc->CreateFoodInstance(blueprint), nullptr, {0.0f, (ground ? ground->Y : 0.0f) + 2.0f, 0.0f},
+                       engine::Quat::identity, false, true, fc->FoodLayer);
+    ASSERT_TRUE(food && food->Instance);
+    Frames(90);
+    auto tray = TrayController::Instance();
+    ASSERT_TRUE(tray && !tray->trayItems.empty());
+    tray->Open();
+    Frames(60);
+    auto salt = tray->trayItems[0];
+    ASSERT_EQ(salt->taste, SpiceTaste::SALT);
+    auto camera = ToolCamera();
+    ASSERT_TRUE(camera && salt->particleSystem);
+    // Carried off the tray to the food, then put so that its grains fall straight onto it.
+    engine::Vector2 finger = Screen(salt->transform()->position() + Vector3(0, 0.7f, 0), *camera);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, finger);
+    Frames(2);
+    for (int pass = 0; pass < 3; ++pass) {
+        const engine::Vector2 target = finger + (Screen(food->transform()->position(), *camera) -
+                                                 Screen(salt->particleSystem->transform()->position(), *camera));
+        for (int i = 1; i <= 10; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, finger + (target - finger) * (i / 10.0f));
+            Frames(1);
+        }
+        finger = target;
+        Frames(20);
+    }
+    ASSERT_TRUE(salt->outsideTray);
+    const float before = food->Instance->SpiceLevelOf(SpiceTaste::SALT);
+    for (int shake = 0; shake < 4; ++shake) {
+        for (int i = 0; i < 4; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, finger - engine::Vector2(0, 8.0f * i));
+            Frames(1);
+        }
+        for (int i = 0; i < 4; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, finger - engine::Vector2(0, 24.0f - 8.0f * i));
+            Frames(1);
+        }
+    }
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, finger);
+    Frames(30);
+    EXPECT_GE(salt->directHits, 1) << "the shakes land on the bread";
+    EXPECT_GT(food->Instance->SpiceLevelOf(SpiceTaste::SALT), before);
+    EXPECT_GE(CountLogs(engine::LogType::Log, "A shake of SALT seasons a food: BREAD"), 1);
 }
 
 } // namespace
