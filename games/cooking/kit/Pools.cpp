@@ -171,7 +171,7 @@ void PoolableParticles::Park() {
         particles->Clear();
     }
     playing_ = false;
-    transform()->SetPosition(kParked);
+    if (auto t = transform()) t->SetPosition(kParked);
 }
 
 } // namespace Brasko
