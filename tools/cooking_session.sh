@@ -19,7 +19,8 @@
 #              mouth: she sips and likes it;
 #   7310-7460  the hose's nozzle pulled down: water runs into the glass; 7510 the glass slid;
 #   7610-7930  the tray button: the tray opens, a table food (the bread) carried onto its first plate,
-#              the salt carried off the tray and shaken, the tray button again: it closes;
+#              the salt carried off the tray and shaken over the food on the table (the bread and the
+#              sausage under it: the log says which it seasons), the tray button again: it closes;
 #   8030, 8730 back to character select, then home.
 # Fingers on parts that move start or end where the part shows at that frame ("@Fridge<Food>",
 # "@EaterMouth", "@DeepFryerBasket", "@OvenHatch", "@JuicerButton", "@DrinkingGlass", "@HoseNozzle",
@@ -67,11 +68,11 @@ juice=$t
 add "$t:@DrinkingGlass>595,470$(hold 595 470 80)/240"; t=$((t + 300))   # the straw held at her mouth
 add "$t:@HoseNozzle>1060,480/150"; t=$((t + 200))                      # the hose pulled down: water
 add "$t:@DrinkingGlass>720,500/40"; t=$((t + 100))                     # the glass slid to the left
-# The tray: opened by its button, the salt shaken over the kitchen, closed.
+# The tray: opened by its button, the salt shaken over the food on the table, closed.
 tray=$t
 add "$t:1208,648"; t=$((t + 120))                                             # the tray opens
 add "$t:470,235>700,570/70"; t=$((t + 120))                                   # the fish carried onto a plate
-add "$t:@SaltShaker>75,300>560,300>560,370>560,300>560,370>560,300>560,370/55" # the salt shaken
+add "$t:@SaltShaker>75,300>560,130>560,200>560,130>560,200>560,130>560,200/55" # the salt shaken on the food
 t=$((t + 80)); add "$t:1208,554"; t=$((t + 100))                              # the tray button: it closes
 add "$t:60,60"; t=$((t + 700))                                                # back: character select
 add "$t:60,60"; t=$((t + 300))                                                # home
@@ -101,3 +102,9 @@ check_sounds "$out/audio.txt" GlassHitTable CharacterGirlDrinkGapingEffect Chara
 # its put-down, closing.
 check_sounds "$out/audio.txt" WaterTapLoop WaterTapDragLoop WaterTapRelease TrayOpenButton TrayOpen \
   AddFoodToTrayPlate 'ShakeRattle[123]|ShakePuff' PutDownTrayItem TrayClose
+# The salt's shake seasons a food on the table: the log names the spice and the kind of food.
+grep -q "A shake of SALT seasons a food" "$out/log.txt" || {
+  echo "cooking_session.sh: the salt seasoned no food ($out/log.txt)" >&2
+  exit 1
+}
+grep -m1 "A shake of SALT seasons a food" "$out/log.txt"

@@ -11,6 +11,7 @@
 #include "games/cooking/food/FoodCounter.h"
 #include "games/cooking/food/FoodDrag.h"
 #include "games/cooking/food/FoodGameObject.h"
+#include "games/cooking/food/PlateDrag.h"
 #include "games/cooking/food/RegisterFoodModel.h"
 #include "games/cooking/kit/AudioHubs.h"
 #include "games/cooking/kit/Cameras.h"
@@ -100,8 +101,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Brasko::TrailPool, Brasko::PoolableTrail, Brasko::NullTrailPoolable>(kGame);
     PlacedComponents::Own<Brasko::SelectedFoodSpawner>(kGame, PlacedComponents::Later("the cooking tools' scenes"));
     PlacedComponents::Own<Brasko::Pool>(kGame, PlacedComponents::Optional("the base of the trail pool"));
-    PlacedComponents::Own<Brasko::PoolableParticles>(kGame, PlacedComponents::Later("the boiler's bubbles"));
-    PlacedComponents::Own<Brasko::NullBubblesPoolable>(kGame, PlacedComponents::Later("the boiler's bubbles"));
+    PlacedComponents::Own<Brasko::BubblesPool, Brasko::PoolableParticles, Brasko::NullBubblesPoolable>(kGame);
     // character/
     PlacedComponents::Own<Brasko::CharacterLoader, Brasko::CharacterController, Brasko::CharacterEyesController,
                           Brasko::CharacterMouth>(kGame);
@@ -130,6 +130,8 @@ void OwnComponentTypes() {
                           Brasko::FPSCounter, Brasko::Version, Brasko::FoodShadow, Brasko::FoodCounter,
                           Brasko::FoodHookup>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
+    PlacedComponents::Own<Brasko::PlateDrag>(
+        kGame, PlacedComponents::Optional("no scene holds a plate body: the tray's plates are the tray's to scroll"));
     PlacedComponents::Own<Brasko::CharacterSelectController>(kGame,
                                                              PlacedComponents::Optional("no fields and no behaviour"));
     PlacedComponents::Own<Brasko::BodyClicker>(

@@ -3,9 +3,12 @@
 
 #include "games/cooking/kit/TimeTrailRenderer.h"
 
+#include "games/kit/behaviour/SingleBehaviour.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <cmath>
 
@@ -107,6 +110,68 @@ PoolableTrail* NullTrailPoolable::UpdatePosition(const engine::Vector3&,
     if (!lent || lent.get() == this) return this;
     if (auto* trail = dynamic_cast<PoolableTrail*>(lent.get())) return trail;
     return this;
+}
+
+namespace {
+
+// The far corner where the pools keep their free copies.
+constexpr engine::Vector3 kParked{9999.0f, 9999.0f, 9999.0f};
+
+engine::Ref<engine::Component>& BubblesSlot() {
+    static engine::Ref<engine::Component>* slot = &GamesKit::Zuduze::detail::SingleSlot("Brasko::BubblesPool");
+    return *slot;
+}
+
+bool FinitePoint(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+} // namespace
+
+engine::Ref<BubblesPool> BubblesPool::Instance() {
+    const engine::Ref<engine::Component>& slot = BubblesSlot();
+    if (!slot) return nullptr;
+    return engine::Ref<BubblesPool>(std::static_pointer_cast<BubblesPool>(slot.shared()));
+}
+
+void BubblesPool::OnEnable() { BubblesSlot() = SelfRef<engine::Component>(); }
+
+void BubblesPool::OnDisable() {
+    if (BubblesSlot().get() == this) BubblesSlot() = nullptr;
+}
+
+void PoolableParticles::Awake() {
+    if (!particles) particles = GetComponent<engine::ParticleSystem>();
+}
+
+void PoolableParticles::NewOwner(const engine::Ref<engine::GameObject>& owner) {
+    if (owner) {
+        if (particles) {
+            particles->Clear();
+            particles->Play();
+        }
+        playing_ = true;
+    } else {
+        Park();
+    }
+}
+
+void PoolableParticles::Follow(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    if (!playing_ || !FinitePoint(position) || !std::isfinite(rotation.w) || !std::isfinite(rotation.x) ||
+        !std::isfinite(rotation.y) || !std::isfinite(rotation.z))
+        return;
+    transform()->SetPositionAndRotation(position, rotation);
+}
+
+void PoolableParticles::LateUpdate() {
+    if (playing_ && Free()) Park();
+}
+
+void PoolableParticles::Park() {
+    if (particles) {
+        particles->Stop();
+        particles->Clear();
+    }
+    playing_ = false;
+    if (auto t = transform()) t->SetPosition(kParked);
 }
 
 } // namespace Brasko

@@ -9,7 +9,8 @@
 // it was last put. Its width is set from the borrower as it is lent (TrailPool::OwnerWidth, filled
 // by the scene that places the pool, since only the food knows a food's size).
 //
-// Pool is a single-instance type: the trail pool is found as Pool::Instance().
+// Pool is a single-instance type: the trail pool is found as Pool::Instance(). The boiler's bubble
+// groups come from a second pool of "Game", the BubblesPool, found as BubblesPool::Instance().
 #pragma once
 
 #include "games/cooking/Export.h"
@@ -25,6 +26,7 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class Transform;
 } // namespace engine
 
@@ -102,7 +104,36 @@ public:
     void LateUpdate() override {}
 };
 
-class GAMES_COOKING_API PoolableParticles : public Poolable {};
+// The pool of the boiler's bubble groups, kept in "Game" so that a visit to the pot borrows its
+// groups rather than making new ones. It is found as BubblesPool::Instance(), not as the Pool
+// instance, which stays the trail pool.
+class GAMES_COOKING_API BubblesPool : public Pool {
+public:
+    static engine::Ref<BubblesPool> Instance();
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// A lent particle system (a bubble group). Lent, it plays where its borrower puts it (Follow);
+// given back, or its borrower gone, it stops, clears and goes back to the pool's far corner.
+class GAMES_COOKING_API PoolableParticles : public Poolable {
+public:
+    engine::Ref<engine::ParticleSystem> particles;
+
+    void Awake() override;
+    void NewOwner(const engine::Ref<engine::GameObject>& owner) override;
+    // Moves the group to the borrower's pose (a pose with a non-finite number is not taken).
+    void Follow(const engine::Vector3& position, const engine::Quaternion& rotation);
+    // A borrower that went without giving it back counts as having given it back.
+    void LateUpdate() override;
+    bool Playing() const { return playing_; }
+
+private:
+    void Park();
+    bool playing_ = false;
+};
+
+// The bubbles pool's stand-in, lent when every group is out: it shows nothing.
 class GAMES_COOKING_API NullBubblesPoolable : public Poolable {};
 
 } // namespace Brasko

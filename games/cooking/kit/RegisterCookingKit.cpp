@@ -27,6 +27,9 @@ void RegisterCookingKitTypes() {
         engine::TypeRegistry::Register<TrailPool>("Brasko.TrailPool");
         engine::TypeRegistry::Register<PoolableTrail>("Brasko.PoolableTrail");
         engine::TypeRegistry::Register<NullTrailPoolable>("Brasko.NullTrailPoolable");
+        engine::TypeRegistry::Register<BubblesPool>("Brasko.BubblesPool");
+        engine::TypeRegistry::Register<PoolableParticles>("Brasko.PoolableParticles");
+        engine::TypeRegistry::Register<NullBubblesPoolable>("Brasko.NullBubblesPoolable");
         engine::TypeRegistry::Register<ParticleEffect>("Brasko.ParticleEffect");
         engine::TypeRegistry::Register<ParticleHub>("Brasko.ParticleHub");
         engine::TypeRegistry::Register<LimitParticles>("Brasko.LimitParticles");

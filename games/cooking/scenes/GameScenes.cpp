@@ -421,6 +421,24 @@ void AddTrailPool(const Ref<GameObject>& systems) {
     poolObject->SetActive(true);
 }
 
+// The pool of the boiler's bubble groups: a visit to the pot borrows its two groups and gives them
+// back as it goes, so the kitchen's particle systems stay as many however often the pot is opened.
+void AddBubblesPool(const Ref<GameObject>& systems) {
+    auto poolObject = Child(systems, "BubblesPool");
+    poolObject->SetActive(false);
+    auto prefab = GameObject::Create("PoolBubbles");
+    prefab->SetActive(false);
+    prefab->transform()->SetParent(poolObject->transform(), false);
+    AddBoilerBubbleGroup(*prefab)->main().playOnAwake = false;
+    prefab->AddComponent<PoolableParticles>();
+    auto stand = Child(poolObject, "NullBubbles");
+    auto pool = poolObject->AddComponent<BubblesPool>();
+    pool->Prefab = prefab;
+    pool->NullInstance = stand->AddComponent<NullBubblesPoolable>();
+    pool->AmountOfObjects = kBoilerBubbleGroups;
+    poolObject->SetActive(true);
+}
+
 void BuildGame() {
     auto root = GameObject::Create(SceneNames::Game);
     root->AddComponent<MainSceneController>();
@@ -452,6 +470,7 @@ void BuildGame() {
     if (auto hub = systems->GetComponentInChildren<ParticleHub>(true)) AddFoodSmoke(*hub);
     systems->AddComponent<FoodHookup>();
     AddTrailPool(systems);
+    AddBubblesPool(systems);
     auto music = AddMusic(root, "Audio/Music/KitchenMain.ogg", "Audio/Music/KitchenTools.ogg");
 
     auto fade = AddFade(guiCamera, "FadePlane", true, kUiLayer);

@@ -5,9 +5,11 @@
 // flat round grid lying in its model's ground plane) is turned to face the camera, in front of
 // the food, and rewritten every frame; a static body of layer `container` rings the wall. Bubbles
 // rise from the bottom and the surface, two bubble groups turn with the currents, and a steam
-// ring grows in with the warm-up.
+// ring grows in with the warm-up. The bubble groups' particles are lent by the bubbles pool of
+// "Game", so visits to the pot do not add to the kitchen's particle systems.
 #include "games/cooking/food/FoodMaterials.h"
 #include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/Pools.h"
 #include "games/cooking/physics/Physics.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/Placements.h"
@@ -92,11 +94,13 @@ void PlaceBoilerScene() {
     }
     controllerObject->SetActive(true);
 
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < kBoilerBubbleGroups; ++k) {
         const float a = 2.0f + 3.1f * static_cast<float>(k);
         auto group = Child(root, "BubbleGroup" + std::to_string(k),
                            {c.x + std::cos(a) * radius * 0.55f, c.y + std::sin(a) * radius * 0.55f, -0.3f});
-        AddStationBubbles(*group, 8.0f, 0.7f, 0.3f, 0.2f, 0.6f, {1.0f, 1.0f, 1.0f, 0.8f});
+        // Its bubbles are borrowed from the pool of "Game" as it starts; a pot opened without one
+        // makes its own.
+        if (!BubblesPool::Instance()) AddBoilerBubbleGroup(*group);
         group->AddComponent<BoilingBubbleGroup>();
     }
     auto steam = Child(root, "Steam", {c.x, c.y, -1.0f});

@@ -48,6 +48,8 @@ inline constexpr const char* kFryingPanScene = "Tools/FryingPan";
 GAMES_COOKING_API void PlaceFryingPanScene();
 // "Tools/Boiler": the pot of water on the stove, its currents, bubbles and boiling loop.
 inline constexpr const char* kBoilerScene = "Tools/Boiler";
+// The pot's bubble groups, each borrowed from the bubbles pool of "Game" (as many as it holds).
+inline constexpr int kBoilerBubbleGroups = 2;
 GAMES_COOKING_API void PlaceBoilerScene();
 // The pan's and the pot's types by name, and their scenes registered (RegisterToolScene).
 GAMES_COOKING_API void RegisterPanAndBoilerTypes();

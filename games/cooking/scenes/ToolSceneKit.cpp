@@ -2,6 +2,8 @@
 #include "games/cooking/scenes/ToolSceneKit.h"
 
 #include "games/cooking/kit/Cameras.h"
+#include "games/cooking/kit/ViewportAnchors.h"
+#include "games/cooking/scenes/Buttons.h"
 #include "games/cooking/scenes/CuttingBoardScene.h"
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/SceneFlow.h"
@@ -13,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 
 #include <cmath>
@@ -22,6 +25,34 @@ namespace Brasko {
 namespace {
 
 float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+
+// The interface's back button sits a finger's width in from the top-left corner: its middle 1 unit
+// in from each edge of a view 10 units tall, 1.3 across.
+constexpr float kBackButtonInset = 1.0f, kBackButtonSize = 1.3f, kInterfaceHalfHeight = 5.0f;
+
+// A patch twice the back button's width around it, on the tool camera at the food's plane: a press
+// about the button that misses it does not take the food beneath. Pinned to the view's top-left
+// corner by its anchor whatever the screen's shape, and carried with the camera as it pans.
+void AddBackButtonStealer(const engine::Ref<engine::GameObject>& cameraObject,
+                          const engine::Ref<engine::Camera>& camera, float halfHeight) {
+    using GamesKit::SceneBuilding::Child;
+    constexpr float kFoodPlaneDistance = 10.0f;
+    const float scale = halfHeight / kInterfaceHalfHeight;
+    auto stealer = Child(cameraObject, "TouchStealer", {0.0f, 0.0f, kFoodPlaneDistance});
+    stealer->SetLayer(kInterfaceLayer);
+    stealer->SetActive(false);
+    const float side = 2.0f * kBackButtonSize * scale;
+    stealer->AddComponent<engine::BoxCollider>()->SetSize({side, side, 1.0f});
+    auto anchor = stealer->AddComponent<ViewportAnchor3D>();
+    anchor->ViewportCamera = camera;
+    anchor->XAnchor = 0;
+    anchor->YAnchor = 2;
+    anchor->dist = kFoodPlaneDistance;
+    anchor->Anchor = {kBackButtonInset * scale, -kBackButtonInset * scale};
+    stealer->AddComponent<TouchStealer>();
+    stealer->SetActive(true);
+}
+
 } // namespace
 
 ToolSceneParts BuildToolScene(const std::string& name, ToolType tool, const ToolSceneCamera& cameraSpec,
@@ -45,6 +76,7 @@ ToolSceneParts BuildToolScene(const std::string& name, ToolType tool, const Tool
     cameraObject->AddComponent<GameCamera>();
     cameraObject->AddComponent<CullableCamera>();
     parts.camera = camera;
+    AddBackButtonStealer(cameraObject, camera, halfHeight);
 
     parts.toolRoot = parts.root->AddComponent<ToolRootController>();
     parts.toolRoot->toolType = tool;

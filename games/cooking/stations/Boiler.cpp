@@ -446,11 +446,29 @@ void BoilingBubbleGroup::Start() {
         centerPanPos = {c.x, c.y, trans->position().z};
     }
     pSystem = GetComponent<engine::ParticleSystem>();
+    if (!pSystem)
+        if (auto pool = BubblesPool::Instance()) {
+            auto lent = pool->GetInstance(gameObject());
+            pooled = engine::Ref<PoolableParticles>(std::dynamic_pointer_cast<PoolableParticles>(lent.shared()));
+            if (pooled) {
+                pooled->Follow(trans->position(), trans->rotation());
+                pSystem = pooled->particles;
+            }
+        }
     if (pSystem) initialColor = pSystem->main().startColor.colorMax;
     if (trans->childCount() > 0) subEmitter = trans->GetChild(0)->gameObject()->GetComponent<engine::ParticleSystem>();
 }
 
-void BoilingBubbleGroup::Update() { Step(engine::Time::deltaTime()); }
+void BoilingBubbleGroup::Update() {
+    Step(engine::Time::deltaTime());
+    if (pooled && trans) pooled->Follow(trans->position(), trans->rotation());
+}
+
+void BoilingBubbleGroup::OnDestroy() {
+    if (pooled) pooled->Dispose();
+    pooled = nullptr;
+    pSystem = nullptr;
+}
 
 void BoilingBubbleGroup::Step(float dt) {
     if (!boilerController || !trans) return;

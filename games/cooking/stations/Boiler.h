@@ -19,6 +19,7 @@
 
 #include "games/cooking/Export.h"
 
+#include "games/cooking/kit/Pools.h"
 #include "games/cooking/stations/FryingPan.h"
 
 #include <vector>
@@ -151,9 +152,13 @@ private:
     FoodDrag* Drag() const;
 };
 
+// A bubble group turning with the pot's currents. Without a particle system of its own it borrows
+// one from the bubbles pool of "Game" as it starts, puts it at its own pose every frame and gives it
+// back when it goes; with the pool exhausted or absent it shows no bubbles.
 class GAMES_COOKING_API BoilingBubbleGroup : public engine::Component {
 public:
     engine::Ref<BoilerController> boilerController;
+    engine::Ref<PoolableParticles> pooled;
     bool AnimateColor = true;
     float angularVelocity = 0.0f;
     engine::Ref<engine::Transform> trans;
@@ -163,6 +168,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void Step(float dt);
 };
 

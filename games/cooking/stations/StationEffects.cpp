@@ -64,6 +64,10 @@ Ref<engine::ParticleSystem> AddStationBubbles(GameObject& go, float rate, float 
     return ps;
 }
 
+Ref<engine::ParticleSystem> AddBoilerBubbleGroup(GameObject& go) {
+    return AddStationBubbles(go, 8.0f, 0.7f, 0.3f, 0.2f, 0.6f, {1.0f, 1.0f, 1.0f, 0.8f});
+}
+
 void AddPanAndBoilerEffects(ParticleHub& hub) {
     engine::TemplateScope templates;
     const Color fat{1.0f, 0.95f, 0.75f, 0.9f}, steam{1.0f, 1.0f, 1.0f, 0.5f}, water{0.8f, 0.93f, 1.0f, 0.85f};

@@ -29,4 +29,8 @@ GAMES_COOKING_API engine::Ref<engine::ParticleSystem> AddStationBubbles(engine::
                                                                         float size, float speed, float radius,
                                                                         engine::Color colour);
 
+// One of the pot's bubble groups on `go`: the system the bubbles pool holds copies of (and a pot
+// opened without the pool makes for itself).
+GAMES_COOKING_API engine::Ref<engine::ParticleSystem> AddBoilerBubbleGroup(engine::GameObject& go);
+
 } // namespace Brasko

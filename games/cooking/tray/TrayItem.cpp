@@ -9,6 +9,7 @@
 #include "games/cooking/tray/TrayController.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -239,6 +240,7 @@ void TrayItem::Shake() {
         if (burstParticleSystem) burstParticleSystem->Emit(30);
         SpiceFgoFromCollider(*hit.collider(),
                              burstParticleSystem ? burstParticleSystem->transform()->position() : hit.point(), true);
+        LogSeasoning(*hit.collider());
     } else if (particleSystem) {
         particleSystem->Emit(ShakeEmitRate);
     }
@@ -247,6 +249,16 @@ void TrayItem::Shake() {
 }
 
 // [SECTION] Spice ---------------------------------------------------------------------------------
+
+// A shake straight onto a food says which spice went on which kind of food.
+void TrayItem::LogSeasoning(const engine::Collider& collider) const {
+    auto go = collider.gameObject();
+    auto fgo = go ? go->GetComponent<FoodGameObject>() : nullptr;
+    if (!fgo || !fgo->Instance) return;
+    const auto& blueprint = fgo->Instance->OriginBlueprint;
+    engine::Debug::Log(std::string("A shake of ") + ToString(taste) +
+                       " seasons a food: " + (blueprint ? ToString(blueprint->Type) : "TRASH"));
+}
 
 void TrayItem::SpiceFgoFromCollider(const engine::Collider& collider, const engine::Vector3& intersection,
                                     bool projectIntersection) {

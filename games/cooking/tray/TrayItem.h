@@ -84,6 +84,8 @@ public:
     bool TouchOutsideTrayFilter(const STTouch& t) const;
     void StopLongPress();
     void OnTrayClose();
+    // Logs the spice and the kind of food a shake put it on (a collider of no food: nothing).
+    void LogSeasoning(const engine::Collider& collider) const;
     void SpiceFgoFromCollider(const engine::Collider& collider, const engine::Vector3& intersection,
                               bool projectIntersection);
     void OnParticleHit(ParticleDelegate& relay, const engine::ParticleCollisionEvent& collisionEvent);
