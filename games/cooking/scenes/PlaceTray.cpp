@@ -100,7 +100,7 @@ Ref<GameObject> MakeTempSpot() {
 // rim, a little flattened and drawn just below its middle, as under a food lying on the plate.
 Ref<engine::Mesh> TrayShadowDisc() {
     constexpr int kRim = 32;
-    constexpr float kInner = 0.3f, kOuter = 0.5f, kFlat = 0.85f, kDrop = -0.06f;
+    constexpr float kInner = 0.28f, kOuter = 0.5f, kFlat = 0.8f, kDrop = -0.14f;
     std::vector<engine::Vector3> vertices{{0.0f, kDrop, 0.0f}};
     std::vector<engine::Color> colours{{1, 1, 1, 1}};
     std::vector<int> triangles;
@@ -128,7 +128,7 @@ Ref<engine::Mesh> TrayShadowDisc() {
 // Warm and soft, after the plates and before the food (which draws from 2010), writing no depth.
 Ref<engine::Material> TrayShadowMaterial() {
     auto material = SceneArt::FadingModelMaterial();
-    material->SetColor({0.42f, 0.27f, 0.18f, 0.35f});
+    material->SetColor({0.42f, 0.27f, 0.18f, 0.5f});
     material->SetRenderQueue(2005);
     return material;
 }

@@ -89,7 +89,7 @@ private:
 class GAMES_COOKING_API TrayShadow : public engine::Component {
 public:
     static constexpr float Z_OFFSET = -0.45f;
-    static constexpr float SizeFactor = 0.9f;
+    static constexpr float SizeFactor = 1.15f;
     engine::Ref<FoodGameObject> foodGameObject;
     engine::WeakRef<TrayFood> trayFood;
     engine::Ref<engine::Material> material;
