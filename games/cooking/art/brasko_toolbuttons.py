@@ -1,6 +1,9 @@
 # The shelf's tool buttons: a puffy disc in the tool's colour with a raised cream picture of the
 # tool (brasko_blender.disc_button), 1.1 across. Pictures are outlines in (x, z) in units of the
-# radius as the camera sees them. Run inside Blender only.
+# radius as the camera sees them. One bone "Button" at the disc's middle carries it all; its clips:
+# "Activate" (the button pops up to 1.12 times its size with a little overshoot and a tilt),
+# "ActiveIdle" (held up, it breathes and rocks gently; the game loops it) and "Deactivate" (it
+# settles back to its rest size). Run inside Blender only.
 import math
 
 import brasko_blender as bb
@@ -69,9 +72,44 @@ BUTTONS = {
 }
 
 
+BONES = [("Button", None, (0.0, 0.0, 0.0), (0.0, 0.0, 0.5))]
+UP = 1.12  # the size of a chosen button
+
+
+def scaled(k, turn=0.0, lift=0.0):
+    # A pose of the button: k times its size, turned `turn` degrees in the picture plane (about
+    # the front axis), moved `lift` towards the camera.
+    return {"Button": [0.0, lift, 0.0, 0.0, turn, 0.0, k, k, k]}
+
+
+def activate(t, length):
+    # Up past its chosen size at two thirds of the clip, then settling on it.
+    u = min(1.0, t / length)
+    k = 1.0 + (UP + 0.06 - 1.0) * bb.smooth(u / 0.65) if u < 0.65 else \
+        UP + 0.06 - 0.06 * bb.smooth((u - 0.65) / 0.35)
+    return scaled(k, 6.0 * math.sin(math.pi * u), 0.12 * bb.smooth(u / 0.65))
+
+
+def active_idle(t, length):
+    # One breath and one rock a loop; the clip starts and ends on Activate's last pose.
+    return scaled(UP + 0.025 * math.sin(2 * math.pi * t / length) ** 2,
+                  3.0 * math.sin(2 * math.pi * t / length), 0.12)
+
+
+def deactivate(t, length):
+    u = bb.smooth(min(1.0, t / length))
+    return scaled(UP + (1.0 - UP) * u, 0.0, 0.12 * (1.0 - u))
+
+
+CLIPS = {"Activate": (0.25, activate), "ActiveIdle": (1.2, active_idle), "Deactivate": (0.25, deactivate)}
+
+
 def build(name, out_path):
     colour, icon = BUTTONS[name]
     bb.start_scene()
     m = bb.Model((name,))
     bb.disc_button(m, colour, icon, CREAM, radius=0.55, depth=0.18)
-    bb.finish_prop(name, m, out_path)
+    weights = {"Button": 1.0}
+    for attr in m.attrs.values():
+        attr["w"] = weights
+    bb.finish_rig(name, m, BONES, CLIPS, out_path)

@@ -44,6 +44,10 @@ EATER_BONES = ['LeftEye', 'RightEye', 'NeckBone', 'HeadBone', 'EatingPos', 'Drin
                'OuterCollider']
 for _eater in ('Girl', 'Boy', 'Monster'):
     RIGS[_eater + '_rig'] = (EATER_CLIPS, EATER_BONES)
+# The shelf's tool buttons: the clips a button plays as it is chosen and let go.
+TOOL_BUTTON_CLIPS = ['Activate', 'ActiveIdle', 'Deactivate']
+for _tool in ('CharacterView', 'CuttingBoard', 'Boiler', 'FryingPan', 'Juicer', 'Oven', 'DeepFryer'):
+    RIGS['ToolButton' + _tool] = (TOOL_BUTTON_CLIPS, ['Button'])
 # Models that models/folder.txt routes out of the Models folder: their scoped keys.
 ROUTED = {'Girl_rig': 'Character/Girl_rig.mesh', 'Boy_rig': 'Character/Boy_rig.mesh',
           'Monster_rig': 'Character/Monster_rig.mesh'}

@@ -462,6 +462,8 @@ void BuildGame() {
     AddKitchenEffects(systems);
     if (auto hub = systems->transform()->Find("ParticleHub"))
         if (auto effects = hub->gameObject()->GetComponent<ParticleHub>()) AddPanAndBoilerEffects(*effects);
+    if (auto hub = systems->transform()->Find("ParticleHub"))
+        if (auto effects = hub->gameObject()->GetComponent<ParticleHub>()) AddDeepFryerEffects(*effects);
     // The device settings read from the authored filters, the food's curves, eating time, shadow
     // and small-screen filter, the hot food's smoke, and the food's sound, smoke and inner-collision
     // slots filled from here.

@@ -32,6 +32,8 @@ using GamesKit::SceneBuilding::Child;
 
 namespace {
 
+constexpr float kBasketView = 10.5f; // the camera's distance from the basket, and the view's height there
+
 void BuildDeepFryerScene() {
     using namespace StationScene;
     const Vector3 centre{0.0f, -0.3f, 0.0f};
@@ -39,11 +41,13 @@ void BuildDeepFryerScene() {
     markers.groundY = -5.5f;
     auto scene = Root(StationScene::DeepFryer, ToolType::DeepFryer, {0.97f, 0.88f, 0.74f, 1.0f}, markers, centre);
     auto root = scene.root;
-    // Looking down in perspective: 10 tall at the basket's distance, which the camera keeps.
+    // Looking down in perspective, as tall as the view's height is far: the basket is kBasketView
+    // away when down in the oil (the pot then fills the view as the other tools do) and stays so
+    // as it lifts, the camera backing off with it.
     auto camera = scene.camera;
     camera->SetOrthographic(false);
     camera->SetFieldOfView(2.0f * std::atan(0.5f) * 57.29578f);
-    camera->transform()->SetLocalPosition({0.0f, 0.0f, -18.0f});
+    camera->transform()->SetLocalPosition({0.0f, 0.0f, -kBasketView});
     auto toolRoot = scene.toolRoot;
     toolRoot->UseAirFriction = true;
     toolRoot->ToolAllowShadows = false;

@@ -23,6 +23,7 @@
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextAsset.h"
@@ -52,6 +53,7 @@ constexpr float kSlotTop = 5.5f, kSlotStep = 1.6f, kSlotScale = 0.55f;
 constexpr float kFridgeFront = -2.0f;
 // The shelf: 4.5 wide, 10 tall; shut, a strip of it shows at the right edge.
 constexpr float kShelfClosedX = 10.35f, kShelfWidth = 4.5f, kShelfHeight = 10.0f;
+constexpr float kShelfZ = -1.2f;
 
 struct ToolEntry {
     ToolType tool;
@@ -143,7 +145,9 @@ void PlaceFridge(const Ref<GameObject>& root) {
 }
 
 void PlaceShelf(const Ref<GameObject>& root) {
-    auto shelf = Child(root, "Shelf", {kShelfClosedX, 0.0f, 0.3f});
+    // Nearer the camera than the hose and the glass (about z -0.6 and -0.8), so the open shelf
+    // covers them; a food floating over it (at z -2) still shows in front.
+    auto shelf = Child(root, "Shelf", {kShelfClosedX, 0.0f, kShelfZ});
     shelf->SetActive(false);
     PropOrBox(shelf, "Shelf", "ShelfBoard", Vector3(0.0f), {kShelfWidth, kShelfHeight, 0.4f},
               {0.87f, 0.67f, 0.44f, 1.0f});
@@ -157,10 +161,18 @@ void PlaceShelf(const Ref<GameObject>& root) {
         const auto& entry = kTools[i];
         auto go = Child(shelf, std::string("ToolButton") + entry.name, {-0.2f, 4.0f - 1.1f * i, -0.5f});
         go->SetTag(std::string("ToolButton") + entry.name);
-        PropOrBox(go, std::string("ToolButton") + entry.name, "Icon", Vector3(0.0f), {1.1f, 1.1f, 0.3f},
-                  {0.95f, 0.75f, 0.55f, 1.0f});
+        // The rigged button with its clips (Activate, ActiveIdle looped, Deactivate); a box when
+        // the model is missing, which then only scales as it is pressed.
+        Ref<engine::Animation> clips;
+        if (auto icon = SceneArt::Model(go, std::string("ToolButton") + entry.name, "Icon")) {
+            clips = icon->GetComponentInChildren<engine::Animation>(true);
+            if (auto* idle = clips ? clips->GetState("ActiveIdle") : nullptr) idle->SetWrapMode(engine::WrapMode::Loop);
+        } else {
+            Box(go, "Icon", Vector3(0.0f), {1.1f, 1.1f, 0.3f}, {0.95f, 0.75f, 0.55f, 1.0f});
+        }
         go->AddComponent<engine::BoxCollider>()->SetSize({1.15f, 1.15f, 1.0f});
         auto button = go->AddComponent<ToolButton>();
+        button->IconAnimation = clips;
         button->ToolScene = std::string("Tools/") + entry.name;
         button->ToolSelectedSound = SceneArt::Effect(std::string("Audio/Sets/ToolSelected") + entry.name + ".json");
     }

@@ -6,6 +6,7 @@
 #include "games/cooking/scenes/StationScenes.h"
 
 #include "games/cooking/physics/Physics.h"
+#include "games/cooking/scenes/SceneArt.h"
 #include "games/cooking/stations/Oven.h"
 #include "games/cooking/tools/ToolRoot.h"
 
@@ -15,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 
 namespace Brasko {
 
@@ -25,6 +27,8 @@ using GamesKit::SceneBuilding::Box;
 using GamesKit::SceneBuilding::Child;
 
 namespace {
+
+constexpr float kOvenGlassAlpha = 0.35f;
 
 void BuildOvenScene() {
     using namespace StationScene;
@@ -60,6 +64,12 @@ void BuildOvenScene() {
     auto door = ModelOrBox(hatch, "OvenHatch", "Door", {0.0f, 2.45f, 0.0f}, 1.0f, false, {7.6f, 4.9f, 0.3f},
                            {0.98f, 0.62f, 0.45f, 1.0f});
     door->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    // The door's glass, see-through: drawn after the opaque food and cavity, so the food baking
+    // inside shows through it, tinted a little.
+    auto glass = SceneArt::FadingModelMaterial();
+    glass->SetColor({1.0f, 1.0f, 1.0f, kOvenGlassAlpha});
+    glass->SetRenderQueue(engine::RenderQueue::Transparent);
+    SceneArt::Prop(door, "Models/OvenWindow.mesh", "Window", Vector3(0.0f), 1.0f, glass);
     auto doorTouch = Child(door, "HatchCollider");
     TouchBox(doorTouch, {7.6f, 4.9f, 0.6f});
     doorTouch->SetTag("OvenHatch"); // a scripted finger finds the door by it

@@ -30,10 +30,16 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace Brasko {
 
@@ -90,11 +96,51 @@ Ref<GameObject> MakeTempSpot() {
     return go;
 }
 
+// The tray food's shadow: a soft disc 1 across, dark in the middle and fading to nothing at its
+// rim, a little flattened and drawn just below its middle, as under a food lying on the plate.
+Ref<engine::Mesh> TrayShadowDisc() {
+    constexpr int kRim = 32;
+    constexpr float kInner = 0.28f, kOuter = 0.5f, kFlat = 0.8f, kDrop = -0.14f;
+    std::vector<engine::Vector3> vertices{{0.0f, kDrop, 0.0f}};
+    std::vector<engine::Color> colours{{1, 1, 1, 1}};
+    std::vector<int> triangles;
+    for (int i = 0; i < kRim; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kRim;
+        const float c = std::cos(a), s = std::sin(a);
+        vertices.push_back({kInner * c, kDrop + kFlat * kInner * s, 0.0f});
+        colours.push_back({1, 1, 1, 0.8f});
+        vertices.push_back({kOuter * c, kDrop + kFlat * kOuter * s, 0.0f});
+        colours.push_back({1, 1, 1, 0});
+    }
+    for (int i = 0; i < kRim; ++i) {
+        const int in = 1 + 2 * i, out = in + 1, nextIn = 1 + 2 * ((i + 1) % kRim), nextOut = nextIn + 1;
+        // Wound to face a camera at negative z, as the food shadow's ellipse is.
+        triangles.insert(triangles.end(), {0, nextIn, in, in, nextIn, nextOut, in, nextOut, out});
+    }
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    mesh->SetName("TrayShadow");
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetColors(colours);
+    mesh->SetTriangles(triangles);
+    return mesh;
+}
+
+// Warm and soft, after the plates and before the food (which draws from 2010), writing no depth.
+Ref<engine::Material> TrayShadowMaterial() {
+    auto material = SceneArt::FadingModelMaterial();
+    material->SetColor({0.42f, 0.27f, 0.18f, 0.5f});
+    material->SetRenderQueue(2005);
+    return material;
+}
+
 Ref<GameObject> MakeTrayFood() {
     auto go = GameObject::Create("TrayFood");
     go->AddComponent<engine::BoxCollider>();
     go->AddComponent<TrayFood>();
-    Child(go, "TrayShadow")->AddComponent<TrayShadow>();
+    auto shadow = Child(go, "TrayShadow");
+    shadow->AddComponent<engine::MeshFilter>()->SetSharedMesh(TrayShadowDisc());
+    shadow->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(TrayShadowMaterial());
+    shadow->AddComponent<TrayShadow>();
     SetLayerDown(*go, TrayLayerIndex());
     return go;
 }

@@ -402,14 +402,14 @@ void DeepFryingFood::Step() {
         if (ground > -1.0f && h >= 0.4f) {
             const int k = static_cast<int>(std::floor((1.0f - h) * 20.0f)) + 1;
             if (k > 0 && frame % k == 0) {
-                if (hub && hub->DeepFryerBubbels) hub->DeepFryerBubbels->FireNow(transform()->position(), 1);
+                if (hub) hub->FireEffect(hub->DeepFryerBubbels, transform()->position(), 1);
                 ++bubbles;
                 lastFryedTime = nowTime;
                 dryTime = engine::Random::Range(1.0f, 2.5f);
                 frameNum = engine::Random::Range(0, 8);
             }
         } else if (nowTime - lastFryedTime < dryTime && frame % 10 == frameNum) {
-            if (hub && hub->DeepFryerDripping) hub->DeepFryerDripping->FireNow(transform()->position(), 1);
+            if (hub) hub->FireEffect(hub->DeepFryerDripping, transform()->position(), 1);
         }
     }
     // The landing sound, as paired from the first: oil when up, basket when down.

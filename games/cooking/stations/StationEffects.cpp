@@ -38,12 +38,14 @@ Ref<engine::ParticleSystem> StationSystem(GameObject& go, float life, float size
     return ps;
 }
 
-// One hub template: an effect object with a burst of `burst` (0: played as a stream).
+// One hub template: an effect object with a burst of `burst` (0: played as a stream, or only as
+// fired one by one when `rate` is 0 too), falling with `gravity` (times 9.81 units/s²).
 void Template(ParticleHub& hub, ParticleHub::EffectRef& field, const char* name, int burst, float life, float size,
-              float speed, Color colour, float rate = 0.0f) {
+              float speed, Color colour, float rate = 0.0f, float gravity = 0.0f) {
     if (field) return;
     auto go = GameObject::Create(name);
     auto ps = StationSystem(*go, life, size, speed, colour);
+    if (gravity != 0.0f) ps->main().gravityModifier = engine::MinMaxCurve(gravity);
     if (burst > 0) ps->emission().bursts = {engine::ParticleBurst{0.0f, burst, 1, 1.0f, burst + burst / 2}};
     if (rate > 0.0f) ps->emission().rateOverTime = engine::MinMaxCurve(rate);
     go->AddComponent<LimitParticles>()->MaxParticles = 6;
@@ -82,6 +84,15 @@ void AddPanAndBoilerEffects(ParticleHub& hub) {
     Template(hub, hub.BoilingFoodBubbels, "BoilingFoodBubbels", 8, 0.7f, 0.25f, 1.2f, water);
     Template(hub, hub.BoilingOverfillSplash, "BoilingOverfillSplash", 8, 0.5f, 0.35f, 5.0f, water);
     Template(hub, hub.BoilingRipple, "BoilingRipple", 12, 0.5f, 0.3f, 3.0f, water);
+}
+
+void AddDeepFryerEffects(ParticleHub& hub) {
+    engine::TemplateScope templates;
+    const Color foam{1.0f, 0.97f, 0.8f, 0.9f}, oil{0.98f, 0.78f, 0.3f, 0.95f};
+    // Fired a particle a frame while a food fries: short-lived, quick, spread round the food.
+    Template(hub, hub.DeepFryerBubbels, "DeepFryerBubbels", 0, 0.45f, 0.35f, 2.2f, foam);
+    // Fired now and then after the food leaves the oil: slow drops that fall away under it.
+    Template(hub, hub.DeepFryerDripping, "DeepFryerDripping", 0, 0.7f, 0.22f, 0.4f, oil, 0.0f, 0.6f);
 }
 
 } // namespace Brasko

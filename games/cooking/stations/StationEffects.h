@@ -22,6 +22,10 @@ class ParticleHub;
 
 // Puts the pan's and the pot's effect templates in the hub's empty fields (the hub keeps them).
 GAMES_COOKING_API void AddPanAndBoilerEffects(ParticleHub& hub);
+// The deep fryer's: the pale bubbles that fizz up around a food in hot oil (DeepFryerBubbels) and
+// the golden drops that fall from it for a moment after it leaves the oil (DeepFryerDripping), one
+// particle a firing; the fryer fires them through the hub.
+GAMES_COOKING_API void AddDeepFryerEffects(ParticleHub& hub);
 
 // A looping particle system of soft discs on `go`: `rate` a second, living `life` seconds,
 // `size` across, rising at `speed` from a circle of `radius`, drawn in `colour`.

@@ -231,6 +231,7 @@ void TrayShadow::Start() {
     if (auto renderer = GetComponent<engine::Renderer>(); renderer && renderer->sharedMaterial()) {
         material = engine::MakeRef<engine::Material>(*renderer->sharedMaterial());
         renderer->SetSharedMaterial(material);
+        baseAlpha = material->color().a;
     }
     targetAlpha = 1.0f;
     if (auto parent = transform()->parent())
@@ -260,12 +261,26 @@ void TrayShadow::Update() {
             l.z = Z_OFFSET;
             transform()->SetLocalPosition(l);
         }
+        // As wide as the food is drawn: its larger side at its drawn scale, in the parent's units.
+        if (food->Instance) {
+            const engine::Vector3 size = food->Instance->rootAABBSize;
+            const float across = SizeFactor * std::max(size.x, size.y) * std::abs(food->trans->lossyScale().x);
+            auto parent = transform()->parent();
+            const float parentScale = parent ? std::abs(parent->lossyScale().x) : 1.0f;
+            if (std::isfinite(across) && across > 0.0f && parentScale > 1e-6f)
+                transform()->SetLocalScale(engine::Vector3(across / parentScale));
+        }
     } else if (foodGameObject && foodGameObject->gameObject()) {
         const engine::Vector3 c = foodGameObject->transform()->position() + foodGameObject->GetCenter();
         transform()->SetPosition({c.x, c.y, transform()->position().z});
     }
     alpha += (targetAlpha - alpha) * Clamp01(10.0f * dt);
-    if (material) material->SetFloat("_Alpha", alpha);
+    if (material) {
+        material->SetFloat("_Alpha", alpha);
+        engine::Color colour = material->color();
+        colour.a = baseAlpha * Clamp01(alpha);
+        material->SetColor(colour);
+    }
 }
 
 void TrayShadow::Kill() {

@@ -82,14 +82,20 @@ private:
     engine::WeakRef<DedozaZazad> manager_;
 };
 
+// The shadow draws the mesh on its own object (a soft disc of diameter 1, the scene gives it) in
+// its material's colour, faded by `alpha`; on a plate it sits Z_OFFSET in front of the plate's
+// centre, so it passes the depth test against the plate's face, and is drawn before the food. It is
+// SizeFactor times the food's larger side across.
 class GAMES_COOKING_API TrayShadow : public engine::Component {
 public:
-    static constexpr float Z_OFFSET = 0.45f;
+    static constexpr float Z_OFFSET = -0.45f;
+    static constexpr float SizeFactor = 1.15f;
     engine::Ref<FoodGameObject> foodGameObject;
     engine::WeakRef<TrayFood> trayFood;
     engine::Ref<engine::Material> material;
     float alpha = 1.0f;
     float targetAlpha = 1.0f;
+    float baseAlpha = 1.0f; // the material's own alpha, which `alpha` scales
     bool switchedParent = false;
 
     void Start() override;

@@ -4,7 +4,7 @@
 import os
 import sys
 
-REVISION = 1  # raise with a change of ../brasko_toolbuttons.py or ../brasko_blender.py
+REVISION = 2  # raise with a change of ../brasko_toolbuttons.py or ../brasko_blender.py
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import brasko_toolbuttons  # noqa: E402

@@ -326,6 +326,24 @@ class FridgeAndShelfTest(unittest.TestCase):
             for clip in entry['clips']:
                 self.assertIsNotNone(file_of(clip), clip)
 
+class ToolLookTest(unittest.TestCase):
+    BUTTON_CLIPS = {'Activate', 'ActiveIdle', 'Deactivate'}
+
+    def test_each_tool_button_is_rigged_with_the_clips_it_plays(self):
+        for tool in FridgeAndShelfTest.TOOLS:
+            with self.subTest(tool=tool):
+                doc = glb_json(newest_glb('ToolButton' + tool))
+                clips = {a['name'] for a in doc.get('animations', [])}
+                self.assertLessEqual(self.BUTTON_CLIPS, clips)
+                bones = {doc['nodes'][j]['name'] for skin in doc.get('skins', []) for j in skin['joints']}
+                self.assertIn('Button', bones)
+                self.assertEqual(set(manifest()['models']['ToolButton' + tool]['clips']), self.BUTTON_CLIPS)
+
+    def test_the_oven_door_and_its_glass_are_built_apart(self):
+        for name in ('OvenHatch', 'OvenWindow'):
+            self.assertIsNotNone(file_of(f'Models/{name}.mesh'), name)
+
+
 if __name__ == '__main__':
     if len(sys.argv) > 1:
         BUILD = sys.argv.pop(1)
