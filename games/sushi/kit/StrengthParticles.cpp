@@ -28,14 +28,16 @@ void CollectSystems(const engine::Ref<engine::Transform>& at, std::vector<engine
 // ---- MinMaxCurveWrapper ----
 
 MinMaxCurveWrapper::MinMaxCurveWrapper(const engine::MinMaxCurve& setting)
-    : curve(setting), _originalConstant(setting.mode == engine::ParticleSystemCurveMode::TwoConstants
-                                            ? setting.constantMin
-                                            : setting.constantMax),
+    : curve(setting),
+      _originalConstant(setting.mode == engine::ParticleSystemCurveMode::TwoConstants ? setting.constantMin
+                                                                                      : setting.constantMax),
       _originalConstantMax(setting.constantMax), _originalMultiplier(setting.curveMultiplier) {}
 
 const engine::MinMaxCurve& MinMaxCurveWrapper::Get(float m) {
     switch (curve.mode) {
-    case engine::ParticleSystemCurveMode::Constant: curve.constantMin = curve.constantMax = _originalConstant * m; break;
+    case engine::ParticleSystemCurveMode::Constant:
+        curve.constantMin = curve.constantMax = _originalConstant * m;
+        break;
     case engine::ParticleSystemCurveMode::TwoConstants:
         curve.constantMin = _originalConstant * m;
         curve.constantMax = _originalConstantMax * m;
@@ -167,8 +169,7 @@ void ParticleSystemWrapper::SetValues(float speedModifier, float sizeModifier, f
     particleSystem->shape().radius = startShapeSize * shapeSizeModifier;
 }
 
-void ParticleSystemWrapper::Play(float rateModifier, float speedModifier, float sizeModifier,
-                                 float shapeSizeModifier) {
+void ParticleSystemWrapper::Play(float rateModifier, float speedModifier, float sizeModifier, float shapeSizeModifier) {
     SetValues(speedModifier, sizeModifier, shapeSizeModifier);
     if (!isSubemitterParticle && particleSystem && _emission) {
         const int count = PlayCount(_emission->EmissionRateValue(rateModifier));
@@ -177,8 +178,7 @@ void ParticleSystemWrapper::Play(float rateModifier, float speedModifier, float 
     for (auto& sub : subEmitters) sub->Play(rateModifier, speedModifier, sizeModifier, shapeSizeModifier);
 }
 
-void ParticleSystemWrapper::Emit(float rateModifier, float speedModifier, float sizeModifier,
-                                 float shapeSizeModifier) {
+void ParticleSystemWrapper::Emit(float rateModifier, float speedModifier, float sizeModifier, float shapeSizeModifier) {
     if (_emission && _emission->ShouldEmit(rateModifier)) {
         SetValues(speedModifier, sizeModifier, shapeSizeModifier);
         if (!isSubemitterParticle && particleSystem) particleSystem->Emit(1);
@@ -301,7 +301,8 @@ bool StrengthBasedParticleSystem::IsPlaying() const {
 }
 
 void StrengthBasedParticleSystem::Play(float strength) {
-    const float rate = Modifier(*strengthToRateModifier, strength), speed = Modifier(*strengthToSpeedModifier, strength),
+    const float rate = Modifier(*strengthToRateModifier, strength),
+                speed = Modifier(*strengthToSpeedModifier, strength),
                 size = Modifier(*strengthToSizeModifier, strength),
                 shape = Modifier(*strengthToShapeSizeModifier, strength);
     for (auto& w : _particleSystems) w->Play(rate, speed, size, shape);
@@ -315,7 +316,8 @@ void StrengthBasedParticleSystem::Play(const engine::Vector3& position, const en
 }
 
 void StrengthBasedParticleSystem::Emit(float strength) {
-    const float rate = Modifier(*strengthToRateModifier, strength), speed = Modifier(*strengthToSpeedModifier, strength),
+    const float rate = Modifier(*strengthToRateModifier, strength),
+                speed = Modifier(*strengthToSpeedModifier, strength),
                 size = Modifier(*strengthToSizeModifier, strength),
                 shape = Modifier(*strengthToShapeSizeModifier, strength);
     for (auto& w : _particleSystems) w->Emit(rate, speed, size, shape);

@@ -123,9 +123,9 @@ void CharacterPosition::Tick() {
 // ---- PathManager ----
 
 PathManager::PathManager(const PathManager& o)
-    : engine::Component(o), enterPath(o.enterPath), walkingToServingPath(o.walkingToServingPath),
-      exitPath(o.exitPath), exitedPath(o.exitedPath), fridgePosition(o.fridgePosition),
-      servingPosition(o.servingPosition), exitPosition(o.exitPosition), magicWallJoint(o.magicWallJoint) {}
+    : engine::Component(o), enterPath(o.enterPath), walkingToServingPath(o.walkingToServingPath), exitPath(o.exitPath),
+      exitedPath(o.exitedPath), fridgePosition(o.fridgePosition), servingPosition(o.servingPosition),
+      exitPosition(o.exitPosition), magicWallJoint(o.magicWallJoint) {}
 
 std::string PathManager::Check() const {
     std::string faults;
@@ -134,8 +134,10 @@ std::string PathManager::Check() const {
         faults += line;
     };
     const std::pair<const char*, const engine::Ref<CharacterPath>*> walks[] = {
-        {"enterPath", &enterPath}, {"walkingToServingPath", &walkingToServingPath},
-        {"exitPath", &exitPath}, {"exitedPath", &exitedPath}};
+        {"enterPath", &enterPath},
+        {"walkingToServingPath", &walkingToServingPath},
+        {"exitPath", &exitPath},
+        {"exitedPath", &exitedPath}};
     for (const auto& [name, walk] : walks) {
         if (!*walk) add(std::string(name) + ": missing");
         else if (auto fault = (*walk)->Check(); !fault.empty()) add(std::string(name) + ": " + fault);

@@ -256,7 +256,9 @@ void PlaygroundSpline::SetMatrix(bool triggerUpdateEvent) {
     isReady = true;
 }
 
-void PlaygroundSpline::RegisterSplineChange() { lastChangeHash = static_cast<int>((lastChangeHash + 1LL) % 2147483647LL); }
+void PlaygroundSpline::RegisterSplineChange() {
+    lastChangeHash = static_cast<int>((lastChangeHash + 1LL) % 2147483647LL);
+}
 
 void PlaygroundSpline::TriggerUpdateEvent() {
     // A copy, so a handler may subscribe or leave while the event runs.

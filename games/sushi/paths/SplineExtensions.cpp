@@ -15,7 +15,7 @@ namespace {
 
 using engine::Vector3;
 
-Vector3 NormalizeOrZero(const Vector3& v) {
+Vector3 UnitOrZero(const Vector3& v) {
     const float length = glm::length(v);
     return length > 1e-5f ? v / length : Vector3(0.0f);
 }
@@ -31,9 +31,9 @@ bool Near(float x, float y) {
 
 bool DirectionVector::Update(PlaygroundSpline& spline) {
     if (directionMode == DirectionMode::Transform && lookAtTransform) {
-        const Vector3 v = NormalizeOrZero(lookAtTransform->position() - spline.GetPoint(time));
+        const Vector3 v = UnitOrZero(lookAtTransform->position() - spline.GetPoint(time));
         cachedDirection = v;
-        direction = NormalizeOrZero(v + directionOffset);
+        direction = UnitOrZero(v + directionOffset);
         return true;
     }
     if (directionMode == DirectionMode::Predefined) {
@@ -48,9 +48,9 @@ bool DirectionVector::Update(PlaygroundSpline& spline) {
         case PredefinedDirectionModes::Up: base = -glm::cross(d, n); break;
         case PredefinedDirectionModes::Down: base = glm::cross(d, n); break;
         }
-        const Vector3 v = NormalizeOrZero(base);
+        const Vector3 v = UnitOrZero(base);
         cachedDirection = v;
-        direction = NormalizeOrZero(v + directionOffset);
+        direction = UnitOrZero(v + directionOffset);
         return true;
     }
     return false;

@@ -40,8 +40,7 @@ TEST_F(PathManagerTest, AWalkAdvancesByDistanceAndRefusesAStepThatGoesNowhere) {
         float start, length, step, expected;
     } cases[] = {
         {"2 of 10 units", CharacterID::Character_A, 0.0f, 2.0f, 0.0005f, 0.2f},
-        {"the same walk on a path half as long goes twice as far", CharacterID::Character_C, 0.0f, 2.0f, 0.0005f,
-         0.4f},
+        {"the same walk on a path half as long goes twice as far", CharacterID::Character_C, 0.0f, 2.0f, 0.0005f, 0.4f},
         {"at the end already", CharacterID::Character_A, 1.0f, 2.0f, 0.0005f, 1.0f},
         {"nothing to walk", CharacterID::Character_A, 0.3f, 0.0f, 0.0005f, 0.3f},
         {"a step of 0 walks nowhere (no endless loop)", CharacterID::Character_A, 0.3f, 2.0f, 0.0f, 0.3f},

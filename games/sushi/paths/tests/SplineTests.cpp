@@ -66,8 +66,8 @@ TEST_F(SplineTest, CurvesShareTheParameterEvenlyAndTheMatrixCarriesThem) {
     go->transform()->SetPosition({0, 5, 0});
     go->transform()->SetLocalScale({2, 2, 2});
     auto spline = go->AddComponent<PlaygroundSpline>();
-    spline->SetAuthoredPoints({{0, 0, 0}, {1.0f / 3, 0, 0}, {2.0f / 3, 0, 0}, {1, 0, 0}, {5.0f / 3, 0, 0},
-                               {7.0f / 3, 0, 0}, {3, 0, 0}});
+    spline->SetAuthoredPoints(
+        {{0, 0, 0}, {1.0f / 3, 0, 0}, {2.0f / 3, 0, 0}, {1, 0, 0}, {5.0f / 3, 0, 0}, {7.0f / 3, 0, 0}, {3, 0, 0}});
     EXPECT_EQ(spline->NodeCount(), 2);
     ExpectNear(spline->GetPoint(0.5f), {2, 5, 0});
     ExpectNear(spline->GetPoint(0.75f), {4, 5, 0});
