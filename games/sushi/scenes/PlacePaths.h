@@ -1,5 +1,5 @@
 // The customers' routes put into the restaurant as it is built: in by the back door behind the
-// serving counter, a wait just inside it (by the counter's fridge), along to the seat at the belt,
+// serving counter, a wait just inside it (the fridge spot), along to the seat at the belt,
 // and out through the door again and away. Every walk and spot exists once per customer, a little
 // apart, so that one coming in never walks through one going out.
 #pragma once
