@@ -156,4 +156,23 @@ std::string PathManager::Check() const {
     return faults;
 }
 
+engine::Ref<CharacterPath> PathManager::Walk(int index) const {
+    switch (index) {
+    case 0: return enterPath;
+    case 1: return walkingToServingPath;
+    case 2: return exitPath;
+    case 3: return exitedPath;
+    default: return nullptr;
+    }
+}
+
+engine::Ref<CharacterPosition> PathManager::Spot(int index) const {
+    switch (index) {
+    case 0: return fridgePosition;
+    case 1: return servingPosition;
+    case 2: return exitPosition;
+    default: return nullptr;
+    }
+}
+
 } // namespace Maroki

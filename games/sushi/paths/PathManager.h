@@ -90,6 +90,10 @@ public:
 
     // Empty when every walk and spot is there and usable; else each fault on its own line.
     std::string Check() const;
+    // The walks by index: 0 in, 1 to the seat, 2 out, 3 away; the spots: 0 the fridge, 1 the seat,
+    // 2 outside; none for any other index.
+    engine::Ref<CharacterPath> Walk(int index) const;
+    engine::Ref<CharacterPosition> Spot(int index) const;
 };
 
 } // namespace Maroki

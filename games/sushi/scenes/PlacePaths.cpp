@@ -144,42 +144,40 @@ Ref<PathManager> PlaceCustomerPaths(const Ref<GameObject>& serving, const Ref<en
     auto holder = ChildOf(serving, "PathManager");
     auto manager = holder->AddComponent<PathManager>();
     manager->magicWallJoint = magicWallJoint;
-    const Vector3 outside = layout.backDoor + Vector3(0.0f, 0.0f, -1.4f);
-    const Vector3 inside = layout.backDoor + Vector3(0.0f, 0.0f, 0.5f);
+    const Vector3 outside = layout.outside, door = layout.backDoor;
     const float spread = layout.customerSpread;
-    // In from behind the door, through it, to the customer's own wait by the fridge.
+    // In from behind the back wall, through the door, to the customer's own wait by the fridge.
     manager->enterPath = AddWalk(
         holder, "enterPath",
         [&](const Vector3& d) {
-            return std::vector<Vector3>{outside + d, inside + d, layout.fridgeSpot + d};
+            return std::vector<Vector3>{outside + d, door + d, layout.fridgeSpot + d};
         },
         spread);
-    // From the fridge along the counter to the one seat at the belt.
-    const Vector3 alongCounter = (layout.fridgeSpot + layout.servingSpot) * 0.5f + Vector3(0, 0, -0.2f);
+    // From the fridge along behind the counter to the one seat at the belt.
     manager->walkingToServingPath = AddWalk(
         holder, "walkingToServingPath",
         [&](const Vector3& d) {
-            return std::vector<Vector3>{layout.fridgeSpot + d, alongCounter + d * 0.5f, layout.servingSpot};
+            return std::vector<Vector3>{layout.fridgeSpot + d, layout.toSeat + d * 0.5f, layout.servingSpot};
         },
         spread);
-    // From the seat back to the door and through it.
+    // From the seat back to the door.
     manager->exitPath = AddWalk(
         holder, "exitPath",
         [&](const Vector3& d) {
-            return std::vector<Vector3>{layout.servingSpot, inside - d, outside - d};
+            return std::vector<Vector3>{layout.servingSpot, layout.toDoor - d * 0.5f, door - d};
         },
         spread);
-    // Away from the door, out of sight, to the customer's own spot outside.
+    // Through the door and away behind the wall, to the customer's own spot outside.
     manager->exitedPath = AddWalk(
         holder, "exitedPath",
         [&](const Vector3& d) {
-            return std::vector<Vector3>{outside - d, layout.outsideSpot + d};
+            return std::vector<Vector3>{door - d, outside - d};
         },
         spread);
     // Waiting at the fridge and sitting: facing the view; outside: facing away.
     manager->fridgePosition = AddSpot(holder, "fridgePosition", layout.fridgeSpot, {0, 0, 1}, spread);
     manager->servingPosition = AddSpot(holder, "servingPosition", layout.servingSpot, {0, 0, 1}, 0.0f);
-    manager->exitPosition = AddSpot(holder, "exitPosition", layout.outsideSpot, {0, 0, -1}, spread);
+    manager->exitPosition = AddSpot(holder, "exitPosition", outside, {0, 0, -1}, -spread);
     if (const std::string fault = manager->Check(); !fault.empty()) {
         engine::Debug::LogError("[Restaurant] the customers' paths are refused: " + fault);
     }

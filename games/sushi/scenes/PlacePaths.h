@@ -18,15 +18,16 @@ namespace Maroki {
 
 class PathManager;
 
-// The routes in the serving station's space (its x along the row, z towards the view).
+// The routes in the serving station's space (x along the row, the view's right towards -x; z
+// towards the view). The fridge spot is on the fridge's side of the counter.
 struct RestaurantRouteLayout {
-    // The back door's opening, in the serving station's space.
-    engine::Vector3 backDoor{2.2f, -2.2f, -2.2f};
-    // Where each of the three customers waits, sits and is gone to (x offsets among them).
-    engine::Vector3 fridgeSpot{1.3f, -2.2f, -1.5f};
-    engine::Vector3 servingSpot{0.0f, -2.2f, -1.0f};
-    engine::Vector3 outsideSpot{3.4f, -2.2f, -4.6f};
-    float customerSpread = 0.25f;
+    engine::Vector3 outside{3.6f, -2.2f, -3.6f};      // behind the back wall, where walks start and end
+    engine::Vector3 backDoor{2.2f, -2.2f, -2.6f};     // the back door's opening
+    engine::Vector3 fridgeSpot{-2.4f, -2.2f, -1.9f};  // the wait after coming in
+    engine::Vector3 servingSpot{0.0f, -2.2f, -1.35f}; // the seat behind the counter, at the belt
+    engine::Vector3 toSeat{-1.2f, -2.2f, -1.7f};      // the walk to the seat passes here
+    engine::Vector3 toDoor{1.0f, -2.2f, -1.9f};       // the walk out passes here
+    float customerSpread = 0.25f;                     // each customer's lane this far from the next
 };
 
 // Builds the path manager under the serving station; the spots follow nothing unless told

@@ -101,6 +101,9 @@ TEST_F(PathManagerTest, TheCheckNamesEveryMissingOrBrokenPart) {
     const std::string broken = manager->Check();
     EXPECT_NE(broken.find("enterPath: Character_B: a path needs at least 4 points"), std::string::npos) << broken;
     EXPECT_NE(broken.find("Character_C: no path"), std::string::npos) << broken;
+    EXPECT_EQ(manager->Walk(0), path);
+    EXPECT_EQ(manager->Walk(4), nullptr);
+    EXPECT_EQ(manager->Spot(-1), nullptr);
 }
 
 } // namespace

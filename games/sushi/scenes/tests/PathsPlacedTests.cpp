@@ -42,11 +42,18 @@ TEST_F(PathsPlacedTest, TheRestaurantsRoutesJoinUpFromTheBackDoorToTheSeatAndOut
         EXPECT_TRUE(near(paths->exitPath->GetPosition(id, 0.0f), seat));
         EXPECT_TRUE(near(paths->exitPath->GetPosition(id, 1.0f), paths->exitedPath->GetPosition(id, 0.0f)));
         EXPECT_TRUE(near(paths->exitedPath->GetPosition(id, 1.0f), outside));
-        // The way in starts behind the back wall, at the back door.
-        const auto start = paths->enterPath->GetPosition(id, 0.0f);
+        // The way in starts behind the back wall and passes through the back door half way.
         if (door) {
-            EXPECT_LT(start.z, door->transform()->position().z);
-            EXPECT_NEAR(start.x, door->transform()->position().x, 0.5f);
+            const auto at = door->transform()->position();
+            EXPECT_LT(paths->enterPath->GetPosition(id, 0.0f).z, at.z);
+            const auto through = paths->enterPath->GetPosition(id, 0.5f);
+            EXPECT_NEAR(through.x, at.x, 0.5f);
+            EXPECT_NEAR(through.z, at.z, 0.5f);
+        }
+        // The fridge spot is on the fridge's side of the seat, the door on the other.
+        EXPECT_LT(fridge.x, seat.x);
+        if (door) {
+            EXPECT_GT(door->transform()->position().x, seat.x);
         }
 
         // Walked at 2 units a second, 30 frames a second, the way in ends within its length's time.
