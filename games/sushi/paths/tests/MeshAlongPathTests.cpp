@@ -23,7 +23,7 @@ namespace {
 using MeshAlongPathTest = engine::testing::EngineFixture;
 using engine::Vector3;
 
-engine::Ref<PlaygroundSpline> AlongX(const engine::Ref<engine::GameObject>& go, bool loop) {
+engine::Ref<PlaygroundSpline> StraightAlongX(const engine::Ref<engine::GameObject>& go, bool loop) {
     auto spline = go->AddComponent<PlaygroundSpline>();
     spline->SetAuthoredPoints({{0, 0, 0}, {10.0f / 3, 0, 0}, {20.0f / 3, 0, 0}, {10, 0, 0}}, loop);
     return spline;
@@ -50,7 +50,7 @@ TEST_F(MeshAlongPathTest, CopiesFollowTheirParameterSpans) {
     for (const auto& c : cases) {
         auto go = engine::GameObject::Create("bent");
         auto bender = go->AddComponent<MeshFollowPath>();
-        bender->path = AlongX(go, c.loop);
+        bender->path = StraightAlongX(go, c.loop);
         bender->baseMesh = Rod();
         bender->distributionMode = MeshDistributionMode::TemporalDistributed;
         bender->temporalInterval = 0.25f;
@@ -91,7 +91,7 @@ TEST_F(MeshAlongPathTest, ClonesSpreadOverAStretch) {
     };
     for (const auto& c : cases) {
         auto go = engine::GameObject::Create("spread");
-        auto spline = AlongX(go, false);
+        auto spline = StraightAlongX(go, false);
         auto stretch = go->AddComponent<SplineExtensionValueCurve>();
         stretch->startTime = c.start;
         stretch->endTime = c.end;
