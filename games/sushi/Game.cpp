@@ -24,6 +24,11 @@
 #include "games/sushi/kit/RegisterKit.h"
 #include "games/sushi/kit/SceneUtils.h"
 #include "games/sushi/kit/ScreenAdaptation.h"
+#include "games/sushi/paths/MeshAlongPath.h"
+#include "games/sushi/paths/PathManager.h"
+#include "games/sushi/paths/RegisterPaths.h"
+#include "games/sushi/paths/Spline.h"
+#include "games/sushi/paths/SplineExtensions.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/Loader.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
@@ -55,6 +60,15 @@ void OwnComponentTypes() {
                           Maroki::ParticleEffectsManager, Maroki::MessyParticles, Maroki::MessyParticleManager,
                           Maroki::AspectManager, Maroki::AspectRatioPositioner, Maroki::AspectRatioFilter,
                           Maroki::AspectRatioFOV, Maroki::AspectRatioViewBottom, Maroki::RenderingManager>(kGame);
+    // paths/
+    PlacedComponents::Own<Maroki::PlaygroundSpline, Maroki::CharacterPath, Maroki::CharacterPosition,
+                          Maroki::PathManager, Maroki::PopulateOverPath, Maroki::SplineExtensionValueCurve>(kGame);
+    PlacedComponents::Own<Maroki::SplineExtensionDirectionVector>(
+        kGame, PlacedComponents::Later("the kitchen tools' plate switching and shape machine"));
+    PlacedComponents::Own<Maroki::SplineExtensionTriggerArea>(kGame, PlacedComponents::Later("an area along a path"));
+    PlacedComponents::Own<Maroki::SplineExtensionEventArea>(kGame, PlacedComponents::Later("events along a path"));
+    PlacedComponents::Own<Maroki::MeshFollowPath>(
+        kGame, PlacedComponents::Later("an assembling tool: off while the game plays, its mesh stays"));
     // food/
     PlacedComponents::Own<Maroki::SceneFood, Maroki::Food, Maroki::TrayFood, Maroki::ShadowManager,
                           Maroki::FoodAudioController, Maroki::FoodManager, Maroki::FoodDraggerController,
@@ -95,6 +109,8 @@ void RegisterGamesSushi() {
     registered = true;
     // The toolkit's asset and component types, by the names content files give.
     Maroki::RegisterKit();
+    // The paths, their extensions and the customers' walks.
+    Maroki::RegisterPaths();
     // The foods, the fridge, the tray, the shadows and the pan.
     Maroki::RegisterFood();
     // The sound sets, the music player and the radio.

@@ -46,6 +46,7 @@ namespace Maroki {
 
 class AudioController;
 class ParticleEffectsManager;
+class PathManager;
 class RestaurantAudioController;
 
 class GAMES_SUSHI_API Game : public RootBehaviour<Game> {
@@ -82,6 +83,8 @@ public:
     StationManager* stationManager = nullptr;
     // The restaurant's pooled particle effects.
     engine::WeakRef<ParticleEffectsManager> particleEffectsManager;
+    // The customers' walks and spots (scenes/PlacePaths.h).
+    engine::WeakRef<PathManager> pathManager;
     // The restaurant's and the food's sound sets, handed to the game while the root is set up.
     engine::Ref<AudioHub> restaurantAudioHub, foodAudioHub;
     RestaurantAudioController* restaurantAudioController = nullptr;

@@ -21,6 +21,7 @@
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/InterfaceAssembly.h"
 #include "games/sushi/scenes/Loader.h"
+#include "games/sushi/scenes/PlacePaths.h"
 #include "games/sushi/scenes/SceneConfiguration.h"
 #include "games/sushi/scenes/SceneStartEditorConfiguration.h"
 #include "games/sushi/scenes/ShellBridge.h"
@@ -659,6 +660,11 @@ void BuildRestaurantScene() {
     root->AddComponent<SceneConfiguration>()->Apply(
         BuiltData<SceneConfigurationData>("SceneConfiguration.asset").get());
     manager->magicBackgroundWall = AddMagicWall(benchObject);
+    // The spots that follow the magic wall follow its right end (the wall itself without its rig).
+    auto* wall = manager->magicBackgroundWall;
+    game->pathManager =
+        PlaceCustomerPaths(objectOf(StationType::Serving), wall->rightJoint ? wall->rightJoint : wall->transform());
+    PlaceLanternGarland(objectOf(StationType::Serving));
     manager->hooks.tutorialCount = &Game::GetTutorialCount;
     manager->hooks.increaseTutorialCount = &Game::IncreaseTutorialCount;
     game->stationManager = manager.get();
