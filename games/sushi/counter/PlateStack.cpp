@@ -41,7 +41,7 @@ void PlateStack::Setup() {
                                      Duration(curves.fallingPlateBounceRotationCurve),
                                      Duration(curves.stackRattleStrenghtCurve), Duration(curves.stackRattleRotationCurve)});
     _stackClearingMovementDuration = Duration(curves.stackClearingHorizontalMovement);
-    _stackClaeringPlateStart = trans() ? trans()->position() : Vector3(0);
+    _stackClaeringPlateStart = transform() ? transform()->position() : Vector3(0);
     _stackClaeringPlateTarget = stackEndPos ? stackEndPos->position() : _stackClaeringPlateStart;
     if (stackTrayTransform) {
         _stackTrayOrigPos = stackTrayTransform->position();
@@ -81,7 +81,7 @@ float PlateStack::GetCurrentHeight() const {
 float PlateStack::GetStackTopHeight() const {
     for (auto it = _plateStack.rbegin(); it != _plateStack.rend(); ++it)
         if (*it && (*it)->instanceRenderer) return (*it)->instanceRenderer->bounds().max().y;
-    return trans() ? trans()->position().y : 0.0f;
+    return transform() ? transform()->position().y : 0.0f;
 }
 
 void PlateStack::SettleFallingPlate() {
@@ -114,7 +114,7 @@ void PlateStack::AddPlateToStack(const engine::Ref<PresentationPlate>& plate,
     const float lift = _fallingPlateStartPosition.y - plate->instanceRenderer->bounds().min().y;
     t->SetRotation(_fallingPlateStartRotation);
     const float top = GetStackTopHeight();
-    const Vector3 stackPos = trans() ? trans()->position() : Vector3(0);
+    const Vector3 stackPos = transform() ? transform()->position() : Vector3(0);
     _fallingPlateTargetPosition = {stackPos.x, top + lift, stackPos.z};
     plate->heightInPlateStack = top + lift;
     const Vector3 up = engine::Vec3::up;
@@ -211,7 +211,7 @@ void PlateStack::ClearStack() {
 
 void PlateStack::PlaySound(const engine::Ref<SAEffect>& effect) const {
     if (!effect || !atServingStation || !atServingStation()) return;
-    AudioManager::PlayEffect(effect, trans() ? trans()->position() : Vector3(0), -1.0f, -1.0f);
+    AudioManager::PlayEffect(effect, transform() ? transform()->position() : Vector3(0), -1.0f, -1.0f);
 }
 
 void PlateStack::TrayPose(float h, float lift, float phase, float wobbleStrength, float dt, float T) {
