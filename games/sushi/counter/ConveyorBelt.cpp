@@ -76,6 +76,8 @@ void ConveyorBelt::Setup() {
         _turntablePositionInConveyorBelt = turntableSpline.ClosestTimeFromPoint(turntableTransform->position(), 10);
     _turntableConveyorBeltAnimationEndTime = 1.0f;
     _plateConveyorAnimationDuration = curves.plateConveyorCurve.length();
+    if (_plateConveyorAnimationDuration <= 0.0f || curves.toServingStationCurve.length() <= 0.0f)
+        engine::Debug::LogWarning("[ConveyorBelt] The belt's curves are not authored: moves end at once");
     if (conveyorBeltMaterial && conveyorBeltMaterial->HasProperty(kTilingAndOffset))
         _tileAndScrolling = conveyorBeltMaterial->GetVector(kTilingAndOffset);
     _conveyorCurve = &curves.toPlatingStationCurve;
@@ -143,18 +145,22 @@ void ConveyorBelt::Step(float dt) {
         if (turntableTransform) {
             const engine::Vector3 at = turntableSpline.GetPoint(_turntablePositionInConveyorBelt);
             turntableTransform->SetPosition({at.x, turntableTransform->position().y, at.z});
-            const float turn = Finite(_conveyorRotationCurve ? _conveyorRotationCurve->Evaluate(_turntableConveyorAnimationTime) : 0.0f);
-            turntableTransform->SetRotation(engine::Quat::AngleAxis(turn, engine::Vec3::up) * turntableTransform->rotation());
+            const float turn = Finite(
+                _conveyorRotationCurve ? _conveyorRotationCurve->Evaluate(_turntableConveyorAnimationTime) : 0.0f);
+            turntableTransform->SetRotation(engine::Quat::AngleAxis(turn, engine::Vec3::up) *
+                                            turntableTransform->rotation());
         }
         const StationType current = CurrentStation();
         if (current == StationType::Serving || current == StationType::PlatePresentation) {
             auto hub = AudioHub::restaurant();
             _turntableVolume = Finite(curves.conveyorVolumeCurve.Evaluate(p), 1.0f);
-            const float pitch = curves.conveyorPitchCurve.keyCount() ? Finite(curves.conveyorPitchCurve.Evaluate(p), 1.0f)
-                                                                     : AudioManager::kOwnPitch;
+            const float pitch = curves.conveyorPitchCurve.keyCount()
+                                    ? Finite(curves.conveyorPitchCurve.Evaluate(p), 1.0f)
+                                    : AudioManager::kOwnPitch;
             if (hub && turntableTransform)
-                _conveyorBeltLoopSource = AudioManager::PlayLoop(hub->presentation.conveyorBeltLoop, _conveyorBeltLoopSource,
-                                                                 turntableTransform->position(), _turntableVolume, pitch);
+                _conveyorBeltLoopSource =
+                    AudioManager::PlayLoop(hub->presentation.conveyorBeltLoop, _conveyorBeltLoopSource,
+                                           turntableTransform->position(), _turntableVolume, pitch);
             ++_motorLoopFrames;
         }
         if (_turntableConveyorAnimationTime > _turntableConveyorAnimationDuration) {
@@ -177,8 +183,9 @@ void ConveyorBelt::Step(float dt) {
             const engine::Vector3 at = plateSpline.GetPoint(_platePositionInConveyorBelt);
             t->SetPosition(engine::Vector3(at.x, Finite(curves.plateJumpCurve.Evaluate(time)) + _plateInitPosY, at.z) +
                            _plateJumpT * _conveyorPresentationPlate->conveyorBeltOffset);
-            t->SetRotation(engine::Quat::AngleAxis(Finite(curves.plateRotationCurve.Evaluate(time)), engine::Vec3::forward) *
-                           _conveyorPresentationPlate->rotationOnTurntable);
+            t->SetRotation(
+                engine::Quat::AngleAxis(Finite(curves.plateRotationCurve.Evaluate(time)), engine::Vec3::forward) *
+                _conveyorPresentationPlate->rotationOnTurntable);
         }
         const float middle = std::max(_plateConveyorAnimationDuration - 1.0f, 0.0f);
         if (before <= middle && time > middle) MiddleDelivery();
@@ -196,10 +203,13 @@ void ConveyorBelt::Step(float dt) {
     }
     if (_turntablePositionInConveyorBelt > 0.0f && _turntablePositionInConveyorBelt < 1.0f && !_isMovingBackTurntable)
         _scrollingAmount = _turntablePositionInConveyorBelt * -2.0f;
-    else
-        _scrollingAmount += Finite(curves.conveyorScrollCurve.Evaluate(_scrollingT)) * dt;
+    else _scrollingAmount += Finite(curves.conveyorScrollCurve.Evaluate(_scrollingT)) * dt;
     _tileAndScrolling.z = _scrollingAmount;
-    if (conveyorBeltMaterial) conveyorBeltMaterial->SetVector(kTilingAndOffset, _tileAndScrolling);
+    if (conveyorBeltMaterial) {
+        conveyorBeltMaterial->SetVector(kTilingAndOffset, _tileAndScrolling);
+        // The same offset on the belt's picture (its tiling keeps its x and y).
+        conveyorBeltMaterial->SetMainTextureOffset({_scrollingAmount, 0.0f});
+    }
 }
 
 void ConveyorBelt::TryDeliverServingPlate() {

@@ -50,8 +50,8 @@ public:
     ConveyorBelt(const ConveyorBelt& o)
         : MasterBehaviour(o), turntableTransform(o.turntableTransform), turntableSpline(o.turntableSpline),
           plateSpline(o.plateSpline), meal(o.meal), conveyorBeltMaterial(o.conveyorBeltMaterial),
-          turntableAnimation(o.turntableAnimation), turntableTiltPlateClip(o.turntableTiltPlateClip),
-          curves(o.curves), scrollSpeed(o.scrollSpeed), plateJumpTime(o.plateJumpTime) {}
+          turntableAnimation(o.turntableAnimation), turntableTiltPlateClip(o.turntableTiltPlateClip), curves(o.curves),
+          scrollSpeed(o.scrollSpeed), plateJumpTime(o.plateJumpTime) {}
 
     engine::Ref<engine::Transform> turntableTransform;
     BeltPath turntableSpline, plateSpline;

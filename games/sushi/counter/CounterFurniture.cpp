@@ -19,14 +19,10 @@ namespace Maroki {
 
 engine::Ref<engine::Transform> ServingChair::GetRig(CounterCharacterId id) const {
     switch (id) {
-    case CounterCharacterId::Character_A:
-        return chairCharachter_a;
-    case CounterCharacterId::Character_B:
-        return chairCharachter_b;
-    case CounterCharacterId::Character_C:
-        return chairCharachter_c;
-    case CounterCharacterId::None:
-        break;
+    case CounterCharacterId::Character_A: return chairCharachter_a;
+    case CounterCharacterId::Character_B: return chairCharachter_b;
+    case CounterCharacterId::Character_C: return chairCharachter_c;
+    case CounterCharacterId::None: break;
     }
     return nullptr;
 }

@@ -79,8 +79,7 @@ private:
 class GAMES_SUSHI_API Daruma : public engine::Component {
 public:
     Daruma() = default;
-    Daruma(const Daruma& o)
-        : engine::Component(o), frequency(o.frequency), startingEye(o.startingEye), eyes(o.eyes) {}
+    Daruma(const Daruma& o) : engine::Component(o), frequency(o.frequency), startingEye(o.startingEye), eyes(o.eyes) {}
 
     float frequency = 0.5f;
     engine::Ref<engine::GameObject> startingEye;

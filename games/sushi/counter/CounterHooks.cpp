@@ -9,14 +9,10 @@ namespace Maroki {
 
 const char* CounterCharacterIdName(CounterCharacterId id) {
     switch (id) {
-    case CounterCharacterId::Character_A:
-        return "Character_A";
-    case CounterCharacterId::Character_B:
-        return "Character_B";
-    case CounterCharacterId::Character_C:
-        return "Character_C";
-    case CounterCharacterId::None:
-        break;
+    case CounterCharacterId::Character_A: return "Character_A";
+    case CounterCharacterId::Character_B: return "Character_B";
+    case CounterCharacterId::Character_C: return "Character_C";
+    case CounterCharacterId::None: break;
     }
     return "None";
 }
@@ -27,9 +23,9 @@ CounterHooks& GetCounterHooks() {
 }
 
 namespace {
-const bool kCounterHooksReset = engine::ProcessState::Register(
-    kStaticsScope, engine::ProcessState::Stage::Services, "restaurant: the counter's customer slot",
-    [] { GetCounterHooks() = {}; });
+const bool kCounterHooksReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                   "restaurant: the counter's customer slot", [] { GetCounterHooks() = {}; });
 } // namespace
 
 } // namespace Maroki

@@ -80,8 +80,8 @@ void Meal::StartMotion(const engine::Ref<engine::GameObject>& food, float height
             m.time = 0.0f;
             return;
         }
-    _motions.push_back({engine::WeakRef<engine::GameObject>(food), food->transform()->localPosition(), height,
-                        duration, 0.0f});
+    _motions.push_back(
+        {engine::WeakRef<engine::GameObject>(food), food->transform()->localPosition(), height, duration, 0.0f});
 }
 
 void Meal::FoodJump() {
@@ -112,7 +112,8 @@ void Meal::StepFoodMotion(float deltaTime) {
         }
         it->time += deltaTime;
         const float k = std::min(it->time / it->duration, 1.0f);
-        food->transform()->SetLocalPosition(it->rest + engine::Vector3(0, std::sin(k * engine::Mathf::PI) * it->height, 0));
+        food->transform()->SetLocalPosition(it->rest +
+                                            engine::Vector3(0, std::sin(k * engine::Mathf::PI) * it->height, 0));
         if (k >= 1.0f) it = _motions.erase(it);
         else ++it;
     }

@@ -37,9 +37,9 @@ float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 void PlateStack::Setup() {
     _plateStack.clear();
-    _plateBounceDuration = std::max({Duration(curves.fallingPlateBounceCurve),
-                                     Duration(curves.fallingPlateBounceRotationCurve),
-                                     Duration(curves.stackRattleStrenghtCurve), Duration(curves.stackRattleRotationCurve)});
+    _plateBounceDuration =
+        std::max({Duration(curves.fallingPlateBounceCurve), Duration(curves.fallingPlateBounceRotationCurve),
+                  Duration(curves.stackRattleStrenghtCurve), Duration(curves.stackRattleRotationCurve)});
     _stackClearingMovementDuration = Duration(curves.stackClearingHorizontalMovement);
     _stackClaeringPlateStart = transform() ? transform()->position() : Vector3(0);
     _stackClaeringPlateTarget = stackEndPos ? stackEndPos->position() : _stackClaeringPlateStart;
@@ -219,7 +219,8 @@ void PlateStack::TrayPose(float h, float lift, float phase, float wobbleStrength
     const Quaternion yaw = Quat::AngleAxis(dt * 10.0f, engine::Vec3::up);
     const Vector3 from = _stackTrayOrigPos + Vector3(0, lift, 0);
     const Vector3 to = _stackClaeringPlateTarget + Vector3(0, lift, 0);
-    SetTrayPosition(from + (to - from) * h, (Wobble(T * WOBBLE_FREQUENCY + phase, amplitude) * yaw) * _stackTrayOrigRot);
+    SetTrayPosition(from + (to - from) * h,
+                    (Wobble(T * WOBBLE_FREQUENCY + phase, amplitude) * yaw) * _stackTrayOrigRot);
 }
 
 void PlateStack::StepClearing(float dt, float T) {
@@ -231,7 +232,8 @@ void PlateStack::StepClearing(float dt, float T) {
         const Quaternion yaw = Quat::AngleAxis(dt * 10.0f, engine::Vec3::up);
         const Vector3 start = _stackClaeringPlateStart, end = _stackClaeringPlateTarget;
         for (size_t i = 0; i < _plateStack.size(); ++i) {
-            const float stagger = std::clamp(curves.stackClearingStaggering.Evaluate(t), 0.0f, 1.0f) * CLEAR_STACK_STAGGER;
+            const float stagger =
+                std::clamp(curves.stackClearingStaggering.Evaluate(t), 0.0f, 1.0f) * CLEAR_STACK_STAGGER;
             const float tp = std::max(t - stagger * static_cast<float>(i), 0.0f);
             const float h = curves.stackClearingHorizontalMovement.Evaluate(tp);
             const float phase = GetRandomyValue();

@@ -54,7 +54,9 @@ public:
     void AddPlateToStack(const engine::Ref<PresentationPlate>& plate, std::vector<Meal::FoodStackRef> foodstacks);
     void ClearStack();
     float GetCurrentHeight() const;
-    float GetCurrentNormalizedHeight() const { return stackMaxHeight > 0.0f ? GetCurrentHeight() / stackMaxHeight : 0.0f; }
+    float GetCurrentNormalizedHeight() const {
+        return stackMaxHeight > 0.0f ? GetCurrentHeight() / stackMaxHeight : 0.0f;
+    }
     bool IsStackFull() const { return GetCurrentNormalizedHeight() >= 1.0f; }
     float GetStackTopHeight() const;
     bool IsAddingPlate() const { return static_cast<bool>(_fallingPlate); }

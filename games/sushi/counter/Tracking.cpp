@@ -18,8 +18,8 @@ GamesKit::TrackingSink& Sink() {
     return *sink;
 }
 
-const bool kTrackingReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                                           "restaurant: the play statistics", [] { Tracking::Reset(); });
+const bool kTrackingReset = engine::ProcessState::Register(
+    kStaticsScope, engine::ProcessState::Stage::Services, "restaurant: the play statistics", [] { Tracking::Reset(); });
 
 struct FoodKey {
     const char* key;
@@ -70,7 +70,7 @@ constexpr CondimentKey kCondimentKeys[] = {
     {"Pepper", Tracking::CondimentType::Pepper},      {"Salt", Tracking::CondimentType::Salt},
     {"SoySauce", Tracking::CondimentType::SoySauce},  {"DressingSauce", Tracking::CondimentType::DressingSauce},
 };
-constexpr const char* kPlateKeys[] = {"Round Small", "Slate",      "Square", "Wood Rough",
+constexpr const char* kPlateKeys[] = {"Round Small", "Slate",       "Square", "Wood Rough",
                                       "Wood Small",  "Wood Square", "Long",   "Round Rough"};
 constexpr const char* kActionKeys[] = {"Rotate Plate", "Rotate Ingredient", "Positioning"};
 constexpr const char* kReactionKeys[] = {"Unsure", "Indiffrent", "Happy", "Hate", "Dislike", "Like", "Love", "Spicy"};
@@ -206,7 +206,8 @@ void Tracking::Report(const std::string& stationName, const std::string& duratio
     }
     add("Character Name", activeCharacter);
     for (int i = 0; i < kEnumCountReactions; ++i)
-        add(kReactionKeys[i], std::to_string(CountOf(TrackedCharacterReactions, static_cast<AllCharacterReactions>(i))));
+        add(kReactionKeys[i],
+            std::to_string(CountOf(TrackedCharacterReactions, static_cast<AllCharacterReactions>(i))));
     for (int i = 0; i < 5; ++i) add("Frying Pan Level " + std::to_string(i + 1), std::to_string(FryingLevels[i]));
     add("Condiments View", condimentsView ? "Yes" : "No");
     add("Ingredient Cuts", std::to_string(ingredientsCuts));

@@ -24,7 +24,16 @@ namespace Maroki {
 
 class GAMES_SUSHI_API Tracking {
 public:
-    enum class AllCharacterReactions { Unsure = 0, Indifferent = 1, Happy = 2, Hate = 3, Dislike = 4, Like = 5, Love = 6, Spicy = 7 };
+    enum class AllCharacterReactions {
+        Unsure = 0,
+        Indifferent = 1,
+        Happy = 2,
+        Hate = 3,
+        Dislike = 4,
+        Like = 5,
+        Love = 6,
+        Spicy = 7
+    };
     enum class ShapingType { Ricer = 0, Shaper = 1, Sizer = 2, Twister = 3, Extruder = 4, Unique = 5, Maki = 6 };
     enum class PlayerActions { PlateRotation = 0, IngredientRotation = 1, IngredientPosition = 2 };
     using CondimentType = Condiment::CondimentType;

@@ -154,6 +154,7 @@ void StationManager::ExitRestaurant() {
     if (auto* fade = FadeQuad::Instance()) fade->FadeInColor(departureColor, false);
     if (auto touch = DedozaZazad::Instance()) touch->Deactivate();
     if (_station) _station->OnStationEnd();
+    if (_station && hooks.onStationEnded) hooks.onStationEnded(_station->type);
 }
 
 void StationManager::ResumeAfterRefusedExit() {
@@ -166,6 +167,7 @@ void StationManager::ResumeAfterRefusedExit() {
 void StationManager::OnStationStart() {
     if (!_enteredRestaurant || !_station) return;
     _station->OnStationStart();
+    if (hooks.onStationStarted) hooks.onStationStarted(_station->type);
     // A sub-station with an empty table opens the tray at once, for the foods to come from.
     if (_station->setupType == StationSetupType::SubStation && hooks.openTray &&
         (!hooks.tableFoodCount || hooks.tableFoodCount() == 0))

@@ -32,8 +32,8 @@ engine::Ref<engine::Mesh> PlateMesh() {
         std::vector<Vector3> v;
         for (int i = 0; i < 8; ++i) v.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.05f : -0.05f, i & 4 ? 0.5f : -0.5f});
         m->SetVertices(v);
-        m->SetTriangles({0, 1, 2, 1, 3, 2, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5, 2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4,
-                         1, 5, 3, 3, 5, 7});
+        m->SetTriangles({0, 1, 2, 1, 3, 2, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5,
+                         2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4, 1, 5, 3, 3, 5, 7});
         return m;
     }();
     return mesh;
@@ -101,15 +101,16 @@ TEST_F(PlateStackTest, ThreePlatesSitSquareThenLaterOnesAreLevelledAndTurnedUpTo
         auto plate = Plate(Quat::AngleAxis(c.arrivalYaw + 20.0f, engine::Vec3::up));
         stack->AddPlateToStack(plate, {});
         Settle();
-        EXPECT_LT(Quat::Angle(plate->rotationInPlateStack,
-                              Quat::AngleAxis(c.expectedYawFromTray, engine::Vec3::up) * tray),
-                  0.5f)
+        EXPECT_LT(
+            Quat::Angle(plate->rotationInPlateStack, Quat::AngleAxis(c.expectedYawFromTray, engine::Vec3::up) * tray),
+            0.5f)
             << "arriving at " << c.arrivalYaw << " from the tray";
     }
     EXPECT_NEAR(stack->GetCurrentHeight(), 0.3f, 1e-4f);
     bool someTurned = false;
     for (int i = 0; i < 14; ++i) {
-        const Quaternion tilted = Quat::AngleAxis(25.0f, engine::Vec3::right) * Quat::AngleAxis(70.0f, engine::Vec3::up);
+        const Quaternion tilted =
+            Quat::AngleAxis(25.0f, engine::Vec3::right) * Quat::AngleAxis(70.0f, engine::Vec3::up);
         auto plate = Plate(tilted);
         stack->AddPlateToStack(plate, {});
         Settle();

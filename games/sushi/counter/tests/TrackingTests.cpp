@@ -37,9 +37,11 @@ TEST_F(TrackingTest, AStationVisitReportsSeventySixPairsInOrderThenStartsAgain) 
     ASSERT_EQ(pairs.size(), 2u * Tracking::kReportPairs);
     EXPECT_EQ(Tracking::LastParameters().size(), static_cast<size_t>(Tracking::kReportPairs)) << "every key once";
     const std::vector<std::pair<size_t, std::string>> keysAt = {
-        {0, "Station Name"}, {1, "Duration"},      {2, "Tuna"},          {33, "Bread Sheet"},   {34, "Ricer"},
-        {41, "Hot Sauce"},   {47, "Round Small"},  {54, "Round Rough"},  {55, "Rotate Plate"},  {58, "Character Name"},
-        {59, "Unsure"},      {60, "Indiffrent"},   {67, "Frying Pan Level 1"}, {72, "Condiments View"}, {75, "Photo"}};
+        {0, "Station Name"},        {1, "Duration"},         {2, "Tuna"},
+        {33, "Bread Sheet"},        {34, "Ricer"},           {41, "Hot Sauce"},
+        {47, "Round Small"},        {54, "Round Rough"},     {55, "Rotate Plate"},
+        {58, "Character Name"},     {59, "Unsure"},          {60, "Indiffrent"},
+        {67, "Frying Pan Level 1"}, {72, "Condiments View"}, {75, "Photo"}};
     for (const auto& [index, key] : keysAt) EXPECT_EQ(pairs[2 * index], key) << "pair " << index;
     const auto& p = Tracking::LastParameters();
     EXPECT_EQ(p.at("Duration"), "12.12") << "12.125 s: the tie goes to the even hundredth";
