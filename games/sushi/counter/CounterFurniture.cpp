@@ -75,7 +75,9 @@ void ChopStickHolder::Setup() { _animation = GetComponentInChildren<engine::Anim
 
 void ChopStickHolder::Rattle() {
     ++_rattles;
-    if (_animation) _animation->Play();
+    if (!_animation) return;
+    if (_animation->HasClip(rattleClip)) _animation->Play(rattleClip);
+    else _animation->Play();
 }
 
 // [SECTION] The daruma -----------------------------------------------------------------------------

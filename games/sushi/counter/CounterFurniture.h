@@ -64,7 +64,9 @@ private:
 class GAMES_SUSHI_API ChopStickHolder : public MasterBehaviour {
 public:
     ChopStickHolder() = default;
-    ChopStickHolder(const ChopStickHolder& o) : MasterBehaviour(o) {}
+    ChopStickHolder(const ChopStickHolder& o) : MasterBehaviour(o), rattleClip(o.rattleClip) {}
+    // The clip it rattles with (its default clip when it has none of that name).
+    std::string rattleClip = "rattle";
     void Rattle();
     int rattles() const { return _rattles; }
 
