@@ -85,7 +85,8 @@ int main() {
         }
         return done();
     };
-    const bench::GameBundles bundles = bench::LoadGameBundles("bench_sushi_serving", "Maroki", "maroki", [&] { frame(); });
+    const bench::GameBundles bundles =
+        bench::LoadGameBundles("bench_sushi_serving", "Maroki", "maroki", [&] { frame(); });
     if (!bundles.Loaded()) return 1;
     engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
     if (!until(Resting, 600)) return Fail("the restaurant does not come to rest");

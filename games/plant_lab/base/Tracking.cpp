@@ -14,9 +14,8 @@ GamesKit::TrackingSink& Sink() {
     static auto* sink = new GamesKit::TrackingSink();
     return *sink;
 }
-const bool kTrackingReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services, "tracking: the last event",
-                                   [] { Sink().Clear(); });
+const bool kTrackingReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                           "tracking: the last event", [] { Sink().Clear(); });
 } // namespace
 
 void Tracking::SendEvent(const std::string& eventName) { SendEvent(eventName, {}); }

@@ -19,11 +19,11 @@ namespace Maroki {
 
 namespace {
 constexpr const char* kTilingAndOffset = "_TilingAndOffset";
-float Finite(float v, float fallback = 0.0f) { return std::isfinite(v) ? v : fallback; }
+float BeltFinite(float v, float fallback = 0.0f) { return std::isfinite(v) ? v : fallback; }
 } // namespace
 
 engine::Vector3 BeltPath::GetPoint(float t) const {
-    t = std::clamp(Finite(t), 0.0f, 1.0f);
+    t = std::clamp(BeltFinite(t), 0.0f, 1.0f);
     if (point) return point(t);
     if (points.empty()) return engine::Vector3(0.0f);
     if (points.size() == 1) return points.front();
@@ -41,7 +41,7 @@ engine::Vector3 BeltPath::GetPoint(float t) const {
 }
 
 float BeltPath::ClosestTimeFromPoint(const engine::Vector3& p, int precisionSteps) const {
-    if (closestTime) return std::clamp(Finite(closestTime(p)), 0.0f, 1.0f);
+    if (closestTime) return std::clamp(BeltFinite(closestTime(p)), 0.0f, 1.0f);
     const int steps = std::max(precisionSteps, 1) * 10;
     float best = 0.0f, bestD = std::numeric_limits<float>::max();
     for (int i = 0; i <= steps; ++i) {
@@ -134,18 +134,18 @@ bool ConveyorBelt::ShouldScroll() const {
 void ConveyorBelt::LateTick() { Step(engine::Time::deltaTime()); }
 
 void ConveyorBelt::Step(float dt) {
-    dt = std::max(Finite(dt), 0.0f);
+    dt = std::max(BeltFinite(dt), 0.0f);
     // The turntable.
     if (_turntableConveyorAnimationTime >= 0.0f && _conveyorCurve) {
         _turntableConveyorAnimationTime += dt;
-        const float p = Finite(_conveyorCurve->Evaluate(_turntableConveyorAnimationTime));
+        const float p = BeltFinite(_conveyorCurve->Evaluate(_turntableConveyorAnimationTime));
         _turntablePositionInConveyorBelt =
             _turntableConveyorAnimationStartTime +
             p * (_turntableConveyorBeltAnimationEndTime - _turntableConveyorAnimationStartTime);
         if (turntableTransform) {
             const engine::Vector3 at = turntableSpline.GetPoint(_turntablePositionInConveyorBelt);
             turntableTransform->SetPosition({at.x, turntableTransform->position().y, at.z});
-            const float turn = Finite(
+            const float turn = BeltFinite(
                 _conveyorRotationCurve ? _conveyorRotationCurve->Evaluate(_turntableConveyorAnimationTime) : 0.0f);
             turntableTransform->SetRotation(engine::Quat::AngleAxis(turn, engine::Vec3::up) *
                                             turntableTransform->rotation());
@@ -153,9 +153,9 @@ void ConveyorBelt::Step(float dt) {
         const StationType current = CurrentStation();
         if (current == StationType::Serving || current == StationType::PlatePresentation) {
             auto hub = AudioHub::restaurant();
-            _turntableVolume = Finite(curves.conveyorVolumeCurve.Evaluate(p), 1.0f);
+            _turntableVolume = BeltFinite(curves.conveyorVolumeCurve.Evaluate(p), 1.0f);
             const float pitch = curves.conveyorPitchCurve.keyCount()
-                                    ? Finite(curves.conveyorPitchCurve.Evaluate(p), 1.0f)
+                                    ? BeltFinite(curves.conveyorPitchCurve.Evaluate(p), 1.0f)
                                     : AudioManager::kOwnPitch;
             if (hub && turntableTransform)
                 _conveyorBeltLoopSource =
@@ -175,16 +175,17 @@ void ConveyorBelt::Step(float dt) {
         const float before = _plateConveyorAnimationTime;
         _plateConveyorAnimationTime += dt;
         const float time = _plateConveyorAnimationTime;
-        const float q = Finite(curves.plateConveyorCurve.Evaluate(time));
+        const float q = BeltFinite(curves.plateConveyorCurve.Evaluate(time));
         _platePositionInConveyorBelt =
             _plateConveyorAnimationStartTime + q * (_plateConveyorAnimationEndTime - _plateConveyorAnimationStartTime);
         _plateJumpT = plateJumpTime > 0.0f ? std::min(_plateJumpT + dt / plateJumpTime, 1.0f) : 1.0f;
         if (auto t = _conveyorPresentationPlate->instanceTransform) {
             const engine::Vector3 at = plateSpline.GetPoint(_platePositionInConveyorBelt);
-            t->SetPosition(engine::Vector3(at.x, Finite(curves.plateJumpCurve.Evaluate(time)) + _plateInitPosY, at.z) +
-                           _plateJumpT * _conveyorPresentationPlate->conveyorBeltOffset);
+            t->SetPosition(
+                engine::Vector3(at.x, BeltFinite(curves.plateJumpCurve.Evaluate(time)) + _plateInitPosY, at.z) +
+                _plateJumpT * _conveyorPresentationPlate->conveyorBeltOffset);
             t->SetRotation(
-                engine::Quat::AngleAxis(Finite(curves.plateRotationCurve.Evaluate(time)), engine::Vec3::forward) *
+                engine::Quat::AngleAxis(BeltFinite(curves.plateRotationCurve.Evaluate(time)), engine::Vec3::forward) *
                 _conveyorPresentationPlate->rotationOnTurntable);
         }
         const float middle = std::max(_plateConveyorAnimationDuration - 1.0f, 0.0f);
@@ -203,7 +204,7 @@ void ConveyorBelt::Step(float dt) {
     }
     if (_turntablePositionInConveyorBelt > 0.0f && _turntablePositionInConveyorBelt < 1.0f && !_isMovingBackTurntable)
         _scrollingAmount = _turntablePositionInConveyorBelt * -2.0f;
-    else _scrollingAmount += Finite(curves.conveyorScrollCurve.Evaluate(_scrollingT)) * dt;
+    else _scrollingAmount += BeltFinite(curves.conveyorScrollCurve.Evaluate(_scrollingT)) * dt;
     _tileAndScrolling.z = _scrollingAmount;
     if (conveyorBeltMaterial) {
         conveyorBeltMaterial->SetVector(kTilingAndOffset, _tileAndScrolling);

@@ -11,6 +11,7 @@
 #include "games/sushi/counter/CounterHooks.h"
 #include "games/sushi/kit/Lifecycle.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -22,7 +23,6 @@
 
 namespace engine {
 class Animation;
-class Animator;
 class GameObject;
 class Transform;
 } // namespace engine

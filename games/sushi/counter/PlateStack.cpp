@@ -31,7 +31,7 @@ Quaternion Wobble(float angle, float amplitude) {
     return Quat::Euler(std::sin(angle) * amplitude, 0.0f, std::cos(angle) * amplitude);
 }
 
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float PileFinite(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 } // namespace
 
@@ -58,8 +58,8 @@ void PlateStack::Tick() { Step(engine::Time::deltaTime(), engine::Time::time());
 
 void PlateStack::Step(float dt, float T) {
     if (!_setUp) Setup();
-    dt = std::max(Finite(dt), 0.0f);
-    T = Finite(T);
+    dt = std::max(PileFinite(dt), 0.0f);
+    T = PileFinite(T);
     StepClearing(dt, T);
     StepFall(dt, T);
     StepBounce(dt, T);
@@ -275,7 +275,7 @@ void PlateStack::SetTrayPosition(const Vector3& position, const Quaternion& rota
         curves.stackTrayShadowSize.keyCount() > 0
             ? curves.stackTrayShadowSize.Evaluate(std::fabs(position.y - _stackTrayShadowOrigPos.y) - rest)
             : 1.0f;
-    stackTrayShadowTransform->SetLocalScale(engine::Vec3::one * Finite(size));
+    stackTrayShadowTransform->SetLocalScale(engine::Vec3::one * PileFinite(size));
 }
 
 void PlateStack::ClearStack_Internal() {

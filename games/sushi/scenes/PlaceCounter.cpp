@@ -48,7 +48,7 @@ using engine::Ref;
 using engine::Vector3;
 using GamesKit::SceneBuilding::Child;
 
-constexpr const char* kResources = "Assets/Games/Maroki/Content/_Resources_/";
+constexpr const char* kCounterResources = "Assets/Games/Maroki/Content/_Resources_/";
 constexpr float kArt = 2.0f;          // the row's models' scale
 constexpr float kCounterTop = -0.2f;  // the serving counter's top, above the station's origin
 constexpr float kPlatingTop = -0.36f; // the plating table's top
@@ -60,20 +60,23 @@ Ref<GameObject> Model(const Ref<GameObject>& parent, const std::string& name, Ve
                       const Ref<engine::Material>& art, engine::Color fallback = {0.9f, 0.6f, 0.4f, 1.0f}) {
     auto go = Child(parent, name, at);
     go->transform()->SetLocalScale(Vector3(scale));
-    if (auto mesh = GamesKit::LoadScopedOrBundledAsset<engine::Mesh>("Models/" + name + ".mesh", kResources)) {
+    // The rigged ones (a turntable, a chopstick holder, a chair) carry their joints and clips.
+    const bool rigged = name == "Turntable" || name == "ChopStickHolder" || name == "ServingChair";
+    const std::string key = "Models/" + name + ".mesh";
+    if (rigged) {
+        if (auto model = GamesKit::LoadScopedOrBundledAsset<engine::SkinnedModel>(key, kCounterResources)) {
+            auto rig = model->Instantiate(art);
+            rig->SetName(name + "Rig");
+            rig->transform()->SetParent(go->transform(), false);
+            return go;
+        }
+    } else if (auto mesh = GamesKit::LoadScopedOrBundledAsset<engine::Mesh>(key, kCounterResources)) {
         go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
         go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(art);
         return go;
     }
-    if (auto rigged =
-            GamesKit::LoadScopedOrBundledAsset<engine::SkinnedModel>("Models/" + name + ".mesh", kResources)) {
-        auto rig = rigged->Instantiate(art);
-        rig->SetName(name + "Rig");
-        rig->transform()->SetParent(go->transform(), false);
-        return go;
-    }
     engine::Debug::LogWarning("[Counter] No model Models/" + name + ".mesh; a box stands in");
-    auto box = GamesKit::SceneBuilding::Box(go, name + "Box", {0, 0.05f, 0}, {0.2f, 0.1f, 0.2f}, fallback);
+    GamesKit::SceneBuilding::Box(go, name + "Box", {0, 0.05f, 0}, {0.2f, 0.1f, 0.2f}, fallback);
     return go;
 }
 
@@ -138,7 +141,8 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
     stripAt->AddComponent<engine::MeshFilter>()->SetSharedMesh(
         engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
     auto beltMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Texture"));
-    if (auto stripes = GamesKit::LoadScopedOrBundledAsset<engine::Texture2D>("Textures/ScrollStripes", kResources)) {
+    if (auto stripes =
+            GamesKit::LoadScopedOrBundledAsset<engine::Texture2D>("Textures/ScrollStripes", kCounterResources)) {
         stripes->SetWrapMode(engine::TextureWrapMode::Repeat);
         beltMaterial->SetMainTexture(stripes);
     }
@@ -154,12 +158,12 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
     belt->turntableSpline.points = {{servingAt.x - 1.4f, beltY, kBeltZ}, {platingAt.x + 1.0f, beltY, kBeltZ}};
     // The plate rides from the counter's end of the belt to the customer's place on the counter.
     belt->plateSpline.points = {{servingAt.x - 1.4f, beltY, kBeltZ},
-                                {servingAt.x - 0.7f, beltY, kBeltZ + 0.2f},
-                                {servingAt.x, beltY, kBeltZ + 0.2f}};
+                                {servingAt.x - 0.7f, beltY, kBeltZ + 0.5f},
+                                {servingAt.x, beltY, kBeltZ + 0.8f}};
     if (auto hub = game.animationCurveHub) belt->curves = hub->conveyorBelt;
 
     auto turntable =
-        Model(root, "Turntable", {platingAt.x + 1.0f, beltY, kBeltZ}, kArt * 0.5f, art, {0.95f, 0.4f, 0.35f, 1.0f});
+        Model(root, "Turntable", {platingAt.x + 1.0f, beltY, kBeltZ}, kArt * 0.8f, art, {0.95f, 0.4f, 0.35f, 1.0f});
     belt->turntableTransform = turntable->transform();
     belt->turntableAnimation = turntable->GetComponentInChildren<engine::Animation>(true);
     auto top = Joint(turntable, "top");
@@ -211,7 +215,7 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
 
     // The pile of eaten plates, on its tray at the counter's right end as the child sees it.
     auto stackObject = Child(counter, "PlateStack", {-1.5f, 0.06f, -0.3f});
-    auto tray = Model(counter, "PlateStackTray", {-1.5f, 0.0f, -0.3f}, kArt * 0.5f, art, {0.95f, 0.45f, 0.35f, 1.0f});
+    auto tray = Model(counter, "PlateStackTray", {-1.5f, 0.0f, -0.3f}, kArt * 0.8f, art, {0.95f, 0.45f, 0.35f, 1.0f});
     auto shadow = Child(counter, "PlateStackTrayShadow", {-1.5f, -0.01f, -0.3f});
     auto end = Child(counter, "PlateStackEnd", {-3.6f, 0.06f, -0.3f});
     auto stack = stackObject->AddComponent<PlateStack>();
@@ -237,9 +241,9 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
     }
 
     // The chopsticks in their holder and the daruma on the counter; the wall clock behind.
-    auto holder = Model(counter, "ChopStickHolder", {0.7f, 0.0f, -0.2f}, kArt * 0.5f, art);
+    auto holder = Model(counter, "ChopStickHolder", {0.7f, 0.0f, -0.2f}, kArt * 0.8f, art);
     parts.chopSticks = holder->AddComponent<ChopStickHolder>().get();
-    auto darumaObject = Model(counter, "Daruma", {1.5f, 0.0f, -0.3f}, kArt * 0.5f, art, {0.9f, 0.2f, 0.2f, 1.0f});
+    auto darumaObject = Model(counter, "Daruma", {1.5f, 0.0f, -0.3f}, kArt * 0.8f, art, {0.9f, 0.2f, 0.2f, 1.0f});
     auto daruma = darumaObject->AddComponent<Daruma>();
     for (const char* eyes : {"DarumaEyesOpen", "DarumaEyesWink"}) {
         auto e = Model(darumaObject, eyes, {0.0f, 0.0f, 0.0f}, 1.0f, art, {0.1f, 0.1f, 0.1f, 1.0f});
@@ -247,7 +251,7 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
     }
     daruma->startingEye = daruma->eyes.front();
 
-    auto clockObject = Model(serving, "WallClock", {-1.0f, 1.7f, -2.3f}, kArt * 0.5f, art, {1.0f, 0.95f, 0.85f, 1.0f});
+    auto clockObject = Model(serving, "WallClock", {-1.0f, 1.7f, -2.3f}, kArt * 0.8f, art, {1.0f, 0.95f, 0.85f, 1.0f});
     auto clock = clockObject->AddComponent<Clock>();
     clock->axisRotation = {0.0f, 0.0f, 1.0f};
     clock->hoursTrans = Model(clockObject, "ClockHandHour", {0.0f, 0.0f, 0.06f}, 1.0f, art)->transform();
