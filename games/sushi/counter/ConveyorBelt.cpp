@@ -55,7 +55,10 @@ float BeltPath::ClosestTimeFromPoint(const engine::Vector3& p, int precisionStep
     return best;
 }
 
-StationType ConveyorBelt::CurrentStation() const { return stationManager ? stationManager->type() : StationType::None; }
+StationType ConveyorBelt::CurrentStation() const {
+    if (currentStationType) return currentStationType();
+    return stationManager ? stationManager->type() : StationType::None;
+}
 
 bool ConveyorBelt::PlatingHasMainPlate() const {
     return meal && meal->plating.hasMainPlate && meal->plating.hasMainPlate();

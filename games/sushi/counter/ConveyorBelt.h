@@ -61,6 +61,8 @@ public:
     std::string turntableTiltPlateClip = "turntable_tilt_plate";
     curve_groups::ConveyorBelt curves;
     StationManager* stationManager = nullptr;
+    // The current station's type when given (tests); else the station manager's.
+    std::function<StationType()> currentStationType;
     float scrollSpeed = 1.0f;
     float plateJumpTime = 0.4f;
 
