@@ -16,8 +16,11 @@
 # zooms into the roll mat with it: the food lands on the mat's counter, the mat's round tool button
 # shows its tool chosen and is pressed, and the back button brings the food back to the tray; the
 # radio is tapped (next station); the left corner arrow leads to the fridge, a
-# slide back to the serving counter and its left arrow to the door, where the home button now
-# shows and goes home.
+# slide back to the serving counter, the right corner arrow thrice on to the plating table, where
+# the food is dragged off the tray onto the table; the left corner arrow thrice back to the
+# counter, where the belt's turntable travels to the counter with its motor humming, tips the
+# plate off and the plate rides to the customer's place with the food on it; its left arrow to
+# the door, where the home button now shows and goes home.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
 # in frames: run it while the machine is quiet and look at the pictures.
@@ -37,16 +40,21 @@ taps="$taps;3500:84,636"                  # the back button: out to the bench, t
 taps="$taps;3800:832,410"                 # the radio
 taps="$taps;4000:84,384"                  # the left corner arrow: the fridge
 taps="$taps;4300:380,400>900,400/12"      # slide back: the serving counter
-taps="$taps;4600:84,384"                  # the left corner arrow: the door
-taps="$taps;5000:72,72"                   # home
+taps="$taps;4500:1196,384;4650:1196,384;4800:1196,384" # the right corner arrow thrice: the plating table
+taps="$taps;5000:371,627>640,430/20"      # the food off the tray onto the plating table
+taps="$taps;5250:84,384;5400:84,384;5550:84,384" # the left corner arrow thrice: the serving counter,
+                                          # where the belt brings the plate with the food on it
+taps="$taps;6200:84,384"                  # the left corner arrow: the door
+taps="$taps;6600:72,72"                   # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "${pipkin[@]}" --headless --frames 5300 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  "${pipkin[@]}" --headless --frames 6900 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "sushi_session: pictures and log in $out"
 # The radio's station, the room's ambience indoors and out, the camera's slides and the station
 # buttons; the fridge, the foods picked up and laid on the tray, the tray opening and closing, a
 # food dropped into the pan and its frying, the roll mat's tool button; the radio tapped to its next
-# station.
+# station; the belt's motor, the turntable tipping the plate off and the plate landing on the belt.
 check_sounds "$out/audio.txt" RadioStation1 indoorAmbience outdoorAmbience cameraTransitionIn cameraTransitionOut \
   buttonSelectStationTwinkle fridgeOpen foodPickedUp FoodOnTraySpot_effect TrayOpen_effect TrayClose_effect \
-  foodDroppedInPanHeavy NormalSmall buttonToolSelect radioTouchIn radioJump RadioStation2
+  foodDroppedInPanHeavy NormalSmall buttonToolSelect radioTouchIn radioJump RadioStation2 \
+  conveyorBeltLoop turntableThrowingOffPlate platePorcelainOnConveyorBeltImpact

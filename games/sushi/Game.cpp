@@ -1,6 +1,12 @@
 // The sushi restaurant's front door: what the game registers, in the order it does so.
 #include "games/sushi/Game.h"
 
+#include "games/sushi/counter/Clock.h"
+#include "games/sushi/counter/ConveyorBelt.h"
+#include "games/sushi/counter/CounterFurniture.h"
+#include "games/sushi/counter/Meal.h"
+#include "games/sushi/counter/PlateStack.h"
+#include "games/sushi/counter/PresentationPlate.h"
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
@@ -92,6 +98,9 @@ void OwnComponentTypes() {
                           Maroki::GUIManager, Maroki::MusicPlayer, Maroki::RadioGUI,
                           Maroki::UiAnimationCurveRotationButton, Maroki::UiButton, Maroki::UiAnimationCurveButton,
                           Maroki::ViewportAnchor>(kGame);
+    // counter/
+    PlacedComponents::Own<Maroki::ConveyorBelt, Maroki::Meal, Maroki::PlateStack, Maroki::PresentationPlate,
+                          Maroki::ServingChair, Maroki::ChopStickHolder, Maroki::Daruma, Maroki::Clock>(kGame);
     // scenes/
     PlacedComponents::Own<Maroki::Game, Maroki::GameController, Maroki::LoaderController, Maroki::MainSceneController,
                           Maroki::SceneConfiguration, Maroki::SceneStartEditorConfigurationLoader>(kGame);

@@ -293,6 +293,8 @@ def seconds_of(name):
 
 def plain_curve(name, group):
     s = seconds_of(name)
+    if (group, name) in COUNTER_CURVES:
+        return COUNTER_CURVES[(group, name)]()
     if group == 'camera':
         return ease(0, 1, 0.82)
     # The tray button's size as it comes (a springy pop) and goes (a quick shrink), in its full size.
@@ -321,6 +323,39 @@ def plain_curve(name, group):
     if has(name, 'Appear', 'Open', 'Show', 'Spawn', 'In', 'Up', 'Select', 'Grab', 'Pick', 'Lift'):
         return pop(0, 1, s + 0.1)
     return ease(0, 1, s)
+
+
+# The counter's motions, authored: the belt's turntable travels in 2.5 s, a plate rides 3 s (it
+# counts as arrived 1 s before the end), the belt's scroll eases in and out, the motor swells; a
+# plate falls onto the pile, bounces twice and settles while the plates below rattle; the pile
+# rides away in 1.2 s, lifted and wobbling.
+COUNTER_CURVES = {
+    ('conveyorBelt', 'toServingStationCurve'): lambda: ease(0, 1, 2.5),
+    ('conveyorBelt', 'toServingStationRotationCurve'): lambda: bump(0, 3, 2.5),
+    ('conveyorBelt', 'toPlatingStationCurve'): lambda: ease(0, 1, 2.5),
+    ('conveyorBelt', 'toPlatingStationRotationCurve'): lambda: bump(0, -3, 2.5),
+    ('conveyorBelt', 'plateConveyorCurve'): lambda: ease(0, 1, 3.0),
+    ('conveyorBelt', 'plateJumpCurve'): lambda: curve([(0, 0), (0.25, 0.3), (0.5, 0), (0.65, 0.05), (0.8, 0)]),
+    ('conveyorBelt', 'plateRotationCurve'): lambda: curve([(0, 0), (0.25, 12), (0.5, -4), (0.8, 0)]),
+    ('conveyorBelt', 'turntableDeliveredCurve'): lambda: ease(0, 1, 2.0),
+    ('conveyorBelt', 'turntableDeliveredRotationCurve'): lambda: bump(0, -2, 2.0),
+    ('conveyorBelt', 'conveyorScrollCurve'): lambda: curve([(0, 0), (0.5, 1.2), (1, 0)]),
+    ('conveyorBelt', 'conveyorVolumeCurve'): lambda: curve([(0, 0.3), (0.5, 1.0), (1, 0.3)]),
+    ('conveyorBelt', 'conveyorPitchCurve'): lambda: curve([(0, 0.9), (0.5, 1.1), (1, 0.9)]),
+    ('plateStack', 'fallingPlateBounceCurve'): lambda: curve([(0, 0), (0.12, 0.08), (0.24, 0), (0.32, 0.02), (0.4, 0)]),
+    ('plateStack', 'fallingPlateBounceRotationCurve'): lambda: curve([(0, 0), (0.15, 1), (0.4, 0.3)]),
+    ('plateStack', 'fallingPlateBounceWobbelingStrenght'): lambda: curve([(0, 1), (0.4, 0)]),
+    ('plateStack', 'fallingPlateWobbelingStrenght'): lambda: curve([(0, 0.3), (1, 1)], 'linear'),
+    ('plateStack', 'fallingPlateWobbelingStart'): lambda: curve([(0, 0), (0.2, 1)]),
+    ('plateStack', 'stackRattleFalloff'): lambda: curve([(0, 1), (6, 0)], 'linear'),
+    ('plateStack', 'stackRattleStrenghtCurve'): lambda: curve([(0, 1), (0.4, 0)]),
+    ('plateStack', 'stackRattleRotationCurve'): lambda: curve([(0, 0), (0.2, 1), (0.4, 0.5)]),
+    ('plateStack', 'stackClearingHorizontalMovement'): lambda: ease(0, 1, 1.2),
+    ('plateStack', 'stackClearingVerticalMovement'): lambda: curve([(0, 0), (0.3, 1), (0.9, 1), (1.2, 0)]),
+    ('plateStack', 'stackClearingWobelingStrenght'): lambda: curve([(0, 0), (0.3, 1), (1.2, 0.2)]),
+    ('plateStack', 'stackClearingStaggering'): lambda: curve([(0, 1), (1.2, 1)], 'linear'),
+    ('plateStack', 'stackTrayShadowSize'): lambda: curve([(0, 1), (0.2, 0.7)], 'linear'),
+}
 
 
 def axis_curves(name, group, count, normalised):

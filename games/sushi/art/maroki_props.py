@@ -561,3 +561,13 @@ def _build_rigged(mb, name, out_path):
     clips = {clip: (seconds, motions[clip]) for clip, (seconds, _) in RIGGED[name]["clips"].items()}
     mb.key_clips(rig, bones, clips)
     mb.export_rig(out_path)
+
+
+# [SECTION] The serving counter's furniture (maroki_counter.py)
+import maroki_counter  # noqa: E402
+
+PROP_MODELS += maroki_counter.PROP_MODELS
+RIGGED.update(maroki_counter.RIGGED)
+BUILDERS.update(maroki_counter.BUILDERS)
+RIG_BUILDERS.update({name: (lambda f: lambda mb, p: f(mb, p, _pop))(f) for name, f in maroki_counter.RIG_BUILDERS.items()})
+ALL_MODELS += maroki_counter.PROP_MODELS + list(maroki_counter.RIGGED)

@@ -22,6 +22,7 @@
 #include "games/sushi/scenes/InterfaceAssembly.h"
 #include "games/sushi/scenes/Loader.h"
 #include "games/sushi/scenes/PlacePaths.h"
+#include "games/sushi/scenes/PlaceCounter.h"
 #include "games/sushi/scenes/SceneConfiguration.h"
 #include "games/sushi/scenes/SceneStartEditorConfiguration.h"
 #include "games/sushi/scenes/ShellBridge.h"
@@ -698,6 +699,9 @@ void BuildRestaurantScene() {
             };
     AssembleStationTools(root, *manager, *parts.toolManager,
                          {food.foodManager, food.draggers, food.audio.Lock().get(), food.pan});
+    // The serving counter's furniture, the belt from the plating table, the meal and the pile.
+    PlaceCounter(root, objectOf(StationType::Serving), objectOf(StationType::PlatePresentation), *game, *manager,
+                 food.foodManager, art);
     // The door shows and hides it.
     parts.guiManager->homeButton = AddHomeButton(root);
     if (curves)

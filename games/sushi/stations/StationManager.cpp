@@ -157,6 +157,7 @@ void StationManager::ExitRestaurant() {
     if (hooks.fadeOutMusic) hooks.fadeOutMusic(1.0f);
     if (auto touch = DedozaZazad::Instance()) touch->Deactivate();
     if (_station) _station->OnStationEnd();
+    if (_station && hooks.onStationEnded) hooks.onStationEnded(_station->type);
 }
 
 void StationManager::ResumeAfterRefusedExit() {
@@ -169,6 +170,7 @@ void StationManager::ResumeAfterRefusedExit() {
 void StationManager::OnStationStart() {
     if (!_enteredRestaurant || !_station) return;
     _station->OnStationStart();
+    if (hooks.onStationStarted) hooks.onStationStarted(_station->type);
     // A sub-station with an empty table opens the tray at once, for the foods to come from.
     if (_station->setupType == StationSetupType::SubStation && hooks.openTray &&
         (!hooks.tableFoodCount || hooks.tableFoodCount() == 0))

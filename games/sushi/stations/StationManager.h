@@ -59,6 +59,8 @@ struct GAMES_SUSHI_API StationHooks {
     std::function<void()> increaseTutorialCount;
     // The foods take this station's physics (its plane, gravity and drags) again.
     std::function<void(Station&)> applyPhysics;
+    // A station started (the view rests on it) and ended: the play statistics' visit.
+    std::function<void(StationType)> onStationStarted, onStationEnded;
 };
 
 class GAMES_SUSHI_API StationManager : public MasterBehaviour {

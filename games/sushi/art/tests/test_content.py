@@ -78,7 +78,7 @@ def check_curve(test, c, where):
 class ContentTest(unittest.TestCase):
     def test_every_asset_of_the_manifest_exists(self):
         m = manifest()
-        self.assertEqual(len(m['models']), 39)
+        self.assertEqual(len(m['models']), 39 + 12)  # with the counter's twelve
         for name, entry in m['models'].items():
             with self.subTest(model=name):
                 self.assertTrue(os.path.isfile(os.path.join(MODELS, entry['key'])))
@@ -182,6 +182,26 @@ class ContentTest(unittest.TestCase):
                     if 'timeCurve' not in value:
                         for a in axes:
                             self.assertIsInstance(value['alternateSign' + a.upper()], bool, where)
+
+    def test_the_counter_has_its_models_clips_curves_and_sounds(self):
+        models = manifest()['models']
+        for name in ('ServingPlate', 'PlateStackTray', 'WallClock', 'ClockHandHour', 'ClockHandMinute',
+                     'ClockHandSecond', 'Daruma', 'DarumaEyesOpen', 'DarumaEyesWink', 'Turntable',
+                     'ChopStickHolder', 'ServingChair'):
+            self.assertIn(name, models)
+        self.assertEqual(models['Turntable']['clips'].keys(), {'turntable_tilt_plate'})
+        self.assertEqual(models['ChopStickHolder']['clips'].keys(), {'rattle'})
+        self.assertEqual(models['ServingChair']['joints'], ['chairBase_JNT', 'chairSeat_JNT', 'chairTop_CTR'])
+        hub = load(art('AnimationCurveHub.asset.json'))
+        # The belt's ride outlasts the second before its end at which the plate counts as arrived.
+        self.assertGreater(hub['conveyorBelt']['plateConveyorCurve']['keys'][-1][0], 1.0)
+        for group in ('conveyorBelt', 'plateStack'):
+            for name, c in hub[group].items():
+                check_curve(self, c, f'{group}.{name}')
+        restaurant = load(art('AudioHubRestaurant.asset.json'))
+        self.assertEqual(restaurant['presentation']['conveyorBeltLoop']['kind'], 'loop')
+        for name in ('servingTrayOut', 'servingTrayIn'):
+            self.assertEqual(restaurant['serving'][name]['kind'], 'effect')
 
     def test_limits_scene_transitions_and_filters(self):
         limits = load(art('StationLimitsHub.asset.json'))

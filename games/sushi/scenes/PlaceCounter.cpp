@@ -1,0 +1,269 @@
+// The serving counter's furniture in the restaurant (PlaceCounter.h). The belt runs along the back
+// of the row from the plating table (the turntable's time 1) to the counter (time 0); the plating
+// table's plate rides on the turntable, and the foods resting on the plating table are what it
+// serves: at the hand-over each becomes a plated copy on the plate and the table food goes.
+#include "games/sushi/scenes/PlaceCounter.h"
+
+#include "games/sushi/counter/Clock.h"
+#include "games/sushi/counter/ConveyorBelt.h"
+#include "games/sushi/counter/CounterFurniture.h"
+#include "games/sushi/counter/Meal.h"
+#include "games/sushi/counter/PlateStack.h"
+#include "games/sushi/counter/PresentationPlate.h"
+#include "games/sushi/counter/Tracking.h"
+#include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/stations/StationManager.h"
+
+#include "games/kit/scene/SceneBuilding.h"
+#include "games/kit/scene/ScopedAsset.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkinnedModel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Maroki {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+using GamesKit::SceneBuilding::Child;
+
+constexpr const char* kCounterResources = "Assets/Games/Maroki/Content/_Resources_/";
+constexpr float kArt = 2.0f;          // the row's models' scale
+constexpr float kCounterTop = -0.2f;  // the serving counter's top, above the station's origin
+constexpr float kPlatingTop = -0.36f; // the plating table's top
+constexpr float kBeltZ = -1.25f;      // the belt along the back of the counters
+
+// The model "Models/<name>.mesh" (a rig when it is one) under the parent; a small box in its place
+// when it is not built (logged), so the counter keeps its parts without its art.
+Ref<GameObject> Model(const Ref<GameObject>& parent, const std::string& name, Vector3 at, float scale,
+                      const Ref<engine::Material>& art, engine::Color fallback = {0.9f, 0.6f, 0.4f, 1.0f}) {
+    auto go = Child(parent, name, at);
+    go->transform()->SetLocalScale(Vector3(scale));
+    // The rigged ones (a turntable, a chopstick holder, a chair) carry their joints and clips.
+    const bool rigged = name == "Turntable" || name == "ChopStickHolder" || name == "ServingChair";
+    const std::string key = "Models/" + name + ".mesh";
+    if (rigged) {
+        if (auto model = GamesKit::LoadScopedOrBundledAsset<engine::SkinnedModel>(key, kCounterResources)) {
+            auto rig = model->Instantiate(art);
+            rig->SetName(name + "Rig");
+            rig->transform()->SetParent(go->transform(), false);
+            return go;
+        }
+    } else if (auto mesh = GamesKit::LoadScopedOrBundledAsset<engine::Mesh>(key, kCounterResources)) {
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(art);
+        return go;
+    }
+    engine::Debug::LogWarning("[Counter] No model Models/" + name + ".mesh; a box stands in");
+    GamesKit::SceneBuilding::Box(go, name + "Box", {0, 0.05f, 0}, {0.2f, 0.1f, 0.2f}, fallback);
+    return go;
+}
+
+Ref<engine::Transform> Joint(const Ref<GameObject>& holder, const std::string& name) {
+    for (auto& t : holder->GetComponentsInChildren<engine::Transform>(true))
+        if (t->gameObject()->name() == name) return t;
+    return nullptr;
+}
+
+// The plating table's plate and its foods, as the meal asks for them.
+struct PlatingSide {
+    engine::WeakRef<ConveyorBelt> belt;
+    Ref<engine::Transform> turntableTop;
+    Ref<engine::Material> art;
+    FoodManager* foods = nullptr;
+    float platingX = 0.0f;
+    Ref<PresentationPlate> plate;
+    int nextIndex = 0;
+
+    void NewPlate() {
+        auto go = Model(turntableTop ? turntableTop->gameObject() : nullptr, "ServingPlate", {0, 0.02f, 0}, 1.0f, art,
+                        {1.0f, 0.98f, 0.94f, 1.0f});
+        plate = go->AddComponent<PresentationPlate>();
+        plate->index = nextIndex;
+        plate->plateType =
+            nextIndex % 3 == 2 ? PresentationPlate::PlateType::Wood : PresentationPlate::PlateType::Porcelain;
+        plate->conveyorBeltOffset = {0.0f, 0.0f, 0.35f};
+        plate->Awake();
+        nextIndex = (nextIndex + 1) % Tracking::kPlateCount;
+    }
+    std::vector<Ref<Food>> TableFoods() const {
+        std::vector<Ref<Food>> out;
+        if (!foods) return out;
+        for (const auto& f : foods->sceneFoods)
+            if (f && f->transform() &&
+                std::fabs(f->transform()->position().x - platingX) < Scenes::kStationSpacing * 0.5f)
+                out.push_back(f);
+        return out;
+    }
+};
+
+} // namespace
+
+CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& serving, const Ref<GameObject>& plating,
+                          Game& game, StationManager& stations, FoodManager* foods, const Ref<engine::Material>& art) {
+    CounterParts parts;
+    if (!serving || !plating) {
+        engine::Debug::LogError("[Counter] The row has no serving counter or no plating table: no counter placed");
+        return parts;
+    }
+    auto counter = Child(serving, "Counter", {0, kCounterTop, 0});
+    const Vector3 servingAt = serving->transform()->position();
+    const Vector3 platingAt = plating->transform()->position();
+    const float beltLength = std::fabs(servingAt.x - platingAt.x) + 1.0f;
+
+    // The belt: a striped strip along the back, its stripes scrolled by the belt.
+    auto beltObject =
+        Child(root, "ConveyorBelt", {(servingAt.x + platingAt.x) * 0.5f, servingAt.y + kCounterTop + 0.02f, kBeltZ});
+    auto stripAt = Child(beltObject, "BeltStrip");
+    stripAt->transform()->SetLocalRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
+    stripAt->transform()->SetLocalScale({beltLength, 0.7f, 1.0f});
+    stripAt->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+        engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    auto beltMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Texture"));
+    if (auto stripes =
+            GamesKit::LoadScopedOrBundledAsset<engine::Texture2D>("Textures/ScrollStripes", kCounterResources)) {
+        stripes->SetWrapMode(engine::TextureWrapMode::Repeat);
+        beltMaterial->SetMainTexture(stripes);
+    }
+    beltMaterial->SetMainTextureScale({beltLength * 0.5f, 1.0f});
+    beltMaterial->SetVector("_TilingAndOffset", {beltLength * 0.5f, 1.0f, 0.0f, 0.0f});
+    stripAt->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(beltMaterial);
+
+    auto belt = beltObject->AddComponent<ConveyorBelt>();
+    parts.belt = belt.get();
+    belt->conveyorBeltMaterial = beltMaterial;
+    belt->stationManager = &stations;
+    const float beltY = servingAt.y + kCounterTop + 0.04f;
+    belt->turntableSpline.points = {{servingAt.x - 1.4f, beltY, kBeltZ}, {platingAt.x + 1.0f, beltY, kBeltZ}};
+    // The plate rides from the counter's end of the belt to the customer's place on the counter.
+    belt->plateSpline.points = {{servingAt.x - 1.4f, beltY, kBeltZ},
+                                {servingAt.x - 0.7f, beltY, kBeltZ + 0.5f},
+                                {servingAt.x, beltY, kBeltZ + 0.8f}};
+    if (auto hub = game.animationCurveHub) belt->curves = hub->conveyorBelt;
+
+    auto turntable =
+        Model(root, "Turntable", {platingAt.x + 1.0f, beltY, kBeltZ}, kArt * 0.8f, art, {0.95f, 0.4f, 0.35f, 1.0f});
+    belt->turntableTransform = turntable->transform();
+    belt->turntableAnimation = turntable->GetComponentInChildren<engine::Animation>(true);
+    auto top = Joint(turntable, "top");
+
+    auto side = std::make_shared<PlatingSide>();
+    side->belt = belt;
+    side->turntableTop = top ? top : turntable->transform();
+    side->art = art;
+    side->foods = foods;
+    side->platingX = platingAt.x;
+    side->NewPlate();
+
+    // The meal.
+    auto meal = counter->AddComponent<Meal>();
+    parts.meal = meal.get();
+    meal->conveyorBelt = belt.get();
+    belt->meal = meal.get();
+    meal->plating.hasMainPlate = [side] { return static_cast<bool>(side->plate); };
+    meal->plating.platingFoodsCount = [side] { return static_cast<int>(side->TableFoods().size()); };
+    meal->plating.releaseCurrentPresentationPlate = [side] {
+        auto plate = side->plate;
+        if (plate && plate->transform()) plate->transform()->SetParent(nullptr, true);
+        side->NewPlate();
+        return plate;
+    };
+    meal->plating.takePlatedCells = [side, weakMeal = engine::WeakRef<Meal>(meal)] {
+        std::vector<PlatedCell> cells;
+        auto meal = weakMeal.Lock();
+        auto plate = meal ? meal->presentationPlateOnConveyorBelt() : nullptr;
+        if (!plate) return cells;
+        int i = 0;
+        for (const auto& food : side->TableFoods()) {
+            auto instance = food->foodInstance;
+            if (!instance || !instance->blueprint) continue;
+            // The plated copy: the food's look on the plate, in a row across it.
+            const Vector3 at =
+                plate->transform()->position() +
+                Vector3(-0.25f + 0.25f * static_cast<float>(i % 3), 0.08f, 0.12f * static_cast<float>(i / 3) - 0.1f);
+            auto copy = Child(nullptr, "PlatedFood", at);
+            copy->transform()->SetLocalScale(Vector3(0.5f));
+            AddFoodLook(copy, *instance->blueprint);
+            cells.push_back({i, at, {copy}});
+            ++i;
+            if (side->foods) side->foods->DestroyFoodInstance(instance, true);
+        }
+        return cells;
+    };
+    meal->plating.destroyFood = [](const Ref<GameObject>& food) { engine::Object::DestroyImmediate(food); };
+
+    // The pile of eaten plates, on its tray at the counter's right end as the child sees it.
+    auto stackObject = Child(counter, "PlateStack", {-1.5f, 0.06f, -0.3f});
+    auto tray = Model(counter, "PlateStackTray", {-1.5f, 0.0f, -0.3f}, kArt * 0.8f, art, {0.95f, 0.45f, 0.35f, 1.0f});
+    auto shadow = Child(counter, "PlateStackTrayShadow", {-1.5f, -0.01f, -0.3f});
+    auto end = Child(counter, "PlateStackEnd", {-3.6f, 0.06f, -0.3f});
+    auto stack = stackObject->AddComponent<PlateStack>();
+    parts.plateStack = stack.get();
+    stack->stackTrayTransform = tray->transform();
+    stack->stackTrayShadowTransform = shadow->transform();
+    stack->stackEndPos = end->transform();
+    if (auto hub = game.animationCurveHub) stack->curves = hub->plateStack;
+    stack->atServingStation = [&stations] { return stations.type() == StationType::Serving; };
+
+    // The chair behind the counter, and one chair rig per customer (drawn only as the chair).
+    auto chairObject = Model(serving, "ServingChair", {0.0f, -2.2f, -2.1f}, kArt * 0.6f, art);
+    auto chair = chairObject->AddComponent<ServingChair>();
+    parts.chair = chair.get();
+    chair->renderedChair = chairObject->transform();
+    Ref<engine::Transform>* rigs[] = {&chair->chairCharachter_a, &chair->chairCharachter_b, &chair->chairCharachter_c};
+    const char* rigNames[] = {"ChairRigA", "ChairRigB", "ChairRigC"};
+    for (int i = 0; i < 3; ++i) {
+        auto rig = Model(serving, "ServingChair", {0.0f, -2.2f, -2.1f}, kArt * 0.6f, art);
+        rig->SetName(rigNames[i]);
+        for (auto& r : rig->GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(false);
+        *rigs[i] = rig->transform();
+    }
+
+    // The chopsticks in their holder and the daruma on the counter; the wall clock behind.
+    auto holder = Model(counter, "ChopStickHolder", {0.7f, 0.0f, -0.2f}, kArt * 0.8f, art);
+    parts.chopSticks = holder->AddComponent<ChopStickHolder>().get();
+    auto darumaObject = Model(counter, "Daruma", {1.5f, 0.0f, -0.3f}, kArt * 0.8f, art, {0.9f, 0.2f, 0.2f, 1.0f});
+    auto daruma = darumaObject->AddComponent<Daruma>();
+    for (const char* eyes : {"DarumaEyesOpen", "DarumaEyesWink"}) {
+        auto e = Model(darumaObject, eyes, {0.0f, 0.0f, 0.0f}, 1.0f, art, {0.1f, 0.1f, 0.1f, 1.0f});
+        daruma->eyes.push_back(e);
+    }
+    daruma->startingEye = daruma->eyes.front();
+
+    auto clockObject = Model(serving, "WallClock", {-1.0f, 1.7f, -2.3f}, kArt * 0.8f, art, {1.0f, 0.95f, 0.85f, 1.0f});
+    auto clock = clockObject->AddComponent<Clock>();
+    clock->axisRotation = {0.0f, 0.0f, 1.0f};
+    clock->hoursTrans = Model(clockObject, "ClockHandHour", {0.0f, 0.0f, 0.06f}, 1.0f, art)->transform();
+    clock->minutesTrans = Model(clockObject, "ClockHandMinute", {0.0f, 0.0f, 0.07f}, 1.0f, art)->transform();
+    clock->secondsTrans = Model(clockObject, "ClockHandSecond", {0.0f, 0.0f, 0.08f}, 1.0f, art)->transform();
+    clock->secondsCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.12f, 1.15f}, {0.25f, 1.0f}});
+    clock->minutesCurve = clock->secondsCurve;
+
+    // The play statistics: a visit is a station's start to its end.
+    stations.hooks.onStationStarted = [](StationType type) { Tracking::OnStationEnter(type); };
+    stations.hooks.onStationEnded = [](StationType type) { Tracking::OnStationExit(type); };
+    return parts;
+}
+
+} // namespace Maroki

@@ -1,0 +1,110 @@
+// The serving counter in the built restaurant, entered as the app enters it: a food left on the
+// plating table is served when the child goes to the counter (the customer is told a full plate
+// comes, the turntable travels with its motor sound and the belt scrolls, the plate arrives with
+// the food on it), the customer's plate lands on the pile, and the pile rides away and comes back
+// empty; the wall clock shows the local time; the station visits fill the play statistics.
+#include "games/sushi/counter/Clock.h"
+#include "games/sushi/counter/ConveyorBelt.h"
+#include "games/sushi/counter/CounterFurniture.h"
+#include "games/sushi/counter/CounterHooks.h"
+#include "games/sushi/counter/Meal.h"
+#include "games/sushi/counter/PlateStack.h"
+#include "games/sushi/counter/Tracking.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+#include <gtest/gtest.h>
+
+namespace Maroki {
+namespace {
+
+struct WaitingCustomer : CounterCustomer {
+    std::vector<bool> platesComing;
+    int cancels = 0;
+    void PlateEnterOnConveyorBelt(bool isEmpty) override { platesComing.push_back(isEmpty); }
+    void CancelReactToPlateEneter() override { ++cancels; }
+    engine::Vector3 GetCounterPosition() const override { return {-6.0f, 0.0f, -2.0f}; }
+    CounterCharacterId GetCounterCharacterId() const override { return CounterCharacterId::Character_A; }
+};
+
+class CounterServingTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override {
+        PrepareRestaurant();
+        restFrames = 20;
+        ASSERT_NO_FATAL_FAILURE(OpenContent()); // the built curves time the belt and the pile
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
+        GetCounterHooks().activeCustomer = [this] { return &customer; };
+        belt = sushi_testing::FindMaster<ConveyorBelt>();
+        meal = sushi_testing::FindMaster<Meal>();
+        stack = sushi_testing::FindMaster<PlateStack>();
+        ASSERT_TRUE(belt && meal && stack) << "the counter's masters are placed and registered";
+        ASSERT_TRUE(sushi_testing::FindMaster<ServingChair>() && sushi_testing::FindMaster<ChopStickHolder>());
+    }
+    void TearDown() override {
+        GetCounterHooks() = {};
+        RestaurantSceneTest::TearDown();
+    }
+    WaitingCustomer customer;
+    ConveyorBelt* belt = nullptr;
+    Meal* meal = nullptr;
+    PlateStack* stack = nullptr;
+};
+
+TEST_F(CounterServingTest, AFoodOnThePlatingTableIsServedEatenAndItsPlatePiledAndCleared) {
+    RestAt(StationType::PlatePresentation);
+    auto* foods = FoodManager::Instance();
+    ASSERT_TRUE(foods);
+    auto* plating = manager->GetStation(StationType::PlatePresentation);
+    const engine::Vector3 at = plating->transform()->position() + engine::Vector3(0.3f, 0.5f, 0.0f);
+    ASSERT_TRUE(foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA)), at));
+
+    RestAt(StationType::Serving);
+    ASSERT_EQ(customer.platesComing, std::vector<bool>{false}) << "the customer was told a full plate comes";
+    ASSERT_TRUE(FramesUntil([&] { return meal->ServingHasPresentationPlate(); }, 20.0)) << "the plate arrived";
+    EXPECT_GT(belt->motorLoopFrames(), 0) << "the motor sounded while the turntable travelled";
+    EXPECT_NE(belt->scrollAmount(), 0.0f) << "the belt scrolled";
+    EXPECT_EQ(meal->GetFoodCount(), 1) << "the tuna, as one stack on the plate";
+    ASSERT_TRUE(FramesUntil([&] { return !belt->ridingPlate(); }, 5.0)) << "the ride ended";
+
+    // The customer eats the stack, takes the plate and puts it on the pile.
+    auto eaten = meal->GetFoodStack(true);
+    ASSERT_TRUE(eaten);
+    for (auto& f : eaten->platingFoodStack) engine::Object::Destroy(f);
+    auto plate = meal->GetPresentationPlate(false);
+    ASSERT_TRUE(plate);
+    EXPECT_FALSE(meal->ServingHasPresentationPlate());
+    stack->AddPlateToStack(plate, {});
+    ASSERT_TRUE(FramesUntil([&] { return !stack->IsAddingPlate(); }, 5.0)) << "the plate settled";
+    EXPECT_EQ(stack->plates().size(), 1u);
+    EXPECT_NEAR(plate->transform()->position().x, stack->transform()->position().x, 1e-3f);
+
+    // The customer leaves: the pile rides away and the tray comes back empty.
+    engine::WeakRef<engine::GameObject> plateObject(plate->gameObject());
+    plate = nullptr;
+    stack->ClearStack();
+    ASSERT_TRUE(FramesUntil([&] { return !stack->IsClearing() && !stack->IsTrayReturning(); }, 10.0));
+    EXPECT_TRUE(stack->plates().empty());
+    Frames(1);
+    EXPECT_FALSE(plateObject.Lock()) << "the cleared plate is gone";
+
+    // Leaving the counter without a plate riding: the customer stops waiting.
+    RestAt(StationType::Fridge);
+    EXPECT_GE(customer.cancels, 1);
+    EXPECT_EQ(Tracking::TrackedPlates.count(0), 1u);
+}
+
+TEST_F(CounterServingTest, TheWallClockShowsTheLocalHour) {
+    RestAt(StationType::Serving);
+    auto clock = engine::Object::FindObjectOfType<Clock>();
+    ASSERT_TRUE(clock && clock->hoursTrans);
+    const float want = GamesKit::ClockHandAngles::Hour(GamesKit::LocalClockTime().SecondsOfDay());
+    const engine::Quaternion expected = clock->HandRotation(want);
+    EXPECT_LT(engine::Quat::Angle(clock->hoursTrans->localRotation(), expected), 0.5f);
+}
+
+} // namespace
+} // namespace Maroki
