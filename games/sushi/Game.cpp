@@ -1,6 +1,9 @@
 // The sushi restaurant's front door: what the game registers, in the order it does so.
 #include "games/sushi/Game.h"
 
+#include "games/sushi/developer/DeveloperOverlay.h"
+#include "games/sushi/developer/LogViewer.h"
+#include "games/sushi/developer/Marketing.h"
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
@@ -24,6 +27,7 @@
 #include "games/sushi/kit/RegisterKit.h"
 #include "games/sushi/kit/SceneUtils.h"
 #include "games/sushi/kit/ScreenAdaptation.h"
+#include "games/sushi/photo/PhotoCapture.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/Loader.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
@@ -78,6 +82,18 @@ void OwnComponentTypes() {
                           Maroki::GUIManager, Maroki::MusicPlayer, Maroki::RadioGUI,
                           Maroki::UiAnimationCurveRotationButton, Maroki::UiButton, Maroki::UiAnimationCurveButton,
                           Maroki::ViewportAnchor>(kGame);
+    // photo/
+    PlacedComponents::Own<Maroki::PhotoCaptureController, Maroki::PhotoCamera, Maroki::DynamicPhotoCamera,
+                          Maroki::BackdropImage, Maroki::PolaroidAnimator, Maroki::PhotoButton>(kGame);
+    // developer/ (made in a developer run only)
+    for (const auto& reason : {PlacedComponents::Later("a developer run's overlay")}) {
+        PlacedComponents::Own<Maroki::DebugGUI>(kGame, reason);
+        PlacedComponents::Own<Maroki::DebugManager>(kGame, reason);
+        PlacedComponents::Own<Maroki::FPSCounter>(kGame, reason);
+        PlacedComponents::Own<Maroki::LogViewer>(kGame, reason);
+        PlacedComponents::Own<Maroki::MarketingRoutines>(kGame, reason);
+    }
+    PlacedComponents::Own<Maroki::VertGraphUpdater>(kGame, PlacedComponents::Later("the frame-time graph's material"));
     // scenes/
     PlacedComponents::Own<Maroki::Game, Maroki::GameController, Maroki::LoaderController, Maroki::MainSceneController,
                           Maroki::SceneConfiguration, Maroki::SceneStartEditorConfigurationLoader>(kGame);

@@ -7,6 +7,7 @@
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/interface/RotationButton.h"
 #include "games/sushi/interface/ScreenButtons.h"
+#include "games/sushi/photo/PhotoCapture.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
@@ -379,6 +380,10 @@ InterfaceParts AssembleInterface(const Ref<GameObject>& root, const Ref<engine::
         changeCustomer->pressRotationLoopCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.0f);
     }
     manager->changeCustomerButton = changeCustomer;
+    // The photo button at the bottom right, above the tray's edge, hidden until the serving counter or the
+    // plating table asks for it; it moves up out of the tray's way as the tray opens.
+    manager->photoButton =
+        AddScreenButton<PhotoButton>(gui, "ButtonPhoto", camera, ViewportAnchor::Right, ViewportAnchor::Bottom, {-0.7f, 1.5f});
     StationManager* s = &stationManager;
     manager->transitionToPreviousStation = [s] { s->TransitionToPreviousStation(); };
     manager->exitRestaurant = [] {
