@@ -17,7 +17,7 @@
 # shows its tool chosen and is pressed, and the back button brings the food back to the tray; the
 # radio is tapped (next station); the left corner arrow leads to the fridge, a
 # slide back to the serving counter and its left arrow to the door, where the home button now
-# shows and goes home.
+# shows; photos at the serving counter and the plating table, each put away by a tap; home.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
 # in frames: run it while the machine is quiet and look at the pictures.
@@ -38,9 +38,22 @@ taps="$taps;3800:832,410"                 # the radio
 taps="$taps;4000:84,384"                  # the left corner arrow: the fridge
 taps="$taps;4300:380,400>900,400/12"      # slide back: the serving counter
 taps="$taps;4600:84,384"                  # the left corner arrow: the door
-taps="$taps;5000:72,72"                   # home
+# Photos at two stations: from the door the right arrow to the fridge and the left one to the
+# serving counter, its photo button (the flash, the polaroid while the game stands still), a tap
+# puts it away; on by the right arrows to the plating table for its photo, put away; back by the
+# left arrows to the door.
+taps="$taps;4800:1196,384;5000:84,384"    # the right corner arrow to the fridge, the left one to the counter
+taps="$taps;5200:1196,228"                # the photo button: a photo of the counter
+taps="$taps;5450:640,360"                 # a tap: the polaroid put away
+taps="$taps;5650:1196,384;5850:1196,384"  # the right corner arrow twice: the fridge, the bench
+taps="$taps;6050:1196,384"                # the right corner arrow: the plating table
+taps="$taps;6250:1196,228"                # the photo button: a photo of the plate on its backdrop
+taps="$taps;6500:640,360"                 # a tap: the polaroid put away
+taps="$taps;6700:84,384;6900:84,384"      # the left corner arrow twice: the bench, the fridge
+taps="$taps;7100:84,384;7300:84,384"      # the left corner arrow twice: the serving counter, the door
+taps="$taps;7600:72,72"                   # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "${pipkin[@]}" --headless --frames 5300 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  "${pipkin[@]}" --headless --frames 7900 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "sushi_session: pictures and log in $out"
 # The radio's station, the room's ambience indoors and out, the camera's slides and the station
@@ -49,4 +62,5 @@ echo "sushi_session: pictures and log in $out"
 # station.
 check_sounds "$out/audio.txt" RadioStation1 indoorAmbience outdoorAmbience cameraTransitionIn cameraTransitionOut \
   buttonSelectStationTwinkle fridgeOpen foodPickedUp FoodOnTraySpot_effect TrayOpen_effect TrayClose_effect \
-  foodDroppedInPanHeavy NormalSmall buttonToolSelect radioTouchIn radioJump RadioStation2
+  foodDroppedInPanHeavy NormalSmall buttonToolSelect radioTouchIn radioJump RadioStation2 \
+  photoCameraFlash photoPolaroidBigAppear photoPolaroidBigRemove

@@ -367,7 +367,9 @@ void PhotoCaptureController::CaptureDropShadow() {
     SetPlatingCameraFraming();
     auto target = engine::RenderTexture::GetTemporary(ScreenshotWidth, ScreenshotHeight, kDepthBits);
     if (auto cam = _platingCaptureDropShadowCamera) {
-        cam->SetClearFlags(engine::CameraClearFlags::Depth);
+        // A temporary target holds whatever it last held: the pass clears it whole to transparent
+        // red, so only this pass's silhouettes reach the shadow picture.
+        cam->SetClearFlags(engine::CameraClearFlags::SolidColor);
         cam->SetBackgroundColor({1.0f, 0.0f, 0.0f, 0.0f});
         cam->SetTargetTexture(target);
         if (_dropShadowPostProcessShader) cam->SetReplacementShader(_dropShadowPostProcessShader, ~0);

@@ -140,6 +140,9 @@ Ref<PhotoCaptureController> PlacePhoto(const Ref<GameObject>& root, Game& game, 
         dynamic->_camera->transform()->SetLocalPosition(Vector3(0.0f));
         platingObject->transform()->SetRotation(mainCamera->transform()->rotation());
         controller->_platingCaptureCamera = dynamic;
+        // The plating photo sees the table and the plate, not the wall behind them: the backdrop shows there.
+        const float depth = glm::length(view * 0.8f) + 1.2f;
+        dynamic->_camera->SetFarClipPlane(depth);
         // The backdrop first, on its own layer; then the shadow from a little up and to the side.
         controller->_platingCaptureBackgroundCamera =
             AddPhotoCamera(platingObject, "BackgroundCamera", *mainCamera, at);
@@ -151,6 +154,7 @@ Ref<PhotoCaptureController> PlacePhoto(const Ref<GameObject>& root, Game& game, 
             AddPhotoCamera(platingObject, "DropShadowCamera", *mainCamera, at);
         controller->_platingCaptureDropShadowCamera->transform()->SetParent(platingObject->transform(), false);
         controller->_platingCaptureDropShadowCamera->transform()->SetLocalPosition({0.12f, 0.15f, 0.0f});
+        controller->_platingCaptureDropShadowCamera->SetFarClipPlane(depth);
         // The shadow pass draws every object in one soft brown; the blit lays it over the backdrop.
         controller->_dropShadowPostProcessShader = engine::Shader::Find("Unlit/Color");
         engine::ShaderGlobals::SetColor("_Color", {0.35f, 0.2f, 0.1f, 0.45f});
@@ -168,7 +172,7 @@ Ref<PhotoCaptureController> PlacePhoto(const Ref<GameObject>& root, Game& game, 
                                    MakeBackdrop({190, 226, 200, 255}, {120, 190, 160, 255}, {240, 255, 235, 255}),
                                    MakeBackdrop({255, 200, 210, 255}, {230, 140, 160, 255}, {255, 235, 240, 255})};
         image->followTransform = platingObject->transform();
-        image->followDepthOffset = 6.0f;
+        image->followDepthOffset = depth + 0.5f;
         controller->_backdropImage = image;
         controller->turntablePlatePosition = [plating] { return plating->transform()->position(); };
     }
