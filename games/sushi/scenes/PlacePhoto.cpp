@@ -147,6 +147,7 @@ Ref<PhotoCaptureController> PlacePhoto(const Ref<GameObject>& root, Game& game, 
         controller->_platingCaptureBackgroundCamera =
             AddPhotoCamera(platingObject, "BackgroundCamera", *mainCamera, at);
         controller->_platingCaptureBackgroundCamera->transform()->SetParent(platingObject->transform(), false);
+        controller->_platingCaptureBackgroundCamera->transform()->SetLocalPosition(Vector3(0.0f));
         controller->_platingCaptureBackgroundCamera->SetCullingMask(1 << kBackdropLayer);
         controller->_platingCaptureBackgroundCamera->SetClearFlags(engine::CameraClearFlags::SolidColor);
         controller->_platingCaptureBackgroundCamera->SetBackgroundColor({1.0f, 0.9f, 0.75f, 1.0f});
@@ -156,6 +157,11 @@ Ref<PhotoCaptureController> PlacePhoto(const Ref<GameObject>& root, Game& game, 
         controller->_platingCaptureDropShadowCamera->transform()->SetLocalPosition({0.12f, 0.15f, 0.0f});
         controller->_platingCaptureDropShadowCamera->SetFarClipPlane(depth);
         // The shadow pass draws every object in one soft brown; the blit lays it over the backdrop.
+        // Each camera looks where the main camera looks when it rests on the table (the shadow's a
+        // little to the side).
+        for (const auto& cam : {dynamic->_camera, controller->_platingCaptureBackgroundCamera,
+                                controller->_platingCaptureDropShadowCamera})
+            cam->transform()->SetRotation(mainCamera->transform()->rotation());
         controller->_dropShadowPostProcessShader = engine::Shader::Find("Unlit/Color");
         engine::ShaderGlobals::SetColor("_Color", {0.35f, 0.2f, 0.1f, 0.45f});
         controller->_dropShadowBlitMaterial =
@@ -171,7 +177,10 @@ Ref<PhotoCaptureController> PlacePhoto(const Ref<GameObject>& root, Game& game, 
         image->backdropTextures = {MakeBackdrop({255, 214, 170, 255}, {250, 170, 120, 255}, {255, 240, 220, 255}),
                                    MakeBackdrop({190, 226, 200, 255}, {120, 190, 160, 255}, {240, 255, 235, 255}),
                                    MakeBackdrop({255, 200, 210, 255}, {230, 140, 160, 255}, {255, 235, 240, 255})};
-        image->followTransform = platingObject->transform();
+        // The backdrop stands behind the plate facing the photo's camera.
+        auto follow = Child(platingObject, "BackdropFollow");
+        follow->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, 0.0f));
+        image->followTransform = follow->transform();
         image->followDepthOffset = depth + 0.5f;
         controller->_backdropImage = image;
         controller->turntablePlatePosition = [plating] { return plating->transform()->position(); };
