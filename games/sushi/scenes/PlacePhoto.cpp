@@ -200,6 +200,18 @@ Ref<PhotoCaptureController> PlacePhoto(const Ref<GameObject>& root, Game& game, 
         auto white = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
         white->SetColor("_Color", {1.0f, 0.98f, 0.94f, 1.0f});
         frame->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(white);
+        // The dark overlay behind the card, over the whole stilled view.
+        auto dark = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+        dark->SetName("PolaroidDarkOverlay");
+        dark->transform()->SetParent(card->transform(), false);
+        dark->transform()->SetLocalScale({40.0f, 24.0f, 1.0f});
+        dark->transform()->SetLocalPosition({0.0f, 0.0f, 0.5f});
+        auto shade = engine::MakeRef<engine::Texture2D>(1, 1, engine::TextureFormat::RGBA32, false);
+        shade->SetPixels32({engine::Color32{40, 20, 10, 110}});
+        shade->Apply(false);
+        auto shadeMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Transparent"));
+        shadeMaterial->SetMainTexture(shade);
+        dark->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(shadeMaterial);
         auto picture = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
         picture->SetName("PolaroidPicture");
         picture->transform()->SetParent(card->transform(), false);
