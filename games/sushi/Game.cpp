@@ -7,6 +7,9 @@
 #include "games/sushi/counter/Meal.h"
 #include "games/sushi/counter/PlateStack.h"
 #include "games/sushi/counter/PresentationPlate.h"
+#include "games/sushi/developer/DeveloperOverlay.h"
+#include "games/sushi/developer/LogViewer.h"
+#include "games/sushi/developer/Marketing.h"
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
@@ -35,6 +38,7 @@
 #include "games/sushi/paths/RegisterPaths.h"
 #include "games/sushi/paths/Spline.h"
 #include "games/sushi/paths/SplineExtensions.h"
+#include "games/sushi/photo/PhotoCapture.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/Loader.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
@@ -101,6 +105,17 @@ void OwnComponentTypes() {
     // counter/
     PlacedComponents::Own<Maroki::ConveyorBelt, Maroki::Meal, Maroki::PlateStack, Maroki::PresentationPlate,
                           Maroki::ServingChair, Maroki::ChopStickHolder, Maroki::Daruma, Maroki::Clock>(kGame);
+    // photo/
+    PlacedComponents::Own<Maroki::PhotoCaptureController, Maroki::PhotoCamera, Maroki::DynamicPhotoCamera,
+                          Maroki::BackdropImage, Maroki::PolaroidAnimator, Maroki::PhotoButton>(kGame);
+    // developer/ (made in a developer run only)
+    const auto developerRun = PlacedComponents::PlacedByCode(); // in a developer run only (--developer)
+    PlacedComponents::Own<Maroki::DebugGUI>(kGame, developerRun);
+    PlacedComponents::Own<Maroki::DebugManager>(kGame, developerRun);
+    PlacedComponents::Own<Maroki::FPSCounter>(kGame, developerRun);
+    PlacedComponents::Own<Maroki::LogViewer>(kGame, developerRun);
+    PlacedComponents::Own<Maroki::MarketingRoutines>(kGame, developerRun);
+    PlacedComponents::Own<Maroki::VertGraphUpdater>(kGame, PlacedComponents::Later("the frame-time graph's material"));
     // scenes/
     PlacedComponents::Own<Maroki::Game, Maroki::GameController, Maroki::LoaderController, Maroki::MainSceneController,
                           Maroki::SceneConfiguration, Maroki::SceneStartEditorConfigurationLoader>(kGame);

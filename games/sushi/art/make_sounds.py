@@ -220,6 +220,26 @@ def make_sound(path, name, loop):
             write_if_changed(path, f.read())
 
 
+# The photo's three sounds, outside the sets like the buttons' (the photo controller names its own):
+# a camera flash (a bright click with a rising whine), the big polaroid coming up (a soft swoosh up
+# with a ting) and going away (a swoosh down).
+BUTTONS += [('photoCameraFlash', 'e'), ('photoPolaroidBigAppear', 'e'), ('photoPolaroidBigRemove', 'e')]
+_effect_recipe_of_sets = effect_recipe
+
+
+def effect_recipe(name):
+    quiet = ['gain', '-n', '-7']
+    if name == 'photoCameraFlash':
+        return [('0.35', 'whitenoise'), ('0.35', 'sine', '2000-5200')], \
+            ['highpass', '1500'] + fade(0.35, 0.3) + quiet
+    if name == 'photoPolaroidBigAppear':
+        return [('0.45', 'pinknoise'), ('0.45', 'sine', '300-900'), ('0.45', 'pluck', '1760', 'delay', '0.3')], \
+            ['lowpass', '3000'] + fade(0.45, 0.2) + quiet
+    if name == 'photoPolaroidBigRemove':
+        return [('0.35', 'pinknoise'), ('0.35', 'sine', '900-260')], ['lowpass', '2500'] + fade(0.35, 0.25) + quiet
+    return _effect_recipe_of_sets(name)
+
+
 # [SECTION] Sets
 
 def sound_set(key, loop, name):

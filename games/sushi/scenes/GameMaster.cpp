@@ -6,6 +6,7 @@
 #include "games/sushi/interface/AudioControllers.h"
 #include "games/sushi/interface/MusicPlayer.h"
 #include "games/sushi/interface/Radio.h"
+#include "games/sushi/photo/PhotoCapture.h"
 #include "games/sushi/scenes/ShellBridge.h"
 #include "games/sushi/stations/FadeQuad.h"
 
@@ -151,9 +152,12 @@ void Game::Tick() {
     state.hasStation = station != nullptr;
     state.subStation = station && station->setupType == StationSetupType::SubStation;
     state.door = station && station->type == StationType::Door;
+    auto photo = photoCaptureController.Lock();
+    state.takingPhoto = photo && photo->IsTakingPhoto();
     switch (DecideBackKey(state)) {
-    case BackKeyStep::Nothing:
-    case BackKeyStep::DismissPhoto: break;
+    case BackKeyStep::Nothing: break;
+    // (as a tap does: nothing until the photo is shown)
+    case BackKeyStep::DismissPhoto: photo->DismissPhoto(); break;
     // (the back button's own way: a zoom out to the station before)
     case BackKeyStep::BackButton: stationManager->TransitionToPreviousStation(); break;
     case BackKeyStep::LeaveGame: ExitFromContent(); break;

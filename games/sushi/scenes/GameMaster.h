@@ -47,6 +47,7 @@ namespace Maroki {
 class AudioController;
 class ParticleEffectsManager;
 class PathManager;
+class PhotoCaptureController;
 class RestaurantAudioController;
 
 class GAMES_SUSHI_API Game : public RootBehaviour<Game> {
@@ -92,6 +93,10 @@ public:
     engine::WeakRef<AudioController> foodAudioController;
     // The way home of the interface's home button and of the back key at the door.
     void ExitFromContent();
+    // The photo of the dish (the back key puts a shown photo away) and the music's volume in the
+    // restaurant, which the photo dips to half while it is shown.
+    engine::WeakRef<PhotoCaptureController> photoCaptureController;
+    static constexpr float RestaurantMusicVolume = 0.3f;
 
     // The game's tuning curves (the slow-time curve among them).
     engine::Ref<AnimationCurveHub> animationCurveHub;

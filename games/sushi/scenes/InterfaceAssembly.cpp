@@ -8,6 +8,7 @@
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/interface/RotationButton.h"
 #include "games/sushi/interface/ScreenButtons.h"
+#include "games/sushi/photo/PhotoCapture.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
@@ -383,6 +384,11 @@ InterfaceParts AssembleInterface(const Ref<GameObject>& root, const Ref<engine::
         changeCustomer->pressRotationLoopCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.0f);
     }
     manager->changeCustomerButton = changeCustomer;
+    // The photo button at the right under the change-customer button, hidden until the serving counter
+    // or the plating table asks for it; up there the open tray never reaches it.
+    manager->photoButton = AddScreenButton<PhotoButton>(gui, "ButtonPhoto", camera, ViewportAnchor::Right,
+                                                        ViewportAnchor::Top, {-0.7f, -1.9f});
+    manager->photoButton->GetComponent<PhotoButton>()->trayOpenOffset = Vector3(0.0f);
     StationManager* s = &stationManager;
     manager->transitionToPreviousStation = [s] { s->TransitionToPreviousStation(); };
     manager->exitRestaurant = [] {

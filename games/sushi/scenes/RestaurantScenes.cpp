@@ -23,6 +23,8 @@
 #include "games/sushi/scenes/Loader.h"
 #include "games/sushi/scenes/PlacePaths.h"
 #include "games/sushi/scenes/PlaceCounter.h"
+#include "games/sushi/scenes/PlaceDeveloper.h"
+#include "games/sushi/scenes/PlacePhoto.h"
 #include "games/sushi/scenes/SceneConfiguration.h"
 #include "games/sushi/scenes/SceneStartEditorConfiguration.h"
 #include "games/sushi/scenes/ShellBridge.h"
@@ -726,6 +728,10 @@ void BuildRestaurantScene() {
         KeepCurve(radio->frequencyDisplayCurve, curves->radio.frequencyDisplayCurve);
         if (!curves->radio.onBeatCurves.empty()) radio->onBeatCurves = curves->radio.onBeatCurves;
     }
+    // The photo of the dish, at the serving counter and the plating table.
+    PlacePhoto(root, *game, camera, *manager, *parts.guiManager, food.tray);
+    // The developer's overlay, in a developer run only.
+    PlaceDeveloper(root, camera, food.foodManager);
 }
 
 // [SECTION] Registration ---------------------------------------------------------------------------

@@ -133,6 +133,12 @@ class ContentTest(unittest.TestCase):
         start = load(art('AudioHubStartScene.asset.json'))
         check({k: v for k, v in start.items() if k != '$type'}, make_sounds.START_SCENE, 'start')
 
+    def test_the_photo_has_its_button_and_three_sounds(self):
+        self.assertIn('ButtonPhoto', manifest()['models'])
+        for name in ('photoCameraFlash', 'photoPolaroidBigAppear', 'photoPolaroidBigRemove'):
+            with self.subTest(sound=name):
+                self.assertTrue(resolves(f'Audio/Buttons/{name}.wav'), name)
+
     def test_radio_has_three_marked_stations_and_a_silent_one(self):
         music = load(art('AudioHubRestaurant.asset.json'))['musicList']['music']
         self.assertEqual(len(music), 4)
