@@ -1,6 +1,8 @@
 // Small scene components (SceneComponents.h).
 #include "games/animal_doctor/kit/SceneComponents.h"
 
+#include "games/kit/scene/ClockHands.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -81,19 +83,10 @@ engine::Routine ChangeColorOfMat::AlternateColors() {
 }
 
 engine::Vector2 ClockBehaviour::HandAngles(double seconds) {
-    const double hoursOfDay = seconds / 3600.0;
-    const double minutesOfDay = seconds / 60.0;
-    return {static_cast<float>(-30.0 * hoursOfDay), static_cast<float>(-6.0 * minutesOfDay)};
+    return {GamesKit::ClockHandAngles::Hour(seconds), GamesKit::ClockHandAngles::ContinuousMinute(seconds)};
 }
 
-double ClockBehaviour::LocalTimeOfDay() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const double fraction = std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(t)).count();
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + std::clamp(fraction, 0.0, 1.0);
-}
+double ClockBehaviour::LocalTimeOfDay() { return GamesKit::LocalClockTime().SecondsOfDay(); }
 
 void ClockBehaviour::ShowTimeOfDay(double seconds) {
     const engine::Vector2 a = HandAngles(seconds);

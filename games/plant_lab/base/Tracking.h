@@ -13,7 +13,7 @@ namespace Gruvio {
 
 class GAMES_PLANT_LAB_API Tracking {
 public:
-    using Parameters = std::map<std::string, std::string>;
+    using Parameters = std::map<std::string, std::string>; // the shared sink's pairs
 
     static void SendEvent(const std::string& eventName);
     // keysAndValues holds key, value, key, value, ...

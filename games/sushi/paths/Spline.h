@@ -145,13 +145,13 @@ public:
     engine::Vector3 GetDirection(float t, bool clampDirection);
     engine::Vector3 GetNormal(float t, bool clampDirection);
     float GetLength(int resolution);
+    // The parameter of the nearest spline point: a coarse pass of 10 samples, then four passes of
+    // precisionSteps around the best, each a ninth as wide. On an open spline the answer is limited
+    // to [0, 1] (near the start the search can land slightly below 0, which would evaluate at the
+    // far end); on a loop it wraps into [0, 1).
     float ClosestTimeFromPoint(const engine::Vector3& aP, int precisionSteps);
     engine::Vector3 ClosestPointFromPosition(const engine::Vector3& aP, int precisionSteps);
     SplinePositionTime ClosestSplinePositionAndTime(const engine::Vector3& aP, int precisionSteps);
-    // The closest time limited to [0, 1] (an open spline's start may otherwise answer slightly
-    // below 0, which evaluates at the far end): what a caller placing something on an open path
-    // wants.
-    float ClosestTimeFromPointClamped(const engine::Vector3& aP, int precisionSteps);
     int NodeCount() const { return points.empty() ? 0 : (static_cast<int>(points.size()) - 1) / 3; }
     int ControlPointCount() const { return static_cast<int>(points.size()); }
     static int GetNode(int k) { return 3 * k; }

@@ -1,0 +1,48 @@
+// PresentationPlate: a plate the food is served on, as the counter moves it: its object, its mesh
+// and renderer, and what the belt and the pile write on it (its turn on the turntable, its settled
+// pose on the pile). The plating table hands one over per meal; the pile destroys it.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class MeshFilter;
+class Renderer;
+class Transform;
+} // namespace engine
+
+namespace Maroki {
+
+class GAMES_SUSHI_API PresentationPlate : public engine::Component {
+public:
+    enum class PlateType { None = 0, Porcelain = 1, Wood = 2 };
+
+    PresentationPlate() = default;
+    PresentationPlate(const PresentationPlate& o)
+        : engine::Component(o), index(o.index), plateType(o.plateType), conveyorBeltOffset(o.conveyorBeltOffset) {}
+
+    // Which of the plating table's eight plates it is.
+    int index = 0;
+    PlateType plateType = PlateType::Porcelain;
+    engine::Ref<engine::Transform> instanceTransform;
+    engine::Ref<engine::MeshFilter> instanceMeshFilter;
+    engine::Ref<engine::Renderer> instanceRenderer;
+    // Where the plate sits on the belt relative to the belt's path.
+    engine::Vector3 conveyorBeltOffset{0.0f};
+    engine::Quaternion rotationOnTurntable{1, 0, 0, 0};
+    engine::Quaternion rotationInPlateStack{1, 0, 0, 0};
+    float heightInPlateStack = 0.0f;
+    // The renderer's bounds when the plate arrived at the counter.
+    engine::Bounds instanceRendererBounds;
+
+    // Takes the transform, mesh filter and renderer of its own object.
+    void Awake() override;
+    // An object, a transform and a renderer: what the belt and the pile need to move it.
+    bool IsComplete() const;
+};
+
+} // namespace Maroki
