@@ -86,9 +86,9 @@ const std::vector<CharacterAnimator::ParameterName>& CharacterAnimator::Paramete
 
 const std::vector<const char*>& CharacterAnimator::StateNames() {
     static const std::vector<const char*> names = {
-        "Idle_default_loop", "Idle_poke_a",   "idle_break",      "walk_loop",         "react_plate_enter",
-        "chewing_loop",      "idle_to_walk",  "enter_greet_stop_to_idle", "exit_restaurant_a", "walk_sit_down",
-        "put_plate_pile"};
+        "Idle_default_loop", "Idle_poke_a",   "idle_break",    "walk_loop",
+        "react_plate_enter", "chewing_loop",  "idle_to_walk",  "enter_greet_stop_to_idle",
+        "exit_restaurant_a", "walk_sit_down", "put_plate_pile"};
     return names;
 }
 
@@ -206,8 +206,8 @@ void CharacterAnimator::ResetAnimator() {
     ResetTrigger("idleBreakTrigger");
     ResetTrigger("idlePokeTrigger");
     SetBool("isWalking", false);
-    for (const char* t :
-         {"greetStopTrigger", "enterGreetStopTrigger", "sitDownTrigger", "idleToWalkTrigger", "standUpTrigger", "exitTrigger"})
+    for (const char* t : {"greetStopTrigger", "enterGreetStopTrigger", "sitDownTrigger", "idleToWalkTrigger",
+                          "standUpTrigger", "exitTrigger"})
         ResetTrigger(t);
     SetBool("isLeaving", false);
     SetBool("isSkippingPuttingAwayPlate", false);
@@ -382,9 +382,9 @@ void CharacterBehavior::Step(float dt) {
 
     // Early move: the child already waits at the counter, so the customer skips the fridge, once
     // the leaver is out of the way.
-    const bool early = _characterSate == CharacterSate::Entering || _characterSate == CharacterSate::WaitingAtFridge ||
-                       (_characterSate == CharacterSate::MovingToServing &&
-                        loco->GetWalkTime() < SERVING_STATION_SKIPP_START_TIME);
+    const bool early =
+        _characterSate == CharacterSate::Entering || _characterSate == CharacterSate::WaitingAtFridge ||
+        (_characterSate == CharacterSate::MovingToServing && loco->GetWalkTime() < SERVING_STATION_SKIPP_START_TIME);
     if (Station() == StationType::Serving && early) {
         engine::Ref<Character> leaver = character->manager ? character->manager->GetLeavingCharacter() : nullptr;
         bool outOfTheWay = !leaver || leaver.get() == character;
@@ -507,7 +507,8 @@ void CharacterBehavior::IdleToWalkDone() {
 
 void CharacterBehavior::CharacterSitDownStarted() {
     auto& world = GetCustomerWorld();
-    if (world.routes && character) Loco()->SetPosition(world.routes->Spot(CustomerSpot::Serving, character->characterID));
+    if (world.routes && character)
+        Loco()->SetPosition(world.routes->Spot(CustomerSpot::Serving, character->characterID));
 }
 
 void CharacterBehavior::StandUpDone() {
@@ -544,8 +545,7 @@ void CharacterBehavior::Eat(CustomerMeal& meal) {
     _havePickedUpFood = false;
     _foodOnPlate = true;
     _chewedTime = 0.0f;
-    const CharacterPlateReaction reaction =
-        Taste() ? Taste()->GetPlateReaction(meal) : CharacterPlateReaction::None;
+    const CharacterPlateReaction reaction = Taste() ? Taste()->GetPlateReaction(meal) : CharacterPlateReaction::None;
     anim->SetPlateReaction(reaction);
     if (GetCustomerWorld().registerReaction)
         GetCustomerWorld().registerReaction(CharacterFoodNormalReaction::None, CharacterFoodPhysicallReaction::None,
@@ -784,7 +784,8 @@ bool Character::IsLeavingRestaurant() const {
 CharacterManager::CharacterManager(const CharacterManager& o) : MasterBehaviour(o), characters(o.characters) {}
 
 engine::Ref<Character> CharacterManager::GetLeavingCharacter() const {
-    if (_previousCharacter && _previousCharacter->IsActive() && _previousCharacter->enabled()) return _previousCharacter;
+    if (_previousCharacter && _previousCharacter->IsActive() && _previousCharacter->enabled())
+        return _previousCharacter;
     return nullptr;
 }
 

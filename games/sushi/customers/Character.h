@@ -44,8 +44,16 @@ namespace Maroki {
 class Character;
 class CharacterManager;
 
-enum class CharacterSate { None = 0, Entering = 1, WaitingAtFridge = 2, MovingToServing = 3, WaitingForFood = 4,
-                           Eating = 5, Exiting = 6, Exited = 7 };
+enum class CharacterSate {
+    None = 0,
+    Entering = 1,
+    WaitingAtFridge = 2,
+    MovingToServing = 3,
+    WaitingForFood = 4,
+    Eating = 5,
+    Exiting = 6,
+    Exited = 7
+};
 GAMES_SUSHI_API const char* ToString(CharacterSate s);
 
 enum class CustomerWalk { Enter = 0, WalkingToServing = 1, Exit = 2, Exited = 3 };

@@ -67,9 +67,8 @@ std::vector<const FoodInstance*> CharacterTastePreference::GetAllEatableFoodInst
     return out;
 }
 
-std::array<int, kFoodPreferenceValueCount>
-CharacterTastePreference::GetFoodNumbersForAll(const std::vector<const FoodInstance*>& instances,
-                                               bool includeRemembered) const {
+std::array<int, kFoodPreferenceValueCount> CharacterTastePreference::GetFoodNumbersForAll(
+    const std::vector<const FoodInstance*>& instances, bool includeRemembered) const {
     std::array<int, kFoodPreferenceValueCount> counts{};
     for (const FoodInstance* f : instances) {
         ++counts[static_cast<int>(GetFoodPreference(f->type()))];
@@ -79,8 +78,8 @@ CharacterTastePreference::GetFoodNumbersForAll(const std::vector<const FoodInsta
     return counts;
 }
 
-std::array<int, kFoodEffectCount> CharacterTastePreference::IsOverLimit(const std::vector<const FoodInstance*>& foodInstances,
-                                                                        int& numbOverLimit) const {
+std::array<int, kFoodEffectCount> CharacterTastePreference::IsOverLimit(
+    const std::vector<const FoodInstance*>& foodInstances, int& numbOverLimit) const {
     std::array<int, kFoodEffectCount> counts{};
     numbOverLimit = 0;
     if (static_cast<int>(foodAffectanceLimits.size()) < kFoodEffectCount && !m_LoggedShortLimits) {
@@ -104,8 +103,8 @@ std::array<int, kFoodEffectCount> CharacterTastePreference::IsOverLimit(const st
     return counts;
 }
 
-std::array<float, kFoodEffectCount>
-CharacterTastePreference::GetFoodAffectancies(const std::vector<const FoodInstance*>& instances) {
+std::array<float, kFoodEffectCount> CharacterTastePreference::GetFoodAffectancies(
+    const std::vector<const FoodInstance*>& instances) {
     std::array<float, kFoodEffectCount> sums{};
     for (const FoodInstance* f : instances)
         for (const auto& a : f->GetFoodAffectances()) {
@@ -115,10 +114,11 @@ CharacterTastePreference::GetFoodAffectancies(const std::vector<const FoodInstan
     return sums;
 }
 
-CharacterFoodPhysicallReaction
-CharacterTastePreference::GetPhysicalReaction(const std::array<float, kFoodEffectCount>& sums) const {
+CharacterFoodPhysicallReaction CharacterTastePreference::GetPhysicalReaction(
+    const std::array<float, kFoodEffectCount>& sums) const {
     const FoodAffectance* spicy = GetLimit(FoodEffect::Spicy);
-    if (spicy && sums[static_cast<int>(FoodEffect::Spicy)] >= spicy->amount) return CharacterFoodPhysicallReaction::Spicy;
+    if (spicy && sums[static_cast<int>(FoodEffect::Spicy)] >= spicy->amount)
+        return CharacterFoodPhysicallReaction::Spicy;
     return CharacterFoodPhysicallReaction::None;
 }
 
@@ -194,7 +194,7 @@ CharacterFoodReactions CharacterTastePreferencePlaceholder::GetReactions(const F
         if (t == FoodType::RED_CHILI) chili = true;
         if (t == FoodType::STRAWBERRY) super = true;
     }
-    r.normalReaction = hate ? CharacterFoodNormalReaction::Hate
+    r.normalReaction = hate                               ? CharacterFoodNormalReaction::Hate
                        : engine::Random::Range(0, 2) == 0 ? CharacterFoodNormalReaction::Love
                                                           : CharacterFoodNormalReaction::Like;
     r.physicalReaction = chili ? CharacterFoodPhysicallReaction::Spicy : CharacterFoodPhysicallReaction::None;

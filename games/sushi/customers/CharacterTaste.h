@@ -91,7 +91,7 @@ public:
     static std::vector<const FoodInstance*> GetVissibleFoodInstances(const CustomerMeal& meal);
     static std::vector<const FoodInstance*> GetAllEatableFoodInstances(const FoodStack& foodStack);
     std::array<int, kFoodPreferenceValueCount> GetFoodNumbersForAll(const std::vector<const FoodInstance*>& instances,
-                                                                   bool includeRemembered) const;
+                                                                    bool includeRemembered) const;
     std::array<int, kFoodEffectCount> IsOverLimit(const std::vector<const FoodInstance*>& foodInstances,
                                                   int& numbOverLimit) const;
     static std::array<float, kFoodEffectCount> GetFoodAffectancies(const std::vector<const FoodInstance*>& instances);
@@ -115,8 +115,8 @@ public:
 // "Spicy", "amount": 3}], "bellyLimit": 30}). Null, with `error` saying why, for a damaged one:
 // not JSON, an unknown food type, effect or preference, a number out of range.
 GAMES_SUSHI_API std::shared_ptr<CharacterTastePreference> ReadCharacterTastePreference(std::string_view text,
-                                                                                      std::string& error,
-                                                                                      int* bellyLimit = nullptr);
+                                                                                       std::string& error,
+                                                                                       int* bellyLimit = nullptr);
 
 class GAMES_SUSHI_API CharacterTasteReactions : public SubComponent {
 public:

@@ -47,6 +47,7 @@ namespace Maroki {
 class AudioController;
 class ParticleEffectsManager;
 class RestaurantAudioController;
+class CharacterManager;
 
 class GAMES_SUSHI_API Game : public RootBehaviour<Game> {
 public:
@@ -80,6 +81,7 @@ public:
     static BackKeyStep DecideBackKey(const BackKeyState& state);
 
     StationManager* stationManager = nullptr;
+    CharacterManager* characterManager = nullptr;
     // The restaurant's pooled particle effects.
     engine::WeakRef<ParticleEffectsManager> particleEffectsManager;
     // The restaurant's and the food's sound sets, handed to the game while the root is set up.

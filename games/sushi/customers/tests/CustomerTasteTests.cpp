@@ -48,9 +48,12 @@ struct Kitchen {
 CharacterTastePreference Taste() {
     CharacterTastePreference t;
     t.name = "test";
-    t.foodPreferences = {{FoodType::TUNA, P::Love}, {FoodType::SALMON, P::Like}, {FoodType::GINGER, P::DontLike},
-                         {FoodType::TRASH, P::WontEat}, {FoodType::TUNA, P::DontLike}};
-    t.foodAffectanceLimits = {{FoodEffect::None, 1000}, {FoodEffect::Spicy, 5},  {FoodEffect::Sour, 1000},
+    t.foodPreferences = {{FoodType::TUNA, P::Love},
+                         {FoodType::SALMON, P::Like},
+                         {FoodType::GINGER, P::DontLike},
+                         {FoodType::TRASH, P::WontEat},
+                         {FoodType::TUNA, P::DontLike}};
+    t.foodAffectanceLimits = {{FoodEffect::None, 1000}, {FoodEffect::Spicy, 5},   {FoodEffect::Sour, 1000},
                               {FoodEffect::Salt, 1000}, {FoodEffect::Warm, 1000}, {FoodEffect::Burnt, 1}};
     return t;
 }
@@ -81,9 +84,10 @@ TEST(CustomerTaste, BiteReactionsFollowTheCountsOfTheBite) {
         Kitchen k;
         FoodStack stack;
         for (size_t i = 0; i < c.foods.size(); ++i)
-            stack.push_back(i == 0 ? k.Make(c.foods[i], c.remembered, c.firstBurnt ? FoodEffect::Burnt : FoodEffect::None,
-                                            c.firstBurnt ? 2.0f : 0.0f)
-                                   : k.Make(c.foods[i]));
+            stack.push_back(i == 0
+                                ? k.Make(c.foods[i], c.remembered, c.firstBurnt ? FoodEffect::Burnt : FoodEffect::None,
+                                         c.firstBurnt ? 2.0f : 0.0f)
+                                : k.Make(c.foods[i]));
         EXPECT_EQ(taste.GetReactions(stack).normalReaction, c.want) << c.name;
     }
 }
@@ -134,7 +138,8 @@ TEST(CustomerTaste, PlateReactionsFromTheSharesOfWhatIsVisible) {
         TestMeal meal;
         for (int i = 0; i < c.liked; ++i) meal.stacks.push_back({k.Make(FoodType::SALMON)});
         for (int i = 0; i < c.neutral; ++i) meal.stacks.push_back({k.Make(FoodType::CUCUMBER)});
-        for (int i = 0; i < c.overSpicy; ++i) meal.stacks.push_back({k.Make(FoodType::SALMON, {}, FoodEffect::Spicy, 6)});
+        for (int i = 0; i < c.overSpicy; ++i)
+            meal.stacks.push_back({k.Make(FoodType::SALMON, {}, FoodEffect::Spicy, 6)});
         for (int i = 0; i < c.burnt; ++i) meal.stacks.push_back({k.Make(FoodType::CUCUMBER, {}, FoodEffect::Burnt, 3)});
         EXPECT_EQ(taste.GetPlateReaction(meal), c.want) << c.name;
     }

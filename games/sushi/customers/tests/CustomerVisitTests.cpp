@@ -28,9 +28,7 @@ public:
     float NextT(CustomerWalk, CharacterID, float start, float length, float) override {
         return std::min(1.0f, start + length);
     }
-    engine::Vector3 Position(CustomerWalk w, CharacterID, float t) override {
-        return {t, 0.0f, static_cast<float>(w)};
-    }
+    engine::Vector3 Position(CustomerWalk w, CharacterID, float t) override { return {t, 0.0f, static_cast<float>(w)}; }
     engine::Quaternion Rotation(CustomerWalk, CharacterID, float) override { return engine::Quaternion(1, 0, 0, 0); }
     engine::Ref<engine::Transform> Spot(CustomerSpot, CharacterID) override { return nullptr; }
 };
@@ -58,9 +56,10 @@ std::string ControllerText() {
     }
     nlohmann::json states = nlohmann::json::array();
     for (const char* s : CharacterAnimator::StateNames()) states.push_back({{"name", s}});
-    return nlohmann::json{{"$type", "engine.AnimatorController"},
-                          {"parameters", params},
-                          {"layers", {{{"name", "Base Layer"}, {"defaultState", "Idle_default_loop"}, {"states", states}}}}}
+    return nlohmann::json{
+        {"$type", "engine.AnimatorController"},
+        {"parameters", params},
+        {"layers", {{{"name", "Base Layer"}, {"defaultState", "Idle_default_loop"}, {"states", states}}}}}
         .dump();
 }
 
@@ -75,7 +74,8 @@ protected:
         w.currentStation = [this] { return station; };
         w.servingMeal = [this]() -> CustomerMeal* { return mealReady && meal.GetFoodCount() > 0 ? &meal : nullptr; };
         w.clearPile = [this] { ++pileClears; };
-        w.registerReaction = [this](CharacterFoodNormalReaction n, CharacterFoodPhysicallReaction, CharacterPlateReaction p) {
+        w.registerReaction = [this](CharacterFoodNormalReaction n, CharacterFoodPhysicallReaction,
+                                    CharacterPlateReaction p) {
             if (n != CharacterFoodNormalReaction::None) biteReactions.push_back(n);
             if (p != CharacterPlateReaction::None) plateReactions.push_back(p);
         };
@@ -184,7 +184,8 @@ TEST_F(CustomerVisitTest, TheFridgeWaitHoldsWhileTheChildLooksAndEndsOneSecondAf
 
     station = StationType::Cutting;
     const float dt = 0.01f;
-    const float waited = StepUntil([&] { return a->characterBehavior->State() != CharacterSate::WaitingAtFridge; }, 3.0f, dt);
+    const float waited =
+        StepUntil([&] { return a->characterBehavior->State() != CharacterSate::WaitingAtFridge; }, 3.0f, dt);
     EXPECT_EQ(a->characterBehavior->State(), CharacterSate::MovingToServing);
     EXPECT_GE(waited, 1.0f - 1e-4f);
     EXPECT_LE(waited, 1.0f + dt + 1e-4f);
@@ -310,7 +311,8 @@ TEST_F(CustomerVisitTest, PokesDependOnWhatTheCustomerIsDoing) {
 
 TEST_F(CustomerVisitTest, ADamagedControllerIsRefusedAndTheCustomerStaysIdle) {
     std::string error;
-    const char* damaged[] = {"", "{", R"({"layers":[]})", R"({"parameters":[],"layers":[{"states":[{"name":"Idle_default_loop"}]}]})",
+    const char* damaged[] = {"", "{", R"({"layers":[]})",
+                             R"({"parameters":[],"layers":[{"states":[{"name":"Idle_default_loop"}]}]})",
                              R"({"layers":[{"states":[{"name":"x","transitions":[{"to":"nowhere"}]}]}]})"};
     for (const char* text : damaged) {
         EXPECT_EQ(CharacterAnimator::ReadController(text, error), nullptr) << text;
