@@ -855,6 +855,9 @@ void CharacterManager::OnDestroy() {
     characters.clear();
     _activeCharacter = nullptr;
     _previousCharacter = nullptr;
+    // The restaurant's ties to the customers go with them.
+    GetCustomerWorld() = CustomerWorld{};
+    GetCounterHooks().activeCustomer = nullptr;
     MasterBehaviour::OnDestroy();
 }
 

@@ -43,7 +43,7 @@ using GamesKit::SceneBuilding::Child;
 
 namespace {
 
-constexpr float kFloor = -2.2f;
+constexpr float kCustomerFloor = -2.2f;
 constexpr float kCustomerScale = 1.1f;
 
 // Each walk a polyline through world points, walked by its length; a customer's own route is the
@@ -137,11 +137,6 @@ Ref<engine::Transform> Spot(const Ref<GameObject>& parent, const std::string& na
     return go->transform();
 }
 
-void ForgetCustomers() {
-    GetCustomerWorld() = CustomerWorld{};
-    GetCounterHooks().activeCustomer = nullptr;
-}
-
 } // namespace
 
 CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, StationManager& stations, GUIManager* gui,
@@ -156,12 +151,14 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
     auto routesHolder = Child(serving, "CustomerRoutes");
     auto routes = std::make_shared<PolylineRoutes>();
     const auto world = [&](Vector3 local) { return serving->transform()->TransformPoint(local); };
-    const Vector3 outside{3.6f, kFloor, -3.6f}, door{2.2f, kFloor, -2.6f};
-    const Vector3 fridge{-Scenes::kStationSpacing * 0.5f + 0.6f, kFloor, -1.9f}, seat{0.0f, kFloor, -1.35f};
+    const Vector3 outside{3.6f, kCustomerFloor, -3.6f}, door{2.2f, kCustomerFloor, -2.6f};
+    const Vector3 fridge{-Scenes::kStationSpacing * 0.5f + 0.6f, kCustomerFloor, -1.9f},
+        seat{0.0f, kCustomerFloor, -1.35f};
     routes->walks[static_cast<int>(CustomerWalk::Enter)] = {world(outside), world(door), world(fridge)};
-    routes->walks[static_cast<int>(CustomerWalk::WalkingToServing)] = {world(fridge), world({-1.2f, kFloor, -1.7f}),
-                                                                       world(seat)};
-    routes->walks[static_cast<int>(CustomerWalk::Exit)] = {world(seat), world({1.0f, kFloor, -1.9f}), world(door)};
+    routes->walks[static_cast<int>(CustomerWalk::WalkingToServing)] = {
+        world(fridge), world({-1.2f, kCustomerFloor, -1.7f}), world(seat)};
+    routes->walks[static_cast<int>(CustomerWalk::Exit)] = {world(seat), world({1.0f, kCustomerFloor, -1.9f}),
+                                                           world(door)};
     routes->walks[static_cast<int>(CustomerWalk::Exited)] = {world(door), world(outside)};
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -236,7 +233,6 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
                 return true;
             };
     game.characterManager = manager.get();
-    GameController::OnContentExit().Add(manager, "customers: world", &ForgetCustomers);
     return manager.get();
 }
 

@@ -13,7 +13,7 @@ namespace Maroki::taste_tests {
 
 using P = FoodPreferenceValue;
 
-class TestMeal : public CustomerMeal {
+class TasteMeal : public CustomerMeal {
 public:
     std::deque<FoodStack> stacks;
     int extraCount = 0; // counts stacks that hold nothing
@@ -135,7 +135,7 @@ TEST(CustomerTaste, PlateReactionsFromTheSharesOfWhatIsVisible) {
     const auto taste = Taste();
     for (const auto& c : cases) {
         Kitchen k;
-        TestMeal meal;
+        TasteMeal meal;
         for (int i = 0; i < c.liked; ++i) meal.stacks.push_back({k.Make(FoodType::SALMON)});
         for (int i = 0; i < c.neutral; ++i) meal.stacks.push_back({k.Make(FoodType::CUCUMBER)});
         for (int i = 0; i < c.overSpicy; ++i)
@@ -143,10 +143,10 @@ TEST(CustomerTaste, PlateReactionsFromTheSharesOfWhatIsVisible) {
         for (int i = 0; i < c.burnt; ++i) meal.stacks.push_back({k.Make(FoodType::CUCUMBER, {}, FoodEffect::Burnt, 3)});
         EXPECT_EQ(taste.GetPlateReaction(meal), c.want) << c.name;
     }
-    TestMeal empty;
+    TasteMeal empty;
     EXPECT_EQ(taste.GetPlateReaction(empty), R::Empty);
     // Stacks counted but none visible: no share can be formed, and no NaN decides it.
-    TestMeal hollow;
+    TasteMeal hollow;
     hollow.extraCount = 2;
     EXPECT_EQ(taste.GetPlateReaction(hollow), R::Indiffrent);
 }
@@ -169,7 +169,7 @@ TEST(CustomerTaste, AShortLimitListMeansNoLimitForTheMissingEffects) {
 TEST(CustomerTaste, WithoutATasteTheCustomerReactsNeutrallyAndStillEats) {
     CharacterTasteReactions reactions;
     Kitchen k;
-    TestMeal meal;
+    TasteMeal meal;
     meal.stacks.push_back({k.Make(FoodType::TUNA), k.Make(FoodType::RICE)});
     EXPECT_EQ(reactions.GetPlateReaction(meal), CharacterPlateReaction::None);
     const FoodStack stack = reactions.GetFoodStack(meal);

@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::Transform> Spot(CustomerSpot, CharacterID) override { return nullptr; }
 };
 
-class TestMeal : public CustomerMeal {
+class VisitMeal : public CustomerMeal {
 public:
     std::deque<FoodStack> stacks;
     int GetFoodCount() const override { return static_cast<int>(stacks.size()); }
@@ -127,7 +127,7 @@ protected:
     }
 
     StationType station = StationType::Cutting;
-    TestMeal meal;
+    VisitMeal meal;
     bool mealReady = false;
     int pileClears = 0;
     std::vector<CharacterFoodNormalReaction> biteReactions;
