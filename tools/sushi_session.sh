@@ -16,7 +16,9 @@
 # zooms into the roll mat with it: the food lands on the mat's counter, the mat's round tool button
 # shows its tool chosen and is pressed, and the back button brings the food back to the tray; the
 # radio is tapped (next station); the left corner arrow leads to the fridge, a
-# slide back to the serving counter and its left arrow to the door, where the home button now
+# slide back to the serving counter, where the customer who came in by the back door and sat down
+# is sent out by the change-customer button and the next one of the rotation comes in; its left
+# arrow to the door, where the home button now
 # shows and goes home.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
@@ -37,6 +39,7 @@ taps="$taps;3500:84,636"                  # the back button: out to the bench, t
 taps="$taps;3800:832,410"                 # the radio
 taps="$taps;4000:84,384"                  # the left corner arrow: the fridge
 taps="$taps;4300:380,400>900,400/12"      # slide back: the serving counter
+taps="$taps;4450:1196,84"                 # the change-customer button: the customer goes, the next comes in
 taps="$taps;4600:84,384"                  # the left corner arrow: the door
 taps="$taps;5000:72,72"                   # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \

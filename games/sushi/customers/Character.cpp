@@ -217,7 +217,6 @@ void CharacterAnimator::ResetAnimator() {
     ResetTrigger("pokeWhileChewingTrigger");
     SetTrigger("resetToIdleTrigger");
     _isDoorOpen = false;
-    _inPutPlateState = false;
 }
 
 void CharacterAnimator::IdleBreaker() {
@@ -240,17 +239,25 @@ void CharacterAnimator::SetFoodReaction(CharacterFoodNormalReaction n, Character
     SetTrigger("foodReactionTrigger");
 }
 
-void CharacterAnimator::LateTick() {
-    const bool inState = IsPuttingPlateOnPile();
-    if (inState && !_inPutPlateState) _putPlateTime = 0.0f;
-    _inPutPlateState = inState;
-    if (!inState || !character || !character->characterBehavior) return;
-    const float t0 = _putPlateTime;
-    _putPlateTime += FrameDelta();
-    if (t0 < puttingPlateOnPileGrabTime && puttingPlateOnPileGrabTime <= _putPlateTime)
-        character->characterBehavior->PlatePickUpGrab();
-    if (t0 < puttingPlateOnPileDropTime && puttingPlateOnPileDropTime <= _putPlateTime)
-        character->characterBehavior->PlatePickUpDrop();
+void CharacterAnimator::AttachAnimator(const engine::Ref<engine::Animator>& a) {
+    animator = a;
+    if (a) a->AddStateBehaviour("put_plate_pile", std::make_shared<CharacterPutPlateOnPile>(character));
+}
+
+void CharacterPutPlateOnPile::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
+    if (_character && _character->characterAnimator) {
+        _grabEventTime = _character->characterAnimator->puttingPlateOnPileGrabTime;
+        _dropEventTime = _character->characterAnimator->puttingPlateOnPileDropTime;
+    }
+    _time = 0.0f;
+}
+
+void CharacterPutPlateOnPile::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int, float deltaTime) {
+    if (!_character || !_character->characterBehavior) return;
+    const float t0 = _time;
+    _time += std::isfinite(deltaTime) && deltaTime > 0.0f ? deltaTime : 0.0f;
+    if (t0 < _grabEventTime && _grabEventTime <= _time) _character->characterBehavior->PlatePickUpGrab();
+    if (t0 < _dropEventTime && _dropEventTime <= _time) _character->characterBehavior->PlatePickUpDrop();
 }
 
 // [SECTION] Locomotion ----------------------------------------------------------------------------

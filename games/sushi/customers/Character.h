@@ -24,6 +24,7 @@
 #include "games/sushi/paths/PathManager.h"
 #include "games/sushi/stations/Station.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -34,7 +35,6 @@
 #include <vector>
 
 namespace engine {
-class Animator;
 class AnimatorController;
 class Transform;
 } // namespace engine
@@ -143,16 +143,29 @@ public:
     void OpenDoor() { _isDoorOpen = true; }
     bool IsDoorOpen() const { return _isDoorOpen; }
 
-    // The "put_plate_pile" state's behaviour: on entering it the clock starts; the grab and the
-    // drop fire once each as the state's time passes them.
-    void LateTick() override;
+    // Gives the customer its animator, with the plate-to-the-pile behaviour on "put_plate_pile".
+    void AttachAnimator(const engine::Ref<engine::Animator>& a);
 
 private:
     std::vector<engine::Ref<engine::Animator>> _animators;
     bool _isDoorOpen = false;
     int _nextIdleBreakSelection = 0;
-    bool _inPutPlateState = false;
-    float _putPlateTime = 0.0f;
+};
+
+// The behaviour of the animator state "put_plate_pile": entering it starts its clock; as the
+// state's time passes the animator's grab and drop moments, the customer grabs the plate and drops
+// it on the pile, once each.
+class GAMES_SUSHI_API CharacterPutPlateOnPile : public engine::StateMachineBehaviour {
+public:
+    explicit CharacterPutPlateOnPile(Character* character) : _character(character) {}
+    void OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int layer) override;
+    void OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int layer, float deltaTime) override;
+
+private:
+    Character* _character = nullptr;
+    float _time = 0.0f;
+    float _grabEventTime = 0.2f;
+    float _dropEventTime = 0.4f;
 };
 
 class GAMES_SUSHI_API CharacterLocoMotion : public CharacterSubComponent {

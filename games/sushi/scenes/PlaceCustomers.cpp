@@ -44,7 +44,7 @@ using GamesKit::SceneBuilding::Child;
 namespace {
 
 constexpr float kCustomerFloor = -2.2f;
-constexpr float kCustomerScale = 1.1f;
+constexpr float kCustomerScale = 2.4f;
 
 // Each walk a polyline through world points, walked by its length; a customer's own route is the
 // shared one shifted sideways a little, so two customers on screen do not stand in one another.
@@ -115,7 +115,7 @@ void AddBody(const Ref<GameObject>& holder, const std::string& name, const Ref<e
             if (controller) {
                 for (const auto& clip : model->clips()) controller->AddClip(clip);
                 animator->SetRuntimeAnimatorController(controller);
-                character.characterAnimator->animator = animator;
+                character.characterAnimator->AttachAnimator(animator);
             } else {
                 engine::Debug::LogWarning("[Customers] " + name +
                                           " stands idle: " + (text ? error : std::string("no controller")));
@@ -123,11 +123,16 @@ void AddBody(const Ref<GameObject>& holder, const std::string& name, const Ref<e
         }
         return;
     }
+    // The stand-in's front looks along its -z: turned round, it faces where the customer goes.
     auto body = Child(holder, name + "Body", {0.0f, 0.0f, 0.0f});
     body->transform()->SetLocalScale(Vector3(kCustomerScale));
-    if (auto mesh = Art<engine::Mesh>("Models/LoaderCharacter.mesh", resources)) {
-        body->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-        body->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    body->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    for (const char* part : {"LoaderCharacter", "LoaderCharacterEyes"}) {
+        auto mesh = Art<engine::Mesh>(std::string("Models/") + part + ".mesh", resources);
+        if (!mesh) continue;
+        auto go = Child(body, part);
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
     }
 }
 

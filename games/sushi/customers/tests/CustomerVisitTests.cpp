@@ -98,7 +98,7 @@ protected:
             EXPECT_TRUE(controller) << error;
             auto a = go->AddComponent<engine::Animator>();
             a->SetRuntimeAnimatorController(controller);
-            c->characterAnimator->animator = a;
+            c->characterAnimator->AttachAnimator(a);
         }
         c->DeactivateCharacter();
         manager->characters.push_back(c);
@@ -329,6 +329,52 @@ TEST_F(CustomerVisitTest, ADamagedControllerIsRefusedAndTheCustomerStaysIdle) {
     StepUntil([&] { return a->IsAtServing(); }, 10.0f);
     EXPECT_TRUE(a->IsAtServing());
     EXPECT_TRUE(a->characterAnimator->IsIdeling());
+}
+
+} // namespace Maroki::visit_tests
+
+namespace Maroki::visit_tests {
+
+TEST_F(CustomerVisitTest, ThePlateGoesToThePileAtTheStatesDropMomentAndAFullBellyLeaves) {
+    auto a = AddCustomer(CharacterID::Character_A, true);
+    AddCustomer(CharacterID::Character_B);
+    a->characterTasteReactions->bellyLimit = 2;
+    std::vector<size_t> piles;
+    GetCustomerWorld().putPlateOnPile = [&](const std::vector<FoodStack>& left) { piles.push_back(left.size()); };
+    manager->StartActiveCharacter(a);
+    auto& anim = *a->characterAnimator;
+    StepAll(0.6f);
+    a->characterBehavior->EnterGreetingStopDone();
+    StepAll(1.1f);
+    a->characterBehavior->IdleToWalkDone();
+    StepUntil([&] { return a->IsAtServing(); }, 3.0f);
+    ASSERT_TRUE(a->IsAtServing());
+
+    std::vector<FoodInstance> pieces(3);
+    meal.stacks = {{&pieces[0], &pieces[1]}, {&pieces[2]}};
+    mealReady = true;
+    StepAll(0.01f);
+    ASSERT_EQ(a->characterBehavior->State(), CharacterSate::Eating);
+    mealReady = false;
+    a->characterBehavior->PickUpFoodFromPlate();
+    a->characterBehavior->HidePickedUpFood();
+    EXPECT_TRUE(a->characterTasteReactions->IsBelyFull());
+
+    // The state's behaviour: the grab at 0.2 s, the drop at 0.4 s, with the stack left on the plate.
+    anim.puttingPlateOnPileDropTime = 0.35f;
+    anim.animator->Play("put_plate_pile");
+    anim.animator->Evaluate(0.1f);
+    anim.animator->Evaluate(0.1f);
+    anim.animator->Evaluate(0.1f);
+    EXPECT_TRUE(piles.empty()) << "not before the drop";
+    anim.animator->Evaluate(0.1f);
+    EXPECT_EQ(piles, std::vector<size_t>{1});
+    anim.animator->Evaluate(0.1f);
+    EXPECT_EQ(piles.size(), 1u) << "dropped once";
+    // Full: it leaves, and the next customer comes in.
+    EXPECT_EQ(a->characterBehavior->State(), CharacterSate::Exiting);
+    EXPECT_EQ(manager->GetActiveCharacter()->characterID, CharacterID::Character_B);
+    EXPECT_EQ(pileClears, 1);
 }
 
 } // namespace Maroki::visit_tests
