@@ -503,6 +503,7 @@ void CharacterBehavior::EnterGreetingStopDone() {
     if (_characterSate != CharacterSate::Entering) return;
     _characterSate = CharacterSate::WaitingAtFridge;
     _waitingAtFrigeTime = 0.0f;
+    if (auto* a = Audio()) a->PlayVoice("greeting");
 }
 
 void CharacterBehavior::IdleToWalkDone() {
@@ -554,6 +555,8 @@ void CharacterBehavior::Eat(CustomerMeal& meal) {
     _chewedTime = 0.0f;
     const CharacterPlateReaction reaction = Taste() ? Taste()->GetPlateReaction(meal) : CharacterPlateReaction::None;
     anim->SetPlateReaction(reaction);
+    if (auto* a = Audio(); a && reaction != CharacterPlateReaction::None)
+        a->PlayVoice(std::string("plate") + ToString(reaction));
     if (GetCustomerWorld().registerReaction)
         GetCustomerWorld().registerReaction(CharacterFoodNormalReaction::None, CharacterFoodPhysicallReaction::None,
                                             reaction);
@@ -595,6 +598,11 @@ void CharacterBehavior::DoFoodReaction() {
     DestroyPickUpFood();
     Anim()->SetFoodReaction(_foodReactions.normalReaction, _foodReactions.physicalReaction,
                             _foodReactions.superReaction);
+    if (auto* a = Audio()) {
+        if (_foodReactions.normalReaction != CharacterFoodNormalReaction::None)
+            a->PlayVoice(std::string("bite") + ToString(_foodReactions.normalReaction));
+        if (_foodReactions.physicalReaction == CharacterFoodPhysicallReaction::Spicy) a->PlayEffect("spicy");
+    }
     if (GetCustomerWorld().registerReaction)
         GetCustomerWorld().registerReaction(_foodReactions.normalReaction, _foodReactions.physicalReaction,
                                             CharacterPlateReaction::None);
@@ -665,6 +673,7 @@ void CharacterBehavior::SkippEatingFoodPieceWithoutPoke() {
 
 void CharacterBehavior::LeaveRestaurant_Internal() {
     _characterSate = CharacterSate::Exiting;
+    if (auto* a = Audio()) a->PlayVoice("goodbye");
     Anim()->SetTrigger("standUpTrigger");
     Anim()->SetBool("isWalking", true);
     if (GetCustomerWorld().clearPile) GetCustomerWorld().clearPile();
@@ -678,12 +687,12 @@ void CharacterBehavior::PokeAtServingStation() {
     const bool chewing = anim->IsChewing();
     if (chewing && _meal && _meal->GetFoodCount() > 0 && !_isPickingUpFood) {
         anim->SetTrigger("pokeWhileChewingTrigger");
-        if (auto* a = Audio()) a->PlayVoice("poke_while_eating");
+        if (auto* a = Audio()) a->PlayVoice("pokeWhileEating");
         _isPickingUpFood = true;
     } else if (chewing && _meal && _meal->GetFoodCount() == 0 && !_isPickingUpFood) {
         anim->SetBool("isSkippingReaction", true);
         anim->SetTrigger("pokeWhileChewingTrigger");
-        if (auto* a = Audio()) a->PlayVoice("poke_while_eating");
+        if (auto* a = Audio()) a->PlayVoice("pokeWhileEating");
     } else if (anim->IsIdeling()) {
         anim->SetTrigger("idlePokeTrigger");
         if (auto* a = Audio()) a->PlayVoice("poke");

@@ -202,7 +202,10 @@ public:
     // Plays a voice sound: the one still speaking fades out over 0.2 s.
     void PlayVoice(const std::string& sound);
     // Plays an effect sound alongside whatever speaks.
-    void PlayEffect(const std::string& sound) { effects.push_back(sound); }
+    void PlayEffect(const std::string& sound) {
+        effects.push_back(sound);
+        if (play) play(sound);
+    }
     void PlayLoop(const std::string& loop) { _loopThisFrame = loop; }
     void StopAllAudio();
     void Tick() override;

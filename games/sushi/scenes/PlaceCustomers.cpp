@@ -4,6 +4,7 @@
 
 #include "games/sushi/counter/CounterHooks.h"
 #include "games/sushi/customers/Character.h"
+#include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
@@ -14,10 +15,15 @@
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedAsset.h"
+#include "games/kit/sound/SABase.h"
+
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkinnedModel.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -31,8 +37,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace Maroki {
 
@@ -45,6 +54,8 @@ namespace {
 
 constexpr float kCustomerFloor = -2.2f;
 constexpr float kCustomerScale = 2.4f;
+// The counter's stool: seated, the customer looks over the counter.
+constexpr float kSeatHeight = 1.3f;
 
 // Each walk a polyline through world points, walked by its length; a customer's own route is the
 // shared one shifted sideways a little, so two customers on screen do not stand in one another.
@@ -123,10 +134,9 @@ void AddBody(const Ref<GameObject>& holder, const std::string& name, const Ref<e
         }
         return;
     }
-    // The stand-in's front looks along its -z: turned round, it faces where the customer goes.
+    // The stand-in faces along its +z, where the customer goes.
     auto body = Child(holder, name + "Body", {0.0f, 0.0f, 0.0f});
     body->transform()->SetLocalScale(Vector3(kCustomerScale));
-    body->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
     for (const char* part : {"LoaderCharacter", "LoaderCharacterEyes"}) {
         auto mesh = Art<engine::Mesh>(std::string("Models/") + part + ".mesh", resources);
         if (!mesh) continue;
@@ -134,6 +144,37 @@ void AddBody(const Ref<GameObject>& holder, const std::string& name, const Ref<e
         go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
         go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
     }
+}
+
+// The customer's voice pack: each of its calls a sound set over its built clip; a call whose clip is
+// not built stays silent (logged once per customer).
+std::map<std::string, Ref<SAEffect>> VoicePack(const std::string& name) {
+    static const char* kCalls[] = {"greeting",        "goodbye",     "poke",       "pokeWhileEating", "plateHappy",
+                                   "plateIndiffrent", "plateUnsure", "plateEmpty", "biteLove",        "biteLike",
+                                   "biteDislike",     "biteHate",    "spicy"};
+    const GamesKit::Zuduze::ClipLookup clips = [](std::string_view path) -> Ref<engine::AudioClip> {
+        auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(path));
+        if (!reference) return nullptr;
+        auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference);
+        return request ? request->template assetAs<engine::AudioClip>() : nullptr;
+    };
+    std::map<std::string, Ref<SAEffect>> pack;
+    int missing = 0;
+    for (const char* call : kCalls) {
+        const std::string key = "Audio/Customers/" + name + "_" + call + ".wav";
+        if (!clips(key)) {
+            ++missing;
+            continue;
+        }
+        nlohmann::json entry = {{"kind", "effect"}, {"clips", {key}}, {"baseVolume", 0.8}};
+        auto set = GamesKit::Zuduze::ReadSoundSet(entry, clips, call);
+        if (auto effect = set ? std::dynamic_pointer_cast<SAEffect>(set.shared()) : nullptr)
+            pack[call] = Ref<SAEffect>(effect);
+    }
+    if (missing > 0)
+        engine::Debug::LogWarning("[Customers] " + name + " misses " + std::to_string(missing) +
+                                  " voice sounds; those stay silent");
+    return pack;
 }
 
 Ref<engine::Transform> Spot(const Ref<GameObject>& parent, const std::string& name, Vector3 at, float yaw) {
@@ -158,7 +199,7 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
     const auto world = [&](Vector3 local) { return serving->transform()->TransformPoint(local); };
     const Vector3 outside{3.6f, kCustomerFloor, -3.6f}, door{2.2f, kCustomerFloor, -2.6f};
     const Vector3 fridge{-Scenes::kStationSpacing * 0.5f + 0.6f, kCustomerFloor, -1.9f},
-        seat{0.0f, kCustomerFloor, -1.35f};
+        seat{0.0f, kCustomerFloor + kSeatHeight, -1.35f};
     routes->walks[static_cast<int>(CustomerWalk::Enter)] = {world(outside), world(door), world(fridge)};
     routes->walks[static_cast<int>(CustomerWalk::WalkingToServing)] = {
         world(fridge), world({-1.2f, kCustomerFloor, -1.7f}), world(seat)};
@@ -200,6 +241,9 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
                                           "); it reacts neutrally");
             }
         }
+        character->characterAudio->play = [pack = VoicePack(name)](const std::string& sound) {
+            if (auto it = pack.find(sound); it != pack.end()) AudioManager::PlayEffect(it->second, 0.0f);
+        };
         manager->characters.push_back(character);
     }
 

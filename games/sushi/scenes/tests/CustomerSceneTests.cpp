@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@ class CustomerSceneTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
         PrepareRestaurant();
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
         ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
     }
 };
@@ -40,6 +43,17 @@ TEST_F(CustomerSceneTest, TheFirstCustomerWalksInSitsAndTheButtonSendsTheNextOne
     RestAt(StationType::Serving);
     ASSERT_TRUE(FramesUntil([&] { return first->IsAtServing(); }, 20.0)) << ToString(first->characterBehavior->State());
     EXPECT_GT(glm::length(first->transform()->position() - startedAt), 1.0f) << "it walked to its seat";
+    // It is seen: its body is drawn, in front of the view.
+    auto body = first->GetComponentInChildren<engine::MeshRenderer>();
+    ASSERT_TRUE(body) << "the customer has a body to draw";
+    auto cam = manager->gameObject()->GetComponentInChildren<engine::Camera>();
+    ASSERT_TRUE(cam);
+    const auto onScreen = cam->WorldToViewportPoint(body->transform()->position() + engine::Vector3(0, 1.5f, 0));
+    EXPECT_GT(onScreen.x, 0.2f);
+    EXPECT_LT(onScreen.x, 0.8f);
+    EXPECT_GT(onScreen.y, 0.45f) << "its head shows above the counter";
+    EXPECT_LT(onScreen.y, 1.0f);
+    EXPECT_GT(onScreen.z, 0.0f);
     ASSERT_NE(GetCounterHooks().Active(), nullptr);
     EXPECT_EQ(static_cast<int>(GetCounterHooks().Active()->GetCounterCharacterId()),
               static_cast<int>(first->characterID));
