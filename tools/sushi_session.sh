@@ -49,7 +49,8 @@ echo "sushi_session: pictures and log in $out"
 # The radio's station, the room's ambience indoors and out, the camera's slides and the station
 # buttons; the fridge, the foods picked up and laid on the tray, the tray opening and closing, a
 # food dropped into the pan and its frying, the roll mat's tool button; the radio tapped to its next
-# station.
+# station; the first customer's greeting by the fridge and its goodbye as the button sends it out.
 check_sounds "$out/audio.txt" RadioStation1 indoorAmbience outdoorAmbience cameraTransitionIn cameraTransitionOut \
   buttonSelectStationTwinkle fridgeOpen foodPickedUp FoodOnTraySpot_effect TrayOpen_effect TrayClose_effect \
-  foodDroppedInPanHeavy NormalSmall buttonToolSelect radioTouchIn radioJump RadioStation2
+  foodDroppedInPanHeavy NormalSmall buttonToolSelect radioTouchIn radioJump RadioStation2 \
+  Character_A_greeting Character_A_goodbye
