@@ -16,13 +16,15 @@
 # zooms into the roll mat with it: the food lands on the mat's counter, the mat's round tool button
 # shows its tool chosen and is pressed, and the back button brings the food back to the tray; the
 # radio is tapped (next station); the left corner arrow leads to the fridge, a
-# slide back to the serving counter, the right corner arrow thrice on to the plating table, where
-# the food is dragged off the tray onto the table; the left corner arrow thrice back to the
-# counter, where the belt's turntable travels to the counter with its motor humming, tips the
-# plate off and the plate rides to the customer's place with the food on it; a photo of the
-# counter (the flash, the polaroid while the game stands still), put away by a tap; on by the
-# right arrows to the plating table for its photo, put away; back by the left arrows to the door,
-# where the home button now shows and goes home.
+# slide back to the serving counter, where the customer who came in by the back door and sat down
+# waits; the right corner arrow thrice on to the plating table, where the food is dragged off the
+# tray onto the table; the left corner arrow thrice back to the counter, where the belt's
+# turntable travels to the counter with its motor humming, tips the plate off and the plate rides
+# to the customer's place with the food on it; a photo of the counter (the flash, the polaroid
+# while the game stands still), put away by a tap; the change-customer button sends the customer
+# out and the next one of the rotation comes in; on by the right arrows to the plating table for
+# its photo, put away; back by the left arrows to the door, where the home button now shows and
+# goes home.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
 # in frames: run it while the machine is quiet and look at the pictures.
@@ -48,24 +50,27 @@ taps="$taps;5250:84,384;5400:84,384;5550:84,384" # the left corner arrow thrice:
                                           # where the belt brings the plate with the food on it
 taps="$taps;6100:1196,228"                # the photo button: a photo of the counter
 taps="$taps;6350:640,360"                 # a tap: the polaroid put away
-taps="$taps;6550:1196,384;6750:1196,384"  # the right corner arrow twice: the fridge, the bench
-taps="$taps;6950:1196,384"                # the right corner arrow: the plating table
-taps="$taps;7150:1196,228"                # the photo button: a photo of the plate on its backdrop
-taps="$taps;7400:640,360"                 # a tap: the polaroid put away
-taps="$taps;7600:84,384;7800:84,384"      # the left corner arrow twice: the bench, the fridge
-taps="$taps;8000:84,384;8200:84,384"      # the left corner arrow twice: the serving counter, the door
-taps="$taps;8600:72,72"                   # home
+taps="$taps;6450:1196,84"                 # the change-customer button: the customer goes, the next comes in
+taps="$taps;6650:1196,384;6850:1196,384"  # the right corner arrow twice: the fridge, the bench
+taps="$taps;7050:1196,384"                # the right corner arrow: the plating table
+taps="$taps;7250:1196,228"                # the photo button: a photo of the plate on its backdrop
+taps="$taps;7500:640,360"                 # a tap: the polaroid put away
+taps="$taps;7700:84,384;7900:84,384"      # the left corner arrow twice: the bench, the fridge
+taps="$taps;8100:84,384;8300:84,384"      # the left corner arrow twice: the serving counter, the door
+taps="$taps;8700:72,72"                   # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "${pipkin[@]}" --headless --frames 8900 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  "${pipkin[@]}" --headless --frames 9000 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "sushi_session: pictures and log in $out"
 # The radio's station, the room's ambience indoors and out, the camera's slides and the station
 # buttons; the fridge, the foods picked up and laid on the tray, the tray opening and closing, a
 # food dropped into the pan and its frying, the roll mat's tool button; the radio tapped to its next
 # station; the belt's motor, the turntable tipping the plate off and the plate landing on the belt;
-# the photo's flash, the polaroid coming and going.
+# the photo's flash, the polaroid coming and going; the first customer's greeting by the fridge and
+# its goodbye as the button sends it out.
 check_sounds "$out/audio.txt" RadioStation1 indoorAmbience outdoorAmbience cameraTransitionIn cameraTransitionOut \
   buttonSelectStationTwinkle fridgeOpen foodPickedUp FoodOnTraySpot_effect TrayOpen_effect TrayClose_effect \
   foodDroppedInPanHeavy NormalSmall buttonToolSelect radioTouchIn radioJump RadioStation2 \
   conveyorBeltLoop turntableThrowingOffPlate platePorcelainOnConveyorBeltImpact \
-  photoCameraFlash photoPolaroidBigAppear photoPolaroidBigRemove
+  photoCameraFlash photoPolaroidBigAppear photoPolaroidBigRemove \
+  Character_A_greeting Character_A_goodbye

@@ -38,6 +38,7 @@ void Animator::SetRuntimeAnimatorController(const Ref<AnimatorController>& contr
     m_Pose.mixer().ForgetClips();
     m_Parameters.clear();
     m_Layers.clear();
+    m_BehaviourStates.clear();
     if (!controller) return;
     for (const auto& p : controller->parameters())
         m_Parameters.push_back({StringToHash(p.name), p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
@@ -334,7 +335,37 @@ void Animator::Evaluate(float dt) {
         Step(l, dt);
         if (IsDestroyed() || !m_Controller) return;
     }
+    if (!m_StateBehaviours.empty()) {
+        RunStateBehaviours(dt * m_Speed);
+        if (IsDestroyed() || !m_Controller) return;
+    }
     Pose();
+}
+
+void Animator::AddStateBehaviour(std::string_view state, std::shared_ptr<StateMachineBehaviour> behaviour) {
+    if (behaviour) m_StateBehaviours.emplace_back(StringToHash(state), std::move(behaviour));
+}
+
+void Animator::RunStateBehaviours(float dt) {
+    if (m_BehaviourStates.size() != m_Layers.size()) m_BehaviourStates.assign(m_Layers.size(), {-1, -1});
+    // Copies: a behaviour may add or remove behaviours, or change the state, while it runs.
+    const auto behaviours = m_StateBehaviours;
+    for (int l = 0; l < layerCount() && m_Controller; ++l) {
+        const Layer L = m_Layers[l];
+        const auto seen = m_BehaviourStates[l];
+        m_BehaviourStates[l] = {L.current.state, L.next.state};
+        for (const Playing* p : {&L.current, &L.next}) {
+            if (p->state < 0) continue;
+            const bool entered = p->state != seen.first && p->state != seen.second;
+            const AnimatorStateInfo info = InfoOf(l, *p);
+            for (const auto& [hash, b] : behaviours) {
+                if (hash != info.shortNameHash) continue;
+                if (entered) b->OnStateEnter(*this, info, l);
+                b->OnStateUpdate(*this, info, l, dt);
+                if (IsDestroyed() || !m_Controller) return;
+            }
+        }
+    }
 }
 
 // [SECTION] Posing

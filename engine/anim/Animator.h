@@ -9,6 +9,10 @@
 // (AnimationEvent.h), those of at most the last four loops of one step. The pose mixes the layers
 // from the top down by their weights, each limited to its mask (internal/PoseMixer.h).
 //
+// A state can carry behaviours (StateMachineBehaviour, AddStateBehaviour): after each step, one whose
+// state began to play in it (as the current state or as a transition's destination) is told so,
+// then every behaviour of a playing state is told of the step.
+//
 // Names are looked up by StringToHash; a state's full path is "<layer>.<state>". Play and
 // CrossFade jump or fade to a state by hand; a trigger stays set until a transition consumes it
 // or ResetTrigger clears it.
@@ -19,8 +23,10 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,6 +40,17 @@ struct ENGINE_ANIM_API AnimatorStateInfo {
     float speed = 1;
     bool loop = false;
     bool IsName(std::string_view name) const;
+};
+
+class Animator;
+
+// Code on an animator state: entered when the state begins to play, updated at every step while
+// it plays (the step's seconds, times the animator's speed).
+class ENGINE_ANIM_API StateMachineBehaviour {
+public:
+    virtual ~StateMachineBehaviour() = default;
+    virtual void OnStateEnter(Animator&, const AnimatorStateInfo&, int /*layer*/) {}
+    virtual void OnStateUpdate(Animator&, const AnimatorStateInfo&, int /*layer*/, float /*deltaTime*/) {}
 };
 
 class ENGINE_ANIM_API Animator : public Component {
@@ -95,6 +112,10 @@ public:
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
 
+    // Attaches a behaviour to every state of that short name (in any layer).
+    void AddStateBehaviour(std::string_view state, std::shared_ptr<StateMachineBehaviour> behaviour);
+    void RemoveStateBehaviours() { m_StateBehaviours.clear(); }
+
     // Moves every layer by `deltaTime` seconds (times `speed`) and poses the tree now. The frame
     // loop does this for each enabled animator after the updates and before the late updates.
     void Evaluate(float deltaTime);
@@ -139,7 +160,11 @@ private:
     void Pose();
     AnimatorStateInfo InfoOf(int layer, const Playing& p) const;
 
+    void RunStateBehaviours(float dt);
+
     Ref<AnimatorController> m_Controller;
+    std::vector<std::pair<int, std::shared_ptr<StateMachineBehaviour>>> m_StateBehaviours; // short name hash
+    std::vector<std::pair<int, int>> m_BehaviourStates; // per layer: the current and next states last seen
     std::vector<Parameter> m_Parameters;
     std::vector<Layer> m_Layers;
     float m_Speed = 1;

@@ -364,3 +364,50 @@ TEST(AnimatorControllerTest, BadStoredControllersAreRefused) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+namespace {
+// Notes each enter and the seconds of each update of the state it is attached to.
+class StateProbe : public StateMachineBehaviour {
+public:
+    int enters = 0;
+    float seconds = 0;
+    int updates = 0;
+    void OnStateEnter(Animator&, const AnimatorStateInfo& info, int layer) override {
+        ++enters;
+        EXPECT_TRUE(info.IsName("Jump"));
+        EXPECT_EQ(layer, 0);
+    }
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int, float dt) override {
+        ++updates;
+        seconds += dt;
+    }
+};
+} // namespace
+
+TEST_F(AnimatorTest, AStatesBehaviourIsEnteredOnceAndUpdatedEveryStepWhileItPlays) {
+    auto probe = std::make_shared<StateProbe>();
+    animator->AddStateBehaviour("Jump", probe);
+    Frames(2, 0.25);
+    EXPECT_EQ(probe->enters, 0) << "not while idling";
+    animator->SetTrigger("Jump");
+    Frames(1, 0.25);
+    EXPECT_EQ(probe->enters, 1);
+    Frames(3, 0.25);
+    EXPECT_EQ(probe->enters, 1) << "entered once however long it plays";
+    EXPECT_EQ(probe->updates, 4);
+    EXPECT_NEAR(probe->seconds, 1.0f, 1e-4f);
+    Frames(2, 0.25); // the jump ends at its exit time: back to idle, no more updates
+    ASSERT_TRUE(In("Idle"));
+    const int updates = probe->updates;
+    Frames(2, 0.25);
+    EXPECT_EQ(probe->updates, updates);
+    // Jumping again is a new enter; a jump by hand is too.
+    animator->SetTrigger("Jump");
+    Frames(1, 0.25);
+    EXPECT_EQ(probe->enters, 2);
+    animator->Play("Idle");
+    Frames(1, 0.25);
+    animator->Play("Jump");
+    Frames(1, 0.25);
+    EXPECT_EQ(probe->enters, 3);
+}

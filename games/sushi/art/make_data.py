@@ -505,6 +505,102 @@ def main(out):
     music, restaurant = mixers()
     write_json(resource(out, 'Audio', 'Mixers', 'Music.mixer.json'), music)
     write_json(resource(out, 'Audio', 'Mixers', 'Restaurant.mixer.json'), restaurant)
+    write_customers(out)
+
+
+# [SECTION] The customers' controllers and tastes ----------------------------------------------------
+# Every parameter and state the customers' code names (customers/Character.cpp keeps the same lists).
+CUSTOMER_PARAMETERS = (
+    [(n, 'Bool') for n in ('isWalking', 'isFoodOnPlate', 'isPlateAtStation', 'isSkippingPuttingAwayPlate',
+                           'isLeaving', 'isSkippingReaction')] +
+    [(n, 'Trigger') for n in ('forceWalkTrigger', 'greetStopTrigger', 'enterGreetStopTrigger', 'sitDownTrigger',
+                              'idleToWalkTrigger', 'standUpTrigger', 'exitTrigger', 'resetToIdleTrigger',
+                              'reactToEmptyPlate', 'chewingFinnishedTrigger', 'plateEnterTrigger',
+                              'plateEnterCancelTrigger', 'idleBreakTrigger', 'idlePokeTrigger',
+                              'pickUpFoodPieceSkippTrigger', 'pokeWhileChewingTrigger', 'plateReactionTrigger',
+                              'foodReactionTrigger')] +
+    [(n, 'Int') for n in ('plateReaction', 'foodNormalReaction', 'foodPhysicalReaction', 'foodSuperReaction',
+                          'idleBreakSelection')] +
+    [(n, 'Float') for n in ('plateHeightBlend', 'chewingSpeedMultiplier', 'walkSpeedMultiplier')])
+CUSTOMER_STATES = ['Idle_default_loop', 'Idle_poke_a', 'idle_break', 'walk_loop', 'react_plate_enter',
+                   'chewing_loop', 'idle_to_walk', 'enter_greet_stop_to_idle', 'exit_restaurant_a', 'walk_sit_down',
+                   'put_plate_pile']
+CUSTOMERS = ['Character_A', 'Character_B', 'Character_C']
+
+
+def customer_controller():
+    """The customers' state machine: idle at its heart, walks in and out, the plate and the bites."""
+    def on(to, *conditions, duration=0.15):
+        return {'to': to, 'hasExitTime': False, 'duration': duration, 'fixedDuration': True,
+                'conditions': [{'parameter': p, 'mode': m, 'threshold': t} for p, m, t in conditions]}
+
+    def after(to, exit_time=0.95, duration=0.1):
+        return {'to': to, 'hasExitTime': True, 'exitTime': exit_time, 'duration': duration, 'fixedDuration': True,
+                'conditions': []}
+    transitions = {
+        'Idle_default_loop': [on('idle_break', ('idleBreakTrigger', 'If', 0)),
+                              on('Idle_poke_a', ('idlePokeTrigger', 'If', 0)),
+                              on('react_plate_enter', ('plateEnterTrigger', 'If', 0)),
+                              on('idle_to_walk', ('idleToWalkTrigger', 'If', 0)),
+                              on('chewing_loop', ('isFoodOnPlate', 'If', 0), ('isLeaving', 'IfNot', 0)),
+                              on('put_plate_pile', ('isPlateAtStation', 'If', 0), ('isFoodOnPlate', 'IfNot', 0),
+                                 ('isSkippingPuttingAwayPlate', 'IfNot', 0)),
+                              on('walk_loop', ('standUpTrigger', 'If', 0))],
+        'Idle_poke_a': [after('Idle_default_loop')],
+        'idle_break': [after('Idle_default_loop')],
+        'react_plate_enter': [on('Idle_default_loop', ('plateEnterCancelTrigger', 'If', 0)),
+                              after('Idle_default_loop')],
+        'chewing_loop': [on('Idle_default_loop', ('chewingFinnishedTrigger', 'If', 0))],
+        'idle_to_walk': [after('walk_loop')],
+        'walk_loop': [on('enter_greet_stop_to_idle', ('enterGreetStopTrigger', 'If', 0)),
+                      on('walk_sit_down', ('sitDownTrigger', 'If', 0)),
+                      on('exit_restaurant_a', ('exitTrigger', 'If', 0))],
+        'enter_greet_stop_to_idle': [after('Idle_default_loop')],
+        'exit_restaurant_a': [after('walk_loop')],
+        'walk_sit_down': [after('Idle_default_loop')],
+        'put_plate_pile': [after('Idle_default_loop')],
+    }
+    return {
+        'parameters': [{'name': n, 'type': t, 'default': 1 if n in ('chewingSpeedMultiplier', 'walkSpeedMultiplier')
+                        else (-1 if t == 'Int' and n != 'idleBreakSelection' else 0)}
+                       for n, t in CUSTOMER_PARAMETERS],
+        'layers': [{'name': 'Base Layer', 'weight': 1, 'defaultState': 'Idle_default_loop',
+                    'states': [{'name': s, 'clip': s, 'speed': 1, 'transitions': transitions[s]}
+                               for s in CUSTOMER_STATES],
+                    'anyStateTransitions': [on('Idle_default_loop', ('resetToIdleTrigger', 'If', 0), duration=0),
+                                            on('walk_loop', ('forceWalkTrigger', 'If', 0))]}],
+    }
+
+
+# Each customer's taste: what it loves and dislikes, and how much of each effect it takes (None,
+# Spicy, Sour, Salt, Warm, Burnt in that order; None's limit is out of reach).
+CUSTOMER_TASTES = {
+    'Character_A': {'chewingMultiplierBase': 1.0,
+                    'love': ['SALMON', 'TUNA', 'STRAWBERRY'], 'like': ['RICE', 'AVOCADO', 'CUCUMBER', 'SHRIMP'],
+                    'dontLike': ['GINGER', 'RADDISH'], 'wontEat': ['TRASH'], 'limits': [1000, 6, 8, 8, 10, 1]},
+    'Character_B': {'chewingMultiplierBase': 1.2,
+                    'love': ['OCTOPUS', 'SQUID', 'RICE'], 'like': ['TOFU', 'MUSHROOM', 'CARROT', 'WATERMELON'],
+                    'dontLike': ['RED_CHILI', 'YELLOW_CHILI'], 'wontEat': ['TRASH'], 'limits': [1000, 2, 6, 6, 8, 1]},
+    'Character_C': {'chewingMultiplierBase': 0.9,
+                    'love': ['BEEF', 'SALAMI', 'TOMATO'], 'like': ['RED_CHILI', 'POTATO', 'SWEET_POTATO', 'LETTUCE'],
+                    'dontLike': ['URCHIN', 'PLUM'], 'wontEat': ['TRASH'], 'limits': [1000, 12, 5, 10, 12, 1]},
+}
+
+
+def customer_taste(name):
+    t = CUSTOMER_TASTES[name]
+    rows = [{'foodType': f, 'preferenceValue': v} for key, v in
+            (('love', 'Love'), ('like', 'Like'), ('dontLike', 'DontLike'), ('wontEat', 'WontEat')) for f in t[key]]
+    effects = ['None', 'Spicy', 'Sour', 'Salt', 'Warm', 'Burnt']
+    return {'name': name, 'chewingMultiplierBase': t['chewingMultiplierBase'], 'bellyLimit': 30,
+            'foodPreferences': rows,
+            'foodAffectanceLimits': [{'foodEffect': e, 'amount': a} for e, a in zip(effects, t['limits'])]}
+
+
+def write_customers(out):
+    for name in CUSTOMERS:
+        write_json(resource(out, 'Data', name + 'Controller.json'), customer_controller())
+        write_json(resource(out, 'Data', name + 'Taste.json'), customer_taste(name))
 
 
 if __name__ == '__main__':

@@ -22,6 +22,7 @@ DATA = ['AnimationCurveHub.asset', 'TransitionsHub.asset', 'StationLimitsHub.ass
         'DeviceLockFilterManager', 'AudioHubRestaurant.asset', 'AudioHubFood.asset', 'AudioHubStartScene.asset',
         'Audio/Mixers/Music.mixer', 'Audio/Mixers/Restaurant.mixer', 'Filters/LowDetail.asset',
         'Filters/RecentAdreno.asset', 'SceneStartEditorConfiguration.asset']
+DATA += [f'Data/{c}{kind}.json' for c in ('Character_A', 'Character_B', 'Character_C') for kind in ('Controller', 'Taste')]
 
 
 def manifest():

@@ -345,7 +345,41 @@ def sound_keys():
                 keys += [f'Audio/{folder}/{name}_{k}.wav' for k in range(1, ARRAY_SIZE[name] + 1)]
             else:
                 keys.append(f'Audio/{folder}/{name}.wav')
+    keys += customer_sound_keys()
     return keys
+
+
+# [SECTION] The customers' voices
+# Each customer's voice pack: the same calls in its own pitch (Character_B low, Character_C high),
+# round sine glides with a soft pluck, like a small creature humming.
+CUSTOMER_VOICES = {'Character_A': 1.0, 'Character_B': 0.78, 'Character_C': 1.3}
+CUSTOMER_SOUNDS = {  # name: (seconds, glide from, glide to) in Hz before the customer's pitch
+    'greeting': (0.45, 420, 760), 'goodbye': (0.5, 700, 380), 'poke': (0.2, 600, 900),
+    'pokeWhileEating': (0.25, 500, 560), 'plateHappy': (0.5, 500, 1000), 'plateIndiffrent': (0.35, 520, 520),
+    'plateUnsure': (0.45, 600, 420), 'plateEmpty': (0.5, 520, 300), 'biteLove': (0.55, 600, 1200),
+    'biteLike': (0.35, 560, 820), 'biteDislike': (0.35, 480, 360), 'biteHate': (0.5, 420, 220),
+    'spicy': (0.6, 900, 1500)}
+
+
+def customer_sound_keys():
+    return [f'Audio/Customers/{c}_{n}.wav' for c in CUSTOMER_VOICES for n in CUSTOMER_SOUNDS]
+
+
+def customer_sounds(out):
+    made = []
+    for character, pitch in CUSTOMER_VOICES.items():
+        for name, (seconds, a, b) in CUSTOMER_SOUNDS.items():
+            key = f'Audio/Customers/{character}_{name}.wav'
+            lo, hi = int(a * pitch), int(b * pitch)
+            layers = [(str(seconds), 'sine', f'{lo}-{hi}', 'tremolo', '9', '30'),
+                      (str(seconds), 'pluck', str(hi))]
+            with tempfile.TemporaryDirectory() as tmp:
+                target = os.path.join(tmp, 'out.wav')
+                mix(tmp, target, layers, fade(seconds, seconds * 0.6) + ['gain', '-n', '-6'])
+                with open(target, 'rb') as f:
+                    write_if_changed(resource(out, key), f.read())
+            made.append(key)
+    return made
 
 
 def main(out):
@@ -365,6 +399,7 @@ def main(out):
     write_json(resource(out, 'AudioHubRestaurant.asset.json'), restaurant)
     write_json(resource(out, 'AudioHubFood.asset.json'), food)
     write_json(resource(out, 'AudioHubStartScene.asset.json'), start)
+    made += customer_sounds(out)
     return made + music_keys
 
 

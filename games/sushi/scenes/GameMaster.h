@@ -49,6 +49,7 @@ class ParticleEffectsManager;
 class PathManager;
 class PhotoCaptureController;
 class RestaurantAudioController;
+class CharacterManager;
 
 class GAMES_SUSHI_API Game : public RootBehaviour<Game> {
 public:
@@ -82,6 +83,7 @@ public:
     static BackKeyStep DecideBackKey(const BackKeyState& state);
 
     StationManager* stationManager = nullptr;
+    CharacterManager* characterManager = nullptr;
     // The restaurant's pooled particle effects.
     engine::WeakRef<ParticleEffectsManager> particleEffectsManager;
     // The customers' walks and spots (scenes/PlacePaths.h).

@@ -25,6 +25,7 @@
 #include "games/sushi/scenes/PlaceCounter.h"
 #include "games/sushi/scenes/PlaceDeveloper.h"
 #include "games/sushi/scenes/PlacePhoto.h"
+#include "games/sushi/scenes/PlaceCustomers.h"
 #include "games/sushi/scenes/SceneConfiguration.h"
 #include "games/sushi/scenes/SceneStartEditorConfiguration.h"
 #include "games/sushi/scenes/ShellBridge.h"
@@ -704,6 +705,7 @@ void BuildRestaurantScene() {
     // The serving counter's furniture, the belt from the plating table, the meal and the pile.
     PlaceCounter(root, objectOf(StationType::Serving), objectOf(StationType::PlatePresentation), *game, *manager,
                  food.foodManager, art);
+    PlaceCustomers(root, *game, *manager, parts.guiManager, objectOf(StationType::Serving), art, kResources);
     // The door shows and hides it.
     parts.guiManager->homeButton = AddHomeButton(root);
     if (curves)

@@ -239,6 +239,24 @@ class ContentTest(unittest.TestCase):
             exposed = {e['name'] for e in load(art(f'Audio/Mixers/{mixer}.mixer.json'))['exposed']}
             self.assertTrue(names <= exposed, mixer)
 
+    def test_customers_have_their_controllers_and_tastes(self):
+        import make_data
+        for name in make_data.CUSTOMERS:
+            controller = load(art(f'Data/{name}Controller.json'))
+            self.assertNotIn('$type', controller, 'read as text by the customers')
+            self.assertEqual({(p['name'], p['type']) for p in controller['parameters']},
+                             set(make_data.CUSTOMER_PARAMETERS), name)
+            self.assertEqual(len(controller['parameters']), 32, name)
+            states = {s['name'] for s in controller['layers'][0]['states']}
+            self.assertEqual(states, set(make_data.CUSTOMER_STATES), name)
+            for state in controller['layers'][0]['states']:
+                for t in state['transitions']:
+                    self.assertIn(t['to'], states, name)
+            taste = load(art(f'Data/{name}Taste.json'))
+            self.assertEqual(taste['bellyLimit'], 30, name)
+            self.assertEqual([l['foodEffect'] for l in taste['foodAffectanceLimits']],
+                             ['None', 'Spicy', 'Sour', 'Salt', 'Warm', 'Burnt'], name)
+
 
 if __name__ == '__main__':
     if len(sys.argv) > 1 and not sys.argv[1].startswith('-'):

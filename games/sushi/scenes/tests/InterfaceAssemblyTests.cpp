@@ -5,6 +5,7 @@
 // select-station button zooms into its sub-station, hiding the arrows, and the back button zooms
 // out; the radio follows a finger on it; the change-customer button waits hidden until a customer
 // sits at the counter; and nothing of the interface outlives the scene.
+#include "games/sushi/customers/Character.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/scenes/GameMaster.h"
@@ -195,6 +196,9 @@ TEST_F(InterfaceTest, TheChangeCustomerButtonWaitsHiddenUntilACustomerSitsAtTheC
     gui->customerLeaves = [&] { ++departures; };
     auto* serving = dynamic_cast<ServingStation*>(manager->GetStation(StationType::Serving));
     ASSERT_TRUE(serving);
+    // The restaurant's customers stay outside: this test seats its own.
+    if (game->characterManager)
+        for (const auto& c : game->characterManager->characters) c->DeactivateCharacter();
     RestAt(StationType::Serving);
     const engine::Vector2 onButton = ScreenOf(*gui->guiCamera, gui->changeCustomerButton->transform()->position());
     EXPECT_FALSE(gui->changeCustomerButton->IsEnabled()) << "nobody at the counter yet";

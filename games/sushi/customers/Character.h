@@ -1,0 +1,363 @@
+// The restaurant's customers: three of them visit one at a time, in the rotation A, B, C, A, ...
+// A customer walks in by the back door, greets by the fridge, waits there while the child looks at
+// the fridge, walks to the counter and sits, eats each plate the belt brings stack by stack,
+// reacts, carries the empty plate to the pile and leaves when full or when asked to.
+//
+//   Character            one customer: a master with its six sub-components, stepped in order
+//                        (taste, animator, locomotion, behaviour, audio, renderer)
+//   CharacterAnimator    writes the animator parameters (to the customer's and its chair's
+//                        animators) and answers which state the customer is in
+//   CharacterLocoMotion  walks a route by distance, or stands glued to a spot
+//   CharacterBehavior    the visit's state machine; the counter reaches it as its CounterCustomer
+//   CharacterAudio       the voice (one at a time, the last faded over 0.2 s) and the loops
+//   CharacterManager     the roster, the rotation and the hand-over from the leaver to the next
+//
+// What the customers need of the restaurant around them (the station looked at, the meal at the
+// counter, the chair, the pile, the routes) comes through CustomerWorld, which the scenes fill.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "games/sushi/counter/CounterHooks.h"
+#include "games/sushi/customers/CharacterTaste.h"
+#include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/paths/PathManager.h"
+#include "games/sushi/stations/Station.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class AnimatorController;
+class Transform;
+} // namespace engine
+
+namespace Maroki {
+
+class Character;
+class CharacterManager;
+
+enum class CharacterSate {
+    None = 0,
+    Entering = 1,
+    WaitingAtFridge = 2,
+    MovingToServing = 3,
+    WaitingForFood = 4,
+    Eating = 5,
+    Exiting = 6,
+    Exited = 7
+};
+GAMES_SUSHI_API const char* ToString(CharacterSate s);
+
+enum class CustomerWalk { Enter = 0, WalkingToServing = 1, Exit = 2, Exited = 3 };
+enum class CustomerSpot { Fridge = 0, Serving = 1, Exit = 2 };
+
+// The customers' routes and spots (the scenes answer them from the restaurant's path manager).
+class GAMES_SUSHI_API CustomerRoutes {
+public:
+    virtual ~CustomerRoutes() = default;
+    virtual bool HasWalk(CustomerWalk walk, CharacterID id) const = 0;
+    // The parameter reached after walking `length` from `start`, searched in steps of `step`.
+    virtual float NextT(CustomerWalk walk, CharacterID id, float start, float length, float step) = 0;
+    virtual engine::Vector3 Position(CustomerWalk walk, CharacterID id, float t) = 0;
+    virtual engine::Quaternion Rotation(CustomerWalk walk, CharacterID id, float t) = 0;
+    virtual engine::Ref<engine::Transform> Spot(CustomerSpot spot, CharacterID id) = 0;
+};
+
+// The restaurant as the customers see it; an empty slot answers "nothing there".
+struct GAMES_SUSHI_API CustomerWorld {
+    std::function<StationType()> currentStation;
+    // The meal waiting at the counter with a fully delivered plate (none while there is none).
+    std::function<CustomerMeal*()> servingMeal;
+    std::function<void(Character&, bool crossFade)> switchChair;
+    std::function<void(Character&)> removeFromChair;
+    // The pile: its height within 0..1, the plate put on it with what is left, cleared for the next.
+    std::function<float()> pileHeight;
+    std::function<void(const std::vector<FoodStack>& leftOnPlate)> putPlateOnPile;
+    std::function<void()> clearPile;
+    // The eaten foods leave the kitchen's food model.
+    std::function<void(const FoodInstance*)> destroyFood;
+    std::shared_ptr<CustomerRoutes> routes;
+    // Each bite's reaction and each plate's, for the play statistics.
+    std::function<void(CharacterFoodNormalReaction, CharacterFoodPhysicallReaction, CharacterPlateReaction)>
+        registerReaction;
+};
+
+// The restaurant's one world slot; the scenes fill it, leaving the game empties it.
+GAMES_SUSHI_API CustomerWorld& GetCustomerWorld();
+
+class GAMES_SUSHI_API CharacterSubComponent : public SubComponent {
+public:
+    Character* character = nullptr;
+    void Init() override;
+};
+
+class GAMES_SUSHI_API CharacterAnimator : public CharacterSubComponent {
+public:
+    // Every parameter the customer's controller holds, and the states the code asks about.
+    struct ParameterName {
+        const char* name;
+        char type; // 'b' bool, 't' trigger, 'i' int, 'f' float
+    };
+    static const std::vector<ParameterName>& ParameterNames();
+    static const std::vector<const char*>& StateNames();
+    // Reads a customer's controller from its content text: refused (null, `error` saying why)
+    // when it is damaged or lacks a state or parameter the code names. A customer without one
+    // stands idle and the visit goes on.
+    static engine::Ref<engine::AnimatorController> ReadController(std::string_view text, std::string& error);
+
+    engine::Ref<engine::Animator> animator;
+    float puttingPlateOnPileGrabTime = 0.2f;
+    float puttingPlateOnPileDropTime = 0.4f;
+
+    void AddAnimator(const engine::Ref<engine::Animator>& a);
+    void RemoveAnimator(const engine::Animator* a);
+    void SetTrigger(const char* name);
+    void ResetTrigger(const char* name);
+    void SetBool(const char* name, bool value);
+    void SetInteger(const char* name, int value);
+    void SetFloat(const char* name, float value);
+
+    // The current state of layer 0 ("" without an animator, where the customer counts as idle).
+    std::string CurrentState() const;
+    bool IsIdeling() const;
+    bool IsNormalIdeling() const;
+    bool IsWalking() const { return CurrentState() == "walk_loop"; }
+    bool IsReactingToPlateEnter() const { return CurrentState() == "react_plate_enter"; }
+    bool IsChewing() const { return CurrentState() == "chewing_loop"; }
+    bool IsUsingDoor() const;
+    bool IsPuttingPlateOnPile() const { return CurrentState() == "put_plate_pile"; }
+
+    void ResetAnimator();
+    void IdleBreaker();
+    void SetPlateReaction(CharacterPlateReaction r);
+    void SetFoodReaction(CharacterFoodNormalReaction n, CharacterFoodPhysicallReaction p, CharacterFoodSuperReaction s);
+    void CloseDoorIfOpen() { _isDoorOpen = false; }
+    void OpenDoor() { _isDoorOpen = true; }
+    bool IsDoorOpen() const { return _isDoorOpen; }
+
+    // Gives the customer its animator, with the plate-to-the-pile behaviour on "put_plate_pile".
+    void AttachAnimator(const engine::Ref<engine::Animator>& a);
+
+private:
+    std::vector<engine::Ref<engine::Animator>> _animators;
+    bool _isDoorOpen = false;
+    int _nextIdleBreakSelection = 0;
+};
+
+// The behaviour of the animator state "put_plate_pile": entering it starts its clock; as the
+// state's time passes the animator's grab and drop moments, the customer grabs the plate and drops
+// it on the pile, once each.
+class GAMES_SUSHI_API CharacterPutPlateOnPile : public engine::StateMachineBehaviour {
+public:
+    explicit CharacterPutPlateOnPile(Character* character) : _character(character) {}
+    void OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int layer) override;
+    void OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int layer, float deltaTime) override;
+
+private:
+    Character* _character = nullptr;
+    float _time = 0.0f;
+    float _grabEventTime = 0.2f;
+    float _dropEventTime = 0.4f;
+};
+
+class GAMES_SUSHI_API CharacterLocoMotion : public CharacterSubComponent {
+public:
+    float walkingSpeed = 2.0f;
+
+    void StartWalking(CustomerWalk walk, float startTime);
+    void SetPosition(const engine::Ref<engine::Transform>& spot);
+    void StopWalking();
+    bool IsWalkning() const { return _isWalking; }
+    bool IsWalkCompleted() const { return _isWalkingComplete; }
+    float GetWalkTime() const { return _walkTime; }
+    void Tick() override;
+    void Step(float dt);
+
+private:
+    void PlaceOnWalk();
+    engine::Ref<engine::Transform> _currentPosition;
+    bool _isWalking = false;
+    bool _hasPath = false;
+    CustomerWalk _currentPath = CustomerWalk::Enter;
+    float _walkTime = -1.0f;
+    bool _isWalkingComplete = false;
+};
+
+class GAMES_SUSHI_API CharacterAudio : public CharacterSubComponent {
+public:
+    static constexpr float kVoiceFadeSeconds = 0.2f;
+    struct Voice {
+        std::string sound;
+        float volume = 1.0f;
+        float fadeSpeed = 0.0f; // per second, while fading out
+    };
+    // Plays a voice sound: the one still speaking fades out over 0.2 s.
+    void PlayVoice(const std::string& sound);
+    // Plays an effect sound alongside whatever speaks.
+    void PlayEffect(const std::string& sound) {
+        effects.push_back(sound);
+        if (play) play(sound);
+    }
+    void PlayLoop(const std::string& loop) { _loopThisFrame = loop; }
+    void StopAllAudio();
+    void Tick() override;
+    void Step(float dt);
+
+    // What sounds now (the scenes' player plays these; tests read them).
+    std::vector<Voice> voices;
+    std::vector<std::string> effects;
+    std::string loop;
+    // The hook that plays a sound by name on the game's audio (empty: silent).
+    std::function<void(const std::string& sound)> play;
+    bool walkLoop = false;
+
+private:
+    std::string _loopThisFrame;
+};
+
+class GAMES_SUSHI_API CharacterBehavior : public CharacterSubComponent, public CounterCustomer {
+public:
+    static constexpr float SERVING_STATION_SKIPP_START_TIME = 0.7f;
+    static constexpr float LEAVING_CHARACHTER_LEAVING_WALKING_LENGHT = 0.3f;
+    static constexpr float WAIT_AT_FRIDGE_TIME = 1.0f;
+
+    engine::Vector2 idleBreakRange{20.0f, 40.0f};
+
+    void Setup() override;
+    void Tick() override;
+    void Step(float dt);
+
+    void EnterRestaurant();
+    void LeaveRestaurant();
+    void Eat(CustomerMeal& meal);
+    void StopEating();
+    void PokeAtServingStation();
+    void ResetCharacter();
+    bool HaveExited() const;
+    bool IsFoodOnPlate() const { return _meal && _meal->GetFoodCount() > 0; }
+    CharacterSate State() const { return _characterSate; }
+    void SwitchToState(CharacterSate s) { _characterSate = s; }
+    bool ShouldLeave() const { return _shouldLeaveResaurant; }
+    float ChewedTime() const { return _chewedTime; }
+    const CharacterFoodReactions& FoodReactions() const { return _foodReactions; }
+
+    // Animation events.
+    void PickUpFoodStarted() { _havePickedUpFood = true; }
+    void PickUpFoodFromPlate();
+    void HidePickedUpFood();
+    void IdleToWalkDone();
+    void EnterGreetingStopDone();
+    void CharacterSitDownStarted();
+    void SitDownDone() {}
+    void StandUpDone();
+    void ExitDone();
+    void PlatePickUpGrab();
+    void PlatePickUpDrop();
+
+    // The counter's calls.
+    void PlateEnterOnConveyorBelt(bool isEmpty) override;
+    void CancelReactToPlateEneter() override;
+    engine::Vector3 GetCounterPosition() const override;
+    CounterCharacterId GetCounterCharacterId() const override;
+
+private:
+    void SitDownAtStation();
+    void LeaveRestaurant_Internal();
+    void DoFoodReaction();
+    void DestroyPickUpFood();
+    void SkippEatingFoodPieceWithoutPoke();
+    void ExitTroughDoor();
+    float RandomIdleBreak() const;
+    StationType Station() const;
+    CharacterAnimator* Anim() const;
+    CharacterLocoMotion* Loco() const;
+    CharacterTasteReactions* Taste() const;
+    CharacterAudio* Audio() const;
+
+    CharacterSate _characterSate = CharacterSate::None;
+    CustomerMeal* _meal = nullptr;
+    FoodStack _pickedUpFoodStack;
+    bool _isPickingUpFood = false;
+    bool _havePickedUpFood = false;
+    bool _foodOnPlate = false;
+    bool _pickedUpPlate = false;
+    CharacterFoodReactions _foodReactions;
+    float _waitingAtFrigeTime = -1.0f;
+    float _chewedTime = -1.0f;
+    float _idleBreakCountDown = 0.0f;
+    bool _shouldLeaveResaurant = false;
+    bool _isExetingTroughDoor = false;
+};
+
+class GAMES_SUSHI_API Character : public MasterBehaviour {
+public:
+    Character() = default;
+    Character(const Character& o);
+
+    CharacterID characterID = CharacterID::None;
+    std::shared_ptr<CharacterTasteReactions> characterTasteReactions;
+    std::shared_ptr<CharacterAnimator> characterAnimator;
+    std::shared_ptr<CharacterLocoMotion> characterLocoMotion;
+    std::shared_ptr<CharacterBehavior> characterBehavior;
+    std::shared_ptr<CharacterAudio> characterAudio;
+    // The manager that sends customers in and out (set by the manager).
+    CharacterManager* manager = nullptr;
+
+    void EnterRestaurant();
+    void ActivateCharacter();
+    void DeactivateCharacter();
+    void LeaveRestaurant();
+    void PokeAtServingStation();
+    bool IsInRestaurant() const;
+    bool IsAtServing() const;
+    bool IsEating() const;
+    bool IsLeavingRestaurant() const;
+    // Whether its object is switched on (an inactive customer is not stepped).
+    bool IsActive() const;
+
+    // Makes the missing sub-components (also what Init does); callable before the engine starts it.
+    void EnsureParts();
+
+protected:
+    void Init() override;
+    void Setup() override;
+};
+
+class GAMES_SUSHI_API CharacterManager : public MasterBehaviour {
+public:
+    CharacterManager() = default;
+    CharacterManager(const CharacterManager& o);
+
+    std::vector<engine::Ref<Character>> characters;
+
+    engine::Ref<Character> GetActiveCharacter() const { return _activeCharacter; }
+    engine::Ref<Character> GetLeavingCharacter() const;
+    void DeactivatePreviusCharacter();
+    void ActivateNewCharacter(Character& previousCharacter);
+    engine::Ref<Character> NextCharachter();
+    void StartActiveCharacter(const engine::Ref<Character>& character);
+    int GetNumberOfCharactersInside() const;
+    int GetNumverOfActiveCharacters() const;
+    // Orders the roster (shuffled, B never followed by A) and sends the first customer in. Refused
+    // with a clear error for an empty roster.
+    bool StartRotation();
+
+protected:
+    void LateSetup() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<Character> _activeCharacter;
+    engine::Ref<Character> _previousCharacter;
+    int _characterIndex = 0;
+};
+
+} // namespace Maroki

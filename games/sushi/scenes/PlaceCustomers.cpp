@@ -1,0 +1,288 @@
+// The customers in the restaurant scene (see the header): their objects and rigs, the routes, the
+// manager, and the hooks that tie them to the counter, the stations and the buttons.
+#include "games/sushi/scenes/PlaceCustomers.h"
+
+#include "games/sushi/counter/CounterHooks.h"
+#include "games/sushi/customers/Character.h"
+#include "games/sushi/interface/AudioManager.h"
+#include "games/sushi/interface/GUIManager.h"
+#include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/stations/KitchenStations.h"
+#include "games/sushi/stations/Station.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/ToolGUI.h"
+
+#include "games/kit/scene/SceneBuilding.h"
+#include "games/kit/scene/ScopedAsset.h"
+#include "games/kit/sound/SABase.h"
+
+#include "framework/core/Resources/ResourceReferenceLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/SkinnedModel.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/TextAsset.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Maroki {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+using GamesKit::SceneBuilding::Child;
+
+namespace {
+
+constexpr float kCustomerFloor = -2.2f;
+constexpr float kCustomerScale = 2.4f;
+// The counter's stool: seated, the customer looks over the counter.
+constexpr float kSeatHeight = 1.3f;
+
+// Each walk a polyline through world points, walked by its length; a customer's own route is the
+// shared one shifted sideways a little, so two customers on screen do not stand in one another.
+class PolylineRoutes : public CustomerRoutes {
+public:
+    std::array<std::vector<Vector3>, 4> walks;
+    std::array<std::array<Ref<engine::Transform>, 3>, 4> spots{}; // [spot][customer]
+
+    bool HasWalk(CustomerWalk walk, CharacterID) const override { return Points(walk).size() >= 2; }
+    float NextT(CustomerWalk walk, CharacterID, float start, float length, float) override {
+        const float total = Length(walk);
+        if (!(total > 0.0f) || !std::isfinite(length)) return 1.0f;
+        return std::clamp(start + length / total, 0.0f, 1.0f);
+    }
+    Vector3 Position(CustomerWalk walk, CharacterID, float t) override { return At(walk, t); }
+    engine::Quaternion Rotation(CustomerWalk walk, CharacterID, float t) override {
+        const float total = Length(walk);
+        const float ahead = std::min(1.0f, t + (total > 0.0f ? 0.05f / total : 0.0f));
+        Vector3 d = At(walk, ahead) - At(walk, std::max(0.0f, ahead - 0.1f / std::max(total, 0.1f)));
+        d.y = 0.0f;
+        if (glm::length(d) < 1e-5f) return engine::Quaternion(1, 0, 0, 0);
+        return engine::Quat::LookRotation(glm::normalize(d));
+    }
+    Ref<engine::Transform> Spot(CustomerSpot spot, CharacterID id) override {
+        const int i = static_cast<int>(id) - 1;
+        if (i < 0 || i > 2) return nullptr;
+        return spots[static_cast<int>(spot)][i];
+    }
+
+private:
+    const std::vector<Vector3>& Points(CustomerWalk walk) const { return walks[static_cast<int>(walk)]; }
+    float Length(CustomerWalk walk) const {
+        const auto& p = Points(walk);
+        float total = 0.0f;
+        for (size_t i = 1; i < p.size(); ++i) total += glm::length(p[i] - p[i - 1]);
+        return total;
+    }
+    Vector3 At(CustomerWalk walk, float t) const {
+        const auto& p = Points(walk);
+        if (p.empty()) return Vector3(0.0f);
+        if (p.size() == 1 || !std::isfinite(t)) return p.front();
+        float left = std::clamp(t, 0.0f, 1.0f) * Length(walk);
+        for (size_t i = 1; i < p.size(); ++i) {
+            const float seg = glm::length(p[i] - p[i - 1]);
+            if (left <= seg && seg > 0.0f) return p[i - 1] + (p[i] - p[i - 1]) * (left / seg);
+            left -= seg;
+        }
+        return p.back();
+    }
+};
+
+template <class T>
+Ref<T> Art(const std::string& key, const std::string& resources) {
+    return GamesKit::LoadScopedOrBundledAsset<T>(key, resources.c_str());
+}
+
+// The customer's rig when it is built; else the round stand-in body, so the visit is seen.
+void AddBody(const Ref<GameObject>& holder, const std::string& name, const Ref<engine::Material>& material,
+             const std::string& resources, Character& character) {
+    if (auto model = Art<engine::SkinnedModel>("Models/" + name + ".mesh", resources)) {
+        auto rig = model->Instantiate(material);
+        rig->SetName(name + "Rig");
+        rig->transform()->SetParent(holder->transform(), false);
+        if (auto animator = rig->GetComponentInChildren<engine::Animator>()) {
+            std::string error;
+            auto text = Art<engine::TextAsset>("Data/" + name + "Controller.json", resources);
+            auto controller = text ? CharacterAnimator::ReadController(text->text(), error) : nullptr;
+            if (controller) {
+                for (const auto& clip : model->clips()) controller->AddClip(clip);
+                animator->SetRuntimeAnimatorController(controller);
+                character.characterAnimator->AttachAnimator(animator);
+            } else {
+                engine::Debug::LogWarning("[Customers] " + name +
+                                          " stands idle: " + (text ? error : std::string("no controller")));
+            }
+        }
+        return;
+    }
+    // The stand-in faces along its +z, where the customer goes.
+    auto body = Child(holder, name + "Body", {0.0f, 0.0f, 0.0f});
+    body->transform()->SetLocalScale(Vector3(kCustomerScale));
+    for (const char* part : {"LoaderCharacter", "LoaderCharacterEyes"}) {
+        auto mesh = Art<engine::Mesh>(std::string("Models/") + part + ".mesh", resources);
+        if (!mesh) continue;
+        auto go = Child(body, part);
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    }
+}
+
+// The customer's voice pack: each of its calls a sound set over its built clip; a call whose clip is
+// not built stays silent (logged once per customer).
+std::map<std::string, Ref<SAEffect>> VoicePack(const std::string& name) {
+    static const char* kCalls[] = {"greeting",        "goodbye",     "poke",       "pokeWhileEating", "plateHappy",
+                                   "plateIndiffrent", "plateUnsure", "plateEmpty", "biteLove",        "biteLike",
+                                   "biteDislike",     "biteHate",    "spicy"};
+    const GamesKit::Zuduze::ClipLookup clips = [](std::string_view path) -> Ref<engine::AudioClip> {
+        auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(path));
+        if (!reference) return nullptr;
+        auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference);
+        return request ? request->template assetAs<engine::AudioClip>() : nullptr;
+    };
+    std::map<std::string, Ref<SAEffect>> pack;
+    int missing = 0;
+    for (const char* call : kCalls) {
+        const std::string key = "Audio/Customers/" + name + "_" + call + ".wav";
+        if (!clips(key)) {
+            ++missing;
+            continue;
+        }
+        nlohmann::json entry = {{"kind", "effect"}, {"clips", {key}}, {"baseVolume", 0.8}};
+        auto set = GamesKit::Zuduze::ReadSoundSet(entry, clips, call);
+        if (auto effect = set ? std::dynamic_pointer_cast<SAEffect>(set.shared()) : nullptr)
+            pack[call] = Ref<SAEffect>(effect);
+    }
+    if (missing > 0)
+        engine::Debug::LogWarning("[Customers] " + name + " misses " + std::to_string(missing) +
+                                  " voice sounds; those stay silent");
+    return pack;
+}
+
+Ref<engine::Transform> Spot(const Ref<GameObject>& parent, const std::string& name, Vector3 at, float yaw) {
+    auto go = Child(parent, name, at);
+    go->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, yaw, 0.0f));
+    return go->transform();
+}
+
+} // namespace
+
+CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, StationManager& stations, GUIManager* gui,
+                                 const Ref<GameObject>& serving, const Ref<engine::Material>& material,
+                                 const std::string& resources) {
+    if (!serving) {
+        engine::Debug::LogError("[Customers] No serving station: nobody comes in");
+        return nullptr;
+    }
+    // The routes in the serving station's room: in by the back door, to the fridge's side, to the
+    // seat behind the counter, back out by the door and away behind it.
+    auto routesHolder = Child(serving, "CustomerRoutes");
+    auto routes = std::make_shared<PolylineRoutes>();
+    const auto world = [&](Vector3 local) { return serving->transform()->TransformPoint(local); };
+    const Vector3 outside{3.6f, kCustomerFloor, -3.6f}, door{2.2f, kCustomerFloor, -2.6f};
+    const Vector3 fridge{-Scenes::kStationSpacing * 0.5f + 0.6f, kCustomerFloor, -1.9f},
+        seat{0.0f, kCustomerFloor + kSeatHeight, -1.35f};
+    routes->walks[static_cast<int>(CustomerWalk::Enter)] = {world(outside), world(door), world(fridge)};
+    routes->walks[static_cast<int>(CustomerWalk::WalkingToServing)] = {
+        world(fridge), world({-1.2f, kCustomerFloor, -1.7f}), world(seat)};
+    routes->walks[static_cast<int>(CustomerWalk::Exit)] = {world(seat), world({1.0f, kCustomerFloor, -1.9f}),
+                                                           world(door)};
+    routes->walks[static_cast<int>(CustomerWalk::Exited)] = {world(door), world(outside)};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        routes->spots[static_cast<int>(CustomerSpot::Fridge)][i] =
+            Spot(routesHolder, "fridgePosition" + n, fridge, 0.0f);
+        routes->spots[static_cast<int>(CustomerSpot::Serving)][i] =
+            Spot(routesHolder, "servingPosition" + n, seat, 0.0f);
+        routes->spots[static_cast<int>(CustomerSpot::Exit)][i] = Spot(routesHolder, "exitPosition" + n, door, 180.0f);
+    }
+
+    auto managerObject = Child(root, "CharacterManager");
+    auto manager = managerObject->AddComponent<CharacterManager>();
+    const std::pair<CharacterID, const char*> roster[] = {
+        {CharacterID::Character_A, "Character_A"},
+        {CharacterID::Character_B, "Character_B"},
+        {CharacterID::Character_C, "Character_C"},
+    };
+    auto customers = Child(serving, "Customers");
+    for (const auto& [id, name] : roster) {
+        auto go = Child(customers, name);
+        go->transform()->SetPosition(world(outside));
+        auto character = go->AddComponent<Character>();
+        character->characterID = id;
+        character->EnsureParts();
+        AddBody(go, name, material, resources, *character);
+        std::string error;
+        int belly = 30;
+        if (auto text = Art<engine::TextAsset>(std::string("Data/") + name + "Taste.json", resources)) {
+            if (auto taste = ReadCharacterTastePreference(text->text(), error, &belly)) {
+                character->characterTasteReactions->characterTastePreference = taste;
+                character->characterTasteReactions->bellyLimit = belly;
+            } else {
+                engine::Debug::LogWarning(std::string("[Customers] ") + name + "'s taste is damaged (" + error +
+                                          "); it reacts neutrally");
+            }
+        }
+        character->characterAudio->play = [pack = VoicePack(name)](const std::string& sound) {
+            if (auto it = pack.find(sound); it != pack.end()) AudioManager::PlayEffect(it->second, 0.0f);
+        };
+        manager->characters.push_back(character);
+    }
+
+    // The restaurant as the customers see it.
+    auto& w = GetCustomerWorld();
+    w = CustomerWorld{};
+    w.routes = routes;
+    StationManager* s = &stations;
+    w.currentStation = [s] { return s->station() ? s->station()->type : StationType::None; };
+    CharacterManager* m = manager.get();
+    GetCounterHooks().activeCustomer = [m]() -> CounterCustomer* {
+        auto active = m->GetActiveCharacter();
+        return active && active->IsAtServing() ? active->characterBehavior.get() : nullptr;
+    };
+    if (auto* station = dynamic_cast<ServingStation*>(stations.GetStation(StationType::Serving))) {
+        station->customers.activeCustomerAtServing = [m] {
+            auto active = m->GetActiveCharacter();
+            return active && active->IsAtServing();
+        };
+        station->customers.activeCustomerLeaving = [m] {
+            auto active = m->GetActiveCharacter();
+            return active && active->IsLeavingRestaurant();
+        };
+    }
+    // The change-customer button sends the customer out; the next one comes in as it stands up.
+    if (gui)
+        gui->customerLeaves = [m] {
+            if (auto active = m->GetActiveCharacter()) active->LeaveRestaurant();
+        };
+    for (const auto& poke : engine::Object::FindObjectsOfType<CharacterPokeTool>())
+        if (poke)
+            poke->pokeAtServingStation = [m] {
+                auto active = m->GetActiveCharacter();
+                if (!active || !active->IsAtServing()) return false;
+                active->PokeAtServingStation();
+                return true;
+            };
+    game.characterManager = manager.get();
+    return manager.get();
+}
+
+} // namespace Maroki
