@@ -130,19 +130,29 @@ to_tool_by_icon "300,1000>441,578" IconMixer
 mix BlueTestTube YellowTestTube
 from_table
 
-# The freezer: the heavy uranium carried to the room's left edge and let down, then towards the
-# mixer's stand at the screen's edge; the camera, following the creature, carries the finger's end
-# on past the mixer, and the uranium is let go over the freezer. The nozzle held over it freezes it
-# into its ice block (uranium has no rule of cold, so nothing new: the back button leads straight
-# to the lab).
+# The mixer again: the heavy uranium carried towards the room's left edge and let down beside the
+# mixer, then slid onto it. The camera follows a carried creature, so a finger held still on the
+# screen keeps carrying it on, about five times the finger's distance from the screen's middle each
+# second: a finger sent straight to the tool where it shows at the start ends a long way past it
+# (by the burner at the wall). Instead the finger goes a part of the way, here 2.6 units short of
+# the tool at MIXER_X pixels for MIXER_FRAMES frames, the camera bringing the rest, and is lifted
+# over the tool. The blue and yellow tubes burst the solid uranium into helium (its
+# congratulations).
 add "$t:@Blob>60,700>60,760>60,700>360,900/80"
 t=$((t + 240))
-add "$t:@Blob>@ToolMixer/60"
+add "$t:@Blob>${MIXER_X:-262},1000/${MIXER_FRAMES:-60}"
 t=$((t + 300))
-add "$t:@Nozzle>500,360/320"
+mix BlueTestTube YellowTestTube
+from_table
+
+# The freezer: the floating helium carried to the room's left edge with the camera held at the wall,
+# and let down just right of the screen's middle, over the freezer's stand; the nozzle held over it
+# chills it to half cold, which turns it into neon (its congratulations).
+carry 30 10 Freezer 400
+add "$t:@Nozzle>${NOZZLE_TO:-500,360}/320"
 t=$((t + 500))
-add "$t:@BackButton>@BackButton/2"
-t=$((t + 400))
+to_table
+from_table
 add "$t:@HomeButton>@HomeButton/2"   # home
 t=$((t + 200))
 frames=${PIPKIN_SESSION_FRAMES:-$t}
