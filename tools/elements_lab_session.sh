@@ -18,8 +18,9 @@
 #   the lithium jelly is spun to sodium (its first congratulations; in the table its current cell
 #   tapped, which names it, and the table panned), the sodium heated to magnesium; from the table
 #   the oscillator charges the magnesium into iron, and from the table again the mixer bursts the
-#   iron into uranium; the uranium, carried across the room, is let go over the freezer, whose
-#   nozzle freezes it (uranium has no rule of cold: nothing new, back to the lab);
+#   iron into uranium; the uranium, carried across the room and slid onto the mixer, bursts into
+#   helium there; the helium, carried to the room's left wall and let go over the freezer, is
+#   chilled by its nozzle into neon (each new element its congratulations and the table);
 #   the lab's home button.
 # A second run on the same data folder (the tile again) opens without the introduction's sweep;
 # there the app goes to the background, the parents' erase ("zintra_delete_progress") is stored
@@ -130,19 +131,31 @@ to_tool_by_icon "300,1000>441,578" IconMixer
 mix BlueTestTube YellowTestTube
 from_table
 
-# The freezer: the heavy uranium carried to the room's left edge and let down, then towards the
-# mixer's stand at the screen's edge; the camera, following the creature, carries the finger's end
-# on past the mixer, and the uranium is let go over the freezer. The nozzle held over it freezes it
-# into its ice block (uranium has no rule of cold, so nothing new: the back button leads straight
-# to the lab).
+# The mixer again: the heavy uranium carried towards the room's left edge and let down beside the
+# mixer, then slid onto it. The camera follows a carried creature, so a finger held still on the
+# screen keeps carrying it on, about five times the finger's distance from the screen's middle each
+# second: a finger sent straight to the tool where it shows at the start ends a long way past it
+# (by the burner at the wall). Instead the finger goes a part of the way: from the uranium 2.6 units
+# right of the mixer it slides 130 pixels (a unit) left in 40 frames, the camera brings the rest,
+# and it is lifted over the mixer. The blue and yellow tubes burst the solid uranium into helium (its
+# congratulations).
 add "$t:@Blob>60,700>60,760>60,700>360,900/80"
 t=$((t + 240))
-add "$t:@Blob>@ToolMixer/60"
+add "$t:@Blob>231,1000/40"
 t=$((t + 300))
+mix BlueTestTube YellowTestTube
+from_table
+
+# The freezer: the floating helium carried to the room's left edge with the camera held at the wall
+# (the burner then under x 240, the freezer under 560) and let down at 470, a little right of the
+# screen's middle: the camera, following it that far, brings it over the freezer's middle (let down
+# at 400 it opens the burner). The nozzle held on chills it to half cold, which turns it into neon
+# (its congratulations).
+carry 30 10 Freezer 470
 add "$t:@Nozzle>500,360/320"
 t=$((t + 500))
-add "$t:@BackButton>@BackButton/2"
-t=$((t + 400))
+to_table
+from_table
 add "$t:@HomeButton>@HomeButton/2"   # home
 t=$((t + 200))
 frames=${PIPKIN_SESSION_FRAMES:-$t}
@@ -164,9 +177,9 @@ echo "elements_lab_session: pictures and logs in $out ($frames frames) and $out/
 # The title's music, its play and the chart; the lab's music and room; the toys picked; the
 # creature picked up, carried and let go on a tool (selecting it), turning into its new element;
 # each tool's own sounds as the run plays it; the congratulations' fanfare and confetti; the table's
-# cell saying its element.
+# cell saying its element; the uranium's and the neon's names as they are made (helium has none).
 check_sounds "$out/audio.txt" titleMusic titlePlay labMusic labAmbience toyPick 'pickedUp[0-9]+' selectTool \
   toolAmbience spinLoop 'spark[1-3]' brakeLoop elementSticks splash pullSlider flameHiss boilLoop elementEvolves \
   backButton fanfare confetti Na Mg curtainDown pullOscillatorSlider oscillatorHum grabTube pourTube explosion \
-  showerOn sprayLoop showerOff
+  showerOn sprayLoop showerOff mixerRumble U Ne
 check_sounds "$out/again/audio.txt" TitleMusic titleMusic titlePlay labMusic

@@ -258,10 +258,9 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Zintra::BlobSplatController>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::KillTimer>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Zintra::RadiationSizeController>(kGame, PlacedComponents::PlacedByCode());
-    // (the creature's magnet reads the oscillator's voltage: it belongs to the oscillator's scene; the
-    // mixer and the table pull with magnets of their own)
-    PlacedComponents::Own<Zintra::BlobMagnet>(kGame,
-                                              PlacedComponents::Later("the oscillator scene's pull while charged"));
+    // (the creature's magnet reads the oscillator's voltage: the oscillator's scene hangs it over the
+    // creature; the mixer and the table pull with magnets of their own)
+    PlacedComponents::Own<Zintra::BlobMagnet>(kGame);
     PlacedComponents::Own<Zintra::FPSCounter>(
         kGame, PlacedComponents::Optional("a developer's frame-rate overlay no scene of the game holds"));
     PlacedComponents::Own<Zintra::ParticleDelegate>(kGame);

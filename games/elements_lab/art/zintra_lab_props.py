@@ -13,6 +13,8 @@
 #   LabOscillatorBox  the oscillator's case, 1.8 wide, 1.4 tall, with a wave on its screen and knobs
 #   LabAntenna        one antenna, 1.3 tall: a thin mast with a ball on top
 #   LabSpinnerPost    the spinner wheel's post, 1 tall, with a brass cap
+#   LabMagnet         a red horseshoe magnet 1.2 wide and 1.1 tall, opening downwards, its two
+#                     poles silver, hanging from a short rod on its top
 import math
 import os
 import sys
@@ -146,9 +148,38 @@ def spinner_post(model):
     model.add(lambda bm: zb.ellipsoid(bm, (0, 0, 0.42), (0.17, 0.17, 0.11), segs=14, rings=6), lit(BRASS, 0.3, 0.5))
 
 
+def half_ring(bm, radius, tube, centre=(0.0, 0.0, 0.0), segs=24, sides=12):
+    """The upper half of a torus in the XZ plane (facing -Y), its two ends open."""
+    cx, cy, cz = centre
+    grid = []
+    for i in range(segs + 1):
+        a = math.pi * i / segs
+        row = []
+        for j in range(sides):
+            b = 2 * math.pi * j / sides
+            r = radius + tube * math.cos(b)
+            row.append(bm.verts.new((cx + r * math.cos(a), cy + tube * math.sin(b), cz + r * math.sin(a))))
+        grid.append(row)
+    for i in range(segs):
+        for j in range(sides):
+            a, b = grid[i][j], grid[i + 1][j]
+            c, d = grid[i + 1][(j + 1) % sides], grid[i][(j + 1) % sides]
+            bm.faces.new((a, b, c, d))
+
+
+def magnet(model):
+    # The arch, its two legs down to the silver poles, and the rod it hangs from.
+    model.add(lambda bm: half_ring(bm, 0.42, 0.18, (0, 0, 0.1)), lit(CORAL, -0.1, 0.7, 0.8))
+    for x in (-0.42, 0.42):
+        model.add(lambda bm, x=x: cylinder(bm, 0.18, 0.45, (x, 0, -0.12), segs=20), lit(CORAL, -0.35, 0.1, 0.8))
+        model.add(lambda bm, x=x: cylinder(bm, 0.185, 0.2, (x, 0, -0.45), segs=20), lit(STEEL, -0.55, -0.35))
+    model.add(lambda bm: cylinder(bm, 0.05, 0.3, (0, 0, 0.75), segs=10), zb.attr(grey(0.55)))
+
+
 BUILDERS = {"LabStand": stand, "LabBench": bench, "LabFlask": flask, "LabBubble": bubble,
             "LabFreezerBox": freezer_box, "LabFrostWindow": frost_window, "LabTestTube": test_tube,
-            "LabOscillatorBox": oscillator_box, "LabAntenna": antenna, "LabSpinnerPost": spinner_post}
+            "LabOscillatorBox": oscillator_box, "LabAntenna": antenna, "LabSpinnerPost": spinner_post,
+            "LabMagnet": magnet}
 
 
 def build(name, out_path):

@@ -684,7 +684,7 @@ void BlobController::Update() {
 // ---------------------------------------------------------------------------------------------
 // Evolution and element changes
 
-void BlobController::Evolve(const engine::Ref<BlobDescription>& target, const BlobEvo& rule) {
+void BlobController::Evolve(engine::Ref<BlobDescription> target, BlobEvo rule) {
     MainDescription = target;
     g_SavedDescription = target;
     if (tracker.SetLastUsedElement) tracker.SetLastUsedElement(target->name());

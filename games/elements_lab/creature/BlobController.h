@@ -183,7 +183,9 @@ private:
     void UpdateStatusDataTempEffect();
     void UpdateTintColor(engine::Color colour);
     void UpdateScale();
-    void Evolve(const engine::Ref<BlobDescription>& target, const BlobEvo& rule);
+    // (both by value: a chain rule reloads the rules' targets, which the callers' references are
+    // into, before the evolution is told)
+    void Evolve(engine::Ref<BlobDescription> target, BlobEvo rule);
     void Settle();
     void PlayEvolveEffect(const char* templatePath);
     void SetCameraTarget();

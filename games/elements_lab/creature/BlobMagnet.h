@@ -1,7 +1,7 @@
 // BlobMagnet: while the oscillator's voltage is above 0.2 it sets the creature's velocity towards
 // the magnet, ten times the voltage times the offset, with a sideways jitter of up to 2 x voltage.
-// The voltage is read through `Voltage`; until the lab has an oscillator it is the creature's own
-// status voltage, which the oscillator writes too.
+// The voltage is read through `Voltage`, which the oscillator's scene fills with the oscillator's
+// own; left empty it is the creature's status voltage, which the oscillator writes too.
 #pragma once
 
 #include "games/elements_lab/Export.h"

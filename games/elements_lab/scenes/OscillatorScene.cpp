@@ -8,6 +8,8 @@
 //                            slider's track and handle (tagged OscillatorSlider), the rope from
 //                            the cabinet to the handle
 //     Lightning              the flashes and the lit plane of the lightning
+//     Magnet                 the horseshoe magnet hanging over the creature; its pull point below
+//                            it lifts the creature while the voltage is above 0.2
 //     Blob                   the creature, on the right; its two charge effects (electricity,
 //                            lightning), shown by the controller
 //     OscillatorController   the scene's controller (the hum and the buzz)
@@ -15,6 +17,7 @@
 #include "games/elements_lab/audio_and_effects/BlobEffectLoader.h"
 #include "games/elements_lab/base/TouchPriority.h"
 #include "games/elements_lab/creature/BlobController.h"
+#include "games/elements_lab/creature/BlobMagnet.h"
 #include "games/elements_lab/kit/AudioManager.h"
 #include "games/elements_lab/kit/STColliderButton.h"
 #include "games/elements_lab/progress/SceneSwitch.h"
@@ -75,6 +78,10 @@ constexpr Vector3 kOscCreatureAt{2.5f, 1.0f, 0.0f};
 constexpr float kOscBlotFromX = -0.5f, kOscBlotToX = 4.4f;
 constexpr std::array<float, 3> kOscBlotYs{0.2f, 1.0f, 1.8f};
 constexpr std::array<float, 3> kOscBlotOffsets{0.07f, 0.11f, 0.05f};
+// The magnet hangs over the creature; the point it pulls the creature to is under its poles, with
+// room for the creature between (the lightning's pivot is higher still).
+constexpr Vector3 kOscMagnetAt{kOscCreatureAt.x, 4.6f, 0.3f};
+constexpr float kOscMagnetPullBelow = 2.2f;
 
 // A looping player of the game's sound, silent until the controller raises it.
 Ref<engine::AudioSource> OscLoop(const Ref<GameObject>& go, const char* sound) {
@@ -189,6 +196,17 @@ void AssembleOscillatorScene(const Ref<GameObject>& root) {
     plane->SetActive(false);
     lightning->lightningPlane = plane;
     lightning->animationCtrl = pivot;
+
+    // The magnet: it reads the oscillator's own voltage (not the creature's status, which may
+    // linger from a visit before).
+    auto magnet = Child(root, "Magnet", kOscMagnetAt);
+    HeatParts::Prop(magnet, "Horseshoe", "LabMagnet", {0.0f, 0.0f, 0.0f});
+    auto pull = Child(magnet, "BlobMagnet", {0.0f, -kOscMagnetPullBelow, -kOscMagnetAt.z});
+    const engine::WeakRef<OscillatorController> voltage = controller;
+    pull->AddComponent<BlobMagnet>()->Voltage = [voltage]() {
+        auto c = voltage.Lock();
+        return c ? c->Voltage : 0.0f;
+    };
 
     SceneKit::PlaceCreature(root, kOscCreatureAt);
     Child(root, "BlobEffects")->AddComponent<BlobEffectLoader>();

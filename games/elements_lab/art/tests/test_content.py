@@ -223,6 +223,9 @@ class ToysContentTest(unittest.TestCase):
     def test_the_toy_box_sounds_exist(self):
         self.assertTrue(sound('toyPick'))
 
+    def test_the_oscillators_magnet_model_exists(self):
+        self.assertTrue(resolves('Models/LabMagnet.mesh'))
+
 
 if __name__ == '__main__':
     if len(sys.argv) > 1:

@@ -7,6 +7,7 @@
 
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobFaceController.h"
+#include "games/elements_lab/progress/EvolutionTracker.h"
 #include "games/elements_lab/scenes/HeatParts.h"
 #include "games/elements_lab/scenes/SceneNames.h"
 #include "games/elements_lab/tools/FrezzNozzle.h"
@@ -196,6 +197,44 @@ TEST_F(FreezerScene, SnowHittingTheCreatureKeepsItTicklishForASecond) {
     Frames(60 * 4);
     EXPECT_LE(controller->tickelColdown, 0.0f);
     EXPECT_FALSE(face->Ticklish);
+}
+
+// Helium chilled to half cold turns into neon, an element never made before, after a first visit's
+// sodium: the evolution tells of neon (not of sodium, what neon's own rule leads to, which a chain
+// rule's reload once put in its place), so the back button leads to the congratulations.
+TEST_F(FreezerScene, HeliumChilledToHalfColdTurnsIntoNeonAndItsBackButtonBringsTheCongratulations) {
+    // (as a first visit reaches it: lithium, sodium, magnesium, iron, uranium and helium made)
+    std::string made;
+    for (int number : {3, 11, 12, 26, 92, 2}) made += "<AtomicNumber>" + std::to_string(number) + "</AtomicNumber>";
+    WriteProgress("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PersistentData LastUsedElement=\"He\" "
+                  "FirstStart=\"true\" ResetCount=\"0\"><EvolvedElements>" +
+                  made + "</EvolvedElements></PersistentData>\n");
+    EnterLab();
+    LoadScene(SceneNames::kFreezer);
+    Frames(60);
+    controller = FrezzerController::Instance();
+    nozzle = FrezzNozzle::Instance();
+    creature = BlobController::Instance();
+    ASSERT_TRUE(controller && nozzle && creature && creature->MainDescription);
+    ASSERT_EQ(creature->MainDescription->AtomicNumber, 2);
+    EXPECT_FALSE(EvolutionTracker::ElementHasBeenEvolved(10)) << "neon not made yet";
+    engine::Ref<BlobDescription> told;
+    creature->OnBlobEvo.Add([&](const engine::Ref<BlobDescription>& d) { told = d; });
+    Hold();
+    int held = 0;
+    for (; held < 60 * 8 && creature->MainDescription->AtomicNumber != 10; ++held) Frames(1);
+    ASSERT_EQ(creature->MainDescription->AtomicNumber, 10) << "neon";
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->AtomicNumber, 10) << "the evolution tells of neon, not of what neon turns into";
+    EXPECT_TRUE(controller->visit.newBlobEvolved);
+    // The nozzle held on (the neon colder still), let go, and a while later the way back.
+    Frames(320 - held);
+    LetGo();
+    Frames(180);
+    EXPECT_EQ(creature->MainDescription->AtomicNumber, 10);
+    ASSERT_TRUE(controller->visit.newBlobEvolved) << "still new after the chill goes on";
+    ASSERT_TRUE(controller->visit.OnBackButton());
+    ASSERT_TRUE(FramesUntil([] { return SceneIsUp(SceneNames::kCongratulations); }, 10.0));
 }
 
 } // namespace
