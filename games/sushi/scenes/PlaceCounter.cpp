@@ -205,6 +205,8 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
             auto copy = Child(nullptr, "PlatedFood", at);
             copy->transform()->SetLocalScale(Vector3(0.5f));
             AddFoodLook(copy, *instance->blueprint);
+            // The plated copy carries the food's instance: the customer tastes it.
+            copy->AddComponent<SceneFood>()->foodInstance = instance;
             cells.push_back({i, at, {copy}});
             ++i;
             if (side->foods) side->foods->DestroyFoodInstance(instance, true);
