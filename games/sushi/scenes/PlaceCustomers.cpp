@@ -9,6 +9,7 @@
 #include "games/sushi/counter/Tracking.h"
 #include "games/sushi/customers/Character.h"
 #include "games/sushi/food/Food.h"
+#include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/paths/PathManager.h"
@@ -444,6 +445,11 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
                 engine::Debug::LogWarning("[Customers] No plate or no pile to put it on");
                 return;
             }
+            // Taken up from the counter and put down on the pile.
+            if (auto hub = AudioHub::restaurant()) {
+                AudioManager::PlayEffect(hub->serving.plateGrabPorcelain, 0.0f);
+                AudioManager::PlayEffect(hub->serving.plateImpactPorcelain, 0.0f);
+            }
             stack->AddPlateToStack(plate, std::move(left));
         };
     } else {
@@ -471,6 +477,7 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
     if (counter.chopSticks)
         w.rattleChopSticks = [holder = WeakOf(counter.chopSticks)] {
             if (auto held = holder.Lock()) held->Rattle();
+            if (auto hub = AudioHub::restaurant()) AudioManager::PlayEffect(hub->serving.chopsticksGrab, 0.0f, 0.8f);
         };
     w.registerReaction = [](CharacterFoodNormalReaction bite, CharacterFoodPhysicallReaction body,
                             CharacterPlateReaction plate) {

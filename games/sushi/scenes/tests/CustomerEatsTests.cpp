@@ -3,6 +3,8 @@
 // each, the chopstick holder rattling), reacts to each bite (counted in the play statistics), and
 // puts the empty plate on the pile, having walked the restaurant's own path to its seat; sent out, the pile rides away
 // with it.
+#include "games/sushi/counter/ConveyorBelt.h"
+#include "games/sushi/counter/CounterFurniture.h"
 #include "games/sushi/counter/CounterHooks.h"
 #include "games/sushi/counter/Meal.h"
 #include "games/sushi/counter/PlateStack.h"
@@ -69,6 +71,9 @@ TEST_F(CustomerEatsTest, TheSeatedCustomerEatsTheServedPlateStackByStackAndPiles
     ASSERT_TRUE(seat);
     EXPECT_LT(glm::length(customer->transform()->position() - seat->position()), 1e-3f);
     ASSERT_TRUE(FramesUntil([&] { return meal->ServingHasPresentationPlate(); }, 20.0)) << "the plate arrived";
+    auto* belt = sushi_testing::FindMaster<ConveyorBelt>();
+    ASSERT_TRUE(belt);
+    EXPECT_TRUE(belt->plateSpline.point && belt->turntableSpline.point) << "the belt rides the restaurant's splines";
     ASSERT_EQ(meal->GetFoodCount(), 2) << "two stacks on the plate";
     std::vector<engine::WeakRef<engine::GameObject>> plated;
     for (const auto& s : *meal->GetAllDeliveredFoodStacks())
@@ -88,6 +93,9 @@ TEST_F(CustomerEatsTest, TheSeatedCustomerEatsTheServedPlateStackByStackAndPiles
         30.0))
         << ToString(customer->characterBehavior->State());
     EXPECT_EQ(countsWhileChewing, (std::vector<int>{1, 0})) << "it chewed the first stack, then the second";
+    auto* chopSticks = sushi_testing::FindMaster<ChopStickHolder>();
+    ASSERT_TRUE(chopSticks);
+    EXPECT_EQ(chopSticks->rattles(), 2) << "the chopsticks taken up for each bite";
     EXPECT_FALSE(meal->ServingHasPresentationPlate()) << "the plate left the counter";
     EXPECT_EQ(meal->GetFoodCount(), 0);
     // The plate reaction and the two bites are counted.
