@@ -48,6 +48,8 @@ taps="$taps;4500:1196,384;4650:1196,384;4800:1196,384" # the right corner arrow 
 taps="$taps;5000:371,627>640,430/20"      # the food off the tray onto the plating table
 taps="$taps;5250:84,384;5400:84,384;5550:84,384" # the left corner arrow thrice: the serving counter,
                                           # where the belt brings the plate with the food on it
+                                          # (~5700); the seated customer looks at the plate and
+                                          # eats the food (~5830), then puts the plate on the pile (~5890)
 taps="$taps;6100:1196,228"                # the photo button: a photo of the counter
 taps="$taps;6350:640,360"                 # a tap: the polaroid put away
 taps="$taps;6450:1196,84"                 # the change-customer button: the customer goes, the next comes in
@@ -67,10 +69,13 @@ echo "sushi_session: pictures and log in $out"
 # food dropped into the pan and its frying, the roll mat's tool button; the radio tapped to its next
 # station; the belt's motor, the turntable tipping the plate off and the plate landing on the belt;
 # the photo's flash, the polaroid coming and going; the first customer's greeting by the fridge and
-# its goodbye as the button sends it out.
+# its goodbye as the button sends it out; the customer eating the served food (its plate reaction,
+# the chopsticks taken up, the bite's reaction) and the plate put on the pile, and the pile's tray
+# riding out and back as the customer leaves.
 check_sounds "$out/audio.txt" RadioStation1 indoorAmbience outdoorAmbience cameraTransitionIn cameraTransitionOut \
   buttonSelectStationTwinkle fridgeOpen foodPickedUp FoodOnTraySpot_effect TrayOpen_effect TrayClose_effect \
   foodDroppedInPanHeavy NormalSmall buttonToolSelect radioTouchIn radioJump RadioStation2 \
   conveyorBeltLoop turntableThrowingOffPlate platePorcelainOnConveyorBeltImpact \
   photoCameraFlash photoPolaroidBigAppear photoPolaroidBigRemove \
-  Character_A_greeting Character_A_goodbye
+  Character_B_greeting Character_B_goodbye \
+  Character_B_plateIndiffrent chopsticksGrab Character_B_biteLike plateImpactPorcelain servingTrayOut servingTrayIn

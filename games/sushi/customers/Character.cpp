@@ -242,6 +242,15 @@ void CharacterAnimator::SetFoodReaction(CharacterFoodNormalReaction n, Character
 void CharacterAnimator::AttachAnimator(const engine::Ref<engine::Animator>& a) {
     animator = a;
     if (a) a->AddStateBehaviour("put_plate_pile", std::make_shared<CharacterPutPlateOnPile>(character));
+    if (a) a->AddStateBehaviour("chewing_loop", std::make_shared<CharacterTakeBite>(character));
+}
+
+void CharacterTakeBite::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
+    if (!_character || !_character->characterBehavior) return;
+    auto& behavior = *_character->characterBehavior;
+    // Only a customer eating from a plate with food left bites; a skipped or cut-short chew does not.
+    if (behavior.State() != CharacterSate::Eating || !behavior.IsFoodOnPlate() || behavior.ShouldLeave()) return;
+    behavior.TakeBite();
 }
 
 void CharacterPutPlateOnPile::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
@@ -461,6 +470,10 @@ void CharacterBehavior::Step(float dt) {
         break;
     }
     case CharacterSate::Eating: {
+        if (anim->CurrentState().empty()) {
+            StepEatingWithoutAnimator(dt);
+            break;
+        }
         const bool chewing = anim->IsChewing();
         if (_chewedTime >= 0.0f && chewing) {
             _chewedTime += dt;
@@ -564,6 +577,37 @@ void CharacterBehavior::Eat(CustomerMeal& meal) {
     const float h = GetCustomerWorld().pileHeight ? GetCustomerWorld().pileHeight() : 0.0f;
     anim->SetFloat("plateHeightBlend", std::clamp(std::isfinite(h) ? h : 0.0f, 0.0f, 1.0f));
     anim->SetBool("isSkippingReaction", false);
+}
+
+void CharacterBehavior::TakeBite() {
+    if (GetCustomerWorld().rattleChopSticks) GetCustomerWorld().rattleChopSticks();
+    PickUpFoodStarted();
+    PickUpFoodFromPlate();
+    HidePickedUpFood();
+}
+
+void CharacterBehavior::StepEatingWithoutAnimator(float dt) {
+    if (_shouldLeaveResaurant) {
+        StopEating();
+        LeaveRestaurant_Internal();
+        return;
+    }
+    if (!_pickedUpFoodStack.empty()) {
+        _chewedTime = std::max(_chewedTime, 0.0f) + (std::isfinite(dt) && dt > 0.0f ? dt : 0.0f);
+        if (auto* a = Audio()) a->PlayLoop("chewing_loop");
+        if (_chewedTime > _foodReactions.chewingTime) {
+            DoFoodReaction();
+            _chewedTime = -1.0f;
+        }
+        return;
+    }
+    if (IsFoodOnPlate()) {
+        TakeBite();
+        return;
+    }
+    if (_characterSate != CharacterSate::Eating) return; // the bite found nothing: it leaves
+    PlatePickUpGrab();
+    PlatePickUpDrop();
 }
 
 void CharacterBehavior::PickUpFoodFromPlate() {

@@ -88,6 +88,8 @@ struct GAMES_SUSHI_API CustomerWorld {
     // Each bite's reaction and each plate's, for the play statistics.
     std::function<void(CharacterFoodNormalReaction, CharacterFoodPhysicallReaction, CharacterPlateReaction)>
         registerReaction;
+    // The counter's chopstick holder rattles as the customer takes up the chopsticks for a bite.
+    std::function<void()> rattleChopSticks;
 };
 
 // The restaurant's one world slot; the scenes fill it, leaving the game empties it.
@@ -168,6 +170,17 @@ private:
     float _dropEventTime = 0.4f;
 };
 
+// The chewing state's bite: on entering it the customer rattles the chopstick holder, takes the
+// plate's next stack and swallows it into its belly (the clips carry no events of their own).
+class GAMES_SUSHI_API CharacterTakeBite : public engine::StateMachineBehaviour {
+public:
+    explicit CharacterTakeBite(Character* character) : _character(character) {}
+    void OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int layer) override;
+
+private:
+    Character* _character = nullptr;
+};
+
 class GAMES_SUSHI_API CharacterLocoMotion : public CharacterSubComponent {
 public:
     float walkingSpeed = 2.0f;
@@ -238,6 +251,10 @@ public:
     void EnterRestaurant();
     void LeaveRestaurant();
     void Eat(CustomerMeal& meal);
+    // A bite: the chopstick holder rattles, the plate's next stack is taken and swallowed.
+    void TakeBite();
+    // A bite is in the mouth, being chewed.
+    bool IsChewingABite() const { return !_pickedUpFoodStack.empty(); }
     void StopEating();
     void PokeAtServingStation();
     void ResetCharacter();
@@ -283,6 +300,9 @@ private:
     CharacterAudio* Audio() const;
 
     CharacterSate _characterSate = CharacterSate::None;
+    // Eating without an animator (no rig built): bite, chew for the bite's time, react, and once
+    // the plate is empty take it to the pile.
+    void StepEatingWithoutAnimator(float dt);
     CustomerMeal* _meal = nullptr;
     FoodStack _pickedUpFoodStack;
     bool _isPickingUpFood = false;

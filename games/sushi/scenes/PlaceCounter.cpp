@@ -14,6 +14,7 @@
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/paths/Spline.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/StationManager.h"
@@ -160,6 +161,35 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
     belt->plateSpline.points = {{servingAt.x - 1.4f, beltY, kBeltZ},
                                 {servingAt.x - 0.7f, beltY, kBeltZ + 0.5f},
                                 {servingAt.x, beltY, kBeltZ + 0.8f}};
+    // Both paths as the restaurant's splines (in world space: their objects sit at the origin); the
+    // points stay as the belt's fallback should a spline go.
+    const auto splineOf = [&root](const char* name, std::vector<Vector3> points, BeltPath& path) {
+        auto spline = Child(root, name)->AddComponent<PlaygroundSpline>();
+        spline->SetAuthoredPoints(std::move(points));
+        if (!spline->Check().empty()) {
+            engine::Debug::LogWarning(std::string("[Counter] ") + name + " is refused; the belt keeps its polyline");
+            return;
+        }
+        const engine::WeakRef<PlaygroundSpline> weak(spline);
+        const BeltPath fallback = path;
+        path.point = [weak, fallback](float t) {
+            auto held = weak.Lock();
+            return held ? held->GetPoint(t) : fallback.GetPoint(t);
+        };
+        path.closestTime = [weak, fallback](const Vector3& p) {
+            auto held = weak.Lock();
+            return held ? held->ClosestTimeFromPoint(p, 60) : fallback.ClosestTimeFromPoint(p, 60);
+        };
+    };
+    const Vector3 beltEnd{servingAt.x - 1.4f, beltY, kBeltZ}, beltStart{platingAt.x + 1.0f, beltY, kBeltZ},
+        place{servingAt.x, beltY, kBeltZ + 0.8f};
+    splineOf(
+        "TurntableSpline",
+        {beltEnd, beltEnd + (beltStart - beltEnd) / 3.0f, beltEnd + (beltStart - beltEnd) * (2.0f / 3.0f), beltStart},
+        belt->turntableSpline);
+    // Off the belt's end the plate curves round toward the customer.
+    splineOf("PlateSpline", {beltEnd, beltEnd + Vector3(0.5f, 0.0f, 0.1f), place - Vector3(0.4f, 0.0f, 0.0f), place},
+             belt->plateSpline);
     if (auto hub = game.animationCurveHub) belt->curves = hub->conveyorBelt;
 
     auto turntable =
@@ -205,6 +235,8 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
             auto copy = Child(nullptr, "PlatedFood", at);
             copy->transform()->SetLocalScale(Vector3(0.5f));
             AddFoodLook(copy, *instance->blueprint);
+            // The plated copy carries the food's instance: the customer tastes it.
+            copy->AddComponent<SceneFood>()->foodInstance = instance;
             cells.push_back({i, at, {copy}});
             ++i;
             if (side->foods) side->foods->DestroyFoodInstance(instance, true);

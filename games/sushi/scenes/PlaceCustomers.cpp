@@ -2,11 +2,20 @@
 // manager, and the hooks that tie them to the counter, the stations and the buttons.
 #include "games/sushi/scenes/PlaceCustomers.h"
 
+#include "games/sushi/counter/CounterFurniture.h"
 #include "games/sushi/counter/CounterHooks.h"
+#include "games/sushi/counter/Meal.h"
+#include "games/sushi/counter/PlateStack.h"
+#include "games/sushi/counter/Tracking.h"
 #include "games/sushi/customers/Character.h"
+#include "games/sushi/food/Food.h"
+#include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/interface/GUIManager.h"
+#include "games/sushi/paths/PathManager.h"
+#include "games/sushi/paths/Spline.h"
 #include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/scenes/PlaceCounter.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/Station.h"
@@ -39,6 +48,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -54,8 +64,6 @@ namespace {
 
 constexpr float kCustomerFloor = -2.2f;
 constexpr float kCustomerScale = 2.4f;
-// The counter's stool: seated, the customer looks over the counter.
-constexpr float kSeatHeight = 1.3f;
 
 // Each walk a polyline through world points, walked by its length; a customer's own route is the
 // shared one shifted sideways a little, so two customers on screen do not stand in one another.
@@ -105,6 +113,41 @@ private:
         }
         return p.back();
     }
+};
+
+// The restaurant's own walks and spots, from its path manager: each customer on its own lane.
+class PathManagerRoutes : public CustomerRoutes {
+public:
+    explicit PathManagerRoutes(engine::WeakRef<PathManager> paths) : _paths(std::move(paths)) {}
+
+    bool HasWalk(CustomerWalk walk, CharacterID id) const override {
+        auto w = Walk(walk);
+        return w && w->GetSpline(id);
+    }
+    float NextT(CustomerWalk walk, CharacterID id, float start, float length, float step) override {
+        auto w = Walk(walk);
+        return w ? w->GetNextTbyLenght(id, start, length, step) : 1.0f;
+    }
+    Vector3 Position(CustomerWalk walk, CharacterID id, float t) override {
+        auto w = Walk(walk);
+        return w ? w->GetPosition(id, t) : Vector3(0.0f);
+    }
+    engine::Quaternion Rotation(CustomerWalk walk, CharacterID id, float t) override {
+        auto w = Walk(walk);
+        return w ? w->GetRotation(id, t) : engine::Quaternion(1, 0, 0, 0);
+    }
+    Ref<engine::Transform> Spot(CustomerSpot spot, CharacterID id) override {
+        auto paths = _paths.Lock();
+        auto s = paths ? paths->Spot(static_cast<int>(spot)) : nullptr;
+        return s ? s->GetPosistion(id) : nullptr;
+    }
+
+private:
+    Ref<CharacterPath> Walk(CustomerWalk walk) const {
+        auto paths = _paths.Lock();
+        return paths ? paths->Walk(static_cast<int>(walk)) : nullptr;
+    }
+    engine::WeakRef<PathManager> _paths;
 };
 
 template <class T>
@@ -183,11 +226,110 @@ Ref<engine::Transform> Spot(const Ref<GameObject>& parent, const std::string& na
     return go->transform();
 }
 
+// The counter's meal as the customer eats from it: each stack's plated foods answered by the food
+// instances they carry. The stacks the customer takes are kept until the plate goes on the pile,
+// so the eaten foods can go and what is left rides on the plate to the pile.
+class CounterMealForCustomer : public CustomerMeal {
+public:
+    explicit CounterMealForCustomer(engine::WeakRef<Meal> meal) : _meal(std::move(meal)) {}
+
+    int GetFoodCount() const override {
+        auto m = _meal.Lock();
+        return m ? m->GetFoodCount() : 0;
+    }
+    std::vector<FoodStack> GetDeliveredStacks() const override {
+        std::vector<FoodStack> out;
+        auto m = _meal.Lock();
+        if (!m || !m->GetAllDeliveredFoodStacks()) return out;
+        for (const auto& stack : *m->GetAllDeliveredFoodStacks())
+            if (stack) out.push_back(Instances(*stack));
+        return out;
+    }
+    FoodStack GetPlatingFoodStack() override {
+        auto m = _meal.Lock();
+        auto stack = m ? m->GetFoodStack(true) : nullptr;
+        if (!stack) return {};
+        _taken.push_back(stack);
+        return Instances(*stack);
+    }
+    void ClearMeal() override {
+        if (auto m = _meal.Lock()) m->ClearMeal();
+    }
+    // An eaten food's plated object goes.
+    void DestroyFood(const FoodInstance* food) {
+        for (auto& stack : _taken) {
+            auto& foods = stack->platingFoodStack;
+            for (auto it = foods.begin(); it != foods.end(); ++it) {
+                auto scene = *it ? (*it)->GetComponent<SceneFood>() : nullptr;
+                if (scene && scene->foodInstance.get() == food) {
+                    engine::Object::Destroy(*it);
+                    foods.erase(it);
+                    return;
+                }
+            }
+        }
+    }
+    // The taken stacks with food still on them, handed on with the plate (the list starts again).
+    std::vector<Meal::FoodStackRef> TakeLeftOnPlate() {
+        std::vector<Meal::FoodStackRef> left;
+        for (auto& stack : _taken)
+            if (stack && !stack->platingFoodStack.empty()) left.push_back(stack);
+        _taken.clear();
+        return left;
+    }
+    bool HasPlateWithFood() const {
+        auto m = _meal.Lock();
+        return m && m->ServingHasPresentationPlate() && m->GetFoodCount() > 0;
+    }
+    Ref<PresentationPlate> TakePlate() {
+        auto m = _meal.Lock();
+        return m ? m->GetPresentationPlate(true) : nullptr;
+    }
+
+private:
+    static FoodStack Instances(const Meal::FoodStack& stack) {
+        FoodStack out;
+        for (const auto& go : stack.platingFoodStack)
+            if (auto scene = go ? go->GetComponent<SceneFood>() : nullptr; scene && scene->foodInstance)
+                out.push_back(scene->foodInstance.get());
+        return out;
+    }
+    engine::WeakRef<Meal> _meal;
+    std::vector<Meal::FoodStackRef> _taken;
+};
+
+std::optional<Tracking::AllCharacterReactions> Tracked(CharacterFoodNormalReaction r) {
+    switch (r) {
+    case CharacterFoodNormalReaction::Hate: return Tracking::AllCharacterReactions::Hate;
+    case CharacterFoodNormalReaction::Dislike: return Tracking::AllCharacterReactions::Dislike;
+    case CharacterFoodNormalReaction::Like: return Tracking::AllCharacterReactions::Like;
+    case CharacterFoodNormalReaction::Love: return Tracking::AllCharacterReactions::Love;
+    case CharacterFoodNormalReaction::None: break;
+    }
+    return std::nullopt;
+}
+std::optional<Tracking::AllCharacterReactions> Tracked(CharacterPlateReaction r) {
+    switch (r) {
+    case CharacterPlateReaction::Unsure: return Tracking::AllCharacterReactions::Unsure;
+    case CharacterPlateReaction::Indiffrent: return Tracking::AllCharacterReactions::Indifferent;
+    case CharacterPlateReaction::Happy: return Tracking::AllCharacterReactions::Happy;
+    case CharacterPlateReaction::Empty:
+    case CharacterPlateReaction::None: break;
+    }
+    return std::nullopt;
+}
+
+template <class T>
+engine::WeakRef<T> WeakOf(T* part) {
+    return part && part->gameObject() ? engine::WeakRef<T>(part->gameObject()->template GetComponent<T>())
+                                      : engine::WeakRef<T>();
+}
+
 } // namespace
 
 CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, StationManager& stations, GUIManager* gui,
-                                 const Ref<GameObject>& serving, const Ref<engine::Material>& material,
-                                 const std::string& resources) {
+                                 const Ref<GameObject>& serving, const CounterParts& counter,
+                                 const Ref<engine::Material>& material, const std::string& resources) {
     if (!serving) {
         engine::Debug::LogError("[Customers] No serving station: nobody comes in");
         return nullptr;
@@ -199,7 +341,7 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
     const auto world = [&](Vector3 local) { return serving->transform()->TransformPoint(local); };
     const Vector3 outside{3.6f, kCustomerFloor, -3.6f}, door{2.2f, kCustomerFloor, -2.6f};
     const Vector3 fridge{-Scenes::kStationSpacing * 0.5f + 0.6f, kCustomerFloor, -1.9f},
-        seat{0.0f, kCustomerFloor + kSeatHeight, -1.35f};
+        seat{0.0f, kCustomerFloor + kCustomerSeatHeight, -1.35f};
     routes->walks[static_cast<int>(CustomerWalk::Enter)] = {world(outside), world(door), world(fridge)};
     routes->walks[static_cast<int>(CustomerWalk::WalkingToServing)] = {
         world(fridge), world({-1.2f, kCustomerFloor, -1.7f}), world(seat)};
@@ -250,7 +392,14 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
     // The restaurant as the customers see it.
     auto& w = GetCustomerWorld();
     w = CustomerWorld{};
-    w.routes = routes;
+    // The restaurant's paths when they are placed and sound; else the straight stand-in walks.
+    auto paths = game.pathManager.Lock();
+    if (paths && paths->Check().empty()) {
+        w.routes = std::make_shared<PathManagerRoutes>(game.pathManager);
+    } else {
+        engine::Debug::LogWarning("[Customers] No usable paths: the customers walk straight lines");
+        w.routes = routes;
+    }
     StationManager* s = &stations;
     w.currentStation = [s] { return s->station() ? s->station()->type : StationType::None; };
     CharacterManager* m = manager.get();
@@ -281,6 +430,68 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
                 active->PokeAtServingStation();
                 return true;
             };
+
+    // The counter: the meal the seated customer eats, the chair it sits on, the pile its plates go
+    // on, the chopstick holder, and the play statistics its reactions count in.
+    if (counter.meal) {
+        auto meal = std::make_shared<CounterMealForCustomer>(WeakOf(counter.meal));
+        w.servingMeal = [meal]() -> CustomerMeal* { return meal->HasPlateWithFood() ? meal.get() : nullptr; };
+        w.destroyFood = [meal](const FoodInstance* food) { meal->DestroyFood(food); };
+        w.putPlateOnPile = [meal, pile = WeakOf(counter.plateStack)](const std::vector<FoodStack>&) {
+            auto plate = meal->TakePlate();
+            auto left = meal->TakeLeftOnPlate();
+            auto stack = pile.Lock();
+            if (!plate || !stack) {
+                engine::Debug::LogWarning("[Customers] No plate or no pile to put it on");
+                return;
+            }
+            // Taken up from the counter and put down on the pile.
+            if (auto hub = AudioHub::restaurant()) {
+                AudioManager::PlayEffect(hub->serving.plateGrabPorcelain, 0.0f);
+                AudioManager::PlayEffect(hub->serving.plateImpactPorcelain, 0.0f);
+            }
+            stack->AddPlateToStack(plate, std::move(left));
+        };
+    } else {
+        engine::Debug::LogWarning("[Customers] No meal at the counter: the customers do not eat");
+    }
+    if (counter.plateStack) {
+        auto pile = WeakOf(counter.plateStack);
+        w.pileHeight = [pile] {
+            auto stack = pile.Lock();
+            return stack ? stack->GetCurrentNormalizedHeight() : 0.0f;
+        };
+        w.clearPile = [pile] {
+            if (auto stack = pile.Lock()) stack->ClearStack();
+        };
+    }
+    if (counter.chair) {
+        auto chair = WeakOf(counter.chair);
+        w.switchChair = [chair](Character& c, bool crossFade) {
+            if (auto held = chair.Lock()) held->SwitchChair(c.characterBehavior.get(), crossFade);
+        };
+        w.removeFromChair = [chair](Character& c) {
+            if (auto held = chair.Lock()) held->RemoveFromChair(c.characterBehavior.get());
+        };
+    }
+    if (counter.chopSticks)
+        w.rattleChopSticks = [holder = WeakOf(counter.chopSticks)] {
+            if (auto held = holder.Lock()) held->Rattle();
+            if (auto hub = AudioHub::restaurant()) AudioManager::PlayEffect(hub->serving.chopsticksGrab, 0.0f, 0.8f);
+        };
+    w.registerReaction = [](CharacterFoodNormalReaction bite, CharacterFoodPhysicallReaction body,
+                            CharacterPlateReaction plate) {
+        const auto spicy = body == CharacterFoodPhysicallReaction::Spicy
+                               ? std::optional(Tracking::AllCharacterReactions::Spicy)
+                               : std::nullopt;
+        Tracking::RegisterFoodReaction(Tracked(bite), spicy, Tracked(plate));
+    };
+    Tracking::activeCharacterName = [weak = WeakOf(manager.get())]() -> std::string {
+        auto held = weak.Lock();
+        auto active = held ? held->GetActiveCharacter() : nullptr;
+        return active ? CounterCharacterIdName(static_cast<CounterCharacterId>(active->characterID)) : "None";
+    };
+
     game.characterManager = manager.get();
     return manager.get();
 }

@@ -21,11 +21,11 @@
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/InterfaceAssembly.h"
 #include "games/sushi/scenes/Loader.h"
-#include "games/sushi/scenes/PlacePaths.h"
 #include "games/sushi/scenes/PlaceCounter.h"
-#include "games/sushi/scenes/PlaceDeveloper.h"
-#include "games/sushi/scenes/PlacePhoto.h"
 #include "games/sushi/scenes/PlaceCustomers.h"
+#include "games/sushi/scenes/PlaceDeveloper.h"
+#include "games/sushi/scenes/PlacePaths.h"
+#include "games/sushi/scenes/PlacePhoto.h"
 #include "games/sushi/scenes/SceneConfiguration.h"
 #include "games/sushi/scenes/SceneStartEditorConfiguration.h"
 #include "games/sushi/scenes/ShellBridge.h"
@@ -666,8 +666,11 @@ void BuildRestaurantScene() {
     manager->magicBackgroundWall = AddMagicWall(benchObject);
     // The spots that follow the magic wall follow its right end (the wall itself without its rig).
     auto* wall = manager->magicBackgroundWall;
-    game->pathManager =
-        PlaceCustomerPaths(objectOf(StationType::Serving), wall->rightJoint ? wall->rightJoint : wall->transform());
+    // The customers sit on the counter's stool: their seat is that high above the floor.
+    RestaurantRouteLayout routeLayout;
+    routeLayout.servingSpot.y += kCustomerSeatHeight;
+    game->pathManager = PlaceCustomerPaths(objectOf(StationType::Serving),
+                                           wall->rightJoint ? wall->rightJoint : wall->transform(), routeLayout);
     PlaceLanternGarland(objectOf(StationType::Serving));
     manager->hooks.tutorialCount = &Game::GetTutorialCount;
     manager->hooks.increaseTutorialCount = &Game::IncreaseTutorialCount;
@@ -703,9 +706,10 @@ void BuildRestaurantScene() {
     AssembleStationTools(root, *manager, *parts.toolManager,
                          {food.foodManager, food.draggers, food.audio.Lock().get(), food.pan});
     // The serving counter's furniture, the belt from the plating table, the meal and the pile.
-    PlaceCounter(root, objectOf(StationType::Serving), objectOf(StationType::PlatePresentation), *game, *manager,
-                 food.foodManager, art);
-    PlaceCustomers(root, *game, *manager, parts.guiManager, objectOf(StationType::Serving), art, kResources);
+    const CounterParts counter =
+        PlaceCounter(root, objectOf(StationType::Serving), objectOf(StationType::PlatePresentation), *game, *manager,
+                     food.foodManager, art);
+    PlaceCustomers(root, *game, *manager, parts.guiManager, objectOf(StationType::Serving), counter, art, kResources);
     // The door shows and hides it.
     parts.guiManager->homeButton = AddHomeButton(root);
     if (curves)

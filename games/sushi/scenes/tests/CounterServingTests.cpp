@@ -10,6 +10,7 @@
 #include "games/sushi/counter/Meal.h"
 #include "games/sushi/counter/PlateStack.h"
 #include "games/sushi/counter/Tracking.h"
+#include "games/sushi/customers/Character.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 
@@ -38,6 +39,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenContent()); // the built curves time the belt and the pile
         ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
         GetCounterHooks().activeCustomer = [this] { return &customer; };
+        // This test eats for the customer: the restaurant's own customers leave the meal alone.
+        GetCustomerWorld().servingMeal = nullptr;
         belt = sushi_testing::FindMaster<ConveyorBelt>();
         meal = sushi_testing::FindMaster<Meal>();
         stack = sushi_testing::FindMaster<PlateStack>();
