@@ -2,15 +2,19 @@
 // headless 1280x720 screen from the built package. Each round a food is left on the plating table
 // and the view goes to the counter: the turntable travels, tips the plate off, the plate rides to
 // the customer's place, the customer's plate is put on the pile, and every fifth round the pile
-// rides away. Prints:
+// rides away. Then ten photos are taken at the plating table. Prints:
+//   photo_capture_ms            the frame that takes a plating photo with its drop shadow (the
+//                               backdrop, the shadow over it, the plate, read back, stamped and
+//                               saved), wall time, from the second photo on (the first makes the
+//                               shadow picture); median of 9
 //   meal_handover_cpu_ms        the main thread's processor time of the frame in which the meal
 //                               takes the plate and its food off the plating table (the point of
 //                               no return); median of 12
 //   peak_memory_mb              the process's peak memory
 //   serving_cpu_ms_per_frame    (last) the main thread's processor time of a frame up to its
-//                               drawing at the counter while the belt, the pile and the clock move
-//                               (the customers come with their own floor); median of every frame
-//                               of the rounds
+//                               drawing at the counter while the belt, the pile, the clock and the
+//                               customers move (the bench eats for the seated one, so the rounds
+//                               keep their pace); median of every frame of the rounds
 #include "engine/testing/LinkedLibraries.h"
 
 #include "BenchFigures.h"
@@ -18,8 +22,10 @@
 #include "games/sushi/counter/ConveyorBelt.h"
 #include "games/sushi/counter/Meal.h"
 #include "games/sushi/counter/PlateStack.h"
+#include "games/sushi/customers/Character.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/photo/PhotoCapture.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/StationManager.h"
@@ -29,6 +35,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -97,6 +104,8 @@ int main() {
     auto* foods = FoodManager::Instance();
     Station* plating = manager.GetStation(StationType::PlatePresentation);
     if (!belt || !meal || !stack || !foods || !plating) return Fail("the counter is not placed");
+    // The bench eats for the customer: the restaurant's own customers leave the meal alone.
+    GetCustomerWorld().servingMeal = nullptr;
 
     std::vector<double> handovers;
     for (int round = 0; round < 12; ++round) {
@@ -129,6 +138,26 @@ int main() {
                 return Fail("the pile did not ride away");
         }
     }
+    measuring = false;
+
+    manager.Select(StationType::PlatePresentation, false);
+    if (!until(Resting, 600)) return Fail("the plating table does not come to rest");
+    auto photo = Game::Instance()->photoCaptureController.Lock();
+    if (!photo) return Fail("no photo controller");
+    std::vector<double> captures;
+    for (int k = 0; k < 10; ++k) {
+        photo->TakePhotoFromButton();
+        if (!until([&] { return photo->State() == PhotoCaptureController::PhotoState::TakePhoto; }, 300))
+            return Fail("the capture never comes");
+        const auto t = std::chrono::steady_clock::now();
+        frame();
+        if (k > 0)
+            captures.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count());
+        if (!until([&] { return photo->CanPutPhotoAway(); }, 600)) return Fail("the photo is never shown");
+        photo->DismissPhoto();
+        if (!until([&] { return !photo->IsTakingPhoto(); }, 600)) return Fail("the photo is never put away");
+    }
+    std::printf("photo_capture_ms=%.3f\n", bench::Median(captures));
     std::printf("meal_handover_cpu_ms=%.3f\n", bench::Median(handovers));
     std::printf("peak_memory_mb=%.1f\n", static_cast<double>(bench::PeakKilobytes()) / 1024.0);
     std::printf("serving_cpu_ms_per_frame=%.3f\n", bench::Median(frames));
