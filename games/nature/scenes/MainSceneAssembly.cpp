@@ -40,6 +40,8 @@
 #include "games/nature/world/LightController.h"
 #include "games/nature/world/LightSet.h"
 #include "games/nature/world/Moon.h"
+#include "games/nature/scenes/EffectParts.h"
+#include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/NatureSegment.h"
 #include "games/nature/world/PlainSky.h"
@@ -384,6 +386,12 @@ void AssembleMainScene(const Ref<GameObject>& root) {
     AddToolsAndInterface(p);
     Scenes::AddEcosystemParts(root, *p.nature, p.toolBar);
     Scenes::AddFoodParts(root, *p.nature, *p.zoom);
+    // The effects, and the trail template the habitat spheres fly to a new animal.
+    auto trailTemplate = Scenes::AddEffectParts(root);
+    if (auto animals = root->GetComponentInChildren<Nat::AnimalController>(true)) {
+        animals->TrailPrefab = trailTemplate;
+        animals->ThoughtModel = Scenes::ThoughtModel();
+    }
     // Food is tapped with bigger spheres on a small screen.
     if (auto* registry = Nat::SubFoilageController::Instance())
         for (const auto& food : registry->FoodPrefabs)
