@@ -90,7 +90,7 @@ int OneToFour() { return engine::Random::Range(1, 5); }
 
 // Degrees to the systems' angle unit; NaN or infinite input turns nothing.
 float Radians(float degrees) { return std::isfinite(degrees) ? degrees * std::numbers::pi_v<float> / 180.0f : 0.0f; }
-float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+float EffectValue(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
 } // namespace
 
@@ -102,7 +102,7 @@ void AnimalSwimFoam::Fire(Vector3 p, float radius, float rotY) {
     Begin(p, Placement::WhenActing, 2, [this, radius, rotY] {
         if (!part) return;
         part->main().startRotation = engine::MinMaxCurve(Radians(rotY));
-        part->main().startSize = engine::MinMaxCurve(Finite(radius, 0.0f) * 0.2f);
+        part->main().startSize = engine::MinMaxCurve(EffectValue(radius, 0.0f) * 0.2f);
         effects::Play(part);
     });
 }
@@ -111,7 +111,7 @@ void AnimalSwimRipple::Fire(Vector3 p, float radius, float rotY) {
     Begin(p, Placement::WhenActing, 2, [this, radius, rotY] {
         if (!part) return;
         part->main().startRotation = engine::MinMaxCurve(Radians(rotY));
-        part->main().startSize = engine::MinMaxCurve(Finite(radius, 0.0f) * 1.5f);
+        part->main().startSize = engine::MinMaxCurve(EffectValue(radius, 0.0f) * 1.5f);
         effects::Emit(part, 1);
     });
 }
@@ -123,7 +123,7 @@ void BigDirtEffect::Fire(Vector3 p) {
 void BoomEffect::Fire(Vector3 p, float delay) {
     Take();
     // After the delay it moves and is heard; its systems play a frame end later.
-    StartCoroutine(effects::Act(nullptr, p, false, std::max(0.0f, Finite(delay, 0.0f)), 0, [this, p] {
+    StartCoroutine(effects::Act(nullptr, p, false, std::max(0.0f, EffectValue(delay, 0.0f)), 0, [this, p] {
         trans->SetPosition(p);
         effects::PlaySound("NewAnimalAppeardBoom", &p);
         StartCoroutine(effects::Act(nullptr, p, false, 0.0f, 1, [this] { effects::PlayAll(parts); }));
@@ -224,7 +224,7 @@ void SleepEffect::Fire(Vector3 p) {
 void SnoreEffect::Fire(Vector3 p, Vector3 direction) {
     Begin(p, Placement::WhenActing, 2, [this, direction] {
         if (!part) return;
-        part->main().startRotation = engine::MinMaxCurve(Finite(std::atan2(direction.x, direction.z), 0.0f));
+        part->main().startRotation = engine::MinMaxCurve(EffectValue(std::atan2(direction.x, direction.z), 0.0f));
         effects::Emit(part, 1);
     });
 }
@@ -239,10 +239,10 @@ void SnoreEndEffect::WaitAndFire(float time, Vector3 p, float bubbleSize) {
         p, Placement::WhenActing, 2,
         [this, bubbleSize] {
             if (!part) return;
-            part->main().startSize = engine::MinMaxCurve(Finite(bubbleSize, 0.2f));
+            part->main().startSize = engine::MinMaxCurve(EffectValue(bubbleSize, 0.2f));
             effects::Emit(part, 1);
         },
-        std::max(0.0f, Finite(time, 0.0f)));
+        std::max(0.0f, EffectValue(time, 0.0f)));
 }
 
 void SnowEffect::Fire(Vector3 p) {
