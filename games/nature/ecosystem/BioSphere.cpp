@@ -26,9 +26,9 @@
 #include "games/kit/behaviour/ZuduzeVec.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <cmath>

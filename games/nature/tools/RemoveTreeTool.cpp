@@ -46,7 +46,8 @@ int RemoveTreeTool::RemoveTrees(engine::Vector2 screenPos) {
         // A tree already falling answers false; a tree cut down throws its chips 1 above its base.
         if (tree->CutDown({d.x, 0, d.z})) {
             ++cut;
-            if (auto chips = CutEffect::Instance()) chips->Fire(tree->Positions + engine::Vector3(0, 1, 0), {d.x, 0, d.z});
+            if (auto chips = CutEffect::Instance())
+                chips->Fire(tree->Positions + engine::Vector3(0, 1, 0), {d.x, 0, d.z});
         }
     }
     return cut;
