@@ -59,6 +59,8 @@ Ref<ParticleSystem> AddSystem(const Ref<GameObject>& go, const Look& look) {
     main.maxParticles = 200;
     ps->shape().radius = look.radius;
     ps->emission().rateOverTime = engine::MinMaxCurve(look.rate);
+    // A marker's looping system waits, quiet, for its first mark; a burst plays when asked.
+    ps->emission().enabled = !look.loop;
     if (look.burst > 0) ps->emission().bursts.push_back({0.0f, look.burst, 1, 1.0f, 0, 1.0f});
     ps->lifetime().endColor = Color(1, 1, 1, 0);
     ps->lifetime().endSize = look.endSize;

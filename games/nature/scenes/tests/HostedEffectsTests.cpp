@@ -6,6 +6,9 @@
 #include "games/nature/base/CullableCamera.h"
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/ecosystem/AnimalController.h"
+#include "games/nature/gui/Button.h"
+#include "games/nature/gui/GuiController.h"
+#include "games/nature/gui/OverViewToolBar.h"
 #include "games/nature/kit/NatureLib.h"
 #include "games/nature/scenes/tests/NatureHostedFixture.h"
 #include "games/nature/world/NatureController.h"
@@ -14,6 +17,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
@@ -21,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace Feldra {
 namespace {
@@ -156,6 +162,56 @@ TEST_F(EffectsOnMain, EveryKindIsPlacedMarkersFollowTheirMarksAndOneShotsActWher
         cut->Fire({25, 4, 25}, {0, 0, 0}); // no direction: no NaN in its turn
         EXPECT_TRUE(Finite(cut->transform()->up()));
     }
+}
+
+// The child's own strokes on the overview: the raise tool stirs the ground (or the water) under
+// the finger while it moves and stops when it is lifted; the axe's trail follows and goes out.
+TEST_F(EffectsOnMain, TheRaiseStrokeMarksTheGroundAndTheAxeLeavesATrail) {
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    auto gui = Runtime::Gui::GuiController::Instance();
+    ASSERT_TRUE(gui && gui->overViewToolBar && gui->overViewToolBar->view);
+    auto onScreen = [&](Runtime::Gui::Button* button) {
+        const auto p = gui->GuiCamera->WorldToScreenPoint(button->transform()->position());
+        return engine::Vector2(p.x, p.y);
+    };
+    auto tap = [&](engine::Vector2 at) {
+        engine::Input::InjectTouch(4, engine::TouchPhase::Began, at);
+        Frames(3);
+        engine::Input::InjectTouch(4, engine::TouchPhase::Ended, at);
+        Frames(30);
+    };
+    const engine::Vector2 from(engine::Screen::width() * 0.4f, engine::Screen::height() * 0.45f);
+    const engine::Vector2 to(engine::Screen::width() * 0.6f, engine::Screen::height() * 0.5f);
+    auto dirt = Nat::DirtMarker::Instance();
+    auto water = Nat::WaterMarker::Instance();
+    auto trail = Nat::CutTrail::Instance();
+    ASSERT_TRUE(dirt && water && trail);
+    EXPECT_FALSE(dirt->p1->emission().enabled || water->parts[0]->emission().enabled) << "quiet before any mark";
+    const auto marking = [&] { return dirt->p1->emission().enabled || water->parts[0]->emission().enabled; };
+    // Strokes the finger from `from` to `to`; `during` is asked halfway.
+    auto stroke = [&](const std::function<void()>& during) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
+        Frames(1);
+        for (int i = 1; i <= 20; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (float(i) / 20.0f));
+            Frames(1);
+            if (i == 10) during();
+        }
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
+    };
+    tap(onScreen(gui->overViewToolBar->view->RaiseToolButton));
+    stroke([&] { EXPECT_TRUE(marking()) << "dirt or water stirs under the moving finger"; });
+    int framesOn = 0;
+    while (framesOn < 60 && marking()) {
+        Frames(1);
+        ++framesOn;
+    }
+    EXPECT_LE(framesOn, 3) << "it stops once the finger is lifted";
+
+    tap(onScreen(gui->overViewToolBar->view->RemoveTreeToolButton));
+    stroke([&] { EXPECT_TRUE(trail->trail->enabled()) << "the axe's trail follows the finger"; });
+    Frames(30);
+    EXPECT_FALSE(trail->trail->enabled());
 }
 
 TEST_F(EffectsOnMain, TrailsFlyToTheNewAnimalAndTheBurstComesASecondLater) {
