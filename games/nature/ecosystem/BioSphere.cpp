@@ -209,8 +209,8 @@ void BioSphere::Evaluate(const std::vector<std::shared_ptr<AnimalPopulationInsta
     // Rings on deep water now and then.
     const float now = engine::Time::time();
     if (waterP > 0.2f && now - lastWaterRing > 5.0f) {
-        const float a = engine::Random::Range(0.0f, 2.0f * kSpherePi);
-        const float d = engine::Random::Range(0.0f, std::max(0.0f, Radius));
+        const float a = effects::Range(0.0f, 2.0f * kSpherePi);
+        const float d = effects::Range(0.0f, std::max(0.0f, Radius));
         const float hi = std::max(2.0f, nc->Size - 2.0f);
         const float x = std::clamp(Position.x + std::sin(a) * d, 2.0f, hi);
         const float z = std::clamp(Position.y + std::cos(a) * d, 2.0f, hi);

@@ -120,8 +120,7 @@ void TreeTool::PlaceTree(engine::Vector2 screenPos) {
         const engine::Vector3 w = tools->ScreenToMapWaterPos(screenPos);
         if (engine::Time::frameCount() % 10 == 0)
             if (auto surface = WaterSurcfaceEffect::Instance())
-                surface->MarkAtPos(
-                    w + engine::Vector3(engine::Random::Range(-5.0f, 5.0f), 0, engine::Random::Range(-5.0f, 5.0f)));
+                surface->MarkAtPos(w + engine::Vector3(effects::Range(-5.0f, 5.0f), 0, effects::Range(-5.0f, 5.0f)));
         if (engine::Time::frameCount() % 20 == 0) ToolSounds::PlayEffect("PlantTreeInWater", w);
         return;
     }

@@ -18,6 +18,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -67,6 +68,11 @@ engine::Routine Act(Ref<engine::Transform> trans, Vector3 p, bool moveWhenActing
     if (action) action();
 }
 
+float Range(float a, float b) {
+    static engine::RandomStream stream(0x5EEDF00Du);
+    return stream.Range(a, b);
+}
+
 void PlaySound(const char* name, const Vector3* at) {
     auto hub = AudioHub::Instance();
     auto player = GamesKit::Zuduze::VovadiDudov::Instance();
@@ -86,7 +92,7 @@ float EffectWaterLevel() {
 
 namespace {
 
-int OneToFour() { return engine::Random::Range(1, 5); }
+int OneToFour() { return std::clamp(static_cast<int>(effects::Range(1.0f, 5.0f)), 1, 4); }
 
 // Degrees to the systems' angle unit; NaN or infinite input turns nothing.
 float Radians(float degrees) { return std::isfinite(degrees) ? degrees * std::numbers::pi_v<float> / 180.0f : 0.0f; }

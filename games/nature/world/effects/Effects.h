@@ -50,6 +50,9 @@ GAMES_NATURE_API void SetEmission(const std::vector<engine::Ref<engine::Particle
 // then acts.
 GAMES_NATURE_API engine::Routine Act(engine::Ref<engine::Transform> trans, engine::Vector3 p, bool moveWhenActing,
                                      float delay, int frameEnds, std::function<void()> action);
+// A draw in [a, b] from the effects' own stream: where effects appear never shifts the game's
+// own draws (the animals', the food's).
+GAMES_NATURE_API float Range(float a, float b);
 // Plays one of the sound table's sets at a point (or without one); nothing without a table.
 GAMES_NATURE_API void PlaySound(const char* name, const engine::Vector3* at);
 } // namespace effects
