@@ -31,6 +31,11 @@ using engine::Vector3;
 
 namespace effects {
 
+float Range(float a, float b) {
+    static engine::RandomStream stream(0x5EEDF00Du);
+    return stream.Range(a, b);
+}
+
 void TakeParts(engine::Component& self, EffectParts& into) {
     into.trans = self.transform();
     into.part = self.GetComponent<ParticleSystem>();
@@ -44,8 +49,15 @@ void Emit(const Ref<ParticleSystem>& system, int count) {
     if (system && count > 0) system->Emit(count);
 }
 
+// A system plays with a seed from the effects' stream (a system without one would take it from the
+// game's draws).
+void PlaySeeded(ParticleSystem& system) {
+    system.SetRandomSeed(1u + static_cast<uint32_t>(Range(0.0f, 1.0f) * 2147483000.0f));
+    system.Play(false);
+}
+
 void Play(const Ref<ParticleSystem>& system) {
-    if (system) system->Play(false);
+    if (system) PlaySeeded(*system);
 }
 
 void PlayAll(const std::vector<Ref<ParticleSystem>>& systems) {
@@ -56,7 +68,7 @@ void SetEmission(const std::vector<Ref<ParticleSystem>>& systems, bool on) {
     for (const auto& system : systems) {
         if (!system) continue;
         system->emission().enabled = on;
-        if (on && !system->isPlaying()) system->Play(false);
+        if (on && !system->isPlaying()) PlaySeeded(*system);
     }
 }
 
@@ -66,11 +78,6 @@ engine::Routine Act(Ref<engine::Transform> trans, Vector3 p, bool moveWhenActing
     for (int i = 0; i < frameEnds; ++i) co_await engine::WaitForEndOfFrame{};
     if (moveWhenActing && trans) trans->SetPosition(p);
     if (action) action();
-}
-
-float Range(float a, float b) {
-    static engine::RandomStream stream(0x5EEDF00Du);
-    return stream.Range(a, b);
 }
 
 void PlaySound(const char* name, const Vector3* at) {
