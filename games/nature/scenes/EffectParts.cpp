@@ -206,8 +206,8 @@ Ref<GameObject> AddEffectParts(const Ref<GameObject>& root) {
     cutTrail->AddComponent<Nat::CutTrail>();
     {
         auto dirt = AddPart(fx, "DirtMarker");
-        auto p1 = AddSystem(AddPart(dirt, "p1"), {kDirt, 0.35f, 5.0f, 1.0f, 1.2f, 0.8f, 30, 0, true});
-        auto p2 = AddSystem(AddPart(dirt, "p2"), {kDust, 0.6f, 2.0f, 1.2f, 0.2f, 1.0f, 10, 0, true, 2.0f});
+        auto p1 = AddSystem(AddPart(dirt, "p1"), {kDirt, 0.9f, 6.0f, 1.0f, 1.2f, 0.8f, 30, 0, true});
+        auto p2 = AddSystem(AddPart(dirt, "p2"), {kDust, 1.6f, 3.0f, 1.2f, 0.2f, 1.0f, 10, 0, true, 2.0f});
         auto marker = dirt->AddComponent<Nat::DirtMarker>();
         marker->p1 = p1;
         marker->p2 = p2;
@@ -219,8 +219,8 @@ Ref<GameObject> AddEffectParts(const Ref<GameObject>& root) {
     AddEffect<Nat::FoodBoxDust>(fx, "FoodBoxDust", {kDust, 0.2f, 1.0f, 0.6f, 0.1f, 0.15f});
     AddEffect<Nat::FoodGlow>(fx, "FoodGlow", {kGlow, 0.2f, 0.2f, 0.8f, -0.05f, 0.2f});
     AddEffect<Nat::ForestParticles>(fx, "ForestParticles", {kGlow, 0.1f, 0.2f, 3.0f, -0.02f, 3.0f});
-    AddEffectWithChildren<Nat::GrowMarker>(fx, "GrowMarker", {kLeaf, 0.25f, 1.5f, 1.0f, -0.05f, 1.0f, 20, 0, true},
-                                           {{kGlow, 0.15f, 0.8f, 1.2f, -0.05f, 1.2f, 10, 0, true}});
+    AddEffectWithChildren<Nat::GrowMarker>(fx, "GrowMarker", {kLeaf, 0.7f, 1.5f, 1.0f, -0.05f, 1.0f, 20, 0, true},
+                                           {{kGlow, 0.5f, 0.8f, 1.2f, -0.05f, 1.2f, 10, 0, true}});
     AddEffectWithChildren<Nat::HabitatBoom>(fx, "HabitatBoom", {kLeaf, 0.5f, 3.0f, 0.8f, 0, 0.5f, 0, 12}, {});
     AddEffectWithChildren<Nat::PickFoodEffect>(fx, "PickFoodEffect", {kDirt, 0.2f, 2.0f, 0.7f, 0.8f, 0.2f, 0, 8},
                                                {{kLeaf, 0.15f, 1.5f, 0.7f, 0.5f, 0.2f, 0, 4}});
@@ -236,8 +236,8 @@ Ref<GameObject> AddEffectParts(const Ref<GameObject>& root) {
     AddEffectWithChildren<Nat::WaterDiveSplash>(fx, "WaterDiveSplash", {kFoam, 0.3f, 3.0f, 0.8f, 1.0f, 0.3f, 0, 12},
                                                 {{kWater, 0.6f, 0.0f, 1.0f, 0, 0.05f, 0, 1, false, 3.0f}});
     AddEffect<Nat::WaterDripleBubbles>(fx, "WaterDripleBubbles", {kFoam, 0.1f, 0.3f, 0.8f, 0.3f, 0.2f});
-    AddEffectWithChildren<Nat::WaterMarker>(fx, "WaterMarker", {kFoam, 0.3f, 1.5f, 0.8f, 0.4f, 0.6f, 25, 0, true},
-                                            {{kWater, 0.8f, 0.0f, 1.0f, 0, 0.1f, 3, 0, true, 2.5f}});
+    AddEffectWithChildren<Nat::WaterMarker>(fx, "WaterMarker", {kFoam, 0.8f, 2.0f, 0.8f, 0.4f, 0.6f, 25, 0, true},
+                                            {{kWater, 2.0f, 0.0f, 1.0f, 0, 0.1f, 3, 0, true, 2.5f}});
     AddEffect<Nat::WaterPaddlingEffect>(fx, "WaterPaddlingEffect", {kFoam, 0.2f, 0.8f, 0.5f, 0.6f, 0.1f, 0, 4});
     AddEffect<Nat::WaterRingEffect>(fx, "WaterRingEffect", {kWater, 1.0f, 0.0f, 2.0f, 0, 0.5f, 2, 0, true, 3.0f});
     AddEffect<Nat::WaterSurcfaceEffect>(fx, "WaterSurcfaceEffect",
