@@ -200,7 +200,10 @@ TEST_F(EffectsOnMain, TheRaiseStrokeMarksTheGroundAndTheAxeLeavesATrail) {
         engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
     };
     tap(onScreen(gui->overViewToolBar->view->RaiseToolButton));
-    stroke([&] { EXPECT_TRUE(marking()) << "dirt or water stirs under the moving finger"; });
+    stroke([&] {
+        EXPECT_TRUE(marking()) << "dirt or water stirs under the moving finger";
+        EXPECT_GT(Particles({dirt->p1, dirt->p2}) + Particles(water->parts), 0);
+    });
     int framesOn = 0;
     while (framesOn < 60 && marking()) {
         Frames(1);
