@@ -40,7 +40,6 @@ taps="$taps;2520:640,632$(strokes 2560 470,430 560,460 10)"                   # 
 taps="$taps;2850:948,632;2910:540,320>660,350/60"                             # the axe through the new wood
 taps="$taps;3050:792,632;3110:792,632"                                        # the tree tool: its bar
 taps="$taps;3200:332,632>@Hare/60;3420:414,466;3450:@Hare>@Hare/1"           # the glass on a hare; a mushroom; the hare
-taps="$taps;3426:772,540;3434:525,520"                                        # two more growing foods close by
 taps="$taps;3700:40,40"                                                       # back
 # A mountain beside the wood: fast strokes of the raise tool, row under row, each row worked over
 # and over until its top is snowy (no animal comes: no tree of theirs is near).
