@@ -86,8 +86,12 @@ void PlaySound(const char* name, const Vector3* at) {
     if (!hub || !player) return;
     auto set = hub->Find(name).As<GamesKit::Zuduze::SAEffect>();
     if (!set) return;
+    // The player draws the clip, pitch and volume from the game's stream; the effects keep out of
+    // it, so the island plays the same with them as without.
+    const auto before = engine::Random::GetState();
     if (at) player->PlayEffect(set, *at);
     else player->PlayEffect(set);
+    engine::Random::SetState(before);
 }
 
 } // namespace effects
