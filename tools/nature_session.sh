@@ -76,3 +76,7 @@ check_sounds "$out/audio.txt" 'BirdAppear[0-9]' 'HareAppear[0-9]' 'FoxAppear[0-9
   'BearAppear[0-9]' 'WolfAppear[0-9]' 'BirdFlyOff[0-9]' 'FootStepLight[0-9]' 'FootStepHeavy[0-9]' \
   'FootStepSnow[0-9]' 'AnimalSwim[0-9]' 'AnimalSplash[0-9]' 'AnimalSuprised[0-9]' \
   'HareEatIntense[0-9]' 'AnimalGrow[0-9]' 'FoodPulledOutOfGround[0-9]' 'AnimalSleeping[0-9]'
+# The effects: the raise and dig strokes stir dirt (and the water), the planting brush glows, the
+# axe's trail follows the finger and its chips fly with the cut, and each new animal comes under
+# three trails from the work with a burst a second later.
+check_sounds "$out/audio.txt" 'CutTree[0-9]' 'NewAnimalAppeardSwish[0-9]' 'NewAnimalAppeardBoom[0-9]'

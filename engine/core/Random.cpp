@@ -39,6 +39,15 @@ uint32_t RandomStream::Next() {
 }
 
 void Random::InitState(uint32_t seed) { Shared().Seed(seed); }
+Random::State Random::GetState() {
+    const RandomStream& s = Shared();
+    return {{s.m_State[0], s.m_State[1], s.m_State[2], s.m_State[3]}};
+}
+void Random::SetState(const State& state) {
+    RandomStream& s = Shared();
+    for (int i = 0; i < 4; ++i) s.m_State[i] = state.words[i];
+    if ((s.m_State[0] | s.m_State[1] | s.m_State[2] | s.m_State[3]) == 0) s.m_State[0] = 1;
+}
 uint32_t Random::Next() { return Shared().Next(); }
 float Random::value() { return Shared().value(); }
 float Random::Range(float min, float max) { return min + (max - min) * value(); }

@@ -24,6 +24,14 @@ public:
     static Vector3 insideUnitSphere();
     static Vector3 onUnitSphere();
 
+    // The stream's place, to put back: what draws from the stream in between (a sound's choice of
+    // clip made by an effect) then leaves the game's own later draws as they were.
+    struct State {
+        uint32_t words[4];
+    };
+    static State GetState();
+    static void SetState(const State& state);
+
 private:
     static uint32_t Next();
 };
@@ -38,6 +46,7 @@ public:
     float Range(float a, float b) { return a + (b - a) * value(); }
 
 private:
+    friend class Random;
     uint32_t m_State[4]{};
 };
 

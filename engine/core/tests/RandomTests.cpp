@@ -27,3 +27,15 @@ TEST(RandomTest, ASeedRepeatsTheDrawsAndRangesKeepTheirEnds) {
     RandomStream a(9), b(9);
     EXPECT_EQ(a.Next(), b.Next());
 }
+
+// A state taken and put back leaves the later draws as if nothing had drawn in between.
+TEST(RandomTest, AStatePutBackRepeatsTheDrawsThatFollowedIt) {
+    Random::InitState(7);
+    Random::value();
+    const Random::State at = Random::GetState();
+    const float next = Random::value(), after = Random::value();
+    for (int i = 0; i < 5; ++i) Random::Range(0, 10);
+    Random::SetState(at);
+    EXPECT_EQ(Random::value(), next);
+    EXPECT_EQ(Random::value(), after);
+}

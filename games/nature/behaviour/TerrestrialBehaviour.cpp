@@ -16,6 +16,7 @@
 #include "games/nature/behaviour/TerrestrialBehaviours.h"
 #include "games/nature/behaviour/internal/GroundHelpers.h"
 #include "games/nature/camera/CameraController.h"
+#include "games/nature/ecosystem/AnimalBones.h"
 #include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/ecosystem/AnimalObjectInstance.h"
@@ -25,6 +26,7 @@
 #include "games/nature/world/AudioHub.h"
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/SubFoilageController.h"
+#include "games/nature/world/effects/Popup.h"
 
 #include "games/nature/base/Zuduze.h"
 
@@ -299,19 +301,42 @@ void TerrestrialBehaviour::ThoughtUpdate() {
             }
         const bool show = Hungry && canThink && !_swiming && now - lastThinkTime > 10 && now - LastSwimTime > 5 &&
                           near && LovedFood != 0;
-        // The bubble itself (the loved food's picture above the think-bubble bone) waits for the
-        // popups; thoughtShown keeps its bookkeeping.
+        // The bubble: the loved food's picture above the think-bubble bone.
         if (show) {
+            if (!thoughtShown) ShowThought();
             thoughtShown = true;
         } else if (thoughtShown) {
             thoughtShown = false;
             lastThinkTime = now;
+            if (thought) thought->Hide();
+            thought = nullptr;
         }
     }
     lastBehaviourCanThink = terrestrialBehaviour && terrestrialBehaviour->CanThink;
 }
 
+void TerrestrialBehaviour::ShowThought() {
+    auto pool = PopupPool::Instance();
+    auto* bones = animalGameObject ? animalGameObject->ActiveBones.get() : nullptr;
+    if (!pool || !bones || !bones->ThinkBubbleBone) return;
+    static const char* const kPictures[] = {"Mushroom", "Acorn", "BlueBerry", "RedBerry", "Fish"};
+    const char* picture = nullptr;
+    for (int i = 0; i < 5 && !picture; ++i)
+        if (LovedFood & (1 << i)) picture = kPictures[i];
+    if (!picture) return;
+    const bool removed = pool->RemoveAll(bones->ThinkBubbleBone);
+    const auto tex = pool->Picture(picture);
+    if (pool->AnyShowsTexture(tex)) return;
+    auto animals = AnimalController::Instance();
+    thought = pool->Show(bones->ThinkBubbleBone, {0, 0.25f, 0}, tex, removed ? 0.2f : 0.0f, 1.0f, 1.0f,
+                         animals ? animals->ThoughtModel : nullptr);
+}
+
 void TerrestrialBehaviour::OnDestroy() {
+    if (thought) thought->Hide();
+    thought = nullptr;
+    if (auto* bones = animalGameObject ? animalGameObject->ActiveBones.get() : nullptr)
+        if (auto pool = PopupPool::Instance(); pool && bones->ThinkBubbleBone) pool->RemoveAll(bones->ThinkBubbleBone);
     thoughtShown = false;
     if (foodTarget && foodTarget->Eater.get() == static_cast<AnimalMind*>(this)) foodTarget->Eater = nullptr;
     foodTarget = nullptr;

@@ -18,6 +18,7 @@
 #include "games/nature/behaviour/AnimalBehaviour.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -25,6 +26,10 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace Feldra::Runtime::Nature {
+class Popup;
+} // namespace Feldra::Runtime::Nature
 
 namespace Feldra::Runtime::Nature {
 
@@ -146,6 +151,8 @@ public:
 
     // The meal clock and the food scan; true when a meal began (the inner state is EAT).
     bool UpdateFoodTarget();
+    // Puts up the loved food's bubble over the think-bubble bone (after any bubble it had).
+    void ShowThought();
     void CheckForFood();
     bool GoEat();
     void CheckSleep();
@@ -171,8 +178,10 @@ public:
     static Blend BlendFor(float speed, float oneShot, float swimingBlend, bool hasIdleSwim, float walkSpeed,
                           float runSpeed, float runAnimationSpeed);
 
-    // Stands in for the thought bubble until the popups exist: true while it would be up.
+    // True while the thought bubble is up.
     bool thoughtShown = false;
+    // The thought bubble it keeps up while thoughtShown, or null.
+    engine::Ref<Popup> thought;
 
 private:
     void SwitchTerrestrialState(TerrestrialState newState);

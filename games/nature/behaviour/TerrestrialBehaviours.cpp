@@ -19,6 +19,7 @@
 #include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/world/AudioHub.h"
 #include "games/nature/world/NatureController.h"
+#include "games/nature/world/effects/Popup.h"
 
 #include "games/nature/base/Ease.h"
 #include "games/nature/base/Zuduze.h"
@@ -288,7 +289,16 @@ void TerrestrialEatingBehaviour::AwakenUpdate() {
             lookFoodSurpriseTime -= dt;
             if (lookFoodSurpriseTime < 0) {
                 Ground::PlayHubEffect(&AudioHub::AnimalSuprised, m.position);
-                // The surprise bubble above the think-bubble bone waits for the popups.
+                // The surprise sign over its head, in the close-up view, after any bubble it had.
+                auto* bones = animalGameObject ? animalGameObject->ActiveBones.get() : nullptr;
+                auto* world = NatureController::Instance();
+                auto pool = PopupPool::Instance();
+                if (bones && bones->ThinkBubbleBone && pool) {
+                    const bool removed = pool->RemoveAll(bones->ThinkBubbleBone);
+                    if (world && world->ViewMode == NatureViewMode::ZoomView)
+                        pool->Pop(bones->ThinkBubbleBone, engine::Vector3(0), pool->Picture("Surprise"),
+                                  removed ? 1.0f : 0.0f, 1.0f, 0.2f, 0.8f, nullptr);
+                }
             }
         }
         if (context->ActiveClipIs(context->lookAroundAnimationName)) {

@@ -10,6 +10,7 @@
 #include "games/nature/ecosystem/BioSphere.h"
 
 #include "games/nature/ecosystem/AnimalController.h"
+#include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/AnimalPopulationInstance.h"
 #include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/world/CollisionRefObject.h"
@@ -20,11 +21,14 @@
 #include "games/nature/world/Terrain.h"
 #include "games/nature/world/TreeBrush.h"
 #include "games/nature/world/TreeObjectInstance.h"
+#include "games/nature/world/effects/Effects.h"
 
 #include "games/kit/behaviour/ZuduzeVec.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -202,8 +206,39 @@ void BioSphere::Evaluate(const std::vector<std::shared_ptr<AnimalPopulationInsta
         }
     }
 
-    // Water rings and the ambient particles of the landscape are effects the island does not
-    // have yet; their timers stay as they are.
+    // Rings on deep water now and then.
+    const float now = engine::Time::time();
+    if (waterP > 0.2f && now - lastWaterRing > 5.0f) {
+        const float a = effects::Range(0.0f, 2.0f * kSpherePi);
+        const float d = effects::Range(0.0f, std::max(0.0f, Radius));
+        const float hi = std::max(2.0f, nc->Size - 2.0f);
+        const float x = std::clamp(Position.x + std::sin(a) * d, 2.0f, hi);
+        const float z = std::clamp(Position.y + std::cos(a) * d, 2.0f, hi);
+        if (nc->vegetationWorld() && nc->vegetationWorld()->GetDepth(x, z) < nc->WaterLevel - 1.5f) {
+            if (auto rings = WaterRingEffect::Instance()) rings->MarkAtPos({x, nc->WaterLevel, z});
+            lastWaterRing = now;
+        }
+    }
+    // The landscape's own particles near the close-up camera: snow on mountains, motes in the
+    // forest and leaves under broad-leaved trees.
+    const bool forest = treeP > 0.18f || oakP > 0.1f;
+    const bool snow = mountainP > 0.4f;
+    auto camera = engine::Camera::main();
+    if (AnimalSphere && nc->ViewMode == NatureViewMode::ZoomView && (forest || snow) && camera &&
+        nc->vegetationWorld()) {
+        const engine::Vector3 eye = camera->transform()->position();
+        if (glm::length(engine::Vector2(eye.x, eye.z) - Position) < 40.0f) {
+            const engine::Vector3 p(Position.x, nc->vegetationWorld()->GetDepth(Position.x, Position.y) + 2.0f,
+                                    Position.y);
+            if (snow) {
+                if (auto fx = SnowEffect::Instance()) fx->Fire(p + engine::Vector3(0, fx->OffsetY, 0));
+            } else {
+                if (auto fx = ForestParticles::Instance()) fx->Fire(p);
+                if (oakP + alderP + birchP > 0.18f)
+                    if (auto fx = FallingLeafs::Instance()) fx->Fire(p + engine::Vector3(0, fx->OffsetY, 0));
+            }
+        }
+    }
 
     gotAnimals = false;
     gotTrees = false;
@@ -342,8 +377,10 @@ void BioSphere::SpawnAnimals(AnimalPopulationInstance& popInst, engine::Vector3 
     if (population.CanBePolar && nc->vegetationWorld()->GetDepth(at.x, at.y) >= nc->MountainLevel)
         ac->MakePolar(spawned);
     else if (population.UsesVariant && engine::Random::value() < population.VariantChance) ac->MakeVariant(spawned);
-    // The burst at the new animal and the trails from the work to it are effects the island does
-    // not have yet.
+    // A burst at the new animal a second later, and three trails flying there from the work.
+    const engine::Vector3 arrived = spawned->trans ? spawned->trans->position() : engine::Vector3(at.x, 0, at.y);
+    if (auto boom = BoomEffect::Instance()) boom->Fire(arrived, 1.0f);
+    AnimalTrail::MakeTrails(ac->TrailPrefab, emitPos, arrived, 1.0f);
 }
 
 } // namespace Feldra::Runtime::Nature

@@ -25,11 +25,13 @@
 #include "games/nature/camera/CameraWorld.h"
 #include "games/nature/camera/OverViewCameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
+#include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/GuiTemplates.h"
 #include "games/nature/gui/LogoController.h"
 #include "games/nature/gui/PlayButton.h"
+#include "games/nature/scenes/EffectParts.h"
 #include "games/nature/tools/PlainLens.h"
 #include "games/nature/tools/ToolController.h"
 #include "games/nature/tools/ToolSounds.h"
@@ -384,6 +386,12 @@ void AssembleMainScene(const Ref<GameObject>& root) {
     AddToolsAndInterface(p);
     Scenes::AddEcosystemParts(root, *p.nature, p.toolBar);
     Scenes::AddFoodParts(root, *p.nature, *p.zoom);
+    // The effects, and the trail template the habitat spheres fly to a new animal.
+    auto trailTemplate = Scenes::AddEffectParts(root);
+    if (auto animals = root->GetComponentInChildren<Nat::AnimalController>(true)) {
+        animals->TrailPrefab = trailTemplate;
+        animals->ThoughtModel = Scenes::ThoughtModel();
+    }
     // Food is tapped with bigger spheres on a small screen.
     if (auto* registry = Nat::SubFoilageController::Instance())
         for (const auto& food : registry->FoodPrefabs)

@@ -8,6 +8,7 @@
 #include "games/nature/tools/ToolController.h"
 #include "games/nature/tools/ToolSounds.h"
 #include "games/nature/tools/ToolWorld.h"
+#include "games/nature/world/effects/Effects.h"
 
 #include <algorithm>
 
@@ -41,8 +42,13 @@ void RaiseTool::Raise(engine::Vector2 screenPos) {
         const engine::Vector3 dir = g > 1e-5f ? d / g : engine::Vector3(0);
         const bool underWater = p.y <= tools->WaterLevel();
         engine::Vector3 w(0);
-        // The dirt and water markers are effects the island does not have yet.
-        if (underWater) w = tools->ScreenToMapWaterPos(screenPos);
+        // Dirt flies under the finger on land, the water stirs above a point under water.
+        if (underWater) {
+            w = tools->ScreenToMapWaterPos(screenPos);
+            if (auto marker = WaterMarker::Instance()) marker->MarkAtPos(w);
+        } else if (auto marker = DirtMarker::Instance()) {
+            marker->MarkAtPos(p);
+        }
         const float k = std::min(g * 0.5f, 1.0f);
         const engine::Vector3 q = tools->PosSafe(p + dir * (k * FingerOffset), 0);
         tools->World().ToolRaise({q.x, q.z}, Radiance, k * Strength, SmoothStrength, Resistance);

@@ -6,6 +6,7 @@
 #include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/TreeController.h"
 #include "games/nature/world/TreeObjectInstance.h"
+#include "games/nature/world/effects/Effects.h"
 
 namespace Feldra::Runtime::Nature {
 
@@ -32,7 +33,7 @@ int RemoveTreeTool::RemoveTrees(engine::Vector2 screenPos) {
     if (!tools || !treeController || !treeController->World()) return 0;
     const engine::Vector3 P = tools->ScreenToMapPosSafe(screenPos, 0);
     if (glm::dot(P, P) < 1e-10f) return 0; // no ground under the finger
-    // The cut trail follows the finger once the effects exist.
+    if (auto trail = CutTrail::Instance()) trail->GoTo(P);
     cutLoop = ToolSounds::PlayLoop("CutSwish", P, cutLoop);
     int cut = 0;
     for (CollisionKey key :
@@ -42,8 +43,12 @@ int RemoveTreeTool::RemoveTrees(engine::Vector2 screenPos) {
         engine::Vector3 d = tree->Positions - P;
         const float length = glm::length(d);
         d = length > 1e-5f ? d / length : engine::Vector3(0);
-        // A tree already falling answers false; the chips fly once the effects exist.
-        if (tree->CutDown({d.x, 0, d.z})) ++cut;
+        // A tree already falling answers false; a tree cut down throws its chips 1 above its base.
+        if (tree->CutDown({d.x, 0, d.z})) {
+            ++cut;
+            if (auto chips = CutEffect::Instance())
+                chips->Fire(tree->Positions + engine::Vector3(0, 1, 0), {d.x, 0, d.z});
+        }
     }
     return cut;
 }

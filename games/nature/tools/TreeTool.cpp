@@ -10,6 +10,7 @@
 #include "games/nature/world/CollisionRefObject.h"
 #include "games/nature/world/TreeController.h"
 #include "games/nature/world/TreeObjectInstance.h"
+#include "games/nature/world/effects/Effects.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -86,6 +87,9 @@ void TreeTool::PlaceTree(engine::Vector2 screenPos) {
     }
     const engine::Vector3 P = tools->ScreenToMapPosSafe(screenPos, 0);
     if (glm::dot(P, P) < 1e-10f) return; // no ground under the finger
+    // The green glow follows the brush over land.
+    if (P.y > tools->WaterLevel())
+        if (auto marker = GrowMarker::Instance()) marker->MarkAtPos(P);
 
     // Grow the brush's trees under the finger, whatever the delay.
     const float R = brush->BrushRadius * (SmallScreen() ? SmallScreenGrowRadiusMultiplyer : 1.0f);
@@ -111,10 +115,13 @@ void TreeTool::PlaceTree(engine::Vector2 screenPos) {
     const float rim = brush->BrushRadius - model->Radius;
     const engine::Vector2 C = tools->PosSafe2D({P.x + std::sin(a) * rim, P.z + std::cos(a) * rim}, model->Radius);
     if (tools->DepthOnMap(C) < tools->WaterLevel()) {
-        // Under water: nothing planted, the timer stays at 0 and the next frame tries again. The
-        // water-surface mark is an effect the island does not have yet.
-        if (engine::Time::frameCount() % 20 == 0)
-            ToolSounds::PlayEffect("PlantTreeInWater", tools->ScreenToMapWaterPos(screenPos));
+        // Under water: nothing planted, the timer stays at 0 and the next frame tries again. Every
+        // 10th frame the surface stirs somewhere within 5 of the water point.
+        const engine::Vector3 w = tools->ScreenToMapWaterPos(screenPos);
+        if (engine::Time::frameCount() % 10 == 0)
+            if (auto surface = WaterSurcfaceEffect::Instance())
+                surface->MarkAtPos(w + engine::Vector3(effects::Range(-5.0f, 5.0f), 0, effects::Range(-5.0f, 5.0f)));
+        if (engine::Time::frameCount() % 20 == 0) ToolSounds::PlayEffect("PlantTreeInWater", w);
         return;
     }
     growLoop = ToolSounds::PlayLoop(ToolsInternal::IsDayNow() ? "TreeGrowLoopDay" : "TreeGrowLoop", P, growLoop);
