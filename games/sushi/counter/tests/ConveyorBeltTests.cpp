@@ -46,7 +46,7 @@ protected:
         c.plateConveyorCurve = engine::AnimationCurve::Linear(0, 0, 2, 1);
         meal->plating.hasMainPlate = [this] { return hasPlate; };
         meal->plating.platingFoodsCount = [this] { return foods; };
-        meal->plating.releaseCurrentPresentationPlate = [this] {
+        meal->plating.releaseCurrentPresentationPlate = [] {
             auto plate = engine::GameObject::Create("Plate");
             plate->AddComponent<engine::MeshRenderer>();
             return plate->AddComponent<PresentationPlate>();
