@@ -15,6 +15,7 @@
 #include "games/cooking/scenes/CharacterSelect.h"
 #include "games/cooking/scenes/GameScenes.h"
 #include "games/cooking/scenes/Kitchen.h"
+#include "games/cooking/scenes/tests/KitchenHostedFixture.h"
 #include "games/cooking/stations/DeepFryer.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
@@ -22,7 +23,6 @@
 #include "games/cooking/tray/TrayFood.h"
 #include "games/cooking/tray/TraySpot.h"
 
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/anim/Animation.h"
@@ -49,48 +49,14 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class ToolLookHosted : public pipkin_test::HostedGameFixture {
+class ToolLookHosted : public testing::KitchenHostedFixture {
 protected:
-    void RegisterGame() override { RegisterCookingScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool InTool(ToolType tool) {
-        auto root = ToolRootController::Instance();
-        auto gui = GUIController::Instance();
-        auto touch = DedozaZazad::Instance();
-        auto loader = ToolLoader::Instance();
-        return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
-               gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
-    }
-    void EnterTheCharacterView() {
-        EnterGame("Brasko");
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                return StartMenuTest::Instance() && StartMenuTest::Instance()->IsInCharacterSelect() &&
-                       !StartMenuTest::Instance()->IsFadeing();
-            },
-            60.0));
-        auto plate = engine::GameObject::Find("Plate_Girl");
-        ASSERT_TRUE(plate);
-        Tap(Screen(*engine::Camera::main(), plate->transform()->position() + Vector3(0.0f, 2.0f, 0.0f)));
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0)) << "the kitchen's first tool";
-    }
     void EnterTool(ToolType tool) {
         ASSERT_NO_FATAL_FAILURE(EnterTheCharacterView());
         ToolLoader::Instance()->Load(tool);
         ASSERT_TRUE(FramesUntil([tool] { return InTool(tool); }, 60.0)) << "the tool came up";
     }
-    static Vector2 Screen(const engine::Camera& camera, Vector3 world) {
-        const Vector3 p = camera.WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    static Vector2 OnKitchen(Vector3 world) { return Screen(*GameCamera::Instance()->cam, world); }
-    void Tap(Vector2 at) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(2);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(2);
-    }
+    static Vector2 OnKitchen(Vector3 world) { return Screen(world, *GameCamera::Instance()->cam); }
     static engine::Bounds BoundsOf(const std::string& name) {
         auto go = engine::GameObject::Find(name);
         auto renderer = go ? go->GetComponentInChildren<engine::MeshRenderer>() : nullptr;
@@ -99,8 +65,8 @@ protected:
     // The share of the screen's height that a world box's height takes, seen at its middle.
     static float ScreenHeightShare(const engine::Bounds& b) {
         const auto& camera = *GameCamera::Instance()->cam;
-        const Vector2 top = Screen(camera, b.center + Vector3(0.0f, b.extents.y, 0.0f));
-        const Vector2 bottom = Screen(camera, b.center - Vector3(0.0f, b.extents.y, 0.0f));
+        const Vector2 top = Screen(b.center + Vector3(0.0f, b.extents.y, 0.0f), camera);
+        const Vector2 bottom = Screen(b.center - Vector3(0.0f, b.extents.y, 0.0f), camera);
         return std::abs(top.y - bottom.y) / static_cast<float>(std::max(1, camera.pixelHeight()));
     }
 };

@@ -20,13 +20,13 @@
 #include "games/cooking/scenes/Kitchen.h"
 #include "games/cooking/scenes/Placements.h"
 #include "games/cooking/scenes/SceneFlow.h"
+#include "games/cooking/scenes/tests/KitchenHostedFixture.h"
 #include "games/cooking/stations/Boiler.h"
 #include "games/cooking/tools/ToolLoader.h"
 #include "games/cooking/tools/ToolRoot.h"
 #include "games/cooking/tray/TrayController.h"
 #include "games/cooking/tray/TrayItem.h"
 
-#include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
 
 #include "engine/core/GameObject.h"
@@ -42,42 +42,11 @@ namespace {
 
 using engine::Vector3;
 
-class StealerAndBubbles : public pipkin_test::HostedGameFixture {
+class StealerAndBubbles : public testing::KitchenHostedFixture {
 protected:
-    void RegisterGame() override { RegisterCookingScenes(); }
-    const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
-
-    static bool InTool(ToolType tool) {
-        auto root = ToolRootController::Instance();
-        auto gui = GUIController::Instance();
-        auto touch = DedozaZazad::Instance();
-        auto loader = ToolLoader::Instance();
-        return root && root->toolType == tool && gui && !gui->IsFadeing() && gui->fadeScript &&
-               gui->fadeScript->color().a == 0.0f && touch && touch->IsRunning() && loader && !loader->loading();
-    }
-    void ToTheTable() {
-        EnterGame("Brasko");
-        ASSERT_TRUE(FramesUntil(
-            [] { return StartMenuTest::Instance() && StartMenuTest::Instance()->IsInCharacterSelect(); }, 60.0));
-        Frames(30);
-        auto plate = engine::GameObject::Find("Plate_Girl");
-        ASSERT_TRUE(plate);
-        Press(Screen(plate->transform()->position() + Vector3(0.0f, 2.0f, 0.0f), *engine::Camera::main()), 2);
-        ASSERT_TRUE(FramesUntil([] { return InTool(ToolType::CharacterView); }, 60.0));
-    }
     void Open(const char* scene, ToolType tool) {
         ToolLoader::Instance()->Load(scene);
         ASSERT_TRUE(FramesUntil([tool] { return InTool(tool); }, 60.0)) << scene;
-    }
-    static engine::Vector2 Screen(Vector3 world, const engine::Camera& camera) {
-        const Vector3 p = camera.WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    void Press(engine::Vector2 at, int frames) {
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(frames);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(2);
     }
     static engine::Ref<engine::Camera> ToolCamera() {
         auto go = engine::GameObject::Find("GameCamera");
@@ -89,7 +58,7 @@ protected:
 };
 
 TEST_F(StealerAndBubbles, TheToolCamerasStealerSitsOverTheBackButtonAndKeepsAPressFromTheFood) {
-    ToTheTable();
+    EnterTheCharacterView();
     auto camera = ToolCamera();
     ASSERT_TRUE(camera);
     auto stealerObject = camera->transform()->Find("TouchStealer");
@@ -134,7 +103,7 @@ TEST_F(StealerAndBubbles, TheToolCamerasStealerSitsOverTheBackButtonAndKeepsAPre
 }
 
 TEST_F(StealerAndBubbles, TwentyVisitsToThePotBorrowAndGiveBackTheSameTwoBubbleGroups) {
-    ToTheTable();
+    EnterTheCharacterView();
     auto pool = BubblesPool::Instance();
     ASSERT_TRUE(pool);
     ASSERT_EQ(pool->instances.size(), static_cast<size_t>(kBoilerBubbleGroups));
@@ -167,7 +136,7 @@ TEST_F(StealerAndBubbles, TwentyVisitsToThePotBorrowAndGiveBackTheSameTwoBubbleG
 }
 
 TEST_F(StealerAndBubbles, TheSaltShakenStraightOverAFoodOnTheTableSaltsItAndTheLogSaysSo) {
-    ToTheTable();
+    EnterTheCharacterView();
     auto fc = FoodController::Instance();
     auto blueprint = FoodBlueprint::Load("Food/Bread.asset");
     ASSERT_TRUE(fc && blueprint);
