@@ -346,6 +346,7 @@ def sound_keys():
             else:
                 keys.append(f'Audio/{folder}/{name}.wav')
     keys += customer_sound_keys()
+    keys += customer_loop_keys()
     return keys
 
 
@@ -382,6 +383,32 @@ def customer_sounds(out):
     return made
 
 
+
+# The customers' loops, two seconds that join end to start, at each customer's pitch: soft steps,
+# a slow humming breath while it waits, and a round munching while it chews.
+CUSTOMER_LOOPS = {  # name: (tone in Hz before the customer's pitch, beats per second, tremolo depth)
+    'walkingLoop': (180, 4, 90), 'idleLoop': (260, 0.5, 40), 'chewingLoop': (330, 3, 85)}
+
+
+def customer_loop_keys():
+    return [f'Audio/Customers/{c}_{n}.wav' for c in CUSTOMER_VOICES for n in CUSTOMER_LOOPS]
+
+
+def customer_loops(out):
+    made = []
+    for character, pitch in CUSTOMER_VOICES.items():
+        for name, (tone, beats, depth) in CUSTOMER_LOOPS.items():
+            key = f'Audio/Customers/{character}_{name}.wav'
+            layers = [('2', 'sine', str(int(tone * pitch)), 'tremolo', str(beats), str(depth)),
+                      ('2', 'brownnoise', 'tremolo', str(beats), '95')]
+            with tempfile.TemporaryDirectory() as tmp:
+                target = os.path.join(tmp, 'out.wav')
+                mix(tmp, target, layers, ['lowpass', '1800', 'fade', 't', '0.01', '2', '0.01', 'gain', '-n', '-16'])
+                with open(target, 'rb') as f:
+                    write_if_changed(resource(out, key), f.read())
+            made.append(key)
+    return made
+
 def main(out):
     if not shutil.which('sox'):
         sys.exit('make_sounds.py: sox is needed (tools/install-deps.sh installs it)')
@@ -400,6 +427,7 @@ def main(out):
     write_json(resource(out, 'AudioHubFood.asset.json'), food)
     write_json(resource(out, 'AudioHubStartScene.asset.json'), start)
     made += customer_sounds(out)
+    made += customer_loops(out)
     return made + music_keys
 
 

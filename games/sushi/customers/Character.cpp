@@ -3,6 +3,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -326,12 +327,54 @@ void CharacterLocoMotion::Step(float dt) {
 
 // [SECTION] Audio ---------------------------------------------------------------------------------
 
+float CharacterAudio::SubStationPan(float worldX) {
+    return std::isfinite(worldX) ? std::abs(worldX) / 18.0f - 0.5f : 0.0f;
+}
+
+bool CharacterAudio::IsLive(const Sounding& record) {
+    return record.source && record.source->PlayID == record.playID && !record.source->IsDone();
+}
+
+void CharacterAudio::FadeOutLastSound(const Sounding& record) {
+    if (IsLive(record)) record.source->FadeOut(kVoiceFadeSeconds);
+}
+
+void CharacterAudio::SetAudioLevel(const Sounding& record, float volume, float pan) {
+    if (!IsLive(record) || !record.source->Source) return;
+    record.source->Source->SetVolume(std::clamp(record.ownVolume * volume, 0.0f, 1.0f));
+    record.source->Source->SetPanStereo(std::clamp(pan, -1.0f, 1.0f));
+}
+
+CharacterAudio::Sounding CharacterAudio::Sound(const std::string& sound) {
+    Sounding record;
+    if (!playSound) {
+        if (play) play(sound);
+        return record;
+    }
+    auto source = playSound(sound, _currentAudioPan, _currentAudioVolume);
+    if (!source) return record; // no source (a scene loading): the channel keeps what it had
+    record.source = source;
+    record.playID = source->PlayID;
+    if (source->Source && _currentAudioVolume > 0.0f)
+        record.ownVolume = std::clamp(source->Source->volume() / _currentAudioVolume, 0.0f, 1.0f);
+    return record;
+}
+
 void CharacterAudio::PlayVoice(const std::string& sound) {
     if (sound.empty()) return;
     for (auto& v : voices)
         if (v.fadeSpeed <= 0.0f) v.fadeSpeed = 1.0f / kVoiceFadeSeconds;
     voices.push_back({sound, 1.0f, 0.0f});
-    if (play) play(sound);
+    // The voice still speaking fades out over 0.2 s as the new one starts.
+    FadeOutLastSound(lastSound);
+    if (auto record = Sound(sound); record.source) lastSound = record;
+}
+
+void CharacterAudio::PlayEffect(const std::string& sound) {
+    if (sound.empty()) return;
+    effects.push_back(sound);
+    FadeOutLastSound(lastSFX);
+    if (auto record = Sound(sound); record.source) lastSFX = record;
 }
 
 void CharacterAudio::StopAllAudio() {
@@ -339,17 +382,69 @@ void CharacterAudio::StopAllAudio() {
     effects.clear();
     loop.clear();
     _loopThisFrame.clear();
+    walkLoop = false;
+    FadeOutLastSound(lastSound);
+    FadeOutLastSound(lastSFX);
+}
+
+void CharacterAudio::Setup() {
+    const engine::Vector3 at = pivot ? pivot->position() : trans ? trans->position() : engine::Vector3{0.0f};
+    if (toolVolumeAt) {
+        const float v = toolVolumeAt(at);
+        toolAudioVolumeTarget = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+    }
 }
 
 void CharacterAudio::Tick() { Step(FrameDelta()); }
 
+void CharacterAudio::AudioLevelTick(float dt) {
+    const StationSetupType setup = currentSetup ? currentSetup() : StationSetupType::None;
+    if (setup == StationSetupType::None) return;
+    const engine::Vector3 at = pivot ? pivot->position() : trans ? trans->position() : engine::Vector3{0.0f};
+    if (setup == StationSetupType::SubStation) {
+        _targetAudioVolume = toolAudioVolumeTarget;
+        _targetAudioPan = SubStationPan(at.x);
+    } else {
+        _targetAudioVolume = volumeAt ? volumeAt(at) : 1.0f;
+        _targetAudioPan = panAt ? panAt(at) : 0.0f;
+    }
+    _targetAudioVolume = std::isfinite(_targetAudioVolume) ? std::clamp(_targetAudioVolume, 0.0f, 1.0f) : 0.0f;
+    _targetAudioPan = std::isfinite(_targetAudioPan) ? std::clamp(_targetAudioPan, -1.0f, 1.0f) : 0.0f;
+    const auto toward = [](float current, float target, float step) {
+        return std::abs(target - current) <= step ? target : current + (target > current ? step : -step);
+    };
+    _currentAudioVolume = toward(_currentAudioVolume, _targetAudioVolume, AUDIO_LEVEL_SPEED * dt);
+    _currentAudioPan = toward(_currentAudioPan, _targetAudioPan, AUDIO_PAN_SPEED * dt);
+    SetAudioLevel(lastSound, _currentAudioVolume, _currentAudioPan);
+    SetAudioLevel(lastSFX, _currentAudioVolume, _currentAudioPan);
+}
+
+void CharacterAudio::RequestLoop(const std::string& name) {
+    if (!playLoop) return;
+    auto& source = loopSources[name];
+    source = playLoop(name, source, _currentAudioPan, _currentAudioVolume);
+}
+
 void CharacterAudio::Step(float dt) {
+    dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    AudioLevelTick(dt);
     for (auto& v : voices)
         if (v.fadeSpeed > 0.0f) v.volume = std::max(0.0f, v.volume - v.fadeSpeed * dt);
     std::erase_if(voices, [](const Voice& v) { return v.fadeSpeed > 0.0f && v.volume <= 0.0f; });
+    // The animated customer chews, or idles plainly at the counter, in its animator's states.
+    if (_loopThisFrame.empty() && character && character->characterAnimator && character->characterBehavior) {
+        const auto& anim = *character->characterAnimator;
+        const auto state = character->characterBehavior->State();
+        if (anim.IsChewing()) _loopThisFrame = "chewing_loop";
+        else if (state == CharacterSate::WaitingForFood && !anim.CurrentState().empty() && anim.IsNormalIdeling())
+            _loopThisFrame = "idle_loop";
+    }
     // A loop sounds only while it is asked for every frame.
-    if (_loopThisFrame != loop && !_loopThisFrame.empty() && play) play(_loopThisFrame);
+    if (_loopThisFrame != loop && !_loopThisFrame.empty() && play && !playLoop) play(_loopThisFrame);
     loop = std::exchange(_loopThisFrame, {});
+    if (loop == "chewing_loop") RequestLoop("chewingLoop");
+    if (loop == "idle_loop") RequestLoop("idleLoop");
+    if (walkLoop) RequestLoop("walkingLoop");
     if (walkLoop && loop.empty()) loop = "walk_loop";
 }
 

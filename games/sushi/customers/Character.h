@@ -20,6 +20,7 @@
 
 #include "games/sushi/counter/CounterHooks.h"
 #include "games/sushi/customers/CharacterTaste.h"
+#include "games/sushi/kit/AudioLibrary.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/paths/PathManager.h"
 #include "games/sushi/stations/Station.h"
@@ -29,6 +30,7 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -215,14 +217,50 @@ public:
     // Plays a voice sound: the one still speaking fades out over 0.2 s.
     void PlayVoice(const std::string& sound);
     // Plays an effect sound alongside whatever speaks.
-    void PlayEffect(const std::string& sound) {
-        effects.push_back(sound);
-        if (play) play(sound);
-    }
+    void PlayEffect(const std::string& sound);
     void PlayLoop(const std::string& loop) { _loopThisFrame = loop; }
     void StopAllAudio();
+    void Setup() override;
     void Tick() override;
     void Step(float dt);
+
+    // Level and pan: the customer's sounds follow where it stands as seen from the view.
+    static constexpr float AUDIO_LEVEL_SPEED = 5.0f; // level units per second
+    static constexpr float AUDIO_PAN_SPEED = 10.0f;  // pan units per second
+    // At a sub-station the pan tells only how far the customer stands from the room's middle.
+    static float SubStationPan(float worldX);
+    float GetAudioVolume() const { return _currentAudioVolume; }
+    float GetAudioPan() const { return _currentAudioPan; }
+    // The setup of the station looked at (None: no station, the level stays as it is).
+    std::function<StationSetupType()> currentSetup;
+    // The level by the distance from the view, and the screen pan through the view.
+    std::function<float(const engine::Vector3& position)> volumeAt;
+    std::function<float(const engine::Vector3& position)> panAt;
+    // The fixed level while the view is at a sub-station (asked once at set-up).
+    std::function<float(const engine::Vector3& position)> toolVolumeAt;
+    float toolAudioVolumeTarget = 1.0f;
+    // Where the customer's sound comes from (none: the customer's own position).
+    engine::Ref<engine::Transform> pivot;
+
+    // A sound sounding on a pooled source: live while the source still plays this very sound.
+    struct Sounding {
+        engine::Ref<SASource> source;
+        int playID = -1;
+        float ownVolume = 1.0f; // the sound's own volume, before the customer's level
+    };
+    Sounding lastSound, lastSFX;
+    static bool IsLive(const Sounding& record);
+    static void FadeOutLastSound(const Sounding& record);
+    static void SetAudioLevel(const Sounding& record, float volume, float pan);
+    // Plays a sound by name at a pan and level and gives its source (none: silent). When filled it
+    // is used instead of `play`.
+    std::function<engine::Ref<SASource>(const std::string& sound, float pan, float volume)> playSound;
+    // Asks for a loop by name for this frame, given its source of the last frame; gives the new one.
+    std::function<engine::Ref<SASource>(const std::string& loop, const engine::Ref<SASource>& source, float pan,
+                                        float volume)>
+        playLoop;
+    // The loops' sources, by loop name ("walkingLoop", "idleLoop", "chewingLoop").
+    std::map<std::string, engine::Ref<SASource>> loopSources;
 
     // What sounds now (the scenes' player plays these; tests read them).
     std::vector<Voice> voices;
@@ -233,7 +271,12 @@ public:
     bool walkLoop = false;
 
 private:
+    Sounding Sound(const std::string& sound);
+    void AudioLevelTick(float dt);
+    void RequestLoop(const std::string& name);
     std::string _loopThisFrame;
+    float _targetAudioVolume = 0.0f, _currentAudioVolume = 0.0f;
+    float _targetAudioPan = -1.0f, _currentAudioPan = -1.0f;
 };
 
 class GAMES_SUSHI_API CharacterBehavior : public CharacterSubComponent, public CounterCustomer {

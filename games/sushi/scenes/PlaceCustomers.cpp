@@ -33,6 +33,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkinnedModel.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -220,6 +221,32 @@ std::map<std::string, Ref<SAEffect>> VoicePack(const std::string& name) {
     return pack;
 }
 
+// The customer's loops (walking, idling, chewing), each a looping sound set over its built clip.
+std::map<std::string, Ref<SALoop>> LoopPack(const std::string& name) {
+    std::map<std::string, Ref<SALoop>> pack;
+    for (const char* loop : {"walkingLoop", "idleLoop", "chewingLoop"}) {
+        const std::string key = "Audio/Customers/" + name + "_" + loop + ".wav";
+        auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(key);
+        auto request = reference ? VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference)
+                                 : nullptr;
+        if (!request || !request->template assetAs<engine::AudioClip>()) continue;
+        const GamesKit::Zuduze::ClipLookup clips = [&](std::string_view) {
+            return request->template assetAs<engine::AudioClip>();
+        };
+        nlohmann::json entry = {{"kind", "loop"}, {"clips", {key}}, {"baseVolume", 0.6}};
+        auto set = GamesKit::Zuduze::ReadSoundSet(entry, clips, loop);
+        if (auto l = set ? std::dynamic_pointer_cast<SALoop>(set.shared()) : nullptr) pack[loop] = Ref<SALoop>(l);
+    }
+    return pack;
+}
+
+// The customer's level by its distance from the view: the game's curve, full level without one.
+float CustomerVolumeAtDistance(const Game& game, float distance) {
+    const auto& hub = game.animationCurveHub;
+    if (!hub || hub->characterAudio.audioVolumeFromDistance.keyCount() == 0) return 1.0f;
+    return hub->characterAudio.audioVolumeFromDistance.Evaluate(distance);
+}
+
 Ref<engine::Transform> Spot(const Ref<GameObject>& parent, const std::string& name, Vector3 at, float yaw) {
     auto go = Child(parent, name, at);
     go->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, yaw, 0.0f));
@@ -385,6 +412,31 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
         }
         character->characterAudio->play = [pack = VoicePack(name)](const std::string& sound) {
             if (auto it = pack.find(sound); it != pack.end()) AudioManager::PlayEffect(it->second, 0.0f);
+        };
+        // The voice and the loops sound at the customer's level and pan, which follow where it stands.
+        auto& audio = *character->characterAudio;
+        audio.playSound = [pack = VoicePack(name)](const std::string& sound, float pan, float volume) -> Ref<SASource> {
+            auto it = pack.find(sound);
+            return it == pack.end() ? nullptr : AudioManager::PlayEffect(it->second, pan, volume, -1.0f);
+        };
+        audio.playLoop = [loops = LoopPack(name)](const std::string& loop, const Ref<SASource>& source, float pan,
+                                                  float volume) -> Ref<SASource> {
+            auto it = loops.find(loop);
+            return it == loops.end() ? nullptr : AudioManager::PlayLoop(it->second, source, pan, volume, AudioManager::kOwnPitch);
+        };
+        audio.currentSetup = [s = &stations] { return s->station() ? s->station()->setupType : StationSetupType::None; };
+        audio.volumeAt = [g = &game](const Vector3& at) {
+            auto cam = engine::Camera::main();
+            return cam ? CustomerVolumeAtDistance(*g, glm::length(at - cam->transform()->position())) : 1.0f;
+        };
+        audio.panAt = [](const Vector3& at) {
+            auto cam = engine::Camera::main();
+            return cam ? AudioManager::GetPan(at, *cam) : 0.0f;
+        };
+        audio.toolVolumeAt = [g = &game, s = &stations](const Vector3& at) {
+            Station* prep = s->GetStation(StationType::FoodPreparation);
+            if (!prep || !prep->cameraSetup) return 1.0f;
+            return CustomerVolumeAtDistance(*g, glm::length(at - prep->cameraSetup->position()));
         };
         manager->characters.push_back(character);
     }
