@@ -79,3 +79,5 @@ check_sounds "$out/audio.txt" RadioStation1 indoorAmbience outdoorAmbience camer
   photoCameraFlash photoPolaroidBigAppear photoPolaroidBigRemove \
   Character_B_greeting Character_B_goodbye \
   Character_B_plateIndiffrent chopsticksGrab Character_B_biteLike plateImpactPorcelain servingTrayOut servingTrayIn
+# The first customer's own loops: its steps as it walks in and its munching as it chews.
+check_sounds "$out/audio.txt" Character_B_walkingLoop Character_B_chewingLoop

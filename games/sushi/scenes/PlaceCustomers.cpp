@@ -33,12 +33,12 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkinnedModel.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/TextAsset.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -227,8 +227,8 @@ std::map<std::string, Ref<SALoop>> LoopPack(const std::string& name) {
     for (const char* loop : {"walkingLoop", "idleLoop", "chewingLoop"}) {
         const std::string key = "Audio/Customers/" + name + "_" + loop + ".wav";
         auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(key);
-        auto request = reference ? VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference)
-                                 : nullptr;
+        auto request =
+            reference ? VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference) : nullptr;
         if (!request || !request->template assetAs<engine::AudioClip>()) continue;
         const GamesKit::Zuduze::ClipLookup clips = [&](std::string_view) {
             return request->template assetAs<engine::AudioClip>();
@@ -422,9 +422,12 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
         audio.playLoop = [loops = LoopPack(name)](const std::string& loop, const Ref<SASource>& source, float pan,
                                                   float volume) -> Ref<SASource> {
             auto it = loops.find(loop);
-            return it == loops.end() ? nullptr : AudioManager::PlayLoop(it->second, source, pan, volume, AudioManager::kOwnPitch);
+            return it == loops.end() ? nullptr
+                                     : AudioManager::PlayLoop(it->second, source, pan, volume, AudioManager::kOwnPitch);
         };
-        audio.currentSetup = [s = &stations] { return s->station() ? s->station()->setupType : StationSetupType::None; };
+        audio.currentSetup = [s = &stations] {
+            return s->station() ? s->station()->setupType : StationSetupType::None;
+        };
         audio.volumeAt = [g = &game](const Vector3& at) {
             auto cam = engine::Camera::main();
             return cam ? CustomerVolumeAtDistance(*g, glm::length(at - cam->transform()->position())) : 1.0f;
