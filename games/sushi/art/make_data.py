@@ -304,6 +304,10 @@ def plain_curve(name, group):
         return ease(1, 0, 0.25)
     if name == 'slowTimeCurve':
         return curve([(0, 1), (0.15, 0.25), (0.6, 0.25), (1.0, 1)])
+    # The customers' level by their distance from the view in metres: full across the restaurant,
+    # softer from the kitchen's far corners, never silent.
+    if name == 'audioVolumeFromDistance':
+        return curve([(0, 1.0), (8, 1.0), (25, 0.6), (50, 0.3)], 'linear')
     if has(name, 'Volume'):
         return mapping(0.2, 1.0) if not has(name, 'Distance') else mapping(1.0, 0.0)
     if has(name, 'Pitch'):

@@ -58,6 +58,21 @@ TEST_F(CustomerAudioTest, TheVoiceSpeakingFadesOutOverAFifthOfASecondAsTheNextSt
     EXPECT_NE(first.source->Source->panStereo(), 1.0f);
 }
 
+TEST_F(CustomerAudioTest, TheWalkingLoopSoundsWhileTheCustomerWalksInAndFadesWhenItStops) {
+    CharacterAudio& audio = *customer->characterAudio;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            auto it = audio.loopSources.find("walkingLoop");
+            return it != audio.loopSources.end() && it->second && it->second->PlayingLoop;
+        },
+        5.0))
+        << "the customer's steps sound as it comes in";
+    const auto steps = audio.loopSources["walkingLoop"];
+    audio.walkLoop = false;
+    // No longer asked for, the loop falls off and its source goes back to the player.
+    EXPECT_TRUE(FramesUntil([&] { return !steps->PlayingLoop || steps->CurrentLoop == nullptr; }, 5.0));
+}
+
 TEST_F(CustomerAudioTest, AtASubStationTheLevelIsTheToolLevelAndThePanTheDistanceFromTheMiddle) {
     ASSERT_NO_FATAL_FAILURE(RestAt(StationType::Cutting));
     CharacterAudio& audio = *customer->characterAudio;
