@@ -433,6 +433,9 @@ void CharacterBehavior::Step(float dt) {
             if (auto* a = Audio()) a->walkLoop = false;
             // Without a working animator no greeting plays to end the wait, so it ends here.
             if (anim->CurrentState().empty()) EnterGreetingStopDone();
+            // An animator left standing in its idle (the customer came in switched off) plays no
+            // greeting either: the wait ends here too.
+            else if (anim->IsNormalIdeling()) EnterGreetingStopDone();
         }
         break;
     case CharacterSate::WaitingAtFridge:
