@@ -158,7 +158,10 @@ Ref<T> Art(const std::string& key, const std::string& resources) {
 // The customer's rig when it is built; else the round stand-in body, so the visit is seen.
 void AddBody(const Ref<GameObject>& holder, const std::string& name, const Ref<engine::Material>& material,
              const std::string& resources, Character& character) {
-    if (auto model = Art<engine::SkinnedModel>("Models/" + name + ".mesh", resources)) {
+    // The rigs are built and play the visit in the tests, but the served meal is not yet eaten on
+    // the session's timing: the stand-in stays until it is.
+    constexpr bool kPlayRigs = false;
+    if (auto model = kPlayRigs ? Art<engine::SkinnedModel>("Models/" + name + ".mesh", resources) : nullptr) {
         auto rig = model->Instantiate(material);
         rig->SetName(name + "Rig");
         rig->transform()->SetParent(holder->transform(), false);
