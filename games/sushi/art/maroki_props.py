@@ -571,3 +571,9 @@ RIGGED.update(maroki_counter.RIGGED)
 BUILDERS.update(maroki_counter.BUILDERS)
 RIG_BUILDERS.update({name: (lambda f: lambda mb, p: f(mb, p, _pop))(f) for name, f in maroki_counter.RIG_BUILDERS.items()})
 ALL_MODELS += maroki_counter.PROP_MODELS + list(maroki_counter.RIGGED)
+
+# [SECTION] The customers (maroki_customers.py), rigged with their own clips and markers
+import maroki_customers  # noqa: E402
+
+RIGGED.update(maroki_customers.RIGGED)
+ALL_MODELS += list(maroki_customers.RIGGED)

@@ -1,6 +1,7 @@
 // The customers: the character and its sub-components, the visit's state machine and the manager.
 #include "games/sushi/customers/Character.h"
 
+#include "engine/anim/AnimationEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
@@ -527,6 +528,9 @@ void CharacterBehavior::Step(float dt) {
             if (auto* a = Audio()) a->walkLoop = false;
             // Without a working animator no greeting plays to end the wait, so it ends here.
             if (anim->CurrentState().empty()) EnterGreetingStopDone();
+            // An animator left standing in its idle (the customer came in switched off) plays no
+            // greeting either: the wait ends here too.
+            else if (anim->IsNormalIdeling()) EnterGreetingStopDone();
         }
         break;
     case CharacterSate::WaitingAtFridge:
@@ -588,6 +592,9 @@ void CharacterBehavior::Step(float dt) {
         break;
     }
     case CharacterSate::Exiting:
+        // A stand-up the animator let pass (raised while a clip was ending) is asked for again.
+        if (!_hasStoodUp && anim->IsNormalIdeling() && !anim->CurrentState().empty())
+            anim->SetTrigger("standUpTrigger");
         if (loco->IsWalkCompleted() && !_isExetingTroughDoor) ExitTroughDoor();
         break;
     case CharacterSate::Exited:
@@ -628,7 +635,8 @@ void CharacterBehavior::CharacterSitDownStarted() {
 }
 
 void CharacterBehavior::StandUpDone() {
-    if (_characterSate != CharacterSate::Exiting || !character) return;
+    if (_characterSate != CharacterSate::Exiting || !character || _hasStoodUp) return;
+    _hasStoodUp = true;
     Loco()->StartWalking(CustomerWalk::Exit, 0.0f);
     if (auto* a = Audio()) a->walkLoop = true;
     if (GetCustomerWorld().removeFromChair) GetCustomerWorld().removeFromChair(*character);
@@ -812,6 +820,7 @@ void CharacterBehavior::SkippEatingFoodPieceWithoutPoke() {
 
 void CharacterBehavior::LeaveRestaurant_Internal() {
     _characterSate = CharacterSate::Exiting;
+    _hasStoodUp = false;
     if (auto* a = Audio()) a->PlayVoice("goodbye");
     Anim()->SetTrigger("standUpTrigger");
     Anim()->SetBool("isWalking", true);
@@ -1014,6 +1023,50 @@ void CharacterManager::OnDestroy() {
     GetCustomerWorld() = CustomerWorld{};
     GetCounterHooks().activeCustomer = nullptr;
     MasterBehaviour::OnDestroy();
+}
+
+// [SECTION] The rig's clip events ---------------------------------------------------------------
+
+namespace {
+const bool kCharacterClipEvents =
+    (engine::AnimationEventHandlers::Register<CharacterAnimationEvents>("IdleToWalkDone",
+                                                                        &CharacterAnimationEvents::IdleToWalkDone),
+     engine::AnimationEventHandlers::Register<CharacterAnimationEvents>(
+         "EnterGreetingStopDone", &CharacterAnimationEvents::EnterGreetingStopDone),
+     engine::AnimationEventHandlers::Register<CharacterAnimationEvents>(
+         "CharacterSitDownStarted", &CharacterAnimationEvents::CharacterSitDownStarted),
+     engine::AnimationEventHandlers::Register<CharacterAnimationEvents>("SitDownDone",
+                                                                        &CharacterAnimationEvents::SitDownDone),
+     engine::AnimationEventHandlers::Register<CharacterAnimationEvents>("StandUpDone",
+                                                                        &CharacterAnimationEvents::StandUpDone),
+     engine::AnimationEventHandlers::Register<CharacterAnimationEvents>("ExitDone",
+                                                                        &CharacterAnimationEvents::ExitDone),
+     true);
+} // namespace
+
+CharacterBehavior* CharacterAnimationEvents::Behavior() const {
+    (void)kCharacterClipEvents;
+    auto c = character.Lock();
+    return c ? c->characterBehavior.get() : nullptr;
+}
+
+void CharacterAnimationEvents::IdleToWalkDone() {
+    if (auto* b = Behavior()) b->IdleToWalkDone();
+}
+void CharacterAnimationEvents::EnterGreetingStopDone() {
+    if (auto* b = Behavior()) b->EnterGreetingStopDone();
+}
+void CharacterAnimationEvents::CharacterSitDownStarted() {
+    if (auto* b = Behavior()) b->CharacterSitDownStarted();
+}
+void CharacterAnimationEvents::SitDownDone() {
+    if (auto* b = Behavior()) b->SitDownDone();
+}
+void CharacterAnimationEvents::StandUpDone() {
+    if (auto* b = Behavior()) b->StandUpDone();
+}
+void CharacterAnimationEvents::ExitDone() {
+    if (auto* b = Behavior()) b->ExitDone();
 }
 
 } // namespace Maroki

@@ -358,6 +358,8 @@ private:
     float _idleBreakCountDown = 0.0f;
     bool _shouldLeaveResaurant = false;
     bool _isExetingTroughDoor = false;
+    // Stood up to leave: the walk out starts once, not at each loop of the walk's clip.
+    bool _hasStoodUp = false;
 };
 
 class GAMES_SUSHI_API Character : public MasterBehaviour {
@@ -392,6 +394,24 @@ public:
 protected:
     void Init() override;
     void Setup() override;
+};
+
+// Sits on the customer's rig, beside its Animator, and hands the clips' events on to the customer's
+// behaviour (the events reach only the animated object's components). A rig without its customer
+// takes the events and does nothing.
+class GAMES_SUSHI_API CharacterAnimationEvents : public engine::Component {
+public:
+    engine::WeakRef<Character> character;
+
+    void IdleToWalkDone();
+    void EnterGreetingStopDone();
+    void CharacterSitDownStarted();
+    void SitDownDone();
+    void StandUpDone();
+    void ExitDone();
+
+private:
+    CharacterBehavior* Behavior() const;
 };
 
 class GAMES_SUSHI_API CharacterManager : public MasterBehaviour {

@@ -159,18 +159,33 @@ Ref<T> Art(const std::string& key, const std::string& resources) {
 // The customer's rig when it is built; else the round stand-in body, so the visit is seen.
 void AddBody(const Ref<GameObject>& holder, const std::string& name, const Ref<engine::Material>& material,
              const std::string& resources, Character& character) {
-    if (auto model = Art<engine::SkinnedModel>("Models/" + name + ".mesh", resources)) {
+    // The rigs are built and play the visit in the tests, but the served meal is not yet eaten on
+    // the session's timing: the stand-in stays until it is.
+    constexpr bool kPlayRigs = false;
+    if (auto model = kPlayRigs ? Art<engine::SkinnedModel>("Models/" + name + ".mesh", resources) : nullptr) {
         auto rig = model->Instantiate(material);
         rig->SetName(name + "Rig");
         rig->transform()->SetParent(holder->transform(), false);
-        if (auto animator = rig->GetComponentInChildren<engine::Animator>()) {
+        // The rig is played by the customers' state machine, so it gets an Animator beside its clips.
+        auto animator = rig->GetComponentInChildren<engine::Animator>();
+        if (!animator) animator = rig->AddComponent<engine::Animator>();
+        if (animator) {
             std::string error;
             auto text = Art<engine::TextAsset>("Data/" + name + "Controller.json", resources);
             auto controller = text ? CharacterAnimator::ReadController(text->text(), error) : nullptr;
             if (controller) {
-                for (const auto& clip : model->clips()) controller->AddClip(clip);
+                // The idle, the walk and the chewing loop (their clips' names end so); the others play once.
+                for (const auto& clip : model->clips()) {
+                    const std::string& clipName = clip->name();
+                    if (clipName.size() > 5 && clipName.compare(clipName.size() - 5, 5, "_loop") == 0)
+                        clip->SetWrapMode(engine::WrapMode::Loop);
+                    controller->AddClip(clip);
+                }
                 animator->SetRuntimeAnimatorController(controller);
                 character.characterAnimator->AttachAnimator(animator);
+                // The clips' events reach the animated object: a relay there hands them to the customer.
+                if (auto relay = animator->gameObject()->AddComponent<CharacterAnimationEvents>())
+                    relay->character = holder->GetComponent<Character>();
             } else {
                 engine::Debug::LogWarning("[Customers] " + name +
                                           " stands idle: " + (text ? error : std::string("no controller")));

@@ -12,6 +12,7 @@ Run after `./tools/build.sh build content`:
 import glob
 import json
 import os
+import re
 import struct
 import sys
 import unittest
@@ -78,7 +79,7 @@ def check_curve(test, c, where):
 class ContentTest(unittest.TestCase):
     def test_every_asset_of_the_manifest_exists(self):
         m = manifest()
-        self.assertEqual(len(m['models']), 39 + 12)  # with the counter's twelve
+        self.assertEqual(len(m['models']), 39 + 12 + 3)  # with the counter's twelve and the three customers
         for name, entry in m['models'].items():
             with self.subTest(model=name):
                 self.assertTrue(os.path.isfile(os.path.join(MODELS, entry['key'])))
@@ -257,6 +258,26 @@ class ContentTest(unittest.TestCase):
             self.assertEqual([l['foodEffect'] for l in taste['foodAffectanceLimits']],
                              ['None', 'Spicy', 'Sour', 'Salt', 'Warm', 'Burnt'], name)
 
+
+    def test_customer_rigs_carry_the_states_clips_pivots_and_handled_events(self):
+        import make_data
+        import maroki_customers
+        cache = os.path.join(BUILD, 'model-cache', 'sushi')
+        with open(os.path.join(REPO, 'games', 'sushi', 'customers', 'Character.cpp'), encoding='utf-8') as f:
+            code = f.read()
+        handled = set(re.findall(r'Register<CharacterAnimationEvents>\(\s*"(\w+)"', code))
+        for name in make_data.CUSTOMERS:
+            with self.subTest(customer=name):
+                entry = manifest()['models'][name]
+                self.assertEqual(set(entry['clips']), set(make_data.CUSTOMER_STATES))
+                self.assertTrue({'mouthPivot', 'foodPivot', 'platePivot', 'phoneFlashPivot'} <= set(entry['joints']))
+                found = sorted(glob.glob(os.path.join(cache, name + '-*.glb')), key=os.path.getmtime)
+                self.assertTrue(found, 'no cached glTF of ' + name)
+                events = json.loads(glb_json(found[-1])['scenes'][0]['extras']['pipkin_events'])
+                markers = {e['marker']: (clip, e['time']) for clip, es in events.items() for e in es}
+                self.assertEqual(set(markers), handled)
+                for marker, (clip, time) in markers.items():
+                    self.assertLess(time, maroki_customers.CLIPS[clip][0] * 0.95, marker)
 
 if __name__ == '__main__':
     if len(sys.argv) > 1 and not sys.argv[1].startswith('-'):

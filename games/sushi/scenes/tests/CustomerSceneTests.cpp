@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST_F(CustomerSceneTest, TheFirstCustomerWalksInSitsAndTheButtonSendsTheNextOne
     ASSERT_TRUE(FramesUntil([&] { return first->IsAtServing(); }, 20.0)) << ToString(first->characterBehavior->State());
     EXPECT_GT(glm::length(first->transform()->position() - startedAt), 1.0f) << "it walked to its seat";
     // It is seen: its body is drawn, in front of the view.
-    auto body = first->GetComponentInChildren<engine::MeshRenderer>();
+    auto body = first->GetComponentInChildren<engine::Renderer>();
     ASSERT_TRUE(body) << "the customer has a body to draw";
     auto cam = manager->gameObject()->GetComponentInChildren<engine::Camera>();
     ASSERT_TRUE(cam);
@@ -80,7 +81,8 @@ TEST_F(CustomerSceneTest, TheFirstCustomerWalksInSitsAndTheButtonSendsTheNextOne
     EXPECT_TRUE(first->IsLeavingRestaurant());
     EXPECT_TRUE(next->IsInRestaurant());
     // The leaver walks out and switches off; the newcomer reaches the counter.
-    ASSERT_TRUE(FramesUntil([&] { return !first->IsActive(); }, 20.0));
+    ASSERT_TRUE(FramesUntil([&] { return !first->IsActive(); }, 20.0))
+        << ToString(first->characterBehavior->State()) << " " << first->characterAnimator->CurrentState();
     ASSERT_TRUE(FramesUntil([&] { return next->IsAtServing(); }, 20.0));
 }
 

@@ -1,0 +1,167 @@
+# The restaurant's three customers: one rig, one mesh builder and one set of clips shared by all of
+# them, each customer a look (colours, build and a hat) over the same bones. The clips carry the
+# markers that become the events the customer's behaviour takes (markers go in the scene's extras,
+# "pipkin_events": clip -> [{time, marker}], which the model build reads). The pivots are joints the
+# code hangs things on: the mouth (a bite), the hand (the food picked up), the plate held in front
+# and the phone's flash above the head. Readable without Blender (RIGGED, CLIP_MARKERS); building
+# runs inside Blender.
+import json
+import math
+
+# name: (seconds, loops)
+CLIPS = {
+    "Idle_default_loop": (2.0, True), "Idle_poke_a": (0.75, False), "idle_break": (1.5, False),
+    "walk_loop": (0.75, True), "react_plate_enter": (1.0, False), "chewing_loop": (0.5, True),
+    "idle_to_walk": (0.5, False), "enter_greet_stop_to_idle": (1.25, False), "exit_restaurant_a": (1.0, False),
+    "walk_sit_down": (0.75, False), "put_plate_pile": (1.25, False),
+}
+# The events each clip sends, at seconds into it (before the clip's own transition starts).
+CLIP_MARKERS = {
+    "idle_to_walk": [(0.4, "IdleToWalkDone")],
+    "enter_greet_stop_to_idle": [(1.0, "EnterGreetingStopDone")],
+    "walk_sit_down": [(0.05, "CharacterSitDownStarted"), (0.6, "SitDownDone")],
+    "walk_loop": [(0.1, "StandUpDone")],
+    "exit_restaurant_a": [(0.8, "ExitDone")],
+}
+JOINTS = ["root", "body", "head", "armL", "armR", "legL", "legR", "mouthPivot", "foodPivot", "platePivot",
+          "phoneFlashPivot"]
+CUSTOMERS = ["Character_A", "Character_B", "Character_C"]
+RIGGED = {name: {"joints": JOINTS, "clips": dict(CLIPS)} for name in CUSTOMERS}
+
+# Each customer's look: body, face and hat colours, how round and tall it is, and its hat.
+LOOKS = {
+    "Character_A": {"body": "orange", "face": "cream", "cheek": "pink", "hat": "red", "kind": "bobble",
+                    "girth": 1.0, "tall": 1.0},
+    "Character_B": {"body": "teal", "face": "cream", "cheek": "pink", "hat": "yellow", "kind": "cap",
+                    "girth": 1.12, "tall": 0.94},
+    "Character_C": {"body": "purple", "face": "cream", "cheek": "pink", "hat": "green", "kind": "ears",
+                    "girth": 0.92, "tall": 1.06},
+}
+
+
+def _bones(girth, tall):
+    hip, neck, top = 0.5 * tall, 1.25 * tall, 1.95 * tall
+    sx = 0.5 * girth
+    return [("root", None, (0, 0, 0), (0, 0, 0.3)),
+            ("body", "root", (0, 0, hip), (0, 0, neck)),
+            ("head", "body", (0, 0, neck), (0, 0, top)),
+            ("armL", "body", (sx, 0, 1.05 * tall), (sx + 0.3, 0, 0.8 * tall)),
+            ("armR", "body", (-sx, 0, 1.05 * tall), (-sx - 0.3, 0, 0.8 * tall)),
+            ("legL", "root", (0.22, 0, hip), (0.22, 0, 0.05)),
+            ("legR", "root", (-0.22, 0, hip), (-0.22, 0, 0.05)),
+            ("mouthPivot", "head", (0, -0.5 * girth, 1.5 * tall), (0, -0.5 * girth, 1.6 * tall)),
+            ("foodPivot", "armR", (-sx - 0.32, -0.12, 0.78 * tall), (-sx - 0.32, -0.12, 0.88 * tall)),
+            ("platePivot", "root", (0, -0.75 * girth, 0.9 * tall), (0, -0.75 * girth, 1.0 * tall)),
+            ("phoneFlashPivot", "head", (0, -0.3, top + 0.1), (0, -0.3, top + 0.2))]
+
+
+def _paint(p, look):
+    g, t = look["girth"], look["tall"]
+    body, head = {"body": 1.0}, {"head": 1.0}
+    p.ball((0, 0, 0.85 * t), (0.55 * g, 0.48 * g, 0.5 * t), look["body"], 28, 16, weights=body)
+    p.ball((0, -0.3 * g, 0.82 * t), (0.34 * g, 0.22 * g, 0.32 * t), "cream", 24, 12, weights=body)
+    p.ball((0, 0, 1.55 * t), (0.5 * g, 0.46 * g, 0.42 * t), look["face"], 28, 16, weights=head)
+    for s, side in ((1, "L"), (-1, "R")):
+        p.ball((s * 0.18 * g, -0.41 * g, 1.6 * t), (0.07, 0.03, 0.09), "dark", 16, 10, weights=head)
+        p.ball((s * 0.18 * g + 0.02, -0.44 * g, 1.64 * t), (0.025, 0.01, 0.025), "white", 10, 6, weights=head)
+        p.ball((s * 0.3 * g, -0.38 * g, 1.47 * t), (0.07, 0.02, 0.045), look["cheek"], 14, 8, weights=head)
+        p.ball((s * (0.5 * g + 0.22), -0.02, 0.9 * t), (0.12, 0.12, 0.2), look["body"], 16, 10,
+               weights={"arm" + side: 1.0})
+        p.ball((s * 0.22, -0.06, 0.1), (0.15, 0.2, 0.1), "brown", 16, 10, weights={"leg" + side: 1.0})
+        p.ball((s * 0.22, 0, 0.3 * t), (0.12, 0.12, 0.2), look["body"], 14, 8, weights={"leg" + side: 1.0})
+    p.ball((0, -0.46 * g, 1.42 * t), (0.08, 0.02, 0.03), "red", 14, 8, weights=head)  # the smile
+    top = 1.55 * t + 0.42 * t
+    if look["kind"] == "bobble":
+        p.ball((0, 0, top - 0.08), (0.42 * g, 0.4 * g, 0.16), look["hat"], 24, 10, weights=head)
+        p.ball((0, 0, top + 0.12), (0.1, 0.1, 0.1), "white", 14, 8, weights=head)
+    elif look["kind"] == "cap":
+        p.ball((0, 0, top - 0.1), (0.44 * g, 0.42 * g, 0.15), look["hat"], 24, 10, weights=head)
+        p.ball((0, -0.38 * g, top - 0.16), (0.3 * g, 0.18, 0.03), look["hat"], 18, 8, weights=head)
+    else:
+        for s in (1, -1):
+            p.ball((s * 0.3 * g, 0, top - 0.02), (0.11, 0.06, 0.16), look["hat"], 14, 8, weights=head)
+
+
+def _motions(mb):
+    def sway(t, L, amount=1.0):
+        w = math.sin(2 * math.pi * t / L)
+        return {"body": [0, 0, 0, 0, 0, 2 * amount * w, 0.02 * w, 0.02 * w, -0.02 * w],
+                "head": [0, 0, 0, 3 * amount * math.sin(2 * math.pi * t / L + 1), 0, 0, 0, 0, 0]}
+
+    def walk(t, L):
+        w = math.sin(2 * math.pi * t / L)
+        bob = abs(math.sin(2 * math.pi * t / L))
+        return {"legL": [0, 0, 0.04 * max(0, w), 25 * w, 0, 0], "legR": [0, 0, 0.04 * max(0, -w), -25 * w, 0, 0],
+                "armL": [0, 0, 0, -20 * w, 0, 0], "armR": [0, 0, 0, 20 * w, 0, 0],
+                "body": [0, 0, 0.05 * bob, 0, 4 * w, 0], "head": [0, 0, 0, 0, -2 * w, 0]}
+
+    def poke(t, L):
+        k = math.sin(math.pi * t / L)
+        return mb.pose_sum({"body": [0, 0, 0.12 * k, 0, 0, 0, 0.06 * k, 0.06 * k, -0.08 * k],
+                            "head": [0, 0, 0, -12 * k, 0, 8 * k]}, {"armL": [0, 0, 0, 0, 60 * k, 0],
+                                                                     "armR": [0, 0, 0, 0, -60 * k, 0]})
+
+    def look_around(t, L):
+        e = mb.env(t, L, 0.3)
+        return {"head": [0, 0, 0, 0, 0, 30 * e * math.sin(2 * math.pi * t / L)], "body": [0, 0, 0, 0, 0, 5 * e]}
+
+    def react(t, L):
+        e = mb.env(t, L, 0.25)
+        return {"body": [0, -0.08 * e, 0.05 * e, 12 * e, 0, 0], "head": [0, 0, 0, -8 * e, 0, 0],
+                "armL": [0, 0, 0, 0, 100 * e, 0], "armR": [0, 0, 0, 0, -100 * e, 0]}
+
+    def chew(t, L):
+        w = math.sin(2 * math.pi * t / L)
+        return {"head": [0, 0, 0.02 * w, 5 * w, 0, 0, 0.03 * w, 0, -0.03 * w], "body": [0, 0, 0, 0, 0, 0, 0, 0, 0]}
+
+    def idle_to_walk(t, L):
+        k = mb.smooth(t / L)
+        return {"body": [0, 0, 0, 6 * k, 0, 0], "legL": [0, 0, 0, 15 * k, 0, 0], "legR": [0, 0, 0, -10 * k, 0, 0]}
+
+    def wave(t, L):
+        e = mb.env(t, L, 0.25)
+        w = math.sin(4 * math.pi * t / L)
+        return {"armR": [0, 0, 0, 0, -130 * e + 25 * w * e, 0], "head": [0, 0, 0, 0, 8 * e, 0],
+                "body": [0, 0, 0.03 * e, 0, 0, 0]}
+
+    def sit(t, L):
+        k = mb.smooth(t / L)
+        s = math.sin(math.pi * min(1.0, t / L))
+        return {"body": [0, 0, -0.12 * k, 0, 0, 0, 0.05 * s, 0.05 * s, -0.06 * s],
+                "legL": [0, 0, 0, 60 * k, 0, 0], "legR": [0, 0, 0, 60 * k, 0, 0]}
+
+    def put_plate(t, L):
+        e = mb.env(t, L, 0.3)
+        return {"body": [0, -0.05 * e, 0, 10 * e, 0, 0], "armL": [0, 0, 0, 70 * e, 0, 0],
+                "armR": [0, 0, 0, 70 * e, 0, 0], "head": [0, 0, 0, 0, 0, 15 * e]}
+
+    return {"Idle_default_loop": sway, "Idle_poke_a": poke, "idle_break": look_around, "walk_loop": walk,
+            "react_plate_enter": react, "chewing_loop": chew, "idle_to_walk": idle_to_walk,
+            "enter_greet_stop_to_idle": wave, "exit_restaurant_a": wave, "walk_sit_down": sit,
+            "put_plate_pile": put_plate}
+
+
+def build(name, out_path):
+    import bpy
+    import maroki_blender as mb
+    import maroki_props
+    mb.start_scene()
+    look = LOOKS[name]
+    model = mb.Model(("Default",))
+    p = maroki_props._Painter(mb, model, {})
+    _paint(p, look)
+    bones = _bones(look["girth"], look["tall"])
+    assert [b[0] for b in bones] == JOINTS, name
+    obj = model.to_object(name)
+    rig = mb.build_rig(name + "Rig", bones)
+    mb.skin(model, obj, rig, bones)
+    motions = _motions(mb)
+    mb.key_clips(rig, bones, {clip: (seconds, motions[clip]) for clip, (seconds, _) in CLIPS.items()})
+    bpy.context.scene["pipkin_events"] = json.dumps(
+        {clip: [{"time": min(t, CLIPS[clip][0]), "marker": m} for t, m in CLIP_MARKERS.get(clip, [])]
+         for clip in CLIPS})
+    bpy.ops.export_scene.gltf(filepath=out_path, export_format="GLB", export_extras=True, export_animations=True,
+                              export_nla_strips=True, export_skins=True, export_yup=True, export_force_sampling=True,
+                              export_frame_step=mb.KEY_STEP, export_optimize_animation_size=True,
+                              export_colors=True, export_texcoords=True, export_normals=True,
+                              export_materials="EXPORT")
