@@ -14,7 +14,7 @@
 //                               median of 600
 #include "engine/testing/LinkedLibraries.h"
 
-#include "BenchFigures.h"
+#include "SushiBench.h"
 
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/interface/Radio.h"
@@ -52,15 +52,8 @@ int Fail(const char* what) {
     return 1;
 }
 
-StationManager* Manager() {
-    auto game = Game::Instance();
-    return game ? game->stationManager : nullptr;
-}
-
-bool Resting() {
-    auto* m = Manager();
-    return m && m->station() && m->station()->stationStarted() && !m->IsTransitioning();
-}
+using bench::sushi::Manager;
+using bench::sushi::Resting;
 
 bool FramesUntil(const std::function<bool()>& done, int most) {
     for (int i = 0; i < most; ++i) {
@@ -100,15 +93,9 @@ void BackToTheLoader() {
 
 int main() {
     PipkinRegisterLinkedLibraries();
-    const auto home = std::filesystem::temp_directory_path() / "bench_sushi";
-    if (!bench::StartHeadless("bench_sushi", home, PIPKIN_BENCH_PACKAGE_DIR)) return 1;
-    g_timer.Install();
-    engine::Input::ResetForTesting();
-    engine::Input::Install();
-    RegisterSushiScenes();
     // (kept to the end: the bundles stay loaded while their requests live)
-    const bench::GameBundles bundles = bench::LoadGameBundles("bench_sushi", "Maroki", "maroki", [] { Frame(); });
-    if (!bundles.Loaded()) return 1;
+    const auto bundles = bench::sushi::Start("bench_sushi", g_timer, [] { Frame(); });
+    if (!bundles) return 1;
 
     // --- restaurant_load_ms ---
     std::vector<double> loads;

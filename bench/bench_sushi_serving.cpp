@@ -17,7 +17,7 @@
 //                               keep their pace); median of every frame of the rounds
 #include "engine/testing/LinkedLibraries.h"
 
-#include "BenchFigures.h"
+#include "SushiBench.h"
 
 #include "games/sushi/counter/ConveyorBelt.h"
 #include "games/sushi/counter/Meal.h"
@@ -58,26 +58,13 @@ T* FindMaster() {
     return nullptr;
 }
 
-StationManager* Manager() {
-    auto game = Game::Instance();
-    return game ? game->stationManager : nullptr;
-}
-
-bool Resting() {
-    auto* m = Manager();
-    return m && m->station() && m->station()->stationStarted() && !m->IsTransitioning();
-}
+using bench::sushi::Manager;
+using bench::sushi::Resting;
 
 } // namespace
 
 int main() {
     PipkinRegisterLinkedLibraries();
-    const auto home = std::filesystem::temp_directory_path() / "bench_sushi_serving";
-    if (!bench::StartHeadless("bench_sushi_serving", home, PIPKIN_BENCH_PACKAGE_DIR)) return 1;
-    g_timer.Install();
-    engine::Input::ResetForTesting();
-    engine::Input::Install();
-    RegisterSushiScenes();
     std::vector<double> frames;
     bool measuring = false;
     auto frame = [&] {
@@ -92,9 +79,8 @@ int main() {
         }
         return done();
     };
-    const bench::GameBundles bundles =
-        bench::LoadGameBundles("bench_sushi_serving", "Maroki", "maroki", [&] { frame(); });
-    if (!bundles.Loaded()) return 1;
+    const auto bundles = bench::sushi::Start("bench_sushi_serving", g_timer, [&] { frame(); });
+    if (!bundles) return 1;
     engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
     if (!until(Resting, 600)) return Fail("the restaurant does not come to rest");
     StationManager& manager = *Manager();

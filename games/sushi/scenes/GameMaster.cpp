@@ -1,6 +1,7 @@
 // The root's times, preferences and back key; the controller's way out.
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/kit/DeviceFilterObjects.h"
+#include "games/sushi/scenes/ContentSounds.h"
 
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/interface/AudioControllers.h"
@@ -213,14 +214,6 @@ engine::Routine GameController::ExitProcess() {
 
 namespace {
 
-template <class T>
-engine::Ref<T> ContentAsset(std::string_view scopedPath) {
-    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(scopedPath));
-    if (!reference) return nullptr;
-    auto request = VumoCore::Resources::ResourceReferenceLoader::Load<T>(reference);
-    return request ? request->template assetAs<T>() : nullptr;
-}
-
 // A sound set's authored text from the content; empty (logged) when the set is not there.
 std::string SetText(const char* path) {
     auto hub = ContentAsset<AudioHub>(path);
@@ -248,9 +241,7 @@ std::shared_ptr<engine::AudioMixerGroup> Group(const engine::Ref<engine::AudioMi
 } // namespace
 
 GameSounds LoadGameSounds() {
-    const GamesKit::Zuduze::ClipLookup clips = [](std::string_view key) {
-        return ContentAsset<engine::AudioClip>(key);
-    };
+    const GamesKit::Zuduze::ClipLookup clips = ContentClips();
     const MarkerLookup markers = [](std::string_view key) { return ContentAsset<AudioMarkerData>(key); };
     GameSounds sounds;
     if (auto text = SetText("AudioHubRestaurant.asset"); !text.empty())

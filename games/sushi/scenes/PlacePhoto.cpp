@@ -8,6 +8,7 @@
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/interface/MusicPlayer.h"
 #include "games/sushi/photo/PhotoCapture.h"
+#include "games/sushi/scenes/ContentSounds.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
@@ -48,23 +49,7 @@ using GamesKit::SceneBuilding::Child;
 constexpr int kBackdropLayer = 29;
 
 // One of the photo's sounds the art makes (Audio/Buttons/<name>.wav); none, logged, without it.
-Ref<SAEffect> PhotoSound(const char* name) {
-    const std::string key = std::string("Audio/Buttons/") + name + ".wav";
-    const GamesKit::Zuduze::ClipLookup clips = [](std::string_view path) -> Ref<engine::AudioClip> {
-        auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(path));
-        if (!reference) return nullptr;
-        auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference);
-        return request ? request->template assetAs<engine::AudioClip>() : nullptr;
-    };
-    if (!clips(key)) {
-        engine::Debug::LogWarning("[Photo] No \"" + key + "\" in the content; that sound is silent");
-        return nullptr;
-    }
-    nlohmann::json entry = {{"kind", "effect"}, {"clips", nlohmann::json::array({key})}, {"baseVolume", 0.8}};
-    auto set = GamesKit::Zuduze::ReadSoundSet(entry, clips, name);
-    auto typed = set ? std::dynamic_pointer_cast<SAEffect>(set.shared()) : nullptr;
-    return typed ? Ref<SAEffect>(typed) : nullptr;
-}
+Ref<SAEffect> PhotoSound(const char* name) { return ButtonSound<SAEffect>(name, "Photo"); }
 
 // A warm backdrop: a soft vertical blend between two colours with round dots.
 Ref<engine::Texture> MakeBackdrop(engine::Color32 top, engine::Color32 bottom, engine::Color32 dot) {

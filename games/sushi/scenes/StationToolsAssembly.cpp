@@ -4,6 +4,7 @@
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/scenes/ContentSounds.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
@@ -94,29 +95,7 @@ ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShapeMach
 // logged, when the content does not hold it.
 template <class T>
 Ref<T> ToolButtonSound(const char* name) {
-    const std::string key = std::string("Audio/Buttons/") + name + ".wav";
-    const GamesKit::Zuduze::ClipLookup clips = [](std::string_view path) -> Ref<engine::AudioClip> {
-        auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(path));
-        if (!reference) return nullptr;
-        auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference);
-        return request ? request->template assetAs<engine::AudioClip>() : nullptr;
-    };
-    if (!clips(key)) {
-        engine::Debug::LogWarning("[StationTools] No \"" + key + "\" in the content; that button is silent");
-        return nullptr;
-    }
-    nlohmann::json entry = nlohmann::json::object();
-    entry["kind"] = std::is_same_v<T, SALoop> ? "loop" : "effect";
-    entry["clips"] = nlohmann::json::array();
-    entry["clips"].push_back(key);
-    entry["baseVolume"] = 0.8;
-    if constexpr (std::is_same_v<T, SALoop>) {
-        entry["loopFallIn"] = 0.05;
-        entry["loopFallOff"] = 0.25;
-    }
-    auto set = GamesKit::Zuduze::ReadSoundSet(entry, clips, name);
-    auto typed = set ? std::dynamic_pointer_cast<T>(set.shared()) : nullptr;
-    return typed ? Ref<T>(typed) : nullptr;
+    return ButtonSound<T>(name, "StationTools");
 }
 
 // The bench's select-station buttons sound as a finger or a food comes on them (a pop with a

@@ -32,14 +32,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenContent());
     }
     void Open(StationType start) {
-        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
-        engine::Object::FindObjectOfType<StationManager>()->startingStation = start;
-        Frames(3);
-        ASSERT_TRUE(Game::Instance() && Game::Instance()->stationManager);
-        game = Game::Instance().get();
-        manager = game->stationManager;
-        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
-        ASSERT_TRUE(FramesUntil([] { return !FadeQuad::Instance()->IsDrawing(); }, 5.0));
+        ASSERT_NO_FATAL_FAILURE(OpenAt(start));
         photo = game->photoCaptureController.Lock();
         gui = sushi_testing::FindMaster<GUIManager>();
         ASSERT_TRUE(photo && gui);

@@ -39,13 +39,7 @@ protected:
     void SetUp() override {
         PrepareRestaurant();
         ASSERT_NO_FATAL_FAILURE(OpenContent());
-        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
-        engine::Object::FindObjectOfType<StationManager>()->startingStation = StationType::FoodPreparation;
-        Frames(3);
-        ASSERT_TRUE(Game::Instance() && Game::Instance()->stationManager);
-        auto* manager = Game::Instance()->stationManager;
-        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
-        ASSERT_TRUE(FramesUntil([] { return !FadeQuad::Instance()->IsDrawing(); }, 5.0)) << "the arrival's cover";
+        ASSERT_NO_FATAL_FAILURE(OpenAt(StationType::FoodPreparation));
         for (const auto& m : Root::MasterBehaviours())
             if (auto* r = dynamic_cast<RadioGUI*>(m.get())) radio = r;
         ASSERT_TRUE(radio && radio->touchCollider && radio->wheelSideTransform && radio->wheelFrontTransform &&

@@ -9,6 +9,7 @@
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/scenes/StationToolsAssembly.h"
 #include "games/sushi/scenes/tests/RestaurantFingers.h"
+#include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/ToolGUI.h"
 
@@ -69,6 +70,18 @@ protected:
         ASSERT_TRUE(game && game->stationManager);
         manager = game->stationManager;
         ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
+    }
+    // The restaurant scene loaded to start at `start`, resting there once its arrival's cover has
+    // gone: `game` and `manager` set.
+    void OpenAt(StationType start) {
+        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
+        engine::Object::FindObjectOfType<StationManager>()->startingStation = start;
+        Frames(3);
+        game = Game::Instance().get();
+        ASSERT_TRUE(game && game->stationManager);
+        manager = game->stationManager;
+        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
+        ASSERT_TRUE(FramesUntil([] { return !FadeQuad::Instance()->IsDrawing(); }, 5.0)) << "the arrival's cover";
     }
     // The tool button of a station's own tool, or none.
     static ToolGUI* ButtonOf(StationType station) {

@@ -51,13 +51,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenContent());
     }
     void Open(StationType start) {
-        engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
-        engine::Object::FindObjectOfType<StationManager>()->startingStation = start;
-        Frames(3);
-        ASSERT_TRUE(Game::Instance() && Game::Instance()->stationManager);
-        manager = Game::Instance()->stationManager;
-        ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
-        ASSERT_TRUE(FramesUntil([] { return !FadeQuad::Instance()->IsDrawing(); }, 5.0)) << "the arrival's cover";
+        ASSERT_NO_FATAL_FAILURE(OpenAt(start));
         foods = FoodManager::Instance();
         gui = sushi_testing::FindMaster<GUIManager>();
         trayButton = sushi_testing::FindMaster<TrayButton>();
