@@ -542,21 +542,28 @@ def customer_controller():
         return {'to': to, 'hasExitTime': True, 'exitTime': exit_time, 'duration': duration, 'fixedDuration': True,
                 'conditions': []}
     transitions = {
-        'Idle_default_loop': [on('idle_break', ('idleBreakTrigger', 'If', 0)),
+        # The reset to idle is taken here too: from any state it does not lead back to the state it
+        # is in, and left set it would pull the next walk back to idle.
+        'Idle_default_loop': [on('Idle_default_loop', ('resetToIdleTrigger', 'If', 0), duration=0),
+                              on('idle_break', ('idleBreakTrigger', 'If', 0)),
                               on('Idle_poke_a', ('idlePokeTrigger', 'If', 0)),
                               on('react_plate_enter', ('plateEnterTrigger', 'If', 0)),
                               on('idle_to_walk', ('idleToWalkTrigger', 'If', 0)),
                               on('chewing_loop', ('isFoodOnPlate', 'If', 0), ('isLeaving', 'IfNot', 0)),
                               on('put_plate_pile', ('isPlateAtStation', 'If', 0), ('isFoodOnPlate', 'IfNot', 0),
                                  ('isSkippingPuttingAwayPlate', 'IfNot', 0)),
-                              on('walk_loop', ('standUpTrigger', 'If', 0))],
+                              on('walk_loop', ('standUpTrigger', 'If', 0)),
+                              # Walking in from the door: the walk shows from the first step.
+                              on('walk_loop', ('isWalking', 'If', 0))],
         'Idle_poke_a': [after('Idle_default_loop')],
         'idle_break': [after('Idle_default_loop')],
         'react_plate_enter': [on('Idle_default_loop', ('plateEnterCancelTrigger', 'If', 0)),
                               after('Idle_default_loop')],
         'chewing_loop': [on('Idle_default_loop', ('chewingFinnishedTrigger', 'If', 0))],
         'idle_to_walk': [after('walk_loop')],
-        'walk_loop': [on('enter_greet_stop_to_idle', ('enterGreetStopTrigger', 'If', 0)),
+        # A walk forced while the walk already plays is taken here, so it does not linger.
+        'walk_loop': [on('walk_loop', ('forceWalkTrigger', 'If', 0), duration=0.1),
+                      on('enter_greet_stop_to_idle', ('enterGreetStopTrigger', 'If', 0)),
                       on('walk_sit_down', ('sitDownTrigger', 'If', 0)),
                       on('exit_restaurant_a', ('exitTrigger', 'If', 0))],
         'enter_greet_stop_to_idle': [after('Idle_default_loop')],

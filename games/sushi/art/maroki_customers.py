@@ -21,10 +21,17 @@ CLIP_MARKERS = {
     "enter_greet_stop_to_idle": [(1.0, "EnterGreetingStopDone")],
     "walk_sit_down": [(0.05, "CharacterSitDownStarted"), (0.6, "SitDownDone")],
     "walk_loop": [(0.1, "StandUpDone")],
+    # The arriving plate is photographed: the phone lights up in the hand and flashes.
+    "react_plate_enter": [(0.5, "CameraFlash:0")],
     "exit_restaurant_a": [(0.8, "ExitDone")],
 }
 JOINTS = ["root", "body", "head", "armL", "armR", "legL", "legR", "mouthPivot", "foodPivot", "platePivot",
-          "phoneFlashPivot"]
+          "phoneFlashPivot", "earSmokePivotL", "earSmokePivotR", "sweatPivot", "pocketPivot", "watchPivot",
+          "phonePivot", "phoneHaloLocator"]
+# What the customer carries, each a model of its own hung on a joint: the chopsticks (in the hand
+# at foodPivot, and a second pair in the breast pocket), the watch, the phone and its halo (lit by
+# phoneHaloLocator's x scale, which the clips key: 0 dark).
+PROP_MODELS = ["CustomerChopsticks", "CustomerWatch", "CustomerPhone", "CustomerPhoneHalo"]
 CUSTOMERS = ["Character_A", "Character_B", "Character_C"]
 RIGGED = {name: {"joints": JOINTS, "clips": dict(CLIPS)} for name in CUSTOMERS}
 
@@ -52,7 +59,14 @@ def _bones(girth, tall):
             ("mouthPivot", "head", (0, -0.5 * girth, 1.5 * tall), (0, -0.5 * girth, 1.6 * tall)),
             ("foodPivot", "armR", (-sx - 0.32, -0.12, 0.78 * tall), (-sx - 0.32, -0.12, 0.88 * tall)),
             ("platePivot", "root", (0, -0.75 * girth, 0.9 * tall), (0, -0.75 * girth, 1.0 * tall)),
-            ("phoneFlashPivot", "head", (0, -0.3, top + 0.1), (0, -0.3, top + 0.2))]
+            ("phoneFlashPivot", "head", (0, -0.3, top + 0.1), (0, -0.3, top + 0.2)),
+            ("earSmokePivotL", "head", (0.5 * girth, 0, 1.62 * tall), (0.5 * girth, 0, 1.72 * tall)),
+            ("earSmokePivotR", "head", (-0.5 * girth, 0, 1.62 * tall), (-0.5 * girth, 0, 1.72 * tall)),
+            ("sweatPivot", "head", (0.25 * girth, -0.38 * girth, 1.8 * tall), (0.25 * girth, -0.38 * girth, 1.9 * tall)),
+            ("pocketPivot", "body", (0.22 * girth, -0.5 * girth, 1.0 * tall), (0.22 * girth, -0.5 * girth, 1.1 * tall)),
+            ("watchPivot", "armR", (-sx - 0.22, -0.02, 0.84 * tall), (-sx - 0.22, -0.02, 0.94 * tall)),
+            ("phonePivot", "armL", (sx + 0.32, -0.14, 0.8 * tall), (sx + 0.32, -0.14, 0.9 * tall)),
+            ("phoneHaloLocator", "phonePivot", (sx + 0.32, -0.16, 0.8 * tall), (sx + 0.32, -0.16, 0.9 * tall))]
 
 
 def _paint(p, look):
@@ -130,15 +144,58 @@ def _motions(mb):
         return {"body": [0, 0, -0.12 * k, 0, 0, 0, 0.05 * s, 0.05 * s, -0.06 * s],
                 "legL": [0, 0, 0, 60 * k, 0, 0], "legR": [0, 0, 0, 60 * k, 0, 0]}
 
+    def react_and_photo(t, L):
+        # The plate reaction, and the phone's halo lit for the photo in the middle of it.
+        pose = react(t, L)
+        lit = max(0.0, math.sin(math.pi * min(1.0, max(0.0, (t - 0.3) / 0.45))))
+        pose["phoneHaloLocator"] = [0, 0, 0, 0, 0, 0, lit - 1, 0, 0]
+        return pose
+
     def put_plate(t, L):
         e = mb.env(t, L, 0.3)
         return {"body": [0, -0.05 * e, 0, 10 * e, 0, 0], "armL": [0, 0, 0, 70 * e, 0, 0],
                 "armR": [0, 0, 0, 70 * e, 0, 0], "head": [0, 0, 0, 0, 0, 15 * e]}
 
     return {"Idle_default_loop": sway, "Idle_poke_a": poke, "idle_break": look_around, "walk_loop": walk,
-            "react_plate_enter": react, "chewing_loop": chew, "idle_to_walk": idle_to_walk,
+            "react_plate_enter": react_and_photo, "chewing_loop": chew, "idle_to_walk": idle_to_walk,
             "enter_greet_stop_to_idle": wave, "exit_restaurant_a": wave, "walk_sit_down": sit,
             "put_plate_pile": put_plate}
+
+
+def _dark_halo(motion):
+    """The phone's halo stays dark (locator x scale 0) unless the clip lights it."""
+    def keyed(t, L):
+        pose = dict(motion(t, L))
+        pose.setdefault("phoneHaloLocator", [0, 0, 0, 0, 0, 0, -1, 0, 0])
+        return pose
+    return keyed
+
+
+def chopsticks(p):
+    # Two thin wooden sticks pointing ahead, their tips a little closer.
+    for s in (1, -1):
+        p.box((0.025, 0.42, 0.025), (s * 0.022, -0.18, 0), "wood", bevel=0.008)
+
+
+def watch(p):
+    # A dark band round the wrist with a round yellow face.
+    p.disc((0, 0, 0), 0.1, 0.06, "dark", 24)
+    p.disc((0, -0.08, 0), 0.055, 0.025, "yellow", 24, axis="Y")
+
+
+def phone(p):
+    # A small rounded phone with a cream screen facing the customer.
+    p.box((0.16, 0.03, 0.26), (0, 0, 0), "blue", bevel=0.03)
+    p.box((0.13, 0.01, 0.2), (0, 0.017, 0.01), "cream", bevel=0.01)
+
+
+def phone_halo(p):
+    # A soft yellow glow round the phone, shown while it lights up.
+    p.disc((0, -0.03, 0), 0.24, 0.01, "yellow", 32, axis="Y", bevel=False)
+
+
+BUILDERS = {"CustomerChopsticks": chopsticks, "CustomerWatch": watch, "CustomerPhone": phone,
+            "CustomerPhoneHalo": phone_halo}
 
 
 def build(name, out_path):
@@ -155,7 +212,7 @@ def build(name, out_path):
     obj = model.to_object(name)
     rig = mb.build_rig(name + "Rig", bones)
     mb.skin(model, obj, rig, bones)
-    motions = _motions(mb)
+    motions = {clip: _dark_halo(f) for clip, f in _motions(mb).items()}
     mb.key_clips(rig, bones, {clip: (seconds, motions[clip]) for clip, (seconds, _) in CLIPS.items()})
     bpy.context.scene["pipkin_events"] = json.dumps(
         {clip: [{"time": min(t, CLIPS[clip][0]), "marker": m} for t, m in CLIP_MARKERS.get(clip, [])]

@@ -577,3 +577,6 @@ import maroki_customers  # noqa: E402
 
 RIGGED.update(maroki_customers.RIGGED)
 ALL_MODELS += list(maroki_customers.RIGGED)
+PROP_MODELS += maroki_customers.PROP_MODELS
+BUILDERS.update(maroki_customers.BUILDERS)
+ALL_MODELS += maroki_customers.PROP_MODELS

@@ -7,9 +7,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,6 +249,136 @@ void CharacterAnimator::AttachAnimator(const engine::Ref<engine::Animator>& a) {
     animator = a;
     if (a) a->AddStateBehaviour("put_plate_pile", std::make_shared<CharacterPutPlateOnPile>(character));
     if (a) a->AddStateBehaviour("chewing_loop", std::make_shared<CharacterTakeBite>(character));
+}
+
+// [SECTION] Reactions' effects and the chopsticks ---------------------------------------------------
+
+namespace {
+// Hangs a system on a pivot, placed on it.
+void ParentAndReset(const engine::Ref<engine::ParticleSystem>& system, const engine::Ref<engine::Transform>& pivot) {
+    auto t = system ? system->transform() : nullptr;
+    if (!t || !pivot) return;
+    t->SetParent(pivot, false);
+    t->SetLocalPosition(engine::Vector3(0.0f));
+    t->SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+}
+} // namespace
+
+void CharacterAnimator::LateSetup() {
+    if (!phoneFlashPivot || !GetCustomerWorld().particleSystem) return;
+    _phoneFlashSystem = GetCustomerWorld().particleSystem(EffectType::PhoneFlash);
+    ParentAndReset(_phoneFlashSystem, phoneFlashPivot);
+}
+
+void CharacterAnimator::PlayOnPivots(EffectType type, const std::vector<engine::Ref<engine::Transform>>& pivots) {
+    const auto& take = GetCustomerWorld().particleSystem;
+    for (const auto& pivot : pivots) {
+        auto system = take ? take(type) : nullptr;
+        if (!system || !pivot) continue;
+        ParentAndReset(system, pivot);
+        system->Play();
+    }
+}
+
+void CharacterAnimator::StartEarSmoke() {
+    if (earSmokePivots.empty()) {
+        engine::Debug::Log("Should start ear smoke but no earsmoke pivots pressent.");
+        return;
+    }
+    PlayOnPivots(EffectType::CharacterEarSmoke, earSmokePivots);
+}
+
+void CharacterAnimator::StartSweating() {
+    if (sweatPivots.empty()) {
+        engine::Debug::Log("Should start ear smoke but no sweat pivots pressent.");
+        return;
+    }
+    PlayOnPivots(EffectType::CharacterSweat, sweatPivots);
+}
+
+void CharacterAnimator::CameraFlash(CharacterCFlashDirection direction) {
+    if (!_phoneFlashSystem || !phoneFlashPivot) return;
+    ParentAndReset(_phoneFlashSystem, phoneFlashPivot);
+    if (direction == CharacterCFlashDirection::forward) {
+        _phoneFlashSystem->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.0f, -0.065f));
+        _phoneFlashSystem->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    }
+    _phoneFlashSystem->Play();
+}
+
+void CharacterAnimator::RattleChopstickHolder() {
+    if (GetCustomerWorld().rattleChopSticks) GetCustomerWorld().rattleChopSticks();
+    if (character && character->characterRenderer) character->characterRenderer->SetChopSticksRenderer(true);
+}
+
+void CharacterAnimator::PickingUpChopsticksFromPocket() {
+    if (!character || !character->characterRenderer) return;
+    character->characterRenderer->SetBreastpocketChopSticksRenderer(false);
+    character->characterRenderer->SetChopSticksRenderer(true);
+}
+
+void CharacterAnimator::PutingDownChopstickInPocket() {
+    if (!character || !character->characterRenderer) return;
+    character->characterRenderer->SetChopSticksRenderer(false);
+    character->characterRenderer->SetBreastpocketChopSticksRenderer(true);
+}
+
+// [SECTION] Renderer ------------------------------------------------------------------------------
+
+namespace {
+void ShowRenderers(const std::vector<engine::Ref<engine::Renderer>>& renderers, bool enabled) {
+    for (const auto& r : renderers) {
+        if (!r) continue;
+        r->SetEnabled(enabled);
+        if (auto go = r->gameObject()) go->SetActive(enabled);
+    }
+}
+} // namespace
+
+void CharacterRenderer::SetChopSticksRenderer(bool enabled) {
+    if (enabled == _chopstickActive) return;
+    ShowRenderers(chopsticksRenderer, enabled);
+    _chopstickActive = enabled;
+}
+
+void CharacterRenderer::SetBreastpocketChopSticksRenderer(bool enabled) {
+    if (enabled == _breastpocketChopstickActive) return;
+    ShowRenderers(breastpocketChopsticksRenderers, enabled);
+    _breastpocketChopstickActive = enabled;
+}
+
+void CharacterRenderer::Setup() {
+    SetChopSticksRenderer(false);
+    if (watchPivot && watchTemplate && !_watch) {
+        _watch = engine::Object::Instantiate(watchTemplate);
+        if (auto t = _watch ? _watch->transform() : nullptr) {
+            t->SetParent(watchPivot, false);
+            t->SetLocalPosition(watchOffset);
+            t->SetLocalRotation(engine::Quat::Euler(watchRotation.x, watchRotation.y, watchRotation.z));
+            t->SetLocalScale(watchScale);
+            _watch->SetActive(true);
+        }
+    }
+}
+
+void CharacterRenderer::LateTick() {
+    if (!phoneHalo || !phoneHaloLocator) return;
+    float lit = phoneHaloLocator->localScale().x;
+    // A locator keyed at 0 reads a hair above it once its clip is sampled: that is dark too.
+    if (!std::isfinite(lit) || lit < 1e-3f) lit = 0.0f;
+    _phoneHaloTint = lit;
+    engine::MaterialPropertyBlock block;
+    phoneHalo->GetPropertyBlock(block);
+    block.SetFloat("_Tint", lit);
+    phoneHalo->SetPropertyBlock(block);
+    // The halo shows only while lit.
+    phoneHalo->SetEnabled(lit > 0.0f);
+    if (lit > 0.0f && !_didPlayPhoneSound) {
+        if (character && character->characterAudio) character->characterAudio->PlayEffect("phoneFX");
+        _didPlayPhoneSound = true;
+    } else if (lit <= 0.0f) {
+        _didPlayPhoneSound = false;
+    }
 }
 
 void CharacterTakeBite::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
@@ -530,7 +664,10 @@ void CharacterBehavior::Step(float dt) {
             if (anim->CurrentState().empty()) EnterGreetingStopDone();
             // An animator left standing in its idle (the customer came in switched off) plays no
             // greeting either: the wait ends here too.
-            else if (anim->IsNormalIdeling()) EnterGreetingStopDone();
+            else if (anim->IsNormalIdeling()) {
+                anim->ResetTrigger("enterGreetStopTrigger");
+                EnterGreetingStopDone();
+            }
         }
         break;
     case CharacterSate::WaitingAtFridge:
@@ -551,6 +688,7 @@ void CharacterBehavior::Step(float dt) {
         if (loco->IsWalkCompleted()) SitDownAtStation();
         break;
     case CharacterSate::WaitingForFood: {
+        if (character->characterRenderer) character->characterRenderer->SetChopSticksRenderer(false);
         CustomerMeal* meal = world.servingMeal ? world.servingMeal() : nullptr;
         if (_shouldLeaveResaurant && anim->IsIdeling()) {
             _shouldLeaveResaurant = false;
@@ -661,7 +799,16 @@ void CharacterBehavior::Eat(CustomerMeal& meal) {
     auto* anim = Anim();
     anim->SetBool("isPlateAtStation", true);
     if (meal.GetFoodCount() < 1) {
+        if (_meal == &meal) return; // already on its way to the pile
         engine::Debug::LogWarning("Reacting to eating an empty plate! This should not happen!");
+        // An empty plate does not stay on the counter: the customer puts it on the pile as it does
+        // an eaten one (the animator goes there with a plate at the station and no food on it).
+        _meal = &meal;
+        anim->SetBool("isFoodOnPlate", false);
+        if (anim->CurrentState().empty()) {
+            PlatePickUpGrab();
+            PlatePickUpDrop();
+        }
         return;
     }
     _meal = &meal;
@@ -677,13 +824,14 @@ void CharacterBehavior::Eat(CustomerMeal& meal) {
         GetCustomerWorld().registerReaction(CharacterFoodNormalReaction::None, CharacterFoodPhysicallReaction::None,
                                             reaction);
     anim->SetBool("isFoodOnPlate", true);
+    anim->PickingUpChopsticksFromPocket();
     const float h = GetCustomerWorld().pileHeight ? GetCustomerWorld().pileHeight() : 0.0f;
     anim->SetFloat("plateHeightBlend", std::clamp(std::isfinite(h) ? h : 0.0f, 0.0f, 1.0f));
     anim->SetBool("isSkippingReaction", false);
 }
 
 void CharacterBehavior::TakeBite() {
-    if (GetCustomerWorld().rattleChopSticks) GetCustomerWorld().rattleChopSticks();
+    if (auto* a = Anim()) a->RattleChopstickHolder();
     PickUpFoodStarted();
     PickUpFoodFromPlate();
     HidePickedUpFood();
@@ -750,6 +898,11 @@ void CharacterBehavior::DoFoodReaction() {
             a->PlayVoice(std::string("bite") + ToString(_foodReactions.normalReaction));
         if (_foodReactions.physicalReaction == CharacterFoodPhysicallReaction::Spicy) a->PlayEffect("spicy");
     }
+    // Too hot: the ears smoke and the sweat drops come.
+    if (_foodReactions.physicalReaction == CharacterFoodPhysicallReaction::Spicy) {
+        Anim()->StartEarSmoke();
+        Anim()->StartSweating();
+    }
     if (GetCustomerWorld().registerReaction)
         GetCustomerWorld().registerReaction(_foodReactions.normalReaction, _foodReactions.physicalReaction,
                                             CharacterPlateReaction::None);
@@ -795,6 +948,7 @@ void CharacterBehavior::StopEating() {
     _foodOnPlate = false;
     Anim()->SetBool("isFoodOnPlate", false);
     Anim()->SetBool("isPlateAtStation", false);
+    Anim()->PutingDownChopstickInPocket();
 }
 
 void CharacterBehavior::LeaveRestaurant() {
@@ -889,6 +1043,7 @@ void Character::EnsureParts() {
     InitSubComponent(characterLocoMotion);
     InitSubComponent(characterBehavior);
     InitSubComponent(characterAudio);
+    InitSubComponent(characterRenderer);
 }
 
 void Character::Init() { EnsureParts(); }
@@ -1041,6 +1196,12 @@ const bool kCharacterClipEvents =
                                                                         &CharacterAnimationEvents::StandUpDone),
      engine::AnimationEventHandlers::Register<CharacterAnimationEvents>("ExitDone",
                                                                         &CharacterAnimationEvents::ExitDone),
+     engine::AnimationEventHandlers::Register<CharacterAnimationEvents>(
+         "PhysicalReactionSmokeStart", &CharacterAnimationEvents::PhysicalReactionSmokeStart),
+     engine::AnimationEventHandlers::Register<CharacterAnimationEvents>(
+         "PhysicalReactionSweatStart", &CharacterAnimationEvents::PhysicalReactionSweatStart),
+     engine::AnimationEventHandlers::Register<CharacterAnimationEvents>("CameraFlash",
+                                                                        &CharacterAnimationEvents::CameraFlash),
      true);
 } // namespace
 
@@ -1067,6 +1228,20 @@ void CharacterAnimationEvents::StandUpDone() {
 }
 void CharacterAnimationEvents::ExitDone() {
     if (auto* b = Behavior()) b->ExitDone();
+}
+CharacterAnimator* CharacterAnimationEvents::Animator() const {
+    auto c = character.Lock();
+    return c ? c->characterAnimator.get() : nullptr;
+}
+void CharacterAnimationEvents::PhysicalReactionSmokeStart() {
+    if (auto* a = Animator()) a->StartEarSmoke();
+}
+void CharacterAnimationEvents::PhysicalReactionSweatStart() {
+    if (auto* a = Animator()) a->StartSweating();
+}
+void CharacterAnimationEvents::CameraFlash(int direction) {
+    if (auto* a = Animator())
+        a->CameraFlash(direction == 1 ? CharacterCFlashDirection::forward : CharacterCFlashDirection::back);
 }
 
 } // namespace Maroki

@@ -22,6 +22,7 @@
 #include "games/sushi/customers/CharacterTaste.h"
 #include "games/sushi/kit/AudioLibrary.h"
 #include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/kit/ParticleEffects.h"
 #include "games/sushi/paths/PathManager.h"
 #include "games/sushi/stations/Station.h"
 
@@ -38,6 +39,9 @@
 
 namespace engine {
 class AnimatorController;
+class GameObject;
+class ParticleSystem;
+class Renderer;
 class Transform;
 } // namespace engine
 
@@ -92,6 +96,9 @@ struct GAMES_SUSHI_API CustomerWorld {
         registerReaction;
     // The counter's chopstick holder rattles as the customer takes up the chopsticks for a bite.
     std::function<void()> rattleChopSticks;
+    // The next particle system of an effect's pool (ear smoke, sweat, the phone's flash); none
+    // when the effect has no pool.
+    std::function<engine::Ref<engine::ParticleSystem>(EffectType)> particleSystem;
 };
 
 // The restaurant's one world slot; the scenes fill it, leaving the game empties it.
@@ -102,6 +109,8 @@ public:
     Character* character = nullptr;
     void Init() override;
 };
+
+enum class CharacterCFlashDirection { back = 0, forward = 1 };
 
 class GAMES_SUSHI_API CharacterAnimator : public CharacterSubComponent {
 public:
@@ -118,6 +127,10 @@ public:
     static engine::Ref<engine::AnimatorController> ReadController(std::string_view text, std::string& error);
 
     engine::Ref<engine::Animator> animator;
+    // The rig's joints the reactions come out of: ear smoke, sweat drops, the phone's flash.
+    std::vector<engine::Ref<engine::Transform>> earSmokePivots;
+    std::vector<engine::Ref<engine::Transform>> sweatPivots;
+    engine::Ref<engine::Transform> phoneFlashPivot;
     float puttingPlateOnPileGrabTime = 0.2f;
     float puttingPlateOnPileDropTime = 0.4f;
 
@@ -150,7 +163,24 @@ public:
     // Gives the customer its animator, with the plate-to-the-pile behaviour on "put_plate_pile".
     void AttachAnimator(const engine::Ref<engine::Animator>& a);
 
+    // Takes the phone's flash from its pool and hangs it on its pivot (none without a pivot).
+    void LateSetup() override;
+    // One system of the effect's pool per pivot, moved onto it and played; without pivots a line
+    // in the log and nothing else.
+    void StartEarSmoke();
+    void StartSweating();
+    // The phone's flash on its pivot: forward is turned to face the other way, a little ahead.
+    void CameraFlash(CharacterCFlashDirection direction);
+    const engine::Ref<engine::ParticleSystem>& PhoneFlashSystem() const { return _phoneFlashSystem; }
+    // The chopstick holder rattles and the chopsticks show in the hand.
+    void RattleChopstickHolder();
+    // The chopsticks from the breast pocket into the hand, and back.
+    void PickingUpChopsticksFromPocket();
+    void PutingDownChopstickInPocket();
+
 private:
+    void PlayOnPivots(EffectType type, const std::vector<engine::Ref<engine::Transform>>& pivots);
+    engine::Ref<engine::ParticleSystem> _phoneFlashSystem;
     std::vector<engine::Ref<engine::Animator>> _animators;
     bool _isDoorOpen = false;
     int _nextIdleBreakSelection = 0;
@@ -279,6 +309,38 @@ private:
     float _targetAudioPan = -1.0f, _currentAudioPan = -1.0f;
 };
 
+// What the customer shows besides its body: the chopsticks in the hand and in the breast pocket
+// (never both), the watch on its wrist, and the phone's halo, lit by its locator's x scale (the
+// phone's sound plays once each time it lights up).
+class GAMES_SUSHI_API CharacterRenderer : public CharacterSubComponent {
+public:
+    std::vector<engine::Ref<engine::Renderer>> chopsticksRenderer;
+    std::vector<engine::Ref<engine::Renderer>> breastpocketChopsticksRenderers;
+    engine::Ref<engine::GameObject> watchTemplate;
+    engine::Ref<engine::Transform> watchPivot;
+    engine::Vector3 watchOffset{0.0f}, watchRotation{0.0f}, watchScale{1.0f};
+    engine::Ref<engine::Renderer> phoneHalo;
+    engine::Ref<engine::Transform> phoneHaloLocator;
+
+    void SetChopSticksRenderer(bool enabled);
+    void SetBreastpocketChopSticksRenderer(bool enabled);
+    bool ChopSticksShown() const { return _chopstickActive; }
+    bool BreastpocketChopSticksShown() const { return _breastpocketChopstickActive; }
+    const engine::Ref<engine::GameObject>& Watch() const { return _watch; }
+    // The halo's last "_Tint" (0 dark).
+    float PhoneHaloTint() const { return _phoneHaloTint; }
+
+    void Setup() override;
+    void LateTick() override;
+
+private:
+    bool _chopstickActive = true;
+    bool _breastpocketChopstickActive = true;
+    bool _didPlayPhoneSound = false;
+    float _phoneHaloTint = 0.0f;
+    engine::Ref<engine::GameObject> _watch;
+};
+
 class GAMES_SUSHI_API CharacterBehavior : public CharacterSubComponent, public CounterCustomer {
 public:
     static constexpr float SERVING_STATION_SKIPP_START_TIME = 0.7f;
@@ -373,6 +435,7 @@ public:
     std::shared_ptr<CharacterLocoMotion> characterLocoMotion;
     std::shared_ptr<CharacterBehavior> characterBehavior;
     std::shared_ptr<CharacterAudio> characterAudio;
+    std::shared_ptr<CharacterRenderer> characterRenderer;
     // The manager that sends customers in and out (set by the manager).
     CharacterManager* manager = nullptr;
 
@@ -409,9 +472,13 @@ public:
     void SitDownDone();
     void StandUpDone();
     void ExitDone();
+    void PhysicalReactionSmokeStart();
+    void PhysicalReactionSweatStart();
+    void CameraFlash(int direction);
 
 private:
     CharacterBehavior* Behavior() const;
+    CharacterAnimator* Animator() const;
 };
 
 class GAMES_SUSHI_API CharacterManager : public MasterBehaviour {

@@ -43,6 +43,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
 #include <array>
@@ -156,13 +157,65 @@ Ref<T> Art(const std::string& key, const std::string& resources) {
     return GamesKit::LoadScopedOrBundledAsset<T>(key, resources.c_str());
 }
 
+// A joint of the rig by its name, anywhere below it; none when the rig lacks it.
+Ref<engine::Transform> RigJoint(const Ref<engine::Transform>& t, const std::string& name) {
+    if (!t) return nullptr;
+    if (t->gameObject() && t->gameObject()->name() == name) return t;
+    for (int i = 0; i < t->childCount(); ++i)
+        if (auto found = RigJoint(t->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// One of the customer's things (chopsticks, watch, phone, halo) hung on a joint; none when its
+// model or the joint is missing.
+Ref<engine::Renderer> HangOn(const Ref<engine::Transform>& joint, const std::string& model,
+                             const Ref<engine::Material>& material, const std::string& resources,
+                             const std::string& name) {
+    auto mesh = Art<engine::Mesh>("Models/" + model + ".mesh", resources);
+    if (!joint || !mesh) return nullptr;
+    auto go = Child(joint->gameObject(), name);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    auto renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+// What the customer carries and where its reactions come out, on its rig's joints.
+void FitOut(const Ref<GameObject>& rig, const Ref<engine::Material>& material, const std::string& resources,
+            Character& character) {
+    auto root = rig->transform();
+    auto& anim = *character.characterAnimator;
+    for (const char* ear : {"earSmokePivotL", "earSmokePivotR"})
+        if (auto j = RigJoint(root, ear)) anim.earSmokePivots.push_back(j);
+    if (auto j = RigJoint(root, "sweatPivot")) anim.sweatPivots.push_back(j);
+    anim.phoneFlashPivot = RigJoint(root, "phoneFlashPivot");
+    auto& look = *character.characterRenderer;
+    if (auto r = HangOn(RigJoint(root, "foodPivot"), "CustomerChopsticks", material, resources, "ChopsticksInHand"))
+        look.chopsticksRenderer.push_back(r);
+    if (auto r =
+            HangOn(RigJoint(root, "pocketPivot"), "CustomerChopsticks", material, resources, "ChopsticksInPocket")) {
+        // Upright in the pocket, peeking out above it.
+        r->transform()->SetLocalRotation(engine::Quat::Euler(-80.0f, 0.0f, 0.0f));
+        r->transform()->SetLocalScale(Vector3(0.7f));
+        look.breastpocketChopsticksRenderers.push_back(r);
+    }
+    // The watch is made from its template at set-up, on the wrist.
+    if (auto watch = HangOn(root, "CustomerWatch", material, resources, "WatchTemplate")) {
+        watch->gameObject()->SetActive(false);
+        look.watchTemplate = watch->gameObject();
+        look.watchPivot = RigJoint(root, "watchPivot");
+    }
+    HangOn(RigJoint(root, "phonePivot"), "CustomerPhone", material, resources, "Phone");
+    if (auto halo = HangOn(RigJoint(root, "phonePivot"), "CustomerPhoneHalo", material, resources, "PhoneHalo")) {
+        look.phoneHalo = halo;
+        look.phoneHaloLocator = RigJoint(root, "phoneHaloLocator");
+    }
+}
+
 // The customer's rig when it is built; else the round stand-in body, so the visit is seen.
 void AddBody(const Ref<GameObject>& holder, const std::string& name, const Ref<engine::Material>& material,
              const std::string& resources, Character& character) {
-    // The rigs are built and play the visit in the tests, but the served meal is not yet eaten on
-    // the session's timing: the stand-in stays until it is.
-    constexpr bool kPlayRigs = false;
-    if (auto model = kPlayRigs ? Art<engine::SkinnedModel>("Models/" + name + ".mesh", resources) : nullptr) {
+    if (auto model = Art<engine::SkinnedModel>("Models/" + name + ".mesh", resources)) {
         auto rig = model->Instantiate(material);
         rig->SetName(name + "Rig");
         rig->transform()->SetParent(holder->transform(), false);
@@ -183,6 +236,7 @@ void AddBody(const Ref<GameObject>& holder, const std::string& name, const Ref<e
                 }
                 animator->SetRuntimeAnimatorController(controller);
                 character.characterAnimator->AttachAnimator(animator);
+                FitOut(rig, material, resources, character);
                 // The clips' events reach the animated object: a relay there hands them to the customer.
                 if (auto relay = animator->gameObject()->AddComponent<CharacterAnimationEvents>())
                     relay->character = holder->GetComponent<Character>();
@@ -319,9 +373,10 @@ public:
         _taken.clear();
         return left;
     }
-    bool HasPlateWithFood() const {
+    // A plate at the counter, with food or emptied (an empty one goes to the pile too).
+    bool HasPlate() const {
         auto m = _meal.Lock();
-        return m && m->ServingHasPresentationPlate() && m->GetFoodCount() > 0;
+        return m && m->ServingHasPresentationPlate();
     }
     Ref<PresentationPlate> TakePlate() {
         auto m = _meal.Lock();
@@ -505,7 +560,7 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
     // on, the chopstick holder, and the play statistics its reactions count in.
     if (counter.meal) {
         auto meal = std::make_shared<CounterMealForCustomer>(WeakOf(counter.meal));
-        w.servingMeal = [meal]() -> CustomerMeal* { return meal->HasPlateWithFood() ? meal.get() : nullptr; };
+        w.servingMeal = [meal]() -> CustomerMeal* { return meal->HasPlate() ? meal.get() : nullptr; };
         w.destroyFood = [meal](const FoodInstance* food) { meal->DestroyFood(food); };
         w.putPlateOnPile = [meal, pile = WeakOf(counter.plateStack)](const std::vector<FoodStack>&) {
             auto plate = meal->TakePlate();
@@ -549,6 +604,11 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
             if (auto held = holder.Lock()) held->Rattle();
             if (auto hub = AudioHub::restaurant()) AudioManager::PlayEffect(hub->serving.chopsticksGrab, 0.0f, 0.8f);
         };
+    w.particleSystem = [effects = game.particleEffectsManager](EffectType type) -> Ref<engine::ParticleSystem> {
+        auto held = effects.Lock();
+        auto* fx = held ? held->GetParticleFx(type) : nullptr;
+        return fx ? fx->GetParticleSystem() : nullptr;
+    };
     w.registerReaction = [](CharacterFoodNormalReaction bite, CharacterFoodPhysicallReaction body,
                             CharacterPlateReaction plate) {
         const auto spicy = body == CharacterFoodPhysicallReaction::Spicy

@@ -3,7 +3,7 @@
 import os
 import sys
 
-REVISION = 1  # raise with a change of ../maroki_customers.py, ../maroki_props.py or ../maroki_blender.py
+REVISION = 2  # raise with a change of ../maroki_customers.py, ../maroki_props.py or ../maroki_blender.py
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import maroki_customers  # noqa: E402

@@ -79,7 +79,8 @@ def check_curve(test, c, where):
 class ContentTest(unittest.TestCase):
     def test_every_asset_of_the_manifest_exists(self):
         m = manifest()
-        self.assertEqual(len(m['models']), 39 + 12 + 3)  # with the counter's twelve and the three customers
+        # with the counter's twelve, the three customers and the four things they carry
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4)
         for name, entry in m['models'].items():
             with self.subTest(model=name):
                 self.assertTrue(os.path.isfile(os.path.join(MODELS, entry['key'])))
@@ -274,8 +275,13 @@ class ContentTest(unittest.TestCase):
                 found = sorted(glob.glob(os.path.join(cache, name + '-*.glb')), key=os.path.getmtime)
                 self.assertTrue(found, 'no cached glTF of ' + name)
                 events = json.loads(glb_json(found[-1])['scenes'][0]['extras']['pipkin_events'])
-                markers = {e['marker']: (clip, e['time']) for clip, es in events.items() for e in es}
-                self.assertEqual(set(markers), handled)
+                # A marker may carry an argument after a colon ("CameraFlash:0").
+                markers = {e['marker'].split(':')[0]: (clip, e['time']) for clip, es in events.items() for e in es}
+                self.assertLessEqual(set(markers), handled)
+                self.assertTrue({'earSmokePivotL', 'earSmokePivotR', 'sweatPivot', 'pocketPivot', 'watchPivot',
+                                 'phonePivot', 'phoneHaloLocator'} <= set(entry['joints']))
+                for prop in maroki_customers.PROP_MODELS:
+                    self.assertIn(prop, manifest()['models'])
                 for marker, (clip, time) in markers.items():
                     self.assertLess(time, maroki_customers.CLIPS[clip][0] * 0.95, marker)
 

@@ -113,5 +113,40 @@ TEST_F(CustomerEatsTest, TheSeatedCustomerEatsTheServedPlateStackByStackAndPiles
     EXPECT_TRUE(stack->plates().empty());
 }
 
+// A plate that reaches the counter with nothing left on it (its stacks gone before the customer
+// took one) does not stay there: the seated customer puts it on the pile and waits for the next.
+TEST_F(CustomerEatsTest, AnEmptyServedPlateGoesToThePileAndDoesNotStayOnTheCounter) {
+    CharacterManager& customers = *game->characterManager;
+    ASSERT_TRUE(FramesUntil([&] { return customers.GetActiveCharacter() != nullptr; }, 2.0));
+    auto customer = customers.GetActiveCharacter();
+    RestAt(StationType::Serving);
+    ASSERT_TRUE(FramesUntil([&] { return customer->IsAtServing(); }, 20.0))
+        << ToString(customer->characterBehavior->State());
+
+    RestAt(StationType::PlatePresentation);
+    auto* foods = FoodManager::Instance();
+    ASSERT_TRUE(foods);
+    auto* plating = manager->GetStation(StationType::PlatePresentation);
+    ASSERT_TRUE(foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA)),
+                                      plating->transform()->position() + engine::Vector3(0.0f, 0.5f, 0.0f)));
+    RestAt(StationType::Serving);
+    // The plate arrives and its stack is gone at that very moment.
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (!meal->ServingHasPresentationPlate()) return false;
+            meal->ClearMeal();
+            return true;
+        },
+        20.0));
+    ASSERT_EQ(meal->GetFoodCount(), 0);
+    ASSERT_TRUE(FramesUntil([&] { return stack->plates().size() == 1u; }, 10.0))
+        << "the empty plate is put on the pile; state " << ToString(customer->characterBehavior->State()) << " "
+        << customer->characterAnimator->CurrentState();
+    EXPECT_FALSE(meal->ServingHasPresentationPlate()) << "nothing left on the counter";
+    ASSERT_TRUE(FramesUntil([&] { return !stack->IsAddingPlate(); }, 5.0));
+    EXPECT_EQ(customer->characterBehavior->State(), CharacterSate::WaitingForFood) << "it waits for more";
+    EXPECT_TRUE(customer->IsAtServing());
+}
+
 } // namespace
 } // namespace Maroki

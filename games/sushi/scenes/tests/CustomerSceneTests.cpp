@@ -47,6 +47,10 @@ TEST_F(CustomerSceneTest, TheFirstCustomerWalksInSitsAndTheButtonSendsTheNextOne
     // It is seen: its body is drawn, in front of the view.
     auto body = first->GetComponentInChildren<engine::Renderer>();
     ASSERT_TRUE(body) << "the customer has a body to draw";
+    // Its rig is built: the walk in and the sitting down were played by its animator's clips, their
+    // events moving the visit on.
+    EXPECT_TRUE(first->GetComponentInChildren<engine::SkinnedMeshRenderer>()) << "drawn as its rig";
+    EXPECT_FALSE(first->characterAnimator->CurrentState().empty()) << "its animator plays";
     auto cam = manager->gameObject()->GetComponentInChildren<engine::Camera>();
     ASSERT_TRUE(cam);
     const auto onScreen = cam->WorldToViewportPoint(body->transform()->position() + engine::Vector3(0, 1.5f, 0));
@@ -75,7 +79,8 @@ TEST_F(CustomerSceneTest, TheFirstCustomerWalksInSitsAndTheButtonSendsTheNextOne
         if (g) gui = g.get();
     ASSERT_TRUE(gui && gui->customerLeaves);
     gui->customerLeaves();
-    ASSERT_TRUE(FramesUntil([&] { return customers.GetActiveCharacter() != first; }, 3.0));
+    ASSERT_TRUE(FramesUntil([&] { return customers.GetActiveCharacter() != first; }, 3.0))
+        << ToString(first->characterBehavior->State()) << " " << first->characterAnimator->CurrentState();
     auto next = customers.GetActiveCharacter();
     EXPECT_EQ(static_cast<int>(next->characterID), static_cast<int>(first->characterID) % 3 + 1);
     EXPECT_TRUE(first->IsLeavingRestaurant());
@@ -84,6 +89,28 @@ TEST_F(CustomerSceneTest, TheFirstCustomerWalksInSitsAndTheButtonSendsTheNextOne
     ASSERT_TRUE(FramesUntil([&] { return !first->IsActive(); }, 20.0))
         << ToString(first->characterBehavior->State()) << " " << first->characterAnimator->CurrentState();
     ASSERT_TRUE(FramesUntil([&] { return next->IsAtServing(); }, 20.0));
+}
+
+// On its rig the customer greets by the fridge and waits there while the child looks at the
+// fridge; once the child goes on to the bench it walks off on its own (its clip's event starts the
+// walk) and sits at the counter, unseen.
+TEST_F(CustomerSceneTest, TheCustomerWaitsByTheFridgeWhileLookedAtThenWalksToItsSeatUnseen) {
+    ASSERT_NE(game->characterManager, nullptr);
+    CharacterManager& customers = *game->characterManager;
+    ASSERT_TRUE(FramesUntil([&] { return customers.GetActiveCharacter() != nullptr; }, 2.0));
+    auto first = customers.GetActiveCharacter();
+    const auto state = [&] {
+        return std::string(ToString(first->characterBehavior->State())) + " " +
+               first->characterAnimator->CurrentState();
+    };
+    RestAt(StationType::Fridge);
+    ASSERT_TRUE(FramesUntil([&] { return first->characterBehavior->State() == CharacterSate::WaitingAtFridge; }, 20.0))
+        << state();
+    Frames(90);
+    EXPECT_EQ(first->characterBehavior->State(), CharacterSate::WaitingAtFridge) << "held while the child looks";
+    RestAt(StationType::FoodPreparation);
+    ASSERT_TRUE(FramesUntil([&] { return first->IsAtServing(); }, 20.0)) << state();
+    EXPECT_EQ(first->characterBehavior->State(), CharacterSate::WaitingForFood);
 }
 
 } // namespace
