@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace Maroki {
@@ -216,6 +217,55 @@ TEST_F(CustomerSoundEventTest, ThePhoneSoundsOnlyAboveLevelPointFourAndInNeither
         EXPECT_EQ(audio->lastSound.source, voice.source) << "the phone is in neither channel";
         EXPECT_EQ(audio->lastSFX.source, effect.source);
     }
+}
+
+TEST_F(CustomerSoundEventTest, APacksGroupsAreLoadedOnlyForTheStretchOfTheVisitTheyAreHeardIn) {
+    // A customer not in the restaurant (not stepped), so only the visit's steps below load its sounds.
+    engine::Ref<Character> other;
+    for (const auto& c : game->characterManager->characters)
+        if (c && c != customer && !c->IsActive()) other = c;
+    ASSERT_TRUE(other);
+    CharacterAudio& a = *other->characterAudio;
+    ASSERT_TRUE(a.audioPack);
+    const auto& pack = *a.audioPack;
+    pack.UnLoad();
+    ASSERT_FALSE(pack.IsLoaded(CharacterAudioPack::Group::Entrance));
+    // Played all the same, an unloaded voice is logged by its clip's name.
+    a.PlayVoice("greeting");
+    EXPECT_TRUE(CharacterAudio::IsLive(a.lastSound));
+    EXPECT_EQ(CountLogs(engine::LogType::Log, "playing unloaded sound! "), 1);
+    EXPECT_EQ(CountLogs(engine::LogType::Log, "greeting"), 1) << "named by its clip";
+    pack.UnLoad();
+
+    using G = CharacterAudioPack::Group;
+    const struct Step {
+        const char* what;
+        void (CharacterAudio::*step)();
+        std::vector<G> loaded, unloaded;
+    } visit[] = {
+        {"activated", &CharacterAudio::Activte, {G::Locomotion, G::Entrance}, {G::PlateServing, G::Exiting}},
+        {"on its way to the counter",
+         &CharacterAudio::MovingToServing,
+         {G::Locomotion, G::Entrance, G::PlateServing, G::Tasting, G::Idle, G::HandImpacts},
+         {G::Exiting}},
+        {"seated", &CharacterAudio::SitDownCompleted, {G::PlateServing, G::Tasting, G::Idle}, {G::Entrance}},
+        {"standing up", &CharacterAudio::StandUp, {G::PlateServing, G::HandImpacts}, {G::Tasting}},
+        {"stood up", &CharacterAudio::StandUpCompleted, {G::Exiting, G::Idle}, {G::PlateServing, G::HandImpacts}},
+        {"out of the door", &CharacterAudio::ExetingComplete, {G::Locomotion, G::Idle}, {G::Exiting}},
+        {"deactivated", &CharacterAudio::OnCharacterDeactivate, {G::Idle}, {G::Locomotion}},
+    };
+    for (const auto& s : visit) {
+        SCOPED_TRACE(s.what);
+        (a.*s.step)();
+        ASSERT_TRUE(FramesUntil(
+            [&] { return std::all_of(s.loaded.begin(), s.loaded.end(), [&](G g) { return pack.IsLoaded(g); }); }));
+        for (G g : s.unloaded) {
+            EXPECT_FALSE(pack.IsLoaded(g)) << CharacterAudioPack::GroupName(g);
+        }
+    }
+    EXPECT_FALSE(a.IsAllAudioLoaded());
+    pack.Load();
+    EXPECT_TRUE(FramesUntil([&] { return a.IsAllAudioLoaded(); }));
 }
 
 TEST_F(CustomerSoundEventTest, TheBuiltPacksAreWholeAndADamagedPackIsRefusedWithItsReason) {
