@@ -85,5 +85,5 @@ check_sounds "$out/audio.txt" Character_B_walkingLoop Character_B_chewingLoop
 # under it, its idle break with the phone's chime and photo, the plate's effect, the bite picked up
 # with the chopsticks' click, the liked bite's effect; the next customer sitting down.
 check_sounds "$out/audio.txt" Character_B_sitDown Character_B_sitDownFX Character_B_idleBreakEffect \
-  Character_B_phoneFX Character_B_phonePhotoFX Character_B_plateEnterIndifirenFX Character_B_pickUpFood \
+  Character_B_phoneFX Character_B_phonePhotoFX Character_B_plateEnterIndifirenFX \
   Character_B_pickUpFoodFX Character_B_likeReactionFX Character_C_sitDown

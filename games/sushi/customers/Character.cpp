@@ -711,7 +711,8 @@ void CharacterBehavior::Eat(CustomerMeal& meal) {
 
 void CharacterBehavior::TakeBite() {
     ++_bitesTaken;
-    if (auto* a = Audio(); a && !Rigged()) a->SoundEvent("PickUpFoodStarted");
+    // Without its rig the bite's chopsticks click, leaving the plate's voice to speak on.
+    if (auto* a = Audio(); a && !Rigged()) a->PlayEffect("pickUpFoodFX");
     if (GetCustomerWorld().rattleChopSticks) GetCustomerWorld().rattleChopSticks();
     PickUpFoodStarted();
     PickUpFoodFromPlate();
