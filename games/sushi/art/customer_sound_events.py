@@ -3,13 +3,15 @@ second, event). The customer's audio takes each event by name and plays its pack
 
 Where one clip shows several kinds of one reaction (the plate coming in; the bite tasted), every kind's
 event sits on that clip at the same frame and only the kind the customer is reacting with sounds: the
-plate's kind on the plate-enter clip, the bite's kind as the customer settles back into its idle."""
+plate's kind on the plate-enter clip, the bite's kind as the customer settles back into its idle. The
+walk's own events sound once where the walk loops: the leaving as the customer gets up to go."""
 
 FPS = 24
 
 SOUND_EVENTS = [
     ("idle_to_walk", 6, "WalkStart"),
     ("walk_loop", 1, "WalkStart"),
+    ("walk_loop", 1, "CharacterLeaving"),
     ("enter_greet_stop_to_idle", 1, "WalkStop"),
     ("enter_greet_stop_to_idle", 6, "CharacterEnter"),
     ("enter_greet_stop_to_idle", 20, "HandClapSmall"),
@@ -28,7 +30,6 @@ SOUND_EVENTS = [
     ("react_plate_enter", 8, "PlateHappy"),
     ("react_plate_enter", 8, "PlateUnsure"),
     ("react_plate_enter", 8, "PlateIndiffrent"),
-    ("react_plate_enter", 18, "CharacterLeaving"),
     ("chewing_loop", 1, "PickUpFoodStarted"),
     ("chewing_loop", 8, "Swollow"),
     ("Idle_default_loop", 1, "FoodLove"),

@@ -341,6 +341,8 @@ public:
     bool IsChewingABite() const { return !_pickedUpFoodStack.empty(); }
     // How many bites were taken this far.
     int BitesTaken() const { return _bitesTaken; }
+    // Up from the counter's chair on its way out.
+    bool HasStoodUp() const { return _hasStoodUp; }
     void StopEating();
     void PokeAtServingStation();
     void ResetCharacter();

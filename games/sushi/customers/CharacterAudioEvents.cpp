@@ -15,7 +15,7 @@ using Group = CharacterAudioPack::Group;
 // What each sound event plays: a voice, then an effect (either may be none). Some sound only for the
 // reaction the customer is showing, and some once per bite or per bite reaction, as the clips that
 // carry them repeat or carry every kind of a reaction (see art/customer_sound_events.py).
-enum class When { Always, WalkStart, WalkStop, Plate, BiteReaction, BiteSecondary, Spicy, OncePerBite, Phone };
+enum class When { Always, WalkStart, WalkStop, Plate, BiteReaction, BiteSecondary, Spicy, OncePerBite, Leaving, Phone };
 struct SoundEventRow {
     const char* event;
     When when;
@@ -36,7 +36,7 @@ const SoundEventRow kSoundEvents[] = {
     {"CharacterExit", When::Always, "godbye", nullptr, kAnyKind},
     {"CharacterSitDown", When::Always, "sitDown", nullptr, kAnyKind},
     {"CharacterSitDownFX", When::Always, nullptr, "sitDownFX", kAnyKind},
-    {"CharacterLeaving", When::Always, "leaving", "leavingFX", kAnyKind},
+    {"CharacterLeaving", When::Leaving, "leaving", "leavingFX", kAnyKind},
     {"PlateEnter", When::Always, "plateEnter", "plateEnterFX", kAnyKind},
     {"PlateEmpty", When::Plate, "plateEnterEmpty", "plateEnterEmptyFX", Plate(CharacterPlateReaction::Empty)},
     {"PlateHappy", When::Plate, "plateEnterHappy", "plateEnterHappyFX", Plate(CharacterPlateReaction::Happy)},
@@ -187,6 +187,9 @@ bool CharacterAudio::SoundEvent(std::string_view event) {
         if (anim && (anim->FoodPhysicalReaction() != CharacterFoodPhysicallReaction::Spicy ||
                      !once(anim->FoodReactionNumber())))
             return true;
+        break;
+    case When::Leaving: // only as it gets up to go, not on every walk
+        if (behaviour && (behaviour->State() != CharacterSate::Exiting || behaviour->HasStoodUp())) return true;
         break;
     case When::OncePerBite:
         if (behaviour && !once(behaviour->BitesTaken())) return true;

@@ -12,6 +12,8 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationEvent.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkinnedModel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -80,7 +82,8 @@ TEST_F(CustomerSoundEventTest, EachSoundEventPlaysItsPackSoundsForTheReactionSho
         {"CharacterExit", P::None, F::None, S::None, "godbye", ""},
         {"CharacterSitDown", P::None, F::None, S::None, "sitDown", ""},
         {"CharacterSitDownFX", P::None, F::None, S::None, "", "sitDownFX"},
-        {"CharacterLeaving", P::None, F::None, S::None, "leaving", "leavingFX"},
+        {"CharacterLeaving", P::None, F::None, S::None, "leaving", "leavingFX"}, // (getting up to go)
+        {"CharacterLeaving", P::None, F::None, S::None, "", ""},                 // walking, not leaving: silent
         {"PlateEnter", P::Happy, F::None, S::None, "plateEnter", "plateEnterFX"},
         {"PlateEmpty", P::Empty, F::None, S::None, "plateEnterEmpty", "plateEnterEmptyFX"},
         {"PlateHappy", P::Happy, F::None, S::None, "plateEnterHappy", "plateEnterHappyFX"},
@@ -113,7 +116,12 @@ TEST_F(CustomerSoundEventTest, EachSoundEventPlaysItsPackSoundsForTheReactionSho
         anim.SetFoodReaction(c.bite, c.physical, CharacterFoodSuperReaction::None);
         audio->voices.clear();
         audio->effects.clear();
+        // The leaving sounds only while the customer gets up to go (the first row of it).
+        const bool leaving = std::string_view(c.event) == "CharacterLeaving" && *c.voice;
+        const CharacterSate was = customer->characterBehavior->State();
+        if (leaving) customer->characterBehavior->SwitchToState(CharacterSate::Exiting);
         ASSERT_TRUE(audio->SoundEvent(c.event));
+        if (leaving) customer->characterBehavior->SwitchToState(was);
         covered.insert(c.event);
         const std::string voice = audio->voices.empty() ? "" : audio->voices.back().sound;
         const std::string effect = audio->effects.empty() ? "" : audio->effects.back();
@@ -195,6 +203,55 @@ TEST_F(CustomerSoundEventTest, TheRigsRealClipsCarryEverySoundEventAndTheRelayPl
     }
     EXPECT_EQ(sent.size(), 29u);
     engine::Object::Destroy(rigObject);
+}
+
+TEST_F(CustomerSoundEventTest, PlayedByItsRigsAnimatorTheClipsVoiceThePlateAsItComesIn) {
+    // The rig as the scene hangs it on a customer: its animator over the built controller and clips,
+    // the relays beside it. The animator's own step sends the clip's events.
+    auto model = GamesKit::LoadScopedOrBundledAsset<engine::SkinnedModel>("Models/Character_A.mesh", kResources);
+    ASSERT_TRUE(model);
+    auto text = GamesKit::LoadScopedOrBundledAsset<engine::TextAsset>("Data/Character_AController.json", kResources);
+    ASSERT_TRUE(text);
+    std::string error;
+    auto controller = CharacterAnimator::ReadController(text->text(), error);
+    ASSERT_TRUE(controller) << error;
+    for (const auto& clip : model->clips()) controller->AddClip(clip);
+    auto rig = model->Instantiate(nullptr);
+    ASSERT_TRUE(rig);
+    auto animator = rig->GetComponentInChildren<engine::Animator>();
+    if (!animator) animator = rig->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    auto relay = animator->gameObject()->AddComponent<CharacterAudioAnimationEvents>();
+    relay->character = customer;
+    CharacterAnimator& anim = *customer->characterAnimator;
+    anim.AttachAnimator(animator);
+    Frames(2);
+    ASSERT_EQ(anim.CurrentState(), "Idle_default_loop");
+
+    anim.SetPlateReaction(CharacterPlateReaction::Happy);
+    audio->voices.clear();
+    audio->effects.clear();
+    anim.SetTrigger("plateEnterTrigger");
+    bool reacted = false;
+    std::set<std::string> heard; // a faded voice leaves the list: what sounded is kept here
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            reacted = reacted || anim.IsReactingToPlateEnter();
+            for (const auto& v : audio->voices) heard.insert(v.sound);
+            heard.insert(audio->effects.begin(), audio->effects.end());
+            return reacted && anim.CurrentState() == "Idle_default_loop";
+        },
+        3.0))
+        << "the plate-enter clip plays through";
+    // The plate's coming in, then the happy kind only; the other kinds on the clip stay silent.
+    for (const char* played : {"plateEnter", "plateEnterFX", "plateEnterHappy", "plateEnterHappyFX"}) {
+        EXPECT_TRUE(heard.count(played)) << played;
+    }
+    for (const char* other : {"plateEnterUnsure", "plateEnterEmpty", "plateEnterIndifirent", "leaving"}) {
+        EXPECT_FALSE(heard.count(other)) << other;
+    }
+    anim.RemoveAnimator(animator.get());
+    engine::Object::Destroy(rig);
 }
 
 TEST_F(CustomerSoundEventTest, ThePhoneSoundsOnlyAboveLevelPointFourAndInNeitherChannel) {
