@@ -10,7 +10,7 @@
 namespace Maroki {
 
 namespace {
-using Group = CharacterAudioPack::Group;
+using PackGroup = CharacterAudioPack::Group;
 
 // What each sound event plays: a voice, then an effect (either may be none). Some sound only for the
 // reaction the customer is showing, and some once per bite or per bite reaction, as the clips that
@@ -101,31 +101,32 @@ std::string CharacterAudio::PackMember(const std::string& sound) {
 void CharacterAudio::Activte() {
     if (!audioPack) return;
     audioPack->LoadMember("walkingLoop");
-    audioPack->Load(Group::Entrance);
+    audioPack->Load(PackGroup::Entrance);
 }
 
 void CharacterAudio::MovingToServing() {
     if (!audioPack) return;
-    for (Group g : {Group::PlateServing, Group::Tasting, Group::Idle, Group::HandImpacts}) audioPack->Load(g);
+    for (PackGroup g : {PackGroup::PlateServing, PackGroup::Tasting, PackGroup::Idle, PackGroup::HandImpacts})
+        audioPack->Load(g);
 }
 
 void CharacterAudio::SitDownCompleted() {
-    if (audioPack) audioPack->UnLoad(Group::Entrance);
+    if (audioPack) audioPack->UnLoad(PackGroup::Entrance);
 }
 
 void CharacterAudio::StandUp() {
-    if (audioPack) audioPack->UnLoad(Group::Tasting);
+    if (audioPack) audioPack->UnLoad(PackGroup::Tasting);
 }
 
 void CharacterAudio::StandUpCompleted() {
     if (!audioPack) return;
-    audioPack->Load(Group::Exiting);
-    audioPack->UnLoad(Group::PlateServing);
-    audioPack->UnLoad(Group::HandImpacts);
+    audioPack->Load(PackGroup::Exiting);
+    audioPack->UnLoad(PackGroup::PlateServing);
+    audioPack->UnLoad(PackGroup::HandImpacts);
 }
 
 void CharacterAudio::ExetingComplete() {
-    if (audioPack) audioPack->UnLoad(Group::Exiting);
+    if (audioPack) audioPack->UnLoad(PackGroup::Exiting);
 }
 
 void CharacterAudio::OnCharacterDeactivate() {
