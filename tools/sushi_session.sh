@@ -81,3 +81,9 @@ check_sounds "$out/audio.txt" RadioStation1 indoorAmbience outdoorAmbience camer
   Character_B_plateIndiffrent chopsticksGrab Character_B_biteLike plateImpactPorcelain servingTrayOut servingTrayIn
 # The first customer's own loops: its steps as it walks in and its munching as it chews.
 check_sounds "$out/audio.txt" Character_B_walkingLoop Character_B_chewingLoop
+# The first customer's own sound pack as it sits, idles and eats: its sitting down and the chair
+# under it, its idle break with the phone's chime and photo, the plate's effect, the bite picked up
+# with the chopsticks' click, the liked bite's effect; the next customer sitting down.
+check_sounds "$out/audio.txt" Character_B_sitDown Character_B_sitDownFX Character_B_idleBreakEffect \
+  Character_B_phoneFX Character_B_phonePhotoFX Character_B_plateEnterIndifirenFX \
+  Character_B_pickUpFoodFX Character_B_likeReactionFX Character_C_sitDown

@@ -431,6 +431,151 @@ def main(out):
     return made + music_keys
 
 
+# [SECTION] The customers' sound packs
+# Each customer's pack: 48 sounds in seven groups, read by the customer's audio as Data/<customer>AudioPack.json
+# (group -> member -> sound set). The calls and loops made above are reused where they fit; the rest are
+# made here at the customer's pitch: voices as round sine glides with a soft pluck (a second rising or
+# falling hum for the two-part ones), effects as warm low thumps, pats, claps, pops and the phone's chime
+# and shutter.
+CUSTOMER_PACK = [  # (group, member, recipe): ('call', name) reuses a call above, ('loop', name) a loop above,
+    #                ('voice', seconds, from Hz, to Hz), ('fx', kind, seconds)
+    ('locomotion', 'walkingLoop', ('loop', 'walkingLoop')),
+    ('idle', 'idleLoop', ('loop', 'idleLoop')),
+    ('idle', 'idleBreakEffect', ('voice', 0.5, 480, 640)),
+    ('idle', 'idleBreakSecondaryEffect', ('voice', 0.4, 640, 520)),
+    ('idle', 'phoneFX', ('fx', 'chime', 0.35)),
+    ('idle', 'phonePhotoFX', ('fx', 'shutter', 0.25)),
+    ('entrance', 'greeting', ('call', 'greeting')),
+    ('entrance', 'sitDown', ('voice', 0.35, 560, 420)),
+    ('entrance', 'sitDownFX', ('fx', 'thump', 0.3)),
+    ('plateServing', 'plateEnter', ('voice', 0.35, 500, 700)),
+    ('plateServing', 'plateEnterFX', ('fx', 'pop', 0.2)),
+    ('plateServing', 'plateEnterEmpty', ('call', 'plateEmpty')),
+    ('plateServing', 'plateEnterEmptyFX', ('fx', 'thump', 0.25)),
+    ('plateServing', 'plateEnterHappy', ('call', 'plateHappy')),
+    ('plateServing', 'plateEnterHappyFX', ('fx', 'twinkle', 0.35)),
+    ('plateServing', 'plateEnterUnsure', ('call', 'plateUnsure')),
+    ('plateServing', 'plateEnterUnsureFX', ('fx', 'pat', 0.2)),
+    ('plateServing', 'plateEnterIndifirent', ('call', 'plateIndiffrent')),
+    ('plateServing', 'plateEnterIndifirenFX', ('fx', 'pat', 0.18)),
+    ('plateServing', 'leaving', ('voice', 0.45, 620, 400)),
+    ('plateServing', 'leavingFX', ('fx', 'thump', 0.3)),
+    ('plateServing', 'pickUpFood', ('voice', 0.25, 540, 720)),
+    ('plateServing', 'pickUpFoodFX', ('fx', 'click', 0.12)),
+    ('plateServing', 'putChopstickDown', ('voice', 0.25, 600, 500)),
+    ('plateServing', 'putChopstickDownFX', ('fx', 'click', 0.15)),
+    ('plateServing', 'poke', ('call', 'poke')),
+    ('plateServing', 'pokeEating', ('call', 'pokeWhileEating')),
+    ('tasting', 'loveReaction', ('call', 'biteLove')),
+    ('tasting', 'loveReactionFX', ('fx', 'twinkle', 0.45)),
+    ('tasting', 'likeReaction', ('call', 'biteLike')),
+    ('tasting', 'likeReactionFX', ('fx', 'pop', 0.2)),
+    ('tasting', 'likeReactionSecondary', ('voice', 0.3, 620, 840)),
+    ('tasting', 'likeReactionSecondaryFX', ('fx', 'pop', 0.16)),
+    ('tasting', 'dislikeReaction', ('call', 'biteDislike')),
+    ('tasting', 'dislikeReactionFX', ('fx', 'pat', 0.2)),
+    ('tasting', 'dislikeReactionSecondary', ('voice', 0.35, 460, 340)),
+    ('tasting', 'dislikeReactionSecondaryFX', ('fx', 'pat', 0.16)),
+    ('tasting', 'hateReaction', ('call', 'biteHate')),
+    ('tasting', 'hateReactionFX', ('fx', 'thump', 0.35)),
+    ('tasting', 'spicyReaction', ('voice', 0.6, 700, 1300)),
+    ('tasting', 'spicyReactionFX', ('call', 'spicy')),
+    ('tasting', 'chewingLoop', ('loop', 'chewingLoop')),
+    ('tasting', 'swallow', ('voice', 0.3, 380, 220)),
+    ('exiting', 'godbye', ('call', 'goodbye')),
+    ('handImpacts', 'handOnTable', ('fx', 'thump', 0.2)),
+    ('handImpacts', 'fingerOnTable', ('fx', 'click', 0.1)),
+    ('handImpacts', 'handClapMuffled', ('fx', 'clap', 0.18)),
+    ('handImpacts', 'handClapSmall', ('fx', 'clap', 0.12)),
+]
+CUSTOMER_PACK_GROUPS = ['locomotion', 'idle', 'entrance', 'plateServing', 'tasting', 'exiting', 'handImpacts']
+
+
+def customer_pack_key(character, recipe, member):
+    if recipe[0] in ('call', 'loop'):
+        return f'Audio/Customers/{character}_{recipe[1]}.wav'
+    return f'Audio/Customers/{character}_{member}.wav'
+
+
+def customer_pack_keys():
+    """The pack's own new files (the reused calls and loops are listed above)."""
+    return [customer_pack_key(c, r, m) for c in CUSTOMER_VOICES for _, m, r in CUSTOMER_PACK
+            if r[0] not in ('call', 'loop')]
+
+
+def customer_pack_fx(kind, seconds, pitch):
+    s = str(seconds)
+    if kind == 'thump':  # a soft hand or a body on wood: low sine drop in warm noise
+        return [(s, 'sine', f'{int(160 * pitch)}-{int(70 * pitch)}'), (s, 'brownnoise')], \
+            ['lowpass', '900'] + fade(seconds, seconds * 0.8) + ['gain', '-n', '-8']
+    if kind == 'pat':  # a lighter pat
+        return [(s, 'sine', f'{int(240 * pitch)}-{int(140 * pitch)}'), (s, 'pinknoise')], \
+            ['lowpass', '1400'] + fade(seconds, seconds * 0.85) + ['gain', '-n', '-10']
+    if kind == 'click':  # chopsticks or a fingertip on the counter
+        return [(s, 'pluck', str(int(1300 * pitch))), (s, 'pinknoise')], \
+            ['highpass', '600', 'lowpass', '4000'] + fade(seconds, seconds * 0.9) + ['gain', '-n', '-10']
+    if kind == 'clap':  # small muffled hands
+        return [(s, 'pinknoise'), (s, 'sine', str(int(420 * pitch)))], \
+            ['lowpass', '2600'] + fade(seconds, seconds * 0.9) + ['gain', '-n', '-9']
+    if kind == 'pop':  # a round pop
+        return [(s, 'sine', f'{int(500 * pitch)}-{int(900 * pitch)}'), (s, 'pluck', str(int(900 * pitch)))], \
+            fade(seconds, seconds * 0.7) + ['gain', '-n', '-9']
+    if kind == 'twinkle':  # two soft bells up
+        return [(s, 'pluck', str(int(1320 * pitch))), (s, 'pluck', str(int(1760 * pitch)), 'delay', str(seconds / 3))], \
+            fade(seconds, seconds * 0.5) + ['gain', '-n', '-9']
+    if kind == 'chime':  # the phone lights up: a short two-note chime
+        return [(s, 'sine', '1568'), (s, 'sine', '2093', 'delay', str(seconds / 2))], \
+            ['tremolo', '12', '20'] + fade(seconds, seconds * 0.4) + ['gain', '-n', '-12']
+    if kind == 'shutter':  # the phone's photo: a soft double click
+        return [(s, 'whitenoise', 'trim', '0', '0.03', 'pad', '0', '0.05'), (s, 'pluck', '2200', 'delay', '0.08')], \
+            ['highpass', '900', 'lowpass', '6000'] + fade(seconds, seconds * 0.6) + ['gain', '-n', '-10']
+    raise ValueError(kind)
+
+
+def customer_pack_recipe(recipe, pitch):
+    if recipe[0] == 'voice':
+        _, seconds, a, b = recipe
+        lo, hi = int(a * pitch), int(b * pitch)
+        return [(str(seconds), 'sine', f'{lo}-{hi}', 'tremolo', '8', '25'), (str(seconds), 'pluck', str(max(lo, hi)))], \
+            fade(seconds, seconds * 0.6) + ['lowpass', '3500', 'gain', '-n', '-6']
+    return customer_pack_fx(recipe[1], recipe[2], pitch)
+
+
+def customer_packs(out):
+    made = []
+    for character, pitch in CUSTOMER_VOICES.items():
+        pack = {g: {} for g in CUSTOMER_PACK_GROUPS}
+        for group, member, recipe in CUSTOMER_PACK:
+            key = customer_pack_key(character, recipe, member)
+            loop = recipe[0] == 'loop'
+            if recipe[0] not in ('call', 'loop'):
+                layers, effects = customer_pack_recipe(recipe, pitch)
+                with tempfile.TemporaryDirectory() as tmp:
+                    target = os.path.join(tmp, 'out.wav')
+                    mix(tmp, target, layers, effects)
+                    with open(target, 'rb') as f:
+                        write_if_changed(resource(out, key), f.read())
+                made.append(key)
+            entry = {'kind': 'loop' if loop else 'effect', 'clips': [key], 'baseVolume': 0.6 if loop else 0.8}
+            if loop:
+                entry.update({'loopFallIn': 0.2, 'loopFallOff': 0.2})
+            pack[group][member] = entry
+        write_json(resource(out, 'Data', character + 'AudioPack.json'), pack)
+    return made
+
+
+_sound_keys_before_packs = sound_keys
+_main_before_packs = main
+
+
+def sound_keys():  # noqa: F811 (the keys above and the packs' own)
+    return _sound_keys_before_packs() + customer_pack_keys()
+
+
+def main(out):  # noqa: F811 (the sounds above, then the packs)
+    return _main_before_packs(out) + customer_packs(out)
+
+
 if __name__ == '__main__':
     if len(sys.argv) != 2:
         sys.exit('usage: make_sounds.py <generated content folder>')

@@ -8,6 +8,8 @@
 import json
 import math
 
+import customer_sound_events
+
 # name: (seconds, loops)
 CLIPS = {
     "Idle_default_loop": (2.0, True), "Idle_poke_a": (0.75, False), "idle_break": (1.5, False),
@@ -25,6 +27,7 @@ CLIP_MARKERS = {
     "react_plate_enter": [(0.5, "CameraFlash:0")],
     "exit_restaurant_a": [(0.8, "ExitDone")],
 }
+customer_sound_events.add_markers(CLIP_MARKERS, CLIPS)  # and the sound events, beside these
 JOINTS = ["root", "body", "head", "armL", "armR", "legL", "legR", "mouthPivot", "foodPivot", "platePivot",
           "phoneFlashPivot", "earSmokePivotL", "earSmokePivotR", "sweatPivot", "pocketPivot", "watchPivot",
           "phonePivot", "phoneHaloLocator"]

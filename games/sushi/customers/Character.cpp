@@ -233,12 +233,16 @@ void CharacterAnimator::IdleBreaker() {
 }
 
 void CharacterAnimator::SetPlateReaction(CharacterPlateReaction r) {
+    _plateReaction = r;
     SetInteger("plateReaction", static_cast<int>(r));
     SetTrigger("plateReactionTrigger");
 }
 
 void CharacterAnimator::SetFoodReaction(CharacterFoodNormalReaction n, CharacterFoodPhysicallReaction p,
                                         CharacterFoodSuperReaction s) {
+    _foodNormalReaction = n;
+    _foodPhysicalReaction = p;
+    ++_foodReactionNumber;
     SetInteger("foodNormalReaction", static_cast<int>(n));
     SetInteger("foodPhysicalReaction", static_cast<int>(p));
     SetInteger("foodSuperReaction", static_cast<int>(s));
@@ -374,7 +378,7 @@ void CharacterRenderer::LateTick() {
     // The halo shows only while lit.
     phoneHalo->SetEnabled(lit > 0.0f);
     if (lit > 0.0f && !_didPlayPhoneSound) {
-        if (character && character->characterAudio) character->characterAudio->PlayEffect("phoneFX");
+        if (character && character->characterAudio) character->characterAudio->PlayPhoneFX();
         _didPlayPhoneSound = true;
     } else if (lit <= 0.0f) {
         _didPlayPhoneSound = false;
@@ -480,8 +484,14 @@ void CharacterAudio::SetAudioLevel(const Sounding& record, float volume, float p
     record.source->Source->SetPanStereo(std::clamp(pan, -1.0f, 1.0f));
 }
 
-CharacterAudio::Sounding CharacterAudio::Sound(const std::string& sound) {
+CharacterAudio::Sounding CharacterAudio::Sound(const std::string& sound, bool voice) {
     Sounding record;
+    if (audioPack) {
+        const auto effect = audioPack->Effect(sound);
+        if (!effect) return record; // an empty sound is skipped
+        if (voice && !CharacterAudioPack::IsSoundLoaded(effect) && !effect->Clips.empty() && effect->Clips[0])
+            engine::Debug::Log("playing unloaded sound! " + effect->Clips[0]->name());
+    }
     if (!playSound) {
         if (play) play(sound);
         return record;
@@ -502,14 +512,14 @@ void CharacterAudio::PlayVoice(const std::string& sound) {
     voices.push_back({sound, 1.0f, 0.0f});
     // The voice still speaking fades out over 0.2 s as the new one starts.
     FadeOutLastSound(lastSound);
-    if (auto record = Sound(sound); record.source) lastSound = record;
+    if (auto record = Sound(PackMember(sound), true); record.source) lastSound = record;
 }
 
 void CharacterAudio::PlayEffect(const std::string& sound) {
     if (sound.empty()) return;
     effects.push_back(sound);
     FadeOutLastSound(lastSFX);
-    if (auto record = Sound(sound); record.source) lastSFX = record;
+    if (auto record = Sound(PackMember(sound), false); record.source) lastSFX = record;
 }
 
 void CharacterAudio::StopAllAudio() {
@@ -555,7 +565,7 @@ void CharacterAudio::AudioLevelTick(float dt) {
 }
 
 void CharacterAudio::RequestLoop(const std::string& name) {
-    if (!playLoop) return;
+    if (!playLoop || (audioPack && !audioPack->Loop(name))) return;
     auto& source = loopSources[name];
     source = playLoop(name, source, _currentAudioPan, _currentAudioVolume);
 }
@@ -593,6 +603,7 @@ CharacterTasteReactions* CharacterBehavior::Taste() const {
     return character ? character->characterTasteReactions.get() : nullptr;
 }
 CharacterAudio* CharacterBehavior::Audio() const { return character ? character->characterAudio.get() : nullptr; }
+bool CharacterBehavior::Rigged() const { return Anim() && !Anim()->CurrentState().empty(); }
 
 StationType CharacterBehavior::Station() const {
     const auto& world = GetCustomerWorld();
@@ -678,6 +689,7 @@ void CharacterBehavior::Step(float dt) {
             if (_waitingAtFrigeTime > WAIT_AT_FRIDGE_TIME) {
                 _waitingAtFrigeTime = -1.0f;
                 _characterSate = CharacterSate::MovingToServing;
+                if (auto* a = Audio()) a->MovingToServing();
                 anim->SetTrigger("idleToWalkTrigger");
                 anim->SetBool("isWalking", true);
                 if (anim->CurrentState().empty()) IdleToWalkDone();
@@ -699,6 +711,12 @@ void CharacterBehavior::Step(float dt) {
             _idleBreakCountDown -= dt;
             if (_idleBreakCountDown < 0.0f) {
                 anim->IdleBreaker();
+                // Without its rig's clips the stand-in voices its break and its phone's photo itself.
+                if (auto* a = Audio(); a && !Rigged()) {
+                    a->SoundEvent("IdleBreaker");
+                    a->PlayPhoneFX();
+                    a->SoundEvent("CameraSound");
+                }
                 _idleBreakCountDown = RandomIdleBreak();
             }
             if (anim->IsNormalIdeling())
@@ -749,6 +767,10 @@ void CharacterBehavior::SitDownAtStation() {
     Anim()->SetBool("isWalking", false);
     if (auto* a = Audio()) a->walkLoop = false;
     _idleBreakCountDown = RandomIdleBreak();
+    if (auto* a = Audio(); a && !Rigged()) {
+        a->SoundEvent("CharacterSitDown");
+        a->SoundEvent("CharacterSitDownFX");
+    }
     if (Anim()->CurrentState().empty()) CharacterSitDownStarted();
 }
 
@@ -756,7 +778,7 @@ void CharacterBehavior::EnterGreetingStopDone() {
     if (_characterSate != CharacterSate::Entering) return;
     _characterSate = CharacterSate::WaitingAtFridge;
     _waitingAtFrigeTime = 0.0f;
-    if (auto* a = Audio()) a->PlayVoice("greeting");
+    if (auto* a = Audio(); a && !Rigged()) a->SoundEvent("CharacterEnter");
 }
 
 void CharacterBehavior::IdleToWalkDone() {
@@ -767,6 +789,7 @@ void CharacterBehavior::IdleToWalkDone() {
 }
 
 void CharacterBehavior::CharacterSitDownStarted() {
+    if (auto* a = Audio(); a && _characterSate == CharacterSate::WaitingForFood) a->SitDownCompleted();
     auto& world = GetCustomerWorld();
     if (world.routes && character)
         Loco()->SetPosition(world.routes->Spot(CustomerSpot::Serving, character->characterID));
@@ -776,7 +799,10 @@ void CharacterBehavior::StandUpDone() {
     if (_characterSate != CharacterSate::Exiting || !character || _hasStoodUp) return;
     _hasStoodUp = true;
     Loco()->StartWalking(CustomerWalk::Exit, 0.0f);
-    if (auto* a = Audio()) a->walkLoop = true;
+    if (auto* a = Audio()) {
+        a->walkLoop = true;
+        a->StandUpCompleted();
+    }
     if (GetCustomerWorld().removeFromChair) GetCustomerWorld().removeFromChair(*character);
 }
 
@@ -789,6 +815,7 @@ void CharacterBehavior::ExitTroughDoor() {
 }
 
 void CharacterBehavior::ExitDone() {
+    if (auto* a = Audio()) a->ExetingComplete();
     _characterSate = CharacterSate::Exited;
     Loco()->StartWalking(CustomerWalk::Exited, 0.0f);
     _isExetingTroughDoor = false;
@@ -818,8 +845,8 @@ void CharacterBehavior::Eat(CustomerMeal& meal) {
     _chewedTime = 0.0f;
     const CharacterPlateReaction reaction = Taste() ? Taste()->GetPlateReaction(meal) : CharacterPlateReaction::None;
     anim->SetPlateReaction(reaction);
-    if (auto* a = Audio(); a && reaction != CharacterPlateReaction::None)
-        a->PlayVoice(std::string("plate") + ToString(reaction));
+    if (auto* a = Audio(); a && reaction != CharacterPlateReaction::None && !Rigged())
+        a->SoundEvent(std::string("Plate") + ToString(reaction));
     if (GetCustomerWorld().registerReaction)
         GetCustomerWorld().registerReaction(CharacterFoodNormalReaction::None, CharacterFoodPhysicallReaction::None,
                                             reaction);
@@ -831,6 +858,9 @@ void CharacterBehavior::Eat(CustomerMeal& meal) {
 }
 
 void CharacterBehavior::TakeBite() {
+    ++_bitesTaken;
+    // Without its rig the bite's chopsticks click, leaving the plate's voice to speak on.
+    if (auto* a = Audio(); a && !Rigged()) a->PlayEffect("pickUpFoodFX");
     if (auto* a = Anim()) a->RattleChopstickHolder();
     PickUpFoodStarted();
     PickUpFoodFromPlate();
@@ -893,9 +923,9 @@ void CharacterBehavior::DoFoodReaction() {
     DestroyPickUpFood();
     Anim()->SetFoodReaction(_foodReactions.normalReaction, _foodReactions.physicalReaction,
                             _foodReactions.superReaction);
-    if (auto* a = Audio()) {
+    if (auto* a = Audio(); a && !Rigged()) {
         if (_foodReactions.normalReaction != CharacterFoodNormalReaction::None)
-            a->PlayVoice(std::string("bite") + ToString(_foodReactions.normalReaction));
+            a->SoundEvent(std::string("Food") + ToString(_foodReactions.normalReaction));
         if (_foodReactions.physicalReaction == CharacterFoodPhysicallReaction::Spicy) a->PlayEffect("spicy");
     }
     // Too hot: the ears smoke and the sweat drops come.
@@ -975,7 +1005,10 @@ void CharacterBehavior::SkippEatingFoodPieceWithoutPoke() {
 void CharacterBehavior::LeaveRestaurant_Internal() {
     _characterSate = CharacterSate::Exiting;
     _hasStoodUp = false;
-    if (auto* a = Audio()) a->PlayVoice("goodbye");
+    if (auto* a = Audio()) {
+        a->StandUp();
+        a->PlayVoice("goodbye");
+    }
     Anim()->SetTrigger("standUpTrigger");
     Anim()->SetBool("isWalking", true);
     if (GetCustomerWorld().clearPile) GetCustomerWorld().clearPile();
@@ -1063,6 +1096,7 @@ void Character::EnterRestaurant() {
     EnsureParts();
     ActivateCharacter();
     characterAudio->walkLoop = false;
+    characterAudio->Activte();
     characterAnimator->ResetAnimator();
     characterTasteReactions->ResetBelly();
     characterBehavior->EnterRestaurant();
@@ -1072,6 +1106,7 @@ void Character::DeactivateCharacter() {
     EnsureParts();
     characterAudio->StopAllAudio();
     characterAudio->walkLoop = false;
+    characterAudio->OnCharacterDeactivate();
     characterAnimator->CloseDoorIfOpen();
     characterBehavior->ResetCharacter();
     if (auto go = gameObject()) go->SetActive(false);

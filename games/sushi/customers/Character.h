@@ -19,6 +19,7 @@
 #include "games/sushi/Export.h"
 
 #include "games/sushi/counter/CounterHooks.h"
+#include "games/sushi/customers/CharacterAudioPack.h"
 #include "games/sushi/customers/CharacterTaste.h"
 #include "games/sushi/kit/AudioLibrary.h"
 #include "games/sushi/kit/Lifecycle.h"
@@ -26,6 +27,7 @@
 #include "games/sushi/paths/PathManager.h"
 #include "games/sushi/stations/Station.h"
 
+#include "engine/anim/AnimationEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -156,6 +158,11 @@ public:
     void IdleBreaker();
     void SetPlateReaction(CharacterPlateReaction r);
     void SetFoodReaction(CharacterFoodNormalReaction n, CharacterFoodPhysicallReaction p, CharacterFoodSuperReaction s);
+    // The reactions last given (None before any), and how many bite reactions were given so far.
+    CharacterPlateReaction PlateReaction() const { return _plateReaction; }
+    CharacterFoodNormalReaction FoodNormalReaction() const { return _foodNormalReaction; }
+    CharacterFoodPhysicallReaction FoodPhysicalReaction() const { return _foodPhysicalReaction; }
+    int FoodReactionNumber() const { return _foodReactionNumber; }
     void CloseDoorIfOpen() { _isDoorOpen = false; }
     void OpenDoor() { _isDoorOpen = true; }
     bool IsDoorOpen() const { return _isDoorOpen; }
@@ -184,6 +191,10 @@ private:
     std::vector<engine::Ref<engine::Animator>> _animators;
     bool _isDoorOpen = false;
     int _nextIdleBreakSelection = 0;
+    CharacterPlateReaction _plateReaction = CharacterPlateReaction::None;
+    CharacterFoodNormalReaction _foodNormalReaction = CharacterFoodNormalReaction::None;
+    CharacterFoodPhysicallReaction _foodPhysicalReaction = CharacterFoodPhysicallReaction::None;
+    int _foodReactionNumber = 0;
 };
 
 // The behaviour of the animator state "put_plate_pile": entering it starts its clock; as the
@@ -300,8 +311,38 @@ public:
     std::function<void(const std::string& sound)> play;
     bool walkLoop = false;
 
+    // This customer's own sounds. With a pack, a sound is played by its member's name (the behaviour's
+    // call names map onto members, PackMember) and an empty member is skipped; `playSound` and
+    // `playLoop` then sound the pack's sets. Without one (none built, or damaged) the customer is silent.
+    std::shared_ptr<const CharacterAudioPack> audioPack;
+    static std::string PackMember(const std::string& sound);
+    // The pack's clips are loaded for the stretch of the visit in which they can be heard: the walk and
+    // the entrance on activation; the counter's groups on the way there; the entrance let go once
+    // seated; the tasting on standing up; the goodbye loaded and the counter's let go once standing;
+    // the goodbye let go after the door; the walk on deactivation.
+    void Activte();
+    void MovingToServing();
+    void SitDownCompleted();
+    void StandUp();
+    void StandUpCompleted();
+    void ExetingComplete();
+    void OnCharacterDeactivate();
+    bool IsAllAudioLoaded() const { return !audioPack || audioPack->IsLoaded(); }
+    // The phone's sounds: heard only while the customer's level is above 0.4, in neither channel.
+    static constexpr float kPhoneLevel = 0.4f;
+    void PlayPhoneFX();
+    void PlayPhonePhotoFX();
+    std::vector<std::string> phoneSounds; // what the phone played (tests read it)
+    // A sound event of the customer's clips (see CharacterAudioEvents.cpp): plays the pack's sounds for
+    // it; false for a name that is not a sound event.
+    bool SoundEvent(std::string_view event);
+    // Every sound event's name.
+    static const std::vector<std::string>& SoundEventNames();
+
 private:
-    Sounding Sound(const std::string& sound);
+    Sounding Sound(const std::string& sound, bool voice);
+    // The bite or bite reaction each once-only sound event last voiced (each is voiced once).
+    std::map<std::string, int, std::less<>> _voiced;
     void AudioLevelTick(float dt);
     void RequestLoop(const std::string& name);
     std::string _loopThisFrame;
@@ -360,6 +401,10 @@ public:
     void TakeBite();
     // A bite is in the mouth, being chewed.
     bool IsChewingABite() const { return !_pickedUpFoodStack.empty(); }
+    // How many bites were taken this far.
+    int BitesTaken() const { return _bitesTaken; }
+    // Up from the counter's chair on its way out.
+    bool HasStoodUp() const { return _hasStoodUp; }
     void StopEating();
     void PokeAtServingStation();
     void ResetCharacter();
@@ -422,6 +467,9 @@ private:
     bool _isExetingTroughDoor = false;
     // Stood up to leave: the walk out starts once, not at each loop of the walk's clip.
     bool _hasStoodUp = false;
+    int _bitesTaken = 0;
+    // Played by its rig's clips: their sound events voice the customer (else the behaviour does).
+    bool Rigged() const;
 };
 
 class GAMES_SUSHI_API Character : public MasterBehaviour {
@@ -479,6 +527,15 @@ public:
 private:
     CharacterBehavior* Behavior() const;
     CharacterAnimator* Animator() const;
+};
+
+// Sits on the customer's rig beside CharacterAnimationEvents and takes the clips' sound events
+// ("WalkStart", "CharacterEnter", "FoodLike", ...): each plays the customer's pack sound for it through
+// the customer's audio. A rig without its customer takes the events and does nothing.
+class GAMES_SUSHI_API CharacterAudioAnimationEvents : public engine::Component {
+public:
+    engine::WeakRef<Character> character;
+    void OnSoundEvent(const engine::AnimationEvent& e);
 };
 
 class GAMES_SUSHI_API CharacterManager : public MasterBehaviour {

@@ -240,6 +240,9 @@ void AddBody(const Ref<GameObject>& holder, const std::string& name, const Ref<e
                 // The clips' events reach the animated object: a relay there hands them to the customer.
                 if (auto relay = animator->gameObject()->AddComponent<CharacterAnimationEvents>())
                     relay->character = holder->GetComponent<Character>();
+                // Its sound events too, played from the customer's pack.
+                if (auto voice = animator->gameObject()->AddComponent<CharacterAudioAnimationEvents>())
+                    voice->character = holder->GetComponent<Character>();
             } else {
                 engine::Debug::LogWarning("[Customers] " + name +
                                           " stands idle: " + (text ? error : std::string("no controller")));
@@ -259,53 +262,19 @@ void AddBody(const Ref<GameObject>& holder, const std::string& name, const Ref<e
     }
 }
 
-// The customer's voice pack: each of its calls a sound set over its built clip; a call whose clip is
-// not built stays silent (logged once per customer).
-std::map<std::string, Ref<SAEffect>> VoicePack(const std::string& name) {
-    static const char* kCalls[] = {"greeting",        "goodbye",     "poke",       "pokeWhileEating", "plateHappy",
-                                   "plateIndiffrent", "plateUnsure", "plateEmpty", "biteLove",        "biteLike",
-                                   "biteDislike",     "biteHate",    "spicy"};
+// The customer's sound pack as built (Data/<customer>AudioPack.json over its clips); a missing or
+// damaged pack is logged and the customer stays silent.
+std::shared_ptr<CharacterAudioPack> AudioPack(const std::string& name, const std::string& resources) {
     const GamesKit::Zuduze::ClipLookup clips = [](std::string_view path) -> Ref<engine::AudioClip> {
         auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(path));
         if (!reference) return nullptr;
         auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference);
         return request ? request->template assetAs<engine::AudioClip>() : nullptr;
     };
-    std::map<std::string, Ref<SAEffect>> pack;
-    int missing = 0;
-    for (const char* call : kCalls) {
-        const std::string key = "Audio/Customers/" + name + "_" + call + ".wav";
-        if (!clips(key)) {
-            ++missing;
-            continue;
-        }
-        nlohmann::json entry = {{"kind", "effect"}, {"clips", {key}}, {"baseVolume", 0.8}};
-        auto set = GamesKit::Zuduze::ReadSoundSet(entry, clips, call);
-        if (auto effect = set ? std::dynamic_pointer_cast<SAEffect>(set.shared()) : nullptr)
-            pack[call] = Ref<SAEffect>(effect);
-    }
-    if (missing > 0)
-        engine::Debug::LogWarning("[Customers] " + name + " misses " + std::to_string(missing) +
-                                  " voice sounds; those stay silent");
-    return pack;
-}
-
-// The customer's loops (walking, idling, chewing), each a looping sound set over its built clip.
-std::map<std::string, Ref<SALoop>> LoopPack(const std::string& name) {
-    std::map<std::string, Ref<SALoop>> pack;
-    for (const char* loop : {"walkingLoop", "idleLoop", "chewingLoop"}) {
-        const std::string key = "Audio/Customers/" + name + "_" + loop + ".wav";
-        auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(key);
-        auto request =
-            reference ? VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference) : nullptr;
-        if (!request || !request->template assetAs<engine::AudioClip>()) continue;
-        const GamesKit::Zuduze::ClipLookup clips = [&](std::string_view) {
-            return request->template assetAs<engine::AudioClip>();
-        };
-        nlohmann::json entry = {{"kind", "loop"}, {"clips", {key}}, {"baseVolume", 0.6}};
-        auto set = GamesKit::Zuduze::ReadSoundSet(entry, clips, loop);
-        if (auto l = set ? std::dynamic_pointer_cast<SALoop>(set.shared()) : nullptr) pack[loop] = Ref<SALoop>(l);
-    }
+    auto text = Art<engine::TextAsset>("Data/" + name + "AudioPack.json", resources);
+    std::string error = "no sound pack";
+    auto pack = text ? ReadCharacterAudioPack(text->text(), clips, error) : nullptr;
+    if (!pack) engine::Debug::LogWarning("[Customers] " + name + " stays silent: " + error);
     return pack;
 }
 
@@ -480,21 +449,20 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
                                           "); it reacts neutrally");
             }
         }
-        character->characterAudio->play = [pack = VoicePack(name)](const std::string& sound) {
-            if (auto it = pack.find(sound); it != pack.end()) AudioManager::PlayEffect(it->second, 0.0f);
-        };
         // The voice and the loops sound at the customer's level and pan, which follow where it stands.
         auto& audio = *character->characterAudio;
-        audio.playSound = [pack = VoicePack(name)](const std::string& sound, float pan, float volume) -> Ref<SASource> {
-            auto it = pack.find(sound);
-            return it == pack.end() ? nullptr : AudioManager::PlayEffect(it->second, pan, volume, -1.0f);
-        };
-        audio.playLoop = [loops = LoopPack(name)](const std::string& loop, const Ref<SASource>& source, float pan,
-                                                  float volume) -> Ref<SASource> {
-            auto it = loops.find(loop);
-            return it == loops.end() ? nullptr
-                                     : AudioManager::PlayLoop(it->second, source, pan, volume, AudioManager::kOwnPitch);
-        };
+        if (auto pack = AudioPack(name, resources)) {
+            audio.audioPack = pack;
+            audio.playSound = [pack](const std::string& member, float pan, float volume) -> Ref<SASource> {
+                auto effect = pack->Effect(member);
+                return effect ? AudioManager::PlayEffect(effect, pan, volume, -1.0f) : nullptr;
+            };
+            audio.playLoop = [pack](const std::string& member, const Ref<SASource>& source, float pan,
+                                    float volume) -> Ref<SASource> {
+                auto loop = pack->Loop(member);
+                return loop ? AudioManager::PlayLoop(loop, source, pan, volume, AudioManager::kOwnPitch) : nullptr;
+            };
+        }
         audio.currentSetup = [s = &stations] {
             return s->station() ? s->station()->setupType : StationSetupType::None;
         };

@@ -267,6 +267,8 @@ class ContentTest(unittest.TestCase):
         with open(os.path.join(REPO, 'games', 'sushi', 'customers', 'Character.cpp'), encoding='utf-8') as f:
             code = f.read()
         handled = set(re.findall(r'Register<CharacterAnimationEvents>\(\s*"(\w+)"', code))
+        with open(os.path.join(REPO, 'games', 'sushi', 'customers', 'CharacterAudioEvents.cpp'), encoding='utf-8') as f:
+            handled |= set(re.findall(r'^\s*\{"(\w+)", When::', f.read(), re.M))  # the sound events
         for name in make_data.CUSTOMERS:
             with self.subTest(customer=name):
                 entry = manifest()['models'][name]
@@ -284,6 +286,22 @@ class ContentTest(unittest.TestCase):
                     self.assertIn(prop, manifest()['models'])
                 for marker, (clip, time) in markers.items():
                     self.assertLess(time, maroki_customers.CLIPS[clip][0] * 0.95, marker)
+
+    def test_customers_have_their_sound_packs(self):
+        import make_data
+        for name in make_data.CUSTOMERS:
+            with self.subTest(customer=name):
+                pack = load(art(f'Data/{name}AudioPack.json'))
+                self.assertEqual(list(pack), make_sounds.CUSTOMER_PACK_GROUPS)
+                members = [(g, m) for g, ms in pack.items() for m in ms]
+                self.assertEqual(members, [(g, m) for g, m, _ in make_sounds.CUSTOMER_PACK])
+                self.assertEqual(len(members), 48)
+                for group, member in members:
+                    entry = pack[group][member]
+                    self.assertEqual(entry['kind'] == 'loop', member.endswith('Loop'), member)
+                    for clip in entry['clips']:
+                        self.assertTrue(os.path.exists(art(clip)), clip)
+
 
 if __name__ == '__main__':
     if len(sys.argv) > 1 and not sys.argv[1].startswith('-'):

@@ -81,8 +81,8 @@ TEST_F(CustomerRigExtrasTest, ItsChopsticksWatchAndPhoneSitOnItsJointsAndTheChop
         30.0))
         << ToString(customer->characterBehavior->State()) << " " << customer->characterAnimator->CurrentState();
     EXPECT_TRUE(haloLit) << "the halo lit while it photographed the plate";
-    const auto& effects = customer->characterAudio->effects;
-    EXPECT_EQ(std::count(effects.begin(), effects.end(), "phoneFX"), 1) << "the phone's sound once per lighting";
+    const auto& phone = customer->characterAudio->phoneSounds;
+    EXPECT_EQ(std::count(phone.begin(), phone.end(), "phoneFX"), 1) << "the phone's sound once per lighting";
     EXPECT_TRUE(handWhileChewing) << "the chopsticks in the hand for the bite";
     EXPECT_FALSE(pocketWhileChewing) << "and out of the pocket";
     Frames(2);
