@@ -252,6 +252,7 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool, bool forceS
     // It is in place at once (no glide from the tray yet): its arrival is told on the next tick,
     // once a finger that took it off the tray holds it.
     if (food) _arriving.push_back(engine::WeakRef<Food>(food));
+    if (food && onFoodTypeUsed && instance->blueprint) onFoodTypeUsed(instance->blueprint->Type);
     return food;
 }
 

@@ -90,6 +90,8 @@ public:
     FoodAudioController* audio = nullptr;
     FoodDraggerController* draggers = nullptr;
     FoodStationHooks station;
+    // A food was taken into play: made on a table from the tray (the play statistics count it).
+    std::function<void(FoodType)> onFoodTypeUsed;
 
     int GetFoodCount() const { return static_cast<int>(_instances.size()); }
     const std::vector<std::shared_ptr<FoodInstance>>& instances() const { return _instances; }
