@@ -6,9 +6,8 @@
 #include "games/sushi/counter/CounterFurniture.h"
 #include "games/sushi/counter/Meal.h"
 #include "games/sushi/counter/PlateStack.h"
-#include "games/sushi/counter/PresentationPlate.h"
 #include "games/sushi/counter/PlateSwitching.h"
-#include "games/sushi/tools/PlatingGrid.h"
+#include "games/sushi/counter/PresentationPlate.h"
 #include "games/sushi/developer/DeveloperOverlay.h"
 #include "games/sushi/developer/LogViewer.h"
 #include "games/sushi/developer/Marketing.h"
@@ -53,6 +52,7 @@
 #include "games/sushi/stations/Station.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/PlatingGrid.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
 

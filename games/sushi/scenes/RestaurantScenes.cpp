@@ -27,6 +27,7 @@
 #include "games/sushi/scenes/PlaceDeveloper.h"
 #include "games/sushi/scenes/PlacePaths.h"
 #include "games/sushi/scenes/PlacePhoto.h"
+#include "games/sushi/scenes/PlaceStationMaterials.h"
 #include "games/sushi/scenes/PlaceStatistics.h"
 #include "games/sushi/scenes/SceneConfiguration.h"
 #include "games/sushi/scenes/SceneStartEditorConfiguration.h"
@@ -731,6 +732,8 @@ void BuildRestaurantScene() {
     PlacePhoto(root, *game, camera, *manager, *parts.guiManager, food.tray);
     // The play statistics count the foods, the pan's fire and the photos.
     PlaceStatistics(food, root->GetComponentInChildren<PhotoCaptureController>(true).get());
+    // The bench's shine and the hot plate's and roll mat's tables get their materials.
+    PlaceStationMaterials(*manager);
     // The developer's overlay, in a developer run only.
     PlaceDeveloper(root, camera, food.foodManager);
 }

@@ -115,7 +115,9 @@ TEST_F(CounterServingTest, EightFoodsGoOntoThePlatesCellsInTurnThenStackAndTheNe
     auto switching = engine::Object::FindObjectOfType<PlateSwitching>();
     ASSERT_TRUE(switching);
     ASSERT_EQ(switching->presentationPlates().size(), 8u);
-    for (const auto& p : switching->presentationPlates()) ASSERT_TRUE(p && p->foodGrid && p->foodGrid->cells.size() == 6u);
+    for (const auto& p : switching->presentationPlates()) {
+        ASSERT_TRUE(p && p->foodGrid && p->foodGrid->cells.size() == 6u);
+    }
     EXPECT_EQ(Tracking::nrOfPresentationPlates, 8);
     auto first = switching->selectedMainPlate();
     ASSERT_TRUE(first);
