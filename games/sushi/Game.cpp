@@ -6,6 +6,7 @@
 #include "games/sushi/counter/CounterFurniture.h"
 #include "games/sushi/counter/Meal.h"
 #include "games/sushi/counter/PlateStack.h"
+#include "games/sushi/counter/PlateSwitching.h"
 #include "games/sushi/counter/PresentationPlate.h"
 #include "games/sushi/developer/DeveloperOverlay.h"
 #include "games/sushi/developer/LogViewer.h"
@@ -51,6 +52,7 @@
 #include "games/sushi/stations/Station.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/PlatingGrid.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
 
@@ -105,6 +107,7 @@ void OwnComponentTypes() {
     // counter/
     PlacedComponents::Own<Maroki::ConveyorBelt, Maroki::Meal, Maroki::PlateStack, Maroki::PresentationPlate,
                           Maroki::ServingChair, Maroki::ChopStickHolder, Maroki::Daruma, Maroki::Clock>(kGame);
+    PlacedComponents::Own<Maroki::PlateSwitching, Maroki::FoodGrid, Maroki::PlatingFood>(kGame);
     // photo/
     PlacedComponents::Own<Maroki::PhotoCaptureController, Maroki::PhotoCamera, Maroki::DynamicPhotoCamera,
                           Maroki::BackdropImage, Maroki::PolaroidAnimator, Maroki::PhotoButton>(kGame);

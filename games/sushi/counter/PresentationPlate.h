@@ -17,6 +17,8 @@ class Transform;
 
 namespace Maroki {
 
+class FoodGrid;
+
 class GAMES_SUSHI_API PresentationPlate : public engine::Component {
 public:
     enum class PlateType { None = 0, Porcelain = 1, Wood = 2 };
@@ -31,6 +33,8 @@ public:
     engine::Ref<engine::Transform> instanceTransform;
     engine::Ref<engine::MeshFilter> instanceMeshFilter;
     engine::Ref<engine::Renderer> instanceRenderer;
+    // The plate's cells and their food stacks.
+    engine::Ref<FoodGrid> foodGrid;
     // Where the plate sits on the belt relative to the belt's path.
     engine::Vector3 conveyorBeltOffset{0.0f};
     engine::Quaternion rotationOnTurntable{1, 0, 0, 0};

@@ -10,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/DeveloperGui.h"
 
 #include <imgui.h>
@@ -366,12 +368,53 @@ void FPSCounter::FixedUpdate() { AddFixedStep(engine::Time::timeScale(), engine:
 // The material keeps no arrays: each sample is its own value, "<arrayName><k>".
 void VertGraphUpdater::HandToMaterial() {
     if (!mat) return;
-    for (size_t k = 0; k < arrayValues.size(); ++k) mat->SetFloat(arrayName + std::to_string(k), arrayValues[k]);
+    const size_t n = std::min(arrayValues.size(), static_cast<size_t>(kShaderPoints));
+    for (size_t k = 0; k < n; ++k) mat->SetFloat(ElementName(static_cast<int>(k)), arrayValues[k]);
 }
 
 void VertGraphUpdater::Start() {
+    if (!mat)
+        if (auto renderer = GetComponent<engine::Renderer>()) mat = renderer->material();
     arrayValues.assign(static_cast<size_t>(std::max(graphPoints, 1)), 0.0f);
     HandToMaterial();
+}
+
+engine::Ref<engine::Material> VertGraphUpdater::MakeGraphMaterial() {
+    static engine::Ref<engine::Shader>* shader = new engine::Ref<engine::Shader>();
+    if (!*shader) {
+        engine::ShaderDesc desc;
+        desc.name = "Maroki/Developer/Frame Graph";
+        desc.vertexSource = R"(
+out vec2 v_UV;
+void main() {
+    v_UV = a_UV;
+    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
+})";
+        desc.fragmentSource = "in vec2 v_UV;\nuniform float _GraphArray[" + std::to_string(kShaderPoints) +
+                              "];\nuniform float _GraphMax;\nconst int kPoints = " + std::to_string(kShaderPoints) +
+                              ";\n" + R"(
+void main() {
+    int i = clamp(int(v_UV.x * float(kPoints)), 0, kPoints - 1);
+    float fps = _GraphArray[i];
+    float height = clamp(fps / max(_GraphMax, 1.0), 0.0, 1.0);
+    vec3 bar = fps >= 30.0 ? vec3(0.0, 1.0, 0.0)
+             : (fps > 10.0 ? vec3(1.0, 0.0, 0.0) : vec3(1.0, 0.92156863, 0.015686275));
+    o_Color = v_UV.y <= height ? vec4(bar, 1.0) : vec4(0.0, 0.0, 0.0, 0.45);
+})";
+        for (int k = 0; k < kShaderPoints; ++k)
+            desc.properties.push_back({"_GraphArray[" + std::to_string(k) + "]", engine::ShaderPropertyType::Float,
+                                       engine::Vector4(0.0f), "white"});
+        desc.properties.push_back(
+            {"_GraphMax", engine::ShaderPropertyType::Float, engine::Vector4(kGraphMax), "white"});
+        desc.renderQueue = engine::RenderQueue::Overlay;
+        desc.blend = engine::BlendMode::Alpha;
+        desc.zWrite = false;
+        desc.zTest = engine::CompareFunction::Always;
+        *shader = engine::Shader::Register(std::move(desc));
+    }
+    auto material = engine::MakeRef<engine::Material>(*shader);
+    material->SetFloat("_GraphMax", kGraphMax);
+    return material;
 }
 
 void VertGraphUpdater::Step(int frameNumber, float deltaTime) {

@@ -191,6 +191,16 @@ public:
     void HandToMaterial();
     void Start() override;
     void Update() override;
+
+    // The graph's own shader draws kShaderPoints samples (the element `arrayName`[k] of a float
+    // array), oldest to newest from left to right, as bars up to `_GraphMax` frames per second:
+    // green at 30 and over, red between, yellow at 10 and under, on a dark see-through ground.
+    static constexpr int kShaderPoints = 99;
+    static constexpr float kGraphMax = 60.0f;
+    // The material of that shader (made once and shared by the graphs drawn with it).
+    static engine::Ref<engine::Material> MakeGraphMaterial();
+    // The name a sample is handed to the material under: "<arrayName>[k]".
+    std::string ElementName(int k) const { return arrayName + "[" + std::to_string(k) + "]"; }
 };
 
 class GAMES_SUSHI_API DebugManager : public engine::Component {

@@ -139,12 +139,16 @@ engine::Ref<engine::Mesh> RoundStandIn(float radius, engine::Color colour) {
 
 } // namespace
 
-engine::Ref<engine::MeshRenderer> AddFoodLook(const engine::Ref<engine::GameObject>& go,
-                                              const FoodBlueprint& blueprint) {
+engine::Ref<engine::Mesh> FoodLookMesh(const FoodBlueprint& blueprint) {
     engine::Ref<engine::Mesh> mesh = blueprint.DisplayMesh;
     if (!mesh) mesh = FoodModelMesh(blueprint.modelName);
     if (!mesh) mesh = RoundStandIn(blueprint.radius, blueprint.color);
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    return mesh;
+}
+
+engine::Ref<engine::MeshRenderer> AddFoodLook(const engine::Ref<engine::GameObject>& go,
+                                              const FoodBlueprint& blueprint) {
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(FoodLookMesh(blueprint));
     auto renderer = go->AddComponent<engine::MeshRenderer>();
     // Its own material, so frying tints this food only.
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));

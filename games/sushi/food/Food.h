@@ -87,6 +87,8 @@ struct GAMES_SUSHI_API FoodBlueprint {
     float soundPitch = 0.0f;
     std::vector<FoodAffectance> foodAffectanceWhole;
     std::vector<FoodAffectance> foodAffectancePiece;
+    // The small bits it scatters as it is eaten; none authored: small copies of itself.
+    std::vector<engine::Ref<engine::Mesh>> particleBitMeshes;
 };
 
 class Food;
@@ -190,6 +192,8 @@ GAMES_SUSHI_API void ApplyFriedTint(engine::MeshRenderer& renderer, float friedF
 
 // Puts the food's look under `go`: the built model when there is one, else a round stand-in in its
 // colour. Returns the renderer.
+// The food's look: its display mesh, else its built model, else a round stand-in of its colour.
+GAMES_SUSHI_API engine::Ref<engine::Mesh> FoodLookMesh(const FoodBlueprint& blueprint);
 GAMES_SUSHI_API engine::Ref<engine::MeshRenderer> AddFoodLook(const engine::Ref<engine::GameObject>& go,
                                                               const FoodBlueprint& blueprint);
 

@@ -13,6 +13,12 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -252,7 +258,41 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool, bool forceS
     // It is in place at once (no glide from the tray yet): its arrival is told on the next tick,
     // once a finger that took it off the tray holds it.
     if (food) _arriving.push_back(engine::WeakRef<Food>(food));
+    if (food && onFoodTypeUsed && instance->blueprint) onFoodTypeUsed(instance->blueprint->Type);
     return food;
+}
+
+bool FoodManager::SpawnFoodParticlesAt(const std::shared_ptr<FoodInstance>& food, Vector3 position,
+                                       engine::Quaternion rotation, EffectType effectType) {
+    if (!food) return false;
+    std::vector<Ref<engine::Mesh>> bits;
+    if (food->blueprint) bits = food->blueprint->particleBitMeshes;
+    auto table = food->sceneFood.Lock();
+    if (bits.empty()) {
+        // Small copies of the food as it is seen: its table food's mesh, else its own look.
+        auto filter = table ? table->GetComponentInChildren<engine::MeshFilter>() : nullptr;
+        Ref<engine::Mesh> look = filter ? filter->sharedMesh() : nullptr;
+        if (!look) look = food->displayMesh;
+        if (!look && food->blueprint) look = FoodLookMesh(*food->blueprint);
+        if (look) bits.push_back(look);
+    }
+    if (bits.empty()) return false;
+    auto effects = ParticleEffectsManager::Current();
+    ParticleFx* fx = effects ? effects->GetParticleFx(effectType) : nullptr;
+    auto system = fx ? fx->GetParticleSystem() : nullptr;
+    if (!system || system->isPlaying()) return false;
+    system->SetRenderMode(engine::ParticleSystemRenderMode::Mesh);
+    system->SetMeshes(std::move(bits));
+    static auto* ownMaterial = new Ref<engine::Material>();
+    if (!*ownMaterial)
+        *ownMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+    system->SetSharedMaterial(table && table->renderer && table->renderer->sharedMaterial()
+                                  ? table->renderer->sharedMaterial()
+                                  : *ownMaterial);
+    system->transform()->SetPositionAndRotation(position, rotation);
+    system->gameObject()->SetActive(true);
+    system->Play();
+    return true;
 }
 
 void FoodManager::PrepareFoodForStationTransition(Food& food, bool) {

@@ -14,6 +14,7 @@
 
 #include "games/sushi/food/Food.h"
 #include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/kit/ParticleEffects.h"
 
 #include "games/kit/touch/STTouch.h"
 
@@ -90,6 +91,8 @@ public:
     FoodAudioController* audio = nullptr;
     FoodDraggerController* draggers = nullptr;
     FoodStationHooks station;
+    // A food was taken into play: made on a table from the tray (the play statistics count it).
+    std::function<void(FoodType)> onFoodTypeUsed;
 
     int GetFoodCount() const { return static_cast<int>(_instances.size()); }
     const std::vector<std::shared_ptr<FoodInstance>>& instances() const { return _instances; }
@@ -114,6 +117,11 @@ public:
     engine::Ref<Food> PassTrayFoodToScene(TrayFood& trayFood, bool animateTransition, bool forceSpawn,
                                           bool wasTapInTray, bool skipSpawnCheck);
     void PrepareFoodForStationTransition(Food& food, bool selectedWithFood);
+    // The food's bits scattered by the effect's next particle system at the place, drawn with
+    // the food's material (its table food's, or the foods' own): false, with nothing done, for a
+    // food without bits or a look, an effect not pooled, or a next system still playing.
+    bool SpawnFoodParticlesAt(const std::shared_ptr<FoodInstance>& food, engine::Vector3 position,
+                              engine::Quaternion rotation, EffectType effectType);
     // The point of the station's food plane under a screen position.
     engine::Vector3 ScreenToFoodPlane(engine::Vector2 screen) const;
 

@@ -39,10 +39,12 @@ void FryingPan::Init() {
 }
 
 void FryingPan::TurnOn() {
+    const bool wasOn = _on;
     _on = true;
     _butter = 1.0f;
     _hopTimer = 0.0f;
     if (flame) flame->SetActive(true);
+    if (!wasOn && onFireLevelSet) onFireLevelSet(fireLevel);
 }
 
 void FryingPan::TurnOff() {

@@ -9,6 +9,7 @@
 #include "games/sushi/counter/CounterFurniture.h"
 #include "games/sushi/counter/Meal.h"
 #include "games/sushi/counter/PlateStack.h"
+#include "games/sushi/counter/PlateSwitching.h"
 #include "games/sushi/counter/PresentationPlate.h"
 #include "games/sushi/counter/Tracking.h"
 #include "games/sushi/food/Food.h"
@@ -18,6 +19,7 @@
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/PlatingGrid.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedAsset.h"
@@ -87,26 +89,15 @@ Ref<engine::Transform> Joint(const Ref<GameObject>& holder, const std::string& n
     return nullptr;
 }
 
-// The plating table's plate and its foods, as the meal asks for them.
+// The plating table's plates and the foods resting on the table, as the meal asks for them.
 struct PlatingSide {
-    engine::WeakRef<ConveyorBelt> belt;
-    Ref<engine::Transform> turntableTop;
-    Ref<engine::Material> art;
+    engine::WeakRef<PlateSwitching> switching;
     FoodManager* foods = nullptr;
     float platingX = 0.0f;
-    Ref<PresentationPlate> plate;
-    int nextIndex = 0;
 
-    void NewPlate() {
-        auto go = Model(turntableTop ? turntableTop->gameObject() : nullptr, "ServingPlate", {0, 0.02f, 0}, 1.0f, art,
-                        {1.0f, 0.98f, 0.94f, 1.0f});
-        plate = go->AddComponent<PresentationPlate>();
-        plate->index = nextIndex;
-        plate->plateType =
-            nextIndex % 3 == 2 ? PresentationPlate::PlateType::Wood : PresentationPlate::PlateType::Porcelain;
-        plate->conveyorBeltOffset = {0.0f, 0.0f, 0.35f};
-        plate->Awake();
-        nextIndex = (nextIndex + 1) % Tracking::kPlateCount;
+    Ref<PresentationPlate> plate() const {
+        auto held = switching.Lock();
+        return held ? held->selectedMainPlate() : nullptr;
     }
     std::vector<Ref<Food>> TableFoods() const {
         std::vector<Ref<Food>> out;
@@ -118,6 +109,23 @@ struct PlatingSide {
         return out;
     }
 };
+
+// One of the plating table's plates: its model, a porcelain or (every third) a wooden one, with
+// its food grid of three by two cells a little above its face.
+Ref<PresentationPlate> MakePlate(int index, const Ref<engine::Transform>& parent, const Ref<engine::Material>& art) {
+    auto go = Model(parent ? parent->gameObject() : nullptr, "ServingPlate", {0, 0.02f, 0}, 1.0f, art,
+                    {1.0f, 0.98f, 0.94f, 1.0f});
+    auto gridObject = Child(go, "FoodGrid", {0.0f, 0.05f, 0.0f});
+    auto grid = go->AddComponent<FoodGrid>();
+    grid->gridTransform = gridObject->transform();
+    grid->Build(3, 2, 0.15f);
+    auto plate = go->AddComponent<PresentationPlate>();
+    plate->index = index;
+    plate->plateType = index % 3 == 2 ? PresentationPlate::PlateType::Wood : PresentationPlate::PlateType::Porcelain;
+    plate->conveyorBeltOffset = {0.0f, 0.0f, 0.35f};
+    plate->Awake();
+    return plate;
+}
 
 } // namespace
 
@@ -198,48 +206,58 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
     belt->turntableAnimation = turntable->GetComponentInChildren<engine::Animation>(true);
     auto top = Joint(turntable, "top");
 
+    // The plating table's eight plates; the main one rests on the turntable's top.
+    auto switching = Child(root, "PlateSwitching")->AddComponent<PlateSwitching>();
+    parts.plateSwitching = switching.get();
+    switching->spinningPlateTransform = top ? top : turntable->transform();
+    switching->makePlate = [art](int index, const Ref<engine::Transform>& parent) {
+        return MakePlate(index, parent, art);
+    };
+    switching->Init();
+
     auto side = std::make_shared<PlatingSide>();
-    side->belt = belt;
-    side->turntableTop = top ? top : turntable->transform();
-    side->art = art;
+    side->switching = switching;
     side->foods = foods;
     side->platingX = platingAt.x;
-    side->NewPlate();
 
     // The meal.
     auto meal = counter->AddComponent<Meal>();
     parts.meal = meal.get();
     meal->conveyorBelt = belt.get();
     belt->meal = meal.get();
-    meal->plating.hasMainPlate = [side] { return static_cast<bool>(side->plate); };
+    meal->plating.hasMainPlate = [side] { return static_cast<bool>(side->plate()); };
     meal->plating.platingFoodsCount = [side] { return static_cast<int>(side->TableFoods().size()); };
     meal->plating.releaseCurrentPresentationPlate = [side] {
-        auto plate = side->plate;
-        if (plate && plate->transform()) plate->transform()->SetParent(nullptr, true);
-        side->NewPlate();
-        return plate;
+        auto held = side->switching.Lock();
+        return held ? held->ReleaseCurrentPresentationPlate() : nullptr;
     };
     meal->plating.takePlatedCells = [side, weakMeal = engine::WeakRef<Meal>(meal)] {
         std::vector<PlatedCell> cells;
         auto meal = weakMeal.Lock();
         auto plate = meal ? meal->presentationPlateOnConveyorBelt() : nullptr;
-        if (!plate) return cells;
+        auto grid = plate ? plate->foodGrid : nullptr;
+        if (!grid || grid->cells.empty()) return cells;
+        // The table's foods go onto the plate's cells in turn, then stack on them: each becomes a
+        // plated copy with the food's look and instance (the customer tastes it), and the table
+        // food goes.
         int i = 0;
         for (const auto& food : side->TableFoods()) {
             auto instance = food->foodInstance;
             if (!instance || !instance->blueprint) continue;
-            // The plated copy: the food's look on the plate, in a row across it.
-            const Vector3 at =
-                plate->transform()->position() +
-                Vector3(-0.25f + 0.25f * static_cast<float>(i % 3), 0.08f, 0.12f * static_cast<float>(i / 3) - 0.1f);
-            auto copy = Child(nullptr, "PlatedFood", at);
+            auto copy = Child(nullptr, "PlatedFood");
             copy->transform()->SetLocalScale(Vector3(0.5f));
             AddFoodLook(copy, *instance->blueprint);
-            // The plated copy carries the food's instance: the customer tastes it.
-            copy->AddComponent<SceneFood>()->foodInstance = instance;
-            cells.push_back({i, at, {copy}});
+            copy->AddComponent<PlatingFood>()->foodInstance = instance;
+            grid->AddFood(i % static_cast<int>(grid->cells.size()), copy);
             ++i;
             if (side->foods) side->foods->DestroyFoodInstance(instance, true);
+        }
+        // The meal takes the stacks off the grid.
+        for (size_t c = 0; c < grid->cells.size(); ++c) {
+            auto& cell = grid->cells[c];
+            if (cell.stack.empty()) continue;
+            cells.push_back({static_cast<int>(c), cell.worldPosition, cell.stack});
+            cell.stack.clear();
         }
         return cells;
     };

@@ -20,6 +20,7 @@ class FoodManager;
 class Game;
 class Meal;
 class PlateStack;
+class PlateSwitching;
 class ServingChair;
 class ChopStickHolder;
 class StationManager;
@@ -30,6 +31,8 @@ struct CounterParts {
     PlateStack* plateStack = nullptr;
     ServingChair* chair = nullptr;
     ChopStickHolder* chopSticks = nullptr;
+    // The plating table's plates.
+    PlateSwitching* plateSwitching = nullptr;
 };
 
 GAMES_SUSHI_API CounterParts PlaceCounter(const engine::Ref<engine::GameObject>& root,

@@ -14,9 +14,33 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/ui/DeveloperGui.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Maroki {
+
+namespace {
+
+// The graph's strip, a little in front of the camera, at the top of its view between the frame
+// rate's box (top left) and the food counters' (top right).
+void PlaceFrameGraph(const engine::Ref<engine::GameObject>& parent, const engine::Camera& camera) {
+    constexpr float kDistance = 1.0f;
+    const float halfHeight = kDistance * std::tan(glm::radians(camera.fieldOfView()) * 0.5f);
+    const float halfWidth = halfHeight * std::max(camera.aspect(), 0.1f);
+    auto graph =
+        GamesKit::SceneBuilding::Child(parent, "FrameGraph", {halfWidth * 0.22f, halfHeight * 0.8f, kDistance});
+    graph->transform()->SetLocalScale({halfWidth * 0.4f, halfHeight * 0.3f, 1.0f});
+    graph->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    graph->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(VertGraphUpdater::MakeGraphMaterial());
+    graph->AddComponent<VertGraphUpdater>();
+}
+
+} // namespace
 
 bool PlaceDeveloper(const engine::Ref<engine::GameObject>& root, const engine::Ref<engine::Camera>& mainCamera,
                     FoodManager* foods) {
@@ -26,8 +50,11 @@ bool PlaceDeveloper(const engine::Ref<engine::GameObject>& root, const engine::R
     overlay->SetActive(false);
     overlay->AddComponent<DebugGUI>();
     auto hud = Child(overlay, "HUD");
-    auto fps = Child(overlay, "FPSCounter");
+    // The frame-rate counter rides on the main camera with its graph: a strip of the last samples
+    // in the view's top right corner, shown and hidden with the counter.
+    auto fps = Child(mainCamera ? mainCamera->gameObject() : overlay, "FPSCounter");
     fps->AddComponent<FPSCounter>();
+    if (mainCamera) PlaceFrameGraph(fps, *mainCamera);
     fps->SetActive(false);
     auto logger = Child(overlay, "Logger");
     logger->AddComponent<LogViewer>();

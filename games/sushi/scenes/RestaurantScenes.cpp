@@ -16,6 +16,7 @@
 #include "games/sushi/kit/DeviceFilterObjects.h"
 #include "games/sushi/kit/ScreenAdaptation.h"
 #include "games/sushi/kit/TouchLibrary.h"
+#include "games/sushi/photo/PhotoCapture.h"
 #include "games/sushi/scenes/EffectsAssembly.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/GameMaster.h"
@@ -26,6 +27,8 @@
 #include "games/sushi/scenes/PlaceDeveloper.h"
 #include "games/sushi/scenes/PlacePaths.h"
 #include "games/sushi/scenes/PlacePhoto.h"
+#include "games/sushi/scenes/PlaceStationMaterials.h"
+#include "games/sushi/scenes/PlaceStatistics.h"
 #include "games/sushi/scenes/SceneConfiguration.h"
 #include "games/sushi/scenes/SceneStartEditorConfiguration.h"
 #include "games/sushi/scenes/ShellBridge.h"
@@ -547,32 +550,23 @@ Ref<AnimationCurveHub> ReadKitchenData(StationManager& manager, CameraManager& c
     return hub;
 }
 
-// The shell's round home button, top left; it leaves the restaurant.
+// The shell's round home button in the top left corner: the shell's corner button, sized by the
+// screen's shorter side, that leaves the restaurant as soon as it is pressed (through the game's
+// way out, which asks the shell's navigator first).
 Ref<GameObject> AddHomeButton(const Ref<GameObject>& root) {
     auto canvasObject = Child(root, "Canvas");
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    auto scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({800, 600});
-    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
-    scaler->SetMatchWidthOrHeight(1.0f);
     canvasObject->AddComponent<engine::GraphicRaycaster>();
     auto buttonObject = Child(canvasObject, "HomeButton");
-    auto rect = buttonObject->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({100, 100});
-    rect->SetAnchoredPosition({70, -70});
+    buttonObject->AddComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
     auto face = buttonObject->AddComponent<VumoUI::MeshGraphic>();
     face->SetColorMode(VumoUI::MeshGraphicColorMode::VertexColor);
     face->SetScaleMode(VumoUI::MeshGraphicScaleMode::AspectFit);
     face->SetAlignMode(VumoUI::MeshGraphicAlignMode::MiddleCenter);
     face->SetMesh(engine::Resources::Load<engine::Mesh>("PipkinProject/HomeButton"));
     if (!face->Mesh()) engine::Debug::LogWarning("[Restaurant] No home button picture");
-    auto button = buttonObject->AddComponent<engine::Button>();
-    button->SetTargetGraphic(face);
-    button->onClick().AddListener([] {
+    ShellBridge::AddCornerHomeButton(buttonObject, [] {
         if (auto game = Game::Instance()) game->ExitFromContent();
     });
     return buttonObject;
@@ -736,6 +730,10 @@ void BuildRestaurantScene() {
     }
     // The photo of the dish, at the serving counter and the plating table.
     PlacePhoto(root, *game, camera, *manager, *parts.guiManager, food.tray);
+    // The play statistics count the foods, the pan's fire and the photos.
+    PlaceStatistics(food, root->GetComponentInChildren<PhotoCaptureController>(true).get());
+    // The bench's shine and the hot plate's and roll mat's tables get their materials.
+    PlaceStationMaterials(*manager);
     // The developer's overlay, in a developer run only.
     PlaceDeveloper(root, camera, food.foodManager);
 }

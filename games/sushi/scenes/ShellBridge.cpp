@@ -10,7 +10,9 @@
 #include "hosting/project/GameExit.h"
 #include "hosting/project/LayerMask.h"
 #include "hosting/project/ProjectNavigator.h"
+#include "hosting/project/UIButton.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/io/ProcessState.h"
 
@@ -46,6 +48,27 @@ bool ShellBridge::LeaveGame(const std::function<void()>& onAccepted) {
         s_left = true;
         ResetStatics();
     });
+}
+
+void ShellBridge::AddCornerHomeButton(const engine::Ref<engine::GameObject>& button, std::function<void()> onPress) {
+    if (!button) return;
+    if (auto canvas = button->GetComponentInParent<engine::Canvas>(true))
+        if (!canvas->GetComponent<PipkinApp::UI::UIManager>())
+            canvas->gameObject()->AddComponent<PipkinApp::UI::UIManager>();
+    auto corner = button->AddComponent<PipkinApp::UI::UIButton>();
+    corner->m_Corner = PipkinApp::UI::UIButton::Corner::TopLeft;
+    corner->m_RelativeSize = kHomeButtonSize;
+    corner->m_RelativePadding = kHomeButtonPadding;
+    corner->m_OnClick.Add([onPress = std::move(onPress)] {
+        if (onPress) onPress();
+    });
+}
+
+bool ShellBridge::PressCornerButton(const engine::Ref<engine::GameObject>& button) {
+    auto corner = button ? button->GetComponent<PipkinApp::UI::UIButton>() : nullptr;
+    if (!corner) return false;
+    corner->Press();
+    return true;
 }
 
 void ShellBridge::InstallLayerMap() {

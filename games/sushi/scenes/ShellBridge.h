@@ -6,7 +6,13 @@
 
 #include "games/sushi/Export.h"
 
+#include "engine/core/Ref.h"
+
 #include <functional>
+
+namespace engine {
+class GameObject;
+}
 
 namespace Maroki {
 
@@ -19,6 +25,14 @@ struct GAMES_SUSHI_API ShellBridge {
     static bool LeaveGame(const std::function<void()>& onAccepted = {});
     // Hands the shell's layer operations and the content description's names to LayerMask.
     static void InstallLayerMap();
+    // Makes the object (a picture on a canvas) the shell's corner button in the top left corner,
+    // sized by the screen's shorter side (kHomeButtonSize percent of it, kHomeButtonPadding from
+    // the edges): a press, not a release, runs `onPress` at once, with the shell's short bounce.
+    static constexpr float kHomeButtonSize = 14.0f;
+    static constexpr float kHomeButtonPadding = 4.0f;
+    static void AddCornerHomeButton(const engine::Ref<engine::GameObject>& button, std::function<void()> onPress);
+    // Presses the corner button on the object as a finger would; false when it has none.
+    static bool PressCornerButton(const engine::Ref<engine::GameObject>& button);
     // A new visit has begun: the game may be left again.
     static void BeginVisit();
     // The way home was taken in this visit.

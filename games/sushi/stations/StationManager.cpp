@@ -114,7 +114,7 @@ bool StationManager::Select(StationType type, bool animateTransition) {
     }
     if (auto touch = DedozaZazad::Instance()) touch->ReleaseAll();
     const StationType oldType = this->type();
-    if (_station && _station->stationStarted() && type != oldType) _station->OnStationEnd();
+    if (_station && _station->stationStarted() && type != oldType) EndCurrentStation();
     if (_station && type != oldType) _prevStation = _station;
     auto* oldGroup = _station && type != oldType ? StationTypeToStationGroup(oldType) : nullptr;
     for (auto& g : stationGroups) g->SetEnabled(g.get() == newGroup, type);
@@ -156,8 +156,7 @@ void StationManager::ExitRestaurant() {
     if (auto* fade = FadeQuad::Instance()) fade->FadeInColor(departureColor, false);
     if (hooks.fadeOutMusic) hooks.fadeOutMusic(1.0f);
     if (auto touch = DedozaZazad::Instance()) touch->Deactivate();
-    if (_station) _station->OnStationEnd();
-    if (_station && hooks.onStationEnded) hooks.onStationEnded(_station->type);
+    if (_station) EndCurrentStation();
 }
 
 void StationManager::ResumeAfterRefusedExit() {
@@ -169,8 +168,7 @@ void StationManager::ResumeAfterRefusedExit() {
 
 void StationManager::OnStationStart() {
     if (!_enteredRestaurant || !_station) return;
-    _station->OnStationStart();
-    if (hooks.onStationStarted) hooks.onStationStarted(_station->type);
+    StartCurrentStation();
     // A sub-station with an empty table opens the tray at once, for the foods to come from.
     if (_station->setupType == StationSetupType::SubStation && hooks.openTray &&
         (!hooks.tableFoodCount || hooks.tableFoodCount() == 0))
@@ -300,12 +298,24 @@ void StationManager::FinishTransitionAfterFade() {
 
 void StationManager::OnStationUpdate() {
     if (!_enteredRestaurant || !_station || _exitRestaurant) return;
-    if (!_station->stationStarted()) _station->OnStationStart();
+    if (!_station->stationStarted()) StartCurrentStation();
     _station->OnStationUpdate();
 }
 
 void StationManager::OnStationEnd() {
-    if (_station) _station->OnStationEnd();
+    if (_station) EndCurrentStation();
+}
+
+// Every start and end of a station goes through these two, so its listeners (the play
+// statistics' visits) hear each one.
+void StationManager::StartCurrentStation() {
+    _station->OnStationStart();
+    if (hooks.onStationStarted) hooks.onStationStarted(_station->type);
+}
+
+void StationManager::EndCurrentStation() {
+    _station->OnStationEnd();
+    if (hooks.onStationEnded) hooks.onStationEnded(_station->type);
 }
 
 void StationManager::OnTouch(const STTouchList& touches) {

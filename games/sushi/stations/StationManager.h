@@ -146,6 +146,8 @@ public:
     void Unsetup() override;
 
 private:
+    void StartCurrentStation();
+    void EndCurrentStation();
     void FinishTransitionAfterFade();
     void FollowPress(const GamesKit::Zuduze::STTouchRef& touch, bool decrease);
     Station* _station = nullptr;

@@ -9,10 +9,12 @@
 #include "games/sushi/counter/CounterHooks.h"
 #include "games/sushi/counter/Meal.h"
 #include "games/sushi/counter/PlateStack.h"
+#include "games/sushi/counter/PlateSwitching.h"
 #include "games/sushi/counter/Tracking.h"
 #include "games/sushi/customers/Character.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/tools/PlatingGrid.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -107,6 +109,50 @@ TEST_F(CounterServingTest, TheWallClockShowsTheLocalHour) {
     const float want = GamesKit::ClockHandAngles::Hour(GamesKit::LocalClockTime().SecondsOfDay());
     const engine::Quaternion expected = clock->HandRotation(want);
     EXPECT_LT(engine::Quat::Angle(clock->hoursTrans->localRotation(), expected), 0.5f);
+}
+
+TEST_F(CounterServingTest, EightFoodsGoOntoThePlatesCellsInTurnThenStackAndTheNextPlateTakesItsPlace) {
+    auto switching = engine::Object::FindObjectOfType<PlateSwitching>();
+    ASSERT_TRUE(switching);
+    ASSERT_EQ(switching->presentationPlates().size(), 8u);
+    for (const auto& p : switching->presentationPlates()) {
+        ASSERT_TRUE(p && p->foodGrid && p->foodGrid->cells.size() == 6u);
+    }
+    EXPECT_EQ(Tracking::nrOfPresentationPlates, 8);
+    auto first = switching->selectedMainPlate();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->index, 0);
+    EXPECT_TRUE(first->gameObject()->activeInHierarchy()) << "the main plate rests on the turntable";
+    EXPECT_FALSE(switching->presentationPlates()[1]->gameObject()->activeInHierarchy()) << "the others wait";
+
+    RestAt(StationType::PlatePresentation);
+    auto* foods = FoodManager::Instance();
+    auto* plating = manager->GetStation(StationType::PlatePresentation);
+    for (int i = 0; i < 8; ++i) {
+        const engine::Vector3 at = plating->transform()->position() + engine::Vector3(-0.8f + 0.2f * i, 0.5f, 0.0f);
+        ASSERT_TRUE(foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA)), at));
+    }
+    RestAt(StationType::Serving);
+    ASSERT_TRUE(FramesUntil([&] { return meal->ServingHasPresentationPlate(); }, 20.0)) << "the plate arrived";
+    // Six cells: two of them carry a second food, which hangs below the one under it.
+    ASSERT_EQ(meal->GetFoodCount(), 6);
+    int stacked = 0;
+    for (const auto& st : *meal->GetAllDeliveredFoodStacks()) {
+        ASSERT_FALSE(st->platingFoodStack.empty());
+        EXPECT_EQ(st->presentationPlate, first);
+        EXPECT_TRUE(st->platingFoodStack.front()->GetComponent<PlatingFood>()) << "a plated food";
+        if (st->platingFoodStack.size() == 2) {
+            ++stacked;
+            EXPECT_EQ(st->platingFoodStack[1]->transform()->parent(), st->platingFoodStack[0]->transform());
+        }
+    }
+    EXPECT_EQ(stacked, 2);
+    EXPECT_EQ(first->foodGrid->GridCellsWithFoodCount(), 0) << "the meal took the stacks off the grid";
+    auto next = switching->selectedMainPlate();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->index, 1) << "the next plate in turn";
+    EXPECT_NE(switching->presentationPlates()[0], first) << "a fresh plate in the served one's place";
+    EXPECT_EQ(Tracking::TrackedPlates[0], 1);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST_F(SushiHosted, TheTileEntersTheViewSlidesTheBackKeyWalksToTheDoorAndGoesHom
             // Back at the door the home button shows (it waits only while the child first stays).
             auto button = engine::GameObject::Find("HomeButton");
             ASSERT_TRUE(button) << "shown at the door";
-            button->GetComponent<engine::Button>()->onClick().Invoke();
+            ASSERT_TRUE(ShellBridge::PressCornerButton(button)) << "the shell's corner button";
         } else {
             BackKey(30);
         }
@@ -149,7 +149,7 @@ TEST_F(SushiHosted, TheRestaurantPlaysAtTheLowGroupsChoicesAndHomeGetsTheShellsS
         ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("HomeButton") != nullptr; }, 15.0))
             << "the home button shows at the door";
         auto button = engine::GameObject::Find("HomeButton");
-        button->GetComponent<engine::Button>()->onClick().Invoke();
+        ASSERT_TRUE(ShellBridge::PressCornerButton(button)) << "the shell's corner button";
         ASSERT_TRUE(WaitFor(State::Project)) << "home";
         EXPECT_EQ(engine::Screen::width(), w);
         EXPECT_EQ(engine::Screen::height(), h);

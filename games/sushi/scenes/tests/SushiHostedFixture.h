@@ -6,6 +6,7 @@
 
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
+#include "games/sushi/scenes/ShellBridge.h"
 #include "games/sushi/scenes/tests/RestaurantFingers.h"
 #include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/StationManager.h"
@@ -50,7 +51,7 @@ protected:
         ASSERT_TRUE(Manager() && Manager()->Select(StationType::Door, false));
         ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("HomeButton") != nullptr; }, 15.0))
             << "the home button shows at the door";
-        engine::GameObject::Find("HomeButton")->GetComponent<engine::Button>()->onClick().Invoke();
+        ASSERT_TRUE(ShellBridge::PressCornerButton(engine::GameObject::Find("HomeButton")));
         ASSERT_TRUE(WaitFor(State::Project)) << "home";
         Frames(2);
     }
