@@ -118,7 +118,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Maroki::FPSCounter>(kGame, developerRun);
     PlacedComponents::Own<Maroki::LogViewer>(kGame, developerRun);
     PlacedComponents::Own<Maroki::MarketingRoutines>(kGame, developerRun);
-    PlacedComponents::Own<Maroki::VertGraphUpdater>(kGame, PlacedComponents::Later("the frame-time graph's material"));
+    PlacedComponents::Own<Maroki::VertGraphUpdater>(kGame, developerRun);
     // scenes/
     PlacedComponents::Own<Maroki::Game, Maroki::GameController, Maroki::LoaderController, Maroki::MainSceneController,
                           Maroki::SceneConfiguration, Maroki::SceneStartEditorConfigurationLoader>(kGame);
