@@ -86,11 +86,11 @@ void SkyboxRender::Draw() {
         m_Material->SetTexture("_SecTex", m_Light->NextSkyTexture);
         m_Material->SetFloat("_Progress", std::isfinite(m_Light->Progress) ? m_Light->Progress : 0.0f);
     }
-    const engine::Vector3 centre = m_Camera->transform()->position() +
-                                   engine::Vector3(0, std::isfinite(YOffset) ? YOffset : 0.0f, 0);
+    const engine::Vector3 centre =
+        m_Camera->transform()->position() + engine::Vector3(0, std::isfinite(YOffset) ? YOffset : 0.0f, 0);
     if (SkyboxMesh && m_Material)
-        engine::Graphics::DrawMesh(SkyboxMesh, SkyMatrix(m_Camera->transform()->position(), YOffset,
-                                                         m_Camera->farClipPlane()),
+        engine::Graphics::DrawMesh(SkyboxMesh,
+                                   SkyMatrix(m_Camera->transform()->position(), YOffset, m_Camera->farClipPlane()),
                                    m_Material, m_Layer, m_Camera);
     m_LastCentre = centre;
     if (auto moon = Moon::Instance()) moon->UpdateHolder(centre);
@@ -98,6 +98,8 @@ void SkyboxRender::Draw() {
 
 void SkyboxRender::LateUpdate() {
     Setup();
+    // A camera that renders only when asked (the photo's) has its sky drawn on demand.
+    if (!m_Camera || !m_Camera->isActiveAndEnabled()) return;
     Draw();
 }
 

@@ -2,7 +2,8 @@
 // hands its own copy of the sky material the light cycle's current and next sky pictures and the
 // progress between them, queues the sky mesh for its camera alone, on its own layer, centred on the
 // camera raised by `YOffset`, unrotated and scaled by 100 x the camera's far plane (so a mesh of
-// radius under 0.01 stays inside it), and carries the moon with that point.
+// radius under 0.01 stays inside it), and carries the moon with that point. A camera switched off
+// (the photo camera, which renders only when asked) has its sky drawn only on demand.
 // SkyboxCameraController keeps a sky camera turned like the camera it follows.
 #pragma once
 

@@ -122,8 +122,7 @@ engine::Routine PhotoPreview::FinishHide() {
         Background->Disable();
     }
     if (auto tools = Nature::ToolController::Instance())
-        if (auto camera = tools->currentTool.As<Nature::CameraTool>())
-            camera->EnablePhotoCapture();
+        if (auto camera = tools->currentTool.As<Nature::CameraTool>()) camera->EnablePhotoCapture();
 }
 
 void PhotoPreview::Show() {
@@ -155,8 +154,7 @@ void PhotoPreview::Hide() {
     if (direction == -1) return;
     direction = -1;
     const float duration = std::isfinite(PreviewDuration) && PreviewDuration > 0.0f ? PreviewDuration : 0.0f;
-    SimplyTween::Start([this](float p) { return BackgroundFadeOutUpdate(p); }, duration, BackgroundFadeOutCurve,
-                       0.0f);
+    SimplyTween::Start([this](float p) { return BackgroundFadeOutUpdate(p); }, duration, BackgroundFadeOutCurve, 0.0f);
     finishedAnimation = false;
     StartCoroutine(FinishHide());
 }

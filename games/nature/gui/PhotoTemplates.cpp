@@ -57,7 +57,8 @@ engine::Ref<PhotoPreview> BuildPhotoPreview(const engine::Ref<engine::GameObject
     auto veil = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo/Transparent Color"));
     veil->SetColor(engine::Color(0.1f, 0.08f, 0.19f, 0.0f));
     AddQuad(backdrop, veil);
-    preview->Background = AddTouchButton(backdrop, {1, 1, 0.1f});
+    // Thin, so the touch's ray from the camera's near plane starts in front of it.
+    preview->Background = AddTouchButton(backdrop, {1, 1, 0.001f});
     preview->Background->Disable();
     return preview;
 }

@@ -9,6 +9,7 @@
 #include "games/nature/camera/SkyboxRender.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
 #include "games/nature/gui/Button.h"
+#include "games/nature/gui/GuiAlignment.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/PhotoPreview.h"
 #include "games/nature/gui/PhotoTemplates.h"
@@ -70,7 +71,8 @@ void WireCameraTool(Gui::GuiController& gui, const Gui::CameraIndicatorParts& fr
     h.EnablePhotoPreview = [g] { g->EnablePhotoPreview(); };
     h.ShowPhotoPreview = [g] { g->ShowPhotoPreview(); };
     h.TakeScreenShot = [s](const engine::Ref<engine::Transform>& target) { s->TakeScreenShot(target); };
-    if (!camera->cameraFade) camera->cameraFade = gui.GuiCamera ? gui.GuiCamera->GetComponent<Cam::CameraFade>() : nullptr;
+    if (!camera->cameraFade)
+        camera->cameraFade = gui.GuiCamera ? gui.GuiCamera->GetComponent<Cam::CameraFade>() : nullptr;
 }
 
 } // namespace
@@ -116,6 +118,15 @@ void AddPhotoParts(const engine::Ref<engine::GameObject>& root) {
     Gui::PhotoPreview* p = preview.get();
     frame.indicator->SetPhotoIndicator = [p](const engine::Ref<engine::Transform>& t) { p->SetToolIndicator(t); };
     WireCameraTool(*gui, frame, shots);
+    // The camera button stands in the bottom-right corner of the zoom view.
+    if (auto button = gui->CameraButtonPrefab; button && !button->GetComponent<Gui::GuiAlignment>()) {
+        auto corner = button->AddComponent<Gui::GuiAlignment>();
+        corner->Alignment = Gui::GuiAlignmentPoint::BottomRight;
+        corner->Anchor = Gui::GuiAlignmentPoint::BottomRight;
+        corner->AlignmentOffset = {-0.2f, 0.2f};
+        corner->InsetOnIphoneX = true;
+        corner->Inset = {-132, 0};
+    }
 }
 
 } // namespace Feldra::Scenes
