@@ -90,13 +90,11 @@ void OwnComponentTypes() {
     // world/
     PlacedComponents::Own<Feldra::Ambience, Feldra::Runtime::Nature::AudioHub, Feldra::LightController, Feldra::Moon,
                           Feldra::Runtime::Nature::NatureController, Feldra::Runtime::Nature::NatureSegment,
-                          Feldra::Spawner, Feldra::RandomAnimation,
+                          Feldra::PlainSky, Feldra::Spawner, Feldra::RandomAnimation,
                           Feldra::Runtime::Nature::SegmentWater, Feldra::Runtime::Nature::SubFoilageController,
                           Feldra::TextureController, Feldra::Runtime::Nature::TreeController, Feldra::ShadowFilter>(
         kGame);
     PlacedComponents::Own<Feldra::Runtime::Nature::FoodInventoryController>(kGame);
-    PlacedComponents::Own<Feldra::PlainSky>(
-        kGame, PlacedComponents::Optional("the plain dome; each camera draws its own sky, whose dome it lends"));
     // camera/
     PlacedComponents::Own<Feldra::Runtime::Camera::CameraController, Feldra::Runtime::Camera::CameraFade,
                           Feldra::Runtime::Camera::CameraRotation, Feldra::Runtime::Camera::OverViewCameraController,

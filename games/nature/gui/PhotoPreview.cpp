@@ -9,6 +9,7 @@
 #include "games/nature/tools/CameraTool.h"
 #include "games/nature/tools/ToolController.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -154,6 +155,10 @@ void PhotoPreview::Hide() {
     if (direction == -1) return;
     direction = -1;
     const float duration = std::isfinite(PreviewDuration) && PreviewDuration > 0.0f ? PreviewDuration : 0.0f;
+    if (duration == 0.0f && !m_ZeroDurationSaid) {
+        m_ZeroDurationSaid = true;
+        engine::Debug::LogWarning("[PhotoPreview] no preview duration: the print goes at once");
+    }
     SimplyTween::Start([this](float p) { return BackgroundFadeOutUpdate(p); }, duration, BackgroundFadeOutCurve, 0.0f);
     finishedAnimation = false;
     StartCoroutine(FinishHide());

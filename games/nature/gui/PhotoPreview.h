@@ -63,6 +63,7 @@ private:
     engine::Ref<engine::Material> PrintMaterial() const;
     engine::Ref<engine::Material> BackgroundMaterial() const;
     bool m_Started = false;
+    bool m_ZeroDurationSaid = false;
 };
 
 } // namespace Feldra::Runtime::Gui

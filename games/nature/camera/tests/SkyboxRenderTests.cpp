@@ -2,16 +2,20 @@
 // there and not in the right camera beside it, on its object's layer (a camera blind to that layer
 // does not draw it), and scaled by 100 x the camera's far plane (a dome of radius 0.009 stands
 // inside the far plane, one of 0.011 beyond it); the moon is carried to the camera raised by the
-// sky's offset, and the sky camera turns like the camera it follows.
+// sky's offset, and the sky camera turns like the camera it follows. The photo camera on the same
+// renderer: no logo leaves the photo unstamped, a logo larger than the photo is clipped to it.
+#include "games/nature/camera/ScreenShotCameraController.h"
 #include "games/nature/camera/SkyboxRender.h"
 #include "games/nature/world/LightController.h"
 #include "games/nature/world/Moon.h"
 #include "games/nature/world/PlainSky.h"
 #include "games/nature/world/TextureController.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -130,6 +134,48 @@ TEST_F(CameraSky, TheMoonRidesTheSkyOfTheCameraDrawnLastAndTheSkyCameraTurnsWith
     left->transform()->SetRotation(engine::Quat::Euler(20, 70, 0));
     Frames(1, 0.0);
     EXPECT_NEAR(std::abs(glm::dot(follower->transform()->rotation(), left->transform()->rotation())), 1.0f, 1e-5f);
+}
+
+// The photo camera on the same renderer: without a logo the photo is saved unstamped and that is said
+// once; a logo larger than the photo covers the photo and writes nothing past it.
+TEST_F(CameraSky, APhotoWithoutALogoGoesUnstampedAndALogoLargerThanThePhotoIsClipped) {
+    struct Case {
+        int logoWidth, logoHeight;
+        bool red;
+    } cases[] = {{0, 0, false}, {400, 300, true}};
+    for (const Case& c : cases) {
+        auto go = engine::GameObject::Create("ScreenShotCamera");
+        auto cam = go->AddComponent<engine::Camera>();
+        cam->SetClearFlags(engine::CameraClearFlags::SolidColor);
+        cam->SetBackgroundColor({0, 0, 1, 1});
+        auto shots = go->AddComponent<ScreenShotCameraController>();
+        shots->CopyCamera = left;
+        shots->LoadLogo = [c](const std::string&) -> Ref<engine::Texture2D> {
+            if (c.logoWidth == 0) return nullptr;
+            auto logo = engine::MakeRef<engine::Texture2D>(c.logoWidth, c.logoHeight);
+            logo->SetPixels(
+                std::vector<engine::Color>(static_cast<size_t>(c.logoWidth * c.logoHeight), engine::Color(1, 0, 0, 1)));
+            return logo;
+        };
+        for (int shot = 0; shot < 2; ++shot) {
+            shots->TakeScreenShot(nullptr);
+            Frames(2, 0.0);
+            ASSERT_TRUE(shots->LastScreenShot);
+        }
+        const auto photo = shots->LastScreenShot;
+        EXPECT_EQ(photo->width(), engine::Screen::height());
+        const auto px = photo->GetPixels32();
+        const auto corner = px[static_cast<size_t>(photo->width() - 1)];
+        EXPECT_EQ(corner.r == 255 && corner.b == 0, c.red) << c.logoWidth;
+        if (c.red) {
+            EXPECT_EQ(px.front(), engine::Color32(255, 0, 0, 255)) << "the photo is all logo";
+            EXPECT_EQ(px.back(), engine::Color32(255, 0, 0, 255));
+        } else {
+            EXPECT_EQ(corner, engine::Color32(0, 0, 255, 255)) << "unstamped";
+            EXPECT_EQ(CountLogs(engine::LogType::Warning, "photos are saved without it"), 1) << "said once";
+        }
+        engine::Object::DestroyImmediate(go);
+    }
 }
 
 } // namespace
