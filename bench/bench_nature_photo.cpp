@@ -1,7 +1,8 @@
 // The nature sandbox's photo on a headless 1280x720 screen, from the built package. Prints
 // photo_capture_ms (a photo of the zoom view with the high-resolution photo off: the capture's
 // frame, from TakeScreenShot to the stamped LastScreenShot, less a plain frame of the same view;
-// median of 20) and logo_stamp_ms (the "768" logo blended into a 768 x 768 photo; median of 50).
+// saving to the album off, so the album's file work is left out; median of 20) and logo_stamp_ms (the "768" logo
+// blended into a 768 x 768 photo; median of 50).
 #include "engine/testing/LinkedLibraries.h"
 
 #include "NatureBench.h"
@@ -15,7 +16,10 @@
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/Terrain.h"
 
+#include "framework/presentation/Photo/CameraRoll.h"
+
 #include "engine/core/Scene.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Texture2D.h"
 
 #include <chrono>
@@ -60,6 +64,8 @@ int main() {
     if (!shots) Fail("no photo camera");
     if (shots->scale() != 1) Fail("the high-resolution photo is on for this device");
 
+    // The photo up to its stamp: the album's part is the photo service's.
+    PlayerPrefs::SetInt(VumoPhoto::CameraRoll::SaveToCameraRollEnabledKey, 0);
     std::vector<double> captures;
     for (int i = 0; i < 20; ++i) {
         const double plain = TimedFrame();
