@@ -83,6 +83,9 @@ void ScreenShotCameraController::OnDestroy() {
     m_Sky = {};
     m_Camera = {};
     LastScreenShot = {};
+    CopyCamera = {};
+    dofTarget = {};
+    LoadLogo = {};
 }
 
 void ScreenShotCameraController::CloneCamera() {

@@ -103,6 +103,12 @@ void SkyboxRender::LateUpdate() {
     Draw();
 }
 
+void SkyboxRender::OnDestroy() {
+    m_Camera = {};
+    m_Light = nullptr;
+    m_Material = {};
+}
+
 void SkyboxRender::ForceRender() {
     Setup();
     Draw();

@@ -42,6 +42,7 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+    void OnDestroy() override;
     // The set-up and the draw step at once (the photo camera's capture).
     void ForceRender();
 
@@ -66,6 +67,7 @@ class GAMES_NATURE_API SkyboxCameraController : public engine::Component {
 public:
     engine::Ref<engine::Transform> FollowCamera;
     void LateUpdate() override;
+    void OnDestroy() override { FollowCamera = {}; }
 };
 
 } // namespace Feldra::Runtime::Camera

@@ -57,20 +57,28 @@ void WireCameraTool(Gui::GuiController& gui, const Gui::CameraIndicatorParts& fr
     if (!gui.ZoomInToolBarPrefab) return;
     auto camera = gui.ZoomInToolBarPrefab->GetComponent<Nat::CameraTool>();
     if (!camera) return;
-    engine::GameObject* indicator = frame.indicator->gameObject().get();
-    Gui::Button* button = frame.frameButton.get();
+    // Weak: the frame and the photo camera may go with the scene before the tool's template.
+    engine::WeakRef<engine::GameObject> indicator = frame.indicator->gameObject();
+    engine::WeakRef<Gui::Button> button = frame.frameButton;
+    engine::WeakRef<Cam::ScreenShotCameraController> s = shots;
     Gui::GuiController* g = &gui;
-    Cam::ScreenShotCameraController* s = shots.get();
     auto& h = camera->hooks;
     h.ShowIndicator = [indicator, button](bool shown) {
-        indicator->SetActive(shown);
-        if (shown) button->Enable();
-        else button->Disable();
+        if (auto go = indicator.Lock()) go->SetActive(shown);
+        if (auto b = button.Lock()) {
+            if (shown) b->Enable();
+            else b->Disable();
+        }
     };
-    h.IndicatorReleased = [button] { return button->OnPressRelease(); };
+    h.IndicatorReleased = [button] {
+        auto b = button.Lock();
+        return b && b->OnPressRelease();
+    };
     h.EnablePhotoPreview = [g] { g->EnablePhotoPreview(); };
     h.ShowPhotoPreview = [g] { g->ShowPhotoPreview(); };
-    h.TakeScreenShot = [s](const engine::Ref<engine::Transform>& target) { s->TakeScreenShot(target); };
+    h.TakeScreenShot = [s](const engine::Ref<engine::Transform>& target) {
+        if (auto shots = s.Lock()) shots->TakeScreenShot(target);
+    };
     if (!camera->cameraFade)
         camera->cameraFade = gui.GuiCamera ? gui.GuiCamera->GetComponent<Cam::CameraFade>() : nullptr;
 }
@@ -89,8 +97,10 @@ void AddPhotoParts(const engine::Ref<engine::GameObject>& root) {
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find(Cam::SkyboxRender::kShaderName));
     material->SetName("Skybox");
     auto overviewSky = AddSky(overview->gameObject(), mesh, material);
-    Cam::SkyboxRender* o = overviewSky.get();
-    overview->OnSkyYOffset = [o](float y) { o->YOffset = y; };
+    engine::WeakRef<Cam::SkyboxRender> o = overviewSky;
+    overview->OnSkyYOffset = [o](float y) {
+        if (auto sky = o.Lock()) sky->YOffset = y;
+    };
     AddSky(zoom->gameObject(), mesh, material);
     auto skyCamera = AddPart(root, "SkyCamera");
     skyCamera->AddComponent<Cam::SkyboxCameraController>()->FollowCamera = overview->transform();
@@ -115,8 +125,10 @@ void AddPhotoParts(const engine::Ref<engine::GameObject>& root) {
     preview->guiCam = gui->GuiCamera;
     auto frame = Gui::BuildCameraIndicator(guiObject);
     frame.indicator->guiCamera = gui->GuiCamera;
-    Gui::PhotoPreview* p = preview.get();
-    frame.indicator->SetPhotoIndicator = [p](const engine::Ref<engine::Transform>& t) { p->SetToolIndicator(t); };
+    engine::WeakRef<Gui::PhotoPreview> p = preview;
+    frame.indicator->SetPhotoIndicator = [p](const engine::Ref<engine::Transform>& t) {
+        if (auto shown = p.Lock()) shown->SetToolIndicator(t);
+    };
     WireCameraTool(*gui, frame, shots);
     // The camera button stands in the bottom-right corner of the zoom view.
     if (auto button = gui->CameraButtonPrefab; button && !button->GetComponent<Gui::GuiAlignment>()) {
