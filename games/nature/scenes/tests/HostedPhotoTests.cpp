@@ -31,7 +31,9 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/input/SystemInfo.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,10 @@ TEST_F(NaturePhotoHosted, APhotoIsTakenStampedPreviewedAndSentAwayAndTheFrameIsA
     auto preview = Gui::PhotoPreview::Instance();
     ASSERT_TRUE(shots && preview) << "the photo camera and the preview are in Main";
     EXPECT_EQ(shots->gameObject()->name(), "ScreenShotCamera");
+    EXPECT_TRUE(shots->HighresPhoto) << "the device filter of the photo's resolution is read";
+    ASSERT_TRUE(shots->renderTexture());
+    EXPECT_EQ(shots->renderTexture()->width(), shots->scale() * engine::Screen::height());
+    EXPECT_LE(shots->renderTexture()->width(), engine::SystemInfo::maxTextureSize()) << "within the largest texture";
     ASSERT_TRUE(gui->cameraButton && gui->cameraButton->gameObject()->activeInHierarchy()) << "the camera button";
 
     Tap(1, OnScreen(gui->cameraButton->transform()));
