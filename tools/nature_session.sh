@@ -56,6 +56,7 @@ for ((row = 0; row < 2; row++)); do
   taps="$taps$(strokes $((5160 + row * 168)) 700,$y 860,$y 14 8)"
 done
 taps="$taps;5560:332,632>@Bird/60;5810:@Bird>@Bird/1;6120:40,40"              # the glass on the bird, tapped; back
+taps="$taps;5880:1220,660;5910:640,360;6060:160,360"                          # the camera: a photo, its print sent away
 taps="$taps;6240:332,632>@Wolf/60;6440:@Wolf>@Wolf/1;6620:40,40"              # the glass on the wolf, tapped; back
 taps="$taps;7340:332,632>555,330/60;7680:40,40"                               # the next night's wood; back
 taps="$taps;7820:40,40"                                                       # home
@@ -80,3 +81,5 @@ check_sounds "$out/audio.txt" 'BirdAppear[0-9]' 'HareAppear[0-9]' 'FoxAppear[0-9
 # axe's trail follows the finger and its chips fly with the cut, and each new animal comes under
 # three trails from the work with a burst a second later.
 check_sounds "$out/audio.txt" 'CutTree[0-9]' 'NewAnimalAppeardSwish[0-9]' 'NewAnimalAppeardBoom[0-9]'
+# The photo: the camera button's frame, the shot and its print.
+check_sounds "$out/audio.txt" 'SelectCamera[0-9]' 'TakePhoto[0-9]'
