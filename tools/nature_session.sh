@@ -40,6 +40,11 @@ taps="$taps;2520:640,632$(strokes 2560 470,430 560,460 10)"                   # 
 taps="$taps;2850:948,632;2910:540,320>660,350/60"                             # the axe through the new wood
 taps="$taps;3050:792,632;3110:792,632"                                        # the tree tool: its bar
 taps="$taps;3200:332,632>@Hare/60;3420:414,466;3450:@Hare>@Hare/1"           # the glass on a hare; a mushroom; the hare
+# The food bar along the zoom view's bottom (blueberry, red berry, acorn, mushroom, fish boxes): a
+# blueberry dragged out onto the grass, one dragged out and back into its box, the three fish
+# thrown out and the empty fish box pressed (its dust and its sound).
+taps="$taps;3470:332,632>640,420/30;3520:332,632>560,430>332,632/40"
+taps="$taps;3580:948,632>760,430/24;3615:948,632>720,440/24;3650:948,632>800,440/24;3685:948,632"
 taps="$taps;3700:40,40"                                                       # back
 # A mountain beside the wood: fast strokes of the raise tool, row under row, each row worked over
 # and over until its top is snowy (no animal comes: no tree of theirs is near).
@@ -80,3 +85,5 @@ check_sounds "$out/audio.txt" 'BirdAppear[0-9]' 'HareAppear[0-9]' 'FoxAppear[0-9
 # axe's trail follows the finger and its chips fly with the cut, and each new animal comes under
 # three trails from the work with a burst a second later.
 check_sounds "$out/audio.txt" 'CutTree[0-9]' 'NewAnimalAppeardSwish[0-9]' 'NewAnimalAppeardBoom[0-9]'
+# The food bar: a food dragged out of its box and landing, and the empty box's sound.
+check_sounds "$out/audio.txt" 'FoodDragOut[0-9]' 'FoodLanded[0-9]' 'NoFoodLeft[0-9]'
