@@ -18,6 +18,8 @@
 #include "games/nature/camera/CameraFade.h"
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/OverViewCameraController.h"
+#include "games/nature/camera/ScreenShotCameraController.h"
+#include "games/nature/camera/SkyboxRender.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
 #include "games/nature/ecosystem/AnimalController.h"
 #include "games/nature/ecosystem/AnimalFade.h"
@@ -35,6 +37,7 @@
 #include "games/nature/gui/GuiTypes.h"
 #include "games/nature/gui/LogoController.h"
 #include "games/nature/gui/OverViewToolBar.h"
+#include "games/nature/gui/PhotoPreview.h"
 #include "games/nature/gui/PlayButton.h"
 #include "games/nature/gui/SpecialButtons.h"
 #include "games/nature/gui/ToolBar.h"
@@ -87,15 +90,22 @@ void OwnComponentTypes() {
     // world/
     PlacedComponents::Own<Feldra::Ambience, Feldra::Runtime::Nature::AudioHub, Feldra::LightController, Feldra::Moon,
                           Feldra::Runtime::Nature::NatureController, Feldra::Runtime::Nature::NatureSegment,
-                          Feldra::PlainSky, Feldra::Spawner, Feldra::RandomAnimation,
+                          Feldra::Spawner, Feldra::RandomAnimation,
                           Feldra::Runtime::Nature::SegmentWater, Feldra::Runtime::Nature::SubFoilageController,
                           Feldra::TextureController, Feldra::Runtime::Nature::TreeController, Feldra::ShadowFilter>(
         kGame);
     PlacedComponents::Own<Feldra::Runtime::Nature::FoodInventoryController>(kGame);
+    PlacedComponents::Own<Feldra::PlainSky>(
+        kGame, PlacedComponents::Optional("the plain dome; each camera draws its own sky, whose dome it lends"));
     // camera/
     PlacedComponents::Own<Feldra::Runtime::Camera::CameraController, Feldra::Runtime::Camera::CameraFade,
                           Feldra::Runtime::Camera::CameraRotation, Feldra::Runtime::Camera::OverViewCameraController,
                           Feldra::Runtime::Camera::ZoomViewCameraController>(kGame);
+    // camera/: the photo camera and the sky drawn for each camera
+    PlacedComponents::Own<Feldra::Runtime::Camera::ScreenShotCameraController, Feldra::Runtime::Camera::SkyboxRender,
+                          Feldra::Runtime::Camera::SkyboxCameraController>(kGame);
+    // gui/: the photo's preview
+    PlacedComponents::Own<Feldra::Runtime::Gui::PhotoPreview>(kGame);
     // ecosystem/: the habitat grid and the animal registry
     PlacedComponents::Own<Feldra::Runtime::Nature::BioGrid, Feldra::Runtime::Nature::AnimalController>(kGame);
     // ecosystem/: the food (its templates wait under the scene)
@@ -132,7 +142,7 @@ void OwnComponentTypes() {
     // Every animal's steering and the bird's behaviour, on the animals the registry spawns.
     PlacedComponents::Own<Feldra::Runtime::Nature::Movement>(kGame, PlacedComponents::PlacedByCode());
     PlacedComponents::Own<Feldra::Runtime::Nature::FlyerBehaviour>(kGame, PlacedComponents::PlacedByCode());
-    PlacedComponents::Own<Feldra::CameraToolIndicator>(kGame, PlacedComponents::Later("the camera tool's photo frame"));
+    PlacedComponents::Own<Feldra::CameraToolIndicator>(kGame);
     // The tool bar's animal icons, on its strips.
     PlacedComponents::Own<Feldra::Runtime::Gui::AnimalIcon>(kGame);
     // An animal's look, fade, bones, clip sounds and bone scales, on the animals the registry spawns.
@@ -161,6 +171,8 @@ void RegisterGamesNature() {
     // The sky's shaders: the moon's cut-off and the stand-in sky's blend of two sky textures.
     Feldra::Moon::RegisterShader();
     Feldra::PlainSky::RegisterShader();
+    // The sky each camera draws: the cycle's two sky pictures mixed by its progress.
+    Feldra::Runtime::Camera::SkyboxRender::RegisterShader();
     // The habitat grid and the animal registry, found by name in the scenes.
     Feldra::Runtime::Nature::RegisterHabitatGridTypes();
     // The food items and their shader.

@@ -40,6 +40,8 @@ FILTERS = {
     'SmallScreen': [{'test': 'smallScreen'}],
     # The key light's shadows.
     'Shadows': [cores(4), memory(2048)],
+    # The photo rendered at twice the screen's height before it is copied down.
+    'HighresPhoto': [memory(3072), texture(4096), {'test': 'fastGpu'}],
 }
 
 

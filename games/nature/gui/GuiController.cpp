@@ -4,8 +4,10 @@
 
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/CameraRotation.h"
+#include "games/nature/camera/ScreenShotCameraController.h"
 #include "games/nature/gui/LogoController.h"
 #include "games/nature/gui/OverViewToolBar.h"
+#include "games/nature/gui/PhotoPreview.h"
 #include "games/nature/gui/PlayButton.h"
 #include "games/nature/gui/SpecialButtons.h"
 #include "games/nature/gui/TreeBar.h"
@@ -124,8 +126,11 @@ void GuiController::ShowZoomViewGUI() {
         if (auto go = Create(CameraButtonPrefab, CameraButtonPrefab->name().c_str()))
             cameraButton = go->GetComponentInChildren<CameraButton>(true);
     }
-    // The camera button stays hidden until the photo camera joins.
-    if (cameraButton) cameraButton->Hide();
+    // The camera button shows once the photo camera is in the scene.
+    if (cameraButton) {
+        if (Camera::ScreenShotCameraController::HasInstance()) cameraButton->Show();
+        else cameraButton->Hide();
+    }
     if (zoomInToolBar) zoomInToolBar->Show();
     SetGlobeRotation(true);
 }
@@ -169,6 +174,18 @@ void GuiController::HideTreeBar() {
 void GuiController::ToggleTreeBar() {
     if (currentToolBar != nullptr && treeBar && currentToolBar == treeBar.get()) HideTreeBar();
     else ShowTreeBar();
+}
+
+void GuiController::HidePhotoPreview() {
+    if (auto preview = PhotoPreview::Instance()) preview->Hide();
+}
+
+void GuiController::EnablePhotoPreview() {
+    if (auto preview = PhotoPreview::Instance()) preview->EnableBackground();
+}
+
+void GuiController::ShowPhotoPreview() {
+    if (auto preview = PhotoPreview::Instance()) preview->Show();
 }
 
 void GuiController::CloseCurrentToolBar() {

@@ -81,7 +81,10 @@ public:
     void HideOverViewToolBar();
     void ShowZoomViewGUI();
     void HideZoomViewGUI();
-    void HidePhotoPreview() {}
+    void HidePhotoPreview();
+    // The photo preview's backdrop switched on at the moment of capture, and the print shown.
+    void EnablePhotoPreview();
+    void ShowPhotoPreview();
     void OnHomeButton(Button* button, const TouchRef& touch);
     void DoHomeButton();
     void ShowTreeBar();

@@ -7,6 +7,7 @@
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/LogoController.h"
 #include "games/nature/gui/OverViewToolBar.h"
+#include "games/nature/gui/PhotoPreview.h"
 #include "games/nature/gui/PlayButton.h"
 #include "games/nature/gui/SpecialButtons.h"
 #include "games/nature/gui/TreeBar.h"
@@ -41,6 +42,7 @@ void RegisterGuiTypes() {
     TypeRegistry::Register<PlayButton>();
     TypeRegistry::Register<LogoController>();
     TypeRegistry::Register<LogoBirdSoundController>();
+    TypeRegistry::Register<PhotoPreview>();
     LogoBirdSoundController::RegisterEvents();
     RegisterGuiShaders();
 }

@@ -12,6 +12,7 @@
 #include "games/nature/scenes/DeviceFilters.h"
 #include "games/nature/scenes/EcosystemParts.h"
 #include "games/nature/scenes/FoodParts.h"
+#include "games/nature/scenes/PhotoParts.h"
 #include "games/nature/scenes/SceneParts.h"
 #include "games/nature/scenes/ShellBridge.h"
 
@@ -44,7 +45,6 @@
 #include "games/nature/world/Moon.h"
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/NatureSegment.h"
-#include "games/nature/world/PlainSky.h"
 #include "games/nature/world/SceneComponents.h"
 #include "games/nature/world/SubFoilageController.h"
 #include "games/nature/world/Terrain.h"
@@ -91,7 +91,6 @@ struct Parts {
     Ref<Cam::OverViewCameraController> overview;
     Ref<Cam::ZoomViewCameraController> zoom;
     Ref<engine::Camera> guiCamera;
-    Ref<PlainSky> sky;
     Ref<GameObject> toolBar;
     Scenes::NatureDeviceFilters filters;
 };
@@ -111,8 +110,8 @@ void AddLightAndSky(Parts& p) {
     p.light->FillLight = fill;
     p.light->LightCycle = LightSetTable::Load();
 
+    // The sky itself is drawn by each camera (the photo parts); the moon's holder rides it.
     auto sky = Scenes::AddPart(p.root, "Sky");
-    p.sky = sky->AddComponent<PlainSky>();
     auto moonHolder = Scenes::AddPart(sky, "MoonHolder");
     auto moonObject = Scenes::AddPart(moonHolder, "Moon");
     moonObject->AddComponent<engine::MeshFilter>()->SetSharedMesh(Moon::LoadModel());
@@ -201,8 +200,6 @@ void AddCameras(Parts& p) {
     overviewCamera->SetBackgroundColor(engine::Color(0.62f, 0.83f, 0.93f, 1.0f));
     overviewObject->AddComponent<Nat::CullableCamera>();
     p.overview = overviewObject->AddComponent<Cam::OverViewCameraController>();
-    PlainSky* sky = p.sky.get();
-    p.overview->OnSkyYOffset = [sky](float y) { sky->YOffset = y; };
     p.overview->PlayGotoHomeSound = [] { Nat::ToolSounds::PlayEffect("GotoHomeScreenSwosh"); };
     p.overview->PlayLeaveHomeSound = [] { Nat::ToolSounds::PlayEffect("LeaveHomeScreenSwosh"); };
     Cam::CameraCurves::Apply(*p.overview);
@@ -386,6 +383,8 @@ void AssembleMainScene(const Ref<GameObject>& root) {
     AddToolsAndInterface(p);
     Scenes::AddEcosystemParts(root, *p.nature, p.toolBar);
     Scenes::AddFoodParts(root, *p.nature, *p.zoom);
+    // The sky on each camera, the photo camera, the camera tool's frame and the photo's preview.
+    Scenes::AddPhotoParts(root);
     // The effects, and the trail template the habitat spheres fly to a new animal.
     auto trailTemplate = Scenes::AddEffectParts(root);
     if (auto animals = root->GetComponentInChildren<Nat::AnimalController>(true)) {
