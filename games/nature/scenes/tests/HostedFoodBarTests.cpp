@@ -2,9 +2,13 @@
 // a child touches it: the bar slides up with its five boxes; a blueberry dragged out of its box
 // onto the grass lands there with its dust and sound, and an animal nearby may come for it; a
 // blueberry dragged out and back over its box goes back into the stock and the finger holds the
-// box; an empty box pressed puffs its dust with its sound, at most once per 0.3 s.
+// box; an empty box pressed puffs its dust with its sound, at most once per 0.3 s; hares by a
+// dropped blueberry look up in surprise, run to it and chew it in a spray.
+#include "games/nature/behaviour/AnimalTemplates.h"
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/ZoomViewCameraController.h"
+#include "games/nature/ecosystem/AnimalController.h"
+#include "games/nature/ecosystem/AnimalObjectInstance.h"
 #include "games/nature/ecosystem/FoodGameObject.h"
 #include "games/nature/gui/FoodBar.h"
 #include "games/nature/gui/GuiController.h"
@@ -16,6 +20,7 @@
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/SubFoilageController.h"
 #include "games/nature/world/effects/Effects.h"
+#include "games/nature/world/effects/Popup.h"
 
 #include "app/startup/tests/HeardSounds.h"
 
@@ -186,6 +191,49 @@ TEST_F(FoodBarOnMain, AnEmptyBoxPressedPuffsDustWithItsSoundAtMostOncePerRumble)
     const engine::Vector3 at = dust->transform()->position();
     EXPECT_NEAR(at.y, red->transform()->position().y + 0.25f, 1e-3f);
     EXPECT_FALSE(tool->dragFood) << "nothing to drag out of it";
+}
+
+TEST_F(FoodBarOnMain, HaresByADroppedBlueberryLookUpInSurpriseRunToItAndChewItInASpray) {
+    ASSERT_NO_FATAL_FAILURE(EnterZoomView());
+    auto animals = Nat::AnimalController::Instance();
+    auto hare = Nat::AnimalTemplates::Get("Animals/Hare");
+    auto pool = Nat::PopupPool::Instance();
+    auto spray = Nat::EatEffect::Instance();
+    auto keenSpray = Nat::EatIntenceEffect::Instance();
+    ASSERT_TRUE(animals && hare && pool && spray && keenSpray);
+    engine::AudioTrace::Start();
+    // A blueberry out of the bar onto the grass in the middle of the view.
+    Gui::FoodButton* blue = bar->view->BlueBerryToolButton;
+    const engine::Vector2 box = OnScreen(blue);
+    const engine::Vector2 grass(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+    engine::Input::InjectTouch(5, engine::TouchPhase::Began, box);
+    Frames(3);
+    Slide(5, box, grass, 20);
+    ASSERT_TRUE(tool->dragFood);
+    engine::Ref<Nat::FoodGameObject> food = tool->dragFood;
+    engine::Input::InjectTouch(5, engine::TouchPhase::Ended, grass);
+    ASSERT_TRUE(FramesUntil([&] { return !food || food->state == Nat::FoodState::Droped; }, 2.0));
+    ASSERT_TRUE(food) << "on the grass";
+    // Hares around it, a few steps away.
+    const engine::Vector3 at = food->transform()->position();
+    int spawned = 0;
+    for (float a = 0; a < 6.2f && spawned < 4; a += 0.8f)
+        spawned += animals->SpawnAnimal({at.x + 4 * std::cos(a), at.z + 4 * std::sin(a)}, hare, nullptr, nullptr, {}) !=
+                   nullptr;
+    ASSERT_GT(spawned, 0);
+    bool surprised = false;
+    bool chewed = false;
+    int sprayed = 0;
+    for (int i = 0; i < 60 * 60 && !(chewed && sprayed > 0) && food; ++i) {
+        Frames(1);
+        surprised = surprised || pool->AnyShowsTexture(pool->Picture("Surprise"));
+        chewed = chewed || (food && food->eatFlag);
+        sprayed = std::max(sprayed, spray->part->particleCount() + keenSpray->part->particleCount());
+    }
+    EXPECT_TRUE(chewed) << "a hare chews the blueberry";
+    EXPECT_GT(sprayed, 0) << "in a spray of its colour";
+    EXPECT_TRUE(surprised) << "after the surprise sign over its head";
+    EXPECT_TRUE(pipkin_test::Heard("AnimalSuprised[0-9]*")) << "heard: " << pipkin_test::HeardClips();
 }
 
 } // namespace
