@@ -5,8 +5,8 @@
 #include "games/nature/base/NatureEnums.h"
 #include "games/nature/base/Zuduze.h"
 #include "games/nature/gui/BottomBar.h"
-#include "games/nature/gui/FoodBar.h"
 #include "games/nature/gui/ButtonView.h"
+#include "games/nature/gui/FoodBar.h"
 #include "games/nature/gui/GuiArt.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/LogoController.h"
@@ -193,7 +193,7 @@ void BuildFoodBar(const engine::Ref<engine::GameObject>& parent) {
                  {"FishToolButton", FoodCategory::Fish, "FoodFish"}};
     // The pile: two at the bottom, one between them, two on top; the last shown is the top item.
     const engine::Vector3 pile[] = {
-        {-0.2f, -0.12f, 0}, {0.2f, -0.12f, 0}, {0, -0.02f, 0}, {-0.14f, 0.12f, 0}, {0.14f, 0.12f, 0}};
+        {-0.2f, 0.04f, 0}, {0.2f, 0.04f, 0}, {0, 0.12f, 0}, {-0.14f, 0.24f, 0}, {0.14f, 0.24f, 0}};
     for (int i = 0; i < 5; ++i) {
         auto go = Child(viewObject, boxes[i].name, {-2.4f + 1.2f * static_cast<float>(i), 0.7f, 0});
         go->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
@@ -207,12 +207,12 @@ void BuildFoodBar(const engine::Ref<engine::GameObject>& parent) {
         auto movable = Child(buttonView, "MovableBox", {0, 0, -0.1f});
         auto box = Child(movable, "FoodBox");
         AddGuiPicture(Child(box, "Back", {0, 0, 0.02f}), "FoodBoxBack", 1.0f, kDiscOrder);
-        AddGuiPicture(Child(box, "Front", {0, -0.22f, -0.02f}), "FoodBoxFront", 1.0f, kBadgeOrder);
+        AddGuiPicture(Child(box, "Front", {0, -0.3f, -0.02f}), "FoodBoxFront", 1.0f, kBadgeOrder);
         button->MovableBox = movable->transform();
         button->FoodBox = box->transform();
         for (int k = 0; k < 5; ++k) {
             auto item = Child(box, "Food" + std::to_string(k), pile[k]);
-            AddGuiPicture(item, boxes[i].picture, 0.42f, kIconOrder);
+            AddGuiPicture(item, boxes[i].picture, 0.46f, kIconOrder);
             button->FoodIndicators.push_back(item->transform());
         }
     }
