@@ -3,6 +3,9 @@
 // frame, from TakeScreenShot to the stamped LastScreenShot, less a plain frame of the same view;
 // saving to the album off, so the album's file work is left out; median of 20) and logo_stamp_ms (the "768" logo
 // blended into a 768 x 768 photo; median of 50).
+// Last, zoom_feed_cpu_ms_per_frame: the main thread's processor time of a zoom view frame up to its
+// drawing with the food bar up, a blueberry dragged out of its box, dropped and chewed up, ten
+// bubbles popping and the markers and effects firing (median of 600).
 #include "engine/testing/LinkedLibraries.h"
 
 #include "NatureBench.h"
@@ -15,6 +18,21 @@
 #include "games/nature/scenes/SceneParts.h"
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/Terrain.h"
+
+#include "games/nature/base/Zuduze.h"
+#include "games/nature/ecosystem/FoodGameObject.h"
+#include "games/nature/gui/FoodBar.h"
+#include "games/nature/gui/GuiController.h"
+#include "games/nature/gui/ZoomInToolBar.h"
+#include "games/nature/tools/FoodTool.h"
+#include "games/nature/tools/ToolController.h"
+#include "games/nature/world/FoodInventoryController.h"
+#include "games/nature/world/effects/Effects.h"
+#include "games/nature/world/effects/Popup.h"
+
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 
 #include "framework/presentation/Photo/CameraRoll.h"
 
@@ -88,8 +106,61 @@ int main() {
         stamps.push_back(Ms(std::chrono::steady_clock::now() - t).count());
     }
 
+    // Feeding in the zoom view: a cycle of 60 frames drags a blueberry from the screen's middle for
+    // 20 frames, lets it drop and chews it up; ten bubbles pop at the cycle's start over the view's
+    // aim; the dirt and grow markers are marked every frame and the eating and bubble effects fire.
+    auto gui = Feldra::Runtime::Gui::GuiController::Instance();
+    auto* foodBar = gui && gui->zoomInToolBar ? gui->zoomInToolBar->FoodBar.get() : nullptr;
+    auto* feeder = foodBar ? dynamic_cast<Nat::FoodTool*>(foodBar->foodTool.get()) : nullptr;
+    auto tools = Nat::ToolController::Instance();
+    auto* stock = Nat::FoodInventoryController::Instance();
+    auto pool = Nat::PopupPool::Instance();
+    auto dirt = Nat::DirtMarker::Instance();
+    auto grow = Nat::GrowMarker::Instance();
+    auto bubbles = Nat::BubblesEffect::Instance();
+    auto eat = Nat::EatEffect::Instance();
+    if (!foodBar || foodBar->Hidden || !feeder || !tools || !stock) Fail("no food bar up in the zoom view");
+    if (!pool || !dirt || !grow || !bubbles || !eat) Fail("no popups or effects");
+    const Vector3 aim =
+        cameras->MainCamera()->transform()->position() + cameras->MainCamera()->transform()->forward() * 8.0f;
+    std::vector<double> feeding;
+    Ref<Nat::FoodGameObject> meal;
+    std::shared_ptr<Feldra::External::Zuduze::STTouch> finger;
+    for (int i = 0; i < 600 + 60; ++i) {
+        const int step = i % 60;
+        if (step == 0) {
+            stock->Add(Feldra::FoodCategory::BlueBerry);
+            tools->SelectTool(foodBar->foodTool, true);
+            feeder->SelectFood(Feldra::FoodCategory::BlueBerry);
+            finger = std::make_shared<Feldra::External::Zuduze::STTouch>();
+            finger->Position = Vector2(Screen::width() * 0.5f, Screen::height() * 0.45f);
+            finger->State = Feldra::External::Zuduze::STTouchState::Hold;
+            tools->BeginDrag(finger);
+            meal = feeder->dragFood;
+            for (int k = 0; k < 10; ++k)
+                pool->Pop({}, aim + Vector3(0.3f * static_cast<float>(k), 1, 0), pool->Picture("Surprise"), 0.0f, 0.5f,
+                          0.2f, 0.8f, nullptr);
+        } else if (step < 20 && finger) {
+            finger->Position += Vector2(2, 1);
+        } else if (step == 20 && finger) {
+            finger->State = Feldra::External::Zuduze::STTouchState::Release;
+        } else if (step > 30 && meal) {
+            meal->AnimateChew(static_cast<float>(step - 30) / 29.0f, step % 2 == 0);
+            if (step == 59) meal->FinishEating();
+        }
+        dirt->MarkAtPos(aim);
+        grow->MarkAtPos(aim + Vector3(1, 0, 0));
+        if (step % 10 == 5) {
+            bubbles->Fire(aim);
+            eat->Fire(aim, Color(0.3f, 0.4f, 0.9f, 1));
+        }
+        const double cpu = Frame().cpuMs;
+        if (i >= 60) feeding.push_back(cpu);
+    }
+
     std::printf("photo_capture_ms=%.3f\n", Median(captures));
     std::printf("logo_stamp_ms=%.4f\n", Median(stamps));
+    std::printf("zoom_feed_cpu_ms_per_frame=%.4f\n", Median(feeding));
     std::filesystem::remove_all(home);
     return 0;
 }

@@ -40,6 +40,12 @@ taps="$taps;2520:640,632$(strokes 2560 470,430 560,460 10)"                   # 
 taps="$taps;2850:948,632;2910:540,320>660,350/60"                             # the axe through the new wood
 taps="$taps;3050:792,632;3110:792,632"                                        # the tree tool: its bar
 taps="$taps;3200:332,632>@Hare/60;3420:414,466;3450:@Hare>@Hare/1"           # the glass on a hare; a mushroom; the hare
+# The food bar along the zoom view's bottom (blueberry, red berry, acorn, mushroom, fish boxes): a
+# blueberry dragged out onto the grass, one dragged out and back into its box, the fish thrown
+# out apart (a fish that finds no room goes back into its box, so four throws) and the empty
+# fish box pressed (its dust and its sound).
+taps="$taps;3470:332,632>640,420/30;3520:332,632>560,430>332,632/40"
+taps="$taps;3580:948,632>760,430/24;3605:948,632>420,330/24;3630:948,632>560,200/24;3655:948,632>640,480/24;3688:948,632"
 taps="$taps;3700:40,40"                                                       # back
 # A mountain beside the wood: fast strokes of the raise tool, row under row, each row worked over
 # and over until its top is snowy (no animal comes: no tree of theirs is near).
@@ -83,3 +89,5 @@ check_sounds "$out/audio.txt" 'BirdAppear[0-9]' 'HareAppear[0-9]' 'FoxAppear[0-9
 check_sounds "$out/audio.txt" 'CutTree[0-9]' 'NewAnimalAppeardSwish[0-9]' 'NewAnimalAppeardBoom[0-9]'
 # The photo: the camera button's frame, the shot and its print.
 check_sounds "$out/audio.txt" 'SelectCamera[0-9]' 'TakePhoto[0-9]'
+# The food bar: a food dragged out of its box and landing, and the empty box's sound.
+check_sounds "$out/audio.txt" 'FoodDragOut[0-9]' 'FoodLanded[0-9]' 'NoFoodLeft[0-9]'

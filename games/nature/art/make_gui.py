@@ -127,3 +127,19 @@ if __name__ == '__main__':
                                  '<circle cx="120" cy="68" r="26" fill="#2f7d4f"/><circle cx="190" cy="60" r="30" fill="#4fa36a"/>'
                                  '<circle cx="270" cy="66" r="24" fill="#2f7d4f"/><circle cx="350" cy="60" r="28" fill="#4fa36a"/>',
                                  'The title: a green island band with round trees.', 480, 150))
+    # The food bar's boxes: a round wooden crate's back and its front lip (drawn over the pile), and
+    # each food as it lies in the box (the foods of the animals' bubbles, without their cloud).
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from make_bubbles import PICTURES as BUBBLE_PICTURES
+    write(out, 'FoodBoxBack', svg('<rect x="16" y="40" width="208" height="188" rx="40" fill="#1a1430" fill-opacity="0.25"/>'
+                                  '<rect x="12" y="28" width="216" height="192" rx="40" fill="#a86d3a"/>'
+                                  '<rect x="28" y="40" width="184" height="164" rx="30" fill="#6b4226"/>'
+                                  '<ellipse cx="70" cy="52" rx="30" ry="8" fill="#ffffff" fill-opacity="0.25"/>',
+                                  'The back and inside of a food box.'))
+    write(out, 'FoodBoxFront', svg('<rect x="8" y="10" width="224" height="84" rx="34" fill="#a86d3a"/>'
+                                   '<rect x="8" y="6" width="224" height="76" rx="34" fill="#d9a066"/>'
+                                   '<ellipse cx="70" cy="26" rx="36" ry="9" fill="#ffffff" fill-opacity="0.35"/>'
+                                   '<circle cx="40" cy="46" r="7" fill="#8a5a35"/><circle cx="200" cy="46" r="7" fill="#8a5a35"/>',
+                                   'The front lip of a food box.', SIZE, 100))
+    for food in ('Mushroom', 'Acorn', 'BlueBerry', 'RedBerry', 'Fish'):
+        write(out, 'Food' + food, svg(BUBBLE_PICTURES[food], f'A {food} lying in its food box.', 256, 256))

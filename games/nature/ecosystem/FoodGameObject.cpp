@@ -25,6 +25,7 @@
 #include "games/nature/world/NatureController.h"
 #include "games/nature/world/NatureSegment.h"
 #include "games/nature/world/SubFoilageController.h"
+#include "games/nature/world/effects/Effects.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -198,10 +199,17 @@ void FoodGameObject::OnTouchRelease(const GamesKit::Zuduze::STTouch& touch) {
     if (eatFlag || dieFlag) return;
     if (state != FoodState::Grow && state != FoodState::Droped) return;
     const engine::Vector3 at = trans ? trans->position() : engine::Vector3(0);
-    if (state == FoodState::Droped) FoodSoundAt(&AudioHub::FoodPickup, at);
-    // (the pick effects at the food, or at the water under the finger, come with the effects)
-    else if (WaterFood) FoodSoundAt(&AudioHub::FoodPulledOutOfWater, at);
-    else FoodSoundAt(&AudioHub::FoodPulledOutOfGround, at);
+    if (state == FoodState::Droped) {
+        FoodSoundAt(&AudioHub::FoodPickup, at);
+    } else if (WaterFood) {
+        // The water's surface over the swimming food.
+        const engine::Vector3 surface{at.x, nc ? nc->WaterLevel : at.y, at.z};
+        if (auto fx = PickWaterFoodEffect::Instance()) fx->Fire(surface);
+        FoodSoundAt(&AudioHub::FoodPulledOutOfWater, surface);
+    } else {
+        if (auto fx = PickFoodEffect::Instance()) fx->Fire(at);
+        FoodSoundAt(&AudioHub::FoodPulledOutOfGround, at);
+    }
     time = 0;
     state = FoodState::Absorbing;
 }
@@ -213,7 +221,15 @@ void FoodGameObject::KillMe() {
 }
 
 void FoodGameObject::AnimateChew(float lerp, bool love) {
-    // (the eating particles every tenth frame come with the effects)
+    // The eating particles every tenth frame, in the food's colour; the keener kind for a loved food.
+    if (engine::Time::frameCount() % 10 == 0) {
+        const engine::Vector3 at = EatingPosition();
+        if (love) {
+            if (auto fx = EatIntenceEffect::Instance()) fx->Fire(at, color);
+        } else if (auto fx = EatEffect::Instance()) {
+            fx->Fire(at, color);
+        }
+    }
     auto hub = AudioHub::Instance();
     auto player = GamesKit::Zuduze::VovadiDudov::Instance();
     if (hub && player && trans)
@@ -389,7 +405,11 @@ void FoodGameObject::StepDroping() {
             KillMe();
         }
     } else {
-        // (the drop dust comes with the effects)
+        // The drop dust under the food's middle, at the landing height.
+        if (auto fx = DropFoodEffect::Instance()) {
+            const engine::Vector3 middle = rend ? rend->bounds().center : trans->position();
+            fx->Fire({middle.x, initialTargetPos.y, middle.z});
+        }
         FoodSoundAt(&AudioHub::FoodLanded, trans->position());
         state = FoodState::Droped;
         if (registry) registry->CheckFoodAmount();
@@ -448,7 +468,11 @@ void FoodGameObject::ShakeStep(float dt) {
 }
 
 void FoodGameObject::StepGrow(float dt) {
-    // (the food glow near the camera comes with the effects)
+    // The glow of a food near the close-up camera that nobody eats, every FrameEmission frames.
+    if (auto fx = FoodGlow::Instance(); fx && cam && !eatFlag && fx->FrameEmission > 0 &&
+                                        engine::Time::frameCount() % fx->FrameEmission == 1 &&
+                                        glm::distance(trans->position(), cam->transform()->position()) < 10)
+        fx->Fire(trans->position());
     if (WaterFood) {
         StepSwim(dt);
         return;
@@ -477,7 +501,8 @@ void FoodGameObject::StepSwim(float dt) {
         tureStateTime = engine::Random::Range(0.2f, 2.0f);
         turnTimer = 0;
     }
-    // (the bubbles every 30 frames come with the effects)
+    if (engine::Time::frameCount() % 30 == 15)
+        if (auto fx = BubblesEffect::Instance()) fx->Fire(trans->position());
     if (mat && _SwimingTime >= 0) mat->SetFloat(_SwimingTime, time);
     if (tureMode == 1 || tureMode == 2) {
         baseRot += tureMode == 1 ? 2.0f : -2.0f;
@@ -507,8 +532,9 @@ void FoodGameObject::RecalculateDir(float rot) {
 }
 
 void FoodGameObject::SplashAt(engine::Vector3 v) {
-    // (the water pick effect at the surface comes with the effects)
-    FoodSoundAt(&AudioHub::DropFishInWater, {v.x, nc ? nc->WaterLevel : v.y, v.z});
+    const engine::Vector3 surface{v.x, nc ? nc->WaterLevel : v.y, v.z};
+    FoodSoundAt(&AudioHub::DropFishInWater, surface);
+    if (auto fx = PickWaterFoodEffect::Instance()) fx->Fire(surface);
 }
 
 void FoodGameObject::ComputeEatOffset() {

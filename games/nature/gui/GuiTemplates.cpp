@@ -6,6 +6,7 @@
 #include "games/nature/base/Zuduze.h"
 #include "games/nature/gui/BottomBar.h"
 #include "games/nature/gui/ButtonView.h"
+#include "games/nature/gui/FoodBar.h"
 #include "games/nature/gui/GuiArt.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/LogoController.h"
@@ -168,6 +169,57 @@ engine::Ref<engine::GameObject> BuildTreeBar() {
     return root;
 }
 
+namespace {
+
+// The food bar under the zoom bar: five boxes along the screen's bottom middle, in the order
+// blueberry, red berry, acorn, mushroom, fish, each a box picture with its food piled in it
+// between the box's back and its front lip. The box squashes and leans on "FoodBox"; the whole
+// box rises on "MovableBox".
+void BuildFoodBar(const engine::Ref<engine::GameObject>& parent) {
+    auto barObject = Child(parent, "FoodBar");
+    barObject->AddComponent<FoodBar>();
+    auto viewObject = Child(barObject, "View");
+    auto view = viewObject->AddComponent<FoodBarView>();
+    view->Alignment = GuiAlignmentPoint::BottomCenter;
+    view->HidePosition = {0, -1.5f, 0};
+    const struct {
+        const char* name;
+        FoodCategory food;
+        const char* picture;
+    } boxes[] = {{"BlueBerryToolButton", FoodCategory::BlueBerry, "FoodBlueBerry"},
+                 {"RedBerryToolButton", FoodCategory::RedBerry, "FoodRedBerry"},
+                 {"AcornToolButton", FoodCategory::Acorn, "FoodAcorn"},
+                 {"MushroomToolButton", FoodCategory::Mushroom, "FoodMushroom"},
+                 {"FishToolButton", FoodCategory::Fish, "FoodFish"}};
+    // The pile: two at the bottom, one between them, two on top; the last shown is the top item.
+    const engine::Vector3 pile[] = {
+        {-0.2f, 0.04f, 0}, {0.2f, 0.04f, 0}, {0, 0.12f, 0}, {-0.14f, 0.24f, 0}, {0.14f, 0.24f, 0}};
+    for (int i = 0; i < 5; ++i) {
+        auto go = Child(viewObject, boxes[i].name, {-2.4f + 1.2f * static_cast<float>(i), 0.7f, 0});
+        go->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+        auto touch = go->AddComponent<External::Zuduze::STColliderButton>();
+        touch->Priority = TouchPriority::GUI;
+        touch->AllowMouseout = true;
+        auto button = go->AddComponent<FoodButton>();
+        button->FoodCategory = boxes[i].food;
+        auto buttonView = Child(go, std::string(boxes[i].name) + "View");
+        buttonView->AddComponent<ButtonView>();
+        auto movable = Child(buttonView, "MovableBox", {0, 0, -0.1f});
+        auto box = Child(movable, "FoodBox");
+        AddGuiPicture(Child(box, "Back", {0, 0, 0.02f}), "FoodBoxBack", 1.0f, kDiscOrder);
+        AddGuiPicture(Child(box, "Front", {0, -0.3f, -0.02f}), "FoodBoxFront", 1.0f, kBadgeOrder);
+        button->MovableBox = movable->transform();
+        button->FoodBox = box->transform();
+        for (int k = 0; k < 5; ++k) {
+            auto item = Child(box, "Food" + std::to_string(k), pile[k]);
+            AddGuiPicture(item, boxes[i].picture, 0.46f, kIconOrder);
+            button->FoodIndicators.push_back(item->transform());
+        }
+    }
+}
+
+} // namespace
+
 engine::Ref<engine::GameObject> BuildZoomInToolBar() {
     auto root = TemplateRoot("ZoomInToolBar");
     root->AddComponent<Nature::CameraTool>();
@@ -176,6 +228,7 @@ engine::Ref<engine::GameObject> BuildZoomInToolBar() {
     auto view = Child(root, "View")->AddComponent<ZoomInToolBarView>();
     view->Alignment = GuiAlignmentPoint::BottomCenter;
     view->HidePosition = {0, -1.5f, 0};
+    BuildFoodBar(root);
     return root;
 }
 

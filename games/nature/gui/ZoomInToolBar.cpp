@@ -2,6 +2,7 @@
 // bar, the food boxes in their order; no toggle of its own buttons.
 #include "games/nature/gui/ZoomInToolBar.h"
 
+#include "games/nature/gui/FoodBar.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/SpecialButtons.h"
 #include "games/nature/gui/internal/FindByName.h"
@@ -19,12 +20,29 @@ void ZoomInToolBarView::CollectButtons() {
     MushroomToolButton = internal::FindNamed<Button>(*this, "MushroomToolButton");
     FishToolButton = internal::FindNamed<Button>(*this, "FishToolButton");
     CameraToolButton = internal::FindNamed<Button>(*this, "CameraToolButton");
+    if (FoodBarView && !BlueBerryToolButton && !RedBerryToolButton && !AcornToolButton && !MushroomToolButton &&
+        !FishToolButton) {
+        if (!FoodBarView->BlueBerryToolButton) FoodBarView->CollectButtons();
+        BlueBerryToolButton = FoodBarView->BlueBerryToolButton;
+        RedBerryToolButton = FoodBarView->RedBerryToolButton;
+        AcornToolButton = FoodBarView->AcornToolButton;
+        MushroomToolButton = FoodBarView->MushroomToolButton;
+        FishToolButton = FoodBarView->FishToolButton;
+    }
     buttons.clear();
     for (Button* b : {BlueBerryToolButton, RedBerryToolButton, AcornToolButton, MushroomToolButton, FishToolButton})
         if (b) buttons.push_back(b);
 }
 
-void ZoomInToolBar::Awake() { toggleButton = false; }
+void ZoomInToolBar::Awake() {
+    toggleButton = false;
+    if (!foodTool) foodTool = GetComponent<Nature::FoodTool>();
+    if (!FoodBar) FoodBar = GetComponentInChildren<Gui::FoodBar>(true);
+    if (FoodBar && !FoodBar->foodTool) FoodBar->foodTool = foodTool;
+    if (!view) view = GetComponentInChildren<ZoomInToolBarView>(true);
+    if (FoodBar && !FoodBar->view) FoodBar->view = FoodBar->GetComponentInChildren<FoodBarView>(true);
+    if (view && FoodBar && !view->FoodBarView) view->FoodBarView = FoodBar->view;
+}
 
 void ZoomInToolBar::Start() {
     if (Started) return;
@@ -41,11 +59,13 @@ void ZoomInToolBar::Start() {
 void ZoomInToolBar::Show() {
     Start();
     if (view) view->Show(false);
+    if (FoodBar) FoodBar->Show();
 }
 
 void ZoomInToolBar::Hide() {
     SetSelectedToolButton(nullptr);
     if (view) view->Hide();
+    if (FoodBar) FoodBar->Hide();
 }
 
 void ZoomInToolBar::VisibleUpdate() {

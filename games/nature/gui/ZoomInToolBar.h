@@ -1,7 +1,7 @@
 // The zoom view's tool bar: it switches the camera tool on the GUI controller's camera button and
 // carries the food tool the food bar throws food with. Its view lays out the five food boxes, in
-// the order blueberry, red berry, acorn, mushroom, fish; the boxes and the camera button stay out
-// of the bar until their parts join.
+// the order blueberry, red berry, acorn, mushroom, fish (its own, or else the food bar view's);
+// showing and hiding the bar shows and hides the food bar with it.
 #pragma once
 
 #include "games/nature/Export.h"
@@ -10,6 +10,9 @@
 #include "games/nature/gui/ToolBarView.h"
 
 namespace Feldra::Runtime::Gui {
+
+class FoodBar;
+class FoodBarView;
 
 class GAMES_NATURE_API ZoomInToolBarView : public ToolBarView {
 public:
@@ -20,6 +23,7 @@ public:
     Button* FishToolButton = nullptr;
     // Not one of the bar's buttons: the interface's own camera button drives the camera tool.
     Button* CameraToolButton = nullptr;
+    engine::Ref<Gui::FoodBarView> FoodBarView;
     void CollectButtons() override;
 };
 
@@ -27,6 +31,8 @@ class GAMES_NATURE_API ZoomInToolBar : public ToolBar {
 public:
     ToolRef cameraTool, foodTool;
     engine::Ref<ZoomInToolBarView> view;
+    // The food bar, a part of this bar's template (it moves under the interface as it starts).
+    engine::Ref<Gui::FoodBar> FoodBar;
     bool Started = false;
 
     void Awake() override;

@@ -27,7 +27,8 @@ public:
     engine::Ref<FoodGameObject> dragFood;
     FoodInventoryController* foodController = nullptr;
     SubFoilageController* subfoilageController = nullptr;
-    int releaseFoodCount = 0;
+    // No food put back yet: -1, so that an empty box of the first kind still puffs its dust.
+    int releaseFoodCount = -1;
     FoodCategory releasedFoodCategory = FoodCategory::Mushroom;
     bool HasFinished = true;
 

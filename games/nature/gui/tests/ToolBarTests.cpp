@@ -1,6 +1,7 @@
 // The bars made from their templates by the GUI controller over the real tool controller and
 // tools: the overview bar's default tree tool and its staggered slide, the tree tool button's tap
 // toggling the tree bar, the tree bar's swing in (0.75 s, presses ignored meanwhile) and out (0.5 s).
+#include "games/nature/gui/FoodBar.h"
 #include "games/nature/gui/GuiTemplates.h"
 #include "games/nature/gui/OverViewToolBar.h"
 #include "games/nature/gui/TreeBar.h"
@@ -140,7 +141,11 @@ TEST_F(ToolBarTest, TheZoomBarCarriesTheFoodToolAndLaysOutTheFoodBoxesInTheirOrd
     ASSERT_TRUE(bar);
     ASSERT_TRUE(bar->foodTool);
     EXPECT_NE(dynamic_cast<Nature::FoodTool*>(bar->foodTool.get()), nullptr);
-    EXPECT_TRUE(bar->view->buttons.empty()) << "no food box until the food bar joins";
+    // The bar's boxes are the food bar's, in the bar's order.
+    ASSERT_TRUE(bar->FoodBar && bar->FoodBar->view);
+    ASSERT_EQ(bar->view->buttons.size(), 5u);
+    EXPECT_EQ(bar->view->buttons[0], bar->FoodBar->view->BlueBerryToolButton);
+    EXPECT_EQ(bar->view->buttons[4], bar->FoodBar->view->FishToolButton);
 
     // Boxes authored in any order line up blueberry, red berry, acorn, mushroom, fish; the camera
     // button is the view's but not one of the bar's buttons.
