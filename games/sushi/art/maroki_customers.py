@@ -26,6 +26,8 @@ CLIP_MARKERS = {
     # The arriving plate is photographed: the phone lights up in the hand and flashes.
     "react_plate_enter": [(0.5, "CameraFlash:0")],
     "exit_restaurant_a": [(0.8, "ExitDone")],
+    # Each chew sprays the bite's bits from the mouth.
+    "chewing_loop": [(0.25, "Chewing")],
 }
 customer_sound_events.add_markers(CLIP_MARKERS, CLIPS)  # and the sound events, beside these
 JOINTS = ["root", "body", "head", "armL", "armR", "legL", "legR", "mouthPivot", "foodPivot", "platePivot",

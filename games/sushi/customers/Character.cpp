@@ -845,7 +845,9 @@ void CharacterBehavior::Eat(CustomerMeal& meal) {
     _chewedTime = 0.0f;
     const CharacterPlateReaction reaction = Taste() ? Taste()->GetPlateReaction(meal) : CharacterPlateReaction::None;
     anim->SetPlateReaction(reaction);
-    if (auto* a = Audio(); a && reaction != CharacterPlateReaction::None && !Rigged())
+    // The plate's verdict is known only now, after the rig's plate-enter clip has played: it is
+    // voiced here, on a rig too.
+    if (auto* a = Audio(); a && reaction != CharacterPlateReaction::None)
         a->SoundEvent(std::string("Plate") + ToString(reaction));
     if (GetCustomerWorld().registerReaction)
         GetCustomerWorld().registerReaction(CharacterFoodNormalReaction::None, CharacterFoodPhysicallReaction::None,
@@ -1237,6 +1239,8 @@ const bool kCharacterClipEvents =
          "PhysicalReactionSweatStart", &CharacterAnimationEvents::PhysicalReactionSweatStart),
      engine::AnimationEventHandlers::Register<CharacterAnimationEvents>("CameraFlash",
                                                                         &CharacterAnimationEvents::CameraFlash),
+     engine::AnimationEventHandlers::Register<CharacterAnimationEvents>("Chewing",
+                                                                        &CharacterAnimationEvents::SpawnFoodParticles),
      true);
 } // namespace
 
@@ -1273,6 +1277,16 @@ void CharacterAnimationEvents::PhysicalReactionSmokeStart() {
 }
 void CharacterAnimationEvents::PhysicalReactionSweatStart() {
     if (auto* a = Animator()) a->StartSweating();
+}
+void CharacterAnimationEvents::SpawnFoodParticles() {
+    auto* b = Behavior();
+    auto* a = Animator();
+    const auto& spawn = GetCustomerWorld().spawnFoodParticles;
+    if (!b || !a || !a->mouthPivot || !spawn) return;
+    const engine::Vector3 at = a->mouthPivot->position();
+    const engine::Quaternion turn = a->mouthPivot->rotation();
+    for (const FoodInstance* food : b->ChewedBite())
+        if (food) spawn(food, at, turn);
 }
 void CharacterAnimationEvents::CameraFlash(int direction) {
     if (auto* a = Animator())

@@ -101,6 +101,8 @@ struct GAMES_SUSHI_API CustomerWorld {
     // The next particle system of an effect's pool (ear smoke, sweat, the phone's flash); none
     // when the effect has no pool.
     std::function<engine::Ref<engine::ParticleSystem>(EffectType)> particleSystem;
+    // A chewed food's bits sprayed from the mouth (the kitchen's food particles).
+    std::function<void(const FoodInstance*, engine::Vector3 position, engine::Quaternion rotation)> spawnFoodParticles;
 };
 
 // The restaurant's one world slot; the scenes fill it, leaving the game empties it.
@@ -133,6 +135,7 @@ public:
     std::vector<engine::Ref<engine::Transform>> earSmokePivots;
     std::vector<engine::Ref<engine::Transform>> sweatPivots;
     engine::Ref<engine::Transform> phoneFlashPivot;
+    engine::Ref<engine::Transform> mouthPivot; // where a chewed bite's bits fly from
     float puttingPlateOnPileGrabTime = 0.2f;
     float puttingPlateOnPileDropTime = 0.4f;
 
@@ -401,6 +404,7 @@ public:
     void TakeBite();
     // A bite is in the mouth, being chewed.
     bool IsChewingABite() const { return !_pickedUpFoodStack.empty(); }
+    const FoodStack& ChewedBite() const { return _pickedUpFoodStack; }
     // How many bites were taken this far.
     int BitesTaken() const { return _bitesTaken; }
     // Up from the counter's chair on its way out.
@@ -523,6 +527,8 @@ public:
     void PhysicalReactionSmokeStart();
     void PhysicalReactionSweatStart();
     void CameraFlash(int direction);
+    // Each food of the bite being chewed sprays its bits from the mouth.
+    void SpawnFoodParticles();
 
 private:
     CharacterBehavior* Behavior() const;

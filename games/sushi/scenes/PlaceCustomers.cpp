@@ -9,11 +9,13 @@
 #include "games/sushi/counter/Tracking.h"
 #include "games/sushi/customers/Character.h"
 #include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodManager.h"
 #include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/interface/GUIManager.h"
 #include "games/sushi/paths/PathManager.h"
 #include "games/sushi/paths/Spline.h"
+#include "games/sushi/scenes/ContentSounds.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/PlaceCounter.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
@@ -189,6 +191,7 @@ void FitOut(const Ref<GameObject>& rig, const Ref<engine::Material>& material, c
         if (auto j = RigJoint(root, ear)) anim.earSmokePivots.push_back(j);
     if (auto j = RigJoint(root, "sweatPivot")) anim.sweatPivots.push_back(j);
     anim.phoneFlashPivot = RigJoint(root, "phoneFlashPivot");
+    anim.mouthPivot = RigJoint(root, "mouthPivot");
     auto& look = *character.characterRenderer;
     if (auto r = HangOn(RigJoint(root, "foodPivot"), "CustomerChopsticks", material, resources, "ChopsticksInHand"))
         look.chopsticksRenderer.push_back(r);
@@ -265,12 +268,7 @@ void AddBody(const Ref<GameObject>& holder, const std::string& name, const Ref<e
 // The customer's sound pack as built (Data/<customer>AudioPack.json over its clips); a missing or
 // damaged pack is logged and the customer stays silent.
 std::shared_ptr<CharacterAudioPack> AudioPack(const std::string& name, const std::string& resources) {
-    const GamesKit::Zuduze::ClipLookup clips = [](std::string_view path) -> Ref<engine::AudioClip> {
-        auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(std::string(path));
-        if (!reference) return nullptr;
-        auto request = VumoCore::Resources::ResourceReferenceLoader::Load<engine::AudioClip>(reference);
-        return request ? request->template assetAs<engine::AudioClip>() : nullptr;
-    };
+    const GamesKit::Zuduze::ClipLookup clips = ContentClips();
     auto text = Art<engine::TextAsset>("Data/" + name + "AudioPack.json", resources);
     std::string error = "no sound pack";
     auto pack = text ? ReadCharacterAudioPack(text->text(), clips, error) : nullptr;
@@ -530,6 +528,15 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
         auto meal = std::make_shared<CounterMealForCustomer>(WeakOf(counter.meal));
         w.servingMeal = [meal]() -> CustomerMeal* { return meal->HasPlate() ? meal.get() : nullptr; };
         w.destroyFood = [meal](const FoodInstance* food) { meal->DestroyFood(food); };
+        w.spawnFoodParticles = [](const FoodInstance* food, engine::Vector3 at, engine::Quaternion turn) {
+            auto* foods = FoodManager::Instance();
+            if (!foods) return;
+            for (const auto& instance : foods->instances())
+                if (instance.get() == food) {
+                    foods->SpawnFoodParticlesAt(instance, at, turn, EffectType::CharacterEatingFood);
+                    return;
+                }
+        };
         w.putPlateOnPile = [meal, pile = WeakOf(counter.plateStack)](const std::vector<FoodStack>&) {
             auto plate = meal->TakePlate();
             auto left = meal->TakeLeftOnPlate();

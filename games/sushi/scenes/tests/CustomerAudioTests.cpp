@@ -68,8 +68,9 @@ TEST_F(CustomerAudioTest, TheWalkingLoopSoundsWhileTheCustomerWalksInAndFadesWhe
         5.0))
         << "the customer's steps sound as it comes in";
     const auto steps = audio.loopSources["walkingLoop"];
-    audio.walkLoop = false;
-    // No longer asked for, the loop falls off and its source goes back to the player.
+    // At the fridge the steps stop; no longer asked for, the loop falls off and its source goes back
+    // to the player. (The walk's own clip asks again on each of its loops, so only its stop ends it.)
+    ASSERT_TRUE(FramesUntil([&] { return !audio.walkLoop; }, 20.0)) << "the customer stops at the fridge";
     EXPECT_TRUE(FramesUntil([&] { return !steps->PlayingLoop || steps->CurrentLoop == nullptr; }, 5.0));
 }
 

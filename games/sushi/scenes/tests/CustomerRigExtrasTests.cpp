@@ -68,10 +68,14 @@ TEST_F(CustomerRigExtrasTest, ItsChopsticksWatchAndPhoneSitOnItsJointsAndTheChop
     RestAt(StationType::Serving);
     auto* stack = sushi_testing::FindMaster<PlateStack>();
     ASSERT_TRUE(stack);
-    bool haloLit = false, handWhileChewing = false, pocketWhileChewing = true;
+    bool haloLit = false, handWhileChewing = false, pocketWhileChewing = true, sprayed = false;
+    auto effects = ParticleEffectsManager::Current();
+    ParticleFx* eating = effects ? effects->GetParticleFx(EffectType::CharacterEatingFood) : nullptr;
+    ASSERT_TRUE(eating) << "the chewed bites' pool";
     ASSERT_TRUE(FramesUntil(
         [&] {
             haloLit = haloLit || (look.phoneHalo->enabled() && look.PhoneHaloTint() > 0.0f);
+            for (const auto& system : eating->Pool()) sprayed = sprayed || (system && system->isPlaying());
             if (customer->characterAnimator->IsChewing()) {
                 handWhileChewing = Shown(look.chopsticksRenderer);
                 pocketWhileChewing = Shown(look.breastpocketChopsticksRenderers);
@@ -81,6 +85,7 @@ TEST_F(CustomerRigExtrasTest, ItsChopsticksWatchAndPhoneSitOnItsJointsAndTheChop
         30.0))
         << ToString(customer->characterBehavior->State()) << " " << customer->characterAnimator->CurrentState();
     EXPECT_TRUE(haloLit) << "the halo lit while it photographed the plate";
+    EXPECT_TRUE(sprayed) << "the chewed tuna's bits flew from the mouth";
     const auto& phone = customer->characterAudio->phoneSounds;
     EXPECT_EQ(std::count(phone.begin(), phone.end(), "phoneFX"), 1) << "the phone's sound once per lighting";
     EXPECT_TRUE(handWhileChewing) << "the chopsticks in the hand for the bite";
