@@ -46,6 +46,10 @@
 #include "games/plant_lab/kit/PlantTemplate.h"
 #include "games/plant_lab/kit/RegisterLooksKit.h"
 #include "games/plant_lab/kit/RegisterTouchKit.h"
+#include "games/plant_lab/plants/Pot.h"
+#include "games/plant_lab/plants/PottedPlant.h"
+#include "games/plant_lab/plants/PottedPlantManager.h"
+#include "games/plant_lab/plants/RegisterPlants.h"
 #include "games/plant_lab/kit/RunSimmulator.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
 #include "games/plant_lab/kit/SoundOverScenes.h"
@@ -109,6 +113,7 @@ void OwnComponentTypes() {
                           Gruvio::CharacterLeg, Gruvio::CharacterLookAt, Gruvio::CharacterNurtureEffects,
                           Gruvio::CharacterProceduralLegs, Gruvio::JiggleBone>(kGame);
     PlacedComponents::Own<Gruvio::CollisionManager>(kGame);
+    PlacedComponents::Own<Gruvio::PottedPlantManager, Gruvio::Pot, Gruvio::PottedPlant, Gruvio::PottedPlantMeter>(kGame);
     Gruvio::RegisterLegsParts(kGame);
     // scenes/
     PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraPan, Gruvio::SeedPacketButton,
@@ -194,6 +199,8 @@ void RegisterGamesPlantLab() {
     // The toolkit's touch library and touch system, buttons, screen adaptation and developer
     // components.
     Gruvio::RegisterTouchKit();
+    // The potted plants: their forms, clips and the pots' components.
+    Gruvio::RegisterPlants();
     // The scene controllers, the lab's pieces and the scene "Lab".
     Gruvio::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.

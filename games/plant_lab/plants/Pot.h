@@ -20,6 +20,7 @@
 #include <string>
 
 namespace engine {
+class Collider;
 class GameObject;
 class Transform;
 } // namespace engine
@@ -49,9 +50,8 @@ class GAMES_PLANT_LAB_API Pot : public UpdateManagedBehaviour,
                                public ITickable,
                                public ITouchReceiver {
 public:
-    // The box a finger must hit (world units, taken at set-up from the pot's mesh).
-    engine::Vector3 boundsCentre{0.0f};
-    engine::Vector3 boundsSize{0.7f, 0.6f, 0.7f};
+    // What a finger must hit.
+    engine::Ref<engine::Collider> collider;
     engine::Ref<engine::Transform> scalingPivot;
     engine::Ref<PottedPlant> pottedPlant;
     int priortyLevel = 1;
@@ -59,10 +59,15 @@ public:
     std::function<bool()> seedlingsWaiting;
     // The seedlings go in (the seedling manager's move, set by the scenes).
     std::function<void(const engine::Ref<PottedPlant>&)> onPotted;
+    // Plays a named sound at the pot ("plantFootstepLight"; set by the scenes).
+    std::function<void(const char*)> playSound;
+    // A finger that slides off within the tap time is handed here (the lab camera; set by the scenes).
+    std::function<void(const STTouchRef&)> handOverTouch;
 
     // A squash and spring back, with a light step's sound.
     void Bounce();
     float pressScale() const { return _pressScaleLerp; }
+    int pottings() const { return _pottings; }
 
     void Setup() override;
     int GetPriortyLevel() override { return priortyLevel; }
@@ -78,9 +83,12 @@ private:
     bool TouchOverPot(const STTouchRef& touch) const;
     std::shared_ptr<PanState> _panState;
     engine::Vector3 _originalScale{1.0f};
+    engine::Vector3 _originalGrowthPivotPosition{0.0f};
     float _pressScaleLerp = 0.0f;
     bool _shouldBounce = false;
     bool _isWaitingToDecideTouchOwnership = false;
+    float _heldFor = 0.0f;
+    int _pottings = 0;
 };
 
 class GAMES_PLANT_LAB_API PottedPlantMeter : public UpdateManagedBehaviour, public ISetuppable, public ITickable {

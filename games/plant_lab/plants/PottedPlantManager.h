@@ -75,6 +75,8 @@ public:
     void Setup() override;
     int GetPriortyLevel() override { return priortyLevel; }
     void Tick() override;
+    // Back in the app: the time away grows the pots.
+    void OnApplicationFocus(bool focused) override;
 
 protected:
     void Destroy() override;
