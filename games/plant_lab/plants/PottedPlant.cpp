@@ -54,6 +54,7 @@ void PottedPlant::PotPlantID(int plantID, int count, bool setup) {
     if (!record) return;
     if (!setup) RemoveCurrentPlant();
     _plantSaveData = record;
+    _potDNA.Clear();
     _random.seed(static_cast<std::uint32_t>(plantID + potID + static_cast<int>(record->baseType)));
     _form = formFor ? formFor(*record) : PottedPlantForm::ForPlant(PlantName(*record));
     if (_form && !_form->IsComplete()) {
@@ -198,6 +199,7 @@ void PottedPlant::Tick() {
 // [SECTION] The column -----------------------------------------------------------------------------
 
 void PottedPlant::PerformGrow() {
+    if (_segments.empty() && _plantSaveData) _plantDNA.UpdateDNA(*_plantSaveData);
     const std::size_t index = _segments.empty() ? 0 : 1;
     AddNewSegmentAtIndex(index);
     if (playSound) playSound("labPottedPlantGrow");
@@ -229,10 +231,46 @@ void PottedPlant::AddNewSegmentAtIndex(std::size_t i) {
     } else {
         engine::Debug::LogWarning("[Pots] No model Models/" + segment.shape.model + ".mesh in the game's content");
     }
+    const int points = segment.shape.attachmentPoints;
     _segments.insert(_segments.begin() + static_cast<std::ptrdiff_t>(std::min(i, n)), std::move(segment));
+    _potDNA.attachmentPointsCount += static_cast<float>(points);
+    PopulateSegmentWithAccessories(n, points);
+}
+
+void PottedPlant::PopulateSegmentWithAccessories(std::size_t n, int points) {
+    constexpr float kProbabilityOfAccessoryInMiddleSegment = 0.9f;
+    constexpr int kMaxAccessorySpawnInMiddleSegment = 5;
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    float r1 = 0.0f, r2 = 0.0f;
+    if (n >= 2) {
+        r1 = unit(_random);
+        r2 = unit(_random);
+    }
+    const int k = AccessoriesForSegment(_plantDNA, _potDNA, static_cast<int>(n), points, r1, r2,
+                                        kProbabilityOfAccessoryInMiddleSegment, kMaxAccessorySpawnInMiddleSegment);
+    for (int placed = 0; placed < k; ++placed) {
+        // The kind the column wears least of, against the plant's share; a lucky draw doubles a score.
+        const AccessoryDNA* best = nullptr;
+        float bestScore = -1.0f;
+        for (const auto& entry : _plantDNA.accessoriesDNA) {
+            const float mine = _plantDNA.accessoriesCount > 0.0f ? entry.count / _plantDNA.accessoriesCount : 0.0f;
+            const float grown = _potDNA.accessoriesCount > 0.0f
+                                    ? static_cast<float>(_potDNA.CountOf(entry.accessoryID)) / _potDNA.accessoriesCount
+                                    : 0.0f;
+            float score = mine - grown;
+            if (unit(_random) > 0.6f) score *= 2.0f;
+            if (score > bestScore) {
+                bestScore = score;
+                best = &entry;
+            }
+        }
+        if (!best) break;
+        _potDNA.AddAccessory(best->accessoryID);
+    }
 }
 
 void PottedPlant::GrowUnanimated() {
+    if (_plantSaveData) _plantDNA.UpdateDNA(*_plantSaveData);
     const int progress = _saveData ? std::min(_saveData->growthProgress, maxPottedPlantGrowHeight) : 0;
     for (int k = 0; k < progress; ++k) AddNewSegmentAtIndex(k == 0 ? 0 : 1);
     Restack();

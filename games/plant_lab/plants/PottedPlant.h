@@ -9,6 +9,7 @@
 #include "games/plant_lab/Export.h"
 
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
+#include "games/plant_lab/plants/PlantDNA.h"
 #include "games/plant_lab/plants/Pot.h"
 #include "games/plant_lab/plants/PottedPlantForm.h"
 #include "games/plant_lab/savedata/PlantSaveData.h"
@@ -82,6 +83,9 @@ public:
     const std::shared_ptr<PotSaveData>& record() const { return _saveData; }
     // The template of each segment, bottom first as the column stands (bottom, middles, top).
     std::vector<std::string> ColumnModels() const;
+    // The plant's accessory make-up and what the column has grown of it.
+    const PlantDNA& plantDNA() const { return _plantDNA; }
+    const PlantDNA& potDNA() const { return _potDNA; }
     // How many times the column reached its maximum ("[In-App]-Potted Plant Max" sent).
     int maxReachedEvents() const { return _maxReachedEvents; }
 
@@ -100,6 +104,7 @@ private:
     void Play(PottedPlantSegment& segment, const std::string& clip);
     void TickSegments(float dt);
     void Restack();
+    void PopulateSegmentWithAccessories(std::size_t n, int points);
 
     std::shared_ptr<PotSaveData> _saveData;
     std::shared_ptr<PlantSaveData> _plantSaveData;
@@ -110,6 +115,7 @@ private:
     State _state = State::None;
     float _wateringValue = 0.0f;
     std::mt19937 _random;
+    PlantDNA _plantDNA, _potDNA;
     int _maxReachedEvents = 0;
 };
 

@@ -183,6 +183,7 @@ TEST_F(PotsHosted, DISABLED_WritesThePottedFixtureSave) {
     const char* home = std::getenv("POT_FIXTURE_HOME");
     ASSERT_TRUE(home);
     Enter();
+    const std::string testHome = std::getenv("PIPKIN_HOME") ? std::getenv("PIPKIN_HOME") : "";
     setenv("PIPKIN_HOME", home, 1);
     ApplicationDataManager data(GameManager::Instance()->plantHub);
     const std::int64_t now = Timestamp::Now();
@@ -196,7 +197,11 @@ TEST_F(PotsHosted, DISABLED_WritesThePottedFixtureSave) {
         record->lastGrownTimestamp = now;
         record->lastUsedTimestamp = now - 100 + i;
     }
-    ASSERT_TRUE(data.SaveData());
+    const bool saved = data.SaveData();
+    setenv("PIPKIN_HOME", testHome.c_str(), 1);
+    ASSERT_TRUE(saved);
+    LabController::Current()->LeaveGame();
+    ASSERT_TRUE(WaitFor(State::Project));
 }
 
 } // namespace
