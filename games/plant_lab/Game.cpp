@@ -50,6 +50,7 @@
 #include "games/plant_lab/plants/PottedPlant.h"
 #include "games/plant_lab/plants/PottedPlantManager.h"
 #include "games/plant_lab/plants/RegisterPlants.h"
+#include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/kit/RunSimmulator.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
 #include "games/plant_lab/kit/SoundOverScenes.h"
@@ -113,7 +114,8 @@ void OwnComponentTypes() {
                           Gruvio::CharacterLeg, Gruvio::CharacterLookAt, Gruvio::CharacterNurtureEffects,
                           Gruvio::CharacterProceduralLegs, Gruvio::JiggleBone>(kGame);
     PlacedComponents::Own<Gruvio::CollisionManager>(kGame);
-    PlacedComponents::Own<Gruvio::PottedPlantManager, Gruvio::Pot, Gruvio::PottedPlant, Gruvio::PottedPlantMeter>(kGame);
+    PlacedComponents::Own<Gruvio::PottedPlantManager, Gruvio::Pot, Gruvio::PottedPlant, Gruvio::PottedPlantMeter,
+                          Gruvio::SeedlingManager>(kGame);
     Gruvio::RegisterLegsParts(kGame);
     // scenes/
     PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraPan, Gruvio::SeedPacketButton,

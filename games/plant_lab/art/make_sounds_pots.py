@@ -5,6 +5,7 @@ hubs read by field name (Audio/Sets/<name>.json; clips in Audio/Lab/<name>.ogg):
 - labPottedPlantGrow: a soft rising wooden bloop as a potted plant pushes up a segment;
 - labSeedlingPotted: a little pop as a seedling drops into the soil;
 - labPottedPlantAppears: a warm two-note chime as the potted plant shows itself;
+- labPlantingJingle: a little rising three-note tune as the seedlings set off for the pot;
 - evoStartAnticipation, evoAnticipation, evoSequence, evoTransform, evoEvolveJingle, evoSeedAppears,
   evoSeedClicked, evoSeedPulse, evoAddToChart: the evolution's swell, shimmer, whoosh, sparkle, its
   happy jingle, the seed's pop in, its tap, its pulse and the chart's tick; evoSeedSoaring: the
@@ -46,6 +47,9 @@ SOUNDS = {
     'labSeedlingPotted': (0.7, 'effect', lambda tmp, out: notes(tmp, out, [('0.09', 'sine', '600-300')], '-8')),
     'labPottedPlantAppears': (0.8, 'effect',
                               lambda tmp, out: notes(tmp, out, [('0.16', 'triangle', '523'), ('0.3', 'triangle', '784')])),
+    'labPlantingJingle': (0.8, 'effect', lambda tmp, out: notes(tmp, out, [('0.12', 'triangle', '659'),
+                                                                         ('0.12', 'triangle', '784'),
+                                                                         ('0.25', 'triangle', '988')])),
     'evoStartAnticipation': (0.8, 'effect', lambda tmp, out: notes(tmp, out, [('0.8', 'sine', '180-360')], '-8')),
     'evoAnticipation': (0.8, 'effect', lambda tmp, out: notes(tmp, out, [('1.0', 'sine', '300-600')], '-8')),
     'evoSequence': (0.8, 'effect', lambda tmp, out: airy(tmp, out, '1.2', '1200')),

@@ -23,6 +23,7 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.Pot",
         "Gruvio.PottedPlant",
         "Gruvio.PottedPlantMeter",
+        "Gruvio.SeedlingManager",
         // The plant characters (character/): each plant, then its reactor.
         "Gruvio.CharacterPlant",
         "Gruvio.CharacterReactor",

@@ -101,7 +101,7 @@ public:
     void UpdateDial();
 
     void Setup() override;
-    int GetPriortyLevel() override { return 2; }
+    int GetPriortyLevel() override { return 1; }
     void Tick() override;
 
 protected:

@@ -6,6 +6,7 @@
 #include "games/plant_lab/plants/PottedPlant.h"
 #include "games/plant_lab/plants/PottedPlantForm.h"
 #include "games/plant_lab/plants/PottedPlantManager.h"
+#include "games/plant_lab/plants/SeedlingManager.h"
 
 #include "engine/core/TypeOf.h"
 
@@ -18,6 +19,7 @@ void RegisterPlants() {
     UpdatePriorityHub::RegisterManagedType<Pot>();
     UpdatePriorityHub::RegisterManagedType<PottedPlant>();
     UpdatePriorityHub::RegisterManagedType<PottedPlantMeter>();
+    UpdatePriorityHub::RegisterManagedType<SeedlingManager>();
 }
 
 } // namespace Gruvio

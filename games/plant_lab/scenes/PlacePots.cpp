@@ -9,6 +9,7 @@
 #include "games/plant_lab/plants/Pot.h"
 #include "games/plant_lab/plants/PottedPlant.h"
 #include "games/plant_lab/plants/PottedPlantManager.h"
+#include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabScene.h"
 
@@ -70,6 +71,30 @@ void PlacePots(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub) {
     auto managerObject = GamesKit::SceneBuilding::Child(root, "PottedPlantManager");
     auto manager = managerObject->AddComponent<PottedPlantManager>();
     auto gameManager = GameManager::Instance();
+    // The seedlings the cloning station left stand by the plant's spot, in a row behind it.
+    auto seedlingsObject = GamesKit::SceneBuilding::Child(root, "Seedlings");
+    auto seedlings = seedlingsObject->AddComponent<SeedlingManager>();
+    for (int i = 0; i < SeedlingManager::MAX_NUMBER_OF_SEEDLINGS; ++i)
+        seedlings->spawnPoints.push_back({LabScenes::kPlantX + 0.9f + 0.45f * static_cast<float>(i), 0.0f, 0.6f});
+    if (gameManager) {
+        seedlings->data = gameManager->applicationDataManager;
+        auto current = gameManager->applicationDataManager->GetDataForPlantId(
+            gameManager->applicationDataManager->GetCurrentPlantId());
+        seedlings->seedlingModel = std::string("Potted") +
+                                   std::string(ToString(current ? current->baseType : PlantTypeID::FlowerLily)) + "Top";
+    }
+    seedlings->playSound = [hub](const char* name, engine::Vector3 at) {
+        Ref<SAEffect> effect;
+        if (hub)
+            hub->VisitSounds([&](const char* field, auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, Ref<SAEffect>>)
+                    if (std::string_view(field) == name) effect = value;
+            });
+        if (effect) AudioManager::PlayEffect(effect, at, 1.0f, 1.0f);
+    };
+    seedlings->onSeedlingsShown = [manager] {
+        if (manager) manager->ShowPotIndicators();
+    };
     for (int i = 0; i < 3; ++i) {
         auto potTransform = root->transform()->Find("Pot" + std::to_string(i));
         if (!potTransform) continue;
@@ -97,6 +122,10 @@ void PlacePots(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub) {
         pot->collider = box;
         pot->pottedPlant = plant;
         pot->playSound = SoundAt(hub, potObject);
+        pot->seedlingsWaiting = [seedlings] { return seedlings && seedlings->IsActive(); };
+        pot->onPotted = [seedlings](const Ref<PottedPlant>& p) {
+            if (seedlings) seedlings->MoveSeedlingsToPot(p);
+        };
         manager->pottedPlants.push_back(plant);
     }
     // The dial on the shelf's side, facing the room.

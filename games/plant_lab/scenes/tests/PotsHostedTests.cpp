@@ -8,6 +8,7 @@
 #include "games/plant_lab/plants/Pot.h"
 #include "games/plant_lab/plants/PottedPlant.h"
 #include "games/plant_lab/plants/PottedPlantManager.h"
+#include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
@@ -173,6 +174,44 @@ TEST_F(PotsHosted, APotTakesAFingerOnlyWhileSeedlingsWaitAndALiftOverItPots) {
         EXPECT_EQ(pot->pottings(), c.pottings);
     }
     EXPECT_EQ(potted, PotPlant(1));
+    LabController::Current()->LeaveGame();
+    ASSERT_TRUE(WaitFor(State::Project));
+}
+
+TEST_F(PotsHosted, ThreeSeedlingsFlyIntoATappedPotFromTheirOwnSidesAndItGrowsThreeLevels) {
+    engine::AudioTrace::Start();
+    SeedlingManager::SetNumberOfSeedlings(3);
+    Enter();
+    auto seedlings = engine::GameObject::Find("Seedlings")->GetComponent<SeedlingManager>();
+    ASSERT_TRUE(seedlings);
+    EXPECT_EQ(seedlings->seedlingCount(), 3u);
+    auto manager = PottedPlantManager::Current();
+    EXPECT_TRUE(manager->isHaloIndicatorOn) << "the pots glow to invite potting";
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(PotPlant(i)->halo.shown()) << i;
+    auto pot = PotOf(2);
+    Tap(OnScreen(pot->transform()->position() + engine::Vector3(0.0f, 0.25f, 0.0f)));
+    EXPECT_TRUE(seedlings->IsPotting());
+    EXPECT_EQ(SeedlingManager::numberOfSeedlings, 0) << "the count is cleared";
+    const float fifth = 2.0f * 3.14159265f / 5.0f;
+    ASSERT_EQ(seedlings->angles().size(), 3u);
+    const float sides[] = {1.0f, 3.0f, 2.0f};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(seedlings->angles()[k], fifth * sides[k], 1e-5f);
+    }
+    for (int i = 0; i < 400 && seedlings->IsPotting(); ++i) Frames(1);
+    EXPECT_FALSE(seedlings->IsPotting());
+    auto plant = PotPlant(2);
+    ASSERT_TRUE(plant->HasPlant());
+    auto& data = *GameManager::Instance()->applicationDataManager;
+    EXPECT_EQ(plant->record()->plantID, data.GetCurrentPlantId());
+    EXPECT_EQ(plant->record()->growthProgress, 3) << "one level per seedling";
+    for (int i = 0; i < 600 && plant->segments().size() < 3; ++i) Frames(1);
+    EXPECT_EQ(plant->segments().size(), 3u) << "the column grows its three segments one after the other";
+    Frames(150);
+    EXPECT_FALSE(manager->isHaloIndicatorOn) << "the halos faded away";
+    EXPECT_FALSE(PotPlant(0)->halo.shown());
+    for (const char* sound : {"labPlantingJingle", "labSeedlingPotted", "labPottedPlantAppears", "labPottedPlantGrow"})
+        EXPECT_TRUE(pipkin_test::Heard(sound)) << sound << ": " << pipkin_test::HeardClips();
     LabController::Current()->LeaveGame();
     ASSERT_TRUE(WaitFor(State::Project));
 }
