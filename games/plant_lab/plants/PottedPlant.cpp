@@ -8,6 +8,7 @@
 #include "games/plant_lab/base/Timestamp.h"
 #include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/character/CrossBreedManager.h"
+#include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/plants/PottedPlantManager.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
@@ -42,10 +43,23 @@ std::string PlantName(const PlantSaveData& record) { return std::string(ToString
 // [SECTION] Potting --------------------------------------------------------------------------------
 
 void PottedPlant::LateSetup() {
+    if (!data)
+        if (auto game = GameManager::Instance()) data = game->applicationDataManager;
     if (!data) return;
     _saveData = data->GetDataForPotID(potID);
     if (!_saveData) return;
     if (_saveData->plantID > 0) PotPlantID(_saveData->plantID, 0, true);
+}
+
+void PottedPlant::RegrowFromRecord() {
+    for (auto& segment : _segments)
+        if (segment.object) engine::Object::DestroyImmediate(segment.object);
+    _segments.clear();
+    _growTime = -1.0f;
+    _endPrepareGrow = false;
+    _form = nullptr;
+    _state = State::None;
+    LateSetup();
 }
 
 void PottedPlant::PotPlantID(int plantID, int count, bool setup) {

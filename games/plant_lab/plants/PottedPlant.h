@@ -68,6 +68,8 @@ public:
 
     bool HasPlant() const { return static_cast<bool>(_form); }
     void PotPlantID(int plantID, int count, bool setup);
+    // Builds the column again from the pot's record, as entering the lab does (catch-up included).
+    void RegrowFromRecord();
     void Water(float amount);
     void Grow();
     void UpdateGrowthProgressBasedOnTime();

@@ -2,6 +2,7 @@
 #include "games/plant_lab/plants/SeedlingManager.h"
 
 #include "games/plant_lab/base/Tracking.h"
+#include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/plants/PottedPlant.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
@@ -42,9 +43,15 @@ engine::Vector3 SeedlingManager::ArcMiddle(engine::Vector3 c6, engine::Vector3 c
 }
 
 void SeedlingManager::Setup() {
+    if (!data)
+        if (auto game = GameManager::Instance()) data = game->applicationDataManager;
     SetNumberOfSeedlings(numberOfSeedlings);
     const int count = std::min<int>(numberOfSeedlings, static_cast<int>(spawnPoints.size()));
     if (count < 1) return;
+    if (seedlingModel.empty() && data) {
+        auto current = data->GetDataForPlantId(data->GetCurrentPlantId());
+        seedlingModel = "Potted" + std::string(ToString(current ? current->baseType : PlantTypeID::FlowerLily)) + "Top";
+    }
     auto mesh = ScopedAssets::Load<engine::Mesh>("Models/" + seedlingModel + ".mesh");
     if (!mesh) engine::Debug::LogWarning("[Seedlings] No model Models/" + seedlingModel + ".mesh in the game's content");
     for (int i = 0; i < count; ++i) {

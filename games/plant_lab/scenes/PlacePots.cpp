@@ -76,13 +76,8 @@ void PlacePots(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub) {
     auto seedlings = seedlingsObject->AddComponent<SeedlingManager>();
     for (int i = 0; i < SeedlingManager::MAX_NUMBER_OF_SEEDLINGS; ++i)
         seedlings->spawnPoints.push_back({LabScenes::kPlantX + 0.9f + 0.45f * static_cast<float>(i), 0.0f, 0.6f});
-    if (gameManager) {
-        seedlings->data = gameManager->applicationDataManager;
-        auto current = gameManager->applicationDataManager->GetDataForPlantId(
-            gameManager->applicationDataManager->GetCurrentPlantId());
-        seedlings->seedlingModel = std::string("Potted") +
-                                   std::string(ToString(current ? current->baseType : PlantTypeID::FlowerLily)) + "Top";
-    }
+    // (they look like the current plant's potted top; the data manager is the game manager's)
+    if (gameManager) seedlings->data = gameManager->applicationDataManager;
     seedlings->playSound = [hub](const char* name, engine::Vector3 at) {
         Ref<SAEffect> effect;
         if (hub)
