@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (t.attachmentPoints < 0 || t.attachmentPoints > 16) pipkin::fuzz::Fail("attachment points out of range");
         }
     }
-    for (float v : {form.silhouetteScale, form.swayHorizontal.strength, form.swayHorizontal.offset,
-                    form.swayVertical.speed})
+    for (float v :
+         {form.silhouetteScale, form.swayHorizontal.strength, form.swayHorizontal.offset, form.swayVertical.speed})
         if (!std::isfinite(v)) pipkin::fuzz::Fail("a value that is not finite was kept");
     if (form.IsComplete()) {
         const int most = PottedGrowth::MaxGrowHeight(4.0f, form.bottom.LargestHeight(), form.top.LargestHeight(),

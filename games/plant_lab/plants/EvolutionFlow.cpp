@@ -19,7 +19,8 @@ bool EvolutionFlow::Evolve(SeedType seed) {
 
 bool EvolutionFlow::OnSeedShouldSpawn(int spawnType) {
     if (_hasSeed) return false;
-    if (spawnType != static_cast<int>(EvoSeedSpawnType::Spit) && spawnType != static_cast<int>(EvoSeedSpawnType::Fart)) {
+    if (spawnType != static_cast<int>(EvoSeedSpawnType::Spit) &&
+        spawnType != static_cast<int>(EvoSeedSpawnType::Fart)) {
         engine::Debug::LogWarning("[Evolution] A seed spawn of type " + std::to_string(spawnType) +
                                   " is neither a spit nor a fart: ignored");
         return false;
@@ -67,8 +68,7 @@ bool EvolutionFlow::StepAs(int rawState, float dt) {
     switch (static_cast<FlowState>(rawState)) {
     case FlowState::None:
     case FlowState::SeedIdle:
-    case FlowState::Complete:
-        break;
+    case FlowState::Complete: break;
     case FlowState::ZoomIn:
         if (_stateTimer > zoomInTime) SetState(FlowState::SeedSpawning);
         break;

@@ -16,8 +16,8 @@ void PlantDNA::Clear() {
 void PlantDNA::UpdateDNA(const PlantSaveData& record) {
     Clear();
     if (!record.accessoriesInfo.empty()) {
-        attachmentPointsCount = static_cast<float>(
-            std::clamp(record.totalAttachmentPointsCount, 0, AccessoryInfo::kMaxAttachmentPoints));
+        attachmentPointsCount =
+            static_cast<float>(std::clamp(record.totalAttachmentPointsCount, 0, AccessoryInfo::kMaxAttachmentPoints));
         for (const auto& info : record.accessoriesInfo) {
             const int n = std::clamp(info.count, 0, AccessoryInfo::kMaxCount);
             for (int i = 0; i < n; ++i) AddAccessory(info.accessoryId);

@@ -21,7 +21,7 @@ namespace Gruvio {
 namespace {
 constexpr float kRayLength = 200.0f;
 
-float MoveTowards(float from, float to, float step) {
+float PressTowards(float from, float to, float step) {
     if (std::abs(to - from) <= step) return to;
     return from + (to > from ? step : -step);
 }
@@ -121,10 +121,10 @@ void Pot::Tick() {
     const bool atRest = std::abs(_pressScaleLerp) < 1e-4f || std::abs(_pressScaleLerp - 1.0f) < 1e-4f;
     if ((atRest && over && _panState) || _shouldBounce) {
         _shouldBounce = true;
-        _pressScaleLerp = MoveTowards(_pressScaleLerp, 1.0f, 5.0f * dt);
+        _pressScaleLerp = PressTowards(_pressScaleLerp, 1.0f, 5.0f * dt);
         if (std::abs(_pressScaleLerp - 1.0f) < 1e-4f) _shouldBounce = false;
     } else {
-        _pressScaleLerp = MoveTowards(_pressScaleLerp, 0.0f, 7.5f * dt);
+        _pressScaleLerp = PressTowards(_pressScaleLerp, 0.0f, 7.5f * dt);
     }
     if (!scalingPivot) return;
     float pulse = 0.0f;

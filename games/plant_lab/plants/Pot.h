@@ -46,9 +46,9 @@ private:
 };
 
 class GAMES_PLANT_LAB_API Pot : public UpdateManagedBehaviour,
-                               public ISetuppable,
-                               public ITickable,
-                               public ITouchReceiver {
+                                public ISetuppable,
+                                public ITickable,
+                                public ITouchReceiver {
 public:
     // What a finger must hit.
     engine::Ref<engine::Collider> collider;

@@ -191,8 +191,7 @@ void PottedPlant::Tick() {
     const int progress = _saveData->growthProgress;
     if (_state == State::Idle) {
         const auto elapsed = PottedGrowth::ElapsedSince(_saveData->lastGrownTimestamp, Timestamp::Now());
-        if (elapsed > PottedGrowth::SecondsToGrowToNextLevel(progress) ||
-            static_cast<int>(_segments.size()) < progress)
+        if (elapsed > PottedGrowth::SecondsToGrowToNextLevel(progress) || static_cast<int>(_segments.size()) < progress)
             Grow();
     } else if (_state == State::Growing) {
         if (_growTime >= 0.0f) {
@@ -317,8 +316,8 @@ void PottedPlant::Restack() {
         float sy = 1.0f, sxz = 1.0f;
         if (!segment.clip.empty()) {
             // A zero length is taken at its end.
-            const float t = segment.clipLength > 0.0f ? std::clamp(segment.clipTime / segment.clipLength, 0.0f, 1.0f)
-                                                      : 1.0f;
+            const float t =
+                segment.clipLength > 0.0f ? std::clamp(segment.clipTime / segment.clipLength, 0.0f, 1.0f) : 1.0f;
             const float bump = segment.clipSwell * std::sin(std::numbers::pi_v<float> * t);
             if (segment.clip == "Grow") {
                 const float e = t * t * (3.0f - 2.0f * t);

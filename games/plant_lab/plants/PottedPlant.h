@@ -45,9 +45,7 @@ struct GAMES_PLANT_LAB_API PottedPlantSegment {
     bool IsPlaying(const std::string& name) const { return clip == name && clipTime < clipLength; }
 };
 
-class GAMES_PLANT_LAB_API PottedPlant : public UpdateManagedBehaviour,
-                                        public ILateSetuppable,
-                                        public ITickable {
+class GAMES_PLANT_LAB_API PottedPlant : public UpdateManagedBehaviour, public ILateSetuppable, public ITickable {
 public:
     enum class State { None = 0, Growing = 1, Poking = 2, Idle = 3 };
 

@@ -65,7 +65,8 @@ void ReadSway(const nlohmann::json& j, const char* field, SwayConfig& out) {
     ReadNumber(*it, "offset", out.offset, -100.0f, 100.0f);
     ReadNumber(*it, "speed", out.speed, 0.0f, 100.0f);
     float segments = 0.0f;
-    if (ReadNumber(*it, "affectedSegments", segments, 0.0f, 7.0f)) out.affectedSegments = static_cast<std::uint32_t>(segments);
+    if (ReadNumber(*it, "affectedSegments", segments, 0.0f, 7.0f))
+        out.affectedSegments = static_cast<std::uint32_t>(segments);
 }
 
 } // namespace
@@ -116,8 +117,7 @@ void PottedPlantForm::Deserialize(const nlohmann::json& j) {
         if (auto p = s->find("pattern"); p != s->end()) {
             if (p->is_string() && p->get<std::string>().size() <= 4 * kMaxPatternEntries)
                 pattern = p->get<std::string>();
-            else
-                Refuse("segmentStructureModifier.pattern", "is not a short text");
+            else Refuse("segmentStructureModifier.pattern", "is not a short text");
         }
     }
     if (auto s = j.find("silhouetteModifier"); s != j.end() && s->is_object())
@@ -145,7 +145,8 @@ void PottedPlantSegmentAnimations::Deserialize(const nlohmann::json& j) {
         Clip clip;
         ReadNumber(it.value(), "length", clip.length, 0.0f, kMaxLength);
         ReadNumber(it.value(), "swell", clip.swell, -0.9f, 2.0f);
-        if (clip.length == 0.0f) engine::Debug::LogWarning("[Pots] The clip " + it.key() + " lasts no time: taken at its end");
+        if (clip.length == 0.0f)
+            engine::Debug::LogWarning("[Pots] The clip " + it.key() + " lasts no time: taken at its end");
         clips[it.key()] = clip;
     }
 }

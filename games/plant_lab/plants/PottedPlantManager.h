@@ -45,9 +45,7 @@ struct GAMES_PLANT_LAB_API PottedGrowth {
     static int MaxGrowHeight(float roomHeight, float bottom, float top, float middle, float scale);
 };
 
-class GAMES_PLANT_LAB_API PottedPlantManager : public UpdateManagedBehaviour,
-                                               public ISetuppable,
-                                               public ITickable {
+class GAMES_PLANT_LAB_API PottedPlantManager : public UpdateManagedBehaviour, public ISetuppable, public ITickable {
 public:
     int priortyLevel = 0;
     // The lab's pots, in the scene's order (filled when the pots are placed).

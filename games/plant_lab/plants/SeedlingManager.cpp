@@ -53,7 +53,8 @@ void SeedlingManager::Setup() {
         seedlingModel = "Potted" + std::string(ToString(current ? current->baseType : PlantTypeID::FlowerLily)) + "Top";
     }
     auto mesh = ScopedAssets::Load<engine::Mesh>("Models/" + seedlingModel + ".mesh");
-    if (!mesh) engine::Debug::LogWarning("[Seedlings] No model Models/" + seedlingModel + ".mesh in the game's content");
+    if (!mesh)
+        engine::Debug::LogWarning("[Seedlings] No model Models/" + seedlingModel + ".mesh in the game's content");
     for (int i = 0; i < count; ++i) {
         auto go = engine::GameObject::Create("Seedling" + std::to_string(i));
         go->transform()->SetParent(transform(), false);

@@ -63,9 +63,9 @@ TEST(EvolutionFlow, ANewTypeRunsFromTheZoomToTheChart) {
     EXPECT_EQ(run.opened, "open1") << "a draw above 0.5 opens the first way";
     EXPECT_NEAR(run.Until(State::Complete), 0.5f + 1.7f + 1.0f, 0.11f);
     EXPECT_TRUE(run.chart);
-    EXPECT_EQ(run.heard, (std::vector<std::string>{"evoStartAnticipation", "evoAnticipation", "evoSeedAppears",
-                                                   "evoSeedClicked", "evoSequence", "evoTransform", "evoEvolveJingle",
-                                                   "evoAddToChart"}));
+    EXPECT_EQ(run.heard,
+              (std::vector<std::string>{"evoStartAnticipation", "evoAnticipation", "evoSeedAppears", "evoSeedClicked",
+                                        "evoSequence", "evoTransform", "evoEvolveJingle", "evoAddToChart"}));
 }
 
 TEST(EvolutionFlow, AKnownTypeFadesBackAndALateSeedIsSpatAnyway) {

@@ -25,8 +25,8 @@ TEST(PottedGrowth, EachLevelTakesTwiceTheOneBeforeUpToADay) {
         int level;
         std::int64_t seconds;
     };
-    for (const Case c : {Case{0, 30}, {1, 60}, {2, 120}, {11, 61440}, {12, 86400}, {40, 86400}, {1000000, 86400},
-                         {-3, 30}}) {
+    for (const Case c :
+         {Case{0, 30}, {1, 60}, {2, 120}, {11, 61440}, {12, 86400}, {40, 86400}, {1000000, 86400}, {-3, 30}}) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(PottedGrowth::SecondsToGrowToNextLevel(c.level), c.seconds);
     }
@@ -70,8 +70,12 @@ TEST(PottedGrowth, ElapsedTimeSaturatesAndAFutureTimestampGrowsNothing) {
         std::int64_t then;
         std::int64_t elapsed;
     };
-    for (const Case c : {Case{"an hour ago", now - 3600, 3600}, {"never grown (0)", 0, now}, {"in the future", now + 50, 0},
-                         {"now", now, 0}, {"far below zero", kMin64, kMax64}, {"a large day offset", -now, 2 * now}}) {
+    for (const Case c : {Case{"an hour ago", now - 3600, 3600},
+                         {"never grown (0)", 0, now},
+                         {"in the future", now + 50, 0},
+                         {"now", now, 0},
+                         {"far below zero", kMin64, kMax64},
+                         {"a large day offset", -now, 2 * now}}) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(PottedGrowth::ElapsedSince(c.then, now), c.elapsed);
     }
@@ -105,9 +109,17 @@ TEST(PottedPlantForm, ThePatternChoosesTheMiddleTemplatesInTurn) {
         int n, count;
         std::optional<int> entry;
     };
-    for (const Case c : {Case{"0,1", 0, 2, 0}, {"0,1", 1, 2, 1}, {"0,1", 2, 2, 0}, {"0, 1", 3, 2, 1}, {"3", 0, 2, 1},
-                         {"-1", 0, 3, 2}, {"a,1", 0, 2, std::nullopt}, {"a,1", 1, 2, 1}, {"", 0, 2, std::nullopt},
-                         {"1,", 1, 2, std::nullopt}, {"99999999999999999999", 0, 2, std::nullopt},
+    for (const Case c : {Case{"0,1", 0, 2, 0},
+                         {"0,1", 1, 2, 1},
+                         {"0,1", 2, 2, 0},
+                         {"0, 1", 3, 2, 1},
+                         {"3", 0, 2, 1},
+                         {"-1", 0, 3, 2},
+                         {"a,1", 0, 2, std::nullopt},
+                         {"a,1", 1, 2, 1},
+                         {"", 0, 2, std::nullopt},
+                         {"1,", 1, 2, std::nullopt},
+                         {"99999999999999999999", 0, 2, std::nullopt},
                          {"0,1", 0, 0, std::nullopt}}) {
         SCOPED_TRACE(std::string(c.pattern) + " #" + std::to_string(c.n));
         EXPECT_EQ(PottedPlantForm::PatternEntry(c.pattern, c.n, c.count), c.entry);
@@ -137,7 +149,8 @@ TEST(PottedPlantForm, BadNumbersKeepTheirDefaultsOrAreClampedAndModellessTemplat
     EXPECT_TRUE(form.IsComplete());
 
     PottedPlantSegmentAnimations clips;
-    clips.Deserialize(nlohmann::json::parse(R"({"clips": {"Grow": {"length": 0}, "Poke": {"length": 1e9, "swell": "x"}}})"));
+    clips.Deserialize(
+        nlohmann::json::parse(R"({"clips": {"Grow": {"length": 0}, "Poke": {"length": 1e9, "swell": "x"}}})"));
     EXPECT_EQ(clips.Get("Grow").length, 0.0f) << "a zero length is kept: the clip is taken at its end";
     EXPECT_EQ(clips.Get("Poke").length, PottedPlantSegmentAnimations::kMaxLength);
     EXPECT_EQ(clips.Get("Poke").swell, PottedPlantSegmentAnimations::Clip{}.swell);
@@ -150,8 +163,12 @@ TEST(PottedPlantMeter, TheDialTurnsWithTheNearestPotsProgress) {
         double elapsed, interval;
         float angle;
     };
-    for (const Case c : {Case{-inf, inf, 0.0f}, {10.0, 0.0, 0.0f}, {30.0, 60.0, 180.0f}, {100.0, 60.0, 360.0f},
-                         {-5.0, 60.0, 0.0f}, {std::nan(""), 60.0, 0.0f}}) {
+    for (const Case c : {Case{-inf, inf, 0.0f},
+                         {10.0, 0.0, 0.0f},
+                         {30.0, 60.0, 180.0f},
+                         {100.0, 60.0, 360.0f},
+                         {-5.0, 60.0, 0.0f},
+                         {std::nan(""), 60.0, 0.0f}}) {
         SCOPED_TRACE(std::to_string(c.elapsed) + "/" + std::to_string(c.interval));
         EXPECT_FLOAT_EQ(PottedPlantMeter::DialAngle(c.elapsed, c.interval), c.angle);
     }

@@ -5,6 +5,7 @@
 // while seedlings wait, a finger lifted over the pot sends them in and one that slides pots nothing.
 #include "games/plant_lab/base/Timestamp.h"
 #include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/plants/Pot.h"
 #include "games/plant_lab/plants/PottedPlant.h"
 #include "games/plant_lab/plants/PottedPlantManager.h"
@@ -70,8 +71,8 @@ protected:
 };
 
 TEST_F(PotsHosted, PlantsSavedAtLevelsTwoFiveAndTwelveComeBackAsTallColumns) {
-    VisitWithPots({{PlantTypeID::FlowerLily, 2, 0}, {PlantTypeID::AlgaeWaterMelonSnow, 5, 0},
-                   {PlantTypeID::FlowerLily, 12, 0}});
+    VisitWithPots(
+        {{PlantTypeID::FlowerLily, 2, 0}, {PlantTypeID::AlgaeWaterMelonSnow, 5, 0}, {PlantTypeID::FlowerLily, 12, 0}});
     const std::vector<std::vector<std::string>> columns = {
         {"PottedFlowerLilyBottom", "PottedFlowerLilyTop"},
         // The alga's pattern "0,1" from the third segment on; the newest middle stands lowest.
@@ -107,6 +108,24 @@ TEST_F(PotsHosted, PlantsSavedAtLevelsTwoFiveAndTwelveComeBackAsTallColumns) {
     EXPECT_EQ(manager->GetPottedPlants().size(), 3u);
     EXPECT_EQ(manager->GetPottedPlantNextGrowingSegment().second, 120.0) << "level 2's 120 s is the shortest";
     EXPECT_EQ(manager->GetNextPottedPlant(), PotPlant(0)) << "the least recently potted";
+    // The halo, the meter and its needle have their models; the needle stands at the nearest
+    // pot's progress (a level of 120 s just begun: near 0 degrees).
+    for (const auto& go : {PotPlant(0)->halo.haloObject, engine::GameObject::Find("PotMeter"),
+                           engine::GameObject::Find("PotMeterNeedle")}) {
+        ASSERT_TRUE(go);
+        EXPECT_TRUE(go->GetComponent<engine::MeshRenderer>()) << go->name() << " has its model";
+    }
+    EXPECT_FALSE(PotPlant(0)->halo.shown()) << "no seedlings: no glow";
+    auto meter = engine::GameObject::Find("PotMeterNeedle")->GetComponent<PottedPlantMeter>();
+    ASSERT_TRUE(meter);
+    meter->UpdateDial();
+    EXPECT_LT(meter->angle(), 90.0f);
+    // The evolution's sounds are in the content.
+    AudioHub::general->VisitSounds([](const char* name, const auto& field) {
+        if (std::string_view(name).starts_with("evo")) {
+            EXPECT_TRUE(field) << name;
+        }
+    });
     LabController::Current()->LeaveGame();
     ASSERT_TRUE(WaitFor(State::Project));
 }
