@@ -22,7 +22,10 @@
 #         surprised voice);
 #   5200  the back button: home.
 # A second run on the same data folder (the title's play button, the bar, the icon, the tile) opens
-# on the alga, which greets with its call.
+# on the alga, which greets with its call. A third, on the same folder with its pot records set by the
+# game's tests to potted plants at levels 2, 5 and 12 (the lily, the alga, the lily), opens on the
+# pots on the left shelf grown that tall (frames 800-1500 of OUT_DIR/pots), the meter dial on the
+# shelf's side.
 # Every finger on the plant or the packet starts or ends where it shows at that frame ("@Plant",
 # "@SeedPacket"), since the lab's camera follows the plant; the lifts end at window points that the
 # pictures showed above the floor and over the left shelf.
