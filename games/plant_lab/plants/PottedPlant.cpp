@@ -10,6 +10,7 @@
 #include "games/plant_lab/character/CrossBreedManager.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
+#include "games/plant_lab/kit/TouchLibrary.h"
 #include "games/plant_lab/plants/PottedPlantManager.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
 
@@ -17,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -300,9 +302,74 @@ void PottedPlant::Play(PottedPlantSegment& segment, const std::string& clip) {
     segment.clipSwell = c.swell;
 }
 
+std::vector<float> PottedPlant::PokeDelays(int levels, float delay, float factor) {
+    std::vector<float> out;
+    float d = delay;
+    for (int i = 1; i <= std::clamp(levels, 0, 64); ++i) {
+        d = (d + delay) * factor;
+        out.push_back(d);
+    }
+    return out;
+}
+
+int PottedPlant::PositionToSegment(engine::Vector3 position, float maxDistance) const {
+    int best = -1;
+    float bestDistance = maxDistance;
+    for (std::size_t i = 0; i < _segments.size(); ++i) {
+        const auto& segment = _segments[i];
+        if (!segment.object) continue;
+        const engine::Vector3 base = segment.object->transform()->position();
+        const float mid = base.y + 0.5f * segment.shape.height * segment.object->transform()->localScale().y;
+        const float d = std::hypot(position.x - base.x, position.y - mid);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+void PottedPlant::PokeSegmentAtPos(engine::Vector3 position) {
+    const int at = PositionToSegment(position, 1.5f);
+    if (at < 0) return;
+    auto poke = [this](std::size_t i, float delay) {
+        auto& segment = _segments[i];
+        if (segment.IsPlaying("Grow")) return;
+        if (delay > 0.0f) {
+            segment.pokeIn = delay;
+        } else {
+            Play(segment, "Poke");
+        }
+    };
+    poke(static_cast<std::size_t>(at), 0.0f);
+    const auto delays = PokeDelays(10, 0.1f, 1.1f);
+    for (std::size_t i = 1; i <= delays.size(); ++i) {
+        const std::ptrdiff_t up = at + static_cast<std::ptrdiff_t>(i), down = at - static_cast<std::ptrdiff_t>(i);
+        if (up < static_cast<std::ptrdiff_t>(_segments.size())) poke(static_cast<std::size_t>(up), delays[i - 1]);
+        if (down >= 0) poke(static_cast<std::size_t>(down), delays[i - 1]);
+    }
+}
+
+bool PottedPlant::ShouldReceiveTouch(const STTouchRef& touch) {
+    if (!touch || !HasPlant() || _segments.empty() || touch->State != STTouchState::Press) return false;
+    auto cam = engine::Camera::main();
+    if (!cam) return false;
+    const float z = growingPivot ? growingPivot->position().z : transform()->position().z;
+    PokeSegmentAtPos(touch->PositionOnZPlane(z, cam.get()));
+    return false;
+}
+
 void PottedPlant::TickSegments(float dt) {
     bool moving = false;
     for (auto& segment : _segments) {
+        if (segment.pokeIn > 0.0f) {
+            segment.pokeIn -= std::max(0.0f, dt);
+            if (segment.pokeIn <= 0.0f) {
+                segment.pokeIn = -1.0f;
+                if (!segment.IsPlaying("Grow")) Play(segment, "Poke");
+            }
+            moving = true;
+        }
         if (segment.clip.empty()) continue;
         segment.clipTime += std::max(0.0f, dt);
         moving = true;

@@ -8,6 +8,7 @@
 
 #include "games/plant_lab/Export.h"
 
+#include "games/plant_lab/base/ITouchReceiver.h"
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
 #include "games/plant_lab/plants/PlantDNA.h"
 #include "games/plant_lab/plants/Pot.h"
@@ -42,10 +43,15 @@ struct GAMES_PLANT_LAB_API PottedPlantSegment {
     float clipTime = 0.0f;
     float clipLength = 0.0f;
     float clipSwell = 0.0f;
+    // A poke waiting to start (seconds; -1 none).
+    float pokeIn = -1.0f;
     bool IsPlaying(const std::string& name) const { return clip == name && clipTime < clipLength; }
 };
 
-class GAMES_PLANT_LAB_API PottedPlant : public UpdateManagedBehaviour, public ILateSetuppable, public ITickable {
+class GAMES_PLANT_LAB_API PottedPlant : public UpdateManagedBehaviour,
+                                        public ILateSetuppable,
+                                        public ITickable,
+                                        public ITouchReceiver {
 public:
     enum class State { None = 0, Growing = 1, Poking = 2, Idle = 3 };
 
@@ -89,7 +95,19 @@ public:
     // How many times the column reached its maximum ("[In-App]-Potted Plant Max" sent).
     int maxReachedEvents() const { return _maxReachedEvents; }
 
+    // The delays of a poke passing up and down the column: D(0) = delay, D(i) = (D(i - 1) + delay) x
+    // factor; entry i - 1 is the delay of the segments i places away.
+    static std::vector<float> PokeDelays(int levels, float delay, float factor);
+    // The segment whose middle is nearest the point in x and y, strictly within maxDistance; -1 none.
+    int PositionToSegment(engine::Vector3 position, float maxDistance) const;
+    // A finger on the column pokes the segment under it (within 1.5) and the poke runs up and down.
+    void PokeSegmentAtPos(engine::Vector3 position);
+
     void LateSetup() override;
+    // Pokes and never claims the finger: the camera and the plant still get it.
+    bool ShouldReceiveTouch(const STTouchRef& touch) override;
+    void ReceiveTouch(const STTouchRef&) override {}
+    int GetTouchPriority() const override { return static_cast<int>(TouchPriority::WorkStation); }
     void Tick() override;
 
 protected:

@@ -4,6 +4,7 @@
 // maximum, elapsed time never overflows and a future timestamp grows nothing; the maximum never
 // divides by a zero middle height; the form's numbers are range-checked and its pattern read in turn.
 #include "games/plant_lab/plants/Pot.h"
+#include "games/plant_lab/plants/PottedPlant.h"
 #include "games/plant_lab/plants/PottedPlantForm.h"
 #include "games/plant_lab/plants/PottedPlantManager.h"
 
@@ -155,6 +156,17 @@ TEST(PottedPlantForm, BadNumbersKeepTheirDefaultsOrAreClampedAndModellessTemplat
     EXPECT_EQ(clips.Get("Poke").length, PottedPlantSegmentAnimations::kMaxLength);
     EXPECT_EQ(clips.Get("Poke").swell, PottedPlantSegmentAnimations::Clip{}.swell);
     EXPECT_EQ(clips.Get("Missing"), PottedPlantSegmentAnimations::Clip{});
+}
+
+TEST(PottedPlant, APokeRunsUpAndDownTheColumnSlowingAsItGoes) {
+    const auto delays = PottedPlant::PokeDelays(10, 0.1f, 1.1f);
+    ASSERT_EQ(delays.size(), 10u);
+    const float first[] = {0.22f, 0.352f, 0.4972f};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(delays[i], first[i], 1e-5f) << i;
+    }
+    EXPECT_TRUE(PottedPlant::PokeDelays(0, 0.1f, 1.1f).empty());
+    EXPECT_EQ(PottedPlant::PokeDelays(1000, 0.1f, 1.1f).size(), 64u) << "held to 64 levels";
 }
 
 TEST(PottedPlantMeter, TheDialTurnsWithTheNearestPotsProgress) {

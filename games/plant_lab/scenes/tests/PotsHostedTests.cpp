@@ -126,6 +126,23 @@ TEST_F(PotsHosted, PlantsSavedAtLevelsTwoFiveAndTwelveComeBackAsTallColumns) {
             EXPECT_TRUE(field) << name;
         }
     });
+    // A finger on the alga's column pokes the segment under it; the poke runs up and down the
+    // column, and the finger is not taken from the room.
+    auto alga = PotPlant(1);
+    const auto& middle = alga->segments()[2];
+    const engine::Vector3 at = middle.object->transform()->position() + engine::Vector3(0.0f, 0.08f, 0.0f);
+    EXPECT_EQ(alga->PositionToSegment(at, 1.5f), 2);
+    Press(OnScreen(at));
+    EXPECT_EQ(alga->segments()[2].clip, "Poke");
+    EXPECT_GT(alga->segments()[4].pokeIn, 0.0f) << "two above, after a wait";
+    Release(OnScreen(at));
+    auto still = [&alga] {
+        for (const auto& segment : alga->segments())
+            if (!segment.clip.empty() || segment.pokeIn > 0.0f) return false;
+        return true;
+    };
+    for (int i = 0; i < 600 && !still(); ++i) Frames(1);
+    for (const auto& segment : alga->segments()) EXPECT_TRUE(segment.clip.empty()) << "all poked and still again";
     LabController::Current()->LeaveGame();
     ASSERT_TRUE(WaitFor(State::Project));
 }
