@@ -172,7 +172,12 @@ bool CharacterAudio::SoundEvent(std::string_view event) {
         return true;
     };
     switch (row->when) {
-    case When::WalkStart: walkLoop = true; return true;
+    case When::WalkStart:
+        // A walk clip still blending out as the customer stops (at the fridge, at its seat) sends
+        // its step again: only a customer on its way has steps to sound.
+        if (character && character->characterLocoMotion && !character->characterLocoMotion->IsWalkning()) return true;
+        walkLoop = true;
+        return true;
     case When::WalkStop: walkLoop = false; return true;
     case When::Phone: PlayPhonePhotoFX(); return true;
     case When::Always: break;

@@ -318,6 +318,15 @@ public:
     void ClearMeal() override {
         if (auto m = _meal.Lock()) m->ClearMeal();
     }
+    // The food instance a taken stack's plated food carries; none when no taken stack holds it.
+    std::shared_ptr<FoodInstance> TakenInstance(const FoodInstance* food) const {
+        for (const auto& stack : _taken)
+            for (const auto& plated : stack->platingFoodStack) {
+                auto scene = plated ? plated->GetComponent<SceneFood>() : nullptr;
+                if (scene && scene->foodInstance.get() == food) return scene->foodInstance;
+            }
+        return nullptr;
+    }
     // An eaten food's plated object goes.
     void DestroyFood(const FoodInstance* food) {
         for (auto& stack : _taken) {
@@ -528,14 +537,10 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
         auto meal = std::make_shared<CounterMealForCustomer>(WeakOf(counter.meal));
         w.servingMeal = [meal]() -> CustomerMeal* { return meal->HasPlate() ? meal.get() : nullptr; };
         w.destroyFood = [meal](const FoodInstance* food) { meal->DestroyFood(food); };
-        w.spawnFoodParticles = [](const FoodInstance* food, engine::Vector3 at, engine::Quaternion turn) {
+        w.spawnFoodParticles = [meal](const FoodInstance* food, engine::Vector3 at, engine::Quaternion turn) {
             auto* foods = FoodManager::Instance();
-            if (!foods) return;
-            for (const auto& instance : foods->instances())
-                if (instance.get() == food) {
-                    foods->SpawnFoodParticlesAt(instance, at, turn, EffectType::CharacterEatingFood);
-                    return;
-                }
+            if (auto instance = meal->TakenInstance(food); foods && instance)
+                foods->SpawnFoodParticlesAt(instance, at, turn, EffectType::CharacterEatingFood);
         };
         w.putPlateOnPile = [meal, pile = WeakOf(counter.plateStack)](const std::vector<FoodStack>&) {
             auto plate = meal->TakePlate();

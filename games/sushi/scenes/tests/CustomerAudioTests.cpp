@@ -71,7 +71,10 @@ TEST_F(CustomerAudioTest, TheWalkingLoopSoundsWhileTheCustomerWalksInAndFadesWhe
     // At the fridge the steps stop; no longer asked for, the loop falls off and its source goes back
     // to the player. (The walk's own clip asks again on each of its loops, so only its stop ends it.)
     ASSERT_TRUE(FramesUntil([&] { return !audio.walkLoop; }, 20.0)) << "the customer stops at the fridge";
-    EXPECT_TRUE(FramesUntil([&] { return !steps->PlayingLoop || steps->CurrentLoop == nullptr; }, 5.0));
+    // (before it sets off again for the counter)
+    const auto stopped = [&] { return !steps->PlayingLoop || steps->CurrentLoop == nullptr; };
+    ASSERT_TRUE(FramesUntil([&] { return stopped() || audio.walkLoop; }, 5.0));
+    EXPECT_TRUE(stopped()) << "the steps fell silent while it stood";
 }
 
 TEST_F(CustomerAudioTest, AtASubStationTheLevelIsTheToolLevelAndThePanTheDistanceFromTheMiddle) {
