@@ -5,6 +5,7 @@
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/gui/LogoController.h"
+#include "games/nature/gui/MagnifyingGlass.h"
 #include "games/nature/gui/OverViewToolBar.h"
 #include "games/nature/gui/PlayButton.h"
 #include "games/nature/gui/SpecialButtons.h"

@@ -9,6 +9,7 @@
 #include "games/nature/gui/GuiArt.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/LogoController.h"
+#include "games/nature/gui/MagnifyingGlass.h"
 #include "games/nature/gui/OverViewToolBar.h"
 #include "games/nature/gui/PlayButton.h"
 #include "games/nature/gui/SpecialButtons.h"
@@ -59,6 +60,10 @@ engine::Ref<engine::GameObject> TemplateRoot(const std::string& name) {
 constexpr int kDiscOrder = 10;
 constexpr int kIconOrder = 11;
 constexpr int kBadgeOrder = 12;
+// The lens out over the island, over every bar.
+constexpr int kLensOrder = 30;
+// The middle of the lens's ring above the picture's centre, in the lens's frame.
+constexpr float kLensCentreUp = 20.0f / 240.0f;
 // The dig tool's height change per step at full finger speed: the raise tool's, downward.
 constexpr float kDigStrength = -1;
 
@@ -84,6 +89,22 @@ engine::Ref<T> AddButton(const engine::Ref<engine::GameObject>& parent, const st
     auto view = Child(go, name + "View");
     view->AddComponent<ButtonView>();
     AddFace(view, picture, size, disc);
+    return button;
+}
+
+// The zoom button: a plain blue disc, and over it the glass as its icon, tilted, which the
+// button lifts and straightens while pressed and hides while the lens is out.
+constexpr float kGlassIconScale = MagnifyingGlass::kParkedScale;
+constexpr float kGlassIconTilt = 30.0f;
+
+engine::Ref<ZoomToolButton> AddZoomButton(const engine::Ref<engine::GameObject>& parent, engine::Vector3 at) {
+    auto button = AddButton<ZoomToolButton>(parent, "ZoomToolButton", at, "ZoomToolDisc");
+    auto view = button->transform()->Find("ZoomToolButtonView");
+    auto icon = Child(view ? view->gameObject() : button->gameObject(), "Glass", {0, 0, -0.15f});
+    icon->transform()->SetLocalScale(engine::Vector3(kGlassIconScale));
+    icon->transform()->SetLocalRotation(engine::Quat::Euler(0, 0, kGlassIconTilt));
+    AddGuiPicture(Child(icon, "Picture"), "MagnifyingGlass", 0.8f / kGlassIconScale, kBadgeOrder);
+    button->SelectedTarget = icon->transform();
     return button;
 }
 
@@ -117,6 +138,8 @@ engine::Ref<engine::GameObject> BuildOverWorldToolBar() {
                 AddGuiPicture(Child(go, "Picture"), icon, 0.55f, kBadgeOrder);
                 go->SetActive(std::string(icon) == "SpruceIcon");
             }
+        } else if (i == 0) {
+            AddZoomButton(viewObject, at);
         } else {
             AddButton<Button>(viewObject, names[i], at, pictures[i]);
         }
@@ -288,6 +311,20 @@ engine::Ref<LogoController> BuildLogo() {
     logo->LogoNature = nature->transform();
     AddLogoBird(*logo);
     return logo;
+}
+
+engine::Ref<MagnifyingGlass> BuildMagnifyingGlass(GuiController& gui) {
+    auto go = Child(gui.gameObject(), "MagnifyingGlass");
+    go->transform()->SetLocalScale(engine::Vector3(MagnifyingGlass::kParkedScale));
+    auto picture = AddGuiPicture(Child(go, "Lens"), "MagnifyingGlass", 1.0f, kLensOrder);
+    picture->SetEnabled(false);
+    // The ring's middle sits a twelfth of the picture above its centre (the handle hangs below).
+    Child(go, "CenterMagnifier", {0, kLensCentreUp, 0});
+    auto glass = go->AddComponent<MagnifyingGlass>();
+    glass->CenterMagnifier = go->transform()->Find("CenterMagnifier");
+    glass->guiCamera = gui.GuiCamera;
+    gui.magnifyingGlass = glass;
+    return glass;
 }
 
 void BuildGuiTemplates(GuiController& gui) {

@@ -6,6 +6,8 @@
 #include "games/nature/gui/GuiArt.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/LogoController.h"
+#include "games/nature/gui/MagnifyingGlass.h"
+#include "games/nature/gui/MotionComponents.h"
 #include "games/nature/gui/OverViewToolBar.h"
 #include "games/nature/gui/PlayButton.h"
 #include "games/nature/gui/SpecialButtons.h"
@@ -41,6 +43,10 @@ void RegisterGuiTypes() {
     TypeRegistry::Register<PlayButton>();
     TypeRegistry::Register<LogoController>();
     TypeRegistry::Register<LogoBirdSoundController>();
+    TypeRegistry::Register<MagnifyingGlass>();
+    TypeRegistry::Register<ZoomToolButton>();
+    TypeRegistry::Register<Rotate>();
+    TypeRegistry::Register<RotationButton>();
     LogoBirdSoundController::RegisterEvents();
     RegisterGuiShaders();
 }

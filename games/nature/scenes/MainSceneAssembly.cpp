@@ -30,9 +30,9 @@
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/GuiTemplates.h"
 #include "games/nature/gui/LogoController.h"
+#include "games/nature/gui/MagnifyingGlass.h"
 #include "games/nature/gui/PlayButton.h"
 #include "games/nature/scenes/EffectParts.h"
-#include "games/nature/tools/PlainLens.h"
 #include "games/nature/tools/ToolController.h"
 #include "games/nature/tools/ToolSounds.h"
 #include "games/nature/tools/TreeTool.h"
@@ -291,12 +291,8 @@ void InFrontOfGuiCamera(engine::Transform& part, const Parts& p) {
     part.SetLocalPosition(local + Vector3{0, 0, 10});
 }
 
-// The zoom tool's lens: a plain round glass until the magnifying glass arrives.
-Nat::PlainLens* AddLens(Parts& p, const Ref<GameObject>& gui) {
-    auto lens = Scenes::AddPart(gui, "Lens")->AddComponent<Nat::PlainLens>();
-    lens->guiCamera = p.guiCamera;
-    return lens.get();
-}
+// The zoom tool's lens: the magnifying glass under the interface, parked in the zoom button.
+Gui::MagnifyingGlass* AddLens(Gui::GuiController& gui) { return Gui::BuildMagnifyingGlass(gui).get(); }
 
 void AddToolsAndInterface(Parts& p) {
     auto toolsObject = Scenes::AddPart(p.root, "ToolController");
@@ -307,7 +303,7 @@ void AddToolsAndInterface(Parts& p) {
     gui->GuiCamera = p.guiCamera;
     Gui::BuildGuiTemplates(*gui);
     Gui::GuiController* g0 = gui.get();
-    auto lens = AddLens(p, guiObject);
+    auto lens = AddLens(*gui);
     p.toolBar = gui->OverWorldToolBarPrefab;
     if (auto bar = gui->OverWorldToolBarPrefab) {
         if (auto trees = bar->GetComponent<Nat::TreeTool>()) {
