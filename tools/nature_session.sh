@@ -57,6 +57,9 @@ for ((row = 0; row < 2; row++)); do
 done
 taps="$taps;5560:332,632>@Bird/60;5810:@Bird>@Bird/1;6120:40,40"              # the glass on the bird, tapped; back
 taps="$taps;6240:332,632>@Wolf/60;6440:@Wolf>@Wolf/1;6620:40,40"              # the glass on the wolf, tapped; back
+# The lens out of the zoom button at the middle, 30 % up; grabbed at the right it leans right and
+# the camera comes closer over the spot under it; slid back over the island into its button, put back.
+taps="$taps;6680:332,632;6760:1100,380>332,632/150"
 taps="$taps;7340:332,632>555,330/60;7680:40,40"                               # the next night's wood; back
 taps="$taps;7820:40,40"                                                       # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
@@ -80,3 +83,5 @@ check_sounds "$out/audio.txt" 'BirdAppear[0-9]' 'HareAppear[0-9]' 'FoxAppear[0-9
 # axe's trail follows the finger and its chips fly with the cut, and each new animal comes under
 # three trails from the work with a burst a second later.
 check_sounds "$out/audio.txt" 'CutTree[0-9]' 'NewAnimalAppeardSwish[0-9]' 'NewAnimalAppeardBoom[0-9]'
+# The lens put back into its button.
+check_sounds "$out/audio.txt" 'PutBackMagnifier[0-9]'

@@ -100,10 +100,11 @@ constexpr float kGlassIconTilt = 30.0f;
 engine::Ref<ZoomToolButton> AddZoomButton(const engine::Ref<engine::GameObject>& parent, engine::Vector3 at) {
     auto button = AddButton<ZoomToolButton>(parent, "ZoomToolButton", at, "ZoomToolDisc");
     auto view = button->transform()->Find("ZoomToolButtonView");
-    auto icon = Child(view ? view->gameObject() : button->gameObject(), "Glass", {0, 0, -0.15f});
+    // A little right of and above the middle, clear of the disc's left side.
+    auto icon = Child(view ? view->gameObject() : button->gameObject(), "Glass", {0.05f, 0.03f, -0.15f});
     icon->transform()->SetLocalScale(engine::Vector3(kGlassIconScale));
     icon->transform()->SetLocalRotation(engine::Quat::Euler(0, 0, kGlassIconTilt));
-    AddGuiPicture(Child(icon, "Picture"), "MagnifyingGlass", 0.8f / kGlassIconScale, kBadgeOrder);
+    AddGuiPicture(Child(icon, "Picture"), "MagnifyingGlass", 0.72f / kGlassIconScale, kBadgeOrder);
     button->SelectedTarget = icon->transform();
     return button;
 }
@@ -316,10 +317,11 @@ engine::Ref<LogoController> BuildLogo() {
 engine::Ref<MagnifyingGlass> BuildMagnifyingGlass(GuiController& gui) {
     auto go = Child(gui.gameObject(), "MagnifyingGlass");
     go->transform()->SetLocalScale(engine::Vector3(MagnifyingGlass::kParkedScale));
-    auto picture = AddGuiPicture(Child(go, "Lens"), "MagnifyingGlass", 1.0f, kLensOrder);
+    // The ring's middle (a twelfth of the picture above its centre) is the glass's own point, where
+    // the finger holds it; the handle hangs below.
+    auto picture = AddGuiPicture(Child(go, "Lens", {0, -kLensCentreUp, 0}), "MagnifyingGlass", 1.0f, kLensOrder);
     picture->SetEnabled(false);
-    // The ring's middle sits a twelfth of the picture above its centre (the handle hangs below).
-    Child(go, "CenterMagnifier", {0, kLensCentreUp, 0});
+    Child(go, "CenterMagnifier");
     auto glass = go->AddComponent<MagnifyingGlass>();
     glass->CenterMagnifier = go->transform()->Find("CenterMagnifier");
     glass->guiCamera = gui.GuiCamera;

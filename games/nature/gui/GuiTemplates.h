@@ -38,8 +38,8 @@ GAMES_NATURE_API engine::Ref<PlayButton> BuildPlayButton();
 GAMES_NATURE_API engine::Ref<LogoController> BuildLogo();
 
 // The zoom tool's lens under the controller (its picture switched off, parked until the zoom
-// button starts), with its "CenterMagnifier" at the middle of the glass; sets the controller's
-// magnifyingGlass.
+// button starts), its "CenterMagnifier" at the middle of the ring, the glass's own point; sets
+// the controller's magnifyingGlass.
 GAMES_NATURE_API engine::Ref<MagnifyingGlass> BuildMagnifyingGlass(GuiController& gui);
 
 } // namespace Feldra::Runtime::Gui

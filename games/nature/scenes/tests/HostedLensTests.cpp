@@ -113,7 +113,7 @@ TEST_F(HostedLens, DraggedTheLensLeansWithItsSideAimsTheCameraAndOverItsButtonPu
         EXPECT_TRUE(glass->MagnifierOut());
         EXPECT_NEAR(Lean(), c.lean, 0.5f);
         const engine::Vector2 centre = glass->ScreenCoordCenterMagnifier();
-        EXPECT_GT(centre.y, OnScreen(glass->transform()->position()).y) << "the ring's middle above the handle";
+        EXPECT_NEAR(glm::length(centre - to), 0.0f, 2.0f) << "the ring's middle under the finger";
         auto* tools = Nat::ToolController::Instance().get();
         ASSERT_TRUE(tools);
         const engine::Vector3 under = tools->ScreenToMapPos(centre);
