@@ -304,6 +304,10 @@ void AddToolsAndInterface(Parts& p) {
     Gui::BuildGuiTemplates(*gui);
     Gui::GuiController* g0 = gui.get();
     auto lens = AddLens(*gui);
+    // The lens aims the overview camera at the spot under it; on our island of 100 units the look-at
+    // pans at most 2 of them toward it (a quarter of the island would carry the spot out from under
+    // the lens), while the camera comes closer.
+    p.overview->MagnifierZoomPanning = 0.02f;
     p.toolBar = gui->OverWorldToolBarPrefab;
     if (auto bar = gui->OverWorldToolBarPrefab) {
         if (auto trees = bar->GetComponent<Nat::TreeTool>()) {
