@@ -35,7 +35,7 @@ namespace {
 namespace Nat = Runtime::Nature;
 using engine::Vector3;
 
-int ParticlesNear(const engine::Ref<engine::ParticleSystem>& system, Vector3 p, float r) {
+int ParticlesOfNear(const engine::Ref<engine::ParticleSystem>& system, Vector3 p, float r) {
     int n = 0;
     if (system)
         for (const auto& particle : system->particles())
@@ -119,7 +119,7 @@ TEST_F(AnimalEffectsHosted, StrokesWakesAndSleepyBreathsShowTheirEffectsOnlyWhil
             const Vector3 at = place();
             look->AnimateFx = shown;
             std::vector<int> before;
-            for (const Seen& s : c.seen) before.push_back(ParticlesNear(s.system, s.where(at), 0.6f));
+            for (const Seen& s : c.seen) before.push_back(ParticlesOfNear(s.system, s.where(at), 0.6f));
             c.act();
             // The effects act two frame ends later, where they were asked to.
             for (int i = 0; i < 3; ++i) {
@@ -127,7 +127,7 @@ TEST_F(AnimalEffectsHosted, StrokesWakesAndSleepyBreathsShowTheirEffectsOnlyWhil
                 Frames(1);
             }
             for (size_t i = 0; i < c.seen.size(); ++i) {
-                const int after = ParticlesNear(c.seen[i].system, c.seen[i].where(at), 0.6f);
+                const int after = ParticlesOfNear(c.seen[i].system, c.seen[i].where(at), 0.6f);
                 if (shown) EXPECT_GT(after, before[i]) << i;
                 else EXPECT_EQ(after, before[i]) << i;
             }
@@ -146,13 +146,13 @@ TEST_F(AnimalEffectsHosted, StrokesWakesAndSleepyBreathsShowTheirEffectsOnlyWhil
     look->AnimateFx = true;
     const Vector3 nose = look->ActiveBones->NoseBone->position();
     ASSERT_TRUE(sleep->Passes(nose)) << "the nose is close and ahead";
-    const int before = ParticlesNear(sleep->part, nose, 0.6f);
+    const int before = ParticlesOfNear(sleep->part, nose, 0.6f);
     sleeping.BreathIn();
     for (int i = 0; i < 3; ++i) {
         look->transform()->SetPosition(at);
         Frames(1);
     }
-    EXPECT_GT(ParticlesNear(sleep->part, nose, 0.6f), before);
+    EXPECT_GT(ParticlesOfNear(sleep->part, nose, 0.6f), before);
 }
 
 } // namespace
