@@ -5,6 +5,7 @@
 #include "games/nature/base/Ease.h"
 #include "games/nature/camera/OverViewCameraController.h"
 #include "games/nature/gui/GuiController.h"
+#include "games/nature/gui/internal/FindByName.h"
 #include "games/nature/tools/ToolController.h"
 
 #include "engine/core/GameObject.h"
@@ -147,6 +148,8 @@ void MagnifyingGlass::Step(float deltaTime) {
 // [SECTION] the zoom button
 
 void ZoomToolButton::Start() {
+    // The icon of this copy of the bar, found by its name (the template's own stays behind).
+    if (auto icon = internal::FindNamedTransform(*this, kIconName)) SelectedTarget = icon;
     Button::Start();
     if (SelectedTarget) {
         originalToolPosition = SelectedTarget->localPosition();

@@ -95,6 +95,8 @@ class GAMES_NATURE_API ZoomToolButton : public Button {
 public:
     // How far the icon lifts while pressed, in the button's frame.
     static constexpr engine::Vector3 kLift{0.11f, 0.18f, 0};
+    // The icon's object under the button.
+    static constexpr const char* kIconName = "Glass";
     // The icon's lift per second.
     static constexpr float kLiftRate = 5.0f;
 

@@ -81,6 +81,12 @@ TEST_F(HostedLens, ATapOnTheZoomButtonBringsTheLensOutAtHalfTheWidthAndThirtyPer
     Frames(4);
     EXPECT_TRUE(glass->rend->enabled());
     EXPECT_FALSE(button->IconShown()) << "the lens came out of the button";
+    ASSERT_TRUE(button->SelectedTarget);
+    EXPECT_TRUE(button->SelectedTarget->IsChildOf(button->transform().get())) << "its own icon, not the template's";
+    for (auto& picture : button->GetComponentsInChildren<engine::Renderer>(true))
+        if (picture->transform()->IsChildOf(button->SelectedTarget.get())) {
+            EXPECT_FALSE(picture->gameObject()->activeInHierarchy()) << "the icon is not drawn while the lens is out";
+        }
     EXPECT_NEAR(glass->transform()->localScale().x / parked, 10.0f, 0.2f) << "ten times its size at once";
     EXPECT_TRUE(pipkin_test::Heard("SelectMagnifier[0-9]+")) << "heard: " << pipkin_test::HeardClips();
     Frames(90);
