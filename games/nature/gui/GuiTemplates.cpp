@@ -101,7 +101,8 @@ engine::Ref<ZoomToolButton> AddZoomButton(const engine::Ref<engine::GameObject>&
     auto button = AddButton<ZoomToolButton>(parent, "ZoomToolButton", at, "ZoomToolDisc");
     auto view = button->transform()->Find("ZoomToolButtonView");
     // A little right of and above the middle, clear of the disc's left side.
-    auto icon = Child(view ? view->gameObject() : button->gameObject(), ZoomToolButton::kIconName, {0.05f, 0.03f, -0.15f});
+    auto icon =
+        Child(view ? view->gameObject() : button->gameObject(), ZoomToolButton::kIconName, {0.05f, 0.03f, -0.15f});
     icon->transform()->SetLocalScale(engine::Vector3(kGlassIconScale));
     icon->transform()->SetLocalRotation(engine::Quat::Euler(0, 0, kGlassIconTilt));
     AddGuiPicture(Child(icon, "Picture"), "MagnifyingGlass", 0.72f / kGlassIconScale, kBadgeOrder);
