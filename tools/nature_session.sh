@@ -64,6 +64,9 @@ done
 taps="$taps;5560:332,632>@Bird/60;5810:@Bird>@Bird/1;6120:40,40"              # the glass on the bird, tapped; back
 taps="$taps;5880:1220,660;5910:640,360;6060:160,360"                          # the camera: a photo, its print sent away
 taps="$taps;6240:332,632>@Wolf/60;6440:@Wolf>@Wolf/1;6620:40,40"              # the glass on the wolf, tapped; back
+# The lens out of the zoom button at the middle, 30 % up; grabbed at the right it leans right and
+# the camera comes closer over the spot under it; slid back over the island into its button, put back.
+taps="$taps;6680:332,632;6760:1100,380>332,632/150"
 taps="$taps;7340:332,632>555,330/60;7680:40,40"                               # the next night's wood; back
 taps="$taps;7820:40,40"                                                       # home
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
@@ -91,3 +94,5 @@ check_sounds "$out/audio.txt" 'CutTree[0-9]' 'NewAnimalAppeardSwish[0-9]' 'NewAn
 check_sounds "$out/audio.txt" 'SelectCamera[0-9]' 'TakePhoto[0-9]'
 # The food bar: a food dragged out of its box and landing, and the empty box's sound.
 check_sounds "$out/audio.txt" 'FoodDragOut[0-9]' 'FoodLanded[0-9]' 'NoFoodLeft[0-9]'
+# The lens put back into its button.
+check_sounds "$out/audio.txt" 'PutBackMagnifier[0-9]'

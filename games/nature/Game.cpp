@@ -36,6 +36,8 @@
 #include "games/nature/gui/GuiElement.h"
 #include "games/nature/gui/GuiTypes.h"
 #include "games/nature/gui/LogoController.h"
+#include "games/nature/gui/MagnifyingGlass.h"
+#include "games/nature/gui/MotionComponents.h"
 #include "games/nature/gui/OverViewToolBar.h"
 #include "games/nature/gui/PhotoPreview.h"
 #include "games/nature/gui/PlayButton.h"
@@ -53,7 +55,6 @@
 #include "games/nature/tools/FoodTool.h"
 #include "games/nature/tools/NatureTool.h"
 #include "games/nature/tools/NatureTools.h"
-#include "games/nature/tools/PlainLens.h"
 #include "games/nature/tools/RaiseTool.h"
 #include "games/nature/tools/RemoveTreeTool.h"
 #include "games/nature/tools/ToolController.h"
@@ -115,9 +116,9 @@ void OwnComponentTypes() {
     // tools/
     PlacedComponents::Own<Feldra::Runtime::Nature::CameraTool, Feldra::Runtime::Nature::DigTool,
                           Feldra::Runtime::Nature::FoodTool, Feldra::Runtime::Nature::NatureTool,
-                          Feldra::Runtime::Nature::PlainLens, Feldra::Runtime::Nature::RaiseTool,
-                          Feldra::Runtime::Nature::RemoveTreeTool, Feldra::Runtime::Nature::ToolController,
-                          Feldra::Runtime::Nature::TreeTool, Feldra::Runtime::Nature::ZoomTool>(kGame);
+                          Feldra::Runtime::Nature::RaiseTool, Feldra::Runtime::Nature::RemoveTreeTool,
+                          Feldra::Runtime::Nature::ToolController, Feldra::Runtime::Nature::TreeTool,
+                          Feldra::Runtime::Nature::ZoomTool>(kGame);
     // gui/
     PlacedComponents::Own<
         Feldra::Runtime::Gui::BottomBar, Feldra::Runtime::Gui::Button, Feldra::Runtime::Gui::ButtonView,
@@ -129,6 +130,12 @@ void OwnComponentTypes() {
         Feldra::Runtime::Gui::ToolBar, Feldra::Runtime::Gui::ToolBarView, Feldra::Runtime::Gui::TreeButton,
         Feldra::Runtime::Gui::TreeBarView, Feldra::Runtime::Gui::TreeBar, Feldra::Runtime::Gui::TreeToolButton,
         Feldra::Runtime::Gui::ZoomInToolBarView, Feldra::Runtime::Gui::ZoomInToolBar>(kGame);
+    // gui/: the zoom tool's lens and the button it lives in; the two motion components wait for a scene
+    PlacedComponents::Own<Feldra::Runtime::Gui::MagnifyingGlass, Feldra::Runtime::Gui::ZoomToolButton>(kGame);
+    PlacedComponents::Own<Feldra::Runtime::Gui::Rotate>(
+        kGame, PlacedComponents::Optional("a steady spinner no scene of the game places yet"));
+    PlacedComponents::Own<Feldra::Runtime::Gui::RotationButton>(
+        kGame, PlacedComponents::Optional("a peeking tab whose operations nothing in the game calls"));
     // scenes/
     PlacedComponents::Own<Feldra::LoaderController, Feldra::IntroController, Feldra::FrameRate>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the nature sandbox's interface icons as SVG (Gui/<Name>.svg): the five tool buttons, the
-five tree kinds, the tree bar's marker, the home, back and camera buttons, the lens and the two
-pieces of the title logo. Round, warm, layered shapes with base, shade and light and a soft shadow,
+five tree kinds, the tree bar's marker, the home, back and camera buttons, the lens, the magnifying
+glass with the zoom button's disc, and the two pieces of the title logo. Round, warm, layered shapes with base, shade and light and a soft shadow,
 no outlines. make_gui.py <generated content folder>"""
 import os
 import sys
@@ -118,6 +118,21 @@ if __name__ == '__main__':
     write(out, 'Lens', svg('<circle cx="120" cy="120" r="104" fill="#8a5a35"/><circle cx="120" cy="120" r="90" fill="#bfe6ff" '
                            'fill-opacity="0.35"/><ellipse cx="86" cy="74" rx="30" ry="16" fill="#ffffff" fill-opacity="0.5"/>',
                            'The plain lens of the magnifying glass.'))
+    # The zoom button's plain disc, and the magnifying glass both on it (its icon) and out over the
+    # island: a warm wooden ring round a pale sky-blue glass with a shine, its handle hanging below
+    # (the ring's middle 20 px above the picture's centre, where the lens finds its centre).
+    write(out, 'ZoomToolDisc', svg(disc('#5fb2e6', '#3a7fb8', ''), 'The zoom button\'s disc under its glass.'))
+    write(out, 'MagnifyingGlass', svg(
+        '<path d="M108,170 L132,170 L134,228 Q120,240 106,228 Z" fill="#6b4226"/>'
+        '<path d="M110,170 L126,170 L127,224 Q118,232 110,224 Z" fill="#a86d3a"/>'
+        '<path d="M104,162 L136,162 L136,180 L104,180 Z" fill="#d69a2a"/>'
+        '<circle cx="122" cy="104" r="66" fill="none" stroke="#1a1430" stroke-opacity="0.2" stroke-width="16"/>'
+        '<circle cx="120" cy="100" r="55" fill="#bfe6ff" fill-opacity="0.3"/>'
+        '<circle cx="120" cy="100" r="65" fill="none" stroke="#a86d3a" stroke-width="18"/>'
+        '<circle cx="120" cy="97" r="66" fill="none" stroke="#d9a066" stroke-width="10"/>'
+        '<ellipse cx="98" cy="76" rx="22" ry="12" fill="#ffffff" fill-opacity="0.6" transform="rotate(-30 98 76)"/>'
+        '<circle cx="146" cy="126" r="6" fill="#ffffff" fill-opacity="0.45"/>',
+        'The magnifying glass: a wooden ring round a pale glass, the handle below.'))
     write(out, 'LogoWexo', svg('<ellipse cx="120" cy="70" rx="110" ry="44" fill="#e8634a"/>'
                                '<ellipse cx="120" cy="62" rx="104" ry="38" fill="#f08a5d"/>'
                                '<ellipse cx="84" cy="46" rx="26" ry="10" fill="#ffffff" fill-opacity="0.35"/>',

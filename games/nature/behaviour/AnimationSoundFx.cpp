@@ -8,6 +8,7 @@
 #include "games/nature/ecosystem/AnimalSettings.h"
 #include "games/nature/world/AudioHub.h"
 #include "games/nature/world/NatureController.h"
+#include "games/nature/world/effects/Effects.h"
 
 #include "games/kit/sound/VovadiDudov.h"
 
@@ -86,11 +87,39 @@ void AnimationSoundFx::LightFootStep() {
 void AnimationSoundFx::WaterFootStep() {
     if (behaviour && behaviour->swimingBlend > 0 && !Diving()) {
         if (auto hub = Hub()) PlayAt(hub->AnimalSwim, transform()->position());
-        // The ripples, the foam and the paws' paddling splashes come with the effects; the stroke
-        // still moves on to the next paw below.
+        if (animalGameObject && animalGameObject->AnimateFx) StrokeEffects();
     }
     if (!SwimPawOrder.empty()) currentPaw = (currentPaw + 1) % static_cast<int>(SwimPawOrder.size());
     else ++currentPaw;
+}
+
+void AnimationSoundFx::StrokeEffects() {
+    const AnimalGameObject& animal = *animalGameObject;
+    const engine::Ref<engine::Transform> body = animal.transform();
+    if (!body) return;
+    const float radius = animal.Radius;
+    const float level = natureController ? natureController->WaterLevel : 0.0f;
+    const engine::Vector3 at = body->position();
+    const Movement* steering = behaviour ? behaviour->movement.get() : nullptr;
+    const float depthUnder = steering ? level - steering->depth : 0.0f;
+    if (depthUnder > kRippleMinDepth && at.y >= level - kRippleMaxBelow) {
+        engine::Vector3 forward = body->forward();
+        forward.y = 0;
+        const float flat = glm::length(forward);
+        forward = flat > 1e-5f ? forward / flat : engine::Vector3(0, 0, 1);
+        const float yaw = body->eulerAngles().y;
+        const float size = kStrokeSize * radius;
+        const engine::Vector3 surface{at.x, level, at.z};
+        if (auto ripple = AnimalSwimRipple::Instance()) ripple->Fire(surface - forward * (0.25f * radius), size, yaw);
+        if (auto foam = AnimalSwimFoam::Instance()) foam->Fire(surface + forward * radius, size, yaw);
+    }
+    // The paw of this stroke splashes.
+    const auto& bones = animal.ActiveBones;
+    if (!bones || SwimPawOrder.empty()) return;
+    if (currentPaw < 0 || currentPaw >= static_cast<int>(SwimPawOrder.size())) return;
+    const size_t paw = static_cast<size_t>(SwimPawOrder[static_cast<size_t>(currentPaw)]);
+    if (paw >= bones->Paws.size() || !bones->Paws[paw]) return;
+    if (auto paddle = WaterPaddlingEffect::Instance()) paddle->Fire(bones->Paws[paw]->position());
 }
 
 bool AnimationSoundFx::Diving() const {

@@ -26,6 +26,10 @@ class GAMES_NATURE_API AnimationSoundFx : public engine::Component {
 public:
     // A swim stroke's ripples and foam need water deeper than this under the animal.
     static constexpr float kRippleMinDepth = 3.0f;
+    // ... and the animal at most this far under the water's surface.
+    static constexpr float kRippleMaxBelow = 1.5f;
+    // A stroke's ripple and foam, times the animal's radius.
+    static constexpr float kStrokeSize = 0.75f;
 
     engine::Ref<AnimalBehaviour> behaviour;
     NatureController* natureController = nullptr;
@@ -54,6 +58,8 @@ public:
 
 private:
     bool AboveMountains() const;
+    // A shown stroke's ripple and foam on deep water, and the splash at this stroke's paw.
+    void StrokeEffects();
     // A beaver under water: its strokes are silent.
     bool Diving() const;
 };

@@ -2,6 +2,7 @@
 #include "games/nature/behaviour/BeaverBehaviour.h"
 
 #include "games/nature/behaviour/Movement.h"
+#include "games/nature/behaviour/internal/FxCalls.h"
 #include "games/nature/behaviour/internal/GroundHelpers.h"
 #include "games/nature/ecosystem/AnimalSettings.h"
 #include "games/nature/kit/NatureLib.h"
@@ -118,7 +119,10 @@ void BeaverBehaviour::SwimUpdate() {
                 return;
             }
         }
-        // Bubbles at the mouth while below wait for the effects. The dive follows the bottom.
+        // Bubbles at the mouth now and then while below; the dive follows the bottom.
+        if (Fx::Shows(*this) && engine::Time::frameCount() % 20 == 10 && effects::Range(0.0f, 1.0f) < kBubbleChance)
+            if (const auto& bones = Fx::ActiveBones(*this); bones && bones->MouthBone)
+                if (auto bubbles = BubblesEffect::Instance()) bubbles->Fire(bones->MouthBone->position());
         swimTo = std::min((m.depth - m.waterLevel) * targetSwimDepth, m.SwimingAltitude);
     } else {
         // At the surface (also with a surface time of 0 drawn from an empty range, which then runs
@@ -127,7 +131,8 @@ void BeaverBehaviour::SwimUpdate() {
         if (e >= 1) timeOverWater -= dt;
         if (m.waterLevel - m.depth > kMinDiveDepth) {
             if (before > preDiveDuration && timeOverWater <= preDiveDuration) {
-                // The splash on the water kSplashDelay after the dive clip starts waits for the effects.
+                // The splash on the water kSplashDelay after the dive clip starts.
+                StartCoroutine(SplashAfter(kSplashDelay));
                 PlayAnimation(DiveAnimation, preDiveDuration, true);
             }
             if (timeOverWater < 0) {
@@ -139,7 +144,15 @@ void BeaverBehaviour::SwimUpdate() {
             return;
         }
     }
-    // The wake trail behind the beaver waits for the effects.
+    Fx::WakeTrail(*this);
+}
+
+engine::Routine BeaverBehaviour::SplashAfter(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    if (!trans) co_return;
+    const engine::Vector3 at = trans->position();
+    const float level = natureController ? natureController->WaterLevel : (movement ? movement->waterLevel : 0.0f);
+    if (auto splash = WaterDiveSplash::Instance()) splash->Fire({at.x, level, at.z}, Fx::Radius(*this));
 }
 
 } // namespace Feldra::Runtime::Nature

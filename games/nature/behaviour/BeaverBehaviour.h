@@ -12,6 +12,7 @@
 #include "games/nature/behaviour/TerrestrialBehaviour.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -28,6 +29,8 @@ public:
     static constexpr float kSplashDelay = 0.5f;
     // The largest pitch under water, degrees.
     static constexpr float kMaxPitch = 45;
+    // The chance of bubbles at the mouth on each twentieth frame below.
+    static constexpr float kBubbleChance = 0.3f;
 
     BeaverBehaviour() = default;
     BeaverBehaviour(const BeaverBehaviour& other);
@@ -69,6 +72,8 @@ public:
     static float PitchFor(engine::Vector3 localDisplacement, float waterLevel, float swimingAltitude);
 
 private:
+    // Waits, then fires the dive splash on the water at the beaver.
+    engine::Routine SplashAfter(float seconds);
     // The water depth under the beaver: the world's water level over the ground there.
     float WaterDepthHere() const;
 };

@@ -4,6 +4,7 @@
 
 #include "games/nature/behaviour/AnimalBehaviour.h"
 #include "games/nature/behaviour/Movement.h"
+#include "games/nature/behaviour/internal/FxCalls.h"
 #include "games/nature/ecosystem/AnimalGameObject.h"
 #include "games/nature/world/TreeController.h"
 
@@ -201,8 +202,9 @@ void SleepingBehaviour::BreathIn() {
 void SleepingBehaviour::BreathOut() { BreathIn(); }
 
 void SleepingBehaviour::ZEffect() {
-    // The sleep effect (fired at the active bones' nose) comes with the effects family; until then
-    // a breath shows nothing.
+    // The sleep effect at the active bones' nose; a skeleton without a nose shows nothing.
+    if (!animalGameObject || !animalGameObject->ActiveBones || !animalGameObject->ActiveBones->NoseBone) return;
+    if (auto sleep = SleepEffect::Instance()) sleep->Fire(animalGameObject->ActiveBones->NoseBone->position());
 }
 
 } // namespace Feldra::Runtime::Nature

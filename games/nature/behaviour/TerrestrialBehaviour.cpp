@@ -14,6 +14,7 @@
 #include "games/nature/behaviour/Movement.h"
 #include "games/nature/behaviour/SleepingBehaviour.h"
 #include "games/nature/behaviour/TerrestrialBehaviours.h"
+#include "games/nature/behaviour/internal/FxCalls.h"
 #include "games/nature/behaviour/internal/GroundHelpers.h"
 #include "games/nature/camera/CameraController.h"
 #include "games/nature/ecosystem/AnimalBones.h"
@@ -240,8 +241,12 @@ void TerrestrialBehaviour::Update() {
     ThoughtUpdate();
     if (state() == AnimationState::MOVE && _terrestrialState == TerrestrialState::NONE)
         SetTerrestrialState(TerrestrialState::IDLE);
-    // Water drops from a drip bone between 1 and 5 seconds after leaving the water wait for the
-    // effects.
+    // Water drops from a drip bone, every frame between 1 and 5 seconds after leaving the water.
+    const float sinceWater = engine::Time::time() - LastSwimTime;
+    if (Fx::Shows(*this) && sinceWater > 1 && sinceWater < 5)
+        if (const auto& bones = Fx::ActiveBones(*this))
+            if (auto bone = Fx::DripBone(*bones))
+                if (auto drops = WaterDripleBubbles::Instance()) drops->Fire(bone->position());
 }
 
 void TerrestrialBehaviour::LateUpdate() {
@@ -274,7 +279,7 @@ void TerrestrialBehaviour::SwimUpdate() {
         movement->WalkTo(GetPositionInRange(5, 2, true));
         SetTerrestrialState(TerrestrialState::WALK);
     }
-    // The wake trail behind a swimming animal waits for the effects.
+    Fx::WakeTrail(*this);
 }
 
 void TerrestrialBehaviour::ThoughtUpdate() {

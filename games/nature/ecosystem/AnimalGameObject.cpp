@@ -18,6 +18,7 @@
 #include "games/nature/ecosystem/internal/AnimalRegistryLink.h"
 #include "games/nature/world/AudioHub.h"
 #include "games/nature/world/NatureController.h"
+#include "games/nature/world/effects/Effects.h"
 
 #include "games/kit/sound/AnimalAudioHub.h"
 #include "games/kit/sound/VovadiDudov.h"
@@ -33,6 +34,8 @@
 #include "engine/render/Texture.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace Feldra::Runtime::Nature {
 
@@ -259,7 +262,12 @@ engine::Routine AnimalGameObject::GrowAnimation() {
     beginScaling = boneScaling;
     float t = 0;
     while (t <= d) {
-        // The glow around the growing animal comes with the effects.
+        // The glow around the growing animal, somewhere within 0.75 of its radius.
+        if (auto glow = AnimalGlow::Instance()) {
+            const float angle = effects::Range(0.0f, 6.2831853f);
+            const float r = kGlowSpread * Radius * std::sqrt(effects::Range(0.0f, 1.0f));
+            glow->Fire(transform()->position() + engine::Vector3(std::cos(angle) * r, 0, std::sin(angle) * r));
+        }
         t += engine::Time::deltaTime();
         // A zero duration is over at once: the curve's end.
         const float a = settings.GrowCurve.Evaluate(d > 0 ? t / d : 1.0f);

@@ -67,6 +67,8 @@ class GAMES_NATURE_API AnimalGameObject : public engine::Component, public BoneS
 public:
     // The radius of every animal's collision circle, whatever its size.
     static constexpr float kCollisionRadius = 0.6f;
+    // The growth glow appears this far out from the animal, times its radius.
+    static constexpr float kGlowSpread = 0.75f;
     // The least time between two reactions to a touch.
     static constexpr float kTargetedSoundInterval = 1.0f;
     // The fade-in when it starts, and the fade-out (and wait after it) of a removal.

@@ -6,6 +6,7 @@
 #include "games/nature/camera/CameraRotation.h"
 #include "games/nature/camera/ScreenShotCameraController.h"
 #include "games/nature/gui/LogoController.h"
+#include "games/nature/gui/MagnifyingGlass.h"
 #include "games/nature/gui/OverViewToolBar.h"
 #include "games/nature/gui/PhotoPreview.h"
 #include "games/nature/gui/PlayButton.h"

@@ -34,6 +34,8 @@ class TreeBar;
 class ToolBar;
 class PlayButton;
 class LogoController;
+class MagnifyingGlass;
+class ZoomToolButton;
 
 class GAMES_NATURE_API GuiController : public External::Zuduze::SingleBehaviour<GuiController> {
 public:
@@ -52,6 +54,9 @@ public:
     engine::Ref<BackButton> backButton;
     engine::Ref<HomeButton> homeButton;
     Camera::CameraRotation* cameraRotation = nullptr;
+    // The zoom tool's lens, and the overview bar's zoom button it lives in (no operation reads it).
+    engine::Ref<MagnifyingGlass> magnifyingGlass;
+    engine::Ref<class ZoomToolButton> ZoomToolButton;
     engine::Ref<CameraButton> cameraButton;
     bool started = false;
     ToolBar* currentToolBar = nullptr;

@@ -10,6 +10,7 @@
 #include "games/nature/gui/GuiArt.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/LogoController.h"
+#include "games/nature/gui/MagnifyingGlass.h"
 #include "games/nature/gui/OverViewToolBar.h"
 #include "games/nature/gui/PlayButton.h"
 #include "games/nature/gui/SpecialButtons.h"
@@ -60,6 +61,10 @@ engine::Ref<engine::GameObject> TemplateRoot(const std::string& name) {
 constexpr int kDiscOrder = 10;
 constexpr int kIconOrder = 11;
 constexpr int kBadgeOrder = 12;
+// The lens out over the island, over every bar.
+constexpr int kLensOrder = 30;
+// The middle of the lens's ring above the picture's centre, in the lens's frame.
+constexpr float kLensCentreUp = 20.0f / 240.0f;
 // The dig tool's height change per step at full finger speed: the raise tool's, downward.
 constexpr float kDigStrength = -1;
 
@@ -85,6 +90,24 @@ engine::Ref<T> AddButton(const engine::Ref<engine::GameObject>& parent, const st
     auto view = Child(go, name + "View");
     view->AddComponent<ButtonView>();
     AddFace(view, picture, size, disc);
+    return button;
+}
+
+// The zoom button: a plain blue disc, and over it the glass as its icon, tilted, which the
+// button lifts and straightens while pressed and hides while the lens is out.
+constexpr float kGlassIconScale = MagnifyingGlass::kParkedScale;
+constexpr float kGlassIconTilt = 30.0f;
+
+engine::Ref<ZoomToolButton> AddZoomButton(const engine::Ref<engine::GameObject>& parent, engine::Vector3 at) {
+    auto button = AddButton<ZoomToolButton>(parent, "ZoomToolButton", at, "ZoomToolDisc");
+    auto view = button->transform()->Find("ZoomToolButtonView");
+    // A little right of and above the middle, clear of the disc's left side.
+    auto icon =
+        Child(view ? view->gameObject() : button->gameObject(), ZoomToolButton::kIconName, {0.05f, 0.03f, -0.15f});
+    icon->transform()->SetLocalScale(engine::Vector3(kGlassIconScale));
+    icon->transform()->SetLocalRotation(engine::Quat::Euler(0, 0, kGlassIconTilt));
+    AddGuiPicture(Child(icon, "Picture"), "MagnifyingGlass", 0.72f / kGlassIconScale, kBadgeOrder);
+    button->SelectedTarget = icon->transform();
     return button;
 }
 
@@ -118,6 +141,8 @@ engine::Ref<engine::GameObject> BuildOverWorldToolBar() {
                 AddGuiPicture(Child(go, "Picture"), icon, 0.55f, kBadgeOrder);
                 go->SetActive(std::string(icon) == "SpruceIcon");
             }
+        } else if (i == 0) {
+            AddZoomButton(viewObject, at);
         } else {
             AddButton<Button>(viewObject, names[i], at, pictures[i]);
         }
@@ -341,6 +366,21 @@ engine::Ref<LogoController> BuildLogo() {
     logo->LogoNature = nature->transform();
     AddLogoBird(*logo);
     return logo;
+}
+
+engine::Ref<MagnifyingGlass> BuildMagnifyingGlass(GuiController& gui) {
+    auto go = Child(gui.gameObject(), "MagnifyingGlass");
+    go->transform()->SetLocalScale(engine::Vector3(MagnifyingGlass::kParkedScale));
+    // The ring's middle (a twelfth of the picture above its centre) is the glass's own point, where
+    // the finger holds it; the handle hangs below.
+    auto picture = AddGuiPicture(Child(go, "Lens", {0, -kLensCentreUp, 0}), "MagnifyingGlass", 1.0f, kLensOrder);
+    picture->SetEnabled(false);
+    Child(go, "CenterMagnifier");
+    auto glass = go->AddComponent<MagnifyingGlass>();
+    glass->CenterMagnifier = go->transform()->Find("CenterMagnifier");
+    glass->guiCamera = gui.GuiCamera;
+    gui.magnifyingGlass = glass;
+    return glass;
 }
 
 void BuildGuiTemplates(GuiController& gui) {

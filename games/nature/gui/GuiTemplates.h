@@ -16,6 +16,7 @@ namespace Feldra::Runtime::Gui {
 
 class GuiController;
 class LogoController;
+class MagnifyingGlass;
 class PlayButton;
 
 // Builds the templates under an inactive holder below the controller and sets its seven
@@ -35,5 +36,10 @@ GAMES_NATURE_API engine::Ref<engine::GameObject> BuildCloseButton();
 // the title logo with its two pieces ("LogoWexo", "LogoNature") drawn and faded by its controller.
 GAMES_NATURE_API engine::Ref<PlayButton> BuildPlayButton();
 GAMES_NATURE_API engine::Ref<LogoController> BuildLogo();
+
+// The zoom tool's lens under the controller (its picture switched off, parked until the zoom
+// button starts), its "CenterMagnifier" at the middle of the ring, the glass's own point; sets
+// the controller's magnifyingGlass.
+GAMES_NATURE_API engine::Ref<MagnifyingGlass> BuildMagnifyingGlass(GuiController& gui);
 
 } // namespace Feldra::Runtime::Gui

@@ -6,6 +6,8 @@
 #include "games/nature/gui/GuiArt.h"
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/LogoController.h"
+#include "games/nature/gui/MagnifyingGlass.h"
+#include "games/nature/gui/MotionComponents.h"
 #include "games/nature/gui/OverViewToolBar.h"
 #include "games/nature/gui/PhotoPreview.h"
 #include "games/nature/gui/PlayButton.h"
@@ -43,6 +45,10 @@ void RegisterGuiTypes() {
     TypeRegistry::Register<LogoController>();
     TypeRegistry::Register<LogoBirdSoundController>();
     TypeRegistry::Register<PhotoPreview>();
+    TypeRegistry::Register<MagnifyingGlass>();
+    TypeRegistry::Register<ZoomToolButton>();
+    TypeRegistry::Register<Rotate>();
+    TypeRegistry::Register<RotationButton>();
     LogoBirdSoundController::RegisterEvents();
     RegisterGuiShaders();
 }

@@ -93,6 +93,8 @@ const Color kLeaf(0.45f, 0.72f, 0.3f, 1.0f);
 const Color kWood(0.85f, 0.62f, 0.35f, 1.0f);
 const Color kDust(0.8f, 0.72f, 0.6f, 0.8f);
 const Color kWhite(1, 1, 1, 0.9f);
+const Color kClod(0.36f, 0.22f, 0.1f, 1.0f);
+const Color kDustCloud(0.93f, 0.8f, 0.6f, 0.9f);
 
 Ref<GameObject> AddTrailTemplate(const Ref<GameObject>& parent) {
     auto templ = AddPart(parent, "AnimalTrail");
@@ -206,8 +208,10 @@ Ref<GameObject> AddEffectParts(const Ref<GameObject>& root) {
     cutTrail->AddComponent<Nat::CutTrail>();
     {
         auto dirt = AddPart(fx, "DirtMarker");
-        auto p1 = AddSystem(AddPart(dirt, "p1"), {kDirt, 0.9f, 6.0f, 1.0f, 1.2f, 0.8f, 30, 0, true});
-        auto p2 = AddSystem(AddPart(dirt, "p2"), {kDust, 1.6f, 3.0f, 1.2f, 0.2f, 1.0f, 10, 0, true, 2.0f});
+        // Dark clods thrown well clear of the ground and a light dust cloud over them: seen from
+        // the overview's height against grass and sand alike.
+        auto p1 = AddSystem(AddPart(dirt, "p1"), {kClod, 1.5f, 7.0f, 1.1f, 1.2f, 0.8f, 70, 0, true});
+        auto p2 = AddSystem(AddPart(dirt, "p2"), {kDustCloud, 2.6f, 3.5f, 1.3f, 0.2f, 1.0f, 18, 0, true, 2.0f});
         auto marker = dirt->AddComponent<Nat::DirtMarker>();
         marker->p1 = p1;
         marker->p2 = p2;

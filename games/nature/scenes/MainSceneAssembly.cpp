@@ -31,9 +31,9 @@
 #include "games/nature/gui/GuiController.h"
 #include "games/nature/gui/GuiTemplates.h"
 #include "games/nature/gui/LogoController.h"
+#include "games/nature/gui/MagnifyingGlass.h"
 #include "games/nature/gui/PlayButton.h"
 #include "games/nature/scenes/EffectParts.h"
-#include "games/nature/tools/PlainLens.h"
 #include "games/nature/tools/ToolController.h"
 #include "games/nature/tools/ToolSounds.h"
 #include "games/nature/tools/TreeTool.h"
@@ -288,12 +288,8 @@ void InFrontOfGuiCamera(engine::Transform& part, const Parts& p) {
     part.SetLocalPosition(local + Vector3{0, 0, 10});
 }
 
-// The zoom tool's lens: a plain round glass until the magnifying glass arrives.
-Nat::PlainLens* AddLens(Parts& p, const Ref<GameObject>& gui) {
-    auto lens = Scenes::AddPart(gui, "Lens")->AddComponent<Nat::PlainLens>();
-    lens->guiCamera = p.guiCamera;
-    return lens.get();
-}
+// The zoom tool's lens: the magnifying glass under the interface, parked in the zoom button.
+Gui::MagnifyingGlass* AddLens(Gui::GuiController& gui) { return Gui::BuildMagnifyingGlass(gui).get(); }
 
 void AddToolsAndInterface(Parts& p) {
     auto toolsObject = Scenes::AddPart(p.root, "ToolController");
@@ -304,7 +300,11 @@ void AddToolsAndInterface(Parts& p) {
     gui->GuiCamera = p.guiCamera;
     Gui::BuildGuiTemplates(*gui);
     Gui::GuiController* g0 = gui.get();
-    auto lens = AddLens(p, guiObject);
+    auto lens = AddLens(*gui);
+    // The lens aims the overview camera at the spot under it; on our island of 100 units the look-at
+    // pans at most 2 of them toward it (a quarter of the island would carry the spot out from under
+    // the lens), while the camera comes closer.
+    p.overview->MagnifierZoomPanning = 0.02f;
     p.toolBar = gui->OverWorldToolBarPrefab;
     if (auto bar = gui->OverWorldToolBarPrefab) {
         if (auto trees = bar->GetComponent<Nat::TreeTool>()) {

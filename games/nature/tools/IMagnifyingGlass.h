@@ -1,5 +1,5 @@
 // IMagnifyingGlass: what the zoom tool asks of the lens the child pulls out of the zoom button.
-// The interface's own glass implements it; until then PlainLens stands in.
+// The interface's magnifying glass implements it.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -4,7 +4,6 @@
 #include "games/nature/tools/CameraTool.h"
 #include "games/nature/tools/DigTool.h"
 #include "games/nature/tools/FoodTool.h"
-#include "games/nature/tools/PlainLens.h"
 #include "games/nature/tools/RaiseTool.h"
 #include "games/nature/tools/RemoveTreeTool.h"
 #include "games/nature/tools/ToolController.h"
@@ -25,7 +24,6 @@ void RegisterNatureTools() {
     TypeRegistry::Register<ZoomTool>();
     TypeRegistry::Register<FoodTool>();
     TypeRegistry::Register<CameraTool>();
-    TypeRegistry::Register<PlainLens>();
 }
 
 } // namespace Feldra::Runtime::Nature

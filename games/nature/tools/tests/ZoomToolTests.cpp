@@ -1,8 +1,8 @@
 // The zoom tool with the plain lens: a grab held 0.25 s or less does not zoom, a longer one with the
 // lens out over ground zooms to the map point under its centre and tells the ambience, and a lens
 // let go over its button or over no ground goes back without zooming.
-#include "games/nature/tools/PlainLens.h"
 #include "games/nature/tools/ZoomTool.h"
+#include "games/nature/tools/tests/PlainLens.h"
 #include "games/nature/tools/tests/ToolsTestIsland.h"
 
 namespace Feldra::Runtime::Nature::ToolsTesting {

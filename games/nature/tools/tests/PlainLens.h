@@ -1,10 +1,9 @@
-// PlainLens: a plain stand-in for the magnifying glass, until the interface's own glass arrives.
+// PlainLens: a plain lens the zoom tool's tests drive in place of the interface's magnifying glass.
 // Enabled, it shows its object at its resting place (50 % of the screen's width, 30 % of its
 // height, seen through the interface camera); moved, it follows the finger. It counts as out once
 // its centre has left its button's screen rectangle, and stays out until it is put back.
 #pragma once
 
-#include "games/nature/Export.h"
 #include "games/nature/tools/IMagnifyingGlass.h"
 
 #include "engine/core/Component.h"
@@ -16,7 +15,7 @@ class Camera;
 
 namespace Feldra::Runtime::Nature {
 
-class GAMES_NATURE_API PlainLens : public engine::Component, public IMagnifyingGlass {
+class PlainLens : public engine::Component, public IMagnifyingGlass {
 public:
     // The interface camera the lens is seen through (null: the lens keeps its transform).
     engine::Ref<engine::Camera> guiCamera;

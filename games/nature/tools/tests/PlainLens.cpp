@@ -1,5 +1,5 @@
 // The plain lens: shown at its resting place, moved with the finger, out once off its button.
-#include "games/nature/tools/PlainLens.h"
+#include "games/nature/tools/tests/PlainLens.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

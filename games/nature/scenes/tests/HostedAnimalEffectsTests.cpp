@@ -1,0 +1,159 @@
+// What a hare on the real "Main" shows in the zoom view, through its own behaviour, look and clip
+// events: a swim stroke on deep water rings the water behind it and foams ahead of it, a swimming
+// animal leaves a wake one radius behind, a breath in its sleep (the Z sleep) puffs at its nose
+// close to the camera, and none of it while the animal is not shown.
+#include "games/nature/base/CullableCamera.h"
+#include "games/nature/behaviour/AnimalTemplates.h"
+#include "games/nature/behaviour/AnimationSoundFx.h"
+#include "games/nature/behaviour/Movement.h"
+#include "games/nature/behaviour/SleepingBehaviour.h"
+#include "games/nature/behaviour/TerrestrialBehaviour.h"
+#include "games/nature/camera/CameraController.h"
+#include "games/nature/ecosystem/AnimalBones.h"
+#include "games/nature/ecosystem/AnimalController.h"
+#include "games/nature/ecosystem/AnimalGameObject.h"
+#include "games/nature/ecosystem/AnimalObjectInstance.h"
+#include "games/nature/kit/NatureLib.h"
+#include "games/nature/scenes/tests/NatureHostedFixture.h"
+#include "games/nature/world/NatureController.h"
+#include "games/nature/world/effects/Effects.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Feldra {
+namespace {
+
+namespace Nat = Runtime::Nature;
+using engine::Vector3;
+
+int ParticlesOfNear(const engine::Ref<engine::ParticleSystem>& system, Vector3 p, float r) {
+    int n = 0;
+    if (system)
+        for (const auto& particle : system->particles())
+            if (glm::length(particle.position - p) < r) ++n;
+    return n;
+}
+
+using AnimalEffectsHosted = NatureHostedFixture;
+
+TEST_F(AnimalEffectsHosted, StrokesWakesAndSleepyBreathsShowTheirEffectsOnlyWhileTheAnimalIsShown) {
+    ASSERT_NO_FATAL_FAILURE(EnterIsland());
+    Frames(10 * 60);
+    auto* world = Nat::NatureController::Instance();
+    auto cameras = Runtime::Camera::CameraController::Instance();
+    auto animals = Nat::AnimalController::Instance();
+    ASSERT_TRUE(world && cameras && animals);
+    cameras->SwitchToZoomView({50, NatureLib::GetDepth(50, 50), 50});
+    Frames(4 * 60);
+    ASSERT_EQ(world->ViewMode, NatureViewMode::ZoomView);
+    auto hare = Nat::AnimalTemplates::Get("Animals/Hare");
+    ASSERT_TRUE(hare);
+    Nat::AnimalObjectInstance* record = nullptr;
+    for (float x = 40; x < 60 && !record; x += 3)
+        for (float z = 40; z < 60 && !record; z += 3) record = animals->SpawnAnimal({x, z}, hare, nullptr, nullptr, {});
+    ASSERT_TRUE(record && record->animalGameObject);
+    Frames(150);
+    auto look = record->animalGameObject;
+    auto* behaviour = dynamic_cast<Nat::TerrestrialBehaviour*>(look->animalBehaviour.get());
+    ASSERT_TRUE(behaviour && behaviour->movement && look->ActiveBones);
+    auto* strokes = look->AnimalGO->GetComponentInChildren<Nat::AnimationSoundFx>(true).get();
+    ASSERT_TRUE(strokes);
+    auto* camera = world->hooks.CullingCameraOf(NatureViewMode::ZoomView);
+    ASSERT_TRUE(camera);
+
+    auto ripple = Nat::AnimalSwimRipple::Instance();
+    auto foam = Nat::AnimalSwimFoam::Instance();
+    auto wake = Nat::WaterBackTrail::Instance();
+    auto sleep = Nat::SleepEffect::Instance();
+    ASSERT_TRUE(ripple && foam && wake && sleep);
+    const float level = world->WaterLevel;
+
+    // The animal put 4 ahead of the camera, turned along +z, on the water's surface over deep
+    // water as its steering sees it.
+    auto place = [&] {
+        Vector3 ahead = camera->transform()->forward();
+        ahead.y = 0;
+        ahead = glm::normalize(ahead);
+        Vector3 at = camera->transform()->position() + ahead * 4.0f;
+        at.y = level - 0.5f;
+        look->transform()->SetPosition(at);
+        look->transform()->SetRotation(engine::Quat::identity);
+        behaviour->movement->depth = level - 4.0f;
+        behaviour->swimingBlend = 1;
+        return at;
+    };
+    const float r = look->Radius;
+    using Where = std::function<Vector3(Vector3 at)>;
+    struct Seen {
+        engine::Ref<engine::ParticleSystem> system;
+        Where where;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<Seen> seen;
+    } cases[] = {
+        {"a swim stroke rings the water behind and foams ahead",
+         [&] { strokes->WaterFootStep(); },
+         {{ripple->part, [&](Vector3 at) { return Vector3(at.x, level, at.z - 0.25f * r); }},
+          {foam->part, [&](Vector3 at) { return Vector3(at.x, level, at.z + r); }}}},
+        {"a swimming animal leaves a wake",
+         [&] { behaviour->SwimUpdate(); },
+         {{wake->part, [&](Vector3 at) { return at - Vector3(0, 0, r); }}}},
+    };
+    for (bool shown : {false, true}) {
+        // Out of the zoom view the animal is not shown.
+        world->SetViewMode(shown ? NatureViewMode::ZoomView : NatureViewMode::OverView, false);
+        Frames(2);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (shown ? "" : ", not shown"));
+            const Vector3 at = place();
+            look->AnimateFx = shown;
+            std::vector<int> before;
+            for (const Seen& s : c.seen) before.push_back(ParticlesOfNear(s.system, s.where(at), 0.6f));
+            c.act();
+            // The effects act two frame ends later, where they were asked to.
+            for (int i = 0; i < 3; ++i) {
+                look->transform()->SetPosition(at);
+                Frames(1);
+            }
+            for (size_t i = 0; i < c.seen.size(); ++i) {
+                const int after = ParticlesOfNear(c.seen[i].system, c.seen[i].where(at), 0.6f);
+                if (shown) EXPECT_GT(after, before[i]) << i;
+                else EXPECT_EQ(after, before[i]) << i;
+            }
+        }
+    }
+    world->SetViewMode(NatureViewMode::ZoomView, false);
+    Frames(2);
+
+    // A breath while asleep with the Z sleep: the puff at the nose, in front of the camera.
+    ASSERT_TRUE(behaviour->sleepingBehaviour && look->ActiveBones->NoseBone);
+    auto& sleeping = *behaviour->sleepingBehaviour;
+    for (int i = 0; i < 40 && !sleeping.currentSleepingEffect; ++i) sleeping.AwakenStart();
+    ASSERT_TRUE(sleeping.currentSleepingEffect) << "four sleeps in ten take the Z sleep";
+    sleeping.state = Nat::SleepingState::SLEEPING;
+    const Vector3 at = place();
+    look->AnimateFx = true;
+    const Vector3 nose = look->ActiveBones->NoseBone->position();
+    ASSERT_TRUE(sleep->Passes(nose)) << "the nose is close and ahead";
+    const int before = ParticlesOfNear(sleep->part, nose, 0.6f);
+    sleeping.BreathIn();
+    for (int i = 0; i < 3; ++i) {
+        look->transform()->SetPosition(at);
+        Frames(1);
+    }
+    EXPECT_GT(ParticlesOfNear(sleep->part, nose, 0.6f), before);
+}
+
+} // namespace
+} // namespace Feldra
