@@ -152,6 +152,8 @@ void BuildStationPlaces(const Ref<GameObject>& root, const Ref<LabController>& c
         auto station = place->AddComponent<LabWorkStation>();
         station->collider = box;
         station->toolScene = kStationScenes[i];
+        // (the middle one is the scripted sessions' "@StationPlace")
+        if (i == 2) place->SetTag("StationPlace");
         controller->workStations.push_back(station);
     }
     auto can = AddProp(root, "LabWateringCan", {kCanX, 0.0f, kCanZ}, 0);
