@@ -30,7 +30,10 @@
 #         surprised voice);
 #   5200  the back button: home.
 # A second run on the same data folder (the title's play button, the bar, the icon, the tile) opens
-# on the alga, which greets with its call.
+# on the alga, which greets with its call. A third, on the same folder with its pot records set by the
+# game's tests to potted plants at levels 2, 5 and 12 (the lily, the alga, the lily), opens on the
+# pots on the left shelf grown that tall (frames 800-1500 of OUT_DIR/pots), the meter dial on the
+# shelf's side.
 # Every finger on the plant or the packet starts or ends where it shows at that frame ("@Plant",
 # "@SeedPacket"), since the lab's camera follows the plant; the lifts end at window points that the
 # pictures showed above the floor and over the left shelf.
@@ -66,7 +69,14 @@ run() {
 run 6500 "$out" "$taps"
 mkdir -p "$out/again"
 run 1600 "$out/again" "300:877,337;$(into_game 400)"                         # the title's play, in again
-echo "plant_lab_session: pictures and logs in $out and $out/again"
+# A visit on a fixture save with potted plants at levels 2, 5 and 12 (the lily, the alga, the lily),
+# written over the first run's save by the game's tests: the pots on the left shelf show them grown.
+tests="$(find "$root/build" -name games_plant_lab_tests -type f | head -1)"
+mkdir -p "$out/pots"
+POT_FIXTURE_HOME="$home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tests" --gtest_also_run_disabled_tests \
+  --gtest_filter=PotsHosted.DISABLED_WritesThePottedFixtureSave > "$out/pots/fixture.txt" 2>&1
+run 1600 "$out/pots" "300:877,337;$(into_game 400)"                          # in again, to the pots
+echo "plant_lab_session: pictures and logs in $out, $out/again and $out/pots"
 # The lab's ambient music (its snippets) and the lily's call as it greets; its footsteps, the
 # pick-up, the throw, the jumps and both landings; its surprised voice when a finger takes it and
 # its grunts in the air; an idle breaker's voice while it is left alone; the alga's surprised voice
@@ -77,3 +87,5 @@ check_sounds "$out/audio.txt" 'labStationPresented_[0-4]' plantFootstepWet labPr
   'FlowerLily_(jumpGrunt|hurtGrunt)' 'FlowerLily_(feelNice|singing)' 'AlgaeWaterMelonSnow_surprised[A-Za-z]*' \
   backButton
 check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+' AlgaeWaterMelonSnow
+# The pots' visit: the title, the snippets and the alga's greeting.
+check_sounds "$out/pots/audio.txt" TitleMusic 'Snippet[0-9]+' AlgaeWaterMelonSnow

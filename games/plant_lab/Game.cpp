@@ -56,6 +56,11 @@
 #include "games/plant_lab/kit/UiButton.h"
 #include "games/plant_lab/kit/ViewportAnchor.h"
 #include "games/plant_lab/kit/ViewportAnchor3D.h"
+#include "games/plant_lab/plants/Pot.h"
+#include "games/plant_lab/plants/PottedPlant.h"
+#include "games/plant_lab/plants/PottedPlantManager.h"
+#include "games/plant_lab/plants/RegisterPlants.h"
+#include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/LabCamera.h"
@@ -111,6 +116,8 @@ void OwnComponentTypes() {
                           Gruvio::CharacterLeg, Gruvio::CharacterLookAt, Gruvio::CharacterNurtureEffects,
                           Gruvio::CharacterProceduralLegs, Gruvio::JiggleBone>(kGame);
     PlacedComponents::Own<Gruvio::CollisionManager>(kGame);
+    PlacedComponents::Own<Gruvio::PottedPlantManager, Gruvio::Pot, Gruvio::PottedPlant, Gruvio::PottedPlantMeter,
+                          Gruvio::SeedlingManager>(kGame);
     Gruvio::RegisterLegsParts(kGame);
     // scenes/
     PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraController, Gruvio::SeedPacketButton,
@@ -197,6 +204,8 @@ void RegisterGamesPlantLab() {
     // The toolkit's touch library and touch system, buttons, screen adaptation and developer
     // components.
     Gruvio::RegisterTouchKit();
+    // The potted plants: their forms, clips and the pots' components.
+    Gruvio::RegisterPlants();
     // The scene controllers, the lab's pieces and the scene "Lab".
     Gruvio::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.

@@ -20,6 +20,13 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.TutorialManager",
         "Gruvio.LabWorkStation",
         "Gruvio.SeedPacketButton",
+        // The pots (plants/): their manager before the pots, the pots before their plants (a
+        // squash moves the plant's pivot before the plant restacks), the meter last.
+        "Gruvio.PottedPlantManager",
+        "Gruvio.Pot",
+        "Gruvio.PottedPlant",
+        "Gruvio.PottedPlantMeter",
+        "Gruvio.SeedlingManager",
         // The plant characters (character/): each plant, then its reactor.
         "Gruvio.CharacterPlant",
         "Gruvio.CharacterReactor",

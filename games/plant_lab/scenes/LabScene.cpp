@@ -30,6 +30,7 @@
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LooksParts.h"
+#include "games/plant_lab/scenes/PlacePots.h"
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 
@@ -308,6 +309,8 @@ void AssembleLab(const Ref<GameObject>& root) {
 
     BuildRoom(root, controller);
     BuildStationPlaces(root, controller);
+    // The pots' plants, their manager and the meter.
+    PlacePots(root, labHub);
 
     auto ui = BuildGuiCamera(root, uiLayer);
     controller->guiCamera = ui;

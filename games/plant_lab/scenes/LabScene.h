@@ -51,6 +51,9 @@ GAMES_PLANT_LAB_API std::string ScenePath(std::string_view name);
 //     LabShelfRight                 a second shelf on the right
 //     CollisionManager              the floor, the six shelf boards and the walls (LabCollisions.h)
 //     StationPlace0..4, LabWateringCan the station places (shut) and the can the tour visits
+//     PottedPlantManager, PottedPlant0..2, Seedlings, PotMeter
+//                                   the pots' plants grown from the save, the seedlings the cloning
+//                                   station left and the growth meter (PlacePots.h)
 //     PlantSpot                     where the current plant stands
 //     SeedPacket                    the button that swaps the plant
 //     GuiCamera > BackButton        the interface camera and the back button, top left

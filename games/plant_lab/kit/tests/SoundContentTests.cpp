@@ -64,7 +64,9 @@ TEST_F(GruvioSoundContent, TheGeneralHubFindsItsInterfaceSoundsAndTheSnippetsPla
     auto hub = go->AddComponent<AudioHub>();
     go->SetActive(true);
     Frames(1);
-    EXPECT_EQ(hub->LoadSounds(), 16) << "the interface's two and the plant's fourteen body sounds";
+    EXPECT_EQ(hub->LoadSounds(), 26)
+        << "the interface's two, the plant's fourteen body sounds and the evolution's ten";
+    EXPECT_TRUE(hub->evoStartAnticipation && hub->evoSeedSoaring && hub->evoAddToChart);
     EXPECT_TRUE(hub->backButton && hub->buttonDown);
     EXPECT_TRUE(hub->plantJump && hub->plantLandsHard && hub->plantFootstepTiny);
     EXPECT_FALSE(hub->plantRustle) << "not in the content yet";

@@ -248,6 +248,20 @@ TEST_F(SaveData, AnUnknownPlantIdIsLoggedAndLeavesTheSaveAlone) {
 // A save whose next id marks it: generation g saves nextId = g + 10.
 void SaveGeneration(ApplicationDataManager& data, int g) {
     while (data.sceneSaveData().nextId < g + 10) data.PopNextPlantId();
+    // The pots grow with the generation too, so a torn save would show in their records.
+    for (const auto& pot : data.potSaveData()) {
+        pot->plantID = 1;
+        pot->growthProgress = g;
+        pot->lastGrownTimestamp = 63900000000LL + g;
+        pot->lastUsedTimestamp = 63900000000LL + pot->potID;
+    }
+}
+// Whether every pot's record is the one saved with the generation.
+bool PotsOfGeneration(const ApplicationDataManager& data, int g) {
+    if (data.potSaveData().size() != ApplicationDataManager::NUMBER_OF_POTS) return false;
+    for (const auto& pot : data.potSaveData())
+        if (pot->growthProgress != g || pot->lastGrownTimestamp != 63900000000LL + g || pot->plantID != 1) return false;
+    return true;
 }
 int GenerationOf(const ApplicationDataManager& data) { return data.sceneSaveData().nextId - 10; }
 
@@ -331,6 +345,7 @@ TEST_F(SaveData, AWriterKilledMidSaveTwoHundredTimesLeavesTheLastOrThePreviousSa
         ASSERT_NE(loaded.loadedFrom(), DataManager::LoadSource::None) << "round " << round << " lost every save";
         const int generation = GenerationOf(loaded);
         ASSERT_GT(generation, last) << "round " << round << " lost a finished save";
+        ASSERT_TRUE(PotsOfGeneration(loaded, generation)) << "round " << round << ": the pots are of another save";
         last = generation;
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(folder))
