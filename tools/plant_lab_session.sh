@@ -11,7 +11,7 @@
 #         then the lily drops in with a poof, grows in and greets with its call;
 #   2050  a finger on the wall dragged left: the camera pans right, springs back from the room's
 #         edge and 2 to 3 s later follows the lily again;
-#   2250  the middle station place: its station is not built yet, it knocks and wobbles, the lab
+#   2250  the station place right of the seed packet: its station is not built yet, it knocks and wobbles, the lab
 #         plays on;
 # and, each 1000 frames later than a second visit would have them:
 #   1400  a tap on the floor at the front left: the lily walks there on its two legs (footsteps,
@@ -82,7 +82,7 @@ echo "plant_lab_session: pictures and logs in $out, $out/again and $out/pots"
 # its grunts in the air; an idle breaker's voice while it is left alone; the alga's surprised voice
 # when touched; the back button. The second run's
 # title music and play button, the snippets and the alga's greeting call.
-check_sounds "$out/audio.txt" 'labStationPresented_[0-4]' plantFootstepWet labPressStation 'Snippet[0-9]+' FlowerLily 'plantFootsteps[A-Za-z]*[0-9]*' plantPickUp1 \
+check_sounds "$out/audio.txt" 'labStationPresented_[0-4]' 'plantFootstepWet[0-9]*' labPressStation 'Snippet[0-9]+' FlowerLily 'plantFootsteps[A-Za-z]*[0-9]*' plantPickUp1 \
   plantThrown1 plantJump1 plantLandsSoft1 plantLandsHard1 FlowerLily_surprisedHappy \
   'FlowerLily_(jumpGrunt|hurtGrunt)' 'FlowerLily_(feelNice|singing)' 'AlgaeWaterMelonSnow_surprised[A-Za-z]*' \
   backButton

@@ -61,9 +61,9 @@
 #include "games/plant_lab/plants/PottedPlantManager.h"
 #include "games/plant_lab/plants/RegisterPlants.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
-#include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/LabCamera.h"
+#include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneController.h"
 

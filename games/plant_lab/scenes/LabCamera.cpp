@@ -42,13 +42,13 @@ float FollowCurve(float t) {
     return t * t * (3.0f - 2.0f * t);
 }
 
-engine::Vector3 MoveTowards(engine::Vector3 from, engine::Vector3 to, float step) {
+engine::Vector3 StepToward(engine::Vector3 from, engine::Vector3 to, float step) {
     const engine::Vector3 d = to - from;
     const float length = glm::length(d);
     return length <= step || length == 0.0f ? to : from + d / length * step;
 }
 
-float MoveTowards(float from, float to, float step) {
+float StepToward(float from, float to, float step) {
     return std::abs(to - from) <= step ? to : from + (to > from ? step : -step);
 }
 
@@ -222,7 +222,7 @@ void LabCamera::UpdatePosition(float dt) {
     // The shake: a jitter along its direction that dies with the amount left.
     if (engine::PlayerPrefs::GetInt(kShakePreference, 1) == 0) _shakeAmount = 0.0f;
     if (_shakeAmount > 0.0f) {
-        _shakeAmount = MoveTowards(_shakeAmount, 0.0f, dt);
+        _shakeAmount = StepToward(_shakeAmount, 0.0f, dt);
         const engine::Vector2 r = engine::Random::insideUnitCircle();
         const float scale = (_shakeAmount / MAX_SHAKE_DURATION) * 0.5f;
         const engine::Vector2 target = r * _shakeDirection * scale;

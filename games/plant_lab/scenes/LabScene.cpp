@@ -153,8 +153,8 @@ void BuildStationPlaces(const Ref<GameObject>& root, const Ref<LabController>& c
         auto station = place->AddComponent<LabWorkStation>();
         station->collider = box;
         station->toolScene = kStationScenes[i];
-        // (the middle one is the scripted sessions' "@StationPlace")
-        if (i == 2) place->SetTag("StationPlace");
+        // (the one right of the seed packet is the scripted sessions' "@StationPlace")
+        if (i == 3) place->SetTag("StationPlace");
         controller->workStations.push_back(station);
     }
     auto can = AddProp(root, "LabWateringCan", {kCanX, 0.0f, kCanZ}, 0);

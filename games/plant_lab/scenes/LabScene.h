@@ -24,9 +24,9 @@ inline constexpr float kPlantX = 0.4f;
 inline constexpr float kPacketX = 2.0f, kPacketZ = 0.4f;
 // The station places along the back wall, each with the scene of its station, and the can.
 inline constexpr int kStationPlaces = 5;
-inline constexpr float kStationXs[] = {-5.6f, -0.9f, 1.1f, 3.0f, 5.8f};
+inline constexpr float kStationXs[] = {-5.8f, -0.55f, 1.25f, 2.95f, 5.9f};
 inline constexpr float kStationTurns[] = {25.0f, 8.0f, -4.0f, -12.0f, -25.0f};
-inline constexpr float kStationZ = 2.3f;
+inline constexpr float kStationZ = 2.5f;
 inline constexpr const char* kStationScenes[] = {"CloningStation", "CrossBreedStation", "GrowLightStation",
                                                  "NutritionStation", "WaterTankStation"};
 inline constexpr float kCanX = -4.4f, kCanZ = -0.7f;

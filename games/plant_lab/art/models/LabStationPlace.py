@@ -1,7 +1,7 @@
 # "LabStationPlace": a station's place in the lab, shut for now: a round mint pedestal with a cream
 # rim, a little arched door with a coral frame on its front and a round lamp on top (a warm yellow
 # dome). Lit from above in its vertex colours. Its foot stands on z = 0, centred on the origin,
-# its door towards the front (-y); about 0.9 wide and 1.05 high.
+# its door towards the front (+y); about 0.9 wide and 1.05 high.
 # Run by the content build as
 #   blender -b --factory-startup -P LabStationPlace.py -- <out.glb>
 import os
@@ -34,8 +34,8 @@ def build(out_path):
     model.add(lambda bm: lb.lathe(bm, RIM, 40), lambda co: lb.prop_attr(CREAM))
     model.add(lambda bm: lb.lathe(bm, LAMP_DOME, 32), gradient(LAMP, LAMP_LIGHT, 0.8, 1.04))
     # The shut door on the front: a coral frame and its lighter panel, standing a little proud.
-    model.add(lambda bm: lb.rounded_box(bm, (0.36, 0.05, 0.5), (0, -0.435, 0.3), 0.04, 2), lambda co: lb.prop_attr(CORAL))
-    model.add(lambda bm: lb.rounded_box(bm, (0.27, 0.05, 0.41), (0, -0.455, 0.29), 0.04, 2), lambda co: lb.prop_attr(DOOR))
+    model.add(lambda bm: lb.rounded_box(bm, (0.36, 0.05, 0.5), (0, 0.435, 0.3), 0.04, 2), lambda co: lb.prop_attr(CORAL))
+    model.add(lambda bm: lb.rounded_box(bm, (0.27, 0.05, 0.41), (0, 0.455, 0.29), 0.04, 2), lambda co: lb.prop_attr(DOOR))
     model.to_object("LabStationPlace")
     lb.export_prop(out_path)
 

@@ -311,7 +311,8 @@ TEST_F(CharacterHosted, TheLabCameraShakesDiesAwayAndFollowsThePlant) {
     EXPECT_TRUE(camera->IsFollowing());
     const float limit = camera->MaxOffset();
     EXPECT_TRUE(FramesUntil(
-        [&] { return std::abs(camera->transform()->position().x - std::min(3.0f, camera->restX() + limit)) < 0.05f; }, 4.0))
+        [&] { return std::abs(camera->transform()->position().x - std::min(3.0f, camera->restX() + limit)) < 0.05f; },
+        4.0))
         << "at " << camera->transform()->position().x;
     // A finger panning the room takes the camera back from the plant.
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());

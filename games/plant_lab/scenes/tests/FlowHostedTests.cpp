@@ -71,8 +71,8 @@ void RemoveSave() {
     std::filesystem::remove(file.string() + ".bak");
 }
 
-float g_Now = 0.0f;
-float TestClock() { return g_Now; }
+float g_FlowNow = 0.0f;
+float FlowClock() { return g_FlowNow; }
 
 // What the shell finds as it starts to take over.
 int g_CleanedBefore = 0;
@@ -255,11 +255,11 @@ TEST_F(FlowHosted, APlaceWhoseStationIsNotInTheBuildIsRefusedBeforeAnythingFades
 }
 
 TEST_F(FlowHosted, AnAmbienceSnippetPlaysEverySevenToThirteenSecondsAtRandom) {
-    g_Now = 500.0f;
-    SceneController::SetClockForTesting(&TestClock);
+    g_FlowNow = 500.0f;
+    SceneController::SetClockForTesting(&FlowClock);
     Enter();
     auto lab = LabController::Current();
-    float gap = lab->nextMusicQueue() - g_Now;
+    float gap = lab->nextMusicQueue() - g_FlowNow;
     EXPECT_GE(gap, 7.0f);
     EXPECT_LE(gap, 13.0f);
     std::set<int> gaps, picks;
@@ -267,13 +267,13 @@ TEST_F(FlowHosted, AnAmbienceSnippetPlaysEverySevenToThirteenSecondsAtRandom) {
     for (int i = 0; i < 24; ++i) {
         const float due = lab->nextMusicQueue();
         const int played = lab->snippetsPlayed(), last = lab->lastSnippet();
-        g_Now = due - 0.01f;
+        g_FlowNow = due - 0.01f;
         Frames(1);
         EXPECT_EQ(lab->snippetsPlayed(), played) << "not before it is due";
-        g_Now = due + 0.01f;
+        g_FlowNow = due + 0.01f;
         Frames(1);
         ASSERT_EQ(lab->snippetsPlayed(), played + 1);
-        gap = lab->nextMusicQueue() - g_Now;
+        gap = lab->nextMusicQueue() - g_FlowNow;
         EXPECT_GE(gap, 7.0f);
         EXPECT_LE(gap, 13.0f);
         gaps.insert(static_cast<int>(gap * 10.0f));
