@@ -9,10 +9,10 @@
 #   930-1900  the first visit's tour (every touch is the tour's): the camera visits a spot above the
 #         hidden lily, the five station places (each bounces with its chime) and the watering can,
 #         then the lily drops in with a poof, grows in and greets with its call;
-#   2050  a finger on the wall dragged left: the camera pans right, springs back from the room's
+#   2000  the lamp of the station place right of the seed packet: its station is not built yet,
+#         it knocks and wobbles, the lab plays on;
+#   2150  a finger on the wall dragged left: the camera pans right, springs back from the room's
 #         edge and 2 to 3 s later follows the lily again;
-#   2250  the station place right of the seed packet: its station is not built yet, it knocks and wobbles, the lab
-#         plays on;
 # and, each 1000 frames later than a second visit would have them:
 #   1400  a tap on the floor at the front left: the lily walks there on its two legs (footsteps,
 #         dust), the camera after it, and stands close to the front;
@@ -49,8 +49,8 @@ into_game() {
   echo "$at:400,630>700,630/40;$((at + 100)):392,630;$((at + 200)):1003,418;$((at + 260)):1003,418"
 }
 taps="$(first_run_taps);$(into_game 620)"
-taps="$taps;2050:1000,120>400,120/40"                                        # a finger on the wall: the camera pans
-taps="$taps;2250:@StationPlace>@StationPlace/2"                              # a station place: shut, it wobbles
+taps="$taps;2000:1012,430"                                                   # a station place: shut, it knocks
+taps="$taps;2150:1000,120>400,120/40"                                        # a finger on the wall: the camera pans
 taps="$taps;2400:300,600"                                                    # the floor: it walks there
 taps="$taps;2700:@Plant>1000,600/90"                                         # dragged along the floor
 taps="$taps;2950:@Plant>640,250/120"                                         # lifted: it flies, let down

@@ -48,9 +48,9 @@ void LabController::Setup() {
             hub->labStationPresented.push_back(HasSoundSet(name) ? LoadSoundEffect(name) : nullptr);
         }
     _nextMusicQueue = Now() + engine::Random::Range(MIN_TIME_BETWEEN_MUSIC_SNIPPETS, MAX_TIME_BETWEEN_MUSIC_SNIPPETS);
+    // Back from a station the camera starts close on the plant, and follows it from there.
+    _zoomInOnPlant = static_cast<bool>(WorkStationForScene(previousLoadedSceneName));
     ShowCurrentPlant();
-    // Back from a station the camera starts close on the plant.
-    if (WorkStationForScene(previousLoadedSceneName)) ZoomInOnCharacter();
     if (tutorialManager) {
         tutorialManager->Init(SelfRef<engine::Component>().As<LabController>());
         if (tutorialManager->ShouldShowTutorial()) tutorialManager->ShowTutorial();
@@ -93,6 +93,8 @@ void LabController::ShowCurrentPlant() {
     currentPlant->gameObject()->SetTag("Plant");
     GiveLabLocomotion(currentPlant);
     currentPlant->transform()->SetLocalScale(engine::Vector3(plantScale));
+    if (_zoomInOnPlant) ZoomInOnCharacter();
+    _zoomInOnPlant = false;
     // The camera follows the plant from where it is.
     if (labCameraController) {
         labCameraController->SetFixedCameraFollow(currentPlant->transform());

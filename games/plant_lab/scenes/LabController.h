@@ -99,6 +99,7 @@ protected:
 private:
     void TickBackButton();
     void TickMusicSnippets();
+    bool _zoomInOnPlant = false;
     float _nextMusicQueue = 0.0f;
     int _snippetsPlayed = 0;
     int _lastSnippet = -1;
