@@ -153,8 +153,8 @@ void BuildStationPlaces(const Ref<GameObject>& root, const Ref<LabController>& c
         auto station = place->AddComponent<LabWorkStation>();
         station->collider = box;
         station->toolScene = kStationScenes[i];
-        // (the one right of the seed packet is the scripted sessions' "@StationPlace")
-        if (i == 3) place->SetTag("StationPlace");
+        // (the lamp of the one behind the plant's right is the scripted sessions' "@StationPlace")
+        if (i == 2) Child(place, "Lamp", {0.0f, 0.95f, 0.0f})->SetTag("StationPlace");
         controller->workStations.push_back(station);
     }
     auto can = AddProp(root, "LabWateringCan", {kCanX, 0.0f, kCanZ}, 0);
