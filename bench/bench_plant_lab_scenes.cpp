@@ -4,6 +4,11 @@
 //                     the save's pot records (potted plants at levels 2, 5 and 12, each last grown
 //                     ten minutes before, so the catch-up on the time away runs too): the forms,
 //                     the segments' models and the accessory tallies
+//   lab_enter_ms      the median wall time, over 5 loads, of the full lab from its scene load to
+//                     its first frame with the plant set up (the fades' frames not counted)
+//   lab_cpu_ms_per_frame (last) the median main-thread processor time of a frame up to its drawing
+//                     in the full lab, the plant walking to a tapped floor spot while a second
+//                     finger pans the camera along the wall
 #include "engine/testing/LinkedLibraries.h"
 
 #include "BenchFigures.h"
@@ -19,6 +24,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 
 #include <chrono>
 #include <cstdio>
@@ -88,6 +94,43 @@ int main() {
         g_timer.Step();
     }
     std::printf("potted_regrow_ms=%.3f\n", bench::Median(samples));
+
+    // The full lab, load to its first frame with its plant set up.
+    auto labIsUp = [] {
+        auto lab = LabController::Current();
+        return lab && lab->currentPlant && lab->currentPlant->isSetupExecuted;
+    };
+    std::vector<double> enters;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::SceneManager::LoadScene(ScenePath(LabScenes::kLab), engine::LoadSceneMode::Single);
+        int frames = 0;
+        do {
+            g_timer.Step();
+        } while (!labIsUp() && ++frames < 120);
+        if (!labIsUp()) return Fail("the lab did not come up");
+        enters.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::printf("lab_enter_ms=%.3f\n", bench::Median(enters));
+
+    // The plant walking to a floor tap while a second finger pans along the wall.
+    for (int i = 0; i < 90; ++i) g_timer.Step(); // the cover has faded
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    engine::Input::InjectTouch(1, engine::TouchPhase::Began, {w * 0.25f, h * 0.12f});
+    g_timer.Step();
+    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, {w * 0.25f, h * 0.12f});
+    g_timer.Step();
+    engine::Input::InjectTouch(2, engine::TouchPhase::Began, {w * 0.8f, h * 0.93f});
+    g_timer.Step();
+    std::vector<double> cpu;
+    for (int i = 0; i < 120; ++i) {
+        const float x = w * (0.8f - 0.5f * static_cast<float>(i) / 120.0f);
+        engine::Input::InjectTouch(2, engine::TouchPhase::Moved, {x, h * 0.93f});
+        cpu.push_back(g_timer.Step().cpuMs);
+    }
+    engine::Input::InjectTouch(2, engine::TouchPhase::Ended, {w * 0.3f, h * 0.93f});
+    g_timer.Step();
+    std::printf("lab_cpu_ms_per_frame=%.4f\n", bench::Median(cpu));
     std::filesystem::remove_all(home);
     return 0;
 }

@@ -61,6 +61,8 @@
 #include "games/plant_lab/plants/PottedPlantManager.h"
 #include "games/plant_lab/plants/RegisterPlants.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
+#include "games/plant_lab/scenes/FadeQuad.h"
+#include "games/plant_lab/scenes/LabCamera.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneController.h"
@@ -118,8 +120,9 @@ void OwnComponentTypes() {
                           Gruvio::SeedlingManager>(kGame);
     Gruvio::RegisterLegsParts(kGame);
     // scenes/
-    PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraPan, Gruvio::SeedPacketButton,
+    PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraController, Gruvio::SeedPacketButton,
                           Gruvio::SceneController>(kGame);
+    PlacedComponents::Own<Gruvio::LabCamera, Gruvio::FadeQuad, Gruvio::TutorialManager, Gruvio::LabWorkStation>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Gruvio::GlobalAppContent>(
         kGame, PlacedComponents::Optional("edition content with nothing more to it"));

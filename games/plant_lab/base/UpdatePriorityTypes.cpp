@@ -15,7 +15,10 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.LabController",
         // The lab's pieces (scenes/): the camera follows the finger before the plant and the
         // seed packet tick.
-        "Gruvio.LabCameraPan",
+        "Gruvio.LabCamera",
+        "Gruvio.LabCameraController",
+        "Gruvio.TutorialManager",
+        "Gruvio.LabWorkStation",
         "Gruvio.SeedPacketButton",
         // The pots (plants/): their manager before the pots, the pots before their plants (a
         // squash moves the plant's pivot before the plant restacks), the meter last.

@@ -1,12 +1,16 @@
-// The lab's controller, its panning camera and its seed packet.
+// The lab's controller, its first-visit tour, its station places and its seed packet.
 #include "games/plant_lab/scenes/LabController.h"
 
+#include "games/plant_lab/character/CharacterReactor.h"
 #include "games/plant_lab/character/PoseManager.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/AmbienceSnippetsContent.h"
 #include "games/plant_lab/kit/AudioHub.h"
+#include "games/plant_lab/kit/AudioLibrary.h"
 #include "games/plant_lab/kit/AudioManager.h"
+#include "games/plant_lab/kit/ParticleSystemHub.h"
+#include "games/plant_lab/kit/StrengthBasedParticleSystem.h"
 #include "games/plant_lab/kit/TouchSystem.h"
 #include "games/plant_lab/scenes/MotionParts.h"
 
@@ -18,8 +22,12 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 
+#include "engine/core/Random.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace Gruvio {
 
@@ -33,8 +41,36 @@ void LabController::Setup() {
     if (backButton && AudioHub::general) backButton->pressSound = AudioHub::general->backButton;
     if (musicSnippets)
         if (auto snippets = musicSnippets->content<AmbienceSnippetsContent>()) snippets->LoadSnippets();
+    // Each station place's own call as the tour presents it.
+    if (auto hub = AudioHub::lab; hub && hub->labStationPresented.empty())
+        for (size_t i = 0; i < workStations.size(); ++i) {
+            const std::string name = "labStationPresented_" + std::to_string(i);
+            hub->labStationPresented.push_back(HasSoundSet(name) ? LoadSoundEffect(name) : nullptr);
+        }
+    _nextMusicQueue = Now() + engine::Random::Range(MIN_TIME_BETWEEN_MUSIC_SNIPPETS, MAX_TIME_BETWEEN_MUSIC_SNIPPETS);
+    // Back from a station the camera starts close on the plant, and follows it from there.
+    _zoomInOnPlant = static_cast<bool>(WorkStationForScene(previousLoadedSceneName));
     ShowCurrentPlant();
+    if (tutorialManager) {
+        tutorialManager->Init(SelfRef<engine::Component>().As<LabController>());
+        if (tutorialManager->ShouldShowTutorial()) tutorialManager->ShowTutorial();
+    }
 }
+
+engine::Ref<LabWorkStation> LabController::WorkStationForScene(const std::string& scene) const {
+    for (const auto& station : workStations)
+        if (station && station->toolScene == scene) return station;
+    return nullptr;
+}
+
+void LabController::ZoomInOnCharacter() {
+    if (!labCameraController || !labCameraController->labCamera || !currentPlant) return;
+    auto& rig = *labCameraController->labCamera;
+    const engine::Vector3 at = currentPlant->transform()->position();
+    rig.SetPosition({at.x, at.y + rig.followObject.offset.y, rig.GetUnoffsettedPosition().z + kNearerOnPlant}, true);
+}
+
+bool LabController::HoldsInterfaceBack() const { return tutorialManager && tutorialManager->IsPlayingTutorial(); }
 
 void LabController::ShowCurrentPlant() {
     auto manager = GameManager::Instance();
@@ -57,6 +93,13 @@ void LabController::ShowCurrentPlant() {
     currentPlant->gameObject()->SetTag("Plant");
     GiveLabLocomotion(currentPlant);
     currentPlant->transform()->SetLocalScale(engine::Vector3(plantScale));
+    if (_zoomInOnPlant) ZoomInOnCharacter();
+    _zoomInOnPlant = false;
+    // The camera follows the plant from where it is.
+    if (labCameraController) {
+        labCameraController->SetFixedCameraFollow(currentPlant->transform());
+        labCameraController->ForceFollow(0.0f);
+    }
 }
 
 bool LabController::SwapPlant() {
@@ -81,7 +124,8 @@ bool LabController::SwapPlant() {
 engine::Ref<ILabCamera> LabController::LabCamera() const { return labCameraController; }
 
 bool LabController::ShouldReceiveTouch(const STTouchRef& touch) {
-    if (!backButton || !touch || touch->Used || IsLoadingScene()) return false;
+    if (!backButton || !touch || touch->Used || IsPreparingSceneLoad() || HoldsInterfaceBack() || !_backButtonShown)
+        return false;
     return backButton->InterestedInTouch(touch, true, guiCamera.get());
 }
 
@@ -109,133 +153,196 @@ void LabController::TickBackButton() {
 
 void LabController::Tick() {
     SceneController::Tick();
-    if (IsLoadingScene()) return;
+    if (IsPreparingSceneLoad()) return;
     PoseManager::CachePoseForCrossBreed();
-    // The back button hides as it sets up (after this controller) and grows in on the first tick.
-    if (backButton && !_backButtonShown) {
+    // The back button hides as it sets up (after this controller) and grows in on the first tick
+    // (on a first visit once the tour is over).
+    if (backButton && !_backButtonShown && !HoldsInterfaceBack()) {
         _backButtonShown = true;
         backButton->Appear();
     }
     TickBackButton();
-    if (IsLoadingScene()) return;
-    // The back key (a desktop's Escape, a phone's back) leaves as the button does.
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    if (IsPreparingSceneLoad()) return;
+    // The back key (a desktop's Escape, a phone's back) leaves as the button does (not while the
+    // tour plays: the interface is not up yet).
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && _backButtonShown) {
         LeaveGame();
         return;
     }
-    if (musicSnippets)
-        if (auto snippets = musicSnippets->content<AmbienceSnippetsContent>()) snippets->PlayWhenQuiet();
+    TickMusicSnippets();
+}
+
+void LabController::TickMusicSnippets() {
+    const float now = Now();
+    if (!(now > _nextMusicQueue)) return;
+    _nextMusicQueue = now + engine::Random::Range(MIN_TIME_BETWEEN_MUSIC_SNIPPETS, MAX_TIME_BETWEEN_MUSIC_SNIPPETS);
+    if (!GetMusicEnabled() || !musicSnippets) return;
+    auto snippets = musicSnippets->content<AmbienceSnippetsContent>();
+    if (!snippets || snippets->effects.empty()) return;
+    // Any of the edition's snippets, at random (a repeat is as likely as the next).
+    const int count = static_cast<int>(snippets->effects.size());
+    const int pick = std::min(count - 1, static_cast<int>(engine::Random::value() * static_cast<float>(count)));
+    _lastSnippet = pick;
+    ++_snippetsPlayed;
+    AudioManager::PlayEffect(snippets->effects[static_cast<size_t>(pick)], 0.0f, -1.0f, -1.0f);
 }
 
 void LabController::Destroy() {
     if (backButton) backButton->ReleaseTouch();
     backButton = nullptr;
     labCameraController = nullptr;
+    tutorialManager = nullptr;
+    workStations.clear();
+    wateringCan = nullptr;
     SceneController::Destroy();
 }
 
-// [SECTION] LabCameraPan ------------------------------------------------------------------------------
+// [SECTION] TutorialManager -------------------------------------------------------------------------
 
-void LabCameraPan::Setup() {
-    if (!labCamera) labCamera = gameObject()->GetComponent<engine::Camera>();
-    _startX = transform()->position().x;
-}
+namespace {
+float TourRandom(float lo, float hi) { return lo + (hi - lo) * engine::Random::value(); }
+} // namespace
 
-float LabCameraPan::WorldPerPixel() const {
-    if (!labCamera) return 0.0f;
-    const float distance = std::max(0.1f, dragPlaneZ - labCamera->transform()->position().z);
-    const float height = static_cast<float>(std::max(1, engine::Screen::height()));
-    return 2.0f * distance * std::tan(engine::Mathf::Deg2Rad * labCamera->fieldOfView() * 0.5f) / height;
-}
+float TutorialManager::Now() const { return engine::Time::time(); }
 
-float LabCameraPan::MaxOffset() const {
-    if (!labCamera) return 0.0f;
-    const float distance = std::max(0.1f, backWallZ - labCamera->transform()->position().z);
-    const float halfWidth = distance * std::tan(engine::Mathf::Deg2Rad * labCamera->fieldOfView() * 0.5f) *
-                            std::max(0.1f, labCamera->aspect());
-    return std::max(0.0f, roomHalfWidth - halfWidth);
-}
-
-bool LabCameraPan::ShouldReceiveTouch(const STTouchRef& touch) {
-    return touch && !touch->Used && touch->State == STTouchState::Press && !_pan;
-}
-
-void LabCameraPan::ReceiveTouch(const STTouchRef& touch) {
-    auto touches = TouchSystem::Instance();
-    if (!touches) return;
-    _pan = touches->AcquireRetainedTouchState<PanState>();
-    _pan->Setup(touch, &PanState::RawPosition);
-    _velocity = 0.0f;
-}
-
-void LabCameraPan::StartCameraShake(float amount, engine::Vector2 direction) {
-    if (!std::isfinite(amount) || amount <= 0.0f) return;
-    if (amount > 1.0f)
-        if (auto hub = AudioHub::lab) {
-            const auto& sound = amount > 5.0f ? hub->labCameraShake_heavy : hub->labCameraShake_light;
-            AudioManager::PlayEffect(sound, transform()->position(), -1.0f, -1.0f);
-        }
-    if (!(glm::length(direction) >= 0.03f)) direction = engine::Vector2(1.0f, 1.0f);
-    _shakeDirection = glm::normalize(direction);
-    _shake = std::min(amount, MAX_SHAKE_DURATION);
-}
-
-void LabCameraPan::ForceFollow(float delay) {
-    if (IsPanning()) return;
-    _followIn = std::max(0.0f, std::isfinite(delay) ? delay : 0.0f);
-    _velocity = 0.0f;
-}
-
-void LabCameraPan::Tick() {
-    const float dt = engine::Time::deltaTime();
-    // The shake's offset of the last frame comes off before the camera moves.
-    if (_shakeOffset != engine::Vector3(0.0f)) {
-        transform()->SetPosition(transform()->position() - _shakeOffset);
-        _shakeOffset = engine::Vector3(0.0f);
+void TutorialManager::Init(const engine::Ref<LabController>& controller) {
+    _startTime = -std::numeric_limits<float>::infinity();
+    _controller = controller;
+    if (controller && controller->labCameraController) {
+        engine::WeakRef<TutorialManager> self(SelfRef<engine::Component>().As<TutorialManager>());
+        controller->labCameraController->panLocked = [self] {
+            auto tour = self.Lock();
+            return tour && tour->IsLockingCameraPan();
+        };
     }
-    float step = 0.0f;
-    if (_pan) _followIn = -1.0f;
-    if (_followIn >= 0.0f) {
-        _followIn = std::max(0.0f, _followIn - dt);
-        auto lab = LabController::Current();
-        if (_followIn <= 0.0f && lab && lab->currentPlant) {
-            // A glide toward the plant, a little more each frame.
-            const float target = lab->currentPlant->transform()->position().x;
-            step = (target - transform()->position().x) * std::min(1.0f, dt * 4.0f);
-        }
-    }
-    if (_pan) {
-        if (_pan->IsEnded()) {
-            _pan->Unretain();
-            _pan = nullptr;
-        } else {
-            // The room follows the finger: the camera moves the other way.
-            step = -_pan->GetTranslation().x * WorldPerPixel();
-            if (dt > 0.0f) _velocity = step / dt;
-        }
-    } else if (_velocity != 0.0f) {
-        step = _velocity * dt;
-        _velocity *= std::exp(-glideDamping * dt);
-        if (std::abs(_velocity) < 0.01f) _velocity = 0.0f;
-    }
-    const float limit = MaxOffset();
-    engine::Vector3 at = transform()->position();
-    const float x = std::clamp(at.x + step, _startX - limit, _startX + limit);
-    if (x != at.x + step) _velocity = 0.0f;
-    at.x = x;
-    if (_shake > 0.0f) {
-        // A shake swings along its direction, dying away as its amount runs out.
-        const float swing = std::sin(engine::Time::time() * 55.0f) * _shake * shakeReach;
-        _shakeOffset = engine::Vector3(_shakeDirection.x * swing, _shakeDirection.y * swing, 0.0f);
-        _shake = std::max(0.0f, _shake - shakeDecay * dt);
-    }
-    transform()->SetPosition(at + _shakeOffset);
 }
 
-void LabCameraPan::Destroy() {
-    if (_pan) _pan->Unretain();
-    _pan = nullptr;
-    labCamera = nullptr;
+bool TutorialManager::ShouldShowTutorial() const {
+    auto manager = GameManager::Instance();
+    return !skipForTesting && manager && manager->applicationDataManager &&
+           !manager->applicationDataManager->HasSeenTutorial();
+}
+
+bool TutorialManager::IsLockingCameraPan() const { return Now() - _startTime < lockCameraPanDuration; }
+
+void TutorialManager::ShowTutorial() {
+    auto lab = _controller.Lock();
+    auto manager = GameManager::Instance();
+    if (!lab || !lab->currentPlant || !lab->labCameraController) return;
+    _startTime = Now();
+    _playingTutorial = true;
+    _ended = false;
+    // Seen from its start: a tour cut short by leaving is not shown again.
+    if (manager && manager->applicationDataManager) {
+        manager->applicationDataManager->SetHasSeenTutorial(true);
+        lab->Save();
+    }
+    auto plant = lab->currentPlant;
+    auto marker = engine::GameObject::Create("");
+    marker->transform()->SetParent(lab->transform()->parent(), false);
+    marker->transform()->SetPosition(plant->transform()->position() + engine::Vector3(0.0f, 4.0f, 0.0f));
+    _plantStartingPivot = marker->transform();
+    plant->transform()->SetPosition(plant->transform()->position() - engine::Vector3(0.0f, 20.0f, 0.0f));
+    plant->shouldUpdate = false;
+
+    auto& camera = *lab->labCameraController;
+    engine::WeakRef<TutorialManager> self(SelfRef<engine::Component>().As<TutorialManager>());
+    camera.QueueTemporaryCameraFollow(_plantStartingPivot, 1.2f, {0.0f, 0.0f}, 0.0f);
+    for (size_t i = 0; i < lab->workStations.size(); ++i) {
+        auto station = lab->workStations[i];
+        if (!station) continue;
+        camera.QueueTemporaryCameraFollow(
+            station->transform(), 0.5f, {0.0f, 0.0f}, TourRandom(-15.0f, -7.0f) * stationDepthScale, {},
+            [self, i, place = engine::WeakRef<LabWorkStation>(station)](TemporaryFollow&) {
+                auto tour = self.Lock();
+                if (!tour) return;
+                ++tour->_placesPresented;
+                if (auto hub = AudioHub::lab; hub && i < hub->labStationPresented.size())
+                    AudioManager::PlayEffect(hub->labStationPresented[i], 0.0f, -1.0f, -1.0f);
+                if (auto station = place.Lock()) station->Bounce();
+            });
+    }
+    if (lab->wateringCan)
+        camera.QueueTemporaryCameraFollow(lab->wateringCan, 0.5f, {0.0f, 0.0f},
+                                          TourRandom(-15.0f, -7.0f) * stationDepthScale);
+    camera.QueueTemporaryCameraFollow(_plantStartingPivot, 0.5f, {0.0f, 0.0f}, 0.0f, [self](TemporaryFollow&) {
+        if (auto tour = self.Lock()) tour->CompletedLastCameraMove();
+    });
+}
+
+void TutorialManager::CompletedLastCameraMove() {
+    if (!_playingTutorial) return;
+    _playingTutorial = false;
+    _ended = true;
+    if (auto general = AudioHub::general) AudioManager::PlayEffect(general->plantFootstepWet, 0.0f, -1.0f, -1.0f);
+    auto lab = _controller.Lock();
+    if (!lab || !lab->currentPlant) return;
+    auto plant = lab->currentPlant;
+    if (_plantStartingPivot) plant->transform()->SetPosition(_plantStartingPivot->position());
+    plant->shouldUpdate = true;
+    plant->ForceJumpState(false);
+    if (plant->characterReactor) plant->characterReactor->React(ReactionEnum::Hello, 2.0f, -1.0f, false);
+    if (auto hub = lab->particleSystemHub; hub && hub->pottedPlantSegmentRemovalParticles)
+        hub->pottedPlantSegmentRemovalParticles->Play(plant->transform()->position(), engine::Quat::identity, 1.0f);
+    scaleUpAnimation.transform = plant->transform();
+    scaleUpAnimation.scale = plant->transform()->localScale();
+    scaleUpAnimation.startTime = Now();
+    scaleUpAnimation.isActive = true;
+    plant->transform()->SetLocalScale(engine::Vector3(0.0f));
+}
+
+void TutorialManager::Tick() {
+    auto& grow = scaleUpAnimation;
+    if (!grow.isActive || !grow.transform) return;
+    const float progress =
+        grow.duration > 0.0f ? std::clamp((Now() - grow.startTime) / grow.duration, 0.0f, 1.0f) : 1.0f;
+    // A pop past full size and a settle.
+    const float s = progress >= 1.0f ? 1.0f : 1.0f - std::cos(progress * 4.7f) * (1.0f - progress);
+    grow.transform->SetLocalScale(grow.scale * std::max(0.0f, s));
+    if (progress >= 1.0f) grow.isActive = false;
+}
+
+void TutorialManager::Destroy() {
+    if (_plantStartingPivot) engine::Object::Destroy(_plantStartingPivot->gameObject());
+    _plantStartingPivot = nullptr;
+    scaleUpAnimation.transform = nullptr;
+}
+
+// [SECTION] LabWorkStation --------------------------------------------------------------------------
+
+namespace {
+constexpr float kPlaceBounceDuration = 0.5f;
+}
+
+void LabWorkStation::Setup() {
+    BasicButton::Setup();
+    _restScale = transform()->localScale();
+}
+
+void LabWorkStation::Bounce() {
+    ++_bounces;
+    _bounceStart = engine::Time::time();
+}
+
+void LabWorkStation::Tick() {
+    BasicButton::Tick();
+    if (_bounceStart < 0.0f) return;
+    const float t = (engine::Time::time() - _bounceStart) / kPlaceBounceDuration;
+    if (t >= 1.0f) {
+        _bounceStart = -1.0f;
+        transform()->SetLocalScale(_restScale);
+        return;
+    }
+    const float s = 1.0f + 0.22f * std::sin(t * 3.0f * engine::Mathf::PI) * (1.0f - t);
+    transform()->SetLocalScale({_restScale.x * (2.0f - s), _restScale.y * s, _restScale.z * (2.0f - s)});
+}
+
+void LabWorkStation::OnTap() {
+    auto lab = LabController::Current();
+    if (!lab || lab->IsPreparingSceneLoad() || lab->HoldsInterfaceBackForPlaces()) return;
+    if (auto hub = AudioHub::lab) AudioManager::PlayEffect(hub->labPressStation, 0.0f, -1.0f, -1.0f);
+    // A place whose station is not in this build stays shut: it wobbles and the lab plays on.
+    if (!lab->TransitionTo(toolScene)) Bounce();
 }
 
 // [SECTION] SeedPacketButton --------------------------------------------------------------------------

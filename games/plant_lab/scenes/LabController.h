@@ -2,11 +2,17 @@
 //   LabController     the lab's scene controller: shows the saved current plant on its spot,
 //                     walking with the lab's locomotion, swaps it for the child's next plant when the seed packet is
 //                     tapped (the choice saved at once), takes the back button's finger (interface priority) and leaves
-//                     home on its release over the button (or on the back key), and plays the ambience snippets while
-//                     the music preference is on
-//   LabCameraPan      on the main camera: a finger nobody else wants pans the room sideways,
-//                     clamped so the view stays inside the room, gliding to rest on release; as
-//                     the lab camera the plant sees, it shakes (with a rumble) and follows the plant
+//                     home on its release over the button (or on the back key), and plays an ambience snippet, one at
+//                     random every 7 to 13 s, while the music preference is on (the camera: LabCamera.h, following the
+//                     plant; the lab's first visit plays the tour first, and the interface waits for it)
+//   TutorialManager   the first visit's tour, once per save file (marked seen as it starts): the
+//                     plant hides below the lab while the camera visits a spot above it, the five
+//                     station places (each presents itself with a bounce and its sound) and the
+//                     can, then back; the plant drops in with a poof, grows in and says hello.
+//                     Every touch is the tour's while it plays; the camera does not pan for
+//                     lockCameraPanDuration seconds from its start
+//   LabWorkStation    a station place: a world button whose tap opens its station's scene (shut
+//                     while the build holds no such scene: it wobbles and the lab plays on)
 //   SeedPacketButton  the seed packet: a world button whose tap swaps the plant, with a bounce
 #pragma once
 
@@ -18,12 +24,15 @@
 #include "games/plant_lab/kit/BasicButton.h"
 #include "games/plant_lab/kit/PanState.h"
 #include "games/plant_lab/kit/UiAnimationCurveButton.h"
+#include "games/plant_lab/scenes/LabCamera.h"
 #include "games/plant_lab/scenes/SceneController.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Transform;
@@ -31,7 +40,8 @@ class Transform;
 
 namespace Gruvio {
 
-class LabCameraPan;
+class LabWorkStation;
+class TutorialManager;
 
 class GAMES_PLANT_LAB_API LabController : public SceneController, public ITouchReceiver {
 public:
@@ -39,8 +49,12 @@ public:
     engine::Ref<engine::Transform> plantSpot;
     float plantScale = 1.5f;
     engine::Ref<UiAnimationCurveButton> backButton;
-    // The room's panning camera.
-    engine::Ref<LabCameraPan> labCameraController;
+    // The lab camera's state machine (on the main camera, with its rig).
+    engine::Ref<LabCameraController> labCameraController;
+    // The five station places, in the tour's order, and the can the tour ends on.
+    std::vector<engine::Ref<LabWorkStation>> workStations;
+    engine::Ref<engine::Transform> wateringCan;
+    engine::Ref<TutorialManager> tutorialManager;
     // The edition's ambience snippets (an AmbienceSnippetsContent).
     engine::Ref<AppContentSelector> musicSnippets;
 
@@ -53,8 +67,21 @@ public:
     // The seed packet's swap: the unlocked plant after the current one (in the hub's order, round
     // to the first), saved at once as the current plant and shown. False when there is no other.
     bool SwapPlant();
+    static constexpr float MIN_TIME_BETWEEN_MUSIC_SNIPPETS = 7.0f;
+    static constexpr float MAX_TIME_BETWEEN_MUSIC_SNIPPETS = 13.0f;
+    // The game clock's moment of the next ambience snippet, the snippets played and the last one.
+    float nextMusicQueue() const { return _nextMusicQueue; }
+    int snippetsPlayed() const { return _snippetsPlayed; }
+    int lastSnippet() const { return _lastSnippet; }
     // How many times the plant was swapped (tests read it).
     int swaps() const { return _swaps; }
+    // The first station place whose scene is this one, or null.
+    engine::Ref<LabWorkStation> WorkStationForScene(const std::string& scene) const;
+    // The camera close on the plant (10 units nearer in the original's units: kNearerOnPlant here).
+    void ZoomInOnCharacter();
+    static constexpr float kNearerOnPlant = 2.0f;
+    // While the tour plays the places take no taps.
+    bool HoldsInterfaceBackForPlaces() const { return HoldsInterfaceBack(); }
 
     void Setup() override;
     void Tick() override;
@@ -67,66 +94,80 @@ public:
 
 protected:
     void Destroy() override;
+    bool HoldsInterfaceBack() const override;
 
 private:
     void TickBackButton();
+    void TickMusicSnippets();
+    bool _zoomInOnPlant = false;
+    float _nextMusicQueue = 0.0f;
+    int _snippetsPlayed = 0;
+    int _lastSnippet = -1;
     int _swaps = 0;
     bool _backButtonShown = false;
 };
 
-class GAMES_PLANT_LAB_API LabCameraPan : public UpdateManagedBehaviour,
-                                         public ISetuppable,
-                                         public ITickable,
-                                         public ITouchReceiver,
-                                         public ILabCamera {
+class GAMES_PLANT_LAB_API TutorialManager : public UpdateManagedBehaviour, public ITickable, public ITouchReceiver {
 public:
-    // The room's walls (x) and its back wall (z): the view never shows past them.
-    float roomHalfWidth = 6.7f;
-    float backWallZ = 3.2f;
-    // The plane the finger drags (the plant's): a finger's step there is the camera's step.
-    float dragPlaneZ = 0.0f;
-    // How quickly a glide after release dies away (per second).
-    float glideDamping = 6.0f;
-    engine::Ref<engine::Camera> labCamera;
+    struct ScaleUpAnimation {
+        float duration = 0.7f;
+        engine::Ref<engine::Transform> transform;
+        float startTime = 0.0f;
+        bool isActive = false;
+        engine::Vector3 scale{1.0f};
+    };
+    ScaleUpAnimation scaleUpAnimation;
+    float lockCameraPanDuration = 30.0f;
+    // How far nearer the camera comes at a station place (the tour's depth on this lab's scale).
+    float stationDepthScale = -0.18f;
 
-    // How fast a shake dies away (amount per second) and how far it throws the camera per unit.
-    float shakeDecay = 2.5f;
-    float shakeReach = 0.08f;
+    void Init(const engine::Ref<LabController>& controller);
+    bool ShouldShowTutorial() const;
+    void ShowTutorial();
+    bool IsLockingCameraPan() const;
+    bool IsPlayingTutorial() const { return _playingTutorial; }
+    // How many visits were queued and how many places presented themselves (tests read them).
+    int placesPresented() const { return _placesPresented; }
+    bool ended() const { return _ended; }
 
-    // The camera's x limits for the screen's shape now ([-m, m], m = 0 when the room fills it).
-    float MaxOffset() const;
-    // Where the camera started: the middle of its range.
-    float restX() const { return _startX; }
-    bool IsPanning() const override { return static_cast<bool>(_pan); }
-
-    // The lab camera as the plant sees it: a shake that dies away, and a glide after the plant.
-    bool IsShaking() const override { return _shake > MAX_SHAKE_DURATION * 0.5f; }
-    void StartCameraShake(float amount, engine::Vector2 direction) override;
-    void ForceFollow(float delay) override;
-    bool IsTemporaryFollowing() const override { return false; }
-    float shakeAmount() const { return _shake; }
-    bool IsFollowing() const { return _followIn >= 0.0f; }
-
-    void Setup() override;
-    int GetPriortyLevel() override { return 0; }
     void Tick() override;
-    bool ShouldReceiveTouch(const STTouchRef& touch) override;
-    void ReceiveTouch(const STTouchRef& touch) override;
-    int GetTouchPriority() const override { return static_cast<int>(TouchPriority::Camera); }
+    bool ShouldReceiveTouch(const STTouchRef& touch) override { return _playingTutorial && touch; }
+    void ReceiveTouch(const STTouchRef&) override {}
+    int GetTouchPriority() const override { return 2147483647; }
+
+    // The lab's hosted tests that are not about the tour start as a child's second visit.
+    static inline bool skipForTesting = false;
 
 protected:
     void Destroy() override;
 
 private:
-    float WorldPerPixel() const;
-    std::shared_ptr<PanState> _pan;
-    float _velocity = 0.0f;
-    float _startX = 0.0f;
-    float _shake = 0.0f;
-    engine::Vector2 _shakeDirection{1.0f, 1.0f};
-    engine::Vector3 _shakeOffset{0.0f};
-    // Seconds until the camera starts following the current plant (-1: not following).
-    float _followIn = -1.0f;
+    void CompletedLastCameraMove();
+    float Now() const;
+    engine::WeakRef<LabController> _controller;
+    engine::Ref<engine::Transform> _plantStartingPivot;
+    float _startTime = -1000.0f;
+    bool _playingTutorial = false;
+    bool _ended = false;
+    int _placesPresented = 0;
+};
+
+class GAMES_PLANT_LAB_API LabWorkStation : public BasicButton {
+public:
+    // The station's scene, opened on a tap (through the lab's controller).
+    std::string toolScene;
+    void Setup() override;
+    void Tick() override;
+    void OnTap() override;
+    int GetTouchPriority() const override { return static_cast<int>(TouchPriority::WorkStation); }
+    // A squash and a springy rise (the tour's presentation, and a shut place's answer).
+    void Bounce();
+    int bounces() const { return _bounces; }
+
+private:
+    engine::Vector3 _restScale{1.0f};
+    float _bounceStart = -1.0f;
+    int _bounces = 0;
 };
 
 class GAMES_PLANT_LAB_API SeedPacketButton : public BasicButton {

@@ -25,6 +25,8 @@
 #include "games/plant_lab/kit/UiAnimationCurveButton.h"
 #include "games/plant_lab/kit/ViewportAnchor.h"
 #include "games/plant_lab/scenes/BreedParts.h"
+#include "games/plant_lab/scenes/FadeQuad.h"
+#include "games/plant_lab/scenes/LabCamera.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LooksParts.h"
@@ -135,6 +137,29 @@ void BuildRoom(const Ref<GameObject>& root, const Ref<LabController>& controller
         box->SetCenter({0.0f, 0.55f, 0.0f});
     }
     packet->AddComponent<SeedPacketButton>()->collider = box;
+}
+
+// The five station places along the back wall, shut until their stations come, and the can the
+// first visit's tour ends on.
+void BuildStationPlaces(const Ref<GameObject>& root, const Ref<LabController>& controller) {
+    using namespace LabScenes;
+    for (int i = 0; i < kStationPlaces; ++i) {
+        auto place = AddProp(root, "LabStationPlace", {kStationXs[i], 0.0f, kStationZ}, 0);
+        place->SetName("StationPlace" + std::to_string(i));
+        place->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, kStationTurns[i], 0.0f));
+        auto box = place->AddComponent<engine::BoxCollider>();
+        box->SetSize({1.0f, 1.1f, 1.0f});
+        box->SetCenter({0.0f, 0.55f, 0.0f});
+        auto station = place->AddComponent<LabWorkStation>();
+        station->collider = box;
+        station->toolScene = kStationScenes[i];
+        // (the lamp of the one behind the plant's right is the scripted sessions' "@StationPlace")
+        if (i == 2) Child(place, "Lamp", {0.0f, 0.95f, 0.0f})->SetTag("StationPlace");
+        controller->workStations.push_back(station);
+    }
+    auto can = AddProp(root, "LabWateringCan", {kCanX, 0.0f, kCanZ}, 0);
+    can->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 25.0f, 0.0f));
+    controller->wateringCan = can->transform();
 }
 
 // [SECTION] The interface --------------------------------------------------------------------------
@@ -257,8 +282,14 @@ void AssembleLab(const Ref<GameObject>& root) {
 
     auto main = BuildMainCamera(root);
     AddTouchLibrary(*services, main);
-    auto pan = main->gameObject()->AddComponent<LabCameraPan>();
-    pan->labCamera = main;
+    // The scene's cover over the main camera's picture (the fades in and out).
+    main->gameObject()->AddComponent<FadeQuad>();
+    auto rig = main->gameObject()->AddComponent<LabCamera>();
+    rig->camera = main;
+    rig->SetDampsCeilRotation(true);
+    rig->keepStartViewBottom = true;
+    auto pan = main->gameObject()->AddComponent<LabCameraController>();
+    pan->labCamera = rig;
 
     auto sun = Child(root, "Sun");
     sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
@@ -274,8 +305,10 @@ void AssembleLab(const Ref<GameObject>& root) {
     controller->camera = main;
     controller->audioHub = labHub;
     controller->labCameraController = pan;
+    controller->tutorialManager = controllerObject->AddComponent<TutorialManager>();
 
     BuildRoom(root, controller);
+    BuildStationPlaces(root, controller);
     // The pots' plants, their manager and the meter.
     PlacePots(root, labHub);
 
@@ -312,7 +345,10 @@ void RegisterLabScenes() {
 void RegisterSceneControllers() {
     UpdatePriorityHub::RegisterManagedType<SceneController>();
     UpdatePriorityHub::RegisterManagedType<LabController>();
-    UpdatePriorityHub::RegisterManagedType<LabCameraPan>();
+    UpdatePriorityHub::RegisterManagedType<LabCamera>();
+    UpdatePriorityHub::RegisterManagedType<LabCameraController>();
+    UpdatePriorityHub::RegisterManagedType<TutorialManager>();
+    UpdatePriorityHub::RegisterManagedType<LabWorkStation>();
     UpdatePriorityHub::RegisterManagedType<SeedPacketButton>();
 }
 

@@ -22,6 +22,14 @@ inline constexpr float kShelfX = -2.2f, kShelfZ = 0.2f, kShelfTop = 1.0f;
 inline constexpr float kPotXs[] = {-3.3f, -2.2f, -1.1f};
 inline constexpr float kPlantX = 0.4f;
 inline constexpr float kPacketX = 2.0f, kPacketZ = 0.4f;
+// The station places along the back wall, each with the scene of its station, and the can.
+inline constexpr int kStationPlaces = 5;
+inline constexpr float kStationXs[] = {-5.8f, -0.55f, 1.25f, 2.95f, 5.9f};
+inline constexpr float kStationTurns[] = {25.0f, 8.0f, -4.0f, -12.0f, -25.0f};
+inline constexpr float kStationZ = 2.5f;
+inline constexpr const char* kStationScenes[] = {"CloningStation", "CrossBreedStation", "GrowLightStation",
+                                                 "NutritionStation", "WaterTankStation"};
+inline constexpr float kCanX = -4.4f, kCanZ = -0.7f;
 } // namespace LabScenes
 
 // The registered path of a scene of the game.
@@ -36,11 +44,13 @@ GAMES_PLANT_LAB_API std::string ScenePath(std::string_view name);
 //     SceneManagers                 the camera and curve managers
 //     AudioHubs                     the general and the lab's sound hubs
 //     Main Camera                   the lab's perspective camera, fitted to the screen's shape,
-//                                   panning with a free finger
+//                                   its cover (FadeQuad) and its rig (LabCamera.h): following
+//                                   the plant, panning with a free finger
 //     Sun                           a warm light from above left
 //     LabRoom, LabShelf, Pot0..2    the greenhouse room, its shelf and three empty pots
 //     LabShelfRight                 a second shelf on the right
 //     CollisionManager              the floor, the six shelf boards and the walls (LabCollisions.h)
+//     StationPlace0..4, LabWateringCan the station places (shut) and the can the tour visits
 //     PottedPlantManager, PottedPlant0..2, Seedlings, PotMeter
 //                                   the pots' plants grown from the save, the seedlings the cloning
 //                                   station left and the growth meter (PlacePots.h)

@@ -1,13 +1,18 @@
-// The plant lab's way back to the shell (hosting/project/GameExit.h: the navigator, or the app's
-// first scene), then the game's clean-up, in the same step.
+// The plant lab's way back to the shell: hosted, the project navigator (which refuses by throwing
+// when it is busy or not holding the game); opened on its own, hosting/project/GameExit.h (the
+// app's first scene). The game's clean-up follows in the same step, only once the shell took over.
 #include "games/plant_lab/scenes/ShellBridge.h"
 
 #include "games/plant_lab/base/StaticObjectCleaner.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 
 #include "hosting/project/GameExit.h"
+#include "hosting/project/ProjectNavigator.h"
 
+#include "engine/core/Debug.h"
 #include "engine/io/ProcessState.h"
+
+#include <exception>
 
 namespace Gruvio {
 
@@ -19,25 +24,44 @@ PipkinApp::Project::GameExit& Exit() {
     static auto* exit = new PipkinApp::Project::GameExit("plant lab");
     return *exit;
 }
+bool g_LeftHosted = false;
 
-const bool kLeaveReset = engine::ProcessState::Register(
-    engine::ProcessState::Stage::Services, "plant lab shell bridge: left this visit", [] { Exit().BeginVisit(); });
+const bool kLeaveReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
+                                                        "plant lab shell bridge: left this visit", [] {
+                                                            Exit().BeginVisit();
+                                                            g_LeftHosted = false;
+                                                        });
+
+void CleanUp() {
+    ++ShellBridge::timesLeft;
+    // The navigator unloads the lab over the frames that follow; its statics go now.
+    StaticObjectCleaner::Clean();
+}
 
 } // namespace
 
 void ShellBridge::BeginVisit() {
     Exit().BeginVisit();
+    g_LeftHosted = false;
     // Come in from the shell, the first plant the child meets greets (as a title scene would
     // have it).
     CharacterPlant::sayHelloOnSceneLoad = true;
 }
 
 bool ShellBridge::LeaveGame() {
-    return Exit().Leave([] {
-        ++ShellBridge::timesLeft;
-        // The navigator unloads the lab over the frames that follow; its statics go now.
-        StaticObjectCleaner::Clean();
-    });
+    auto navigator = PipkinApp::Project::ProjectNavigator::ExistingInstance();
+    if (!navigator || !navigator->GetContentInfo()) return Exit().Leave(&CleanUp);
+    if (g_LeftHosted) return false;
+    try {
+        navigator->NavigateToProject();
+    } catch (const std::exception& refused) {
+        // Nothing is cleaned: the game plays on and may try again.
+        engine::Debug::LogWarning(std::string("[ShellBridge] The shell would not take over: ") + refused.what());
+        return false;
+    }
+    g_LeftHosted = true;
+    CleanUp();
+    return true;
 }
 
 } // namespace Gruvio

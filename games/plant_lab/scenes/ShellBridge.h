@@ -9,9 +9,11 @@
 namespace Gruvio {
 
 struct GAMES_PLANT_LAB_API ShellBridge {
-    // The game's one way out: once per visit it asks the shell to take over and, right after
-    // asking, runs StaticObjectCleaner::Clean(). Answers whether this call left; a second request
-    // in the same visit (a back tap and the back key in one frame) does nothing.
+    // The game's one way out: once per visit it asks the shell to take over and, once the shell
+    // has taken it, runs StaticObjectCleaner::Clean(). Answers whether this call left; a second
+    // request in the same visit (a back tap and the back key in one frame) does nothing, and a
+    // shell that refuses (busy, or not holding the game) is logged, cleans nothing and answers
+    // false.
     static bool LeaveGame();
     // A new visit has begun (the lab scene is built): the game may be left again.
     static void BeginVisit();

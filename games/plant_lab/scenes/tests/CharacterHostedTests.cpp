@@ -292,7 +292,8 @@ TEST_F(CharacterHosted, TheLabCameraShakesDiesAwayAndFollowsThePlant) {
     Frames(60);
     EXPECT_FALSE(camera->IsShaking());
     EXPECT_FLOAT_EQ(camera->shakeAmount(), 0.0f);
-    EXPECT_NEAR(glm::length(camera->transform()->position() - rest), 0.0f, 1e-4f) << "back where it was";
+    EXPECT_NEAR(glm::length(camera->labCamera->shakeOffset()), 0.0f, 1e-6f)
+        << "back where its follow puts it: no shake left";
     // Above 1 the lighter rumble; a weak shake is no shake to the plant.
     camera->StartCameraShake(3.0f, {1.0f, 0.0f});
     Frames(3);
@@ -308,9 +309,11 @@ TEST_F(CharacterHosted, TheLabCameraShakesDiesAwayAndFollowsThePlant) {
     plant->transform()->SetPosition({3.0f, 0.0f, 0.0f});
     camera->ForceFollow(0.0f);
     EXPECT_TRUE(camera->IsFollowing());
-    Frames(120);
     const float limit = camera->MaxOffset();
-    EXPECT_NEAR(camera->transform()->position().x, std::min(3.0f, rest.x + limit), 0.05f);
+    EXPECT_TRUE(FramesUntil(
+        [&] { return std::abs(camera->transform()->position().x - std::min(3.0f, camera->restX() + limit)) < 0.05f; },
+        4.0))
+        << "at " << camera->transform()->position().x;
     // A finger panning the room takes the camera back from the plant.
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     Press({w * 0.1f, h * 0.12f});

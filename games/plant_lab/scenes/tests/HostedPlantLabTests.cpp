@@ -143,7 +143,8 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
     EXPECT_GE(main->transform()->position().x, pan->restX() - pan->MaxOffset() - 1e-3f);
     for (int i = 0; i < 3; ++i) Drag({w * 0.05f, h * 0.7f}, {w * 0.35f, h * 0.7f}, 6);
     Frames(60);
-    EXPECT_NEAR(main->transform()->position().x, pan->restX() - pan->MaxOffset(), 1e-3f) << "held at the wall";
+    EXPECT_NEAR(main->transform()->position().x, pan->restX() - pan->MaxOffset(), 0.15f)
+        << "held at the wall, sprung back from its rubber edge";
 
     // Home with the back button; the clean-up runs before the lab goes.
     engine::GameObject::Find(LabScenes::kLab)->AddComponent<UnloadProbe>();
@@ -174,8 +175,9 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
 TEST_F(PlantLabHosted, ItsAmbientMusicIsHeardAndTheLilyCallsAsItGreetsAndSqueaksWhenTapped) {
     engine::AudioTrace::Start();
     Enter();
-    Frames(60);
-    EXPECT_TRUE(pipkin_test::Heard("Snippet[0-9]+")) << "heard: " << pipkin_test::HeardClips();
+    // (the first snippet comes 7 to 13 s in)
+    EXPECT_TRUE(FramesUntil([] { return pipkin_test::Heard("Snippet[0-9]+"); }, 14.0))
+        << "heard: " << pipkin_test::HeardClips();
     ASSERT_EQ(CurrentType(), PlantTypeID::FlowerLily);
     EXPECT_TRUE(FramesUntil([] { return pipkin_test::Heard("FlowerLily"); }, 10.0))
         << "heard: " << pipkin_test::HeardClips();
@@ -249,7 +251,8 @@ TEST_F(PlantLabHosted, TheControllerSavesAfterTwoMinutesOnPauseOnQuitAndBeforeAS
     const int saves = lab->savesMade();
     lab->LoadScene(PipkinBundle::Menu::Scene::kMenuScene);
     EXPECT_TRUE(std::filesystem::exists(file)) << "saved before the load";
-    EXPECT_TRUE(lab->IsLoadingScene());
+    EXPECT_TRUE(lab->IsPreparingSceneLoad());
+    EXPECT_FALSE(lab->IsLoadingScene()) << "no delay: the load went at once, no scene is left to load";
     lab->LoadScene(PipkinBundle::Menu::Scene::kMenuScene);
     EXPECT_EQ(lab->savesMade(), saves + 1) << "a second load request does nothing";
     Frames(5);

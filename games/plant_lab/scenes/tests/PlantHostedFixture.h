@@ -21,6 +21,8 @@ namespace Gruvio {
 
 class PlantHostedFixture : public pipkin_test::HostedGameFixture {
 protected:
+    // A child's second visit: the first visit's tour is its own tests' (FlowHostedTests.cpp).
+    PlantHostedFixture() { TutorialManager::skipForTesting = true; }
     void RegisterGame() override { RegisterLabScenes(); }
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
 
