@@ -39,7 +39,7 @@ taps="$taps;2200:484,632$(strokes 2260 520,360 640,400 10)"                   # 
 taps="$taps;2520:640,632$(strokes 2560 470,430 560,460 10)"                   # dig beside it
 taps="$taps;2850:948,632;2910:540,320>660,350/60"                             # the axe through the new wood
 taps="$taps;3050:792,632;3110:792,632"                                        # the tree tool: its bar
-taps="$taps;3200:332,632>@Hare/60;3420:414,466;3450:@Hare>@Hare/1"           # the glass on a hare; a mushroom; the hare
+taps="$taps;3200:332,632>@Hare/60;3420:84,468;3450:@Hare>@Hare/1"            # the glass on a hare; red berries; the hare
 # The food bar along the zoom view's bottom (blueberry, red berry, acorn, mushroom, fish boxes): a
 # blueberry dragged out onto the grass, one dragged out and back into its box, the fish thrown
 # out apart (a fish that finds no room goes back into its box, so four throws) and the empty

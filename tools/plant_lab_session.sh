@@ -26,7 +26,7 @@
 #   2950  a quick downward swipe on it: it hops off the shelf and lands on the floor behind it;
 #   3000-4650  25 s left alone: it stands and blinks, its idle calls come every 10-20 s;
 #   4650  a tap on the floor at the right: it walks back towards the seed packet;
-#   4900  the seed packet: the alga comes in, set up afresh (frame 5000); at 5000 a tap on it (its
+#   4900  the seed packet: the alga comes in, set up afresh (frame 5000); at 5100 a tap on it (its
 #         surprised voice);
 #   5200  the back button: home.
 # A second run on the same data folder (the title's play button, the bar, the icon, the tile) opens
@@ -59,7 +59,7 @@ taps="$taps;3600:@Plant>120,300/200"                                         # c
 taps="$taps;3950:@Plant>200,710/8"                                           # swiped down off the shelf
 taps="$taps;5650:1100,600"                                                   # after 25 s: back right
 taps="$taps;5900:@SeedPacket>@SeedPacket/2"                                  # the seed packet: the alga
-taps="$taps;6000:@Plant>@Plant/2"                                            # the alga touched
+taps="$taps;6100:@Plant>@Plant/2"                                            # the alga touched, its greeting over
 taps="$taps;6200:72,72"                                                      # home
 run() {
   PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \

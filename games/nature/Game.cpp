@@ -91,10 +91,9 @@ void OwnComponentTypes() {
     // world/
     PlacedComponents::Own<Feldra::Ambience, Feldra::Runtime::Nature::AudioHub, Feldra::LightController, Feldra::Moon,
                           Feldra::Runtime::Nature::NatureController, Feldra::Runtime::Nature::NatureSegment,
-                          Feldra::Spawner, Feldra::RandomAnimation,
-                          Feldra::Runtime::Nature::SegmentWater, Feldra::Runtime::Nature::SubFoilageController,
-                          Feldra::TextureController, Feldra::Runtime::Nature::TreeController, Feldra::ShadowFilter>(
-        kGame);
+                          Feldra::Spawner, Feldra::RandomAnimation, Feldra::Runtime::Nature::SegmentWater,
+                          Feldra::Runtime::Nature::SubFoilageController, Feldra::TextureController,
+                          Feldra::Runtime::Nature::TreeController, Feldra::ShadowFilter>(kGame);
     PlacedComponents::Own<Feldra::PlainSky>(
         kGame, PlacedComponents::Optional("each camera's SkyboxRender draws the sky with its dome and shader"));
     PlacedComponents::Own<Feldra::Runtime::Nature::FoodInventoryController>(kGame);

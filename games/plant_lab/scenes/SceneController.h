@@ -23,6 +23,7 @@
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/ParticleSystemHub.h"
+#include "games/plant_lab/kit/AudioLibrary.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
 
 #include "engine/core/Ref.h"
@@ -32,9 +33,6 @@
 #include <string>
 
 namespace Gruvio {
-
-class SALoop;
-class SASource;
 
 class GAMES_PLANT_LAB_API SceneController : public UpdateManagedBehaviour,
                                             public ISetuppable,
