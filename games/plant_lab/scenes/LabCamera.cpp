@@ -42,12 +42,6 @@ float FollowCurve(float t) {
     return t * t * (3.0f - 2.0f * t);
 }
 
-engine::Vector3 StepToward(engine::Vector3 from, engine::Vector3 to, float step) {
-    const engine::Vector3 d = to - from;
-    const float length = glm::length(d);
-    return length <= step || length == 0.0f ? to : from + d / length * step;
-}
-
 float StepToward(float from, float to, float step) {
     return std::abs(to - from) <= step ? to : from + (to > from ? step : -step);
 }
