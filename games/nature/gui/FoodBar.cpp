@@ -330,4 +330,12 @@ void FoodBar::OnFoodButtonOut(FoodButton* box) {
     draggedOut = true;
 }
 
+void FoodBar::OnDestroy() {
+    foodTool = nullptr;
+    view = nullptr;
+    trans = nullptr;
+    lastToolSelected = nullptr;
+    ToolBar::OnDestroy();
+}
+
 } // namespace Feldra::Runtime::Gui

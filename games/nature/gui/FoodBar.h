@@ -98,6 +98,7 @@ public:
     void VisibleUpdate() override;
     void Show() override;
     void Hide() override;
+    void OnDestroy() override;
     void OnFoodButtonDown(FoodButton* box);
     void OnFoodButtonOut(FoodButton* box);
 

@@ -50,6 +50,12 @@ void MagnifyingGlass::StartGlass() {
 void MagnifyingGlass::OnDestroy() {
     if (ZoomToolButton && ZoomToolButton->magnifier == this) ZoomToolButton->magnifier = nullptr;
     ZoomToolButton = nullptr;
+    guiCamera = nullptr;
+    rend = nullptr;
+    CenterMagnifier = nullptr;
+    trans = nullptr;
+    overviewCamera = nullptr;
+    toolController = nullptr;
 }
 
 void MagnifyingGlass::Enable() {

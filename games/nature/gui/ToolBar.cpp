@@ -116,4 +116,9 @@ void ToolBar::OnPressOut() {
     pressedToolButton = nullptr;
 }
 
+void ToolBar::OnDestroy() {
+    selectedTool = nullptr;
+    pressedTool = nullptr;
+}
+
 } // namespace Feldra::Runtime::Gui

@@ -28,6 +28,8 @@ public:
     void SetSelectedToolButton(Button* v);
 
     void Update() override;
+    // The tools it points at go with it (a tool's bar and the tool may point at each other).
+    void OnDestroy() override;
 
     virtual void VisibleUpdate() {}
     virtual void Hide();

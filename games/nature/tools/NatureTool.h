@@ -27,6 +27,8 @@ public:
     engine::Ref<ToolController> toolController;
 
     void Start() override;
+    // The controller (which points back at its current tool) is let go.
+    void OnDestroy() override { toolController = nullptr; }
 
     virtual void Selected(bool selectedByUser) {}
     virtual void Unselected() {}

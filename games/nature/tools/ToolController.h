@@ -29,6 +29,8 @@ public:
     ToolWorld* natureController = nullptr;
     ToolWorld& World() const;
     engine::Ref<NatureTool> currentTool;
+    // The current tool (which points back at this controller) is let go.
+    void OnDestroy() override { currentTool = nullptr; }
     // True between the tool's begin step and its end step.
     bool currentToolActive = false;
     // The one finger held for the current tool, or null.

@@ -129,7 +129,9 @@ TEST(SceneFlowCovers, EachEntryOpensUnderItsCoverAndEachTargetFadesToItsColour) 
         SCOPED_TRACE(std::string(c.previous) + " -> " + c.active);
         const auto cover = SceneController::FirstCoverColor(c.previous, c.active, loading);
         ASSERT_EQ(cover.has_value(), c.covered);
-        if (c.covered) EXPECT_TRUE(SameColour(*cover, c.colour));
+        if (c.covered) {
+            EXPECT_TRUE(SameColour(*cover, c.colour));
+        }
     }
     EXPECT_TRUE(SameColour(SceneController::FadeOutColorFor("TitleScene"), white));
     for (const char* target : {"Lab", "ChartScene", "CloningStation", "titlescene", ""})

@@ -31,6 +31,8 @@ namespace {
 
 class PlantLegsHosted : public pipkin_test::HostedGameFixture {
 protected:
+    // A second visit: the first visit's tour is not played.
+    PlantLegsHosted() { TutorialManager::skipForTesting = true; }
     void RegisterGame() override { RegisterLabScenes(); }
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
 

@@ -39,6 +39,8 @@ namespace {
 
 class PlantLabLooksHosted : public pipkin_test::HostedGameFixture {
 protected:
+    // A second visit: the first visit's tour is not played.
+    PlantLabLooksHosted() { TutorialManager::skipForTesting = true; }
     void RegisterGame() override { RegisterLabScenes(); }
     const char* HomeScene() const override { return PipkinBundle::Menu::Scene::kMenuScene; }
 
