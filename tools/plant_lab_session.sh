@@ -3,6 +3,9 @@
 # keeping every N-th frame to look at:
 #   tools/plant_lab_session.sh OUT_DIR [EVERY] [LANGUAGE]   (EVERY: frames between pictures, 100
 # unless given; LANGUAGE: en unless given, e.g. ar)
+# After the tile the game's intro (white) opens its title (frames 930-1100: the logo, its googly
+# eyes following a finger drawn across at 980, the play button rising); play at 1100, the loader
+# (white) at about 1170, the lab under white from about 1230; every lab frame below is 300 later.
 # The run: the grown-up's get-started; on the home menu the icon bar is dragged right until the
 # plant lab's green flower-pot icon shows, then the icon and its tile. In the lab (open from about
 # frame 930 under its fading cover), the pictures show:
