@@ -68,6 +68,8 @@ taps="$taps;6200:72,72"                                                      # h
 # it) and play; the loader then opens the lab about 300 frames later than the taps above are timed.
 title_taps() { echo "$1:300,250>1000,250/40;$(($1 + 120)):@PlayButton>@PlayButton/2"; }
 taps="$(echo "$taps" | tr ';' '\n' | awk -F: -v OFS=: '$1 + 0 >= 900 { $1 = $1 + 300 } { print }' | paste -sd';');$(title_taps 980)"
+# (the title asks the next plant set up to greet: the alga greets as it comes in, then is touched)
+taps="${taps/6300:@Plant>@Plant\/2/6360:@Plant>@Plant/2}"
 run() {
   PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "${pipkin[@]}" --headless --frames "$1" --seed 1 \
