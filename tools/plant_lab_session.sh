@@ -3,6 +3,9 @@
 # keeping every N-th frame to look at:
 #   tools/plant_lab_session.sh OUT_DIR [EVERY] [LANGUAGE]   (EVERY: frames between pictures, 100
 # unless given; LANGUAGE: en unless given, e.g. ar)
+# After the tile the game's intro (white) opens its title (frames 930-1100: the logo, its googly
+# eyes following a finger drawn across at 980, the play button rising); play at 1100, the loader
+# (white) at about 1170, the lab under white from about 1230; every lab frame below is 300 later.
 # The run: the grown-up's get-started; on the home menu the icon bar is dragged right until the
 # plant lab's green flower-pot icon shows, then the icon and its tile. In the lab (open from about
 # frame 930 under its fading cover), the pictures show:
@@ -61,21 +64,27 @@ taps="$taps;5650:1100,600"                                                   # a
 taps="$taps;5900:@SeedPacket>@SeedPacket/2"                                  # the seed packet: the alga
 taps="$taps;6100:@Plant>@Plant/2"                                            # the alga touched, its greeting over
 taps="$taps;6200:72,72"                                                      # home
+# The game's intro and title come before the lab: a finger across the title (the googly eyes follow
+# it) and play; the loader then opens the lab about 300 frames later than the taps above are timed.
+title_taps() { echo "$1:300,250>1000,250/40;$(($1 + 120)):@PlayButton>@PlayButton/2"; }
+taps="$(echo "$taps" | tr ';' '\n' | awk -F: -v OFS=: '$1 + 0 >= 900 { $1 = $1 + 300 } { print }' | paste -sd';');$(title_taps 980)"
+# (the title asks the next plant set up to greet: the alga greets as it comes in, then is touched)
+taps="${taps/6300:@Plant>@Plant\/2/6360:@Plant>@Plant/2}"
 run() {
   PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "${pipkin[@]}" --headless --frames "$1" --seed 1 \
     --screenshot-every "$every" "$2" --audio-trace "$2/audio.txt" --taps "$3" > "$2/log.txt" 2>&1
 }
-run 6500 "$out" "$taps"
+run 6800 "$out" "$taps"
 mkdir -p "$out/again"
-run 1600 "$out/again" "300:877,337;$(into_game 400)"                         # the title's play, in again
+run 1900 "$out/again" "300:877,337;$(into_game 400);$(title_taps 760)"                         # the title's play, in again
 # A visit on a fixture save with potted plants at levels 2, 5 and 12 (the lily, the alga, the lily),
 # written over the first run's save by the game's tests: the pots on the left shelf show them grown.
 tests="$(find "$root/build" -name games_plant_lab_tests -type f | head -1)"
 mkdir -p "$out/pots"
 POT_FIXTURE_HOME="$home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tests" --gtest_also_run_disabled_tests \
   --gtest_filter=PotsHosted.DISABLED_WritesThePottedFixtureSave > "$out/pots/fixture.txt" 2>&1
-run 1600 "$out/pots" "300:877,337;$(into_game 400)"                          # in again, to the pots
+run 1900 "$out/pots" "300:877,337;$(into_game 400);$(title_taps 760)"                          # in again, to the pots
 echo "plant_lab_session: pictures and logs in $out, $out/again and $out/pots"
 # The lab's ambient music (its snippets) and the lily's call as it greets; its footsteps, the
 # pick-up, the throw, the jumps and both landings; its surprised voice when a finger takes it and

@@ -66,6 +66,7 @@
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneController.h"
+#include "games/plant_lab/scenes/TitleScenes.h"
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
@@ -123,6 +124,8 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraController, Gruvio::SeedPacketButton,
                           Gruvio::SceneController>(kGame);
     PlacedComponents::Own<Gruvio::LabCamera, Gruvio::FadeQuad, Gruvio::TutorialManager, Gruvio::LabWorkStation>(kGame);
+    PlacedComponents::Own<Gruvio::MainSceneController, Gruvio::IntroController, Gruvio::TitleCamera, Gruvio::Logo,
+                          Gruvio::TitleEyeController, Gruvio::TitleController, Gruvio::LoaderController>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Gruvio::GlobalAppContent>(
         kGame, PlacedComponents::Optional("edition content with nothing more to it"));

@@ -13,6 +13,7 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         // before what it looks after.
         "Gruvio.SceneController",
         "Gruvio.LabController",
+        "Gruvio.TitleController",
         // The lab's pieces (scenes/): the camera follows the finger before the plant and the
         // seed packet tick.
         "Gruvio.LabCamera",

@@ -33,6 +33,7 @@
 #include "games/plant_lab/scenes/PlacePots.h"
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
+#include "games/plant_lab/scenes/TitleScenes.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedSceneRoot.h"
@@ -340,6 +341,7 @@ void AssembleLab(const Ref<GameObject>& root) {
 void RegisterLabScenes() {
     RegisterSceneControllers();
     engine::SceneManager::RegisterScene(ScenePath(LabScenes::kLab), [](engine::Scene) { BuildLabScene(); });
+    RegisterTitleScenes();
 }
 
 void RegisterSceneControllers() {

@@ -97,7 +97,7 @@ protected:
     }
     // In from the tile on a first visit: the lab is up and its tour plays (the back button waits).
     void EnterFirstVisit() {
-        EnterGame("Gruvio");
+        EnterPastTitle();
         ASSERT_TRUE(FramesUntil(
             [] {
                 auto lab = LabController::Current();

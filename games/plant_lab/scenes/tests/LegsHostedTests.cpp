@@ -11,6 +11,7 @@
 #include "games/plant_lab/character/CharacterProceduralLegs.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/tests/PlantTitleFixture.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -29,7 +30,7 @@
 namespace Gruvio {
 namespace {
 
-class PlantLegsHosted : public pipkin_test::HostedGameFixture {
+class PlantLegsHosted : public PlantTitleFixture {
 protected:
     // A second visit: the first visit's tour is not played.
     PlantLegsHosted() { TutorialManager::skipForTesting = true; }
@@ -70,7 +71,7 @@ protected:
 };
 
 TEST_F(PlantLegsHosted, TheLilyAndTheAlgaStandOnTheirLegsAndATapWalksTheLilyAFootAtATime) {
-    EnterGame("Gruvio");
+    EnterPastTitle();
     ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab and its plant are up";
     Frames(30);
     ASSERT_EQ(Plant()->GetPlantType(), PlantTypeID::FlowerLily);

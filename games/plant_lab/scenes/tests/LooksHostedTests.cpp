@@ -16,6 +16,7 @@
 #include "games/plant_lab/kit/ParticleSystemHub.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/tests/PlantTitleFixture.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -37,7 +38,7 @@
 namespace Gruvio {
 namespace {
 
-class PlantLabLooksHosted : public pipkin_test::HostedGameFixture {
+class PlantLabLooksHosted : public PlantTitleFixture {
 protected:
     // A second visit: the first visit's tour is not played.
     PlantLabLooksHosted() { TutorialManager::skipForTesting = true; }
@@ -61,7 +62,7 @@ protected:
 };
 
 TEST_F(PlantLabLooksHosted, TheLilyAndThenTheAlgaWearTheirOwnAccessoriesInTheirOwnMaterials) {
-    EnterGame("Gruvio");
+    EnterPastTitle();
     ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab and its plant are up";
     Frames(5);
     auto plant = Plant();
@@ -130,7 +131,7 @@ TEST_F(PlantLabLooksHosted, TheLilyAndThenTheAlgaWearTheirOwnAccessoriesInTheirO
 // The lily's worn eyes turn their own pupils toward what the plant looks at, and no other part of
 // the plant moves those pupils as well: two look-ats on one bone fight over it every frame.
 TEST_F(PlantLabLooksHosted, EachWornEyeTurnsItsOwnPupilAndNothingElseMovesIt) {
-    EnterGame("Gruvio");
+    EnterPastTitle();
     ASSERT_TRUE(FramesUntil(&InLab, 60.0));
     Frames(30);
     auto plant = Plant();

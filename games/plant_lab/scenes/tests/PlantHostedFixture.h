@@ -6,8 +6,11 @@
 
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
+
+#include "games/plant_lab/scenes/tests/PlantTitleFixture.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -19,7 +22,7 @@
 
 namespace Gruvio {
 
-class PlantHostedFixture : public pipkin_test::HostedGameFixture {
+class PlantHostedFixture : public PlantTitleFixture {
 protected:
     // A child's second visit: the first visit's tour is its own tests' (FlowHostedTests.cpp).
     PlantHostedFixture() { TutorialManager::skipForTesting = true; }
@@ -31,9 +34,14 @@ protected:
         return lab && lab->currentPlant && engine::GameObject::Find("BackButton");
     }
     void Enter() {
-        EnterGame("Gruvio");
+        EnterPastTitle();
         ASSERT_TRUE(FramesUntil(&InLab, 60.0)) << "the lab and its plant are up";
         Frames(30); // the back button has grown in
+        ASSERT_TRUE(FramesUntil(&CoverIsAway, 5.0)) << "the lab's white cover has faded away";
+    }
+    static bool CoverIsAway() {
+        auto* cover = FadeQuad::Instance();
+        return !cover || !cover->IsFading();
     }
     static bool PlantIsSetUp() {
         auto lab = LabController::Current();
@@ -41,7 +49,7 @@ protected:
     }
     // Enters the lab for the plant's own tests: waits until the plant has set itself up.
     void EnterUntilPlantIsSetUp() {
-        EnterGame("Gruvio");
+        EnterPastTitle();
         ASSERT_TRUE(FramesUntil(&PlantIsSetUp, 60.0)) << "the lab and its plant are up";
         Frames(30);
     }
