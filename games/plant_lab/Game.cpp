@@ -61,10 +61,14 @@
 #include "games/plant_lab/plants/PottedPlantManager.h"
 #include "games/plant_lab/plants/RegisterPlants.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
+#include "games/plant_lab/plants/ShadowManager.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/LabCamera.h"
+#include "games/plant_lab/scenes/LabClock.h"
 #include "games/plant_lab/scenes/LabController.h"
+#include "games/plant_lab/scenes/LabPlantShadow.h"
 #include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/LabShelf.h"
 #include "games/plant_lab/scenes/SceneController.h"
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
@@ -123,6 +127,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraController, Gruvio::SeedPacketButton,
                           Gruvio::SceneController>(kGame);
     PlacedComponents::Own<Gruvio::LabCamera, Gruvio::FadeQuad, Gruvio::TutorialManager, Gruvio::LabWorkStation>(kGame);
+    PlacedComponents::Own<Gruvio::ShadowManager, Gruvio::LabPlantShadow, Gruvio::LabShelf, Gruvio::Clock>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Gruvio::GlobalAppContent>(
         kGame, PlacedComponents::Optional("edition content with nothing more to it"));

@@ -312,8 +312,8 @@ void AssembleLab(const Ref<GameObject>& root) {
     BuildStationPlaces(root, controller);
     // The pots' plants, their manager and the meter.
     PlacePots(root, labHub);
-    // The wall clock.
-    PlaceLabDetails(root);
+    // The blob shadows, the shelves' give and the wall clock.
+    PlaceLabDetails(root, main);
 
     auto ui = BuildGuiCamera(root, uiLayer);
     controller->guiCamera = ui;

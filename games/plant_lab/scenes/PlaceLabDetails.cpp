@@ -2,14 +2,19 @@
 #include "games/plant_lab/scenes/PlaceLabDetails.h"
 
 #include "games/plant_lab/kit/ScopedAssets.h"
+#include "games/plant_lab/plants/ShadowManager.h"
 #include "games/plant_lab/scenes/LabClock.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
+#include "games/plant_lab/scenes/LabPlantShadow.h"
+#include "games/plant_lab/scenes/LabShelf.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -46,7 +51,23 @@ Ref<GameObject> PlaceLabDetailsModel(const Ref<GameObject>& parent, const std::s
 
 } // namespace
 
-Ref<Clock> PlaceLabDetails(const Ref<GameObject>& root) {
+Ref<Clock> PlaceLabDetails(const Ref<GameObject>& root, const Ref<engine::Camera>& mainCamera) {
+    // The blob shadows, drawn after the main camera's picture; their objects stay in the room.
+    if (mainCamera) {
+        auto shadows = mainCamera->gameObject()->AddComponent<ShadowManager>();
+        shadows->shadowParent = GamesKit::SceneBuilding::Child(root, "BlobShadows")->transform();
+        GamesKit::SceneBuilding::Child(root, "PlantShadow")->AddComponent<LabPlantShadow>();
+    }
+    // The shelf units give under the plant: each tilts on its own boards' weight.
+    for (const char* unit : {"LabShelf", "LabShelfRight"}) {
+        auto found = root->transform()->Find(unit);
+        if (!found) {
+            engine::Debug::LogWarning(std::string("[Lab] No shelf unit ") + unit + ": it does not tilt");
+            continue;
+        }
+        auto shelf = found->gameObject()->AddComponent<LabShelf>();
+        shelf->colliders = found->gameObject()->GetComponentsInChildren<engine::Collider>(true);
+    }
     auto face = PlaceLabDetailsModel(root, "LabClock", kClockAt);
     auto clock = face->AddComponent<Clock>();
     clock->hoursTrans = PlaceLabDetailsModel(face, "LabClockHourHand", {0.0f, 0.0f, kHandsFront})->transform();

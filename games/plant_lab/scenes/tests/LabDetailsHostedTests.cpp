@@ -1,17 +1,25 @@
-// The lab's wall clock as the lab places it, entered from its tile: its face and three hands on the
+// The lab's shelf units giving under the plant standing on them, and under a held station button;
+// the lab's wall clock as the lab places it, entered from its tile: its face and three hands on the
 // back wall in view, the hands at the time read (the hour hand moving on, the minute and second
 // hands sweeping to each new step, overshooting and settling), and after the app regains focus
 // the hands at the new time at once.
 #include "games/plant_lab/scenes/LabClock.h"
+#include "games/plant_lab/scenes/LabCollisions.h"
+#include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/LabShelf.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
+
+#include "games/plant_lab/character/CharacterPlant.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Gruvio {
@@ -91,6 +99,58 @@ TEST_F(LabDetailsHosted, TheWallClockShowsTheTimeReadAndJumpsToItAfterFocus) {
     EXPECT_LT(furthest, -6.0f) << "the tick overshoots";
     ExpectTurn(clock->secondsTrans, -6.0f, "settled on the new second");
     ExpectTurn(clock->minutesTrans, -6.0f * 59, "the minute hand stays");
+}
+
+TEST_F(LabDetailsHosted, AShelfUnitTiltsUnderThePlantAndAHeldButtonAndSettlesBack) {
+    EnterUntilPlantIsSetUp();
+    auto plant = CurrentPlant();
+    ASSERT_TRUE(plant);
+    auto leftObject = engine::GameObject::Find("LabShelf"), rightObject = engine::GameObject::Find("LabShelfRight");
+    ASSERT_TRUE(leftObject && rightObject);
+    auto left = leftObject->GetComponent<LabShelf>(), right = rightObject->GetComponent<LabShelf>();
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(right->colliders.size(), 3u) << "the unit's three boards";
+    EXPECT_FLOAT_EQ(left->tilt(), 0.0f);
+    EXPECT_FLOAT_EQ(right->tilt(), 0.0f);
+    auto onBoard = [&] {
+        return plant->floorInfo.isValid && std::find(right->colliders.begin(), right->colliders.end(),
+                                                     plant->floorInfo.collider) != right->colliders.end();
+    };
+    // On the right unit's top board, off its middle: that unit tilts, the other stays.
+    plant->transform()->SetPosition({5.1f, 1.05f, LabScenes::kShelfZ});
+    ASSERT_TRUE(FramesUntil([&] { return onBoard() && right->hasPlant(); }, 5.0)) << "the plant lands on the board";
+    Frames(60);
+    ASSERT_TRUE(onBoard()) << "still there";
+    EXPECT_TRUE(right->hasWeight());
+    const float off = std::fabs(plant->transform()->position().x - LabCollisionLayout::kRightShelfX);
+    const float wanted = std::min(off / LabCollisionLayout::kShelfWidth, 1.0f) * right->landRotation;
+    EXPECT_GT(right->tilt(), 0.1f);
+    EXPECT_NEAR(right->tilt(), wanted, 0.25f) << "more the farther from the middle";
+    EXPECT_NEAR(right->weightRotationLerp(), 1.0f, 1e-4f) << "blended in";
+    EXPECT_FLOAT_EQ(left->tilt(), 0.0f);
+    EXPECT_FALSE(left->hasPlant());
+
+    // Back on the floor: the tilt blends out to rest.
+    plant->transform()->SetPosition({0.4f, 0.0f, 0.0f});
+    Frames(90);
+    EXPECT_FALSE(right->hasPlant());
+    EXPECT_FALSE(right->hasWeight());
+    EXPECT_NEAR(right->tilt(), 0.0f, 1e-3f);
+
+    // A held button on the left unit presses it while the plant stands on the floor, and lets go.
+    left->isPressed = true;
+    Frames(60);
+    EXPECT_TRUE(left->hasWeight());
+    EXPECT_FALSE(left->hasPlant());
+    const float pressOff = std::fabs(plant->transform()->position().x - LabScenes::kShelfX);
+    EXPECT_NEAR(left->tilt(), std::min(pressOff / LabCollisionLayout::kShelfWidth, 1.0f) * left->pressRotation, 0.25f);
+    EXPECT_GT(left->tilt(), 0.1f);
+    left->isPressed = false;
+    Frames(90);
+    EXPECT_NEAR(left->tilt(), 0.0f, 1e-3f);
+    // A light or slow plant's steps never wobble it.
+    left->OnPlantFootstep({}, 0.0f);
+    EXPECT_FLOAT_EQ(left->shakeStrength(), 0.0f);
 }
 
 } // namespace
