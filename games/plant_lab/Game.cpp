@@ -70,6 +70,7 @@
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/LabShelf.h"
 #include "games/plant_lab/scenes/SceneController.h"
+#include "games/plant_lab/scenes/VicinityGraph.h"
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
@@ -127,7 +128,8 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraController, Gruvio::SeedPacketButton,
                           Gruvio::SceneController>(kGame);
     PlacedComponents::Own<Gruvio::LabCamera, Gruvio::FadeQuad, Gruvio::TutorialManager, Gruvio::LabWorkStation>(kGame);
-    PlacedComponents::Own<Gruvio::ShadowManager, Gruvio::LabPlantShadow, Gruvio::LabShelf, Gruvio::Clock>(kGame);
+    PlacedComponents::Own<Gruvio::ShadowManager, Gruvio::LabPlantShadow, Gruvio::LabShelf, Gruvio::Clock,
+                          Gruvio::LabVicinity>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Gruvio::GlobalAppContent>(
         kGame, PlacedComponents::Optional("edition content with nothing more to it"));

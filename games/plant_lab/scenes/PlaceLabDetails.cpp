@@ -7,6 +7,7 @@
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabPlantShadow.h"
 #include "games/plant_lab/scenes/LabShelf.h"
+#include "games/plant_lab/scenes/VicinityGraph.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
@@ -58,6 +59,8 @@ Ref<Clock> PlaceLabDetails(const Ref<GameObject>& root, const Ref<engine::Camera
         shadows->shadowParent = GamesKit::SceneBuilding::Child(root, "BlobShadows")->transform();
         GamesKit::SceneBuilding::Child(root, "PlantShadow")->AddComponent<LabPlantShadow>();
     }
+    // Who is near whom among the lab's plants.
+    GamesKit::SceneBuilding::Child(root, "Vicinity")->AddComponent<LabVicinity>();
     // The shelf units give under the plant: each tilts on its own boards' weight.
     for (const char* unit : {"LabShelf", "LabShelfRight"}) {
         auto found = root->transform()->Find(unit);

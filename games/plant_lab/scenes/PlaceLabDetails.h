@@ -1,8 +1,8 @@
-// The lab's small living details: the blob shadows (a ShadowManager on the main camera, their
-// objects under "BlobShadows", the current plant's asked for by "PlantShadow"), the two shelf units giving under the
-// plant (a LabShelf on "LabShelf" and "LabShelfRight", over their boards), and the wall clock ("LabClock", on the back
-// wall between the shelf units, its hands "LabClockHourHand", "LabClockMinuteHand" and "LabClockSecondHand" showing the
-// device's local time).
+// The lab's small living details: the plants' vicinity graph ("Vicinity"), the blob shadows (a ShadowManager on the
+// main camera, their objects under "BlobShadows", the current plant's asked for by "PlantShadow"), the two shelf units
+// giving under the plant (a LabShelf on "LabShelf" and "LabShelfRight", over their boards), and the wall clock
+// ("LabClock", on the back wall between the shelf units, its hands "LabClockHourHand", "LabClockMinuteHand" and
+// "LabClockSecondHand" showing the device's local time).
 #pragma once
 
 #include "games/plant_lab/Export.h"

@@ -2,13 +2,18 @@
 // (a name the map lacks leaves its mask empty and is logged), the room's box measured by six
 // probes from its centre (walls, ceiling and main floor; probes that miss grow the box by their
 // offsets, and without front and back walls the box takes the main floor's depth), measured again
-// on Reset, and the wall ray, the shelf space and the jump queries.
+// on Reset, and the wall ray, the shelf space and the jump queries; and the lab's vicinity graph of
+// who is near whom.
 #include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/VicinityGraph.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
+#include "games/plant_lab/character/CharacterPlant.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
@@ -185,6 +190,61 @@ TEST_F(LabCollisionsHosted, WallRaysShelfSpaceAndJumps) {
     ASSERT_TRUE(rightTop.isValid);
     EXPECT_EQ(manager->SolveJumpCollision(through, under, rightTop), engine::Vector3(0.0f));
     EXPECT_EQ(manager->SolveJumpCollision(open, open, main), open) << "no step: no ray";
+}
+
+TEST_F(LabCollisionsHosted, TheVicinityGraphKnowsEveryPairsDistanceAndDirection) {
+    EnterUntilPlantIsSetUp();
+    auto plant = CurrentPlant();
+    ASSERT_TRUE(plant);
+    auto vicinity = engine::GameObject::Find("Vicinity");
+    ASSERT_TRUE(vicinity);
+    auto lab = vicinity->GetComponent<LabVicinity>();
+    ASSERT_TRUE(lab);
+    const auto* own = lab->graph().GetNodeForPlant(plant->gameObject());
+    ASSERT_TRUE(own) << "the lab's plant has its node";
+    ASSERT_EQ(own->edges.size(), 1u);
+    EXPECT_FLOAT_EQ(own->edges[0].distance, 0.0f);
+    EXPECT_EQ(own->edges[0].direction, engine::Vector3(0.0f)) << "to itself: no direction";
+
+    // The plant and two more: every pair both ways, a shared spot without direction.
+    plant->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    auto a = engine::GameObject::Create("NearA"), b = engine::GameObject::Create("NearB");
+    a->transform()->SetPosition({3.0f, 0.0f, 4.0f});
+    b->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    VicinityGraph graph;
+    graph.Init({plant->gameObject(), a, b});
+    EXPECT_FLOAT_EQ(graph.GetNodeForPlant(a)->VicinityInfoForPlant(b)->distance, 0.0f) << "0 until the first tick";
+    graph.Tick();
+    const struct {
+        engine::Ref<engine::GameObject> from, to;
+        float distance;
+        engine::Vector3 direction;
+    } cases[] = {
+        {plant->gameObject(), a, 5.0f, {0.6f, 0.0f, 0.8f}},
+        {a, plant->gameObject(), 5.0f, {-0.6f, 0.0f, -0.8f}},
+        {a, b, 5.0f, {-0.6f, 0.0f, -0.8f}},
+        {plant->gameObject(), b, 0.0f, {0.0f, 0.0f, 0.0f}},
+        {b, b, 0.0f, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        const auto* node = graph.GetNodeForPlant(c.from);
+        ASSERT_TRUE(node) << c.from->name();
+        const auto* edge = node->VicinityInfoForPlant(c.to);
+        ASSERT_TRUE(edge) << c.from->name() << " to " << c.to->name();
+        EXPECT_NEAR(edge->distance, c.distance, 1e-4f) << c.from->name() << " to " << c.to->name();
+        EXPECT_NEAR(glm::distance(edge->direction, c.direction), 0.0f, 1e-4f)
+            << c.from->name() << " to " << c.to->name();
+    }
+    EXPECT_FALSE(graph.GetNodeForPlant(vicinity)) << "not a plant of the graph";
+    EXPECT_FALSE(graph.GetNodeForPlant(a)->VicinityInfoForPlant(nullptr));
+    // A plant gone keeps its last values and the others go on.
+    engine::Object::Destroy(b);
+    Frames(1);
+    a->transform()->SetPosition({0.0f, 0.0f, 2.0f});
+    graph.Tick();
+    EXPECT_NEAR(graph.GetNodeForPlant(a)->edges[0].distance, 2.0f, 1e-4f);
+    EXPECT_NEAR(graph.GetNodeForPlant(a)->edges[2].distance, 5.0f, 1e-4f);
+    engine::Object::Destroy(a);
 }
 
 } // namespace
