@@ -86,10 +86,12 @@ void LabShelf::Update() {
     }
     if (_hasWeight) {
         const float width = 2.0f * _surfaceBounds.extents.x;
-        const float off =
-            width > 1e-5f ? std::fabs(plant->transform()->position().x - Pivot()->position().x) / width : 0.0f;
+        const float dx = plant->transform()->position().x - Pivot()->position().x;
+        const float off = width > 1e-5f ? std::fabs(dx) / width : 0.0f;
+        // The unit turns about its middle: it sinks on the plant's side (a turn about z lifts +x).
+        const float side = dx > 0.0f ? -1.0f : 1.0f;
         const float wanted =
-            std::min(off, 1.0f) * ((_hasPlant ? landRotation : 0.0f) + (isPressed ? pressRotation : 0.0f));
+            side * std::min(off, 1.0f) * ((_hasPlant ? landRotation : 0.0f) + (isPressed ? pressRotation : 0.0f));
         _weightRotation += (wanted - _weightRotation) * LabShelfClamp01(10.0f * dt);
     }
     _tilt = shake * _shakeStrength * shakeRotation + _weightRotation * _weightRotationLerp;

@@ -1,6 +1,7 @@
 // A shelf unit of the lab that gives under weight: it tilts (about its pivot's local z) while the
 // current plant stands on one of its boards or a station button on it is held, blending in and out
-// over its weight curves, further the farther the plant is from its middle; and a heavy plant
+// over its weight curves, sinking on the plant's side and further the farther the plant is from its
+// middle; and a heavy plant
 // walking fast on it makes it wobble, at most every 0.5 s and not while the tilt still blends.
 #pragma once
 

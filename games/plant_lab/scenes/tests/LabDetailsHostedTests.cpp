@@ -124,8 +124,8 @@ TEST_F(LabDetailsHosted, AShelfUnitTiltsUnderThePlantAndAHeldButtonAndSettlesBac
     EXPECT_TRUE(right->hasWeight());
     const float off = std::fabs(plant->transform()->position().x - LabCollisionLayout::kRightShelfX);
     const float wanted = std::min(off / LabCollisionLayout::kShelfWidth, 1.0f) * right->landRotation;
-    EXPECT_GT(right->tilt(), 0.1f);
-    EXPECT_NEAR(right->tilt(), wanted, 0.25f) << "more the farther from the middle";
+    EXPECT_LT(right->tilt(), -0.1f) << "the plant right of the middle: the right end sinks (a turn about z lifts +x)";
+    EXPECT_NEAR(right->tilt(), -wanted, 0.25f) << "more the farther from the middle";
     EXPECT_NEAR(right->weightRotationLerp(), 1.0f, 1e-4f) << "blended in";
     EXPECT_FLOAT_EQ(left->tilt(), 0.0f);
     EXPECT_FALSE(left->hasPlant());
@@ -143,8 +143,9 @@ TEST_F(LabDetailsHosted, AShelfUnitTiltsUnderThePlantAndAHeldButtonAndSettlesBac
     EXPECT_TRUE(left->hasWeight());
     EXPECT_FALSE(left->hasPlant());
     const float pressOff = std::fabs(plant->transform()->position().x - LabScenes::kShelfX);
-    EXPECT_NEAR(left->tilt(), std::min(pressOff / LabCollisionLayout::kShelfWidth, 1.0f) * left->pressRotation, 0.25f);
-    EXPECT_GT(left->tilt(), 0.1f);
+    EXPECT_NEAR(std::fabs(left->tilt()),
+                std::min(pressOff / LabCollisionLayout::kShelfWidth, 1.0f) * left->pressRotation, 0.25f);
+    EXPECT_LT(left->tilt(), -0.1f) << "the plant stands right of the left unit";
     left->isPressed = false;
     Frames(90);
     EXPECT_NEAR(left->tilt(), 0.0f, 1e-3f);
