@@ -61,12 +61,17 @@
 #include "games/plant_lab/plants/PottedPlantManager.h"
 #include "games/plant_lab/plants/RegisterPlants.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
+#include "games/plant_lab/plants/ShadowManager.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/LabCamera.h"
+#include "games/plant_lab/scenes/LabClock.h"
 #include "games/plant_lab/scenes/LabController.h"
+#include "games/plant_lab/scenes/LabPlantShadow.h"
 #include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/LabShelf.h"
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/TitleScenes.h"
+#include "games/plant_lab/scenes/VicinityGraph.h"
 
 #include "games/kit/scene/EngineAnalyticsOff.h"
 
@@ -126,6 +131,8 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::LabCamera, Gruvio::FadeQuad, Gruvio::TutorialManager, Gruvio::LabWorkStation>(kGame);
     PlacedComponents::Own<Gruvio::MainSceneController, Gruvio::IntroController, Gruvio::TitleCamera, Gruvio::Logo,
                           Gruvio::TitleEyeController, Gruvio::TitleController, Gruvio::LoaderController>(kGame);
+    PlacedComponents::Own<Gruvio::ShadowManager, Gruvio::LabPlantShadow, Gruvio::LabShelf, Gruvio::Clock,
+                          Gruvio::LabVicinity>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
     PlacedComponents::Own<Gruvio::GlobalAppContent>(
         kGame, PlacedComponents::Optional("edition content with nothing more to it"));

@@ -1,7 +1,11 @@
 // The scene's floors, shelves and walls, and the scene controller as the plant sees it.
 #include "games/plant_lab/base/LabServices.h"
 
+#include "games/plant_lab/base/LayerMask.h"
+
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -78,6 +82,113 @@ bool CollisionManager::ClampPositionToWalls(engine::Vector3& position, const eng
     position.z = clampAxis(position.z, lo.z + e.z, hi.z - e.z);
     return position != before;
 }
+
+// [SECTION] Layers and the measured box --------------------------------------------------------
+
+namespace {
+
+// A name's layer; a name the map lacks is -1 and logged (its mask stays empty).
+int LabServicesLayer(const std::string& name) {
+    const int layer = LayerMask::NameToLayer(name);
+    if (layer < 0 || layer > 31) {
+        engine::Debug::LogError("[CollisionManager] No layer named \"" + name +
+                                "\" in the layer map: its colliders are left out of the mask");
+        return -1;
+    }
+    return layer;
+}
+
+int LabServicesMaskOf(int layer) { return layer >= 0 ? static_cast<int>(1u << layer) : 0; }
+
+} // namespace
+
+void CollisionManager::LookUpLayers() {
+    floorLayer = -1;
+    floorLayerMask = 0;
+    for (std::size_t i = 0; i < floorLayerNames.size(); ++i) {
+        const int layer = LabServicesLayer(floorLayerNames[i]);
+        if (i == 0) floorLayer = layer;
+        floorLayerMask |= LabServicesMaskOf(layer);
+    }
+    wallLayer = LabServicesLayer(wallLayerName);
+    wallLayerMask = LabServicesMaskOf(wallLayer);
+}
+
+bool CollisionManager::ProbeWall(const engine::Vector3& from, const engine::Vector3& direction, int layerMask,
+                                 float boundOffset, bool floorEncapsulation) {
+    engine::RaycastHit hit;
+    // The walls and the ceiling are measured, not bumped: triggers count.
+    if (layerMask != 0 && engine::Physics::Raycast(engine::Ray{from, direction}, hit, kProbeLength, layerMask,
+                                                   engine::QueryTriggerInteraction::Collide)) {
+        if (direction.y == -1.0f) mainFloor = hit.collider();
+        if (floorEncapsulation && hit.collider()) {
+            const engine::Bounds box = hit.collider()->bounds();
+            sceneBounds.Encapsulate(engine::Vector3(hit.point().x, hit.point().y, box.max().z));
+            sceneBounds.Encapsulate(engine::Vector3(hit.point().x, hit.point().y, box.min().z));
+        } else {
+            sceneBounds.Encapsulate(hit.point());
+        }
+        return true;
+    }
+    sceneBounds.Encapsulate(sceneBounds.center + direction * boundOffset);
+    return false;
+}
+
+void CollisionManager::ComputeWallBounds() {
+    // The probes see the colliders where they are now, also those moved or made this frame.
+    engine::Physics::SyncTransforms();
+    const engine::Vector3 c = center ? center->position() : engine::Vector3(0.0f, 1.0f, 0.0f);
+    sceneBounds = engine::Bounds(c, {0.0f, 0.0f, kStartDepth});
+    mainFloor = nullptr;
+    ProbeWall(c, {1.0f, 0.0f, 0.0f}, wallLayerMask, kProbeMissSideways, false);
+    ProbeWall(c, {-1.0f, 0.0f, 0.0f}, wallLayerMask, kProbeMissSideways, false);
+    ProbeWall(c, {0.0f, 1.0f, 0.0f}, floorLayerMask, kProbeMissSideways, false);
+    const bool front = ProbeWall(c, {0.0f, 0.0f, 1.0f}, wallLayerMask, 0.0f, false);
+    const bool back = ProbeWall(c, {0.0f, 0.0f, -1.0f}, wallLayerMask, 0.0f, false);
+    ProbeWall(c, {0.0f, -1.0f, 0.0f}, floorLayerMask, 0.0f, !front && !back);
+    wallBounds = sceneBounds;
+}
+
+void CollisionManager::Start() {
+    LookUpLayers();
+    ComputeWallBounds();
+}
+
+bool CollisionManager::RaycastWall(const engine::Vector3& position, engine::Vector3 direction,
+                                   engine::RaycastHit& hit) const {
+    const float length = glm::length(direction);
+    if (!(length > 1e-6f) || !std::isfinite(length) || wallLayerMask == 0) return false;
+    return engine::Physics::Raycast(engine::Ray{position, direction / length}, hit, kFloorRayLength, wallLayerMask,
+                                    engine::QueryTriggerInteraction::Collide);
+}
+
+bool CollisionManager::IsPositionOverShelfSpace(const engine::Vector3& position) const {
+    for (const auto& shelf : pushingShelfs) {
+        if (!shelf) continue;
+        const engine::Bounds box = shelf->bounds();
+        if (box.Contains({position.x, box.center.y, box.center.z})) return true;
+    }
+    return false;
+}
+
+engine::Vector3 CollisionManager::SolveJumpCollision(const engine::Vector3& oldPos, const engine::Vector3& newPos,
+                                                     const FloorInfo& floorInfo) const {
+    const engine::Vector3 step = newPos - oldPos;
+    const float distance = glm::length(step);
+    engine::RaycastHit hit;
+    if (!(distance > 1e-6f) || !std::isfinite(distance) ||
+        !engine::Physics::Raycast(engine::Ray{oldPos, step / distance}, hit, distance, floorLayerMask,
+                                  engine::QueryTriggerInteraction::Ignore))
+        return newPos;
+    engine::RaycastHit down;
+    if (floorInfo.collider &&
+        floorInfo.collider->Raycast(engine::Ray{newPos + engine::Vector3(0.0f, 20.0f, 0.0f), {0.0f, -1.0f, 0.0f}}, down,
+                                    kFloorRayLength))
+        return down.point();
+    return engine::Vector3(0.0f);
+}
+
+// [SECTION] Shelves ------------------------------------------------------------------------------
 
 engine::Vector3 CollisionManager::SolveShelfCollision(const engine::Vector3& oldPos, const engine::Vector3& newPos,
                                                       bool flying) {

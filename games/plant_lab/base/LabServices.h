@@ -22,12 +22,15 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
 class Camera;
 class Collider;
 class GameObject;
+class RaycastHit;
+class Transform;
 } // namespace engine
 
 namespace Gruvio {
@@ -50,11 +53,27 @@ public:
     // (a plant standing there) starts outside the physics' thin skin round the floor and finds it.
     static constexpr float kSurfaceSlack = 0.05f;
 
-    // Layer mask of every floor collider (the main floor and the shelves).
+    // The measuring probes reach this far; a probe that misses grows the box by its offset instead.
+    static constexpr float kProbeLength = 100.0f;
+    static constexpr float kProbeMissSideways = 20.0f;
+    // Until measured: a box this deep round the centre point.
+    static constexpr float kStartDepth = 0.5f;
+
+    // The layers, looked up by name in the game's layer map (LookUpLayers). A name the map lacks
+    // gives layer -1 and adds nothing to its mask (logged), never the top bit.
+    int floorLayer = -1;
+    int wallLayer = -1;
+    // Layer mask of every floor collider (the main floor and the shelves, floorLayerNames).
     int floorLayerMask = 0;
-    // The play area: centre and extents.
+    int wallLayerMask = 0;
+    // The floor layers' names: the first one is floorLayer.
+    std::vector<std::string> floorLayerNames{"Floor"};
+    std::string wallLayerName = "Wall";
+    // The point the box is measured from; absent: (0, 1, 0).
+    engine::Ref<engine::Transform> center;
+    // The play area: centre and extents (measured: ComputeWallBounds).
     engine::Bounds sceneBounds;
-    // The room's walls as a box (x and z sides, the ceiling on top).
+    // The room's walls as a box (x and z sides, the ceiling on top): the measured scene box.
     engine::Bounds wallBounds;
     engine::Ref<engine::Collider> mainFloor;
     // Every shelf, by index; IsShelfIndexBottomShelf names the bottom ones.
@@ -85,6 +104,30 @@ public:
     // The same against this manager's own shelves.
     engine::Vector3 SolveShelfCollisionHere(const engine::Vector3& oldPos, const engine::Vector3& newPos,
                                             bool flying) const;
+
+    // The layers and masks from their names (a missing name: layer -1, nothing in the mask, one
+    // error naming it).
+    void LookUpLayers();
+    // Six probes from the centre point: sideways (walls, else 20 out), up (floors, else 20 up),
+    // forward and back (walls, else nothing), down (floors: the main floor; when neither forward
+    // nor back hit a wall, the box takes the main floor's whole depth).
+    void ComputeWallBounds();
+    // Measures the box again.
+    void Reset() { ComputeWallBounds(); }
+    // The direction normalised, against the wall layers only.
+    bool RaycastWall(const engine::Vector3& position, engine::Vector3 direction, engine::RaycastHit& hit) const;
+    // Within some pushing shelf's x extent (its own y and z taken).
+    bool IsPositionOverShelfSpace(const engine::Vector3& position) const;
+    // A jump whose path meets a floor ends on the floor's collider below newPos (the zero point
+    // when that misses); otherwise at newPos.
+    engine::Vector3 SolveJumpCollision(const engine::Vector3& oldPos, const engine::Vector3& newPos,
+                                       const FloorInfo& floorInfo) const;
+
+    void Start() override;
+
+private:
+    bool ProbeWall(const engine::Vector3& from, const engine::Vector3& direction, int layerMask, float boundOffset,
+                   bool floorEncapsulation);
 };
 
 // The scene kinds the plant tells apart.

@@ -49,18 +49,49 @@ engine::Ref<CollisionManager> BuildLabCollisions(const engine::Ref<engine::GameO
                                                  const engine::Ref<engine::GameObject>& rightShelf) {
     auto go = GamesKit::SceneBuilding::Child(root, "CollisionManager");
     auto manager = go->AddComponent<CollisionManager>();
+    manager->floorLayerNames = {"Floor", "Shelf"};
+    manager->LookUpLayers();
     const int floorLayer = LabCollisionsLayer("Floor"), shelfLayer = LabCollisionsLayer("Shelf");
-    manager->floorLayerMask = (1 << floorLayer) | (1 << shelfLayer);
+    const int wallLayer = LabCollisionsLayer("Wall");
     const float depth = kBackZ - kFrontZ;
-    const engine::Vector3 centre{0.0f, kCeiling * 0.5f, (kBackZ + kFrontZ) * 0.5f};
-    manager->wallBounds = engine::Bounds(centre, {kRoomHalfWidth * 2.0f, kCeiling, depth});
-    manager->sceneBounds = manager->wallBounds;
+    const float midZ = (kBackZ + kFrontZ) * 0.5f;
     // The plank floor: a thick slab under y = 0, wider than the room so nothing falls past its edge.
-    manager->mainFloor = LabCollisionsBoard(go, "MainFloor", {kRoomHalfWidth * 2.0f + 2.0f, 1.0f, depth + 2.0f}, 0.0f,
-                                            0.0f, centre.z, floorLayer);
+    LabCollisionsBoard(go, "MainFloor", {kRoomHalfWidth * 2.0f + 2.0f, 1.0f, depth + 2.0f}, 0.0f, 0.0f, midZ,
+                       floorLayer);
+    // The walls and the ceiling are measured from the room's middle, a little above the floor
+    // (between the shelf units, so the upward probe meets the ceiling); they are triggers: nothing
+    // bumps them, the plant is clamped inside their box.
+    const float slab = 1.0f, tall = kCeiling + 2.0f * slab;
+    const struct {
+        const char* name;
+        engine::Vector3 size;
+        float x, top, z;
+        int layer;
+    } sides[] = {
+        {"WallRight",
+         {slab, tall, depth + 2.0f * slab},
+         kRoomHalfWidth + slab * 0.5f,
+         kCeiling + slab,
+         midZ,
+         wallLayer},
+        {"WallLeft",
+         {slab, tall, depth + 2.0f * slab},
+         -kRoomHalfWidth - slab * 0.5f,
+         kCeiling + slab,
+         midZ,
+         wallLayer},
+        {"WallBack", {kRoomHalfWidth * 2.0f, tall, slab}, 0.0f, kCeiling + slab, kBackZ + slab * 0.5f, wallLayer},
+        {"WallFront", {kRoomHalfWidth * 2.0f, tall, slab}, 0.0f, kCeiling + slab, kFrontZ - slab * 0.5f, wallLayer},
+        {"Ceiling", {kRoomHalfWidth * 2.0f, slab, depth}, 0.0f, kCeiling + slab, midZ, floorLayer},
+    };
+    for (const auto& side : sides)
+        LabCollisionsBoard(go, side.name, side.size, side.x, side.top, side.z, side.layer)->SetIsTrigger(true);
     if (leftShelf) LabCollisionsShelfUnit(leftShelf, "Left", *manager, shelfLayer);
     if (rightShelf) LabCollisionsShelfUnit(rightShelf, "Right", *manager, shelfLayer);
     manager->pushingShelfs = manager->shelfs;
+    manager->center = GamesKit::SceneBuilding::Child(go, "Center", {0.0f, 1.0f, midZ})->transform();
+    // Measured now, so the plant finds the room on its first frame (and again when the manager starts).
+    manager->ComputeWallBounds();
     return manager;
 }
 

@@ -4,6 +4,8 @@
 // Shelves by index: 0 and 1 the left unit's top board (its left and right halves, the pots stand
 // on them), 2 its lower board; 3, 4 and 5 the same on the right unit. 2 and 5 are the bottom ones.
 // Every board keeps a walking plant out from under it.
+// The walls (layer "Wall") and the ceiling (a floor layer) are triggers the manager measures the
+// room's box on, from a centre point between the shelf units: nothing bumps into them.
 #pragma once
 
 #include "games/plant_lab/Export.h"

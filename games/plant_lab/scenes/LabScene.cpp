@@ -30,6 +30,7 @@
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LooksParts.h"
+#include "games/plant_lab/scenes/PlaceLabDetails.h"
 #include "games/plant_lab/scenes/PlacePots.h"
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
@@ -312,6 +313,8 @@ void AssembleLab(const Ref<GameObject>& root) {
     BuildStationPlaces(root, controller);
     // The pots' plants, their manager and the meter.
     PlacePots(root, labHub);
+    // The blob shadows, the shelves' give and the wall clock.
+    PlaceLabDetails(root, main);
 
     auto ui = BuildGuiCamera(root, uiLayer);
     controller->guiCamera = ui;

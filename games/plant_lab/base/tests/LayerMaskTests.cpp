@@ -19,8 +19,8 @@ TEST_F(LayerMaskTest, NamesAreTheirLayersAndBackAndOutOfRangeLayersAreEmpty) {
         const char* name;
         int layer;
     };
-    const Case cases[] = {{"Default", 0}, {"Plant", 8},  {"Pot", 9},    {"Station", 10},
-                          {"Toy", 11},    {"Floor", 12}, {"Shelf", 13}, {"Nowhere", -1}};
+    const Case cases[] = {{"Default", 0}, {"Plant", 8},  {"Pot", 9},      {"Station", 10}, {"Toy", 11},
+                          {"Floor", 12},  {"Shelf", 13}, {"Nowhere", -1}, {"Wall", 14}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer);
