@@ -31,6 +31,7 @@
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LooksParts.h"
 #include "games/plant_lab/scenes/PlacePots.h"
+#include "games/plant_lab/scenes/PlaceToys.h"
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 
@@ -311,6 +312,7 @@ void AssembleLab(const Ref<GameObject>& root) {
     BuildStationPlaces(root, controller);
     // The pots' plants, their manager and the meter.
     PlacePots(root, labHub);
+    PlaceToys(root, labHub);
 
     auto ui = BuildGuiCamera(root, uiLayer);
     controller->guiCamera = ui;
