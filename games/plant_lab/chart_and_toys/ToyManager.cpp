@@ -3,6 +3,7 @@
 
 #include "games/plant_lab/base/Statics.h"
 #include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/chart_and_toys/WateringCan.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -50,6 +51,11 @@ void ToyManager::Tick() {
         auto manager = self.Lock();
         if (manager) manager->OnCharacterFootstep(position, walker.Lock());
     });
+    // Thrown into the ceiling, it sets the cistern dripping.
+    plant->onCeilingSmashed = [self] {
+        auto manager = self.Lock();
+        if (manager && manager->cistern) manager->cistern->CeilingSmashed();
+    };
 }
 
 engine::Ref<ExplodingMushroom> ToyManager::AddMushroomAtPosition(engine::Vector3 position, ExplodingMushroom::Size size,

@@ -39,7 +39,9 @@ namespace {
 // The mushrooms' sizes on the floor, small to large.
 constexpr float kMushroomScales[] = {0.7f, 1.0f, 1.45f};
 // The cistern hangs over the can's place.
-constexpr float kCisternHeight = 2.6f;
+constexpr float kCisternHeight = 1.9f;
+// The can's place on the right shelf, and the spout's place in the can's frame.
+constexpr float kCanShelfX = 3.4f;
 
 template <class Sound>
 Ref<Sound> FindSound(const Ref<LabAudioHub>& hub, std::string_view name) {
@@ -53,13 +55,13 @@ Ref<Sound> FindSound(const Ref<LabAudioHub>& hub, std::string_view name) {
     return found;
 }
 
-std::function<void(const char*, Vector3)> SoundAt(const Ref<LabAudioHub>& hub) {
+std::function<void(const char*, Vector3)> ToySoundAt(const Ref<LabAudioHub>& hub) {
     return [hub](const char* name, Vector3 at) {
         if (auto effect = FindSound<SAEffect>(hub, name)) AudioManager::PlayEffect(effect, at, 1.0f, 1.0f);
     };
 }
 
-Ref<GameObject> AddModel(const Ref<GameObject>& parent, const std::string& model, Vector3 at) {
+Ref<GameObject> AddToyModel(const Ref<GameObject>& parent, const std::string& model, Vector3 at) {
     auto go = GamesKit::SceneBuilding::Child(parent, model, at);
     go->SetLayer(parent->layer());
     auto mesh = ScopedAssets::Load<engine::Mesh>("Models/" + model + ".mesh");
@@ -92,7 +94,7 @@ Ref<ToyManager> PlaceMushrooms(const Ref<GameObject>& root, const Ref<LabAudioHu
     manager->makeMushroom = [scene](ExplodingMushroom::Size size) -> Ref<GameObject> {
         auto parent = scene.Lock();
         if (!parent) return nullptr;
-        auto go = AddModel(parent, "LabMushroom", Vector3(0.0f));
+        auto go = AddToyModel(parent, "LabMushroom", Vector3(0.0f));
         go->SetName("Mushroom");
         go->transform()->SetLocalScale(Vector3(kMushroomScales[static_cast<int>(size)]));
         go->AddComponent<ExplodingMushroom>()->size = size;
@@ -104,7 +106,7 @@ Ref<ToyManager> PlaceMushrooms(const Ref<GameObject>& root, const Ref<LabAudioHu
         return true;
     };
     manager->inView = &InMainView;
-    manager->playSound = SoundAt(hub);
+    manager->playSound = ToySoundAt(hub);
     manager->currentPlant = [] {
         auto controller = SceneController::Current();
         return controller ? controller->currentPlant : nullptr;
@@ -119,6 +121,16 @@ void PlaceCan(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Re
         return;
     }
     auto canObject = canTransform->gameObject();
+    // The can stands on the right shelf's near end, in view beside the plant, its spout towards the
+    // pots.
+    canTransform->SetPosition({kCanShelfX, LabScenes::kShelfTop, LabScenes::kShelfZ});
+    canTransform->SetRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    // (the can and the spot over the middle pot a carried can pours from are the scripted
+    // sessions' "@WateringCan" and "@PourSpot")
+    canObject->SetTag("WateringCan");
+    GamesKit::SceneBuilding::Child(
+        root, "PourSpot", {LabScenes::kPotXs[1] + 0.45f, LabScenes::kShelfTop + 1.2f, LabScenes::kShelfZ - 0.6f})
+        ->SetTag("PourSpot");
     auto box = canObject->AddComponent<engine::BoxCollider>();
     // A little larger than the can, for small fingers.
     box->SetSize({1.2f, 0.9f, 0.9f});
@@ -131,7 +143,7 @@ void PlaceCan(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Re
             if (auto plant = go->gameObject()->GetComponent<PottedPlant>()) can->pottedPlants.push_back(plant);
     can->potRowHeight = LabScenes::kShelfTop;
     can->carryDepth = LabScenes::kShelfZ - 0.6f;
-    can->playSound = SoundAt(hub);
+    can->playSound = ToySoundAt(hub);
     // The pouring loop, asked for each frame of pouring at the spout.
     auto loop = FindSound<SALoop>(hub, "labWateringCanWaters");
     auto source = std::make_shared<Ref<SASource>>();
@@ -142,7 +154,8 @@ void PlaceCan(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Re
         if (!on) *source = nullptr;
     };
 
-    auto cisternObject = AddModel(root, "LabCistern", canTransform->position() + Vector3(0.0f, kCisternHeight, 0.3f));
+    auto cisternObject =
+        AddToyModel(root, "LabCistern", canTransform->position() + Vector3(0.0f, kCisternHeight, 0.3f));
     cisternObject->SetName("Cistern");
     auto cistern = cisternObject->AddComponent<Cistern>();
     cistern->can = can;

@@ -22,7 +22,7 @@ namespace Gruvio {
 namespace {
 
 using namespace std::chrono_literals;
-using Toys = engine::testing::EngineFixture;
+using ToysAlone = engine::testing::EngineFixture;
 
 const Timestamp::DateTime kNow = Timestamp::ToDate(63900000000LL);
 
@@ -56,7 +56,7 @@ TEST(WateringCanWater, TheLevelFollowsTheReferenceOverAnHourAndNeverGoesBelowEmp
               kNow + std::chrono::duration_cast<Timestamp::Ticks>(1h));
 }
 
-TEST_F(Toys, FiveSecondsOfPouringFromAFullCanLeaveHalfAndSaveAReferenceHalfAnHourAhead) {
+TEST_F(ToysAlone, FiveSecondsOfPouringFromAFullCanLeaveHalfAndSaveAReferenceHalfAnHourAhead) {
     auto data = std::make_shared<ApplicationDataManager>(nullptr, false);
     data->SetDefaults();
     // The save says the can was full again two hours ago.
@@ -88,7 +88,7 @@ TEST_F(Toys, FiveSecondsOfPouringFromAFullCanLeaveHalfAndSaveAReferenceHalfAnHou
     EXPECT_NEAR(can->level(), 0.0f, 1e-3f);
 }
 
-TEST_F(Toys, CisternDropsFillTheCanInAnHourAndACeilingSmashAddsThreeTenthsInTenDrops) {
+TEST_F(ToysAlone, CisternDropsFillTheCanInAnHourAndACeilingSmashAddsThreeTenthsInTenDrops) {
     auto can = engine::GameObject::Create("Can")->AddComponent<WateringCan>();
     auto cistern = engine::GameObject::Create("Cistern")->AddComponent<Cistern>();
     cistern->can = can;
