@@ -73,8 +73,9 @@ run 1600 "$out/again" "300:877,337;$(into_game 400)"                         # t
 # written over the first run's save by the game's tests: the pots on the left shelf show them grown.
 tests="$(find "$root/build" -name games_plant_lab_tests -type f | head -1)"
 mkdir -p "$out/pots"
-# The watering can taken from the right shelf and held over the middle pot's plant: it pours on it.
-pour="1200:@WateringCan>@PourSpot>@PourSpot/240"
+# The watering can taken from the right shelf and carried slowly over the middle pot's plant: it pours
+# on it as its spout comes over the pot, and flies home when let go.
+pour="1200:@WateringCan>@PourSpot/240"
 POT_FIXTURE_HOME="$home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tests" --gtest_also_run_disabled_tests \
   --gtest_filter=PotsHosted.DISABLED_WritesThePottedFixtureSave > "$out/pots/fixture.txt" 2>&1
 run 1600 "$out/pots" "300:877,337;$(into_game 400);$pour"                  # in again, to the pots

@@ -6,6 +6,7 @@
 #include "games/plant_lab/chart_and_toys/WateringCan.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/ProcessState.h"
@@ -76,9 +77,8 @@ engine::Ref<ExplodingMushroom> ToyManager::AddMushroomAtPosition(engine::Vector3
 
 engine::Vector3 ToyManager::GetRandomPositionOnTable(int attempt) {
     for (;; ++attempt) {
-        auto draw = [this](float a, float b) {
-            return a < b ? std::uniform_real_distribution<float>(a, b)(_random) : a;
-        };
+        // (the engine's stream: a replay with its seed lays the same toys)
+        auto draw = [](float a, float b) { return a < b ? engine::Random::Range(a, b) : a; };
         const float x = draw(minMaxToySpawnX.x, minMaxToySpawnX.y);
         float z = draw(minMaxToySpawnY.x, minMaxToySpawnY.y);
         // The front middle stays clear for the plant.

@@ -14,7 +14,6 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
-#include <random>
 #include <vector>
 
 namespace engine {
@@ -79,7 +78,6 @@ public:
 
 private:
     std::vector<engine::Ref<ExplodingMushroom>> _instantiatedMushrooms;
-    std::mt19937 _random{std::random_device{}()};
     engine::WeakRef<CharacterPlant> _listenedPlant;
 };
 

@@ -85,11 +85,12 @@ bool InMainView(Vector3 at) {
 Ref<ToyManager> PlaceMushrooms(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub) {
     auto managerObject = GamesKit::SceneBuilding::Child(root, "ToyManager");
     auto manager = managerObject->AddComponent<ToyManager>();
-    // The floor in front of the station places, beside the plant's spot and the seed packet.
+    // The floor in front of the station places, behind the strip the plant walks along at the
+    // front; the middle behind the plant's spot stays clear.
     manager->minMaxToySpawnX = {-4.6f, 4.6f};
-    manager->minMaxToySpawnY = {-1.6f, 1.6f};
-    manager->clearHalfWidth = 1.2f;
-    manager->clearDepth = 0.6f;
+    manager->minMaxToySpawnY = {1.1f, 2.0f};
+    manager->clearHalfWidth = 0.8f;
+    manager->clearDepth = 1.5f;
     engine::WeakRef<GameObject> scene = root;
     manager->makeMushroom = [scene](ExplodingMushroom::Size size) -> Ref<GameObject> {
         auto parent = scene.Lock();
