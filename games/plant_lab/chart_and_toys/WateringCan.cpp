@@ -117,7 +117,7 @@ void WateringCan::DragTick(float dt) {
     // Over a pot and above the pot row the can tips forward and pours.
     const engine::Vector3 spoutAt = t->TransformPoint(spout);
     auto pot = spoutAt.y > potRowHeight + 0.3f ? TargetUnder(spoutAt) : nullptr;
-    const float tip = pot && _normalizedWaterLevel > kMinPouringLevel ? -35.0f : 0.0f;
+    const float tip = pot && _normalizedWaterLevel > kMinPouringLevel ? pourTilt : 0.0f;
     t->SetRotation(engine::Quat::Slerp(t->rotation(), _homeRotation * engine::Quat::Euler(0.0f, 0.0f, tip),
                                        std::clamp(8.0f * dt, 0.0f, 1.0f)));
     if (!_isWatering && pot) StartWatering(pot);

@@ -53,11 +53,13 @@ public:
     // the can's frame, the depth it is carried at and how high over the pot row a pour reaches.
     std::vector<engine::Ref<PottedPlant>> pottedPlants;
     engine::Ref<engine::Collider> touchCollider;
-    engine::Vector3 spout{0.5f, 0.42f, 0.0f};
+    engine::Vector3 spout{-0.5f, 0.42f, 0.0f};
     float carryDepth = -0.4f;
     float potRowHeight = 1.0f;
     // A pot is under the spout when within this much of it sideways.
     float pourReach = 0.4f;
+    // The turn about the can's own z that tips the spout down to pour (degrees).
+    float pourTilt = 35.0f;
 
     // The level at now for a reference: 1 once now is past it, else 1 - hours to it, 0 beyond an
     // hour.

@@ -122,10 +122,10 @@ void PlaceCan(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Re
         return;
     }
     auto canObject = canTransform->gameObject();
-    // The can stands on the right shelf's near end, in view beside the plant, its spout towards the
-    // pots.
+    // The can stands on the right shelf's near end, in view beside the plant, its spout (the model's
+    // -x as the lab shows it) towards the pots.
     canTransform->SetPosition({kCanShelfX, LabScenes::kShelfTop, LabScenes::kShelfZ});
-    canTransform->SetRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    canTransform->SetRotation(engine::Quat::Euler(0.0f, 0.0f, 0.0f));
     // (the can and the spot over the middle pot a carried can pours from are the scripted
     // sessions' "@WateringCan" and "@PourSpot")
     canObject->SetTag("WateringCan");
