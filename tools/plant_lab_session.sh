@@ -82,9 +82,12 @@ run 1900 "$out/again" "300:877,337;$(into_game 400);$(title_taps 760)"          
 # written over the first run's save by the game's tests: the pots on the left shelf show them grown.
 tests="$(find "$root/build" -name games_plant_lab_tests -type f | head -1)"
 mkdir -p "$out/pots"
+# The watering can taken from the right shelf and carried slowly over the middle pot's plant: it pours
+# on it as its spout comes over the pot, and flies home when let go.
+pour="1500:@WateringCan>@PourSpot/240" # (the lab opens at about 1230, after the title)
 POT_FIXTURE_HOME="$home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tests" --gtest_also_run_disabled_tests \
   --gtest_filter=PotsHosted.DISABLED_WritesThePottedFixtureSave > "$out/pots/fixture.txt" 2>&1
-run 1900 "$out/pots" "300:877,337;$(into_game 400);$(title_taps 760)"                          # in again, to the pots
+run 1900 "$out/pots" "300:877,337;$(into_game 400);$(title_taps 760);$pour"              # in again, to the pots
 echo "plant_lab_session: pictures and logs in $out, $out/again and $out/pots"
 # The lab's ambient music (its snippets) and the lily's call as it greets; its footsteps, the
 # pick-up, the throw, the jumps and both landings; its surprised voice when a finger takes it and
@@ -99,3 +102,5 @@ known_missing "$out/audio.txt" "the scripted finger on the shut station place's 
 check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+' AlgaeWaterMelonSnow
 # The pots' visit: the title, the snippets and the alga's greeting.
 check_sounds "$out/pots/audio.txt" TitleMusic 'Snippet[0-9]+' AlgaeWaterMelonSnow
+# The can taken and pouring on the middle pot.
+check_sounds "$out/pots/audio.txt" labGrabWateringCan labWateringCanWaters

@@ -29,6 +29,10 @@
 #include "games/plant_lab/character/ParticleSystemHub.h"
 #include "games/plant_lab/character/RegisterLegsParts.h"
 #include "games/plant_lab/character/StrengthBasedParticleEffect.h"
+#include "games/plant_lab/chart_and_toys/ExplodingMushroom.h"
+#include "games/plant_lab/chart_and_toys/RegisterToys.h"
+#include "games/plant_lab/chart_and_toys/ToyManager.h"
+#include "games/plant_lab/chart_and_toys/WateringCan.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
 #include "games/plant_lab/game/CameraManager.h"
 #include "games/plant_lab/game/GameManager.h"
@@ -125,6 +129,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::PottedPlantManager, Gruvio::Pot, Gruvio::PottedPlant, Gruvio::PottedPlantMeter,
                           Gruvio::SeedlingManager>(kGame);
     Gruvio::RegisterLegsParts(kGame);
+    PlacedComponents::Own<Gruvio::ToyManager, Gruvio::ExplodingMushroom, Gruvio::WateringCan, Gruvio::Cistern>(kGame);
     // scenes/
     PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraController, Gruvio::SeedPacketButton,
                           Gruvio::SceneController>(kGame);
@@ -216,6 +221,8 @@ void RegisterGamesPlantLab() {
     Gruvio::RegisterTouchKit();
     // The potted plants: their forms, clips and the pots' components.
     Gruvio::RegisterPlants();
+    // The lab's toys: the mushrooms and their manager, the watering can and the cistern.
+    Gruvio::RegisterToys();
     // The scene controllers, the lab's pieces and the scene "Lab".
     Gruvio::RegisterLabScenes();
     // The game's own component types, with the reasons for those no scene of it places.

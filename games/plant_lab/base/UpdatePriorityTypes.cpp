@@ -28,6 +28,12 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.PottedPlant",
         "Gruvio.PottedPlantMeter",
         "Gruvio.SeedlingManager",
+        // The lab's toys (chart_and_toys/): the manager before its mushrooms; the can before the
+        // cistern that drips into it.
+        "Gruvio.ToyManager",
+        "Gruvio.ExplodingMushroom",
+        "Gruvio.WateringCan",
+        "Gruvio.Cistern",
         // The plant characters (character/): each plant, then its reactor.
         "Gruvio.CharacterPlant",
         "Gruvio.CharacterReactor",

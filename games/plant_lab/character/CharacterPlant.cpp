@@ -535,6 +535,7 @@ void CharacterPlant::ReleaseLinks() {
     _locomotionTarget = LocomotionInfo{};
     floorInfo = FloorInfo{};
     OnStep.clear();
+    onCeilingSmashed = nullptr;
 }
 
 // [SECTION] Queries and setters -----------------------------------------------------------------------

@@ -247,6 +247,9 @@ public:
     VoiceHolder voiceHolder;
     // Raised on every footstep with the foot's position and the plant's weight.
     std::vector<OnFootstepDelegate> OnStep;
+    // Raised when the plant, thrown by a smash hit, hits the lab's ceiling (the lab's cistern sheds
+    // its drops); empty where nothing listens.
+    std::function<void()> onCeilingSmashed;
     bool IsStartExecuted = false;
     bool isSetupExecuted = false;
     float _distanceToTargetLerp = 0.0f;

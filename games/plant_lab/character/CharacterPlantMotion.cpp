@@ -452,8 +452,9 @@ void CharacterPlant::UpdateCollisions() {
         const auto& scene = _sceneController;
         if (!jumpState.isFalling && ignoreGravityTimer > 0.0f && scene && scene->SceneKind() == LabSceneKind::Lab &&
             now - _smashHitTime < 0.5f) {
-            // The ceiling smashed: no cistern in this lab; the camera still shakes.
+            // The ceiling smashed: the camera shakes and the cistern is told.
             if (labCamera) labCamera->StartCameraShake(10.0f, {velocity.x, velocity.y});
+            if (onCeilingSmashed) onCeilingSmashed();
         }
     }
     if (n.x != unclamped.x) {

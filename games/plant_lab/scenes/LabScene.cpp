@@ -32,6 +32,7 @@
 #include "games/plant_lab/scenes/LooksParts.h"
 #include "games/plant_lab/scenes/PlaceLabDetails.h"
 #include "games/plant_lab/scenes/PlacePots.h"
+#include "games/plant_lab/scenes/PlaceToys.h"
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 #include "games/plant_lab/scenes/TitleScenes.h"
@@ -315,6 +316,7 @@ void AssembleLab(const Ref<GameObject>& root) {
     PlacePots(root, labHub);
     // The blob shadows, the shelves' give and the wall clock.
     PlaceLabDetails(root, main);
+    PlaceToys(root, labHub);
 
     auto ui = BuildGuiCamera(root, uiLayer);
     controller->guiCamera = ui;

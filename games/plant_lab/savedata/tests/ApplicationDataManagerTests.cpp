@@ -255,12 +255,15 @@ void SaveGeneration(ApplicationDataManager& data, int g) {
         pot->lastGrownTimestamp = 63900000000LL + g;
         pot->lastUsedTimestamp = 63900000000LL + pot->potID;
     }
+    // And the watering can's refill reference with them.
+    data.SetWaterCanTimeReference(Timestamp::ToDate(63900000000LL + g));
 }
-// Whether every pot's record is the one saved with the generation.
+// Whether every pot's record and the can's reference are the ones saved with the generation.
 bool PotsOfGeneration(const ApplicationDataManager& data, int g) {
     if (data.potSaveData().size() != ApplicationDataManager::NUMBER_OF_POTS) return false;
     for (const auto& pot : data.potSaveData())
         if (pot->growthProgress != g || pot->lastGrownTimestamp != 63900000000LL + g || pot->plantID != 1) return false;
+    if (Timestamp::FromDate(data.GetWateringCanTimeReference()) != 63900000000LL + g) return false;
     return true;
 }
 int GenerationOf(const ApplicationDataManager& data) { return data.sceneSaveData().nextId - 10; }
