@@ -1,6 +1,7 @@
 // The watering can and the cistern (see the header).
 #include "games/plant_lab/chart_and_toys/WateringCan.h"
 
+#include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/plants/PottedPlant.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
 
@@ -135,15 +136,21 @@ void WateringCan::Release() {
     _returning = 0.0f;
 }
 
+std::shared_ptr<ApplicationDataManager> WateringCan::Data() const {
+    if (auto game = GameManager::Instance(); game && game->applicationDataManager) return game->applicationDataManager;
+    return data;
+}
+
 void WateringCan::UpdateWaterLevel(Timestamp::DateTime now) {
     // Without a save the can stands full.
-    _timeReference = data ? data->GetWateringCanTimeReference() : now;
+    const auto save = Data();
+    _timeReference = save ? save->GetWateringCanTimeReference() : now;
     _normalizedWaterLevel = LevelAt(now, _timeReference);
 }
 
 void WateringCan::SaveWaterLevel(Timestamp::DateTime now) {
     _timeReference = ReferenceFor(_normalizedWaterLevel, now);
-    if (data) data->SetWaterCanTimeReference(_timeReference);
+    if (const auto save = Data()) save->SetWaterCanTimeReference(_timeReference);
 }
 
 void WateringCan::AddWaterLevel(float delta) {

@@ -39,8 +39,11 @@ public:
     static constexpr float MAX_WATER_LEVEL = 10.0f; // seconds of pouring from a full can
     static constexpr float HOURS_TO_FILL_TANK = 1.0f;
 
-    // The save the time reference is read from and written to; none in a bare scene.
+    // The save the time reference is read from and written to: the running game's (a visit that
+    // came in through the title has a game manager made after the lab was built), else this one;
+    // none in a bare scene.
     std::shared_ptr<ApplicationDataManager> data;
+    std::shared_ptr<ApplicationDataManager> Data() const;
     // Water particles a second while pouring, and the water one hit gives is 1 / rate / this.
     float emissionRate = 20.0f;
     float wateringGrowThreshold = 2.0f;
