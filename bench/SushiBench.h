@@ -19,12 +19,13 @@
 
 namespace bench::sushi {
 
-// Starts the benchmark `name` with `timer` stepping its frames; the bundles stay loaded while the
-// returned requests live; none when the start or the bundles failed (said why). `frame` steps one
-// frame while the bundles load.
-inline std::optional<GameBundles> Start(const char* name, FrameTimer& timer, const std::function<void()>& frame) {
+// Starts the benchmark `name` from the built package in `packageDir` with `timer` stepping its
+// frames; the bundles stay loaded while the returned requests live; none when the start or the
+// bundles failed (said why). `frame` steps one frame while the bundles load.
+inline std::optional<GameBundles> Start(const char* name, const char* packageDir, FrameTimer& timer,
+                                        const std::function<void()>& frame) {
     const auto home = std::filesystem::temp_directory_path() / name;
-    if (!StartHeadless(name, home, PIPKIN_BENCH_PACKAGE_DIR)) return std::nullopt;
+    if (!StartHeadless(name, home, packageDir)) return std::nullopt;
     timer.Install();
     engine::Input::ResetForTesting();
     engine::Input::Install();

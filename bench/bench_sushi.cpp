@@ -94,7 +94,7 @@ void BackToTheLoader() {
 int main() {
     PipkinRegisterLinkedLibraries();
     // (kept to the end: the bundles stay loaded while their requests live)
-    const auto bundles = bench::sushi::Start("bench_sushi", g_timer, [] { Frame(); });
+    const auto bundles = bench::sushi::Start("bench_sushi", PIPKIN_BENCH_PACKAGE_DIR, g_timer, [] { Frame(); });
     if (!bundles) return 1;
 
     // --- restaurant_load_ms ---

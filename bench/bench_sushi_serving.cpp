@@ -79,7 +79,8 @@ int main() {
         }
         return done();
     };
-    const auto bundles = bench::sushi::Start("bench_sushi_serving", g_timer, [&] { frame(); });
+    const auto bundles =
+        bench::sushi::Start("bench_sushi_serving", PIPKIN_BENCH_PACKAGE_DIR, g_timer, [&] { frame(); });
     if (!bundles) return 1;
     engine::SceneManager::LoadScene(ScenePath(Scenes::kRestaurant));
     if (!until(Resting, 600)) return Fail("the restaurant does not come to rest");
