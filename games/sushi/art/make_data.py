@@ -576,7 +576,8 @@ def customer_controller():
                               on('walk_loop', ('isWalking', 'If', 0))],
         'Idle_poke_a': [after('Idle_default_loop')],
         'idle_break': [after('Idle_default_loop')],
-        'react_plate_enter': [on('Idle_default_loop', ('plateEnterCancelTrigger', 'If', 0)), *plate_faces(),
+        # The plate's face follows its coming in, from the idle: the coming in plays through first.
+        'react_plate_enter': [on('Idle_default_loop', ('plateEnterCancelTrigger', 'If', 0)),
                               after('Idle_default_loop')],
         'chewing_loop': bite_faces + [on('Idle_default_loop', ('chewingFinnishedTrigger', 'If', 0))],
         'idle_to_walk': [after('walk_loop')],
