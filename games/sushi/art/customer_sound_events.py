@@ -40,6 +40,15 @@ SOUND_EVENTS = [
     ("Idle_default_loop", 12, "FoodLikeSecondary"),
     ("Idle_default_loop", 12, "FoodDislikeSecondary"),
     ("put_plate_pile", 3, "PutChopsticksDown"),
+    # Each bite's face voices its own kind as it shows (the idle's voice is only the fallback: each
+    # event sounds once per bite). The plate's kind is voiced as it is known, not again by its face.
+    ("react_food_love", 1, "FoodLove"),
+    ("react_food_like", 1, "FoodLike"),
+    ("react_food_like", 12, "FoodLikeSecondary"),
+    ("react_food_dislike", 1, "FoodDislike"),
+    ("react_food_dislike", 12, "FoodDislikeSecondary"),
+    ("react_food_hate", 1, "FoodHate"),
+    ("react_food_spicy", 1, "FoodSpicy"),
 ]
 
 

@@ -529,6 +529,11 @@ CUSTOMER_PARAMETERS = (
 CUSTOMER_STATES = ['Idle_default_loop', 'Idle_poke_a', 'idle_break', 'walk_loop', 'react_plate_enter',
                    'chewing_loop', 'idle_to_walk', 'enter_greet_stop_to_idle', 'exit_restaurant_a', 'walk_sit_down',
                    'put_plate_pile']
+# The faces after a bite and as a plate arrives, each with the value of its kind.
+FOOD_REACTION_STATES = {'react_food_hate': 0, 'react_food_dislike': 1, 'react_food_like': 2, 'react_food_love': 3}
+PLATE_REACTION_STATES = {'react_plate_empty': 0, 'react_plate_unsure': 1, 'react_plate_indiffrent': 2,
+                         'react_plate_happy': 3}
+CUSTOMER_STATES += ['react_food_spicy'] + list(FOOD_REACTION_STATES) + list(PLATE_REACTION_STATES)
 CUSTOMERS = ['Character_A', 'Character_B', 'Character_C']
 
 
@@ -541,13 +546,27 @@ def customer_controller():
     def after(to, exit_time=0.95, duration=0.1):
         return {'to': to, 'hasExitTime': True, 'exitTime': exit_time, 'duration': duration, 'fixedDuration': True,
                 'conditions': []}
+    def plate_faces():
+        return [on(state, ('plateReactionTrigger', 'If', 0), ('plateReaction', 'Equals', value),
+                   ('isSkippingReaction', 'IfNot', 0)) for state, value in PLATE_REACTION_STATES.items()]
+
+    # A bite's face shows as the chewing ends: too hot before the bite's kind; no kind, straight to idle.
+    bite_faces = ([on('react_food_spicy', ('chewingFinnishedTrigger', 'If', 0), ('foodReactionTrigger', 'If', 0),
+                      ('foodPhysicalReaction', 'Equals', 0), ('isSkippingReaction', 'IfNot', 0))] +
+                  [on(state, ('chewingFinnishedTrigger', 'If', 0), ('foodReactionTrigger', 'If', 0),
+                      ('foodNormalReaction', 'Equals', value), ('isSkippingReaction', 'IfNot', 0))
+                   for state, value in FOOD_REACTION_STATES.items()])
+    faces = {state: [after('Idle_default_loop')]
+             for state in ['react_food_spicy'] + list(FOOD_REACTION_STATES) + list(PLATE_REACTION_STATES)}
     transitions = {
+        **faces,
         # The reset to idle is taken here too: from any state it does not lead back to the state it
         # is in, and left set it would pull the next walk back to idle.
         'Idle_default_loop': [on('Idle_default_loop', ('resetToIdleTrigger', 'If', 0), duration=0),
                               on('idle_break', ('idleBreakTrigger', 'If', 0)),
                               on('Idle_poke_a', ('idlePokeTrigger', 'If', 0)),
                               on('react_plate_enter', ('plateEnterTrigger', 'If', 0)),
+                              *plate_faces(),
                               on('idle_to_walk', ('idleToWalkTrigger', 'If', 0)),
                               on('chewing_loop', ('isFoodOnPlate', 'If', 0), ('isLeaving', 'IfNot', 0)),
                               on('put_plate_pile', ('isPlateAtStation', 'If', 0), ('isFoodOnPlate', 'IfNot', 0),
@@ -557,9 +576,10 @@ def customer_controller():
                               on('walk_loop', ('isWalking', 'If', 0))],
         'Idle_poke_a': [after('Idle_default_loop')],
         'idle_break': [after('Idle_default_loop')],
+        # The plate's face follows its coming in, from the idle: the coming in plays through first.
         'react_plate_enter': [on('Idle_default_loop', ('plateEnterCancelTrigger', 'If', 0)),
                               after('Idle_default_loop')],
-        'chewing_loop': [on('Idle_default_loop', ('chewingFinnishedTrigger', 'If', 0))],
+        'chewing_loop': bite_faces + [on('Idle_default_loop', ('chewingFinnishedTrigger', 'If', 0))],
         'idle_to_walk': [after('walk_loop')],
         # A walk forced while the walk already plays is taken here, so it does not linger.
         'walk_loop': [on('walk_loop', ('forceWalkTrigger', 'If', 0), duration=0.1),

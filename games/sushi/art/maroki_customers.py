@@ -16,6 +16,11 @@ CLIPS = {
     "walk_loop": (0.75, True), "react_plate_enter": (1.0, False), "chewing_loop": (0.5, True),
     "idle_to_walk": (0.5, False), "enter_greet_stop_to_idle": (1.25, False), "exit_restaurant_a": (1.0, False),
     "walk_sit_down": (0.75, False), "put_plate_pile": (1.25, False),
+    # A bite's face (the bite's kind; a too-hot bite shows the spicy one) and the plate's as it arrives.
+    "react_food_love": (0.75, False), "react_food_like": (0.75, False), "react_food_dislike": (0.75, False),
+    "react_food_hate": (0.75, False), "react_food_spicy": (1.0, False),
+    "react_plate_happy": (0.75, False), "react_plate_indiffrent": (0.75, False),
+    "react_plate_unsure": (0.75, False), "react_plate_empty": (0.75, False),
 }
 # The events each clip sends, at seconds into it (before the clip's own transition starts).
 CLIP_MARKERS = {
@@ -28,6 +33,8 @@ CLIP_MARKERS = {
     "exit_restaurant_a": [(0.8, "ExitDone")],
     # Each chew sprays the bite's bits from the mouth.
     "chewing_loop": [(0.25, "Chewing")],
+    # Too hot: smoke comes out of the ears, then the sweat drops.
+    "react_food_spicy": [(0.1, "PhysicalReactionSmokeStart"), (0.3, "PhysicalReactionSweatStart")],
 }
 customer_sound_events.add_markers(CLIP_MARKERS, CLIPS)  # and the sound events, beside these
 JOINTS = ["root", "body", "head", "armL", "armR", "legL", "legR", "mouthPivot", "foodPivot", "platePivot",
@@ -161,7 +168,35 @@ def _motions(mb):
         return {"body": [0, -0.05 * e, 0, 10 * e, 0, 0], "armL": [0, 0, 0, 70 * e, 0, 0],
                 "armR": [0, 0, 0, 70 * e, 0, 0], "head": [0, 0, 0, 0, 0, 15 * e]}
 
-    return {"Idle_default_loop": sway, "Idle_poke_a": poke, "idle_break": look_around, "walk_loop": walk,
+    def smile(t, L, amount=1.0):
+        # Up on its toes, head thrown back, arms open.
+        e = mb.env(t, L, 0.25)
+        b = abs(math.sin(2 * math.pi * t / L))
+        return {"body": [0, 0, 0.08 * b * e * amount, -6 * e * amount, 0, 0, 0.04 * e, 0.04 * e, -0.03 * e],
+                "head": [0, 0, 0, -14 * e * amount, 0, 0], "armL": [0, 0, 0, 0, 70 * e * amount, 0],
+                "armR": [0, 0, 0, 0, -70 * e * amount, 0]}
+
+    def frown(t, L, amount=1.0):
+        # The head drops and shakes, the body sinks.
+        e = mb.env(t, L, 0.25)
+        w = math.sin(4 * math.pi * t / L)
+        return {"body": [0, 0, -0.04 * e * amount, 8 * e * amount, 0, 0, -0.03 * e, -0.03 * e, 0.02 * e],
+                "head": [0, 0, 0, 12 * e * amount, 0, 18 * w * e * amount]}
+
+    def spicy(t, L):
+        # Hopping, fanning the mouth with both hands.
+        e = mb.env(t, L, 0.15)
+        w = math.sin(6 * math.pi * t / L)
+        return {"body": [0, 0, 0.1 * abs(w) * e, 0, 0, 6 * w * e, 0.05 * e, 0.05 * e, 0.04 * e],
+                "head": [0, 0, 0, -10 * e, 0, 0], "armL": [0, 0, 0, 0, 110 * e + 20 * w * e, 0],
+                "armR": [0, 0, 0, 0, -110 * e - 20 * w * e, 0]}
+
+    reactions = {"react_food_love": smile, "react_food_like": lambda t, L: smile(t, L, 0.6),
+                 "react_food_dislike": lambda t, L: frown(t, L, 0.6), "react_food_hate": frown,
+                 "react_food_spicy": spicy, "react_plate_happy": smile,
+                 "react_plate_indiffrent": lambda t, L: look_around(t, L),
+                 "react_plate_unsure": lambda t, L: frown(t, L, 0.5), "react_plate_empty": frown}
+    return {**reactions, "Idle_default_loop": sway, "Idle_poke_a": poke, "idle_break": look_around, "walk_loop": walk,
             "react_plate_enter": react_and_photo, "chewing_loop": chew, "idle_to_walk": idle_to_walk,
             "enter_greet_stop_to_idle": wave, "exit_restaurant_a": wave, "walk_sit_down": sit,
             "put_plate_pile": put_plate}

@@ -74,6 +74,8 @@ public:
     void SetFullyDeliveredPresentationPlate();
     void SetFinalDeliveredPresentationPlate() { _presentationPlateOnConveyorBelt = nullptr; }
     bool ServingHasPresentationPlate() const { return static_cast<bool>(_fullyDeliveredPresentationPlate); }
+    // The plate at the counter, left there (none without one).
+    const engine::Ref<PresentationPlate>& ServingPresentationPlate() const { return _fullyDeliveredPresentationPlate; }
     int GetFoodCount() const { return _deliveredFoodStacks ? static_cast<int>(_deliveredFoodStacks->size()) : 0; }
     // The first stack, taken off the list; none when there is none.
     FoodStackRef GetFoodStack(bool removeParent);

@@ -92,9 +92,11 @@ const std::vector<CharacterAnimator::ParameterName>& CharacterAnimator::Paramete
 
 const std::vector<const char*>& CharacterAnimator::StateNames() {
     static const std::vector<const char*> names = {
-        "Idle_default_loop", "Idle_poke_a",   "idle_break",    "walk_loop",
-        "react_plate_enter", "chewing_loop",  "idle_to_walk",  "enter_greet_stop_to_idle",
-        "exit_restaurant_a", "walk_sit_down", "put_plate_pile"};
+        "Idle_default_loop", "Idle_poke_a", "idle_break", "walk_loop", "react_plate_enter", "chewing_loop",
+        "idle_to_walk", "enter_greet_stop_to_idle", "exit_restaurant_a", "walk_sit_down", "put_plate_pile",
+        // The faces after a bite and as a plate arrives.
+        "react_food_spicy", "react_food_hate", "react_food_dislike", "react_food_like", "react_food_love",
+        "react_plate_empty", "react_plate_unsure", "react_plate_indiffrent", "react_plate_happy"};
     return names;
 }
 
@@ -300,6 +302,26 @@ void CharacterAnimator::StartSweating() {
     PlayOnPivots(EffectType::CharacterSweat, sweatPivots);
 }
 
+void CharacterAnimator::GrabPlate(const engine::Ref<engine::Transform>& plate) {
+    if (!plate || !platePivot) return;
+    _pickedUpPlate = plate;
+    _pickedUpPlateLocalToHand = platePivot->InverseTransformPoint(plate->position());
+    _pickedUpPlateLocalToHandRotation = glm::inverse(platePivot->rotation()) * plate->rotation();
+    _pickedUpPlateTime = 0.0f;
+}
+
+void CharacterAnimator::DropPlate() {
+    _pickedUpPlate = nullptr;
+    _pickedUpPlateTime = -1.0f;
+}
+
+void CharacterAnimator::CarryPlate(float deltaTime) {
+    if (!_pickedUpPlate || !platePivot) return;
+    _pickedUpPlateTime += std::isfinite(deltaTime) && deltaTime > 0.0f ? deltaTime : 0.0f;
+    _pickedUpPlate->SetPosition(platePivot->TransformPoint(_pickedUpPlateLocalToHand));
+    _pickedUpPlate->SetRotation(platePivot->rotation() * _pickedUpPlateLocalToHandRotation);
+}
+
 void CharacterAnimator::CameraFlash(CharacterCFlashDirection direction) {
     if (!_phoneFlashSystem || !phoneFlashPivot) return;
     ParentAndReset(_phoneFlashSystem, phoneFlashPivot);
@@ -406,6 +428,7 @@ void CharacterPutPlateOnPile::OnStateUpdate(engine::Animator&, const engine::Ani
     const float t0 = _time;
     _time += std::isfinite(deltaTime) && deltaTime > 0.0f ? deltaTime : 0.0f;
     if (t0 < _grabEventTime && _grabEventTime <= _time) _character->characterBehavior->PlatePickUpGrab();
+    if (_character->characterAnimator) _character->characterAnimator->CarryPlate(_time - t0);
     if (t0 < _dropEventTime && _dropEventTime <= _time) _character->characterBehavior->PlatePickUpDrop();
 }
 
@@ -930,8 +953,8 @@ void CharacterBehavior::DoFoodReaction() {
             a->SoundEvent(std::string("Food") + ToString(_foodReactions.normalReaction));
         if (_foodReactions.physicalReaction == CharacterFoodPhysicallReaction::Spicy) a->PlayEffect("spicy");
     }
-    // Too hot: the ears smoke and the sweat drops come.
-    if (_foodReactions.physicalReaction == CharacterFoodPhysicallReaction::Spicy) {
+    // Too hot: the ears smoke and the sweat drops come (on a rig, from its spicy face's events).
+    if (_foodReactions.physicalReaction == CharacterFoodPhysicallReaction::Spicy && !Rigged()) {
         Anim()->StartEarSmoke();
         Anim()->StartSweating();
     }
@@ -950,10 +973,12 @@ void CharacterBehavior::DestroyPickUpFood() {
 void CharacterBehavior::PlatePickUpGrab() {
     if (_pickedUpPlate || !_meal) return;
     _pickedUpPlate = true;
+    if (auto* a = Anim(); a && GetCustomerWorld().servingPlate) a->GrabPlate(GetCustomerWorld().servingPlate());
 }
 
 void CharacterBehavior::PlatePickUpDrop() {
     if (!_pickedUpPlate) return;
+    if (auto* a = Anim()) a->DropPlate();
     std::vector<FoodStack> left;
     if (_characterSate == CharacterSate::Eating && _foodOnPlate && _meal) {
         while (_meal->GetFoodCount() >= 1) {

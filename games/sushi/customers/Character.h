@@ -89,6 +89,8 @@ struct GAMES_SUSHI_API CustomerWorld {
     // The pile: its height within 0..1, the plate put on it with what is left, cleared for the next.
     std::function<float()> pileHeight;
     std::function<void(const std::vector<FoodStack>& leftOnPlate)> putPlateOnPile;
+    // The plate at the counter, taken up in the hand on its way to the pile; none without one.
+    std::function<engine::Ref<engine::Transform>()> servingPlate;
     std::function<void()> clearPile;
     // The eaten foods leave the kitchen's food model.
     std::function<void(const FoodInstance*)> destroyFood;
@@ -136,6 +138,7 @@ public:
     std::vector<engine::Ref<engine::Transform>> sweatPivots;
     engine::Ref<engine::Transform> phoneFlashPivot;
     engine::Ref<engine::Transform> mouthPivot; // where a chewed bite's bits fly from
+    engine::Ref<engine::Transform> platePivot; // the hand that carries the plate to the pile
     float puttingPlateOnPileGrabTime = 0.2f;
     float puttingPlateOnPileDropTime = 0.4f;
 
@@ -179,6 +182,12 @@ public:
     // in the log and nothing else.
     void StartEarSmoke();
     void StartSweating();
+    // The plate taken up in the hand: it keeps its place in the hand until it is put down.
+    void GrabPlate(const engine::Ref<engine::Transform>& plate);
+    void DropPlate();
+    void CarryPlate(float deltaTime);
+    const engine::Ref<engine::Transform>& PickedUpPlate() const { return _pickedUpPlate; }
+    float PickedUpPlateTime() const { return _pickedUpPlateTime; }
     // The phone's flash on its pivot: forward is turned to face the other way, a little ahead.
     void CameraFlash(CharacterCFlashDirection direction);
     const engine::Ref<engine::ParticleSystem>& PhoneFlashSystem() const { return _phoneFlashSystem; }
@@ -198,6 +207,10 @@ private:
     CharacterFoodNormalReaction _foodNormalReaction = CharacterFoodNormalReaction::None;
     CharacterFoodPhysicallReaction _foodPhysicalReaction = CharacterFoodPhysicallReaction::None;
     int _foodReactionNumber = 0;
+    engine::Ref<engine::Transform> _pickedUpPlate;
+    engine::Vector3 _pickedUpPlateLocalToHand{0.0f};
+    engine::Quaternion _pickedUpPlateLocalToHandRotation{1, 0, 0, 0};
+    float _pickedUpPlateTime = -1.0f;
 };
 
 // The behaviour of the animator state "put_plate_pile": entering it starts its clock; as the

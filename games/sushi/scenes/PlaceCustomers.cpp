@@ -192,6 +192,7 @@ void FitOut(const Ref<GameObject>& rig, const Ref<engine::Material>& material, c
     if (auto j = RigJoint(root, "sweatPivot")) anim.sweatPivots.push_back(j);
     anim.phoneFlashPivot = RigJoint(root, "phoneFlashPivot");
     anim.mouthPivot = RigJoint(root, "mouthPivot");
+    anim.platePivot = RigJoint(root, "platePivot");
     auto& look = *character.characterRenderer;
     if (auto r = HangOn(RigJoint(root, "foodPivot"), "CustomerChopsticks", material, resources, "ChopsticksInHand"))
         look.chopsticksRenderer.push_back(r);
@@ -541,6 +542,11 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
             auto* foods = FoodManager::Instance();
             if (auto instance = meal->TakenInstance(food); foods && instance)
                 foods->SpawnFoodParticlesAt(instance, at, turn, EffectType::CharacterEatingFood);
+        };
+        w.servingPlate = [weak = WeakOf(counter.meal)]() -> Ref<engine::Transform> {
+            auto m = weak.Lock();
+            auto plate = m ? m->ServingPresentationPlate() : nullptr;
+            return plate ? plate->transform() : nullptr;
         };
         w.putPlateOnPile = [meal, pile = WeakOf(counter.plateStack)](const std::vector<FoodStack>&) {
             auto plate = meal->TakePlate();

@@ -259,6 +259,28 @@ class ContentTest(unittest.TestCase):
             self.assertEqual([l['foodEffect'] for l in taste['foodAffectanceLimits']],
                              ['None', 'Spicy', 'Sour', 'Salt', 'Warm', 'Burnt'], name)
 
+    def test_customers_show_a_face_for_each_bite_and_plate_kind(self):
+        import make_data
+        import maroki_customers
+        for name in make_data.CUSTOMERS:
+            states = {s['name']: s for s in load(art(f'Data/{name}Controller.json'))['layers'][0]['states']}
+
+            def reached(source, parameter, value):
+                return {t['to'] for t in states[source]['transitions']
+                        if {'parameter': parameter, 'mode': 'Equals', 'threshold': value} in t['conditions']}
+            for face, value in make_data.FOOD_REACTION_STATES.items():
+                self.assertIn(face, reached('chewing_loop', 'foodNormalReaction', value), name)
+            self.assertIn('react_food_spicy', reached('chewing_loop', 'foodPhysicalReaction', 0), name)
+            for face, value in make_data.PLATE_REACTION_STATES.items():
+                self.assertIn(face, reached('Idle_default_loop', 'plateReaction', value), name)
+            # The hot face is taken before the bite's kind, and every face settles back into the idle.
+            tos = [t['to'] for t in states['chewing_loop']['transitions']]
+            self.assertEqual(tos[0], 'react_food_spicy', name)
+            for face in ['react_food_spicy', *make_data.FOOD_REACTION_STATES, *make_data.PLATE_REACTION_STATES]:
+                self.assertEqual([t['to'] for t in states[face]['transitions']], ['Idle_default_loop'], face)
+        spicy = [m for _, m in maroki_customers.CLIP_MARKERS['react_food_spicy']]
+        self.assertLess(spicy.index('PhysicalReactionSmokeStart'), spicy.index('PhysicalReactionSweatStart'))
+
 
     def test_customer_rigs_carry_the_states_clips_pivots_and_handled_events(self):
         import make_data
