@@ -328,6 +328,10 @@ void AnimalBehaviour::OnBreathOut() {
     if (sleepingBehaviour) sleepingBehaviour->BreathOut();
 }
 
+void AnimalBehaviour::OnSnored() {
+    if (_state == AnimationState::SLEEP && sleepingBehaviour) sleepingBehaviour->Snored();
+}
+
 // [SECTION] where to go
 
 engine::Vector3 AnimalBehaviour::GetPositionInRange(float range, float minDist, bool fromBiosphere) {

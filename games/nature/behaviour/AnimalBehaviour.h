@@ -104,6 +104,7 @@ public:
     virtual void OnForcedFleeFrom(engine::Vector3 position, float radius);
     virtual void OnBreathIn();
     virtual void OnBreathOut();
+    void OnSnored() override;
     virtual engine::Vector3 GetPositionInRange(float range, float minDist, bool fromBiosphere);
     virtual void SwitchState(AnimationState state);
     virtual void AnimationUpdate();

@@ -140,6 +140,7 @@ void SleepingBehaviour::AwakenUpdate() {
         break;
     case SleepingState::SLEEPING:
         IdleSwap();
+        SnoreBubble(dt);
         wakeCheckTimer -= dt;
         if (wakeCheckTimer < 0) {
             if (!context->IsSleepingTime()) {
@@ -200,6 +201,33 @@ void SleepingBehaviour::BreathIn() {
 }
 
 void SleepingBehaviour::BreathOut() { BreathIn(); }
+
+bool SleepingBehaviour::ShowsNoseEffects() const {
+    return state == SleepingState::SLEEPING && animalGameObject && animalGameObject->AnimateFx &&
+           animalGameObject->ActiveBones && animalGameObject->ActiveBones->NoseBone;
+}
+
+void SleepingBehaviour::Snored() {
+    if (!ShowsNoseEffects()) return;
+    sinceSnore = 0;
+    const auto& nose = animalGameObject->ActiveBones->NoseBone;
+    if (auto snore = SnoreEffect::Instance()) snore->Fire(nose->position(), nose->right());
+}
+
+void SleepingBehaviour::SnoreBubble(float dt) {
+    if (sinceSnore < 0) return;
+    sinceSnore += dt;
+    if (sinceSnore > 1.5f) {
+        sinceSnore = -1;
+        return;
+    }
+    if (sinceSnore < 0.5f || !ShowsNoseEffects()) return;
+    // t rises from 0 to 0.5 over the first half of the second and falls back over the second half.
+    const float t = 0.5f - std::abs(sinceSnore - 1.0f);
+    const auto& nose = animalGameObject->ActiveBones->NoseBone;
+    if (auto bubble = SnoreEndEffect::Instance())
+        bubble->WaitAndFire(0, nose->position() + 0.1f * nose->up(), 0.2f + 0.3f * engine::Mathf::Clamp01(2 * t));
+}
 
 void SleepingBehaviour::ZEffect() {
     // The sleep effect at the active bones' nose; a skeleton without a nose shows nothing.

@@ -38,6 +38,10 @@ public:
     // The sleep clip's breathing events: while SLEEPING and the animal shows effects.
     void BreathIn();
     void BreathOut();
+    // The sleeping sound has just played: a snore puffs from the nose along the nose bone's right
+    // axis, and over the second after the next half second a bubble swells and shrinks at the
+    // nose (AwakenUpdate), while SLEEPING and the animal shows effects.
+    void Snored();
 
     SleepingState state = SleepingState::GOING_TO_SLEEP;
     float wakeCheckTimer = 0;
@@ -46,6 +50,8 @@ public:
     engine::Vector3 sleepSpot{0, 0, 0};
     SleepingEffect currentSleepingEffect;
     SleepingEffect finalSleepingEffect;
+    // Seconds since the last snore; negative before the first.
+    float sinceSnore = -1;
 
 private:
     void GoToSleepSpot();
@@ -55,6 +61,8 @@ private:
     // The same with the sleep clip as the idle.
     void IdleSwap();
     void ZEffect();
+    bool ShowsNoseEffects() const;
+    void SnoreBubble(float dt);
     // After a wait: the idle swap (going to sleep) / the sleep clip blended out and the own idle
     // back (waking up).
     engine::Routine SwapIdleAfter(float seconds);

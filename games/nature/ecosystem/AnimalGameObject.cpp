@@ -345,6 +345,7 @@ void AnimalGameObject::UpdateAudio() {
     if (ambienceSoundTimer > 0) return;
     if (animalBehaviour && animalBehaviour->IsSleeping()) {
         Play(vovadiDudov, audioHub ? audioHub->AnimalSleeping : nullptr, transform()->position());
+        animalBehaviour->OnSnored();
         ambienceSoundTimer = 5.0f;
     } else {
         Play(vovadiDudov, AnimalAudioHub ? AnimalAudioHub->AmbientSounds : nullptr, transform()->position());

@@ -25,6 +25,8 @@ public:
     virtual void OnFleeFrom(engine::Vector3 position, float radius) = 0;
     // The steering's position (the animal's position as of its last step).
     virtual engine::Vector3 MovementPosition() const = 0;
+    // The sleeping sound has just played at the animal (the snore of its ambient step).
+    virtual void OnSnored() {}
 };
 
 } // namespace Feldra::Runtime::Nature

@@ -1,7 +1,8 @@
 // What a hare on the real "Main" shows in the zoom view, through its own behaviour, look and clip
 // events: a swim stroke on deep water rings the water behind it and foams ahead of it, a swimming
 // animal leaves a wake one radius behind, a breath in its sleep (the Z sleep) puffs at its nose
-// close to the camera, and none of it while the animal is not shown.
+// close to the camera, a snore puffs at its nose and blows a bubble after it, and none of it while
+// the animal is not shown.
 #include "games/nature/base/CullableCamera.h"
 #include "games/nature/behaviour/AnimalTemplates.h"
 #include "games/nature/behaviour/AnimationSoundFx.h"
@@ -25,7 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -153,6 +157,67 @@ TEST_F(AnimalEffectsHosted, StrokesWakesAndSleepyBreathsShowTheirEffectsOnlyWhil
         Frames(1);
     }
     EXPECT_GT(ParticlesOfNear(sleep->part, nose, 0.6f), before);
+
+    // A snore, the sleeping sound of the ambient step: a puff at the nose turned to the nose
+    // bone's right axis, then, over the second after the next half second, a bubble at the nose
+    // that swells from 0.2 to 0.5 and shrinks back; none of it once the animal is not shown.
+    auto snore = Nat::SnoreEffect::Instance();
+    auto bubble = Nat::SnoreEndEffect::Instance();
+    ASSERT_TRUE(snore && snore->part && bubble && bubble->part);
+    behaviour->SwitchState(Nat::AnimationState::SLEEP);
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "not shown");
+        // In sight in the zoom view; out of it, the overview shows no effects.
+        world->SetViewMode(shown ? NatureViewMode::ZoomView : NatureViewMode::OverView, false);
+        const Vector3 land = camera->transform()->position() + camera->transform()->forward() * 6.0f;
+        behaviour->swimingBlend = 0;
+        behaviour->movement->depth = land.y;
+        auto hold = [&] {
+            sleeping.state = Nat::SleepingState::SLEEPING;
+            sleeping.wakeCheckTimer = 100;
+            behaviour->movement->position = land;
+            behaviour->movement->MoveTowards(land, 0);
+        };
+        hold();
+        Frames(2);
+        ASSERT_EQ(look->AnimateFx, shown);
+        ASSERT_TRUE(look->animalBehaviour->IsSleeping());
+        snore->part->Clear();
+        bubble->part->Clear();
+        const engine::Ref<engine::Transform> noseBone = look->ActiveBones->NoseBone;
+        const Vector3 right = noseBone->right();
+        look->ambienceSoundTimer = 0.001f;
+        look->UpdateAudio();
+        std::vector<float> sizes, puffs;
+        std::set<uint32_t> seen;
+        int far = 0;
+        for (int frame = 0; frame < 2 * 60; ++frame) {
+            hold();
+            Frames(1);
+            if (frame == 3)
+                for (const auto& p : snore->part->particles()) puffs.push_back(p.rotation);
+            for (const auto& p : bubble->part->particles()) {
+                if (!seen.insert(p.randomSeed).second) continue;
+                sizes.push_back(p.size);
+                far += glm::length(p.position - noseBone->position()) > 0.6f;
+            }
+        }
+        if (!shown) {
+            EXPECT_TRUE(puffs.empty());
+            EXPECT_TRUE(sizes.empty());
+            continue;
+        }
+        ASSERT_EQ(puffs.size(), 1u);
+        const float heading = std::atan2(right.x, right.z) * engine::Mathf::Rad2Deg;
+        EXPECT_NEAR(std::remainder(puffs[0] - heading, 360.0f), 0, 1.0f);
+        // One bubble a frame from half a second to a second and a half after the snore.
+        EXPECT_NEAR(static_cast<float>(sizes.size()), 60, 3);
+        ASSERT_FALSE(sizes.empty());
+        EXPECT_NEAR(sizes.front(), 0.2f, 0.03f);
+        EXPECT_NEAR(*std::max_element(sizes.begin(), sizes.end()), 0.5f, 0.01f);
+        EXPECT_NEAR(sizes.back(), 0.2f, 0.03f);
+        EXPECT_EQ(far, 0) << "bubbles away from the nose";
+    }
 }
 
 } // namespace
