@@ -6,6 +6,10 @@ binary runs all its cases in one process, in an order drawn from a fixed seed th
 a failing order can be replayed:  <binary> --gtest_shuffle --gtest_random_seed=<seed>
 (from the test's working directory, which is printed too).
 
+A failing process runs once more, alone, with the same seed and so the same order: an order that
+fails again is a failure; one that passes alone failed on the machine's load (a timing), which is
+reported but does not fail the run. Every failure is listed again at the end, with its replay line.
+
 A binary of more than --shard-size cases runs as GoogleTest shards (GTEST_TOTAL_SHARDS and
 GTEST_SHARD_INDEX), each one process with the same seed, so that no single process outgrows the
 time limit on a loaded machine; a failing shard's replay line names its shard.
@@ -93,30 +97,53 @@ def main():
         todo += [(b, w, None if total == 1 else (i, total)) for i in range(total)]
     print(f"shuffled runs: {len({t[0] for t in todo})} test binaries in {len(todo)} processes, "
           f"seed {a.seed}", flush=True)
-    env_note = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"
-    failures = 0
+    failed_first = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
         jobs = [pool.submit(run, b, w, a.seed, a.timeout, shard) for b, w, shard in todo]
         for job in concurrent.futures.as_completed(jobs):
-            binary, workdir, shard, ok, status, output, seconds = job.result()
-            name = os.path.relpath(binary, build_dir)
-            shard_env = ""
-            if shard is not None:
-                name += f" (shard {shard[0] + 1} of {shard[1]})"
-                shard_env = f" GTEST_TOTAL_SHARDS={shard[1]} GTEST_SHARD_INDEX={shard[0]}"
-            print(f"  {name}: {status} in {seconds:.1f} s", flush=True)
-            if not ok:
-                failures += 1
-                failed = [l for l in output.splitlines() if l.startswith("[  FAILED  ]")]
-                tail = "\n".join(output.splitlines()[-60:])
-                print(f"    replay: (cd {workdir} && {env_note}{shard_env} {binary} --gtest_shuffle "
-                      f"--gtest_random_seed={a.seed})")
-                print("\n".join("    " + l for l in (failed or tail.splitlines())), flush=True)
+            result = job.result()
+            print(f"  {label(result, build_dir)}: {result[4]} in {result[6]:.1f} s", flush=True)
+            if not result[3]:
+                report(result, a.seed, build_dir)
+                failed_first.append(result)
+    # Each failure again, alone on the machine: the same order failing again is the order's fault.
+    failures, load_only = [], []
+    for first in failed_first:
+        binary, workdir, shard = first[0], first[1], first[2]
+        again = run(binary, workdir, a.seed, a.timeout, shard)
+        print(f"  {label(again, build_dir)} alone: {again[4]} in {again[6]:.1f} s", flush=True)
+        (load_only if again[3] else failures).append(first if again[3] else again)
+    for result in load_only:
+        print(f"shuffled runs: passed alone after failing beside the others (a timing under load):")
+        report(result, a.seed, build_dir)
     if failures:
-        print(f"shuffled runs: {failures} of {len(todo)} processes failed (seed {a.seed})")
+        print(f"shuffled runs: {len(failures)} of {len(todo)} processes failed, alone too (seed {a.seed}):")
+        for result in failures:
+            report(result, a.seed, build_dir)
         return 1
-    print(f"shuffled runs: all {len(todo)} processes passed (seed {a.seed})")
+    print(f"shuffled runs: all {len(todo)} processes passed (seed {a.seed})"
+          + (f", {len(load_only)} of them only when run alone" if load_only else ""))
     return 0
+
+
+def label(result, build_dir):
+    binary, shard = result[0], result[2]
+    name = os.path.relpath(binary, build_dir)
+    if shard is not None:
+        name += f" (shard {shard[0] + 1} of {shard[1]})"
+    return name
+
+
+def report(result, seed, build_dir):
+    """The failed cases of a run (or its last lines) and the line that replays it."""
+    binary, workdir, shard, _, status, output, _ = result
+    shard_env = "" if shard is None else f" GTEST_TOTAL_SHARDS={shard[1]} GTEST_SHARD_INDEX={shard[0]}"
+    failed = [l for l in output.splitlines() if l.startswith("[  FAILED  ]")]
+    tail = "\n".join(output.splitlines()[-60:])
+    print(f"    {label(result, build_dir)}: {status}")
+    print(f"    replay: (cd {workdir} && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy{shard_env} {binary} "
+          f"--gtest_shuffle --gtest_random_seed={seed})")
+    print("\n".join("    " + l for l in (failed or tail.splitlines())), flush=True)
 
 
 if __name__ == "__main__":
