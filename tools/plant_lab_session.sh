@@ -57,6 +57,7 @@ taps="$taps;2150:1000,120>400,120/40"                                        # a
 taps="$taps;2400:300,600"                                                    # the floor: it walks there
 taps="$taps;2700:@Plant>1000,600/90"                                         # dragged along the floor
 taps="$taps;2950:@Plant>640,250/120"                                         # lifted: it flies, let down
+taps="$taps;3180:640,660"                                                    # the floor at the front: out in the open
 taps="$taps;3300:@Plant>700,20/20"                                           # flung up: a hard landing
 taps="$taps;3600:@Plant>120,300/200"                                         # carried onto the shelf
 taps="$taps;3950:@Plant>200,710/8"                                           # swiped down off the shelf

@@ -36,6 +36,7 @@
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 #include "games/plant_lab/scenes/TitleScenes.h"
+#include "games/plant_lab/scenes/SceneParts.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedSceneRoot.h"
@@ -51,12 +52,10 @@
 #include "engine/core/TypeOf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -294,13 +293,7 @@ void AssembleLab(const Ref<GameObject>& root) {
     auto pan = main->gameObject()->AddComponent<LabCameraController>();
     pan->labCamera = rig;
 
-    auto sun = Child(root, "Sun");
-    sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
-    auto light = sun->AddComponent<engine::Light>();
-    light->SetType(engine::LightType::Directional);
-    light->SetColor(engine::Color(1.0f, 0.93f, 0.82f, 1.0f));
-    light->SetIntensity(0.8f);
-    engine::RenderSettings::SetAmbientLight(engine::Color(0.55f, 0.5f, 0.47f, 1.0f));
+    AddSceneSun(root, engine::Color(0.55f, 0.5f, 0.47f, 1.0f));
 
     auto controllerObject = Child(root, "LabController");
     controllerObject->SetActive(false);

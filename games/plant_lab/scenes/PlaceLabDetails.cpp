@@ -1,12 +1,12 @@
 // The lab's wall details.
 #include "games/plant_lab/scenes/PlaceLabDetails.h"
 
-#include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/plants/ShadowManager.h"
 #include "games/plant_lab/scenes/LabClock.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabPlantShadow.h"
 #include "games/plant_lab/scenes/LabShelf.h"
+#include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/VicinityGraph.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -16,10 +16,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 
 #include <string>
 
@@ -34,21 +30,6 @@ namespace {
 constexpr engine::Vector3 kClockAt{1.15f, 3.05f, LabCollisionLayout::kBackZ - 0.06f};
 // Its hands lie this far in front of its face, the second hand frontmost.
 constexpr float kHandsFront = -0.02f;
-
-// A prop drawn with the props' material; its mesh missing is logged and the object stays empty.
-Ref<GameObject> PlaceLabDetailsModel(const Ref<GameObject>& parent, const std::string& model, engine::Vector3 at) {
-    auto go = GamesKit::SceneBuilding::Child(parent, model, at);
-    go->SetLayer(parent->layer());
-    auto mesh = ScopedAssets::Load<engine::Mesh>("Models/" + model + ".mesh");
-    if (!mesh) {
-        engine::Debug::LogWarning("[Lab] No model Models/" + model + ".mesh in the game's content");
-        return go;
-    }
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
-        ScopedAssets::Load<engine::Material>("Materials/LabPropsMaterial.mat"));
-    return go;
-}
 
 } // namespace
 
@@ -71,11 +52,11 @@ Ref<Clock> PlaceLabDetails(const Ref<GameObject>& root, const Ref<engine::Camera
         auto shelf = found->gameObject()->AddComponent<LabShelf>();
         shelf->colliders = found->gameObject()->GetComponentsInChildren<engine::Collider>(true);
     }
-    auto face = PlaceLabDetailsModel(root, "LabClock", kClockAt);
+    auto face = PlaceLabProp(root, "LabClock", kClockAt);
     auto clock = face->AddComponent<Clock>();
-    clock->hoursTrans = PlaceLabDetailsModel(face, "LabClockHourHand", {0.0f, 0.0f, kHandsFront})->transform();
-    clock->minutesTrans = PlaceLabDetailsModel(face, "LabClockMinuteHand", {0.0f, 0.0f, kHandsFront})->transform();
-    clock->secondsTrans = PlaceLabDetailsModel(face, "LabClockSecondHand", {0.0f, 0.0f, kHandsFront})->transform();
+    clock->hoursTrans = PlaceLabProp(face, "LabClockHourHand", {0.0f, 0.0f, kHandsFront})->transform();
+    clock->minutesTrans = PlaceLabProp(face, "LabClockMinuteHand", {0.0f, 0.0f, kHandsFront})->transform();
+    clock->secondsTrans = PlaceLabProp(face, "LabClockSecondHand", {0.0f, 0.0f, kHandsFront})->transform();
     // A tick: a quick sweep that overshoots a little and settles.
     clock->secondsCurve = engine::AnimationCurve({{0.0f, 0.0f}, {0.08f, 1.15f}, {0.16f, 0.95f}, {0.22f, 1.0f}});
     return clock;

@@ -12,6 +12,7 @@
 #include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/SceneParts.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
@@ -19,10 +20,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 
 #include <string>
 #include <type_traits>
@@ -39,30 +36,9 @@ constexpr float kSoilHeight = 0.40f;
 
 // The named effect of either hub, played at the object's place.
 std::function<void(const char*)> SoundAt(const Ref<LabAudioHub>& hub, const Ref<GameObject>& at) {
-    return [hub, at](const char* name) {
-        Ref<SAEffect> effect;
-        auto find = [&](const char* field, auto& value) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, Ref<SAEffect>>)
-                if (!effect && std::string_view(field) == name) effect = value;
-        };
-        if (hub) hub->VisitSounds(find);
-        if (AudioHub::general) AudioHub::general->VisitSounds(find);
-        if (effect && at) AudioManager::PlayEffect(effect, at->transform()->position(), 1.0f, 1.0f);
+    return [play = LabSoundAt(hub), at](const char* name) {
+        if (at) play(name, at->transform()->position());
     };
-}
-
-Ref<GameObject> AddModel(const Ref<GameObject>& parent, const std::string& model, engine::Vector3 at) {
-    auto go = GamesKit::SceneBuilding::Child(parent, model, at);
-    go->SetLayer(parent->layer());
-    auto mesh = ScopedAssets::Load<engine::Mesh>("Models/" + model + ".mesh");
-    if (!mesh) {
-        engine::Debug::LogWarning("[Lab] No model Models/" + model + ".mesh in the game's content");
-        return go;
-    }
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
-        ScopedAssets::Load<engine::Material>("Materials/LabPropsMaterial.mat"));
-    return go;
 }
 
 } // namespace
@@ -104,7 +80,7 @@ void PlacePots(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub) {
         plant->roomHeight = (LabCollisionLayout::kCeiling - LabScenes::kShelfTop - kSoilHeight) * 0.92f;
         if (gameManager) plant->data = gameManager->applicationDataManager;
         plant->playSound = SoundAt(hub, plantObject);
-        auto halo = AddModel(plantObject, "PotHalo", {0.0f, 0.02f, 0.0f});
+        auto halo = PlaceLabProp(plantObject, "PotHalo", {0.0f, 0.02f, 0.0f});
         halo->SetName("PotHalo" + std::to_string(i));
         halo->SetActive(false);
         plant->halo.haloObject = halo;
@@ -124,10 +100,10 @@ void PlacePots(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub) {
         manager->pottedPlants.push_back(plant);
     }
     // The dial on the shelf's side, facing the room.
-    auto meterObject = AddModel(root, "PotMeter",
-                                {LabScenes::kShelfX + LabCollisionLayout::kShelfWidth * 0.5f + 0.05f, 0.75f,
-                                 LabScenes::kShelfZ - LabCollisionLayout::kShelfDepth * 0.5f - 0.02f});
-    auto needle = AddModel(meterObject, "PotMeterNeedle", {0.0f, 0.0f, -0.02f});
+    auto meterObject = PlaceLabProp(root, "PotMeter",
+                                    {LabScenes::kShelfX + LabCollisionLayout::kShelfWidth * 0.5f + 0.05f, 0.75f,
+                                     LabScenes::kShelfZ - LabCollisionLayout::kShelfDepth * 0.5f - 0.02f});
+    auto needle = PlaceLabProp(meterObject, "PotMeterNeedle", {0.0f, 0.0f, -0.02f});
     needle->AddComponent<PottedPlantMeter>();
 }
 

@@ -18,6 +18,7 @@
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 #include "games/plant_lab/scenes/TitleScenes.h"
+#include "games/plant_lab/scenes/SceneParts.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedSceneRoot.h"
@@ -28,13 +29,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/RenderSettings.h"
 
 #include <algorithm>
 
@@ -160,13 +159,7 @@ void AssembleTitle(const Ref<GameObject>& root) {
     auto titleCamera = main->gameObject()->AddComponent<TitleCamera>();
     titleCamera->Step(0.0f);
 
-    auto sun = Child(root, "Sun");
-    sun->transform()->SetRotation(engine::Quat::Euler(40.0f, 30.0f, 0.0f));
-    auto light = sun->AddComponent<engine::Light>();
-    light->SetType(engine::LightType::Directional);
-    light->SetColor(engine::Color(1.0f, 0.93f, 0.82f, 1.0f));
-    light->SetIntensity(0.8f);
-    engine::RenderSettings::SetAmbientLight(engine::Color(0.6f, 0.55f, 0.5f, 1.0f));
+    AddSceneSun(root, engine::Color(0.6f, 0.55f, 0.5f, 1.0f));
 
     // The logo: the seed packet between two pots, with the eyes on the packet.
     auto logoObject = Child(root, "Logo", {0.0f, 0.2f, 0.0f});

@@ -8,10 +8,10 @@
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
-#include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/plants/PottedPlant.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneController.h"
+#include "games/plant_lab/scenes/SceneParts.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
@@ -20,13 +20,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 
 #include <string>
-#include <type_traits>
 
 namespace Gruvio {
 
@@ -42,38 +37,6 @@ constexpr float kMushroomScales[] = {0.7f, 1.0f, 1.45f};
 constexpr float kCisternHeight = 1.9f;
 // The can's place on the right shelf, and the spout's place in the can's frame.
 constexpr float kCanShelfX = 3.4f;
-
-template <class Sound>
-Ref<Sound> FindSound(const Ref<LabAudioHub>& hub, std::string_view name) {
-    Ref<Sound> found;
-    auto find = [&](const char* field, auto& value) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, Ref<Sound>>)
-            if (!found && std::string_view(field) == name) found = value;
-    };
-    if (hub) hub->VisitSounds(find);
-    if (!found && AudioHub::general) AudioHub::general->VisitSounds(find);
-    return found;
-}
-
-std::function<void(const char*, Vector3)> ToySoundAt(const Ref<LabAudioHub>& hub) {
-    return [hub](const char* name, Vector3 at) {
-        if (auto effect = FindSound<SAEffect>(hub, name)) AudioManager::PlayEffect(effect, at, 1.0f, 1.0f);
-    };
-}
-
-Ref<GameObject> AddToyModel(const Ref<GameObject>& parent, const std::string& model, Vector3 at) {
-    auto go = GamesKit::SceneBuilding::Child(parent, model, at);
-    go->SetLayer(parent->layer());
-    auto mesh = ScopedAssets::Load<engine::Mesh>("Models/" + model + ".mesh");
-    if (!mesh) {
-        engine::Debug::LogWarning("[Lab] No model Models/" + model + ".mesh in the game's content");
-        return go;
-    }
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
-        ScopedAssets::Load<engine::Material>("Materials/LabPropsMaterial.mat"));
-    return go;
-}
 
 bool InMainView(Vector3 at) {
     auto cam = engine::Camera::main();
@@ -95,7 +58,7 @@ Ref<ToyManager> PlaceMushrooms(const Ref<GameObject>& root, const Ref<LabAudioHu
     manager->makeMushroom = [scene](ExplodingMushroom::Size size) -> Ref<GameObject> {
         auto parent = scene.Lock();
         if (!parent) return nullptr;
-        auto go = AddToyModel(parent, "LabMushroom", Vector3(0.0f));
+        auto go = PlaceLabProp(parent, "LabMushroom", Vector3(0.0f));
         go->SetName("Mushroom");
         go->transform()->SetLocalScale(Vector3(kMushroomScales[static_cast<int>(size)]));
         go->AddComponent<ExplodingMushroom>()->size = size;
@@ -107,7 +70,7 @@ Ref<ToyManager> PlaceMushrooms(const Ref<GameObject>& root, const Ref<LabAudioHu
         return true;
     };
     manager->inView = &InMainView;
-    manager->playSound = ToySoundAt(hub);
+    manager->playSound = LabSoundAt(hub);
     manager->currentPlant = [] {
         auto controller = SceneController::Current();
         return controller ? controller->currentPlant : nullptr;
@@ -144,9 +107,9 @@ void PlaceCan(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Re
             if (auto plant = go->gameObject()->GetComponent<PottedPlant>()) can->pottedPlants.push_back(plant);
     can->potRowHeight = LabScenes::kShelfTop;
     can->carryDepth = LabScenes::kShelfZ - 0.6f;
-    can->playSound = ToySoundAt(hub);
+    can->playSound = LabSoundAt(hub);
     // The pouring loop, asked for each frame of pouring at the spout.
-    auto loop = FindSound<SALoop>(hub, "labWateringCanWaters");
+    auto loop = FindLabSound<SALoop>(hub, "labWateringCanWaters");
     auto source = std::make_shared<Ref<SASource>>();
     can->whilePouring = [loop, source](Vector3 at) {
         if (loop) *source = AudioManager::PlayLoop(loop, *source, at);
@@ -156,7 +119,7 @@ void PlaceCan(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Re
     };
 
     auto cisternObject =
-        AddToyModel(root, "LabCistern", canTransform->position() + Vector3(0.0f, kCisternHeight, 0.3f));
+        PlaceLabProp(root, "LabCistern", canTransform->position() + Vector3(0.0f, kCisternHeight, 0.3f));
     cisternObject->SetName("Cistern");
     auto cistern = cisternObject->AddComponent<Cistern>();
     cistern->can = can;
@@ -165,7 +128,7 @@ void PlaceCan(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Re
         auto c = weakCan.Lock();
         return c && c->idle();
     };
-    auto drop = FindSound<SAEffect>(hub, "labWaterDrop");
+    auto drop = FindLabSound<SAEffect>(hub, "labWaterDrop");
     engine::WeakRef<GameObject> weakCistern = cisternObject;
     cistern->playDrop = [drop, weakCistern](float pitch) {
         auto at = weakCistern.Lock();
