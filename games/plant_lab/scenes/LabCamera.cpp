@@ -21,7 +21,6 @@ namespace Gruvio {
 
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 bool Finite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 float SafeDt(float dt) { return std::isfinite(dt) ? std::max(0.0f, dt) : 0.0f; }
 
@@ -166,19 +165,20 @@ void LabCamera::UpdateFollowing(float dt) {
         const engine::Vector2 moved{at.x - f._previousPosition.x, at.y - f._previousPosition.y};
         const engine::Vector2 lead = -(moved / dt) * f._velocityToOffsetMultiplier;
         if (std::isfinite(lead.x) && std::isfinite(lead.y))
-            f._speedOffset += (lead - f._speedOffset) * Clamp01(2.0f * dt);
+            f._speedOffset += (lead - f._speedOffset) * engine::Mathf::Clamp01(2.0f * dt);
         f._previousPosition = at;
     }
     const engine::Vector3 t = FollowTargetPosition(dt);
     engine::Vector3 p{_unoffsettedPosition.x, _unoffsettedPosition.y, 0.0f};
     if (f._targetReached) {
-        p += (t - p) * Clamp01(dt);
+        p += (t - p) * engine::Mathf::Clamp01(dt);
         p.x = std::clamp(p.x, t.x - f._maxOffset, t.x + f._maxOffset);
         p.y = std::clamp(p.y, t.y - f._maxOffset, t.y + f._maxOffset);
         p = ClampToRect(p, _originalConstrainRect);
     } else {
         const float length = f._startAnimationDuration;
-        float progress = length > 0.0f && std::isfinite(length) ? Clamp01((Now() - f._startTime) / length) : 1.0f;
+        float progress =
+            length > 0.0f && std::isfinite(length) ? engine::Mathf::Clamp01((Now() - f._startTime) / length) : 1.0f;
         if (progress >= 1.0f) {
             progress = 1.0f;
             f._targetReached = true;
@@ -187,7 +187,7 @@ void LabCamera::UpdateFollowing(float dt) {
         p = from + (t - from) * FollowCurve(progress);
     }
     const float startDepth = _originalUnoffsetedPosition.z;
-    const float zoomT = f.zoomDuration > 0.0f ? Clamp01((Now() - f._startTime) / f.zoomDuration) : 1.0f;
+    const float zoomT = f.zoomDuration > 0.0f ? engine::Mathf::Clamp01((Now() - f._startTime) / f.zoomDuration) : 1.0f;
     const float fromZ = f._startPosition.z - startDepth;
     _zoomOffset = fromZ + (f.zOffset - fromZ) * FollowCurve(zoomT);
     _unoffsettedPosition = {p.x, p.y, startDepth + _zoomOffset};
@@ -220,7 +220,7 @@ void LabCamera::UpdatePosition(float dt) {
         const engine::Vector2 r = engine::Random::insideUnitCircle();
         const float scale = (_shakeAmount / MAX_SHAKE_DURATION) * 0.5f;
         const engine::Vector2 target = r * _shakeDirection * scale;
-        const float k = Clamp01(30.0f * dt);
+        const float k = engine::Mathf::Clamp01(30.0f * dt);
         _shakeOffset.x += (target.x - _shakeOffset.x) * k;
         _shakeOffset.y += (target.y - _shakeOffset.y) * k;
         _shakeOffset.z = 0.0f;
@@ -231,7 +231,7 @@ void LabCamera::UpdatePosition(float dt) {
     if (!Finite(p)) p = transform()->position();
     transform()->SetPosition(p);
     if (_dampCeilRotation && _isSetUp) {
-        float d = Clamp01((_paddedConstrainRect.yMax() - p.y) / 7.0f);
+        float d = engine::Mathf::Clamp01((_paddedConstrainRect.yMax() - p.y) / 7.0f);
         d = 3.0f * d * d - 2.0f * d * d * d;
         _ceilingTilt = 1.0f - d;
         transform()->SetRotation(glm::normalize(engine::Quat::Slerp(_originalRotation, _ceilRotation, _ceilingTilt)));
@@ -282,10 +282,10 @@ void LabCamera::PanTowardsPosition(engine::Vector3 target, float dt) {
     const engine::Rect& r = _paddedConstrainRect;
     target.x = Utils::SoftClampPositional(target.x, {r.xMin(), r.xMax()}, pad);
     target.y = Utils::SoftClampPositional(target.y, {r.yMin(), r.yMax()}, pad);
-    _zoomOffset += (0.0f - _zoomOffset) * Clamp01(3.0f * dt);
+    _zoomOffset += (0.0f - _zoomOffset) * engine::Mathf::Clamp01(3.0f * dt);
     const engine::Vector3 old = _unoffsettedPosition;
     const engine::Vector3 goal{target.x, target.y, _originalUnoffsetedPosition.z + _zoomOffset};
-    _unoffsettedPosition = old + (goal - old) * Clamp01(panSpeed);
+    _unoffsettedPosition = old + (goal - old) * engine::Mathf::Clamp01(panSpeed);
     if (dt > 0.0f) {
         const engine::Vector3 frame = (_unoffsettedPosition - old) / dt;
         const engine::Vector3 previous{_panVelocity.x, _panVelocity.y, 0.0f};
@@ -300,9 +300,9 @@ void LabCamera::PanSimplyTowards(engine::Vector3 target, float dt) {
     const engine::Rect& r = _paddedConstrainRect;
     target.x = Utils::SoftClampPositional(target.x, {r.xMin(), r.xMax()}, softClampThreshold);
     target.y = Utils::SoftClampPositional(target.y, {r.yMin(), r.yMax()}, softClampThreshold);
-    _zoomOffset += (0.0f - _zoomOffset) * Clamp01(3.0f * dt);
+    _zoomOffset += (0.0f - _zoomOffset) * engine::Mathf::Clamp01(3.0f * dt);
     const engine::Vector3 goal{target.x, target.y, _originalUnoffsetedPosition.z + _zoomOffset};
-    _unoffsettedPosition += (goal - _unoffsettedPosition) * Clamp01(10.0f * dt);
+    _unoffsettedPosition += (goal - _unoffsettedPosition) * engine::Mathf::Clamp01(10.0f * dt);
 }
 
 void LabCamera::SetPosition(engine::Vector3 position, bool constrain) {

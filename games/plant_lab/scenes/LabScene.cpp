@@ -8,7 +8,6 @@
 #include "games/plant_lab/scenes/LabScene.h"
 
 #include "games/plant_lab/base/AppContentSelector.h"
-#include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/Statics.h"
 #include "games/plant_lab/base/UpdateManager.h"
 #include "games/plant_lab/base/UpdatePriorityHub.h"
@@ -34,9 +33,9 @@
 #include "games/plant_lab/scenes/PlacePots.h"
 #include "games/plant_lab/scenes/PlaceToys.h"
 #include "games/plant_lab/scenes/SceneController.h"
+#include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 #include "games/plant_lab/scenes/TitleScenes.h"
-#include "games/plant_lab/scenes/SceneParts.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedSceneRoot.h"
@@ -52,10 +51,7 @@
 #include "engine/core/TypeOf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -86,46 +82,26 @@ constexpr float kBackButtonMargin = 0.35f;
 
 using GamesKit::SceneBuilding::Child;
 
-int Layer(const char* name, int fallback) {
-    const int layer = LayerMask::NameToLayer(name);
-    return layer >= 0 ? layer : fallback;
-}
-
-// A prop of the lab drawn with the props' vertex-colour material; its mesh missing is logged and
-// the object stays empty.
-Ref<GameObject> AddProp(const Ref<GameObject>& parent, const std::string& model, Vector3 at, int layer) {
-    auto go = Child(parent, model, at);
-    go->SetLayer(layer);
-    auto mesh = ScopedAssets::Load<engine::Mesh>("Models/" + model + ".mesh");
-    if (!mesh) {
-        engine::Debug::LogWarning("[Lab] No model Models/" + model + ".mesh in the game's content");
-        return go;
-    }
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    static const char* kProps = "Materials/LabPropsMaterial.mat";
-    auto material = ScopedAssets::Load<engine::Material>(kProps);
-    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
-    return go;
-}
-
 // [SECTION] The room -------------------------------------------------------------------------------
 
 void BuildRoom(const Ref<GameObject>& root, const Ref<LabController>& controller) {
     using namespace LabScenes;
-    AddProp(root, "LabRoom", Vector3(0.0f), Layer("Floor", 0));
-    auto shelf = AddProp(root, "LabShelf", {kShelfX, 0.0f, kShelfZ}, Layer("Shelf", 0));
-    auto rightShelf = AddProp(root, "LabShelf", {LabCollisionLayout::kRightShelfX, 0.0f, kShelfZ}, Layer("Shelf", 0));
+    PlaceLabProp(root, "LabRoom", Vector3(0.0f), SceneLayer("Floor", 0));
+    auto shelf = PlaceLabProp(root, "LabShelf", {kShelfX, 0.0f, kShelfZ}, SceneLayer("Shelf", 0));
+    auto rightShelf =
+        PlaceLabProp(root, "LabShelf", {LabCollisionLayout::kRightShelfX, 0.0f, kShelfZ}, SceneLayer("Shelf", 0));
     rightShelf->SetName("LabShelfRight");
     // The floor, the shelves' boards and the walls the plant walks, lands and bumps on.
     BuildLabCollisions(root, shelf, rightShelf);
     for (int i = 0; i < 3; ++i)
-        AddProp(root, "LabPot", {kPotXs[i], kShelfTop, kShelfZ}, Layer("Pot", 0))->SetName("Pot" + std::to_string(i));
+        PlaceLabProp(root, "LabPot", {kPotXs[i], kShelfTop, kShelfZ}, SceneLayer("Pot", 0))
+            ->SetName("Pot" + std::to_string(i));
 
     auto spot = Child(root, "PlantSpot", {kPlantX, 0.0f, 0.0f});
     controller->plantSpot = spot->transform();
 
     // The seed packet stands on the floor, turned a little towards the child.
-    auto packet = AddProp(root, "SeedPacket", {kPacketX, 0.0f, kPacketZ}, 0);
+    auto packet = PlaceLabProp(root, "SeedPacket", {kPacketX, 0.0f, kPacketZ}, 0);
     packet->SetTag("SeedPacket");
     packet->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, -18.0f, 0.0f));
     auto box = packet->AddComponent<engine::BoxCollider>();
@@ -146,7 +122,7 @@ void BuildRoom(const Ref<GameObject>& root, const Ref<LabController>& controller
 void BuildStationPlaces(const Ref<GameObject>& root, const Ref<LabController>& controller) {
     using namespace LabScenes;
     for (int i = 0; i < kStationPlaces; ++i) {
-        auto place = AddProp(root, "LabStationPlace", {kStationXs[i], 0.0f, kStationZ}, 0);
+        auto place = PlaceLabProp(root, "LabStationPlace", {kStationXs[i], 0.0f, kStationZ}, 0);
         place->SetName("StationPlace" + std::to_string(i));
         place->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, kStationTurns[i], 0.0f));
         auto box = place->AddComponent<engine::BoxCollider>();
@@ -159,7 +135,7 @@ void BuildStationPlaces(const Ref<GameObject>& root, const Ref<LabController>& c
         if (i == 2) Child(place, "Lamp", {0.0f, 0.95f, 0.0f})->SetTag("StationPlace");
         controller->workStations.push_back(station);
     }
-    auto can = AddProp(root, "LabWateringCan", {kCanX, 0.0f, kCanZ}, 0);
+    auto can = PlaceLabProp(root, "LabWateringCan", {kCanX, 0.0f, kCanZ}, 0);
     can->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 25.0f, 0.0f));
     controller->wateringCan = can->transform();
 }
@@ -259,7 +235,7 @@ namespace {
 void AssembleLab(const Ref<GameObject>& root) {
     // The game's root object: kept from an earlier scene of this visit (a second one goes by itself).
     GameObject::Create("GameManager")->AddComponent<GameManager>();
-    const int uiLayer = Layer("UI", 5);
+    const int uiLayer = SceneLayer("UI", 5);
 
     // The frame services wake once the scene is assembled.
     auto services = Child(root, "FrameServices");

@@ -5,7 +5,6 @@
 //                plane, two googly eye rigs (pupils and lids), the interface camera with the play
 //                button, and the TitleController
 //   LoaderScene  a white camera with its cover and the LoaderController
-#include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/Statics.h"
 #include "games/plant_lab/base/UpdateManager.h"
 #include "games/plant_lab/base/UpdatePriorityHub.h"
@@ -16,9 +15,9 @@
 #include "games/plant_lab/kit/UiAnimationCurveButton.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 #include "games/plant_lab/scenes/TitleScenes.h"
-#include "games/plant_lab/scenes/SceneParts.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedSceneRoot.h"
@@ -47,11 +46,6 @@ using GamesKit::SceneBuilding::Child;
 namespace {
 
 constexpr engine::Color kTitleSky{0.99f, 0.9f, 0.72f, 1.0f};
-
-int Layer(const char* name, int fallback) {
-    const int layer = LayerMask::NameToLayer(name);
-    return layer >= 0 ? layer : fallback;
-}
 
 Ref<engine::Material> PropsMaterial() { return ScopedAssets::Load<engine::Material>("Materials/LabPropsMaterial.mat"); }
 
@@ -147,7 +141,7 @@ Ref<UiAnimationCurveButton> PlayButton(const Ref<engine::Camera>& ui, int uiLaye
 }
 
 void AssembleTitle(const Ref<GameObject>& root) {
-    const int uiLayer = Layer("UI", 5);
+    const int uiLayer = SceneLayer("UI", 5);
     auto services = Child(root, "FrameServices");
     services->SetActive(false);
     services->AddComponent<UpdateManager>();

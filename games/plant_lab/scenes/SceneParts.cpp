@@ -1,6 +1,7 @@
 // The pieces the lab's places share (see the header).
 #include "games/plant_lab/scenes/SceneParts.h"
 
+#include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 
@@ -20,9 +21,9 @@ namespace Gruvio {
 using engine::GameObject;
 using engine::Ref;
 
-Ref<GameObject> PlaceLabProp(const Ref<GameObject>& parent, const std::string& model, engine::Vector3 at) {
+Ref<GameObject> PlaceLabProp(const Ref<GameObject>& parent, const std::string& model, engine::Vector3 at, int layer) {
     auto go = GamesKit::SceneBuilding::Child(parent, model, at);
-    go->SetLayer(parent->layer());
+    go->SetLayer(layer >= 0 ? layer : parent->layer());
     auto mesh = ScopedAssets::Load<engine::Mesh>("Models/" + model + ".mesh");
     if (!mesh) {
         engine::Debug::LogWarning("[Lab] No model Models/" + model + ".mesh in the game's content");
@@ -38,6 +39,11 @@ std::function<void(const char*, engine::Vector3)> LabSoundAt(const Ref<LabAudioH
     return [hub](const char* name, engine::Vector3 at) {
         if (auto effect = FindLabSound<SAEffect>(hub, name)) AudioManager::PlayEffect(effect, at, 1.0f, 1.0f);
     };
+}
+
+int SceneLayer(const char* name, int fallback) {
+    const int layer = LayerMask::NameToLayer(name);
+    return layer >= 0 ? layer : fallback;
 }
 
 void AddSceneSun(const Ref<GameObject>& root, engine::Color ambient) {

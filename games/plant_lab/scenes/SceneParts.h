@@ -18,10 +18,11 @@
 
 namespace Gruvio {
 
-// A child of `parent` on its layer at `at` showing "Models/<model>.mesh"; a mesh missing from the
-// content is logged and the object stays empty.
+// A child of `parent` at `at` showing "Models/<model>.mesh", on `layer` (below 0: the parent's); a
+// mesh missing from the content is logged and the object stays empty.
 GAMES_PLANT_LAB_API engine::Ref<engine::GameObject> PlaceLabProp(const engine::Ref<engine::GameObject>& parent,
-                                                                 const std::string& model, engine::Vector3 at);
+                                                                 const std::string& model, engine::Vector3 at,
+                                                                 int layer = -1);
 
 // The sound of that name and kind in the lab's hub, else in the game's general hub; null if neither has it.
 template <class Sound>
@@ -38,6 +39,9 @@ engine::Ref<Sound> FindLabSound(const engine::Ref<LabAudioHub>& hub, std::string
 
 // Plays the named effect (FindLabSound) at a point, at full volume and pitch; an unknown name is silent.
 GAMES_PLANT_LAB_API std::function<void(const char*, engine::Vector3)> LabSoundAt(const engine::Ref<LabAudioHub>& hub);
+
+// The layer of that name in the game's layer map, else `fallback`.
+GAMES_PLANT_LAB_API int SceneLayer(const char* name, int fallback);
 
 // The warm directional sun of the game's scenes and the ambient light under it.
 GAMES_PLANT_LAB_API void AddSceneSun(const engine::Ref<engine::GameObject>& root, engine::Color ambient);

@@ -48,6 +48,11 @@ void ShellBridge::BeginVisit() {
     CharacterPlant::sayHelloOnSceneLoad = true;
 }
 
+bool ShellBridge::ShellBusy() {
+    auto navigator = PipkinApp::Project::ProjectNavigator::ExistingInstance();
+    return navigator && navigator->IsBusy();
+}
+
 bool ShellBridge::LeaveGame() {
     auto navigator = PipkinApp::Project::ProjectNavigator::ExistingInstance();
     if (!navigator || !navigator->GetContentInfo()) return Exit().Leave(&CleanUp);

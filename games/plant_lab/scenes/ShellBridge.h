@@ -17,6 +17,8 @@ struct GAMES_PLANT_LAB_API ShellBridge {
     static bool LeaveGame();
     // A new visit has begun (the lab scene is built): the game may be left again.
     static void BeginVisit();
+    // The shell is still bringing a game in or taking one out (false with no shell).
+    static bool ShellBusy();
     // How many times the game asked the shell to take over in this process (tests read it).
     static inline int timesLeft = 0;
 };

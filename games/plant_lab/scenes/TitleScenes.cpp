@@ -14,8 +14,7 @@
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneController.h"
-
-#include "hosting/project/ProjectNavigator.h"
+#include "games/plant_lab/scenes/ShellBridge.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -88,8 +87,7 @@ void IntroController::Update() {
     // Four frames' ends before the title, and the shell done bringing the game in (a navigator
     // still showing the intro would take the title away again).
     if (++_framesWaited < 4) return;
-    if (auto navigator = PipkinApp::Project::ProjectNavigator::ExistingInstance(); navigator && navigator->IsBusy())
-        return;
+    if (ShellBridge::ShellBusy()) return;
     _waitingForVideo = true;
     LoadNextScene();
 }
