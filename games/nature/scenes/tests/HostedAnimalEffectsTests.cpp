@@ -164,12 +164,22 @@ TEST_F(AnimalEffectsHosted, StrokesWakesAndSleepyBreathsShowTheirEffectsOnlyWhil
     auto snore = Nat::SnoreEffect::Instance();
     auto bubble = Nat::SnoreEndEffect::Instance();
     ASSERT_TRUE(snore && snore->part && bubble && bubble->part);
+    // The zoom view over dry ground, where the steering keeps a sleeper on its feet.
+    Vector3 dry(0.0f);
+    for (float r = 0; r < 45 && dry == Vector3(0.0f); r += 1.5f)
+        for (float a = 0; a < 6.3f && dry == Vector3(0.0f); a += 0.4f) {
+            const float x = 50 + r * std::cos(a), z = 50 + r * std::sin(a);
+            if (NatureLib::GetDepth(x, z) > level + 0.3f) dry = {x, NatureLib::GetDepth(x, z), z};
+        }
+    ASSERT_NE(dry, Vector3(0.0f)) << "dry ground near the island's middle";
+    cameras->SwitchToZoomView(dry);
+    Frames(4 * 60);
     behaviour->SwitchState(Nat::AnimationState::SLEEP);
     for (bool shown : {true, false}) {
         SCOPED_TRACE(shown ? "shown" : "not shown");
         // In sight in the zoom view; out of it, the overview shows no effects.
         world->SetViewMode(shown ? NatureViewMode::ZoomView : NatureViewMode::OverView, false);
-        const Vector3 land = camera->transform()->position() + camera->transform()->forward() * 6.0f;
+        const Vector3 land = dry;
         behaviour->swimingBlend = 0;
         behaviour->movement->depth = land.y;
         auto hold = [&] {
