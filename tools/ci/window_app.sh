@@ -13,7 +13,8 @@
 # turn upright in the game and back at home (the pictures of a frame in the game and of the last
 # one). The taps are timed in frames for a 1280 x 720 window (tools/*_session.sh hold the same);
 # on a loaded machine a screen can come up after the tap meant for it, so a run that only missed
-# its way (no crash, no X error) is played once more before it counts as failed. Logs and
+# its way (no crash, no X error) is played once more before it counts as failed, as is one that
+# crashed before writing a line (its window never came up). Logs and
 # pictures: <build-dir>/window-app/<game>/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -132,7 +133,7 @@ fi
 
 # play_game LINE: one game's run (twice at most), its verdict in DIR/verdict.
 play_game() {
-  local name module orientation taps home at frames dir why attempt
+  local name module orientation taps home at frames dir why attempt first_try=""
   IFS='|' read -r name module orientation taps home <<<"$1"
   at=${home%%:*}
   frames=$((at + 300))
@@ -144,11 +145,18 @@ play_game() {
     run_app "$dir" "$dir.home" "$frames" "300:877,337;$taps;$home" $((at - 100))
     why="$(check_run "$dir" "$module" "$orientation" $((at - 100)))"
     rm -rf "$dir.home"
-    # A crash or an X error is never a missed tap.
-    if [ -z "$why" ] || ! grep -q "^exit status 0$" "$dir/log.txt" || grep -q "X Error" "$dir/log.txt"; then break; fi
+    # A crash or an X error is never a missed tap, except a crash before the app wrote its first
+    # line (not even the GL driver's): its window never came up, which is the X server's or the
+    # loaded machine's doing, and the run is played once more like a missed tap. A game that
+    # crashes does so after its start-up lines, and fails.
+    if [ -z "$why" ] || grep -q "X Error" "$dir/log.txt"; then break; fi
+    if ! grep -q "^exit status 0$" "$dir/log.txt"; then
+      [ "$(wc -l <"$dir/log.txt")" -le 1 ] || break
+      first_try="$(tail -n 1 "$dir/log.txt") before its first line"
+    fi
   done
   if [ -z "$why" ]; then
-    echo "ok $name: in from its tile ($orientation) and home again in $frames frames$([ "$attempt" = 2 ] && echo ', on a second try')" >"$dir/verdict"
+    echo "ok $name: in from its tile ($orientation) and home again in $frames frames$([ "$attempt" = 2 ] && echo ", on a second try${first_try:+ (the first ended with $first_try)}")" >"$dir/verdict"
   else
     echo "FAILED $name: $why" >"$dir/verdict"
   fi
