@@ -20,8 +20,10 @@
 #   1400  a tap on the floor at the front left: the lily walks there on its two legs (footsteps,
 #         dust), the camera after it, and stands close to the front;
 #   1700  a finger on the lily dragged right along the floor: it walks after the finger;
-#   1950  the lily slowly lifted above 40 % of the screen: it is picked up and flies under the
-#         finger back on its carrying plane (frame 2050), let go gently it drops and lands softly;
+#   1950  the lily slowly lifted above 40 % of the screen: it walks off to the right, where a
+#         mushroom throws it into the ceiling (a grunt, the camera shakes), and comes down behind
+#         the seed packet;
+#   2180  a tap on the floor at the left: it walks out there, clear of the packet;
 #   2300  a quick fling straight up: it is thrown, bumps the ceiling (a grunt) and lands hard with
 #         woozy eyes (frames 2375-2400);
 #   2600  lifted again and carried slowly up over the left shelf, let go there: it lands on the
