@@ -8,6 +8,7 @@
 #include "games/sushi/counter/PlateStack.h"
 #include "games/sushi/counter/Tracking.h"
 #include "games/sushi/customers/Character.h"
+#include "games/sushi/developer/Marketing.h"
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/interface/AudioHubs.h"
@@ -556,12 +557,20 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
                 engine::Debug::LogWarning("[Customers] No plate or no pile to put it on");
                 return;
             }
-            // Taken up from the counter and put down on the pile.
-            if (auto hub = AudioHub::restaurant()) {
-                AudioManager::PlayEffect(hub->serving.plateGrabPorcelain, 0.0f);
-                AudioManager::PlayEffect(hub->serving.plateImpactPorcelain, 0.0f);
-            }
             stack->AddPlateToStack(plate, std::move(left));
+        };
+        // The plate taken up in the hand and put down from it sounds by its kind: wood knocks,
+        // anything else is porcelain.
+        w.playPlateSound = [weak = WeakOf(counter.meal)](CustomerPlateSound sound, float pan, float volume) {
+            auto hub = AudioHub::restaurant();
+            auto m = weak.Lock();
+            if (!hub || !m) return;
+            const auto& plate = m->ServingPresentationPlate();
+            const bool wood = plate && plate->plateType == PresentationPlate::PlateType::Wood;
+            const auto& effect = sound == CustomerPlateSound::Grab
+                                     ? (wood ? hub->serving.plateGrabWood : hub->serving.plateGrabPorcelain)
+                                     : (wood ? hub->serving.plateImpactWood : hub->serving.plateImpactPorcelain);
+            AudioManager::PlayEffect(effect, pan, volume, -1.0f);
         };
     } else {
         engine::Debug::LogWarning("[Customers] No meal at the counter: the customers do not eat");
@@ -606,6 +615,34 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
         auto held = weak.Lock();
         auto active = held ? held->GetActiveCharacter() : nullptr;
         return active ? CounterCharacterIdName(static_cast<CounterCharacterId>(active->characterID)) : "None";
+    };
+
+    // The marketing panel's reactions go to the customer at the counter.
+    auto& marketing = Marketing::hooks();
+    marketing.hasCharacterManager = [weak = WeakOf(manager.get())] { return static_cast<bool>(weak.Lock()); };
+    marketing.characters = [weak = WeakOf(manager.get())] {
+        std::vector<engine::Ref<engine::GameObject>> out;
+        if (auto held = weak.Lock())
+            for (const auto& c : held->characters)
+                if (c) out.push_back(c->gameObject());
+        return out;
+    };
+    const auto activeAnimator = [weak = WeakOf(manager.get())]() -> CharacterAnimator* {
+        auto held = weak.Lock();
+        auto active = held ? held->GetActiveCharacter() : nullptr;
+        return active ? active->characterAnimator.get() : nullptr;
+    };
+    marketing.triggerAnimation = [activeAnimator](int normal, int physical) {
+        if (auto* a = activeAnimator())
+            a->TriggerAnimation(static_cast<CharacterFoodNormalReaction>(std::clamp(normal, -1, 3)),
+                                static_cast<CharacterFoodPhysicallReaction>(std::clamp(physical, -1, 0)));
+    };
+    marketing.triggerPlateAnimation = [activeAnimator](int plate) {
+        if (auto* a = activeAnimator())
+            a->TriggerPlateAnimation(static_cast<CharacterPlateReaction>(std::clamp(plate, -1, 3)));
+    };
+    marketing.chewCompleted = [activeAnimator] {
+        if (auto* a = activeAnimator()) a->ChewCompleted();
     };
 
     game.characterManager = manager.get();
