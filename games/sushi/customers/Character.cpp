@@ -326,17 +326,17 @@ void CharacterAnimator::GrabPlate(const engine::Ref<engine::Transform>& plate) {
     _pickedUpPlateLocalToHand = platePivot->InverseTransformPoint(plate->position());
     _pickedUpPlateLocalToHandRotation = glm::inverse(platePivot->rotation()) * plate->rotation();
     _pickedUpPlateTime = 0.0f;
-    PlayPlateSound(CustomerPlateSound::Grab);
+    PlayServingSound(CustomerServingSound::PlateGrab);
 }
 
 void CharacterAnimator::DropPlate() {
-    if (_pickedUpPlate) PlayPlateSound(CustomerPlateSound::Impact);
+    if (_pickedUpPlate) PlayServingSound(CustomerServingSound::PlateImpact);
     _pickedUpPlate = nullptr;
     _pickedUpPlateTime = -1.0f;
 }
 
-void CharacterAnimator::PlayPlateSound(CustomerPlateSound sound) const {
-    const auto& play = GetCustomerWorld().playPlateSound;
+void CharacterAnimator::PlayServingSound(CustomerServingSound sound) const {
+    const auto& play = GetCustomerWorld().playServingSound;
     if (!play) return;
     const auto* audio = character ? character->characterAudio.get() : nullptr;
     const float pan = audio ? audio->GetAudioPan() : 0.0f;
@@ -364,6 +364,7 @@ void CharacterAnimator::CameraFlash(CharacterCFlashDirection direction) {
 
 void CharacterAnimator::RattleChopstickHolder() {
     if (GetCustomerWorld().rattleChopSticks) GetCustomerWorld().rattleChopSticks();
+    PlayServingSound(CustomerServingSound::ChopsticksGrab);
     if (character && character->characterRenderer) character->characterRenderer->SetChopSticksRenderer(true);
 }
 

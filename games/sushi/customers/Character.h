@@ -79,7 +79,7 @@ public:
     virtual engine::Ref<engine::Transform> Spot(CustomerSpot spot, CharacterID id) = 0;
 };
 
-enum class CustomerPlateSound { Grab, Impact };
+enum class CustomerServingSound { PlateGrab, PlateImpact, ChopsticksGrab };
 
 // The restaurant as the customers see it; an empty slot answers "nothing there".
 struct GAMES_SUSHI_API CustomerWorld {
@@ -102,9 +102,10 @@ struct GAMES_SUSHI_API CustomerWorld {
         registerReaction;
     // The counter's chopstick holder rattles as the customer takes up the chopsticks for a bite.
     std::function<void()> rattleChopSticks;
-    // The sound of the plate at the counter taken up in the hand (or put down from it), by the
-    // plate's kind (wood or porcelain), at the customer's pan and at that volume.
-    std::function<void(CustomerPlateSound, float pan, float volume)> playPlateSound;
+    // The counter's sounds of the customer's hands, at the customer's pan and at that volume: the
+    // plate at the counter taken up (or put down), by the plate's kind (wood or porcelain), and
+    // the chopsticks taken up.
+    std::function<void(CustomerServingSound, float pan, float volume)> playServingSound;
     // The next particle system of an effect's pool (ear smoke, sweat, the phone's flash); none
     // when the effect has no pool.
     std::function<engine::Ref<engine::ParticleSystem>(EffectType)> particleSystem;
@@ -214,7 +215,7 @@ public:
 
 private:
     void PlayOnPivots(EffectType type, const std::vector<engine::Ref<engine::Transform>>& pivots);
-    void PlayPlateSound(CustomerPlateSound sound) const;
+    void PlayServingSound(CustomerServingSound sound) const;
     engine::Ref<engine::ParticleSystem> _phoneFlashSystem;
     std::vector<engine::Ref<engine::Animator>> _animators;
     bool _isDoorOpen = false;

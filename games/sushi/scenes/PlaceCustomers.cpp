@@ -559,19 +559,7 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
             }
             stack->AddPlateToStack(plate, std::move(left));
         };
-        // The plate taken up in the hand and put down from it sounds by its kind: wood knocks,
-        // anything else is porcelain.
-        w.playPlateSound = [weak = WeakOf(counter.meal)](CustomerPlateSound sound, float pan, float volume) {
-            auto hub = AudioHub::restaurant();
-            auto m = weak.Lock();
-            if (!hub || !m) return;
-            const auto& plate = m->ServingPresentationPlate();
-            const bool wood = plate && plate->plateType == PresentationPlate::PlateType::Wood;
-            const auto& effect = sound == CustomerPlateSound::Grab
-                                     ? (wood ? hub->serving.plateGrabWood : hub->serving.plateGrabPorcelain)
-                                     : (wood ? hub->serving.plateImpactWood : hub->serving.plateImpactPorcelain);
-            AudioManager::PlayEffect(effect, pan, volume, -1.0f);
-        };
+
     } else {
         engine::Debug::LogWarning("[Customers] No meal at the counter: the customers do not eat");
     }
@@ -597,8 +585,22 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
     if (counter.chopSticks)
         w.rattleChopSticks = [holder = WeakOf(counter.chopSticks)] {
             if (auto held = holder.Lock()) held->Rattle();
-            if (auto hub = AudioHub::restaurant()) AudioManager::PlayEffect(hub->serving.chopsticksGrab, 0.0f, 0.8f);
         };
+    // The customer's hands at the counter: the chopsticks taken up, and the plate taken up and put
+    // down sounding by its kind (wood knocks, anything else is porcelain).
+    w.playServingSound = [weak = WeakOf(counter.meal)](CustomerServingSound sound, float pan, float volume) {
+        auto hub = AudioHub::restaurant();
+        if (!hub) return;
+        auto m = weak.Lock();
+        const auto plate = m ? m->ServingPresentationPlate() : nullptr;
+        const bool wood = plate && plate->plateType == PresentationPlate::PlateType::Wood;
+        const auto& s = hub->serving;
+        const auto& effect = sound == CustomerServingSound::ChopsticksGrab ? s.chopsticksGrab
+                             : sound == CustomerServingSound::PlateGrab
+                                 ? (wood ? s.plateGrabWood : s.plateGrabPorcelain)
+                                 : (wood ? s.plateImpactWood : s.plateImpactPorcelain);
+        AudioManager::PlayEffect(effect, pan, volume, -1.0f);
+    };
     w.particleSystem = [effects = game.particleEffectsManager](EffectType type) -> Ref<engine::ParticleSystem> {
         auto held = effects.Lock();
         auto* fx = held ? held->GetParticleFx(type) : nullptr;

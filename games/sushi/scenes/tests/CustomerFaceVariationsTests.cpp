@@ -174,11 +174,16 @@ TEST_F(CustomerFaceVariationsTest, ThePlateSoundsByItsKindAsItIsTakenUpPutDownAn
         EXPECT_TRUE(pipkin_test::Heard("plateImpact" + kind)) << pipkin_test::HeardClips();
         EXPECT_TRUE(pipkin_test::Heard(c.landing)) << pipkin_test::HeardClips();
         EXPECT_FALSE(pipkin_test::Heard("plate(Grab|Impact)" + std::string(c.other))) << pipkin_test::HeardClips();
-        // The hand's sounds sit where the customer's voice sits.
+        // The hands' sounds (the chopsticks taken up for the bite too) sit where the customer's
+        // voice sits.
+        int placed = 0;
         for (const auto& r : engine::AudioTrace::Records())
-            if (r.event == engine::AudioTraceEvent::Start && r.clip == "plateGrab" + kind) {
-                EXPECT_NEAR(r.pan, panAtGrab, 0.05f);
+            if (r.event == engine::AudioTraceEvent::Start &&
+                (r.clip == "plateGrab" + kind || r.clip == "chopsticksGrab")) {
+                EXPECT_NEAR(r.pan, panAtGrab, 0.05f) << r.clip;
+                ++placed;
             }
+        EXPECT_GE(placed, 2) << pipkin_test::HeardClips();
     }
 }
 
