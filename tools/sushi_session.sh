@@ -87,3 +87,6 @@ check_sounds "$out/audio.txt" Character_B_walkingLoop Character_B_chewingLoop
 check_sounds "$out/audio.txt" Character_B_sitDown Character_B_sitDownFX Character_B_idleBreakEffect \
   Character_B_phoneFX Character_B_phonePhotoFX Character_B_plateEnterIndifirenFX \
   Character_B_pickUpFoodFX Character_B_likeReactionFX Character_C_sitDown
+# The served plate (porcelain) taken up in the customer's hand and put down, and touching down as
+# the first plate on the pile's tray.
+check_sounds "$out/audio.txt" plateGrabPorcelain plateImpactPorcelain plateStackTouchDownPorcelain

@@ -49,6 +49,19 @@ SOUND_EVENTS = [
     ("react_food_dislike", 12, "FoodDislikeSecondary"),
     ("react_food_hate", 1, "FoodHate"),
     ("react_food_spicy", 1, "FoodSpicy"),
+    # The second faces voice their kind as the first ones do; the special face voices whichever kind
+    # the bite is of.
+    ("react_food_love_b", 1, "FoodLove"),
+    ("react_food_like_b", 1, "FoodLike"),
+    ("react_food_like_b", 12, "FoodLikeSecondary"),
+    ("react_food_dislike_b", 1, "FoodDislike"),
+    ("react_food_dislike_b", 12, "FoodDislikeSecondary"),
+    ("react_food_hate_b", 1, "FoodHate"),
+    ("react_food_sunset", 1, "FoodLove"),
+    ("react_food_sunset", 1, "FoodLike"),
+    ("react_food_sunset", 1, "FoodDislike"),
+    ("react_food_sunset", 1, "FoodHate"),
+    ("react_food_sunset", 12, "FoodLikeSecondary"),
 ]
 
 

@@ -522,9 +522,9 @@ CUSTOMER_PARAMETERS = (
                               'reactToEmptyPlate', 'chewingFinnishedTrigger', 'plateEnterTrigger',
                               'plateEnterCancelTrigger', 'idleBreakTrigger', 'idlePokeTrigger',
                               'pickUpFoodPieceSkippTrigger', 'pokeWhileChewingTrigger', 'plateReactionTrigger',
-                              'foodReactionTrigger')] +
+                              'foodReactionTrigger', 'marketingFoodAnimation', 'marketingPlateAnimation')] +
     [(n, 'Int') for n in ('plateReaction', 'foodNormalReaction', 'foodPhysicalReaction', 'foodSuperReaction',
-                          'idleBreakSelection')] +
+                          'idleBreakSelection', 'foodNormalReactionVariation')] +
     [(n, 'Float') for n in ('plateHeightBlend', 'chewingSpeedMultiplier', 'walkSpeedMultiplier')])
 CUSTOMER_STATES = ['Idle_default_loop', 'Idle_poke_a', 'idle_break', 'walk_loop', 'react_plate_enter',
                    'chewing_loop', 'idle_to_walk', 'enter_greet_stop_to_idle', 'exit_restaurant_a', 'walk_sit_down',
@@ -533,7 +533,13 @@ CUSTOMER_STATES = ['Idle_default_loop', 'Idle_poke_a', 'idle_break', 'walk_loop'
 FOOD_REACTION_STATES = {'react_food_hate': 0, 'react_food_dislike': 1, 'react_food_like': 2, 'react_food_love': 3}
 PLATE_REACTION_STATES = {'react_plate_empty': 0, 'react_plate_unsure': 1, 'react_plate_indiffrent': 2,
                          'react_plate_happy': 3}
-CUSTOMER_STATES += ['react_food_spicy'] + list(FOOD_REACTION_STATES) + list(PLATE_REACTION_STATES)
+# Each bite's kind has a second face, taken when the bite's drawn variation is 1; the sunset is the
+# special face a bite can call for, shown over the bite's kind.
+FOOD_REACTION_VARIATIONS = {face + '_b': value for face, value in FOOD_REACTION_STATES.items()}
+SUNSET_STATE = 'react_food_sunset'
+FACE_STATES = (['react_food_spicy', SUNSET_STATE] + list(FOOD_REACTION_STATES) + list(FOOD_REACTION_VARIATIONS) +
+               list(PLATE_REACTION_STATES))
+CUSTOMER_STATES += FACE_STATES
 CUSTOMERS = ['Character_A', 'Character_B', 'Character_C']
 
 
@@ -551,13 +557,19 @@ def customer_controller():
                    ('isSkippingReaction', 'IfNot', 0)) for state, value in PLATE_REACTION_STATES.items()]
 
     # A bite's face shows as the chewing ends: too hot before the bite's kind; no kind, straight to idle.
-    bite_faces = ([on('react_food_spicy', ('chewingFinnishedTrigger', 'If', 0), ('foodReactionTrigger', 'If', 0),
-                      ('foodPhysicalReaction', 'Equals', 0), ('isSkippingReaction', 'IfNot', 0))] +
-                  [on(state, ('chewingFinnishedTrigger', 'If', 0), ('foodReactionTrigger', 'If', 0),
-                      ('foodNormalReaction', 'Equals', value), ('isSkippingReaction', 'IfNot', 0))
-                   for state, value in FOOD_REACTION_STATES.items()])
-    faces = {state: [after('Idle_default_loop')]
-             for state in ['react_food_spicy'] + list(FOOD_REACTION_STATES) + list(PLATE_REACTION_STATES)}
+    # The special face comes next, over the kind; the kind's face is its first or second by the
+    # bite's drawn variation.
+    def bite(state, *conditions):
+        return on(state, ('chewingFinnishedTrigger', 'If', 0), ('foodReactionTrigger', 'If', 0), *conditions,
+                  ('isSkippingReaction', 'IfNot', 0))
+    bite_faces = ([bite('react_food_spicy', ('foodPhysicalReaction', 'Equals', 0)),
+                   bite(SUNSET_STATE, ('foodSuperReaction', 'Equals', 0))] +
+                  [bite(state, ('foodNormalReaction', 'Equals', value), ('foodNormalReactionVariation', 'Equals', v))
+                   for v, faces_of in enumerate((FOOD_REACTION_STATES, FOOD_REACTION_VARIATIONS))
+                   for state, value in faces_of.items()] +
+                  # A variation out of range still shows the kind's first face.
+                  [bite(state, ('foodNormalReaction', 'Equals', value)) for state, value in FOOD_REACTION_STATES.items()])
+    faces = {state: [after('Idle_default_loop')] for state in FACE_STATES}
     transitions = {
         **faces,
         # The reset to idle is taken here too: from any state it does not lead back to the state it
@@ -566,6 +578,12 @@ def customer_controller():
                               on('idle_break', ('idleBreakTrigger', 'If', 0)),
                               on('Idle_poke_a', ('idlePokeTrigger', 'If', 0)),
                               on('react_plate_enter', ('plateEnterTrigger', 'If', 0)),
+                              # A reaction asked for on its own (for filming): the plate's face, taking
+                              # the plate's own trigger with it; a bite's chew, then its face as the
+                              # chew is called finished.
+                              *[on(state, ('marketingPlateAnimation', 'If', 0), ('plateReactionTrigger', 'If', 0),
+                                   ('plateReaction', 'Equals', value)) for state, value in PLATE_REACTION_STATES.items()],
+                              on('chewing_loop', ('marketingFoodAnimation', 'If', 0)),
                               *plate_faces(),
                               on('idle_to_walk', ('idleToWalkTrigger', 'If', 0)),
                               on('chewing_loop', ('isFoodOnPlate', 'If', 0), ('isLeaving', 'IfNot', 0)),
@@ -593,7 +611,7 @@ def customer_controller():
     }
     return {
         'parameters': [{'name': n, 'type': t, 'default': 1 if n in ('chewingSpeedMultiplier', 'walkSpeedMultiplier')
-                        else (-1 if t == 'Int' and n != 'idleBreakSelection' else 0)}
+                        else (-1 if t == 'Int' and n not in ('idleBreakSelection', 'foodNormalReactionVariation') else 0)}
                        for n, t in CUSTOMER_PARAMETERS],
         'layers': [{'name': 'Base Layer', 'weight': 1, 'defaultState': 'Idle_default_loop',
                     'states': [{'name': s, 'clip': s, 'speed': 1, 'transitions': transitions[s]}

@@ -21,6 +21,10 @@ CLIPS = {
     "react_food_hate": (0.75, False), "react_food_spicy": (1.0, False),
     "react_plate_happy": (0.75, False), "react_plate_indiffrent": (0.75, False),
     "react_plate_unsure": (0.75, False), "react_plate_empty": (0.75, False),
+    # Each bite's kind has a second face (taken by the bite's drawn variation), and the special
+    # face: a long, blissful lean back with the arms spread wide.
+    "react_food_love_b": (0.75, False), "react_food_like_b": (0.75, False), "react_food_dislike_b": (0.75, False),
+    "react_food_hate_b": (0.75, False), "react_food_sunset": (1.5, False),
 }
 # The events each clip sends, at seconds into it (before the clip's own transition starts).
 CLIP_MARKERS = {
@@ -191,7 +195,41 @@ def _motions(mb):
                 "head": [0, 0, 0, -10 * e, 0, 0], "armL": [0, 0, 0, 0, 110 * e + 20 * w * e, 0],
                 "armR": [0, 0, 0, 0, -110 * e - 20 * w * e, 0]}
 
-    reactions = {"react_food_love": smile, "react_food_like": lambda t, L: smile(t, L, 0.6),
+    def hop_clap(t, L):
+        # Two little hops, the hands clapping in front.
+        e = mb.env(t, L, 0.15)
+        b = abs(math.sin(4 * math.pi * t / L))
+        c = abs(math.sin(6 * math.pi * t / L))
+        return {"body": [0, 0, 0.1 * b * e, -4 * e, 0, 0, 0.03 * e, 0.03 * e, -0.02 * e],
+                "head": [0, 0, 0, -10 * e, 0, 0], "armL": [0, 0, 0, 60 * e, 20 + 25 * c * e, 0],
+                "armR": [0, 0, 0, 60 * e, -20 - 25 * c * e, 0]}
+
+    def nod(t, L, amount=1.0):
+        # Nodding along, one hand up.
+        e = mb.env(t, L, 0.2)
+        w = math.sin(4 * math.pi * t / L)
+        return {"head": [0, 0, 0, 12 * w * e * amount, 0, 0], "body": [0, 0, 0.02 * e, 3 * e, 0, 0],
+                "armR": [0, 0, 0, 40 * e * amount, -30 * e * amount, 0]}
+
+    def turn_away(t, L, amount=1.0):
+        # Leaning back and turning the head aside, a hand pushing the bite away.
+        e = mb.env(t, L, 0.2)
+        return {"body": [0, 0.04 * e * amount, -0.02 * e, -8 * e * amount, 0, 10 * e * amount],
+                "head": [0, 0, 0, 6 * e * amount, 0, -35 * e * amount],
+                "armL": [0, 0, 0, 70 * e * amount, 10 * e, 0]}
+
+    def sunset(t, L):
+        # A slow lean back, head up, arms spread, swaying as if in warm evening light.
+        e = mb.env(t, L, 0.3)
+        w = math.sin(2 * math.pi * t / L)
+        return {"body": [0, 0, 0.04 * e, -12 * e, 0, 4 * w * e, 0.04 * e, 0.04 * e, -0.03 * e],
+                "head": [0, 0, 0, -20 * e, 0, 8 * w * e], "armL": [0, 0, 0, -20 * e, 120 * e, 0],
+                "armR": [0, 0, 0, -20 * e, -120 * e, 0]}
+
+    reactions = {"react_food_love_b": hop_clap, "react_food_like_b": nod,
+                 "react_food_dislike_b": lambda t, L: turn_away(t, L, 0.6), "react_food_hate_b": turn_away,
+                 "react_food_sunset": sunset,
+                 "react_food_love": smile, "react_food_like": lambda t, L: smile(t, L, 0.6),
                  "react_food_dislike": lambda t, L: frown(t, L, 0.6), "react_food_hate": frown,
                  "react_food_spicy": spicy, "react_plate_happy": smile,
                  "react_plate_indiffrent": lambda t, L: look_around(t, L),

@@ -163,6 +163,19 @@ void PlateStack::StepFall(float dt, float T) {
     _bounceTime = 0.0f;
     _fallingPlate->rotationInPlateStack = _fallingPlateTargetRotation;
     t->SetPositionAndRotation(_fallingPlateTargetPosition, _fallingPlateTargetRotation);
+    PlayLandingSound(*_fallingPlate);
+}
+
+void PlateStack::PlayLandingSound(const PresentationPlate& plate) const {
+    auto hub = AudioHub::restaurant();
+    if (!hub) return;
+    // The first plate touches down on the tray; a later one drops onto the plates below it. Wood
+    // knocks, anything else is porcelain.
+    const bool wood = plate.plateType == PresentationPlate::PlateType::Wood;
+    const bool first = !_plateStack.empty() && _plateStack.front().get() == &plate;
+    const auto& p = hub->presentation;
+    if (first) PlaySound(wood ? p.plateStackTouchDownWood : p.plateStackTouchDownPorcelain);
+    else PlaySound(wood ? p.plateWoodStackDropPlate : p.platePorcelainStackDropPlate);
 }
 
 void PlateStack::StepBounce(float dt, float T) {

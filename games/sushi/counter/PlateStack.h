@@ -84,6 +84,7 @@ private:
     void TrayPose(float h, float lift, float phase, float wobbleStrength, float dt, float T);
     void ClearStack_Internal();
     void PlaySound(const engine::Ref<SAEffect>& effect) const;
+    void PlayLandingSound(const PresentationPlate& plate) const;
     // The plate falling or bouncing is put at its settled pose at once.
     void SettleFallingPlate();
 

@@ -78,11 +78,14 @@ const std::vector<CharacterAnimator::ParameterName>& CharacterAnimator::Paramete
         {"pokeWhileChewingTrigger", 't'},
         {"plateReactionTrigger", 't'},
         {"foodReactionTrigger", 't'},
+        {"marketingFoodAnimation", 't'},
+        {"marketingPlateAnimation", 't'},
         {"plateReaction", 'i'},
         {"foodNormalReaction", 'i'},
         {"foodPhysicalReaction", 'i'},
         {"foodSuperReaction", 'i'},
         {"idleBreakSelection", 'i'},
+        {"foodNormalReactionVariation", 'i'},
         {"plateHeightBlend", 'f'},
         {"chewingSpeedMultiplier", 'f'},
         {"walkSpeedMultiplier", 'f'},
@@ -96,7 +99,9 @@ const std::vector<const char*>& CharacterAnimator::StateNames() {
         "idle_to_walk", "enter_greet_stop_to_idle", "exit_restaurant_a", "walk_sit_down", "put_plate_pile",
         // The faces after a bite and as a plate arrives.
         "react_food_spicy", "react_food_hate", "react_food_dislike", "react_food_like", "react_food_love",
-        "react_plate_empty", "react_plate_unsure", "react_plate_indiffrent", "react_plate_happy"};
+        "react_plate_empty", "react_plate_unsure", "react_plate_indiffrent", "react_plate_happy",
+        // Each bite kind's second face, and the special one.
+        "react_food_hate_b", "react_food_dislike_b", "react_food_like_b", "react_food_love_b", "react_food_sunset"};
     return names;
 }
 
@@ -248,7 +253,20 @@ void CharacterAnimator::SetFoodReaction(CharacterFoodNormalReaction n, Character
     SetInteger("foodNormalReaction", static_cast<int>(n));
     SetInteger("foodPhysicalReaction", static_cast<int>(p));
     SetInteger("foodSuperReaction", static_cast<int>(s));
+    _foodSuperReaction = s;
+    _foodReactionVariation = engine::Random::Range(0, NUMBER_OF_NORMAL_REACTIONS_VARIATIONS);
+    SetInteger("foodNormalReactionVariation", _foodReactionVariation);
     SetTrigger("foodReactionTrigger");
+}
+
+void CharacterAnimator::TriggerAnimation(CharacterFoodNormalReaction n, CharacterFoodPhysicallReaction p) {
+    SetFoodReaction(n, p, CharacterFoodSuperReaction::None);
+    SetTrigger("marketingFoodAnimation");
+}
+
+void CharacterAnimator::TriggerPlateAnimation(CharacterPlateReaction r) {
+    SetPlateReaction(r);
+    SetTrigger("marketingPlateAnimation");
 }
 
 void CharacterAnimator::AttachAnimator(const engine::Ref<engine::Animator>& a) {
@@ -308,11 +326,23 @@ void CharacterAnimator::GrabPlate(const engine::Ref<engine::Transform>& plate) {
     _pickedUpPlateLocalToHand = platePivot->InverseTransformPoint(plate->position());
     _pickedUpPlateLocalToHandRotation = glm::inverse(platePivot->rotation()) * plate->rotation();
     _pickedUpPlateTime = 0.0f;
+    PlayServingSound(CustomerServingSound::PlateGrab);
 }
 
 void CharacterAnimator::DropPlate() {
+    if (_pickedUpPlate) PlayServingSound(CustomerServingSound::PlateImpact);
     _pickedUpPlate = nullptr;
     _pickedUpPlateTime = -1.0f;
+}
+
+void CharacterAnimator::PlayServingSound(CustomerServingSound sound) const {
+    const auto& play = GetCustomerWorld().playServingSound;
+    if (!play) return;
+    const auto* audio = character ? character->characterAudio.get() : nullptr;
+    const float pan = audio ? audio->GetAudioPan() : 0.0f;
+    const float volume = audio ? audio->GetAudioVolume() : 1.0f;
+    play(sound, std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f,
+         std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) * 0.8f : 0.0f);
 }
 
 void CharacterAnimator::CarryPlate(float deltaTime) {
@@ -334,6 +364,7 @@ void CharacterAnimator::CameraFlash(CharacterCFlashDirection direction) {
 
 void CharacterAnimator::RattleChopstickHolder() {
     if (GetCustomerWorld().rattleChopSticks) GetCustomerWorld().rattleChopSticks();
+    PlayServingSound(CustomerServingSound::ChopsticksGrab);
     if (character && character->characterRenderer) character->characterRenderer->SetChopSticksRenderer(true);
 }
 

@@ -79,6 +79,8 @@ public:
     virtual engine::Ref<engine::Transform> Spot(CustomerSpot spot, CharacterID id) = 0;
 };
 
+enum class CustomerServingSound { PlateGrab, PlateImpact, ChopsticksGrab };
+
 // The restaurant as the customers see it; an empty slot answers "nothing there".
 struct GAMES_SUSHI_API CustomerWorld {
     std::function<StationType()> currentStation;
@@ -100,6 +102,10 @@ struct GAMES_SUSHI_API CustomerWorld {
         registerReaction;
     // The counter's chopstick holder rattles as the customer takes up the chopsticks for a bite.
     std::function<void()> rattleChopSticks;
+    // The counter's sounds of the customer's hands, at the customer's pan and at that volume: the
+    // plate at the counter taken up (or put down), by the plate's kind (wood or porcelain), and
+    // the chopsticks taken up.
+    std::function<void(CustomerServingSound, float pan, float volume)> playServingSound;
     // The next particle system of an effect's pool (ear smoke, sweat, the phone's flash); none
     // when the effect has no pool.
     std::function<engine::Ref<engine::ParticleSystem>(EffectType)> particleSystem;
@@ -120,6 +126,7 @@ enum class CharacterCFlashDirection { back = 0, forward = 1 };
 
 class GAMES_SUSHI_API CharacterAnimator : public CharacterSubComponent {
 public:
+    static constexpr int NUMBER_OF_NORMAL_REACTIONS_VARIATIONS = 2;
     // Every parameter the customer's controller holds, and the states the code asks about.
     struct ParameterName {
         const char* name;
@@ -163,8 +170,16 @@ public:
     void ResetAnimator();
     void IdleBreaker();
     void SetPlateReaction(CharacterPlateReaction r);
+    // A bite's reactions; each kind's face is drawn afresh from its two variations.
     void SetFoodReaction(CharacterFoodNormalReaction n, CharacterFoodPhysicallReaction p, CharacterFoodSuperReaction s);
+    // A reaction shown on its own (for filming): a bite's (its chew, then its face once the chew is
+    // called finished) or a plate's.
+    void TriggerAnimation(CharacterFoodNormalReaction n, CharacterFoodPhysicallReaction p);
+    void TriggerPlateAnimation(CharacterPlateReaction r);
+    void ChewCompleted() { SetTrigger("chewingFinnishedTrigger"); }
     // The reactions last given (None before any), and how many bite reactions were given so far.
+    CharacterFoodSuperReaction FoodSuperReaction() const { return _foodSuperReaction; }
+    int FoodReactionVariation() const { return _foodReactionVariation; }
     CharacterPlateReaction PlateReaction() const { return _plateReaction; }
     CharacterFoodNormalReaction FoodNormalReaction() const { return _foodNormalReaction; }
     CharacterFoodPhysicallReaction FoodPhysicalReaction() const { return _foodPhysicalReaction; }
@@ -182,7 +197,8 @@ public:
     // in the log and nothing else.
     void StartEarSmoke();
     void StartSweating();
-    // The plate taken up in the hand: it keeps its place in the hand until it is put down.
+    // The plate taken up in the hand: it keeps its place in the hand until it is put down. Each
+    // sounds by the plate's kind at 0.8 of the customer's current volume, at its current pan.
     void GrabPlate(const engine::Ref<engine::Transform>& plate);
     void DropPlate();
     void CarryPlate(float deltaTime);
@@ -199,6 +215,7 @@ public:
 
 private:
     void PlayOnPivots(EffectType type, const std::vector<engine::Ref<engine::Transform>>& pivots);
+    void PlayServingSound(CustomerServingSound sound) const;
     engine::Ref<engine::ParticleSystem> _phoneFlashSystem;
     std::vector<engine::Ref<engine::Animator>> _animators;
     bool _isDoorOpen = false;
@@ -206,6 +223,8 @@ private:
     CharacterPlateReaction _plateReaction = CharacterPlateReaction::None;
     CharacterFoodNormalReaction _foodNormalReaction = CharacterFoodNormalReaction::None;
     CharacterFoodPhysicallReaction _foodPhysicalReaction = CharacterFoodPhysicallReaction::None;
+    CharacterFoodSuperReaction _foodSuperReaction = CharacterFoodSuperReaction::None;
+    int _foodReactionVariation = 0;
     int _foodReactionNumber = 0;
     engine::Ref<engine::Transform> _pickedUpPlate;
     engine::Vector3 _pickedUpPlateLocalToHand{0.0f};

@@ -8,6 +8,7 @@
 #include "games/sushi/counter/PlateStack.h"
 #include "games/sushi/counter/Tracking.h"
 #include "games/sushi/customers/Character.h"
+#include "games/sushi/developer/Marketing.h"
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/interface/AudioHubs.h"
@@ -556,13 +557,9 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
                 engine::Debug::LogWarning("[Customers] No plate or no pile to put it on");
                 return;
             }
-            // Taken up from the counter and put down on the pile.
-            if (auto hub = AudioHub::restaurant()) {
-                AudioManager::PlayEffect(hub->serving.plateGrabPorcelain, 0.0f);
-                AudioManager::PlayEffect(hub->serving.plateImpactPorcelain, 0.0f);
-            }
             stack->AddPlateToStack(plate, std::move(left));
         };
+
     } else {
         engine::Debug::LogWarning("[Customers] No meal at the counter: the customers do not eat");
     }
@@ -588,8 +585,22 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
     if (counter.chopSticks)
         w.rattleChopSticks = [holder = WeakOf(counter.chopSticks)] {
             if (auto held = holder.Lock()) held->Rattle();
-            if (auto hub = AudioHub::restaurant()) AudioManager::PlayEffect(hub->serving.chopsticksGrab, 0.0f, 0.8f);
         };
+    // The customer's hands at the counter: the chopsticks taken up, and the plate taken up and put
+    // down sounding by its kind (wood knocks, anything else is porcelain).
+    w.playServingSound = [weak = WeakOf(counter.meal)](CustomerServingSound sound, float pan, float volume) {
+        auto hub = AudioHub::restaurant();
+        if (!hub) return;
+        auto m = weak.Lock();
+        const auto plate = m ? m->ServingPresentationPlate() : nullptr;
+        const bool wood = plate && plate->plateType == PresentationPlate::PlateType::Wood;
+        const auto& s = hub->serving;
+        const auto& effect = sound == CustomerServingSound::ChopsticksGrab ? s.chopsticksGrab
+                             : sound == CustomerServingSound::PlateGrab
+                                 ? (wood ? s.plateGrabWood : s.plateGrabPorcelain)
+                                 : (wood ? s.plateImpactWood : s.plateImpactPorcelain);
+        AudioManager::PlayEffect(effect, pan, volume, -1.0f);
+    };
     w.particleSystem = [effects = game.particleEffectsManager](EffectType type) -> Ref<engine::ParticleSystem> {
         auto held = effects.Lock();
         auto* fx = held ? held->GetParticleFx(type) : nullptr;
@@ -606,6 +617,34 @@ CharacterManager* PlaceCustomers(const Ref<GameObject>& root, Game& game, Statio
         auto held = weak.Lock();
         auto active = held ? held->GetActiveCharacter() : nullptr;
         return active ? CounterCharacterIdName(static_cast<CounterCharacterId>(active->characterID)) : "None";
+    };
+
+    // The marketing panel's reactions go to the customer at the counter.
+    auto& marketing = Marketing::hooks();
+    marketing.hasCharacterManager = [weak = WeakOf(manager.get())] { return static_cast<bool>(weak.Lock()); };
+    marketing.characters = [weak = WeakOf(manager.get())] {
+        std::vector<engine::Ref<engine::GameObject>> out;
+        if (auto held = weak.Lock())
+            for (const auto& c : held->characters)
+                if (c) out.push_back(c->gameObject());
+        return out;
+    };
+    const auto activeAnimator = [weak = WeakOf(manager.get())]() -> CharacterAnimator* {
+        auto held = weak.Lock();
+        auto active = held ? held->GetActiveCharacter() : nullptr;
+        return active ? active->characterAnimator.get() : nullptr;
+    };
+    marketing.triggerAnimation = [activeAnimator](int normal, int physical) {
+        if (auto* a = activeAnimator())
+            a->TriggerAnimation(static_cast<CharacterFoodNormalReaction>(std::clamp(normal, -1, 3)),
+                                static_cast<CharacterFoodPhysicallReaction>(std::clamp(physical, -1, 0)));
+    };
+    marketing.triggerPlateAnimation = [activeAnimator](int plate) {
+        if (auto* a = activeAnimator())
+            a->TriggerPlateAnimation(static_cast<CharacterPlateReaction>(std::clamp(plate, -1, 3)));
+    };
+    marketing.chewCompleted = [activeAnimator] {
+        if (auto* a = activeAnimator()) a->ChewCompleted();
     };
 
     game.characterManager = manager.get();

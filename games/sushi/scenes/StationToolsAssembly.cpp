@@ -6,9 +6,11 @@
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/scenes/ContentSounds.h"
 #include "games/sushi/scenes/FoodAssembly.h"
+#include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/PlatingGrid.h"
 #include "games/sushi/tools/ToolGUI.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -24,11 +26,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -154,7 +159,45 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
             plating->platingTool.canAddFoodToPlate = [tool] { return tool->CanAddFoodToPlate(); };
             plating->platingTool.foodBoundsForCamera = [tool] { return tool->GetFoodBoundsForCamera(); };
         }
-        if (FoodManager* fm = parts.foodManager) plating->platingFoods = [fm] { return fm->platingFoods; };
+        // The foods a photo of the plating table shows: the plated ones and those lying on the
+        // table. For the photo each holds still (a plated food freezes, a table food's body stops
+        // being moved by the physics) and is let go again after it.
+        if (FoodManager* fm = parts.foodManager)
+            plating->platingFoods =
+                [fm, at = engine::WeakRef<PlatingStation>(plating->gameObject()->GetComponent<PlatingStation>())] {
+                    std::vector<engine::Ref<SceneFood>> out = fm->platingFoods;
+                    auto station = at.Lock();
+                    const float x = station && station->transform() ? station->transform()->position().x : 0.0f;
+                    for (const auto& f : fm->sceneFoods)
+                        if (f && f->transform() &&
+                            std::fabs(f->transform()->position().x - x) < Scenes::kStationSpacing * 0.5f)
+                            out.push_back(f);
+                    return out;
+                };
+        plating->platingTool.setFoodForPhoto =
+            [held = std::make_shared<std::vector<engine::WeakRef<engine::Rigidbody2D>>>()](SceneFood& food,
+                                                                                           bool forPhoto) {
+                if (auto* plated = dynamic_cast<PlatingFood*>(&food)) {
+                    if (forPhoto) plated->SetForPhoto();
+                    else plated->UnsetForPhoto();
+                    return;
+                }
+                held->erase(std::remove_if(held->begin(), held->end(), [](const auto& w) { return !w.Lock(); }),
+                            held->end());
+                auto* table = dynamic_cast<Food*>(&food);
+                if (!table || !table->body) return;
+                const auto same = [body = table->body.get()](const engine::WeakRef<engine::Rigidbody2D>& w) {
+                    return w.Lock().get() == body;
+                };
+                const auto it = std::find_if(held->begin(), held->end(), same);
+                if (forPhoto && it == held->end() && table->body->simulated()) {
+                    table->body->SetSimulated(false);
+                    held->push_back(engine::WeakRef<engine::Rigidbody2D>(table->body));
+                } else if (!forPhoto && it != held->end()) {
+                    table->body->SetSimulated(true);
+                    held->erase(it);
+                }
+            };
         // The photo comes later: its button stays hidden.
         plating->setPhotoButtonEnabled = [](bool enabled, float) {
             if (enabled) engine::Debug::Log("[PlatingStation] The photo button stays hidden until photos come");

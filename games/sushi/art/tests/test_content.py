@@ -248,7 +248,8 @@ class ContentTest(unittest.TestCase):
             self.assertNotIn('$type', controller, 'read as text by the customers')
             self.assertEqual({(p['name'], p['type']) for p in controller['parameters']},
                              set(make_data.CUSTOMER_PARAMETERS), name)
-            self.assertEqual(len(controller['parameters']), 32, name)
+            # The 32 the customers write, the bite's drawn variation and the two filmed reactions.
+            self.assertEqual(len(controller['parameters']), 35, name)
             states = {s['name'] for s in controller['layers'][0]['states']}
             self.assertEqual(states, set(make_data.CUSTOMER_STATES), name)
             for state in controller['layers'][0]['states']:
@@ -276,7 +277,13 @@ class ContentTest(unittest.TestCase):
             # The hot face is taken before the bite's kind, and every face settles back into the idle.
             tos = [t['to'] for t in states['chewing_loop']['transitions']]
             self.assertEqual(tos[0], 'react_food_spicy', name)
-            for face in ['react_food_spicy', *make_data.FOOD_REACTION_STATES, *make_data.PLATE_REACTION_STATES]:
+            # Then the special face, over the kind; each kind's second face by the drawn variation.
+            self.assertEqual(tos[1], make_data.SUNSET_STATE, name)
+            self.assertIn(make_data.SUNSET_STATE, reached('chewing_loop', 'foodSuperReaction', 0), name)
+            for face, value in make_data.FOOD_REACTION_VARIATIONS.items():
+                self.assertIn(face, reached('chewing_loop', 'foodNormalReaction', value), name)
+                self.assertIn(face, reached('chewing_loop', 'foodNormalReactionVariation', 1), name)
+            for face in make_data.FACE_STATES:
                 self.assertEqual([t['to'] for t in states[face]['transitions']], ['Idle_default_loop'], face)
         spicy = [m for _, m in maroki_customers.CLIP_MARKERS['react_food_spicy']]
         self.assertLess(spicy.index('PhysicalReactionSmokeStart'), spicy.index('PhysicalReactionSweatStart'))

@@ -19,13 +19,15 @@
 namespace Maroki {
 namespace {
 
-std::string BiteFace(CharacterFoodNormalReaction n, CharacterFoodPhysicallReaction p) {
+// The bite kind's face is its first or its second by the bite's drawn variation.
+std::string BiteFace(CharacterFoodNormalReaction n, CharacterFoodPhysicallReaction p, int variation) {
     if (p == CharacterFoodPhysicallReaction::Spicy) return "react_food_spicy";
+    const std::string second = variation == 1 ? "_b" : "";
     switch (n) {
-    case CharacterFoodNormalReaction::Hate: return "react_food_hate";
-    case CharacterFoodNormalReaction::Dislike: return "react_food_dislike";
-    case CharacterFoodNormalReaction::Like: return "react_food_like";
-    case CharacterFoodNormalReaction::Love: return "react_food_love";
+    case CharacterFoodNormalReaction::Hate: return "react_food_hate" + second;
+    case CharacterFoodNormalReaction::Dislike: return "react_food_dislike" + second;
+    case CharacterFoodNormalReaction::Like: return "react_food_like" + second;
+    case CharacterFoodNormalReaction::Love: return "react_food_love" + second;
     default: return "";
     }
 }
@@ -108,7 +110,8 @@ TEST_F(CustomerReactionFacesTest, EachBiteAndThePlateShowTheFaceOfTheirKindAndAH
         EXPECT_GT(carriedFrames, 1) << "the plate was carried in the hand";
         EXPECT_LT(handToPlateFarthest - handToPlateAtGrab, 0.15f) << "and did not stay behind";
         EXPECT_FALSE(anim.PickedUpPlate()) << "put down on the pile";
-        const std::string face = BiteFace(anim.FoodNormalReaction(), anim.FoodPhysicalReaction());
+        const std::string face =
+            BiteFace(anim.FoodNormalReaction(), anim.FoodPhysicalReaction(), anim.FoodReactionVariation());
         if (!face.empty()) {
             EXPECT_TRUE(seen.count(face)) << "the bite's face " << face;
         }
