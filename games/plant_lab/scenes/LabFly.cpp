@@ -2,6 +2,7 @@
 #include "games/plant_lab/scenes/LabFly.h"
 
 #include "games/plant_lab/base/LabServices.h"
+#include "games/plant_lab/base/Statics.h"
 #include "games/plant_lab/base/Utils.h"
 #include "games/plant_lab/catalogue/EyeAnimations.h"
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ProcessState.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"
@@ -31,6 +33,9 @@
 namespace Gruvio {
 
 namespace {
+
+const bool kFlyReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                      "fly: the lab visits it has counted", [] { Fly::appearCount = 0; });
 
 constexpr float kWingBeatsPerSecond = 14.0f;
 constexpr float kWingSwing = 35.0f; // degrees each way
