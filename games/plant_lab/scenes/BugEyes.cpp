@@ -164,8 +164,8 @@ void BugEyes::Update() {
     float target = 0.0f;
     if (now - _lastLookAtTime < 0.5f) {
         const engine::Vector3 p = transform()->position();
-        target = BugClamp01(
-            distanceToLookAtWeightCurve.Evaluate(glm::length(engine::Vector2(p.x - _lookAtPosition.x, p.z - _lookAtPosition.z))));
+        target = BugClamp01(distanceToLookAtWeightCurve.Evaluate(
+            glm::length(engine::Vector2(p.x - _lookAtPosition.x, p.z - _lookAtPosition.z))));
     }
     _lookAtWeight += std::clamp(target - _lookAtWeight, -10.0f * dt, 10.0f * dt);
     UpdatePupil(dt, _lookAtWeight, 10.0f);

@@ -20,9 +20,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 
 #include "engine/core/Random.h"
@@ -397,7 +397,8 @@ void LabWorkStation::Tick() {
             if (inside != _touchIn) {
                 _touchIn = inside;
                 // Back on the place it presses again; off it, it lets go.
-                if (hub) AudioManager::PlayEffect(inside ? hub->labPressStation : hub->labPressOutStation, at, -1.0f, -1.0f);
+                if (hub)
+                    AudioManager::PlayEffect(inside ? hub->labPressStation : hub->labPressOutStation, at, -1.0f, -1.0f);
                 if (inside) _playedStartingPress = true;
             }
             if (lab && lab->labCameraController) lab->labCameraController->StallCamera(0.0f, -1.0f);
@@ -411,8 +412,8 @@ void LabWorkStation::TickSqueeze() {
     const bool in = (_panState && _touchIn) || _shouldBounce;
     const float target = in ? 1.0f : 0.0f;
     const float step = (in ? kSqueezeInSpeed : kSqueezeOutSpeed) * engine::Time::deltaTime();
-    _pressScaleLerp = _pressScaleLerp < target ? std::min(target, _pressScaleLerp + step)
-                                               : std::max(target, _pressScaleLerp - step);
+    _pressScaleLerp =
+        _pressScaleLerp < target ? std::min(target, _pressScaleLerp + step) : std::max(target, _pressScaleLerp - step);
     if (_shouldBounce && _pressScaleLerp >= 1.0f) _shouldBounce = false;
     engine::Vector3 curve = onPressScaleCurve.Evaluate(_pressScaleLerp, 1.0f);
     for (int i = 0; i < 3; ++i)

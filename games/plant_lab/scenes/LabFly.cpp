@@ -25,6 +25,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/DeveloperGui.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,8 +35,9 @@ namespace Gruvio {
 
 namespace {
 
-const bool kFlyReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                                      "fly: the lab visits it has counted", [] { Fly::appearCount = 0; });
+const bool kFlyReset =
+    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                   "fly: the lab visits it has counted", [] { Fly::appearCount = 0; });
 
 constexpr float kWingBeatsPerSecond = 14.0f;
 constexpr float kWingSwing = 35.0f; // degrees each way
@@ -57,7 +59,8 @@ engine::Vector3 FlyFacing(engine::Vector3 d) {
 } // namespace
 
 bool Fly::ShouldSleep(int weekday, int hour, float chance) {
-    const bool weekNight = (weekday >= 1 && weekday <= 4) || (weekday == 5 && hour < 23) || (weekday == 0 && hour >= 23);
+    const bool weekNight =
+        (weekday >= 1 && weekday <= 4) || (weekday == 5 && hour < 23) || (weekday == 0 && hour >= 23);
     const bool weekendMorning = weekday == 6 || (weekday == 0 && hour < 23);
     if (weekNight) return hour < 7 || hour >= 23 || chance < 0.25f;
     if (weekendMorning) return (hour >= 3 && hour < 11) || chance < 0.25f;
@@ -95,7 +98,8 @@ void Fly::LateSetup() {
     const bool flytrap = type == PlantTypeID::FlowerVenusFlytrap || (plant && treatPlantAsFlytrapForTesting);
     if (!flytrap) {
         const int before = appearCount++;
-        if (before != 4) {
+        // (a developer looking at the lab sees it on every visit)
+        if (before != 4 && !engine::DeveloperGui::enabled()) {
             _shows = false;
             gameObject()->SetActive(false);
             transform()->SetPosition(kHiddenAt);
@@ -273,7 +277,8 @@ void Fly::FlyingTick(float dt) {
     _closeToTargetTime = dist < 2.0f ? _closeToTargetTime + dt : 0.0f;
     const float w = plant ? 1.0f - c : 1.0f;
     _orbitWeight = FlyToward(_orbitWeight, w * orbitWeightBasedOnDistanceToFollowCurve.Evaluate(dist), 10.0f * dt);
-    const float radius = orbitRadiusCurve.Evaluate(FlyMod(_orbitTime, _orbitRadiusDuration)) * orbitRadius * _orbitWeight;
+    const float radius =
+        orbitRadiusCurve.Evaluate(FlyMod(_orbitTime, _orbitRadiusDuration)) * orbitRadius * _orbitWeight;
     engine::Vector3 position = _followPos + OrbitOffset(radius, dt);
     position.z += sidewaysMovementCurve.Evaluate(FlyMod(_orbitTime, _sidewaysDuration)) * (1.0f - _orbitWeight);
     if (!FlyFinite(position)) position = _followPos;
@@ -306,8 +311,8 @@ void Fly::FlyingTick(float dt) {
                                           0.8f - 0.6f * FlyClamp01(1.0f - dist / 5.0f), 0.5f);
     }
     if (dist < 10.0f && eyes) eyes->LookAt(mouth ? mouth->transform()->position() : aim);
-    const float pitch =
-        normalizedSpeedToFlyPitchCurve.Evaluate(glm::dot(_velocity - _prevVelocity, _velocity - _prevVelocity) / dt / maxSpeed);
+    const float pitch = normalizedSpeedToFlyPitchCurve.Evaluate(
+        glm::dot(_velocity - _prevVelocity, _velocity - _prevVelocity) / dt / maxSpeed);
     _flyingLoopSource = AudioManager::PlayLoop(flyingLoop, _flyingLoopSource, position,
                                                0.2f + 0.8f * FlyClamp01(glm::length(_velocity) / maxSpeed),
                                                std::isfinite(pitch) ? pitch : 1.0f);

@@ -2,7 +2,8 @@
 //   FlyPOI  a spot the fly rests on: Stand (it sits there, buzzing its wings in bursts, and may
 //           doze by the game clock) or Orbit (it circles the spot).
 //   Fly     the fly. On a lab visit without the flytrap as the current plant it shows only every
-//           fifth such visit of the game's run (appearCount), and then flies about the lab
+//           fifth such visit of the game's run (appearCount; in developer mode on every visit),
+//           and then flies about the lab
 //           hovering over the plant's body, soft-kept inside the room, circling more the farther
 //           it is, with its buzzing loop louder the faster it flies. With the flytrap it rests on a
 //           spot (the first time one in view, later one out of view), turns to watch the plant
@@ -67,8 +68,10 @@ public:
     // How high above its target (the plant's mouth or body) the fly hovers.
     float mouthOffset = 2.0f;
     // The bob up and down over its time, the sway in depth and the orbit's radius over the orbit.
-    engine::AnimationCurve idleUpAndDownCurve{{{0.0f, 0.0f}, {0.5f, 0.12f}, {1.0f, 0.0f}, {1.5f, -0.12f}, {2.0f, 0.0f}}};
-    engine::AnimationCurve sidewaysMovementCurve{{{0.0f, 0.0f}, {3.0f, 0.6f}, {6.0f, 0.0f}, {9.0f, -0.6f}, {12.0f, 0.0f}}};
+    engine::AnimationCurve idleUpAndDownCurve{
+        {{0.0f, 0.0f}, {0.5f, 0.12f}, {1.0f, 0.0f}, {1.5f, -0.12f}, {2.0f, 0.0f}}};
+    engine::AnimationCurve sidewaysMovementCurve{
+        {{0.0f, 0.0f}, {3.0f, 0.6f}, {6.0f, 0.0f}, {9.0f, -0.6f}, {12.0f, 0.0f}}};
     engine::AnimationCurve orbitRadiusCurve{{{0.0f, 0.4f}, {4.0f, 1.0f}, {8.0f, 0.6f}, {12.0f, 0.4f}}};
     // The orbit's share by the distance to the aim point.
     engine::AnimationCurve orbitWeightBasedOnDistanceToFollowCurve{{{0.0f, 0.15f}, {2.0f, 0.6f}, {6.0f, 1.0f}}};

@@ -133,7 +133,8 @@ Ref<Fly> PlaceFly(const Ref<GameObject>& root) {
             auto perch = Child(go, "Perch", {0.0f, kCrumbTop, 0.0f});
             perch->AddComponent<FlyPOI>()->type = spot.type;
             // Sitting, it faces the room's front a little turned.
-            perch->transform()->SetRotation(engine::Quat::Euler(0.0f, 160.0f + 10.0f * static_cast<float>(index), 0.0f));
+            perch->transform()->SetRotation(
+                engine::Quat::Euler(0.0f, 160.0f + 10.0f * static_cast<float>(index), 0.0f));
         } else {
             go->AddComponent<FlyPOI>()->type = spot.type;
         }

@@ -135,12 +135,9 @@ TEST_F(FloorAndFlyHosted, ShelfShadowsFadeWithThePlantBehindOrBelowThem) {
         const char* what;
         engine::Vector3 plant;
         float alpha;
-    } cases[] = {{"in front, level", {0.0f, 1.0f, -2.0f}, 1.0f},
-                 {"1.5 behind", {0.0f, 1.0f, 1.5f}, 0.5f},
-                 {"3 behind", {0.0f, 1.0f, 3.0f}, 0.0f},
-                 {"1 below", {0.0f, 0.0f, 0.0f}, 1.0f},
-                 {"2 below", {0.0f, -1.0f, 0.0f}, 0.5f},
-                 {"3 below and behind", {0.0f, -2.0f, 2.0f}, 0.0f}};
+    } cases[] = {{"in front, level", {0.0f, 1.0f, -2.0f}, 1.0f}, {"1.5 behind", {0.0f, 1.0f, 1.5f}, 0.5f},
+                 {"3 behind", {0.0f, 1.0f, 3.0f}, 0.0f},         {"1 below", {0.0f, 0.0f, 0.0f}, 1.0f},
+                 {"2 below", {0.0f, -1.0f, 0.0f}, 0.5f},         {"3 below and behind", {0.0f, -2.0f, 2.0f}, 0.0f}};
     for (const auto& c : cases) EXPECT_NEAR(shadows->AlphaFor(r, c.plant), c.alpha, 1e-5f) << c.what;
     Frames(2);
     const engine::Vector3 plant = CurrentPlant()->transform()->position();
