@@ -60,14 +60,13 @@ struct FlySpot {
 };
 constexpr float kCrumbTop = 0.035f;
 const FlySpot kFlySpots[] = {
-    {{-0.75f, LabCollisionLayout::kTopBoardFace, 0.05f}, FlyPOI::FlyPOItype::Stand},
+    {{3.0f, LabCollisionLayout::kTopBoardFace, 0.1f}, FlyPOI::FlyPOItype::Stand},
     {{5.6f, LabCollisionLayout::kTopBoardFace, 0.1f}, FlyPOI::FlyPOItype::Stand},
     {{-3.4f, 1.37f, 3.02f}, FlyPOI::FlyPOItype::Stand},
     {{3.35f, 1.37f, 3.02f}, FlyPOI::FlyPOItype::Stand},
-    {{0.35f, 1.37f, 3.02f}, FlyPOI::FlyPOItype::Stand},
     {{-5.0f, 0.0f, -1.2f}, FlyPOI::FlyPOItype::Stand},
     {{-4.8f, 3.0f, 1.0f}, FlyPOI::FlyPOItype::Orbit},
-    {{2.0f, 3.2f, 1.6f}, FlyPOI::FlyPOItype::Orbit},
+    {{2.0f, 3.4f, 1.6f}, FlyPOI::FlyPOItype::Orbit},
 };
 
 void PlaceFloor(const Ref<GameObject>& root, const Ref<LabController>& controller) {

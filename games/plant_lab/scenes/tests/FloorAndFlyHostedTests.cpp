@@ -210,7 +210,7 @@ TEST_F(FloorAndFlyHosted, OnTheFifthVisitTheFlyBuzzesAboutOverThePlant) {
     EXPECT_EQ(Fly::appearCount, 0) << "counting again";
     EXPECT_EQ(fly->state(), Fly::State::Flying) << "without the flytrap it never rests";
     EXPECT_FLOAT_EQ(fly->wingSpeed(), 1.0f);
-    EXPECT_GE(fly->spots().size(), 6u) << "the lab's resting spots";
+    EXPECT_GE(fly->spots().size(), 5u) << "the lab's resting spots";
     for (const char* part : {"LabFly", "WingLeft", "WingRight", "LabFlyPupil", "LabFlyLid"}) {
         auto go = engine::GameObject::Find(part);
         ASSERT_TRUE(go) << part;
