@@ -91,7 +91,19 @@ pour="1500:@WateringCan>@PourSpot/240" # (the lab opens at about 1230, after the
 POT_FIXTURE_HOME="$home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tests" --gtest_also_run_disabled_tests \
   --gtest_filter=PotsHosted.DISABLED_WritesThePottedFixtureSave > "$out/pots/fixture.txt" 2>&1
 run 1900 "$out/pots" "300:877,337;$(into_game 400);$(title_taps 760);$pour"              # in again, to the pots
-echo "plant_lab_session: pictures and logs in $out, $out/again and $out/pots"
+# A visit in developer mode (the fly shows on every visit there, not only every fifth): the fly buzzes
+# about over the plant (frames 1300-1900 of OUT_DIR/fly); at 1500 a finger held on the floor left of
+# the plant and dragged slowly along it: the plant walks after it and the floor swells into a mound of
+# earth under the finger, rustling, that relaxes once it is let go (frames 1550-1800).
+mkdir -p "$out/fly"
+floor_drag="1500:420,660>220,665/150" # (slow: past the tap's time it is the plant's walk, not a camera pan)
+# (the developer overlay's console, memory, frame-time and disk windows closed first)
+overlay_closed="20:1194,17;25:298,490;30:1258,540;35:1258,58"
+PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  "${pipkin[@]}" --developer --headless --frames 1900 --seed 1 --screenshot-every "$every" "$out/fly" \
+  --audio-trace "$out/fly/audio.txt" --taps "$overlay_closed;300:877,337;$(into_game 400);$(title_taps 760);$floor_drag" \
+  > "$out/fly/log.txt" 2>&1
+echo "plant_lab_session: pictures and logs in $out, $out/again, $out/pots and $out/fly"
 # The lab's ambient music (its snippets) and the lily's call as it greets; its footsteps, the
 # pick-up, the throw, the jumps and both landings; its surprised voice when a finger takes it and
 # its grunts in the air; an idle breaker's voice while it is left alone; the alga's surprised voice
@@ -107,3 +119,5 @@ check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+' AlgaeW
 check_sounds "$out/pots/audio.txt" TitleMusic 'Snippet[0-9]+' AlgaeWaterMelonSnow
 # The can taken and pouring on the middle pot.
 check_sounds "$out/pots/audio.txt" labGrabWateringCan labWateringCanWaters
+# The fly's buzz as it flies and the earth's rustle under the dragging finger.
+check_sounds "$out/fly/audio.txt" labFlyLoop labDirtTouch

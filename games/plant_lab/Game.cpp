@@ -43,6 +43,7 @@
 #include "games/plant_lab/kit/DeveloperMeters.h"
 #include "games/plant_lab/kit/FPSMeter.h"
 #include "games/plant_lab/kit/FlowPivot.h"
+#include "games/plant_lab/kit/LabFloorShaders.h"
 #include "games/plant_lab/kit/Lane.h"
 #include "games/plant_lab/kit/MaterialHub.h"
 #include "games/plant_lab/kit/MemoryMeter.h"
@@ -66,13 +67,17 @@
 #include "games/plant_lab/plants/RegisterPlants.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/plants/ShadowManager.h"
+#include "games/plant_lab/scenes/BugEyes.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
+#include "games/plant_lab/scenes/GroundDeformer.h"
 #include "games/plant_lab/scenes/LabCamera.h"
 #include "games/plant_lab/scenes/LabClock.h"
 #include "games/plant_lab/scenes/LabController.h"
+#include "games/plant_lab/scenes/LabFly.h"
 #include "games/plant_lab/scenes/LabPlantShadow.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/LabShelf.h"
+#include "games/plant_lab/scenes/LabShelfShadows.h"
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/TitleScenes.h"
 #include "games/plant_lab/scenes/VicinityGraph.h"
@@ -136,6 +141,9 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::LabCamera, Gruvio::FadeQuad, Gruvio::TutorialManager, Gruvio::LabWorkStation>(kGame);
     PlacedComponents::Own<Gruvio::MainSceneController, Gruvio::IntroController, Gruvio::TitleCamera, Gruvio::Logo,
                           Gruvio::TitleEyeController, Gruvio::TitleController, Gruvio::LoaderController>(kGame);
+    // The lab's denting floor, its shelves' shadows and the fly (PlaceLabFloorAndFly.h).
+    PlacedComponents::Own<Gruvio::GroundDeformer, Gruvio::LabShelfShadowManager, Gruvio::Fly, Gruvio::FlyPOI,
+                          Gruvio::BugEyes>(kGame);
     PlacedComponents::Own<Gruvio::ShadowManager, Gruvio::LabPlantShadow, Gruvio::LabShelf, Gruvio::Clock,
                           Gruvio::LabVicinity>(kGame);
     // Those the game's scenes do not place as they load, each with its reason.
@@ -203,6 +211,8 @@ void RegisterGamesPlantLab() {
     Gruvio::RegisterAudioLibrary();
     // The plants' and the room's shaders.
     Gruvio::RegisterPlantShaders();
+    // The lab floor's mound under a finger and the shelves' shadows.
+    Gruvio::RegisterLabFloorShaders();
     // The plants' material hub and the scene's particle hub with its template builder.
     Gruvio::RegisterLooksKit();
     // The plant templates, by the template name their content files give.

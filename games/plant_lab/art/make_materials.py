@@ -15,6 +15,8 @@ ITEMS = {
     'ColorSwapMaterial': {'shader': 'Pipkin/Content/Gruvio/Custom/ColorSwap'},
     'LabPropsMaterial': {'shader': 'Pipkin/Content/Gruvio/Custom/Std/VertexColorLit', 'color': '#ffffff'},
     'ColorOnlyMaterial': {'shader': 'Pipkin/Content/Gruvio/Custom/Std/ColorOnly', 'color': '#ff00ff'},
+    'LabFloorMaterial': {'shader': 'Pipkin/Content/Gruvio/Custom/FloorDent', 'color': '#ffffff'},
+    'LabShelfShadowMaterial': {'shader': 'Pipkin/Content/Gruvio/Custom/ShelfShadow'},
 }
 
 

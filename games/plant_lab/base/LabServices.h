@@ -167,6 +167,9 @@ public:
     virtual void OnCharacterFootstep(const engine::Vector3& position, const engine::Ref<engine::Component>& plant) = 0;
     // The water surface's height in the water-tank scene (elsewhere: minus infinity).
     virtual float WaterLevelY() const = 0;
+    // A finger that came down on the floor (not on the plant) and holds the plant's walk is at this
+    // floor point this frame (the lab's floor dents under it; elsewhere nothing).
+    virtual void OnFloorDrag(const engine::Vector3& worldPoint) {}
 };
 
 // The game manager's current scene controller as the plant sees it, or null.

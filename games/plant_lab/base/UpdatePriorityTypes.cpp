@@ -21,6 +21,10 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.TutorialManager",
         "Gruvio.LabWorkStation",
         "Gruvio.SeedPacketButton",
+        // The floor's mound follows the finger after the plant's walk hands it on; the fly
+        // late-ticks after the plant has moved.
+        "Gruvio.GroundDeformer",
+        "Gruvio.Fly",
         // The pots (plants/): their manager before the pots, the pots before their plants (a
         // squash moves the plant's pivot before the plant restacks), the meter last.
         "Gruvio.PottedPlantManager",

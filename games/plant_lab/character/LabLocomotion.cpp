@@ -70,7 +70,10 @@ void LabLocomotion::Tick() {
         UpdateShelfRecentring();
     }
     TouchLocomotion::Tick();
-    // The floor's dent under a free finger: no ground deformer in this lab yet.
+    // The floor's dent under a finger that started on the floor and holds the plant's walk.
+    if (_labController && panState && panState->Touch && !panState->IsEnded() && !_touchStartedOnCharacter &&
+        !_waitingToDecideIfPanOrFloorControl)
+        _labController->OnFloorDrag(panState->CurrentTransformedPosition);
 }
 
 void LabLocomotion::UpdateTargetFollowing() {

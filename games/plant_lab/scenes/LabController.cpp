@@ -12,7 +12,9 @@
 #include "games/plant_lab/kit/ParticleSystemHub.h"
 #include "games/plant_lab/kit/StrengthBasedParticleSystem.h"
 #include "games/plant_lab/kit/TouchSystem.h"
+#include "games/plant_lab/scenes/GroundDeformer.h"
 #include "games/plant_lab/scenes/MotionParts.h"
+#include "games/plant_lab/scenes/PlantsTouchProxy.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 
 #include "engine/core/Random.h"
@@ -91,7 +94,10 @@ void LabController::ShowCurrentPlant() {
     if (!currentPlant) return;
     // Tagged for the scripted fingers of headless runs, which follow it round the room.
     currentPlant->gameObject()->SetTag("Plant");
-    GiveLabLocomotion(currentPlant);
+    // Its touches come through the lab plants' touch proxy, made again for each plant shown.
+    GiveLabLocomotion(currentPlant, true);
+    if (plantsTouchProxy) plantsTouchProxy->Destroy();
+    plantsTouchProxy = PlantsTouchProxy::Create({currentPlant}, currentPlant);
     currentPlant->transform()->SetLocalScale(engine::Vector3(plantScale));
     if (_zoomInOnPlant) ZoomInOnCharacter();
     _zoomInOnPlant = false;
@@ -170,6 +176,11 @@ void LabController::Tick() {
         return;
     }
     TickMusicSnippets();
+    if (plantsTouchProxy) plantsTouchProxy->Tick(labCameraController);
+}
+
+void LabController::OnFloorDrag(const engine::Vector3& worldPoint) {
+    if (groundDeformer) groundDeformer->SetTarget(worldPoint);
 }
 
 void LabController::TickMusicSnippets() {
@@ -190,6 +201,9 @@ void LabController::TickMusicSnippets() {
 void LabController::Destroy() {
     if (backButton) backButton->ReleaseTouch();
     backButton = nullptr;
+    if (plantsTouchProxy) plantsTouchProxy->Destroy();
+    plantsTouchProxy = nullptr;
+    groundDeformer = nullptr;
     labCameraController = nullptr;
     tutorialManager = nullptr;
     workStations.clear();
@@ -310,39 +324,128 @@ void TutorialManager::Destroy() {
 
 // [SECTION] LabWorkStation --------------------------------------------------------------------------
 
-namespace {
-constexpr float kPlaceBounceDuration = 0.5f;
+void LabWorkStation::Setup() {
+    _interactionPlane = engine::Plane({0.0f, 0.0f, 1.0f}, engine::Vector3(0.0f));
+    if (transform()->childCount() > 0) {
+        _scalingPivot = transform()->GetChild(0);
+        _originalScale = _scalingPivot->localScale();
+    }
 }
 
-void LabWorkStation::Setup() {
-    BasicButton::Setup();
-    _restScale = transform()->localScale();
+void LabWorkStation::LateSetup() {
+    if (!collider) return;
+    _buttonBounds = collider->bounds();
+    collider->SetEnabled(false);
+}
+
+bool LabWorkStation::RayMeetsButton(const STTouch& touch) const {
+    auto camera = engine::Camera::main();
+    if (!camera || !collider) return false;
+    return _buttonBounds.IntersectRay(touch.ToRay(camera.get()));
+}
+
+bool LabWorkStation::ShouldReceiveTouch(const STTouchRef& touch) {
+    if (!touch || touch->Used || touch->State != STTouchState::Press || _panState) return false;
+    auto lab = LabController::Current();
+    if (lab && (lab->IsPreparingSceneLoad() || lab->HoldsInterfaceBackForPlaces())) return false;
+    return RayMeetsButton(*touch);
+}
+
+void LabWorkStation::ReceiveTouch(const STTouchRef& touch) {
+    auto touches = TouchSystem::Instance();
+    if (!touches || !touch) return;
+    _panState = touches->AcquireRetainedTouchState<PanState>();
+    _panState->Setup(touch, [this](const STTouch& t) { return t.PositionOnPlane(_interactionPlane, nullptr); });
+    _touchIn = true;
+    _playedStartingPress = false;
+}
+
+void LabWorkStation::SetShelfPressed(bool pressed) {
+    if (shelf) shelf->isPressed = pressed;
+}
+
+void LabWorkStation::Tick() {
+    if (_panState && _panState->Touch) {
+        _panState->Update();
+        const STTouch& touch = *_panState->Touch;
+        const bool inside = RayMeetsButton(touch);
+        auto lab = LabController::Current();
+        auto hub = AudioHub::lab;
+        const engine::Vector3 at = transform()->position();
+        if (touch.Ended()) {
+            const bool open = inside && touch.State != STTouchState::Cancel && lab && !lab->IsPreparingSceneLoad();
+            _panState->Unretain();
+            _panState = nullptr;
+            _touchIn = false;
+            if (open) {
+                if (hub) AudioManager::PlayEffect(hub->labSelectStation, at, -1.0f, -1.0f);
+                // A shut place lets its shelf go again.
+                if (!LoadScene()) SetShelfPressed(false);
+            } else {
+                SetShelfPressed(false);
+            }
+        } else {
+            if (_touchIn) {
+                SetShelfPressed(true);
+                if (!_playedStartingPress && engine::Time::time() - touch.StartTime > kPressSoundDelay) {
+                    _playedStartingPress = true;
+                    if (hub) AudioManager::PlayEffect(hub->labPressStation, at, -1.0f, -1.0f);
+                }
+            } else {
+                SetShelfPressed(false);
+            }
+            if (inside != _touchIn) {
+                _touchIn = inside;
+                // Back on the place it presses again; off it, it lets go.
+                if (hub)
+                    AudioManager::PlayEffect(inside ? hub->labPressStation : hub->labPressOutStation, at, -1.0f, -1.0f);
+                if (inside) _playedStartingPress = true;
+            }
+            if (lab && lab->labCameraController) lab->labCameraController->StallCamera(0.0f, -1.0f);
+        }
+    }
+    TickSqueeze();
+}
+
+void LabWorkStation::TickSqueeze() {
+    if (!_scalingPivot) return;
+    const bool in = (_panState && _touchIn) || _shouldBounce;
+    const float target = in ? 1.0f : 0.0f;
+    const float step = (in ? kSqueezeInSpeed : kSqueezeOutSpeed) * engine::Time::deltaTime();
+    _pressScaleLerp =
+        _pressScaleLerp < target ? std::min(target, _pressScaleLerp + step) : std::max(target, _pressScaleLerp - step);
+    if (_shouldBounce && _pressScaleLerp >= 1.0f) _shouldBounce = false;
+    engine::Vector3 curve = onPressScaleCurve.Evaluate(_pressScaleLerp, 1.0f);
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(curve[i])) curve[i] = 1.0f;
+    _scalingPivot->SetLocalScale(curve * _originalScale);
 }
 
 void LabWorkStation::Bounce() {
     ++_bounces;
-    _bounceStart = engine::Time::time();
+    _shouldBounce = true;
 }
 
-void LabWorkStation::Tick() {
-    BasicButton::Tick();
-    if (_bounceStart < 0.0f) return;
-    const float t = (engine::Time::time() - _bounceStart) / kPlaceBounceDuration;
-    if (t >= 1.0f) {
-        _bounceStart = -1.0f;
-        transform()->SetLocalScale(_restScale);
-        return;
-    }
-    const float s = 1.0f + 0.22f * std::sin(t * 3.0f * engine::Mathf::PI) * (1.0f - t);
-    transform()->SetLocalScale({_restScale.x * (2.0f - s), _restScale.y * s, _restScale.z * (2.0f - s)});
-}
-
-void LabWorkStation::OnTap() {
+bool LabWorkStation::LoadScene() {
     auto lab = LabController::Current();
-    if (!lab || lab->IsPreparingSceneLoad() || lab->HoldsInterfaceBackForPlaces()) return;
-    if (auto hub = AudioHub::lab) AudioManager::PlayEffect(hub->labPressStation, 0.0f, -1.0f, -1.0f);
-    // A place whose station is not in this build stays shut: it wobbles and the lab plays on.
-    if (!lab->TransitionTo(toolScene)) Bounce();
+    if (!lab || !lab->TransitionTo(toolScene)) {
+        // The build holds no such station: the place stays shut and answers with a squeeze.
+        Bounce();
+        return false;
+    }
+    if (auto camera = lab->labCameraController) {
+        camera->QueueTemporaryCameraFollow(transform(), 10.0f, engine::Vector2(0.0f), -10.0f);
+        camera->ForceFollow(0.0f);
+    }
+    return true;
+}
+
+void LabWorkStation::Destroy() {
+    if (_panState) _panState->Unretain();
+    _panState = nullptr;
+    SetShelfPressed(false);
+    shelf = nullptr;
+    _scalingPivot = nullptr;
 }
 
 // [SECTION] SeedPacketButton --------------------------------------------------------------------------

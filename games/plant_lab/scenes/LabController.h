@@ -11,8 +11,10 @@
 //                     can, then back; the plant drops in with a poof, grows in and says hello.
 //                     Every touch is the tour's while it plays; the camera does not pan for
 //                     lockCameraPanDuration seconds from its start
-//   LabWorkStation    a station place: a world button whose tap opens its station's scene (shut
-//                     while the build holds no such scene: it wobbles and the lab plays on)
+//   LabWorkStation    a station place: a world button held by a finger (it squeezes and presses its
+//                     shelf, with a press sound, and a sound as the finger slides off and back on)
+//                     that opens its station's scene when the finger lets go over it (shut while
+//                     the build holds no such scene: it squeezes once and the lab plays on)
 //   SeedPacketButton  the seed packet: a world button whose tap swaps the plant, with a bounce
 #pragma once
 
@@ -21,10 +23,12 @@
 #include "games/plant_lab/base/AppContentSelector.h"
 #include "games/plant_lab/base/ITouchReceiver.h"
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
+#include "games/plant_lab/catalogue/AxisCurveSets.h"
 #include "games/plant_lab/kit/BasicButton.h"
 #include "games/plant_lab/kit/PanState.h"
 #include "games/plant_lab/kit/UiAnimationCurveButton.h"
 #include "games/plant_lab/scenes/LabCamera.h"
+#include "games/plant_lab/scenes/LabShelf.h"
 #include "games/plant_lab/scenes/SceneController.h"
 
 #include "engine/core/Math.h"
@@ -35,12 +39,15 @@
 #include <vector>
 
 namespace engine {
+class Collider;
 class Transform;
 } // namespace engine
 
 namespace Gruvio {
 
+class GroundDeformer;
 class LabWorkStation;
+class PlantsTouchProxy;
 class TutorialManager;
 
 class GAMES_PLANT_LAB_API LabController : public SceneController, public ITouchReceiver {
@@ -57,6 +64,10 @@ public:
     engine::Ref<TutorialManager> tutorialManager;
     // The edition's ambience snippets (an AmbienceSnippetsContent).
     engine::Ref<AppContentSelector> musicSnippets;
+    // The floor's mound under a dragging finger (GroundDeformer.h).
+    engine::Ref<GroundDeformer> groundDeformer;
+    // The one touch receiver of the lab's plants (PlantsTouchProxy.h), made with the current plant.
+    std::shared_ptr<PlantsTouchProxy> plantsTouchProxy;
 
     // The running lab's controller, or null.
     static engine::Ref<LabController> Current();
@@ -90,6 +101,7 @@ public:
     int GetTouchPriority() const override { return static_cast<int>(TouchPriority::Gui); }
 
     LabSceneKind SceneKind() const override { return LabSceneKind::Lab; }
+    void OnFloorDrag(const engine::Vector3& worldPoint) override;
     engine::Ref<ILabCamera> LabCamera() const override;
 
 protected:
@@ -152,21 +164,64 @@ private:
     int _placesPresented = 0;
 };
 
-class GAMES_PLANT_LAB_API LabWorkStation : public BasicButton {
+class GAMES_PLANT_LAB_API LabWorkStation : public UpdateManagedBehaviour,
+                                           public ISetuppable,
+                                           public ILateSetuppable,
+                                           public ITickable,
+                                           public ITouchReceiver {
 public:
-    // The station's scene, opened on a tap (through the lab's controller).
+    // A held finger presses the shelf's button after this long (the press sound).
+    static constexpr float kPressSoundDelay = 0.2f;
+    // The squeeze's speeds (of its 0 to 1 value per second): in, and back out.
+    static constexpr float kSqueezeInSpeed = 5.0f;
+    static constexpr float kSqueezeOutSpeed = 7.5f;
+
+    // The station's scene, opened when a finger that pressed the place lets go over it.
     std::string toolScene;
+    // The place's collider; its bounds are kept at late set-up and the collider is switched off
+    // (touches are tested against the kept bounds).
+    engine::Ref<engine::Collider> collider;
+    // The shelf the place stands on, pressed while a finger holds the place (none: nothing tilts).
+    engine::Ref<LabShelf> shelf;
+    int priortyLevel = 1;
+    // The place's squeeze by its 0 to 1 value: each axis's scale factor.
+    TranslationXYZAnimationCurves onPressScaleCurve;
+
     void Setup() override;
+    int GetPriortyLevel() override { return priortyLevel; }
+    void LateSetup() override;
     void Tick() override;
-    void OnTap() override;
+    bool ShouldReceiveTouch(const STTouchRef& touch) override;
+    void ReceiveTouch(const STTouchRef& touch) override;
     int GetTouchPriority() const override { return static_cast<int>(TouchPriority::WorkStation); }
-    // A squash and a springy rise (the tour's presentation, and a shut place's answer).
+    // Opens the station's scene through the lab's controller, the camera going to the place during
+    // the fade; false (and a squeeze: the place stays shut) when the build holds no such scene.
+    bool LoadScene();
+    // One squeeze in and out (the tour's presentation, and a shut place's answer).
     void Bounce();
     int bounces() const { return _bounces; }
+    bool touchIn() const { return _touchIn; }
+    bool holdsTouch() const { return static_cast<bool>(_panState); }
+    float pressScaleLerp() const { return _pressScaleLerp; }
+    const engine::Bounds& buttonBounds() const { return _buttonBounds; }
+
+protected:
+    void Destroy() override;
 
 private:
-    engine::Vector3 _restScale{1.0f};
-    float _bounceStart = -1.0f;
+    bool RayMeetsButton(const STTouch& touch) const;
+    void SetShelfPressed(bool pressed);
+    void TickSqueeze();
+
+    std::shared_ptr<PanState> _panState;
+    engine::Plane _interactionPlane;
+    engine::Ref<engine::Transform> _scalingPivot;
+    engine::Vector3 _originalScale{1.0f};
+    float _pressScaleLerp = 0.0f;
+    engine::Bounds _buttonBounds;
+    bool _shouldBounce = false;
+    bool _touchIn = false;
+    bool _playedStartingPress = false;
     int _bounces = 0;
 };
 

@@ -25,11 +25,14 @@
 #include "games/plant_lab/kit/ViewportAnchor.h"
 #include "games/plant_lab/scenes/BreedParts.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
+#include "games/plant_lab/scenes/GroundDeformer.h"
 #include "games/plant_lab/scenes/LabCamera.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabController.h"
+#include "games/plant_lab/scenes/LabFly.h"
 #include "games/plant_lab/scenes/LooksParts.h"
 #include "games/plant_lab/scenes/PlaceLabDetails.h"
+#include "games/plant_lab/scenes/PlaceLabFloorAndFly.h"
 #include "games/plant_lab/scenes/PlacePots.h"
 #include "games/plant_lab/scenes/PlaceToys.h"
 #include "games/plant_lab/scenes/SceneController.h"
@@ -122,15 +125,20 @@ void BuildRoom(const Ref<GameObject>& root, const Ref<LabController>& controller
 void BuildStationPlaces(const Ref<GameObject>& root, const Ref<LabController>& controller) {
     using namespace LabScenes;
     for (int i = 0; i < kStationPlaces; ++i) {
-        auto place = PlaceLabProp(root, "LabStationPlace", {kStationXs[i], 0.0f, kStationZ}, 0);
-        place->SetName("StationPlace" + std::to_string(i));
+        auto place = Child(root, "StationPlace" + std::to_string(i), {kStationXs[i], 0.0f, kStationZ});
         place->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, kStationTurns[i], 0.0f));
+        // Its pedestal first: the child a held finger squeezes.
+        PlaceLabProp(place, "LabStationPlace", Vector3(0.0f), 0);
         auto box = place->AddComponent<engine::BoxCollider>();
         box->SetSize({1.0f, 1.1f, 1.0f});
         box->SetCenter({0.0f, 0.55f, 0.0f});
         auto station = place->AddComponent<LabWorkStation>();
         station->collider = box;
         station->toolScene = kStationScenes[i];
+        // Held, it squashes down and out a little from its foot; let go, it springs back.
+        station->onPressScaleCurve.translationX = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 1.1f);
+        station->onPressScaleCurve.translationY = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.82f);
+        station->onPressScaleCurve.translationZ = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 1.1f);
         // (the lamp of the one behind the plant's right is the scripted sessions' "@StationPlace")
         if (i == 2) Child(place, "Lamp", {0.0f, 0.95f, 0.0f})->SetTag("StationPlace");
         controller->workStations.push_back(station);
@@ -285,6 +293,8 @@ void AssembleLab(const Ref<GameObject>& root) {
     PlacePots(root, labHub);
     // The blob shadows, the shelves' give and the wall clock.
     PlaceLabDetails(root, main);
+    // The floor that dents under a dragging finger, the shelves' shadows and the fly.
+    PlaceLabFloorAndFly(root, controller);
     PlaceToys(root, labHub);
 
     auto ui = BuildGuiCamera(root, uiLayer);
@@ -326,6 +336,8 @@ void RegisterSceneControllers() {
     UpdatePriorityHub::RegisterManagedType<TutorialManager>();
     UpdatePriorityHub::RegisterManagedType<LabWorkStation>();
     UpdatePriorityHub::RegisterManagedType<SeedPacketButton>();
+    UpdatePriorityHub::RegisterManagedType<GroundDeformer>();
+    UpdatePriorityHub::RegisterManagedType<Fly>();
 }
 
 } // namespace Gruvio

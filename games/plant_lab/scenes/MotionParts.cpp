@@ -8,9 +8,11 @@
 
 namespace Gruvio {
 
-void GiveLabLocomotion(const engine::Ref<CharacterPlant>& plant) {
+void GiveLabLocomotion(const engine::Ref<CharacterPlant>& plant, bool proxied) {
     if (!plant) return;
-    plant->SetLocomotion(std::make_shared<LabLocomotion>());
+    auto locomotion = std::make_shared<LabLocomotion>();
+    locomotion->isProxied = proxied;
+    plant->SetLocomotion(locomotion);
 }
 
 } // namespace Gruvio

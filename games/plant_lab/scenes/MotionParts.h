@@ -11,6 +11,7 @@ namespace Gruvio {
 class CharacterPlant;
 
 // Installs a lab locomotion on the plant (before or after its set-up); nothing for a null plant.
-GAMES_PLANT_LAB_API void GiveLabLocomotion(const engine::Ref<CharacterPlant>& plant);
+// A proxied one takes its touches from the lab's plants touch proxy instead of the touch system.
+GAMES_PLANT_LAB_API void GiveLabLocomotion(const engine::Ref<CharacterPlant>& plant, bool proxied = false);
 
 } // namespace Gruvio

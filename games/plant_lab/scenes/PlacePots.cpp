@@ -3,7 +3,6 @@
 
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
-#include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/plants/Pot.h"
@@ -22,7 +21,6 @@
 #include "engine/physics/BoxCollider.h"
 
 #include <string>
-#include <type_traits>
 
 namespace Gruvio {
 
@@ -54,15 +52,7 @@ void PlacePots(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub) {
         seedlings->spawnPoints.push_back({LabScenes::kPlantX + 0.9f + 0.45f * static_cast<float>(i), 0.0f, 0.6f});
     // (they look like the current plant's potted top; the data manager is the game manager's)
     if (gameManager) seedlings->data = gameManager->applicationDataManager;
-    seedlings->playSound = [hub](const char* name, engine::Vector3 at) {
-        Ref<SAEffect> effect;
-        if (hub)
-            hub->VisitSounds([&](const char* field, auto& value) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, Ref<SAEffect>>)
-                    if (std::string_view(field) == name) effect = value;
-            });
-        if (effect) AudioManager::PlayEffect(effect, at, 1.0f, 1.0f);
-    };
+    seedlings->playSound = LabSoundAt(hub);
     seedlings->onSeedlingsShown = [manager] {
         if (manager) manager->ShowPotIndicators();
     };

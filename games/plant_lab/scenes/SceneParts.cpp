@@ -21,7 +21,8 @@ namespace Gruvio {
 using engine::GameObject;
 using engine::Ref;
 
-Ref<GameObject> PlaceLabProp(const Ref<GameObject>& parent, const std::string& model, engine::Vector3 at, int layer) {
+Ref<GameObject> PlaceLabProp(const Ref<GameObject>& parent, const std::string& model, engine::Vector3 at, int layer,
+                             const Ref<engine::Material>& material) {
     auto go = GamesKit::SceneBuilding::Child(parent, model, at);
     go->SetLayer(layer >= 0 ? layer : parent->layer());
     auto mesh = ScopedAssets::Load<engine::Mesh>("Models/" + model + ".mesh");
@@ -31,7 +32,7 @@ Ref<GameObject> PlaceLabProp(const Ref<GameObject>& parent, const std::string& m
     }
     go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
     go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
-        ScopedAssets::Load<engine::Material>("Materials/LabPropsMaterial.mat"));
+        material ? material : ScopedAssets::Load<engine::Material>("Materials/LabPropsMaterial.mat"));
     return go;
 }
 

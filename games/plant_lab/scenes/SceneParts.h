@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 
 #include <functional>
 #include <string>
@@ -18,11 +19,12 @@
 
 namespace Gruvio {
 
-// A child of `parent` at `at` showing "Models/<model>.mesh", on `layer` (below 0: the parent's); a
-// mesh missing from the content is logged and the object stays empty.
-GAMES_PLANT_LAB_API engine::Ref<engine::GameObject> PlaceLabProp(const engine::Ref<engine::GameObject>& parent,
-                                                                 const std::string& model, engine::Vector3 at,
-                                                                 int layer = -1);
+// A child of `parent` at `at` showing "Models/<model>.mesh" with `material` (none: the props'), on
+// `layer` (below 0: the parent's); a mesh missing from the content is logged and the object stays
+// empty.
+GAMES_PLANT_LAB_API engine::Ref<engine::GameObject> PlaceLabProp(
+    const engine::Ref<engine::GameObject>& parent, const std::string& model, engine::Vector3 at, int layer = -1,
+    const engine::Ref<engine::Material>& material = nullptr);
 
 // The sound of that name and kind in the lab's hub, else in the game's general hub; null if neither has it.
 template <class Sound>
