@@ -2,6 +2,7 @@
 #include "games/plant_lab/scenes/PlaceToys.h"
 
 #include "games/plant_lab/chart_and_toys/ExplodingMushroom.h"
+#include "games/plant_lab/chart_and_toys/LiquidCondiment.h"
 #include "games/plant_lab/chart_and_toys/ToyManager.h"
 #include "games/plant_lab/chart_and_toys/WateringCan.h"
 #include "games/plant_lab/game/GameManager.h"
@@ -24,6 +25,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 
 #include <string>
 #include <type_traits>
@@ -115,6 +117,17 @@ Ref<ToyManager> PlaceMushrooms(const Ref<GameObject>& root, const Ref<LabAudioHu
     return manager;
 }
 
+// The water's surface in the can's opening, drawn with the liquid shader.
+Ref<LiquidCondiment> PlaceCanWater(const Ref<GameObject>& canObject) {
+    LiquidCondiment::RegisterShader();
+    auto water = AddToyModel(canObject, "LabCanWater", {0.0f, 0.38f, 0.0f});
+    if (auto renderer = water->GetComponent<engine::MeshRenderer>()) {
+        auto material = engine::MakeRef<engine::Material>(engine::Shader::Find(LiquidCondiment::kShader));
+        renderer->SetSharedMaterial(material);
+    }
+    return water->AddComponent<LiquidCondiment>();
+}
+
 void PlaceCan(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Ref<ToyManager>& manager) {
     auto canTransform = root->transform()->Find("LabWateringCan");
     if (!canTransform) {
@@ -145,6 +158,8 @@ void PlaceCan(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Re
     can->potRowHeight = LabScenes::kShelfTop;
     can->carryDepth = LabScenes::kShelfZ - 0.6f;
     can->playSound = ToySoundAt(hub);
+    // The water inside, sloshing as the can is carried and tipped, standing with its level.
+    can->liquid = PlaceCanWater(canObject);
     // The pouring loop, asked for each frame of pouring at the spout.
     auto loop = FindSound<SALoop>(hub, "labWateringCanWaters");
     auto source = std::make_shared<Ref<SASource>>();

@@ -6,7 +6,11 @@
 #include "games/plant_lab/base/StaticObjectCleaner.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 
+#include "framework/core/WexoLocale/LocaleService.h"
+
+#include "hosting/project/GameContentInfos.h"
 #include "hosting/project/GameExit.h"
+#include "hosting/project/PortraitAppHelper.h"
 #include "hosting/project/ProjectNavigator.h"
 
 #include "engine/core/Debug.h"
@@ -39,6 +43,24 @@ void CleanUp() {
 }
 
 } // namespace
+
+void ShellBridge::InstallContentHooks() {
+    ContentInfo::didActivate = &ShellBridge::OnDidActivateContent;
+    ContentInfo::didDeactivate = &ShellBridge::OnDidDeactivateContent;
+}
+
+void ShellBridge::OnDidActivateContent() {
+    Wexo::Locale::LocaleService::Instance().Setup();
+    PipkinApp::Content::PortraitAppHelper::TransitionIntoPortraitApp();
+    _PreviousSkinWeight = engine::QualitySettings::skinWeights();
+    engine::QualitySettings::SetSkinWeights(engine::SkinWeights::FourBones);
+}
+
+void ShellBridge::OnDidDeactivateContent() {
+    Wexo::Locale::LocaleService::Instance().Cleanup();
+    PipkinApp::Content::PortraitAppHelper::TransitionOutOfPortraitApp();
+    engine::QualitySettings::SetSkinWeights(_PreviousSkinWeight);
+}
 
 void ShellBridge::BeginVisit() {
     Exit().BeginVisit();
