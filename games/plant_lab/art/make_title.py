@@ -2,7 +2,8 @@
 """Writes the title scene's clips into the game's resources (Animations/<name>.asset, engine clips of
 transform curves; the models are Blender scripts in models/, Title*.py):
 
-- the title camera: TitleCameraIntro (1.5 s, in from high and far to before the logo) and
+- the title camera: TitleCameraIntro (1.5 s, in from high and far to before the logo, far enough back
+  for the logo and its flowers to fit an upright screen) and
   TitleCameraLoop (a slow 8 s drift there); the camera turns to the logo by itself;
 - the logo: LogoIntro (0.8 s, it pops up from nothing with a little turn) and LogoBump (0.5 s, a
   happy swell);
@@ -17,8 +18,8 @@ import sys
 
 from data_files import resource, write_json
 
-CAMERA_FROM = (0.0, 1.6, -9.0)
-CAMERA_AT = (0.0, 0.4, -6.0)
+CAMERA_FROM = (0.0, 2.4, -15.0)
+CAMERA_AT = (0.0, 0.5, -11.0)
 
 
 def curve(prop, keys, path_=''):

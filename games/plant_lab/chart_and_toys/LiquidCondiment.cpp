@@ -15,12 +15,12 @@ namespace Gruvio {
 
 namespace {
 
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float ClampUnit(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 engine::Vector2 XY(engine::Vector3 v) { return {v.x, v.y}; }
 
 // Rings of waves run out from the middle of the surface (its local x-z plane), higher towards the
 // rim and with the slosh; the surface is lit softly in its vertex colours.
-const char* kVertex = R"(
+const char* kLiquidVertex = R"(
 uniform float _Magnitude;
 uniform float _Timer;
 out vec3 v_World;
@@ -39,7 +39,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(
+const char* kLiquidFragment = R"(
 uniform vec4 _Color;
 uniform float _Magnitude;
 in vec3 v_World;
@@ -61,8 +61,8 @@ void LiquidCondiment::RegisterShader() {
     registered = true;
     engine::ShaderDesc d;
     d.name = kShader;
-    d.vertexSource = kVertex;
-    d.fragmentSource = kFragment;
+    d.vertexSource = kLiquidVertex;
+    d.fragmentSource = kLiquidFragment;
     d.renderQueue = engine::RenderQueue::Geometry;
     d.blend = engine::BlendMode::Opaque;
     d.cull = engine::CullMode::Off;
@@ -92,11 +92,11 @@ void LiquidCondiment::Step(float dt) {
     auto t = transform();
     // To where the liquid stands, and back toward level.
     const engine::Vector3 target = _isHeld ? heldPosition : nonHeldPosition;
-    t->SetLocalPosition(t->localPosition() + (target - t->localPosition()) * Clamp01(8.0f * dt));
+    t->SetLocalPosition(t->localPosition() + (target - t->localPosition()) * ClampUnit(8.0f * dt));
     const engine::Quaternion rotation = t->rotation();
     const engine::Quaternion level =
         engine::Quat::FromToRotation(t->up(), engine::Vector3(0.0f, 1.0f, 0.0f)) * rotation;
-    t->SetRotation(engine::Quat::Slerp(rotation, level, Clamp01(5.0f * dt)));
+    t->SetRotation(engine::Quat::Slerp(rotation, level, ClampUnit(5.0f * dt)));
 
     // The slosh: from the movement and the tipping since the last frame; it rises quickly and
     // dies away slowly.
@@ -106,12 +106,12 @@ void LiquidCondiment::Step(float dt) {
         m = glm::length(position - _prevPosition) * movementMagnitudeModifier +
             directionMagnitudeModifier * std::abs(1.0f - glm::dot(up, _prevUp));
     if (!std::isfinite(m)) m = 0.0f;
-    const float k = m > _prevMagnitude ? Clamp01(dt * 10.0f) : Clamp01(dt * 3.0f);
+    const float k = m > _prevMagnitude ? ClampUnit(dt * 10.0f) : ClampUnit(dt * 3.0f);
     SetMagnitude(_prevMagnitude + (m - _prevMagnitude) * k);
     _prevPosition = position;
     _prevUp = up;
     _hasPrevious = true;
-    const float rise = maxMagnitude > 0.0f ? Clamp01(_prevMagnitude / maxMagnitude) : 0.0f;
+    const float rise = maxMagnitude > 0.0f ? ClampUnit(_prevMagnitude / maxMagnitude) : 0.0f;
     _timer += dt * (minSpeed + (maxSpeed - minSpeed) * rise);
     // The waves' clock goes round well before a float loses its fine steps.
     if (_timer > 10000.0f) _timer = std::fmod(_timer, 6.28318531f * 100.0f);

@@ -59,7 +59,7 @@ namespace {
 constexpr engine::Color kTitleSky{0.99f, 0.9f, 0.72f, 1.0f};
 constexpr const char* kPlayButtonClip = "Audio/Title/titlePlayButton.ogg";
 
-int Layer(const char* name, int fallback) {
+int LayerOr(const char* name, int fallback) {
     const int layer = LayerMask::NameToLayer(name);
     return layer >= 0 ? layer : fallback;
 }
@@ -199,14 +199,14 @@ Ref<SoundOverScenes> PlayButtonSound() {
 }
 
 void AssembleTitle(const Ref<GameObject>& root) {
-    const int uiLayer = Layer("UI", 5);
+    const int uiLayer = LayerOr("UI", 5);
     auto services = Child(root, "FrameServices");
     services->SetActive(false);
     services->AddComponent<UpdateManager>();
     services->AddComponent<TouchSystem>();
     AddSoundPlayer(*services);
 
-    auto main = CoverCamera(root, kTitleSky, {0.0f, 1.6f, -9.0f});
+    auto main = CoverCamera(root, kTitleSky, {0.0f, 2.4f, -15.0f});
     AddTouchLibrary(*services, main);
     auto titleCamera = main->gameObject()->AddComponent<TitleCamera>();
     titleCamera->_anim = AddClips(main->gameObject(), {TitleCamera::kIntroClip, TitleCamera::kLoopClip});
@@ -228,8 +228,10 @@ void AssembleTitle(const Ref<GameObject>& root) {
     logo->animation = AddClips(logoObject, {Logo::_introAnim, Logo::_bumpAnim});
     Model(logoObject, "TitleLogoFlask", {0.0f, -1.3f, 0.0f});
     Model(logoObject, "TitleLogoBanner", {0.0f, -1.45f, -0.9f});
-    Interactive(logoObject, "Sprout", "TitleLogoSprout", "Sprout", {0.0f, 0.58f, 0.0f}, 1.0f, {0.6f, 0.75f, 0.3f},
-                0.0f);
+    // (the sprout is the scripted sessions' "@TitleSprout")
+    Interactive(logoObject, "Sprout", "TitleLogoSprout", "Sprout", {0.0f, 0.58f, 0.0f}, 1.0f, {0.6f, 0.75f, 0.3f}, 0.0f)
+        ->gameObject()
+        ->SetTag("TitleSprout");
     Interactive(logoObject, "FlowerLeft", "TitleLogoFlower", "Flower", {-1.55f, -1.3f, -0.1f}, 1.25f,
                 {0.5f, 0.95f, 0.4f}, 6.0f);
     Interactive(logoObject, "FlowerRight", "TitleLogoFlower", "Flower", {1.55f, -1.3f, -0.1f}, 1.25f,

@@ -29,6 +29,8 @@ PipkinApp::Project::GameExit& Exit() {
     return *exit;
 }
 bool g_LeftHosted = false;
+// Whether this visit turned the screen upright (so that leaving turns back only what it turned).
+bool _turnedUpright = false;
 
 const bool kLeaveReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
                                                         "plant lab shell bridge: left this visit", [] {
@@ -51,14 +53,16 @@ void ShellBridge::InstallContentHooks() {
 
 void ShellBridge::OnDidActivateContent() {
     Wexo::Locale::LocaleService::Instance().Setup();
-    PipkinApp::Content::PortraitAppHelper::TransitionIntoPortraitApp();
+    _turnedUpright = turnsUpright;
+    if (_turnedUpright) PipkinApp::Content::PortraitAppHelper::TransitionIntoPortraitApp();
     _PreviousSkinWeight = engine::QualitySettings::skinWeights();
     engine::QualitySettings::SetSkinWeights(engine::SkinWeights::FourBones);
 }
 
 void ShellBridge::OnDidDeactivateContent() {
     Wexo::Locale::LocaleService::Instance().Cleanup();
-    PipkinApp::Content::PortraitAppHelper::TransitionOutOfPortraitApp();
+    if (_turnedUpright) PipkinApp::Content::PortraitAppHelper::TransitionOutOfPortraitApp();
+    _turnedUpright = false;
     engine::QualitySettings::SetSkinWeights(_PreviousSkinWeight);
 }
 

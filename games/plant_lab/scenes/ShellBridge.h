@@ -24,7 +24,12 @@ struct GAMES_PLANT_LAB_API ShellBridge {
     static void BeginVisit();
     // The skin-weights setting from before the game was entered.
     static inline engine::SkinWeights _PreviousSkinWeight = engine::SkinWeights::TwoBones;
-    // Entered: the texts' tables read and the language chosen, portrait, four-bone skinning.
+    // Whether entering turns the screen upright (and leaving turns it back). Off until the lab's
+    // cameras, interface and scripted session are laid out for an upright screen: they are laid
+    // out for a wide one now.
+    static inline bool turnsUpright = false;
+    // Entered: the texts' tables read and the language chosen, portrait (when turnsUpright),
+    // four-bone skinning.
     static void OnDidActivateContent();
     // Left and unloaded: the tables dropped, the screen's orientation and the skinning put back.
     static void OnDidDeactivateContent();

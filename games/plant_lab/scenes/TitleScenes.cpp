@@ -43,7 +43,7 @@ using engine::Vector3;
 
 namespace {
 
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float TitleClamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 float FrameTime() {
     const float dt = engine::Time::deltaTime();
     return std::isfinite(dt) ? std::max(0.0f, dt) : 0.0f;
@@ -54,7 +54,7 @@ Vector3 ClampLength(Vector3 v, float most) {
 }
 // A smooth rise from 0 to 1 over [0, 1].
 float Ease(float t) {
-    t = Clamp01(t);
+    t = TitleClamp01(t);
     return t * t * (3.0f - 2.0f * t);
 }
 
@@ -327,7 +327,7 @@ void TitleEyeController::OnTouches(const STTouchList& touches) {
     if (_isSurprised) return;
     if (_touch) {
         if (_blinkPendingCount == 0) {
-            const float k = Clamp01(10.0f * FrameTime());
+            const float k = TitleClamp01(10.0f * FrameTime());
             _touchPos = _touchPos + (TouchWorld(*_touch) - _touchPos) * k;
         }
         if (_touch->Ended()) _touch.reset();
@@ -364,7 +364,7 @@ void TitleEyeController::Step(float dt, float now) {
 
     if (_touchTimer >= 0.0f) {
         // A quick start that settles: the follow speed over the first half second.
-        const float start = 0.4f + 0.6f * Clamp01((now - _touchFollowStartTime) * 2.0f);
+        const float start = 0.4f + 0.6f * TitleClamp01((now - _touchFollowStartTime) * 2.0f);
         float k = dt * 15.0f * eyeFollowTouchSpeed * start;
         if (_isSurprised) k *= 2.0f;
         for (size_t i = 0; i < eyes.size() && i < _orgEyesPos.size(); ++i) {
@@ -401,7 +401,7 @@ void TitleEyeController::Step(float dt, float now) {
             const float wait = _random * 0.12f * eyeBlinkDurationFactor;
             _blinkTimer = wait;
             _blinkPendingCount = std::max(0, _blinkPendingCount - 1);
-            _blinkSpeed = 1.5f - 0.5f * Clamp01(wait / 0.12f);
+            _blinkSpeed = 1.5f - 0.5f * TitleClamp01(wait / 0.12f);
             _lastBlinkTime = now;
         } else {
             _blinkTimer = engine::Random::Range(1.8f, 5.0f) * eyeBlinkIntervalFactor;
@@ -410,8 +410,8 @@ void TitleEyeController::Step(float dt, float now) {
     }
 
     // Lids.
-    float f = Clamp01(dt * 20.0f * _blinkSpeed);
-    if (_isSurprised) f = Clamp01(f * 2.0f);
+    float f = TitleClamp01(dt * 20.0f * _blinkSpeed);
+    if (_isSurprised) f = TitleClamp01(f * 2.0f);
     auto toward = [f](const engine::Ref<engine::Transform>& lid, float y) {
         Vector3 s = lid->localScale();
         s.y += (y - s.y) * f;

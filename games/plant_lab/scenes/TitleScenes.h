@@ -79,8 +79,8 @@ public:
     static constexpr float kIntroLength = 1.5f;
     static constexpr const char* kIntroClip = "TitleCameraIntro";
     static constexpr const char* kLoopClip = "TitleCameraLoop";
-    engine::Vector3 from{0.0f, 1.6f, -9.0f};
-    engine::Vector3 to{0.0f, 0.4f, -6.0f};
+    engine::Vector3 from{0.0f, 2.4f, -15.0f};
+    engine::Vector3 to{0.0f, 0.5f, -11.0f};
     engine::Vector3 lookAt{0.0f, 0.2f, 0.0f};
     engine::Ref<engine::Animation> _anim;
     bool IsIntroDone() const { return _isIntroDone; }

@@ -1,6 +1,7 @@
 // The game's content description as the shell drives it: entered from the tile the game's texts
-// are read, the screen stands upright and plants skin with four bones; left for home, all three
-// are put back, on each of two visits.
+// are read, the screen stands upright (when the game turns it) and plants skin with four bones;
+// left for home, all three are put back, on each of two visits; a game that does not turn the
+// screen leaves it as it was.
 #include "games/plant_lab/scenes/ShellBridge.h"
 #include "games/plant_lab/scenes/tests/PlantTitleFixture.h"
 
@@ -29,11 +30,21 @@ TEST_F(ContentHooksHosted, EnteringSetsTextsPortraitAndFourBonesAndLeavingPutsTh
     engine::QualitySettings::SetSkinWeights(engine::SkinWeights::TwoBones);
     auto& locale = Wexo::Locale::LocaleService::Instance();
     locale.Cleanup();
-    for (int visit = 0; visit < 2; ++visit) {
+    // (put back however the case ends)
+    struct KeepUpright {
+        bool was = ShellBridge::turnsUpright;
+        ~KeepUpright() { ShellBridge::turnsUpright = was; }
+    } keep;
+    for (int visit = 0; visit < 3; ++visit) {
         SCOPED_TRACE(visit);
+        ShellBridge::turnsUpright = visit < 2;
         EnterTitle();
-        EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
-        EXPECT_FALSE(engine::Screen::autorotateToLandscapeLeft());
+        if (visit < 2) {
+            EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
+            EXPECT_FALSE(engine::Screen::autorotateToLandscapeLeft());
+        } else {
+            EXPECT_EQ(engine::Screen::orientation(), orientation) << "not turned";
+        }
         EXPECT_EQ(engine::QualitySettings::skinWeights(), engine::SkinWeights::FourBones);
         EXPECT_TRUE(locale.LocalizationForLanguage(Wexo::Locale::LocaleService::defaultLanguage))
             << "the game's texts are read";
