@@ -70,6 +70,8 @@ taps="$taps;6200:72,72"                                                      # h
 # The game's intro and title come before the lab: a finger across the title (the googly eyes follow
 # it) and play; the loader then opens the lab about 300 frames later than the taps above are timed.
 title_taps() { echo "$1:300,250>1000,250/40;$(($1 + 120)):@PlayButton>@PlayButton/2"; }
+# (and, once the logo has popped up, a tap on its sprout, which bends and springs back)
+title_taps() { echo "$1:300,250>1000,250/40;$(($1 + 70)):@TitleSprout>@TitleSprout/2;$(($1 + 120)):@PlayButton>@PlayButton/2"; }
 taps="$(echo "$taps" | tr ';' '\n' | awk -F: -v OFS=: '$1 + 0 >= 900 { $1 = $1 + 300 } { print }' | paste -sd';');$(title_taps 980)"
 # (the title asks the next plant set up to greet: the alga greets as it comes in, then is touched)
 taps="${taps/6300:@Plant>@Plant\/2/6360:@Plant>@Plant/2}"
@@ -115,6 +117,8 @@ check_sounds "$out/audio.txt" 'labStationPresented_[0-4]' 'plantFootstepWet[0-9]
   backButton
 known_missing "$out/audio.txt" "the scripted finger on the shut station place's lamp lands on the floor" labPressStation
 check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+' AlgaeWaterMelonSnow
+# The game's own title in the second run: its music, the leaves' rustle and play's ringing sound.
+check_sounds "$out/again/audio.txt" titleMusic titleLeafFade titlePlayButton
 # The pots' visit: the title, the snippets and the alga's greeting.
 check_sounds "$out/pots/audio.txt" TitleMusic 'Snippet[0-9]+' AlgaeWaterMelonSnow
 # The can taken and pouring on the middle pot.

@@ -30,6 +30,7 @@
 #include "games/plant_lab/character/RegisterLegsParts.h"
 #include "games/plant_lab/character/StrengthBasedParticleEffect.h"
 #include "games/plant_lab/chart_and_toys/ExplodingMushroom.h"
+#include "games/plant_lab/chart_and_toys/LiquidCondiment.h"
 #include "games/plant_lab/chart_and_toys/RegisterToys.h"
 #include "games/plant_lab/chart_and_toys/ToyManager.h"
 #include "games/plant_lab/chart_and_toys/WateringCan.h"
@@ -135,6 +136,8 @@ void OwnComponentTypes() {
                           Gruvio::SeedlingManager>(kGame);
     Gruvio::RegisterLegsParts(kGame);
     PlacedComponents::Own<Gruvio::ToyManager, Gruvio::ExplodingMushroom, Gruvio::WateringCan, Gruvio::Cistern>(kGame);
+    // The title's logo parts and play's sound; the water in the can.
+    PlacedComponents::Own<Gruvio::LogoInteractiveObject, Gruvio::SoundOverScenes, Gruvio::LiquidCondiment>(kGame);
     // scenes/
     PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraController, Gruvio::SeedPacketButton,
                           Gruvio::SceneController>(kGame);
@@ -181,7 +184,6 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::FloatyAttachmentPoint>(kGame,
                                                          PlacedComponents::Later("the potted plants' floating blobs"));
     PlacedComponents::Own<Gruvio::FlowPivot>(kGame, PlacedComponents::Later("the water tank's drain pipe"));
-    PlacedComponents::Own<Gruvio::SoundOverScenes>(kGame, PlacedComponents::Later("the title's play-button sound"));
     PlacedComponents::Own<Gruvio::ChartAudioHub>(kGame, PlacedComponents::Later("the chart scene's sound hub"));
     PlacedComponents::Own<Gruvio::CloningMachineAudioHub>(kGame,
                                                           PlacedComponents::Later("the cloning station's sound hub"));

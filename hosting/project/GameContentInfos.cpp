@@ -46,6 +46,16 @@ void Brasko::ContentInfo::OnDidDeactivateContent() {
     if (didDeactivate) didDeactivate();
 }
 
+void Gruvio::ContentInfo::OnDidActivateContent() {
+    AssetBundlesContentInfo::OnDidActivateContent();
+    if (didActivate) didActivate();
+}
+
+void Gruvio::ContentInfo::OnDidDeactivateContent() {
+    AssetBundlesContentInfo::OnDidDeactivateContent();
+    if (didDeactivate) didDeactivate();
+}
+
 // Called by RegisterHosting() (hosting/RegisterHosting.cpp).
 void RegisterGameContentInfos() {
     engine::TypeRegistry::Register<Wispen::ContentInfo>();

@@ -20,7 +20,6 @@
 PIPKIN_GAME_CONTENT_INFO(Wispen) // the ghost house
 PIPKIN_GAME_CONTENT_INFO(Tinkra) // the inventions workshop
 PIPKIN_GAME_CONTENT_INFO(Feldra) // the nature sandbox
-PIPKIN_GAME_CONTENT_INFO(Gruvio) // the plant lab
 PIPKIN_GAME_CONTENT_INFO(Maroki) // the sushi restaurant
 
 #undef PIPKIN_GAME_CONTENT_INFO
@@ -56,6 +55,17 @@ public:
     void OnDidDeactivateContent() override;
 };
 } // namespace Brasko
+
+// The plant lab's description, with its game's hooks in the same way (after its bundles have loaded
+// and after its content was unloaded).
+namespace Gruvio { // the plant lab
+class HOSTING_API ContentInfo : public PipkinApp::Content::AssetBundlesContentInfo {
+public:
+    static inline std::function<void()> didActivate, didDeactivate;
+    void OnDidActivateContent() override;
+    void OnDidDeactivateContent() override;
+};
+} // namespace Gruvio
 
 namespace Dolbo { // the character maker
 class HOSTING_API ContentInfo : public PipkinApp::Content::AssetBundlesContentInfo {

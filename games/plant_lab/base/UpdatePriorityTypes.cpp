@@ -38,6 +38,8 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.ExplodingMushroom",
         "Gruvio.WateringCan",
         "Gruvio.Cistern",
+        // The water in the can, after the can has moved it.
+        "Gruvio.LiquidCondiment",
         // The plant characters (character/): each plant, then its reactor.
         "Gruvio.CharacterPlant",
         "Gruvio.CharacterReactor",

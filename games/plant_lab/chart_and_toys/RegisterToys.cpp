@@ -3,6 +3,7 @@
 
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/chart_and_toys/ExplodingMushroom.h"
+#include "games/plant_lab/chart_and_toys/LiquidCondiment.h"
 #include "games/plant_lab/chart_and_toys/ToyManager.h"
 #include "games/plant_lab/chart_and_toys/WateringCan.h"
 
@@ -13,6 +14,8 @@ void RegisterToys() {
     UpdatePriorityHub::RegisterManagedType<ExplodingMushroom>();
     UpdatePriorityHub::RegisterManagedType<WateringCan>();
     UpdatePriorityHub::RegisterManagedType<Cistern>();
+    UpdatePriorityHub::RegisterManagedType<LiquidCondiment>();
+    LiquidCondiment::RegisterShader();
 }
 
 } // namespace Gruvio

@@ -1,6 +1,8 @@
 // The watering can and the cistern (see the header).
 #include "games/plant_lab/chart_and_toys/WateringCan.h"
 
+#include "games/plant_lab/chart_and_toys/LiquidCondiment.h"
+
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/plants/PottedPlant.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
@@ -72,6 +74,12 @@ void WateringCan::Tick() {
     if (_isWatering) {
         if (whilePouring) whilePouring(transform()->TransformPoint(spout));
         PourStep(dt);
+    }
+    if (liquid) {
+        liquid->SetHeld(_touch != nullptr);
+        const engine::Vector3 at = liquidLow + (liquidHigh - liquidLow) * _normalizedWaterLevel;
+        liquid->heldPosition = at;
+        liquid->nonHeldPosition = at;
     }
 }
 
@@ -197,7 +205,10 @@ void WateringCan::OnWaterHit() {
     _curWateringPlant->Water(1.0f / emissionRate / wateringGrowThreshold);
 }
 
-void WateringCan::Destroy() { _curWateringPlant = nullptr; }
+void WateringCan::Destroy() {
+    _curWateringPlant = nullptr;
+    liquid = nullptr;
+}
 
 // [SECTION] The cistern ----------------------------------------------------------------------------
 

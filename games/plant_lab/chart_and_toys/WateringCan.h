@@ -27,6 +27,7 @@ class Collider;
 namespace Gruvio {
 
 class ApplicationDataManager;
+class LiquidCondiment;
 class PottedPlant;
 
 // A finger takes the can by its body and carries it at the pots' front; held with its spout over a
@@ -59,6 +60,10 @@ public:
     engine::Vector3 spout{-0.5f, 0.42f, 0.0f};
     float carryDepth = -0.4f;
     float potRowHeight = 1.0f;
+    // The water's sloshing surface inside the can (may be absent): held while a finger carries the
+    // can, standing between liquidLow (nearly empty) and liquidHigh (full) with the level.
+    engine::Ref<LiquidCondiment> liquid;
+    engine::Vector3 liquidLow{0.0f, 0.12f, 0.0f}, liquidHigh{0.0f, 0.38f, 0.0f};
     // A pot is under the spout when within this much of it sideways.
     float pourReach = 0.4f;
     // The turn about the can's own z that tips the spout down to pour (degrees).

@@ -2,6 +2,7 @@
 #include "games/plant_lab/scenes/PlaceToys.h"
 
 #include "games/plant_lab/chart_and_toys/ExplodingMushroom.h"
+#include "games/plant_lab/chart_and_toys/LiquidCondiment.h"
 #include "games/plant_lab/chart_and_toys/ToyManager.h"
 #include "games/plant_lab/chart_and_toys/WateringCan.h"
 #include "games/plant_lab/game/GameManager.h"
@@ -20,6 +21,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 
 #include <string>
 
@@ -78,6 +81,14 @@ Ref<ToyManager> PlaceMushrooms(const Ref<GameObject>& root, const Ref<LabAudioHu
     return manager;
 }
 
+// The water's surface in the can's opening, drawn with the liquid shader.
+Ref<LiquidCondiment> PlaceCanWater(const Ref<GameObject>& canObject) {
+    LiquidCondiment::RegisterShader();
+    auto water = PlaceLabProp(canObject, "LabCanWater", {0.0f, 0.38f, 0.0f}, -1,
+                              engine::MakeRef<engine::Material>(engine::Shader::Find(LiquidCondiment::kShader)));
+    return water->AddComponent<LiquidCondiment>();
+}
+
 void PlaceCan(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Ref<ToyManager>& manager) {
     auto canTransform = root->transform()->Find("LabWateringCan");
     if (!canTransform) {
@@ -108,6 +119,8 @@ void PlaceCan(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Re
     can->potRowHeight = LabScenes::kShelfTop;
     can->carryDepth = LabScenes::kShelfZ - 0.6f;
     can->playSound = LabSoundAt(hub);
+    // The water inside, sloshing as the can is carried and tipped, standing with its level.
+    can->liquid = PlaceCanWater(canObject);
     // The pouring loop, asked for each frame of pouring at the spout.
     auto loop = FindLabSound<SALoop>(hub, "labWateringCanWaters");
     auto source = std::make_shared<Ref<SASource>>();

@@ -6,7 +6,11 @@
 #include "games/plant_lab/base/StaticObjectCleaner.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 
+#include "framework/core/WexoLocale/LocaleService.h"
+
+#include "hosting/project/GameContentInfos.h"
 #include "hosting/project/GameExit.h"
+#include "hosting/project/PortraitAppHelper.h"
 #include "hosting/project/ProjectNavigator.h"
 
 #include "engine/core/Debug.h"
@@ -25,6 +29,8 @@ PipkinApp::Project::GameExit& Exit() {
     return *exit;
 }
 bool g_LeftHosted = false;
+// Whether this visit turned the screen upright (so that leaving turns back only what it turned).
+bool _turnedUpright = false;
 
 const bool kLeaveReset = engine::ProcessState::Register(engine::ProcessState::Stage::Services,
                                                         "plant lab shell bridge: left this visit", [] {
@@ -39,6 +45,26 @@ void CleanUp() {
 }
 
 } // namespace
+
+void ShellBridge::InstallContentHooks() {
+    ContentInfo::didActivate = &ShellBridge::OnDidActivateContent;
+    ContentInfo::didDeactivate = &ShellBridge::OnDidDeactivateContent;
+}
+
+void ShellBridge::OnDidActivateContent() {
+    Wexo::Locale::LocaleService::Instance().Setup();
+    _turnedUpright = turnsUpright;
+    if (_turnedUpright) PipkinApp::Content::PortraitAppHelper::TransitionIntoPortraitApp();
+    _PreviousSkinWeight = engine::QualitySettings::skinWeights();
+    engine::QualitySettings::SetSkinWeights(engine::SkinWeights::FourBones);
+}
+
+void ShellBridge::OnDidDeactivateContent() {
+    Wexo::Locale::LocaleService::Instance().Cleanup();
+    if (_turnedUpright) PipkinApp::Content::PortraitAppHelper::TransitionOutOfPortraitApp();
+    _turnedUpright = false;
+    engine::QualitySettings::SetSkinWeights(_PreviousSkinWeight);
+}
 
 void ShellBridge::BeginVisit() {
     Exit().BeginVisit();

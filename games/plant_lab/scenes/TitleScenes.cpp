@@ -10,12 +10,15 @@
 
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/kit/AudioManager.h"
+#include "games/plant_lab/kit/SoundOverScenes.h"
 #include "games/plant_lab/kit/UiAnimationCurveButton.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -25,10 +28,12 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/SystemInfo.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace Gruvio {
@@ -37,7 +42,7 @@ using engine::Vector3;
 
 namespace {
 
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float TitleClamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 float FrameTime() {
     const float dt = engine::Time::deltaTime();
     return std::isfinite(dt) ? std::max(0.0f, dt) : 0.0f;
@@ -48,7 +53,7 @@ Vector3 ClampLength(Vector3 v, float most) {
 }
 // A smooth rise from 0 to 1 over [0, 1].
 float Ease(float t) {
-    t = Clamp01(t);
+    t = TitleClamp01(t);
     return t * t * (3.0f - 2.0f * t);
 }
 
@@ -100,23 +105,140 @@ void IntroController::LoadNextScene() { LoadGameScene(nextScene); }
 
 // [SECTION] Title camera and logo ------------------------------------------------------------------
 
+float TitleCamera::IntroLength() const {
+    const auto clip = _anim ? _anim->GetClip(kIntroClip) : nullptr;
+    return clip && clip->length() > 0.0f ? clip->length() : kIntroLength;
+}
+
+void TitleCamera::ShowLogo() {
+    if (auto* logo = Logo::Instance()) logo->Show();
+}
+
+void TitleCamera::Start() {
+    _started = true;
+    if (_anim && _anim->HasClip(kIntroClip)) {
+        _anim->Play(kIntroClip);
+        if (_anim->HasClip(kLoopClip)) _anim->CrossFade(kLoopClip, IntroLength());
+    }
+}
+
 void TitleCamera::Step(float dt) {
     _t += dt;
-    if (_t >= 0.8f * kIntroLength) _isIntroDone = true;
-    // The fly-in, then a slow sway.
+    if (_t >= 0.8f * IntroLength()) _isIntroDone = true;
+    if (_anim && _anim->HasClip(kIntroClip) && _started) return;
+    // Without clips: the fly-in, then a slow sway.
     Vector3 at = from + (to - from) * Ease(_t / kIntroLength);
     if (_t > kIntroLength) at.x += 0.15f * std::sin((_t - kIntroLength) * 0.6f);
     transform()->SetPosition(at);
-    transform()->LookAt(Vector3(0.0f, 0.2f, 0.0f));
+    transform()->LookAt(lookAt);
 }
 
 void TitleCamera::Update() { Step(FrameTime()); }
 
-void Logo::Show() { _introT = 0.0f; }
+void TitleCamera::LateUpdate() {
+    if (_anim && _anim->HasClip(kIntroClip)) transform()->LookAt(lookAt);
+}
+
+// The logo's interactive objects ------------------------------------------------------------------
+
+void LogoInteractiveObject::Awake() {
+    _animation = GetComponent<engine::Animation>();
+    if (collider) {
+        _touchBounds = collider->bounds();
+        _centerLocalPos = collider->center();
+        collider->SetEnabled(false);
+    }
+    _awake = true;
+}
+
+void LogoInteractiveObject::OnDestroy() {
+    _animation = nullptr;
+    collider = nullptr;
+    _touch.reset();
+}
+
+bool LogoInteractiveObject::Hits(const engine::Ray& ray) {
+    if (!_awake || !collider) return false;
+    _touchBounds.center = collider->transform()->TransformPoint(_centerLocalPos);
+    return _touchBounds.IntersectRay(ray);
+}
+
+void LogoInteractiveObject::CrossFade(const std::string& clip) {
+    if (_animation && !clip.empty() && _animation->HasClip(clip)) _animation->CrossFade(clip, kCrossFade);
+}
+
+void LogoInteractiveObject::StartIdle() { CrossFade(idleClip); }
+
+void LogoInteractiveObject::TakeTouch(const GamesKit::Zuduze::STTouchRef& touch) {
+    touch->Used = true;
+    _touch = touch;
+    _isOn = true;
+    CrossFade(onTouchDownClip);
+}
+
+void LogoInteractiveObject::CheckTouch(const engine::Camera* camera) {
+    if (!_touch) return;
+    if (_touch->Ended()) {
+        if (_isOn) CrossFade(onTouchUpClip);
+        if (_animation && _animation->HasClip(idleClip)) _animation->CrossFadeQueued(idleClip, kCrossFade);
+        _isOn = false;
+        _touch.reset();
+        return;
+    }
+    if (!camera) return;
+    const bool over = Hits(camera->ScreenPointToRay(Vector3(_touch->Position.x, _touch->Position.y, 0.0f)));
+    if (_isOn && !over) {
+        _isOn = false;
+        CrossFade(onTouchOutClip);
+    } else if (!_isOn && over) {
+        _isOn = true;
+        CrossFade(onTouchDownClip);
+    }
+}
+
+// The logo -----------------------------------------------------------------------------------------
+
+namespace {
+Logo* g_Logo = nullptr;
+}
+
+Logo* Logo::Instance() { return g_Logo; }
+
+bool Logo::Plays(const char* clip) const { return animation && animation->HasClip(clip); }
+
+void Logo::Start() {
+    g_Logo = this;
+    // Its parts took their touch bounds at full size as they woke; the intro pops it up from nothing.
+    if (Plays(_introAnim) && !_shown) transform()->SetLocalScale(Vector3(1e-3f));
+    _interactiveObjects.clear();
+    for (auto& object : gameObject()->GetComponentsInChildren<LogoInteractiveObject>(true))
+        _interactiveObjects.push_back(object);
+    if (auto library = GamesKit::Zuduze::DedozaZazad::Instance()) {
+        library->AddTouchDelegate(DedozaZazad::OnTouchDelegate(this, &Logo::OnTouches), INT_MIN);
+        _registered = true;
+    }
+}
+
+void Logo::OnDestroy() {
+    if (g_Logo == this) g_Logo = nullptr;
+    if (_registered)
+        if (auto library = GamesKit::Zuduze::DedozaZazad::Instance())
+            library->RemoveTouchDelegate(DedozaZazad::OnTouchDelegate(this, &Logo::OnTouches));
+    _registered = false;
+    _interactiveObjects.clear();
+    animation = nullptr;
+}
+
+void Logo::Show() {
+    _shown = true;
+    _introT = 0.0f;
+    if (Plays(_introAnim)) animation->Play(_introAnim);
+}
 
 void Logo::Bump() {
     _bumpT = 0.0f;
     ++_bumps;
+    if (Plays(_bumpAnim)) animation->CrossFade(_bumpAnim, 0.1f);
 }
 
 float Logo::Scale() const {
@@ -125,11 +247,36 @@ float Logo::Scale() const {
     return s;
 }
 
+void Logo::OnTouches(const STTouchList& touches) {
+    if (!_isIdling) return;
+    const engine::Camera* camera = engine::Camera::main().get();
+    if (camera)
+        for (const auto& touch : touches) {
+            if (!touch || touch->Used || touch->State != STTouchState::Press) continue;
+            const auto ray = camera->ScreenPointToRay(Vector3(touch->Position.x, touch->Position.y, 0.0f));
+            for (auto& object : _interactiveObjects)
+                if (object && !object->HoldsTouch() && object->Hits(ray)) {
+                    object->TakeTouch(touch);
+                    break;
+                }
+        }
+    for (auto& object : _interactiveObjects)
+        if (object) object->CheckTouch(camera);
+}
+
 void Logo::Update() {
     const float dt = FrameTime();
     if (_introT >= 0.0f) _introT += dt;
     if (_bumpT >= 0.0f) _bumpT += dt;
-    transform()->SetLocalScale(Vector3(std::max(1e-3f, Scale())));
+    const bool clips = Plays(_introAnim);
+    if (!clips) transform()->SetLocalScale(Vector3(std::max(1e-3f, Scale())));
+    // Once the intro is over the objects idle (once).
+    const bool introOver = clips ? _shown && !animation->IsPlaying(_introAnim) : _introT >= kIntroLength;
+    if (!_isIdling && introOver) {
+        _isIdling = true;
+        for (auto& object : _interactiveObjects)
+            if (object) object->StartIdle();
+    }
 }
 
 // [SECTION] Googly eyes ----------------------------------------------------------------------------
@@ -178,7 +325,7 @@ void TitleEyeController::OnTouches(const STTouchList& touches) {
     if (_isSurprised) return;
     if (_touch) {
         if (_blinkPendingCount == 0) {
-            const float k = Clamp01(10.0f * FrameTime());
+            const float k = TitleClamp01(10.0f * FrameTime());
             _touchPos = _touchPos + (TouchWorld(*_touch) - _touchPos) * k;
         }
         if (_touch->Ended()) _touch.reset();
@@ -215,7 +362,7 @@ void TitleEyeController::Step(float dt, float now) {
 
     if (_touchTimer >= 0.0f) {
         // A quick start that settles: the follow speed over the first half second.
-        const float start = 0.4f + 0.6f * Clamp01((now - _touchFollowStartTime) * 2.0f);
+        const float start = 0.4f + 0.6f * TitleClamp01((now - _touchFollowStartTime) * 2.0f);
         float k = dt * 15.0f * eyeFollowTouchSpeed * start;
         if (_isSurprised) k *= 2.0f;
         for (size_t i = 0; i < eyes.size() && i < _orgEyesPos.size(); ++i) {
@@ -252,7 +399,7 @@ void TitleEyeController::Step(float dt, float now) {
             const float wait = _random * 0.12f * eyeBlinkDurationFactor;
             _blinkTimer = wait;
             _blinkPendingCount = std::max(0, _blinkPendingCount - 1);
-            _blinkSpeed = 1.5f - 0.5f * Clamp01(wait / 0.12f);
+            _blinkSpeed = 1.5f - 0.5f * TitleClamp01(wait / 0.12f);
             _lastBlinkTime = now;
         } else {
             _blinkTimer = engine::Random::Range(1.8f, 5.0f) * eyeBlinkIntervalFactor;
@@ -261,8 +408,8 @@ void TitleEyeController::Step(float dt, float now) {
     }
 
     // Lids.
-    float f = Clamp01(dt * 20.0f * _blinkSpeed);
-    if (_isSurprised) f = Clamp01(f * 2.0f);
+    float f = TitleClamp01(dt * 20.0f * _blinkSpeed);
+    if (_isSurprised) f = TitleClamp01(f * 2.0f);
     auto toward = [f](const engine::Ref<engine::Transform>& lid, float y) {
         Vector3 s = lid->localScale();
         s.y += (y - s.y) * f;
@@ -324,8 +471,10 @@ void TitleController::Tick() {
         if (!_leavesShown && _timeInState > 0.1f) {
             _leavesShown = true;
             if (introPlane) introPlane->SetLocalScale(Vector3(1.0f));
+            if (leafFadeAudio) AudioManager::PlayEffect(leafFadeAudio, 0.0f, 1.0f, 1.0f);
             if (logo) logo->Show();
         }
+        if (_timeInState > 0.3f && !_musicStopped) _isPlayingMusic = true;
         if ((!cover || !cover->IsFading()) && (!titleCamera || titleCamera->IsIntroDone())) {
             if (playButton) playButton->Appear();
             Enter(State::Idle);
@@ -352,6 +501,9 @@ void TitleController::Tick() {
         break;
     case State::LoadingScene: break;
     }
+    // The music is asked for each tick while it may play; once play is pressed it falls off.
+    if (_isPlayingMusic && _isMusicEnabled && mainAudioLoop)
+        _mainLoopSource = AudioManager::PlayLoop(mainAudioLoop, _mainLoopSource, 0.0f);
 }
 
 bool TitleController::ShouldReceiveTouch(const STTouchRef& touch) {
@@ -380,6 +532,11 @@ void TitleController::TickPlayButton() {
         for (auto* eyes : TitleEyeController::All()) eyes->Surprise();
         playButton->Release(false);
         Enter(State::HidingGUI);
+        _isPlayingMusic = false;
+        _musicStopped = true;
+        _mainLoopSource = nullptr;
+        if (playButtonSound) playButtonSound->Play();
+        _playedButtonSound = playButtonSound != nullptr;
         if (logo) logo->Bump();
     } else {
         playButton->ReleaseOutside(true);
@@ -392,6 +549,12 @@ void TitleController::Destroy() {
     playButton = nullptr;
     titleCamera = nullptr;
     logo = nullptr;
+    mainAudioLoop = nullptr;
+    leafFadeAudio = nullptr;
+    // An unplayed sound that would outlive the scene goes with it.
+    if (playButtonSound && !_playedButtonSound) engine::Object::Destroy(playButtonSound->gameObject());
+    playButtonSound = nullptr;
+    _mainLoopSource = nullptr;
 }
 
 // [SECTION] Loader ---------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "games/plant_lab/base/ITouchReceiver.h"
 #include "games/plant_lab/base/IUpdateManaged.h"
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
+#include "games/plant_lab/kit/AudioLibrary.h"
 #include "games/plant_lab/kit/TouchLibrary.h"
 
 #include "engine/core/Component.h"
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace engine {
+class Animation;
+class BoxCollider;
 class Camera;
 class Transform;
 } // namespace engine
@@ -30,6 +33,7 @@ class Transform;
 namespace Gruvio {
 
 class FadeQuad;
+class SoundOverScenes;
 class UiAnimationCurveButton;
 
 namespace TitleScenes {
@@ -67,40 +71,94 @@ private:
     int _framesWaited = 0;
 };
 
-// The title camera flies in over kIntroLength, then drifts; its intro counts as done after 0.8 of it.
+// The title camera plays its fly-in ("TitleCameraIntro", length L) and cross-fades over L into its
+// drift ("TitleCameraLoop"); its intro counts as done after 0.8 L. It keeps looking at the logo.
+// Without its clips it flies from `from` to `to` over kIntroLength by itself.
 class GAMES_PLANT_LAB_API TitleCamera : public engine::Component {
 public:
     static constexpr float kIntroLength = 1.5f;
     static constexpr const char* kIntroClip = "TitleCameraIntro";
     static constexpr const char* kLoopClip = "TitleCameraLoop";
-    engine::Vector3 from{0.0f, 1.6f, -9.0f};
-    engine::Vector3 to{0.0f, 0.4f, -6.0f};
+    engine::Vector3 from{0.0f, 2.4f, -15.0f};
+    engine::Vector3 to{0.0f, 0.5f, -11.0f};
+    engine::Vector3 lookAt{0.0f, 0.2f, 0.0f};
+    engine::Ref<engine::Animation> _anim;
     bool IsIntroDone() const { return _isIntroDone; }
     float Time() const { return _t; }
+    // The intro's length (the clip's, else kIntroLength).
+    float IntroLength() const;
+    // Makes the logo play its intro.
+    void ShowLogo();
     void Step(float dt);
+    void Start() override;
     void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override { _anim = nullptr; }
 
 private:
     float _t = 0.0f;
-    bool _isIntroDone = false;
+    bool _isIntroDone = false, _started = false;
 };
 
-// The logo: grows in ("LogoIntro", 0.8 s) and bumps on request ("LogoBump", 0.5 s).
+// A part of the logo a finger can play with: its bounds (its collider's at creation, which then is
+// switched off; the bounds' centre follows the collider) take a new touch, and it plays its clips:
+// down as the finger lands, out when it slides off, up when it lifts, and its idle loop between.
+class GAMES_PLANT_LAB_API LogoInteractiveObject : public engine::Component {
+public:
+    std::string onTouchDownClip, onTouchUpClip, onTouchOutClip, idleClip;
+    engine::Ref<engine::BoxCollider> collider;
+    static constexpr float kCrossFade = 0.3f;
+
+    void Awake() override;
+    void OnDestroy() override;
+    // Whether the ray meets the bounds where the collider stands now.
+    bool Hits(const engine::Ray& ray);
+    bool HoldsTouch() const { return _touch != nullptr; }
+    bool IsOn() const { return _isOn; }
+    void StartIdle();
+    // Holds the touch, turned on.
+    void TakeTouch(const GamesKit::Zuduze::STTouchRef& touch);
+    // A held touch: off when it slid out, on again when back; let go once ended.
+    void CheckTouch(const engine::Camera* camera);
+
+private:
+    void CrossFade(const std::string& clip);
+    engine::Bounds _touchBounds;
+    engine::Vector3 _centerLocalPos{0.0f};
+    GamesKit::Zuduze::STTouchRef _touch;
+    bool _isOn = false, _awake = false;
+    engine::Ref<engine::Animation> _animation;
+};
+
+// The logo: grows in ("LogoIntro") and bumps on request ("LogoBump"); once its intro is over its
+// interactive objects idle and take fingers. Without its clips it scales itself (0.8 s in, 0.5 s
+// bumps).
 class GAMES_PLANT_LAB_API Logo : public engine::Component {
 public:
     static constexpr const char* _introAnim = "LogoIntro";
     static constexpr const char* _bumpAnim = "LogoBump";
     static constexpr float kIntroLength = 0.8f, kBumpLength = 0.5f;
+    engine::Ref<engine::Animation> animation;
+    static Logo* Instance();
     void Show();
     void Bump();
     int bumps() const { return _bumps; }
-    // The scale the clips give at the present moment.
+    bool isIdling() const { return _isIdling; }
+    const std::vector<engine::Ref<LogoInteractiveObject>>& interactiveObjects() const { return _interactiveObjects; }
+    // The scale the code gives at the present moment (without clips).
     float Scale() const;
+    // The touch singleton's call with the frame's active touches.
+    void OnTouches(const STTouchList& touches);
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    bool Plays(const char* clip) const;
+    std::vector<engine::Ref<LogoInteractiveObject>> _interactiveObjects;
     float _introT = -1.0f, _bumpT = -1.0f;
     int _bumps = 0;
+    bool _isIdling = false, _registered = false, _shown = false;
 };
 
 // A googly eye rig: pupils (eyes) that follow a held finger, else wander, and lids that blink.
@@ -157,6 +215,13 @@ public:
     engine::Ref<engine::Transform> introPlane;
     engine::Ref<TitleCamera> titleCamera;
     engine::Ref<Logo> logo;
+    // The title's music (asked for each tick while it may play), the leaves' rustle as they come in
+    // and play's sound, which goes on into the loader.
+    engine::Ref<SALoop> mainAudioLoop;
+    engine::Ref<SAEffect> leafFadeAudio;
+    engine::Ref<SoundOverScenes> playButtonSound;
+    bool isPlayingMusic() const { return _isPlayingMusic; }
+    bool musicSounds() const { return _mainLoopSource != nullptr; }
 
     static engine::Ref<TitleController> Current();
     State state() const { return _state; }
@@ -179,6 +244,8 @@ private:
     State _state = State::FadingIn;
     float _timeInState = 0.0f;
     bool _leavesShown = false, _logoBumped = false, _isMusicEnabled = true;
+    bool _isPlayingMusic = false, _musicStopped = false, _playedButtonSound = false;
+    engine::Ref<SASource> _mainLoopSource;
 };
 
 class GAMES_PLANT_LAB_API LoaderController : public engine::Component {

@@ -1,5 +1,5 @@
 # "LabWateringCan": the lab's round watering can: a sky-blue belly, a cream band, a curved handle
-# over the top and a spout with a rose at its end, towards +x. Lit from above in its vertex
+# over the top, an opening on top and a spout with a rose at its end, towards +x. Lit from above in its vertex
 # colours. Its foot stands on z = 0, centred on the belly; about 0.9 long and 0.6 high.
 # Run by the content build as
 #   blender -b --factory-startup -P LabWateringCan.py -- <out.glb>
@@ -16,7 +16,9 @@ BLUE_SHADE = lb.hex_colour("#4d8fc0")
 CREAM = lb.hex_colour("#fff1d6")
 ROSE = lb.hex_colour("#f4c15a")
 
-BELLY = [(0.0, 0.0), (0.2, 0.0), (0.24, 0.04), (0.26, 0.2), (0.24, 0.36), (0.18, 0.42), (0.0, 0.43)]
+# (open at the top: a rolled lip round the opening, where the water shows)
+BELLY = [(0.0, 0.0), (0.2, 0.0), (0.24, 0.04), (0.26, 0.2), (0.24, 0.36), (0.18, 0.42), (0.17, 0.445), (0.155, 0.43),
+         (0.15, 0.4)]
 BAND = [(0.0, 0.19), (0.27, 0.19), (0.275, 0.25), (0.0, 0.25)]
 
 
