@@ -34,6 +34,8 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.ExplodingMushroom",
         "Gruvio.WateringCan",
         "Gruvio.Cistern",
+        "Gruvio.AttachingFlower",
+        "Gruvio.PotatoBall",
         // The plant characters (character/): each plant, then its reactor.
         "Gruvio.CharacterPlant",
         "Gruvio.CharacterReactor",

@@ -2,7 +2,9 @@
 #include "games/plant_lab/chart_and_toys/RegisterToys.h"
 
 #include "games/plant_lab/base/UpdatePriorityHub.h"
+#include "games/plant_lab/chart_and_toys/AttachingFlower.h"
 #include "games/plant_lab/chart_and_toys/ExplodingMushroom.h"
+#include "games/plant_lab/chart_and_toys/PotatoBall.h"
 #include "games/plant_lab/chart_and_toys/ToyManager.h"
 #include "games/plant_lab/chart_and_toys/WateringCan.h"
 
@@ -13,6 +15,8 @@ void RegisterToys() {
     UpdatePriorityHub::RegisterManagedType<ExplodingMushroom>();
     UpdatePriorityHub::RegisterManagedType<WateringCan>();
     UpdatePriorityHub::RegisterManagedType<Cistern>();
+    UpdatePriorityHub::RegisterManagedType<AttachingFlower>();
+    UpdatePriorityHub::RegisterManagedType<PotatoBall>();
 }
 
 } // namespace Gruvio
