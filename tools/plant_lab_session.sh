@@ -108,7 +108,7 @@ check_sounds "$out/pots/audio.txt" labGrabWateringCan labWateringCanWaters
 # floor at a flower ("@Flower"): the plant walks there and the flower flies onto it (frames
 # 1550-1700); at 1850 the potato ball ("@PotatoBall") lifted and thrown up to the right: it falls,
 # bounces on the floor and rolls.
-toys="1500:@Flower;1850:@PotatoBall>900,260/30"
+toys="1500:@Flower>@Flower/2;1850:@PotatoBall>900,260/30"
 mkdir -p "$out/toys"
 run 2300 "$out/toys" "300:877,337;$(into_game 400);$(title_taps 760);$toys"
 # The flower lifting off and landing on the plant; the ball's taps as it bounces.

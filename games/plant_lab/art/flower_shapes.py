@@ -1,7 +1,7 @@
 """The lab's flower toys and ball for the Blender scripts in models/ (each builds one model): a daisy
 and a tulip, each as a flower standing on a short stem (worn on a branch; its foot on z = 0) and as
-a blossom alone facing up (worn on a blob; its middle at the origin), and the potato ball. Warm
-colours in the vertex colours, lit from above like the other props."""
+a blossom alone facing up (worn on a blob; its middle at the origin), the potato ball and the
+spider. Warm colours in the vertex colours, lit from above like the other props."""
 import math
 
 import lab_blender as lb
@@ -79,5 +79,35 @@ def build_ball(name, out_path):
     for i, (a, b) in enumerate([(0.3, 0.4), (2.0, -0.2), (3.6, 0.7), (4.9, -0.5), (1.2, -0.9)]):
         c = (0.25 * math.cos(a) * math.cos(b), 0.23 * math.sin(a) * math.cos(b), 0.22 * math.sin(b))
         model.add(lambda bm, c=c: lb.ellipsoid(bm, c, (0.02, 0.02, 0.02), 8, 6), lambda co: lb.prop_attr(EYE))
+    model.to_object(name)
+    lb.export_prop(out_path)
+
+
+SPIDER = lb.hex_colour("#5a4a6e")
+SPIDER_SHADE = lb.hex_colour("#3b3050")
+EYE_WHITE = lb.hex_colour("#fffdf6")
+PUPIL = lb.hex_colour("#241d2b")
+
+
+def build_spider(name, out_path):
+    """A round plum spider about 0.5 across on eight bent legs, two big googly eyes on its front
+    (-Y), its feet on z = 0."""
+    lb.start_scene()
+    model = lb.Model((name,))
+    body_z = 0.2
+    model.add(lambda bm: lb.ellipsoid(bm, (0, 0.04, body_z), (0.16, 0.18, 0.13), 24, 14),
+              lambda co: lb.prop_attr(lb.mix(SPIDER_SHADE, SPIDER, lb.smooth((co.z - 0.08) / 0.25))))
+    for side in (-1, 1):
+        for i in range(4):
+            y = -0.08 + 0.07 * i
+            knee = (side * 0.26, y * 1.4, body_z + 0.12)
+            foot = (side * 0.36, y * 1.8, 0.0)
+            model.add(lambda bm, k=knee, f=foot, s=side, y=y: lb.sweep(
+                bm, [(s * 0.12, y, body_z), k, f], [(0.018, 0.018), (0.016, 0.016), (0.012, 0.012)], 8),
+                lambda co: lb.prop_attr(SPIDER_SHADE))
+        model.add(lambda bm, s=side: lb.ellipsoid(bm, (s * 0.065, -0.13, body_z + 0.07), (0.06, 0.03, 0.06), 16, 10),
+                  lambda co: lb.prop_attr(EYE_WHITE))
+        model.add(lambda bm, s=side: lb.ellipsoid(bm, (s * 0.065, -0.158, body_z + 0.065), (0.025, 0.01, 0.025), 12, 8),
+                  lambda co: lb.prop_attr(PUPIL))
     model.to_object(name)
     lb.export_prop(out_path)

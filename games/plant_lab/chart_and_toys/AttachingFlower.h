@@ -50,7 +50,7 @@ public:
     std::vector<engine::Ref<engine::Mesh>> blobMeshes, branchMeshes;
     engine::Ref<engine::Material> attachedMaterial;
     // The flower's size (its bounds' diagonal) on a new kind of place.
-    engine::Vector2 minMaxSize{0.25f, 0.32f};
+    engine::Vector2 minMaxSize{0.4f, 0.48f};
     // A footstep closer than this (squared) picks this flower (the lab's small room sets its own).
     float sqrTriggerDistance = SQR_TRIGGER_DISTANCE;
     // Where the lift-off takes the flower from where it lay.

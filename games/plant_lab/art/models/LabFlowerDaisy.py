@@ -1,4 +1,5 @@
-# "LabFlowerDaisy": a daisy toy of the lab floor on its short stem, worn on a plant's branch; its foot on z = 0, about 0.3 across and 0.4 high.
+# "LabFlowerDaisy": a daisy toy of the lab floor on its short stem, worn on a plant's branch; its
+# foot on z = 0, about 0.3 across and 0.4 high.
 # Built by ../flower_shapes.py; run by the content build as
 #   blender -b --factory-startup -P LabFlowerDaisy.py -- <out.glb>
 import os

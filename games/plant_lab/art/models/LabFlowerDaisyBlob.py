@@ -1,4 +1,5 @@
-# "LabFlowerDaisyBlob": a daisy toy of the lab floor, its blossom alone facing up, worn on a plant's blob; its middle at the origin, about 0.3 across.
+# "LabFlowerDaisyBlob": a daisy toy of the lab floor, its blossom alone facing up, worn on a plant's
+# blob; its middle at the origin, about 0.3 across.
 # Built by ../flower_shapes.py; run by the content build as
 #   blender -b --factory-startup -P LabFlowerDaisyBlob.py -- <out.glb>
 import os

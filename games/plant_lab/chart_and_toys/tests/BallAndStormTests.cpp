@@ -2,7 +2,11 @@
 // speed, away from the plant and rising with the speed), the hop back off a side wall, the drag's
 // pull (seven times stronger at the finger) and the storm's flash weight.
 #include "games/plant_lab/chart_and_toys/PotatoBall.h"
+#include "games/plant_lab/chart_and_toys/Spider.h"
 #include "games/plant_lab/chart_and_toys/Storm.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +85,32 @@ TEST(StormFlash, TheFlashWeightGrowsWithTheStrengthWithinZeroAndOne) {
                  {std::numeric_limits<float>::quiet_NaN(), 1.0f, 0.0f}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(Storm::FlashWeight(c.weight, c.strength), c.expected) << c.weight << " " << c.strength;
+}
+
+using SpiderAlone = engine::testing::EngineFixture;
+
+TEST_F(SpiderAlone, AShakeStartlesItForItsCurvesTimeThenItsIdleGoesBackToNormalSpeed) {
+    auto spider = engine::GameObject::Create("Spider")->AddComponent<Spider>();
+    spider->strenghtToSurpriseDuration = engine::AnimationCurve::Linear(0.0f, 0.0f, 4.0f, 2.0f);
+    spider->strenghtToAnimationSpeed = engine::AnimationCurve::Linear(0.0f, 1.0f, 4.0f, 3.0f);
+    float speed = -1.0f;
+    int surprisedLooks = 0;
+    spider->setIdleSpeed = [&](float s) { speed = s; };
+    spider->eyes = [&](Vector3, bool surprised) { surprisedLooks += surprised ? 1 : 0; };
+    // Strength 0.5 is 2 on the curves: 1 s at speed 2; a broken strength is none.
+    spider->Surprise(0.5f);
+    EXPECT_FLOAT_EQ(spider->surpriseTimer(), 1.0f);
+    EXPECT_FLOAT_EQ(speed, 2.0f);
+    int frames = 0;
+    while (spider->surpriseTimer() > 0.0f && frames < 200) {
+        Frames(1, 0.02);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 50, 1);
+    EXPECT_GE(surprisedLooks, 49);
+    EXPECT_FLOAT_EQ(speed, 1.0f) << "back to normal";
+    spider->Surprise(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(spider->surpriseTimer(), 0.0f);
 }
 
 } // namespace
