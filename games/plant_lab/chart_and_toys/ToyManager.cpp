@@ -56,10 +56,10 @@ void ToyManager::Setup() {
     const auto keptFlowers = flowerPositions;
     for (const auto& at : keptFlowers) AddFlowerAtPosition(at, false);
     for (int guard = 0; static_cast<int>(_instantiatedFlowers.size()) < kStartFlowers && guard < kStartFlowers; ++guard)
-        AddFlowerAtPosition(GetRandomPositionOnTable(), true);
+        AddFlowerAtPosition(GetRandomPositionOnTable(0, true), true);
     // The one ball, towards the back of the floor.
     if (makeBall) {
-        Vector3 at = GetRandomPositionOnTable();
+        Vector3 at = GetRandomPositionOnTable(0, true);
         at.z = std::clamp(at.z, std::min(ballMinDepth, minMaxToySpawnY.y), minMaxToySpawnY.y);
         _ball = makeBall(at);
     }
@@ -150,7 +150,7 @@ engine::Ref<ExplodingMushroom> ToyManager::AddMushroomAtPosition(engine::Vector3
     return mushroom;
 }
 
-engine::Vector3 ToyManager::GetRandomPositionOnTable(int attempt) {
+engine::Vector3 ToyManager::GetRandomPositionOnTable(int attempt, bool mustBeReachable) {
     for (;; ++attempt) {
         // (the engine's stream: a replay with its seed lays the same toys)
         auto draw = [](float a, float b) { return a < b ? engine::Random::Range(a, b) : a; };
@@ -160,7 +160,8 @@ engine::Vector3 ToyManager::GetRandomPositionOnTable(int attempt) {
         if (std::abs(x) < clearHalfWidth && z < clearDepth) z = draw(clearDepth, minMaxToySpawnY.y);
         engine::Vector3 hit{0.0f};
         if (!floorAt || !floorAt(x, z, hit)) return {10.0f, 0.0f, 5.0f};
-        if (CanSpawnAt(hit) || attempt >= 20) return hit;
+        const bool reached = !mustBeReachable || !reachable || reachable(hit);
+        if ((CanSpawnAt(hit) && reached) || attempt >= 20) return hit;
     }
 }
 

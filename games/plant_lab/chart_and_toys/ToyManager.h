@@ -64,6 +64,9 @@ public:
     std::function<engine::Ref<engine::GameObject>()> makeFlower;
     std::function<engine::Ref<engine::GameObject>(engine::Vector3)> makeBall;
     std::function<void(const char*, engine::Vector3, float)> playParticles;
+    // Whether the walking plant can get to a floor place (not behind a shelf); flowers and the ball
+    // are laid only there. Empty: everywhere.
+    std::function<bool(engine::Vector3)> reachable;
     // The ball's depth range at its random place (its far end is the spawn range's).
     float ballMinDepth = 6.0f;
     // The lab's cistern, which the plant sets dripping when it smashes into the ceiling.
@@ -83,7 +86,8 @@ public:
     engine::Ref<ExplodingMushroom> AddMushroomAtPosition(engine::Vector3 position, ExplodingMushroom::Size size,
                                                          bool addToInfoList);
     // A free random place on the floor: at most 21 tries, the last taken whatever lies there.
-    engine::Vector3 GetRandomPositionOnTable(int attempt = 0);
+    // With mustBeReachable the place is also one the plant can get to (tried the same way).
+    engine::Vector3 GetRandomPositionOnTable(int attempt = 0, bool mustBeReachable = false);
     // Lays a flower unless 6 exist; addToInfoList keeps its place for the visit.
     engine::Ref<AttachingFlower> AddFlowerAtPosition(engine::Vector3 position, bool addToInfoList);
     // False closer than 2 units to a kept mushroom or flower.

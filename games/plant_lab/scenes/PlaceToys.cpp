@@ -37,6 +37,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 
+#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -335,6 +336,13 @@ void PlaceFlowersAndBall(const Ref<GameObject>& root, const Ref<LabAudioHub>& hu
     manager->makeBall = BallMaker(root, hub);
     // The ball lies towards the back of the toys' strip.
     manager->ballMinDepth = 1.6f;
+    // Not behind a shelf unit, which the plant walks round only at its ends.
+    manager->reachable = [](Vector3 at) {
+        const float half = LabCollisionLayout::kShelfWidth * 0.5f + 0.3f;
+        for (float x : {LabScenes::kShelfX, LabCollisionLayout::kRightShelfX})
+            if (std::abs(at.x - x) < half) return false;
+        return true;
+    };
 }
 
 } // namespace
