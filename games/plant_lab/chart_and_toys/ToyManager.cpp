@@ -55,12 +55,17 @@ void ToyManager::Setup() {
     // The free flowers of this visit where they lay, then new ones up to two.
     const auto keptFlowers = flowerPositions;
     for (const auto& at : keptFlowers) AddFlowerAtPosition(at, false);
-    for (int guard = 0; static_cast<int>(_instantiatedFlowers.size()) < kStartFlowers && guard < kStartFlowers; ++guard)
-        AddFlowerAtPosition(GetRandomPositionOnTable(0, true), true);
+    for (int guard = 0; static_cast<int>(_instantiatedFlowers.size()) < kStartFlowers && guard < kStartFlowers;
+         ++guard) {
+        Vector3 at = GetRandomPositionOnTable(0, true);
+        at.z = std::min(at.z, flowerMaxDepth);
+        AddFlowerAtPosition(at, true);
+    }
     // The one ball, towards the back of the floor.
     if (makeBall) {
         Vector3 at = GetRandomPositionOnTable(0, true);
-        at.z = std::clamp(at.z, std::min(ballMinDepth, minMaxToySpawnY.y), minMaxToySpawnY.y);
+        const float far = std::min(minMaxToySpawnY.y, ballMaxDepth);
+        at.z = std::clamp(at.z, std::min(ballMinDepth, far), far);
         _ball = makeBall(at);
     }
 }

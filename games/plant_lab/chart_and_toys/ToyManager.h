@@ -67,8 +67,11 @@ public:
     // Whether the walking plant can get to a floor place (not behind a shelf); flowers and the ball
     // are laid only there. Empty: everywhere.
     std::function<bool(engine::Vector3)> reachable;
-    // The ball's depth range at its random place (its far end is the spawn range's).
+    // The ball's depth range at its random place (its far end at most the spawn range's), and the
+    // deepest a new flower lies (nearer the plant's walk than the mushrooms may be).
     float ballMinDepth = 6.0f;
+    float ballMaxDepth = 1e9f;
+    float flowerMaxDepth = 1e9f;
     // The lab's cistern, which the plant sets dripping when it smashes into the ceiling.
     engine::Ref<Cistern> cistern;
     // The plant walking in the lab now (its footsteps are listened to), or null.

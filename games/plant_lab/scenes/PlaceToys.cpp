@@ -241,9 +241,9 @@ std::function<Ref<GameObject>()> FlowerMaker(const Ref<GameObject>& root, const 
         flower->blobMeshes = blob;
         flower->attachedMaterial = material;
         flower->homeParent = parent->transform();
-        // The room is small: a footstep within 0.8 picks it, and the lift-off rises 1.6 and comes 1.2 forward before it
+        // The room is small: a footstep within 1.4 picks it, and the lift-off rises 1.6 and comes 1.2 forward before it
         // flies on.
-        flower->sqrTriggerDistance = 0.8f * 0.8f;
+        flower->sqrTriggerDistance = 1.4f * 1.4f;
         flower->liftOffset = {0.0f, 1.6f, -1.2f};
         flower->floatingCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
         flower->attachingCurveTiming = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
@@ -334,8 +334,11 @@ void PlaceStorm(const Ref<GameObject>& root) {
 void PlaceFlowersAndBall(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Ref<ToyManager>& manager) {
     manager->makeFlower = FlowerMaker(root, hub);
     manager->makeBall = BallMaker(root, hub);
-    // The ball lies towards the back of the toys' strip.
-    manager->ballMinDepth = 1.6f;
+    // The ball and the flowers lie at the front of the toys' strip, where the plant walking by
+    // reaches them.
+    manager->ballMinDepth = 1.0f;
+    manager->ballMaxDepth = 1.2f;
+    manager->flowerMaxDepth = 1.2f;
     // Not behind a shelf unit, which the plant walks round only at its ends.
     manager->reachable = [](Vector3 at) {
         const float half = LabCollisionLayout::kShelfWidth * 0.5f + 0.3f;

@@ -71,8 +71,8 @@ TEST_F(FlowersAndBallHosted, AFlowerFliesOntoThePlantStaysThereHeardAndALaterLab
     other->transform()->SetPosition(at + engine::Vector3(4.0f, 0.0f, 0.0f));
     flower->transform()->SetPosition(at + engine::Vector3(0.5f, 0.0f, 0.0f));
     flower->Setup();
-    // A footstep beyond its reach (0.8 in this room) does nothing.
-    toys->OnCharacterFootstep(at + engine::Vector3(-0.5f, 0.0f, 0.0f), plant);
+    // A footstep beyond its reach (1.4 in this room) does nothing.
+    toys->OnCharacterFootstep(at + engine::Vector3(-1.0f, 0.0f, 0.0f), plant);
     EXPECT_EQ(flower->state(), AttachingFlower::State::Idle);
     toys->OnCharacterFootstep(at, plant);
     EXPECT_EQ(flower->state(), AttachingFlower::State::Attaching);
