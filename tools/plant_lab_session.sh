@@ -104,12 +104,13 @@ check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+' AlgaeW
 check_sounds "$out/pots/audio.txt" TitleMusic 'Snippet[0-9]+' AlgaeWaterMelonSnow
 # The can taken and pouring on the middle pot.
 check_sounds "$out/pots/audio.txt" labGrabWateringCan labWateringCanWaters
-# A visit for the floor's toys (OUT_DIR/toys; the lab opens at about 1230): at 1500 a tap on the
-# floor at a flower ("@Flower"): the plant walks there and the flower flies onto it (frames
-# 1550-1700); at 1850 the potato ball ("@PotatoBall") lifted and thrown up to the right: it falls,
-# bounces on the floor and rolls.
-toys="1500:@Flower>@Flower/2;1850:@PotatoBall>900,260/30"
+# A visit for the floor's toys (OUT_DIR/toys; the lab opens at about 1230): at 1500 the plant lifted
+# ("@Plant"), carried up and let down towards a flower on the floor ("@Flower"): it lands by it
+# and the flower lifts off and flies onto the plant (heard at about 1717 and 1801); at 2000 the
+# potato ball ("@PotatoBall") lifted and thrown up to the right: it falls and bounces (its taps from
+# about 2090).
+toys="1500:@Plant>640,250>@Flower/150;2000:@PotatoBall>900,260/30"
 mkdir -p "$out/toys"
-run 2300 "$out/toys" "300:877,337;$(into_game 400);$(title_taps 760);$toys"
+run 2400 "$out/toys" "300:877,337;$(into_game 400);$(title_taps 760);$toys"
 # The flower lifting off and landing on the plant; the ball's taps as it bounces.
 check_sounds "$out/toys/audio.txt" labToyFlowerPicked labToyFlowerAttached labToyCollision
