@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RaycastHit.h"
@@ -213,7 +214,14 @@ bool PotatoBall::ShouldReceiveTouch(const STTouchRef& touch) {
     auto cam = engine::Camera::main();
     if (!touch || touch->Used || !_collider || !cam) return false;
     engine::RaycastHit hit;
-    return _collider->Raycast(touch->ToRay(cam.get()), hit, 100.0f);
+    const engine::Ray ray = touch->ToRay(cam.get());
+    if (!_collider->Raycast(ray, hit, 100.0f)) return false;
+    // A finger on the plant standing in front of the ball is the plant's.
+    auto plant = currentPlant ? currentPlant() : nullptr;
+    engine::RaycastHit front;
+    if (plant && plant->collider && plant->collider->Raycast(ray, front, 100.0f) && front.distance() < hit.distance())
+        return false;
+    return true;
 }
 
 void PotatoBall::ReceiveTouch(const STTouchRef& touch) {

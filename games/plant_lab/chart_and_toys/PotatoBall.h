@@ -91,6 +91,8 @@ public:
 
     bool dragged() const { return static_cast<bool>(_touch); }
     int volley() const { return _volley; }
+    // The depth it is dragged at (where it was set up).
+    float dragDepth() const { return _zPosition; }
     float bounceIntensity() const { return _bounceIntensity; }
     float collisionCooldown() const { return _detectCollisionsCooldown; }
     const engine::Ref<engine::Rigidbody>& body() const { return _rigidbody; }

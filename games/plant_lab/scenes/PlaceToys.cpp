@@ -334,10 +334,9 @@ void PlaceStorm(const Ref<GameObject>& root) {
 void PlaceFlowersAndBall(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Ref<ToyManager>& manager) {
     manager->makeFlower = FlowerMaker(root, hub);
     manager->makeBall = BallMaker(root, hub);
-    // The ball and the flowers lie at the front of the toys' strip, where the plant walking by
-    // reaches them.
-    manager->ballMinDepth = 1.0f;
-    manager->ballMaxDepth = 1.2f;
+    // The flowers lie at the front of the toys' strip, where the plant walking by reaches them; the
+    // ball towards its back, clear of the plant's walk.
+    manager->ballMinDepth = 1.6f;
     manager->flowerMaxDepth = 1.2f;
     // Not behind a shelf unit, which the plant walks round only at its ends.
     manager->reachable = [](Vector3 at) {

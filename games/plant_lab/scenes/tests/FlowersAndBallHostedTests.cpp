@@ -170,7 +170,7 @@ TEST_F(FlowersAndBallHosted, AFingerDragsTheBallAndThrowsItThePlantKicksItAndItI
     Frames(20);
     for (int i = 0; i < 20; ++i) Move(up);
     EXPECT_GT(ball->transform()->position().y, start.y + 0.8f) << "lifted with the finger";
-    EXPECT_NEAR(ball->transform()->position().z, start.z, 0.05f) << "on its own depth";
+    EXPECT_NEAR(ball->transform()->position().z, ball->dragDepth(), 0.05f) << "on its own depth";
     Release(up);
     Frames(3);
     EXPECT_FALSE(ball->dragged());
