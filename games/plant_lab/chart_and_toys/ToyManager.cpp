@@ -193,6 +193,9 @@ void ToyManager::OnCharacterFootstep(engine::Vector3 footstep, const engine::Ref
         if (i < mushroomInfos.size()) mushroomInfos.erase(mushroomInfos.begin() + static_cast<std::ptrdiff_t>(i));
         return;
     }
+    // A plant a finger is leading or carrying keeps to the finger: flowers fly onto it when it walks
+    // or lands by itself.
+    if (plant && plant->HasTouch()) return;
     for (std::size_t i = 0; i < _availableFlowers.size(); ++i) {
         auto flower = _availableFlowers[i];
         if (!flower || !flower->Available() || !flower->CheckForTrigger(footstep)) continue;

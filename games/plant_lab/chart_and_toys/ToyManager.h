@@ -96,7 +96,7 @@ public:
     // False closer than 2 units to a kept mushroom or flower.
     bool CanSpawnAt(engine::Vector3 position) const;
     // The first mushroom under a footstep in view explodes under the plant and is used up; else the
-    // first idle flower within 2 flies onto the plant.
+    // first idle flower within reach flies onto the plant, unless a finger holds the plant.
     void OnCharacterFootstep(engine::Vector3 footstep, const engine::Ref<CharacterPlant>& plant);
     // The closest mushroom, idle flower or the ball nearer than minDist (ties keep the earlier), or
     // null.
