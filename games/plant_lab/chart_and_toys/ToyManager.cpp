@@ -63,7 +63,7 @@ void ToyManager::Setup() {
     }
     // The one ball, towards the back of the floor.
     if (makeBall) {
-        Vector3 at = GetRandomPositionOnTable(0, true);
+        Vector3 at = GetRandomPositionOnTable();
         const float far = std::min(minMaxToySpawnY.y, ballMaxDepth);
         at.z = std::clamp(at.z, std::min(ballMinDepth, far), far);
         _ball = makeBall(at);

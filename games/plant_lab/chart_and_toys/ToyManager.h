@@ -64,8 +64,8 @@ public:
     std::function<engine::Ref<engine::GameObject>()> makeFlower;
     std::function<engine::Ref<engine::GameObject>(engine::Vector3)> makeBall;
     std::function<void(const char*, engine::Vector3, float)> playParticles;
-    // Whether the walking plant can get to a floor place (not behind a shelf); flowers and the ball
-    // are laid only there. Empty: everywhere.
+    // Whether the walking plant can get to a floor place (not behind a shelf); flowers are laid only
+    // there. Empty: everywhere.
     std::function<bool(engine::Vector3)> reachable;
     // The ball's depth range at its random place (its far end at most the spawn range's), and the
     // deepest a new flower lies (nearer the plant's walk than the mushrooms may be).
