@@ -125,3 +125,13 @@ check_sounds "$out/pots/audio.txt" TitleMusic 'Snippet[0-9]+' AlgaeWaterMelonSno
 check_sounds "$out/pots/audio.txt" labGrabWateringCan labWateringCanWaters
 # The fly's buzz as it flies and the earth's rustle under the dragging finger.
 check_sounds "$out/fly/audio.txt" labFlyLoop labDirtTouch
+# A visit for the floor's toys (OUT_DIR/toys; the lab opens at about 1230): at 1500 the plant lifted
+# ("@Plant"), carried up and let down towards a flower on the floor ("@Flower"): it lands by it
+# and the flower lifts off and flies onto the plant (heard at about 1717 and 1801); at 2000 the
+# potato ball ("@PotatoBall") lifted and thrown up to the right: it falls and bounces (its taps from
+# about 2090).
+toys="1500:@Plant>640,250>@Flower/150;2000:@PotatoBall>900,260/30"
+mkdir -p "$out/toys"
+run 2400 "$out/toys" "300:877,337;$(into_game 400);$(title_taps 760);$toys"
+# The flower lifting off and landing on the plant; the ball's taps as it bounces.
+check_sounds "$out/toys/audio.txt" labToyFlowerPicked labToyFlowerAttached labToyCollision

@@ -40,6 +40,8 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.Cistern",
         // The water in the can, after the can has moved it.
         "Gruvio.LiquidCondiment",
+        "Gruvio.AttachingFlower",
+        "Gruvio.PotatoBall",
         // The plant characters (character/): each plant, then its reactor.
         "Gruvio.CharacterPlant",
         "Gruvio.CharacterReactor",

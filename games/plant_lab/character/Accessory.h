@@ -34,6 +34,9 @@ public:
 
     void AttachTo(const engine::Ref<AttachmentPoint>& point) { _attachmentPoint = point; }
     const std::vector<engine::Ref<engine::Renderer>>& GetColorSwapRenderers() const { return colorSwapRenderers; }
+    // The plant's points are torn down while this is their picked accessory (a lab toy goes back to
+    // its pool); nothing for the others.
+    virtual void ReleasePicked() {}
     // Every renderer of the accessory's tree takes `opaque` in each slot whose first shared
     // material is opaque, else `transparent`.
     virtual void SetMaterials(const engine::Ref<engine::Material>& opaque,

@@ -22,8 +22,6 @@ using engine::Transform;
 
 namespace {
 
-// A picked flower of the lab goes back to its pool on Unsetup; until the lab's toys come there are
-// none, so the picked accessory is only forgotten.
 bool AttachmentPointsIsEye(const Ref<AttachmentPoint>& p) { return p && p->type == AttachmentPointType::Eye; }
 bool AttachmentPointsIsMouth(const Ref<AttachmentPoint>& p) { return p && p->type == AttachmentPointType::Mouth; }
 
@@ -91,7 +89,12 @@ void CharacterAttachmentPoints::SetupOptionalAttachmentTransforms() {
     }
 }
 
-void CharacterAttachmentPoints::Unsetup() { _pickedAccessoryAttached = nullptr; }
+// A picked flower of the lab goes back to its pool.
+void CharacterAttachmentPoints::Unsetup() {
+    auto picked = std::move(_pickedAccessoryAttached);
+    _pickedAccessoryAttached = nullptr;
+    if (picked) picked->ReleasePicked();
+}
 
 // [SECTION] Attaching
 

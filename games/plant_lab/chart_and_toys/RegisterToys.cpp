@@ -2,8 +2,10 @@
 #include "games/plant_lab/chart_and_toys/RegisterToys.h"
 
 #include "games/plant_lab/base/UpdatePriorityHub.h"
+#include "games/plant_lab/chart_and_toys/AttachingFlower.h"
 #include "games/plant_lab/chart_and_toys/ExplodingMushroom.h"
 #include "games/plant_lab/chart_and_toys/LiquidCondiment.h"
+#include "games/plant_lab/chart_and_toys/PotatoBall.h"
 #include "games/plant_lab/chart_and_toys/ToyManager.h"
 #include "games/plant_lab/chart_and_toys/WateringCan.h"
 
@@ -16,6 +18,8 @@ void RegisterToys() {
     UpdatePriorityHub::RegisterManagedType<Cistern>();
     UpdatePriorityHub::RegisterManagedType<LiquidCondiment>();
     LiquidCondiment::RegisterShader();
+    UpdatePriorityHub::RegisterManagedType<AttachingFlower>();
+    UpdatePriorityHub::RegisterManagedType<PotatoBall>();
 }
 
 } // namespace Gruvio

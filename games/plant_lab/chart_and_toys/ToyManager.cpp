@@ -11,17 +11,23 @@
 #include "engine/core/Transform.h"
 #include "engine/io/ProcessState.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Gruvio {
 
+using engine::Vector3;
+
 std::vector<ToyManager::MushroomInfo> ToyManager::mushroomInfos;
+std::vector<engine::Vector3> ToyManager::flowerPositions;
 
 namespace {
 
-const bool kToysReset =
-    engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
-                                   "toys: the mushrooms kept for the visit", [] { ToyManager::mushroomInfos.clear(); });
+const bool kToysReset = engine::ProcessState::Register(kStaticsScope, engine::ProcessState::Stage::Services,
+                                                       "toys: the mushrooms kept for the visit", [] {
+                                                           ToyManager::mushroomInfos.clear();
+                                                           ToyManager::flowerPositions.clear();
+                                                       });
 
 // Places closer than this (squared) to a kept toy are taken.
 constexpr float kSqrFreeDistance = 4.0f;
@@ -30,6 +36,13 @@ constexpr float kSqrFreeDistance = 4.0f;
 
 void ToyManager::Setup() {
     (void)kToysReset;
+    _setupTime = engine::Time::time();
+    for (int i = 0; i < kFlowerPoolStart && makeFlower; ++i)
+        if (auto go = makeFlower())
+            if (auto flower = go->GetComponent<AttachingFlower>()) {
+                go->SetActive(false);
+                _flowerPool.push_back(flower);
+            }
     // The mushrooms kept from an earlier lab scene of this visit come back where they were.
     const auto kept = mushroomInfos;
     for (const auto& info : kept) AddMushroomAtPosition(info.position, info.size, false);
@@ -39,9 +52,75 @@ void ToyManager::Setup() {
         for (const auto& info : mushroomInfos) found = found || info.size == size;
         if (!found) AddMushroomAtPosition(GetRandomPositionOnTable(), size, true);
     }
+    // The free flowers of this visit where they lay, then new ones up to two.
+    const auto keptFlowers = flowerPositions;
+    for (const auto& at : keptFlowers) AddFlowerAtPosition(at, false);
+    for (int guard = 0; static_cast<int>(_instantiatedFlowers.size()) < kStartFlowers && guard < kStartFlowers;
+         ++guard) {
+        Vector3 at = GetRandomPositionOnTable(0, true);
+        at.z = std::min(at.z, flowerMaxDepth);
+        AddFlowerAtPosition(at, true);
+    }
+    // The one ball, towards the back of the floor.
+    if (makeBall) {
+        Vector3 at = GetRandomPositionOnTable();
+        const float far = std::min(minMaxToySpawnY.y, ballMaxDepth);
+        at.z = std::clamp(at.z, std::min(ballMinDepth, far), far);
+        _ball = makeBall(at);
+    }
+}
+
+engine::Ref<AttachingFlower> ToyManager::TakeFlower() {
+    for (const auto& flower : _flowerPool)
+        if (flower && flower->gameObject() && !flower->gameObject()->activeSelf() &&
+            std::find(_instantiatedFlowers.begin(), _instantiatedFlowers.end(), flower) == _instantiatedFlowers.end())
+            return flower;
+    if (!makeFlower) return nullptr;
+    auto go = makeFlower();
+    auto flower = go ? go->GetComponent<AttachingFlower>() : nullptr;
+    if (flower) _flowerPool.push_back(flower);
+    return flower;
+}
+
+void ToyManager::Appeared(Vector3 at) {
+    if (engine::Time::time() - _setupTime > 0.5f && (!inView || inView(at)) && playSound)
+        playSound("labToyAppears", at);
+}
+
+engine::Ref<AttachingFlower> ToyManager::AddFlowerAtPosition(Vector3 position, bool addToInfoList) {
+    if (static_cast<int>(_instantiatedFlowers.size()) >= kMaxFlowers) return nullptr;
+    auto flower = TakeFlower();
+    if (!flower) return nullptr;
+    flower->transform()->SetPosition(position);
+    flower->gameObject()->SetActive(true);
+    _instantiatedFlowers.push_back(flower);
+    _availableFlowers.push_back(flower);
+    flower->Setup();
+    Appeared(position);
+    if (addToInfoList) flowerPositions.push_back(position);
+    return flower;
+}
+
+void ToyManager::FreeAttachingFlower(const engine::Ref<AttachingFlower>& flower) {
+    _instantiatedFlowers.erase(std::remove(_instantiatedFlowers.begin(), _instantiatedFlowers.end(), flower),
+                               _instantiatedFlowers.end());
+}
+
+void ToyManager::AddToyFromWetness(Vector3 position) {
+    if (_nextToySpawnDelay > 0.0f) return;
+    _nextToySpawnPosition = position;
+    _nextToySpawnDelay = 1.0f;
 }
 
 void ToyManager::Tick() {
+    if (_nextToySpawnDelay > 0.0f) {
+        _nextToySpawnDelay -= engine::Time::deltaTime();
+        if (_nextToySpawnDelay < 0.0f && CanSpawnAt(_nextToySpawnPosition)) {
+            if (engine::Random::value() < 0.8f)
+                AddMushroomAtPosition(_nextToySpawnPosition, ExplodingMushroom::Size::Small, true);
+            else AddFlowerAtPosition(_nextToySpawnPosition, true);
+        }
+    }
     // A plant new in the lab is listened to from its next footstep on.
     auto plant = currentPlant ? currentPlant() : nullptr;
     if (!plant || _listenedPlant.Lock() == plant) return;
@@ -71,11 +150,12 @@ engine::Ref<ExplodingMushroom> ToyManager::AddMushroomAtPosition(engine::Vector3
     go->transform()->SetPosition(position);
     go->SetActive(true);
     _instantiatedMushrooms.push_back(mushroom);
+    Appeared(position);
     if (addToInfoList) mushroomInfos.push_back({position, size});
     return mushroom;
 }
 
-engine::Vector3 ToyManager::GetRandomPositionOnTable(int attempt) {
+engine::Vector3 ToyManager::GetRandomPositionOnTable(int attempt, bool mustBeReachable) {
     for (;; ++attempt) {
         // (the engine's stream: a replay with its seed lays the same toys)
         auto draw = [](float a, float b) { return a < b ? engine::Random::Range(a, b) : a; };
@@ -85,13 +165,18 @@ engine::Vector3 ToyManager::GetRandomPositionOnTable(int attempt) {
         if (std::abs(x) < clearHalfWidth && z < clearDepth) z = draw(clearDepth, minMaxToySpawnY.y);
         engine::Vector3 hit{0.0f};
         if (!floorAt || !floorAt(x, z, hit)) return {10.0f, 0.0f, 5.0f};
-        if (CanSpawnAt(hit) || attempt >= 20) return hit;
+        const bool reached = !mustBeReachable || !reachable || reachable(hit);
+        if ((CanSpawnAt(hit) && reached) || attempt >= 20) return hit;
     }
 }
 
 bool ToyManager::CanSpawnAt(engine::Vector3 position) const {
     for (const auto& info : mushroomInfos) {
         const engine::Vector3 d = info.position - position;
+        if (glm::dot(d, d) < kSqrFreeDistance) return false;
+    }
+    for (const auto& at : flowerPositions) {
+        const engine::Vector3 d = at - position;
         if (glm::dot(d, d) < kSqrFreeDistance) return false;
     }
     return true;
@@ -108,19 +193,36 @@ void ToyManager::OnCharacterFootstep(engine::Vector3 footstep, const engine::Ref
         if (i < mushroomInfos.size()) mushroomInfos.erase(mushroomInfos.begin() + static_cast<std::ptrdiff_t>(i));
         return;
     }
+    // A plant a finger is leading or carrying keeps to the finger: flowers fly onto it when it walks
+    // or lands by itself.
+    if (plant && plant->HasTouch()) return;
+    for (std::size_t i = 0; i < _availableFlowers.size(); ++i) {
+        auto flower = _availableFlowers[i];
+        if (!flower || !flower->Available() || !flower->CheckForTrigger(footstep)) continue;
+        flower->TryAttachToPlant(plant);
+        _availableFlowers.erase(_availableFlowers.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < flowerPositions.size()) flowerPositions.erase(flowerPositions.begin() + static_cast<std::ptrdiff_t>(i));
+        if (playParticles) playParticles("flower_pickup", footstep, 1.0f);
+        return;
+    }
 }
 
 engine::Ref<engine::GameObject> ToyManager::GetClosestToy(engine::Vector3 position, float minDist) const {
     engine::Ref<engine::GameObject> best;
     float bestDistance = minDist;
-    for (const auto& mushroom : _instantiatedMushrooms) {
-        if (!mushroom) continue;
-        const float d = glm::length(mushroom->transform()->position() - position);
+    auto consider = [&](const engine::Ref<engine::GameObject>& go) {
+        if (!go) return;
+        const float d = glm::length(go->transform()->position() - position);
         if (d < bestDistance) {
             bestDistance = d;
-            best = mushroom->gameObject();
+            best = go;
         }
-    }
+    };
+    for (const auto& mushroom : _instantiatedMushrooms)
+        if (mushroom) consider(mushroom->gameObject());
+    for (const auto& flower : _availableFlowers)
+        if (flower && flower->Available()) consider(flower->gameObject());
+    consider(_ball);
     return best;
 }
 

@@ -1,15 +1,24 @@
 // The toys in the lab (see the header).
 #include "games/plant_lab/scenes/PlaceToys.h"
 
+#include "games/plant_lab/base/LayerMask.h"
+#include "games/plant_lab/character/BopAnimation.h"
+#include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/chart_and_toys/AttachingFlower.h"
 #include "games/plant_lab/chart_and_toys/ExplodingMushroom.h"
 #include "games/plant_lab/chart_and_toys/LiquidCondiment.h"
+#include "games/plant_lab/chart_and_toys/PotatoBall.h"
+#include "games/plant_lab/chart_and_toys/Storm.h"
 #include "games/plant_lab/chart_and_toys/ToyManager.h"
 #include "games/plant_lab/chart_and_toys/WateringCan.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
+#include "games/plant_lab/kit/AudioLibrary.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
 #include "games/plant_lab/plants/PottedPlant.h"
+#include "games/plant_lab/scenes/LabCollisions.h"
+#include "games/plant_lab/scenes/LabPlantShadow.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/SceneParts.h"
@@ -20,10 +29,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
 
+#include <cmath>
 #include <string>
 
 namespace Gruvio {
@@ -151,10 +167,172 @@ void PlaceCan(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Re
     manager->cistern = cistern;
 }
 
+// [SECTION] Flowers, the ball and the storm ---------------------------------------------------------
+
+// The flowers' looks: a daisy and a tulip, each standing on a stem (a branch) and as a blossom alone
+// (a blob).
+constexpr const char* kFlowerModels[][2] = {{"LabFlowerDaisy", "LabFlowerDaisyBlob"},
+                                            {"LabFlowerTulip", "LabFlowerTulipBlob"}};
+// The ball: its radius, its weight (so a kick of 4 to 20 sends it across the small room, not out of
+// it) and its shadow's width at rest.
+constexpr float kBallRadius = 0.25f, kBallMass = 2.5f, kBallShadowWidth = 0.55f;
+
+engine::AnimationCurve Keys(std::initializer_list<std::pair<float, float>> keys) {
+    engine::AnimationCurve curve;
+    for (const auto& [t, v] : keys) curve.AddKey(t, v);
+    return curve;
+}
+
+std::function<Ref<GameObject>()> FlowerMaker(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub) {
+    std::vector<Ref<engine::Mesh>> branch, blob;
+    for (const auto& pair : kFlowerModels) {
+        auto stem = ScopedAssets::Load<engine::Mesh>(std::string("Models/") + pair[0] + ".mesh");
+        auto blossom = ScopedAssets::Load<engine::Mesh>(std::string("Models/") + pair[1] + ".mesh");
+        if (!stem) {
+            engine::Debug::LogWarning(std::string("[Lab] No model Models/") + pair[0] +
+                                      ".mesh; that flower is left out");
+            continue;
+        }
+        branch.push_back(stem);
+        blob.push_back(blossom ? blossom : stem);
+    }
+    auto picked = FindLabSound<SAEffect>(hub, "labToyFlowerPicked");
+    auto attached = FindLabSound<SAEffect>(hub, "labToyFlowerAttached");
+    auto material = ScopedAssets::Load<engine::Material>("Materials/LabPropsMaterial.mat");
+    engine::WeakRef<GameObject> scene = root;
+    return [scene, branch, blob, picked, attached, material]() -> Ref<GameObject> {
+        auto parent = scene.Lock();
+        if (!parent) return nullptr;
+        auto go = GamesKit::SceneBuilding::Child(parent, "Flower", Vector3(0.0f));
+        go->SetLayer(parent->layer());
+        // (a flower on the floor is the scripted sessions' "@Flower")
+        go->SetTag("Flower");
+        auto graphics = GamesKit::SceneBuilding::Child(go, "FlowerGraphics", Vector3(0.0f));
+        graphics->SetLayer(parent->layer());
+        graphics->AddComponent<engine::MeshFilter>()->SetSharedMesh(branch.empty() ? nullptr : branch.front());
+        graphics->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        // It rocks gently on the floor.
+        auto bop = go->AddComponent<BopAnimation>();
+        bop->speed = 2.5f;
+        bop->bopAmount = 6.0f;
+        auto flower = go->AddComponent<AttachingFlower>();
+        flower->branchMeshes = branch;
+        flower->blobMeshes = blob;
+        flower->attachedMaterial = material;
+        flower->homeParent = parent->transform();
+        // The room is small: a footstep within 1.4 picks it, and the lift-off rises 1.6 and comes 1.2 forward before it
+        // flies on.
+        flower->sqrTriggerDistance = 1.4f * 1.4f;
+        flower->liftOffset = {0.0f, 1.6f, -1.2f};
+        flower->floatingCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+        flower->attachingCurveTiming = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+        flower->attachingPointX = Keys({{0.0f, 0.0f}, {0.5f, 0.6f}, {1.0f, 1.0f}});
+        flower->hitScaleXZ = Keys({{0.0f, 1.0f}, {0.08f, 1.35f}, {0.2f, 0.85f}, {0.35f, 1.05f}, {0.5f, 1.0f}});
+        flower->hitScaleY = Keys({{0.0f, 1.0f}, {0.08f, 0.65f}, {0.2f, 1.15f}, {0.35f, 0.95f}, {0.5f, 1.0f}});
+        flower->playSound = [picked, attached](const char* name) {
+            const auto& effect = std::string_view(name) == "labToyFlowerPicked" ? picked : attached;
+            if (effect) AudioManager::PlayEffect(effect, 0.0f, 1.0f, 1.0f);
+        };
+        go->SetActive(false);
+        return go;
+    };
+}
+
+std::function<Ref<GameObject>(Vector3)> BallMaker(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub) {
+    engine::WeakRef<GameObject> scene = root;
+    auto collision = FindSound<SAEffect>(hub, "labToyCollision");
+    return [scene, collision](Vector3 at) -> Ref<GameObject> {
+        auto parent = scene.Lock();
+        if (!parent) return nullptr;
+        at.y = std::max(at.y, 0.0f) + kBallRadius;
+        auto go = GamesKit::SceneBuilding::Child(parent, "PotatoBall", at);
+        go->SetLayer(parent->layer());
+        // (the ball is the scripted sessions' "@PotatoBall")
+        go->SetTag("PotatoBall");
+        auto graphics = PlaceLabProp(go, "LabPotatoBall", Vector3(0.0f));
+        graphics->SetName("BallGraphics");
+        auto body = go->AddComponent<engine::Rigidbody>();
+        body->SetMass(kBallMass);
+        body->SetDrag(0.3f);
+        body->SetAngularDrag(0.5f);
+        auto sphere = go->AddComponent<engine::SphereCollider>();
+        sphere->SetRadius(kBallRadius);
+        auto ball = go->AddComponent<PotatoBall>();
+        ball->graphicsTransform = graphics->transform();
+        ball->meshFilter = graphics->GetComponent<engine::MeshFilter>();
+        ball->radius = kBallRadius;
+        ball->minX = -LabCollisionLayout::kRoomHalfWidth;
+        ball->maxX = LabCollisionLayout::kRoomHalfWidth;
+        ball->minZ = LabCollisionLayout::kFrontZ;
+        ball->maxZ = LabCollisionLayout::kBackZ;
+        ball->ceiling = LabCollisionLayout::kCeiling;
+        ball->originalShadowSize = {kBallShadowWidth, LabPlantShadow::kThickness, kBallShadowWidth};
+        ball->bounceScaleCurve = Keys({{0.0f, 0.0f}, {0.06f, -0.35f}, {0.16f, 0.2f}, {0.28f, -0.08f}, {0.4f, 0.0f}});
+        ball->pickupScaleCurve = Keys({{0.0f, 1.0f}, {0.1f, 1.2f}, {0.25f, 1.1f}});
+        // Narrower as it rises, to 0.6 of its width at the ceiling.
+        ball->shadowScaleBasedOnBallY = Keys({{kBallRadius, 1.0f}, {LabCollisionLayout::kCeiling, 0.0f}});
+        ball->playSound = [collision](const char*, Vector3 where, float volume) {
+            if (collision) AudioManager::PlayEffect(collision, where, std::min(volume, 1.0f), 1.0f);
+        };
+        ball->currentPlant = [] {
+            auto controller = SceneController::Current();
+            return controller ? controller->currentPlant : nullptr;
+        };
+        return go;
+    };
+}
+
+void PlaceStorm(const Ref<GameObject>& root) {
+    // A pane high on the back wall, dark until a flash lights it.
+    auto go = GamesKit::SceneBuilding::Child(
+        root, "Storm", {-1.2f, LabCollisionLayout::kCeiling - 1.3f, LabCollisionLayout::kBackZ - 0.05f});
+    go->SetLayer(root->layer());
+    go->transform()->SetLocalScale({2.6f, 1.1f, 1.0f});
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    auto renderer = go->AddComponent<engine::MeshRenderer>();
+    if (auto material = ScopedAssets::Load<engine::Material>("Materials/ColorOnlyMaterial.mat"))
+        renderer->SetSharedMaterial(engine::MakeRef<engine::Material>(*material));
+    auto storm = go->AddComponent<Storm>();
+    storm->gradient = engine::Gradient(
+        {{engine::Color(0.55f, 0.6f, 0.85f, 1.0f), 0.0f}, {engine::Color(1.0f, 1.0f, 0.95f, 1.0f), 1.0f}},
+        {{1.0f, 0.0f}, {1.0f, 1.0f}});
+    storm->lightingAnimations = {
+        Keys({{0.0f, 0.0f}, {0.05f, 1.0f}, {0.12f, 0.2f}, {0.2f, 0.9f}, {0.5f, 0.0f}}),
+        Keys({{0.0f, 0.0f}, {0.08f, 0.8f}, {0.3f, 0.1f}, {0.35f, 1.0f}, {0.45f, 0.6f}, {0.8f, 0.0f}}),
+    };
+    auto thunder = LoadSoundEffect("labThunder");
+    storm->thunderFx = [thunder](Vector3 at, float volume) {
+        if (thunder) AudioManager::PlayEffect(thunder, at, volume, 1.0f);
+    };
+    storm->currentPlant = [] {
+        auto controller = SceneController::Current();
+        return controller ? controller->currentPlant : nullptr;
+    };
+}
+
+void PlaceFlowersAndBall(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Ref<ToyManager>& manager) {
+    manager->makeFlower = FlowerMaker(root, hub);
+    manager->makeBall = BallMaker(root, hub);
+    // The flowers lie at the front of the toys' strip, where the plant walking by reaches them; the
+    // ball towards its back, clear of the plant's walk.
+    manager->ballMinDepth = 1.6f;
+    manager->flowerMaxDepth = 1.2f;
+    // Not behind a shelf unit, which the plant walks round only at its ends.
+    manager->reachable = [](Vector3 at) {
+        const float half = LabCollisionLayout::kShelfWidth * 0.5f + 0.3f;
+        for (float x : {LabScenes::kShelfX, LabCollisionLayout::kRightShelfX})
+            if (std::abs(at.x - x) < half) return false;
+        return true;
+    };
+}
+
 } // namespace
 
 void PlaceToys(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub) {
-    PlaceCan(root, hub, PlaceMushrooms(root, hub));
+    auto manager = PlaceMushrooms(root, hub);
+    PlaceFlowersAndBall(root, hub, manager);
+    PlaceCan(root, hub, manager);
+    PlaceStorm(root);
 }
 
 } // namespace Gruvio

@@ -24,16 +24,18 @@ TEST_F(BlobShadowsHosted, ThePlantsShadowFollowsItAndIsDrawnInTwoPasses) {
     ASSERT_TRUE(manager);
     auto plant = CurrentPlant();
     ASSERT_TRUE(plant);
-    ASSERT_EQ(manager->activeShadows().size(), 1u) << "the current plant's";
-    const auto shadow = manager->activeShadows().front();
-    EXPECT_EQ(shadow->target.Lock(), plant->gameObject());
+    ASSERT_EQ(manager->activeShadows().size(), 2u) << "the current plant's and the potato ball's";
+    std::shared_ptr<Shadow> shadow;
+    for (const auto& s : manager->activeShadows())
+        if (s->target.Lock() == plant->gameObject()) shadow = s;
+    ASSERT_TRUE(shadow) << "the current plant's";
     EXPECT_FALSE(shadow->isFreeing());
     plant->transform()->SetPosition({1.5f, 0.0f, 0.4f});
     Frames(2);
     const engine::Vector3 at = shadow->shadow->transform()->position();
     EXPECT_NEAR(glm::distance(at, plant->transform()->position()), 0.0f, 0.05f) << "under the plant";
     EXPECT_EQ(shadow->shadow->transform()->parent()->gameObject()->name(), "BlobShadows");
-    EXPECT_EQ(manager->drawsLastRender(), 2) << "one shadow, two passes";
+    EXPECT_EQ(manager->drawsLastRender(), 4) << "two shadows, two passes each";
     EXPECT_GT(shadow->shadow->transform()->localScale().x, LabPlantShadow::kMinWidth) << "as wide as the body and more";
     EXPECT_FLOAT_EQ(shadow->shadowOffset.y, ShadowManager::kLift);
 }
@@ -66,14 +68,15 @@ TEST_F(BlobShadowsHosted, FreedShadowsShrinkAwayAndGoneTargetsReturnThemToThePoo
         manager->LateUpdate();
         EXPECT_NEAR(shadow->shadow->transform()->localScale().x, before * c.left, 1e-4f) << c.x;
     }
-    EXPECT_EQ(manager->activeShadows().size(), 2u) << "freed but still active while the target lives";
+    EXPECT_EQ(manager->activeShadows().size(), 3u) << "freed but still active while the target lives (with the "
+                                                      "plant's and the ball's)";
 
     // The target gone: back to the pool, and out again at its set-up size, not freeing.
     const std::size_t pooled = manager->pooledCount();
     engine::Object::Destroy(ball);
     Frames(2);
     EXPECT_EQ(manager->pooledCount(), pooled + 1);
-    EXPECT_EQ(manager->activeShadows().size(), 1u);
+    EXPECT_EQ(manager->activeShadows().size(), 2u);
     EXPECT_FALSE(shadow->shadow->activeSelf());
     auto other = engine::GameObject::Create("OtherTarget");
     auto again = ShadowManager::DoShadowFor(other, size);
