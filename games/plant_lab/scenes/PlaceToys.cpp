@@ -16,6 +16,7 @@
 #include "games/plant_lab/kit/AudioLibrary.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
+#include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/plants/PottedPlant.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabPlantShadow.h"
@@ -240,7 +241,7 @@ std::function<Ref<GameObject>()> FlowerMaker(const Ref<GameObject>& root, const 
 
 std::function<Ref<GameObject>(Vector3)> BallMaker(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub) {
     engine::WeakRef<GameObject> scene = root;
-    auto collision = FindSound<SAEffect>(hub, "labToyCollision");
+    auto collision = FindLabSound<SAEffect>(hub, "labToyCollision");
     return [scene, collision](Vector3 at) -> Ref<GameObject> {
         auto parent = scene.Lock();
         if (!parent) return nullptr;
