@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -43,6 +44,10 @@ struct GAMES_PLANT_LAB_API Utils {
     // RandomDirection() times a draw in [|min|, |max|], the direction drawn first.
     static engine::Vector3 RandomDonut(float min, float max);
     static bool IsNan(const engine::Vector3& v);
+    // Every component finite (no NaN, no infinity).
+    static bool IsFinite(const engine::Vector3& v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    }
     // Maps value from [originalMin, originalMax] to [targetMin, targetMax], not clamped.
     static float Remap(float value, float originalMin, float originalMax, float targetMin, float targetMax);
     static float XZDistance(const engine::Vector3& a, const engine::Vector3& b);

@@ -42,8 +42,6 @@ const bool kFlowerOrderReset = engine::ProcessState::Register(kStaticsScope, eng
                                                                   AttachingFlower::_meshRandomIndices.clear();
                                                               });
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 PlantTypeID BaseType(const Ref<CharacterPlant>& plant) {
     return plant && plant->blueprint ? plant->blueprint->GetNonCrossBreedBasePlantType() : PlantTypeID::None;
 }
@@ -255,7 +253,7 @@ void AttachingFlower::Tick() {
         const float xz = hitScaleXZ.keys().empty() ? 1.0f : hitScaleXZ.Evaluate(_attachmentLerp);
         const float y = hitScaleY.keys().empty() ? 1.0f : hitScaleY.Evaluate(_attachmentLerp);
         const Vector3 scale{xz / world.x, y / world.y, xz / world.z};
-        if (Finite(scale)) transform()->SetLocalScale(scale);
+        if (Utils::IsFinite(scale)) transform()->SetLocalScale(scale);
         break;
     }
     case State::Attaching: AttachingTick(dt); break;
@@ -271,7 +269,7 @@ void AttachingFlower::AttachingTick(float dt) {
     if (_attachmentLerp < 0.5f) {
         const float c = floatingCurve.Evaluate(2.0f * _attachmentLerp);
         const Vector3 at = _originalPosition + liftOffset * c;
-        if (Finite(at)) t->SetPosition(at);
+        if (Utils::IsFinite(at)) t->SetPosition(at);
         _topPosition = t->position();
         scaleTarget = 1.0f + 0.1f * c;
     } else if (target) {
@@ -285,7 +283,7 @@ void AttachingFlower::AttachingTick(float dt) {
         at.x = fromX + (p.x + 5.0f * u.x - fromX) * w;
         at.y = _topPosition.y + (p.y - _topPosition.y) * e;
         at.z = _topPosition.z + (p.z - _topPosition.z) * e;
-        if (Finite(at)) t->SetPosition(at);
+        if (Utils::IsFinite(at)) t->SetPosition(at);
         t->SetRotation(engine::Quat::Slerp(t->rotation(), target->rotation(), std::clamp(tm, 0.0f, 1.0f)));
         scaleTarget = 1.1f - 0.1f * e;
     } else {

@@ -3,6 +3,7 @@
 
 #include "games/plant_lab/base/CurveExtensions.h"
 #include "games/plant_lab/base/LayerMask.h"
+#include "games/plant_lab/base/Utils.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterReactor.h"
 #include "games/plant_lab/kit/TouchLibrary.h"
@@ -31,8 +32,6 @@ using engine::Ref;
 using engine::Vector3;
 
 namespace {
-
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 Vector3 Normalized(const Vector3& v) {
     const float l = glm::length(v);
@@ -145,7 +144,7 @@ void PotatoBall::DragStep(float dt) {
         graphicsTransform->SetLocalScale(Vector3(pickupScaleCurve.Evaluate(_draggingTime)));
     if (!_rigidbody) return;
     Vector3 target = _touch->ScreenPositionAtDepthOnPlane(_zPosition) + _grabOffset;
-    if (!Finite(target)) return;
+    if (!Utils::IsFinite(target)) return;
     target.z = _zPosition;
     target.y = std::clamp(target.y, radius, 300.0f);
     const Vector3 at = transform()->position();
@@ -161,7 +160,7 @@ void PotatoBall::DragStep(float dt) {
     velocity += DragForce(at, target) * dt / std::max(_rigidbody->mass(), 1e-3f);
     const float cap = 7.0f * u;
     if (glm::length(velocity) > cap) velocity = Normalized(velocity) * cap;
-    if (Finite(velocity)) _rigidbody->SetVelocity(velocity);
+    if (Utils::IsFinite(velocity)) _rigidbody->SetVelocity(velocity);
 }
 
 void PotatoBall::SquashStep(float dt) {
@@ -231,7 +230,7 @@ void PotatoBall::ReceiveTouch(const STTouchRef& touch) {
     _touch = touch;
     _draggingTime = 0.0f;
     const Vector3 finger = touch->ScreenPositionAtDepthOnPlane(_zPosition);
-    _grabOffset = Finite(finger) ? transform()->position() - finger : Vector3(0.0f);
+    _grabOffset = Utils::IsFinite(finger) ? transform()->position() - finger : Vector3(0.0f);
     _grabOffset.z = 0.0f;
     if (_rigidbody) {
         _rigidbody->SetUseGravity(false);

@@ -21,7 +21,6 @@ namespace Gruvio {
 
 namespace {
 
-bool Finite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 float SafeDt(float dt) { return std::isfinite(dt) ? std::max(0.0f, dt) : 0.0f; }
 
 // Where a ray meets the plane z = 0 (false when it runs along it or away from it).
@@ -133,7 +132,7 @@ engine::Vector3 LabCamera::FollowTargetPosition(float) {
     const engine::Vector3 at = followObject.followTransform->position();
     engine::Vector3 t{at.x + followObject.offset.x + followObject._speedOffset.x,
                       at.y + followObject.offset.y + followObject._speedOffset.y, 0.0f};
-    if (!Finite(t)) return _unoffsettedPosition;
+    if (!Utils::IsFinite(t)) return _unoffsettedPosition;
     return ClampToRect(t, _originalConstrainRect);
 }
 
@@ -228,7 +227,7 @@ void LabCamera::UpdatePosition(float dt) {
     if (_shakeAmount <= 0.0f) _shakeOffset = engine::Vector3(0.0f);
     engine::Vector3 p =
         _unoffsettedPosition + _shakeOffset - engine::Vector3(_offsetFrustumSize.x, _offsetFrustumSize.y, 0.0f);
-    if (!Finite(p)) p = transform()->position();
+    if (!Utils::IsFinite(p)) p = transform()->position();
     transform()->SetPosition(p);
     if (_dampCeilRotation && _isSetUp) {
         float d = engine::Mathf::Clamp01((_paddedConstrainRect.yMax() - p.y) / 7.0f);
@@ -267,7 +266,7 @@ int LabCamera::UpdateDeceleration(float dt) {
         }
         v.z -= 3.0f * v.z * h;
         engine::Vector3 next = ClampToRect(old + v * h, r);
-        if (!Finite(next)) next = old, v = engine::Vector3(0.0f);
+        if (!Utils::IsFinite(next)) next = old, v = engine::Vector3(0.0f);
         _unoffsettedPosition = next;
         _panVelocity = {(next.x - old.x) / h, (next.y - old.y) / h, 0.0f};
     }
@@ -277,7 +276,7 @@ int LabCamera::UpdateDeceleration(float dt) {
 void LabCamera::PanTowardsPosition(engine::Vector3 target, float dt) {
     Setup();
     dt = SafeDt(dt);
-    if (!Finite(target)) return;
+    if (!Utils::IsFinite(target)) return;
     const float pad = softClampThreshold;
     const engine::Rect& r = _paddedConstrainRect;
     target.x = Utils::SoftClampPositional(target.x, {r.xMin(), r.xMax()}, pad);
@@ -296,7 +295,7 @@ void LabCamera::PanTowardsPosition(engine::Vector3 target, float dt) {
 void LabCamera::PanSimplyTowards(engine::Vector3 target, float dt) {
     Setup();
     dt = SafeDt(dt);
-    if (!Finite(target)) return;
+    if (!Utils::IsFinite(target)) return;
     const engine::Rect& r = _paddedConstrainRect;
     target.x = Utils::SoftClampPositional(target.x, {r.xMin(), r.xMax()}, softClampThreshold);
     target.y = Utils::SoftClampPositional(target.y, {r.yMin(), r.yMax()}, softClampThreshold);
@@ -307,7 +306,7 @@ void LabCamera::PanSimplyTowards(engine::Vector3 target, float dt) {
 
 void LabCamera::SetPosition(engine::Vector3 position, bool constrain) {
     Setup();
-    if (!Finite(position)) return;
+    if (!Utils::IsFinite(position)) return;
     _unoffsettedPosition = constrain ? ClampToRect(position, _originalConstrainRect) : position;
 }
 

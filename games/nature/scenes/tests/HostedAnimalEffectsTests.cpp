@@ -122,6 +122,12 @@ TEST_F(AnimalEffectsHosted, StrokesWakesAndSleepyBreathsShowTheirEffectsOnlyWhil
             SCOPED_TRACE(std::string(c.name) + (shown ? "" : ", not shown"));
             const Vector3 at = place();
             look->AnimateFx = shown;
+            // (a system still playing from the hare's own swim would not start again)
+            for (const Seen& s : c.seen)
+                if (s.system) {
+                    s.system->Stop();
+                    s.system->Clear();
+                }
             std::vector<int> before;
             for (const Seen& s : c.seen) before.push_back(ParticlesOfNear(s.system, s.where(at), 0.6f));
             c.act();

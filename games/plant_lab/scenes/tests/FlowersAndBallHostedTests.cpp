@@ -160,7 +160,10 @@ TEST_F(FlowersAndBallHosted, AFingerDragsTheBallAndThrowsItThePlantKicksItAndItI
     EXPECT_TRUE(ball->shadow()->shadow->activeSelf());
 
     // A finger takes it and lifts it; it follows without going under the floor, then is let go.
+    // (the plant is set aside first: standing in front of the ball it would take the finger)
     const auto start = ball->transform()->position();
+    plant->transform()->SetPosition(start + engine::Vector3(-2.5f, -start.y, 0.0f));
+    Frames(2);
     const auto grip = OnScreen(start);
     const auto up = OnScreen(start + engine::Vector3(0.6f, 1.5f, 0.0f));
     Press(grip);
