@@ -59,8 +59,6 @@ namespace {
 constexpr engine::Color kTitleSky{0.99f, 0.9f, 0.72f, 1.0f};
 constexpr const char* kPlayButtonClip = "Audio/Title/titlePlayButton.ogg";
 
-Ref<engine::Material> PropsMaterial() { return ScopedAssets::Load<engine::Material>("Materials/LabPropsMaterial.mat"); }
-
 // A camera with the scene's cover, clearing to colour.
 Ref<engine::Camera> CoverCamera(const Ref<GameObject>& root, engine::Color colour, Vector3 at) {
     auto go = Child(root, "Main Camera", at);
