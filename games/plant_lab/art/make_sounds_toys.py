@@ -13,10 +13,8 @@ field name (Audio/Sets/<name>.json; clips in Audio/Lab/<name>.ogg):
 Synthesized by sox from tones and noise (nothing recorded), mono, short, peaks well under full
 scale. Deterministic: sox in repeatable mode. make_sounds_toys.py <generated content folder>"""
 import os
-import sys
 
-from data_files import resource
-from sound_files import RATE, effect_set, need, sox, write_set, write_sound
+from sound_files import RATE, lab_sounds_main, sox, write_lab_sounds
 
 
 def boing(tmp, out, low, high, length):
@@ -52,17 +50,8 @@ SOUNDS = {
 
 
 def main(out):
-    need('make_sounds_toys.py', 'sox')
-    for name, (volume, kind, make) in SOUNDS.items():
-        clip = f'Audio/Lab/{name}.ogg'
-        write_sound(resource(out, clip), make)
-        entry = effect_set([clip], volume)
-        if kind == 'loop':
-            entry['kind'] = 'loop'
-        write_set(resource(out, 'Audio', 'Sets', name + '.json'), entry)
+    write_lab_sounds(out, 'make_sounds_toys.py', SOUNDS)
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 2:
-        sys.exit('usage: make_sounds_toys.py <generated content folder>')
-    main(sys.argv[1])
+    lab_sounds_main('make_sounds_toys.py', SOUNDS)

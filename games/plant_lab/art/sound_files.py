@@ -45,3 +45,25 @@ def effect_set(clips, base_volume, **extra):
 
 def write_set(path, entry):
     write_if_changed(path, json.dumps(entry, indent=1, sort_keys=True) + '\n')
+
+
+def write_lab_sounds(out, script, sounds):
+    """Each sound of `sounds` (name: (volume, make) or (volume, 'effect' or 'loop', make)) as the
+    clip Audio/Lab/<name>.ogg and its set Audio/Sets/<name>.json, for the script named."""
+    from data_files import resource
+    need(script, 'sox')
+    for name, spec in sounds.items():
+        volume, kind, make = spec if len(spec) == 3 else (spec[0], 'effect', spec[1])
+        clip = f'Audio/Lab/{name}.ogg'
+        write_sound(resource(out, clip), make)
+        entry = effect_set([clip], volume)
+        if kind == 'loop':
+            entry['kind'] = 'loop'
+        write_set(resource(out, 'Audio', 'Sets', name + '.json'), entry)
+
+
+def lab_sounds_main(script, sounds):
+    """The command line of a lab sound script: <generated content folder>."""
+    if len(sys.argv) != 2:
+        sys.exit(f'usage: {script} <generated content folder>')
+    write_lab_sounds(sys.argv[1], script, sounds)
