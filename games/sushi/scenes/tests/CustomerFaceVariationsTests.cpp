@@ -8,7 +8,7 @@
 #include "games/sushi/developer/Marketing.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/scenes/GameMaster.h"
-#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/scenes/tests/SeatedCustomerFixture.h"
 
 #include "app/startup/tests/HeardSounds.h"
 #include "engine/audio/AudioTrace.h"
@@ -23,24 +23,12 @@
 namespace Maroki {
 namespace {
 
-class CustomerFaceVariationsTest : public sushi_testing::RestaurantSceneTest {
+class CustomerFaceVariationsTest : public sushi_testing::SeatedCustomerTest {
 protected:
-    void SetUp() override {
-        PrepareRestaurant();
-        restFrames = 20;
-        ASSERT_NO_FATAL_FAILURE(OpenContent());
-        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
-        ASSERT_TRUE(game->characterManager);
-        ASSERT_TRUE(FramesUntil([&] { return game->characterManager->GetActiveCharacter() != nullptr; }, 2.0));
-        customer = game->characterManager->GetActiveCharacter();
-        RestAt(StationType::Serving);
-        ASSERT_TRUE(FramesUntil([&] { return customer->IsAtServing(); }, 20.0));
-        ASSERT_TRUE(FramesUntil([&] { return customer->characterAnimator->IsIdeling(); }, 5.0));
-    }
     void TearDown() override {
         engine::AudioTrace::Stop();
         engine::AudioTrace::ClearRecords();
-        RestaurantSceneTest::TearDown();
+        SeatedCustomerTest::TearDown();
     }
 
     // A plain tuna put on the plating table and sent to the counter.
@@ -55,8 +43,6 @@ protected:
             foods->SpawnSceneFood(instance, plating->transform()->position() + engine::Vector3(0.0f, 0.5f, 0.0f)));
         RestAt(StationType::Serving);
     }
-
-    engine::Ref<Character> customer;
 };
 
 TEST_F(CustomerFaceVariationsTest, AReactionAskedForShowsTheFaceOfItsKindVariationAndTheSpecialFaceOverIt) {

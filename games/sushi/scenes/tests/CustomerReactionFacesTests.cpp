@@ -4,7 +4,7 @@
 #include "games/sushi/customers/Character.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/scenes/GameMaster.h"
-#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/scenes/tests/SeatedCustomerFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -42,22 +42,7 @@ std::string PlateFace(CharacterPlateReaction r) {
     }
 }
 
-class CustomerReactionFacesTest : public sushi_testing::RestaurantSceneTest {
-protected:
-    void SetUp() override {
-        PrepareRestaurant();
-        restFrames = 20;
-        ASSERT_NO_FATAL_FAILURE(OpenContent());
-        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
-        ASSERT_TRUE(game->characterManager);
-        ASSERT_TRUE(FramesUntil([&] { return game->characterManager->GetActiveCharacter() != nullptr; }, 2.0));
-        customer = game->characterManager->GetActiveCharacter();
-        RestAt(StationType::Serving);
-        ASSERT_TRUE(FramesUntil([&] { return customer->IsAtServing(); }, 20.0));
-        ASSERT_TRUE(FramesUntil([&] { return customer->characterAnimator->IsIdeling(); }, 5.0));
-    }
-    engine::Ref<Character> customer;
-};
+using CustomerReactionFacesTest = sushi_testing::SeatedCustomerTest;
 
 TEST_F(CustomerReactionFacesTest, EachBiteAndThePlateShowTheFaceOfTheirKindAndAHotBiteSmokes) {
     // A plain tuna, then one with hot sauce shaken over it (more than any customer takes); the

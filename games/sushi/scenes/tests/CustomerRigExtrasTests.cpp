@@ -8,7 +8,7 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/ParticleEffects.h"
 #include "games/sushi/scenes/GameMaster.h"
-#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/scenes/tests/SeatedCustomerFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -22,27 +22,13 @@
 namespace Maroki {
 namespace {
 
-class CustomerRigExtrasTest : public sushi_testing::RestaurantSceneTest {
+class CustomerRigExtrasTest : public sushi_testing::SeatedCustomerTest {
 protected:
-    void SetUp() override {
-        PrepareRestaurant();
-        restFrames = 20;
-        ASSERT_NO_FATAL_FAILURE(OpenContent());
-        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
-        ASSERT_TRUE(game->characterManager);
-        ASSERT_TRUE(FramesUntil([&] { return game->characterManager->GetActiveCharacter() != nullptr; }, 2.0));
-        customer = game->characterManager->GetActiveCharacter();
-        RestAt(StationType::Serving);
-        ASSERT_TRUE(FramesUntil([&] { return customer->IsAtServing(); }, 20.0));
-        // Sat down: it idles, so it looks up when a plate comes.
-        ASSERT_TRUE(FramesUntil([&] { return customer->characterAnimator->IsIdeling(); }, 5.0));
-    }
     static bool Shown(const std::vector<engine::Ref<engine::Renderer>>& renderers) {
         return !renderers.empty() && std::all_of(renderers.begin(), renderers.end(), [](const auto& r) {
             return r && r->enabled() && r->gameObject()->activeInHierarchy();
         });
     }
-    engine::Ref<Character> customer;
 };
 
 TEST_F(CustomerRigExtrasTest, ItsChopsticksWatchAndPhoneSitOnItsJointsAndTheChopsticksComeOutForTheBites) {
