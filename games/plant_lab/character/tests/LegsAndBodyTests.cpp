@@ -13,6 +13,7 @@
 #include "games/plant_lab/character/CharacterMoss.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterProceduralLegs.h"
+#include "games/plant_lab/character/CharacterSubcomponent.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 
 #include "engine/core/GameObject.h"
@@ -37,6 +38,21 @@ using engine::Vector3;
 
 class PlantLegsTest : public engine::testing::EngineFixture {
 protected:
+    // The rigs' roots stay inactive, so their parts never wake and the engine runs no OnDestroy
+    // to let go of the links they hold to each other: run it here, or every rig outlives its test.
+    void TearDown() override {
+        for (const auto& root : _roots) {
+            for (const auto& part : root->GetComponentsInChildren<CharacterSubcomponent>(true)) part->OnDestroy();
+            engine::Object::DestroyImmediate(root);
+        }
+        _roots.clear();
+        engine::testing::EngineFixture::TearDown();
+    }
+    const engine::Ref<engine::GameObject>& Keep(const engine::Ref<engine::GameObject>& root) {
+        return _roots.emplace_back(root);
+    }
+    std::vector<engine::Ref<engine::GameObject>> _roots;
+
     struct Rig {
         engine::Ref<engine::GameObject> root;
         engine::Ref<CharacterPlant> plant;
@@ -77,7 +93,7 @@ protected:
     Rig MakeRig(PlantTypeID type = PlantTypeID::FlowerLily, int legCount = 2, bool withFeet = true,
                 bool withKnees = true) {
         Rig r;
-        r.root = engine::GameObject::Create("Plant");
+        r.root = Keep(engine::GameObject::Create("Plant"));
         r.root->SetActive(false); // no start step: the test drives the parts itself
         r.plant = r.root->AddComponent<CharacterPlant>();
         r.plant->blueprint = engine::MakeRef<PlantBlueprint>();
@@ -244,7 +260,7 @@ TEST_F(PlantLegsTest, KneelessLegsStillReachAndALegWithoutItsFootTurnsThePlantYe
     // by empty legs at the end of the order and in the plant's legs.
     Rig broken = MakeRig(PlantTypeID::FlowerLily, 2, false);
     (void)broken;
-    auto root = engine::GameObject::Create("Plant");
+    auto root = Keep(engine::GameObject::Create("Plant"));
     auto plant = root->AddComponent<CharacterPlant>();
     auto renderer = root->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(engine::MakeRef<engine::Material>(engine::Shader::Find(kColorOnlyShader)));
@@ -459,7 +475,7 @@ protected:
     };
     Moss MakeMoss(const std::vector<float>& xs, float archHeight) {
         Moss m;
-        m.root = engine::GameObject::Create("Moss");
+        m.root = Keep(engine::GameObject::Create("Moss"));
         m.root->SetActive(false);
         m.plant = m.root->AddComponent<CharacterPlant>();
         auto bp = engine::MakeRef<CharacterAnimationCurvesBlueprint>();
