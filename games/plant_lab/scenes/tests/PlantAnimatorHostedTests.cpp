@@ -360,6 +360,11 @@ TEST_F(PlantAnimatorHosted, LeftAloneAfterItsGreetingTheLilyIdlesAndCallsWithIts
     // call ends and leaves the voice free.
     engine::AudioEngine::SetManualRender(true);
     engine::AudioTrace::Start();
+    // The window's storm startles an idle plant every 10 to 30 s, which would cut its idle short:
+    // this lab has fair weather.
+    auto storm = engine::GameObject::Find("Storm");
+    ASSERT_TRUE(storm);
+    storm->SetActive(false);
     auto reactor = plant->characterReactor;
     bool looped = false, broke = false;
     for (int i = 0; i < 60 * 45 && !(broke && pipkin_test::Heard("FlowerLily_(feelNice|singing)")); ++i) {
