@@ -1,9 +1,12 @@
 // The stations' food settings in the real restaurant: what each station is built with, the grab
 // reach a station puts in force only while it is started (and a finger held to it), a food taken
 // off the tray by a finger that closes the tray only where the station says so (and is refused
-// where foods may not be taken), and where along the row the view stands.
+// where foods may not be taken), the pan's steam and bubbles as the hot plate has them, and where
+// along the row the view stands.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/FryingPan.h"
+#include "games/sushi/kit/ParticleEffects.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
@@ -14,11 +17,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace Maroki {
@@ -175,6 +181,52 @@ TEST_F(StationFoodSettingsTest, AFoodAFingerTakesOffTheTrayClosesItOnlyWhereTheS
         EXPECT_EQ(foods->sceneFoods.size(), onTables + (c.made ? 1u : 0u));
         EXPECT_EQ(instance->trayFood.Lock() != nullptr, !c.made) << "on the tray still";
         EXPECT_EQ(tray->isOpen, c.stillOpen);
+    }
+}
+
+TEST_F(StationFoodSettingsTest, ThePanSteamsAndBubblesOnlyAsTheHotPlateHasIt) {
+    auto* pan = sushi_testing::FindMaster<FryingPan>();
+    auto effects = game->particleEffectsManager.Lock();
+    ASSERT_TRUE(pan && effects);
+    auto* bubbles = effects->GetParticleFx(EffectType::FoodHeatOilBubbles);
+    auto* steam = effects->GetParticleFx(EffectType::FoodHeat);
+    ASSERT_TRUE(bubbles && steam);
+    const auto live = [](ParticleFx& fx) {
+        int n = 0;
+        for (const auto& ps : fx.Pool()) n += ps->particleCount();
+        return n;
+    };
+    Station* hotPlate = manager->GetStation(StationType::HotPlate);
+    ASSERT_TRUE(hotPlate);
+    struct Case {
+        bool steams, bubbles;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("steam ") + (c.steams ? "on" : "off") + ", bubbles " + (c.bubbles ? "on" : "off"));
+        hotPlate->enableHeatSteam = c.steams;
+        hotPlate->enableHeatBubles = c.bubbles;
+        RestAt(StationType::Fridge);
+        Frames(90); // the last case's effects have gone
+        RestAt(StationType::HotPlate);
+        ASSERT_TRUE(pan->isOn());
+        auto instance = FoodOnTheOpenTray();
+        auto food = foods->PassTrayFoodToScene(*instance->trayFood.Lock(), false, true, false, true);
+        ASSERT_TRUE(food && food->body);
+        const engine::Bounds floor = pan->floor->bounds();
+        const engine::Vector3 drop{floor.center.x, floor.max().y + 1.0f, food->transform()->position().z};
+        food->transform()->SetPosition(drop);
+        food->body->SetPosition({drop.x, drop.y});
+        food->body->SetVelocity({0.0f, -3.0f});
+        int mostBubbles = 0, mostSteam = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames(1);
+            mostBubbles = std::max(mostBubbles, live(*bubbles));
+            mostSteam = std::max(mostSteam, live(*steam));
+        }
+        EXPECT_GT(instance->friedFactor, 0.0f) << "it fries either way";
+        EXPECT_EQ(mostBubbles > 0, c.bubbles);
+        EXPECT_EQ(mostSteam > 0, c.steams);
+        foods->DestroyFoodInstance(instance, true);
     }
 }
 
