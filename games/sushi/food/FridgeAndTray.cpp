@@ -31,6 +31,7 @@ float CurveLength(const engine::AnimationCurve& curve) {
 void TrayManager::Init() {
     _spots.assign(kSpots, {});
     trans()->SetLocalPosition(closedPosition);
+    _closedRotation = trans()->localRotation();
 }
 
 void TrayManager::Unsetup() {
@@ -47,10 +48,12 @@ void TrayManager::Open(bool animateTransition, bool ignoreIfRecentlyChanged) {
     isOpen = true;
     _changedAt = now;
     _animFrom = trans()->localPosition();
+    _animFromRotation = trans()->localRotation();
     _animTime = 0.0f;
     _animating = animateTransition;
     if (!animateTransition) {
         trans()->SetLocalPosition(openPosition + openTrayOffset);
+        trans()->SetLocalRotation(_closedRotation * engine::Quat::Euler(openTrayRotation));
         _trayOpenAmount = 1.0f;
     } else if (onOpenSound) {
         onOpenSound();
@@ -65,10 +68,12 @@ void TrayManager::Close(bool animateTransition, bool ignoreIfRecentlyChanged) {
     _trashModeActive = false;
     _changedAt = now;
     _animFrom = trans()->localPosition();
+    _animFromRotation = trans()->localRotation();
     _animTime = 0.0f;
     _animating = animateTransition;
     if (!animateTransition) {
         trans()->SetLocalPosition(closedPosition);
+        trans()->SetLocalRotation(_closedRotation);
         _trayOpenAmount = 0.0f;
     } else if (onCloseSound) {
         onCloseSound();
@@ -166,6 +171,8 @@ void TrayManager::Tick() {
     const float t = length <= 0.0f ? 1.0f : std::clamp(curve.Evaluate(std::min(_animTime, length)), 0.0f, 1.0f);
     const Vector3 target = isOpen ? openPosition + openTrayOffset : closedPosition;
     trans()->SetLocalPosition(_animFrom + (target - _animFrom) * t);
+    const engine::Quaternion turn = isOpen ? _closedRotation * engine::Quat::Euler(openTrayRotation) : _closedRotation;
+    trans()->SetLocalRotation(glm::slerp(_animFromRotation, turn, t));
     const float span = openPosition.y - closedPosition.y;
     _trayOpenAmount = span == 0.0f ? (isOpen ? 1.0f : 0.0f)
                                    : std::clamp((trans()->localPosition().y - closedPosition.y) / span, 0.0f, 1.0f);

@@ -52,9 +52,10 @@ public:
     // The tray's own pivot moves between these local positions (under the camera).
     engine::Vector3 closedPosition{0.0f, -2.3f, 4.0f};
     engine::Vector3 openPosition{0.0f, -1.42f, 4.0f};
-    // The current station's offset and turn of the open tray.
+    // The current station's offset and turn (Euler angles in degrees) of the open tray, on top of
+    // its open position and its closed turn.
     engine::Vector3 openTrayOffset{0.0f};
-    float openTrayRotation = 0.0f;
+    engine::Vector3 openTrayRotation{0.0f};
     engine::AnimationCurve openCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.3f, 1.0f);
     engine::AnimationCurve closeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.25f, 1.0f);
     float spotSpacing = 0.62f;
@@ -91,6 +92,8 @@ private:
     float _animTime = 0.0f;
     bool _animating = false;
     engine::Vector3 _animFrom{0.0f};
+    engine::Quaternion _animFromRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Quaternion _closedRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 // The tray's round button at the bottom corner of the view: a tap opens the tray, another closes

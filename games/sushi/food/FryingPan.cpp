@@ -59,7 +59,7 @@ void FryingPan::OnFoodImpactOnFloor(SceneFood& food, float strengthMultiplier) {
     _impact = std::max(_impact, std::clamp(strength, 0.0f, 1.0f));
     if (audioController) audioController->AddFoodImpact(food);
     // Hot butter splashes up around the food from the pan's floor, more for a harder landing.
-    if (auto effects = ParticleEffectsManager::Current()) {
+    if (auto effects = bubblesEnabled ? ParticleEffectsManager::Current() : nullptr) {
         Vector3 at = food.transform()->position() + Vector3(0.0f, 0.0f, kPanEffectsFront);
         if (floor) at.y = floor->bounds().max().y + 0.1f;
         effects->Emit(EffectType::FoodHeatOilBubbles, at,
@@ -92,7 +92,7 @@ void FryingPan::Tick() {
     _steamTimer += dt;
     const bool steam = _steamTimer >= steamInterval;
     if (steam) _steamTimer = 0.0f;
-    auto effects = steam ? ParticleEffectsManager::Current() : nullptr;
+    auto effects = steam && steamEnabled ? ParticleEffectsManager::Current() : nullptr;
     int n = 0;
     for (const auto& food : manager->sceneFoods) {
         if (!food || !food->body || food->dragger || !Holds(*food)) continue;

@@ -57,6 +57,9 @@ public:
     float hopImpulse = 0.9f;
     float fryRate = 0.06f;      // of friedFactor per second
     float steamInterval = 0.2f; // seconds between the puffs of steam off each frying food
+    // The station's heat: steam rises off the frying foods, hot butter bubbles up as they land.
+    bool steamEnabled = true;
+    bool bubblesEnabled = true;
     // The fire knob's level while the pan is on (0..1), and who hears the knob set it: once each
     // time the pan is lit, not again while it stays on.
     float fireLevel = 1.0f;

@@ -28,6 +28,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderGlobals.h"
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
@@ -373,7 +374,9 @@ void PhotoCaptureController::CaptureDropShadow() {
         cam->SetBackgroundColor({1.0f, 0.0f, 0.0f, 0.0f});
         cam->SetTargetTexture(target);
         if (_dropShadowPostProcessShader) cam->SetReplacementShader(_dropShadowPostProcessShader, ~0);
+        engine::ShaderGlobals::SetColor("_Color", dropShadowColor);
         cam->Render();
+        engine::ShaderGlobals::Remove("_Color");
         cam->ResetReplacementShader();
     }
     // One picture of the shadow, made once and redrawn by every later pass.

@@ -179,6 +179,10 @@ public:
     engine::Ref<engine::Camera> _platingCaptureBackgroundCamera, _platingCaptureDropShadowCamera;
     engine::Ref<PhotoCamera> _servingCaptureCamera;
     engine::Ref<engine::Shader> _dropShadowPostProcessShader;
+    // The one soft colour the shadow pass draws every object in. The shaders take it as their
+    // global colour for that pass only; left set, it would tint every material without its own
+    // colour (the kitchen's models) for the rest of the visit and after it.
+    engine::Color dropShadowColor{0.35f, 0.2f, 0.1f, 0.45f};
     engine::Ref<engine::Material> _dropShadowBlitMaterial;
     engine::Ref<engine::Material> _photoMaterial;
     engine::Ref<engine::Texture2D> _watermarkTexture;

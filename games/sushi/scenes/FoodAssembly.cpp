@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -114,7 +115,10 @@ FoodPhysicsConfiguration StationPhysics(const Station& station) {
     c.hasPlane = true;
     c.planeNormal = {0.0f, 0.0f, 1.0f};
     c.planePoint = station.transform()->position() + Vector3(0.0f, 0.0f, kFoodPlaneZ);
+    c.depthFakePhysicsEnabled = station.depthFakePhysicsEnabled;
     c.gravity = station.gravity;
+    c.linearDrag = station.linearDrag;
+    c.angularDrag = station.angularDrag;
     return c;
 }
 
@@ -203,6 +207,14 @@ FryingPan* AddPan(StationManager& stations) {
         tongue->transform()->SetLocalScale({1.0f, 1.6f, 1.0f});
     }
     pan->flame = flame;
+    // The pan's oil: a condiment's drops falling into it are told to the hot plate. Rays pass
+    // through it.
+    auto oil = Child(holder, "PanOil", {0.0f, -0.15f, 0.0f});
+    oil->SetLayer(2);
+    auto oilBox = oil->AddComponent<engine::BoxCollider>();
+    oilBox->SetSize({2.2f, 0.6f, 2.0f});
+    oilBox->SetIsTrigger(true);
+    st->particleColliders.push_back(oilBox);
     return pan.get();
 }
 
@@ -294,8 +306,8 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
 
     StationManager* s = &stationManager;
     FoodManager* fm = foods.get();
-    foods->station.canSpawnFood = [s] { return s->station() != nullptr; };
-    foods->station.closeTrayOnSpawn = [] { return false; };
+    foods->station.canSpawnFood = [s] { return s->station() && s->station()->foodCanBeSpawned; };
+    foods->station.closeTrayOnSpawn = [s] { return s->station() && s->station()->spawningFoodFromTrayClosesTray; };
     draggers->canGrab = [s] { return s->station() && s->station()->stationStarted() && !s->IsTransitioning(); };
 
     // What the stations ask of the tray and the table foods.
@@ -348,11 +360,18 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     // Each station tells the food its physics as it is selected, the pan burns only at the hot
     // plate, and a food carried in by a bench button is dropped into its station. The tray itself
     // follows the stations' own steps through the hooks above.
-    stationManager.onStationSelect.Add([s, fm, pan, carried] {
+    stationManager.onStationSelect.Add([s, fm, tray, pan, carried] {
         Station* st = s->station();
         if (!st) return;
         fm->SetPhysicsConfiguration(StationPhysics(*st));
-        if (pan) st->type == StationType::HotPlate ? pan->TurnOn() : pan->TurnOff();
+        // The open tray takes the station's pose for it.
+        tray->openTrayOffset = st->openTrayOffset;
+        tray->openTrayRotation = st->openTrayRotation;
+        if (pan) {
+            pan->steamEnabled = st->enableHeatSteam;
+            pan->bubblesEnabled = st->enableHeatBubles;
+            st->type == StationType::HotPlate ? pan->TurnOn() : pan->TurnOff();
+        }
         if (carried->into != StationType::None) {
             if (st->type == carried->into) DropCarriedFood(*s, carried->food, carried->into);
             else if (auto food = carried->food.Lock(); food && food->body)

@@ -28,7 +28,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
-#include "engine/render/ShaderGlobals.h"
 #include "engine/render/Texture2D.h"
 
 #include <nlohmann/json.hpp>
@@ -148,7 +147,7 @@ Ref<PhotoCaptureController> PlacePhoto(const Ref<GameObject>& root, Game& game, 
                                 controller->_platingCaptureDropShadowCamera})
             cam->transform()->SetRotation(mainCamera->transform()->rotation());
         controller->_dropShadowPostProcessShader = engine::Shader::Find("Unlit/Color");
-        engine::ShaderGlobals::SetColor("_Color", {0.35f, 0.2f, 0.1f, 0.45f});
+        controller->dropShadowColor = {0.35f, 0.2f, 0.1f, 0.45f};
         controller->_dropShadowBlitMaterial =
             engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Transparent"));
 

@@ -38,6 +38,7 @@
 #include "games/sushi/stations/FadeQuad.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/Station.h"
+#include "games/sushi/stations/StationFoodSettings.h"
 #include "games/sushi/stations/StationHubs.h"
 #include "games/sushi/stations/StationManager.h"
 
@@ -368,6 +369,7 @@ Station* AddStation(const Ref<GameObject>& parent, const StationPlace& place, Ve
     station->physicsPlaneTransform = plane->transform();
     // The tables foods tumble on keep them inside the view.
     station->createPhysicalFoodLimit = sub || place.type == StationType::FoodPreparation;
+    AuthorStationFoodSettings(*station);
     return station.get();
 }
 
@@ -650,6 +652,9 @@ void BuildRestaurantScene() {
     manager->stationGroups[0]->navigationBarEnabled = true;
     manager->stationGroups[1]->showBackButton = true;
     manager->stationGroups[1]->matchStation = true;
+    // Zooming in from the row parks the foods left on the bench on the tray's temporary plates;
+    // the way back out sends a sub-station's foods to the tray by itself.
+    manager->stationGroups[0]->moveFoodToTemporalTrayPlates = true;
     manager->stationColors.assign(std::begin(kZoomColors), std::end(kZoomColors));
     const auto curves = ReadKitchenData(*manager, *cameras, arrival);
     game->animationCurveHub = curves;

@@ -1,8 +1,10 @@
 // A station's start and end, and its group's switching.
 #include "games/sushi/stations/Station.h"
 
+#include "games/sushi/food/FoodManager.h"
 #include "games/sushi/stations/CameraManager.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -67,8 +69,21 @@ void Station::Setup() {
     _stationStarted = false;
 }
 
+float Station::GrabRadiusInForce() const {
+    if (!applyInteractionSettings) return FoodManager::defaultGrabbingRadius;
+    if (std::isfinite(grabFoodRadius) && grabFoodRadius >= 0.0f) return grabFoodRadius;
+    return FoodManager::defaultGrabbingRadius;
+}
+
 void Station::OnStationStart() {
     _stationStarted = true;
+    if (applyInteractionSettings && !(std::isfinite(grabFoodRadius) && grabFoodRadius >= 0.0f) &&
+        !_badGrabRadiusLogged) {
+        _badGrabRadiusLogged = true;
+        engine::Debug::LogError(std::string("[Station] ") + ToString(type) +
+                                ": a grab radius that is negative or not a number; the default reach stands");
+    }
+    FoodManager::grabbingRadius = GrabRadiusInForce();
     if (!_stationVisited && stationIntroSound) stationIntroSound();
     _stationVisited = true;
     ++_timesStarted;
@@ -158,6 +173,8 @@ engine::Vector3 StationCameraConfiguration::StationViewportToWorldPoint(const en
 void Station::OnStationEnd() {
     if (!_stationStarted) return;
     _stationStarted = false;
+    // Between stations no station's reach is in force.
+    FoodManager::grabbingRadius = FoodManager::defaultGrabbingRadius;
 }
 
 void StationGroup::SetStations(std::vector<Station*> list) {

@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace GamesKit::Zuduze {
@@ -22,8 +23,10 @@ class STTouch;
 
 namespace engine {
 class Camera;
+class Collider;
 class GameObject;
 class Transform;
+struct ParticleCollisionEvent;
 } // namespace engine
 
 namespace Maroki {
@@ -48,6 +51,7 @@ enum class StationSetupType { None = 0, SubStation = 1, MainStation = 2 };
 // Which corner button a station shows on each side.
 enum class StationNavigationButtonType { None = 0, Arrow = 1, Fridge = 2, ArrowUp = 3 };
 
+class SceneFoodDragger;
 class StationGroup;
 class StationManager;
 
@@ -69,7 +73,15 @@ public:
     Station(const Station& o)
         : MasterBehaviour(o), type(o.type), setupType(o.setupType), touchBounds(o.touchBounds),
           hasTouchCollider(o.hasTouchCollider), movementLimits(o.movementLimits),
-          createPhysicalFoodLimit(o.createPhysicalFoodLimit), gravity(o.gravity) {}
+          createPhysicalFoodLimit(o.createPhysicalFoodLimit), gravity(o.gravity),
+          isInterestedInCollisionsWithNonFoods(o.isInterestedInCollisionsWithNonFoods),
+          spawningFoodFromTrayClosesTray(o.spawningFoodFromTrayClosesTray),
+          moveFoodBetweenStations(o.moveFoodBetweenStations), foodCanChangeStation(o.foodCanChangeStation),
+          foodCanBeSpawned(o.foodCanBeSpawned), openTrayOffset(o.openTrayOffset), openTrayRotation(o.openTrayRotation),
+          applyInteractionSettings(o.applyInteractionSettings), grabFoodRadius(o.grabFoodRadius),
+          depthFakePhysicsEnabled(o.depthFakePhysicsEnabled), foodDraggerTemplate(o.foodDraggerTemplate),
+          enableeHeatDissipation(o.enableeHeatDissipation), enableHeatSteam(o.enableHeatSteam),
+          enableHeatBubles(o.enableHeatBubles) {}
 
     // Position in the manager's row; -1 for sub-stations.
     int arrayIndex = -1;
@@ -107,6 +119,44 @@ public:
     bool toolSelectionOnStationEntry = true;
     // Played the first time the station starts (set by the scene's sound set).
     std::function<void()> stationIntroSound;
+
+    // What the foods may do here. Each is set with the kitchen (AuthorStationFoodSettings) and
+    // nothing writes it afterwards.
+    // A condiment's particles that hit something other than a food are told to
+    // OnCondimentParticleCollision.
+    bool isInterestedInCollisionsWithNonFoods = false;
+    // Colliders whose entry by a condiment's particles is told to OnCondimentParticleEnter.
+    std::vector<engine::Ref<engine::Collider>> particleColliders;
+    // Taking a food off the tray onto this station closes the tray.
+    bool spawningFoodFromTrayClosesTray = false;
+    // Selected without a zoom, the table foods left untouched wait on the tray's temporary plates
+    // and come back when the view returns.
+    bool moveFoodBetweenStations = false;
+    // A dragged food held at the screen's border may carry the view on to the next station.
+    bool foodCanChangeStation = true;
+    // Foods may be taken off the tray onto this station.
+    bool foodCanBeSpawned = true;
+    // While the tray is open here, the offset and the turn (Euler angles in degrees) of the open
+    // view: today the tray's own open pose takes them.
+    engine::Vector3 openTrayOffset{0.0f};
+    engine::Vector3 openTrayRotation{0.0f};
+    // While the station is started, a finger grabs a table food within grabFoodRadius (world
+    // units) of it instead of the scene's default reach.
+    bool applyInteractionSettings = false;
+    float grabFoodRadius = 0.2f;
+    // The foods fake their depth as they fall onto this station's table.
+    bool depthFakePhysicsEnabled = false;
+    // The template of the dragger that moves foods here; none where foods are not dragged.
+    std::shared_ptr<const SceneFoodDragger> foodDraggerTemplate;
+    // The heat of warm foods here: it wears off, it steams, it bubbles in oil.
+    bool enableeHeatDissipation = true;
+    bool enableHeatSteam = true;
+    bool enableHeatBubles = true;
+    const std::shared_ptr<const SceneFoodDragger>& GetFoodDraggerTemplate() const { return foodDraggerTemplate; }
+    // The reach of a finger's grab this station puts in force as it starts: its own radius when it
+    // applies its interaction settings (a radius that is negative or not a number is refused,
+    // logged, for the default), else the scene's default.
+    float GrabRadiusInForce() const;
     bool showBackButton() const;
 
     bool stationStarted() const { return _stationStarted; }
@@ -135,6 +185,9 @@ public:
     // food, a food was made on it.
     virtual void OnFoodRemovedFromScene(SceneFood&) {}
     virtual void OnFinnishFoodLerp(SceneFood&) {}
+    // A condiment's particle hit something other than a food (only where the station is
+    // interested in such hits).
+    virtual void OnCondimentParticleCollision(const Condiment&, const engine::ParticleCollisionEvent&) {}
     virtual void OnCondimentParticleEnter(const Condiment&, engine::Vector3) {}
     virtual void OnFoodCreate(Food&) {}
     // A food the station holds on to (a machine sucking it in) given back to a finger that wants
@@ -158,6 +211,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _sideColliders;
     bool _stationStarted = false;
     bool _stationVisited = false;
+    bool _badGrabRadiusLogged = false;
     int _timesStarted = 0;
 };
 
@@ -169,6 +223,9 @@ public:
     bool showBackButton = false;
     // When switched on, only the station of the selected type is switched on.
     bool matchStation = false;
+    // A zoom out of a station of this group parks the table foods left untouched on the tray's
+    // temporary plates (the food manager reads it as the zoom begins).
+    bool moveFoodToTemporalTrayPlates = false;
 
     void SetStations(std::vector<Station*> list);
     void SetEnabled(bool enabled, StationType stationType);

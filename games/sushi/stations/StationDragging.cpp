@@ -1,6 +1,7 @@
 // The view's pivot following its target, the finger's slide and the release's step.
 #include "games/sushi/stations/StationDragging.h"
 
+#include "games/sushi/stations/CameraManager.h"
 #include "games/sushi/stations/StationManager.h"
 
 #include "games/kit/touch/DedozaZazad.h"
@@ -34,6 +35,10 @@ void StationDragging::Setup() {
     if (!slidingPivot) slidingPivot = trans.get();
     _target = slidingPivot->position();
     _targetRot = slidingPivot->rotation();
+    if (!mainCamera.Lock()) {
+        auto* cameras = CameraManager::Instance();
+        mainCamera = cameras && cameras->mainCamera ? cameras->mainCamera : engine::Camera::main();
+    }
     // Half the world distance the finger moves on the plane z = 0, signed like left minus right.
     auto touch = GamesKit::Zuduze::DedozaZazad::Instance();
     auto* camera = touch && touch->MainCamera ? touch->MainCamera.get() : engine::Camera::main().get();
@@ -53,12 +58,29 @@ void StationDragging::SetDraggingLimitations(const std::vector<Station*>& statio
     const float last = stations.back()->transform()->position().x;
     const float first = stations.front()->transform()->position().x;
     _horizontalLimits = {last - 0.5f, first + 0.5f};
+    _stationHorizontalLimits = {last, first};
 }
 
+namespace {
+// 1 - (x - min) / (max - min); 0 for limits without a span.
+float RelativeTo(float x, engine::Vector2 limits) {
+    const float span = limits.y - limits.x;
+    if (span == 0.0f || !std::isfinite(span) || !std::isfinite(x)) return 0.0f;
+    return 1.0f - (x - limits.x) / span;
+}
+} // namespace
+
 float StationDragging::GetRelativePosition() const {
-    const float span = _horizontalLimits.y - _horizontalLimits.x;
-    if (span == 0.0f || !slidingPivot) return 0.0f;
-    return 1.0f - (slidingPivot->position().x - _horizontalLimits.x) / span;
+    return slidingPivot ? RelativeTo(slidingPivot->position().x, _horizontalLimits) : 0.0f;
+}
+
+float StationDragging::GetStationRelativePosition() const {
+    return slidingPivot ? RelativeTo(slidingPivot->position().x, _stationHorizontalLimits) : 0.0f;
+}
+
+float StationDragging::GetCameraRelativePosition() const {
+    auto camera = mainCamera.Lock();
+    return camera ? RelativeTo(camera->transform()->position().x, _stationHorizontalLimits) : 0.0f;
 }
 
 void StationDragging::SetDraggingTargetFromStation(Station& station, bool animateTransition) {

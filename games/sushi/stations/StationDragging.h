@@ -17,6 +17,11 @@
 #include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace Maroki {
 
@@ -62,8 +67,16 @@ public:
     bool IsMovingTowardsTargetStation() const { return _isDragging || _travelling; }
     bool HasTouch() const { return _hasTouch; }
     engine::Vector3 target() const { return _target; }
-    // 0 at the first main station's end of the row, 1 at the last's.
+    // Where along the row the view stands: 0 at the end taken from the first main station, 1 at
+    // the end taken from the last. The pivot within the row's reach (half a unit past each end
+    // station); the pivot between the end stations themselves; the main camera between them.
+    // Each is 0 with fewer than two main stations.
     float GetRelativePosition() const;
+    float GetStationRelativePosition() const;
+    float GetCameraRelativePosition() const;
+    // The camera GetCameraRelativePosition follows (the camera manager's main camera, found at
+    // set-up).
+    engine::WeakRef<engine::Camera> mainCamera;
 
 private:
     void OnDragUpdate(const GamesKit::Zuduze::STTouch& touch);
@@ -77,6 +90,7 @@ private:
     engine::Quaternion _targetRot{1, 0, 0, 0};
     engine::Vector3 _direction{1.0f, 0.0f, 0.0f};
     engine::Vector2 _horizontalLimits{0.0f, 0.0f};
+    engine::Vector2 _stationHorizontalLimits{0.0f, 0.0f};
 };
 
 } // namespace Maroki
