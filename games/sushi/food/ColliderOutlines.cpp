@@ -33,7 +33,7 @@ constexpr float kViewOverMesh = 3.0f;
 // The traced picture's units: a hundred pixels to one unit, around its centre.
 constexpr float kPixelsPerUnit = 100.0f;
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool FiniteScale(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 } // namespace
 
 ColliderOutlines::ColliderOutlines() = default;
@@ -205,7 +205,7 @@ OutlinePaths ColliderOutlines::GenerateColliderHullPaths(const engine::Ref<engin
                                                          bool onlyBoundsCollider) {
     if (!bakedMesh) return {OutlinePath{}};
     bakedMesh->RecalculateBounds();
-    const Vector3 scale = Finite(meshScale) ? meshScale : Vector3(1.0f);
+    const Vector3 scale = FiniteScale(meshScale) ? meshScale : Vector3(1.0f);
     const engine::Quaternion rotation = Utils::IsValid(meshRotation) ? meshRotation : engine::Quaternion(1, 0, 0, 0);
     const OutlinePaths bounds = BoundsOutline(bakedMesh->bounds(), scale, rotation);
     if (onlyBoundsCollider || !EnsureRenderer()) return bounds;

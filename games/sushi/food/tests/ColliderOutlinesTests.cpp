@@ -29,7 +29,7 @@ void ExpectPath(const OutlinePath& path, const OutlinePath& expected, float tole
     }
 }
 
-float SignedArea(const OutlinePath& path) {
+float PathSignedArea(const OutlinePath& path) {
     double twice = 0.0;
     for (size_t i = 0; i < path.size(); ++i) {
         const Vector2& a = path[i];
@@ -157,7 +157,7 @@ TEST(ColliderOutlines, TheTracerWalksTheOuterEdgeOfTheLargestPatchCounterClockwi
         const auto path = ColliderOutlines::TraceAlphaOutline(alpha, c.width, c.height);
         EXPECT_EQ(static_cast<int>(path.size()), c.corners);
         if (path.empty()) continue;
-        EXPECT_FLOAT_EQ(SignedArea(path), static_cast<float>(c.area));
+        EXPECT_FLOAT_EQ(PathSignedArea(path), static_cast<float>(c.area));
         for (const auto& p : path) {
             EXPECT_GE(p.x, 0.0f);
             EXPECT_LE(p.x, static_cast<float>(c.width));

@@ -54,7 +54,7 @@ SliceSettings Cut(const Vector3& start, const Vector3& end) {
     return s;
 }
 
-float SignedArea(const SliceGroup& half, int t) {
+float TriangleSignedArea(const SliceGroup& half, int t) {
     const Vector3 a = half.vertices[static_cast<size_t>(half.indices[static_cast<size_t>(t)])];
     const Vector3 b = half.vertices[static_cast<size_t>(half.indices[static_cast<size_t>(t + 1)])];
     const Vector3 c = half.vertices[static_cast<size_t>(half.indices[static_cast<size_t>(t + 2)])];
@@ -92,7 +92,7 @@ TEST(Slicer, AQuadCutThroughItsMiddleGivesEachHalfItsCornersTheCutPointsAndThree
         // Two corners and the three cut points (the diagonal's shared by both triangles).
         EXPECT_EQ(half.verticesIt, 5);
         EXPECT_EQ(half.indicesIt, 9);
-        for (int t = 0; t < half.indicesIt; t += 3) EXPECT_GT(SignedArea(half, t), 0.0f) << t;
+        for (int t = 0; t < half.indicesIt; t += 3) EXPECT_GT(TriangleSignedArea(half, t), 0.0f) << t;
         for (size_t v = 0; v < half.vertices.size(); ++v) {
             const Vector3& p = half.vertices[v];
             EXPECT_TRUE(isA ? p.x <= 0.0f : p.x >= 0.0f) << p.x;
@@ -133,7 +133,7 @@ TEST(Slicer, ATriangleSplitByAnyCornerKeepsItsWindingAndGivesTheLoneCornerOneTri
             EXPECT_EQ(pair.indicesIt, 6);
             EXPECT_EQ(pair.verticesIt, 4);
             for (const SliceGroup* half : {&lone, &pair})
-                for (int t = 0; t < half->indicesIt; t += 3) EXPECT_GT(SignedArea(*half, t), 0.0f) << t;
+                for (int t = 0; t < half->indicesIt; t += 3) EXPECT_GT(TriangleSignedArea(*half, t), 0.0f) << t;
             for (const auto& p : lone.vertices) EXPECT_GE(p.y, 0.5f - 1e-6f);
             for (const auto& p : pair.vertices) EXPECT_LE(p.y, 0.5f + 1e-6f);
         }
