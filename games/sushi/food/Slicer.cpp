@@ -4,8 +4,12 @@
 
 #include "engine/core/Debug.h"
 
+#include <GL/gl.h>
+#include <GL/glu.h>
+
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <string>
 
 namespace Maroki {
@@ -157,6 +161,15 @@ struct SlicerState {
     int verticesNewConnectivityIt = 0;
     std::vector<Hull> hulls;
     std::vector<Vector3> verticesCut;
+    // Per segment its fan's outline (-1: the overall centre); per outline (the overall centre
+    // last) whether it is tessellated and which way its faces turn; the tessellator's triangles.
+    std::vector<int> segmentHulls;
+    std::vector<int> tessellatedHulls;
+    std::vector<Vector3> tessellated;
+    std::vector<char> chained;
+    std::deque<std::array<double, 3>> tessVertices; // stable addresses for the tessellator
+    std::vector<const std::array<double, 3>*> tessFan;
+    GLUtesselator* tess = nullptr;
 
     SlicerState() {
         vertexTranslation.reserve(Slicer::BUFFER_SIZE);
@@ -169,6 +182,11 @@ struct SlicerState {
         verticesNewConnectivity.resize(Slicer::BUFFER_SIZE);
         for (auto& list : verticesNewConnectivity) list.reserve(5);
     }
+    ~SlicerState() {
+        if (tess) gluDeleteTess(tess);
+    }
+    SlicerState(const SlicerState&) = delete;
+    SlicerState& operator=(const SlicerState&) = delete;
 };
 
 SlicerState& State() {
@@ -321,6 +339,73 @@ int SegmentHull(const SlicerState& s, const Vector3& first, const Vector3& secon
     for (const CutPoint& point : s.cachedCutVertices)
         if (point.hashed == a || point.hashed == b) return Survivor(s, point.hull);
     return -1;
+}
+
+// [SECTION] tessellated caps
+
+// A fan triangle facing less than this either way is flat and tells nothing of the outline.
+constexpr float kFoldedFan = 1e-7f;
+
+void GLAPIENTRY OnTessVertex(void* vertex, void* data) {
+    auto& s = *static_cast<SlicerState*>(data);
+    s.tessFan.push_back(static_cast<const std::array<double, 3>*>(vertex));
+    if (s.tessFan.size() < 3) return;
+    for (const auto* v : s.tessFan)
+        s.tessellated.push_back(
+            {static_cast<float>((*v)[0]), static_cast<float>((*v)[1]), static_cast<float>((*v)[2])});
+    s.tessFan.clear();
+}
+void GLAPIENTRY OnTessBegin(GLenum, void* data) { static_cast<SlicerState*>(data)->tessFan.clear(); }
+// Asking for edge flags makes the tessellator give separate triangles only.
+void GLAPIENTRY OnTessEdgeFlag(GLboolean, void*) {}
+void GLAPIENTRY OnTessCombine(GLdouble coords[3], void* [4], GLfloat[4], void** out, void* data) {
+    auto& s = *static_cast<SlicerState*>(data);
+    s.tessVertices.push_back({coords[0], coords[1], coords[2]});
+    *out = &s.tessVertices.back();
+}
+void GLAPIENTRY OnTessError(GLenum, void* data) { static_cast<SlicerState*>(data)->tessellated.clear(); }
+
+// The outline's segments chained into closed loops (end to start on the 0.01 grid) and filled with
+// the odd winding rule; false when the tessellator gives nothing.
+bool TessellateOutline(SlicerState& s, int hull, const Vector3& normal) {
+    if (!s.tess) {
+        s.tess = gluNewTess();
+        if (!s.tess) return false;
+        gluTessCallback(s.tess, GLU_TESS_BEGIN_DATA, reinterpret_cast<void(GLAPIENTRY*)()>(&OnTessBegin));
+        gluTessCallback(s.tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<void(GLAPIENTRY*)()>(&OnTessVertex));
+        gluTessCallback(s.tess, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<void(GLAPIENTRY*)()>(&OnTessEdgeFlag));
+        gluTessCallback(s.tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<void(GLAPIENTRY*)()>(&OnTessCombine));
+        gluTessCallback(s.tess, GLU_TESS_ERROR_DATA, reinterpret_cast<void(GLAPIENTRY*)()>(&OnTessError));
+        gluTessProperty(s.tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
+    }
+    s.tessellated.clear();
+    s.tessVertices.clear();
+    const size_t segments = s.segmentHulls.size();
+    s.chained.assign(segments, 0);
+    gluTessNormal(s.tess, normal.x, normal.y, normal.z);
+    gluTessBeginPolygon(s.tess, &s);
+    for (size_t start = 0; start < segments; ++start) {
+        if (s.chained[start] || s.segmentHulls[start] != hull) continue;
+        gluTessBeginContour(s.tess);
+        for (size_t k = start; k < segments;) {
+            s.chained[k] = 1;
+            const Vector3& p = s.verticesCut[2 * k];
+            s.tessVertices.push_back({p.x, p.y, p.z});
+            gluTessVertex(s.tess, s.tessVertices.back().data(), &s.tessVertices.back());
+            // The next segment of the same outline starting where this one ends.
+            const Vector3 end = SliceGroup::Hash(s.verticesCut[2 * k + 1]);
+            size_t next = segments;
+            for (size_t j = 0; j < segments; ++j)
+                if (!s.chained[j] && s.segmentHulls[j] == hull && SliceGroup::Hash(s.verticesCut[2 * j]) == end) {
+                    next = j;
+                    break;
+                }
+            k = next;
+        }
+        gluTessEndContour(s.tess);
+    }
+    gluTessEndPolygon(s.tess);
+    return !s.tessellated.empty();
 }
 
 } // namespace
@@ -512,20 +597,63 @@ MeshSlicerOutput Slicer::SliceMesh(const SliceSource& source, const SliceSetting
             return it;
         };
         const int hullTotal = static_cast<int>(s.hulls.size());
+        // Each segment's fan: the survivor of its outline, or -1 for the overall centre.
+        s.segmentHulls.clear();
         for (size_t k = 0; k + 1 < s.verticesCut.size(); k += 2) {
-            const Vector3& first = s.verticesCut[k];
-            const Vector3& second = s.verticesCut[k + 1];
-            int fanA = centerA, fanB = centerB;
+            int hull = -1;
             if (settings.concaveMesh && hullTotal > 0) {
-                const int hull = SegmentHull(s, first, second);
+                hull = SegmentHull(s, s.verticesCut[k], s.verticesCut[k + 1]);
                 if (hull >= hullTotal) {
                     engine::Debug::Log("Found edge Index " + std::to_string(hull) + " but indexes size is " +
                                        std::to_string(hullTotal));
-                } else if (hull >= 0) {
-                    fanA = s.hulls[static_cast<size_t>(hull)].centerA;
-                    fanB = s.hulls[static_cast<size_t>(hull)].centerB;
+                    hull = -1;
                 }
             }
+            s.segmentHulls.push_back(hull);
+        }
+        // A fan covers its outline only when the outline is star-shaped from the fan's centre: every
+        // fan triangle then faces the same way. An outline that is not (a U-shaped cut, whose centre
+        // lies outside it) is tessellated instead, so no cap face folds over another.
+        auto fanCentre = [&](int hull) { return hull < 0 ? center : s.hulls[static_cast<size_t>(hull)].center; };
+        auto facing = [&](const Vector3& c, const Vector3& first, const Vector3& second) {
+            return glm::dot(glm::cross(second - c, first - c), normalA);
+        };
+        s.tessellatedHulls.assign(s.hulls.size() + 1, 0);
+        if (settings.concaveMesh)
+            for (size_t h = 0; h <= s.hulls.size(); ++h) {
+                const int hull = h == s.hulls.size() ? -1 : static_cast<int>(h);
+                if (hull >= 0 && s.hulls[h].mergedInto != hull) continue;
+                const Vector3 c = fanCentre(hull);
+                float sum = 0.0f;
+                bool forward = false, backward = false;
+                for (size_t k = 0; k < s.segmentHulls.size(); ++k) {
+                    if (s.segmentHulls[k] != hull) continue;
+                    const float f = facing(c, s.verticesCut[2 * k], s.verticesCut[2 * k + 1]);
+                    sum += f;
+                    forward |= f > kFoldedFan;
+                    backward |= f < -kFoldedFan;
+                }
+                if (forward && backward) s.tessellatedHulls[h] = sum >= 0.0f ? 1 : -1;
+            }
+        auto addCapTriangle = [&](const Vector3& p, const Vector3& q, const Vector3& r) {
+            const int a1 = capVertex(s.sliceA, p + capOffset, normalA);
+            const int a2 = capVertex(s.sliceA, q + capOffset, normalA);
+            const int a3 = capVertex(s.sliceA, r + capOffset, normalA);
+            const int b1 = capVertex(s.sliceB, p - capOffset, normalB);
+            const int b2 = capVertex(s.sliceB, q - capOffset, normalB);
+            const int b3 = capVertex(s.sliceB, r - capOffset, normalB);
+            if (a1 < 0 || a2 < 0 || a3 < 0 || b1 < 0 || b2 < 0 || b3 < 0) return false;
+            s.sliceA.AddTriangle(a1, a2, a3);
+            s.sliceB.AddTriangle(b1, b3, b2);
+            return true;
+        };
+        for (size_t k = 0; k < s.segmentHulls.size(); ++k) {
+            const int hull = s.segmentHulls[k];
+            if (s.tessellatedHulls[hull < 0 ? s.hulls.size() : static_cast<size_t>(hull)] != 0) continue;
+            const Vector3& first = s.verticesCut[2 * k];
+            const Vector3& second = s.verticesCut[2 * k + 1];
+            const int fanA = hull < 0 ? centerA : s.hulls[static_cast<size_t>(hull)].centerA;
+            const int fanB = hull < 0 ? centerB : s.hulls[static_cast<size_t>(hull)].centerB;
             const int a1 = capVertex(s.sliceA, first + capOffset, normalA);
             const int a2 = capVertex(s.sliceA, second + capOffset, normalA);
             const int b1 = capVertex(s.sliceB, first - capOffset, normalB);
@@ -533,6 +661,18 @@ MeshSlicerOutput Slicer::SliceMesh(const SliceSource& source, const SliceSetting
             if (a1 < 0 || a2 < 0 || b1 < 0 || b2 < 0) return Fail(s);
             s.sliceA.AddTriangle(fanA, a2, a1);
             s.sliceB.AddTriangle(fanB, b1, b2);
+        }
+        for (size_t h = 0; h < s.tessellatedHulls.size(); ++h) {
+            if (s.tessellatedHulls[h] == 0) continue;
+            const int hull = h == s.hulls.size() ? -1 : static_cast<int>(h);
+            const float sign = static_cast<float>(s.tessellatedHulls[h]);
+            if (!TessellateOutline(s, hull, n)) continue;
+            for (size_t t = 0; t + 2 < s.tessellated.size(); t += 3) {
+                const Vector3 &p = s.tessellated[t], &q = s.tessellated[t + 1], &r = s.tessellated[t + 2];
+                // The same way as the fan's own triangles (centre, second, first) would face.
+                const bool ok = facing(p, r, q) * sign >= 0.0f ? addCapTriangle(p, q, r) : addCapTriangle(p, r, q);
+                if (!ok) return Fail(s);
+            }
         }
     }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -258,19 +259,30 @@ TEST(Slicer, AUShapeCutAcrossItsArmsGetsOneCapPerArmUnlessTheArmsTouch) {
             // One centre per surviving outline, then the overall centre, then the cap vertices.
             const int centres = c.outlines + 1;
             EXPECT_EQ(half.verticesIt, first + centres + 16);
-            // Every fan triangle starts at the centre of its own arm (or of the one merged outline).
+            // Apart, every fan triangle starts at the centre of its own arm. Touching, the merged
+            // outline's centre lies between the arms, where a fan would fold: the two sections are
+            // filled as they are, each face turned alike.
+            float area = 0.0f, folded = 0.0f, unfolded = 0.0f;
             for (int t = firstIndex; t < half.indicesIt; t += 3) {
-                const int centre = half.indices[static_cast<size_t>(t)];
-                ASSERT_GE(centre, first);
-                ASSERT_LT(centre, first + c.outlines);
-                const Vector3 side = half.vertices[static_cast<size_t>(half.indices[static_cast<size_t>(t + 1)])];
-                const Vector3 hub = half.vertices[static_cast<size_t>(centre)];
+                const Vector3 a = half.vertices[static_cast<size_t>(half.indices[static_cast<size_t>(t)])];
+                const Vector3 b = half.vertices[static_cast<size_t>(half.indices[static_cast<size_t>(t + 1)])];
+                const Vector3 d = half.vertices[static_cast<size_t>(half.indices[static_cast<size_t>(t + 2)])];
+                const float turn = glm::cross(b - a, d - a).y * 0.5f;
+                area += std::abs(turn);
+                (turn < 0.0f ? folded : unfolded) += std::abs(turn);
                 if (c.outlines == 2) {
-                    EXPECT_EQ(hub.x < 0.0f, side.x < 0.0f) << t;
+                    const int centre = half.indices[static_cast<size_t>(t)];
+                    ASSERT_GE(centre, first);
+                    ASSERT_LT(centre, first + c.outlines);
+                    const Vector3 hub = half.vertices[static_cast<size_t>(centre)];
+                    EXPECT_EQ(hub.x < 0.0f, b.x < 0.0f) << t;
                     EXPECT_NEAR(std::abs(hub.x), inner + 0.5f, 1e-4f);
-                } else {
-                    EXPECT_NEAR(hub.x, 0.0f, 1e-4f);
                 }
+            }
+            EXPECT_NEAR(area, 2.0f, 1e-3f);
+            EXPECT_NEAR(std::min(folded, unfolded), 0.0f, 1e-5f);
+            if (c.outlines == 1) {
+                EXPECT_NEAR(half.vertices[static_cast<size_t>(first)].x, 0.0f, 1e-4f);
             }
         }
         EXPECT_NEAR(out.hullCenterX, 0.0f, 1e-4f);
@@ -369,6 +381,53 @@ TEST(Slicer, OffsetCapsArePushedOffThePlaneAndTheirCentresFurther) {
     EXPECT_NEAR(b.vertices[static_cast<size_t>(bare.verticesBCount)].y, -0.0525f, 1e-5f);
     EXPECT_NEAR(a.vertices[static_cast<size_t>(bare.verticesACount + 1)].y, 0.0025f, 1e-5f);
     EXPECT_NEAR(b.vertices[static_cast<size_t>(bare.verticesBCount + 1)].y, -0.0025f, 1e-5f);
+}
+
+TEST(Slicer, ACutOutlineItsCentreLiesOutsideIsFilledWithoutFoldedFaces) {
+    // The walls of a prism standing along y whose section in x-z is a U, 3 by 3 with a gap of 1 by 2:
+    // the cut's centre lies in the gap, where a fan from it would fold over itself.
+    const Vector2 u[8] = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+    TestMesh prism;
+    for (int i = 0; i < 8; ++i) {
+        const Vector2 a = u[i], b = u[(i + 1) % 8];
+        const int a0 = prism.Add({a.x, -1, a.y}), b0 = prism.Add({b.x, -1, b.y});
+        const int a1 = prism.Add({a.x, 1, a.y}), b1 = prism.Add({b.x, 1, b.y});
+        prism.Triangle(a0, b0, b1);
+        prism.Triangle(a0, b1, a1);
+    }
+    for (bool concave : {false, true}) {
+        SCOPED_TRACE(concave ? "concave" : "single fan");
+        SliceSettings settings = Cut({-5, 0.013f, 0}, {5, 0.013f, 0});
+        settings.min = {0, -1, 0};
+        settings.max = {3, 1, 3};
+        SliceSettings plain = settings;
+        const auto bare = Slicer::SliceMesh(prism.Source(), plain);
+        settings.fillInCenter = true;
+        settings.concaveMesh = concave;
+        const auto out = Slicer::SliceMesh(prism.Source(), settings);
+        for (bool isA : {true, false}) {
+            const SliceGroup& half = isA ? Slicer::sliceA() : Slicer::sliceB();
+            ExpectConsistent(half, out, isA);
+            // The cap, seen down the plane's normal (+y): its faces' areas and which way each turns.
+            float area = 0.0f, forward = 0.0f, backward = 0.0f;
+            for (int t = isA ? bare.indicesACount : bare.indicesBCount; t < half.indicesIt; t += 3) {
+                const Vector3 a = half.vertices[static_cast<size_t>(half.indices[static_cast<size_t>(t)])];
+                const Vector3 b = half.vertices[static_cast<size_t>(half.indices[static_cast<size_t>(t + 1)])];
+                const Vector3 c = half.vertices[static_cast<size_t>(half.indices[static_cast<size_t>(t + 2)])];
+                const float turn = glm::cross(b - a, c - a).y * 0.5f;
+                area += std::abs(turn);
+                (turn > 0.0f ? forward : backward) += std::abs(turn);
+            }
+            if (concave) {
+                // Filled once, every face turned alike.
+                EXPECT_NEAR(area, 7.0f, 1e-3f);
+                EXPECT_NEAR(std::min(forward, backward), 0.0f, 1e-5f);
+            } else {
+                // The one fan of a convex cut folds here: its faces cover more than the U.
+                EXPECT_GT(area, 7.5f);
+            }
+        }
+    }
 }
 
 } // namespace
