@@ -151,7 +151,6 @@ private:
     StationNavigationButtonType _rightButtonType = StationNavigationButtonType::None;
     float _leftStationInteractionTimer = 0.0f, _rightStationInteractionTimer = 0.0f;
     bool _registered = false;
-    Station* _lastPrevious = nullptr;
 };
 
 class GAMES_SUSHI_API GUIManager : public MasterBehaviour {
