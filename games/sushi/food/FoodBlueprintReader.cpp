@@ -115,7 +115,7 @@ private:
     std::string& _error;
 };
 
-bool FoodTypeByName(const std::string& name, FoodType& out) {
+bool TypeOfName(const std::string& name, FoodType& out) {
     for (int i = 0; i <= static_cast<int>(FoodType::SQUID); ++i)
         if (name == ToString(static_cast<FoodType>(i))) {
             out = static_cast<FoodType>(i);
@@ -124,7 +124,7 @@ bool FoodTypeByName(const std::string& name, FoodType& out) {
     return false;
 }
 
-bool EffectByName(const std::string& name, FoodEffect& out) {
+bool EffectOfName(const std::string& name, FoodEffect& out) {
     static const char* const kNames[kFoodEffectCount] = {"None", "Spicy", "Sour", "Salt", "Warm", "Burnt"};
     for (int i = 0; i < kFoodEffectCount; ++i)
         if (name == kNames[i]) {
@@ -166,7 +166,7 @@ bool ReadAffectances(Fields& f, const char* key, std::vector<FoodAffectance>& ou
     for (const auto& row : v) {
         FoodAffectance a;
         if (!row.is_object() || !row.contains("foodEffect") || !row["foodEffect"].is_string() ||
-            !EffectByName(row["foodEffect"].get<std::string>(), a.foodEffect))
+            !EffectOfName(row["foodEffect"].get<std::string>(), a.foodEffect))
             return f.Fail(std::string("'") + key + "' names no known effect");
         if (!row.contains("amount") || !row["amount"].is_number() || !std::isfinite(row["amount"].get<double>()) ||
             std::abs(row["amount"].get<double>()) > FoodAffectance::FOOD_AFFECTANCE_MAX)
@@ -249,7 +249,7 @@ std::unique_ptr<FoodDataSet> ReadFoodBlueprints(std::string_view text, std::stri
         auto b = std::make_shared<FoodBlueprint>();
         b->name = r["name"].get<std::string>();
         Fields f(r, "blueprint " + b->name, error);
-        if (!r.contains("Type") || !r["Type"].is_string() || !FoodTypeByName(r["Type"].get<std::string>(), b->Type))
+        if (!r.contains("Type") || !r["Type"].is_string() || !TypeOfName(r["Type"].get<std::string>(), b->Type))
             return f.Fail("'Type' must name a food type");
         f.String("Texture", b->Texture);
         f.String("FryedTexture", b->FryedTexture);
