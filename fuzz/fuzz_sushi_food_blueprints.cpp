@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const auto& p : b->HullData->paths) {
                 if (p.path.size() < 3) pipkin::fuzz::Fail("a kept outline of fewer than 3 points");
                 for (const auto& v : p.path)
-                    if (!std::isfinite(v.x) || !std::isfinite(v.y)) pipkin::fuzz::Fail("a kept outline point not finite");
+                    if (!std::isfinite(v.x) || !std::isfinite(v.y))
+                        pipkin::fuzz::Fail("a kept outline point not finite");
             }
         for (const auto& list : {b->foodAffectanceWhole, b->foodAffectancePiece})
             for (const auto& a : list)

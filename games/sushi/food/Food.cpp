@@ -694,8 +694,10 @@ engine::Ref<engine::MeshRenderer> AddFoodRenderer(const engine::Ref<engine::Game
     auto renderer = go->AddComponent<engine::MeshRenderer>();
     engine::Ref<engine::Material> material = instance.GetMaterial();
     // A food of no food material still shows, plainly in its vertex colours.
-    if (!material)
+    if (!material) {
         material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+        material->SetColor({1, 1, 1, 1});
+    }
     renderer->SetSharedMaterial(material);
     instance.SetMaterialPropertyBlock(*renderer);
     return renderer;

@@ -176,6 +176,8 @@ engine::Ref<engine::Material> FoodMaterials::Get(const FoodBlueprint& blueprint,
     if (!set.byType[0]) {
         auto plain = engine::MakeRef<engine::Material>(engine::Shader::Find(kShaderName));
         plain->SetName(blueprint.Texture);
+        // Its own colour, white: a shader-wide "_Color" set elsewhere must not tint the foods.
+        plain->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
         set.byType[0] = CreateMaterialInstance(plain, FoodMaterialType::Normal);
         set.byType[0]->SetName(blueprint.Texture);
     }

@@ -8,11 +8,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +95,31 @@ TEST_F(FoodDrawSceneTest, ATableFoodDrawsThroughItsBlockAndCarriesItsPiecesUntil
     EXPECT_EQ(foods->GetFoodCount(), before) << "its stem went with it";
     EXPECT_TRUE(tomato->IsReleased());
     Frames(2);
+}
+
+// A fresh food shows its own colours on screen, and frying browns them there.
+TEST_F(FoodDrawSceneTest, AFreshFoodShowsItsColoursAndFryingBrownsThemOnScreen) {
+    restFrames = 90;
+    ASSERT_NO_FATAL_FAILURE(RestAt(StationType::FoodPreparation));
+    auto tomato = foods->CreateFoodInstance(foods->Blueprint(FoodType::TOMATO));
+    const engine::Vector3 at = foods->physics().planePoint + engine::Vector3(0.0f, 1.2f, 0.0f);
+    auto food = foods->SpawnSceneFood(tomato, at);
+    ASSERT_TRUE(food && food->body);
+    food->body->SetBodyType(engine::RigidbodyType2D::Kinematic); // held still where the camera sees it
+    auto pixel = [&] {
+        Frames(2);
+        auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        const engine::Vector3 s = foods->mainCamera->WorldToScreenPoint(food->renderer->transform()->position());
+        const float scale = static_cast<float>(shot->width()) / static_cast<float>(engine::Screen::width());
+        return shot->GetPixel(static_cast<int>(s.x * scale), static_cast<int>(s.y * scale));
+    };
+    const engine::Color fresh = pixel();
+    EXPECT_GT(fresh.r, 0.6f) << "a red tomato: " << fresh.r << " " << fresh.g << " " << fresh.b;
+    EXPECT_GT(fresh.r, fresh.b * 1.5f) << fresh.r << " " << fresh.g << " " << fresh.b;
+    tomato->UpdateCookingState(FoodCookingState::Fried, 1.0f);
+    const engine::Color fried = pixel();
+    EXPECT_LT(fried.r, fresh.r * 0.7f) << "browned: " << fried.r << " " << fried.g << " " << fried.b;
+    EXPECT_LT(fried.b, fresh.b * 0.5f + 0.01f);
 }
 
 } // namespace
