@@ -42,6 +42,8 @@ the game's records declare them; enums by name, colours [r, g, b, a] 0..1):
 - Audio/Mixers/Music.mixer.json (exposed "lowpassfreq", "highpassfreq", "reverb") and
   Audio/Mixers/Restaurant.mixer.json ("OutdoorAmbienceLowpassCutoffFreq", "PhotoAffectedPitch",
   "PhotoAffectedVolume"), the engine's mixer form.
+- Data/FoodBlueprints.json: the foods' behaviour settings, variations and blueprints (see the
+  foods' section below and games/sushi/food/FoodBlueprintReader.h).
 make_data.py <generated content folder>"""
 import sys
 import zlib
