@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Maroki::FoodInstance a, b;
     a.blueprint = bp;
     b.blueprint = bp;
-    b.condimentAmounts[1] = 50.0f;
-    b.condimentAmounts[5] = 50.0f;
+    b.condimentsAffectances[1].amount = 50.0f;
+    b.condimentsAffectances[5].amount = 50.0f;
     OnePlate plate;
     plate.stacks = {{&a}, {&a, &b}};
     taste->GetPlateReaction(plate);

@@ -42,6 +42,8 @@ the game's records declare them; enums by name, colours [r, g, b, a] 0..1):
 - Audio/Mixers/Music.mixer.json (exposed "lowpassfreq", "highpassfreq", "reverb") and
   Audio/Mixers/Restaurant.mixer.json ("OutdoorAmbienceLowpassCutoffFreq", "PhotoAffectedPitch",
   "PhotoAffectedVolume"), the engine's mixer form.
+- Data/FoodBlueprints.json: the foods' behaviour settings, variations and blueprints (see the
+  foods' section below and games/sushi/food/FoodBlueprintReader.h).
 make_data.py <generated content folder>"""
 import sys
 import zlib
@@ -510,6 +512,81 @@ def main(out):
     write_json(resource(out, 'Audio', 'Mixers', 'Music.mixer.json'), music)
     write_json(resource(out, 'Audio', 'Mixers', 'Restaurant.mixer.json'), restaurant)
     write_customers(out)
+    write_json(resource(out, 'Data', 'FoodBlueprints.json'), food_blueprints())
+
+
+# [SECTION] The foods' blueprints ----------------------------------------------------------------------
+# Data/FoodBlueprints.json (food/FoodBlueprintReader.h reads it): the behaviour settings, one per
+# consistency; the fridge boxes' variations; a blueprint per food the fridge offers (its model,
+# round body, baked outline, bits' colours, cut-face rectangles and tastes) and the trash pieces
+# that come attached to foods.
+CONSISTENCY_SETTINGS = [
+    # consistency, density, softness, volume, pitch
+    ('Normal', 0.5, 0.5, 1.0, 1.0), ('Squishy', 0.4, 0.8, 1.0, 1.0), ('SuperSquishy', 0.3, 1.0, 1.0, 1.0),
+    ('Hard', 0.8, 0.1, 1.0, 1.0), ('Soft', 0.45, 0.7, 1.0, 1.0), ('Sheet', 0.2, 0.6, 0.8, 1.1),
+]
+
+# name, type, model, colour, radius, mass, consistency, feel, whole tastes, trash pieces
+FOODS = [
+    ('Tuna', 'TUNA', 'FoodTuna', '#DB4D5C', 0.36, 0.3, 'Squishy', 'Normal', [], []),
+    ('Salmon', 'SALMON', 'FoodSalmon', '#F58F6B', 0.36, 0.28, 'Squishy', 'Normal', [('Salt', 2.0)], []),
+    ('Cucumber', 'CUCUMBER', 'FoodCucumber', '#7DC759', 0.3, 0.16, 'Hard', 'Hard', [], []),
+    ('Avocado', 'AVOCADO', 'FoodAvocado', '#8CBF4D', 0.34, 0.22, 'Soft', 'Normal', [], ['AvocadoStone']),
+    ('Shrimp', 'SHRIMP', 'FoodShrimp', '#F7945C', 0.3, 0.12, 'Normal', 'Bouncy', [('Salt', 1.0)], []),
+    ('Tomato', 'TOMATO', 'FoodTomato', '#F25C4D', 0.3, 0.14, 'SuperSquishy', 'Bouncy', [('Sour', 3.0)],
+     ['TomatoStem']),
+]
+
+# name, colour, radius, inside the food, offset on it, gives a collider
+TRASH = [
+    ('TomatoStem', '#4C9A3C', 0.09, False, [0.0, 0.26, 0.0], True),
+    ('AvocadoStone', '#8A5A3A', 0.12, True, [0.0, -0.05, 0.0], False),
+]
+
+
+def round_outline(radius, points=16):
+    import math
+    return [[round(math.cos(2 * math.pi * i / points) * radius, 4), round(math.sin(2 * math.pi * i / points) * radius, 4)]
+            for i in range(points)]
+
+
+def food_blueprints():
+    settings = [{'name': 'FoodBehaviour' + c, 'foodConsistency': c, 'density': d, 'softness': soft, 'volume': v,
+                 'pitch': p, 'collisionEffect': 'foodCollide' + c} for c, d, soft, v, p in CONSISTENCY_SETTINGS]
+    variations = [{'name': 'TunaThin_variation', 'modelName': 'FoodTuna',
+                   'hullData': {'paths': [[[x, round(y * 0.8, 4)] for x, y in round_outline(0.36)]]},
+                   'generateHullData': False}]
+    blueprints = []
+    for name, kind, model, colour, radius, mass, consistency, feel, whole, trash in FOODS:
+        c = hex_colour(colour)
+        darker = [round(v * 0.8, 4) for v in c[:3]] + [1.0]
+        blueprints.append({
+            'name': name + '_blueprint', 'Type': kind, 'Texture': 'FoodColours', 'modelName': model, 'color': c,
+            'radius': radius, 'mass': mass, 'hullData': {'paths': [round_outline(radius)]}, 'foodFeel': feel,
+            'feelFactor': 1.0, 'upSideSign': 1.0, 'isConcaveMesh': kind == 'SHRIMP', 'particleColors': [c, darker],
+            'TrashBlueprints': [t + '_blueprint' for t in trash], 'HasSkin': kind in ('CUCUMBER', 'AVOCADO', 'TOMATO'),
+            # The cut faces' regions of the foods' colour sheet: vertical cuts on the left half,
+            # horizontal cuts on the right, the shaped pieces' sides, fronts and peeled faces below.
+            'VerticalInsideOffset': [0.0, 0.5], 'VerticalInsideOffsetSize': [0.5, 0.5],
+            'HorizontalInsideOffset': [0.5, 0.5], 'HorizontalInsideOffsetSize': [0.5, 0.5],
+            'isHorizontalSliceLayoutHorizontalInTexture': kind in ('CUCUMBER', 'TOMATO'),
+            'SidewaysInsideOffset': [0.0, 0.0], 'SidewaysInsideOffsetSize': [0.5, 0.25],
+            'FrontOffset': [0.5, 0.0], 'FrontOffsetSize': [0.25, 0.25],
+            'PeeledOffset': [0.75, 0.0], 'PeeledOffsetSize': [0.25, 0.25],
+            'foodAffectanceWhole': [{'foodEffect': e, 'amount': a} for e, a in whole],
+            'foodAffectancePiece': [{'foodEffect': e, 'amount': a} for e, a in whole],
+            'foodBehaviourSettings': 'FoodBehaviour' + consistency, 'isLayered': False,
+            'variations': ['TunaThin_variation'] if kind == 'TUNA' else [],
+        })
+    for name, colour, radius, inner, offset, collider in TRASH:
+        blueprints.append({
+            'name': name + '_blueprint', 'Type': 'TRASH', 'Texture': 'FoodColours', 'color': hex_colour(colour),
+            'radius': radius, 'mass': 0.02, 'hullData': {'paths': [round_outline(radius, 8)]},
+            'particleColors': [hex_colour(colour)], 'TrashObject': True, 'InnerTrash': inner,
+            'ColliderTrash': collider, 'TrashOriginOffset': offset, 'TrashOriginRotation': [0.0, 0.0, 0.0, 1.0],
+            'foodBehaviourSettings': 'FoodBehaviourHard',
+        })
+    return {'behaviourSettings': settings, 'variations': variations, 'blueprints': blueprints}
 
 
 # [SECTION] The customers' controllers and tastes ----------------------------------------------------

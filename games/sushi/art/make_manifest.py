@@ -24,6 +24,7 @@ DATA = ['AnimationCurveHub.asset', 'TransitionsHub.asset', 'StationLimitsHub.ass
         'Filters/RecentAdreno.asset', 'SceneStartEditorConfiguration.asset']
 DATA += [f'Data/{c}{kind}.json' for c in ('Character_A', 'Character_B', 'Character_C') for kind in ('Controller', 'Taste')]
 DATA += [f'Data/{c}AudioPack.json' for c in ('Character_A', 'Character_B', 'Character_C')]
+DATA += ['Data/FoodBlueprints.json']
 
 
 def manifest():

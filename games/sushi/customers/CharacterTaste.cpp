@@ -190,7 +190,7 @@ CharacterFoodReactions CharacterTastePreferencePlaceholder::GetReactions(const F
         if (!f) continue;
         const FoodType t = f->type();
         if (t == FoodType::TRASH || t == FoodType::RED_CHILI) hate = true;
-        if (t == FoodType::TUNA && f->blueprint && f->displayMesh == f->blueprint->DisplayMesh) hate = true;
+        if (t == FoodType::TUNA && f->isWhole) hate = true;
         if (t == FoodType::RED_CHILI) chili = true;
         if (t == FoodType::STRAWBERRY) super = true;
     }

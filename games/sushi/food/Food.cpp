@@ -3,17 +3,21 @@
 
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FoodMaterials.h"
 #include "games/sushi/food/FryingPan.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -36,19 +40,548 @@ const char* ToString(FoodType type) {
     return i >= 0 && i < static_cast<int>(std::size(kNames)) ? kNames[i] : "?";
 }
 
+// [SECTION] Blueprints -------------------------------------------------------------------------------
+
+std::string FoodBlueprint::GetDisplayName() const {
+    static constexpr std::string_view kSuffix = "_blueprint";
+    std::string out = name;
+    for (auto at = out.find(kSuffix); at != std::string::npos; at = out.find(kSuffix)) out.erase(at, kSuffix.size());
+    return out;
+}
+
+engine::Bounds FoodBlueprint::GetDisplayMeshBounds() const {
+    return DisplayMesh ? DisplayMesh->bounds() : engine::Bounds();
+}
+
+// [SECTION] Food instance: identity and geometry ---------------------------------------------------------
+
+namespace {
+
+using engine::Bounds;
+using engine::Matrix4x4;
+using engine::Vector3;
+
+constexpr float kAffectanceMax = FoodAffectance::FOOD_AFFECTANCE_MAX;
+
+bool Finite(const Matrix4x4& m) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (!std::isfinite(m[c][r])) return false;
+    return true;
+}
+
+// A matrix made of a translation, a rotation and a scale: finite, affine and not flat.
+bool ValidTRS(const Matrix4x4& m) {
+    if (!Finite(m)) return false;
+    if (m[0][3] != 0.0f || m[1][3] != 0.0f || m[2][3] != 0.0f || m[3][3] != 1.0f) return false;
+    return std::abs(glm::determinant(glm::mat3(m))) > 1.0e-12f;
+}
+
+// The box carried through the matrix, axis-aligned again.
+Bounds Carried(const Bounds& b, const Matrix4x4& m) {
+    Bounds out;
+    out.center = engine::MultiplyPoint3x4(m, b.center);
+    const Vector3 x = engine::MultiplyVector(m, {b.extents.x, 0.0f, 0.0f});
+    const Vector3 y = engine::MultiplyVector(m, {0.0f, b.extents.y, 0.0f});
+    const Vector3 z = engine::MultiplyVector(m, {0.0f, 0.0f, b.extents.z});
+    out.extents = glm::abs(x) + glm::abs(y) + glm::abs(z);
+    return out;
+}
+
+void Grow(Bounds& into, const Bounds& b) {
+    into.Encapsulate(b.min());
+    into.Encapsulate(b.max());
+}
+
+} // namespace
+
+FoodInstance::FoodInstance() : rootFoodInstance(this) { CreateCondimentAmounts(); }
+
+FoodInstance::FoodInstance(std::shared_ptr<const FoodBlueprint> source, bool createMeshAndCollisions)
+    : blueprint(std::move(source)), rootFoodInstance(this) {
+    if (createMeshAndCollisions && blueprint) {
+        isWhole = true;
+        if (blueprint->DisplayMesh) {
+            displayMesh = engine::MakeRef<engine::Mesh>(*blueprint->DisplayMesh);
+            // Rice shows no colour of its own: its grains are white through the material.
+            if (blueprint->Type == FoodType::RICE)
+                displayMesh->SetColors32(
+                    std::vector<engine::Color32>(displayMesh->vertices().size(), engine::Color32(0, 0, 0, 0)));
+        }
+        if (blueprint->HullData) ConstructPathsFromHullData(*blueprint->HullData);
+    }
+    CreateCondimentAmounts();
+}
+
+FoodInstance::~FoodInstance() = default;
+
+void FoodInstance::CreateCondimentAmounts() {
+    for (int e = 0; e < kFoodEffectCount; ++e) condimentsAffectances[e] = {static_cast<FoodEffect>(e), 0.0f};
+}
+
+void FoodInstance::ConstructPathsFromHullData(const HullData& hullData) {
+    hullPaths.clear();
+    hullPaths.reserve(hullData.paths.size());
+    for (const auto& p : hullData.paths) hullPaths.push_back(p.path);
+}
+
+void FoodInstance::UpdateDisplayMesh(const engine::Ref<engine::Mesh>& mesh) {
+    displayMesh = mesh;
+    isWhole = false;
+    isFreshFromBox = false;
+    if (auto food = sceneFood.Lock())
+        if (auto filter = food->renderer ? food->renderer->GetComponent<engine::MeshFilter>() : nullptr)
+            filter->SetSharedMesh(mesh);
+}
+
+void FoodInstance::UpdateHullPaths(const std::vector<std::vector<engine::Vector2>>& paths) { hullPaths = paths; }
+
+void FoodInstance::SetExtrusionInfo(const Bounds& extrusionBounds) {
+    isExtrusion = true;
+    shapeBounds = extrusionBounds;
+}
+
+Bounds FoodInstance::GetOriginalMeshBounds() const {
+    if (isExtrusion) return shapeBounds;
+    return blueprint ? blueprint->GetDisplayMeshBounds() : Bounds();
+}
+
+bool FoodInstance::IsConcaveMesh() const {
+    return blueprint && blueprint->isConcaveMesh && rollShape == FoodRollShape::None &&
+           shapeType == FoodExtrusionFoodShapeType::None && !isExtrusion;
+}
+
+void FoodInstance::GetUVInfo(bool isHorizontalCut, engine::Vector2& offset, engine::Vector2& size,
+                             bool& flipOrientation) const {
+    offset = size = engine::Vector2(0.0f);
+    flipOrientation = false;
+    if (!blueprint) return;
+    const FoodBlueprint& b = *blueprint;
+    if (isExtrusion) {
+        offset = isHorizontalCut ? b.PeeledOffset : b.FrontOffset;
+        size = isHorizontalCut ? b.PeeledOffsetSize : b.FrontOffsetSize;
+        return;
+    }
+    offset = isHorizontalCut ? b.HorizontalInsideOffset : b.VerticalInsideOffset;
+    size = isHorizontalCut ? b.HorizontalInsideOffsetSize : b.VerticalInsideOffsetSize;
+    flipOrientation =
+        isHorizontalCut ? b.isHorizontalSliceLayoutHorizontalInTexture : b.isVerticalSliceLayoutHorizontalInTexture;
+}
+
+// [SECTION] Food instance: matrices and bounds ---------------------------------------------------------
+
+void FoodInstance::UpdateTRS(const engine::Transform& t) {
+    localToWorldMatrix = t.localToWorldMatrix();
+    worldToLocalMatrix = t.worldToLocalMatrix();
+    objectToRootLocalMatrix = Matrix4x4(1.0f);
+}
+
+void FoodInstance::FetchTRS() {
+    if (!sceneFood.Lock()) {
+        auto rootTransform = rootFoodInstance ? rootFoodInstance->transform.Lock() : nullptr;
+        if (rootTransform) localToWorldMatrix = rootTransform->localToWorldMatrix() * objectToRootLocalMatrix;
+    } else if (auto own = transform.Lock()) {
+        localToWorldMatrix = own->localToWorldMatrix();
+    }
+    worldToLocalMatrix = glm::inverse(localToWorldMatrix);
+}
+
+Bounds FoodInstance::GetCombinedBounds(bool normalizeRotation) const {
+    if (!displayMesh || !rootFoodInstance) return Bounds();
+    const Bounds b = displayMesh->bounds();
+    auto rootTransform = rootFoodInstance->transform.Lock();
+    if (!rootTransform) return b;
+    Matrix4x4 m = normalizeRotation
+                      ? engine::TRS(rootTransform->position(), engine::Quat::identity, rootTransform->localScale())
+                      : rootTransform->localToWorldMatrix();
+    auto own = transform.Lock();
+    if (!own) m = m * objectToRootLocalMatrix;
+    Bounds out = Carried(b, m);
+    if (own)
+        for (const auto& point : foodAttachments) {
+            auto other = point ? point->connectedPoint.lock() : nullptr;
+            if (other && other->ownerInstance && !other->ownerInstance->IsReleased())
+                Grow(out, other->ownerInstance->GetCombinedBounds(false));
+        }
+    return out;
+}
+
+Bounds FoodInstance::GetCombinedLocalBounds() const {
+    return displayMesh && rootFoodInstance ? displayMesh->bounds() : Bounds();
+}
+
+void FoodInstance::RootSwitchLocalTransform(const Matrix4x4& parentsObjectTransform, const Matrix4x4& newLocal) {
+    localToWorldMatrix = newLocal;
+    objectToRootLocalMatrix = parentsObjectTransform * newLocal;
+}
+
+// [SECTION] Food instance: the attachment tree ---------------------------------------------------------
+
+std::shared_ptr<FoodAttachmentPoint> FoodInstance::AddAttachmentPoint(Vector3 worldPos, Vector3 worldNormal) {
+    const Matrix4x4 rootWorldToLocal = rootFoodInstance ? rootFoodInstance->worldToLocalMatrix : worldToLocalMatrix;
+    const Matrix4x4 m = glm::inverse(objectToRootLocalMatrix) * rootWorldToLocal;
+    auto point = std::make_shared<FoodAttachmentPoint>(this, engine::MultiplyPoint3x4(m, worldPos),
+                                                       engine::MultiplyVector(m, worldNormal));
+    foodAttachments.push_back(point);
+    return point;
+}
+
+std::shared_ptr<FoodAttachmentPoint> FoodInstance::GetAttachmentPoint(const FoodInstance* other) const {
+    for (const auto& point : foodAttachments) {
+        auto connected = point ? point->connectedPoint.lock() : nullptr;
+        if (connected && connected->ownerInstance == other) return point;
+    }
+    return nullptr;
+}
+
+void FoodInstance::RemoveAttachmentPoint(const std::shared_ptr<FoodAttachmentPoint>& point) {
+    if (!point) return;
+    auto it = std::find(foodAttachments.begin(), foodAttachments.end(), point);
+    if (it != foodAttachments.end()) foodAttachments.erase(it);
+}
+
+void FoodInstance::AttachFood(FoodInstance& other, Vector3 worldPos, float rotation) {
+    if (&other == this) return;
+    auto oldThis = GetAttachmentPoint(&other);
+    auto oldOther = other.GetAttachmentPoint(this);
+    const Vector3 n{std::sin(rotation), std::cos(rotation), 0.0f};
+    auto pointHere = AddAttachmentPoint(worldPos, n);
+    auto pointThere = other.AddAttachmentPoint(worldPos, -n);
+    AttachFoodToAttachment(pointHere, pointThere);
+    RemoveAttachmentPoint(oldThis);
+    other.RemoveAttachmentPoint(oldOther);
+}
+
+void FoodInstance::AttachFoodToAttachment(const std::shared_ptr<FoodAttachmentPoint>& thisPoint,
+                                          const std::shared_ptr<FoodAttachmentPoint>& otherPoint) {
+    if (!thisPoint || !otherPoint) return;
+    if (thisPoint->ownerInstance == otherPoint->ownerInstance) {
+        engine::Debug::Log("Trying to attach food to itself. This shouldn't be allowed!");
+        return;
+    }
+    if (std::find(foodAttachments.begin(), foodAttachments.end(), thisPoint) == foodAttachments.end()) return;
+    FoodInstance* other = otherPoint->ownerInstance;
+    if (!other || !other->rootFoodInstance || !rootFoodInstance) return;
+    const Matrix4x4 g = other->rootFoodInstance->localToWorldMatrix * other->objectToRootLocalMatrix;
+    const Matrix4x4 x = glm::inverse(objectToRootLocalMatrix) * rootFoodInstance->worldToLocalMatrix;
+    const Matrix4x4 y = x * g;
+    other->localToWorldMatrix = y;
+    other->objectToRootLocalMatrix = objectToRootLocalMatrix * y;
+    thisPoint->connectedPoint = otherPoint;
+    otherPoint->connectedPoint = thisPoint;
+    thisPoint->SendSwitchRootInstance(rootFoodInstance);
+}
+
+void FoodInstance::SwitchRootInstance(FoodInstance* newRoot, const FoodAttachmentPoint* comingFrom) {
+    if (newRoot == rootFoodInstance) return;
+    auto from = comingFrom ? comingFrom->connectedPoint.lock() : nullptr;
+    if (newRoot == this) objectToRootLocalMatrix = localToWorldMatrix;
+    else if (from && from->ownerInstance)
+        objectToRootLocalMatrix = from->ownerInstance->objectToRootLocalMatrix * localToWorldMatrix;
+    // Every point of the list is this piece's own, so the walk goes no further than this piece.
+    const FoodInstance* fromOwner = comingFrom ? comingFrom->ownerInstance : nullptr;
+    const auto points = foodAttachments;
+    for (const auto& point : points)
+        if (point && point.get() != comingFrom && point->ownerInstance != fromOwner)
+            point->SendSwitchRootInstance(newRoot);
+    rootFoodInstance = newRoot;
+}
+
+void FoodInstance::SwitchRootInstance(const FoodInstance& newRoot) {
+    if (!ValidTRS(objectToRootLocalMatrix)) objectToRootLocalMatrix = Matrix4x4(1.0f);
+    if (rootFoodInstance) localToWorldMatrix = rootFoodInstance->localToWorldMatrix * objectToRootLocalMatrix;
+    worldToLocalMatrix = glm::inverse(localToWorldMatrix);
+    objectToRootLocalMatrix = newRoot.worldToLocalMatrix * localToWorldMatrix;
+}
+
+void FoodInstance::DettachFood(const FoodInstance& other) {
+    if (&other == this) return;
+    for (auto it = foodAttachments.rbegin(); it != foodAttachments.rend(); ++it) {
+        auto connected = *it ? (*it)->connectedPoint.lock() : nullptr;
+        if (connected && connected->ownerInstance == this) {
+            foodAttachments.erase(std::next(it).base());
+            return;
+        }
+    }
+}
+
+std::unique_ptr<std::vector<FoodInstance*>> FoodInstance::GetAttachedFoodInstances() const {
+    if (foodAttachments.empty()) return nullptr;
+    auto out = std::make_unique<std::vector<FoodInstance*>>();
+    for (const auto& point : foodAttachments) {
+        auto connected = point ? point->connectedPoint.lock() : nullptr;
+        FoodInstance* other = connected ? connected->ownerInstance : nullptr;
+        if (other && other != this && !other->IsReleased()) out->push_back(other);
+    }
+    return out;
+}
+
+void FoodInstance::DestroyFoodInstance() {
+    if (IsReleased() || IsRoot()) return;
+    if (destroyAttachedPiece) destroyAttachedPiece(*this);
+}
+
+void FoodInstance::SendDestroyFoodInstance() {
+    const auto points = foodAttachments; // ending a piece may change the lists
+    for (const auto& point : points)
+        if (point) point->SendDestroyFoodInstance();
+}
+
+void FoodInstance::ReleaseFoodInstanceReferences(bool destroyImmediately) {
+    if (destroyImmediately && displayMesh && (!blueprint || displayMesh != blueprint->DisplayMesh))
+        engine::Object::DestroyImmediate(displayMesh);
+    displayMesh = nullptr;
+    _propBlock = nullptr;
+    _propBlockInstance.reset();
+    sceneFood = {};
+    trayFood = {};
+    transform = {};
+    rootFoodInstance = nullptr;
+    foodAttachments.clear();
+}
+
+// [SECTION] Food instance: remembered foods and rolls ----------------------------------------------------
+
+void FoodInstance::RememberFood(const FoodInstance& other) {
+    const FoodType t = other.type();
+    if (std::find(rememberedFoodTypes.begin(), rememberedFoodTypes.end(), t) == rememberedFoodTypes.end())
+        rememberedFoodTypes.push_back(t);
+    for (const auto& a : other.GetFoodAffectances())
+        AddFoodEffect(a.foodEffect, a.amount, -kAffectanceMax, kAffectanceMax);
+}
+
+void FoodInstance::CopyRememberedFood(const FoodInstance& source) {
+    for (FoodType t : source.rememberedFoodTypes)
+        if (std::find(rememberedFoodTypes.begin(), rememberedFoodTypes.end(), t) == rememberedFoodTypes.end())
+            rememberedFoodTypes.push_back(t);
+}
+
+namespace {
+// The inside pieces of a root, in point order.
+std::vector<FoodInstance*> InsidePieces(const FoodInstance& root) {
+    std::vector<FoodInstance*> out;
+    if (auto attached = root.GetAttachedFoodInstances())
+        for (FoodInstance* piece : *attached)
+            if (piece->IsRollInsideExtrudedFood()) out.push_back(piece);
+    return out;
+}
+} // namespace
+
+int FoodInstance::GetRollInsideExtrudedFoodCount() const {
+    return IsRoot() ? static_cast<int>(InsidePieces(*this).size()) : 0;
+}
+
+FoodExtrusionFoodShapeType FoodInstance::GetRollInsideShape() const {
+    if (!IsRoot()) return FoodExtrusionFoodShapeType::None;
+    const auto inside = InsidePieces(*this);
+    return inside.empty() ? FoodExtrusionFoodShapeType::None : inside.back()->shapeType;
+}
+
+FoodInstance* FoodInstance::GetInsideFillingFoodInstance() {
+    if (!IsRoot()) return nullptr;
+    if (auto attached = GetAttachedFoodInstances())
+        for (FoodInstance* piece : *attached)
+            if (piece->IsRollInsideFillingLayerFood()) return piece;
+    return IsRollInsideFillingLayerFood() ? this : nullptr;
+}
+
+engine::Ref<engine::Mesh> FoodInstance::GetCollisionMesh() {
+    FoodInstance* filling = GetInsideFillingFoodInstance();
+    return filling ? filling->displayMesh : displayMesh;
+}
+
+FoodInstance* FoodInstance::GetConsecutiveInsideFoodInstance() {
+    if (!IsRoot()) return nullptr;
+    const auto inside = InsidePieces(*this);
+    if (inside.empty()) return nullptr;
+    const int n = static_cast<int>(inside.size());
+    _insideFoodInstanceCount = ((_insideFoodInstanceCount + 1) % n + n) % n;
+    return inside[_insideFoodInstanceCount];
+}
+
+// [SECTION] Food instance: drawing and property blocks -----------------------------------------------------
+
+namespace {
+void EachAttached(const FoodInstance& root, const std::function<void(FoodInstance&)>& f) {
+    if (auto attached = root.GetAttachedFoodInstances())
+        for (FoodInstance* piece : *attached) f(*piece);
+}
+} // namespace
+
+void FoodInstance::RenderAttachments(const engine::Transform& renderTransform, FoodMaterialType materialType) {
+    if (!rootFoodInstance) return;
+    rootFoodInstanceID = rootFoodInstance->instanceID;
+    EachAttached(*this, [&](FoodInstance& piece) { piece.Render(renderTransform, materialType); });
+    if (fillSliceHoles || offsetSliceHoles || materialType == FoodMaterialType::ShapeMachine) return;
+    localToWorldMatrix = renderTransform.localToWorldMatrix() * objectToRootLocalMatrix;
+    if (blueprint)
+        RenderObject(FoodMaterials::Get(*blueprint, FoodMaterialType::RollBackSide),
+                     renderTransform.gameObject()->layer());
+}
+
+void FoodInstance::Render(const engine::Transform& renderTransform, FoodMaterialType materialType) {
+    if (!rootFoodInstance) return;
+    rootFoodInstanceID = rootFoodInstance->instanceID;
+    if (IsRoot() || !blueprint) return;
+    localToWorldMatrix = renderTransform.localToWorldMatrix() * objectToRootLocalMatrix;
+    RenderObject(FoodMaterials::Get(*blueprint, materialType), renderTransform.gameObject()->layer());
+}
+
+void FoodInstance::RenderObject(const engine::Ref<engine::Material>& material, int layer) {
+    if (!displayMesh || !material || !Finite(localToWorldMatrix)) return;
+    engine::Ref<engine::Camera> camera;
+    if (_propBlock && cameraForLayer) camera = cameraForLayer(layer);
+    engine::Graphics::DrawMesh(displayMesh, localToWorldMatrix, material, layer, camera, 0, _propBlock);
+}
+
+engine::Ref<engine::Material> FoodInstance::GetMaterial() const {
+    return blueprint ? FoodMaterials::Get(*blueprint, FoodMaterialType::Normal) : nullptr;
+}
+
+void FoodInstance::SetPropertyBlock() {
+    if (!_propBlock) {
+        if (!_propBlockInstance) _propBlockInstance = std::make_unique<engine::MaterialPropertyBlock>();
+        _propBlock = _propBlockInstance.get();
+    }
+    if (IsRoot()) EachAttached(*this, [](FoodInstance& piece) { piece.SetPropertyBlock(); });
+}
+
+void FoodInstance::SetPropertyBlockFloat(int id, float value) {
+    if (!_propBlock) return;
+    _propBlock->SetFloat(id, value);
+    if (IsRoot())
+        EachAttached(*this, [id, value](FoodInstance& piece) {
+            if (piece._propBlock) piece._propBlock->SetFloat(id, value);
+        });
+}
+
+void FoodInstance::SetMaterialPropertyBlock(engine::Renderer& renderer) const {
+    // A renderer keeps a copy of the block it was given: a piece that dropped its block clears
+    // the renderer's, or the last highlight would stay on it.
+    if (_propBlock) renderer.SetPropertyBlock(*_propBlock);
+    else if (renderer.HasPropertyBlock()) renderer.SetPropertyBlock(engine::MaterialPropertyBlock());
+}
+
+void FoodInstance::SetPlatingPropertyBlock(float highlightAmount, float removalAmount, float zOffset) {
+    const FoodShaderIDs& ids = FoodShaderIDs::Get();
+    SetPropertyBlock();
+    SetPropertyBlockFloat(ids.stackHighlightAmountID, highlightAmount);
+    SetPropertyBlockFloat(ids.stackRemovalHighlightAmountID, removalAmount);
+    SetPropertyBlockFloat(ids.presentationViewRenderOffsetID, zOffset);
+}
+
+void FoodInstance::EndPlatingPropertyBlock() {
+    if (!_propBlock) return;
+    const FoodShaderIDs& ids = FoodShaderIDs::Get();
+    SetPropertyBlockFloat(ids.stackHighlightAmountID, 0.0f);
+    SetPropertyBlockFloat(ids.stackRemovalHighlightAmountID, 0.0f);
+    SetPropertyBlockFloat(ids.presentationViewRenderOffsetID, 0.0f);
+    UnsetPropertyBlock();
+}
+
+void FoodInstance::RenderShadowAxis(int axis) {
+    const int id = FoodShaderIDs::Get().shadowDirectionID;
+    if (axis == 2) {
+        SetPropertyBlock();
+        SetPropertyBlockFloat(id, 2.0f);
+        return;
+    }
+    SetPropertyBlockFloat(id, static_cast<float>(axis));
+    UnsetPropertyBlock();
+}
+
+void FoodInstance::SetShadowStrength(float lerp) {
+    SetPropertyBlock();
+    SetPropertyBlockFloat(FoodShaderIDs::Get().shadowStrengthID, lerp * -2.12f + 1.12f);
+}
+
+void FoodInstance::UnsetPropertyBlock() {
+    if (friedFactor == 0.0f) _propBlock = nullptr;
+}
+
+// [SECTION] Food instance: cooking and tastes -----------------------------------------------------------
+
+void FoodInstance::UpdateCookingState(FoodCookingState state, float delta) {
+    isFreshFromBox = false;
+    if (state == FoodCookingState::Fried && std::isfinite(delta) && (delta == 0.0f || friedFactor < 1.0f)) {
+        friedFactor = std::clamp(friedFactor + delta, 0.0f, 1.0f);
+        if (friedFactor > 0.0f) {
+            SetPropertyBlock();
+            SetPropertyBlockFloat(FoodShaderIDs::Get().fryID, friedFactor);
+            if (IsRoot())
+                if (auto food = sceneFood.Lock()) food->ApplyFried();
+        }
+    }
+    if (IsRoot()) EachAttached(*this, [state, delta](FoodInstance& piece) { piece.UpdateCookingState(state, delta); });
+}
+
+void FoodInstance::AddFoodEffect(FoodEffect foodEffect, float ammount, float minValue, float maxValue) {
+    const int index = static_cast<int>(foodEffect);
+    if (index < 0 || index >= kFoodEffectCount || condimentsAffectances[index].foodEffect != foodEffect) {
+        engine::Debug::Log("strangeThings are happening in the condiments!");
+        return;
+    }
+    if (!std::isfinite(ammount)) return;
+    FoodAffectance& e = condimentsAffectances[index];
+    const float c = std::clamp(e.amount + ammount, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    // Adding never lowers an amount, even one above the limit; only taking away does.
+    e.amount = ammount < 0.0f ? c : std::max(e.amount, c);
+}
+
+void FoodInstance::AddFoodEffect(const FoodAffectance& a, float minValue, float maxValue) {
+    AddFoodEffect(a.foodEffect, a.amount, minValue, maxValue);
+}
+
+float FoodInstance::GetFoodAffectance(FoodEffect foodEffect) const {
+    const int index = static_cast<int>(foodEffect);
+    return index >= 0 && index < kFoodEffectCount ? condimentsAffectances[index].amount : 0.0f;
+}
+
 std::vector<FoodAffectance> FoodInstance::GetFoodAffectances() const {
     std::vector<FoodAffectance> out(kFoodEffectCount);
-    for (int e = 0; e < kFoodEffectCount; ++e) {
-        out[e].foodEffect = static_cast<FoodEffect>(e);
-        out[e].amount = condimentAmounts[e];
-    }
+    for (int e = 0; e < kFoodEffectCount; ++e) out[e] = {static_cast<FoodEffect>(e), condimentsAffectances[e].amount};
     if (blueprint) {
-        for (const auto& a : isCut ? blueprint->foodAffectancePiece : blueprint->foodAffectanceWhole) {
+        for (const auto& a : isWhole ? blueprint->foodAffectanceWhole : blueprint->foodAffectancePiece) {
             const int e = static_cast<int>(a.foodEffect);
             if (e >= 0 && e < kFoodEffectCount) out[e].amount += a.amount;
         }
     }
     return out;
+}
+
+void FoodInstance::CopyCondimentsAffectance(const FoodInstance& source) {
+    for (int e = 0; e < kFoodEffectCount; ++e) condimentsAffectances[e].amount = source.condimentsAffectances[e].amount;
+}
+
+void FoodInstance::OnCondimentParticleCollision(const Condiment& condiment, Vector3 intersection) {
+    for (const auto& a : condiment.foodAffectances) AddFoodEffect(a, -kAffectanceMax, kAffectanceMax);
+    isFreshFromBox = false;
+    if (!condiment.splatFood) return;
+    if (displayMesh && rootFoodInstance) {
+        const engine::Color32 c = condiment.splatColor;
+        auto rootTransform = rootFoodInstance->transform.Lock();
+        const Vector3 h = rootTransform ? rootTransform->InverseTransformPoint(intersection)
+                                        : engine::MultiplyPoint3x4(rootFoodInstance->worldToLocalMatrix, intersection);
+        const Vector3 e = rootFoodInstance->GetCombinedLocalBounds().extents;
+        const float r = (e.x + e.y) * 0.05f;
+        const auto& vertices = displayMesh->vertices();
+        std::vector<engine::Color32> colours = displayMesh->colors32();
+        colours.resize(vertices.size(), engine::Color32(0, 0, 0, 0));
+        auto toward = [](uint8_t k, uint8_t to) {
+            return static_cast<uint8_t>(static_cast<int>(k + (static_cast<float>(to) - k) * 0.1f));
+        };
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            engine::Color32& k = colours[i];
+            const Vector3 d = h - vertices[i];
+            const float s = glm::dot(d, d);
+            if (s >= 1.5f * r) continue;
+            k = {toward(k.r, c.r), toward(k.g, c.g), toward(k.b, c.b), k.a};
+            if (s < r && k.a + 20 < c.a) k.a = static_cast<uint8_t>(k.a + 20);
+        }
+        displayMesh->SetColors32(std::move(colours));
+    }
+    if (IsRoot())
+        EachAttached(*this, [&](FoodInstance& piece) { piece.OnCondimentParticleCollision(condiment, intersection); });
 }
 
 // [SECTION] Table and tray foods ---------------------------------------------------------------------
@@ -88,25 +621,31 @@ void Food::PrepareForStationTransition() {
     body->SetAngularVelocity(0.0f);
 }
 
-void ApplyFriedTint(engine::MeshRenderer& renderer, float friedFactor) {
-    const float f = std::clamp(friedFactor, 0.0f, 1.0f);
-    // White tints nothing; a burned food is a warm dark brown.
-    const engine::Color tint{1.0f - 0.55f * f, 1.0f - 0.68f * f, 1.0f - 0.78f * f, 1.0f};
-    if (auto material = renderer.sharedMaterial()) material->SetColor(tint);
+void Food::ApplyFried() {
+    if (renderer && foodInstance) foodInstance->SetMaterialPropertyBlock(*renderer);
 }
 
-void Food::ApplyFried() {
-    if (renderer && foodInstance) ApplyFriedTint(*renderer, foodInstance->friedFactor);
+void Food::LateUpdate() {
+    if (!foodInstance || foodInstance->IsReleased()) return;
+    if (renderer) foodInstance->SetMaterialPropertyBlock(*renderer);
+    const auto look = renderer ? renderer->transform() : transform();
+    foodInstance->RenderAttachments(*look, FoodMaterialType::Normal);
 }
 
 void TrayFood::OnDestroy() {
     if (foodInstance && foodInstance->trayFood.Lock().get() == this) foodInstance->trayFood = {};
     foodInstance.reset();
+    renderer = nullptr;
+}
+
+void TrayFood::LateUpdate() {
+    if (!foodInstance || foodInstance->IsReleased() || foodInstance->sceneFood.Lock()) return;
+    if (renderer) foodInstance->SetMaterialPropertyBlock(*renderer);
+    const auto look = renderer ? renderer->transform() : transform();
+    foodInstance->RenderAttachments(*look, FoodMaterialType::Normal);
 }
 
 // [SECTION] The look -----------------------------------------------------------------------------------
-
-namespace {
 
 engine::Ref<engine::Mesh> FoodModelMesh(const std::string& name) {
     if (name.empty()) return nullptr;
@@ -115,6 +654,8 @@ engine::Ref<engine::Mesh> FoodModelMesh(const std::string& name) {
     auto loaded = VumoCore::Resources::ResourceReferenceLoader::Load<engine::Mesh>(reference);
     return loaded ? loaded->template assetAs<engine::Mesh>() : nullptr;
 }
+
+namespace {
 
 // A round, slightly domed stand-in facing the view (+z), shaded from the rim to a lighter middle.
 engine::Ref<engine::Mesh> RoundStandIn(float radius, engine::Color colour) {
@@ -146,11 +687,26 @@ engine::Ref<engine::Mesh> FoodLookMesh(const FoodBlueprint& blueprint) {
     return mesh;
 }
 
+engine::Ref<engine::MeshRenderer> AddFoodRenderer(const engine::Ref<engine::GameObject>& go, FoodInstance& instance) {
+    engine::Ref<engine::Mesh> mesh = instance.displayMesh;
+    if (!mesh && instance.blueprint) mesh = FoodLookMesh(*instance.blueprint);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    auto renderer = go->AddComponent<engine::MeshRenderer>();
+    engine::Ref<engine::Material> material = instance.GetMaterial();
+    // A food of no food material still shows, plainly in its vertex colours.
+    if (!material) {
+        material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+        material->SetColor({1, 1, 1, 1});
+    }
+    renderer->SetSharedMaterial(material);
+    instance.SetMaterialPropertyBlock(*renderer);
+    return renderer;
+}
+
 engine::Ref<engine::MeshRenderer> AddFoodLook(const engine::Ref<engine::GameObject>& go,
                                               const FoodBlueprint& blueprint) {
     go->AddComponent<engine::MeshFilter>()->SetSharedMesh(FoodLookMesh(blueprint));
     auto renderer = go->AddComponent<engine::MeshRenderer>();
-    // Its own material, so frying tints this food only.
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
     material->SetColor({1, 1, 1, 1});
     renderer->SetSharedMaterial(material);

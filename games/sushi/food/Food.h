@@ -6,11 +6,15 @@
 
 #include "games/sushi/Export.h"
 
+#include "games/sushi/food/FoodAttachments.h"
+#include "games/sushi/food/FoodData.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +26,10 @@ class Rigidbody2D;
 class CircleCollider2D;
 class MeshRenderer;
 class Material;
+class MaterialPropertyBlock;
+class Renderer;
+class Camera;
+class Transform;
 } // namespace engine
 
 namespace Maroki {
@@ -75,20 +83,70 @@ struct FoodAffectance {
     float amount = 0.0f;
 };
 
-// One kind of food as authored: its look, its body and its tastes.
+// One kind of food as authored (read from the game's built food data, never changed while the
+// game runs): which food it is, its look, its collider outline, how it feels when dropped, the
+// inedible trash pieces that come attached to it, its tastes and how its cut faces are textured.
 struct GAMES_SUSHI_API FoodBlueprint {
-    FoodType Type = FoodType::None;
-    std::string modelName; // the built model drawn for it ("Models/<name>.mesh")
+    using TextureType = FoodTextureType;
+
+    std::string name; // the asset's name ("Tuna_blueprint")
+    // The name of the food material's main texture; the vertex-coloured foods share one.
+    std::string Texture;
+    std::string FryedTexture;
     engine::Ref<engine::Mesh> DisplayMesh;
+    std::shared_ptr<const Maroki::HullData> HullData;
+    FoodFeel foodFeel = FoodFeel::Normal;
+    float feelFactor = 1.0f;
+    float upSideSign = 1.0f;
+    bool fillSliceHoles = true;
+    bool offsetSliceHoles = false;
+    bool isConcaveMesh = false;
+    // The small bits it scatters as it is eaten (none: small copies of itself), and their colours.
+    std::vector<engine::Ref<engine::Mesh>> particleBits;
+    std::vector<engine::Color> particleColors;
+    bool TrashObject = false;
+    bool InnerTrash = false;
+    bool ColliderTrash = true;
+    engine::Vector3 TrashOriginOffset{0.0f};
+    engine::Quaternion TrashOriginRotation{0.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<std::shared_ptr<const FoodBlueprint>> TrashBlueprints;
+    bool ExtrudedShapeHasSkin = false;
+    bool FullShapeHasSkin = false;
+    bool HasSkin = false;
+    bool isVerticalSliceLayoutHorizontalInTexture = false;
+    engine::Vector2 VerticalInsideOffset{0.0f};
+    engine::Vector2 VerticalInsideOffsetSize{0.0f};
+    bool isHorizontalSliceLayoutHorizontalInTexture = false;
+    engine::Vector2 HorizontalInsideOffset{0.0f};
+    engine::Vector2 HorizontalInsideOffsetSize{0.0f};
+    engine::Vector2 SidewaysInsideOffset{0.0f};
+    engine::Vector2 SidewaysInsideOffsetSize{0.0f};
+    TextureType FrontSliceTextureType = TextureType::VerticalCut;
+    engine::Vector2 FrontOffset{0.0f};
+    engine::Vector2 FrontOffsetSize{0.0f};
+    TextureType PeeledSliceTextureType = TextureType::None;
+    engine::Vector2 PeeledOffset{0.0f};
+    engine::Vector2 PeeledOffsetSize{0.0f};
+    FoodType Type = FoodType::None;
+    std::vector<FoodAffectance> foodAffectanceWhole;
+    std::vector<FoodAffectance> foodAffectancePiece;
+    std::shared_ptr<const FoodBehaviourSettings> foodBehaviourSettings;
+    bool isLayered = false;
+    // The fridge boxes' other looks of this food.
+    std::vector<std::shared_ptr<const FoodVariationBlueprint>> variations;
+
+    // The table food's round body and the built model that shows it.
+    std::string modelName;           // "Models/<name>.mesh"
     engine::Color color{1, 1, 1, 1}; // the stand-in's colour while the model is not there
-    float radius = 0.3f;             // of its round body
+    float radius = 0.3f;
     float mass = 0.2f;
     float soundVolume = 1.0f; // its behaviour settings' volume and pitch offset for its sounds
     float soundPitch = 0.0f;
-    std::vector<FoodAffectance> foodAffectanceWhole;
-    std::vector<FoodAffectance> foodAffectancePiece;
-    // The small bits it scatters as it is eaten; none authored: small copies of itself.
-    std::vector<engine::Ref<engine::Mesh>> particleBitMeshes;
+
+    // The name without any "_blueprint".
+    std::string GetDisplayName() const;
+    // The display mesh's local bounds; all zero without one.
+    engine::Bounds GetDisplayMeshBounds() const;
 };
 
 class Food;
@@ -114,33 +172,192 @@ public:
         DressingSauce = 13,
     };
     CondimentType type = CondimentType::None;
+    // What it adds to a food it hits, and whether its drops tint the food (in their colour).
+    std::vector<FoodAffectance> foodAffectances;
+    bool splatFood = false;
+    engine::Color32 splatColor{255, 255, 255, 255};
 };
 
-// A piece of food, wherever it lies. Plain data; the manager owns the instances.
+// The kinds of material a food is drawn with: plain, on the presentation plate (drawn a little
+// nearer), inside the shape machine's window and the pan's (stencil-masked), and the back side of
+// a roll's sheet (front faces culled).
+enum class FoodMaterialType { Normal = 0, PresentationView = 1, ShapeMachine = 2, RollBackSide = 3, FryingPanView = 4 };
+inline constexpr int kFoodMaterialTypeCount = 5;
+
+// The roll a roll mat made of a food, if any.
+enum class FoodRollShape { None = 0, Cylinder = 1, Cone = 2 };
+
+// A piece of food, wherever it lies: a whole food, a cut piece, a roll, a shaped piece or a trash
+// piece riding on another. Plain data; the manager owns the instances and alone makes and ends
+// them. Pieces join into trees through attachment points; the root is the one piece a scene
+// object shows, and it draws, measures, cooks and seasons the others.
+//
+// [SECTION] identity and life, geometry, matrices and bounds, the attachment tree, remembered
+// foods, rolls and extrusions; then drawing and property blocks, cooking, tastes.
 class GAMES_SUSHI_API FoodInstance {
 public:
-    std::shared_ptr<const FoodBlueprint> blueprint;
-    std::vector<FoodType> rememberedFoodTypes;
-    bool destroyOnCut = false;
-    bool isCut = false;
-    engine::Ref<engine::Mesh> displayMesh;
-    float friedFactor = 0.0f; // 0.95 or more counts as burned
-    int cutPiecesGroupID = 0;
-    float lastInteractionTime = 0.0f;
-    // What condiments added to it, per effect.
-    std::array<float, kFoodEffectCount> condimentAmounts{};
+    // An instance of no blueprint (a stand-in, in tests): whole, fresh, its own root.
+    FoodInstance();
+    // With `createMeshAndCollisions`, the piece draws its own copy of the blueprint's mesh (a rice
+    // copy with its vertex colours cleared) and copies the blueprint's outlines.
+    FoodInstance(std::shared_ptr<const FoodBlueprint> blueprint, bool createMeshAndCollisions);
+    FoodInstance(const FoodInstance&) = delete;
+    FoodInstance& operator=(const FoodInstance&) = delete;
+    ~FoodInstance();
 
-    // Its table food (none while it lies on the tray) and its tray food (none while it is out).
+    // Identity and life.
+    std::shared_ptr<const FoodBlueprint> blueprint;
+    int instanceID = 0;
+    int cutPiecesGroupID = 0;
+    int cutsBeforeDisappear = 0;
+    float scaleFactor = 1.0f;
+    bool isFreshFromBox = true;
+    bool fillSliceHoles = true;
+    bool offsetSliceHoles = false;
+    FoodInstance* rootFoodInstance = nullptr; // itself for a root; none once released
+    int rootFoodInstanceID = 0;
+    FoodAttachments foodAttachments;
+    std::vector<FoodType> rememberedFoodTypes;
+    engine::Ref<engine::Mesh> displayMesh;
+    bool isWhole = true;
+    FoodRollShape rollShape = FoodRollShape::None;
+    bool destroyOnCut = false;
+    float lastInteractionTime = 0.0f;
+    float lastSteamTime = 0.0f;
+    float lastOilBubbleTime = 0.0f;
+    float linearDragBase = 0.0f;
+    float angularDragBase = 0.05f;
+    std::vector<std::vector<engine::Vector2>> hullPaths;
+
+    // Extrusions and cut faces.
+    bool isExtrusion = false;
+    FoodExtrusionFoodShapeType shapeType = FoodExtrusionFoodShapeType::None;
+    bool hasSkin = false;
+    engine::Bounds shapeBounds;
+    int _insideFoodInstanceCount = 0;
+
+    // Matrices: mesh to world, its inverse, and mesh to the root's local space (identity for a root).
+    engine::Matrix4x4 localToWorldMatrix{1.0f};
+    engine::Matrix4x4 worldToLocalMatrix{1.0f};
+    engine::Matrix4x4 objectToRootLocalMatrix{1.0f};
+
+    // Its table food (none while it lies on the tray), its tray food (none while it is out) and
+    // the transform of the one that shows it.
     engine::WeakRef<Food> sceneFood;
     engine::WeakRef<TrayFood> trayFood;
+    engine::WeakRef<engine::Transform> transform;
 
-    bool IsBurned() const { return friedFactor >= 0.95f; }
+    // Rendering and taste state.
+    float friedFactor = 0.0f; // 0.95 or more counts as burned
+    std::array<FoodAffectance, kFoodEffectCount> condimentsAffectances;
+
     FoodType type() const { return blueprint ? blueprint->Type : FoodType::None; }
-    // One entry per effect, at the effect's position: condiments plus the blueprint's amounts
-    // (whole or cut). Nothing stored changes, so calls repeat.
+    bool IsBurned() const { return friedFactor >= 0.95f; }
+    bool IsFreshFromBox() const { return isFreshFromBox; }
+    bool isRoll() const { return rollShape != FoodRollShape::None; }
+    bool IsRoot() const { return rootFoodInstance == this; }
+    // Released by the manager: no root, mesh or points any more.
+    bool IsReleased() const { return rootFoodInstance == nullptr; }
+
+    // [SECTION] geometry
+    void ConstructPathsFromHullData(const HullData& hullData);
+    void UpdateDisplayMesh(const engine::Ref<engine::Mesh>& mesh);
+    // Keeps a copy of the outlines, so a later change to the caller's list cannot reach them.
+    void UpdateHullPaths(const std::vector<std::vector<engine::Vector2>>& paths);
+    void SetExtrusionInfo(const engine::Bounds& extrusionBounds);
+    engine::Bounds GetOriginalMeshBounds() const;
+    bool IsConcaveMesh() const;
+    void GetUVInfo(bool isHorizontalCut, engine::Vector2& offset, engine::Vector2& size, bool& flipOrientation) const;
+
+    // [SECTION] matrices and bounds
+    void UpdateTRS(const engine::Transform& transform);
+    void FetchTRS();
+    engine::Bounds GetCombinedBounds(bool normalizeRotation) const;
+    engine::Bounds GetCombinedLocalBounds() const;
+    void RootSwitchLocalTransform(const engine::Matrix4x4& parentsObjectTransform,
+                                  const engine::Matrix4x4& newLocalTransform);
+
+    // [SECTION] the attachment tree
+    std::shared_ptr<FoodAttachmentPoint> AddAttachmentPoint(engine::Vector3 worldPos, engine::Vector3 worldNormal);
+    std::shared_ptr<FoodAttachmentPoint> GetAttachmentPoint(const FoodInstance* other) const;
+    void RemoveAttachmentPoint(const std::shared_ptr<FoodAttachmentPoint>& point);
+    // Joins the other piece at the world position with a joint turned by `rotation` radians,
+    // replacing any pair already between the two.
+    void AttachFood(FoodInstance& other, engine::Vector3 worldPos, float rotation);
+    // Joins two points; the other piece keeps its place in the world and joins this tree.
+    void AttachFoodToAttachment(const std::shared_ptr<FoodAttachmentPoint>& thisPoint,
+                                const std::shared_ptr<FoodAttachmentPoint>& otherPoint);
+    void SwitchRootInstance(FoodInstance* newRoot, const FoodAttachmentPoint* comingFrom);
+    // Re-bases the piece's matrices on a new root (the caller sets rootFoodInstance).
+    void SwitchRootInstance(const FoodInstance& newRoot);
+    void DettachFood(const FoodInstance& other);
+    // The pieces at the other ends of the points, in point order, without itself and without
+    // pieces already released; none (not an empty list) for a piece without points.
+    std::unique_ptr<std::vector<FoodInstance*>> GetAttachedFoodInstances() const;
+    // A piece that is not a root asks to go; a root does nothing.
+    void DestroyFoodInstance();
+    void SendDestroyFoodInstance();
+    void SendCut() {}
+    void ReleaseFoodInstanceReferences(bool destroyImmediately);
+    // Who ends a piece that is not a root (the food manager, which owns the instances).
+    static inline std::function<void(FoodInstance&)> destroyAttachedPiece;
+
+    // [SECTION] remembered foods
+    void RememberFood(const FoodInstance& other);
+    void CopyRememberedFood(const FoodInstance& source);
+
+    // [SECTION] rolls and extrusions
+    bool IsRollInsideExtrudedFood() const { return !IsRoot() && isExtrusion; }
+    int GetRollInsideExtrudedFoodCount() const;
+    FoodExtrusionFoodShapeType GetRollInsideShape() const;
+    bool IsRollInsideFillingLayerFood() const { return fillSliceHoles && offsetSliceHoles; }
+    bool IsRollLayerFood() const { return !fillSliceHoles; }
+    FoodInstance* GetInsideFillingFoodInstance();
+    engine::Ref<engine::Mesh> GetCollisionMesh();
+    FoodInstance* GetConsecutiveInsideFoodInstance();
+
+    // [SECTION] drawing
+    // Called each frame on a root by what shows it: draws each attached piece through the
+    // render transform and, for a roll's sheet, its back side.
+    void RenderAttachments(const engine::Transform& renderTransform, FoodMaterialType materialType);
+    void Render(const engine::Transform& renderTransform, FoodMaterialType materialType);
+    void RenderObject(const engine::Ref<engine::Material>& material, int layer);
+    engine::Ref<engine::Material> GetMaterial() const;
+    // The camera that draws a layer (none: every camera), filled by the restaurant.
+    static inline std::function<engine::Ref<engine::Camera>(int)> cameraForLayer;
+
+    // [SECTION] property blocks
+    void SetPropertyBlock();
+    void SetPropertyBlockFloat(int id, float value);
+    // Gives the block in use to a renderer (and clears the renderer's when none is in use).
+    void SetMaterialPropertyBlock(engine::Renderer& renderer) const;
+    const engine::MaterialPropertyBlock* GetPropertyBlock() const { return _propBlock; }
+    void StartPlatingPropertyBlock() { SetPropertyBlock(); }
+    void SetPlatingPropertyBlock(float highlightAmount, float removalAmount, float zOffset);
+    void EndPlatingPropertyBlock();
+    void RenderShadowAxis(int axis);
+    void SetShadowStrength(float lerp);
+    void EndShadowStrength() { UnsetPropertyBlock(); }
+    void UnsetPropertyBlock();
+
+    // [SECTION] cooking
+    void UpdateCookingState(FoodCookingState state, float delta);
+
+    // [SECTION] tastes
+    void AddFoodEffect(FoodEffect foodEffect, float ammount, float minValue, float maxValue);
+    void AddFoodEffect(const FoodAffectance& foodAffectance, float minValue, float maxValue);
+    float GetFoodAffectance(FoodEffect foodEffect) const;
+    // One entry per effect, at the effect's position: its own amounts plus the blueprint's (whole
+    // or cut). Nothing stored changes, so calls repeat.
     std::vector<FoodAffectance> GetFoodAffectances() const;
-    // None: the foods of this floor have no attachment points yet.
-    std::unique_ptr<std::vector<FoodInstance*>> GetAttachedFoodInstances() const { return nullptr; }
+    void CopyCondimentsAffectance(const FoodInstance& source);
+    // A condiment's particle hit the piece's scene object at `intersection` (world space).
+    void OnCondimentParticleCollision(const Condiment& condiment, engine::Vector3 intersection);
+
+private:
+    void CreateCondimentAmounts();
+    std::unique_ptr<engine::MaterialPropertyBlock> _propBlockInstance;
+    engine::MaterialPropertyBlock* _propBlock = nullptr;
 };
 
 class SceneFoodDragger;
@@ -172,8 +389,10 @@ public:
     void OnDestroy() override;
     // Ready to follow the view into another station: it stops moving.
     void PrepareForStationTransition();
-    // Tints the food toward brown as it fries.
+    // Hands its instance's shader values (the fried look among them) to its renderer.
     void ApplyFried();
+    // Draws the pieces attached to its instance, once a frame.
+    void LateUpdate() override;
 };
 
 // The tray food: the food's picture on a tray spot.
@@ -183,17 +402,24 @@ public:
     TrayFood(const TrayFood& o) : engine::Component(o) {}
 
     std::shared_ptr<FoodInstance> foodInstance;
+    engine::Ref<engine::MeshRenderer> renderer;
     int spot = -1;
     void OnDestroy() override;
+    // Keeps its picture's shader values and draws the pieces attached to its instance.
+    void LateUpdate() override;
 };
 
-// Tints a food's own material toward a warm dark brown as it fries (0 raw, 1 burned).
-GAMES_SUSHI_API void ApplyFriedTint(engine::MeshRenderer& renderer, float friedFactor);
+// The instance as the child sees it, under `go`: its own mesh (else its blueprint's look) drawn
+// with the foods' shared material and the instance's shader values. Returns the renderer.
+GAMES_SUSHI_API engine::Ref<engine::MeshRenderer> AddFoodRenderer(const engine::Ref<engine::GameObject>& go,
+                                                                  FoodInstance& instance);
 
-// Puts the food's look under `go`: the built model when there is one, else a round stand-in in its
-// colour. Returns the renderer.
 // The food's look: its display mesh, else its built model, else a round stand-in of its colour.
 GAMES_SUSHI_API engine::Ref<engine::Mesh> FoodLookMesh(const FoodBlueprint& blueprint);
+// The built model of that name ("Models/<name>.mesh"), or none.
+GAMES_SUSHI_API engine::Ref<engine::Mesh> FoodModelMesh(const std::string& name);
+// A round look of the blueprint's radius and colour under `go`, with a material of its own (the
+// interface's round buttons and the pan's flames use it too). Returns the renderer.
 GAMES_SUSHI_API engine::Ref<engine::MeshRenderer> AddFoodLook(const engine::Ref<engine::GameObject>& go,
                                                               const FoodBlueprint& blueprint);
 

@@ -1,7 +1,9 @@
 // The food manager and the food draggers (see the header).
 #include "games/sushi/food/FoodManager.h"
 
+#include "games/sushi/food/FoodBlueprintReader.h"
 #include "games/sushi/food/FoodFeedback.h"
+#include "games/sushi/food/FoodMaterials.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/kit/TouchLibrary.h"
 
@@ -82,11 +84,27 @@ void LiftClear(Food& food) {
 
 void FoodManager::Init() {
     s_instance = this;
+    FoodMaterials::RegisterShaders();
+    if (blueprints.empty())
+        if (auto data = LoadFoodBlueprints()) blueprints = OfferedFoods(*data);
     if (blueprints.empty()) blueprints = FirstKitchenFoods();
+    FoodInstance::destroyAttachedPiece = [](FoodInstance& piece) {
+        auto* manager = FoodManager::Instance();
+        if (!manager) return;
+        for (const auto& instance : manager->_instances)
+            if (instance.get() == &piece) {
+                manager->DestroyFoodInstance(instance, true);
+                return;
+            }
+    };
 }
 
 void FoodManager::Unsetup() {
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance == this) {
+        s_instance = nullptr;
+        FoodInstance::destroyAttachedPiece = nullptr;
+    }
+    for (const auto& instance : _instances) instance->ReleaseFoodInstanceReferences(false);
     _arriving.clear();
     sceneFoods.clear();
     trayFoods.clear();
@@ -106,17 +124,32 @@ std::shared_ptr<const FoodBlueprint> FoodManager::Blueprint(FoodType type) const
     return nullptr;
 }
 
-std::shared_ptr<FoodInstance> FoodManager::CreateFoodInstance(const std::shared_ptr<const FoodBlueprint>& blueprint) {
+std::shared_ptr<FoodInstance> FoodManager::CreateFoodInstance(const std::shared_ptr<const FoodBlueprint>& blueprint,
+                                                              bool createTrashObjects) {
     if (!blueprint) {
         engine::Debug::LogError("[FoodManager] No blueprint for a new food; none is made");
         return nullptr;
     }
-    auto instance = std::make_shared<FoodInstance>();
-    instance->blueprint = blueprint;
-    instance->displayMesh = blueprint->DisplayMesh;
-    instance->cutPiecesGroupID = _nextGroup++;
+    // Every piece draws its own copy of the mesh (a cut or a splat changes that copy only).
+    auto instance = std::make_shared<FoodInstance>(blueprint, true);
+    instance->instanceID = instance->cutPiecesGroupID = _nextGroup++;
+    instance->hasSkin = blueprint->HasSkin;
     instance->lastInteractionTime = FrameTimes::Current().time;
     _instances.push_back(instance);
+    if (createTrashObjects)
+        for (const auto& trashBlueprint : blueprint->TrashBlueprints) {
+            auto trash = CreateFoodInstance(trashBlueprint, true);
+            if (!trash) continue;
+            trash->cutsBeforeDisappear = trashBlueprint->InnerTrash ? 1 : 0;
+            // Joined to the root at its origin, then set where the blueprint puts it on the food.
+            instance->AttachFood(*trash, engine::MultiplyPoint3x4(trash->localToWorldMatrix, Vector3(0.0f)), 30.0f);
+            trash->SwitchRootInstance(*instance);
+            trash->rootFoodInstance = instance.get();
+            engine::Quaternion q = trashBlueprint->TrashOriginRotation;
+            if (q == engine::Quaternion(0.0f, 0.0f, 0.0f, 0.0f)) q = engine::Quat::identity;
+            trash->objectToRootLocalMatrix =
+                engine::TRS(trashBlueprint->TrashOriginOffset, glm::normalize(q), Vector3(1.0f));
+        }
     return instance;
 }
 
@@ -140,9 +173,12 @@ Ref<Food> FoodManager::SpawnSceneFood(const std::shared_ptr<FoodInstance>& insta
     food->circle->SetRadius(blueprint.radius);
     auto look = engine::GameObject::Create("Look");
     look->transform()->SetParent(go->transform(), false);
-    food->renderer = AddFoodLook(look, blueprint);
-    food->ApplyFried();
+    food->renderer = AddFoodRenderer(look, *instance);
     instance->sceneFood = food;
+    instance->transform = go->transform();
+    instance->UpdateTRS(*go->transform());
+    // A fried food keeps its look in its new table food.
+    if (instance->friedFactor > 0.0f) instance->UpdateCookingState(FoodCookingState::Fried, 0.0f);
     sceneFoods.push_back(food);
     if (shadows) shadows->AddShadow(*food);
     if (station.onFoodCreate) station.onFoodCreate(*food);
@@ -203,8 +239,9 @@ void FoodManager::DestroyFoodInstance(const std::shared_ptr<FoodInstance>& insta
             engine::Object::Destroy(plated->gameObject());
             plated = nullptr;
         }
-    keep->sceneFood = {};
-    keep->trayFood = {};
+    // Its attached pieces go with it.
+    if (keep->IsRoot()) keep->SendDestroyFoodInstance();
+    keep->ReleaseFoodInstanceReferences(destroyImmediately);
     _instances.erase(std::remove(_instances.begin(), _instances.end(), keep), _instances.end());
     trayFoods.erase(std::remove(trayFoods.begin(), trayFoods.end(), keep), trayFoods.end());
 }
@@ -266,7 +303,7 @@ bool FoodManager::SpawnFoodParticlesAt(const std::shared_ptr<FoodInstance>& food
                                        engine::Quaternion rotation, EffectType effectType) {
     if (!food) return false;
     std::vector<Ref<engine::Mesh>> bits;
-    if (food->blueprint) bits = food->blueprint->particleBitMeshes;
+    if (food->blueprint) bits = food->blueprint->particleBits;
     auto table = food->sceneFood.Lock();
     if (bits.empty()) {
         // Small copies of the food as it is seen: its table food's mesh, else its own look.

@@ -98,8 +98,19 @@ public:
     const std::vector<std::shared_ptr<FoodInstance>>& instances() const { return _instances; }
     std::shared_ptr<const FoodBlueprint> Blueprint(FoodType type) const;
 
-    // A new instance of the blueprint (on neither the table nor the tray yet).
-    std::shared_ptr<FoodInstance> CreateFoodInstance(const std::shared_ptr<const FoodBlueprint>& blueprint);
+    using MaterialType = FoodMaterialType;
+
+    // Whether new foods come with their blueprints' trash pieces attached (off while the kitchen
+    // has no knife to cut them away).
+    bool createTrashObjects = false;
+
+    // A new instance of the blueprint (on neither the table nor the tray yet), with its trash
+    // pieces attached when asked.
+    std::shared_ptr<FoodInstance> CreateFoodInstance(const std::shared_ptr<const FoodBlueprint>& blueprint) {
+        return CreateFoodInstance(blueprint, createTrashObjects);
+    }
+    std::shared_ptr<FoodInstance> CreateFoodInstance(const std::shared_ptr<const FoodBlueprint>& blueprint,
+                                                     bool createTrashObjects);
     // A table food for the instance at the world position (its old table food goes first).
     engine::Ref<Food> SpawnSceneFood(const std::shared_ptr<FoodInstance>& instance, engine::Vector3 position);
 

@@ -112,9 +112,11 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
     // The tray hangs under the camera, which looks along its +z: turned about, the food faces it.
     go->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
     go->transform()->SetLocalScale(Vector3(foodScale));
-    if (auto renderer = AddFoodLook(go, *instance->blueprint)) ApplyFriedTint(*renderer, instance->friedFactor);
+    auto renderer = AddFoodRenderer(go, *instance);
     auto trayFood = go->AddComponent<TrayFood>();
     trayFood->foodInstance = instance;
+    trayFood->renderer = renderer;
+    instance->transform = go->transform();
     trayFood->spot = spot;
     instance->trayFood = trayFood;
     *it = trayFood;

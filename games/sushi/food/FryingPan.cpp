@@ -97,8 +97,7 @@ void FryingPan::Tick() {
     for (const auto& food : manager->sceneFoods) {
         if (!food || !food->body || food->dragger || !Holds(*food)) continue;
         if (food->foodInstance) {
-            food->foodInstance->friedFactor = std::min(1.0f, food->foodInstance->friedFactor + fryRate * dt);
-            food->ApplyFried();
+            food->foodInstance->UpdateCookingState(FoodCookingState::Fried, fryRate * dt);
         }
         if (effects)
             effects->Emit(EffectType::FoodHeat, food->transform()->position() + Vector3(0, 0.25f, kPanEffectsFront), 1);

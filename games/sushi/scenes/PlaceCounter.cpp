@@ -246,7 +246,7 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
             if (!instance || !instance->blueprint) continue;
             auto copy = Child(nullptr, "PlatedFood");
             copy->transform()->SetLocalScale(Vector3(0.5f));
-            AddFoodLook(copy, *instance->blueprint);
+            AddFoodRenderer(copy, *instance);
             copy->AddComponent<PlatingFood>()->foodInstance = instance;
             grid->AddFood(i % static_cast<int>(grid->cells.size()), copy);
             ++i;

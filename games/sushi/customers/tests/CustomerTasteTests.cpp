@@ -37,7 +37,7 @@ struct Kitchen {
         auto f = std::make_unique<FoodInstance>();
         f->blueprint = bp;
         f->rememberedFoodTypes = std::move(remembered);
-        f->condimentAmounts[static_cast<int>(effect)] = amount;
+        f->condimentsAffectances[static_cast<int>(effect)].amount = amount;
         foods.push_back(std::move(f));
         return foods.back().get();
     }

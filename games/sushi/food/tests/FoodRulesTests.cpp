@@ -15,13 +15,13 @@ TEST(FoodRules, TastesAddTheBlueprintsAmountsToTheCondimentsWholeOrCutAndAskingC
     blueprint->foodAffectancePiece = {{FoodEffect::Salt, 2.0f}};
     FoodInstance food;
     food.blueprint = blueprint;
-    food.condimentAmounts[static_cast<int>(FoodEffect::Salt)] = 5.0f;
+    food.condimentsAffectances[static_cast<int>(FoodEffect::Salt)].amount = 5.0f;
     struct Case {
         bool cut;
         float sour, salt;
     } cases[] = {{false, 4.0f, 5.0f}, {true, 0.0f, 7.0f}};
     for (const auto& c : cases) {
-        food.isCut = c.cut;
+        food.isWhole = !c.cut;
         for (int ask = 0; ask < 2; ++ask) {
             const auto tastes = food.GetFoodAffectances();
             ASSERT_EQ(tastes.size(), 6u);

@@ -61,7 +61,7 @@ TEST_F(CustomerReactionFacesTest, EachBiteAndThePlateShowTheFaceOfTheirKindAndAH
         auto* plating = manager->GetStation(StationType::PlatePresentation);
         auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
         ASSERT_TRUE(instance);
-        instance->condimentAmounts[static_cast<int>(FoodEffect::Spicy)] = c.spicy;
+        instance->condimentsAffectances[static_cast<int>(FoodEffect::Spicy)].amount = c.spicy;
         ASSERT_TRUE(
             foods->SpawnSceneFood(instance, plating->transform()->position() + engine::Vector3(0.0f, 0.5f, 0.0f)));
         RestAt(StationType::Serving);
