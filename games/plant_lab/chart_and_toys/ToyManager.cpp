@@ -63,9 +63,13 @@ void ToyManager::Setup() {
     }
     // The one ball, towards the back of the floor.
     if (makeBall) {
-        Vector3 at = GetRandomPositionOnTable();
         const float far = std::min(minMaxToySpawnY.y, ballMaxDepth);
-        at.z = std::clamp(at.z, std::min(ballMinDepth, far), far);
+        Vector3 at{0.0f};
+        for (int attempt = 0; attempt < kBallPlaceTries; ++attempt) {
+            at = GetRandomPositionOnTable();
+            at.z = std::clamp(at.z, std::min(ballMinDepth, far), far);
+            if (!hidesBall || !hidesBall(at)) break;
+        }
         _ball = makeBall(at);
     }
 }
