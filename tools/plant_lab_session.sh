@@ -128,12 +128,13 @@ check_sounds "$out/pots/audio.txt" TitleMusic 'Snippet[0-9]+' AlgaeWaterMelonSno
 check_sounds "$out/pots/audio.txt" labGrabWateringCan labWateringCanWaters
 # The fly's buzz as it flies and the earth's rustle under the dragging finger.
 check_sounds "$out/fly/audio.txt" labFlyLoop labDirtTouch
-# A visit for the floor's toys (OUT_DIR/toys; the lab opens at about 1230): at 1500 a tap on the
-# floor at the front left, and the plant walks out of the way of what lies behind its spot (on the
-# upright screen it stands before the strip the flowers lie on); at 1800 a tap on a flower
-# ("@Flower"): the plant walks to it and the flower lifts off and flies onto the plant; at 2100 the
-# potato ball ("@PotatoBall") lifted and thrown up to the right: it falls and bounces.
-toys="1500:100,1100;1800:@Flower>@Flower/2;2100:@PotatoBall>620,380/30"
+# A visit for the floor's toys (OUT_DIR/toys; the lab opens at about 1230): at 1500 a finger on the
+# wall dragged left, and the camera pans to the right of the room; at 1570 a tap on a flower
+# ("@Flower") as it shows there: the plant walks to it and the flower lifts off and flies onto the
+# plant; at 2050 a finger on the wall dragged right, back to the plant's spot, where the potato
+# ball lies (clear of the seed packet and of the plant's spot), and at 2110 the ball ("@PotatoBall")
+# lifted and thrown up to the right: it falls and bounces.
+toys="1500:620,420>120,420/40;1570:@Flower>@Flower/2;2050:120,420>620,420/40;2110:@PotatoBall>620,380/30"
 mkdir -p "$out/toys"
 run 2500 "$out/toys" "300:877,337;$(into_game 400);$(title_taps 760);$toys"
 # The flower lifting off and landing on the plant; the ball's taps as it bounces.

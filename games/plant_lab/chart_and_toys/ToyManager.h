@@ -72,6 +72,8 @@ public:
     // packet, the plant on its spot) instead: the ball's random place is drawn again, at most 21
     // times, the last taken whatever. Empty: nothing hides it.
     std::function<bool(engine::Vector3)> hidesBall;
+    // The world x range the ball's random place is drawn from (within the toys' own range).
+    engine::Vector2 ballRangeX{-1e9f, 1e9f};
     // The ball's depth range at its random place (its far end at most the spawn range's), and the
     // deepest a new flower lies (nearer the plant's walk than the mushrooms may be).
     float ballMinDepth = 6.0f;

@@ -197,9 +197,9 @@ TEST_F(FlowersAndBallHosted, AFingerDragsTheBallAndThrowsItThePlantKicksItAndItI
 }
 
 TEST_F(FlowersAndBallHosted, TheBallLiesWhereNeitherTheSeedPacketNorThePlantStandsBeforeIt) {
-    // Lab after lab of one visit, each laying its ball afresh: the line from the camera to the
-    // ball's middle passes neither the packet nor the plant on its spot, so a finger on the ball
-    // takes the ball.
+    // Lab after lab of one visit, each laying its ball afresh: it shows in the view round the plant
+    // on its spot, and the line from the camera to the ball's middle passes neither the packet nor
+    // the plant, so a finger on the ball takes the ball.
     Enter();
     for (int lab = 0; lab < 4; ++lab) {
         SCOPED_TRACE(lab);
@@ -214,6 +214,9 @@ TEST_F(FlowersAndBallHosted, TheBallLiesWhereNeitherTheSeedPacketNorThePlantStan
         ASSERT_TRUE(toys && toys->ball() && packet && CurrentPlant());
         const engine::Vector3 eye = engine::Camera::main()->transform()->position();
         const engine::Vector3 ball = toys->ball()->transform()->position();
+        const auto v = engine::Camera::main()->WorldToViewportPoint(ball);
+        EXPECT_TRUE(v.z > 0.0f && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f)
+            << "in view, at " << ball.x << ", " << ball.z;
         const engine::Ray toBall(eye, glm::normalize(ball - eye));
         const float reach = glm::distance(eye, ball) - 0.3f;
         std::vector<engine::Ref<engine::Collider>> before = packet->GetComponentsInChildren<engine::Collider>();
