@@ -7,7 +7,8 @@
 # eyes following a finger drawn across at 980, the play button rising); play at 1100, the loader
 # (white) at about 1170, the lab under white from about 1230; every lab frame below is 300 later.
 # The run: the grown-up's get-started; on the home menu the icon bar is dragged right until the
-# plant lab's green flower-pot icon shows, then the icon and its tile. In the lab (open from about
+# plant lab's green flower-pot icon shows, then the icon and its tile (the game turns the window
+# upright, 720 x 1280, and every tap after is in its pixels; home turns it back). In the lab (open from about
 # frame 930 under its fading cover), the pictures show:
 #   930-1900  the first visit's tour (every touch is the tour's): the camera visits a spot above the
 #         hidden lily, the five station places (each bounces with its chime) and the watering can,
@@ -44,8 +45,8 @@
 # pictures showed above the floor and over the left shelf.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace), and OUT_DIR/again/ the
 # second run's; the script ends by checking the sounds each run must play. Needs a built app
-# (tools/build.sh build pipkin). The taps are timed in frames for a 1280 x 720 window: run it while
-# the machine is quiet and look at the pictures.
+# (tools/build.sh build pipkin). The taps are timed in frames for a 1280 x 720 window (720 x 1280 in
+# the game): run it while the machine is quiet and look at the pictures.
 source "$(dirname "$0")/session_start.sh"
 # The bar dragged right (the plant lab's icon comes in from the left), the icon, the tile (twice:
 # a third tap would land on the lab's seed packet).
@@ -55,23 +56,23 @@ into_game() {
 }
 taps="$(first_run_taps);$(into_game 620)"
 taps="$taps;2000:@StationPlace>@StationPlace/2"                              # a station place: shut, it knocks
-taps="$taps;2150:1000,120>400,120/40"                                        # a finger on the wall: the camera pans
-taps="$taps;2400:300,600"                                                    # the floor: it walks there
-taps="$taps;2700:@Plant>1000,600/90"                                         # dragged along the floor
-taps="$taps;2950:@Plant>640,250/120"                                         # lifted: it flies, let down
-taps="$taps;3180:300,600"                                                    # the floor at the left: clear of the packet
-taps="$taps;3300:@Plant>700,20/20"                                           # flung up: a hard landing
-taps="$taps;3600:@Plant>120,300/200"                                         # carried onto the shelf
-taps="$taps;3950:@Plant>200,710/8"                                           # swiped down off the shelf
-taps="$taps;5650:1100,600"                                                   # after 25 s: back right
+taps="$taps;2150:620,420>120,420/40"                                         # a finger on the wall: the camera pans
+taps="$taps;2400:140,1100"                                                   # the floor: it walks there
+taps="$taps;2700:@Plant>100,1060/90"                                         # dragged along the floor
+taps="$taps;2950:@Plant>360,420/120"                                         # lifted: it flies, let down
+taps="$taps;3180:100,1100"                                                   # the floor at the left: clear of the packet
+taps="$taps;3300:@Plant>380,20/20"                                           # flung up: a hard landing
+taps="$taps;3600:@Plant>300,400/200"                                         # carried onto the shelf
+taps="$taps;3950:@Plant>160,1270/8"                                          # swiped down off the shelf
+taps="$taps;5650:640,1100"                                                   # after 25 s: back right
 taps="$taps;5900:@SeedPacket>@SeedPacket/2"                                  # the seed packet: the alga
 taps="$taps;6100:@Plant>@Plant/2"                                            # the alga touched, its greeting over
 taps="$taps;6200:72,72"                                                      # home
 # The game's intro and title come before the lab: a finger across the title (the googly eyes follow
 # it) and play; the loader then opens the lab about 300 frames later than the taps above are timed.
-title_taps() { echo "$1:300,250>1000,250/40;$(($1 + 120)):@PlayButton>@PlayButton/2"; }
+title_taps() { echo "$1:60,640>660,640/40;$(($1 + 120)):@PlayButton>@PlayButton/2"; }
 # (and, once the logo has popped up, a tap on its sprout, which bends and springs back)
-title_taps() { echo "$1:300,250>1000,250/40;$(($1 + 70)):@TitleSprout>@TitleSprout/2;$(($1 + 120)):@PlayButton>@PlayButton/2"; }
+title_taps() { echo "$1:60,640>660,640/40;$(($1 + 70)):@TitleSprout>@TitleSprout/2;$(($1 + 120)):@PlayButton>@PlayButton/2"; }
 taps="$(echo "$taps" | tr ';' '\n' | awk -F: -v OFS=: '$1 + 0 >= 900 { $1 = $1 + 300 } { print }' | paste -sd';');$(title_taps 980)"
 # (the title asks the next plant set up to greet: the alga greets as it comes in, then is touched)
 taps="${taps/6300:@Plant>@Plant\/2/6360:@Plant>@Plant/2}"
@@ -89,7 +90,9 @@ tests="$(find "$root/build" -name games_plant_lab_tests -type f | head -1)"
 mkdir -p "$out/pots"
 # The watering can taken from the right shelf and carried slowly over the middle pot's plant: it pours
 # on it as its spout comes over the pot, and flies home when let go.
-pour="1500:@WateringCan>@PourSpot/240" # (the lab opens at about 1230, after the title)
+# (upright, the can's shelf and the pots' do not show at once: a finger on the wall pans to the can,
+# a finger holds it in the middle of the screen and a second one pans the room back to the pots under it)
+pour="1500:620,420>120,420/40;1560:@WateringCan>360,700/320;1640:100,300>660,300/90" # (the lab opens at about 1230)
 POT_FIXTURE_HOME="$home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$tests" --gtest_also_run_disabled_tests \
   --gtest_filter=PotsHosted.DISABLED_WritesThePottedFixtureSave > "$out/pots/fixture.txt" 2>&1
 run 1900 "$out/pots" "300:877,337;$(into_game 400);$(title_taps 760);$pour"              # in again, to the pots
@@ -98,7 +101,7 @@ run 1900 "$out/pots" "300:877,337;$(into_game 400);$(title_taps 760);$pour"     
 # the plant and dragged slowly along it: the plant walks after it and the floor swells into a mound of
 # earth under the finger, rustling, that relaxes once it is let go (frames 1550-1800).
 mkdir -p "$out/fly"
-floor_drag="1500:420,660>220,665/150" # (slow: past the tap's time it is the plant's walk, not a camera pan)
+floor_drag="1500:230,1030>70,1040/150" # (slow: past the tap's time it is the plant's walk, not a camera pan)
 # (the developer overlay's console, memory, frame-time and disk windows closed first)
 overlay_closed="20:1194,17;25:298,490;30:1258,540;35:1258,58"
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
@@ -125,13 +128,14 @@ check_sounds "$out/pots/audio.txt" TitleMusic 'Snippet[0-9]+' AlgaeWaterMelonSno
 check_sounds "$out/pots/audio.txt" labGrabWateringCan labWateringCanWaters
 # The fly's buzz as it flies and the earth's rustle under the dragging finger.
 check_sounds "$out/fly/audio.txt" labFlyLoop labDirtTouch
-# A visit for the floor's toys (OUT_DIR/toys; the lab opens at about 1230): at 1500 the plant lifted
-# ("@Plant"), carried up and let down towards a flower on the floor ("@Flower"): it lands by it
-# and the flower lifts off and flies onto the plant (heard at about 1717 and 1801); at 2000 the
-# potato ball ("@PotatoBall") lifted and thrown up to the right: it falls and bounces (its taps from
-# about 2090).
-toys="1500:@Plant>640,250>@Flower/150;2000:@PotatoBall>900,260/30"
+# A visit for the floor's toys (OUT_DIR/toys; the lab opens at about 1230): at 1500 a finger on the
+# wall dragged left, and the camera pans to the right of the room; at 1570 a tap on a flower
+# ("@Flower") as it shows there: the plant walks to it and the flower lifts off and flies onto the
+# plant; at 2050 a finger on the wall dragged right, back to the plant's spot, where the potato
+# ball lies (clear of the seed packet and of the plant's spot), and at 2110 the ball ("@PotatoBall")
+# lifted and thrown up to the right: it falls and bounces.
+toys="1500:620,420>120,420/40;1570:@Flower>@Flower/2;2050:120,420>620,420/40;2110:@PotatoBall>620,380/30"
 mkdir -p "$out/toys"
-run 2400 "$out/toys" "300:877,337;$(into_game 400);$(title_taps 760);$toys"
+run 2500 "$out/toys" "300:877,337;$(into_game 400);$(title_taps 760);$toys"
 # The flower lifting off and landing on the plant; the ball's taps as it bounces.
 check_sounds "$out/toys/audio.txt" labToyFlowerPicked labToyFlowerAttached labToyCollision

@@ -36,7 +36,7 @@ games=(
   "inventions|Tinkra|landscape|500:933,630;600:1003,418;660:1003,418;720:1003,418|1000:66,60"
   "nature|Feldra|landscape|500:1084,630;600:1003,418;660:1003,418;720:1003,418|1300:40,40"
   "character_maker|Dolbo|portrait|500:1230,630;600:1003,418;660:1003,418;720:1003,418|1500:103,103"
-  "plant_lab|Gruvio|landscape|500:400,630>700,630/40;600:392,630;700:1003,418;760:1003,418;1050:@PlayButton>@PlayButton/2|2200:72,72"
+  "plant_lab|Gruvio|portrait|500:400,630>700,630/40;600:392,630;700:1003,418;760:1003,418;1050:@PlayButton>@PlayButton/2|2200:72,72"
   "elements_lab|Zintra|portrait|500:139,630;600:1003,418;660:1003,418;1030:@PlayButton>@PlayButton/2;1130:@PlayButton>@PlayButton/2;1950:@HomeButton>@HomeButton/2|2100:@HomeButton>@HomeButton/2"
   "animal_doctor|Pawlo|portrait|500:301,630;600:1003,418;660:1003,418;950:360,370|1300:90,90"
   "cooking|Brasko|landscape|500:452,630;600:1003,418;660:1003,418|1100:60,60"

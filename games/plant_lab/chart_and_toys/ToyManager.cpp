@@ -63,9 +63,17 @@ void ToyManager::Setup() {
     }
     // The one ball, towards the back of the floor.
     if (makeBall) {
-        Vector3 at = GetRandomPositionOnTable();
         const float far = std::min(minMaxToySpawnY.y, ballMaxDepth);
-        at.z = std::clamp(at.z, std::min(ballMinDepth, far), far);
+        const engine::Vector2 toysX = minMaxToySpawnX;
+        const float fromX = std::max(toysX.x, ballRangeX.x), toX = std::min(toysX.y, ballRangeX.y);
+        if (fromX <= toX) minMaxToySpawnX = {fromX, toX};
+        Vector3 at{0.0f};
+        for (int attempt = 0; attempt < kBallPlaceTries; ++attempt) {
+            at = GetRandomPositionOnTable();
+            at.z = std::clamp(at.z, std::min(ballMinDepth, far), far);
+            if (!hidesBall || !hidesBall(at)) break;
+        }
+        minMaxToySpawnX = toysX;
         _ball = makeBall(at);
     }
 }

@@ -42,6 +42,7 @@ public:
     // Flowers made up front, and the flowers laid on a first visit.
     static constexpr int kFlowerPoolStart = 3;
     static constexpr int kStartFlowers = 2;
+    static constexpr int kBallPlaceTries = 21;
 
     // The mushrooms left on the floor this visit, in the order of the live list; emptied when the
     // game is left.
@@ -67,6 +68,12 @@ public:
     // Whether the walking plant can get to a floor place (not behind a shelf); flowers are laid only
     // there. Empty: everywhere.
     std::function<bool(engine::Vector3)> reachable;
+    // Whether a finger going for the ball at a place would land on what stands before it (the seed
+    // packet, the plant on its spot) instead: the ball's random place is drawn again, at most 21
+    // times, the last taken whatever. Empty: nothing hides it.
+    std::function<bool(engine::Vector3)> hidesBall;
+    // The world x range the ball's random place is drawn from (within the toys' own range).
+    engine::Vector2 ballRangeX{-1e9f, 1e9f};
     // The ball's depth range at its random place (its far end at most the spawn range's), and the
     // deepest a new flower lies (nearer the plant's walk than the mushrooms may be).
     float ballMinDepth = 6.0f;

@@ -39,10 +39,10 @@
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 #include "games/plant_lab/scenes/TitleScenes.h"
+#include "games/plant_lab/scenes/UprightLayout.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedSceneRoot.h"
-#include "games/kit/screen/AspectRatioFOV.h"
 
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 #include "framework/presentation/Navigation/SceneController.h"
@@ -77,8 +77,8 @@ constexpr engine::Color kLabSky{0.98f, 0.88f, 0.74f, 1.0f};
 // The camera: in front of the room, a little above the plant, looking slightly down into it.
 constexpr Vector3 kCameraAt{0.0f, 1.7f, -5.2f};
 constexpr Vector3 kCameraLooksAt{0.0f, 1.25f, 2.0f};
-// The interface: 10 units tall, the back button's disc 1.3 units across, a finger's width from
-// the corner.
+// The interface: 10 units across the screen's short side (its height on a wide screen), the back
+// button's disc 1.3 units across, a finger's width from the corner.
 constexpr float kUiHalfHeight = 5.0f;
 constexpr float kBackButtonSize = 1.3f;
 constexpr float kBackButtonMargin = 0.35f;
@@ -204,12 +204,10 @@ Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
     camera->SetFieldOfView(40.0f);
     camera->SetNearClipPlane(0.1f);
     camera->SetFarClipPlane(60.0f);
-    // Narrow screens see a little more of the room's height, wide ones keep its breadth.
-    auto fit = go->AddComponent<GamesKit::AspectRatioFOV>();
-    fit->mode = GamesKit::AspectRatioFOV::Mode::LANDSCAPE;
-    fit->baseFov = 42.0f;
-    fit->maxFov = 34.0f;
-    fit->thisCamera = camera;
+    // The lab plays upright: the narrower the screen, the wider the view, so that about 4 units of
+    // the room show across it at the plant's depth (the packet beside the plant, the pots' shelf a
+    // walk away).
+    UprightLayout::FitViewAcross(camera, 72.0f, 52.0f);
     return camera;
 }
 
@@ -218,7 +216,7 @@ Ref<engine::Camera> BuildGuiCamera(const Ref<GameObject>& root, int uiLayer) {
     auto camera = go->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kUiHalfHeight);
+    camera->SetOrthographicSize(UprightLayout::InterfaceHalfHeight(kUiHalfHeight));
     camera->SetCullingMask(1 << uiLayer);
     camera->SetDepth(1.0f);
     camera->SetNearClipPlane(0.1f);

@@ -21,6 +21,7 @@
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
 #include "games/plant_lab/scenes/TitleScenes.h"
+#include "games/plant_lab/scenes/UprightLayout.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedSceneRoot.h"
@@ -187,6 +188,8 @@ void AssembleTitle(const Ref<GameObject>& root) {
     AddSoundPlayer(*services);
 
     auto main = CoverCamera(root, kTitleSky, {0.0f, 2.4f, -15.0f});
+    // Upright, a wider view the narrower the screen: the logo with its flowers and leaves across it.
+    UprightLayout::FitViewAcross(main, 58.0f, 40.0f);
     AddTouchLibrary(*services, main);
     auto titleCamera = main->gameObject()->AddComponent<TitleCamera>();
     titleCamera->_anim = AddClips(main->gameObject(), {TitleCamera::kIntroClip, TitleCamera::kLoopClip});

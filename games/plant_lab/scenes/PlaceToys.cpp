@@ -177,6 +177,11 @@ constexpr const char* kFlowerModels[][2] = {{"LabFlowerDaisy", "LabFlowerDaisyBl
 // The ball: its radius, its weight (so a kick of 4 to 20 sends it across the small room, not out of
 // it) and its shadow's width at rest.
 constexpr float kBallRadius = 0.25f, kBallMass = 2.5f, kBallShadowWidth = 0.55f;
+// How far to either side of the seed packet's middle and of the plant's spot the ball does not lie
+// (their half widths and the ball's).
+constexpr float kBallClearOfPacket = 1.0f, kBallClearOfPlant = 0.8f;
+// Half the width of floor the upright view shows round the plant's spot at the ball's depth.
+constexpr float kBallRangeHalfWidth = 1.9f;
 
 engine::AnimationCurve Keys(std::initializer_list<std::pair<float, float>> keys) {
     engine::AnimationCurve curve;
@@ -318,6 +323,14 @@ void PlaceFlowersAndBall(const Ref<GameObject>& root, const Ref<LabAudioHub>& hu
     // ball towards its back, clear of the plant's walk.
     manager->ballMinDepth = 1.6f;
     manager->flowerMaxDepth = 1.2f;
+    // Within the stretch the upright view shows round the plant's spot, and not straight behind the
+    // seed packet or the plant's spot, where a finger going for the ball would take the packet or the
+    // plant.
+    manager->ballRangeX = {LabScenes::kPlantX - kBallRangeHalfWidth, LabScenes::kPlantX + kBallRangeHalfWidth};
+    manager->hidesBall = [](Vector3 at) {
+        return std::abs(at.x - LabScenes::kPacketX) < kBallClearOfPacket ||
+               std::abs(at.x - LabScenes::kPlantX) < kBallClearOfPlant;
+    };
     // Not behind a shelf unit, which the plant walks round only at its ends.
     manager->reachable = [](Vector3 at) {
         const float half = LabCollisionLayout::kShelfWidth * 0.5f + 0.3f;

@@ -26,10 +26,9 @@ struct GAMES_PLANT_LAB_API ShellBridge {
     static bool ShellBusy();
     // The skin-weights setting from before the game was entered.
     static inline engine::SkinWeights _PreviousSkinWeight = engine::SkinWeights::TwoBones;
-    // Whether entering turns the screen upright (and leaving turns it back). Off until the lab's
-    // cameras, interface and scripted session are laid out for an upright screen: they are laid
-    // out for a wide one now.
-    static inline bool turnsUpright = false;
+    // Whether entering turns the screen upright (and leaving turns it back): the game's scenes are
+    // laid out for a tall screen. A test may turn it off to see the screen left as it was.
+    static inline bool turnsUpright = true;
     // Entered: the texts' tables read and the language chosen, portrait (when turnsUpright),
     // four-bone skinning.
     static void OnDidActivateContent();

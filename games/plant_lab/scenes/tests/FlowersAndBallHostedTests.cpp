@@ -17,6 +17,7 @@
 #include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace Gruvio {
 namespace {
@@ -190,6 +192,42 @@ TEST_F(FlowersAndBallHosted, AFingerDragsTheBallAndThrowsItThePlantKicksItAndItI
     Frames(5);
     EXPECT_GT(ball->transform()->position().x, before.x) << "kicked away from the plant";
     EXPECT_TRUE(pipkin_test::Heard("labToyCollision")) << pipkin_test::HeardClips();
+    LabController::Current()->LeaveGame();
+    ASSERT_TRUE(WaitFor(State::Project));
+}
+
+TEST_F(FlowersAndBallHosted, TheBallLiesWhereNeitherTheSeedPacketNorThePlantStandsBeforeIt) {
+    // Lab after lab of one visit, each laying its ball afresh: it shows in the view round the plant
+    // on its spot, and the line from the camera to the ball's middle passes neither the packet nor
+    // the plant, so a finger on the ball takes the ball.
+    Enter();
+    for (int lab = 0; lab < 4; ++lab) {
+        SCOPED_TRACE(lab);
+        if (lab > 0) {
+            LabController::Current()->TransitionTo(LabScenes::kLab);
+            ASSERT_TRUE(FramesUntil([] { return !InLab(); }, 10.0));
+            ASSERT_TRUE(FramesUntil([] { return InLab() && Toys() && Toys()->ball(); }, 60.0));
+            Frames(30);
+        }
+        auto toys = Toys();
+        auto packet = engine::GameObject::FindWithTag("SeedPacket");
+        ASSERT_TRUE(toys && toys->ball() && packet && CurrentPlant());
+        const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+        const engine::Vector3 ball = toys->ball()->transform()->position();
+        const auto v = engine::Camera::main()->WorldToViewportPoint(ball);
+        EXPECT_TRUE(v.z > 0.0f && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f)
+            << "in view, at " << ball.x << ", " << ball.z;
+        const engine::Ray toBall(eye, glm::normalize(ball - eye));
+        const float reach = glm::distance(eye, ball) - 0.3f;
+        std::vector<engine::Ref<engine::Collider>> before = packet->GetComponentsInChildren<engine::Collider>();
+        for (const auto& c : CurrentPlant()->gameObject()->GetComponentsInChildren<engine::Collider>())
+            before.push_back(c);
+        for (const auto& c : before) {
+            engine::RaycastHit hit;
+            EXPECT_FALSE(c->Raycast(toBall, hit, reach))
+                << c->gameObject()->name() << " before the ball at " << ball.x << ", " << ball.z;
+        }
+    }
     LabController::Current()->LeaveGame();
     ASSERT_TRUE(WaitFor(State::Project));
 }

@@ -85,9 +85,10 @@ protected:
 TEST_F(PlantMotionHosted, ATapWalksTheLilyThereAFingerDragsItLiftingCarriesItAndLettingGoFlingsIt) {
     Enter();
     const Vector2 screen = Screen();
-    // A tap on the floor to the left, near the front: the lily walks there.
+    // A tap on the floor to the left, near the front: the lily walks there. (Near the screen's left
+    // edge: a quarter of an upright screen's width is less than a unit of floor.)
     const Vector3 start = plant->transform()->position();
-    const Vector2 tap{screen.x * 0.25f, screen.y * 0.15f};
+    const Vector2 tap{screen.x * 0.08f, screen.y * 0.15f};
     Tap(tap);
     ASSERT_TRUE(locomotion->_followingTarget) << "a floor tap is a walk";
     const Vector3 target = locomotion->_targetPos;

@@ -8,6 +8,7 @@
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/plants/PottedPlant.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
+#include "games/plant_lab/scenes/LabCamera.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
@@ -110,6 +111,17 @@ TEST_F(ToysHosted, ALargeMushroomThrowsThePlantIntoTheCeilingAndTheCisternShedsT
     for (const auto& m : toys->mushrooms())
         if (m->size == ExplodingMushroom::Size::Large) large = m;
     ASSERT_TRUE(large);
+    // The plant walked a step short of the cistern's side of the room, the camera after it: the drops
+    // are heard where they are seen, and the upright view does not reach the cistern from the
+    // plant's spot.
+    const engine::Vector3 cisternAt = cistern->transform()->position();
+    plant->transform()->SetPosition({cisternAt.x - 1.0f, 0.0f, plant->transform()->position().z});
+    LabController::Current()->labCameraController->ForceFollow(0.0f);
+    const auto cisternInView = [&] {
+        const auto v = engine::Camera::main()->WorldToViewportPoint(cisternAt);
+        return v.z > 0.0f && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
+    };
+    ASSERT_TRUE(FramesUntil(cisternInView, 4.0)) << "the cistern shows";
     // The others out of the foot's way.
     for (const auto& m : toys->mushrooms())
         if (m != large) m->transform()->SetPosition(plant->transform()->position() + engine::Vector3(0.0f, 0.0f, 3.0f));
