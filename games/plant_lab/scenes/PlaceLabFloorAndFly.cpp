@@ -8,6 +8,7 @@
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabFly.h"
+#include "games/plant_lab/scenes/ToyPuffs.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/LabShelfShadows.h"
 #include "games/plant_lab/scenes/SceneParts.h"
@@ -150,6 +151,8 @@ Ref<Fly> PlaceFly(const Ref<GameObject>& root) {
     fly->eatenEffect = FlyEffect("labFlyEaten");
     fly->flyingEffect = FlyEffect("labFlyFlying");
     fly->flyingLoop = HasSoundSet("labFlyLoop") ? LoadSoundLoop("labFlyLoop") : nullptr;
+    // Crumbs from the mouth that snaps it up.
+    fly->eatenParticles = [puffs = std::make_shared<ToyPuffs>()] { return puffs->Effect("fly_eaten"); };
     return fly;
 }
 
