@@ -8,8 +8,10 @@
 //           it is, with its buzzing loop louder the faster it flies. With the flytrap it rests on a
 //           spot (the first time one in view, later one out of view), turns to watch the plant
 //           when near, takes off when the plant comes within 1 unit, flies to the plant's mouth and
-//           is eaten: the plant jumps, chews and tastes, and 2.5 s later the fly rests again
-//           elsewhere. While the lab's storm rages the fly whirls about, surprised.
+//           is eaten: crumbs burst from the mouth, the plant jumps, chews and tastes, and 2.5 s
+//           later the fly rests again elsewhere (a plant not yet set up is set up first, so that
+//           its mouth is there to fly to). While the lab's storm rages the fly whirls about,
+//           surprised.
 //           Its wings beat while it flies (the wing beat's speed 1) and rest folded (0); its
 //           googly eyes are a BugEyes.
 #pragma once

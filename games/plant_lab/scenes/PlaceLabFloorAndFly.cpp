@@ -8,10 +8,10 @@
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabFly.h"
-#include "games/plant_lab/scenes/ToyPuffs.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/LabShelfShadows.h"
 #include "games/plant_lab/scenes/SceneParts.h"
+#include "games/plant_lab/scenes/ToyPuffs.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 

@@ -187,7 +187,7 @@ engine::AnimationCurve Keys(std::initializer_list<std::pair<float, float>> keys)
 }
 
 std::function<Ref<GameObject>()> FlowerMaker(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub,
-                                            const std::shared_ptr<ToyPuffs>& puffs) {
+                                             const std::shared_ptr<ToyPuffs>& puffs) {
     std::vector<Ref<engine::Mesh>> branch, blob;
     for (const auto& pair : kFlowerModels) {
         auto stem = ScopedAssets::Load<engine::Mesh>(std::string("Models/") + pair[0] + ".mesh");

@@ -17,7 +17,7 @@ using EffectRef = std::shared_ptr<StrengthBasedParticleSystem>;
 // One puff: the hub effect it copies and its own colours (none: the hub's own effect, as it is).
 struct PuffLook {
     const char* name;
-    EffectRef ParticleSystemHub::* source;
+    EffectRef ParticleSystemHub::*source;
     std::vector<engine::Color> colors;
 };
 

@@ -227,7 +227,8 @@ TEST_F(ToyHooksHosted, AStormMakesTheWalkingSeedlingsJumpAndLeavesTheSproutsBe) 
     std::vector<engine::Ref<CharacterPlant>> walking;
     for (int i = 0; i < 3; ++i) {
         auto plant = game->plantManager->InstantiatePlant<CharacterPlant>(
-            game->plantManager->GetPlantIdForType(CurrentType()), CurrentPlant()->transform()->position() + Vector3(-1.0f - 0.6f * i, 0.0f, 0.3f));
+            game->plantManager->GetPlantIdForType(CurrentType()),
+            CurrentPlant()->transform()->position() + Vector3(-1.0f - 0.6f * i, 0.0f, 0.3f));
         ASSERT_TRUE(plant);
         // (a walking seedling has the lab's walking, the camera not followed)
         GiveLabLocomotion(plant, true);
