@@ -14,12 +14,26 @@ namespace {
 
 using EffectRef = std::shared_ptr<StrengthBasedParticleSystem>;
 
-// One puff: the hub effect it copies and its own colours (none: the hub's own effect, as it is).
+// One puff: the hub effect it copies, its own colours (none: the hub's own effect, as it is) and how
+// much bigger and fuller than the hub's it bursts (the toys are small in the room's view).
 struct PuffLook {
     const char* name;
     EffectRef ParticleSystemHub::*source;
     std::vector<engine::Color> colors;
+    float sizeFactor = 1.0f, rateFactor = 1.0f;
 };
+
+// The strength curve times a factor (a curve without keys is taken as 1).
+engine::AnimationCurve Scaled(const engine::AnimationCurve& curve, float factor) {
+    engine::AnimationCurve scaled;
+    if (curve.keyCount() == 0) {
+        scaled.AddKey(0.0f, factor);
+        scaled.AddKey(1.0f, factor);
+        return scaled;
+    }
+    for (const auto& key : curve.keys()) scaled.AddKey(key.time, key.value * factor);
+    return scaled;
+}
 
 const std::vector<PuffLook>& Looks() {
     static const std::vector<PuffLook> kLooks = {
@@ -27,17 +41,25 @@ const std::vector<PuffLook>& Looks() {
         {"flower_pickup",
          &ParticleSystemHub::nutritionTriggerParticles,
          {engine::Color(1.0f, 0.96f, 0.62f, 1.0f), engine::Color(0.98f, 0.62f, 0.76f, 1.0f),
-          engine::Color(1.0f, 1.0f, 1.0f, 1.0f), engine::Color(0.99f, 0.78f, 0.45f, 1.0f)}},
+          engine::Color(1.0f, 1.0f, 1.0f, 1.0f), engine::Color(0.99f, 0.78f, 0.45f, 1.0f)},
+         2.6f,
+         1.6f},
         {"ball_hit",
          &ParticleSystemHub::landParticles,
-         {engine::Color(0.89f, 0.82f, 0.72f, 1.0f), engine::Color(0.79f, 0.7f, 0.59f, 1.0f)}},
+         {engine::Color(0.89f, 0.82f, 0.72f, 1.0f), engine::Color(0.79f, 0.7f, 0.59f, 1.0f)},
+         1.8f,
+         1.3f},
         {"toy_appear",
          &ParticleSystemHub::seedPoof,
-         {engine::Color(1.0f, 0.95f, 0.8f, 1.0f), engine::Color(0.86f, 0.95f, 0.75f, 1.0f)}},
+         {engine::Color(1.0f, 0.95f, 0.8f, 1.0f), engine::Color(0.86f, 0.95f, 0.75f, 1.0f)},
+         1.8f,
+         1.0f},
         {"fly_eaten",
          &ParticleSystemHub::pukeParticles,
          {engine::Color(0.36f, 0.3f, 0.26f, 1.0f), engine::Color(0.62f, 0.78f, 0.4f, 1.0f),
-          engine::Color(0.25f, 0.22f, 0.2f, 1.0f)}},
+          engine::Color(0.25f, 0.22f, 0.2f, 1.0f)},
+         1.6f,
+         1.0f},
     };
     return kLooks;
 }
@@ -70,7 +92,10 @@ std::shared_ptr<StrengthBasedParticleSystem> ToyPuffs::Effect(const std::string&
             effect = source;
             effect->Setup(name);
         } else {
-            effect = source->CreateInstance(name, false);
+            effect = std::make_shared<StrengthBasedParticleSystem>(*source);
+            effect->strengthToSizeModifier = Scaled(source->strengthToSizeModifier, look.sizeFactor);
+            effect->strengthToRateModifier = Scaled(source->strengthToRateModifier, look.rateFactor);
+            effect->Setup(name);
             effect->SetColors(look.colors);
         }
         _effects[name] = effect;
