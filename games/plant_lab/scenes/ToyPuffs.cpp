@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Gruvio {
@@ -34,6 +35,9 @@ engine::AnimationCurve Scaled(const engine::AnimationCurve& curve, float factor)
     for (const auto& key : curve.keys()) scaled.AddKey(key.time, key.value * factor);
     return scaled;
 }
+
+// The puffs' particle seeds start here (16 apart a puff).
+constexpr std::uint32_t kFirstSeed = 0x7A11u;
 
 const std::vector<PuffLook>& Looks() {
     static const std::vector<PuffLook> kLooks = {
@@ -83,20 +87,32 @@ std::shared_ptr<StrengthBasedParticleSystem> ToyPuffs::Effect(const std::string&
         _hub = hub;
     }
     if (auto it = _effects.find(name); it != _effects.end()) return it->second;
+    std::uint32_t seed = kFirstSeed;
     for (const auto& look : Looks()) {
+        seed += 16;
         if (name != look.name) continue;
         const EffectRef& source = (*hub).*(look.source);
         if (!source) return nullptr;
         EffectRef effect;
         if (look.colors.empty()) {
             effect = source;
-            effect->Setup(name);
         } else {
             effect = std::make_shared<StrengthBasedParticleSystem>(*source);
             effect->strengthToSizeModifier = Scaled(source->strengthToSizeModifier, look.sizeFactor);
             effect->strengthToRateModifier = Scaled(source->strengthToRateModifier, look.rateFactor);
-            effect->Setup(name);
-            effect->SetColors(look.colors);
+        }
+        effect->Setup(name);
+        // Each system draws from a seed of its own, leaving the game's stream as it was, and takes
+        // its pair of colours in turn.
+        int k = 0;
+        for (const auto& wrapper : effect->particleSystems()) {
+            if (!wrapper || !wrapper->particleSystem) continue;
+            wrapper->particleSystem->SetRandomSeed(seed + static_cast<std::uint32_t>(k));
+            if (look.colors.size() >= 2) {
+                const auto& second = look.colors[1 + static_cast<std::size_t>(k) % (look.colors.size() - 1)];
+                wrapper->particleSystem->main().startColor = engine::MinMaxGradient(look.colors.front(), second);
+            }
+            ++k;
         }
         _effects[name] = effect;
         return effect;

@@ -4,9 +4,11 @@
 //   "ball_hit"            the ball knocked by the plant (a dust puff, bigger for a harder hit)
 //   "toy_appear"          a toy popping up on the floor (a soft poof)
 //   "fly_eaten"           the fly snapped up in a mouth (crumbs)
-// Each is the running scene's particle hub's effect or a copy of one of its effects with colours of
-// its own, made on first use and kept while that hub lives (the holders go with the scene). Without
-// a hub nothing plays; an unknown name is logged once.
+// Each is the running scene's particle hub's effect or a bigger copy of one of its effects with
+// colours of its own, made on first use and kept while that hub lives (the holders go with the
+// scene). Their particles draw from seeds of their own, so a puff leaves the game's random stream
+// (the storm's timing, the toys' places) as it was. Without a hub nothing plays; an unknown name is
+// logged once.
 #pragma once
 
 #include "games/plant_lab/Export.h"
