@@ -8,7 +8,8 @@
 //   ILabCamera            the lab's camera as the plant sees it: shaking and following
 //   ILabSceneController   the running scene's controller as the plant sees it: which scene it is,
 //                         its main plant, idle breakers, the sound fade, the particle hub, the lab
-//                         camera and the footstep hook; the game manager's currentSceneController
+//                         camera, the footstep hook and the toys a tap walks to or wetness grows;
+//                         the game manager's currentSceneController
 //                         answers it when the controller implements it (AsLabScene)
 // Absent services are answered as absent (null instance, no camera, "other" scene): the callers
 // skip what needs them.
@@ -170,6 +171,14 @@ public:
     // A finger that came down on the floor (not on the plant) and holds the plant's walk is at this
     // floor point this frame (the lab's floor dents under it; elsewhere nothing).
     virtual void OnFloorDrag(const engine::Vector3& worldPoint) {}
+    // The lab's toy (a mushroom, an idle flower or the ball) nearest a tapped floor point and nearer
+    // than minDist, which the walking plant goes to instead of the point; elsewhere none.
+    virtual engine::Ref<engine::GameObject> ClosestToy(const engine::Vector3& position, float minDist) const {
+        return nullptr;
+    }
+    // A wet plant's splash asks for a toy to grow at this floor point (the lab's toys; elsewhere
+    // nothing).
+    virtual void ToyFromWetness(const engine::Vector3& position) {}
 };
 
 // The game manager's current scene controller as the plant sees it, or null.

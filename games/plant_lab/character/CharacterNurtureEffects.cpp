@@ -192,6 +192,11 @@ void CharacterNurtureEffects::OnJumpEnd() {
                                            glm::length(plant.jumpState.jumpStartVelocity) / 5.0f);
 }
 
+bool CharacterNurtureEffects::WetToySpawnDue(const Vector3& spot, const Vector3& lastSpawn, float chance) {
+    const float dx = spot.x - lastSpawn.x, dz = spot.z - lastSpawn.z;
+    return dx * dx + dz * dz > 1.0f && chance > 0.95f;
+}
+
 // [SECTION] The ticks
 
 void CharacterNurtureEffects::WetTick() {
@@ -243,7 +248,11 @@ void CharacterNurtureEffects::WetTick() {
     } else {
         _lastPuddleSpawnTime = now - 1.5f;
         puddles->Emit(spot, engine::Quaternion(1, 0, 0, 0), s * (1.0f - engine::Mathf::Clamp01(0.5f * plant.speed)));
-        // The lab's toys grow from wetness once the toy manager comes.
+        // Now and then a splash a step away from the last one grows a toy in the lab.
+        if (plant._sceneController && WetToySpawnDue(spot, _lastMushroomSpawnPosition, engine::Random::value())) {
+            plant._sceneController->ToyFromWetness(spot);
+            _lastMushroomSpawnPosition = spot;
+        }
     }
 }
 

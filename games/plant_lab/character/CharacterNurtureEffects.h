@@ -78,6 +78,9 @@ public:
                                     const engine::Ref<engine::Transform>& parent);
     // The splash of a wet landing.
     void OnJumpEnd();
+    // Whether a wet walking splash at spot grows a toy: more than 1 unit across the floor from where
+    // the last one grew, and a chance (a number in [0, 1)) above 0.95.
+    static bool WetToySpawnDue(const engine::Vector3& spot, const engine::Vector3& lastSpawn, float chance);
 
 private:
     void WetTick();

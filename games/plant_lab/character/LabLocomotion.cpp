@@ -5,6 +5,7 @@
 #include "games/plant_lab/kit/PanState.h"
 #include "games/plant_lab/kit/TouchLibrary.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -57,7 +58,8 @@ void LabLocomotion::OnTouchEnd(const std::shared_ptr<PanState>& pan) {
     if (!pan || !pan->Touch || !pan->Touch->Tapped() || !_labController) return;
     _followingTarget = true;
     _targetPos = pan->CurrentTransformedPosition;
-    // No toys in this lab yet: the tapped point it is.
+    // A toy close to the tapped point draws the plant to itself.
+    if (auto toy = _labController->ClosestToy(_targetPos, kTapToyDistance)) _targetPos = toy->transform()->position();
     ClampTargetInsideWalls();
 }
 

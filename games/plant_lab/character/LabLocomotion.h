@@ -1,10 +1,11 @@
 // LabLocomotion: the touch locomotion of free play in the lab. On top of dragging, a tap walks the
-// plant to the tapped spot of the floor; the plant walks after the lab camera when it has been
-// left more than 4 units behind for half a second; a plant standing still at a shelf's edge walks
-// back to the middle of the shelf's depth in its first second of stillness; and it decides when a
-// dragged or steered plant jumps (upward drags, ledges, the early part of a carried flight, swipes)
-// and when it flies (lifted above 40 % of the screen over the floor, or flicked up off a shelf).
-// Outside the lab only the dragging is left. The lab installs it on its current plant.
+// plant to the tapped spot of the floor, or to a toy lying within 2 of it; the plant walks after
+// the lab camera when it has been left more than 4 units behind for half a second; a plant
+// standing still at a shelf's edge walks back to the middle of the shelf's depth in its first
+// second of stillness; and it decides when a dragged or steered plant jumps (upward drags, ledges,
+// the early part of a carried flight, swipes) and when it flies (lifted above 40 % of the screen
+// over the floor, or flicked up off a shelf). Outside the lab only the dragging is left. The lab
+// installs it on its current plant.
 #pragma once
 
 #include "games/plant_lab/Export.h"
@@ -17,6 +18,8 @@ namespace Gruvio {
 
 class GAMES_PLANT_LAB_API LabLocomotion : public TouchLocomotion {
 public:
+    // A tap this close to a toy walks the plant to the toy instead.
+    static constexpr float kTapToyDistance = 2.0f;
     // The running lab's scene controller, taken at set-up (null outside the lab).
     engine::Ref<ILabSceneController> _labController;
     bool _followingCam = false;

@@ -43,6 +43,7 @@ void ExplodingMushroom::ExplosionBoost(const engine::Ref<CharacterPlant>& plant)
     if (plant && plant->characterVoice)
         plant->characterVoice->PlayVoice(static_cast<CharacterVoice::VoiceEffect>(boost.voice), false);
     if (playSound) playSound(boost.sound, at);
+    if (playExplosion) playExplosion(at, EffectStrength(size));
     if (!plant) return;
     plant->ForceJumpState(false);
     const engine::Vector3 thrown = plant->velocity * 2.0f + engine::Vector3(0.0f, boost.upwardSpeed, 0.0f);

@@ -37,6 +37,8 @@ public:
     Size size = Size::Small;
     // Plays the lab hub's named sound at a place; empty in a bare scene.
     std::function<void(const char*, engine::Vector3)> playSound;
+    // Plays the scene's explosion puff at a place and strength; empty in a bare scene.
+    std::function<void(engine::Vector3, float)> playExplosion;
 
     // The boost of a level; a value outside the three sizes is taken as small.
     static Boost BoostFor(Size level);

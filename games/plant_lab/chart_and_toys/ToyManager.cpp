@@ -90,9 +90,10 @@ engine::Ref<AttachingFlower> ToyManager::TakeFlower() {
     return flower;
 }
 
-void ToyManager::Appeared(Vector3 at) {
-    if (engine::Time::time() - _setupTime > 0.5f && (!inView || inView(at)) && playSound)
-        playSound("labToyAppears", at);
+bool ToyManager::Appeared(Vector3 at) {
+    if (!(engine::Time::time() - _setupTime > 0.5f && (!inView || inView(at)))) return false;
+    if (playSound) playSound("labToyAppears", at);
+    return true;
 }
 
 engine::Ref<AttachingFlower> ToyManager::AddFlowerAtPosition(Vector3 position, bool addToInfoList) {
@@ -155,10 +156,15 @@ engine::Ref<ExplodingMushroom> ToyManager::AddMushroomAtPosition(engine::Vector3
     if (!mushroom) mushroom = go->AddComponent<ExplodingMushroom>();
     mushroom->size = size;
     mushroom->playSound = playSound;
+    if (playParticles)
+        mushroom->playExplosion = [play = playParticles](Vector3 at, float strength) {
+            play("mushroom explosion", at, strength);
+        };
     go->transform()->SetPosition(position);
     go->SetActive(true);
     _instantiatedMushrooms.push_back(mushroom);
-    Appeared(position);
+    // (a flower pops up by itself; a mushroom has the manager's poof)
+    if (Appeared(position) && playParticles) playParticles("toy_appear", position, 1.0f);
     if (addToInfoList) mushroomInfos.push_back({position, size});
     return mushroom;
 }

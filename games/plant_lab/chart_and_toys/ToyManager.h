@@ -61,7 +61,8 @@ public:
     std::function<bool(engine::Vector3)> inView;
     std::function<void(const char*, engine::Vector3)> playSound;
     // A new flower's object (inactive, under the scene root), the ball's object at a place, and the
-    // toys' puffs by name ("flower_pickup", "ball_hit") at a place and strength.
+    // toys' puffs by name ("flower_pickup", "ball_hit", "mushroom explosion", "toy_appear") at a
+    // place and strength.
     std::function<engine::Ref<engine::GameObject>()> makeFlower;
     std::function<engine::Ref<engine::GameObject>(engine::Vector3)> makeBall;
     std::function<void(const char*, engine::Vector3, float)> playParticles;
@@ -130,7 +131,8 @@ private:
     engine::Vector3 _nextToySpawnPosition{0.0f};
     float _setupTime = 0.0f;
     engine::Ref<AttachingFlower> TakeFlower();
-    void Appeared(engine::Vector3 at);
+    // The appear sound of a toy laid after the first half second in view; false when it is not heard.
+    bool Appeared(engine::Vector3 at);
     engine::WeakRef<CharacterPlant> _listenedPlant;
 };
 

@@ -70,6 +70,11 @@ void SeedlingManager::Setup() {
     if (onSeedlingsShown) onSeedlingsShown();
 }
 
+void SeedlingManager::AddSeedling(const engine::Ref<engine::GameObject>& seedling) {
+    if (!seedling || std::find(_seedlings.begin(), _seedlings.end(), seedling) != _seedlings.end()) return;
+    _seedlings.push_back(seedling);
+}
+
 void SeedlingManager::MoveSeedlingsToPot(const engine::Ref<PottedPlant>& pot) {
     if (_potting || _seedlings.empty() || !pot || !pot->growingPivot) return;
     if (playSound) playSound("labPlantingJingle", _seedlings.front()->transform()->position());

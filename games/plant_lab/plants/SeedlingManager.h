@@ -58,6 +58,11 @@ public:
     bool IsPotting() const { return _potting; }
     void MoveSeedlingsToPot(const engine::Ref<PottedPlant>& pot);
     std::size_t seedlingCount() const { return _seedlings.size(); }
+    // The seedlings in the lab now, sprouts and walking ones alike.
+    const std::vector<engine::Ref<engine::GameObject>>& GetSeedlings() const { return _seedlings; }
+    // A seedling a station brings along (a walking plant) joins the lab's seedlings; a null one or
+    // one already there is ignored.
+    void AddSeedling(const engine::Ref<engine::GameObject>& seedling);
     // The sides the flying seedlings came in from, in order.
     const std::vector<float>& angles() const { return _angles; }
 

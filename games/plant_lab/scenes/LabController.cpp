@@ -3,6 +3,7 @@
 
 #include "games/plant_lab/character/CharacterReactor.h"
 #include "games/plant_lab/character/PoseManager.h"
+#include "games/plant_lab/chart_and_toys/ToyManager.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/AmbienceSnippetsContent.h"
@@ -181,6 +182,15 @@ void LabController::Tick() {
 
 void LabController::OnFloorDrag(const engine::Vector3& worldPoint) {
     if (groundDeformer) groundDeformer->SetTarget(worldPoint);
+}
+
+engine::Ref<engine::GameObject> LabController::ClosestToy(const engine::Vector3& position, float minDist) const {
+    auto toys = ToyManager::Instance();
+    return toys ? toys->GetClosestToy(position, minDist) : nullptr;
+}
+
+void LabController::ToyFromWetness(const engine::Vector3& position) {
+    if (auto toys = ToyManager::Instance()) toys->AddToyFromWetness(position);
 }
 
 void LabController::TickMusicSnippets() {

@@ -102,6 +102,9 @@ public:
 
     LabSceneKind SceneKind() const override { return LabSceneKind::Lab; }
     void OnFloorDrag(const engine::Vector3& worldPoint) override;
+    // The lab's toy manager answers both (none without one).
+    engine::Ref<engine::GameObject> ClosestToy(const engine::Vector3& position, float minDist) const override;
+    void ToyFromWetness(const engine::Vector3& position) override;
     engine::Ref<ILabCamera> LabCamera() const override;
 
 protected:

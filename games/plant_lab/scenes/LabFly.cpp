@@ -14,6 +14,7 @@
 #include "games/plant_lab/character/CharacterReactor.h"
 #include "games/plant_lab/character/MouthAccessory.h"
 #include "games/plant_lab/kit/AudioManager.h"
+#include "games/plant_lab/kit/StrengthBasedParticleSystem.h"
 #include "games/plant_lab/scenes/BugEyes.h"
 #include "games/plant_lab/scenes/SceneController.h"
 
@@ -108,6 +109,8 @@ void Fly::LateSetup() {
         appearCount = 0;
     }
     _shows = true;
+    // A plant not yet set up has no mouth to fly to: it is set up first.
+    if (plant && !plant->isSetupExecuted) plant->Setup();
     _plant = plant;
     _bodyPlant = plant;
     for (const auto& spot : engine::Object::FindObjectsOfType<FlyPOI>()) _pois.push_back(spot);
@@ -319,6 +322,19 @@ void Fly::FlyingTick(float dt) {
     _prevVelocity = _velocity;
 }
 
+engine::Vector3 Fly::EatenParticlesAt(engine::Vector3 mouthAt, engine::Vector3 mouthUp, float offset) {
+    return mouthAt + mouthUp * (offset * 0.5f) - engine::Vector3(0.0f, 0.0f, 1.0f) * 0.5f;
+}
+
+engine::Quaternion Fly::EatenParticlesRotation(engine::Vector3 mouthUp) {
+    const float length = glm::length(mouthUp);
+    if (!(length > 1e-5f)) return engine::Quat::identity;
+    const engine::Vector3 forward = mouthUp / length;
+    // (a look straight up needs another up hint)
+    const engine::Vector3 hint = std::abs(forward.y) > 0.99f ? engine::Vector3(0.0f, 0.0f, 1.0f) : engine::Vec3::up;
+    return engine::Quat::LookRotation(forward, hint);
+}
+
 void Fly::StartEating() {
     _state = State::Eaten;
     _stateTime = 0.0f;
@@ -328,6 +344,12 @@ void Fly::StartEating() {
     if (auto mouth = _mouth.Lock()) {
         mouth->AnimateFed();
         mouth->AnimateChewing(true, false);
+        if (auto crumbs = eatenParticles ? eatenParticles() : nullptr) {
+            auto face = mouth->transform();
+            const engine::Vector3 up = face->up();
+            crumbs->Play(EatenParticlesAt(face->position(), up, mouthOffset), EatenParticlesRotation(up), 1.0f);
+            if (auto parent = face->parent()) crumbs->transform()->SetParent(parent, true);
+        }
     }
     if (trail) trail->SetTime(0.0f);
     AudioManager::PlayEffect(eatenEffect, transform()->position(), -1.0f, -1.0f);

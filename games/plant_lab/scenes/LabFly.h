@@ -8,8 +8,10 @@
 //           it is, with its buzzing loop louder the faster it flies. With the flytrap it rests on a
 //           spot (the first time one in view, later one out of view), turns to watch the plant
 //           when near, takes off when the plant comes within 1 unit, flies to the plant's mouth and
-//           is eaten: the plant jumps, chews and tastes, and 2.5 s later the fly rests again
-//           elsewhere. While the lab's storm rages the fly whirls about, surprised.
+//           is eaten: crumbs burst from the mouth, the plant jumps, chews and tastes, and 2.5 s
+//           later the fly rests again elsewhere (a plant not yet set up is set up first, so that
+//           its mouth is there to fly to). While the lab's storm rages the fly whirls about,
+//           surprised.
 //           Its wings beat while it flies (the wing beat's speed 1) and rest folded (0); its
 //           googly eyes are a BugEyes.
 #pragma once
@@ -26,6 +28,7 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -39,6 +42,7 @@ namespace Gruvio {
 class BugEyes;
 class CharacterPlant;
 class MouthAccessory;
+class StrengthBasedParticleSystem;
 
 class GAMES_PLANT_LAB_API FlyPOI : public engine::Component {
 public:
@@ -78,6 +82,10 @@ public:
     // The buzz's pitch by how hard the fly turns and speeds up.
     engine::AnimationCurve normalizedSpeedToFlyPitchCurve{{{0.0f, 0.9f}, {1.0f, 1.1f}, {4.0f, 1.35f}}};
     engine::Ref<SAEffect> eatenEffect, flyingEffect, oneBuzzEffect;
+    // The crumbs of the fly being eaten (the effect, made on first ask; empty or null: none). They
+    // burst half the hover height up the mouth and half a unit towards the camera, along the
+    // mouth's up, and stay with the plant's face.
+    std::function<std::shared_ptr<StrengthBasedParticleSystem>()> eatenParticles;
     engine::Ref<SALoop> flyingLoop;
     // The game clock's date and time the fly dozes by (the game's clock unless given).
     std::function<Timestamp::DateTime()> readNow;
@@ -110,6 +118,10 @@ public:
     // The fly's state changes (tests and the lab's scripted sessions start them).
     void StartIdle();
     void StartFlying();
+    // Where the eaten crumbs burst for a mouth at mouthAt with that up axis, and their rotation
+    // (forward along the up axis).
+    static engine::Vector3 EatenParticlesAt(engine::Vector3 mouthAt, engine::Vector3 mouthUp, float mouthOffset);
+    static engine::Quaternion EatenParticlesRotation(engine::Vector3 mouthUp);
 
 protected:
     void Destroy() override;

@@ -11,6 +11,7 @@
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/LabShelfShadows.h"
 #include "games/plant_lab/scenes/SceneParts.h"
+#include "games/plant_lab/scenes/ToyPuffs.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
@@ -150,6 +151,8 @@ Ref<Fly> PlaceFly(const Ref<GameObject>& root) {
     fly->eatenEffect = FlyEffect("labFlyEaten");
     fly->flyingEffect = FlyEffect("labFlyFlying");
     fly->flyingLoop = HasSoundSet("labFlyLoop") ? LoadSoundLoop("labFlyLoop") : nullptr;
+    // Crumbs from the mouth that snaps it up.
+    fly->eatenParticles = [puffs = std::make_shared<ToyPuffs>()] { return puffs->Effect("fly_eaten"); };
     return fly;
 }
 

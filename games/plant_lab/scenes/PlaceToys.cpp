@@ -18,11 +18,13 @@
 #include "games/plant_lab/kit/SceneAudioHub.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/plants/PottedPlant.h"
+#include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabPlantShadow.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/SceneParts.h"
+#include "games/plant_lab/scenes/ToyPuffs.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
@@ -189,7 +191,8 @@ engine::AnimationCurve Keys(std::initializer_list<std::pair<float, float>> keys)
     return curve;
 }
 
-std::function<Ref<GameObject>()> FlowerMaker(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub) {
+std::function<Ref<GameObject>()> FlowerMaker(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub,
+                                             const std::shared_ptr<ToyPuffs>& puffs) {
     std::vector<Ref<engine::Mesh>> branch, blob;
     for (const auto& pair : kFlowerModels) {
         auto stem = ScopedAssets::Load<engine::Mesh>(std::string("Models/") + pair[0] + ".mesh");
@@ -206,7 +209,7 @@ std::function<Ref<GameObject>()> FlowerMaker(const Ref<GameObject>& root, const 
     auto attached = FindLabSound<SAEffect>(hub, "labToyFlowerAttached");
     auto material = ScopedAssets::Load<engine::Material>("Materials/LabPropsMaterial.mat");
     engine::WeakRef<GameObject> scene = root;
-    return [scene, branch, blob, picked, attached, material]() -> Ref<GameObject> {
+    return [scene, branch, blob, picked, attached, material, puffs]() -> Ref<GameObject> {
         auto parent = scene.Lock();
         if (!parent) return nullptr;
         auto go = GamesKit::SceneBuilding::Child(parent, "Flower", Vector3(0.0f));
@@ -235,6 +238,11 @@ std::function<Ref<GameObject>()> FlowerMaker(const Ref<GameObject>& root, const 
         flower->attachingPointX = Keys({{0.0f, 0.0f}, {0.5f, 0.6f}, {1.0f, 1.0f}});
         flower->hitScaleXZ = Keys({{0.0f, 1.0f}, {0.08f, 1.35f}, {0.2f, 0.85f}, {0.35f, 1.05f}, {0.5f, 1.0f}});
         flower->hitScaleY = Keys({{0.0f, 1.0f}, {0.08f, 0.65f}, {0.2f, 1.15f}, {0.35f, 0.95f}, {0.5f, 1.0f}});
+        // A flower laid while the child plays pops up in a poof.
+        engine::WeakRef<GameObject> self = go;
+        flower->playAppear = [puffs, self] {
+            if (auto at = self.Lock()) puffs->Play("toy_appear", at->transform()->position(), 1.0f);
+        };
         flower->playSound = [picked, attached](const char* name) {
             const auto& effect = std::string_view(name) == "labToyFlowerPicked" ? picked : attached;
             if (effect) AudioManager::PlayEffect(effect, 0.0f, 1.0f, 1.0f);
@@ -244,10 +252,11 @@ std::function<Ref<GameObject>()> FlowerMaker(const Ref<GameObject>& root, const 
     };
 }
 
-std::function<Ref<GameObject>(Vector3)> BallMaker(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub) {
+std::function<Ref<GameObject>(Vector3)> BallMaker(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub,
+                                                  const std::shared_ptr<ToyPuffs>& puffs) {
     engine::WeakRef<GameObject> scene = root;
     auto collision = FindLabSound<SAEffect>(hub, "labToyCollision");
-    return [scene, collision](Vector3 at) -> Ref<GameObject> {
+    return [scene, collision, puffs](Vector3 at) -> Ref<GameObject> {
         auto parent = scene.Lock();
         if (!parent) return nullptr;
         at.y = std::max(at.y, 0.0f) + kBallRadius;
@@ -284,7 +293,22 @@ std::function<Ref<GameObject>(Vector3)> BallMaker(const Ref<GameObject>& root, c
             auto controller = SceneController::Current();
             return controller ? controller->currentPlant : nullptr;
         };
+        ball->playHitParticles = [puffs](Vector3 where, float strength) { puffs->Play("ball_hit", where, strength); };
         return go;
+    };
+}
+
+// The walking seedlings among the lab's seedlings (the sprouts by the plant's spot do not walk).
+std::function<std::vector<Ref<CharacterPlant>>()> WalkingSeedlings(const Ref<GameObject>& root) {
+    engine::WeakRef<SeedlingManager> weak;
+    if (auto go = root->transform()->Find("Seedlings")) weak = go->gameObject()->GetComponent<SeedlingManager>();
+    return [weak] {
+        std::vector<Ref<CharacterPlant>> walking;
+        auto manager = weak.Lock();
+        if (!manager) return walking;
+        for (const auto& seedling : manager->GetSeedlings())
+            if (auto plant = seedling ? seedling->GetComponent<CharacterPlant>() : nullptr) walking.push_back(plant);
+        return walking;
     };
 }
 
@@ -314,11 +338,15 @@ void PlaceStorm(const Ref<GameObject>& root) {
         auto controller = SceneController::Current();
         return controller ? controller->currentPlant : nullptr;
     };
+    storm->seedlings = WalkingSeedlings(root);
 }
 
 void PlaceFlowersAndBall(const Ref<GameObject>& root, const Ref<LabAudioHub>& hub, const Ref<ToyManager>& manager) {
-    manager->makeFlower = FlowerMaker(root, hub);
-    manager->makeBall = BallMaker(root, hub);
+    // The toys' puffs, made from the scene's particle hub when first played.
+    auto puffs = std::make_shared<ToyPuffs>();
+    manager->playParticles = [puffs](const char* name, Vector3 at, float strength) { puffs->Play(name, at, strength); };
+    manager->makeFlower = FlowerMaker(root, hub, puffs);
+    manager->makeBall = BallMaker(root, hub, puffs);
     // The flowers lie at the front of the toys' strip, where the plant walking by reaches them; the
     // ball towards its back, clear of the plant's walk.
     manager->ballMinDepth = 1.6f;
