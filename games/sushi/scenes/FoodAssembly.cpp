@@ -225,7 +225,17 @@ void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridg
             if (kind == FoodSound::Collision) effect = hub->foodCollideEffects.NormalSmall;
             if (kind == FoodSound::PickedUp) effect = hub->foodActionsEffects.foodPickedUp;
             if (kind == FoodSound::PutBack) effect = hub->foodActionsEffects.foodPutBackMedium;
+            if (kind == FoodSound::PutBackSmall) effect = hub->foodActionsEffects.foodPutBackSmall;
+            if (kind == FoodSound::PutBackLarge) effect = hub->foodActionsEffects.foodPutBackLarge;
+            if (kind == FoodSound::Thrown) effect = hub->foodActionsEffects.foodThrown;
+            if (kind == FoodSound::CutSquishy) effect = hub->foodActionsEffects.cutSquishy;
+            if (kind == FoodSound::CutLayered) effect = hub->foodActionsEffects.cutLayered;
+            if (kind == FoodSound::CutDry) effect = hub->foodActionsEffects.cutDry;
         }
+        // No food's settings name a hit sound of its own yet: each hits with the set's small one,
+        // at its own pitch.
+        if (kind == FoodSound::OwnCollision)
+            if (auto hub = AudioHub::foodHub()) effect = hub->foodCollideEffects.NormalSmall;
         if (auto hub = AudioHub::restaurant()) {
             if (kind == FoodSound::PanDropLight) effect = hub->frying.foodDroppedInPanLight;
             if (kind == FoodSound::PanDropHeavy) effect = hub->frying.foodDroppedInPanHeavy;
