@@ -53,7 +53,7 @@ engine::Ref<engine::Mesh> SoftShadowDisc() {
 
 namespace {
 bool IsAxis(int direction) { return direction >= 0 && direction <= 2; }
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool ShadowVectorIsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 } // namespace
 
 ShadowOfFood::ShadowOfFood(ShadowManager& manager) : _shadowManager(&manager) {
@@ -114,7 +114,7 @@ void ShadowOfFood::SetMaterial(const engine::Ref<engine::Material>& material) {
 
 void ShadowOfFood::SetShadowScale(Vector3 scale) {
     _shadowScale = scale;
-    if (Finite(scale)) transform->SetLocalScale(scale);
+    if (ShadowVectorIsFinite(scale)) transform->SetLocalScale(scale);
 }
 
 bool ShadowOfFood::SetShadowDirection(int direction) {
@@ -286,7 +286,7 @@ bool ShadowOfFood::Tick() {
         p[D] = _useCustomShadowPlane && plane ? plane->position()[D] : _shadowYPlane;
         p += _shadowOffset;
     }
-    if (Finite(p)) transform->SetPosition(p);
+    if (ShadowVectorIsFinite(p)) transform->SetPosition(p);
     const Vector3 current = transform->localScale();
     Vector3 goal = _shadowScale;
     if (!_targetRenderer.empty()) {
@@ -325,7 +325,7 @@ bool ShadowOfFood::Tick() {
         const float c = _appearScaleCurve ? _appearScaleCurve(t) : t;
         if (_animateShadowAppearPosition) {
             const Vector3 at = _shadowAppearStartPosition + a * (transform->position() - _shadowAppearStartPosition);
-            if (Finite(at)) transform->SetPosition(at);
+            if (ShadowVectorIsFinite(at)) transform->SetPosition(at);
         }
         const float size = _shadowStartSizeFactor + c * (1.0f - _shadowStartSizeFactor);
         scale.x *= size;
@@ -333,7 +333,7 @@ bool ShadowOfFood::Tick() {
         else scale.y *= size;
         if (w >= 1.0f) _shadowAppearAnimationTime = -1.0f;
     }
-    if (Finite(scale)) transform->SetLocalScale(scale);
+    if (ShadowVectorIsFinite(scale)) transform->SetLocalScale(scale);
     if (_followRotation) UpdateRotation(*owner->transform());
     // The renderer's block changes only when the strength does (no copy per quiet frame).
     if (std::abs(_block.GetFloat("_ShadowStrength") - _strength) > 1.0e-3f ||

@@ -242,7 +242,7 @@ Vector3 FoodManager::ScreenToFoodPlane(Vector2 screen) const {
 }
 
 Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool, bool forceSpawn, bool wasTapInTray,
-                                          bool skipSpawnCheck) {
+                                           bool skipSpawnCheck) {
     auto instance = trayFood.foodInstance;
     if (!instance || !tray) return nullptr;
     if (!forceSpawn && station.canSpawnFood && !station.canSpawnFood()) return nullptr;
