@@ -1,6 +1,7 @@
 // The tray's sounds (see the header).
 #include "games/sushi/food/TrayAudio.h"
 
+#include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "engine/input/Screen.h"
@@ -95,6 +96,10 @@ void TrayAudioController::TrashCanModeOff() {
 void TrayAudioController::ThrowFoodIntoTrashCan(float size) {
     ++_thrownFoodWithinInterval;
     if (std::isfinite(size) && size > 0.0f) _thrownFoodCombinedMagnitudeWithinInterval += size;
+}
+
+void TrayAudioController::ThrowFoodIntoTrashCan(const FoodInstance& food) {
+    ThrowFoodIntoTrashCan(FoodAudioController::Size(food));
 }
 
 void TrayAudioController::MagicButtonAppear() { Play("magicTrayButtonAppear", 0.0f); }

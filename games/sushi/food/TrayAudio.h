@@ -72,6 +72,7 @@ public:
     void TrashCanModeOff();
     // `size`: the food's size (its bounds' diagonal).
     void ThrowFoodIntoTrashCan(float size);
+    void ThrowFoodIntoTrashCan(const FoodInstance& food);
     void MagicButtonAppear();
     void MagicButtonDisappear();
     void MagicButtonClick(float screenX);
