@@ -3,10 +3,12 @@
 // a table food's shadow grows in (quickly when a finger takes the food off the tray), flies off
 // shrinking when the food goes back to the tray, and comes back from the pool for the next food;
 // a station transition's end finishes every flying shadow at once, and the debug switch freezes
-// them all.
+// them all. The restaurant places the tray's sound controller with the food: the tray opening and
+// closing sound through it, and a food thrown back into the tray is heard.
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/TrayAudio.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
@@ -20,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Maroki {
 namespace {
@@ -195,6 +199,39 @@ TEST_F(FoodShadowsTest, TheEndOfATransitionFinishesFlyingShadowsAndTheSwitchFree
     shadows->FinishFreeingAnimations();
     EXPECT_FALSE(shadow->IsFreeing());
     EXPECT_FALSE(shadow->shadow->activeSelf());
+}
+
+TEST_F(FoodShadowsTest, TheTraysAndTheFoodsSoundsArePlacedWithTheFood) {
+    const auto trays = engine::Object::FindObjectsOfType<TrayAudioController>();
+    ASSERT_EQ(trays.size(), 1u);
+    TrayAudioController& trayAudio = *trays[0];
+    ASSERT_TRUE(trayAudio.playEffect && trayAudio.stopEffect && trayAudio.keepLoop && trayAudio.musicVolume);
+    const auto realTray = trayAudio.playEffect;
+    const auto realFood = foods->audio->play;
+    std::vector<std::string> heard;
+    trayAudio.playEffect = [&heard, real = trayAudio.playEffect](std::string_view name, int index, float pan) {
+        heard.emplace_back(name);
+        return real(name, index, pan);
+    };
+    std::vector<FoodSound> foodHeard;
+    foods->audio->play = [&foodHeard, real = foods->audio->play](FoodSound s, float pan, float v, float p, float d) {
+        foodHeard.push_back(s);
+        real(s, pan, v, p, d);
+    };
+    RestAt(StationType::FoodPreparation);
+    foods->tray->Close(false, false);
+    foods->tray->Open(true, false);
+    foods->tray->Close(true, false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"TrayOpen_effect", "TrayClose_effect"}));
+    auto food = OutOnTheBench(false);
+    ASSERT_TRUE(food);
+    Frames(20);
+    foods->MoveFoodToTray();
+    EXPECT_NE(std::find(foodHeard.begin(), foodHeard.end(), FoodSound::Thrown), foodHeard.end());
+    Frames(2);
+    // The listeners go before what they write into.
+    trayAudio.playEffect = realTray;
+    foods->audio->play = realFood;
 }
 
 } // namespace
