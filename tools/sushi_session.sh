@@ -90,3 +90,5 @@ check_sounds "$out/audio.txt" Character_B_sitDown Character_B_sitDownFX Characte
 # The served plate (porcelain) taken up in the customer's hand and put down, and touching down as
 # the first plate on the pile's tray.
 check_sounds "$out/audio.txt" plateGrabPorcelain plateImpactPorcelain plateStackTouchDownPorcelain
+# The food thrown back into the tray as the view zooms out of the pan and of the roll mat.
+check_sounds "$out/audio.txt" foodThrown

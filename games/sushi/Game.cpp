@@ -17,6 +17,7 @@
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/food/RegisterFood.h"
+#include "games/sushi/food/TrayAudio.h"
 #include "games/sushi/interface/AudioControllers.h"
 #include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/GUIManager.h"
@@ -85,6 +86,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Maroki::SceneFood, Maroki::Food, Maroki::TrayFood, Maroki::ShadowManager,
                           Maroki::FoodAudioController, Maroki::FoodManager, Maroki::FoodDraggerController,
                           Maroki::TrayManager, Maroki::TrayButton, Maroki::Fridge, Maroki::FryingPan>(kGame);
+    PlacedComponents::Own<Maroki::TrayAudioController>(kGame);
     // stations/
     PlacedComponents::Own<Maroki::CameraManager, Maroki::BackgroundDoor, Maroki::MagicBackgroundWall,
                           Maroki::RotateObjects, Maroki::SinRotateObject, Maroki::SinRotateObjectInAxis,

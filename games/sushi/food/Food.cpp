@@ -593,8 +593,7 @@ void Food::OnCollisionEnter2D(const engine::Collision2D& collision) {
     const engine::Ref<engine::Collider2D>& other =
         collision.collider().get() == own ? collision.otherCollider() : collision.collider();
     const float speed = glm::length(collision.relativeVelocity());
-    if (manager->audio)
-        manager->audio->PlayCollisionEffect(foodInstance.get(), FrameTimes::Current().time, speed, 0.0f);
+    if (manager->audio) manager->audio->PlayCollisionEffect(foodInstance.get(), speed, 0.0f);
     if (!other) return;
     for (const auto& m : Root::MasterBehaviours())
         if (auto* pan = dynamic_cast<FryingPan*>(m.get()); pan && pan->floor && pan->floor.get() == other.get())

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -50,107 +51,437 @@ engine::Ref<engine::Mesh> SoftShadowDisc() {
 
 // [SECTION] Shadows --------------------------------------------------------------------------------------
 
-bool ShadowOfFood::Tick(float) {
-    auto f = food.Lock();
-    if (!f || !transform) return false;
-    const Vector3 p = f->transform()->position();
-    const float radius = f->circle ? f->circle->radius() : 0.3f;
-    float surface = 0.0f;
-    bool found = false;
-    for (const auto& hit :
-         engine::Physics2D::RaycastAll({p.x, p.y}, {0.0f, -1.0f}, ShadowManager::kMaxHeight + radius)) {
-        if (!hit.collider() || hit.collider().get() == f->circle.get()) continue;
-        surface = hit.point().y;
-        found = true;
-        break;
+namespace {
+bool IsAxis(int direction) { return direction >= 0 && direction <= 2; }
+bool ShadowVectorIsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+} // namespace
+
+ShadowOfFood::ShadowOfFood(ShadowManager& manager) : _shadowManager(&manager) {
+    if (manager.shadowPrefab) shadow = engine::Object::Instantiate(manager.shadowPrefab, manager.trans(), false);
+    if (!shadow) {
+        shadow = engine::GameObject::Create("Shadow");
+        shadow->transform()->SetParent(manager.trans(), false);
     }
-    auto go = transform->gameObject();
-    if (!found) {
-        go->SetActive(false);
-        return true;
+    shadow->SetName("Shadow");
+    transform = shadow->transform();
+    _shadowMeshFilter = shadow->GetComponent<engine::MeshFilter>();
+    if (!_shadowMeshFilter) _shadowMeshFilter = shadow->AddComponent<engine::MeshFilter>();
+    _shadowRenderer = shadow->GetComponent<engine::MeshRenderer>();
+    if (!_shadowRenderer) _shadowRenderer = shadow->AddComponent<engine::MeshRenderer>();
+    _mesh = _shadowMeshFilter->sharedMesh();
+    _defaultMaterial = _shadowRenderer->sharedMaterial();
+    _shadowScale = transform->localScale();
+    shadow->SetActive(false);
+    if (manager.useStencilShadows) _shadowRenderer->SetEnabled(false);
+}
+
+void ShadowOfFood::Setup(const engine::Ref<engine::GameObject>& owner, Vector3 scale) {
+    _targetRenderer.clear();
+    shadow->SetActive(true);
+    transform->SetLocalScale(scale);
+    _shadowScale = scale;
+    target = owner;
+    food = {};
+    _useCustomShadowPlane = false;
+    _shadowPlane = {};
+    _shadowScaleFactor = 1.0f;
+    _shadowOffset = Vector3(0.0f);
+    _followRotation = false;
+    _lookY = true;
+    _destroyDisappearScaleFactor = 1.0f;
+    keepScale = false;
+    setShadowScale = false;
+    _shadowDirection = 1;
+    yRotationFactor = 0.3f;
+    useMainShadowRendering = true;
+    LockShadowConfiguration(1.0f, 0.0f, 0.1f);
+    _targetRendererScaleCorrection = Vector3(1.0f);
+    SetMesh(_mesh);
+    SetMaterial(_defaultMaterial);
+    _isLockingShadowPlane = false;
+    _shadowYPlane = -1.0f;
+    _isFreeing = false;
+    _strength = 1.0f;
+}
+
+void ShadowOfFood::SetMesh(const engine::Ref<engine::Mesh>& mesh) {
+    if (_shadowMeshFilter) _shadowMeshFilter->SetSharedMesh(mesh);
+}
+
+void ShadowOfFood::SetMaterial(const engine::Ref<engine::Material>& material) {
+    if (material && _shadowRenderer) _shadowRenderer->SetSharedMaterial(material);
+}
+
+void ShadowOfFood::SetShadowScale(Vector3 scale) {
+    _shadowScale = scale;
+    if (ShadowVectorIsFinite(scale)) transform->SetLocalScale(scale);
+}
+
+bool ShadowOfFood::SetShadowDirection(int direction) {
+    if (!IsAxis(direction)) {
+        engine::Debug::LogError("A shadow's direction must be the axis 0 (x), 1 (y) or 2 (z), not " +
+                                std::to_string(direction) + "; it keeps axis " + std::to_string(_shadowDirection));
+        return false;
     }
-    go->SetActive(true);
-    const float height = std::max(0.0f, p.y - radius - surface);
-    const float size = baseScale * radius * 1.15f * std::clamp(1.0f - height / ShadowManager::kMaxHeight, 0.25f, 1.0f);
-    transform->SetPosition({p.x, surface + 0.01f, p.z});
-    transform->SetLocalScale({size, 1.0f, size * 0.7f});
+    _shadowDirection = direction;
     return true;
 }
 
+void ShadowOfFood::LockShadowPlane(float plane, bool forceLocking) {
+    if (!forceLocking && _shadowManager && _shadowManager->useStencilShadows) return;
+    _shadowYPlane = plane;
+    _isLockingShadowPlane = true;
+}
+
+void ShadowOfFood::LockShadowConfiguration(float planeSign, float planeOffset, float planeDisappearLength) {
+    _shadowPlaneSign = planeSign;
+    _shadowPlaneOffset = planeOffset;
+    // A length of nothing would divide by zero: the fade is then a step at the plane.
+    _shadowPlaneLength = std::abs(planeDisappearLength) > 1.0e-6f ? planeDisappearLength : 1.0e-6f;
+}
+
+void ShadowOfFood::SetDynamicShadowPlane(const engine::Ref<engine::Transform>& plane) {
+    _shadowPlane = plane;
+    _useCustomShadowPlane = static_cast<bool>(plane);
+}
+
+void ShadowOfFood::FollowRendererBounds(const std::vector<engine::Ref<engine::Renderer>>* renderers) {
+    _targetRenderer.clear();
+    if (renderers) {
+        _targetRenderer = *renderers;
+    } else if (auto owner = target.Lock()) {
+        for (const auto& r : owner->GetComponentsInChildren<engine::Renderer>()) _targetRenderer.push_back(r);
+    }
+}
+
+void ShadowOfFood::AnimateShadowAppear(Vector3 appearStartPosition, float appearDuration, float shadowStartSizeFactor,
+                                       Curve positionCurve, Curve scaleCurve) {
+    _shadowAppearStartPosition = appearStartPosition;
+    _animateShadowAppearPosition = appearStartPosition != Vector3(0.0f);
+    if (!(appearDuration > 0.0f))
+        engine::Debug::LogWarning("A shadow's appear time was not above zero; it appears at once");
+    _shadowAppearDuration = appearDuration > 0.0f ? appearDuration : 0.0f;
+    _shadowStartSizeFactor = shadowStartSizeFactor;
+    _appearOffsetCurve = std::move(positionCurve);
+    _appearScaleCurve = std::move(scaleCurve);
+    _shadowAppearAnimationTime = 0.0f;
+}
+
+void ShadowOfFood::UpdateRotation(const engine::Transform& owner) {
+    Vector3 f = owner.forward();
+    Vector3 u = owner.up();
+    if (_lookY) {
+        f.y = 0.0f;
+        u.x *= yRotationFactor;
+    }
+    // Looking straight up or down leaves no direction on the plane: the rotation stays.
+    if (glm::length(f) < 1.0e-5f || glm::length(u) < 1.0e-5f) return;
+    transform->SetRotation(engine::Quat::LookRotation(glm::normalize(f), glm::normalize(u)));
+}
+
+void ShadowOfFood::EnableStencil(bool stencil) {
+    useMainShadowRendering = false;
+    if (_shadowRenderer) _shadowRenderer->SetEnabled(!stencil);
+}
+
+void ShadowOfFood::DestroyWithAnimation(Vector3 destroyTargetOffset, float destroyDisappearSpeed,
+                                        float destroyDisappearScaleSpeedFactor) {
+    _lastActivePosition = transform->position();
+    _destroyTarget = _lastActivePosition + destroyTargetOffset;
+    _destroyDisappearSpeed = destroyDisappearSpeed;
+    _destroyDisappearScaleFactor = destroyDisappearScaleSpeedFactor;
+    _isFreeing = true;
+}
+
+void ShadowOfFood::Destroy() {
+    shadow->SetActive(false);
+    if (auto f = food.Lock(); f && f->shadow == this) f->shadow = nullptr;
+    target = {};
+    food = {};
+    _isFreeing = false;
+}
+
+void ShadowOfFood::ResetScale() {
+    const Vector3 s = transform->localScale();
+    transform->SetLocalScale({0.0f, s.y, 0.0f});
+}
+
+std::string ShadowOfFood::GetTransformFullPath(const engine::GameObject& go, std::string path) {
+    std::string out = go.name();
+    for (auto p = go.transform()->parent(); p; p = p->parent()) out = p->gameObject()->name() + ">" + out;
+    return path.empty() ? out : out + ">" + path;
+}
+
+bool ShadowOfFood::FindSurfaceBelow(const Food& f, float& surface) const {
+    const Vector3 p = f.transform()->position();
+    const float radius = f.circle ? f.circle->radius() : 0.3f;
+    // From just below the food's own body, so the first hit is what it lies over.
+    const Vector2 from{p.x, p.y - radius - 1.0e-3f};
+    const auto hit = engine::Physics2D::Raycast(from, {0.0f, -1.0f}, ShadowManager::kMaxHeight);
+    if (!hit.collider()) return false;
+    surface = hit.point().y;
+    return true;
+}
+
+void ShadowOfFood::DrawStencil() const {
+    if (!_shadowManager || !_shadowManager->useStencilShadows || !useMainShadowRendering) return;
+    const auto& m = *_shadowManager;
+    const auto mesh = _shadowMeshFilter ? _shadowMeshFilter->sharedMesh() : nullptr;
+    if (!mesh) return;
+    const int layer = shadow->layer();
+    const engine::Matrix4x4& world = transform->localToWorldMatrix();
+    if (m.splitStencilPasses) {
+        if (m.stencilShadowStartPassMaterial)
+            engine::Graphics::DrawMesh(mesh, world, m.stencilShadowStartPassMaterial, layer, {}, 0, &_block);
+        if (m.stencilShadowEndPassMaterial)
+            engine::Graphics::DrawMesh(mesh, world, m.stencilShadowEndPassMaterial, layer, {}, 0, &_block);
+    } else if (m.stencilShadowMaterial) {
+        engine::Graphics::DrawMesh(mesh, world, m.stencilShadowMaterial, layer, {}, 0, &_block);
+    }
+}
+
+bool ShadowOfFood::Tick() {
+    const FrameTimes& times = FrameTimes::Current();
+    const bool stencil = _shadowManager && _shadowManager->useStencilShadows;
+    const int D = _shadowDirection;
+    if (_isFreeing) {
+        const Vector3 p = transform->position();
+        transform->SetPosition(p +
+                               (_destroyTarget - p) * std::clamp(times.deltaTime * _destroyDisappearSpeed, 0.0f, 1.0f));
+        const Vector3 s = transform->localScale();
+        const float k = std::clamp(times.deltaTime * _destroyDisappearSpeed * _destroyDisappearScaleFactor, 0.0f, 1.0f);
+        const Vector3 scale = s - s * k;
+        transform->SetLocalScale(scale);
+        if (glm::dot(scale, scale) <= 0.01f) Destroy();
+        DrawStencil();
+        return true;
+    }
+    auto owner = target.Lock();
+    if (!owner || !owner->activeInHierarchy()) {
+        Destroy();
+        return false;
+    }
+    // A table food's shadow lies on what is below it; over nothing it hides until there is.
+    if (auto f = food.Lock()) {
+        float surface = 0.0f;
+        if (!FindSurfaceBelow(*f, surface)) {
+            shadow->SetActive(false);
+            return true;
+        }
+        shadow->SetActive(true);
+        LockShadowPlane(surface + ShadowManager::kLift, true);
+    }
+    Vector3 p = owner->transform()->position();
+    const float h = p[D];
+    float e = h;
+    if (stencil) {
+        e = setShadowScale ? p[D] + _shadowOffset[D] : p[D] - 0.4f * _shadowScale[D] + _shadowOffset[D];
+        p[D] = e;
+    }
+    float fade = 1.0f;
+    if (_isLockingShadowPlane) {
+        const float g = _shadowPlaneSign * (_shadowYPlane - (h + _shadowPlaneOffset)) / _shadowPlaneLength;
+        fade = g < 0.0f ? 1.0f : 1.0f - std::min(g, 1.0f);
+        auto plane = _shadowPlane.Lock();
+        p[D] = _useCustomShadowPlane && plane ? plane->position()[D] : _shadowYPlane;
+        p += _shadowOffset;
+    }
+    if (ShadowVectorIsFinite(p)) transform->SetPosition(p);
+    const Vector3 current = transform->localScale();
+    Vector3 goal = _shadowScale;
+    if (!_targetRenderer.empty()) {
+        bool any = false;
+        engine::Bounds all;
+        for (const auto& r : _targetRenderer) {
+            if (!r) continue;
+            if (!any) all = r->bounds();
+            else all.Encapsulate(r->bounds());
+            any = true;
+        }
+        if (any) {
+            goal = all.size() * _targetRendererScaleCorrection;
+            goal[D] = current[D];
+        }
+    }
+    const float b = p[D];
+    const float sD = current[D];
+    const float v = (e - b - 1.0f) * 0.5f;
+    const float shrink = v < 0.0f ? 1.0f : 1.0f - 0.9f * std::min(v, 1.0f);
+    const float m = fade * shrink * _shadowScaleFactor;
+    _strength = fade * shrink;
+    Vector3 scale = current + (goal * m - current) * std::clamp(times.deltaTime * 10.0f, 0.0f, 1.0f);
+    if (stencil) {
+        if (_followRotation && D == 1) {
+            if (!setShadowScale) scale.y = keepScale ? 1.0f : scale.x;
+        } else {
+            scale[D] = sD;
+        }
+    }
+    if (_shadowAppearAnimationTime >= 0.0f) {
+        _shadowAppearAnimationTime += times.deltaTime;
+        const float w = _shadowAppearDuration > 0.0f ? _shadowAppearAnimationTime / _shadowAppearDuration : 1.0f;
+        const float t = std::min(w, 1.0f);
+        const float a = _appearOffsetCurve ? _appearOffsetCurve(t) : t;
+        const float c = _appearScaleCurve ? _appearScaleCurve(t) : t;
+        if (_animateShadowAppearPosition) {
+            const Vector3 at = _shadowAppearStartPosition + a * (transform->position() - _shadowAppearStartPosition);
+            if (ShadowVectorIsFinite(at)) transform->SetPosition(at);
+        }
+        const float size = _shadowStartSizeFactor + c * (1.0f - _shadowStartSizeFactor);
+        scale.x *= size;
+        if (D == 1) scale.z *= size;
+        else scale.y *= size;
+        if (w >= 1.0f) _shadowAppearAnimationTime = -1.0f;
+    }
+    if (ShadowVectorIsFinite(scale)) transform->SetLocalScale(scale);
+    if (_followRotation) UpdateRotation(*owner->transform());
+    // The renderer's block changes only when the strength does (no copy per quiet frame).
+    if (std::abs(_block.GetFloat("_ShadowStrength") - _strength) > 1.0e-3f ||
+        static_cast<int>(_block.GetFloat("_ShadowDirection")) != D || _block.isEmpty()) {
+        _block.SetFloat("_ShadowStrength", _strength);
+        _block.SetFloat("_ShadowDirection", static_cast<float>(D));
+        if (_shadowRenderer) _shadowRenderer->SetPropertyBlock(_block);
+    }
+    DrawStencil();
+    return true;
+}
+
+// The manager ---------------------------------------------------------------------------------------------
+
 void ShadowManager::Init() {
     s_instance = this;
-    _mesh = SoftShadowDisc();
-    _material = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent"));
+    const auto shader = engine::Shader::Find("Vumo Vumo/Core/Vertex Color Transparent");
+    auto material = [&](const engine::Ref<engine::Material>& given) {
+        return given ? given : engine::MakeRef<engine::Material>(shader);
+    };
+    defaultShadowMaterial = material(defaultShadowMaterial);
+    shadowColorOnlyMaterial = material(shadowColorOnlyMaterial);
+    stencilShadowMaterial = material(stencilShadowMaterial);
+    stencilShadowStartPassMaterial = material(stencilShadowStartPassMaterial);
+    stencilShadowEndPassMaterial = material(stencilShadowEndPassMaterial);
+    if (!shadowPrefab) {
+        // The template: the soft disc with the normal material, kept inactive under the manager.
+        shadowPrefab = engine::GameObject::Create("ShadowTemplate");
+        shadowPrefab->transform()->SetParent(trans(), false);
+        shadowPrefab->AddComponent<engine::MeshFilter>()->SetSharedMesh(SoftShadowDisc());
+        shadowPrefab->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(defaultShadowMaterial);
+        shadowPrefab->SetActive(false);
+    }
+    if (shadowShapes.empty()) {
+        const auto disc = shadowPrefab->GetComponent<engine::MeshFilter>()->sharedMesh();
+        for (auto shape :
+             {ShadowShapeEnum::Default, ShadowShapeEnum::Cube, ShadowShapeEnum::Cylinder, ShadowShapeEnum::Cone})
+            shadowShapes.push_back({shape, disc});
+    }
 }
 
 void ShadowManager::Unsetup() {
     if (s_instance == this) s_instance = nullptr;
+    for (const auto& s : _active)
+        if (auto f = s->food.Lock(); f && f->shadow == s.get()) f->shadow = nullptr;
     _active.clear();
     _pool.clear();
     MasterBehaviour::Unsetup();
 }
 
-ShadowOfFood* ShadowManager::AddShadow(Food& food) {
-    std::unique_ptr<Shadow> shadow;
+void ShadowManager::OnDestroy() {
+    if (s_instance == this) s_instance = nullptr;
+    _active.clear();
+    _pool.clear();
+    shadowPrefab = nullptr;
+    MasterBehaviour::OnDestroy();
+}
+
+std::unique_ptr<ShadowOfFood> ShadowManager::GetShadow() {
     if (!_pool.empty()) {
-        shadow = std::move(_pool.back());
+        auto shadow = std::move(_pool.back());
         _pool.pop_back();
-    } else {
-        shadow = std::make_unique<Shadow>();
-        auto go = engine::GameObject::Create("Shadow");
-        go->transform()->SetParent(trans(), false);
-        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(_mesh);
-        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(_material);
-        shadow->transform = go->transform();
+        return shadow;
     }
+    ++_made;
+    return std::make_unique<Shadow>(*this);
+}
+
+engine::Ref<engine::Mesh> ShadowManager::GetShadowMesh(ShadowShapeEnum shadowShape) {
+    if (!s_instance) return nullptr;
+    for (const auto& info : s_instance->shadowShapes)
+        if (info.shadowShape == shadowShape) return info.mesh;
+    return nullptr;
+}
+
+ShadowOfFood* ShadowManager::DoShadowFor(const engine::Ref<engine::GameObject>& go, Vector3 bounds, int shadowDirection,
+                                         ShadowShapeEnum shadowType) {
+    ShadowManager* m = s_instance;
+    if (!m || !go) return nullptr;
+    if (!IsAxis(shadowDirection)) {
+        engine::Debug::LogError("No shadow for \"" + go->name() +
+                                "\": its direction must be the axis 0 (x), 1 (y) or 2 (z), not " +
+                                std::to_string(shadowDirection));
+        return nullptr;
+    }
+    auto shadow = m->GetShadow();
+    shadow->Setup(go, bounds);
+    shadow->_shadowDirection = shadowDirection;
+    if (shadowType != ShadowShapeEnum::None) shadow->SetMesh(GetShadowMesh(shadowType));
+    if (m->setStartingLockPosition && !m->useStencilShadows) shadow->LockShadowPlane(m->startingLockPositionY, false);
+    shadow->SetMaterial(m->defaultShadowMaterial);
+    if (!m->shadowRendering) shadow->shadow->SetActive(false);
+    m->_active.push_back(std::move(shadow));
+    return m->_active.back().get();
+}
+
+ShadowOfFood* ShadowManager::AddShadow(Food& food, bool dragged) {
+    const float radius = food.circle ? food.circle->radius() : 0.3f;
+    // A flat disc a little wider than the food, a little shorter front to back.
+    Shadow* shadow = DoShadowFor(food.gameObject(), {radius * 1.15f, 1.0f, radius * 0.8f}, 1, ShadowShapeEnum::None);
+    if (!shadow) return nullptr;
     shadow->food = engine::Ref<Food>(std::static_pointer_cast<Food>(food.shared_from_this()));
-    shadow->freeing = false;
-    shadow->hasDestroyTarget = false;
-    shadow->dynamicPlane = nullptr;
-    shadow->transform->gameObject()->SetActive(shadowRendering);
-    food.shadow = shadow.get();
-    _active.push_back(std::move(shadow));
-    return _active.back().get();
+    // It grows in where it lies.
+    shadow->AnimateShadowAppear(Vector3(0.0f), dragged ? kAppearDragged : kAppear, 0.0f);
+    food.shadow = shadow;
+    return shadow;
 }
 
-void ShadowManager::Free(size_t index) {
-    auto shadow = std::move(_active[index]);
-    _active.erase(_active.begin() + static_cast<std::ptrdiff_t>(index));
-    if (auto f = shadow->food.Lock(); f && f->shadow == shadow.get()) f->shadow = nullptr;
-    shadow->food = {};
-    if (shadow->transform) shadow->transform->gameObject()->SetActive(false);
-    _pool.push_back(std::move(shadow));
-}
-
-void ShadowManager::ToggleShadowRendering() {
-    shadowRendering = !shadowRendering;
-    for (const auto& s : _active)
-        if (s->transform) s->transform->gameObject()->SetActive(shadowRendering);
-}
+void ShadowManager::ToggleShadowRendering() { shadowRendering = !shadowRendering; }
 
 void ShadowManager::FinishFreeingAnimations() {
-    for (size_t i = _active.size(); i-- > 0;)
-        if (_active[i]->freeing) Free(i);
+    for (const auto& s : _active) s->FinishFreeing();
 }
 
 void ShadowManager::UpdateShadows() {
     if (!shadowRendering) return;
-    const float dt = FrameTimes::Current().clampedDeltaTime;
-    for (size_t i = _active.size(); i-- > 0;)
-        if (!_active[i]->Tick(dt)) Free(i);
+    for (size_t i = _active.size(); i-- > 0;) {
+        if (_active[i]->Tick()) continue;
+        _pool.push_back(std::move(_active[i]));
+        _active.erase(_active.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void ShadowManager::LateTick() { UpdateShadows(); }
 
 // [SECTION] Food sounds ----------------------------------------------------------------------------------
 
-namespace {
-// The length of a round food's combined bounds' size (a ball of that radius).
-float FoodSize(const FoodInstance& instance) {
+float FoodAudioController::Size(const FoodInstance& instance) {
+    // Its display mesh's bounds, else its round body's (a ball of its radius).
+    engine::Ref<engine::Mesh> mesh = instance.displayMesh;
+    if (!mesh && instance.blueprint) mesh = instance.blueprint->DisplayMesh;
+    if (mesh) {
+        const float s = glm::length(mesh->bounds().extents * 2.0f);
+        if (std::isfinite(s)) return s;
+    }
     const float r = instance.blueprint ? instance.blueprint->radius : 0.3f;
-    return 2.0f * r * 1.7320508f * 0.5f;
+    return glm::length(Vector3(2.0f * r));
 }
-} // namespace
+
+FoodSoundSettings FoodAudioController::SettingsOf(const FoodInstance& instance) const {
+    if (settingsOf) return settingsOf(instance);
+    FoodSoundSettings s;
+    if (instance.blueprint) {
+        s.volume = instance.blueprint->soundVolume;
+        s.pitch = instance.blueprint->soundPitch;
+    }
+    return s;
+}
 
 void FoodAudioController::Setup() { _camera = camera; }
 
@@ -165,14 +496,22 @@ void FoodAudioController::OnDestroy() {
     UnSetup();
     camera = nullptr;
     play = nullptr;
+    settingsOf = nullptr;
     AudioController::OnDestroy();
 }
 
-float FoodAudioController::Pan(Vector3 world) const {
+float FoodAudioController::ScreenPan(Vector3 world) const {
     if (!_camera) return 0.0f;
     const Vector3 s = _camera->WorldToScreenPoint(world);
     const float width = static_cast<float>(std::max(1, engine::Screen::width()));
-    return std::clamp(s.x / width * 2.0f - 1.0f, -1.0f, 1.0f);
+    const float pan = (s.x / width - 0.5f) * 0.8f;
+    return std::isfinite(pan) ? std::clamp(pan, -0.4f, 0.4f) : 0.0f;
+}
+
+float FoodAudioController::GetPan(const FoodInstance* instance) const {
+    if (!instance) return 0.0f;
+    auto f = instance->sceneFood.Lock();
+    return f ? ScreenPan(f->transform()->position()) : 0.0f;
 }
 
 float FoodAudioController::GrabVolume(float size, float settingsVolume) {
@@ -184,18 +523,65 @@ float FoodAudioController::GrabPitch(float size, float settingsPitch) {
     return std::clamp(1.0f - size + settingsPitch, 0.5f, 2.0f);
 }
 
-bool FoodAudioController::PlayCollisionEffect(const FoodInstance* instance, float currentTime, float relativeVelocity,
-                                              float delay) {
-    if (!instance || relativeVelocity <= 0.05f) return false;
-    if (currentTime - _lastCollision <= minCollisionInterval) return false;
-    _lastCollision = currentTime;
-    const float size = FoodSize(*instance);
-    const float settings = instance->blueprint ? instance->blueprint->soundVolume : 1.0f;
-    const float volume = std::clamp(size * settings * std::min(1.0f, relativeVelocity / 3.0f), 0.05f, 1.0f);
-    Vector3 at{0.0f};
-    if (auto f = instance->sceneFood.Lock()) at = f->transform()->position();
-    if (play) play(FoodSound::Collision, Pan(at), volume, 1.0f, delay);
+FoodSound FoodAudioController::CollisionSound(float size, const FoodSoundSettings& settings) {
+    return !settings.firm || size > 0.3f ? FoodSound::OwnCollision : FoodSound::Collision;
+}
+
+float FoodAudioController::CollisionVolume(float size, const FoodSoundSettings& settings, float relativeVelocity) {
+    // A hard hit of a big food is heard at full volume, never above it.
+    return std::clamp(size * settings.volume * relativeVelocity, 0.0f, 1.0f);
+}
+
+float FoodAudioController::CollisionPitch(float size, const FoodSoundSettings& settings) {
+    if (CollisionSound(size, settings) == FoodSound::Collision) return settings.pitch;
+    return GrabPitch(size, settings.pitch);
+}
+
+FoodSound FoodAudioController::CutSound(const FoodSoundSettings& settings) {
+    if (settings.layered) return FoodSound::CutLayered;
+    return settings.squishy ? FoodSound::CutSquishy : FoodSound::CutDry;
+}
+
+float FoodAudioController::CutVolume(float size, const FoodSoundSettings& settings, float modifier) {
+    const float divisor = std::abs(modifier) > 1.0e-6f ? modifier : 1.0f;
+    return std::clamp(size * settings.volume / divisor, 0.4f, 1.0f);
+}
+
+FoodSound FoodAudioController::PutBackSound(float size) {
+    if (size > 0.7f) return FoodSound::PutBackLarge;
+    return size > 0.4f ? FoodSound::PutBack : FoodSound::PutBackSmall;
+}
+
+bool FoodAudioController::PlayCollisionEffect(const FoodInstance* instance, Clock::time_point currentTime,
+                                              float relativeVelocity, float delay) {
+    if (!instance) return false;
+    timeSpan = std::chrono::duration<double, std::milli>(currentTime - collisionTime).count();
+    if (!(relativeVelocity > 0.05f) || !(timeSpan > minCollisionInterval)) return false;
+    const float size = Size(*instance);
+    const FoodSoundSettings settings = SettingsOf(*instance);
+    if (play)
+        play(CollisionSound(size, settings), GetPan(instance), CollisionVolume(size, settings, relativeVelocity),
+             CollisionPitch(size, settings), delay);
+    collisionTime = currentTime;
+    timeSpan = 0.0;
     return true;
+}
+
+bool FoodAudioController::PlayCutEffects(const FoodInstance* instance) {
+    if (!instance) return false;
+    const float size = Size(*instance);
+    const FoodSoundSettings settings = SettingsOf(*instance);
+    if (play)
+        play(CutSound(settings), GetPan(instance), CutVolume(size, settings, cuttingVolumeModifier),
+             GrabPitch(size, settings.pitch), 0.0f);
+    return true;
+}
+
+bool FoodAudioController::PlayFoodGrab(const FoodInstance* instance) {
+    Vector3 at{0.0f};
+    if (instance)
+        if (auto f = instance->sceneFood.Lock()) at = f->transform()->position();
+    return PlayFoodGrab(instance, at);
 }
 
 bool FoodAudioController::PlayFoodGrab(const FoodInstance* instance, Vector3 worldPosition) {
@@ -204,11 +590,30 @@ bool FoodAudioController::PlayFoodGrab(const FoodInstance* instance, Vector3 wor
         ++nullGrabs;
         return false;
     }
-    const float size = FoodSize(*instance);
-    const FoodBlueprint* b = instance->blueprint.get();
-    const float volume = GrabVolume(size, b ? b->soundVolume : 1.0f);
-    const float pitch = GrabPitch(size, b ? b->soundPitch : 0.0f);
-    if (play) play(FoodSound::PickedUp, Pan(worldPosition), volume, pitch, 0.0f);
+    const float size = Size(*instance);
+    const FoodSoundSettings settings = SettingsOf(*instance);
+    if (play)
+        play(FoodSound::PickedUp, ScreenPan(worldPosition), GrabVolume(size, settings.volume),
+             GrabPitch(size, settings.pitch), 0.0f);
+    return true;
+}
+
+bool FoodAudioController::PlayFoodPutBackInFridge(const FoodInstance* instance, Vector3 worldPosition) {
+    if (!instance) return false;
+    const float size = Size(*instance);
+    const FoodSoundSettings settings = SettingsOf(*instance);
+    if (play) play(PutBackSound(size), ScreenPan(worldPosition), GrabVolume(size, settings.volume), -1.0f, 0.0f);
+    return true;
+}
+
+bool FoodAudioController::PlayFoodThrown(const FoodInstance* instance) {
+    if (!instance) return false;
+    const float size = Size(*instance);
+    const FoodSoundSettings settings = SettingsOf(*instance);
+    if (play)
+        play(FoodSound::Thrown, GetPan(instance), GrabVolume(size, settings.volume),
+             1.0f + 0.1f * static_cast<float>(_thrownIndex), 0.0f);
+    _thrownIndex = (_thrownIndex + 1) % 3;
     return true;
 }
 

@@ -212,6 +212,13 @@ bool FoodManager::MoveSceneFoodToTray(Food& food) {
     if (!instance || !tray || tray->FreeSpots() == 0) return false;
     if (draggers) draggers->ReleaseAll();
     if (station.onFoodRemovedFromScene) station.onFoodRemovedFromScene(food);
+    // Its shadow flies off down toward the tray, shrinking, and the food is heard thrown in.
+    if (food.shadow) {
+        food.shadow->food = {};
+        food.shadow->DestroyWithAnimation({0.0f, -2.5f, 0.0f}, 20.0f, 1.0f);
+        food.shadow = nullptr;
+    }
+    if (audio) audio->PlayFoodThrown(instance.get());
     Forget(&food);
     engine::Object::Destroy(food.gameObject());
     tray->AddFood(instance, TrayPlateType::Temporal, true);
@@ -271,7 +278,8 @@ Vector3 FoodManager::ScreenToFoodPlane(Vector2 screen) const {
     return enter < 0.0f ? point : ray.GetPoint(enter);
 }
 
-Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool, bool forceSpawn, bool, bool skipSpawnCheck) {
+Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool, bool forceSpawn, bool wasTapInTray,
+                                           bool skipSpawnCheck) {
     auto instance = trayFood.foodInstance;
     if (!instance || !tray) return nullptr;
     if (!forceSpawn && station.canSpawnFood && !station.canSpawnFood()) return nullptr;
@@ -289,6 +297,9 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool, bool forceS
     }
     tray->RemoveFood(*instance);
     auto food = SpawnSceneFood(instance, at);
+    // Taken off by a finger, its shadow grows in quickly.
+    if (food && food->shadow && wasTapInTray)
+        food->shadow->AnimateShadowAppear(Vector3(0.0f), ShadowManager::kAppearDragged, 0.0f);
     _lastSpawnTime = now;
     instance->lastInteractionTime = now;
     if (station.closeTrayOnSpawn && station.closeTrayOnSpawn()) tray->Close(true, false);

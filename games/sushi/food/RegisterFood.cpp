@@ -6,6 +6,7 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
+#include "games/sushi/food/TrayAudio.h"
 
 #include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"
@@ -21,6 +22,7 @@ void RegisterFood() {
     engine::TypeRegistry::Register<Fridge>();
     engine::TypeRegistry::Register<ShadowManager>();
     engine::TypeRegistry::Register<FoodAudioController>();
+    engine::TypeRegistry::Register<TrayAudioController>();
     engine::TypeRegistry::Register<TrayButton>();
     engine::TypeRegistry::Register<FryingPan>();
 }

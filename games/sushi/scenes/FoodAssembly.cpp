@@ -5,8 +5,10 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
+#include "games/sushi/food/TrayAudio.h"
 #include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/AudioManager.h"
+#include "games/sushi/interface/MusicPlayer.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/ToolGUI.h"
 
@@ -29,6 +31,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -218,14 +221,67 @@ FryingPan* AddPan(StationManager& stations) {
     return pan.get();
 }
 
-void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridge, FryingPan* pan) {
+// The tray's sounds from the restaurant's tray set, looked up by member name; its two loops keep
+// their sources from frame to frame.
+void FillTraySounds(TrayAudioController& sounds, TrayManager& tray) {
+    sounds.trayCamera = tray.trayCamera;
+    sounds.musicalityCount = [] {
+        auto hub = AudioHub::restaurant();
+        return hub ? static_cast<int>(hub->tray.TrashingMusicality_effects.size()) : 0;
+    };
+    sounds.playEffect = [](std::string_view name, int index, float panX) {
+        auto hub = AudioHub::restaurant();
+        if (!hub) return -1;
+        Ref<SAEffect> effect;
+        hub->tray.Visit([&](const char* member, auto& value) {
+            using V = std::decay_t<decltype(value)>;
+            if (name != member) return;
+            if constexpr (std::is_same_v<V, Ref<SAEffect>>) {
+                effect = value;
+            } else if constexpr (std::is_same_v<V, std::vector<Ref<SAEffect>>>) {
+                if (index >= 0 && index < static_cast<int>(value.size())) effect = value[static_cast<size_t>(index)];
+            }
+        });
+        if (!effect) return -1;
+        auto source = AudioManager::PlayEffect(effect, panX);
+        return source ? source->PlayID : -1;
+    };
+    sounds.stopEffect = [](int id) {
+        if (auto player = VovadiDudov::Instance()) player->StopEffectByPlayId(id);
+    };
+    auto sources = std::make_shared<std::array<Ref<SASource>, 2>>();
+    sounds.keepLoop = [sources](std::string_view name, float panX, float volume, float pitch) {
+        auto hub = AudioHub::restaurant();
+        if (!hub) return;
+        const bool scroll = name == "TrayScrollingLoop_loop";
+        const Ref<SALoop>& loop = scroll ? hub->tray.TrayScrollingLoop_loop : hub->tray.TrashCanModeLoop;
+        Ref<SASource>& source = (*sources)[scroll ? 0 : 1];
+        source = AudioManager::PlayLoop(loop, source, panX, volume, pitch);
+    };
+    sounds.musicVolume = [](float volume, float speed) {
+        if (auto music = MusicPlayer::Instance()) music->SetMasterVolume(volume, speed);
+    };
+}
+
+void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridge, FryingPan* pan,
+                    TrayAudioController* trayAudio) {
     audio.play = [](FoodSound kind, float panX, float volume, float pitch, float delay) {
         Ref<SAEffect> effect;
         if (auto hub = AudioHub::foodHub()) {
             if (kind == FoodSound::Collision) effect = hub->foodCollideEffects.NormalSmall;
             if (kind == FoodSound::PickedUp) effect = hub->foodActionsEffects.foodPickedUp;
             if (kind == FoodSound::PutBack) effect = hub->foodActionsEffects.foodPutBackMedium;
+            if (kind == FoodSound::PutBackSmall) effect = hub->foodActionsEffects.foodPutBackSmall;
+            if (kind == FoodSound::PutBackLarge) effect = hub->foodActionsEffects.foodPutBackLarge;
+            if (kind == FoodSound::Thrown) effect = hub->foodActionsEffects.foodThrown;
+            if (kind == FoodSound::CutSquishy) effect = hub->foodActionsEffects.cutSquishy;
+            if (kind == FoodSound::CutLayered) effect = hub->foodActionsEffects.cutLayered;
+            if (kind == FoodSound::CutDry) effect = hub->foodActionsEffects.cutDry;
         }
+        // No food's settings name a hit sound of its own yet: each hits with the set's small one,
+        // at its own pitch.
+        if (kind == FoodSound::OwnCollision)
+            if (auto hub = AudioHub::foodHub()) effect = hub->foodCollideEffects.NormalSmall;
         if (auto hub = AudioHub::restaurant()) {
             if (kind == FoodSound::PanDropLight) effect = hub->frying.foodDroppedInPanLight;
             if (kind == FoodSound::PanDropHeavy) effect = hub->frying.foodDroppedInPanHeavy;
@@ -239,8 +295,13 @@ void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridg
                 if (auto effect = hub->tray.*field) AudioManager::PlayEffect(effect, 0.0f);
         };
     };
-    tray.onOpenSound = trayEffect(&AudioHubRestaurant::Tray::TrayOpen_effect);
-    tray.onCloseSound = trayEffect(&AudioHubRestaurant::Tray::TrayClose_effect);
+    if (trayAudio) {
+        tray.onOpenSound = [trayAudio] { trayAudio->OpenTray(); };
+        tray.onCloseSound = [trayAudio] { trayAudio->CloseTray(); };
+    } else {
+        tray.onOpenSound = trayEffect(&AudioHubRestaurant::Tray::TrayOpen_effect);
+        tray.onCloseSound = trayEffect(&AudioHubRestaurant::Tray::TrayClose_effect);
+    }
     tray.onFoodOnSpotSound = trayEffect(&AudioHubRestaurant::Tray::FoodOnTraySpot_effect);
     if (fridge)
         fridge->onTakeOutSound = [] {
@@ -302,7 +363,9 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     TrayButton* trayButton = AddTrayButton(mainCamera, *tray, stationManager);
     Fridge* fridge = AddFridge(stationManager, *foods, *tray);
     FryingPan* pan = AddPan(stationManager);
-    FillFoodSounds(*audio, *tray, fridge, pan);
+    auto trayAudio = go->AddComponent<TrayAudioController>();
+    FillTraySounds(*trayAudio, *tray);
+    FillFoodSounds(*audio, *tray, fridge, pan, trayAudio.get());
 
     StationManager* s = &stationManager;
     FoodManager* fm = foods.get();

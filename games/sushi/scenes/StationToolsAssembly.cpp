@@ -148,7 +148,7 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
         }
         if (FoodAudioController* audio = parts.foodAudio)
             rolling->playFoodCollision = [audio](const FoodInstance& food) {
-                audio->PlayCollisionEffect(&food, FrameTimes::Current().time, 1.0f, 0.0f);
+                audio->PlayCollisionEffect(&food, 1.0f, 0.0f);
             };
     }
     if (auto* plating = dynamic_cast<PlatingStation*>(stations.GetStation(StationType::PlatePresentation))) {

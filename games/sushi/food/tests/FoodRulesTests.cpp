@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace Maroki {
 namespace {
 
@@ -37,17 +39,25 @@ TEST(FoodRules, AHitSoundsWhenHardEnoughAndNotTooSoonAfterTheLast) {
     int played = 0;
     audio.play = [&](FoodSound, float, float, float, float) { ++played; };
     FoodInstance food;
+    // Milliseconds on the monotonic clock from when the controller was made.
+    const auto made = audio.collisionTime;
+    const auto at = [&](double ms) {
+        return made + std::chrono::duration_cast<FoodAudioController::Clock::duration>(
+                          std::chrono::duration<double, std::milli>(ms));
+    };
     struct Case {
-        float time, speed;
+        double ms;
+        float speed;
         bool sounds;
     } cases[] = {
-        {1.0f, 0.05f, false},                       // too soft
-        {1.0f, 1.0f, true},   {1.05f, 3.0f, false}, // within the interval
-        {1.2f, 0.5f, true},   {2.0f, 0.0f, false},
+        {1000.0, 0.05f, false},                        // too soft
+        {1000.0, 1.0f, true},   {1499.0, 3.0f, false}, // within the interval, from any food
+        {1500.0, 3.0f, false},  {1501.0, 0.5f, true},  // only past it
+        {2100.0, 0.0f, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(audio.PlayCollisionEffect(&food, c.time, c.speed, 0.0f), c.sounds) << c.time;
+    for (const auto& c : cases) EXPECT_EQ(audio.PlayCollisionEffect(&food, at(c.ms), c.speed, 0.0f), c.sounds) << c.ms;
     EXPECT_EQ(played, 2);
-    EXPECT_FALSE(audio.PlayCollisionEffect(nullptr, 9.0f, 2.0f, 0.0f));
+    EXPECT_FALSE(audio.PlayCollisionEffect(nullptr, at(9000.0), 2.0f, 0.0f));
     EXPECT_FALSE(audio.PlayFoodGrab(nullptr, {})) << "no food, no sound";
     EXPECT_EQ(audio.nullGrabs, 1);
 }

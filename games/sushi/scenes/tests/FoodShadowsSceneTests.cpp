@@ -1,0 +1,238 @@
+// The blob shadows in the built restaurant: a shadow shrinks with its owner's height above its
+// plane and fades over the plane by the rule it is given; an axis other than x, y or z is refused;
+// a table food's shadow grows in (quickly when a finger takes the food off the tray), flies off
+// shrinking when the food goes back to the tray, and comes back from the pool for the next food;
+// a station transition's end finishes every flying shadow at once, and the debug switch freezes
+// them all. The restaurant places the tray's sound controller with the food: the tray opening and
+// closing sound through it, and a food thrown back into the tray is heard.
+#include "games/sushi/food/FoodFeedback.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/TrayAudio.h"
+#include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/scenes/FoodAssembly.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/StationManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Maroki {
+namespace {
+
+class FoodShadowsTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override {
+        PrepareRestaurant();
+        restFrames = 20;
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
+        foods = FoodManager::Instance();
+        shadows = ShadowManager::Instance();
+        ASSERT_TRUE(foods && foods->tray && shadows);
+        ASSERT_EQ(foods->shadows, shadows) << "the restaurant's food places the shadow manager";
+    }
+    // A food on the tray, taken onto the bench's table (by a finger when `dragged`).
+    engine::Ref<Food> OutOnTheBench(bool dragged) {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON));
+        foods->tray->AddFood(instance, TrayPlateType::Temporal, false);
+        auto onTray = instance->trayFood.Lock();
+        if (!onTray) return nullptr;
+        auto food = foods->PassTrayFoodToScene(*onTray, false, true, dragged, true);
+        if (!food) return nullptr;
+        const engine::Vector3 above =
+            manager->station()->transform()->position() + engine::Vector3(0.0f, 0.4f, kFoodPlaneZ);
+        food->transform()->SetPosition(above);
+        food->body->SetPosition({above.x, above.y});
+        return food;
+    }
+    // Game time until the shadow has grown in.
+    float AppearTime(const ShadowOfFood& shadow) {
+        float t = 0.0f;
+        for (int i = 0; i < 600 && shadow.IsAppearing(); ++i) {
+            Frames(1);
+            t += FrameTimes::Current().deltaTime;
+        }
+        return t;
+    }
+    FoodManager* foods = nullptr;
+    ShadowManager* shadows = nullptr;
+};
+
+TEST_F(FoodShadowsTest, AShadowShrinksWithHeightAndFadesOverItsPlaneFromThePool) {
+    constexpr float kPlane = 20.0f; // far above the kitchen: nothing else is near
+    struct Case {
+        const char* rule;
+        float sign, offset, length;
+        float height, size;
+    } cases[] = {
+        // The default rule: full size up to a unit above the plane, then smaller to a tenth from
+        // 3 units on; gone a tenth of a unit below it.
+        {"default", 1.0f, 0.0f, 0.1f, 0.0f, 1.0f},
+        {"default", 1.0f, 0.0f, 0.1f, 0.9f, 1.0f},
+        {"default", 1.0f, 0.0f, 0.1f, 2.0f, 0.55f},
+        {"default", 1.0f, 0.0f, 0.1f, 3.0f, 0.1f},
+        {"default", 1.0f, 0.0f, 0.1f, 6.0f, 0.1f},
+        {"default", 1.0f, 0.0f, 0.1f, -0.05f, 0.5f},
+        {"default", 1.0f, 0.0f, 0.1f, -0.1f, 0.0f},
+        // The scene food's rule: full at and below the plane, half at half a unit above, gone from 1.
+        {"scene food", -1.0f, 0.0f, 1.0f, -0.5f, 1.0f},
+        {"scene food", -1.0f, 0.0f, 1.0f, 0.0f, 1.0f},
+        {"scene food", -1.0f, 0.0f, 1.0f, 0.5f, 0.5f},
+        {"scene food", -1.0f, 0.0f, 1.0f, 1.0f, 0.0f},
+        {"scene food", -1.0f, 0.0f, 1.0f, 1.5f, 0.0f},
+    };
+    int made = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + " at " + std::to_string(c.height));
+        auto owner = engine::GameObject::Create("ShadowOwner");
+        owner->transform()->SetPosition({1.0f, kPlane + c.height, 0.5f});
+        ShadowOfFood* shadow = ShadowManager::DoShadowFor(owner, {0.8f, 1.0f, 0.6f}, 1, ShadowShapeEnum::None);
+        ASSERT_TRUE(shadow);
+        shadow->LockShadowPlane(kPlane, true);
+        shadow->LockShadowConfiguration(c.sign, c.offset, c.length);
+        Frames(90);
+        const engine::Vector3 at = shadow->transform->position();
+        EXPECT_NEAR(at.y, kPlane, 1e-4f) << "it lies on its plane";
+        EXPECT_NEAR(at.x, 1.0f, 1e-4f) << "under its owner";
+        EXPECT_NEAR(shadow->transform->localScale().x, 0.8f * c.size, 0.01f);
+        EXPECT_NEAR(shadow->transform->localScale().z, 0.6f * c.size, 0.01f);
+        engine::Object::Destroy(owner);
+        Frames(2);
+        EXPECT_FALSE(shadow->shadow->activeSelf()) << "without owner it hides";
+        // Every case after the first reuses the shadow its predecessor gave back.
+        if (made >= 0) {
+            EXPECT_EQ(shadows->made(), made);
+        }
+        made = shadows->made();
+    }
+}
+
+TEST_F(FoodShadowsTest, OnlyTheThreeAxesAreADirection) {
+    auto owner = engine::GameObject::Create("ShadowOwner");
+    for (int axis : {-1, 3, 7})
+        EXPECT_FALSE(ShadowManager::DoShadowFor(owner, {1.0f, 1.0f, 1.0f}, axis, ShadowShapeEnum::None)) << axis;
+    EXPECT_FALSE(ShadowManager::DoShadowFor(nullptr, {1.0f, 1.0f, 1.0f}, 1, ShadowShapeEnum::None)) << "no owner";
+    ShadowOfFood* shadow = ShadowManager::DoShadowFor(owner, {1.0f, 1.0f, 1.0f}, 2, ShadowShapeEnum::Cone);
+    ASSERT_TRUE(shadow);
+    EXPECT_FALSE(shadow->SetShadowDirection(3));
+    EXPECT_EQ(shadow->_shadowDirection, 2) << "the old axis is kept";
+    EXPECT_TRUE(shadow->SetShadowDirection(0));
+    EXPECT_TRUE(ShadowManager::GetShadowMesh(ShadowShapeEnum::Cone)) << "each shape has a mesh";
+    EXPECT_FALSE(ShadowManager::GetShadowMesh(ShadowShapeEnum::None));
+    engine::Object::Destroy(owner);
+    Frames(2);
+}
+
+TEST_F(FoodShadowsTest, ATableFoodsShadowGrowsInFliesOffToTheTrayAndComesBackFromThePool) {
+    RestAt(StationType::FoodPreparation);
+    const float frame = FrameTimes::kMaxDeltaTime; // the longest step a frame takes
+    struct Case {
+        bool dragged;
+        float appear;
+    } cases[] = {{true, ShadowManager::kAppearDragged}, {false, ShadowManager::kAppear}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dragged ? "taken by a finger" : "passed out");
+        auto food = OutOnTheBench(c.dragged);
+        ASSERT_TRUE(food);
+        ShadowOfFood* shadow = food->shadow;
+        ASSERT_TRUE(shadow) << "the food casts a shadow";
+        EXPECT_TRUE(shadow->IsAppearing());
+        const float t = AppearTime(*shadow);
+        EXPECT_GE(t, c.appear - 1e-4f);
+        EXPECT_LE(t, c.appear + frame);
+        Frames(60);
+        const float top = manager->station()->transform()->position().y + kFoodTableTop;
+        EXPECT_NEAR(shadow->transform->position().y, top + ShadowManager::kLift, 0.06f) << "on the table below it";
+        EXPECT_GT(shadow->transform->localScale().x, 0.2f) << "grown in";
+
+        // Back to the tray: the shadow flies off down toward it, shrinking, and goes back to the pool.
+        const size_t pooled = shadows->pooled();
+        const float y = shadow->transform->position().y;
+        const float width = shadow->transform->localScale().x;
+        foods->MoveFoodToTray();
+        ASSERT_TRUE(shadow->IsFreeing());
+        Frames(1);
+        EXPECT_LT(shadow->transform->position().y, y);
+        EXPECT_LT(shadow->transform->localScale().x, width);
+        ASSERT_TRUE(FramesUntil([&] { return shadows->pooled() == pooled + 1; }, 2.0));
+        EXPECT_FALSE(shadow->shadow->activeSelf());
+    }
+    EXPECT_LE(shadows->made(), 2) << "the second food's shadow came from the pool";
+}
+
+TEST_F(FoodShadowsTest, TheEndOfATransitionFinishesFlyingShadowsAndTheSwitchFreezesThem) {
+    RestAt(StationType::FoodPreparation);
+    auto food = OutOnTheBench(false);
+    ASSERT_TRUE(food && food->shadow);
+    ShadowOfFood* shadow = food->shadow;
+    Frames(40);
+
+    // Frozen: the food moves on, its shadow stays where it was.
+    shadows->ToggleShadowRendering();
+    const engine::Vector3 at = shadow->transform->position();
+    food->body->SetPosition({at.x + 1.0f, food->transform()->position().y});
+    Frames(10);
+    EXPECT_EQ(shadow->transform->position(), at);
+    // A flying shadow does not finish while frozen; it does once the switch is back on.
+    foods->MoveFoodToTray();
+    Frames(30);
+    EXPECT_TRUE(shadow->IsFreeing());
+    shadows->ToggleShadowRendering();
+    ASSERT_TRUE(FramesUntil([&] { return !shadow->IsFreeing(); }, 2.0));
+
+    // Another flight, ended at once by the station manager's call.
+    food = OutOnTheBench(false);
+    ASSERT_TRUE(food && food->shadow);
+    shadow = food->shadow;
+    Frames(30);
+    foods->MoveFoodToTray();
+    ASSERT_TRUE(shadow->IsFreeing());
+    shadows->FinishFreeingAnimations();
+    EXPECT_FALSE(shadow->IsFreeing());
+    EXPECT_FALSE(shadow->shadow->activeSelf());
+}
+
+TEST_F(FoodShadowsTest, TheTraysAndTheFoodsSoundsArePlacedWithTheFood) {
+    const auto trays = engine::Object::FindObjectsOfType<TrayAudioController>();
+    ASSERT_EQ(trays.size(), 1u);
+    TrayAudioController& trayAudio = *trays[0];
+    ASSERT_TRUE(trayAudio.playEffect && trayAudio.stopEffect && trayAudio.keepLoop && trayAudio.musicVolume);
+    const auto realTray = trayAudio.playEffect;
+    const auto realFood = foods->audio->play;
+    std::vector<std::string> heard;
+    trayAudio.playEffect = [&heard, real = trayAudio.playEffect](std::string_view name, int index, float pan) {
+        heard.emplace_back(name);
+        return real(name, index, pan);
+    };
+    std::vector<FoodSound> foodHeard;
+    foods->audio->play = [&foodHeard, real = foods->audio->play](FoodSound s, float pan, float v, float p, float d) {
+        foodHeard.push_back(s);
+        real(s, pan, v, p, d);
+    };
+    RestAt(StationType::FoodPreparation);
+    foods->tray->Close(false, false);
+    foods->tray->Open(true, false);
+    foods->tray->Close(true, false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"TrayOpen_effect", "TrayClose_effect"}));
+    auto food = OutOnTheBench(false);
+    ASSERT_TRUE(food);
+    Frames(20);
+    foods->MoveFoodToTray();
+    EXPECT_NE(std::find(foodHeard.begin(), foodHeard.end(), FoodSound::Thrown), foodHeard.end());
+    Frames(2);
+    // The listeners go before what they write into.
+    trayAudio.playEffect = realTray;
+    foods->audio->play = realFood;
+}
+
+} // namespace
+} // namespace Maroki
