@@ -7,17 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 namespace Maroki {
 namespace {
 
 // A food whose bounds' diagonal is `size` (its display mesh spans it along x).
-FoodInstance FoodOfSize(float size) {
+std::unique_ptr<FoodInstance> FoodOfSize(float size) {
     auto mesh = engine::MakeRef<engine::Mesh>();
     mesh->SetVertices({{-0.5f * size, 0.0f, 0.0f}, {0.5f * size, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}});
     mesh->SetTriangles({0, 1, 2});
-    FoodInstance food;
-    food.displayMesh = mesh;
+    auto food = std::make_unique<FoodInstance>();
+    food->displayMesh = mesh;
     return food;
 }
 
@@ -58,7 +59,8 @@ TEST(FoodSounds, AHitPlaysBySizeAndMakeUpAndNeverAboveFullVolume) {
     };
     for (const auto& c : cases) {
         Listening l({.volume = 1.0f, .pitch = c.pitch, .firm = c.firm});
-        const FoodInstance food = FoodOfSize(c.size);
+        const auto made = FoodOfSize(c.size);
+        const FoodInstance& food = *made;
         EXPECT_NEAR(FoodAudioController::Size(food), c.size, 1e-5f) << c.what;
         ASSERT_TRUE(l.audio.PlayCollisionEffect(&food, l.later, c.velocity, 0.25f)) << c.what;
         EXPECT_EQ(l.heard.sound, c.sound) << c.what;
@@ -83,7 +85,8 @@ TEST(FoodSounds, ACutSoundsByMakeUpWithAFloorToItsVolume) {
     };
     for (const auto& c : cases) {
         Listening l(c.settings);
-        const FoodInstance food = FoodOfSize(c.size);
+        const auto made = FoodOfSize(c.size);
+        const FoodInstance& food = *made;
         ASSERT_TRUE(l.audio.PlayCutEffects(&food));
         EXPECT_EQ(l.heard.sound, c.sound) << c.what;
         EXPECT_NEAR(l.heard.volume, c.volume, 1e-5f) << c.what;
@@ -104,14 +107,16 @@ TEST(FoodSounds, APutBackSoundsBySizeAndThrowsClimbInPitchAndStartOver) {
                  {0.71f, FoodSound::PutBackLarge, 0.71f}};
     for (const auto& c : cases) {
         Listening l({});
-        const FoodInstance food = FoodOfSize(c.size);
+        const auto made = FoodOfSize(c.size);
+        const FoodInstance& food = *made;
         ASSERT_TRUE(l.audio.PlayFoodPutBackInFridge(&food, {}));
         EXPECT_EQ(l.heard.sound, c.sound) << c.size;
         EXPECT_NEAR(l.heard.volume, c.volume, 1e-5f) << c.size;
         EXPECT_FLOAT_EQ(l.heard.pitch, -1.0f) << "the effect's own pitch";
     }
     Listening l({});
-    const FoodInstance food = FoodOfSize(0.5f);
+    const auto made = FoodOfSize(0.5f);
+    const FoodInstance& food = *made;
     for (float pitch : {1.0f, 1.1f, 1.2f, 1.0f, 1.1f}) {
         ASSERT_TRUE(l.audio.PlayFoodThrown(&food));
         EXPECT_EQ(l.heard.sound, FoodSound::Thrown);
