@@ -63,7 +63,7 @@ using engine::Vector3;
 
 constexpr float kAffectanceMax = FoodAffectance::FOOD_AFFECTANCE_MAX;
 
-bool Finite(const Matrix4x4& m) {
+bool FiniteMatrix(const Matrix4x4& m) {
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)
             if (!std::isfinite(m[c][r])) return false;
@@ -72,7 +72,7 @@ bool Finite(const Matrix4x4& m) {
 
 // A matrix made of a translation, a rotation and a scale: finite, affine and not flat.
 bool ValidTRS(const Matrix4x4& m) {
-    if (!Finite(m)) return false;
+    if (!FiniteMatrix(m)) return false;
     if (m[0][3] != 0.0f || m[1][3] != 0.0f || m[2][3] != 0.0f || m[3][3] != 1.0f) return false;
     return std::abs(glm::determinant(glm::mat3(m))) > 1.0e-12f;
 }
@@ -428,7 +428,7 @@ void FoodInstance::Render(const engine::Transform& renderTransform, FoodMaterial
 }
 
 void FoodInstance::RenderObject(const engine::Ref<engine::Material>& material, int layer) {
-    if (!displayMesh || !material || !Finite(localToWorldMatrix)) return;
+    if (!displayMesh || !material || !FiniteMatrix(localToWorldMatrix)) return;
     engine::Ref<engine::Camera> camera;
     if (_propBlock && cameraForLayer) camera = cameraForLayer(layer);
     engine::Graphics::DrawMesh(displayMesh, localToWorldMatrix, material, layer, camera, 0, _propBlock);

@@ -19,13 +19,13 @@ struct Played {
     float pan;
 };
 
-struct Listening {
+struct TrayListening {
     TrayAudioController audio;
     std::vector<Played> played;
     std::vector<int> stopped;
     std::vector<float> music;
     int nextId = 0;
-    Listening() {
+    TrayListening() {
         audio.playEffect = [this](std::string_view name, int index, float pan) {
             played.push_back({std::string(name), index, pan});
             return nextId++;
@@ -48,7 +48,7 @@ TEST(TrayAudio, ThrowsWithinAWindowSoundAsOneBySizeThenTheNextNote) {
         {{0.5f, 0.3f}, "TrashingFood_large_effect"},
         {{0.41f}, "TrashingFood_medium_effect"},
     };
-    Listening l;
+    TrayListening l;
     int note = 0;
     for (const auto& c : cases) {
         l.played.clear();
@@ -73,7 +73,7 @@ TEST(TrayAudio, ThrowsWithinAWindowSoundAsOneBySizeThenTheNextNote) {
 }
 
 TEST(TrayAudio, ALidSoundStopsTheLastOfItsKind) {
-    Listening l;
+    TrayListening l;
     l.audio.OpenTrashCan();  // id 0
     l.audio.CloseTrashCan(); // id 1
     EXPECT_TRUE(l.stopped.empty()) << "nothing of its kind before";
@@ -99,7 +99,7 @@ TEST(TrayAudio, EachCondimentHasItsSoundsOrNone) {
         {T::Mayo, nullptr, nullptr, nullptr},
     };
     for (const auto& c : cases) {
-        Listening l;
+        TrayListening l;
         l.audio.LiftCondiment(c.type, 0.0f);
         l.audio.PutBackCondiment(c.type, 0.0f);
         l.audio.ShakeCondiment(c.type, 0.0f);
@@ -115,7 +115,7 @@ TEST(TrayAudio, EachCondimentHasItsSoundsOrNone) {
 }
 
 TEST(TrayAudio, TheScrollLoopFollowsTheSpeedAndTrashModeDucksTheMusic) {
-    Listening l;
+    TrayListening l;
     int loops = 0;
     l.audio.keepLoop = [&](std::string_view, float, float, float) { ++loops; };
     l.audio.TrayScrollUpdate(0.02f, 0.5f);
