@@ -42,7 +42,9 @@ public:
     // Flowers made up front, and the flowers laid on a first visit.
     static constexpr int kFlowerPoolStart = 3;
     static constexpr int kStartFlowers = 2;
-    static constexpr int kBallPlaceTries = 21;
+    // Draws of the ball's place before the last is taken as it is: the clear stretch of an upright
+    // view can be a fifth of the floor, which 64 draws all miss about once in ten million visits.
+    static constexpr int kBallPlaceTries = 64;
 
     // The mushrooms left on the floor this visit, in the order of the live list; emptied when the
     // game is left.

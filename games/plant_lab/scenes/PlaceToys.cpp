@@ -356,8 +356,24 @@ void PlaceFlowersAndBall(const Ref<GameObject>& root, const Ref<LabAudioHub>& hu
     // plant.
     manager->ballRangeX = {LabScenes::kPlantX - kBallRangeHalfWidth, LabScenes::kPlantX + kBallRangeHalfWidth};
     manager->hidesBall = [](Vector3 at) {
-        return std::abs(at.x - LabScenes::kPacketX) < kBallClearOfPacket ||
-               std::abs(at.x - LabScenes::kPlantX) < kBallClearOfPlant;
+        if (std::abs(at.x - LabScenes::kPacketX) < kBallClearOfPacket ||
+            std::abs(at.x - LabScenes::kPlantX) < kBallClearOfPlant)
+            return true;
+        // A ball lying deeper than the packet or the plant may still be behind it on the line from
+        // the camera: where that line crosses their depth, it keeps the same clearance. The camera
+        // stands where it is now or, once it has come to rest on the plant, level with its spot.
+        auto camera = engine::Camera::main();
+        if (!camera) return false;
+        const Vector3 now = camera->transform()->position();
+        if (at.z <= now.z) return false;
+        for (const float eyeX : {now.x, LabScenes::kPlantX}) {
+            const auto crossesAt = [&](float depth) { return eyeX + (at.x - eyeX) * (depth - now.z) / (at.z - now.z); };
+            if ((at.z > LabScenes::kPacketZ &&
+                 std::abs(crossesAt(LabScenes::kPacketZ) - LabScenes::kPacketX) < kBallClearOfPacket) ||
+                (at.z > 0.0f && std::abs(crossesAt(0.0f) - LabScenes::kPlantX) < kBallClearOfPlant))
+                return true;
+        }
+        return false;
     };
     // Not behind a shelf unit, which the plant walks round only at its ends.
     manager->reachable = [](Vector3 at) {

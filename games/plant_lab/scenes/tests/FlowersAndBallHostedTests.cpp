@@ -224,8 +224,8 @@ TEST_F(FlowersAndBallHosted, TheBallLiesWhereNeitherTheSeedPacketNorThePlantStan
             before.push_back(c);
         for (const auto& c : before) {
             engine::RaycastHit hit;
-            EXPECT_FALSE(c->Raycast(toBall, hit, reach))
-                << c->gameObject()->name() << " before the ball at " << ball.x << ", " << ball.z;
+            EXPECT_FALSE(c->Raycast(toBall, hit, reach)) << c->gameObject()->name() << " before the ball at " << ball.x
+                                                         << ", " << ball.z << " seen from " << eye.x << ", " << eye.z;
         }
     }
     LabController::Current()->LeaveGame();
