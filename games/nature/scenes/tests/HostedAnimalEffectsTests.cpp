@@ -180,7 +180,10 @@ TEST_F(AnimalEffectsHosted, StrokesWakesAndSleepyBreathsShowTheirEffectsOnlyWhil
     ASSERT_NE(dry, Vector3(0.0f)) << "dry ground near the island's middle";
     cameras->SwitchToZoomView(dry);
     Frames(4 * 60);
+    // Asleep as the sleep check puts it, with no inner state; a meal coming due would wake it for
+    // the food it last aimed at, so none comes due while it is held.
     behaviour->SwitchState(Nat::AnimationState::SLEEP);
+    behaviour->SetTerrestrialState(Nat::TerrestrialState::NONE);
     for (bool shown : {true, false}) {
         SCOPED_TRACE(shown ? "shown" : "not shown");
         // In sight in the zoom view; out of it, the overview shows no effects.
@@ -191,6 +194,7 @@ TEST_F(AnimalEffectsHosted, StrokesWakesAndSleepyBreathsShowTheirEffectsOnlyWhil
         auto hold = [&] {
             sleeping.state = Nat::SleepingState::SLEEPING;
             sleeping.wakeCheckTimer = 100;
+            behaviour->eatTime = 0;
             behaviour->movement->position = land;
             behaviour->movement->MoveTowards(land, 0);
         };
