@@ -13,8 +13,10 @@
 #   930-1900  the first visit's tour (every touch is the tour's): the camera visits a spot above the
 #         hidden lily, the five station places (each bounces with its chime) and the watering can,
 #         then the lily drops in with a poof, grows in and greets with its call;
-#   2000  the lamp of the station place behind the lily's right: its station is not built yet,
-#         it knocks and wobbles, the lab plays on;
+#   2000  the left edge of the station place behind the lily's left, held a third of a second: it
+#         squeezes and presses, let go it opens, but its station is not built yet: it knocks and
+#         wobbles, the lab plays on (the lily stands before the lamps, and a finger that near it is
+#         the lily's);
 #   2150  a finger on the wall dragged left: the camera pans right, springs back from the room's
 #         edge and 2 to 3 s later follows the lily again;
 # and, each 1000 frames later than a second visit would have them:
@@ -55,7 +57,7 @@ into_game() {
   echo "$at:400,630>700,630/40;$((at + 100)):392,630;$((at + 200)):1003,418;$((at + 260)):1003,418"
 }
 taps="$(first_run_taps);$(into_game 620)"
-taps="$taps;2000:@StationPlace>@StationPlace/2"                              # a station place: shut, it knocks
+taps="$taps;2000:172,770>172,770/20"                                        # a station place held: shut, it knocks
 taps="$taps;2150:620,420>120,420/40"                                         # a finger on the wall: the camera pans
 taps="$taps;2400:140,1100"                                                   # the floor: it walks there
 taps="$taps;2700:@Plant>100,1060/90"                                         # dragged along the floor
@@ -118,7 +120,8 @@ check_sounds "$out/audio.txt" 'labStationPresented_[0-4]' 'plantFootstepWet[0-9]
   plantThrown1 plantJump1 plantLandsSoft1 plantLandsHard1 FlowerLily_surprisedHappy \
   'FlowerLily_(jumpGrunt|hurtGrunt)' 'FlowerLily_(feelNice|singing)' 'AlgaeWaterMelonSnow_surprised[A-Za-z]*' \
   backButton
-known_missing "$out/audio.txt" "the scripted finger on the shut station place's lamp lands on the floor" labPressStation
+# The station place pressed and let go over it.
+check_sounds "$out/audio.txt" labPressStation labSelectStation
 check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+' AlgaeWaterMelonSnow
 # The game's own title in the second run: its music, the leaves' rustle and play's ringing sound.
 check_sounds "$out/again/audio.txt" titleMusic titleLeafFade titlePlayButton
