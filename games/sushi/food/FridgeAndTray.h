@@ -31,6 +31,7 @@ class Transform;
 
 namespace Maroki {
 
+class CondimentsTray;
 class FoodManager;
 
 enum class TrayPlateType { None = 0, Permanent = 1, Temporal = 2 };
@@ -64,6 +65,8 @@ public:
     FoodManager* foodManager = nullptr;
     engine::Ref<engine::Camera> trayCamera;
     std::function<void()> onOpenSound, onCloseSound, onFoodOnSpotSound;
+    // The condiments section beside the plates (it sends its bottles back as the tray closes).
+    CondimentsTray* condimentsTray = nullptr;
 
     void Open(bool animateTransition, bool ignoreIfRecentlyChanged);
     void Close(bool animateTransition, bool ignoreIfRecentlyChanged);

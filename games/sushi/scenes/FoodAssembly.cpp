@@ -1,10 +1,13 @@
 // The restaurant's food assembly (see the header).
 #include "games/sushi/scenes/FoodAssembly.h"
 
+#include "games/sushi/food/CondimentsData.h"
+#include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
+#include "games/sushi/food/HeatManager.h"
 #include "games/sushi/food/TrayAudio.h"
 #include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/AudioManager.h"
@@ -339,6 +342,100 @@ void DropCarriedFood(StationManager& stations, const engine::WeakRef<Food>& carr
     }
 }
 
+// The tray's condiments: a shelf along the tray's back rim, above the plates, with a bottle per
+// condiment of the data. Each bottle stands on its base; a press on it lifts it (the tray's
+// sounds), and its sprays season the station's foods, or tell the station of other things hit.
+CondimentsTray* AddCondiments(TrayManager& tray, FoodManager& foods, StationManager& stations,
+                              TrayAudioController* sounds) {
+    auto go = Child(tray.gameObject(), "CondimentsTray", {0.0f, 0.36f, 0.02f});
+    auto section = go->AddComponent<CondimentsTray>();
+    section->trayCamera = tray.trayCamera;
+    section->trayManager = &tray;
+    section->foodManager = &foods;
+    tray.condimentsTray = section.get();
+    auto spread = Child(go, "Spread")->AddComponent<engine::BoxCollider>();
+    spread->SetSize({2.9f, 0.1f, 0.1f});
+    section->spreadCollider = spread;
+    const std::vector<CondimentSettings> all = LoadCondiments();
+    int i = 0;
+    for (const CondimentSettings& c : all) {
+        auto bottle = Child(go, std::string("Condiment") + ToString(c.type), {0.4f * static_cast<float>(i++), -0.2f, 0.0f});
+        auto scale = Child(bottle, "Scale");
+        auto component = bottle->AddComponent<CondimentBottle>();
+        component->condiment = c.ToCondiment();
+        component->particles.color = c.color;
+        component->particles.emitCount = engine::MinMaxCurve(c.emitCount);
+        component->particles.emitSpeed = engine::MinMaxCurve(c.emitSpeed);
+        component->particles.emitRadius = c.emitRadius;
+        component->particles.gravityFactor = c.gravityFactor;
+        component->particles.splatFood = c.splatFood;
+        component->moveRotatePivot = bottle->transform();
+        component->scalePivot = scale->transform();
+        component->spout = Child(scale, "Spout", {0.0f, 0.4f, 0.0f})->transform();
+        component->sounds = sounds;
+        auto collider = bottle->AddComponent<engine::BoxCollider>();
+        collider->SetCenter({0.0f, 0.2f, 0.0f});
+        collider->SetSize({0.34f, 0.46f, 0.34f});
+        component->touchCollider = collider;
+        if (auto mesh = FoodArtMesh(c.modelName.empty() ? "CondimentBottle" : c.modelName)) {
+            // The bottle faces the view, which looks along the tray's +z: turned about.
+            auto model = Child(scale, "Model");
+            model->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+            model->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+            model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(GamesKit::SceneBuilding::VertexColourMaterial());
+        } else {
+            // Without the content, a board of its colour in its place.
+            auto look = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+            look->SetName("ModelStandIn");
+            look->transform()->SetParent(scale->transform(), false);
+            look->transform()->SetLocalPosition({0.0f, 0.2f, 0.0f});
+            look->transform()->SetLocalScale({0.24f, 0.4f, 1.0f});
+            auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
+            material->SetColor(c.color);
+            look->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        }
+    }
+    StationManager* s = &stations;
+    section->currentStation = [s]() -> std::optional<CondimentStation> {
+        Station* st = s->station();
+        if (!st) return std::nullopt;
+        CondimentStation out;
+        out.isFlipped = st->IsFlipped();
+        out.isPlatePresentation = st->type == StationType::PlatePresentation;
+        out.isHotPlate = st->type == StationType::HotPlate;
+        out.wantsNonFoodHits = st->isInterestedInCollisionsWithNonFoods;
+        for (const auto& c : st->particleColliders) out.particleColliders.push_back(c);
+        return out;
+    };
+    section->onStationHit = [s](const Condiment& condiment, const engine::ParticleCollisionEvent& e) {
+        if (Station* st = s->station()) st->OnCondimentParticleCollision(condiment, e);
+    };
+    section->onStationEnter = [s](const Condiment& condiment, Vector3 at) {
+        if (Station* st = s->station()) st->OnCondimentParticleEnter(condiment, at);
+    };
+    return section.get();
+}
+
+// The foods' warmth: it fades where the station lets it, and warm foods steam.
+HeatManager* AddHeat(const Ref<GameObject>& parent, FoodManager& foods, StationManager& stations) {
+    auto heat = Child(parent, "Heat")->AddComponent<HeatManager>();
+    heat->foodManager = &foods;
+    StationManager* s = &stations;
+    heat->currentStation = [s]() -> std::optional<HeatStation> {
+        Station* st = s->station();
+        if (!st) return std::nullopt;
+        HeatStation out;
+        out.dissipateHeat = st->enableeHeatDissipation;
+        out.createSteam = st->enableHeatSteam;
+        out.createOilBubbles = st->enableHeatBubles;
+        out.isFlipped = st->IsFlipped();
+        out.isFryingStation = st->type == StationType::HotPlate;
+        if (st->physicsPlaneTransform) out.up = st->physicsPlaneTransform->up();
+        return out;
+    };
+    return heat.get();
+}
+
 } // namespace
 
 FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& mainCamera,
@@ -366,6 +463,8 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     auto trayAudio = go->AddComponent<TrayAudioController>();
     FillTraySounds(*trayAudio, *tray);
     FillFoodSounds(*audio, *tray, fridge, pan, trayAudio.get());
+    parts.condiments = AddCondiments(*tray, *foods, stationManager, trayAudio.get());
+    parts.heat = AddHeat(go, *foods, stationManager);
 
     StationManager* s = &stationManager;
     FoodManager* fm = foods.get();

@@ -17,7 +17,9 @@ class GameObject;
 
 namespace Maroki {
 
+class CondimentsTray;
 class FoodAudioController;
+class HeatManager;
 class FoodManager;
 class FoodDraggerController;
 class Fridge;
@@ -34,6 +36,8 @@ struct FoodParts {
     FryingPan* pan = nullptr;
     engine::WeakRef<FoodAudioController> audio;
     TrayButton* trayButton = nullptr;
+    CondimentsTray* condiments = nullptr;
+    HeatManager* heat = nullptr;
 };
 
 // The height above a station's own origin where its table's top is: on the row's counters, and
