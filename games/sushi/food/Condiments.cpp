@@ -6,7 +6,6 @@
 #include "games/sushi/food/TrayAudio.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -26,7 +25,7 @@ using GamesKit::Zuduze::STTouchState;
 
 namespace {
 
-Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+Quaternion SlerpPast(const Quaternion& a, const Quaternion& b, float t) {
     if (!std::isfinite(t)) return a;
     return glm::normalize(glm::slerp(a, b, t));
 }
@@ -39,7 +38,7 @@ float SignedLerp(float a, float b, float t) {
     return s * (a + (b - a) * std::min(std::abs(t), 1.0f));
 }
 
-Vector3 Finite(const Vector3& v, const Vector3& otherwise) {
+Vector3 FiniteOr(const Vector3& v, const Vector3& otherwise) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) ? v : otherwise;
 }
 
@@ -90,7 +89,9 @@ void CondimentBottle::Setup() {
         Smooth({{0.0f, 0.0f}, {0.08f, 0.6f}, {0.2f, -0.4f}, {0.32f, 0.15f}, {0.45f, 0.0f}});
     _releaseBounceAnimationDuration = _releaseBounceAnimationCurve.Duration();
     _releaseBounceRotAnimationCurve = Smooth({{0.0f, 0.0f}, {0.3f, 1.0f}, {0.65f, -0.5f}, {1.0f, 0.0f}});
-    _detectNoMotion = engine::Random::Range(1.9f, 2.1f);
+    // Its own stream: the game's shared draws stay as they were.
+    _random.Seed(0x5EA50u + static_cast<uint32_t>(condiment.type));
+    _detectNoMotion = _random.Range(1.9f, 2.1f);
 }
 
 void CondimentBottle::Unsetup() {
@@ -179,7 +180,7 @@ void CondimentBottle::OnTouchUpdate(STTouch& touch) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     const Vector3 world = TouchToPosition(touch);
     const engine::Transform* parent = moveRotatePivot ? moveRotatePivot->parent().get() : nullptr;
-    const Vector3 target = Finite(parent ? parent->InverseTransformPoint(world) : world, _originalPosition);
+    const Vector3 target = FiniteOr(parent ? parent->InverseTransformPoint(world) : world, _originalPosition);
     _pickUpAnimationTime += dt;
     const float p = _pickUpAnimationDuration > 0.0f ? _pickUpAnimationTime / _pickUpAnimationDuration : 2.0f;
 
@@ -192,7 +193,7 @@ void CondimentBottle::OnTouchUpdate(STTouch& touch) {
             _detectNoMotion -= dt;
             if (_detectNoMotion < 0.0f) _isPendingToShake = _isPendingToNonMotionShake = true;
         } else {
-            _detectNoMotion = engine::Random::Range(1.9f, 2.1f);
+            _detectNoMotion = _random.Range(1.9f, 2.1f);
         }
         if (_isPendingToShake || (dy > 0.01f && _prevTouchWorldDelta.y < -0.0001f)) Shake();
     }
@@ -231,8 +232,8 @@ void CondimentBottle::OnTouchUpdate(STTouch& touch) {
     _scale += Vector3(s.y, s.z, s.y);
 
     // Tipped as it is lifted, leaning towards the screen's edges and into its motion.
-    const Quaternion q1 = SlerpUnclamped(engine::Quat::identity, engine::Quat::Euler(pickUpRotation),
-                                         _pickUpRotationCurve.Evaluate(_pickUpAnimationTime));
+    const Quaternion q1 = SlerpPast(engine::Quat::identity, engine::Quat::Euler(pickUpRotation),
+                                    _pickUpRotationCurve.Evaluate(_pickUpAnimationTime));
     float w = 1280.0f, hgt = 720.0f;
     if (tray && tray->trayCamera) {
         w = static_cast<float>(tray->trayCamera->pixelWidth());
@@ -247,7 +248,7 @@ void CondimentBottle::OnTouchUpdate(STTouch& touch) {
     const Quaternion qv = engine::Quat::Euler(0.0f, std::clamp(-6.0f * _lerpedVelocity.x, -50.0f, 50.0f),
                                               std::clamp(6.0f * _lerpedVelocity.y, -50.0f, 50.0f));
     Quaternion r = qv * q1 * _lerpedPositionLerp * _originalRotation;
-    r = SlerpUnclamped(r, shakeRotation * _originalRotation, s.x);
+    r = SlerpPast(r, shakeRotation * _originalRotation, s.x);
     _rotation = engine::Quat::Slerp(_pickUpAnimationStartRot, r, std::clamp(_pickUpAnimationTime / 0.05f, 0.0f, 1.0f));
     ApplyPose(false);
 }
@@ -287,7 +288,7 @@ void CondimentBottle::Tick() {
             const Vector3 v = _releaseAnimationCurve.Evaluate(t);
             _position = _releaseAnimationStartPos + (_originalPosition - _releaseAnimationStartPos) * v.x;
             _position.y += _releaseHeightAnimationCurve.Evaluate(n);
-            _rotation = SlerpUnclamped(_releaseAnimationStartRot, _originalRotation, v.y);
+            _rotation = SlerpPast(_releaseAnimationStartRot, _originalRotation, v.y);
             const float g = _releaseScaleCurve.Evaluate(n);
             _scale =
                 _releaseAnimationStartScale + (_originalScale - _releaseAnimationStartScale) * v.z + Vector3(g, g, g);

@@ -21,6 +21,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
 #include "engine/core/MinMaxCurve.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -140,6 +141,7 @@ private:
     engine::Vector2 _prevTouchWorldDelta{0.0f}, _prevTouchWorldPos{0.0f};
     float _detectNoMotion = 2.0f;
     int _shakesEmitted = 0;
+    engine::RandomStream _random;
 };
 
 // On a pooled spray system: hands its particles' hits on.

@@ -39,7 +39,7 @@ bool Number(const json& j, const char* key, double lo, double hi, float& out, st
     return true;
 }
 
-bool ReadOne(const json& j, CondimentSettings& c, std::string& error, const std::string& where) {
+bool ReadCondiment(const json& j, CondimentSettings& c, std::string& error, const std::string& where) {
     if (!j.is_object()) {
         error = where + ": must be a record";
         return false;
@@ -166,7 +166,7 @@ std::optional<std::vector<CondimentSettings>> ReadCondiments(std::string_view te
     std::set<int> seen;
     for (std::size_t i = 0; i < list.size(); ++i) {
         CondimentSettings c;
-        if (!ReadOne(list[i], c, error, "condiment " + std::to_string(i))) return std::nullopt;
+        if (!ReadCondiment(list[i], c, error, "condiment " + std::to_string(i))) return std::nullopt;
         if (!seen.insert(static_cast<int>(c.type)).second) {
             error = "condiment " + std::to_string(i) + ": '" + ToString(c.type) + "' is listed twice";
             return std::nullopt;

@@ -82,6 +82,7 @@ Ref<engine::GameObject> MakeCondimentSpray() {
     collision.sendCollisionMessages = true;
     ps->SetRenderMode(engine::ParticleSystemRenderMode::Disc);
     ps->SetDiscSoftness(0.35f);
+    ps->SetRandomSeed(0xC0D1u); // its own draws, the same every run
     return go;
 }
 
@@ -224,8 +225,7 @@ bool ScreenBoxContains(const engine::Camera& camera, const engine::Transform& t,
 
 bool CondimentsTray::IsScreenPositionOverTray(Vector2 screen, float minDist) const {
     if (!trayCamera || !trayManager) return false;
-    return ScreenBoxContains(*trayCamera, *trayManager->transform(), trayHalfSize, screen, minDist) ||
-           ScreenBoxContains(*trayCamera, *transform(), shelfHalfSize, screen, minDist);
+    return ScreenBoxContains(*trayCamera, *trayManager->transform(), trayHalfSize, screen, minDist);
 }
 
 bool CondimentsTray::IsScreenPositionOverShelf(Vector2 screen) const {

@@ -79,7 +79,7 @@ public:
     // The tray's half size (x, y) around its centre that counts as over the tray, in its own space.
     engine::Vector2 trayHalfSize{1.7f, 0.35f};
     // The shelf's half size (x, y) around the section's own place.
-    engine::Vector2 shelfHalfSize{1.6f, 0.22f};
+    engine::Vector2 shelfHalfSize{1.6f, 0.2f};
 
     const std::vector<engine::Ref<CondimentBottle>>& condiments() const { return _condiments; }
     const std::vector<ParticleEntry>& pool() const { return _condimentParticles; }
@@ -97,7 +97,8 @@ public:
     void Emit(CondimentBottle& condiment, int emitCount, int layer);
     engine::Ref<engine::ParticleSystem> GetParticleSystem(CondimentBottle& condiment, int layer);
     bool IsCondimentGrabbedOverScene(float minDist) const;
-    // Whether the screen point (pixels) lies on the tray, `minDist` pixels inside its edge.
+    // Whether the screen point (pixels) lies on the tray's strip of plates, `minDist` pixels inside
+    // its edge (a bottle carried above its shelf is over the scene).
     bool IsScreenPositionOverTray(engine::Vector2 screen, float minDist) const;
     bool IsScreenPositionOverShelf(engine::Vector2 screen) const;
     // The touch on the bottles' plane (world space), and that plane's distance from the camera.

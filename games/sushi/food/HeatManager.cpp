@@ -6,7 +6,6 @@
 #include "games/sushi/kit/ParticleEffects.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -24,7 +23,7 @@ engine::Ref<engine::ParticleSystem> FirstOfPool(EffectType type) {
     return fx && fx->IsPooled() ? fx->Pool()[0] : nullptr;
 }
 
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float FiniteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 // The authored start speed times k (constants and curves alike).
 engine::MinMaxCurve Scaled(engine::MinMaxCurve curve, float k) {
@@ -72,13 +71,13 @@ void HeatManager::Tick() {
 
 Vector3 HeatManager::PointAbove(const Vector3& c, const Vector3& e) {
     Vector3 p = c;
-    p.x += engine::Random::Range(-e.x, e.x);
+    p.x += _random.Range(-e.x, e.x);
     if (_station.up.z > 0.0f) {
-        p.y += engine::Random::Range(-e.y, e.y);
-        p.z += engine::Random::Range(0.0f, e.z);
+        p.y += _random.Range(-e.y, e.y);
+        p.z += _random.Range(0.0f, e.z);
     } else {
-        p.y += engine::Random::Range(0.0f, e.y);
-        p.z += engine::Random::Range(-e.z, e.z);
+        p.y += _random.Range(0.0f, e.y);
+        p.z += _random.Range(-e.z, e.z);
     }
     return p;
 }
@@ -89,7 +88,8 @@ void HeatManager::SceneFoodWarmTick(SceneFood& sceneFood, float now, float delta
     ++_foodsTicked;
     float w = food->GetFoodAffectance(FoodEffect::Warm);
     if (_station.dissipateHeat && w > 0.0f && !_station.isFryingStation) {
-        const float loss = Finite(deltaTime) * std::max(0.0f, Finite(heatToDissipationSpeedCurve.Evaluate(w)));
+        const float loss =
+            FiniteOrZero(deltaTime) * std::max(0.0f, FiniteOrZero(heatToDissipationSpeedCurve.Evaluate(w)));
         // Fading never takes a food below cold.
         food->AddFoodEffect(FoodEffect::Warm, -std::min(loss, w), 0.0f, kMaxWarmth);
         w = food->GetFoodAffectance(FoodEffect::Warm);
@@ -112,7 +112,7 @@ void HeatManager::SceneFoodWarmTick(SceneFood& sceneFood, float now, float delta
         }
     }
     if (_station.createOilBubbles && oilBubblesParticles) {
-        const float speed = Finite(heatToOilBubblesSpeedCurve.Evaluate(w));
+        const float speed = FiniteOrZero(heatToOilBubblesSpeedCurve.Evaluate(w));
         oilBubblesParticles->main().startSpeed = Scaled(_oilBubblesStartSpeed, speed);
         const float f = heatToOilBubblesFrequencyCurve.Evaluate(w);
         if (std::isfinite(f) && f > 0.0f && now - food->lastOilBubbleTime >= 1.0f / f) {

@@ -12,6 +12,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
 #include "engine/core/MinMaxCurve.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 
 #include <functional>
@@ -75,6 +76,7 @@ private:
     engine::Vector3 PointAbove(const engine::Vector3& centre, const engine::Vector3& extents);
     HeatStation _station;
     engine::MinMaxCurve _oilBubblesStartSpeed{1.0f};
+    engine::RandomStream _random{0x4EA7u}; // its own: the game's shared draws stay as they were
     engine::Quaternion _currentRotation{1.0f, 0.0f, 0.0f, 0.0f};
     int _foodsTicked = 0;
     int _steamPuffs = 0;

@@ -342,12 +342,13 @@ void DropCarriedFood(StationManager& stations, const engine::WeakRef<Food>& carr
     }
 }
 
-// The tray's condiments: a shelf along the tray's back rim, above the plates, with a bottle per
-// condiment of the data. Each bottle stands on its base; a press on it lifts it (the tray's
-// sounds), and its sprays season the station's foods, or tell the station of other things hit.
+// The tray's condiments: a shelf along the tray's back rim, the bottles standing just above the
+// plates' foods (out of their reach), a bottle per condiment of the data. A press on a bottle
+// lifts it (the tray's sounds), and its sprays season the station's foods, or tell the station of
+// other things they hit.
 CondimentsTray* AddCondiments(TrayManager& tray, FoodManager& foods, StationManager& stations,
                               TrayAudioController* sounds) {
-    auto go = Child(tray.gameObject(), "CondimentsTray", {0.0f, 0.36f, 0.02f});
+    auto go = Child(tray.gameObject(), "CondimentsTray", {0.0f, 0.65f, 0.02f});
     auto section = go->AddComponent<CondimentsTray>();
     section->trayCamera = tray.trayCamera;
     section->trayManager = &tray;
@@ -359,7 +360,8 @@ CondimentsTray* AddCondiments(TrayManager& tray, FoodManager& foods, StationMana
     const std::vector<CondimentSettings> all = LoadCondiments();
     int i = 0;
     for (const CondimentSettings& c : all) {
-        auto bottle = Child(go, std::string("Condiment") + ToString(c.type), {0.4f * static_cast<float>(i++), -0.2f, 0.0f});
+        auto bottle =
+            Child(go, std::string("Condiment") + ToString(c.type), {0.4f * static_cast<float>(i++), -0.2f, 0.0f});
         auto scale = Child(bottle, "Scale");
         auto component = bottle->AddComponent<CondimentBottle>();
         component->condiment = c.ToCondiment();
@@ -382,7 +384,8 @@ CondimentsTray* AddCondiments(TrayManager& tray, FoodManager& foods, StationMana
             auto model = Child(scale, "Model");
             model->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
             model->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-            model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(GamesKit::SceneBuilding::VertexColourMaterial());
+            model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+                GamesKit::SceneBuilding::VertexColourMaterial());
         } else {
             // Without the content, a board of its colour in its place.
             auto look = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
