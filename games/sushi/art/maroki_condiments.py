@@ -6,8 +6,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import maroki_props  # noqa: E402
-
 # name: body colour, cap colour, label colour, spout (a shaker's holes or a sauce's nozzle)
 CONDIMENTS = {
     "CondimentSalt": ("white", "#5BA6E0", "#CFE6F7", "shaker"),
@@ -37,7 +35,9 @@ def bottle(p, body, cap, label, spout):
 
 
 def build(name, out_path):
+    # maroki_props lists these models, so it is imported here, once both are loaded.
     import maroki_blender as mb
+    import maroki_props
     mb.start_scene()
     model = mb.Model(("Default",))
     bottle(maroki_props._Painter(mb, model), *CONDIMENTS[name])

@@ -150,6 +150,43 @@ TEST_F(CondimentsSceneTest, AShakenBottleSeasonsTheFoodUnderItThenFliesBackAndBo
     EXPECT_NEAR(back.z, rest.z, 1e-3f);
 }
 
+// Drops that hit something that is not a food (the table) go to the station only when it wants them.
+TEST_F(CondimentsSceneTest, DropsOnTheTableGoToTheStationOnlyWhenItWantsThem) {
+    RestAt(StationType::FoodPreparation);
+    tray->Open(false, false);
+    Frames(5);
+    int stationHits = 0;
+    auto hit = condiments->onStationHit;
+    condiments->onStationHit = [&stationHits, hit](const Condiment& c, const engine::ParticleCollisionEvent& e) {
+        ++stationHits;
+        if (hit) hit(c, e);
+    };
+    CondimentBottle* ketchup = Bottle(Condiment::CondimentType::Ketchup);
+    ASSERT_TRUE(ketchup);
+    Station* bench = manager->station();
+    for (bool wants : {false, true}) {
+        bench->isInterestedInCollisionsWithNonFoods = wants;
+        stationHits = 0;
+        const int shakes = ketchup->shakesEmitted();
+        const Vector2 at = ScreenOfBottle(*ketchup);
+        const Vector2 over = at + Vector2(-150.0f, 90.0f);
+        FingerDown(at);
+        FingerSlide(at, over, 8, 2);
+        Frames(10);
+        FingerSlide(over, over - Vector2(0.0f, 30.0f), 3, 2);
+        FingerSlide(over - Vector2(0.0f, 30.0f), over, 3, 2);
+        ASSERT_TRUE(FramesUntil([&] { return ketchup->shakesEmitted() > shakes; }, 2.0)) << wants;
+        Frames(60);
+        FingerUp(over, 60);
+        if (wants) {
+            EXPECT_GT(stationHits, 0) << "the bench hears of the drops on its table";
+        } else {
+            EXPECT_EQ(stationHits, 0);
+        }
+    }
+    condiments->onStationHit = hit;
+}
+
 TEST_F(CondimentsSceneTest, ClosingTheTrayOrAPressOffTheBottlesLeavesNoBottleHeld) {
     RestAt(StationType::FoodPreparation);
     tray->Open(false, false);
