@@ -90,6 +90,7 @@ Ref<engine::GameObject> MakeCondimentSpray() {
 
 void CondimentsTray::Setup() {
     MasterBehaviour::Setup();
+    _openLocalPosition = transform()->localPosition();
     _condiments.clear();
     const Ref<engine::Transform> group = itemGroup ? itemGroup : transform();
     for (int i = 0; i < group->childCount(); ++i)
@@ -145,6 +146,10 @@ void CondimentsTray::Tick() {
     if (_wasOpen && !open) OnCloseMainTray();
     if (!_wasOpen && open) OnOpenMainTray();
     _wasOpen = open;
+    if (trayManager) {
+        const float amount = std::clamp(trayManager->_trayOpenAmount, 0.0f, 1.0f);
+        transform()->SetLocalPosition(_openLocalPosition - Vector3(0.0f, closedDrop * (1.0f - amount), 0.0f));
+    }
 }
 
 // [SECTION] Touches ----------------------------------------------------------------------------------

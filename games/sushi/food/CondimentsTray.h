@@ -6,7 +6,7 @@
 // of particle systems (one per template and layer, never shrinking), sets one up for the bottle
 // and the current station and sprays it from the bottle's spout, or, over the scene, from the point
 // of the station's food plane under it, so the drops fall on the foods there. Closing the tray or
-// hiding the section sends every held bottle back.
+// hiding the section sends every held bottle back; the shelf sinks into the closed tray, out of view.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -80,6 +80,8 @@ public:
     engine::Vector2 trayHalfSize{1.7f, 0.35f};
     // The shelf's half size (x, y) around the section's own place.
     engine::Vector2 shelfHalfSize{1.6f, 0.2f};
+    // How far the shelf sinks into the closed tray, out of the view (it rises as the tray opens).
+    float closedDrop = 0.6f;
 
     const std::vector<engine::Ref<CondimentBottle>>& condiments() const { return _condiments; }
     const std::vector<ParticleEntry>& pool() const { return _condimentParticles; }
@@ -114,6 +116,7 @@ private:
     std::vector<GamesKit::Zuduze::STTouchRef> _touches;
     bool _subscribed = false;
     bool _wasOpen = false;
+    engine::Vector3 _openLocalPosition{0.0f};
 };
 
 // The built-in spray: small round drops falling under gravity that hit the 2-D world and die there.

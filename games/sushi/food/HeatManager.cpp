@@ -23,7 +23,7 @@ engine::Ref<engine::ParticleSystem> FirstOfPool(EffectType type) {
     return fx && fx->IsPooled() ? fx->Pool()[0] : nullptr;
 }
 
-float FiniteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
+float HeatOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 // The authored start speed times k (constants and curves alike).
 engine::MinMaxCurve Scaled(engine::MinMaxCurve curve, float k) {
@@ -88,8 +88,7 @@ void HeatManager::SceneFoodWarmTick(SceneFood& sceneFood, float now, float delta
     ++_foodsTicked;
     float w = food->GetFoodAffectance(FoodEffect::Warm);
     if (_station.dissipateHeat && w > 0.0f && !_station.isFryingStation) {
-        const float loss =
-            FiniteOrZero(deltaTime) * std::max(0.0f, FiniteOrZero(heatToDissipationSpeedCurve.Evaluate(w)));
+        const float loss = HeatOrZero(deltaTime) * std::max(0.0f, HeatOrZero(heatToDissipationSpeedCurve.Evaluate(w)));
         // Fading never takes a food below cold.
         food->AddFoodEffect(FoodEffect::Warm, -std::min(loss, w), 0.0f, kMaxWarmth);
         w = food->GetFoodAffectance(FoodEffect::Warm);
@@ -112,7 +111,7 @@ void HeatManager::SceneFoodWarmTick(SceneFood& sceneFood, float now, float delta
         }
     }
     if (_station.createOilBubbles && oilBubblesParticles) {
-        const float speed = FiniteOrZero(heatToOilBubblesSpeedCurve.Evaluate(w));
+        const float speed = HeatOrZero(heatToOilBubblesSpeedCurve.Evaluate(w));
         oilBubblesParticles->main().startSpeed = Scaled(_oilBubblesStartSpeed, speed);
         const float f = heatToOilBubblesFrequencyCurve.Evaluate(w);
         if (std::isfinite(f) && f > 0.0f && now - food->lastOilBubbleTime >= 1.0f / f) {
