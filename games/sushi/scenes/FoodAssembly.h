@@ -20,6 +20,7 @@ namespace Maroki {
 class CondimentsTray;
 class FoodAudioController;
 class HeatManager;
+class TrayTrashCan;
 class FoodManager;
 class FoodDraggerController;
 class Fridge;
@@ -38,6 +39,7 @@ struct FoodParts {
     TrayButton* trayButton = nullptr;
     CondimentsTray* condiments = nullptr;
     HeatManager* heat = nullptr;
+    TrayTrashCan* trashCan = nullptr;
 };
 
 // The height above a station's own origin where its table's top is: on the row's counters, and
