@@ -44,6 +44,7 @@ taps="$taps;2900:84,636"                  # the back button: out to the bench, t
 taps="$taps;3050:371,627>644,600/20"      # the food off the tray onto the roll mat's button
 taps="$taps;3350:1000,330"                # the roll mat's tool button
 taps="$taps;3500:84,636"                  # the back button: out to the bench, the food on the tray
+taps="$taps;3650:500,630>172,488/20"      # the second food off the tray into the tray's trash can: swallowed
 taps="$taps;3800:832,410"                 # the radio
 taps="$taps;4000:84,384"                  # the left corner arrow: the fridge
 taps="$taps;4300:380,400>900,400/12"      # slide back: the serving counter
@@ -95,3 +96,6 @@ check_sounds "$out/audio.txt" Character_B_sitDown Character_B_sitDownFX Characte
 check_sounds "$out/audio.txt" plateGrabPorcelain plateImpactPorcelain plateStackTouchDownPorcelain
 # The food thrown back into the tray as the view zooms out of the pan and of the roll mat.
 check_sounds "$out/audio.txt" foodThrown
+# The food let go over the tray's trash can: its lid opening and closing, the throw and the next
+# note of the trash tune.
+check_sounds "$out/audio.txt" TrashCanOpen_effect TrashingFood_large_effect TrashingMusicality_effects_1 TrashCanClose_effect

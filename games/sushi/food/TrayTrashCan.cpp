@@ -28,7 +28,7 @@ float CurveLength(const engine::AnimationCurve& curve) {
     return curve.keys().empty() ? 0.0f : curve.keys().back().time;
 }
 float At(const engine::AnimationCurve& curve, float t) { return curve.keys().empty() ? 0.0f : curve.Evaluate(t); }
-Color Lerp(const Color& a, const Color& b, float t) {
+Color BlendColors(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 // The food's colour for its bits of trash: its first bit colour, else its stand-in's.
@@ -347,7 +347,7 @@ void TrayTrashCan::StepBit(InsideBit& bit, float dt) const {
         const float length = CurveLength(bitBounceCurve);
         bounce = At(bitBounceCurve, std::min(bit.bounceTime, length));
         const float f = length <= 0.0f ? 1.0f : std::clamp(bit.bounceTime / length, 0.0f, 1.0f);
-        bit.color = Lerp(bit.startColor, bit.targetColor, f);
+        bit.color = BlendColors(bit.startColor, bit.targetColor, f);
         if (bit.renderer && bit.renderer->sharedMaterial()) bit.renderer->sharedMaterial()->SetColor(bit.color);
         if (bit.bounceTime > length) bit.bounceTime = -1.0f;
     }

@@ -1,4 +1,4 @@
-// TrayTrashCan: the round can at the tray's end, the tray's last place. A food let go over it (or
+// TrayTrashCan: the round can at the tray's left end, the tray's last place. A food let go over it (or
 // thrown at it) is swallowed: it flies into the can and shrinks away, the can wakes (its face turns
 // from sleeping to happy), its lid pops open while a food hovers over it or flies in, the bin
 // squashes in anticipation and bounces as the food lands, a bit of trash in the food's colour shows
@@ -72,7 +72,7 @@ public:
     TrayAudioController* sounds = nullptr;
     engine::Ref<engine::Camera> trayCamera;
     // World radius around the can a press or a let-go food must meet.
-    float touchRadius = 0.42f;
+    float touchRadius = 0.34f;
     // Whether a press may toggle trash mode now (the view at rest).
     std::function<bool()> canPress;
 

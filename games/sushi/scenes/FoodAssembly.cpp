@@ -420,12 +420,14 @@ CondimentsTray* AddCondiments(TrayManager& tray, FoodManager& foods, StationMana
     return section.get();
 }
 
-// The trash can at the tray's right end: a round bin with its lid, a sleeping or happy face, the
-// bits of trash that peek out between bin and lid, and its two round backgrounds (the trash-mode
-// one red). A food let go over it is swallowed; a press on it toggles the tray's trash mode.
+// The trash can at the tray's left end, away from the tray's button: a round bin with its lid, a
+// sleeping or happy face, the bits of trash that peek out between bin and lid, and its two round
+// backgrounds (the trash-mode one red). A food let go over it is swallowed; a press on it toggles
+// the tray's trash mode.
 TrayTrashCan* AddTrashCan(TrayManager& tray, FoodManager& foods, StationManager& stations,
                           TrayAudioController* sounds) {
-    auto go = Child(tray.gameObject(), "TrayTrashCan", {1.72f, 0.2f, -0.1f});
+    auto go = Child(tray.gameObject(), "TrayTrashCan", {-2.1f, 0.85f, -0.1f});
+    go->transform()->SetLocalScale(Vector3(0.85f));
     auto can = go->AddComponent<TrayTrashCan>();
     can->trayManager = &tray;
     can->foodManager = &foods;
@@ -444,8 +446,10 @@ TrayTrashCan* AddTrashCan(TrayManager& tray, FoodManager& foods, StationManager&
         part->transform()->SetLocalScale(scale);
         return renderer;
     };
-    can->normalModeBackgroundRenderer = disc(go, "NormalBackground", {0.0f, 0.0f, 0.06f}, 0.42f, {1.0f, 0.93f, 0.8f, 1.0f});
-    can->trashModeBackgroundRenderer = disc(go, "TrashModeBackground", {0.0f, 0.0f, 0.05f}, 0.42f, {0.93f, 0.42f, 0.36f, 0.0f});
+    can->normalModeBackgroundRenderer =
+        disc(go, "NormalBackground", {0.0f, 0.0f, 0.06f}, 0.42f, {1.0f, 0.93f, 0.8f, 1.0f});
+    can->trashModeBackgroundRenderer =
+        disc(go, "TrashModeBackground", {0.0f, 0.0f, 0.05f}, 0.42f, {0.93f, 0.42f, 0.36f, 0.0f});
     auto graphics = Child(go, "Graphics");
     can->graphics = graphics->transform();
     auto bin = Child(graphics, "Bin", {0.0f, -0.06f, 0.0f});

@@ -1,4 +1,4 @@
-// The tray's trash can in the built restaurant: it stands at the tray's right end, asleep. A food
+// The tray's trash can in the built restaurant: it stands at the tray's left end, asleep. A food
 // dragged off the bench's table and let go over it is swallowed: the lid pops open and the face
 // wakes while the food hovers, the throw and the lid are heard, the food flies in and shrinks away
 // (its instance gone at once, its picture drawn by the flight), lands with a bit of trash in its
@@ -12,6 +12,7 @@
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/ToolGUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -82,6 +83,15 @@ TEST_F(TrashCanSceneTest, AFoodLetGoOverTheCanIsSwallowedWithItsSounds) {
     tray->Open(false, false);
     Frames(5);
     const int before = foods->GetFoodCount();
+    // No bench button lies under the can: a food let go on it goes into the can only.
+    for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>()) {
+        if (!b || b->station != StationType::FoodPreparation) continue;
+        for (const Vector2 d : {Vector2(0.0f), Vector2(20.0f, 0.0f), Vector2(-20.0f, 0.0f), Vector2(0.0f, -20.0f)}) {
+            const Vector3 p = tray->trayCamera->WorldToScreenPoint(can->transform()->position());
+            EXPECT_FALSE(b->IsInterestedInTouchRay(tray->trayCamera->ScreenPointToRay({p.x + d.x, p.y + d.y, 0.0f})))
+                << ToString(b->stationType);
+        }
+    }
 
     // Carried over the can: the lid opens, the can wakes.
     const Vector2 from = ScreenOf(*tray->trayCamera, food->transform()->position());
