@@ -35,12 +35,16 @@ taps="$taps;1500:640,330;1570:640,330"    # the fridge, twice: two foods on the 
 taps="$taps;1700:1196,384"                # the right corner arrow: the bench
 taps="$taps;1850:1160,640"              # the tray's button: the tray comes back
 taps="$taps;1950:371,627>640,300/20"      # the first food off the tray onto the table
+taps="$taps;2050:536,526>904,500>904,540>904,500>904,540>904,500>960,500/120" # the soy sauce lifted
+                                          # off the tray's shelf, carried over the food and shaken
+                                          # (down, then up): its drops season and tint the food
 taps="$taps;2200:904,464>484,612/20"     # the food, come to rest by the radio, onto the hot plate's button
 taps="$taps;2600:500,300>700,280/60"      # a finger moved across the pan: the frying sparkles
 taps="$taps;2900:84,636"                  # the back button: out to the bench, the food on the tray
 taps="$taps;3050:371,627>644,600/20"      # the food off the tray onto the roll mat's button
 taps="$taps;3350:1000,330"                # the roll mat's tool button
 taps="$taps;3500:84,636"                  # the back button: out to the bench, the food on the tray
+taps="$taps;3650:500,630>172,488/20"      # the second food off the tray into the tray's trash can: swallowed
 taps="$taps;3800:832,410"                 # the radio
 taps="$taps;4000:84,384"                  # the left corner arrow: the fridge
 taps="$taps;4300:380,400>900,400/12"      # slide back: the serving counter
@@ -74,7 +78,7 @@ echo "sushi_session: pictures and log in $out"
 # riding out and back as the customer leaves.
 check_sounds "$out/audio.txt" RadioStation1 indoorAmbience outdoorAmbience cameraTransitionIn cameraTransitionOut \
   buttonSelectStationTwinkle fridgeOpen foodPickedUp FoodOnTraySpot_effect TrayOpen_effect TrayClose_effect \
-  foodDroppedInPanHeavy NormalSmall buttonToolSelect radioTouchIn radioJump RadioStation2 \
+  foodDroppedInPanHeavy NormalSmall LiftCondimentSoy_effect ShakeSoy_effect PutBackCondimentSoy_effect buttonToolSelect radioTouchIn radioJump RadioStation2 \
   conveyorBeltLoop turntableThrowingOffPlate platePorcelainOnConveyorBeltImpact \
   photoCameraFlash photoPolaroidBigAppear photoPolaroidBigRemove \
   Character_B_greeting Character_B_goodbye \
@@ -92,3 +96,6 @@ check_sounds "$out/audio.txt" Character_B_sitDown Character_B_sitDownFX Characte
 check_sounds "$out/audio.txt" plateGrabPorcelain plateImpactPorcelain plateStackTouchDownPorcelain
 # The food thrown back into the tray as the view zooms out of the pan and of the roll mat.
 check_sounds "$out/audio.txt" foodThrown
+# The food let go over the tray's trash can: its lid opening and closing, the throw and the next
+# note of the trash tune.
+check_sounds "$out/audio.txt" TrashCanOpen_effect TrashingFood_large_effect TrashingMusicality_effects_1 TrashCanClose_effect

@@ -513,6 +513,7 @@ def main(out):
     write_json(resource(out, 'Audio', 'Mixers', 'Restaurant.mixer.json'), restaurant)
     write_customers(out)
     write_json(resource(out, 'Data', 'FoodBlueprints.json'), food_blueprints())
+    write_json(resource(out, 'Data', 'Condiments.json'), condiments())
 
 
 # [SECTION] The foods' blueprints ----------------------------------------------------------------------
@@ -587,6 +588,27 @@ def food_blueprints():
             'foodBehaviourSettings': 'FoodBehaviourHard',
         })
     return {'behaviourSettings': settings, 'variations': variations, 'blueprints': blueprints}
+
+
+# [SECTION] The tray's condiments --------------------------------------------------------------------
+# type, model, colour, drops per shake, drops tint the food, tastes a drop adds
+CONDIMENTS = [
+    ('Salt', 'CondimentSalt', '#F7F7F2', 16, False, [('Salt', 1.0)]),
+    ('Pepper', 'CondimentPepper', '#40332E', 16, True, [('Spicy', 0.5)]),
+    ('SoySauce', 'CondimentSoySauce', '#5C2E14', 14, True, [('Salt', 1.0)]),
+    ('Wasabi', 'CondimentWasabi', '#8CCC4D', 10, True, [('Spicy', 2.0)]),
+    ('Ketchup', 'CondimentKetchup', '#DB291F', 12, True, [('Sour', 0.5)]),
+    ('Lemon', 'CondimentLemon', '#FFE64D', 12, True, [('Sour', 1.5)]),
+    ('Sprinkles', 'CondimentSprinkles', '#F273B3', 18, True, []),
+]
+
+
+def condiments():
+    return {'condiments': [{
+        'type': kind, 'modelName': model, 'color': hex_colour(colour), 'emitCount': count, 'emitSpeed': 1.0,
+        'emitRadius': 0.05, 'gravityFactor': 1.0, 'splatFood': splat,
+        'foodAffectances': [{'foodEffect': e, 'amount': a} for e, a in tastes],
+    } for kind, model, colour, count, splat, tastes in CONDIMENTS]}
 
 
 # [SECTION] The customers' controllers and tastes ----------------------------------------------------

@@ -580,3 +580,8 @@ ALL_MODELS += list(maroki_customers.RIGGED)
 PROP_MODELS += maroki_customers.PROP_MODELS
 BUILDERS.update(maroki_customers.BUILDERS)
 ALL_MODELS += maroki_customers.PROP_MODELS
+
+# [SECTION] The tray's condiment bottles (maroki_condiments.py)
+import maroki_condiments  # noqa: E402
+
+ALL_MODELS += maroki_condiments.CONDIMENT_MODELS

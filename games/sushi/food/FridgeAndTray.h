@@ -31,6 +31,8 @@ class Transform;
 
 namespace Maroki {
 
+class CondimentsTray;
+class TrayTrashCan;
 class FoodManager;
 
 enum class TrayPlateType { None = 0, Permanent = 1, Temporal = 2 };
@@ -64,6 +66,10 @@ public:
     FoodManager* foodManager = nullptr;
     engine::Ref<engine::Camera> trayCamera;
     std::function<void()> onOpenSound, onCloseSound, onFoodOnSpotSound;
+    // The condiments section beside the plates (it sends its bottles back as the tray closes).
+    CondimentsTray* condimentsTray = nullptr;
+    // The can at the tray's end (it sets itself here as it is set up).
+    TrayTrashCan* trayTrashCan = nullptr;
 
     void Open(bool animateTransition, bool ignoreIfRecentlyChanged);
     void Close(bool animateTransition, bool ignoreIfRecentlyChanged);

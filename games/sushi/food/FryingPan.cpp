@@ -98,6 +98,7 @@ void FryingPan::Tick() {
         if (!food || !food->body || food->dragger || !Holds(*food)) continue;
         if (food->foodInstance) {
             food->foodInstance->UpdateCookingState(FoodCookingState::Fried, fryRate * dt);
+            food->foodInstance->AddFoodEffect(FoodEffect::Warm, warmRate * dt, 0.0f, 20.0f);
         }
         if (effects)
             effects->Emit(EffectType::FoodHeat, food->transform()->position() + Vector3(0, 0.25f, kPanEffectsFront), 1);

@@ -56,6 +56,7 @@ public:
     float hopInterval = 0.7f;
     float hopImpulse = 0.9f;
     float fryRate = 0.06f;      // of friedFactor per second
+    float warmRate = 3.0f;      // of the foods' warmth per second (up to the most a food holds)
     float steamInterval = 0.2f; // seconds between the puffs of steam off each frying food
     // The station's heat: steam rises off the frying foods, hot butter bubbles up as they land.
     bool steamEnabled = true;

@@ -1,11 +1,15 @@
 // The restaurant's food assembly (see the header).
 #include "games/sushi/scenes/FoodAssembly.h"
 
+#include "games/sushi/food/CondimentsData.h"
+#include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
+#include "games/sushi/food/HeatManager.h"
 #include "games/sushi/food/TrayAudio.h"
+#include "games/sushi/food/TrayTrashCan.h"
 #include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/interface/MusicPlayer.h"
@@ -339,6 +343,164 @@ void DropCarriedFood(StationManager& stations, const engine::WeakRef<Food>& carr
     }
 }
 
+// The tray's condiments: a shelf along the tray's back rim, the bottles standing just above the
+// plates' foods (out of their reach), a bottle per condiment of the data. A press on a bottle
+// lifts it (the tray's sounds), and its sprays season the station's foods, or tell the station of
+// other things they hit.
+CondimentsTray* AddCondiments(TrayManager& tray, FoodManager& foods, StationManager& stations,
+                              TrayAudioController* sounds) {
+    auto go = Child(tray.gameObject(), "CondimentsTray", {0.0f, 0.65f, 0.02f});
+    auto section = go->AddComponent<CondimentsTray>();
+    section->trayCamera = tray.trayCamera;
+    section->trayManager = &tray;
+    section->foodManager = &foods;
+    tray.condimentsTray = section.get();
+    auto spread = Child(go, "Spread")->AddComponent<engine::BoxCollider>();
+    spread->SetSize({2.9f, 0.1f, 0.1f});
+    section->spreadCollider = spread;
+    const std::vector<CondimentSettings> all = LoadCondiments();
+    int i = 0;
+    for (const CondimentSettings& c : all) {
+        auto bottle =
+            Child(go, std::string("Condiment") + ToString(c.type), {0.4f * static_cast<float>(i++), -0.2f, 0.0f});
+        auto scale = Child(bottle, "Scale");
+        auto component = bottle->AddComponent<CondimentBottle>();
+        component->condiment = c.ToCondiment();
+        component->particles.color = c.color;
+        component->particles.emitCount = engine::MinMaxCurve(c.emitCount);
+        component->particles.emitSpeed = engine::MinMaxCurve(c.emitSpeed);
+        component->particles.emitRadius = c.emitRadius;
+        component->particles.gravityFactor = c.gravityFactor;
+        component->particles.splatFood = c.splatFood;
+        component->moveRotatePivot = bottle->transform();
+        component->scalePivot = scale->transform();
+        component->spout = Child(scale, "Spout", {0.0f, 0.4f, 0.0f})->transform();
+        component->sounds = sounds;
+        auto collider = bottle->AddComponent<engine::BoxCollider>();
+        collider->SetCenter({0.0f, 0.2f, 0.0f});
+        collider->SetSize({0.34f, 0.46f, 0.34f});
+        component->touchCollider = collider;
+        if (auto mesh = FoodArtMesh(c.modelName.empty() ? "CondimentBottle" : c.modelName)) {
+            // The bottle faces the view, which looks along the tray's +z: turned about.
+            auto model = Child(scale, "Model");
+            model->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+            model->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+            model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+                GamesKit::SceneBuilding::VertexColourMaterial());
+        } else {
+            // Without the content, a board of its colour in its place.
+            auto look = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+            look->SetName("ModelStandIn");
+            look->transform()->SetParent(scale->transform(), false);
+            look->transform()->SetLocalPosition({0.0f, 0.2f, 0.0f});
+            look->transform()->SetLocalScale({0.24f, 0.4f, 1.0f});
+            auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
+            material->SetColor(c.color);
+            look->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        }
+    }
+    StationManager* s = &stations;
+    section->currentStation = [s]() -> std::optional<CondimentStation> {
+        Station* st = s->station();
+        if (!st) return std::nullopt;
+        CondimentStation out;
+        out.isFlipped = st->IsFlipped();
+        out.isPlatePresentation = st->type == StationType::PlatePresentation;
+        out.isHotPlate = st->type == StationType::HotPlate;
+        out.wantsNonFoodHits = st->isInterestedInCollisionsWithNonFoods;
+        for (const auto& c : st->particleColliders) out.particleColliders.push_back(c);
+        return out;
+    };
+    section->onStationHit = [s](const Condiment& condiment, const engine::ParticleCollisionEvent& e) {
+        if (Station* st = s->station()) st->OnCondimentParticleCollision(condiment, e);
+    };
+    section->onStationEnter = [s](const Condiment& condiment, Vector3 at) {
+        if (Station* st = s->station()) st->OnCondimentParticleEnter(condiment, at);
+    };
+    return section.get();
+}
+
+// The trash can at the tray's left end, away from the tray's button: a round bin with its lid, a
+// sleeping or happy face, the bits of trash that peek out between bin and lid, and its two round
+// backgrounds (the trash-mode one red). A food let go over it is swallowed; a press on it toggles
+// the tray's trash mode.
+TrayTrashCan* AddTrashCan(TrayManager& tray, FoodManager& foods, StationManager& stations,
+                          TrayAudioController* sounds) {
+    auto go = Child(tray.gameObject(), "TrayTrashCan", {-2.1f, 0.85f, -0.1f});
+    go->transform()->SetLocalScale(Vector3(0.85f));
+    auto can = go->AddComponent<TrayTrashCan>();
+    can->trayManager = &tray;
+    can->foodManager = &foods;
+    can->sounds = sounds;
+    can->trayCamera = tray.trayCamera;
+    StationManager* s = &stations;
+    can->canPress = [s] { return s->station() && s->station()->stationStarted() && !s->IsTransitioning(); };
+    auto disc = [](const Ref<GameObject>& parent, const std::string& name, Vector3 at, float radius, engine::Color c,
+                   Vector3 scale = Vector3(1.0f)) {
+        auto part = Child(parent, name, at);
+        FoodBlueprint look;
+        look.radius = radius;
+        look.color = {1.0f, 1.0f, 1.0f, 1.0f};
+        auto renderer = AddFoodLook(part, look);
+        renderer->sharedMaterial()->SetColor(c);
+        part->transform()->SetLocalScale(scale);
+        return renderer;
+    };
+    can->normalModeBackgroundRenderer =
+        disc(go, "NormalBackground", {0.0f, 0.0f, 0.06f}, 0.42f, {1.0f, 0.93f, 0.8f, 1.0f});
+    can->trashModeBackgroundRenderer =
+        disc(go, "TrashModeBackground", {0.0f, 0.0f, 0.05f}, 0.42f, {0.93f, 0.42f, 0.36f, 0.0f});
+    auto graphics = Child(go, "Graphics");
+    can->graphics = graphics->transform();
+    auto bin = Child(graphics, "Bin", {0.0f, -0.06f, 0.0f});
+    can->bin = bin->transform();
+    disc(bin, "BinLook", {0.0f, 0.0f, -0.02f}, 0.28f, {0.42f, 0.66f, 0.56f, 1.0f}, {1.0f, 0.95f, 1.0f});
+    auto insides = Child(graphics, "Insides", {0.0f, 0.17f, -0.01f});
+    can->insidesPivot = insides->transform();
+    for (int i = 0; i < 5; ++i) {
+        const float x = (static_cast<float>(i % 3) - 1.0f) * 0.09f + (i >= 3 ? 0.045f : 0.0f);
+        disc(insides, "Bit" + std::to_string(i), {x, 0.04f * static_cast<float>(i / 3), 0.0f}, 0.055f,
+             {0.85f, 0.7f, 0.5f, 1.0f});
+    }
+    auto lid = Child(graphics, "Lid", {0.0f, 0.22f, -0.03f});
+    can->lid = lid->transform();
+    disc(lid, "LidLook", {0.0f, 0.0f, 0.0f}, 0.3f, {0.34f, 0.56f, 0.48f, 1.0f}, {1.0f, 0.28f, 1.0f});
+    disc(lid, "Knob", {0.0f, 0.08f, -0.005f}, 0.05f, {0.34f, 0.56f, 0.48f, 1.0f});
+    auto faces = Child(bin, "Faces", {0.0f, 0.0f, -0.04f});
+    can->facesPivot = faces->transform();
+    Child(faces, "None");
+    auto sleeping = Child(faces, "Sleeping");
+    for (float x : {-0.1f, 0.1f})
+        disc(sleeping, "Eye", {x, 0.04f, 0.0f}, 0.045f, {0.3f, 0.2f, 0.16f, 1.0f}, {1.0f, 0.25f, 1.0f});
+    auto happy = Child(faces, "Happy");
+    for (float x : {-0.1f, 0.1f}) disc(happy, "Eye", {x, 0.05f, 0.0f}, 0.045f, {0.3f, 0.2f, 0.16f, 1.0f});
+    disc(happy, "Mouth", {0.0f, -0.07f, 0.0f}, 0.06f, {0.78f, 0.3f, 0.3f, 1.0f}, {1.0f, 0.6f, 1.0f});
+    for (int i = 0; i < faces->transform()->childCount(); ++i)
+        faces->transform()->GetChild(i)->gameObject()->SetActive(false);
+    can->foodTarget = Child(graphics, "FoodTarget", {0.0f, 0.14f, 0.0f})->transform();
+    return can.get();
+}
+
+// The foods' warmth: it fades where the station lets it, and warm foods steam.
+HeatManager* AddHeat(const Ref<GameObject>& parent, FoodManager& foods, StationManager& stations) {
+    auto heat = Child(parent, "Heat")->AddComponent<HeatManager>();
+    heat->foodManager = &foods;
+    StationManager* s = &stations;
+    heat->currentStation = [s]() -> std::optional<HeatStation> {
+        Station* st = s->station();
+        if (!st) return std::nullopt;
+        HeatStation out;
+        out.dissipateHeat = st->enableeHeatDissipation;
+        out.createSteam = st->enableHeatSteam;
+        out.createOilBubbles = st->enableHeatBubles;
+        out.isFlipped = st->IsFlipped();
+        out.isFryingStation = st->type == StationType::HotPlate;
+        if (st->physicsPlaneTransform) out.up = st->physicsPlaneTransform->up();
+        return out;
+    };
+    return heat.get();
+}
+
 } // namespace
 
 FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& mainCamera,
@@ -366,6 +528,9 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     auto trayAudio = go->AddComponent<TrayAudioController>();
     FillTraySounds(*trayAudio, *tray);
     FillFoodSounds(*audio, *tray, fridge, pan, trayAudio.get());
+    parts.condiments = AddCondiments(*tray, *foods, stationManager, trayAudio.get());
+    parts.heat = AddHeat(go, *foods, stationManager);
+    parts.trashCan = AddTrashCan(*tray, *foods, stationManager, trayAudio.get());
 
     StationManager* s = &stationManager;
     FoodManager* fm = foods.get();
@@ -419,6 +584,15 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
         }
         return false;
     };
+
+    // A food let go over the open tray's trash can is swallowed, before the bench's buttons ask.
+    if (TrayTrashCan* can = parts.trashCan) {
+        auto next = draggers->releasedFood;
+        draggers->releasedFood = [can, tray, next](Food& food, const GamesKit::Zuduze::STTouch& touch) {
+            if (tray->_trayOpenAmount > 0.9f && can->Contains(touch.ToRay())) return can->Swallow(food);
+            return next ? next(food, touch) : false;
+        };
+    }
 
     // Each station tells the food its physics as it is selected, the pan burns only at the hot
     // plate, and a food carried in by a bench button is dropped into its station. The tray itself

@@ -17,7 +17,10 @@ class GameObject;
 
 namespace Maroki {
 
+class CondimentsTray;
 class FoodAudioController;
+class HeatManager;
+class TrayTrashCan;
 class FoodManager;
 class FoodDraggerController;
 class Fridge;
@@ -34,6 +37,9 @@ struct FoodParts {
     FryingPan* pan = nullptr;
     engine::WeakRef<FoodAudioController> audio;
     TrayButton* trayButton = nullptr;
+    CondimentsTray* condiments = nullptr;
+    HeatManager* heat = nullptr;
+    TrayTrashCan* trashCan = nullptr;
 };
 
 // The height above a station's own origin where its table's top is: on the row's counters, and

@@ -80,7 +80,7 @@ class ContentTest(unittest.TestCase):
     def test_every_asset_of_the_manifest_exists(self):
         m = manifest()
         # with the counter's twelve, the three customers and the four things they carry
-        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4)
+        self.assertEqual(len(m["models"]), 39 + 12 + 3 + 4 + 7)
         for name, entry in m['models'].items():
             with self.subTest(model=name):
                 self.assertTrue(os.path.isfile(os.path.join(MODELS, entry['key'])))
@@ -210,6 +210,17 @@ class ContentTest(unittest.TestCase):
         self.assertEqual(restaurant['presentation']['conveyorBeltLoop']['kind'], 'loop')
         for name in ('servingTrayOut', 'servingTrayIn'):
             self.assertEqual(restaurant['serving'][name]['kind'], 'effect')
+
+    def test_every_condiment_has_its_bottle_model_and_tray_sounds(self):
+        models = manifest()['models']
+        condiments = load(art('Data/Condiments.json'))['condiments']
+        self.assertEqual([c['type'] for c in condiments],
+                         ['Salt', 'Pepper', 'SoySauce', 'Wasabi', 'Ketchup', 'Lemon', 'Sprinkles'])
+        for c in condiments:
+            self.assertIn(c['modelName'], models)
+        tray = load(art('AudioHubRestaurant.asset.json'))['tray']
+        for name in ('LiftCondimentSoy_effect', 'ShakeSoy_effect', 'PutBackCondimentSoy_effect', 'ShakeSalt_effect'):
+            self.assertEqual(tray[name]['kind'], 'effect')
 
     def test_limits_scene_transitions_and_filters(self):
         limits = load(art('StationLimitsHub.asset.json'))

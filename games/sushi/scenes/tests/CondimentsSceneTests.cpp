@@ -1,0 +1,264 @@
+// The tray's condiments and the foods' warmth in the built restaurant: a bottle per condiment
+// stands spread along the tray's shelf; a finger lifts one (its lift sound), carries it over a food
+// on the bench and shakes it by turning from moving down to moving up: the shake sounds, sprays
+// once, and the drops season the food; let go, it flies back to its place and bounces, and the
+// tray closing sends a held bottle back. A warm food fades on the bench and steams, never below
+// cold; in the pan it keeps warm; a station with every heat switch off steps no food.
+#include "games/sushi/food/CondimentsTray.h"
+#include "games/sushi/food/FoodFeedback.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/FryingPan.h"
+#include "games/sushi/food/HeatManager.h"
+#include "games/sushi/food/TrayAudio.h"
+#include "games/sushi/scenes/FoodAssembly.h"
+#include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/StationManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace Maroki {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class CondimentsSceneTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override {
+        PrepareRestaurant();
+        restFrames = 30;
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
+        foods = FoodManager::Instance();
+        tray = sushi_testing::FindMaster<TrayManager>();
+        condiments = sushi_testing::FindMaster<CondimentsTray>();
+        heat = sushi_testing::FindMaster<HeatManager>();
+        ASSERT_TRUE(foods && tray && condiments && heat);
+        for (const auto& a : engine::Object::FindObjectsOfType<TrayAudioController>()) {
+            auto play = a->playEffect;
+            a->playEffect = [this, play](std::string_view name, int index, float pan) {
+                heard.emplace_back(name);
+                return play ? play(name, index, pan) : -1;
+            };
+        }
+    }
+    // A food of the fridge lying at rest on the station's table.
+    engine::Ref<Food> FoodOnTable(StationType at) {
+        RestAt(at);
+        Station* st = manager->GetStation(at);
+        if (!st) return nullptr;
+        const float top = at == StationType::HotPlate                     ? kFoodPanFloorTop
+                          : st->setupType == StationSetupType::SubStation ? kFoodSubStationTableTop
+                                                                          : kFoodTableTop;
+        const Vector3 drop = st->transform()->position() + Vector3(0.0f, top + 0.6f, kFoodPlaneZ);
+        auto food = foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA)), drop);
+        Frames(90);
+        return food;
+    }
+    CondimentBottle* Bottle(Condiment::CondimentType type) const {
+        for (const auto& c : condiments->condiments())
+            if (c->type() == type) return c.get();
+        return nullptr;
+    }
+    Vector2 ScreenOfBottle(const CondimentBottle& b) const {
+        return ScreenOf(*tray->trayCamera, b.touchCollider->bounds().center);
+    }
+    bool Heard(const std::string& name) const {
+        for (const auto& h : heard)
+            if (h == name) return true;
+        return false;
+    }
+    FoodManager* foods = nullptr;
+    TrayManager* tray = nullptr;
+    CondimentsTray* condiments = nullptr;
+    HeatManager* heat = nullptr;
+    std::vector<std::string> heard;
+};
+
+TEST_F(CondimentsSceneTest, ABottlePerCondimentStandsSpreadEvenlyAlongTheShelf) {
+    using T = Condiment::CondimentType;
+    const std::vector<T> expected{T::Salt, T::Pepper, T::SoySauce, T::Wasabi, T::Ketchup, T::Lemon, T::Sprinkles};
+    const auto& bottles = condiments->condiments();
+    ASSERT_EQ(bottles.size(), expected.size());
+    EXPECT_FALSE(condiments->spreadCollider) << "the shelf's spread box goes after set-up";
+    std::vector<float> xs;
+    for (std::size_t i = 0; i < bottles.size(); ++i) {
+        EXPECT_EQ(bottles[i]->type(), expected[i]) << i;
+        const Vector3 local = bottles[i]->transform()->localPosition();
+        ASSERT_TRUE(std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z));
+        xs.push_back(local.x);
+    }
+    EXPECT_NEAR(xs.front(), -1.45f, 1e-3f);
+    EXPECT_NEAR(xs.back(), 1.45f, 1e-3f);
+    for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 2.9f / 6.0f, 1e-3f) << i;
+}
+
+TEST_F(CondimentsSceneTest, AShakenBottleSeasonsTheFoodUnderItThenFliesBackAndBounces) {
+    auto food = FoodOnTable(StationType::FoodPreparation);
+    ASSERT_TRUE(food && food->foodInstance);
+    tray->Open(false, false);
+    Frames(5);
+    CondimentBottle* soy = Bottle(Condiment::CondimentType::SoySauce);
+    ASSERT_TRUE(soy);
+    const Vector3 rest = soy->transform()->localPosition();
+    const float saltBefore = food->foodInstance->GetFoodAffectance(FoodEffect::Salt);
+
+    // Lifted: the lift sound; carried above the food; down, then up: a shake.
+    const Vector2 at = ScreenOfBottle(*soy);
+    FingerDown(at);
+    EXPECT_TRUE(soy->HasTouch()) << "the press on the bottle is the tray's";
+    EXPECT_TRUE(Heard("LiftCondimentSoy_effect"));
+    const Vector2 over = ScreenOf(*tray->trayCamera, food->transform()->position()) + Vector2(0.0f, 40.0f);
+    FingerSlide(at, over, 10, 2);
+    Frames(20);
+    FingerSlide(over, over - Vector2(0.0f, 30.0f), 3, 2);
+    FingerSlide(over - Vector2(0.0f, 30.0f), over, 3, 2);
+    ASSERT_TRUE(FramesUntil([&] { return soy->shakesEmitted() > 0; }, 2.0)) << "turning up shakes it";
+    EXPECT_FLOAT_EQ(soy->shakeSpeed(), 1.0f) << "a motion shake runs at speed 1";
+    EXPECT_TRUE(Heard("ShakeSoy_effect"));
+    ASSERT_FALSE(condiments->pool().empty());
+    EXPECT_GT(condiments->pool()[0].instance->particleCount(), 0) << "the burst";
+    ASSERT_TRUE(FramesUntil([&] { return food->foodInstance->GetFoodAffectance(FoodEffect::Salt) > saltBefore; }, 3.0))
+        << "the drops season the food";
+    EXPECT_FALSE(food->foodInstance->isFreshFromBox);
+    EXPECT_GT(condiments->pool()[0].condimentCollisionDetection->foodHits(), 0);
+    EXPECT_EQ(soy->shakesEmitted(), 1) << "one burst a shake";
+
+    // Let go far from its place: it flies back with the full bounce, to its place.
+    FingerUp(over, 1);
+    EXPECT_TRUE(soy->IsReleasing());
+    EXPECT_TRUE(Heard("PutBackCondimentSoy_effect"));
+    EXPECT_GE(soy->releaseBounceStrength(), 0.0f);
+    ASSERT_TRUE(FramesUntil([&] { return !soy->IsReleasing(); }, 3.0));
+    const Vector3 back = soy->transform()->localPosition();
+    EXPECT_NEAR(back.x, rest.x, 1e-3f);
+    EXPECT_NEAR(back.y, rest.y, 1e-3f);
+    EXPECT_NEAR(back.z, rest.z, 1e-3f);
+}
+
+// Drops that hit something that is not a food (the table) go to the station only when it wants them.
+TEST_F(CondimentsSceneTest, DropsOnTheTableGoToTheStationOnlyWhenItWantsThem) {
+    RestAt(StationType::FoodPreparation);
+    tray->Open(false, false);
+    Frames(5);
+    int stationHits = 0;
+    auto hit = condiments->onStationHit;
+    condiments->onStationHit = [&stationHits, hit](const Condiment& c, const engine::ParticleCollisionEvent& e) {
+        ++stationHits;
+        if (hit) hit(c, e);
+    };
+    CondimentBottle* ketchup = Bottle(Condiment::CondimentType::Ketchup);
+    ASSERT_TRUE(ketchup);
+    Station* bench = manager->station();
+    for (bool wants : {false, true}) {
+        bench->isInterestedInCollisionsWithNonFoods = wants;
+        stationHits = 0;
+        const int shakes = ketchup->shakesEmitted();
+        const Vector2 at = ScreenOfBottle(*ketchup);
+        const Vector2 over = at + Vector2(-150.0f, 90.0f);
+        FingerDown(at);
+        FingerSlide(at, over, 8, 2);
+        Frames(10);
+        FingerSlide(over, over - Vector2(0.0f, 30.0f), 3, 2);
+        FingerSlide(over - Vector2(0.0f, 30.0f), over, 3, 2);
+        ASSERT_TRUE(FramesUntil([&] { return ketchup->shakesEmitted() > shakes; }, 2.0)) << wants;
+        Frames(60);
+        FingerUp(over, 60);
+        if (wants) {
+            EXPECT_GT(stationHits, 0) << "the bench hears of the drops on its table";
+        } else {
+            EXPECT_EQ(stationHits, 0);
+        }
+    }
+    condiments->onStationHit = hit;
+}
+
+TEST_F(CondimentsSceneTest, ClosingTheTrayOrAPressOffTheBottlesLeavesNoBottleHeld) {
+    RestAt(StationType::FoodPreparation);
+    tray->Open(false, false);
+    Frames(5);
+    CondimentBottle* salt = Bottle(Condiment::CondimentType::Salt);
+    ASSERT_TRUE(salt);
+    FingerDown(ScreenOfBottle(*salt));
+    ASSERT_TRUE(salt->HasTouch());
+    FingerMove(ScreenOfBottle(*salt) + Vector2(0.0f, 120.0f), 10);
+    tray->Close(false, false);
+    Frames(2);
+    EXPECT_FALSE(salt->HasTouch()) << "the closing tray sends it back";
+    EXPECT_TRUE(salt->IsReleasing() || salt->IsBouncing());
+    FingerUp(ScreenOfBottle(*salt), 60);
+    EXPECT_FALSE(salt->IsReleasing());
+
+    // A bottle let go of without a finger starts nothing.
+    CondimentBottle* pepper = Bottle(Condiment::CondimentType::Pepper);
+    ASSERT_TRUE(pepper);
+    pepper->ReleaseTouch();
+    EXPECT_FALSE(pepper->IsReleasing());
+    EXPECT_TRUE(condiments->touches().empty());
+}
+
+TEST_F(CondimentsSceneTest, AWarmFoodFadesAndSteamsOffThePanAndKeepsWarmInIt) {
+    auto food = FoodOnTable(StationType::FoodPreparation);
+    ASSERT_TRUE(food && food->foodInstance);
+    FoodInstance& f = *food->foodInstance;
+    f.AddFoodEffect(FoodEffect::Warm, 6.0f, 0.0f, 20.0f);
+    const int puffs = heat->steamPuffs();
+    Frames(60);
+    const float after = f.GetFoodAffectance(FoodEffect::Warm);
+    EXPECT_LT(after, 6.0f) << "the bench lets it fade";
+    EXPECT_GT(heat->steamPuffs(), puffs) << "a warm food steams";
+    // At most one puff a 1/f seconds: at warmth 6 about 3.3 a second, a second of frames.
+    EXPECT_LE(heat->steamPuffs() - puffs, 5);
+    ASSERT_TRUE(FramesUntil([&] { return f.GetFoodAffectance(FoodEffect::Warm) <= 0.0f; }, 30.0));
+    EXPECT_EQ(f.GetFoodAffectance(FoodEffect::Warm), 0.0f) << "never below cold";
+    const int cold = heat->steamPuffs();
+    Frames(30);
+    EXPECT_EQ(heat->steamPuffs(), cold) << "a cold food does not steam";
+
+    // Every switch off: no food is stepped.
+    Station* bench = manager->station();
+    bench->enableeHeatDissipation = bench->enableHeatSteam = bench->enableHeatBubles = false;
+    f.AddFoodEffect(FoodEffect::Warm, 5.0f, 0.0f, 20.0f);
+    Frames(10);
+    EXPECT_EQ(heat->foodsTicked(), 0);
+    EXPECT_EQ(f.GetFoodAffectance(FoodEffect::Warm), 5.0f);
+}
+
+TEST_F(CondimentsSceneTest, TheFryingPansFoodWarmsAndSteamsAndDoesNotFadeThere) {
+    auto food = FoodOnTable(StationType::HotPlate);
+    auto* pan = sushi_testing::FindMaster<FryingPan>();
+    ASSERT_TRUE(food && food->body && pan && pan->floor);
+    const engine::Bounds floor = pan->floor->bounds();
+    const Vector3 drop{floor.center.x, floor.max().y + 0.6f, food->transform()->position().z};
+    food->transform()->SetPosition(drop);
+    food->body->SetPosition({drop.x, drop.y});
+    const int puffs = heat->steamPuffs();
+    ASSERT_TRUE(FramesUntil([&] { return food->foodInstance->GetFoodAffectance(FoodEffect::Warm) > 2.0f; }, 5.0))
+        << "the pan warms it";
+    ASSERT_TRUE(FramesUntil([&] { return heat->steamPuffs() > puffs; }, 3.0)) << "warm, it steams";
+    // Taken out of the pan's reach, it stays warm at the frying station.
+    food->body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    food->transform()->SetPosition(drop + Vector3(0.0f, 5.0f, 0.0f));
+    food->body->SetPosition({drop.x, drop.y + 5.0f});
+    Frames(2);
+    const float warm = food->foodInstance->GetFoodAffectance(FoodEffect::Warm);
+    Frames(30);
+    EXPECT_EQ(food->foodInstance->GetFoodAffectance(FoodEffect::Warm), warm);
+}
+
+} // namespace
+} // namespace Maroki
