@@ -44,6 +44,7 @@ the game's records declare them; enums by name, colours [r, g, b, a] 0..1):
   "PhotoAffectedVolume"), the engine's mixer form.
 - Data/FoodBlueprints.json: the foods' behaviour settings, variations and blueprints (see the
   foods' section below and games/sushi/food/FoodBlueprintReader.h).
+- Data/FridgeRows.json: the fridge drum's rows, usual and vegan (games/sushi/food/FridgeRows.h).
 make_data.py <generated content folder>"""
 import sys
 import zlib
@@ -513,6 +514,7 @@ def main(out):
     write_json(resource(out, 'Audio', 'Mixers', 'Restaurant.mixer.json'), restaurant)
     write_customers(out)
     write_json(resource(out, 'Data', 'FoodBlueprints.json'), food_blueprints())
+    write_json(resource(out, 'Data', 'FridgeRows.json'), fridge_rows())
 
 
 # [SECTION] The foods' blueprints ----------------------------------------------------------------------
@@ -587,6 +589,27 @@ def food_blueprints():
             'foodBehaviourSettings': 'FoodBehaviourHard',
         })
     return {'behaviourSettings': settings, 'variations': variations, 'blueprints': blueprints}
+
+
+# [SECTION] The fridge's rows --------------------------------------------------------------------------
+# Data/FridgeRows.json (food/FridgeRows.h reads it): the drum's seven rows, top first, three boxes
+# of five models each (a whole tray's worth); the vegan kitchen's rows hold no fish.
+FRIDGE_ROWS = [
+    ['CUCUMBER', 'TUNA', 'AVOCADO'], ['SALMON', 'TOMATO', 'SHRIMP'], ['AVOCADO', 'CUCUMBER', 'TUNA'],
+    ['TOMATO', 'SALMON', 'CUCUMBER'], ['SHRIMP', 'AVOCADO', 'SALMON'], ['TUNA', 'SHRIMP', 'TOMATO'],
+    ['CUCUMBER', 'SALMON', 'AVOCADO'],
+]
+FRIDGE_VEGAN_ROWS = [
+    ['CUCUMBER', 'AVOCADO', 'TOMATO'], ['TOMATO', 'CUCUMBER', 'AVOCADO'], ['AVOCADO', 'TOMATO', 'CUCUMBER'],
+    ['CUCUMBER', 'TOMATO', 'AVOCADO'], ['AVOCADO', 'CUCUMBER', 'TOMATO'], ['TOMATO', 'AVOCADO', 'CUCUMBER'],
+    ['CUCUMBER', 'AVOCADO', 'TOMATO'],
+]
+
+
+def fridge_rows():
+    def rows(table):
+        return [{'height': 2, 'boxes': [{'food': f, 'models': 5} for f in row]} for row in table]
+    return {'rows': rows(FRIDGE_ROWS), 'veganRows': rows(FRIDGE_VEGAN_ROWS)}
 
 
 # [SECTION] The customers' controllers and tastes ----------------------------------------------------
