@@ -332,6 +332,19 @@ class ContentTest(unittest.TestCase):
                         self.assertTrue(os.path.exists(art(clip)), clip)
 
 
+    def test_the_fridges_rows_hold_only_offered_foods_and_the_vegan_ones_no_fish(self):
+        rows = load(art('Data/FridgeRows.json'))
+        offered = {b['Type'] for b in load(art('Data/FoodBlueprints.json'))['blueprints'] if not b.get('TrashObject')}
+        for kitchen in ('rows', 'veganRows'):
+            self.assertEqual(len(rows[kitchen]), 7, kitchen)
+            for row in rows[kitchen]:
+                for box in row['boxes']:
+                    with self.subTest(kitchen=kitchen, food=box['food']):
+                        self.assertIn(box['food'], offered)
+                        self.assertTrue(1 <= box['models'] <= 6)
+                        if kitchen == 'veganRows':
+                            self.assertNotIn(box['food'], ('TUNA', 'SALMON', 'SHRIMP'))
+
 if __name__ == '__main__':
     if len(sys.argv) > 1 and not sys.argv[1].startswith('-'):
         BUILD = os.path.abspath(sys.argv.pop(1))
