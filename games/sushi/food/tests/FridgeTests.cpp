@@ -1,7 +1,7 @@
 // The fridge's pieces on their own: the rows' data (the built file is the kitchen's first rows;
 // damaged files are refused with their reason), the vegan filter's choice, and a small drum of
 // seven one-box rows that turns the shorter way round to a food, highlights a lone box at once and,
-// without rows, does nothing.
+// without rows, does nothing; a full box's spare copy flies in once for two quick put-backs.
 #include "games/sushi/food/Fridge.h"
 #include "games/sushi/food/FridgeRows.h"
 #include "games/sushi/food/VeganFilter.h"
@@ -207,6 +207,34 @@ TEST_F(SmallDrumTest, ALoneBoxHighlightsAtOnceAndADrumWithoutRowsDoesNothing) {
     fridge->HighlightFoods();
     EXPECT_EQ(fridge->TakeOutNext(), nullptr);
     EXPECT_FLOAT_EQ(fridge->targetRotation(), 0.0f) << "inert";
+}
+
+// A box of two tuna models on its own (no tray, no food manager).
+TEST(FoodBoxAlone, TwoQuickPutBacksIntoAFullBoxFlyTheSpareInOnceAndTheCountStaysAtItsMost) {
+    auto boxGo = GameObject::Create("Box");
+    auto box = boxGo->AddComponent<FoodBox>();
+    auto tuna = std::make_shared<FoodBlueprint>();
+    tuna->Type = FoodType::TUNA;
+    AddFoodBoxModels(boxGo, tuna, 2, 0.3f, 0.4f);
+    box->SetupBox();
+    ASSERT_EQ(box->ingredientCount(), 2);
+    auto piece = std::make_shared<FoodInstance>(tuna, false);
+    EXPECT_FALSE(box->IsInterestedInFood(*piece)) << "a full box wants nothing back";
+    box->DropFood(piece, {0.0f, 1.0f, 0.0f}, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(box->spare());
+    EXPECT_TRUE(box->spare()->IsShown()) << "the spare copy flies in";
+    EXPECT_TRUE(box->foods().back()->IsMoving()) << "while the last model shrinks away";
+    EXPECT_EQ(box->ingredientCount(), 2);
+    FoodLoader* spare = box->spare();
+    box->DropFood(std::make_shared<FoodInstance>(tuna, false), {0.0f, 1.0f, 0.0f},
+                  engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(box->spare(), spare) << "made once";
+    EXPECT_EQ(box->ingredientCount(), 2) << "the second shows nothing and counts nothing";
+    for (int i = 0; i < 40; ++i) box->Step(1.0f / 60.0f);
+    EXPECT_FALSE(spare->IsShown()) << "landed, the spare hides";
+    EXPECT_TRUE(box->foods().back()->IsShown()) << "and the last model is back at rest";
+    EXPECT_EQ(box->foods().back()->transform()->localScale(), box->foods().back()->GetOriginalScale());
+    engine::Object::DestroyImmediate(boxGo);
 }
 
 } // namespace
