@@ -21,7 +21,7 @@ using engine::Vector3;
 namespace {
 constexpr float kPi = 3.14159265f;
 
-float Smooth(float t) {
+float EaseBoxMotion(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
 }
@@ -90,7 +90,7 @@ void FoodLoader::Step(float dt) {
     auto t = transform();
     if (_disappearTime >= 0.0f) {
         _disappearTime += dt;
-        const float v = Smooth(_disappearTime / kDisappearDuration);
+        const float v = EaseBoxMotion(_disappearTime / kDisappearDuration);
         t->SetLocalPosition(_fromPos + Vector3(0.0f, 0.1f * v, 0.2f * v));
         t->SetLocalScale(_fromScale * (1.0f - v));
         if (_disappearTime >= kDisappearDuration) {
@@ -104,7 +104,7 @@ void FoodLoader::Step(float dt) {
     if (_lerpTime >= 0.0f) {
         _lerpTime += dt;
         const float u = std::clamp(_lerpTime / kFlightDuration, 0.0f, 1.0f);
-        const float v = Smooth(u);
+        const float v = EaseBoxMotion(u);
         // Home along an arc: up a little on the way, down into its place.
         t->SetLocalPosition(_fromPos + (_restPos - _fromPos) * v + Vector3(0.0f, 0.25f * std::sin(u * kPi), 0.0f));
         t->SetLocalRotation(glm::slerp(_fromRot, _restRot, v));

@@ -22,7 +22,7 @@ using GamesKit::Zuduze::STTouch;
 
 namespace {
 
-float Smooth(float t) {
+float EaseDrum(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
 }
@@ -382,7 +382,7 @@ void Fridge::Tick() {
             _settleFrom = _currentRot;
         }
         _settleTime += dt;
-        _currentRot = _settleFrom + (_targetRot - _settleFrom) * Smooth(_settleTime / kSettleDuration);
+        _currentRot = _settleFrom + (_targetRot - _settleFrom) * EaseDrum(_settleTime / kSettleDuration);
         if (_settleTime >= kSettleDuration) {
             _currentRot = _targetRot;
             _settleTime = -2.0f;
@@ -428,7 +428,7 @@ void Fridge::Tick() {
 
     if (_doorTime >= 0.0f) {
         _doorTime += dt * _doorSpeed;
-        const float u = Smooth(_doorTime / kDoorDuration);
+        const float u = EaseDrum(_doorTime / kDoorDuration);
         _doorAngle = _doorFrom + Wrap180(_doorTo - _doorFrom) * u;
         _tumbler = _tumblerFrom + (_tumblerTo - _tumblerFrom) * u;
         if (doorGlassPivot)
