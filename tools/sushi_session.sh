@@ -98,5 +98,7 @@ check_sounds "$out/audio.txt" plateGrabPorcelain plateImpactPorcelain plateStack
 # The fridge's drum turned by a tap above it (its touch and rolling), and a piece put back into
 # its box.
 check_sounds "$out/audio.txt" fridgeTumblerTouchStart fridgeTumblerTouchEnd fridgeTumblerLoop fridgeClose foodPutBackLarge
+# The fridge's hum while the view rests on it, and its glass door opening as the view comes.
+check_sounds "$out/audio.txt" fridgeStaticLoop fridgeOpen
 # The food thrown back into the tray as the view zooms out of the pan and of the roll mat.
 check_sounds "$out/audio.txt" foodThrown

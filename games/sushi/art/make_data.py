@@ -364,6 +364,17 @@ COUNTER_CURVES = {
     ('plateStack', 'stackTrayShadowSize'): lambda: curve([(0, 1), (0.2, 0.7)], 'linear'),
 }
 
+# The fridge's motions, authored: its door swings open in 0.45 s and shuts in 0.4 s with a small
+# knock as it meets the frame (each the share of the way gone, 0..1); the drum's tilt follows the
+# door over the door's share of its time, and the drum settles on a row with a soft overshoot.
+COUNTER_CURVES.update({
+    ('fridgeStation', 'fridgeOpenDoor'): lambda: ease(0, 1, 0.45),
+    ('fridgeStation', 'fridgeCloseDoor'): lambda: curve([(0, 0), (0.3, 1), (0.35, 0.96), (0.4, 1)]),
+    ('fridgeStation', 'fridgeOpenDoorTumbleRotation'): lambda: curve([(0, 0), (0.6, 1.08), (1, 1)]),
+    ('fridgeStation', 'fridgeCloseDoorTumbleRotation'): lambda: ease(0, 1, 1.0),
+    ('fridgeStation', 'goToTargetCurve'): lambda: pop(0, 1, 0.4, 0.06),
+})
+
 
 def axis_curves(name, group, count, normalised):
     base = plain_curve(name, group)

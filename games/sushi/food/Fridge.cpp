@@ -27,6 +27,18 @@ float EaseDrum(float t) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+// A curve of the game's over the time, or the built-in ease over its own length when it has no
+// keys; the length used is written to `duration`.
+float CurveOr(const engine::AnimationCurve* curve, float time, float fallbackDuration, float& duration) {
+    if (curve && curve->keys().size() >= 2 && curve->length() > 0.0f) {
+        duration = curve->length();
+        const float v = curve->Evaluate(std::min(time, duration));
+        return std::isfinite(v) ? v : 1.0f;
+    }
+    duration = fallbackDuration;
+    return EaseDrum(time / fallbackDuration);
+}
+
 // The angle wrapped into (-180, 180].
 float Wrap180(float a) {
     if (!std::isfinite(a)) return 0.0f;
@@ -334,6 +346,7 @@ void Fridge::SetFridgeSelected(bool selected) {
         CloseDoor(1.0f);
     } else {
         OpenDoor();
+        if (trayIsOpen && !trayIsOpen() && openTray) openTray();
     }
     _isFridgeSelected = selected;
 }
@@ -368,9 +381,16 @@ void Fridge::Tick() {
         for (const auto& d : foodManager->draggers->draggers())
             if (auto food = d->food.Lock(); food && food->foodInstance && !food->foodInstance->isFreshFromBox)
                 cooked = true;
-        if (cooked && _isDoorOpen) CloseDoor(5.0f);
-        else if (!cooked && !_isDoorOpen) OpenDoor();
+        const float distance = _isDoorOpen ? 0.5f : 0.0f;
+        const bool condiment = isCondimentOverScene && isCondimentOverScene(distance);
+        if ((cooked || condiment) && _isDoorOpen) CloseDoor(5.0f);
+        else if (!cooked && !condiment && !_isDoorOpen) OpenDoor();
     }
+
+    // At rest on its station the fridge hums, and with the tray shut the view leaves for the door.
+    const bool atRest = _isFridgeSelected && (!isInView || isInView());
+    if (staticLoop) staticLoop(atRest);
+    if (atRest && trayIsOpen && !trayIsOpen() && leaveForDoor) leaveForDoor();
 
     // The drum follows the finger, else settles on its target.
     if (_touch) {
@@ -382,8 +402,10 @@ void Fridge::Tick() {
             _settleFrom = _currentRot;
         }
         _settleTime += dt;
-        _currentRot = _settleFrom + (_targetRot - _settleFrom) * EaseDrum(_settleTime / kSettleDuration);
-        if (_settleTime >= kSettleDuration) {
+        float duration = kSettleDuration;
+        const float u = CurveOr(curves ? &curves->goToTargetCurve : nullptr, _settleTime, kSettleDuration, duration);
+        _currentRot = _settleFrom + (_targetRot - _settleFrom) * u;
+        if (_settleTime >= duration) {
             _currentRot = _targetRot;
             _settleTime = -2.0f;
         }
@@ -428,12 +450,23 @@ void Fridge::Tick() {
 
     if (_doorTime >= 0.0f) {
         _doorTime += dt * _doorSpeed;
-        const float u = EaseDrum(_doorTime / kDoorDuration);
+        float duration = kDoorDuration, tumblerDuration = kDoorDuration;
+        const engine::AnimationCurve* door =
+            curves ? (_isDoorOpen ? &curves->fridgeOpenDoor : &curves->fridgeCloseDoor) : nullptr;
+        const engine::AnimationCurve* tilt =
+            curves ? (_isDoorOpen ? &curves->fridgeOpenDoorTumbleRotation : &curves->fridgeCloseDoorTumbleRotation)
+                   : nullptr;
+        const float u = std::clamp(CurveOr(door, _doorTime, kDoorDuration, duration), 0.0f, 1.0f);
         _doorAngle = _doorFrom + Wrap180(_doorTo - _doorFrom) * u;
-        _tumbler = _tumblerFrom + (_tumblerTo - _tumblerFrom) * u;
+        // The tilt runs along its own curve over the door's share of time gone.
+        const float share = std::clamp(_doorTime / duration, 0.0f, 1.0f);
+        float tiltLength = kDoorDuration;
+        CurveOr(tilt, 0.0f, kDoorDuration, tiltLength);
+        const float v = CurveOr(tilt, share * tiltLength, kDoorDuration, tumblerDuration);
+        _tumbler = _tumblerFrom + (_tumblerTo - _tumblerFrom) * v;
         if (doorGlassPivot)
             doorGlassPivot->SetLocalRotation(_doorStartRotation * engine::Quat::Euler(_doorAngle, 0, 0));
-        if (_doorTime >= kDoorDuration) _doorTime = -1.0f;
+        if (_doorTime >= duration) _doorTime = -1.0f;
     }
     if (extraAnimationPivot)
         extraAnimationPivot->SetLocalRotation(_extraStartRotation * engine::Quat::Euler(wobble + _tumbler, 0.0f, 0.0f));

@@ -20,6 +20,7 @@
 #include "games/sushi/food/FoodBoxes.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/VeganFilter.h"
+#include "games/sushi/kit/AnimationCurveHubLayout.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "games/kit/touch/STTouch.h"
@@ -117,6 +118,17 @@ public:
     std::function<void()> onTakeOutSound;
     // Makes the rows under the filter's variants, just before the fridge gathers them.
     std::function<void()> buildRows;
+    // The tray: whether it is open, and opening it. At rest on the fridge with the tray shut the
+    // view leaves for the door.
+    std::function<bool()> trayIsOpen;
+    std::function<void()> openTray;
+    std::function<void()> leaveForDoor;
+    // Whether a condiment is held over the scene (within the distance); the door shuts for it.
+    std::function<bool(float distance)> isCondimentOverScene;
+    // The fridge's hum, renewed each frame it stands at rest on its station (false: let it fall off).
+    std::function<void(bool on)> staticLoop;
+    // The game's fridge motions; the built-in easing stands in for a curve without keys.
+    const curve_groups::FridgeStation* curves = nullptr;
 
     // Turns the drum by `delta` rows (positive: the row above comes to the front).
     void IncreaseRow(int delta);

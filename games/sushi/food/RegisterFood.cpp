@@ -2,6 +2,7 @@
 #include "games/sushi/food/RegisterFood.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodBoxManager.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/Fridge.h"
@@ -25,6 +26,7 @@ void RegisterFood() {
     engine::TypeRegistry::Register<FridgeCompartment>();
     engine::TypeRegistry::Register<FoodBox>();
     engine::TypeRegistry::Register<FoodLoader>();
+    engine::TypeRegistry::Register<FoodBoxManager>();
     engine::TypeRegistry::Register<VeganModeTransformFilter>();
     engine::TypeRegistry::Register<ShadowManager>();
     engine::TypeRegistry::Register<FoodAudioController>();

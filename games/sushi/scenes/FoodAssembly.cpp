@@ -205,21 +205,34 @@ void AddFridgeRows(const Ref<GameObject>& parent, const std::vector<FridgeRowDat
 Fridge* AddFridge(StationManager& stations, FoodManager& foods, TrayManager& tray) {
     Station* st = stations.GetStation(StationType::Fridge);
     if (!st) return nullptr;
-    auto go = FoodProp(st->gameObject(), "Fridge", "Fridge", {0.0f, kFoodTableTop, -0.2f}, 1.5f,
-                       {0.97f, 0.97f, 0.94f, 1.0f}, {1.5f, 2.8f});
+    // Grown for small fingers: its boxes are big touch targets in the station's view.
+    constexpr float kGrow = 1.4f;
+    auto go = FoodProp(st->gameObject(), "Fridge", "Fridge", {0.0f, kFoodTableTop, -0.2f}, 1.5f * kGrow,
+                       {0.97f, 0.97f, 0.94f, 1.0f}, {1.5f * kGrow, 2.8f * kGrow});
     auto fridge = go->AddComponent<Fridge>();
     fridge->foodManager = &foods;
     fridge->tray = &tray;
     // The drum stands in the fridge's open front: a tumbler that tilts as the door shuts, the drum
     // turning inside it.
-    auto tumbler = Child(st->gameObject(), "FridgeTumbler", {0.0f, kFoodTableTop + 1.45f, 0.35f});
+    auto tumbler = Child(st->gameObject(), "FridgeTumbler", {0.0f, kFoodTableTop + 1.45f * kGrow, -0.2f + 0.55f * kGrow});
+    tumbler->transform()->SetLocalScale(Vector3(kGrow));
     auto drum = Child(tumbler, "FridgeDrum");
     fridge->extraAnimationPivot = tumbler->transform();
     fridge->rotationPivot = drum->transform();
     const Vector3 centre = drum->transform()->position();
-    fridge->touchBounds = engine::Bounds(centre + Vector3(0.0f, 0.0f, 0.55f), {1.8f, 2.2f, 1.6f});
-    fridge->touchTopArea = engine::Bounds(centre + Vector3(0.0f, 0.7f, 0.35f), {1.8f, 0.8f, 1.2f});
-    fridge->touchBottomArea = engine::Bounds(centre + Vector3(0.0f, -0.7f, 0.35f), {1.8f, 0.8f, 1.2f});
+    fridge->touchBounds = engine::Bounds(centre + Vector3(0.0f, 0.0f, 0.55f) * kGrow, Vector3(1.8f, 2.2f, 1.6f) * kGrow);
+    fridge->touchTopArea =
+        engine::Bounds(centre + Vector3(0.0f, 0.7f, 0.35f) * kGrow, Vector3(1.8f, 0.8f, 1.2f) * kGrow);
+    fridge->touchBottomArea =
+        engine::Bounds(centre + Vector3(0.0f, -0.7f, 0.35f) * kGrow, Vector3(1.8f, 0.8f, 1.2f) * kGrow);
+    // The glass door hangs from its hinge above the drum's front; it lifts up and back to open.
+    auto hinge = Child(st->gameObject(), "FridgeDoorHinge",
+                       {0.0f, kFoodTableTop + 2.4f * kGrow, -0.2f + 1.45f * kGrow});
+    hinge->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    auto glass = FoodProp(hinge, "FridgeDoorGlass", "FridgeDoorGlass", Vector3(0.0f), kGrow,
+                          {0.85f, 0.95f, 1.0f, 1.0f}, {1.6f * kGrow, 1.7f * kGrow});
+    glass->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f)); // its face to the view
+    fridge->doorGlassPivot = hinge->transform();
     // The rows of the usual and of the vegan kitchen; the filter keeps one set as the game is set.
     auto types = Child(tumbler, "FridgeTypes");
     auto filter = types->AddComponent<VeganModeTransformFilter>();
@@ -235,6 +248,9 @@ Fridge* AddFridge(StationManager& stations, FoodManager& foods, TrayManager& tra
     Fridge* f = fridge.get();
     engine::WeakRef<GameObject> usualRows(usual), veganRows(vegan);
     fridge->buildRows = [fm, tm, f, usualRows, veganRows] {
+        // The game's fridge motions, at hand once the game is set up.
+        if (auto game = Game::Instance(); game && game->animationCurveHub)
+            f->curves = &game->animationCurveHub->fridgeStation;
         auto data = LoadFridgeRows();
         if (!data) return;
         if (auto u = usualRows.Lock()) AddFridgeRows(u, data->rows, *fm, *tm, *f);
@@ -246,6 +262,20 @@ Fridge* AddFridge(StationManager& stations, FoodManager& foods, TrayManager& tra
         return s->type() == StationType::Fridge && s->station()->stationStarted() && !s->IsTransitioning();
     };
     fridge->canRefill = [s] { return !s->IsTransitioning() && s->type() != StationType::Door; };
+    // Coming to the fridge opens the tray; shutting it there takes the view back to the door.
+    fridge->trayIsOpen = [tm] { return tm->isOpen; };
+    fridge->openTray = [tm] { tm->Open(true, false); };
+    fridge->leaveForDoor = [s] { s->Select(StationType::Door, true); };
+    // The fridge's hum while the view rests on it, falling off when not renewed.
+    auto hum = std::make_shared<Ref<SASource>>();
+    fridge->staticLoop = [hum](bool on) {
+        auto hub = AudioHub::restaurant();
+        if (!on || !hub || !hub->fridge.fridgeStaticLoop) {
+            *hum = nullptr;
+            return;
+        }
+        *hum = AudioManager::PlayLoop(hub->fridge.fridgeStaticLoop, *hum, 0.0f, 1.0f, 1.0f);
+    };
     return fridge.get();
 }
 

@@ -2,6 +2,7 @@
 // damaged files are refused with their reason), the vegan filter's choice, and a small drum of
 // seven one-box rows that turns the shorter way round to a food, highlights a lone box at once and,
 // without rows, does nothing; a full box's spare copy flies in once for two quick put-backs.
+#include "games/sushi/food/FoodBoxManager.h"
 #include "games/sushi/food/Fridge.h"
 #include "games/sushi/food/FridgeRows.h"
 #include "games/sushi/food/VeganFilter.h"
@@ -235,6 +236,75 @@ TEST(FoodBoxAlone, TwoQuickPutBacksIntoAFullBoxFlyTheSpareInOnceAndTheCountStays
     EXPECT_TRUE(box->foods().back()->IsShown()) << "and the last model is back at rest";
     EXPECT_EQ(box->foods().back()->transform()->localScale(), box->foods().back()->GetOriginalScale());
     engine::Object::DestroyImmediate(boxGo);
+}
+
+// A shelf of one tuna box: the right 13 % of a screen less than twice as wide as high is the tray's
+// strip and takes no food; a wider screen's is the shelf's.
+TEST(FoodBoxShelf, ATouchAtNinetyPercentOfTheWidthTakesFoodOnlyOnAScreenTwiceAsWideAsHigh) {
+    struct Case {
+        const char* what;
+        float width, height;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"4:3", 1024.0f, 768.0f, false},
+        {"16:9", 1280.0f, 720.0f, false},
+        {"2:1", 1440.0f, 720.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto shelfGo = GameObject::Create("Shelf");
+        auto shelf = shelfGo->AddComponent<FoodBoxManager>();
+        auto boxGo = GameObject::Create("Box");
+        boxGo->transform()->SetParent(shelfGo->transform(), false);
+        auto box = boxGo->AddComponent<FoodBox>();
+        box->SetLocalBounds(engine::Bounds({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}));
+        auto tuna = std::make_shared<FoodBlueprint>();
+        tuna->Type = FoodType::TUNA;
+        AddFoodBoxModels(boxGo, tuna, 2, 0.3f, 0.4f);
+        shelf->SetupShelf();
+        ASSERT_EQ(shelf->boxes().size(), 1u);
+        EXPECT_EQ(shelf->GameObjectToFoodBox(boxGo.get()), box.get());
+        GamesKit::Zuduze::STTouch touch;
+        touch.Position = {0.9f * c.width, 0.5f * c.height};
+        const engine::Ray ray({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 1.0f});
+        EXPECT_EQ(shelf->IsTouchingBox(touch, ray, c.width, c.height), c.takes);
+        EXPECT_EQ(touch.Used, c.takes);
+        const engine::Ray past({5.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 1.0f});
+        touch.Position = {0.5f * c.width, 0.5f * c.height};
+        touch.Used = false;
+        EXPECT_FALSE(shelf->IsTouchingBox(touch, past, c.width, c.height)) << "a ray past the box";
+        engine::Object::DestroyImmediate(shelfGo);
+    }
+}
+
+// Coming to the fridge opens a shut tray; at rest on the shelf's station with the tray shut the view
+// leaves for the door.
+TEST(FoodBoxShelf, TheFridgeStationOpensTheTrayAndAShutTrayLeavesForTheDoor) {
+    auto shelfGo = GameObject::Create("Shelf");
+    auto shelf = shelfGo->AddComponent<FoodBoxManager>();
+    auto boxGo = GameObject::Create("Box");
+    boxGo->transform()->SetParent(shelfGo->transform(), false);
+    auto box = boxGo->AddComponent<FoodBox>();
+    auto tuna = std::make_shared<FoodBlueprint>();
+    tuna->Type = FoodType::TUNA;
+    AddFoodBoxModels(boxGo, tuna, 2, 0.3f, 0.4f);
+    shelf->SetupShelf();
+    bool open = false;
+    int leaves = 0;
+    shelf->trayIsOpen = [&] { return open; };
+    shelf->openTray = [&] { open = true; };
+    shelf->leaveForDoor = [&] { ++leaves; };
+    EXPECT_EQ(box->ingredientCount(), 2);
+    shelf->OnStationSelect(false);
+    EXPECT_FALSE(open) << "another station: the tray stays shut";
+    shelf->OnStationUpdate();
+    EXPECT_EQ(leaves, 1);
+    shelf->OnStationSelect(true);
+    EXPECT_TRUE(open);
+    shelf->OnStationUpdate();
+    EXPECT_EQ(leaves, 1) << "the tray open: the view stays";
+    engine::Object::DestroyImmediate(shelfGo);
 }
 
 } // namespace

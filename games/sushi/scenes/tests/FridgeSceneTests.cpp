@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace Maroki {
@@ -77,6 +79,10 @@ protected:
     engine::Camera* camera = nullptr;
     std::vector<FoodSound> foodSounds;
     std::vector<std::pair<FridgeSound, float>> fridgeSounds;
+    int hums = 0;
+    bool humming = false;
+    std::vector<float> asked; // the distances a condiment is asked about
+    bool held = false;
 };
 
 TEST_F(FridgeSceneTest, TapsAboveAndBelowAndSlidesTurnTheDrumOneRowTheShortWayAndKeepFiveRowsOnIt) {
@@ -186,6 +192,71 @@ TEST_F(FridgeSceneTest, AnEmptiedBoxRefillsOnceTheViewIsAtAStationOtherThanTheDo
     RestAt(StationType::Serving);
     EXPECT_EQ(box->ingredientCount(), 5);
     EXPECT_TRUE(std::all_of(box->foods().begin(), box->foods().end(), [](FoodLoader* f) { return f->IsShown(); }));
+}
+
+TEST_F(FridgeSceneTest, ComingToTheFridgeOpensTheTrayItHumsAtRestAndShuttingTheTrayLeavesForTheDoor) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_TRUE(tray->isOpen) << "the tray opened as the view came to the fridge";
+    auto hum = fridge->staticLoop;
+    ASSERT_TRUE(hum);
+    fridge->staticLoop = [this, hum](bool on) {
+        hums += on ? 1 : 0;
+        humming = on;
+        hum(on);
+    };
+    Frames(3);
+    EXPECT_GE(hums, 3) << "renewed each frame at rest";
+    EXPECT_TRUE(humming);
+    // The tray shut at the fridge: the view goes back to the door, the hum falls off, the door shuts.
+    tray->Close(true, false);
+    ASSERT_TRUE(FramesUntil([&] { return manager->type() == StationType::Door; }, 1.0));
+    ASSERT_TRUE(FramesUntil([&] { return !humming && !fridge->isDoorOpen(); }, 2.0));
+    EXPECT_TRUE(HeardFridge(FridgeSound::Close, 1.0f));
+    // Back at the fridge the tray opens again with the door.
+    RestAt(StationType::Fridge);
+    EXPECT_TRUE(tray->isOpen);
+    EXPECT_TRUE(fridge->isDoorOpen());
+    EXPECT_TRUE(HeardFridge(FridgeSound::Open, 1.0f));
+}
+
+TEST_F(FridgeSceneTest, ACondimentHeldOverTheSceneShutsTheDoorFastAndItOpensOnceLetGo) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    fridge->isCondimentOverScene = [this](float distance) {
+        asked.push_back(distance);
+        return held;
+    };
+    Frames(2);
+    EXPECT_TRUE(fridge->isDoorOpen());
+    held = true;
+    Frames(2);
+    EXPECT_FALSE(fridge->isDoorOpen());
+    EXPECT_TRUE(HeardFridge(FridgeSound::Close, 2.0f)) << "fast and high";
+    held = false;
+    ASSERT_TRUE(FramesUntil([&] { return fridge->isDoorOpen(); }, 2.0));
+    // Open it asks within half a unit; shut, at the least distance.
+    EXPECT_NE(std::find(asked.begin(), asked.end(), 0.5f), asked.end());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), 0.0f), asked.end());
+}
+
+TEST_F(FridgeSceneTest, TheDoorAndTheDrumMoveAlongTheGamesFridgeCurves) {
+    ASSERT_NO_FATAL_FAILURE(OpenContent());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    auto game = Game::Instance();
+    ASSERT_TRUE(game && game->animationCurveHub) << "the built content's curves";
+    const curve_groups::FridgeStation& curves = game->animationCurveHub->fridgeStation;
+    ASSERT_EQ(fridge->curves, &curves);
+    for (const engine::AnimationCurve* c : {&curves.fridgeOpenDoor, &curves.fridgeCloseDoor, &curves.goToTargetCurve,
+                                            &curves.fridgeOpenDoorTumbleRotation, &curves.fridgeCloseDoorTumbleRotation}) {
+        ASSERT_GE(c->keys().size(), 2u);
+        EXPECT_NEAR(c->Evaluate(0.0f), 0.0f, 1e-4f) << "from the start";
+        EXPECT_NEAR(c->Evaluate(c->length()), 1.0f, 1e-4f) << "to the end";
+    }
+    // Settled on a row, the drum stands exactly at its target.
+    fridge->IncreaseRow(1);
+    Frames(1);
+    EXPECT_TRUE(fridge->IsScrolling());
+    Settle();
+    EXPECT_FLOAT_EQ(fridge->currentRotation(), fridge->targetRotation());
 }
 
 TEST_F(FridgeSceneTest, TheVeganSettingShowsRowsWithoutFish) {
