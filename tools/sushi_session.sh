@@ -33,10 +33,10 @@
 source "$(dirname "$0")/session_start.sh"
 taps="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
 taps="$taps;1300:900,400>380,400/12"      # slide on from the door: the fridge
-taps="$taps;1500:640,330;1570:640,330"    # the fridge, twice: two foods on the tray
-taps="$taps;1610:640,262"                 # above the fridge's drum: it turns a row
-taps="$taps;1640:640,330"                 # a box of the row come round: a third food on the tray
-taps="$taps;1665:640,627>640,330/10"      # the third food off the tray back over the fridge: home
+taps="$taps;1500:640,262;1570:640,262"    # the fridge, twice: two foods on the tray
+taps="$taps;1610:640,170"                 # above the fridge's drum: it turns a row
+taps="$taps;1640:640,262"                 # a box of the row come round: a third food on the tray
+taps="$taps;1665:640,627>640,262/10"      # the third food off the tray back over the fridge: home
 taps="$taps;1700:1196,384"                # the right corner arrow: the bench
 taps="$taps;1850:1160,640"              # the tray's button: the tray comes back
 taps="$taps;1950:371,627>640,300/20"      # the first food off the tray onto the table

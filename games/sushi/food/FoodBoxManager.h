@@ -34,8 +34,7 @@ public:
     // Each frame its own station is current and at rest.
     void OnStationUpdate();
     // Takes a piece out of the box the ray meets, marking the touch used; false when none takes it.
-    bool IsTouchingBox(GamesKit::Zuduze::STTouch& touch, const engine::Ray& ray, float screenWidth,
-                       float screenHeight);
+    bool IsTouchingBox(GamesKit::Zuduze::STTouch& touch, const engine::Ray& ray, float screenWidth, float screenHeight);
     FoodBox* GameObjectToFoodBox(const engine::GameObject* object) const;
     const std::vector<FoodBox*>& boxes() const { return _foodBoxes; }
 

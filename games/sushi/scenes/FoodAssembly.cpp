@@ -207,30 +207,34 @@ Fridge* AddFridge(StationManager& stations, FoodManager& foods, TrayManager& tra
     if (!st) return nullptr;
     // Grown for small fingers: its boxes are big touch targets in the station's view.
     constexpr float kGrow = 1.4f;
+    bool made = false;
     auto go = FoodProp(st->gameObject(), "Fridge", "Fridge", {0.0f, kFoodTableTop, -0.2f}, 1.5f * kGrow,
-                       {0.97f, 0.97f, 0.94f, 1.0f}, {1.5f * kGrow, 2.8f * kGrow});
+                       {0.97f, 0.97f, 0.94f, 1.0f}, {1.5f * kGrow, 2.8f * kGrow}, &made);
+    if (!made) go->transform()->SetLocalScale(go->transform()->localScale() * kGrow); // the kitchen's own
     auto fridge = go->AddComponent<Fridge>();
     fridge->foodManager = &foods;
     fridge->tray = &tray;
     // The drum stands in the fridge's open front: a tumbler that tilts as the door shuts, the drum
     // turning inside it.
-    auto tumbler = Child(st->gameObject(), "FridgeTumbler", {0.0f, kFoodTableTop + 1.45f * kGrow, -0.2f + 0.55f * kGrow});
+    auto tumbler =
+        Child(st->gameObject(), "FridgeTumbler", {0.0f, kFoodTableTop + 1.45f * kGrow, -0.2f + 0.55f * kGrow});
     tumbler->transform()->SetLocalScale(Vector3(kGrow));
     auto drum = Child(tumbler, "FridgeDrum");
     fridge->extraAnimationPivot = tumbler->transform();
     fridge->rotationPivot = drum->transform();
     const Vector3 centre = drum->transform()->position();
-    fridge->touchBounds = engine::Bounds(centre + Vector3(0.0f, 0.0f, 0.55f) * kGrow, Vector3(1.8f, 2.2f, 1.6f) * kGrow);
+    fridge->touchBounds =
+        engine::Bounds(centre + Vector3(0.0f, 0.0f, 0.55f) * kGrow, Vector3(1.8f, 2.2f, 1.6f) * kGrow);
     fridge->touchTopArea =
         engine::Bounds(centre + Vector3(0.0f, 0.7f, 0.35f) * kGrow, Vector3(1.8f, 0.8f, 1.2f) * kGrow);
     fridge->touchBottomArea =
         engine::Bounds(centre + Vector3(0.0f, -0.7f, 0.35f) * kGrow, Vector3(1.8f, 0.8f, 1.2f) * kGrow);
     // The glass door hangs from its hinge above the drum's front; it lifts up and back to open.
-    auto hinge = Child(st->gameObject(), "FridgeDoorHinge",
-                       {0.0f, kFoodTableTop + 2.4f * kGrow, -0.2f + 1.45f * kGrow});
+    auto hinge =
+        Child(st->gameObject(), "FridgeDoorHinge", {0.0f, kFoodTableTop + 2.4f * kGrow, -0.2f + 1.45f * kGrow});
     hinge->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
-    auto glass = FoodProp(hinge, "FridgeDoorGlass", "FridgeDoorGlass", Vector3(0.0f), kGrow,
-                          {0.85f, 0.95f, 1.0f, 1.0f}, {1.6f * kGrow, 1.7f * kGrow});
+    auto glass = FoodProp(hinge, "FridgeDoorGlass", "FridgeDoorGlass", Vector3(0.0f), kGrow, {0.85f, 0.95f, 1.0f, 1.0f},
+                          {1.6f * kGrow, 1.7f * kGrow});
     glass->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f)); // its face to the view
     fridge->doorGlassPivot = hinge->transform();
     // The rows of the usual and of the vegan kitchen; the filter keeps one set as the game is set.

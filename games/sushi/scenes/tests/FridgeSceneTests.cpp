@@ -245,8 +245,9 @@ TEST_F(FridgeSceneTest, TheDoorAndTheDrumMoveAlongTheGamesFridgeCurves) {
     ASSERT_TRUE(game && game->animationCurveHub) << "the built content's curves";
     const curve_groups::FridgeStation& curves = game->animationCurveHub->fridgeStation;
     ASSERT_EQ(fridge->curves, &curves);
-    for (const engine::AnimationCurve* c : {&curves.fridgeOpenDoor, &curves.fridgeCloseDoor, &curves.goToTargetCurve,
-                                            &curves.fridgeOpenDoorTumbleRotation, &curves.fridgeCloseDoorTumbleRotation}) {
+    for (const engine::AnimationCurve* c :
+         {&curves.fridgeOpenDoor, &curves.fridgeCloseDoor, &curves.goToTargetCurve,
+          &curves.fridgeOpenDoorTumbleRotation, &curves.fridgeCloseDoorTumbleRotation}) {
         ASSERT_GE(c->keys().size(), 2u);
         EXPECT_NEAR(c->Evaluate(0.0f), 0.0f, 1e-4f) << "from the start";
         EXPECT_NEAR(c->Evaluate(c->length()), 1.0f, 1e-4f) << "to the end";
