@@ -80,7 +80,8 @@ class ContentTest(unittest.TestCase):
     def test_every_asset_of_the_manifest_exists(self):
         m = manifest()
         # with the counter's twelve, the three customers and the four things they carry
-        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4)
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 1)  # and the fridge's glass door
+        self.assertIn('FridgeDoorGlass', m['models'])
         for name, entry in m['models'].items():
             with self.subTest(model=name):
                 self.assertTrue(os.path.isfile(os.path.join(MODELS, entry['key'])))
