@@ -3,6 +3,8 @@
 //                      the hidden outline camera, read back, traced and thinned), wall time with the
 //                      read-back waiting for the drawing; median of 21, after one that makes the
 //                      renderer
+//   fridge_take_ms     the frame of a tap on a fridge box: the model nearest the finger found and
+//                      hidden, a piece of its food made and laid on the tray; median of 41
 //   slice_ms           (last) a capped cut of a 1,000-triangle food, one cap per cut outline;
 //                      median of 51
 // The food meshes are closed, rounded rolls made here (a stretched sphere of 25 segments), the
@@ -12,10 +14,16 @@
 #include "BenchFigures.h"
 
 #include "games/sushi/food/ColliderOutlines.h"
+#include "games/sushi/food/FoodBoxes.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/Slicer.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Window.h"
 
@@ -113,9 +121,47 @@ int main() {
     Maroki::MeshSlicerOutput out = Maroki::Slicer::SliceMesh(source, cut);
     const double sliceMs = MedianMs(51, [&] { out = Maroki::Slicer::SliceMesh(source, cut); });
 
+    // A box of five tuna models in front of a tray of five spots; each tap takes one out, and
+    // between taps (untimed) the piece leaves the tray and the box refills when empty.
+    auto kitchen = engine::GameObject::Create("Kitchen");
+    auto foods = kitchen->AddComponent<Maroki::FoodManager>();
+    auto tray = engine::GameObject::Create("Tray")->AddComponent<Maroki::TrayManager>();
+    tray->foodManager = foods.get();
+    foods->tray = tray.get();
+    tray->Start(); // its spots, as the game root would start it
+    auto tuna = std::make_shared<Maroki::FoodBlueprint>();
+    tuna->Type = Maroki::FoodType::TUNA;
+    tuna->radius = 0.36f;
+    auto boxGo = engine::GameObject::Create("Box");
+    auto box = boxGo->AddComponent<Maroki::FoodBox>();
+    Maroki::AddFoodBoxModels(boxGo, tuna, 5, 0.3f, 0.4f);
+    box->foodManager = foods.get();
+    box->tray = tray.get();
+    box->SetupBox();
+    const engine::Ray tap(Vector3(0.0f, 0.0f, 5.0f), Vector3(0.0f, 0.0f, -1.0f));
+    std::vector<double> takes;
+    int taken = 0;
+    for (int i = 0; i < 41; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        auto piece = box->TakeOut(tap);
+        takes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (piece) ++taken;
+        if (piece) foods->DestroyFoodInstance(piece, true);
+        box->Refill();
+    }
+    const double takeMs = bench::Median(takes);
+    if (taken != 41) {
+        std::fprintf(stderr, "bench_sushi_food: %d of 41 box taps took a piece\n", taken);
+        return 1;
+    }
+    engine::Object::DestroyImmediate(boxGo);
+    engine::Object::DestroyImmediate(tray->gameObject());
+    engine::Object::DestroyImmediate(kitchen);
+
     std::printf("outline_points=%zu triangles_traced=%zu triangles_cut=%zu halves=%d+%d\n", points,
                 small.indices.size() / 3, food.indices.size() / 3, out.indicesACount / 3, out.indicesBCount / 3);
     std::printf("outline_trace_ms=%.3f\n", traceMs);
+    std::printf("fridge_take_ms=%.3f\n", takeMs);
     std::printf("slice_ms=%.3f\n", sliceMs);
     engine::Window::Destroy();
     return 0;

@@ -5,9 +5,11 @@
 # given; LANGUAGE: en unless given, e.g. ar)
 # The run: the grown-up's get-started; on the home menu the restaurant's icon and its tile; the
 # loader brings the restaurant in at the door (the first visit: the home button waits); a finger
-# slides the view on from the door past its empty corner to the fridge; two taps on the fridge put
-# two foods on the tray; the right corner arrow steps on to the bench, where the tray steps aside
-# and its round button brings it back; a finger drags the first food off the tray onto the bench's
+# slides the view on from the door past its empty corner to the fridge; two taps on the fridge's
+# box put two foods on the tray; a tap above the drum turns it a row, a tap on a box of that row
+# takes a third food, which is dragged off the tray back over the fridge and flies home into its
+# box; the right corner arrow steps on to the bench, where the tray steps aside and its round button
+# brings it back; a finger drags the first food off the tray onto the bench's
 # table, where it tumbles, then onto the hot plate's button, which zooms into the frying pan: the
 # flame lights, the pan bounces and browns the food, and a finger moved across the pan beside the
 # food draws the frying tool's sparkles under it (the hot plate chose its tool as the view
@@ -31,7 +33,10 @@
 source "$(dirname "$0")/session_start.sh"
 taps="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
 taps="$taps;1300:900,400>380,400/12"      # slide on from the door: the fridge
-taps="$taps;1500:640,330;1570:640,330"    # the fridge, twice: two foods on the tray
+taps="$taps;1500:640,262;1570:640,262"    # the fridge, twice: two foods on the tray
+taps="$taps;1610:640,170"                 # above the fridge's drum: it turns a row
+taps="$taps;1640:640,262"                 # a box of the row come round: a third food on the tray
+taps="$taps;1665:640,627>640,262/10"      # the third food off the tray back over the fridge: home
 taps="$taps;1700:1196,384"                # the right corner arrow: the bench
 taps="$taps;1850:1160,640"              # the tray's button: the tray comes back
 taps="$taps;1950:371,627>640,300/20"      # the first food off the tray onto the table
@@ -94,6 +99,11 @@ check_sounds "$out/audio.txt" Character_B_sitDown Character_B_sitDownFX Characte
 # The served plate (porcelain) taken up in the customer's hand and put down, and touching down as
 # the first plate on the pile's tray.
 check_sounds "$out/audio.txt" plateGrabPorcelain plateImpactPorcelain plateStackTouchDownPorcelain
+# The fridge's drum turned by a tap above it (its touch and rolling), and a piece put back into
+# its box.
+check_sounds "$out/audio.txt" fridgeTumblerTouchStart fridgeTumblerTouchEnd fridgeTumblerLoop fridgeClose foodPutBackLarge
+# The fridge's hum while the view rests on it, and its glass door opening as the view comes.
+check_sounds "$out/audio.txt" fridgeStaticLoop fridgeOpen
 # The food thrown back into the tray as the view zooms out of the pan and of the roll mat.
 check_sounds "$out/audio.txt" foodThrown
 # The food let go over the tray's trash can: its lid opening and closing, the throw and the next

@@ -14,6 +14,7 @@
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/Fridge.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/food/RegisterFood.h"
@@ -87,6 +88,8 @@ void OwnComponentTypes() {
                           Maroki::FoodAudioController, Maroki::FoodManager, Maroki::FoodDraggerController,
                           Maroki::TrayManager, Maroki::TrayButton, Maroki::Fridge, Maroki::FryingPan>(kGame);
     PlacedComponents::Own<Maroki::TrayAudioController>(kGame);
+    PlacedComponents::Own<Maroki::FridgeRow, Maroki::FridgeCompartment, Maroki::FoodBox, Maroki::FoodLoader,
+                          Maroki::VeganModeTransformFilter>(kGame);
     // stations/
     PlacedComponents::Own<Maroki::CameraManager, Maroki::BackgroundDoor, Maroki::MagicBackgroundWall,
                           Maroki::RotateObjects, Maroki::SinRotateObject, Maroki::SinRotateObjectInAxis,

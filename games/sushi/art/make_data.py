@@ -44,6 +44,7 @@ the game's records declare them; enums by name, colours [r, g, b, a] 0..1):
   "PhotoAffectedVolume"), the engine's mixer form.
 - Data/FoodBlueprints.json: the foods' behaviour settings, variations and blueprints (see the
   foods' section below and games/sushi/food/FoodBlueprintReader.h).
+- Data/FridgeRows.json: the fridge drum's rows, usual and vegan (games/sushi/food/FridgeRows.h).
 make_data.py <generated content folder>"""
 import sys
 import zlib
@@ -363,6 +364,17 @@ COUNTER_CURVES = {
     ('plateStack', 'stackTrayShadowSize'): lambda: curve([(0, 1), (0.2, 0.7)], 'linear'),
 }
 
+# The fridge's motions, authored: its door swings open in 0.45 s and shuts in 0.4 s with a small
+# knock as it meets the frame (each the share of the way gone, 0..1); the drum's tilt follows the
+# door over the door's share of its time, and the drum settles on a row with a soft overshoot.
+COUNTER_CURVES.update({
+    ('fridgeStation', 'fridgeOpenDoor'): lambda: ease(0, 1, 0.45),
+    ('fridgeStation', 'fridgeCloseDoor'): lambda: curve([(0, 0), (0.3, 1), (0.35, 0.96), (0.4, 1)]),
+    ('fridgeStation', 'fridgeOpenDoorTumbleRotation'): lambda: curve([(0, 0), (0.6, 1.08), (1, 1)]),
+    ('fridgeStation', 'fridgeCloseDoorTumbleRotation'): lambda: ease(0, 1, 1.0),
+    ('fridgeStation', 'goToTargetCurve'): lambda: pop(0, 1, 0.4, 0.06),
+})
+
 
 def axis_curves(name, group, count, normalised):
     base = plain_curve(name, group)
@@ -514,6 +526,7 @@ def main(out):
     write_customers(out)
     write_json(resource(out, 'Data', 'FoodBlueprints.json'), food_blueprints())
     write_json(resource(out, 'Data', 'Condiments.json'), condiments())
+    write_json(resource(out, 'Data', 'FridgeRows.json'), fridge_rows())
 
 
 # [SECTION] The foods' blueprints ----------------------------------------------------------------------
@@ -609,6 +622,27 @@ def condiments():
         'emitRadius': 0.05, 'gravityFactor': 1.0, 'splatFood': splat,
         'foodAffectances': [{'foodEffect': e, 'amount': a} for e, a in tastes],
     } for kind, model, colour, count, splat, tastes in CONDIMENTS]}
+
+
+# [SECTION] The fridge's rows --------------------------------------------------------------------------
+# Data/FridgeRows.json (food/FridgeRows.h reads it): the drum's seven rows, top first, three boxes
+# of five models each (a whole tray's worth); the vegan kitchen's rows hold no fish.
+FRIDGE_ROWS = [
+    ['CUCUMBER', 'TUNA', 'AVOCADO'], ['SALMON', 'TOMATO', 'SHRIMP'], ['AVOCADO', 'CUCUMBER', 'TUNA'],
+    ['TOMATO', 'SALMON', 'CUCUMBER'], ['SHRIMP', 'AVOCADO', 'SALMON'], ['TUNA', 'SHRIMP', 'TOMATO'],
+    ['CUCUMBER', 'SALMON', 'AVOCADO'],
+]
+FRIDGE_VEGAN_ROWS = [
+    ['CUCUMBER', 'AVOCADO', 'TOMATO'], ['TOMATO', 'CUCUMBER', 'AVOCADO'], ['AVOCADO', 'TOMATO', 'CUCUMBER'],
+    ['CUCUMBER', 'TOMATO', 'AVOCADO'], ['AVOCADO', 'CUCUMBER', 'TOMATO'], ['TOMATO', 'AVOCADO', 'CUCUMBER'],
+    ['CUCUMBER', 'AVOCADO', 'TOMATO'],
+]
+
+
+def fridge_rows():
+    def rows(table):
+        return [{'height': 2, 'boxes': [{'food': f, 'models': 5} for f in row]} for row in table]
+    return {'rows': rows(FRIDGE_ROWS), 'veganRows': rows(FRIDGE_VEGAN_ROWS)}
 
 
 # [SECTION] The customers' controllers and tastes ----------------------------------------------------

@@ -42,7 +42,7 @@ STATION_MODELS = ["Station" + s for s in MAIN_STATIONS + SUB_STATIONS]
 CORNER_GRAPHICS = {"Arrow": "CornerGraphicArrow", "Fridge": "CornerGraphicFridge", "ArrowUp": "CornerGraphicArrowUp"}
 PROP_MODELS = list(CORNER_GRAPHICS.values()) + ["Bench", "BackDoor", "BackDoorLeaf", "Fridge", "Tray", "FryingPan", "ButtonBack",
                "ButtonChangeCustomer", "ButtonExit", "ButtonPhoto", "RotatorPinwheel", "RotatorFan",
-               "ScrollingPlane", "LoaderCharacter", "LoaderCharacterEyes"]
+               "ScrollingPlane", "LoaderCharacter", "LoaderCharacterEyes", "FridgeDoorGlass"]
 # The kitchen's foods (maroki_foods.py).
 FOOD_MODELS = ["FoodTuna", "FoodSalmon", "FoodCucumber", "FoodAvocado", "FoodShrimp", "FoodTomato"]
 ALL_MODELS = STATION_MODELS + PROP_MODELS + list(RIGGED) + FOOD_MODELS
@@ -277,6 +277,22 @@ def fridge(p):
     p.disc((-0.2, -0.42, 1.62), 0.09, 0.02, "red", 20, axis="Y", bevel=False)
 
 
+def fridge_door_glass(p):
+    # The drum's glass door turns about its hinge along the top edge at the origin and hangs down
+    # (-z), its face to the front (-y): a soft round frame, shine streaks across the glass and a
+    # round handle at the foot.
+    w, h, t = 1.6, 1.7, 0.07
+    p.box((w, t, 0.14), (0, 0, -0.07), "white", bevel=0.05)
+    p.box((w, t, 0.16), (0, 0, -h + 0.08), "white", bevel=0.06)
+    for s in (-1, 1):
+        p.box((0.14, t, h), (s * (w - 0.14) / 2, 0, -h / 2), "white", bevel=0.05)
+    for x0, length in ((-0.5, 0.5), (-0.22, 0.3), (0.28, 0.42)):
+        p.bar((x0, -0.35), (x0 + length * 0.55, -0.35 - length), 0.045, 0.01, "cream", y=-0.01)
+    p.box((0.42, 0.08, 0.09), (0, -0.07, -h + 0.2), "teal", bevel=0.04)
+    for s in (-1, 1):
+        p.ball((s * 0.21, -0.07, -h + 0.2), (0.06, 0.06, 0.06), "teal")
+
+
 def tray(p):
     p.box((1.4, 0.9, 0.06), (0, 0, 0.03), "red", bevel=0.03)
     for s in (-1, 1):
@@ -421,6 +437,7 @@ BUILDERS = {
     "ButtonExit": button_exit, "ButtonPhoto": button_photo, "RotatorPinwheel": rotator_pinwheel,
     "RotatorFan": rotator_fan, "ScrollingPlane": scrolling_plane, "LoaderCharacter": loader_character,
     "LoaderCharacterEyes": loader_character_eyes,
+    "FridgeDoorGlass": fridge_door_glass,
 }
 
 

@@ -1,4 +1,4 @@
-// The fridge and the tray (see the header).
+// The tray and its button (see the header).
 #include "games/sushi/food/FridgeAndTray.h"
 
 #include "games/sushi/food/FoodManager.h"
@@ -254,83 +254,6 @@ void TrayButton::Tick() {
     trans()->SetLocalScale(_shownScale * size);
     const bool seen = size > 1e-3f;
     for (int i = 0; i < trans()->childCount(); ++i) trans()->GetChild(i)->gameObject()->SetActive(seen);
-}
-
-// [SECTION] Fridge ----------------------------------------------------------------------------------------
-
-void Fridge::Setup() {
-    MasterBehaviour::Setup();
-    if (row.empty())
-        row = {FoodType::TUNA,    FoodType::SALMON, FoodType::CUCUMBER,
-               FoodType::AVOCADO, FoodType::SHRIMP, FoodType::TOMATO};
-    _restScale = trans()->localScale();
-    if (auto touch = DedozaZazad::Instance()) {
-        touch->AddTouchDelegate(DedozaZazad::OnTouchDelegate(this, &Fridge::OnTouch), STTouchPriority::FOOD);
-        _subscribed = true;
-    }
-}
-
-void Fridge::Unsetup() {
-    if (_subscribed)
-        if (auto touch = DedozaZazad::Instance())
-            touch->RemoveTouchDelegate(DedozaZazad::OnTouchDelegate(this, &Fridge::OnTouch));
-    _subscribed = false;
-    _touch.reset();
-    foodManager = nullptr;
-    tray = nullptr;
-    isInView = nullptr;
-    onTakeOutSound = nullptr;
-    MasterBehaviour::Unsetup();
-}
-
-std::shared_ptr<FoodInstance> Fridge::TakeOutNext() {
-    if (!foodManager || !tray || row.empty()) return nullptr;
-    if (tray->FreeSpots() == 0) {
-        // A full tray takes nothing more: it opens to show why.
-        tray->Open(true, false);
-        return nullptr;
-    }
-    auto blueprint = foodManager->Blueprint(row[static_cast<size_t>(_next) % row.size()]);
-    _next = (_next + 1) % static_cast<int>(row.size());
-    auto instance = foodManager->CreateFoodInstance(blueprint);
-    if (!instance) return nullptr;
-    tray->AddFood(instance, TrayPlateType::Permanent, true);
-    tray->Open(true, false);
-    _punch = 1.0f;
-    if (onTakeOutSound) onTakeOutSound();
-    return instance;
-}
-
-void Fridge::OnTouch(const STTouchList& touches) {
-    if (_touch) {
-        if (!_touch->Ended()) return;
-        auto touch = _touch;
-        _touch.reset();
-        // Lifted where it was pressed, not slid, and the fridge still in view: a tap.
-        if (touch->State == STTouchState::Release && !touch->IsOutsideTapMovementThreshold() &&
-            touchBounds.IntersectRay(touch->ToRay()) && (!isInView || isInView()))
-            TakeOutNext();
-        return;
-    }
-    if (isInView && !isInView()) return;
-    for (const auto& touch : touches) {
-        if (!touch || touch->Used || touch->State != STTouchState::Press) continue;
-        // Not marked used: the same press may still slide the view.
-        if (touchBounds.IntersectRay(touch->ToRay())) {
-            _touch = touch;
-            return;
-        }
-    }
-}
-
-void Fridge::Tick() {
-    const float dt = FrameTimes::Current().clampedDeltaTime;
-    _highlight = std::max(0.0f, _highlight - dt);
-    if (_punch <= 0.0f) return;
-    _punch = std::max(0.0f, _punch - dt * 3.0f);
-    // A little jump of the whole fridge as its door lets a food out.
-    const float s = 1.0f + 0.08f * std::sin(_punch * 3.1415927f);
-    trans()->SetLocalScale({_restScale.x * (2.0f - s), _restScale.y * s, _restScale.z});
 }
 
 } // namespace Maroki

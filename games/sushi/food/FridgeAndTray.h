@@ -1,8 +1,4 @@
-// The fridge and the tray.
-//
-// Fridge: stands at its station; a tap on it (a short press that hardly moved) takes the next
-// food of its row out and puts it on the tray, which opens. A press that slides the view is no
-// tap, so sliding past the fridge takes nothing out.
+// The tray (the fridge is in Fridge.h).
 //
 // TrayManager: the tray along the bottom of the view, on the camera, so it comes along to every
 // station. It opens and closes along its curve, holds a food on each of its spots (a full tray
@@ -136,43 +132,6 @@ private:
     engine::Vector3 _shownScale{1.0f};
     bool _wasShown = true;
     float _sizeTime = -1.0f; // seconds into the running curve; negative when none runs
-};
-
-class GAMES_SUSHI_API Fridge : public MasterBehaviour {
-public:
-    Fridge() = default;
-    Fridge(const Fridge& o) : MasterBehaviour(o) {}
-
-    // The row it takes foods from, in order, round again after the last.
-    std::vector<FoodType> row;
-    // The world box a press must meet.
-    engine::Bounds touchBounds;
-    FoodManager* foodManager = nullptr;
-    TrayManager* tray = nullptr;
-    // Whether the fridge is in view and at rest (its station current).
-    std::function<bool()> isInView;
-    std::function<void()> onTakeOutSound;
-
-    int nextIndex() const { return _next; }
-    void HighlightFoods() { _highlight = 1.0f; }
-    float highlight() const { return _highlight; }
-    bool IsScrolling() const { return _animationTargetTime >= 0.0f || static_cast<bool>(_touch); }
-    // Takes the next food out onto the tray; none when the tray is full.
-    std::shared_ptr<FoodInstance> TakeOutNext();
-
-    void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
-    void Setup() override;
-    void Tick() override;
-    void Unsetup() override;
-
-private:
-    int _next = 0;
-    float _highlight = 0.0f;
-    float _animationTargetTime = -1.0f;
-    float _punch = 0.0f;
-    engine::Vector3 _restScale{1.0f};
-    GamesKit::Zuduze::STTouchRef _touch;
-    bool _subscribed = false;
 };
 
 } // namespace Maroki

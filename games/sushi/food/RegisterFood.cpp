@@ -2,8 +2,10 @@
 #include "games/sushi/food/RegisterFood.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodBoxManager.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/Fridge.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/food/TrayAudio.h"
@@ -20,6 +22,12 @@ void RegisterFood() {
     engine::TypeRegistry::Register<FoodDraggerController>();
     engine::TypeRegistry::Register<TrayManager>();
     engine::TypeRegistry::Register<Fridge>();
+    engine::TypeRegistry::Register<FridgeRow>();
+    engine::TypeRegistry::Register<FridgeCompartment>();
+    engine::TypeRegistry::Register<FoodBox>();
+    engine::TypeRegistry::Register<FoodLoader>();
+    engine::TypeRegistry::Register<FoodBoxManager>();
+    engine::TypeRegistry::Register<VeganModeTransformFilter>();
     engine::TypeRegistry::Register<ShadowManager>();
     engine::TypeRegistry::Register<FoodAudioController>();
     engine::TypeRegistry::Register<TrayAudioController>();

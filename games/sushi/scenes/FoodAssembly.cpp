@@ -5,7 +5,9 @@
 #include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/Fridge.h"
 #include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/FridgeRows.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/food/HeatManager.h"
 #include "games/sushi/food/TrayAudio.h"
@@ -13,6 +15,7 @@
 #include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/interface/MusicPlayer.h"
+#include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/ToolGUI.h"
 
@@ -167,19 +170,119 @@ TrayButton* AddTrayButton(const Ref<engine::Camera>& camera, TrayManager& tray, 
     return button.get();
 }
 
+// The drum's rows for one kitchen (usual or vegan) under `parent`: each row a ring segment of
+// compartments across the drum's front, each compartment a box of its food with a warm round back.
+void AddFridgeRows(const Ref<GameObject>& parent, const std::vector<FridgeRowData>& rows, FoodManager& foods,
+                   TrayManager& tray, Fridge& fridge) {
+    constexpr float kRadius = 0.55f, kBoxSpacing = 0.56f;
+    int index = 0;
+    for (const FridgeRowData& data : rows) {
+        auto rowGo = Child(parent, "FridgeRow" + std::to_string(index++));
+        auto row = rowGo->AddComponent<FridgeRow>();
+        row->height = data.height;
+        const int n = static_cast<int>(data.boxes.size());
+        for (int i = 0; i < n; ++i) {
+            const FridgeBoxData& b = data.boxes[static_cast<size_t>(i)];
+            const float x = (static_cast<float>(i) - static_cast<float>(n - 1) * 0.5f) * kBoxSpacing;
+            auto compartmentGo = Child(rowGo, "Compartment" + std::to_string(i), {x, 0.0f, kRadius});
+            compartmentGo->AddComponent<FridgeCompartment>();
+            auto back = Child(compartmentGo, "BoxBack", {0.0f, 0.0f, -0.12f});
+            FoodBlueprint look;
+            look.radius = 0.25f;
+            look.color = engine::Color{1.0f, 0.92f, 0.78f, 1.0f};
+            AddFoodLook(back, look);
+            back->transform()->SetLocalScale({1.0f, 0.9f, 0.3f});
+            auto boxGo = Child(compartmentGo, std::string("FoodBox") + ToString(b.food));
+            auto box = boxGo->AddComponent<FoodBox>();
+            box->foodType = b.food;
+            box->modelCount = b.models;
+            box->foodManager = &foods;
+            box->tray = &tray;
+            box->audio = foods.audio;
+            box->SetLocalBounds(engine::Bounds({0.0f, 0.05f, 0.0f}, {kBoxSpacing - 0.04f, 0.45f, 0.4f}));
+            Fridge* f = &fridge;
+            box->reactToImpact = [f](float delay, float strength) { f->ReactToImpact(delay, strength); };
+        }
+    }
+}
+
 Fridge* AddFridge(StationManager& stations, FoodManager& foods, TrayManager& tray) {
     Station* st = stations.GetStation(StationType::Fridge);
     if (!st) return nullptr;
-    auto go = FoodProp(st->gameObject(), "Fridge", "Fridge", {0.0f, kFoodTableTop, -0.2f}, 1.5f,
-                       {0.97f, 0.97f, 0.94f, 1.0f}, {1.5f, 2.8f});
+    // Grown for small fingers: its boxes are big touch targets in the station's view.
+    constexpr float kGrow = 1.4f;
+    bool made = false;
+    auto go = FoodProp(st->gameObject(), "Fridge", "Fridge", {0.0f, kFoodTableTop, -0.2f}, 1.5f * kGrow,
+                       {0.97f, 0.97f, 0.94f, 1.0f}, {1.5f * kGrow, 2.8f * kGrow}, &made);
+    if (!made) go->transform()->SetLocalScale(go->transform()->localScale() * kGrow); // the kitchen's own
     auto fridge = go->AddComponent<Fridge>();
     fridge->foodManager = &foods;
     fridge->tray = &tray;
-    const Vector3 base = go->transform()->position();
-    fridge->touchBounds = engine::Bounds(base + Vector3(0.0f, 1.45f, 0.0f), {1.7f, 3.0f, 2.0f});
+    // The drum stands in the fridge's open front: a tumbler that tilts as the door shuts, the drum
+    // turning inside it.
+    auto tumbler =
+        Child(st->gameObject(), "FridgeTumbler", {0.0f, kFoodTableTop + 1.45f * kGrow, -0.2f + 0.55f * kGrow});
+    tumbler->transform()->SetLocalScale(Vector3(kGrow));
+    auto drum = Child(tumbler, "FridgeDrum");
+    fridge->extraAnimationPivot = tumbler->transform();
+    fridge->rotationPivot = drum->transform();
+    const Vector3 centre = drum->transform()->position();
+    fridge->touchBounds =
+        engine::Bounds(centre + Vector3(0.0f, 0.0f, 0.55f) * kGrow, Vector3(1.8f, 2.2f, 1.6f) * kGrow);
+    fridge->touchTopArea =
+        engine::Bounds(centre + Vector3(0.0f, 0.7f, 0.35f) * kGrow, Vector3(1.8f, 0.8f, 1.2f) * kGrow);
+    fridge->touchBottomArea =
+        engine::Bounds(centre + Vector3(0.0f, -0.7f, 0.35f) * kGrow, Vector3(1.8f, 0.8f, 1.2f) * kGrow);
+    // The glass door hangs from its hinge above the drum's front; it lifts up and back to open.
+    auto hinge =
+        Child(st->gameObject(), "FridgeDoorHinge", {0.0f, kFoodTableTop + 2.4f * kGrow, -0.2f + 1.45f * kGrow});
+    hinge->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    auto glass = FoodProp(hinge, "FridgeDoorGlass", "FridgeDoorGlass", Vector3(0.0f), kGrow, {0.85f, 0.95f, 1.0f, 1.0f},
+                          {1.6f * kGrow, 1.7f * kGrow});
+    glass->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f)); // its face to the view
+    fridge->doorGlassPivot = hinge->transform();
+    // The rows of the usual and of the vegan kitchen; the filter keeps one set as the game is set.
+    auto types = Child(tumbler, "FridgeTypes");
+    auto filter = types->AddComponent<VeganModeTransformFilter>();
+    filter->isVeganModeEnabled = [] { return Game::IsVeganModeEnabled(); };
+    auto usual = Child(types, "NonVegan");
+    auto vegan = Child(types, "Vegan");
+    filter->nonVeganMode = usual->transform();
+    filter->veganMode = vegan->transform();
+    fridge->fridgeTypeFilter = filter.get();
+    // Built once the game's content is at hand, as the fridge sets its rows up.
+    FoodManager* fm = &foods;
+    TrayManager* tm = &tray;
+    Fridge* f = fridge.get();
+    engine::WeakRef<GameObject> usualRows(usual), veganRows(vegan);
+    fridge->buildRows = [fm, tm, f, usualRows, veganRows] {
+        // The game's fridge motions, at hand once the game is set up.
+        if (auto game = Game::Instance(); game && game->animationCurveHub)
+            f->curves = &game->animationCurveHub->fridgeStation;
+        auto data = LoadFridgeRows();
+        if (!data) return;
+        if (auto u = usualRows.Lock()) AddFridgeRows(u, data->rows, *fm, *tm, *f);
+        if (auto v = veganRows.Lock()) AddFridgeRows(v, data->veganRows, *fm, *tm, *f);
+    };
     StationManager* s = &stations;
+    fridge->isFridgeStation = [s] { return !s->station() || s->type() == StationType::Fridge; };
     fridge->isInView = [s] {
         return s->type() == StationType::Fridge && s->station()->stationStarted() && !s->IsTransitioning();
+    };
+    fridge->canRefill = [s] { return !s->IsTransitioning() && s->type() != StationType::Door; };
+    // Coming to the fridge opens the tray; shutting it there takes the view back to the door.
+    fridge->trayIsOpen = [tm] { return tm->isOpen; };
+    fridge->openTray = [tm] { tm->Open(true, false); };
+    fridge->leaveForDoor = [s] { s->Select(StationType::Door, true); };
+    // The fridge's hum while the view rests on it, falling off when not renewed.
+    auto hum = std::make_shared<Ref<SASource>>();
+    fridge->staticLoop = [hum](bool on) {
+        auto hub = AudioHub::restaurant();
+        if (!on || !hub || !hub->fridge.fridgeStaticLoop) {
+            *hum = nullptr;
+            return;
+        }
+        *hum = AudioManager::PlayLoop(hub->fridge.fridgeStaticLoop, *hum, 0.0f, 1.0f, 1.0f);
     };
     return fridge.get();
 }
@@ -307,11 +410,37 @@ void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridg
         tray.onCloseSound = trayEffect(&AudioHubRestaurant::Tray::TrayClose_effect);
     }
     tray.onFoodOnSpotSound = trayEffect(&AudioHubRestaurant::Tray::FoodOnTraySpot_effect);
-    if (fridge)
-        fridge->onTakeOutSound = [] {
-            if (auto hub = AudioHub::restaurant())
-                if (auto effect = hub->fridge.fridgeOpen) AudioManager::PlayEffect(effect, 0.0f);
+    if (fridge) {
+        // A piece out of its box is picked up; the door and the drum have the fridge's own sounds.
+        FoodAudioController* a = &audio;
+        fridge->onTakeOutSound = [a] {
+            if (a->play) a->play(FoodSound::PickedUp, 0.0f, 1.0f, 1.0f, 0.0f);
         };
+        fridge->playSound = [](FridgeSound kind, float pitch) {
+            auto hub = AudioHub::restaurant();
+            if (!hub) return -1;
+            Ref<SAEffect> effect = kind == FridgeSound::Open                ? hub->fridge.fridgeOpen
+                                   : kind == FridgeSound::Close             ? hub->fridge.fridgeClose
+                                   : kind == FridgeSound::TumblerTouchStart ? hub->fridge.fridgeTumblerTouchStart
+                                                                            : hub->fridge.fridgeTumblerTouchEnd;
+            if (!effect) return -1;
+            auto source = AudioManager::PlayEffect(effect, 0.0f, 1.0f, pitch);
+            return source ? source->PlayID : -1;
+        };
+        fridge->stopSound = [](int id) {
+            if (auto player = VovadiDudov::Instance()) player->StopEffectByPlayId(id);
+        };
+        auto loopSource = std::make_shared<Ref<SASource>>();
+        fridge->tumblerLoop = [loopSource](float volume, float pitch) {
+            auto hub = AudioHub::restaurant();
+            if (!hub) return;
+            if (volume <= 0.0f) { // not renewed, the loop falls off
+                *loopSource = nullptr;
+                return;
+            }
+            *loopSource = AudioManager::PlayLoop(hub->fridge.fridgeTumblerLoop, *loopSource, 0.0f, volume, pitch);
+        };
+    }
     if (pan) {
         pan->audioController->play = [](bool heavy, const Ref<engine::Transform>& food, float volume) {
             auto hub = AudioHub::restaurant();
@@ -562,7 +691,15 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     std::vector<ToolGUISelectStation*> benchButtons;
     for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>())
         if (b && b->station == StationType::FoodPreparation) benchButtons.push_back(b.get());
-    draggers->releasedFood = [s, fm, benchButtons, carried](Food& food, const GamesKit::Zuduze::STTouch& touch) {
+    draggers->releasedFood = [s, fm, benchButtons, carried, fridge](Food& food,
+                                                                    const GamesKit::Zuduze::STTouch& touch) {
+        // At the fridge a fresh piece let go goes home into a box of its food.
+        if (fridge && s->type() == StationType::Fridge && !s->IsTransitioning() && food.foodInstance) {
+            auto piece = food.foodInstance;
+            if (fridge->WantsToReceiveReleasedFood(piece, food.transform()->position(), food.transform()->rotation(),
+                                                   touch.ToRay()))
+                return true;
+        }
         if (s->type() != StationType::FoodPreparation || s->IsTransitioning()) return false;
         const engine::Ray ray = touch.ToRay();
         for (ToolGUISelectStation* button : benchButtons) {

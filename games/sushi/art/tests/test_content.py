@@ -80,7 +80,9 @@ class ContentTest(unittest.TestCase):
     def test_every_asset_of_the_manifest_exists(self):
         m = manifest()
         # with the counter's twelve, the three customers and the four things they carry
-        self.assertEqual(len(m["models"]), 39 + 12 + 3 + 4 + 7)
+        # the condiments' seven bottles and the fridge's glass door
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 1)
+        self.assertIn('FridgeDoorGlass', m['models'])
         for name, entry in m['models'].items():
             with self.subTest(model=name):
                 self.assertTrue(os.path.isfile(os.path.join(MODELS, entry['key'])))
@@ -342,6 +344,19 @@ class ContentTest(unittest.TestCase):
                     for clip in entry['clips']:
                         self.assertTrue(os.path.exists(art(clip)), clip)
 
+
+    def test_the_fridges_rows_hold_only_offered_foods_and_the_vegan_ones_no_fish(self):
+        rows = load(art('Data/FridgeRows.json'))
+        offered = {b['Type'] for b in load(art('Data/FoodBlueprints.json'))['blueprints'] if not b.get('TrashObject')}
+        for kitchen in ('rows', 'veganRows'):
+            self.assertEqual(len(rows[kitchen]), 7, kitchen)
+            for row in rows[kitchen]:
+                for box in row['boxes']:
+                    with self.subTest(kitchen=kitchen, food=box['food']):
+                        self.assertIn(box['food'], offered)
+                        self.assertTrue(1 <= box['models'] <= 6)
+                        if kitchen == 'veganRows':
+                            self.assertNotIn(box['food'], ('TUNA', 'SALMON', 'SHRIMP'))
 
 if __name__ == '__main__':
     if len(sys.argv) > 1 and not sys.argv[1].startswith('-'):

@@ -5,6 +5,7 @@
 // tray. Three visits leave nothing of the food behind.
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/Fridge.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/interface/GUIManager.h"

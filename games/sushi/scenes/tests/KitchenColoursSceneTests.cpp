@@ -36,7 +36,9 @@ protected:
         auto renderer = model->gameObject()->GetComponent<engine::MeshRenderer>();
         EXPECT_TRUE(renderer) << "the built fridge model";
         if (!renderer) return {};
-        const engine::Vector3 middle = renderer->bounds().center;
+        // Its body below the middle, clear of the food drum standing in its upper half.
+        const engine::Bounds b = renderer->bounds();
+        const engine::Vector3 middle = b.center - engine::Vector3(0.0f, b.extents.y * 0.45f, 0.0f);
         auto camera = engine::Camera::main();
         const engine::Vector3 at = camera->WorldToScreenPoint(middle);
         engine::Display::RequestRedraw();

@@ -2,6 +2,7 @@
 // butter bubbles where it lands, steam rises off it while it fries, and its drop sound follows it
 // about the pan; the frying tool's sparkles play at a finger in the pan and stop when it lifts.
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/Fridge.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/interface/AudioHubs.h"

@@ -3,6 +3,7 @@
 // visit, a photo counts as taken, and the hot plate's visit report carries them all.
 #include "games/sushi/counter/Tracking.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/Fridge.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/photo/PhotoCapture.h"

@@ -4,6 +4,7 @@
 // the kitchen and rides the zoom into its station; the tray button keeps away from the door and
 // grows and shrinks as it comes and goes; the radio's marker crosses its display over the stations.
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/Fridge.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/interface/GUIManager.h"

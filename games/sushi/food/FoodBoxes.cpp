@@ -1,0 +1,345 @@
+// The fridge's food boxes (see the header).
+#include "games/sushi/food/FoodBoxes.h"
+
+#include "games/sushi/food/FoodFeedback.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Maroki {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+constexpr float kPi = 3.14159265f;
+
+float EaseBoxMotion(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+} // namespace
+
+// [SECTION] FoodLoader -------------------------------------------------------------------------------------
+
+void FoodLoader::FetchStartConfiguration() {
+    auto t = transform();
+    _restPos = t->localPosition();
+    _restRot = t->localRotation();
+    _restScale = t->localScale();
+}
+
+bool FoodLoader::IsShown() const { return gameObject()->activeSelf(); }
+
+void FoodLoader::SetShown(bool shown) { gameObject()->SetActive(shown); }
+
+void FoodLoader::LerpToOriginalConfiguration() {
+    auto t = transform();
+    _fromPos = t->localPosition();
+    _fromRot = t->localRotation();
+    _fromScale = t->localScale();
+    _lerpTime = 0.0f;
+    _disappearTime = -1.0f;
+}
+
+void FoodLoader::AnimateDisappear() {
+    auto t = transform();
+    _fromPos = t->localPosition();
+    _fromRot = t->localRotation();
+    _fromScale = t->localScale();
+    _disappearTime = 0.0f;
+}
+
+void FoodLoader::ReactToFoodGrab(const FoodLoader& neighbour, float strength, float delay) {
+    const Vector3 d = _restPos - neighbour._restPos;
+    const float distance = glm::length(d);
+    // Near neighbours feel it most; past half a unit hardly at all.
+    const float a = std::clamp(1.0f - distance * 1.5f, 0.1f, 1.0f) * strength;
+    _grabStrength = a;
+    _grabOffset = (distance > 1e-5f ? d / distance : Vector3(0.0f)) * 0.06f * a * _random;
+    _grabSign = _grabOffset.x <= 0.0f ? 1.0f : -1.0f;
+    _grabDelay = delay;
+    _grabTime = delay < 0.0f ? 0.0f : -1.0f;
+}
+
+void FoodLoader::ReactToRowMovement(float direction) {
+    if (_rowTime >= 0.0f) return;
+    _rowTime = 0.0f;
+    _rowSign = _random * (direction < 0.0f ? -1.0f : 1.0f);
+}
+
+void FoodLoader::Reset() {
+    SetShown(true);
+    auto t = transform();
+    t->SetLocalPosition(_restPos);
+    t->SetLocalRotation(_restRot);
+    t->SetLocalScale(_restScale);
+    _disappearTime = -1.0f;
+    _grabTime = _grabDelay = -1.0f;
+}
+
+void FoodLoader::Step(float dt) {
+    if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
+    auto t = transform();
+    if (_disappearTime >= 0.0f) {
+        _disappearTime += dt;
+        const float v = EaseBoxMotion(_disappearTime / kDisappearDuration);
+        t->SetLocalPosition(_fromPos + Vector3(0.0f, 0.1f * v, 0.2f * v));
+        t->SetLocalScale(_fromScale * (1.0f - v));
+        if (_disappearTime >= kDisappearDuration) {
+            _disappearTime = -1.0f;
+            SetShown(false);
+            t->SetLocalPosition(_restPos);
+            t->SetLocalScale(_restScale);
+        }
+        return;
+    }
+    if (_lerpTime >= 0.0f) {
+        _lerpTime += dt;
+        const float u = std::clamp(_lerpTime / kFlightDuration, 0.0f, 1.0f);
+        const float v = EaseBoxMotion(u);
+        // Home along an arc: up a little on the way, down into its place.
+        t->SetLocalPosition(_fromPos + (_restPos - _fromPos) * v + Vector3(0.0f, 0.25f * std::sin(u * kPi), 0.0f));
+        t->SetLocalRotation(glm::slerp(_fromRot, _restRot, v));
+        t->SetLocalScale(_fromScale + (_restScale - _fromScale) * v);
+        if (_lerpTime >= kFlightDuration) {
+            _lerpTime = -1.0f;
+            if (disableOnTransitionEnd) {
+                SetShown(false);
+                if (resetOnTransitionEnd) resetOnTransitionEnd->Reset();
+                resetOnTransitionEnd = nullptr;
+            }
+        }
+        return;
+    }
+    if (_grabDelay >= 0.0f) {
+        _grabDelay -= dt;
+        if (_grabDelay < 0.0f) _grabTime = 0.0f;
+    }
+    if (_grabTime < 0.0f && _rowTime < 0.0f) return;
+    Vector3 position = _restPos;
+    Quaternion rotation = _restRot;
+    Vector3 scale = _restScale;
+    if (_grabTime >= 0.0f) {
+        _grabTime += dt * _random;
+        const float u = std::clamp(_grabTime / kGrabWobbleDuration, 0.0f, 1.0f);
+        const float wave = std::sin(u * kPi * 3.0f) * (1.0f - u);
+        position += _grabOffset * wave;
+        rotation = rotation * engine::Quat::Euler(0.0f, 0.0f, 12.0f * wave * _grabSign * _grabStrength);
+        scale += _restScale * (0.08f * wave * _grabStrength);
+        if (_grabTime >= kGrabWobbleDuration) _grabTime = -1.0f;
+    }
+    if (_rowTime >= 0.0f) {
+        _rowTime += dt * _random;
+        const float u = std::clamp(_rowTime / kRowWobbleDuration, 0.0f, 1.0f);
+        const float wave = std::sin(u * kPi * 2.0f) * (1.0f - u);
+        rotation = rotation * engine::Quat::Euler(15.0f * wave * _rowSign, 0.0f, 0.0f);
+        if (_rowTime >= kRowWobbleDuration) _rowTime = -1.0f;
+    }
+    t->SetLocalPosition(position);
+    t->SetLocalRotation(rotation);
+    t->SetLocalScale(scale);
+}
+
+// [SECTION] FoodBox ----------------------------------------------------------------------------------------
+
+void FoodBox::SetupBox() {
+    _foods.clear();
+    auto t = transform();
+    bool hasModels = false;
+    for (int i = 0; i < t->childCount(); ++i)
+        hasModels = hasModels || t->GetChild(i)->gameObject()->GetComponent<FoodLoader>();
+    if (!hasModels && modelCount > 0 && foodManager && foodType != FoodType::None) {
+        if (!foodBlueprint) foodBlueprint = foodManager->Blueprint(foodType);
+        if (foodBlueprint) AddFoodBoxModels(gameObject(), foodBlueprint, modelCount, modelWidth, modelScale);
+        else
+            engine::Debug::LogWarning(std::string("[Fridge] No food ") + ToString(foodType) +
+                                      " for its box; it is empty");
+    }
+    for (int i = 0; i < t->childCount(); ++i)
+        if (auto loader = t->GetChild(i)->gameObject()->GetComponent<FoodLoader>()) {
+            loader->SetRandom(0.9f + 0.2f * static_cast<float>((i * 7) % 11) / 10.0f);
+            loader->FetchStartConfiguration();
+            _foods.push_back(loader.get());
+        }
+    if (!foodBlueprint && !_foods.empty()) foodBlueprint = _foods.front()->foodBlueprint;
+    _ingredientCount = static_cast<int>(_foods.size());
+}
+
+void FoodBox::OnDestroy() {
+    _foods.clear();
+    _lerpingFood = nullptr;
+    reactToImpact = nullptr;
+    onTakeOut = nullptr;
+    foodManager = nullptr;
+    tray = nullptr;
+    audio = nullptr;
+}
+
+bool FoodBox::IntersectsRay(const engine::Ray& ray) {
+    auto t = transform();
+    const Vector3 size = t->TransformVector(_localBounds.size());
+    _worldBounds =
+        engine::Bounds(t->TransformPoint(_localBounds.center), {std::abs(size.x), std::abs(size.y), std::abs(size.z)});
+    return _worldBounds.IntersectRay(ray);
+}
+
+bool FoodBox::IsInterestedInFood(const FoodInstance& instance) const {
+    return !_foods.empty() && _ingredientCount < static_cast<int>(_foods.size()) && instance.isFreshFromBox &&
+           instance.blueprint && _foods.front()->foodBlueprint &&
+           instance.blueprint->Type == _foods.front()->foodBlueprint->Type;
+}
+
+bool FoodBox::HasFood(FoodType type) const {
+    return std::any_of(_foods.begin(), _foods.end(),
+                       [type](const FoodLoader* f) { return f->foodBlueprint && f->foodBlueprint->Type == type; });
+}
+
+std::shared_ptr<FoodInstance> FoodBox::TakeOut(const engine::Ray& ray) {
+    if (_ingredientCount <= 0 || !foodManager) return nullptr;
+    // Where the ray meets the box's front, facing the world's forward axis.
+    const Vector3 origin = transform()->position();
+    Vector3 p = ray.origin;
+    if (std::abs(ray.direction.z) > 1e-6f) p = ray.GetPoint((origin.z - ray.origin.z) / ray.direction.z);
+    FoodLoader* best = nullptr;
+    float bestScore = 0.0f;
+    for (FoodLoader* f : _foods) {
+        if (!f->IsShown() || f->IsFlying()) continue;
+        const Vector3 at = f->transform()->position();
+        const float dx = at.x - p.x, dy = at.y - p.y;
+        const float score = dx * dx + dy * dy - 0.1f * at.z;
+        if (!best || score < bestScore) {
+            best = f;
+            bestScore = score;
+        }
+    }
+    if (!best) return nullptr;
+    auto blueprint = best->foodBlueprint ? best->foodBlueprint : foodBlueprint;
+    auto instance = foodManager->CreateFoodInstance(blueprint);
+    if (!instance) return nullptr;
+    instance->scaleFactor = best->startingScaleFactor;
+    instance->isFreshFromBox = true;
+    if (tray) {
+        tray->Open(true, false);
+        if (!tray->AddFood(instance, TrayPlateType::Temporal, true)) {
+            // A full tray takes nothing more: the food stays in its box.
+            foodManager->DestroyFoodInstance(instance, true);
+            return nullptr;
+        }
+    }
+    --_ingredientCount;
+    best->SetShown(false);
+    ReactTo(*best, Reaction::Grab);
+    if (onTakeOut) onTakeOut(*instance);
+    return instance;
+}
+
+void FoodBox::DropFood(const std::shared_ptr<FoodInstance>& instance, Vector3 worldPosition, Quaternion worldRotation) {
+    if (!instance) return;
+    const int n = static_cast<int>(_foods.size());
+    FoodLoader* shown = nullptr;
+    if (n > 0 && _ingredientCount < n) {
+        for (FoodLoader* f : _foods)
+            if (!f->IsShown() && f->foodBlueprint && instance->blueprint &&
+                f->foodBlueprint->Type == instance->blueprint->Type) {
+                shown = f;
+                break;
+            }
+        if (!shown) shown = _foods.back();
+    } else if (n > 0) {
+        FoodLoader* last = _foods.back();
+        if (!_lerpingFood) {
+            // The spare copy of the last model, made once and kept hidden between put-backs.
+            auto copy = engine::Object::Instantiate(last->gameObject());
+            copy->transform()->SetParent(transform(), false);
+            copy->transform()->SetLocalPosition(last->transform()->localPosition());
+            copy->transform()->SetLocalRotation(last->transform()->localRotation());
+            copy->transform()->SetLocalScale(last->GetOriginalScale());
+            copy->SetName(last->gameObject()->name() + "Spare");
+            _lerpingFood = copy->GetComponent<FoodLoader>().get();
+            if (_lerpingFood) {
+                _lerpingFood->foodBlueprint = last->foodBlueprint;
+                _lerpingFood->look = last->look;
+                _lerpingFood->FetchStartConfiguration();
+                _lerpingFood->disableOnTransitionEnd = true;
+                _lerpingFood->SetShown(false);
+            }
+        }
+        if (_lerpingFood && !_lerpingFood->IsShown()) {
+            shown = _lerpingFood;
+            _lerpingFood->resetOnTransitionEnd = last;
+            last->AnimateDisappear();
+        }
+    }
+    if (shown) {
+        ReactTo(*shown, Reaction::Drop);
+        shown->SetShown(true);
+        auto t = shown->transform();
+        t->SetPosition(worldPosition);
+        t->SetRotation(worldRotation);
+        if (audio) audio->PlayFoodPutBackInFridge(instance.get(), worldPosition);
+        t->SetLocalScale(shown->GetOriginalScale() * shown->pickUpScaleFactor);
+        shown->LerpToOriginalConfiguration();
+    }
+    if (_ingredientCount < n) ++_ingredientCount;
+    if (foodManager) foodManager->DestroyFoodInstance(instance, false);
+}
+
+void FoodBox::Refill() {
+    if (_ingredientCount > 0) return;
+    for (FoodLoader* f : _foods) f->Reset();
+    _ingredientCount = static_cast<int>(_foods.size());
+}
+
+void FoodBox::ReactTo(const FoodLoader& model, Reaction reaction) {
+    if (reaction == Reaction::None) return;
+    for (FoodLoader* f : _foods) {
+        if (f == &model || !f->IsShown()) continue;
+        if (reaction == Reaction::Drop) f->ReactToFoodGrab(model, 0.5f, 0.3f);
+        else f->ReactToFoodGrab(model, 0.25f, -1.0f);
+    }
+    if (reactToImpact) reaction == Reaction::Drop ? reactToImpact(0.3f, 1.0f) : reactToImpact(-1.0f, -1.0f);
+}
+
+void FoodBox::ReactToRotation(float direction) {
+    for (FoodLoader* f : _foods)
+        if (f->IsShown()) f->ReactToRowMovement(direction);
+}
+
+void FoodBox::Step(float dt) {
+    for (FoodLoader* f : _foods)
+        if (f->IsMoving()) f->Step(dt);
+    if (_lerpingFood && _lerpingFood->IsMoving()) _lerpingFood->Step(dt);
+}
+
+void AddFoodBoxModels(const engine::Ref<engine::GameObject>& box, const std::shared_ptr<const FoodBlueprint>& blueprint,
+                      int count, float width, float scale) {
+    if (!blueprint) return;
+    for (int i = 0; i < count; ++i) {
+        auto go = engine::GameObject::Create(std::string("Model") + ToString(blueprint->Type) + std::to_string(i));
+        go->transform()->SetParent(box->transform(), false);
+        // Two layers, the front one lower, the back one between and above it, so all show.
+        const int back = i % 2;
+        const int inLayer = i / 2;
+        const int layerCount = back ? count / 2 : (count + 1) / 2;
+        const float step = layerCount > 1 ? width / static_cast<float>(layerCount - 1) : 0.0f;
+        const float x = (static_cast<float>(inLayer) - static_cast<float>(layerCount - 1) * 0.5f) * step;
+        go->transform()->SetLocalPosition({x, back ? 0.09f : -0.02f, back ? -0.09f : 0.0f});
+        go->transform()->SetLocalRotation(
+            engine::Quat::Euler(-20.0f, 180.0f + 15.0f * static_cast<float>(i - 1), 0.0f));
+        go->transform()->SetLocalScale(Vector3(scale));
+        auto loader = go->AddComponent<FoodLoader>();
+        loader->foodBlueprint = blueprint;
+        loader->look = std::make_shared<FoodInstance>(blueprint, false);
+        AddFoodRenderer(go, *loader->look);
+    }
+}
+
+} // namespace Maroki

@@ -1,0 +1,276 @@
+// The fridge on the built restaurant, played by scripted touches as a child plays it: taps above
+// and below the drum and slides on it turn it a row; a tap or a downward slide on a box takes a
+// piece onto the tray; a fresh piece brought back out of the tray and let go flies home with the
+// put-back sound, a cooked one shuts the door fast and stays out; an emptied box refills once the
+// view is at another station than the door; the vegan setting shows the rows without fish.
+#include "games/sushi/food/FoodFeedback.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/Fridge.h"
+#include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/scenes/FoodAssembly.h"
+#include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/StationManager.h"
+
+#include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <vector>
+
+namespace Maroki {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class FridgeSceneTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override {
+        PrepareRestaurant();
+        restFrames = 40;
+    }
+    void TearDown() override {
+        engine::PlayerPrefs::DeleteKey("maroki_" + Game::VEGAN_MODE_SETTING);
+        sushi_testing::RestaurantSceneTest::TearDown();
+    }
+    void Open() {
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
+        foods = FoodManager::Instance();
+        fridge = sushi_testing::FindMaster<Fridge>();
+        ASSERT_TRUE(foods && foods->tray && fridge && foods->audio);
+        tray = foods->tray;
+        camera = foods->mainCamera.get();
+        auto play = foods->audio->play;
+        foods->audio->play = [this, play](FoodSound kind, float pan, float volume, float pitch, float delay) {
+            foodSounds.push_back(kind);
+            if (play) play(kind, pan, volume, pitch, delay);
+        };
+        auto door = fridge->playSound;
+        fridge->playSound = [this, door](FridgeSound kind, float pitch) {
+            fridgeSounds.push_back({kind, pitch});
+            return door ? door(kind, pitch) : -1;
+        };
+        RestAt(StationType::Fridge);
+        ASSERT_EQ(fridge->rows().size(), 7u);
+        ASSERT_TRUE(fridge->isDoorOpen());
+    }
+    Vector2 Centre() const { return ScreenOf(*camera, fridge->touchBounds.center); }
+    void Settle() {
+        ASSERT_TRUE(FramesUntil([&] { return !fridge->IsScrolling(); }, 3.0)) << "the drum settles";
+    }
+    FoodBox* MiddleBox() const {
+        const auto& row = fridge->rows()[static_cast<size_t>(fridge->selectedRow())]->compartments();
+        return row[row.size() / 2]->foodBox;
+    }
+    int Heard(FoodSound kind) const { return static_cast<int>(std::count(foodSounds.begin(), foodSounds.end(), kind)); }
+    bool HeardFridge(FridgeSound kind, float pitch) const {
+        return std::any_of(fridgeSounds.begin(), fridgeSounds.end(),
+                           [&](const auto& s) { return s.first == kind && s.second == pitch; });
+    }
+
+    FoodManager* foods = nullptr;
+    TrayManager* tray = nullptr;
+    Fridge* fridge = nullptr;
+    engine::Camera* camera = nullptr;
+    std::vector<FoodSound> foodSounds;
+    std::vector<std::pair<FridgeSound, float>> fridgeSounds;
+    int hums = 0;
+    bool humming = false;
+    std::vector<float> asked; // the distances a condiment is asked about
+    bool held = false;
+};
+
+TEST_F(FridgeSceneTest, TapsAboveAndBelowAndSlidesTurnTheDrumOneRowTheShortWayAndKeepFiveRowsOnIt) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const Vector2 above = ScreenOf(*camera, fridge->touchTopArea.center);
+    const Vector2 below = ScreenOf(*camera, fridge->touchBottomArea.center);
+    const Vector2 up(0.0f, 150.0f);
+    struct Case {
+        const char* what;
+        std::function<void()> gesture;
+        int row; // the selected row after it
+    };
+    const sushi_testing::DragTiming quick{.steps = 3, .framesPerMove = 1, .holdFrames = 0, .framesAfter = 2};
+    const sushi_testing::DragTiming slow{.steps = 20, .framesPerMove = 2, .holdFrames = 10, .framesAfter = 2};
+    const float tenth = camera->pixelHeight() * 0.1f;
+    const Case cases[] = {
+        {"a tap above: the row above comes round", [&] { Tap(above); }, 6},
+        {"a tap below: back again", [&] { Tap(below); }, 0},
+        {"a quick slide up from a box: the row below comes up", [&] { Drag(Centre(), Centre() + up, quick); }, 1},
+        {"a quick slide down above the boxes: back", [&] { Drag(above, above - up, quick); }, 0},
+        // 20 degrees of a 60-degree row (two thirds of a tenth of the screen) turns it; 10 does not.
+        {"a slow drag of 20 degrees", [&] { Drag(above, above + Vector2(0.0f, tenth * 2.0f / 3.0f), slow); }, 1},
+        {"a slow drag of 10 degrees", [&] { Drag(above, above + Vector2(0.0f, tenth / 3.0f), slow); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.gesture();
+        Settle();
+        EXPECT_EQ(fridge->selectedRow(), c.row);
+        EXPECT_FLOAT_EQ(fridge->currentRotation(), fridge->targetRotation());
+        ASSERT_EQ(fridge->activeRows().size(), 5u);
+        EXPECT_EQ(fridge->activeRows()[2], fridge->rows()[static_cast<size_t>(c.row)]) << "selected in the middle";
+        for (std::size_t i = 0; i < 5; ++i)
+            for (std::size_t j = i + 1; j < 5; ++j) EXPECT_NE(fridge->activeRows()[i], fridge->activeRows()[j]);
+    }
+    EXPECT_TRUE(foods->trayFoods.empty()) << "turning takes nothing out";
+    // A tap above while the drum still settles turns nothing, though the touch's end sounds.
+    fridge->IncreaseRow(1);
+    const int row = fridge->selectedRow();
+    const std::size_t sounds = fridgeSounds.size();
+    Tap(above);
+    Settle();
+    EXPECT_EQ(fridge->selectedRow(), row);
+    EXPECT_TRUE(std::any_of(fridgeSounds.begin() + static_cast<long>(sounds), fridgeSounds.end(),
+                            [](const auto& s) { return s.first == FridgeSound::TumblerTouchEnd; }));
+}
+
+TEST_F(FridgeSceneTest, APieceTakenOutFliesHomeWhenBroughtBackFreshButACookedOneShutsTheDoorAndStaysOut) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    FoodBox* box = MiddleBox();
+    ASSERT_TRUE(box);
+    const int full = box->ingredientCount();
+    ASSERT_EQ(full, 5);
+    // A slide down on the box takes a piece out, as a tap does.
+    Drag(Centre(), Centre() - Vector2(0.0f, 150.0f), {.steps = 3, .framesPerMove = 1, .holdFrames = 0});
+    ASSERT_EQ(foods->trayFoods.size(), 1u);
+    Tap(Centre());
+    ASSERT_EQ(foods->trayFoods.size(), 2u);
+    EXPECT_EQ(box->ingredientCount(), full - 2);
+    EXPECT_EQ(Heard(FoodSound::PickedUp), 2);
+    auto piece = foods->trayFoods[0];
+    EXPECT_TRUE(piece->isFreshFromBox);
+    EXPECT_EQ(piece->type(), box->foodBlueprint->Type);
+    ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0));
+
+    // Out of the tray and let go over the fridge: home into its box, with the put-back sound.
+    auto onTray = piece->trayFood.Lock();
+    ASSERT_TRUE(onTray);
+    Drag(ScreenOf(*camera, onTray->transform()->position()), Centre());
+    Frames(2);
+    EXPECT_EQ(foods->trayFoods.size(), 1u);
+    EXPECT_TRUE(foods->sceneFoods.empty()) << "the piece went into the box";
+    EXPECT_EQ(box->ingredientCount(), full - 1);
+    EXPECT_GE(Heard(FoodSound::PutBack) + Heard(FoodSound::PutBackSmall) + Heard(FoodSound::PutBackLarge), 1);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return std::none_of(box->foods().begin(), box->foods().end(), [](FoodLoader* f) { return f->IsFlying(); });
+        },
+        2.0));
+
+    // A cooked piece held over the fridge shuts its door fast, high; let go it stays out.
+    auto cooked = foods->trayFoods[0];
+    cooked->isFreshFromBox = false;
+    onTray = cooked->trayFood.Lock();
+    ASSERT_TRUE(onTray);
+    const Vector2 from = ScreenOf(*camera, onTray->transform()->position());
+    FingerDown(from);
+    FingerSlide(from, Centre(), 8, 2);
+    Frames(4);
+    EXPECT_FALSE(fridge->isDoorOpen());
+    EXPECT_TRUE(HeardFridge(FridgeSound::Close, 2.0f));
+    FingerUp(Centre(), 4);
+    EXPECT_EQ(foods->sceneFoods.size(), 1u) << "a cooked piece does not go back";
+    EXPECT_EQ(box->ingredientCount(), full - 1);
+    ASSERT_TRUE(FramesUntil([&] { return fridge->isDoorOpen(); }, 2.0)) << "let go, the door opens again";
+}
+
+TEST_F(FridgeSceneTest, AnEmptiedBoxRefillsOnceTheViewIsAtAStationOtherThanTheDoor) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    FoodBox* box = MiddleBox();
+    for (int i = 0; i < 5; ++i) Tap(Centre());
+    ASSERT_EQ(box->ingredientCount(), 0);
+    EXPECT_FALSE(box->IsInterestedInTouch()) << "an empty box takes no touches";
+    RestAt(StationType::Door);
+    EXPECT_EQ(box->ingredientCount(), 0) << "not at the door";
+    EXPECT_TRUE(fridge->isRefillPending());
+    RestAt(StationType::Serving);
+    EXPECT_EQ(box->ingredientCount(), 5);
+    EXPECT_TRUE(std::all_of(box->foods().begin(), box->foods().end(), [](FoodLoader* f) { return f->IsShown(); }));
+}
+
+TEST_F(FridgeSceneTest, ComingToTheFridgeOpensTheTrayItHumsAtRestAndShuttingTheTrayLeavesForTheDoor) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_TRUE(tray->isOpen) << "the tray opened as the view came to the fridge";
+    auto hum = fridge->staticLoop;
+    ASSERT_TRUE(hum);
+    fridge->staticLoop = [this, hum](bool on) {
+        hums += on ? 1 : 0;
+        humming = on;
+        hum(on);
+    };
+    Frames(3);
+    EXPECT_GE(hums, 3) << "renewed each frame at rest";
+    EXPECT_TRUE(humming);
+    // The tray shut at the fridge: the view goes back to the door, the hum falls off, the door shuts.
+    tray->Close(true, false);
+    ASSERT_TRUE(FramesUntil([&] { return manager->type() == StationType::Door; }, 1.0));
+    ASSERT_TRUE(FramesUntil([&] { return !humming && !fridge->isDoorOpen(); }, 2.0));
+    EXPECT_TRUE(HeardFridge(FridgeSound::Close, 1.0f));
+    // Back at the fridge the tray opens again with the door.
+    RestAt(StationType::Fridge);
+    EXPECT_TRUE(tray->isOpen);
+    EXPECT_TRUE(fridge->isDoorOpen());
+    EXPECT_TRUE(HeardFridge(FridgeSound::Open, 1.0f));
+}
+
+TEST_F(FridgeSceneTest, ACondimentHeldOverTheSceneShutsTheDoorFastAndItOpensOnceLetGo) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    fridge->isCondimentOverScene = [this](float distance) {
+        asked.push_back(distance);
+        return held;
+    };
+    Frames(2);
+    EXPECT_TRUE(fridge->isDoorOpen());
+    held = true;
+    Frames(2);
+    EXPECT_FALSE(fridge->isDoorOpen());
+    EXPECT_TRUE(HeardFridge(FridgeSound::Close, 2.0f)) << "fast and high";
+    held = false;
+    ASSERT_TRUE(FramesUntil([&] { return fridge->isDoorOpen(); }, 2.0));
+    // Open it asks within half a unit; shut, at the least distance.
+    EXPECT_NE(std::find(asked.begin(), asked.end(), 0.5f), asked.end());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), 0.0f), asked.end());
+}
+
+TEST_F(FridgeSceneTest, TheDoorAndTheDrumMoveAlongTheGamesFridgeCurves) {
+    ASSERT_NO_FATAL_FAILURE(OpenContent());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    auto game = Game::Instance();
+    ASSERT_TRUE(game && game->animationCurveHub) << "the built content's curves";
+    const curve_groups::FridgeStation& curves = game->animationCurveHub->fridgeStation;
+    ASSERT_EQ(fridge->curves, &curves);
+    for (const engine::AnimationCurve* c :
+         {&curves.fridgeOpenDoor, &curves.fridgeCloseDoor, &curves.goToTargetCurve,
+          &curves.fridgeOpenDoorTumbleRotation, &curves.fridgeCloseDoorTumbleRotation}) {
+        ASSERT_GE(c->keys().size(), 2u);
+        EXPECT_NEAR(c->Evaluate(0.0f), 0.0f, 1e-4f) << "from the start";
+        EXPECT_NEAR(c->Evaluate(c->length()), 1.0f, 1e-4f) << "to the end";
+    }
+    // Settled on a row, the drum stands exactly at its target.
+    fridge->IncreaseRow(1);
+    Frames(1);
+    EXPECT_TRUE(fridge->IsScrolling());
+    Settle();
+    EXPECT_FLOAT_EQ(fridge->currentRotation(), fridge->targetRotation());
+}
+
+TEST_F(FridgeSceneTest, TheVeganSettingShowsRowsWithoutFish) {
+    engine::PlayerPrefs::SetInt("maroki_" + Game::VEGAN_MODE_SETTING, 1);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (FridgeRow* row : fridge->rows())
+        for (FridgeCompartment* c : row->compartments()) {
+            ASSERT_TRUE(c->foodBox && c->foodBox->foodBlueprint);
+            const FoodType type = c->foodBox->foodBlueprint->Type;
+            EXPECT_TRUE(type != FoodType::TUNA && type != FoodType::SALMON && type != FoodType::SHRIMP)
+                << ToString(type);
+        }
+}
+
+} // namespace
+} // namespace Maroki
