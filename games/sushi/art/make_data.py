@@ -44,6 +44,7 @@ the game's records declare them; enums by name, colours [r, g, b, a] 0..1):
   "PhotoAffectedVolume"), the engine's mixer form.
 - Data/FoodBlueprints.json: the foods' behaviour settings, variations and blueprints (see the
   foods' section below and games/sushi/food/FoodBlueprintReader.h).
+- Data/TrayPlates.json: the tray's row of plates (games/sushi/food/TrayPlates.h).
 make_data.py <generated content folder>"""
 import sys
 import zlib
@@ -513,6 +514,18 @@ def main(out):
     write_json(resource(out, 'Audio', 'Mixers', 'Restaurant.mixer.json'), restaurant)
     write_customers(out)
     write_json(resource(out, 'Data', 'FoodBlueprints.json'), food_blueprints())
+    write_json(resource(out, 'Data', 'TrayPlates.json'), tray_plates())
+
+
+# Data/TrayPlates.json (food/TrayPlates.h reads it): the tray's row of plates, left to right in the
+# tray's own space (x to the side, y up), each of a kind, a size, and whether it follows the plate
+# before it (its x then an offset from that plate); three temporary plates follow the last normal
+# one and show only while they hold food; the trash can ends the row.
+def tray_plates():
+    plates = [{'type': 'Normal', 'x': round(-1.25 + 0.62 * i, 3), 'y': 0.0, 'size': 1.0} for i in range(6)]
+    plates += [{'type': 'Temporal', 'x': 0.56, 'y': 0.0, 'size': 0.85, 'followsPrevious': True} for _ in range(3)]
+    plates += [{'type': 'TrashCan', 'x': 0.7, 'y': 0.0, 'size': 0.9, 'followsPrevious': True}]
+    return {'maxVisibleFoodsPerPlate': 20, 'plates': plates}
 
 
 # [SECTION] The foods' blueprints ----------------------------------------------------------------------

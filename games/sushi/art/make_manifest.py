@@ -25,6 +25,7 @@ DATA = ['AnimationCurveHub.asset', 'TransitionsHub.asset', 'StationLimitsHub.ass
 DATA += [f'Data/{c}{kind}.json' for c in ('Character_A', 'Character_B', 'Character_C') for kind in ('Controller', 'Taste')]
 DATA += [f'Data/{c}AudioPack.json' for c in ('Character_A', 'Character_B', 'Character_C')]
 DATA += ['Data/FoodBlueprints.json']
+DATA += ['Data/TrayPlates.json']
 
 
 def manifest():

@@ -151,6 +151,7 @@ struct GAMES_SUSHI_API FoodBlueprint {
 
 class Food;
 class TrayFood;
+class TrayPlate;
 
 // A condiment shaken over the foods (salt, sauces, seeds...).
 class GAMES_SUSHI_API Condiment {
@@ -404,6 +405,21 @@ public:
     std::shared_ptr<FoodInstance> foodInstance;
     engine::Ref<engine::MeshRenderer> renderer;
     int spot = -1;
+    // The plate it lies on (none while it is on its way elsewhere), the last plate it lay on, and
+    // its place in that plate's stack. The plate lays it out at its own size and facing; a dragged
+    // food is left where its finger puts it.
+    TrayPlate* trayPlate = nullptr;
+    TrayPlate* lastTrayPlate = nullptr;
+    int plateLevel = -1;
+    engine::Vector3 originalScale{1.0f};
+    engine::Quaternion baseRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool dragged = false;
+    // A table food parked here on a station change: the station it came from (0 for none) and its
+    // pose there, to go back to.
+    int originalStation = 0;
+    engine::Vector3 originalStationPosition{0.0f};
+    engine::Quaternion originalStationRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Vector3 originalStationScale{1.0f};
     void OnDestroy() override;
     // Keeps its picture's shader values and draws the pieces attached to its instance.
     void LateUpdate() override;

@@ -6,6 +6,7 @@
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/food/TrayAudio.h"
+#include "games/sushi/food/TrayPlates.h"
 #include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/interface/MusicPlayer.h"
@@ -125,11 +126,64 @@ FoodPhysicsConfiguration StationPhysics(const Station& station) {
     return c;
 }
 
+// One plate of the tray's row under `group`: a round cream plate facing the view (its first child,
+// which tilts), a soft shadow under it and its ring; a temporary plate, a little smaller and
+// warmer, has a second ring in front and shows only while it holds food. The trash can's stand-in
+// is a dark plate at the row's end.
+void AddTrayPlate(const Ref<GameObject>& group, const TrayPlateEntry& entry, int index) {
+    auto go = Child(group, "TrayPlate" + std::to_string(index), {entry.x, entry.y, 0.0f});
+    go->transform()->SetLocalScale(Vector3(entry.size));
+    Ref<TrayPlate> plate;
+    Ref<TemporalTrayPlate> temporal;
+    if (entry.type == TrayPlateType::Temporal) {
+        temporal = go->AddComponent<TemporalTrayPlate>();
+        temporal->isAlwaysVisible = entry.alwaysVisible;
+        plate = temporal;
+    } else {
+        plate = go->AddComponent<TrayPlate>();
+    }
+    plate->plateType = entry.type;
+    plate->isDynamicallyPositioned = entry.followsPrevious;
+    auto graphics = Child(go, "Graphics");
+    FoodBlueprint look;
+    look.radius = 0.26f;
+    look.color = entry.type == TrayPlateType::TrashCan  ? engine::Color{0.42f, 0.36f, 0.45f, 1.0f}
+                 : entry.type == TrayPlateType::Temporal ? engine::Color{1.0f, 0.86f, 0.62f, 1.0f}
+                                                         : engine::Color{1.0f, 0.95f, 0.86f, 1.0f};
+    auto face = AddFoodLook(graphics, look);
+    if (temporal) temporal->plateRenderer = face;
+    auto shadow = Child(go, "Shadow", {0.0f, -0.06f, 0.03f});
+    FoodBlueprint dark;
+    dark.radius = 0.3f;
+    dark.color = {0.55f, 0.3f, 0.26f, 1.0f};
+    AddFoodLook(shadow, dark);
+    shadow->transform()->SetLocalScale({1.0f, 0.55f, 1.0f});
+    plate->shadowPivot = shadow->transform();
+    const auto ringColour = engine::Color{1.0f, 0.83f, 0.35f, 1.0f};
+    auto ring = Child(go, "Ring", {0.0f, 0.0f, -0.02f});
+    ring->AddComponent<engine::MeshFilter>();
+    plate->highlightRenderer = ring->AddComponent<engine::MeshRenderer>();
+    plate->highlightRenderer->SetSharedMaterial(TrayRingMaterial(ringColour));
+    if (temporal) {
+        auto front = Child(go, "FrontRing", {0.0f, 0.0f, -0.04f});
+        front->AddComponent<engine::MeshFilter>();
+        temporal->frontHighlightRenderer = front->AddComponent<engine::MeshRenderer>();
+        temporal->frontHighlightRenderer->SetSharedMaterial(TrayRingMaterial(ringColour));
+    }
+}
+
 TrayManager* AddTray(const Ref<engine::Camera>& camera, FoodManager& foods) {
     auto go = Child(camera->gameObject(), "Tray");
     auto tray = go->AddComponent<TrayManager>();
     tray->foodManager = &foods;
     tray->trayCamera = camera;
+    tray->mainCamera = camera;
+    // The row of plates, from the built data, along the tray's rim where its foods lie.
+    const TrayPlateLayout layout = LoadTrayPlateLayout();
+    auto group = Child(go, "TrayPlates", {0.0f, 0.1f, -0.08f});
+    for (size_t i = 0; i < layout.plates.size(); ++i) AddTrayPlate(group, layout.plates[i], static_cast<int>(i));
+    tray->trayPlatesGroup = group->transform();
+    tray->maxVisibleFoodsPerPlate = layout.maxVisibleFoodsPerPlate;
     auto model =
         FoodProp(go, "TrayModel", "Tray", {0.0f, -0.12f, 0.0f}, 2.4f, {0.95f, 0.42f, 0.36f, 1.0f}, {3.3f, 0.45f});
     if (model->GetComponent<engine::MeshFilter>()) {
@@ -365,6 +419,13 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     FryingPan* pan = AddPan(stationManager);
     auto trayAudio = go->AddComponent<TrayAudioController>();
     FillTraySounds(*trayAudio, *tray);
+    tray->audio = trayAudio.get();
+    tray->foodSpawnPlane = [fm = foods.get()](Vector3& point, Vector3& normal) {
+        if (!fm->physics().hasPlane) return false;
+        point = fm->physics().planePoint;
+        normal = fm->physics().planeNormal;
+        return true;
+    };
     FillFoodSounds(*audio, *tray, fridge, pan, trayAudio.get());
 
     StationManager* s = &stationManager;
@@ -372,6 +433,18 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     foods->station.canSpawnFood = [s] { return s->station() && s->station()->foodCanBeSpawned; };
     foods->station.closeTrayOnSpawn = [s] { return s->station() && s->station()->spawningFoodFromTrayClosesTray; };
     draggers->canGrab = [s] { return s->station() && s->station()->stationStarted() && !s->IsTransitioning(); };
+    foods->station.sceneFoodCountLimit = [s] { return s->station() ? s->station()->sceneFoodCountLimit : -1; };
+    // Leaving a station of a group that parks its foods, the foods left untouched wait on the
+    // tray's temporary plates; they come back in their places when that station is selected again.
+    stationManager.onStationTransition.Add([s, fm] {
+        Station* st = s->station();
+        if (!st || !st->stationGroup || !st->stationGroup->moveFoodToTemporalTrayPlates) return;
+        if (s->transitionStation() == st->type) return;
+        fm->MoveFoodToTrayTemporalPlates(static_cast<int>(st->type), FrameTimes::Current().time);
+    });
+    stationManager.onStationSelect.Add([s, fm] {
+        if (Station* st = s->station()) fm->RestoreFoodFromTrayTemporalPlates(static_cast<int>(st->type));
+    });
 
     // What the stations ask of the tray and the table foods.
     StationHooks& hooks = stationManager.hooks;
