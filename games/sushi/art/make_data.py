@@ -519,11 +519,13 @@ def main(out):
 
 # Data/TrayPlates.json (food/TrayPlates.h reads it): the tray's row of plates, left to right in the
 # tray's own space (x to the side, y up), each of a kind, a size, and whether it follows the plate
-# before it (its x then an offset from that plate); three temporary plates follow the last normal
-# one and show only while they hold food; the trash can ends the row.
+# before it (its x then an offset from that plate, times that plate's size). The first plate keeps
+# its place; three temporary plates follow it, showing only while they hold food (the plates after
+# them make room as they grow); five more plates and, last, the trash can follow.
 def tray_plates():
-    plates = [{'type': 'Normal', 'x': round(-1.25 + 0.62 * i, 3), 'y': 0.0, 'size': 1.0} for i in range(6)]
-    plates += [{'type': 'Temporal', 'x': 0.56, 'y': 0.0, 'size': 0.85, 'followsPrevious': True} for _ in range(3)]
+    plates = [{'type': 'Normal', 'x': -1.25, 'y': 0.0, 'size': 1.0}]
+    plates += [{'type': 'Temporal', 'x': 0.62, 'y': 0.0, 'size': 0.85, 'followsPrevious': True} for _ in range(3)]
+    plates += [{'type': 'Normal', 'x': 0.62, 'y': 0.0, 'size': 1.0, 'followsPrevious': True} for _ in range(5)]
     plates += [{'type': 'TrashCan', 'x': 0.7, 'y': 0.0, 'size': 0.9, 'followsPrevious': True}]
     return {'maxVisibleFoodsPerPlate': 20, 'plates': plates}
 

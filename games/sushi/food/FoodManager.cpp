@@ -200,7 +200,7 @@ void FoodManager::ReturnFoodToTrayDueToFoodCountLimitReached() {
             break;
         }
     if (!chosen) chosen = sceneFoods.back();
-    if (chosen) MoveSceneFoodToTray(*chosen);
+    if (chosen) MoveSceneFoodToTray(*chosen, false);
 }
 
 void FoodManager::MoveFoodToTrayTemporalPlates(int fromStation, float transitionTime) {
@@ -214,7 +214,7 @@ void FoodManager::MoveFoodToTrayTemporalPlates(int fromStation, float transition
         const Vector3 position = t->position();
         const engine::Quaternion rotation = t->rotation();
         const Vector3 scale = t->localScale();
-        if (!MoveSceneFoodToTray(*food)) continue;
+        if (!MoveSceneFoodToTray(*food, false)) continue;
         if (auto trayFood = instance->trayFood.Lock()) {
             trayFood->originalStation = fromStation;
             trayFood->originalStationPosition = position;
@@ -229,7 +229,7 @@ void FoodManager::RestoreFoodFromTrayTemporalPlates(int stationType) {
     const auto waiting = trayFoods;
     for (const auto& instance : waiting) {
         auto trayFood = instance ? instance->trayFood.Lock() : nullptr;
-        if (!trayFood || !trayFood->trayPlate || !trayFood->trayPlate->isDynamicallyPositioned ||
+        if (!trayFood || !trayFood->trayPlate || trayFood->trayPlate->plateType != TrayPlateType::Temporal ||
             trayFood->originalStation != stationType)
             continue;
         trayFood->originalStation = 0;
@@ -271,7 +271,7 @@ void FoodManager::Forget(const Food* food) {
         food->foodInstance->sceneFood = {};
 }
 
-bool FoodManager::MoveSceneFoodToTray(Food& food) {
+bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate) {
     auto instance = food.foodInstance;
     if (!instance || !tray || tray->FreeSpots() == 0) return false;
     if (draggers) draggers->ReleaseAll();
@@ -285,7 +285,7 @@ bool FoodManager::MoveSceneFoodToTray(Food& food) {
     if (audio) audio->PlayFoodThrown(instance.get());
     Forget(&food);
     engine::Object::Destroy(food.gameObject());
-    tray->AddFood(instance, TrayPlateType::Temporal, true);
+    tray->AddFood(instance, TrayPlateType::Temporal, true, ownPlate);
     return true;
 }
 

@@ -122,7 +122,8 @@ public:
     // The station's hook, then every table food, the last first, to the tray.
     void MoveFoodToTray();
     // One table food to the tray; false when the tray cannot take it (it stays).
-    bool MoveSceneFoodToTray(Food& food);
+    // `ownPlate` false: onto a temporary plate even when it left another plate not long ago.
+    bool MoveSceneFoodToTray(Food& food, bool ownPlate = true);
     void DestroyFoodInstance(const std::shared_ptr<FoodInstance>& instance, bool destroyImmediately);
     Food* GetLastInteractedFood() const;
     // A table food for a food on the tray, at the tray food mapped onto the current station's

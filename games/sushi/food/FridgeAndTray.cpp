@@ -103,6 +103,7 @@ void TrayManager::Unsetup() {
     _draggingTouch.reset();
     for (TrayPlate* plate : _plates) plate->host = {};
     _plates.clear();
+    _leftPlates.clear();
     foodManager = nullptr;
     audio = nullptr;
     onOpenSound = onCloseSound = onFoodOnSpotSound = nullptr;
@@ -226,15 +227,30 @@ Vector3 TrayManager::SpotWorldPosition(int spot) const {
     return trans()->TransformPoint({0.0f, 0.12f, -0.1f});
 }
 
-bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType type, bool animate) {
+bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType type, bool animate,
+                          bool ownPlate) {
     if (!instance || !instance->blueprint || !trayPlatesGroup) return false;
     if (!SetupPlates() || FreeSpots() == 0) return false;
     // Where it comes from: its table food's place as the tray sees it, else below the view's middle.
-    Vector3 from{_scroll, -0.7f, -0.1f};
+    // Where it comes from: its table food's place as the tray sees it, else below the row's start.
+    Vector3 from{_plates.front()->GetTargetPosition().x, -0.7f, -0.1f};
     if (auto scene = instance->sceneFood.Lock(); scene && mainCamera) from = ScenePosToTrayPos(scene->transform()->position());
+    TrayPlate* plate = nullptr;
+    _leftPlates.erase(std::remove_if(_leftPlates.begin(), _leftPlates.end(), [](const auto& e) { return e.first.expired(); }),
+                      _leftPlates.end());
+    for (auto it = _leftPlates.begin(); it != _leftPlates.end(); ++it) {
+        if (it->first.lock() != instance) continue;
+        TrayPlate* own = it->second;
+        _leftPlates.erase(it);
+        if (ownPlate && own->plateType != TrayPlateType::TrashCan &&
+            (own->IsEmpty() || own->HasFoodWithBlueprint(instance->blueprint.get())))
+            plate = own;
+        break;
+    }
     const bool temporal = type == TrayPlateType::Temporal;
-    TrayPlate* plate = GetClosestPlate(from, std::numeric_limits<float>::max(), instance->blueprint.get(), true,
-                                       TrayPlateMask(temporal ? TrayPlateType::Temporal : TrayPlateType::Normal));
+    if (!plate)
+        plate = GetClosestPlate(from, std::numeric_limits<float>::max(), instance->blueprint.get(), true,
+                                TrayPlateMask(temporal ? TrayPlateType::Temporal : TrayPlateType::Normal));
     if (!plate) return false;
     auto go = engine::GameObject::Create(std::string("TrayFood") + ToString(instance->type()));
     go->transform()->SetParent(trayPlatesGroup, false);
@@ -262,6 +278,8 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
 }
 
 void TrayManager::RemoveFood(const FoodInstance& instance) {
+    if (auto food = instance.trayFood.Lock(); food && food->trayPlate && food->foodInstance)
+        _leftPlates.emplace_back(food->foodInstance, food->trayPlate);
     for (TrayPlate* plate : _plates) plate->RemoveFood(instance);
     if (auto food = instance.trayFood.Lock()) {
         food->trayPlate = nullptr;
@@ -338,7 +356,9 @@ TrayFood* TrayManager::TrayFoodAt(Vector2 screen) const {
     if (!ScreenToPlatesPoint(screen, p)) return nullptr;
     TrayPlate* plate = GetClosestPlate(p, kPlateRadius * 4.0f, nullptr, false, kAnyTrayPlate);
     if (!plate || plate->plateType == TrayPlateType::TrashCan) return nullptr;
-    if (std::abs(plate->GetTargetPosition().x - p.x) > kPlateRadius * plate->GetSize()) return nullptr;
+    // On the plate's pile: within its radius across and a pile's height up or down.
+    const Vector3 at = plate->GetTargetPosition();
+    if (std::abs(at.x - p.x) > kPlateRadius * plate->GetSize() || std::abs(at.y - p.y) > kPileReach) return nullptr;
     return plate->TopFood();
 }
 
@@ -347,10 +367,10 @@ TrayFood* TrayManager::TrayFoodAt(Vector2 screen) const {
 void TrayManager::UpdateBounds() {
     TrayPlate* last = GetLastMovingPlate();
     if (_plates.empty() || !last) return;
-    // The first plate a little in from the left edge at one end, the last moving plate a little in
-    // from the right at the other; a short row keeps still.
-    const float lo = _plates.front()->GetTargetPosition().x + 0.3f * viewWidth - 0.5f * viewWidth;
-    const float hi = std::max(last->GetTargetPosition().x - (0.5f * viewWidth - 0.15f * viewWidth), lo);
+    // From the row as built (its first plate at the left) to the last moving plate just in from
+    // the right edge; a short row keeps still.
+    const float lo = 0.0f;
+    const float hi = std::max(last->GetTargetPosition().x + kPlateRadius + 0.05f - 0.5f * viewWidth, lo);
     _bounds = {lo, hi};
 }
 

@@ -7,7 +7,8 @@
 // TrayManager: the tray along the bottom of the view, on the camera, so it comes along to every
 // station. It opens and closes along its curve while the view tilts a little with it, holds its
 // foods on a row of plates (see TrayPlates.h) that a finger scrolls sideways, puts each food on the
-// best plate (onto its like, else an empty plate), and gives foods back to the food manager, which
+// best plate (back where it was, else onto its like, else an empty plate; a food put away for a
+// while onto a temporary plate), and gives foods back to the food manager, which
 // makes table foods of them. A row of fewer than two plates is refused: the tray then takes none.
 #pragma once
 
@@ -48,6 +49,7 @@ public:
     static constexpr int kSpots = 5;
     static constexpr float kRecentChange = 0.1f;
     static constexpr float kPlateRadius = 0.3f;
+    static constexpr float kPileReach = 0.45f;
 
     bool isOpen = false;
     bool _trashModeActive = false;
@@ -103,7 +105,10 @@ public:
     // Puts the food on the best plate of the kind (a normal plate holding the same food, else an
     // empty one, else the nearest; any temporary plate likewise); it jumps on from where it was
     // when `animate`. False when the tray is full or has no plates (its table food, if any, stays).
-    bool AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType plate, bool animate);
+    // A food coming back goes onto the plate it left, when that plate is empty or holds its like
+    // (unless `ownPlate` is false: a food parked for a while takes a temporary plate).
+    bool AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType plate, bool animate,
+                 bool ownPlate = true);
     // Takes the food off its plate (its picture goes).
     void RemoveFood(const FoodInstance& instance);
     int FreeSpots() const;
@@ -147,6 +152,8 @@ private:
     void UpdateScroll(float dt);
     void UpdateBounds();
     std::vector<TrayPlate*> _plates;
+    // The plate each food taken off last lay on.
+    std::vector<std::pair<std::weak_ptr<FoodInstance>, TrayPlate*>> _leftPlates;
     bool _platesReady = false;
     float _changedAt = -1.0f;
     float _animTime = -1.0f;

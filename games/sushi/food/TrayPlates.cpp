@@ -184,8 +184,9 @@ Ref<engine::Material> TrayRingMaterial(engine::Color color) {
 
 TrayPlateLayout DefaultTrayPlateLayout() {
     TrayPlateLayout layout;
-    for (int i = 0; i < 6; ++i) layout.plates.push_back({TrayPlateType::Normal, -1.25f + 0.62f * i, 0.0f, 1.0f});
-    for (int i = 0; i < 3; ++i) layout.plates.push_back({TrayPlateType::Temporal, 0.56f, 0.0f, 0.85f, true, false});
+    layout.plates.push_back({TrayPlateType::Normal, -1.25f, 0.0f, 1.0f});
+    for (int i = 0; i < 3; ++i) layout.plates.push_back({TrayPlateType::Temporal, 0.62f, 0.0f, 0.85f, true, false});
+    for (int i = 0; i < 5; ++i) layout.plates.push_back({TrayPlateType::Normal, 0.62f, 0.0f, 1.0f, true, false});
     layout.plates.push_back({TrayPlateType::TrashCan, 0.7f, 0.0f, 0.9f, true, false});
     return layout;
 }
@@ -307,7 +308,7 @@ void TrayPlate::SetupTrayPlate(int index, const Ref<engine::Mesh>& ringMesh) {
     if (shadowPivot) shadowPivot->SetLocalScale({0.0f, _shadowOriginalScale.y, 0.0f});
 }
 
-void TrayPlate::OnDestroy() {
+void TrayPlate::Unsetup() {
     for (auto& slot : _slots)
         if (auto food = slot.food.Lock()) {
             if (food->trayPlate == this) food->trayPlate = nullptr;
@@ -318,6 +319,7 @@ void TrayPlate::OnDestroy() {
     previous = nullptr;
     _hoverFood = nullptr;
     _hoverTouch.reset();
+    MasterBehaviour::Unsetup();
 }
 
 float TrayPlate::GetSize() const {
@@ -678,9 +680,9 @@ void TemporalTrayPlate::SetupTrayPlate(int index, const Ref<engine::Mesh>& ringM
     }
 }
 
-void TemporalTrayPlate::OnDestroy() {
+void TemporalTrayPlate::Unsetup() {
     _lastFoodPiece.reset();
-    TrayPlate::OnDestroy();
+    TrayPlate::Unsetup();
 }
 
 void TemporalTrayPlate::AnimateAppear() {

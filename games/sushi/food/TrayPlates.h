@@ -180,7 +180,7 @@ public:
     void HoveringFood(TrayFood* trayFood, const GamesKit::Zuduze::STTouchRef& touch);
     bool HasHoveringFood() const { return _hoverFood || _hoverTouch; }
 
-    void OnDestroy() override;
+    void Unsetup() override;
 
 protected:
     virtual void UpdateRingRendering();
@@ -228,7 +228,7 @@ public:
     bool IsVisible() const override { return !IsEmpty() || isAlwaysVisible || _lastFoodPiece.lock(); }
     bool IsAppearing() const { return _appearTime >= 0.0f; }
     bool IsDisappearing() const { return _disappearTime >= 0.0f; }
-    void OnDestroy() override;
+    void Unsetup() override;
 
 protected:
     void UpdateRingRendering() override;

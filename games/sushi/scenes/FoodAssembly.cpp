@@ -181,7 +181,14 @@ TrayManager* AddTray(const Ref<engine::Camera>& camera, FoodManager& foods) {
     // The row of plates, from the built data, along the tray's rim where its foods lie.
     const TrayPlateLayout layout = LoadTrayPlateLayout();
     auto group = Child(go, "TrayPlates", {0.0f, 0.1f, -0.08f});
-    for (size_t i = 0; i < layout.plates.size(); ++i) AddTrayPlate(group, layout.plates[i], static_cast<int>(i));
+    float x = 0.0f;
+    for (size_t i = 0; i < layout.plates.size(); ++i) {
+        // A follower's x is its offset from the plate before it: placed there, shown.
+        TrayPlateEntry entry = layout.plates[i];
+        x = entry.followsPrevious ? x + entry.x : entry.x;
+        entry.x = x;
+        AddTrayPlate(group, entry, static_cast<int>(i));
+    }
     tray->trayPlatesGroup = group->transform();
     tray->maxVisibleFoodsPerPlate = layout.maxVisibleFoodsPerPlate;
     auto model =

@@ -94,9 +94,10 @@ TEST_F(TrayPlatesTest, PlateScoresPreferTheSameFoodOverAnEmptyPlate) {
     ASSERT_TRUE(tray->AddFood(tuna, TrayPlateType::Normal, false));
     TrayPlate* withTuna = PlateOf(tuna);
     ASSERT_TRUE(withTuna);
-    // Its neighbour, so no third plate lies between them.
-    TrayPlate* empty = tray->GetTrayPlate(withTuna->plateIndex + 1);
-    if (!empty || empty->plateType != TrayPlateType::Normal) empty = tray->GetTrayPlate(withTuna->plateIndex - 1);
+    // The next normal plate along, so no third one lies between them.
+    TrayPlate* empty = nullptr;
+    for (int i = withTuna->plateIndex + 1; !empty && tray->GetTrayPlate(i); ++i)
+        if (tray->GetTrayPlate(i)->plateType == TrayPlateType::Normal) empty = tray->GetTrayPlate(i);
     ASSERT_TRUE(empty);
     const auto a = withTuna->GetTargetPosition(), b = empty->GetTargetPosition();
     const float gap2 = (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
@@ -135,7 +136,9 @@ TEST_F(TrayPlatesTest, AFingerScrollsThePlatesWithinTheRow) {
     OpenFully();
     const auto bounds = tray->scrollBounds();
     ASSERT_LT(std::min(bounds.x, bounds.y), std::max(bounds.x, bounds.y)) << "the row is longer than the view";
-    TrayPlate* plate = tray->GetTrayPlate(1);
+    TrayPlate* plate = nullptr;
+    for (TrayPlate* p : tray->plates())
+        if (p->plateIndex > 0 && p->plateType == TrayPlateType::Normal && !plate) plate = p;
     ASSERT_TRUE(plate && plate->IsEmpty());
     const float before = tray->scrollPosition();
     const auto from = ScreenOf(*camera, plate->transform()->position());
