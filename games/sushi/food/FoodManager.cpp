@@ -357,7 +357,8 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool, bool forceS
     // Under the tray food as the view sees it; where the view's ray misses the plane, the plane's
     // own point.
     Vector3 at = _physics.hasPlane ? _physics.planePoint : Vector3(0.0f);
-    if (mainCamera && _physics.hasPlane && tray->trayPlatesGroup && trayFood.transform()->parent() == tray->trayPlatesGroup)
+    if (mainCamera && _physics.hasPlane && tray->trayPlatesGroup &&
+        trayFood.transform()->parent() == tray->trayPlatesGroup)
         tray->TrayPosToScenePos(trayFood.transform()->localPosition(), 0.0f, at);
     else if (mainCamera) {
         const Vector3 screen = mainCamera->WorldToScreenPoint(trayFood.transform()->position());

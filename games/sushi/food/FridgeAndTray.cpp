@@ -4,8 +4,8 @@
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/TrayAudio.h"
-#include "games/sushi/kit/Utils.h"
 #include "games/sushi/kit/TouchLibrary.h"
+#include "games/sushi/kit/Utils.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -80,8 +80,7 @@ bool TrayManager::SetupPlates() {
             if (audio) audio->TrayIndication(at);
         };
         plate->host.onFoodImpact = [this](FoodInstance& food) {
-            if (foodManager && foodManager->audio)
-                foodManager->audio->PlayCollisionEffect(&food, 1.0f, 0.15f);
+            if (foodManager && foodManager->audio) foodManager->audio->PlayCollisionEffect(&food, 1.0f, 0.15f);
         };
         plate->SetupTrayPlate(static_cast<int>(i), highlightMesh);
         previous = plate;
@@ -234,10 +233,12 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
     // Where it comes from: its table food's place as the tray sees it, else below the view's middle.
     // Where it comes from: its table food's place as the tray sees it, else below the row's start.
     Vector3 from{_plates.front()->GetTargetPosition().x, -0.7f, -0.1f};
-    if (auto scene = instance->sceneFood.Lock(); scene && mainCamera) from = ScenePosToTrayPos(scene->transform()->position());
+    if (auto scene = instance->sceneFood.Lock(); scene && mainCamera)
+        from = ScenePosToTrayPos(scene->transform()->position());
     TrayPlate* plate = nullptr;
-    _leftPlates.erase(std::remove_if(_leftPlates.begin(), _leftPlates.end(), [](const auto& e) { return e.first.expired(); }),
-                      _leftPlates.end());
+    _leftPlates.erase(
+        std::remove_if(_leftPlates.begin(), _leftPlates.end(), [](const auto& e) { return e.first.expired(); }),
+        _leftPlates.end());
     for (auto it = _leftPlates.begin(); it != _leftPlates.end(); ++it) {
         if (it->first.lock() != instance) continue;
         TrayPlate* own = it->second;
@@ -409,7 +410,8 @@ void TrayManager::UpdateScroll(float dt) {
         }
         _scrollTarget = Utils::Clamp(_scrollTarget, _bounds.x, _bounds.y);
         _releaseSpeed -= std::min(sdt * 20.0f, 1.0f) * _releaseSpeed;
-        _scrollSpeed = _scrollSpeed - std::min(sdt * 10.0f, 1.0f) * _scrollSpeed + sdt * (_scrollTarget - _scroll) * 50.0f;
+        _scrollSpeed =
+            _scrollSpeed - std::min(sdt * 10.0f, 1.0f) * _scrollSpeed + sdt * (_scrollTarget - _scroll) * 50.0f;
         _scroll += sdt * _scrollSpeed;
         if (isOpen && audio) audio->TrayScrollUpdate(_scrollSpeed, dt);
     } else {
@@ -423,8 +425,7 @@ void TrayManager::UpdateScroll(float dt) {
             if (_waitingToDecide && (std::abs(dx) > 0.0f || _draggingTouch->IsOutsideTapMovementThreshold()))
                 _waitingToDecide = false;
             const float proposed = _scrollTarget - dx;
-            _scrollTarget =
-                Utils::SoftClamp(_scrollTarget, proposed, {_bounds.x - margin, _bounds.y + margin}, margin);
+            _scrollTarget = Utils::SoftClamp(_scrollTarget, proposed, {_bounds.x - margin, _bounds.y + margin}, margin);
         }
         if (dt > 0.0f) {
             const float next = _scroll + (_scrollTarget - _scroll) * std::clamp(dt * 10.0f, 0.0f, 1.0f);
@@ -448,8 +449,9 @@ void TrayManager::Tick() {
         const float v = length <= 0.0f ? 1.0f : curve.Evaluate(std::min(_animTime, length));
         const Vector3 target = isOpen ? openPosition : closedPosition;
         trans()->SetLocalPosition(_animFrom + (target - _animFrom) * v);
-        _trayOpenAmount = length <= 0.0f ? (isOpen ? 1.0f : 0.0f)
-                                         : std::clamp(isOpen ? _animTime / length : 1.0f - _animTime / length, 0.0f, 1.0f);
+        _trayOpenAmount = length <= 0.0f
+                              ? (isOpen ? 1.0f : 0.0f)
+                              : std::clamp(isOpen ? _animTime / length : 1.0f - _animTime / length, 0.0f, 1.0f);
         // The view tilts with the tray: towards the station's open pose as it opens, back as it shuts.
         if (mainCamera && _mainCameraPoseKept) {
             const float w = isOpen ? 1.0f - v : v;

@@ -38,7 +38,7 @@ AnimationCurve Keys(std::vector<std::pair<float, float>> keys, bool smooth = tru
 
 float Length(const AnimationCurve& curve) { return curve.keys().empty() ? 0.0f : curve.keys().back().time; }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float PlateClamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 // Unclamped spherical blend (an overshoot past 1 turns on past the target).
 Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
@@ -600,7 +600,7 @@ void TrayPlate::UpdateFoodPositions(float dt) {
         plateType == TrayPlateType::Normal ? curves->countTransition : curves->countTransitionTemporal;
     const float t = std::max(_relayoutTime, 0.0f);
     const float v = transition.Evaluate(t);
-    const float k = Clamp01(curves->countShadowTransition.Evaluate(t / _relayoutDuration));
+    const float k = PlateClamp01(curves->countShadowTransition.Evaluate(t / _relayoutDuration));
     const int n = static_cast<int>(_slots.size());
     const int hidden = std::max(n - static_cast<int>(std::floor(maxFoodPerPlate)), 0);
     const Quaternion tilt = _graphicsPivot->localRotation() * glm::inverse(_originalRotation);
@@ -624,7 +624,7 @@ void TrayPlate::UpdateFoodPositions(float dt) {
         float x = p.x + s.offset;
         float y = p.y + s.height;
         // A follower snaps its foods' turn at once; the others ease it in.
-        const float ease = isDynamicallyPositioned ? 1.0f : Clamp01(20.0f * dt);
+        const float ease = isDynamicallyPositioned ? 1.0f : PlateClamp01(20.0f * dt);
         s.lerpedRotation = LerpUnclamped(s.lerpedRotation, s.turn, ease);
         Quaternion rotation = tilt * food->baseRotation * s.lerpedRotation;
         if (s.jumpTime >= 0.0f) {
@@ -641,7 +641,7 @@ void TrayPlate::UpdateFoodPositions(float dt) {
             const float arc = s.jumpFactor > 0.0f ? curves->jumpArc.Evaluate(u) * s.jumpFactor
                                                   : curves->jumpArcWhileTrayMoves.Evaluate(u);
             const Vector3 start = s.jumpStartPosition;
-            const float height = std::max(start.y + (y - start.y) * Clamp01(u / 0.2f), start.y + arc);
+            const float height = std::max(start.y + (y - start.y) * PlateClamp01(u / 0.2f), start.y + arc);
             if (u > 0.1f && height <= y) {
                 if (s.jumpBounceTime == 0.0f && _tiltTime < 0.0f) {
                     _tiltFactor = {start.y - p.y, -(start.x - p.x), 0.0f};

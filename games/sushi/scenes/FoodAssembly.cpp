@@ -147,7 +147,7 @@ void AddTrayPlate(const Ref<GameObject>& group, const TrayPlateEntry& entry, int
     auto graphics = Child(go, "Graphics");
     FoodBlueprint look;
     look.radius = 0.26f;
-    look.color = entry.type == TrayPlateType::TrashCan  ? engine::Color{0.42f, 0.36f, 0.45f, 1.0f}
+    look.color = entry.type == TrayPlateType::TrashCan   ? engine::Color{0.42f, 0.36f, 0.45f, 1.0f}
                  : entry.type == TrayPlateType::Temporal ? engine::Color{1.0f, 0.86f, 0.62f, 1.0f}
                                                          : engine::Color{1.0f, 0.95f, 0.86f, 1.0f};
     auto face = AddFoodLook(graphics, look);
