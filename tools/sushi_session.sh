@@ -24,8 +24,9 @@
 # while the game stands still), put away by a tap; the change-customer button sends the customer
 # out and the next one of the rotation comes in; on by the right arrows to the plating table for
 # its photo, put away; back by the left arrows to the door, where the home button now shows and
-# goes home. The tray's plates scroll under a finger at the bench, and a food left on the bench's
-# table waits on a temporary plate while the view is in the pan.
+# goes home. The tray's plates scroll under a finger at the bench, a food left on the bench's table
+# waits on a temporary plate while the view is in the pan, and seven foods from the fridge at the
+# end fill the plates, the last on its like.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
 # in frames: run it while the machine is quiet and look at the pictures.
@@ -66,6 +67,9 @@ taps="$taps;8700:72,72"                   # home
 # temporary plate meanwhile) and back in its place on the bench as the view comes out.
 taps="$taps;1880:772,627>420,627/10;1905:420,627>800,627/10"
 taps="$taps;2100:503,627>420,330/20"
+# Back at the fridge at the end, seven taps: six foods fill the plates and a second cucumber lands
+# on the first.
+taps="$taps;7960:640,330;7980:640,330;8000:640,330;8020:640,330;8040:640,330;8060:640,330;8080:640,330"
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 9000 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1

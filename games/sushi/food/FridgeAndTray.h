@@ -46,7 +46,7 @@ public:
     TrayManager(const TrayManager& o) : MasterBehaviour(o) {}
 
     // The most foods the tray holds.
-    static constexpr int kSpots = 5;
+    static constexpr int kSpots = 8;
     static constexpr float kRecentChange = 0.1f;
     static constexpr float kPlateRadius = 0.3f;
     static constexpr float kPileReach = 0.45f;
