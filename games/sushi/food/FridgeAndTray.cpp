@@ -35,6 +35,14 @@ float CurveLength(const engine::AnimationCurve& curve) {
 void TrayManager::Init() {
     trans()->SetLocalPosition(closedPosition);
     _animTime = -1.0f;
+    if (platesTray) InitSubComponent(platesTray);
+    if (trayFlap) InitSubComponent(trayFlap);
+}
+
+void TrayManager::ToggleTrayType() {
+    if (platesTray) platesTray->Toggle();
+    if (condimentsTray) condimentsTray(!PlatesSelected(), true);
+    if (trayFlap) trayFlap->Toggle();
 }
 
 void TrayManager::Setup() {
@@ -49,6 +57,9 @@ void TrayManager::Setup() {
         touch->AddTouchDelegate(DedozaZazad::OnTouchDelegate(this, &TrayManager::OnTouch), STTouchPriority::GUI);
         _subscribed = true;
     }
+    // The plates show first; the condiments wait below.
+    if (platesTray) platesTray->Show(false);
+    if (condimentsTray) condimentsTray(false, false);
 }
 
 bool TrayManager::SetupPlates() {
@@ -107,6 +118,9 @@ void TrayManager::Unsetup() {
     audio = nullptr;
     onOpenSound = onCloseSound = onFoodOnSpotSound = nullptr;
     foodSpawnPlane = nullptr;
+    condimentsTray = nullptr;
+    throwIntoTrayButton = nullptr;
+    _flapTouch.reset();
     MasterBehaviour::Unsetup();
 }
 
@@ -160,7 +174,13 @@ void TrayManager::ShowTrayButton(bool show) {
     if (!show) Close(true, false);
 }
 
-void TrayManager::SetTrashModeActive(bool active) { _trashModeActive = active; }
+void TrayManager::SetTrashModeActive(bool active) {
+    if (throwIntoTrayButton && active != _trashModeActive) {
+        if (active) throwIntoTrayButton->SetTrashCan();
+        else throwIntoTrayButton->SetTray();
+    }
+    _trashModeActive = active;
+}
 
 Ref<engine::Camera> TrayManager::GetTrayCamera(int) const { return trayCamera; }
 
@@ -271,6 +291,13 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
     instance->trayFood = trayFood;
     DropFoodOnTrayPlate(*trayFood, plate, animate);
     if (!animate) plate->UpdateTrayPlate(0.0f);
+    // A food put on a plate out of view scrolls the row to bring it in (not under a finger).
+    if (!_draggingTouch && plate->plateType != TrayPlateType::TrashCan) {
+        const float x = plate->GetTargetPosition().x;
+        const float reach = 0.5f * viewWidth - kPlateRadius - 0.05f;
+        if (x > _scrollTarget + reach) _scrollTarget = x - reach;
+        else if (x < _scrollTarget - reach) _scrollTarget = x + reach;
+    }
     if (foodManager && std::find(foodManager->trayFoods.begin(), foodManager->trayFoods.end(), instance) ==
                            foodManager->trayFoods.end())
         foodManager->trayFoods.push_back(instance);
@@ -377,7 +404,22 @@ void TrayManager::UpdateBounds() {
 
 void TrayManager::OnTouch(const STTouchList& touches) {
     if (_draggingTouch && _draggingTouch->Ended()) _draggingTouch.reset();
+    // A tap on the flap swaps the rows.
+    if (_flapTouch && _flapTouch->Ended()) {
+        auto touch = _flapTouch;
+        _flapTouch.reset();
+        if (touch->State == STTouchState::Release && !touch->IsOutsideTapMovementThreshold() && isOpen && trayFlap &&
+            trayFlap->Contains(touch->ToRay()))
+            ToggleTrayType();
+    }
     if (!isOpen || _trayOpenAmount < 0.9f || _plates.empty()) return;
+    for (const auto& touch : touches) {
+        if (touch && !touch->Used && touch->State == STTouchState::Press && !_flapTouch && trayFlap &&
+            trayFlap->Contains(touch->ToRay())) {
+            _flapTouch = touch;
+            touch->Used = true;
+        }
+    }
     for (const auto& touch : touches) {
         if (!touch || touch->Used || touch->State != STTouchState::Press || _draggingTouch) continue;
         if (!IsScreenPositionOverTray(touch->Position)) continue;

@@ -15,6 +15,7 @@
 #include "games/sushi/Export.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/food/SubTrays.h"
 #include "games/sushi/food/TrayPlates.h"
 #include "games/sushi/kit/Lifecycle.h"
 
@@ -88,6 +89,17 @@ public:
     std::function<void()> onOpenSound, onCloseSound, onFoodOnSpotSound;
     // The food plane's point and normal the tray's points map onto (the current station's).
     std::function<bool(engine::Vector3& point, engine::Vector3& normal)> foodSpawnPlane;
+
+    // The two rows (see SubTrays.h): the plates, shown first, and the condiments, reached through
+    // `condimentsTray` (shown or hidden, animated or not); the flap shows which is chosen. The
+    // throw-into-tray button is told of trash mode.
+    std::shared_ptr<PlatesTray> platesTray;
+    std::shared_ptr<TrayFlap> trayFlap;
+    std::function<void(bool show, bool animate)> condimentsTray;
+    ThrowIntoTrayButton* throwIntoTrayButton = nullptr;
+    // Swaps the rows, both sliding.
+    void ToggleTrayType();
+    bool PlatesSelected() const { return !platesTray || platesTray->IsShowing(); }
 
     void Open(bool animateTransition, bool ignoreIfRecentlyChanged);
     void Close(bool animateTransition, bool ignoreIfRecentlyChanged);
@@ -167,6 +179,7 @@ private:
     engine::Vector2 _bounds{0.0f, 0.0f};
     bool _focusLeftMostUsedPlate = false;
     GamesKit::Zuduze::STTouchRef _draggingTouch;
+    GamesKit::Zuduze::STTouchRef _flapTouch;
     bool _waitingToDecide = false;
     float _draggingPrevX = 0.0f;
     bool _subscribed = false;

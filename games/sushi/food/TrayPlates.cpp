@@ -367,9 +367,7 @@ void TrayPlate::AddTrayFood(TrayFood& trayFood, bool jump) {
     slot.startScale = slot.targetScale = trayFood.transform()->localScale();
     slot.lerpedRotation = slot.startTurn = slot.targetTurn = slot.turn = Quaternion(1, 0, 0, 0);
     slot.jumpTime = jump ? 0.0f : -1.0f;
-    trayFood.trayPlate = this;
-    trayFood.lastTrayPlate = this;
-    trayFood.plateLevel = static_cast<int>(_slots.size());
+    trayFood.SetTrayPlate(this, static_cast<int>(_slots.size()));
     _slots.push_back(slot);
     if (!jump) {
         // Laid out at once: no blend, no delay.
@@ -626,7 +624,7 @@ void TrayPlate::UpdateFoodPositions(float dt) {
         // A follower snaps its foods' turn at once; the others ease it in.
         const float ease = isDynamicallyPositioned ? 1.0f : PlateClamp01(20.0f * dt);
         s.lerpedRotation = LerpUnclamped(s.lerpedRotation, s.turn, ease);
-        Quaternion rotation = tilt * food->baseRotation * s.lerpedRotation;
+        Quaternion rotation = tilt * food->baseRotation * food->GetOriginalTrayRotation() * s.lerpedRotation;
         if (s.jumpTime >= 0.0f) {
             if (s.jumpTime == 0.0f) {
                 s.jumpStartPosition = ft->localPosition();

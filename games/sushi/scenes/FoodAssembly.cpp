@@ -5,6 +5,7 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
+#include "games/sushi/food/SubTrays.h"
 #include "games/sushi/food/TrayAudio.h"
 #include "games/sushi/food/TrayPlates.h"
 #include "games/sushi/interface/AudioHubs.h"
@@ -18,6 +19,8 @@
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -191,6 +194,23 @@ TrayManager* AddTray(const Ref<engine::Camera>& camera, FoodManager& foods) {
     }
     tray->trayPlatesGroup = group->transform();
     tray->maxVisibleFoodsPerPlate = layout.maxVisibleFoodsPerPlate;
+    // The plates are one of the tray's two rows; the flap at the tray's left end swaps them.
+    tray->platesTray = std::make_shared<PlatesTray>();
+    tray->platesTray->itemsGroup = group->transform();
+    tray->trayFlap = std::make_shared<TrayFlap>();
+    auto flap = Child(go, "TrayFlap", {-1.55f, 0.42f, -0.1f});
+    tray->trayFlap->hidePivot = flap->transform();
+    const std::array<engine::Color, 2> flapLooks{engine::Color{0.98f, 0.62f, 0.4f, 1.0f},
+                                                 engine::Color{0.55f, 0.78f, 0.45f, 1.0f}};
+    for (int i = 0; i < 2; ++i) {
+        auto look = Child(flap, i == 0 ? "FoodIndicator" : "CondimentsIndicator",
+                          {i == 0 ? -0.1f : 0.1f, 0.0f, i == 0 ? -0.01f : 0.0f});
+        FoodBlueprint face;
+        face.radius = 0.13f;
+        face.color = flapLooks[static_cast<size_t>(i)];
+        AddFoodLook(look, face);
+        (i == 0 ? tray->trayFlap->foodIndicator : tray->trayFlap->condimentsIndicator) = look->transform();
+    }
     auto model =
         FoodProp(go, "TrayModel", "Tray", {0.0f, -0.12f, 0.0f}, 2.4f, {0.95f, 0.42f, 0.36f, 1.0f}, {3.3f, 0.45f});
     if (model->GetComponent<engine::MeshFilter>()) {
@@ -221,6 +241,43 @@ TrayButton* AddTrayButton(const Ref<engine::Camera>& camera, TrayManager& tray, 
         look.color = layer == 0 ? engine::Color{1.0f, 0.93f, 0.8f, 1.0f} : engine::Color{0.95f, 0.42f, 0.36f, 1.0f};
         AddFoodLook(face, look);
     }
+    return button.get();
+}
+
+// The throw-into-tray button above the tray button: a round face with an arrow that points down
+// into the tray ("toTray") or turns over to the trash can's side ("toTrash").
+ThrowIntoTrayButton* AddThrowIntoTrayButton(const Ref<engine::Camera>& camera, TrayManager& tray) {
+    auto go = Child(camera->gameObject(), "ThrowIntoTrayButton", {2.05f, -0.55f, 4.0f});
+    auto button = go->AddComponent<ThrowIntoTrayButton>();
+    button->tray = &tray;
+    tray.throwIntoTrayButton = button.get();
+    auto face = Child(go, "Face");
+    FoodBlueprint look;
+    look.radius = 0.22f;
+    look.color = button->toTrayColor;
+    button->trayRenderer.push_back(AddFoodLook(face, look));
+    auto arrow = Child(go, "Arrow", {0.0f, 0.0f, -0.02f});
+    auto stem = Child(arrow, "Stem", {0.0f, 0.03f, 0.0f});
+    stem->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    stem->transform()->SetLocalScale({0.06f, 0.16f, 1.0f});
+    auto head = Child(arrow, "Head", {0.0f, -0.07f, 0.0f});
+    head->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    head->transform()->SetLocalScale({0.11f, 0.11f, 1.0f});
+    head->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, 45.0f));
+    auto white = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+    white->SetColor({1.0f, 0.97f, 0.9f, 1.0f});
+    for (const auto& part : {stem, head}) part->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(white);
+    auto animation = go->AddComponent<engine::Animation>();
+    for (const auto& [name, angle] : {std::pair<const char*, float>{"toTray", 0.0f}, {"toTrash", 180.0f}}) {
+        auto clip = engine::MakeRef<engine::AnimationClip>();
+        clip->SetCurve("Arrow", "localEulerAngles.z",
+                       engine::AnimationCurve::EaseInOut(0.0f, 180.0f - angle, 0.2f, angle));
+        clip->SetCurve("Arrow", "localScale.x", engine::AnimationCurve({{0.0f, 1.0f}, {0.1f, 1.2f}, {0.2f, 1.0f}}));
+        clip->SetCurve("Arrow", "localScale.y", engine::AnimationCurve({{0.0f, 1.0f}, {0.1f, 1.2f}, {0.2f, 1.0f}}));
+        clip->SetWrapMode(engine::WrapMode::ClampForever);
+        animation->AddClip(clip, name);
+    }
+    button->buttonAnimation = animation;
     return button.get();
 }
 
@@ -422,6 +479,7 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     TrayManager* tray = AddTray(mainCamera, *foods);
     foods->tray = tray;
     TrayButton* trayButton = AddTrayButton(mainCamera, *tray, stationManager);
+    ThrowIntoTrayButton* throwButton = AddThrowIntoTrayButton(mainCamera, *tray);
     Fridge* fridge = AddFridge(stationManager, *foods, *tray);
     FryingPan* pan = AddPan(stationManager);
     auto trayAudio = go->AddComponent<TrayAudioController>();
@@ -461,6 +519,12 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     hooks.showTrayButton = [tray](bool show) { tray->ShowTrayButton(show); };
     hooks.tableFoodCount = [fm] { return static_cast<int>(fm->sceneFoods.size()); };
     hooks.moveTableFoodToTray = [fm] { fm->MoveFoodToTray(); };
+    // The throw-into-tray button shows while the tray is open over a table with food, and sweeps it.
+    throwButton->isShown = [tray, fm, s] {
+        return tray->isOpen && !fm->sceneFoods.empty() && s->station() && s->station()->foodCanBeSpawned;
+    };
+    throwButton->onPress = [fm] { fm->MoveFoodToTray(); };
+    tray->trayFlap->onToggleSound = [ta = trayAudio.get()] { ta->SwitchBetweenFoodCondiments(); };
     hooks.applyPhysics = [fm](Station& st) { fm->SetPhysicsConfiguration(StationPhysics(st)); };
     hooks.highlightFridgeFoods = [fridge] {
         if (fridge) fridge->HighlightFoods();
