@@ -70,6 +70,10 @@ taps="$taps;2100:503,627>420,330/20"
 # Back at the fridge at the end, seven taps: six foods fill the plates and a second cucumber lands
 # on the first.
 taps="$taps;7960:640,330;7980:640,330;8000:640,330;8020:640,330;8040:640,330;8060:640,330;8080:640,330"
+# The tray's throw-into-tray button (above the tray's button) back on the bench: the salmon left on
+# the table is swept into the tray; then the tray's flap, twice: the condiments' row slides up in
+# place of the plates, and the plates come back.
+taps="$taps;3620:1160,500;3680:237,620;3760:237,620"
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 9000 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
@@ -105,3 +109,6 @@ check_sounds "$out/audio.txt" foodThrown
 # The tray's plates: a finger starting to scroll them and the scrolling loop, the ring's spot
 # indication as each food jumps onto its plate.
 check_sounds "$out/audio.txt" TrayTouchStartScroll_effect TrayScrollingLoop_loop TraySpotIndication_effect
+# The tray's flap swapping the rows.
+check_sounds "$out/audio.txt" SwitchBetweenFoodCondiments_effect
+

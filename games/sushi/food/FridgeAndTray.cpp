@@ -509,8 +509,27 @@ void TrayManager::Tick() {
         }
     }
     UpdateScroll(dt);
+    // A food held over the open tray lights the ring of the plate it would land on.
+    TrayPlate* hoverPlate = nullptr;
+    TrayFood* hoverFood = nullptr;
+    GamesKit::Zuduze::STTouchRef hoverTouch;
+    if (isOpen && PlatesSelected() && foodManager && foodManager->draggers)
+        for (const auto& dragger : foodManager->draggers->draggers()) {
+            auto touch = dragger ? dragger->GetTouch() : nullptr;
+            Vector3 p;
+            if (!touch || touch->Ended() || !IsScreenPositionOverTray(touch->Position) ||
+                !ScreenToPlatesPoint(touch->Position, p))
+                continue;
+            const auto& instance = dragger->draggedFoodInstance;
+            hoverPlate = GetClosestPlate(p, kPileReach * kPileReach, instance ? instance->blueprint.get() : nullptr,
+                                         true, TrayPlateMask(TrayPlateType::Normal));
+            hoverFood = instance ? instance->trayFood.Lock().get() : nullptr;
+            hoverTouch = touch;
+            break;
+        }
     for (TrayPlate* plate : _plates) {
-        plate->HoveringFood(nullptr, nullptr);
+        const bool hovered = hoverPlate && plate == hoverPlate;
+        plate->HoveringFood(hovered ? hoverFood : nullptr, hovered ? hoverTouch : nullptr);
         plate->UpdateTrayPlate(dt);
     }
 }

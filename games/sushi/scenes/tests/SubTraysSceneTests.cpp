@@ -2,8 +2,9 @@
 // throw button sweeps the bench's foods into the tray, trash mode turns the button's look and
 // colour, the flap swaps the plates for the condiments (both sliding, the condiments reached
 // through their hook) and folds as the tray shuts, a row shown or hidden at once lands on the next
-// tick and a second switch midway starts from where the row is, a food's resting turn follows its
-// shape, and a tray food shrunk away stops drawing.
+// tick and a second switch midway starts from where the row is, a table food held over the tray
+// lights one plate's ring, a food's resting turn follows its shape, and a tray food shrunk away
+// stops drawing.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/SubTrays.h"
@@ -146,6 +147,30 @@ TEST_F(SubTraysTest, ARowSwitchedAtOnceLandsOnTheNextTickAndASecondSwitchStartsW
     EXPECT_GE(row.offset(), midway - 1e-4f) << "no jump down to the hidden end";
     ASSERT_TRUE(FramesUntil([&] { return !row.IsAnimating(); }, 2.0));
     EXPECT_NEAR(row.offset(), 0.0f, 1e-4f);
+}
+
+TEST_F(SubTraysTest, ATableFoodHeldOverTheOpenTrayLightsOnePlatesRing) {
+    const engine::Vector3 at = manager->station()->transform()->position() + engine::Vector3(0.0f, 0.6f, 0.0f);
+    auto food = foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA)), at);
+    ASSERT_TRUE(food);
+    Frames(20);
+    OpenFully();
+    TrayPlate* target = tray->plates().front();
+    const engine::Vector2 from = ScreenOf(*camera, food->transform()->position());
+    const engine::Vector2 over = ScreenOf(*camera, target->transform()->position());
+    auto hovered = [&] {
+        int n = 0;
+        for (TrayPlate* p : tray->plates()) n += p->HasHoveringFood() ? 1 : 0;
+        return n;
+    };
+    FingerDown(from);
+    ASSERT_TRUE(foods->draggers->IsDragging()) << "the finger holds the tuna";
+    EXPECT_EQ(hovered(), 0) << "over the bench no plate is lit";
+    FingerSlide(from, over, 8, 2);
+    Frames(10);
+    EXPECT_EQ(hovered(), 1) << "over the tray one plate is lit";
+    FingerUp(over, 5);
+    EXPECT_EQ(hovered(), 0) << "let go, the ring goes";
 }
 
 // A box mesh of that size centred on the origin (the food's look for the shape cases).
