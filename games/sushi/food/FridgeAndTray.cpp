@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -28,6 +29,7 @@ namespace {
 float CurveLength(const engine::AnimationCurve& curve) {
     return curve.keys().empty() ? 0.0f : curve.keys().back().time;
 }
+float ScreenHeight() { return static_cast<float>(std::max(engine::Screen::height(), 1)); }
 } // namespace
 
 // [SECTION] TrayManager ----------------------------------------------------------------------------------
@@ -121,6 +123,7 @@ void TrayManager::Unsetup() {
     condimentsTray = nullptr;
     throwIntoTrayButton = nullptr;
     _flapTouch.reset();
+    _swipeTouch.reset();
     MasterBehaviour::Unsetup();
 }
 
@@ -412,6 +415,23 @@ void TrayManager::OnTouch(const STTouchList& touches) {
             trayFlap->Contains(touch->ToRay()))
             ToggleTrayType();
     }
+    // A finger pressed along the bottom edge of the shut tray and swiped up opens it (where the
+    // tray's button shows).
+    if (_swipeTouch && _swipeTouch->Ended()) _swipeTouch.reset();
+    if (_swipeTouch && !isOpen && trayButtonShown) {
+        const Vector2 d = (_swipeTouch->Position - _swipeTouch->StartPosition) / ScreenHeight();
+        if (d.y > kSwipeDistance && d.y > 2.0f * std::abs(d.x)) {
+            _swipeTouch.reset();
+            Open(true, true);
+        }
+    }
+    if (!isOpen && trayButtonShown && !_swipeTouch)
+        for (const auto& touch : touches)
+            if (touch && !touch->Used && touch->State == STTouchState::Press &&
+                touch->ViewPortPosition().y < kSwipeEdge) {
+                _swipeTouch = touch;
+                break;
+            }
     if (!isOpen || _trayOpenAmount < 0.9f || _plates.empty()) return;
     for (const auto& touch : touches) {
         if (touch && !touch->Used && touch->State == STTouchState::Press && !_flapTouch && trayFlap &&
@@ -460,6 +480,14 @@ void TrayManager::UpdateScroll(float dt) {
         _focusLeftMostUsedPlate = false;
         // The finger's sideways move in the tray's own space (the plates slide under it).
         Vector3 p;
+        // A finger on the tray swiped down, not sideways, shuts it.
+        const Vector2 swipe = (_draggingTouch->Position - _draggingTouch->StartPosition) / ScreenHeight();
+        if (-swipe.y > kSwipeDistance && -swipe.y > 2.0f * std::abs(swipe.x)) {
+            _draggingTouch.reset();
+            _scrollTarget = _scroll;
+            Close(true, true);
+            return;
+        }
         if (ScreenToPlatesPoint(_draggingTouch->Position, p)) {
             const float x = trayPlatesGroup->TransformPoint(p).x;
             const float dx = trans()->InverseTransformVector({x - _draggingPrevX, 0.0f, 0.0f}).x;

@@ -51,6 +51,10 @@ public:
     static constexpr float kRecentChange = 0.1f;
     static constexpr float kPlateRadius = 0.3f;
     static constexpr float kPileReach = 0.45f;
+    // A swipe that opens or shuts the tray: its least vertical travel, and the bottom part of the
+    // view an opening swipe starts in (both of the view's height).
+    static constexpr float kSwipeDistance = 0.1f;
+    static constexpr float kSwipeEdge = 0.12f;
 
     bool isOpen = false;
     bool _trashModeActive = false;
@@ -180,6 +184,7 @@ private:
     bool _focusLeftMostUsedPlate = false;
     GamesKit::Zuduze::STTouchRef _draggingTouch;
     GamesKit::Zuduze::STTouchRef _flapTouch;
+    GamesKit::Zuduze::STTouchRef _swipeTouch;
     bool _waitingToDecide = false;
     float _draggingPrevX = 0.0f;
     bool _subscribed = false;

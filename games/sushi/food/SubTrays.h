@@ -76,7 +76,7 @@ public:
     static constexpr float kFoldDegrees = 45.0f;
     static constexpr float kFoldDuration = 0.2f;
 
-    float touchRadius = 0.25f;
+    float touchRadius = 0.18f;
     std::function<void()> onToggleSound;
     void Toggle();
     // Whether the ray meets the flap (round its fold pivot).

@@ -198,7 +198,7 @@ TrayManager* AddTray(const Ref<engine::Camera>& camera, FoodManager& foods) {
     tray->platesTray = std::make_shared<PlatesTray>();
     tray->platesTray->itemsGroup = group->transform();
     tray->trayFlap = std::make_shared<TrayFlap>();
-    auto flap = Child(go, "TrayFlap", {-1.55f, 0.42f, -0.1f});
+    auto flap = Child(go, "TrayFlap", {-1.62f, 0.42f, -0.1f});
     tray->trayFlap->hidePivot = flap->transform();
     const std::array<engine::Color, 2> flapLooks{engine::Color{0.98f, 0.62f, 0.4f, 1.0f},
                                                  engine::Color{0.55f, 0.78f, 0.45f, 1.0f}};

@@ -173,6 +173,50 @@ TEST_F(SubTraysTest, ATableFoodHeldOverTheOpenTrayLightsOnePlatesRing) {
     EXPECT_EQ(hovered(), 0) << "let go, the ring goes";
 }
 
+TEST_F(SubTraysTest, ASwipeDownOnTheTrayShutsItAndASwipeUpFromTheBottomOpensIt) {
+    OpenFully();
+    Frames(5);
+    // On an empty stretch of the tray (between the plates' row and the flap), then down.
+    const float h = static_cast<float>(camera->pixelHeight());
+    const engine::Vector3 between =
+        (tray->plates()[1]->transform()->position() + tray->plates()[2]->transform()->position()) * 0.5f;
+    const engine::Vector2 on = ScreenOf(*camera, between) + engine::Vector2(0.0f, 0.06f * h);
+    FingerDown(on);
+    ASSERT_TRUE(tray->IsScrolling()) << "the finger is on the tray";
+    const engine::Vector2 down{on.x, 1.0f}; // the view's bottom edge
+    FingerSlide(on, down, 6, 2);
+    FingerUp(down, 2);
+    EXPECT_FALSE(tray->isOpen) << "swiped down, the tray shuts";
+    ASSERT_TRUE(FramesUntil([&] { return !tray->IsAnimating(); }, 2.0));
+    const engine::Vector2 edge{0.5f * static_cast<float>(camera->pixelWidth()), 0.03f * h};
+    // A sideways slide along the bottom opens nothing; a swipe up does.
+    FingerDown(edge);
+    FingerSlide(edge, edge + engine::Vector2(0.3f * h, 0.05f * h), 6, 2);
+    FingerUp(edge + engine::Vector2(0.3f * h, 0.05f * h), 2);
+    EXPECT_FALSE(tray->isOpen);
+    Frames(10);
+    FingerDown(edge);
+    FingerSlide(edge, edge + engine::Vector2(0.0f, 0.25f * h), 6, 2);
+    FingerUp(edge + engine::Vector2(0.0f, 0.25f * h), 2);
+    EXPECT_TRUE(tray->isOpen) << "swiped up from the bottom edge, the tray opens";
+}
+
+TEST_F(SubTraysTest, AFoodPutOnAPlateOutOfViewScrollsTheRowToIt) {
+    OpenFully();
+    const FoodType types[] = {FoodType::TUNA,    FoodType::SALMON, FoodType::CUCUMBER,
+                              FoodType::AVOCADO, FoodType::SHRIMP, FoodType::TOMATO};
+    TrayPlate* last = nullptr;
+    for (FoodType type : types) {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(type));
+        ASSERT_TRUE(tray->AddFood(instance, TrayPlateType::Normal, false));
+        last = instance->trayFood.Lock()->trayPlate;
+    }
+    ASSERT_TRUE(last);
+    Frames(60);
+    const float x = last->GetTargetPosition().x;
+    EXPECT_LE(std::abs(x - tray->scrollPosition()), 0.5f * tray->viewWidth) << "the last plate is in view";
+}
+
 // A box mesh of that size centred on the origin (the food's look for the shape cases).
 engine::Ref<engine::Mesh> BoxMesh(float w, float h) {
     auto mesh = engine::MakeRef<engine::Mesh>();
