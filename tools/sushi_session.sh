@@ -73,7 +73,7 @@ taps="$taps;7960:640,330;7980:640,330;8000:640,330;8020:640,330;8040:640,330;806
 # The tray's throw-into-tray button (above the tray's button) back on the bench: the salmon left on
 # the table is swept into the tray; then the tray's flap, twice: the condiments' row slides up in
 # place of the plates, and the plates come back.
-taps="$taps;3620:1160,500;3680:237,620;3760:237,620"
+taps="$taps;3620:1080,480;3680:272,584;3760:272,584"
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 9000 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1

@@ -18,7 +18,7 @@ namespace Maroki {
 using engine::Vector3;
 
 namespace {
-float CurveLength(const engine::AnimationCurve& curve) {
+float SubTrayCurveLength(const engine::AnimationCurve& curve) {
     return curve.keys().empty() ? 0.0f : curve.keys().back().time;
 }
 } // namespace
@@ -43,7 +43,7 @@ void SubTray::Hide(bool animate) {
 
 void SubTray::Animate(const engine::AnimationCurve& curve, float target, bool animate) {
     _curve = &curve;
-    _duration = CurveLength(curve);
+    _duration = SubTrayCurveLength(curve);
     _time = animate ? 0.0f : _duration;
     // A second switch midway starts from where the row is now.
     _start = _offset;
@@ -166,7 +166,7 @@ void ThrowIntoTrayButton::SetCurve(engine::Color targetColor, const engine::Anim
     _targetColor = targetColor;
     _curve = &curve;
     _time = 0.0f;
-    _duration = CurveLength(curve);
+    _duration = SubTrayCurveLength(curve);
 }
 
 bool ThrowIntoTrayButton::Contains(const engine::Ray& ray) const {
