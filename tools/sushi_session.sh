@@ -26,7 +26,9 @@
 # while the game stands still), put away by a tap; the change-customer button sends the customer
 # out and the next one of the rotation comes in; on by the right arrows to the plating table for
 # its photo, put away; back by the left arrows to the door, where the home button now shows and
-# goes home.
+# goes home. The tray's plates scroll under a finger at the bench, a food left on the bench's table
+# waits on a temporary plate while the view is in the pan, and seven foods from the fridge at the
+# end fill the plates, the last on its like.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
 # in frames: run it while the machine is quiet and look at the pictures.
@@ -69,6 +71,18 @@ taps="$taps;7500:640,360"                 # a tap: the polaroid put away
 taps="$taps;7700:84,384;7900:84,384"      # the left corner arrow twice: the bench, the fridge
 taps="$taps;8100:84,384;8300:84,384"      # the left corner arrow twice: the serving counter, the door
 taps="$taps;8700:72,72"                   # home
+# The tray's plates: the row scrolled by a finger on an empty plate, left then back; the salmon off
+# its plate onto the bench's table, left there while the tuna zooms into the pan (it waits on a
+# temporary plate meanwhile) and back in its place on the bench as the view comes out.
+taps="$taps;1880:772,627>420,627/10;1905:420,627>800,627/10"
+taps="$taps;2100:503,627>420,330/20"
+# Back at the fridge at the end, seven taps: six foods fill the plates and a second cucumber lands
+# on the first.
+taps="$taps;7960:640,262;7980:640,262;8000:640,262;8020:640,262;8040:640,262;8060:640,262;8080:640,262"
+# The tray's throw-into-tray button (above the tray's button) back on the bench: the salmon left on
+# the table is swept into the tray; then the tray's flap, twice: the condiments' row slides up in
+# place of the plates, and the plates come back.
+taps="$taps;3620:1080,480;3680:272,584;3760:272,584"
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 9000 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
@@ -109,3 +123,9 @@ check_sounds "$out/audio.txt" foodThrown
 # The food let go over the tray's trash can: its lid opening and closing, the throw and the next
 # note of the trash tune.
 check_sounds "$out/audio.txt" TrashCanOpen_effect TrashingFood_large_effect TrashingMusicality_effects_1 TrashCanClose_effect
+# The tray's plates: a finger starting to scroll them and the scrolling loop, the ring's spot
+# indication as each food jumps onto its plate.
+check_sounds "$out/audio.txt" TrayTouchStartScroll_effect TrayScrollingLoop_loop TraySpotIndication_effect
+# The tray's flap swapping the rows.
+check_sounds "$out/audio.txt" SwitchBetweenFoodCondiments_effect
+

@@ -45,6 +45,7 @@ the game's records declare them; enums by name, colours [r, g, b, a] 0..1):
 - Data/FoodBlueprints.json: the foods' behaviour settings, variations and blueprints (see the
   foods' section below and games/sushi/food/FoodBlueprintReader.h).
 - Data/FridgeRows.json: the fridge drum's rows, usual and vegan (games/sushi/food/FridgeRows.h).
+- Data/TrayPlates.json: the tray's row of plates (games/sushi/food/TrayPlates.h).
 make_data.py <generated content folder>"""
 import sys
 import zlib
@@ -527,6 +528,20 @@ def main(out):
     write_json(resource(out, 'Data', 'FoodBlueprints.json'), food_blueprints())
     write_json(resource(out, 'Data', 'Condiments.json'), condiments())
     write_json(resource(out, 'Data', 'FridgeRows.json'), fridge_rows())
+    write_json(resource(out, 'Data', 'TrayPlates.json'), tray_plates())
+
+
+# Data/TrayPlates.json (food/TrayPlates.h reads it): the tray's row of plates, left to right in the
+# tray's own space (x to the side, y up), each of a kind, a size, and whether it follows the plate
+# before it (its x then an offset from that plate, times that plate's size). The first plate keeps
+# its place; three temporary plates follow it, showing only while they hold food (the plates after
+# them make room as they grow); five more plates and, last, the trash can follow.
+def tray_plates():
+    plates = [{'type': 'Normal', 'x': -1.25, 'y': 0.0, 'size': 1.0}]
+    plates += [{'type': 'Temporal', 'x': 0.62, 'y': 0.0, 'size': 0.85, 'followsPrevious': True} for _ in range(3)]
+    plates += [{'type': 'Normal', 'x': 0.62, 'y': 0.0, 'size': 1.0, 'followsPrevious': True} for _ in range(5)]
+    plates += [{'type': 'TrashCan', 'x': 0.7, 'y': 0.0, 'size': 0.9, 'followsPrevious': True}]
+    return {'maxVisibleFoodsPerPlate': 20, 'plates': plates}
 
 
 # [SECTION] The foods' blueprints ----------------------------------------------------------------------

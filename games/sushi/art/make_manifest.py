@@ -26,6 +26,7 @@ DATA += [f'Data/{c}{kind}.json' for c in ('Character_A', 'Character_B', 'Charact
 DATA += [f'Data/{c}AudioPack.json' for c in ('Character_A', 'Character_B', 'Character_C')]
 DATA += ['Data/FoodBlueprints.json']
 DATA += ['Data/FridgeRows.json']
+DATA += ['Data/TrayPlates.json']
 
 
 def manifest():

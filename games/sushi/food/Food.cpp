@@ -5,12 +5,14 @@
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FoodMaterials.h"
 #include "games/sushi/food/FryingPan.h"
+#include "games/sushi/food/TrayPlates.h"
 
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -59,6 +61,7 @@ namespace {
 
 using engine::Bounds;
 using engine::Matrix4x4;
+using engine::Quaternion;
 using engine::Vector3;
 
 constexpr float kAffectanceMax = FoodAffectance::FOOD_AFFECTANCE_MAX;
@@ -637,7 +640,66 @@ void TrayFood::OnDestroy() {
     renderer = nullptr;
 }
 
+void TrayFood::SetTrayPlate(TrayPlate* plate, int level) {
+    trayPlate = plate;
+    if (plate) lastTrayPlate = plate;
+    plateLevel = level;
+    FetchRotation();
+}
+
+engine::Quaternion TrayFood::GetOriginalTrayRotation() {
+    if (!_hasFetchedRotation) FetchRotation();
+    return _originalTrayRotation;
+}
+
+void TrayFood::FetchRotation() {
+    _hasFetchedRotation = true;
+    // The food's shape as it lies unturned: its own bounds, else its look's.
+    Bounds bounds = foodInstance ? foodInstance->GetCombinedLocalBounds() : Bounds();
+    if (bounds.size().x <= 0.0f || bounds.size().y <= 0.0f) {
+        auto filter = renderer ? renderer->GetComponent<engine::MeshFilter>() : nullptr;
+        if (filter && filter->sharedMesh()) bounds = filter->sharedMesh()->bounds();
+    }
+    const float w = bounds.size().x, h = bounds.size().y;
+    float aspect = (w > 0.0f && h > 0.0f) ? w / h : 1.0f;
+    if (aspect < 1.0f) aspect = 1.0f / aspect;
+    _elongated = aspect > kElongatedAspect;
+    const float upSide =
+        foodInstance && foodInstance->blueprint && foodInstance->blueprint->upSideSign < 0.0f ? -1.0f : 1.0f;
+    const Vector3 longest = w >= h ? Vector3(1.0f, 0.0f, 0.0f) : Vector3(0.0f, 1.0f, 0.0f);
+    Quaternion r(1.0f, 0.0f, 0.0f, 0.0f);
+    float e = 1.0f;
+    if (!trayPlate) {
+        _originalTrayRotation = r;
+        return;
+    }
+    if (trayPlate->plateType == TrayPlateType::Normal) {
+        if (!_elongated) {
+            r = engine::Quat::Euler(25.0f, 0.0f, 0.0f);
+        } else {
+            // Lying across: a food taller than wide is turned a quarter first.
+            if (h > w) r = engine::Quat::Euler(0.0f, 0.0f, 90.0f);
+            r = engine::Quat::Euler(-30.0f, 15.0f, 0.0f) * r *
+                engine::Quat::Euler(0.0f, 0.0f, engine::Random::Range(-45.0f, 45.0f));
+            e = (r * longest).y * upSide;
+        }
+    } else if (_elongated) {
+        r = engine::Quat::FromToRotation(longest, Vector3(0.0f, 1.0f, 0.0f));
+        e = upSide * (r * longest).y;
+    }
+    if (_elongated && e < 0.0f) r = engine::Quat::Euler(180.0f, 0.0f, 0.0f) * r;
+    _originalTrayRotation = r;
+}
+
 void TrayFood::LateUpdate() {
+    // Too small to see (shrunk away): its renderer goes off, back on as it grows.
+    if (renderer) {
+        const bool visible = renderer->transform()->lossyScale().x > 0.01f;
+        if (visible != _isVisible) {
+            _isVisible = visible;
+            renderer->SetEnabled(visible);
+        }
+    }
     if (!foodInstance || foodInstance->IsReleased() || foodInstance->sceneFood.Lock()) return;
     if (renderer) foodInstance->SetMaterialPropertyBlock(*renderer);
     const auto look = renderer ? renderer->transform() : transform();

@@ -151,6 +151,7 @@ struct GAMES_SUSHI_API FoodBlueprint {
 
 class Food;
 class TrayFood;
+class TrayPlate;
 
 // A condiment shaken over the foods (salt, sauces, seeds...).
 class GAMES_SUSHI_API Condiment {
@@ -404,9 +405,44 @@ public:
     std::shared_ptr<FoodInstance> foodInstance;
     engine::Ref<engine::MeshRenderer> renderer;
     int spot = -1;
+    // The plate it lies on (none while it is on its way elsewhere), the last plate it lay on, and
+    // its place in that plate's stack. The plate lays it out at its own size and facing; a dragged
+    // food is left where its finger puts it.
+    TrayPlate* trayPlate = nullptr;
+    TrayPlate* lastTrayPlate = nullptr;
+    int plateLevel = -1;
+    engine::Vector3 originalScale{1.0f};
+    engine::Quaternion baseRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool dragged = false;
+    // A table food parked here on a station change: the station it came from (0 for none) and its
+    // pose there, to go back to.
+    int originalStation = 0;
+    engine::Vector3 originalStationPosition{0.0f};
+    engine::Quaternion originalStationRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Vector3 originalStationScale{1.0f};
+    // Its resting orientation on its plate (the plate turns it by this on top of its facing), worked
+    // out from the food's shape each time it is put on a plate: on a normal plate a round food
+    // leans back 25 degrees towards the child; a long one (one side over 1.3 times the other) lies
+    // across, tipped, with a random roll of up to 45 degrees; on other plates a long food stands
+    // along the tray's up and a round one keeps its facing. A long food whose up side would face
+    // down is turned over; a round food never is.
+    static constexpr float kElongatedAspect = 1.3f;
+    void FetchRotation();
+    engine::Quaternion GetOriginalTrayRotation();
+    bool IsElongated() const { return _elongated; }
+    // Put on the plate at that stack level (called by the plate).
+    void SetTrayPlate(TrayPlate* plate, int level);
+    // Whether its renderer is on (off once its world size drops to 0.01 or below).
+    bool IsVisible() const { return _isVisible; }
     void OnDestroy() override;
     // Keeps its picture's shader values and draws the pieces attached to its instance.
     void LateUpdate() override;
+
+private:
+    engine::Quaternion _originalTrayRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool _hasFetchedRotation = false;
+    bool _elongated = false;
+    bool _isVisible = true;
 };
 
 // The instance as the child sees it, under `go`: its own mesh (else its blueprint's look) drawn

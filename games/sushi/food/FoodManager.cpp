@@ -5,6 +5,7 @@
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodMaterials.h"
 #include "games/sushi/food/FridgeAndTray.h"
+#include "games/sushi/food/TrayPlates.h"
 #include "games/sushi/kit/TouchLibrary.h"
 
 #include "engine/core/Debug.h"
@@ -182,7 +183,70 @@ Ref<Food> FoodManager::SpawnSceneFood(const std::shared_ptr<FoodInstance>& insta
     sceneFoods.push_back(food);
     if (shadows) shadows->AddShadow(*food);
     if (station.onFoodCreate) station.onFoodCreate(*food);
+    if (station.sceneFoodCountLimit) {
+        const int limit = station.sceneFoodCountLimit();
+        if (limit > 0 && static_cast<int>(sceneFoods.size()) > limit) ReturnFoodToTrayDueToFoodCountLimitReached();
+    }
     return food;
+}
+
+void FoodManager::ReturnFoodToTrayDueToFoodCountLimitReached() {
+    if (sceneFoods.empty()) return;
+    const float now = FrameTimes::Current().time;
+    Ref<Food> chosen;
+    for (const auto& f : sceneFoods)
+        if (f && f->foodInstance && f->foodInstance->lastInteractionTime != now) {
+            chosen = f;
+            break;
+        }
+    if (!chosen) chosen = sceneFoods.back();
+    if (chosen) MoveSceneFoodToTray(*chosen, false);
+}
+
+void FoodManager::MoveFoodToTrayTemporalPlates(int fromStation, float transitionTime) {
+    if (!tray || fromStation == 0) return;
+    const auto foods = sceneFoods;
+    for (const auto& food : foods) {
+        if (!food || !food->foodInstance) continue;
+        auto instance = food->foodInstance;
+        if (instance->lastInteractionTime > transitionTime - 0.5f) continue;
+        const auto t = food->transform();
+        const Vector3 position = t->position();
+        const engine::Quaternion rotation = t->rotation();
+        const Vector3 scale = t->localScale();
+        if (!MoveSceneFoodToTray(*food, false)) continue;
+        if (auto trayFood = instance->trayFood.Lock()) {
+            trayFood->originalStation = fromStation;
+            trayFood->originalStationPosition = position;
+            trayFood->originalStationRotation = rotation;
+            trayFood->originalStationScale = scale;
+        }
+    }
+}
+
+void FoodManager::RestoreFoodFromTrayTemporalPlates(int stationType) {
+    if (!tray || stationType == 0) return;
+    const auto waiting = trayFoods;
+    for (const auto& instance : waiting) {
+        auto trayFood = instance ? instance->trayFood.Lock() : nullptr;
+        if (!trayFood || !trayFood->trayPlate || trayFood->trayPlate->plateType != TrayPlateType::Temporal ||
+            trayFood->originalStation != stationType)
+            continue;
+        trayFood->originalStation = 0;
+        const Vector3 position = trayFood->originalStationPosition;
+        const engine::Quaternion rotation = trayFood->originalStationRotation;
+        const Vector3 scale = trayFood->originalStationScale;
+        auto food = PassTrayFoodToScene(*trayFood, false, false, false, false);
+        if (!food) continue;
+        food->transform()->SetPositionAndRotation(position, rotation);
+        food->transform()->SetLocalScale(scale);
+        if (food->body) {
+            food->body->SetPosition({position.x, position.y});
+            food->body->SetRotation(glm::degrees(glm::eulerAngles(rotation)).z);
+            food->body->SetVelocity({0.0f, 0.0f});
+        }
+        instance->UpdateTRS(*food->transform());
+    }
 }
 
 void FoodManager::ReleaseMemory() {
@@ -207,7 +271,7 @@ void FoodManager::Forget(const Food* food) {
         food->foodInstance->sceneFood = {};
 }
 
-bool FoodManager::MoveSceneFoodToTray(Food& food) {
+bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate) {
     auto instance = food.foodInstance;
     if (!instance || !tray || tray->FreeSpots() == 0) return false;
     if (draggers) draggers->ReleaseAll();
@@ -221,7 +285,7 @@ bool FoodManager::MoveSceneFoodToTray(Food& food) {
     if (audio) audio->PlayFoodThrown(instance.get());
     Forget(&food);
     engine::Object::Destroy(food.gameObject());
-    tray->AddFood(instance, TrayPlateType::Temporal, true);
+    tray->AddFood(instance, TrayPlateType::Temporal, true, ownPlate);
     return true;
 }
 
@@ -290,8 +354,13 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool, bool forceS
         if (now - _lastSpawnTime < kPlatingSpawnInterval) return nullptr;
         if (station.canAddFoodToPlate && !station.canAddFoodToPlate()) return nullptr;
     }
+    // Under the tray food as the view sees it; where the view's ray misses the plane, the plane's
+    // own point.
     Vector3 at = _physics.hasPlane ? _physics.planePoint : Vector3(0.0f);
-    if (mainCamera) {
+    if (mainCamera && _physics.hasPlane && tray->trayPlatesGroup &&
+        trayFood.transform()->parent() == tray->trayPlatesGroup)
+        tray->TrayPosToScenePos(trayFood.transform()->localPosition(), 0.0f, at);
+    else if (mainCamera) {
         const Vector3 screen = mainCamera->WorldToScreenPoint(trayFood.transform()->position());
         at = ScreenToFoodPlane({screen.x, screen.y});
     }

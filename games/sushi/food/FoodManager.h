@@ -60,6 +60,8 @@ struct FoodStationHooks {
     std::function<bool()> canAddFoodToPlate;
     // A food was made on the station, a table food left it, a food came to rest where it was put.
     std::function<void(Food&)> onFoodCreate, onFoodRemovedFromScene, onFinishFoodLerp;
+    // The most table foods the station keeps (none above 0): one more sends a food to the tray.
+    std::function<int()> sceneFoodCountLimit;
 };
 
 class GAMES_SUSHI_API FoodManager : public MasterBehaviour {
@@ -120,7 +122,8 @@ public:
     // The station's hook, then every table food, the last first, to the tray.
     void MoveFoodToTray();
     // One table food to the tray; false when the tray cannot take it (it stays).
-    bool MoveSceneFoodToTray(Food& food);
+    // `ownPlate` false: onto a temporary plate even when it left another plate not long ago.
+    bool MoveSceneFoodToTray(Food& food, bool ownPlate = true);
     void DestroyFoodInstance(const std::shared_ptr<FoodInstance>& instance, bool destroyImmediately);
     Food* GetLastInteractedFood() const;
     // A table food for a food on the tray, at the tray food mapped onto the current station's
@@ -128,6 +131,15 @@ public:
     engine::Ref<Food> PassTrayFoodToScene(TrayFood& trayFood, bool animateTransition, bool forceSpawn,
                                           bool wasTapInTray, bool skipSpawnCheck);
     void PrepareFoodForStationTransition(Food& food, bool selectedWithFood);
+    // Over the station's count: the first table food not touched this frame (else the last) goes
+    // to a temporary plate of the tray.
+    void ReturnFoodToTrayDueToFoodCountLimitReached();
+    // Leaving a station: its table foods untouched for more than half a second before
+    // `transitionTime` wait on the tray's temporary plates, remembering the station (a non-zero
+    // number) and their pose there; foods touched since travel along.
+    void MoveFoodToTrayTemporalPlates(int fromStation, float transitionTime);
+    // Back at that station: the foods that wait for it come back, each in its pose, once.
+    void RestoreFoodFromTrayTemporalPlates(int station);
     // The food's bits scattered by the effect's next particle system at the place, drawn with
     // the food's material (its table food's, or the foods' own): false, with nothing done, for a
     // food without bits or a look, an effect not pooled, or a next system still playing.

@@ -1,18 +1,23 @@
 // The tray and its button (see the header).
 #include "games/sushi/food/FridgeAndTray.h"
 
+#include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/TrayAudio.h"
 #include "games/sushi/kit/TouchLibrary.h"
+#include "games/sushi/kit/Utils.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Maroki {
 
@@ -24,20 +29,101 @@ namespace {
 float CurveLength(const engine::AnimationCurve& curve) {
     return curve.keys().empty() ? 0.0f : curve.keys().back().time;
 }
+float ScreenHeight() { return static_cast<float>(std::max(engine::Screen::height(), 1)); }
 } // namespace
 
 // [SECTION] TrayManager ----------------------------------------------------------------------------------
 
 void TrayManager::Init() {
-    _spots.assign(kSpots, {});
     trans()->SetLocalPosition(closedPosition);
-    _closedRotation = trans()->localRotation();
+    _animTime = -1.0f;
+    if (platesTray) InitSubComponent(platesTray);
+    if (trayFlap) InitSubComponent(trayFlap);
+}
+
+void TrayManager::ToggleTrayType() {
+    if (platesTray) platesTray->Toggle();
+    if (showCondimentsTray) showCondimentsTray(!PlatesSelected(), true);
+    if (trayFlap) trayFlap->Toggle();
+}
+
+void TrayManager::Setup() {
+    MasterBehaviour::Setup();
+    SetupPlates();
+    if (mainCamera) {
+        _mainCameraClosePosition = mainCamera->transform()->localPosition();
+        _mainCameraCloseRotation = mainCamera->transform()->localRotation();
+        _mainCameraPoseKept = true;
+    }
+    if (auto touch = DedozaZazad::Instance()) {
+        touch->AddTouchDelegate(DedozaZazad::OnTouchDelegate(this, &TrayManager::OnTouch), STTouchPriority::GUI);
+        _subscribed = true;
+    }
+    // The plates show first; the condiments wait below.
+    if (platesTray) platesTray->Show(false);
+    if (showCondimentsTray) showCondimentsTray(false, false);
+}
+
+bool TrayManager::SetupPlates() {
+    if (_platesReady) return !_plates.empty();
+    _platesReady = true;
+    _plates.clear();
+    if (!highlightMesh) highlightMesh = CircularMesh(0.27f, 0.33f, 48);
+    if (trayPlatesGroup)
+        for (int i = 0; i < trayPlatesGroup->childCount(); ++i) {
+            auto child = trayPlatesGroup->GetChild(i);
+            if (!child->gameObject()->activeSelf()) continue;
+            if (auto plate = child->GetComponent<TrayPlate>()) _plates.push_back(plate.get());
+        }
+    if (_plates.size() < 2) {
+        engine::Debug::LogError("[Tray] The tray needs at least two plates (the moving plates and, last, the trash "
+                                "can); it has " +
+                                std::to_string(_plates.size()) + ", so it takes no food");
+        _plates.clear();
+        return false;
+    }
+    TrayPlate* previous = nullptr;
+    for (size_t i = 0; i < _plates.size(); ++i) {
+        TrayPlate* plate = _plates[i];
+        plate->curves = &plateCurves;
+        plate->previous = previous;
+        plate->maxFoodPerPlate = maxVisibleFoodsPerPlate;
+        plate->host.isMoving = [this] { return IsAnimating(); };
+        plate->host.onIndication = [this](Vector3 at) {
+            if (audio) audio->TrayIndication(at);
+        };
+        plate->host.onFoodImpact = [this](FoodInstance& food) {
+            if (foodManager && foodManager->audio) foodManager->audio->PlayCollisionEffect(&food, 1.0f, 0.15f);
+        };
+        plate->SetupTrayPlate(static_cast<int>(i), highlightMesh);
+        previous = plate;
+    }
+    UpdateBounds();
+    _scroll = _scrollTarget = Utils::Clamp(0.0f, _bounds.x, _bounds.y);
+    if (trayPlatesGroup) {
+        Vector3 p = trayPlatesGroup->localPosition();
+        trayPlatesGroup->SetLocalPosition({-_scroll, p.y, p.z});
+    }
+    return true;
 }
 
 void TrayManager::Unsetup() {
-    _spots.clear();
+    if (_subscribed)
+        if (auto touch = DedozaZazad::Instance())
+            touch->RemoveTouchDelegate(DedozaZazad::OnTouchDelegate(this, &TrayManager::OnTouch));
+    _subscribed = false;
+    _draggingTouch.reset();
+    for (TrayPlate* plate : _plates) plate->host = {};
+    _plates.clear();
+    _leftPlates.clear();
     foodManager = nullptr;
+    audio = nullptr;
     onOpenSound = onCloseSound = onFoodOnSpotSound = nullptr;
+    foodSpawnPlane = nullptr;
+    showCondimentsTray = nullptr;
+    throwIntoTrayButton = nullptr;
+    _flapTouch.reset();
+    _swipeTouch.reset();
     MasterBehaviour::Unsetup();
 }
 
@@ -48,16 +134,19 @@ void TrayManager::Open(bool animateTransition, bool ignoreIfRecentlyChanged) {
     isOpen = true;
     _changedAt = now;
     _animFrom = trans()->localPosition();
-    _animFromRotation = trans()->localRotation();
+    // A second start in the same instant lands at once.
+    _animating = animateTransition && _animTime != 0.0f;
     _animTime = 0.0f;
-    _animating = animateTransition;
-    if (!animateTransition) {
-        trans()->SetLocalPosition(openPosition + openTrayOffset);
-        trans()->SetLocalRotation(_closedRotation * engine::Quat::Euler(openTrayRotation));
+    if (!_animating) {
+        _animTime = -1.0f;
+        trans()->SetLocalPosition(openPosition);
         _trayOpenAmount = 1.0f;
-    } else if (onOpenSound) {
-        onOpenSound();
+        if (mainCamera && _mainCameraPoseKept)
+            mainCamera->transform()->SetLocalPositionAndRotation(
+                _mainCameraClosePosition + mainCameraOpenOffset + openTrayOffset,
+                _mainCameraCloseRotation * engine::Quat::Euler(openTrayRotation));
     }
+    if (animateTransition && onOpenSound) onOpenSound();
 }
 
 void TrayManager::Close(bool animateTransition, bool ignoreIfRecentlyChanged) {
@@ -68,16 +157,17 @@ void TrayManager::Close(bool animateTransition, bool ignoreIfRecentlyChanged) {
     _trashModeActive = false;
     _changedAt = now;
     _animFrom = trans()->localPosition();
-    _animFromRotation = trans()->localRotation();
+    _animating = animateTransition && _animTime != 0.0f;
     _animTime = 0.0f;
-    _animating = animateTransition;
-    if (!animateTransition) {
+    _draggingTouch.reset();
+    if (!_animating) {
+        _animTime = -1.0f;
         trans()->SetLocalPosition(closedPosition);
-        trans()->SetLocalRotation(_closedRotation);
         _trayOpenAmount = 0.0f;
-    } else if (onCloseSound) {
-        onCloseSound();
+        if (mainCamera && _mainCameraPoseKept)
+            mainCamera->transform()->SetLocalPositionAndRotation(_mainCameraClosePosition, _mainCameraCloseRotation);
     }
+    if (animateTransition && onCloseSound) onCloseSound();
 }
 
 void TrayManager::ShowTrayButton(bool show) {
@@ -87,39 +177,130 @@ void TrayManager::ShowTrayButton(bool show) {
     if (!show) Close(true, false);
 }
 
-void TrayManager::SetTrashModeActive(bool active) { _trashModeActive = active; }
+void TrayManager::SetTrashModeActive(bool active) {
+    if (throwIntoTrayButton && active != _trashModeActive) {
+        if (active) throwIntoTrayButton->SetTrashCan();
+        else throwIntoTrayButton->SetTray();
+    }
+    _trashModeActive = active;
+}
 
 Ref<engine::Camera> TrayManager::GetTrayCamera(int) const { return trayCamera; }
 
+// [SECTION] Plates
+
+TrayPlate* TrayManager::GetTrayPlate(int index) const {
+    if (index < 0 || index >= static_cast<int>(_plates.size())) return nullptr;
+    return _plates[static_cast<size_t>(index)];
+}
+
+TrayPlate* TrayManager::GetLastMovingPlate() const {
+    return _plates.size() >= 2 ? _plates[_plates.size() - 2] : nullptr;
+}
+
+TrayPlate* TrayManager::GetFullestPlate(TrayPlateType type) const {
+    TrayPlate* best = nullptr;
+    for (TrayPlate* plate : _plates)
+        if (plate->plateType == type && plate->FoodCount() > 0 && (!best || plate->FoodCount() > best->FoodCount()))
+            best = plate;
+    return best;
+}
+
+TrayPlate* TrayManager::GetClosestPlate(Vector3 position, float minDist, const FoodBlueprint* blueprint,
+                                        bool prioritizeEmptyPlate, int plateTypeFilter) const {
+    TrayPlate* best = nullptr;
+    float bestScore = minDist;
+    const int temporalOnly = TrayPlateMask(TrayPlateType::Temporal);
+    for (TrayPlate* plate : _plates) {
+        if (plateTypeFilter != kAnyTrayPlate && (plateTypeFilter & TrayPlateMask(plate->plateType)) == 0) continue;
+        if (plateTypeFilter != temporalOnly && !plate->IsVisible()) continue;
+        const Vector3 p = plate->GetTargetPosition();
+        float score = (p.x - position.x) * (p.x - position.x) + (p.y - position.y) * (p.y - position.y);
+        if (plate->plateType != TrayPlateType::TrashCan) {
+            if (plate->IsEmpty()) {
+                if (prioritizeEmptyPlate) score *= 0.01f;
+            } else if (blueprint && plate->HasFoodWithBlueprint(blueprint)) {
+                score *= 0.0001f;
+            }
+        }
+        if (score < bestScore) {
+            best = plate;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void TrayManager::DropFoodOnTrayPlate(TrayFood& food, TrayPlate* plate, bool jump) {
+    if (!plate) return;
+    if (food.trayPlate && food.trayPlate != plate && food.foodInstance) food.trayPlate->RemoveFood(*food.foodInstance);
+    plate->AddTrayFood(food, jump);
+}
+
 int TrayManager::FreeSpots() const {
-    return static_cast<int>(std::count_if(_spots.begin(), _spots.end(), [](const auto& s) { return !s.Lock(); }));
+    int used = 0;
+    for (TrayPlate* plate : _plates) used += plate->FoodCount();
+    return _plates.empty() ? 0 : std::max(kSpots - used, 0);
 }
 
 Vector3 TrayManager::SpotWorldPosition(int spot) const {
-    const float x = (static_cast<float>(spot) - (kSpots - 1) * 0.5f) * spotSpacing;
-    return trans()->TransformPoint({x, 0.12f, -0.1f});
+    TrayPlate* plate = GetTrayPlate(spot);
+    if (plate) return plate->transform()->position();
+    return trans()->TransformPoint({0.0f, 0.12f, -0.1f});
 }
 
-bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType, bool animate) {
-    if (!instance || !instance->blueprint) return false;
-    auto it = std::find_if(_spots.begin(), _spots.end(), [](const auto& s) { return !s.Lock(); });
-    if (it == _spots.end()) return false;
-    const int spot = static_cast<int>(it - _spots.begin());
+bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType type, bool animate,
+                          bool ownPlate) {
+    if (!instance || !instance->blueprint || !trayPlatesGroup) return false;
+    if (!SetupPlates() || FreeSpots() == 0) return false;
+    // Where it comes from: its table food's place as the tray sees it, else below the view's middle.
+    // Where it comes from: its table food's place as the tray sees it, else below the row's start.
+    Vector3 from{_plates.front()->GetTargetPosition().x, -0.7f, -0.1f};
+    if (auto scene = instance->sceneFood.Lock(); scene && mainCamera)
+        from = ScenePosToTrayPos(scene->transform()->position());
+    TrayPlate* plate = nullptr;
+    _leftPlates.erase(
+        std::remove_if(_leftPlates.begin(), _leftPlates.end(), [](const auto& e) { return e.first.expired(); }),
+        _leftPlates.end());
+    for (auto it = _leftPlates.begin(); it != _leftPlates.end(); ++it) {
+        if (it->first.lock() != instance) continue;
+        TrayPlate* own = it->second;
+        _leftPlates.erase(it);
+        if (ownPlate && own->plateType != TrayPlateType::TrashCan &&
+            (own->IsEmpty() || own->HasFoodWithBlueprint(instance->blueprint.get())))
+            plate = own;
+        break;
+    }
+    const bool temporal = type == TrayPlateType::Temporal;
+    if (!plate)
+        plate = GetClosestPlate(from, std::numeric_limits<float>::max(), instance->blueprint.get(), true,
+                                TrayPlateMask(temporal ? TrayPlateType::Temporal : TrayPlateType::Normal));
+    if (!plate) return false;
     auto go = engine::GameObject::Create(std::string("TrayFood") + ToString(instance->type()));
-    go->transform()->SetParent(trans(), false);
-    const float x = (static_cast<float>(spot) - (kSpots - 1) * 0.5f) * spotSpacing;
-    go->transform()->SetLocalPosition({x, 0.12f, -0.1f});
+    go->transform()->SetParent(trayPlatesGroup, false);
+    go->transform()->SetLocalPosition(from);
     // The tray hangs under the camera, which looks along its +z: turned about, the food faces it.
-    go->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
-    go->transform()->SetLocalScale(Vector3(foodScale));
+    const engine::Quaternion facing = engine::Quat::Euler(0.0f, 180.0f, 0.0f);
+    go->transform()->SetLocalRotation(facing);
+    go->transform()->SetLocalScale(Vector3(animate ? foodScale * 0.6f : foodScale));
     auto renderer = AddFoodRenderer(go, *instance);
     auto trayFood = go->AddComponent<TrayFood>();
     trayFood->foodInstance = instance;
     trayFood->renderer = renderer;
+    trayFood->originalScale = Vector3(foodScale);
+    trayFood->baseRotation = facing;
+    trayFood->spot = plate->plateIndex;
     instance->transform = go->transform();
-    trayFood->spot = spot;
     instance->trayFood = trayFood;
-    *it = trayFood;
+    DropFoodOnTrayPlate(*trayFood, plate, animate);
+    if (!animate) plate->UpdateTrayPlate(0.0f);
+    // A food put on a plate out of view scrolls the row to bring it in (not under a finger).
+    if (!_draggingTouch && plate->plateType != TrayPlateType::TrashCan) {
+        const float x = plate->GetTargetPosition().x;
+        const float reach = 0.5f * viewWidth - kPlateRadius - 0.05f;
+        if (x > _scrollTarget + reach) _scrollTarget = x - reach;
+        else if (x < _scrollTarget - reach) _scrollTarget = x + reach;
+    }
     if (foodManager && std::find(foodManager->trayFoods.begin(), foodManager->trayFoods.end(), instance) ==
                            foodManager->trayFoods.end())
         foodManager->trayFoods.push_back(instance);
@@ -128,10 +309,11 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
 }
 
 void TrayManager::RemoveFood(const FoodInstance& instance) {
-    for (auto& spot : _spots) {
-        auto food = spot.Lock();
-        if (!food || food->foodInstance.get() != &instance) continue;
-        spot = {};
+    if (auto food = instance.trayFood.Lock(); food && food->trayPlate && food->foodInstance)
+        _leftPlates.emplace_back(food->foodInstance, food->trayPlate);
+    for (TrayPlate* plate : _plates) plate->RemoveFood(instance);
+    if (auto food = instance.trayFood.Lock()) {
+        food->trayPlate = nullptr;
         food->foodInstance.reset();
         engine::Object::Destroy(food->gameObject());
     }
@@ -142,45 +324,241 @@ void TrayManager::RemoveFood(const FoodInstance& instance) {
     const_cast<FoodInstance&>(instance).trayFood = {};
 }
 
-TrayFood* TrayManager::TrayFoodAt(Vector2 screen) const {
-    if (!trayCamera || _trayOpenAmount < 0.9f) return nullptr;
-    TrayFood* best = nullptr;
-    float bestDistance = 0.0f;
-    for (const auto& spot : _spots) {
-        auto food = spot.Lock();
-        if (!food || !food->foodInstance) continue;
-        const Vector3 p = food->transform()->position();
-        const Vector3 s = trayCamera->WorldToScreenPoint(p);
-        if (s.z <= 0.0f) continue;
-        // The touch area: a little more than the food's picture, half a spot at least.
-        const float reach = std::max(food->foodInstance->blueprint->radius * foodScale * 1.4f, spotSpacing * 0.5f);
-        const Vector3 edge = trayCamera->WorldToScreenPoint(p + trayCamera->transform()->right() * reach);
-        const float pixels = glm::length(Vector2(edge.x - s.x, edge.y - s.y));
-        const float d = glm::length(Vector2(screen.x - s.x, screen.y - s.y));
-        if (d <= pixels && (!best || d < bestDistance)) {
-            best = food.get();
-            bestDistance = d;
+// [SECTION] Points
+
+bool TrayManager::ScreenToPlatesPoint(Vector2 screen, Vector3& out) const {
+    if (!trayCamera || !trayPlatesGroup) return false;
+    const engine::Ray ray = trayCamera->ScreenPointToRay({screen.x, screen.y, 0.0f});
+    const Vector3 normal = trans()->forward();
+    const Vector3 origin = trayPlatesGroup->position();
+    const float facing = glm::dot(ray.direction, normal);
+    if (std::abs(facing) < 1e-6f) return false;
+    const float enter = glm::dot(origin - ray.origin, normal) / facing;
+    if (!(enter > 0.0f)) return false;
+    out = trayPlatesGroup->InverseTransformPoint(ray.GetPoint(enter));
+    return true;
+}
+
+bool TrayManager::IsScreenPositionOverTray(Vector2 screen) const {
+    Vector3 p;
+    if (!ScreenToPlatesPoint(screen, p) || !trayPlatesGroup) return false;
+    // The strip itself does not scroll: back into the tray's own space.
+    const Vector3 local = trans()->InverseTransformPoint(trayPlatesGroup->TransformPoint(p));
+    return std::abs(local.x) <= touchHalfWidth && local.y >= touchHeight.x && local.y <= touchHeight.y;
+}
+
+Vector3 TrayManager::ScenePosToTrayPos(Vector3 worldPos) const {
+    if (!mainCamera || !trayCamera) return Vector3(0.0f);
+    const Vector3 s = mainCamera->WorldToScreenPoint(worldPos);
+    Vector3 p{0.0f};
+    if (s.z > 0.0f && ScreenToPlatesPoint({s.x, s.y}, p)) return p;
+    return {_scroll, -0.7f, 0.0f};
+}
+
+bool TrayManager::TrayPosToScenePos(Vector3 trayPos, float offset, Vector3& out) const {
+    Vector3 point{0.0f}, normal{0.0f, 0.0f, 1.0f};
+    const bool plane = foodSpawnPlane && foodSpawnPlane(point, normal);
+    if (plane && mainCamera && trayCamera && trayPlatesGroup) {
+        const Vector3 s = trayCamera->WorldToScreenPoint(trayPlatesGroup->TransformPoint(trayPos));
+        const engine::Ray ray = mainCamera->ScreenPointToRay({s.x, s.y, 0.0f});
+        const float d = glm::dot(normal, ray.direction);
+        const float distance = -glm::dot(normal, point + normal * offset);
+        if (std::abs(d) >= std::max(1e-6f * std::abs(d), 8.0f * std::numeric_limits<float>::min())) {
+            const float enter = (-glm::dot(normal, ray.origin) - distance) / d;
+            if (enter > 0.0f && std::isfinite(enter)) {
+                out = ray.GetPoint(enter);
+                return true;
+            }
         }
     }
-    return best;
+    engine::Debug::LogError("[Tray] This shouldn't happen O____O: a tray point's ray misses the food plane");
+    return false;
+}
+
+Vector3 TrayManager::TrayPosToScenePos(Vector3 trayPos, float offset) const {
+    Vector3 out{0.0f};
+    TrayPosToScenePos(trayPos, offset, out);
+    return out;
+}
+
+TrayFood* TrayManager::TrayFoodAt(Vector2 screen) const {
+    if (!trayCamera || _trayOpenAmount < 0.9f) return nullptr;
+    Vector3 p;
+    if (!ScreenToPlatesPoint(screen, p)) return nullptr;
+    TrayPlate* plate = GetClosestPlate(p, kPlateRadius * 4.0f, nullptr, false, kAnyTrayPlate);
+    if (!plate || plate->plateType == TrayPlateType::TrashCan) return nullptr;
+    // On the plate's pile: within its radius across and a pile's height up or down.
+    const Vector3 at = plate->GetTargetPosition();
+    if (std::abs(at.x - p.x) > kPlateRadius * plate->GetSize() || std::abs(at.y - p.y) > kPileReach) return nullptr;
+    return plate->TopFood();
+}
+
+// [SECTION] Scrolling
+
+void TrayManager::UpdateBounds() {
+    TrayPlate* last = GetLastMovingPlate();
+    if (_plates.empty() || !last) return;
+    // From the row as built (its first plate at the left) to the last moving plate just in from
+    // the right edge; a short row keeps still.
+    const float lo = 0.0f;
+    const float hi = std::max(last->GetTargetPosition().x + kPlateRadius + 0.05f - 0.5f * viewWidth, lo);
+    _bounds = {lo, hi};
+}
+
+void TrayManager::OnTouch(const STTouchList& touches) {
+    if (_draggingTouch && _draggingTouch->Ended()) _draggingTouch.reset();
+    // A tap on the flap swaps the rows.
+    if (_flapTouch && _flapTouch->Ended()) {
+        auto touch = _flapTouch;
+        _flapTouch.reset();
+        if (touch->State == STTouchState::Release && !touch->IsOutsideTapMovementThreshold() && isOpen && trayFlap &&
+            trayFlap->Contains(touch->ToRay()))
+            ToggleTrayType();
+    }
+    // A finger pressed along the bottom edge of the shut tray and swiped up opens it (where the
+    // tray's button shows).
+    if (_swipeTouch && _swipeTouch->Ended()) _swipeTouch.reset();
+    if (_swipeTouch && !isOpen && trayButtonShown) {
+        const Vector2 d = (_swipeTouch->Position - _swipeTouch->StartPosition) / ScreenHeight();
+        if (d.y > kSwipeDistance && d.y > 2.0f * std::abs(d.x)) {
+            _swipeTouch.reset();
+            Open(true, true);
+        }
+    }
+    if (!isOpen && trayButtonShown && !_swipeTouch)
+        for (const auto& touch : touches)
+            if (touch && !touch->Used && touch->State == STTouchState::Press &&
+                touch->ViewPortPosition().y < kSwipeEdge) {
+                _swipeTouch = touch;
+                break;
+            }
+    if (!isOpen || _trayOpenAmount < 0.9f || _plates.empty()) return;
+    for (const auto& touch : touches) {
+        if (touch && !touch->Used && touch->State == STTouchState::Press && !_flapTouch && trayFlap &&
+            trayFlap->Contains(touch->ToRay())) {
+            _flapTouch = touch;
+            touch->Used = true;
+        }
+    }
+    for (const auto& touch : touches) {
+        if (!touch || touch->Used || touch->State != STTouchState::Press || _draggingTouch) continue;
+        if (!IsScreenPositionOverTray(touch->Position)) continue;
+        // A press on a food is the food draggers' to take; anywhere else on the tray it scrolls.
+        if (TrayFoodAt(touch->Position)) continue;
+        _draggingTouch = touch;
+        _waitingToDecide = true;
+        Vector3 p;
+        _draggingPrevX = ScreenToPlatesPoint(touch->Position, p) ? trayPlatesGroup->TransformPoint(p).x : 0.0f;
+        touch->Used = true;
+        if (audio) audio->TrayScrollStart(touch->Position.x);
+    }
+}
+
+void TrayManager::UpdateScroll(float dt) {
+    if (!trayPlatesGroup || _plates.empty()) return;
+    UpdateBounds();
+    const float margin = 0.15f * viewWidth;
+    if (_draggingTouch && _draggingTouch->Ended()) _draggingTouch.reset();
+    if (!_draggingTouch) {
+        const float sdt = FrameTimes::Current().clampedSmoothDeltaTime;
+        _scrollTarget += sdt * _releaseSpeed;
+        if (_focusLeftMostUsedPlate) {
+            _focusLeftMostUsedPlate = false;
+            for (TrayPlate* plate : _plates)
+                if (!plate->IsEmpty() && plate->plateType != TrayPlateType::TrashCan) {
+                    _scrollTarget = plate->GetTargetPosition().x + 0.2f * viewWidth;
+                    break;
+                }
+        }
+        _scrollTarget = Utils::Clamp(_scrollTarget, _bounds.x, _bounds.y);
+        _releaseSpeed -= std::min(sdt * 20.0f, 1.0f) * _releaseSpeed;
+        _scrollSpeed =
+            _scrollSpeed - std::min(sdt * 10.0f, 1.0f) * _scrollSpeed + sdt * (_scrollTarget - _scroll) * 50.0f;
+        _scroll += sdt * _scrollSpeed;
+        if (isOpen && audio) audio->TrayScrollUpdate(_scrollSpeed, dt);
+    } else {
+        _focusLeftMostUsedPlate = false;
+        // The finger's sideways move in the tray's own space (the plates slide under it).
+        Vector3 p;
+        // A finger on the tray swiped down, not sideways, shuts it.
+        const Vector2 swipe = (_draggingTouch->Position - _draggingTouch->StartPosition) / ScreenHeight();
+        if (-swipe.y > kSwipeDistance && -swipe.y > 2.0f * std::abs(swipe.x)) {
+            _draggingTouch.reset();
+            _scrollTarget = _scroll;
+            Close(true, true);
+            return;
+        }
+        if (ScreenToPlatesPoint(_draggingTouch->Position, p)) {
+            const float x = trayPlatesGroup->TransformPoint(p).x;
+            const float dx = trans()->InverseTransformVector({x - _draggingPrevX, 0.0f, 0.0f}).x;
+            _draggingPrevX = x;
+            if (_waitingToDecide && (std::abs(dx) > 0.0f || _draggingTouch->IsOutsideTapMovementThreshold()))
+                _waitingToDecide = false;
+            const float proposed = _scrollTarget - dx;
+            _scrollTarget = Utils::SoftClamp(_scrollTarget, proposed, {_bounds.x - margin, _bounds.y + margin}, margin);
+        }
+        if (dt > 0.0f) {
+            const float next = _scroll + (_scrollTarget - _scroll) * std::clamp(dt * 10.0f, 0.0f, 1.0f);
+            _scrollSpeed = (next - _scroll) / dt;
+            _releaseSpeed = 2.0f * _scrollSpeed;
+            _scroll = next;
+        }
+        if (audio) audio->TrayScrollUpdate(_scrollSpeed, dt);
+    }
+    if (!std::isfinite(_scroll)) _scroll = _scrollTarget = 0.0f;
+    const Vector3 g = trayPlatesGroup->localPosition();
+    trayPlatesGroup->SetLocalPosition({-_scroll, g.y, g.z});
 }
 
 void TrayManager::Tick() {
-    if (!_animating) return;
-    const auto& curve = isOpen ? openCurve : closeCurve;
-    const float length = CurveLength(curve);
-    _animTime += FrameTimes::Current().clampedDeltaTime;
-    const float t = length <= 0.0f ? 1.0f : std::clamp(curve.Evaluate(std::min(_animTime, length)), 0.0f, 1.0f);
-    const Vector3 target = isOpen ? openPosition + openTrayOffset : closedPosition;
-    trans()->SetLocalPosition(_animFrom + (target - _animFrom) * t);
-    const engine::Quaternion turn = isOpen ? _closedRotation * engine::Quat::Euler(openTrayRotation) : _closedRotation;
-    trans()->SetLocalRotation(glm::slerp(_animFromRotation, turn, t));
-    const float span = openPosition.y - closedPosition.y;
-    _trayOpenAmount = span == 0.0f ? (isOpen ? 1.0f : 0.0f)
-                                   : std::clamp((trans()->localPosition().y - closedPosition.y) / span, 0.0f, 1.0f);
-    if (_animTime >= length) {
-        _animating = false;
-        _trayOpenAmount = isOpen ? 1.0f : 0.0f;
+    const float dt = FrameTimes::Current().clampedDeltaTime;
+    if (_animTime >= 0.0f && _animating) {
+        const auto& curve = isOpen ? openCurve : closeCurve;
+        const float length = CurveLength(curve);
+        _animTime += dt;
+        const float v = length <= 0.0f ? 1.0f : curve.Evaluate(std::min(_animTime, length));
+        const Vector3 target = isOpen ? openPosition : closedPosition;
+        trans()->SetLocalPosition(_animFrom + (target - _animFrom) * v);
+        _trayOpenAmount = length <= 0.0f
+                              ? (isOpen ? 1.0f : 0.0f)
+                              : std::clamp(isOpen ? _animTime / length : 1.0f - _animTime / length, 0.0f, 1.0f);
+        // The view tilts with the tray: towards the station's open pose as it opens, back as it shuts.
+        if (mainCamera && _mainCameraPoseKept) {
+            const float w = isOpen ? 1.0f - v : v;
+            const Vector3 openAt = _mainCameraClosePosition + mainCameraOpenOffset + openTrayOffset;
+            const engine::Quaternion openTurn = _mainCameraCloseRotation * engine::Quat::Euler(openTrayRotation);
+            mainCamera->transform()->SetLocalPositionAndRotation(openAt + (_mainCameraClosePosition - openAt) * w,
+                                                                 glm::slerp(openTurn, _mainCameraCloseRotation, w));
+        }
+        if (_animTime >= length) {
+            _animTime = -1.0f;
+            _animating = false;
+            _trayOpenAmount = isOpen ? 1.0f : 0.0f;
+        }
+    }
+    UpdateScroll(dt);
+    // A food held over the open tray lights the ring of the plate it would land on.
+    TrayPlate* hoverPlate = nullptr;
+    TrayFood* hoverFood = nullptr;
+    GamesKit::Zuduze::STTouchRef hoverTouch;
+    if (isOpen && PlatesSelected() && foodManager && foodManager->draggers)
+        for (const auto& dragger : foodManager->draggers->draggers()) {
+            auto touch = dragger ? dragger->GetTouch() : nullptr;
+            Vector3 p;
+            if (!touch || touch->Ended() || !IsScreenPositionOverTray(touch->Position) ||
+                !ScreenToPlatesPoint(touch->Position, p))
+                continue;
+            const auto& instance = dragger->draggedFoodInstance;
+            hoverPlate = GetClosestPlate(p, kPileReach * kPileReach, instance ? instance->blueprint.get() : nullptr,
+                                         true, TrayPlateMask(TrayPlateType::Normal));
+            hoverFood = instance ? instance->trayFood.Lock().get() : nullptr;
+            hoverTouch = touch;
+            break;
+        }
+    for (TrayPlate* plate : _plates) {
+        const bool hovered = hoverPlate && plate == hoverPlate;
+        plate->HoveringFood(hovered ? hoverFood : nullptr, hovered ? hoverTouch : nullptr);
+        plate->UpdateTrayPlate(dt);
     }
 }
 

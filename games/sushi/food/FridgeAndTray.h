@@ -1,13 +1,18 @@
 // The tray (the fridge is in Fridge.h).
 //
 // TrayManager: the tray along the bottom of the view, on the camera, so it comes along to every
-// station. It opens and closes along its curve, holds a food on each of its spots (a full tray
-// takes no more) and gives them back to the food manager, which makes table foods of them.
+// station. It opens and closes along its curve while the view tilts a little with it, holds its
+// foods on a row of plates (see TrayPlates.h) that a finger scrolls sideways, puts each food on the
+// best plate (back where it was, else onto its like, else an empty plate; a food put away for a
+// while onto a temporary plate), and gives foods back to the food manager, which
+// makes table foods of them. A row of fewer than two plates is refused: the tray then takes none.
 #pragma once
 
 #include "games/sushi/Export.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/food/SubTrays.h"
+#include "games/sushi/food/TrayPlates.h"
 #include "games/sushi/kit/Lifecycle.h"
 
 #include "games/kit/touch/STTouch.h"
@@ -22,6 +27,7 @@
 
 namespace engine {
 class Camera;
+class Mesh;
 class Transform;
 } // namespace engine
 
@@ -31,15 +37,22 @@ class CondimentsTray;
 class TrayTrashCan;
 class FoodManager;
 
-enum class TrayPlateType { None = 0, Permanent = 1, Temporal = 2 };
+class TrayAudioController;
 
 class GAMES_SUSHI_API TrayManager : public MasterBehaviour {
 public:
     TrayManager() = default;
     TrayManager(const TrayManager& o) : MasterBehaviour(o) {}
 
-    static constexpr int kSpots = 5;
+    // The most foods the tray holds.
+    static constexpr int kSpots = 8;
     static constexpr float kRecentChange = 0.1f;
+    static constexpr float kPlateRadius = 0.3f;
+    static constexpr float kPileReach = 0.45f;
+    // A swipe that opens or shuts the tray: its least vertical travel, and the bottom part of the
+    // view an opening swipe starts in (both of the view's height).
+    static constexpr float kSwipeDistance = 0.1f;
+    static constexpr float kSwipeEdge = 0.12f;
 
     bool isOpen = false;
     bool _trashModeActive = false;
@@ -50,52 +63,133 @@ public:
     // The tray's own pivot moves between these local positions (under the camera).
     engine::Vector3 closedPosition{0.0f, -2.3f, 4.0f};
     engine::Vector3 openPosition{0.0f, -1.42f, 4.0f};
-    // The current station's offset and turn (Euler angles in degrees) of the open tray, on top of
-    // its open position and its closed turn.
+    // The current station's offset and turn (Euler angles in degrees) of the view while the tray
+    // is open, on top of the view's own open pose (a little lower than closed).
     engine::Vector3 openTrayOffset{0.0f};
     engine::Vector3 openTrayRotation{0.0f};
+    engine::Vector3 mainCameraOpenOffset{0.0f, -0.2f, 0.0f};
     engine::AnimationCurve openCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.3f, 1.0f);
     engine::AnimationCurve closeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.25f, 1.0f);
     float spotSpacing = 0.62f;
     float foodScale = 0.8f;
+    // The tray's touch strip, in the tray pivot's space: half its width and its height range.
+    float touchHalfWidth = 1.65f;
+    engine::Vector2 touchHeight{-0.45f, 0.4f};
+    // The width of the tray the view shows (the scroll's limits and damping are parts of it).
+    float viewWidth = 3.3f;
 
     FoodManager* foodManager = nullptr;
+    TrayAudioController* audio = nullptr;
     engine::Ref<engine::Camera> trayCamera;
+    // The scene's view, which tilts as the tray opens (the tray's camera itself here).
+    engine::Ref<engine::Camera> mainCamera;
+    // Parent of every plate, the trash can last; it slides sideways as the plates scroll.
+    engine::Ref<engine::Transform> trayPlatesGroup;
+    engine::Ref<engine::Mesh> highlightMesh;
+    TrayPlateCurves plateCurves;
+    float maxVisibleFoodsPerPlate = 20.0f;
     std::function<void()> onOpenSound, onCloseSound, onFoodOnSpotSound;
     // The condiments section beside the plates (it sends its bottles back as the tray closes).
     CondimentsTray* condimentsTray = nullptr;
     // The can at the tray's end (it sets itself here as it is set up).
     TrayTrashCan* trayTrashCan = nullptr;
+    // The food plane's point and normal the tray's points map onto (the current station's).
+    std::function<bool(engine::Vector3& point, engine::Vector3& normal)> foodSpawnPlane;
+
+    // The two rows (see SubTrays.h): the plates, shown first, and the condiments, reached through
+    // `showCondimentsTray` (shown or hidden, animated or not); the flap shows which is chosen. The
+    // throw-into-tray button is told of trash mode.
+    std::shared_ptr<PlatesTray> platesTray;
+    std::shared_ptr<TrayFlap> trayFlap;
+    std::function<void(bool show, bool animate)> showCondimentsTray;
+    ThrowIntoTrayButton* throwIntoTrayButton = nullptr;
+    // Swaps the rows, both sliding.
+    void ToggleTrayType();
+    bool PlatesSelected() const { return !platesTray || platesTray->IsShowing(); }
 
     void Open(bool animateTransition, bool ignoreIfRecentlyChanged);
     void Close(bool animateTransition, bool ignoreIfRecentlyChanged);
-    void FocusMostLeftUsedPlate() {}
+    void Toggle() { isOpen ? Close(true, false) : Open(true, false); }
+    bool IsAnimating() const { return _animTime >= 0.0f && _animating; }
+    void FocusMostLeftUsedPlate() { _focusLeftMostUsedPlate = true; }
     void ShowTrayButton(bool show);
     void SetTrashModeActive(bool active);
     engine::Ref<engine::Camera> GetTrayCamera(int layer) const;
+    // The tray's layers: the plates', the condiments' and the one dragged food is drawn on.
+    static constexpr const char* kPlatesLayer = "Vumo10";
+    static constexpr const char* kCondimentsLayer = "Vumo13";
+    static constexpr const char* kOverlayLayer = "Vumo14";
 
-    // Puts the food on the first free spot (its table food, if any, goes); false when full.
-    bool AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType plate, bool animate);
-    // Takes the food off its spot (its picture goes).
+    // Puts the food on the best plate of the kind (a normal plate holding the same food, else an
+    // empty one, else the nearest; any temporary plate likewise); it jumps on from where it was
+    // when `animate`. False when the tray is full or has no plates (its table food, if any, stays).
+    // A food coming back goes onto the plate it left, when that plate is empty or holds its like
+    // (unless `ownPlate` is false: a food parked for a while takes a temporary plate).
+    bool AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType plate, bool animate,
+                 bool ownPlate = true);
+    // Takes the food off its plate (its picture goes).
     void RemoveFood(const FoodInstance& instance);
     int FreeSpots() const;
-    // The tray food whose picture is under the screen point, none when none is.
+    // The top food of the plate under the screen point, none when none is (or the tray is shut).
     TrayFood* TrayFoodAt(engine::Vector2 screen) const;
     engine::Vector3 SpotWorldPosition(int spot) const;
-    const std::vector<engine::WeakRef<TrayFood>>& spots() const { return _spots; }
 
+    // The plates, the trash can last; empty when the row was refused.
+    const std::vector<TrayPlate*>& plates() const { return _plates; }
+    TrayPlate* GetTrayPlate(int index) const;
+    TrayPlate* GetLastMovingPlate() const;
+    TrayPlate* GetFullestPlate(TrayPlateType type) const;
+    // The plate nearest to the point (in the plates' space, z ignored) whose score is under
+    // `minDist` (a squared distance); food of the same blueprint (x0.0001) and, when asked, an
+    // empty plate (x0.01) bring a plate nearer, the trash can covering it takes it away (x10).
+    TrayPlate* GetClosestPlate(engine::Vector3 position, float minDist, const FoodBlueprint* blueprint,
+                               bool prioritizeEmptyPlate, int plateTypeFilter) const;
+    void DropFoodOnTrayPlate(TrayFood& food, TrayPlate* plate, bool jump);
+    bool IsScreenPositionOverTray(engine::Vector2 screen) const;
+    // The point of the plates' space under the screen point (on the plates' plane).
+    bool ScreenToPlatesPoint(engine::Vector2 screen, engine::Vector3& out) const;
+    // Where a point of the plates' space shows on the current food plane: false (logged) when the
+    // view's ray misses it, `out` then left as it was.
+    bool TrayPosToScenePos(engine::Vector3 trayPos, float offset, engine::Vector3& out) const;
+    engine::Vector3 TrayPosToScenePos(engine::Vector3 trayPos, float offset) const;
+    // A scene point as the plates' space sees it (the same screen point).
+    engine::Vector3 ScenePosToTrayPos(engine::Vector3 worldPos) const;
+    float scrollPosition() const { return _scroll; }
+    float scrollTarget() const { return _scrollTarget; }
+    engine::Vector2 scrollBounds() const { return _bounds; }
+    bool IsScrolling() const { return static_cast<bool>(_draggingTouch); }
+
+    void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
     void Init() override;
+    void Setup() override;
     void Tick() override;
     void Unsetup() override;
 
 private:
-    std::vector<engine::WeakRef<TrayFood>> _spots;
+    bool SetupPlates();
+    void UpdateScroll(float dt);
+    void UpdateBounds();
+    std::vector<TrayPlate*> _plates;
+    // The plate each food taken off last lay on.
+    std::vector<std::pair<std::weak_ptr<FoodInstance>, TrayPlate*>> _leftPlates;
+    bool _platesReady = false;
     float _changedAt = -1.0f;
-    float _animTime = 0.0f;
+    float _animTime = -1.0f;
     bool _animating = false;
     engine::Vector3 _animFrom{0.0f};
-    engine::Quaternion _animFromRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    engine::Quaternion _closedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Vector3 _mainCameraClosePosition{0.0f};
+    engine::Quaternion _mainCameraCloseRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool _mainCameraPoseKept = false;
+    // Scrolling: the view's place along the row, its target, speeds and limits.
+    float _scroll = 0.0f, _scrollTarget = 0.0f, _scrollSpeed = 0.0f, _releaseSpeed = 0.0f;
+    engine::Vector2 _bounds{0.0f, 0.0f};
+    bool _focusLeftMostUsedPlate = false;
+    GamesKit::Zuduze::STTouchRef _draggingTouch;
+    GamesKit::Zuduze::STTouchRef _flapTouch;
+    GamesKit::Zuduze::STTouchRef _swipeTouch;
+    bool _waitingToDecide = false;
+    float _draggingPrevX = 0.0f;
+    bool _subscribed = false;
 };
 
 // The tray's round button at the bottom corner of the view: a tap opens the tray, another closes

@@ -9,6 +9,7 @@
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/food/TrayAudio.h"
+#include "games/sushi/food/TrayPlates.h"
 
 #include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"
@@ -33,6 +34,8 @@ void RegisterFood() {
     engine::TypeRegistry::Register<TrayAudioController>();
     engine::TypeRegistry::Register<TrayButton>();
     engine::TypeRegistry::Register<FryingPan>();
+    engine::TypeRegistry::Register<TrayPlate>();
+    engine::TypeRegistry::Register<TemporalTrayPlate>();
 }
 
 } // namespace Maroki

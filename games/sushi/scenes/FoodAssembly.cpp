@@ -10,7 +10,9 @@
 #include "games/sushi/food/FridgeRows.h"
 #include "games/sushi/food/FryingPan.h"
 #include "games/sushi/food/HeatManager.h"
+#include "games/sushi/food/SubTrays.h"
 #include "games/sushi/food/TrayAudio.h"
+#include "games/sushi/food/TrayPlates.h"
 #include "games/sushi/food/TrayTrashCan.h"
 #include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/interface/AudioManager.h"
@@ -24,6 +26,8 @@
 #include "framework/core/Resources/ResourceReferenceLoader.h"
 #include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -132,11 +136,88 @@ FoodPhysicsConfiguration StationPhysics(const Station& station) {
     return c;
 }
 
+// One plate of the tray's row under `group`: a round cream plate facing the view (its first child,
+// which tilts), a soft shadow under it and its ring; a temporary plate, a little smaller and
+// warmer, has a second ring in front and shows only while it holds food. The trash can's stand-in
+// is a dark plate at the row's end.
+void AddTrayPlate(const Ref<GameObject>& group, const TrayPlateEntry& entry, int index) {
+    auto go = Child(group, "TrayPlate" + std::to_string(index), {entry.x, entry.y, 0.0f});
+    go->transform()->SetLocalScale(Vector3(entry.size));
+    Ref<TrayPlate> plate;
+    Ref<TemporalTrayPlate> temporal;
+    if (entry.type == TrayPlateType::Temporal) {
+        temporal = go->AddComponent<TemporalTrayPlate>();
+        temporal->isAlwaysVisible = entry.alwaysVisible;
+        plate = temporal;
+    } else {
+        plate = go->AddComponent<TrayPlate>();
+    }
+    plate->plateType = entry.type;
+    plate->isDynamicallyPositioned = entry.followsPrevious;
+    auto graphics = Child(go, "Graphics");
+    FoodBlueprint look;
+    look.radius = 0.26f;
+    look.color = entry.type == TrayPlateType::TrashCan   ? engine::Color{0.42f, 0.36f, 0.45f, 1.0f}
+                 : entry.type == TrayPlateType::Temporal ? engine::Color{1.0f, 0.86f, 0.62f, 1.0f}
+                                                         : engine::Color{1.0f, 0.95f, 0.86f, 1.0f};
+    auto face = AddFoodLook(graphics, look);
+    if (temporal) temporal->plateRenderer = face;
+    auto shadow = Child(go, "Shadow", {0.0f, -0.06f, 0.03f});
+    FoodBlueprint dark;
+    dark.radius = 0.3f;
+    dark.color = {0.55f, 0.3f, 0.26f, 1.0f};
+    AddFoodLook(shadow, dark);
+    shadow->transform()->SetLocalScale({1.0f, 0.55f, 1.0f});
+    plate->shadowPivot = shadow->transform();
+    const auto ringColour = engine::Color{1.0f, 0.83f, 0.35f, 1.0f};
+    auto ring = Child(go, "Ring", {0.0f, 0.0f, -0.02f});
+    ring->AddComponent<engine::MeshFilter>();
+    plate->highlightRenderer = ring->AddComponent<engine::MeshRenderer>();
+    plate->highlightRenderer->SetSharedMaterial(TrayRingMaterial(ringColour));
+    if (temporal) {
+        auto front = Child(go, "FrontRing", {0.0f, 0.0f, -0.04f});
+        front->AddComponent<engine::MeshFilter>();
+        temporal->frontHighlightRenderer = front->AddComponent<engine::MeshRenderer>();
+        temporal->frontHighlightRenderer->SetSharedMaterial(TrayRingMaterial(ringColour));
+    }
+}
+
 TrayManager* AddTray(const Ref<engine::Camera>& camera, FoodManager& foods) {
     auto go = Child(camera->gameObject(), "Tray");
     auto tray = go->AddComponent<TrayManager>();
     tray->foodManager = &foods;
     tray->trayCamera = camera;
+    tray->mainCamera = camera;
+    // The row of plates, from the built data, along the tray's rim where its foods lie.
+    const TrayPlateLayout layout = LoadTrayPlateLayout();
+    auto group = Child(go, "TrayPlates", {0.0f, 0.1f, -0.08f});
+    float x = 0.0f;
+    for (size_t i = 0; i < layout.plates.size(); ++i) {
+        // A follower's x is its offset from the plate before it: placed there, shown.
+        TrayPlateEntry entry = layout.plates[i];
+        x = entry.followsPrevious ? x + entry.x : entry.x;
+        entry.x = x;
+        AddTrayPlate(group, entry, static_cast<int>(i));
+    }
+    tray->trayPlatesGroup = group->transform();
+    tray->maxVisibleFoodsPerPlate = layout.maxVisibleFoodsPerPlate;
+    // The plates are one of the tray's two rows; the flap at the tray's left end swaps them.
+    tray->platesTray = std::make_shared<PlatesTray>();
+    tray->platesTray->itemsGroup = group->transform();
+    tray->trayFlap = std::make_shared<TrayFlap>();
+    auto flap = Child(go, "TrayFlap", {-1.62f, 0.42f, -0.1f});
+    tray->trayFlap->hidePivot = flap->transform();
+    const std::array<engine::Color, 2> flapLooks{engine::Color{0.98f, 0.62f, 0.4f, 1.0f},
+                                                 engine::Color{0.55f, 0.78f, 0.45f, 1.0f}};
+    for (int i = 0; i < 2; ++i) {
+        auto look = Child(flap, i == 0 ? "FoodIndicator" : "CondimentsIndicator",
+                          {i == 0 ? -0.1f : 0.1f, 0.0f, i == 0 ? -0.01f : 0.0f});
+        FoodBlueprint face;
+        face.radius = 0.13f;
+        face.color = flapLooks[static_cast<size_t>(i)];
+        AddFoodLook(look, face);
+        (i == 0 ? tray->trayFlap->foodIndicator : tray->trayFlap->condimentsIndicator) = look->transform();
+    }
     auto model =
         FoodProp(go, "TrayModel", "Tray", {0.0f, -0.12f, 0.0f}, 2.4f, {0.95f, 0.42f, 0.36f, 1.0f}, {3.3f, 0.45f});
     if (model->GetComponent<engine::MeshFilter>()) {
@@ -204,6 +285,43 @@ void AddFridgeRows(const Ref<GameObject>& parent, const std::vector<FridgeRowDat
             box->reactToImpact = [f](float delay, float strength) { f->ReactToImpact(delay, strength); };
         }
     }
+}
+
+// The throw-into-tray button above the tray button: a round face with an arrow that points down
+// into the tray ("toTray") or turns over to the trash can's side ("toTrash").
+ThrowIntoTrayButton* AddThrowIntoTrayButton(const Ref<engine::Camera>& camera, TrayManager& tray) {
+    auto go = Child(camera->gameObject(), "ThrowIntoTrayButton", {2.05f, -0.55f, 4.0f});
+    auto button = go->AddComponent<ThrowIntoTrayButton>();
+    button->tray = &tray;
+    tray.throwIntoTrayButton = button.get();
+    auto face = Child(go, "Face");
+    FoodBlueprint look;
+    look.radius = 0.22f;
+    look.color = button->toTrayColor;
+    button->trayRenderer.push_back(AddFoodLook(face, look));
+    auto arrow = Child(go, "Arrow", {0.0f, 0.0f, -0.02f});
+    auto stem = Child(arrow, "Stem", {0.0f, 0.03f, 0.0f});
+    stem->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    stem->transform()->SetLocalScale({0.06f, 0.16f, 1.0f});
+    auto head = Child(arrow, "Head", {0.0f, -0.07f, 0.0f});
+    head->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    head->transform()->SetLocalScale({0.11f, 0.11f, 1.0f});
+    head->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, 45.0f));
+    auto white = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+    white->SetColor({1.0f, 0.97f, 0.9f, 1.0f});
+    for (const auto& part : {stem, head}) part->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(white);
+    auto animation = go->AddComponent<engine::Animation>();
+    for (const auto& [name, angle] : {std::pair<const char*, float>{"toTray", 0.0f}, {"toTrash", 180.0f}}) {
+        auto clip = engine::MakeRef<engine::AnimationClip>();
+        clip->SetCurve("Arrow", "localEulerAngles.z",
+                       engine::AnimationCurve::EaseInOut(0.0f, 180.0f - angle, 0.2f, angle));
+        clip->SetCurve("Arrow", "localScale.x", engine::AnimationCurve({{0.0f, 1.0f}, {0.1f, 1.2f}, {0.2f, 1.0f}}));
+        clip->SetCurve("Arrow", "localScale.y", engine::AnimationCurve({{0.0f, 1.0f}, {0.1f, 1.2f}, {0.2f, 1.0f}}));
+        clip->SetWrapMode(engine::WrapMode::ClampForever);
+        animation->AddClip(clip, name);
+    }
+    button->buttonAnimation = animation;
+    return button.get();
 }
 
 Fridge* AddFridge(StationManager& stations, FoodManager& foods, TrayManager& tray) {
@@ -652,10 +770,18 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     TrayManager* tray = AddTray(mainCamera, *foods);
     foods->tray = tray;
     TrayButton* trayButton = AddTrayButton(mainCamera, *tray, stationManager);
+    ThrowIntoTrayButton* throwButton = AddThrowIntoTrayButton(mainCamera, *tray);
     Fridge* fridge = AddFridge(stationManager, *foods, *tray);
     FryingPan* pan = AddPan(stationManager);
     auto trayAudio = go->AddComponent<TrayAudioController>();
     FillTraySounds(*trayAudio, *tray);
+    tray->audio = trayAudio.get();
+    tray->foodSpawnPlane = [fm = foods.get()](Vector3& point, Vector3& normal) {
+        if (!fm->physics().hasPlane) return false;
+        point = fm->physics().planePoint;
+        normal = fm->physics().planeNormal;
+        return true;
+    };
     FillFoodSounds(*audio, *tray, fridge, pan, trayAudio.get());
     parts.condiments = AddCondiments(*tray, *foods, stationManager, trayAudio.get());
     parts.heat = AddHeat(go, *foods, stationManager);
@@ -666,6 +792,18 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     foods->station.canSpawnFood = [s] { return s->station() && s->station()->foodCanBeSpawned; };
     foods->station.closeTrayOnSpawn = [s] { return s->station() && s->station()->spawningFoodFromTrayClosesTray; };
     draggers->canGrab = [s] { return s->station() && s->station()->stationStarted() && !s->IsTransitioning(); };
+    foods->station.sceneFoodCountLimit = [s] { return s->station() ? s->station()->sceneFoodCountLimit : -1; };
+    // Leaving a station of a group that parks its foods, the foods left untouched wait on the
+    // tray's temporary plates; they come back in their places when that station is selected again.
+    stationManager.onStationTransition.Add([s, fm] {
+        Station* st = s->station();
+        if (!st || !st->stationGroup || !st->stationGroup->moveFoodToTemporalTrayPlates) return;
+        if (s->transitionStation() == st->type) return;
+        fm->MoveFoodToTrayTemporalPlates(static_cast<int>(st->type), FrameTimes::Current().time);
+    });
+    stationManager.onStationSelect.Add([s, fm] {
+        if (Station* st = s->station()) fm->RestoreFoodFromTrayTemporalPlates(static_cast<int>(st->type));
+    });
 
     // What the stations ask of the tray and the table foods.
     StationHooks& hooks = stationManager.hooks;
@@ -675,6 +813,12 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     hooks.showTrayButton = [tray](bool show) { tray->ShowTrayButton(show); };
     hooks.tableFoodCount = [fm] { return static_cast<int>(fm->sceneFoods.size()); };
     hooks.moveTableFoodToTray = [fm] { fm->MoveFoodToTray(); };
+    // The throw-into-tray button shows while the tray is open over a table with food, and sweeps it.
+    throwButton->isShown = [tray, fm, s] {
+        return tray->isOpen && !fm->sceneFoods.empty() && s->station() && s->station()->foodCanBeSpawned;
+    };
+    throwButton->onPress = [fm] { fm->MoveFoodToTray(); };
+    tray->trayFlap->onToggleSound = [ta = trayAudio.get()] { ta->SwitchBetweenFoodCondiments(); };
     hooks.applyPhysics = [fm](Station& st) { fm->SetPhysicsConfiguration(StationPhysics(st)); };
     hooks.highlightFridgeFoods = [fridge] {
         if (fridge) fridge->HighlightFoods();
