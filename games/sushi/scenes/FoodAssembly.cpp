@@ -658,6 +658,13 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     FillTraySounds(*trayAudio, *tray);
     FillFoodSounds(*audio, *tray, fridge, pan, trayAudio.get());
     parts.condiments = AddCondiments(*tray, *foods, stationManager, trayAudio.get());
+    // A bottle held out over the scene shuts the fridge's door.
+    if (fridge && parts.condiments) {
+        CondimentsTray* condiments = parts.condiments;
+        fridge->isCondimentOverScene = [condiments](float distance) {
+            return condiments->IsCondimentGrabbedOverScene(distance);
+        };
+    }
     parts.heat = AddHeat(go, *foods, stationManager);
     parts.trashCan = AddTrashCan(*tray, *foods, stationManager, trayAudio.get());
 
