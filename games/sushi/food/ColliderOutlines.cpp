@@ -2,6 +2,7 @@
 // silhouette tracer with its hidden camera.
 #include "games/sushi/food/ColliderOutlines.h"
 
+#include "games/sushi/base/Finite.h"
 #include "games/sushi/kit/Utils.h"
 
 #include "engine/core/Transform.h"
@@ -33,7 +34,6 @@ constexpr float kViewOverMesh = 3.0f;
 // The traced picture's units: a hundred pixels to one unit, around its centre.
 constexpr float kPixelsPerUnit = 100.0f;
 
-bool FiniteScale(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 } // namespace
 
 ColliderOutlines::ColliderOutlines() = default;
@@ -205,7 +205,7 @@ OutlinePaths ColliderOutlines::GenerateColliderHullPaths(const engine::Ref<engin
                                                          bool onlyBoundsCollider) {
     if (!bakedMesh) return {OutlinePath{}};
     bakedMesh->RecalculateBounds();
-    const Vector3 scale = FiniteScale(meshScale) ? meshScale : Vector3(1.0f);
+    const Vector3 scale = IsFinite(meshScale) ? meshScale : Vector3(1.0f);
     const engine::Quaternion rotation = Utils::IsValid(meshRotation) ? meshRotation : engine::Quaternion(1, 0, 0, 0);
     const OutlinePaths bounds = BoundsOutline(bakedMesh->bounds(), scale, rotation);
     if (onlyBoundsCollider || !EnsureRenderer()) return bounds;

@@ -1,6 +1,7 @@
 // The condiments (see the header).
 #include "games/sushi/food/Condiments.h"
 
+#include "games/sushi/base/Finite.h"
 #include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/TrayAudio.h"
@@ -38,9 +39,7 @@ float SignedLerp(float a, float b, float t) {
     return s * (a + (b - a) * std::min(std::abs(t), 1.0f));
 }
 
-Vector3 FiniteOr(const Vector3& v, const Vector3& otherwise) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) ? v : otherwise;
-}
+Vector3 FiniteOr(const Vector3& v, const Vector3& otherwise) { return IsFinite(v) ? v : otherwise; }
 
 AnimationCurve Smooth(std::vector<Keyframe> keys) {
     return AnimationCurve(std::move(keys), engine::CurveInterpolation::Smooth);

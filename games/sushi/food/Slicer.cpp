@@ -2,6 +2,8 @@
 // cut, [SECTION] cap outlines, [SECTION] caps.
 #include "games/sushi/food/Slicer.h"
 
+#include "games/sushi/base/Finite.h"
+
 #include "engine/core/Debug.h"
 
 #include <GL/gl.h>
@@ -193,8 +195,6 @@ SlicerState& State() {
     static SlicerState state;
     return state;
 }
-
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 template <class T>
 T At(std::span<const T> list, int i) {
@@ -465,7 +465,7 @@ MeshSlicerOutput Slicer::SliceMesh(const SliceSource& source, const SliceSetting
     const Vector3 d = settings.sliceEnd - settings.sliceStart;
     const float length = glm::length(d);
     const Vector3 n = length > 1e-5f ? Vector3(-d.y, d.x, d.z) / length : Vector3(0.0f);
-    if (!Finite(n) || !Finite(settings.sliceStart)) return Fail(s);
+    if (!IsFinite(n) || !IsFinite(settings.sliceStart)) return Fail(s);
     engine::Plane plane;
     plane.normal = n;
     plane.distance = -glm::dot(n, settings.sliceStart);
@@ -485,7 +485,7 @@ MeshSlicerOutput Slicer::SliceMesh(const SliceSource& source, const SliceSetting
             if (a < 0 || a >= vertexCount || b < 0 || b >= vertexCount) return Fail(s);
             const Vector3& va = source.vertices[static_cast<size_t>(a)];
             const Vector3& vb = source.vertices[static_cast<size_t>(b)];
-            if (!Finite(va) || !Finite(vb)) return Fail(s);
+            if (!IsFinite(va) || !IsFinite(vb)) return Fail(s);
             corner[static_cast<size_t>(i)] = a;
             sideA[static_cast<size_t>(i)] = inA(va);
             int& translated = s.vertexTranslation[static_cast<size_t>(a)];

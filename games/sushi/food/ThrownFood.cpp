@@ -1,6 +1,8 @@
 // ThrownFood (see the header).
 #include "games/sushi/food/ThrownFood.h"
 
+#include "games/sushi/base/Finite.h"
+
 #include "engine/core/Debug.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -13,9 +15,7 @@ namespace Maroki {
 
 using engine::Vector3;
 
-namespace {
-bool FiniteVector(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-} // namespace
+namespace {} // namespace
 
 const engine::AnimationCurve& ThrownFood::FallOffCurve() {
     static const engine::AnimationCurve curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.6f, 1.0f);
@@ -35,8 +35,8 @@ void ThrownFood::Take(const engine::Ref<engine::Mesh>& mesh, const engine::Ref<e
                             ? engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f)
                             : glm::quat_cast(glm::mat3(Vector3(m[0]) / _targetScale.x, Vector3(m[1]) / _targetScale.y,
                                                        Vector3(m[2]) / _targetScale.z));
-    if (!FiniteVector(_position)) _position = Vector3(0.0f);
-    if (!FiniteVector(_targetScale) || degenerate) _targetScale = Vector3(1.0f);
+    if (!IsFinite(_position)) _position = Vector3(0.0f);
+    if (!IsFinite(_targetScale) || degenerate) _targetScale = Vector3(1.0f);
     _arrived = false;
     _onArrive = nullptr;
 }
@@ -46,7 +46,7 @@ void ThrownFood::Throw(const engine::Ref<engine::Mesh>& mesh, const engine::Ref<
                        std::mt19937& random) {
     Take(mesh, material, localToWorld, now);
     _flight = false;
-    const float length = FiniteVector(direction) ? glm::length(direction) : 0.0f;
+    const float length = IsFinite(direction) ? glm::length(direction) : 0.0f;
     if (length > 0.0f && frameDelta > 0.0f && std::isfinite(frameDelta)) {
         _velocity = direction / frameDelta;
         const float speed = glm::length(_velocity);
@@ -65,7 +65,7 @@ void ThrownFood::FlyInto(const engine::Ref<engine::Mesh>& mesh, const engine::Re
                          std::function<void()> onArrive) {
     Take(mesh, material, localToWorld, now);
     _flight = true;
-    if (!FiniteVector(target)) target = _position;
+    if (!IsFinite(target)) target = _position;
     // The arc under gravity that meets the target after the flight time.
     _velocity = (target - _position) / kFlightTime + Vector3(0.0f, 0.5f * kGravity * kFlightTime, 0.0f);
     _rotationAngle = target.x >= _position.x ? 200.0f : -200.0f;

@@ -1,6 +1,8 @@
 // The game's Bezier paths (see Spline.h).
 #include "games/sushi/paths/Spline.h"
 
+#include "games/sushi/base/Finite.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 
@@ -17,8 +19,6 @@ Vector3 NormalizeOrZero(const Vector3& v) {
     const float length = glm::length(v);
     return length > 1e-5f ? v / length : Vector3(0.0f);
 }
-
-bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 } // namespace
 
