@@ -1,10 +1,12 @@
 // Shadows and food sounds (see the header).
 #include "games/sushi/food/FoodFeedback.h"
 
+#include "games/sushi/base/Finite.h"
+#include "games/sushi/food/TrayAudio.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Screen.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -53,7 +55,6 @@ engine::Ref<engine::Mesh> SoftShadowDisc() {
 
 namespace {
 bool IsAxis(int direction) { return direction >= 0 && direction <= 2; }
-bool ShadowVectorIsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 } // namespace
 
 ShadowOfFood::ShadowOfFood(ShadowManager& manager) : _shadowManager(&manager) {
@@ -114,7 +115,7 @@ void ShadowOfFood::SetMaterial(const engine::Ref<engine::Material>& material) {
 
 void ShadowOfFood::SetShadowScale(Vector3 scale) {
     _shadowScale = scale;
-    if (ShadowVectorIsFinite(scale)) transform->SetLocalScale(scale);
+    if (IsFinite(scale)) transform->SetLocalScale(scale);
 }
 
 bool ShadowOfFood::SetShadowDirection(int direction) {
@@ -286,7 +287,7 @@ bool ShadowOfFood::Tick() {
         p[D] = _useCustomShadowPlane && plane ? plane->position()[D] : _shadowYPlane;
         p += _shadowOffset;
     }
-    if (ShadowVectorIsFinite(p)) transform->SetPosition(p);
+    if (IsFinite(p)) transform->SetPosition(p);
     const Vector3 current = transform->localScale();
     Vector3 goal = _shadowScale;
     if (!_targetRenderer.empty()) {
@@ -325,7 +326,7 @@ bool ShadowOfFood::Tick() {
         const float c = _appearScaleCurve ? _appearScaleCurve(t) : t;
         if (_animateShadowAppearPosition) {
             const Vector3 at = _shadowAppearStartPosition + a * (transform->position() - _shadowAppearStartPosition);
-            if (ShadowVectorIsFinite(at)) transform->SetPosition(at);
+            if (IsFinite(at)) transform->SetPosition(at);
         }
         const float size = _shadowStartSizeFactor + c * (1.0f - _shadowStartSizeFactor);
         scale.x *= size;
@@ -333,7 +334,7 @@ bool ShadowOfFood::Tick() {
         else scale.y *= size;
         if (w >= 1.0f) _shadowAppearAnimationTime = -1.0f;
     }
-    if (ShadowVectorIsFinite(scale)) transform->SetLocalScale(scale);
+    if (IsFinite(scale)) transform->SetLocalScale(scale);
     if (_followRotation) UpdateRotation(*owner->transform());
     // The renderer's block changes only when the strength does (no copy per quiet frame).
     if (std::abs(_block.GetFloat("_ShadowStrength") - _strength) > 1.0e-3f ||
@@ -501,11 +502,7 @@ void FoodAudioController::OnDestroy() {
 }
 
 float FoodAudioController::ScreenPan(Vector3 world) const {
-    if (!_camera) return 0.0f;
-    const Vector3 s = _camera->WorldToScreenPoint(world);
-    const float width = static_cast<float>(std::max(1, engine::Screen::width()));
-    const float pan = (s.x / width - 0.5f) * 0.8f;
-    return std::isfinite(pan) ? std::clamp(pan, -0.4f, 0.4f) : 0.0f;
+    return _camera ? TrayAudioController::PanOfScreenX(_camera->WorldToScreenPoint(world).x) : 0.0f;
 }
 
 float FoodAudioController::GetPan(const FoodInstance* instance) const {

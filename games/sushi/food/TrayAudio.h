@@ -89,9 +89,12 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // The stereo pan of a point at this screen x: -0.4 at the left edge to 0.4 at the right (0
+    // for a value that is not a number).
+    static float PanOfScreenX(float screenX);
+
 private:
     int Play(std::string_view name, float pan, int index = 0) const;
-    static float PanOfScreenX(float screenX);
     float _trayScrollSmoothVolume = 0.0f;
     float _trayScrollSmoothPitch = 0.0f;
     int _trashCanOpenID = -1;
