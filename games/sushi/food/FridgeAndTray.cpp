@@ -20,12 +20,6 @@ using engine::Ref;
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
-float CurveLength(const engine::AnimationCurve& curve) {
-    return curve.keys().empty() ? 0.0f : curve.keys().back().time;
-}
-} // namespace
-
 // [SECTION] TrayManager ----------------------------------------------------------------------------------
 
 void TrayManager::Init() {
@@ -168,7 +162,7 @@ TrayFood* TrayManager::TrayFoodAt(Vector2 screen) const {
 void TrayManager::Tick() {
     if (!_animating) return;
     const auto& curve = isOpen ? openCurve : closeCurve;
-    const float length = CurveLength(curve);
+    const float length = curve.length();
     _animTime += FrameTimes::Current().clampedDeltaTime;
     const float t = length <= 0.0f ? 1.0f : std::clamp(curve.Evaluate(std::min(_animTime, length)), 0.0f, 1.0f);
     const Vector3 target = isOpen ? openPosition + openTrayOffset : closedPosition;
@@ -246,7 +240,7 @@ void TrayButton::Tick() {
     float size = shown ? 1.0f : 0.0f;
     if (_sizeTime >= 0.0f) {
         const auto& curve = shown ? showCurve : hideCurve;
-        const float length = CurveLength(curve);
+        const float length = curve.length();
         _sizeTime += FrameTimes::Current().clampedDeltaTime;
         if (_sizeTime >= length) _sizeTime = -1.0f;
         else size = std::max(0.0f, curve.Evaluate(_sizeTime));
