@@ -26,9 +26,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-float CurveLength(const engine::AnimationCurve& curve) {
-    return curve.keys().empty() ? 0.0f : curve.keys().back().time;
-}
 float ScreenHeight() { return static_cast<float>(std::max(engine::Screen::height(), 1)); }
 } // namespace
 
@@ -514,7 +511,7 @@ void TrayManager::Tick() {
     const float dt = FrameTimes::Current().clampedDeltaTime;
     if (_animTime >= 0.0f && _animating) {
         const auto& curve = isOpen ? openCurve : closeCurve;
-        const float length = CurveLength(curve);
+        const float length = curve.length();
         _animTime += dt;
         const float v = length <= 0.0f ? 1.0f : curve.Evaluate(std::min(_animTime, length));
         const Vector3 target = isOpen ? openPosition : closedPosition;
@@ -624,7 +621,7 @@ void TrayButton::Tick() {
     float size = shown ? 1.0f : 0.0f;
     if (_sizeTime >= 0.0f) {
         const auto& curve = shown ? showCurve : hideCurve;
-        const float length = CurveLength(curve);
+        const float length = curve.length();
         _sizeTime += FrameTimes::Current().clampedDeltaTime;
         if (_sizeTime >= length) _sizeTime = -1.0f;
         else size = std::max(0.0f, curve.Evaluate(_sizeTime));

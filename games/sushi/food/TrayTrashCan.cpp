@@ -24,10 +24,9 @@ using engine::Color;
 using engine::Vector3;
 
 namespace {
-float CurveLength(const engine::AnimationCurve& curve) {
-    return curve.keys().empty() ? 0.0f : curve.keys().back().time;
+float CurveValue(const engine::AnimationCurve& curve, float t) {
+    return curve.keys().empty() ? 0.0f : curve.Evaluate(t);
 }
-float At(const engine::AnimationCurve& curve, float t) { return curve.keys().empty() ? 0.0f : curve.Evaluate(t); }
 Color BlendColors(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -239,8 +238,9 @@ void TrayTrashCan::StartFade(float target) {
 void TrayTrashCan::StepBackground(float dt) {
     if (_alphaTime < 0.0f) return;
     _alphaTime += dt;
-    const float length = CurveLength(alphaCurve);
-    const float f = length <= 0.0f ? 1.0f : std::clamp(At(alphaCurve, std::min(_alphaTime, length)), 0.0f, 1.0f);
+    const float length = alphaCurve.length();
+    const float f =
+        length <= 0.0f ? 1.0f : std::clamp(CurveValue(alphaCurve, std::min(_alphaTime, length)), 0.0f, 1.0f);
     _alpha = _alphaStart + (_alphaTarget - _alphaStart) * f;
     if (trashModeBackgroundRenderer && trashModeBackgroundRenderer->sharedMaterial())
         trashModeBackgroundRenderer->sharedMaterial()->SetColor({1.0f, 1.0f, 1.0f, _alpha});
@@ -278,11 +278,11 @@ void TrayTrashCan::StepLid(float dt) {
     float up = 0.0f;
     if (_openLidTime >= 0.0f) {
         _openLidTime += dt;
-        up = At(lidPopUpCurve, std::min(_openLidTime, CurveLength(lidPopUpCurve)));
+        up = CurveValue(lidPopUpCurve, std::min(_openLidTime, lidPopUpCurve.length()));
     } else if (_closeLidTime >= 0.0f) {
         _closeLidTime += dt;
-        up = At(lidFallDownCurve, std::min(_closeLidTime, CurveLength(lidFallDownCurve)));
-        if (_closeLidTime > CurveLength(lidFallDownCurve)) {
+        up = CurveValue(lidFallDownCurve, std::min(_closeLidTime, lidFallDownCurve.length()));
+        if (_closeLidTime > lidFallDownCurve.length()) {
             _closeLidTime = -1.0f;
             SetFace(FaceType::Sleeping);
         }
@@ -296,13 +296,13 @@ void TrayTrashCan::StepLid(float dt) {
     float squash = 0.0f;
     if (_prepareTime >= 0.0f && _throwFoodTime < 0.0f) {
         _prepareTime += dt;
-        squash = -0.08f * At(prepareCurve, std::min(_prepareTime, CurveLength(prepareCurve)));
+        squash = -0.08f * CurveValue(prepareCurve, std::min(_prepareTime, prepareCurve.length()));
     }
     Vector3 graphicsScale = _graphicsRestScale;
     if (_throwFoodTime >= 0.0f) {
         _throwFoodTime += dt;
-        const float length = CurveLength(throwFoodScaleCurve);
-        const float s = At(throwFoodScaleCurve, std::min(_throwFoodTime, length));
+        const float length = throwFoodScaleCurve.length();
+        const float s = CurveValue(throwFoodScaleCurve, std::min(_throwFoodTime, length));
         graphicsScale = _graphicsRestScale + Vector3(-0.5f * s, s, -0.5f * s);
         const float fade = length <= 0.0f ? 0.0f : std::clamp(1.0f - _throwFoodTime / length, 0.0f, 1.0f);
         squash = -0.08f * fade;
@@ -326,12 +326,12 @@ void TrayTrashCan::StepBit(InsideBit& bit, float dt) const {
     if (!bit.transform) return;
     if (bit.disappearTime >= 0.0f) {
         bit.disappearTime += dt;
-        const float length = CurveLength(bitDisappearCurve);
+        const float length = bitDisappearCurve.length();
         if (bit.disappearTime >= length) {
             bit.disappearTime = -1.0f;
             bit.transform->gameObject()->SetActive(false);
         } else {
-            bit.transform->SetLocalScale(bit.disappearScale * At(bitDisappearCurve, bit.disappearTime));
+            bit.transform->SetLocalScale(bit.disappearScale * CurveValue(bitDisappearCurve, bit.disappearTime));
         }
         return;
     }
@@ -344,15 +344,15 @@ void TrayTrashCan::StepBit(InsideBit& bit, float dt) const {
     float bounce = 0.0f;
     if (bit.bounceTime >= 0.0f) {
         bit.bounceTime += dt;
-        const float length = CurveLength(bitBounceCurve);
-        bounce = At(bitBounceCurve, std::min(bit.bounceTime, length));
+        const float length = bitBounceCurve.length();
+        bounce = CurveValue(bitBounceCurve, std::min(bit.bounceTime, length));
         const float f = length <= 0.0f ? 1.0f : std::clamp(bit.bounceTime / length, 0.0f, 1.0f);
         bit.color = BlendColors(bit.startColor, bit.targetColor, f);
         if (bit.renderer && bit.renderer->sharedMaterial()) bit.renderer->sharedMaterial()->SetColor(bit.color);
         if (bit.bounceTime > length) bit.bounceTime = -1.0f;
     }
     const float grow =
-        bit.appearTime >= 0.0f ? At(bitAppearCurve, std::min(bit.appearTime, CurveLength(bitAppearCurve))) : 1.0f;
+        bit.appearTime >= 0.0f ? CurveValue(bitAppearCurve, std::min(bit.appearTime, bitAppearCurve.length())) : 1.0f;
     bit.transform->SetLocalScale(bit.originalScale * grow + Vector3(bounce) * bit.originalScale);
 }
 
