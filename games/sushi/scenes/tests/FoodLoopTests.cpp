@@ -144,8 +144,15 @@ TEST_F(FoodLoopTest, FridgeTrayTableBenchButtonPanAndBackToTheTray) {
 
 TEST_F(FoodLoopTest, AFullTrayTakesNothingMoreAndAFoodFallenOffIsPutBack) {
     RestAt(StationType::Fridge);
+    // A box holds fewer pieces than the tray has room for: the first box's by finger, the rest
+    // from the row's boxes in turn, two more than the tray holds.
     const engine::Vector2 at = ScreenOf(*camera, fridge->touchBounds.center);
-    for (int i = 0; i < TrayManager::kSpots + 2; ++i) Tap(at, {.moveFrames = 2});
+    Tap(at, {.moveFrames = 2});
+    ASSERT_EQ(foods->trayFoods.size(), 1u);
+    for (int i = 1; i < TrayManager::kSpots + 2; ++i) {
+        fridge->TakeOutNext();
+        Frames(2);
+    }
     EXPECT_EQ(static_cast<int>(foods->trayFoods.size()), TrayManager::kSpots);
     EXPECT_EQ(foods->GetFoodCount(), TrayManager::kSpots) << "nothing made that has nowhere to go";
     EXPECT_EQ(tray->FreeSpots(), 0);
