@@ -451,6 +451,35 @@ void TrayManager::OnTouch(const STTouchList& touches) {
     }
 }
 
+bool TrayManager::HandScrollTouchToFood() {
+    const auto& touch = _draggingTouch;
+    // Off the tray, or slid up out of it: the food the finger first pressed near goes with it.
+    const bool up = touch->VerticallySlided() && touch->StartPosition.y < touch->Position.y;
+    if (!IsScreenPositionOverTray(touch->Position) || up) {
+        _waitingToDecide = false;
+        TrayFood* food = ScreenPosToTrayFood(touch->StartPosition);
+        if (!food || !foodManager || !foodManager->draggers) return false;
+        auto scene = foodManager->PassTrayFoodToScene(*food, true, false, true, false);
+        if (!scene) return false;
+        foodManager->draggers->Grab(*scene, touch)->fromTray = true;
+        _draggingTouch.reset();
+        _scrollTarget = _scroll;
+        return true;
+    }
+    if (touch->HorizontallySlided() || std::abs(touch->Position.x - touch->StartPosition.x) > 5.0f)
+        _waitingToDecide = false;
+    return false;
+}
+
+TrayFood* TrayManager::ScreenPosToTrayFood(Vector2 screen) const {
+    Vector3 p;
+    if (!ScreenToPlatesPoint(screen, p)) return nullptr;
+    TrayPlate* plate = GetClosestPlate(p, kPlateRadius * 4.0f, nullptr, false, kAnyTrayPlate);
+    if (!plate || plate->plateType == TrayPlateType::TrashCan) return nullptr;
+    if (std::abs(plate->GetTargetPosition().x - p.x) > kPlateRadius) return nullptr;
+    return plate->TopFood();
+}
+
 void TrayManager::UpdateScroll(float dt) {
     if (!trayPlatesGroup || _plates.empty()) return;
     UpdateBounds();
@@ -485,14 +514,17 @@ void TrayManager::UpdateScroll(float dt) {
             Close(true, true);
             return;
         }
+        if (_waitingToDecide && HandScrollTouchToFood()) return;
         if (ScreenToPlatesPoint(_draggingTouch->Position, p)) {
             const float x = trayPlatesGroup->TransformPoint(p).x;
             const float dx = trans()->InverseTransformVector({x - _draggingPrevX, 0.0f, 0.0f}).x;
             _draggingPrevX = x;
-            if (_waitingToDecide && (std::abs(dx) > 0.0f || _draggingTouch->IsOutsideTapMovementThreshold()))
-                _waitingToDecide = false;
-            const float proposed = _scrollTarget - dx;
-            _scrollTarget = Utils::SoftClamp(_scrollTarget, proposed, {_bounds.x - margin, _bounds.y + margin}, margin);
+            // Until it is known to scroll, the row keeps still under the finger.
+            if (!_waitingToDecide) {
+                const float proposed = _scrollTarget - dx;
+                _scrollTarget =
+                    Utils::SoftClamp(_scrollTarget, proposed, {_bounds.x - margin, _bounds.y + margin}, margin);
+            }
         }
         if (dt > 0.0f) {
             const float next = _scroll + (_scrollTarget - _scroll) * std::clamp(dt * 10.0f, 0.0f, 1.0f);

@@ -132,6 +132,8 @@ public:
     int FreeSpots() const;
     // The top food of the plate under the screen point, none when none is (or the tray is shut).
     TrayFood* TrayFoodAt(engine::Vector2 screen) const;
+    // The top food of the plate nearest the screen point across (a scroll's start handed on).
+    TrayFood* ScreenPosToTrayFood(engine::Vector2 screen) const;
     engine::Vector3 SpotWorldPosition(int spot) const;
 
     // The plates, the trash can last; empty when the row was refused.
@@ -168,6 +170,9 @@ public:
 private:
     bool SetupPlates();
     void UpdateScroll(float dt);
+    // A scroll touch not yet known to scroll becomes a drag of the food it started on when it
+    // leaves the tray or slides up out of it; true when it did.
+    bool HandScrollTouchToFood();
     void UpdateBounds();
     std::vector<TrayPlate*> _plates;
     // The plate each food taken off last lay on.

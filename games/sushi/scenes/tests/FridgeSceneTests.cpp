@@ -148,9 +148,16 @@ TEST_F(FridgeSceneTest, APieceTakenOutFliesHomeWhenBroughtBackFreshButACookedOne
     EXPECT_EQ(piece->type(), box->foodBlueprint->Type);
     ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0));
 
-    // Out of the tray and let go over the fridge: home into its box, with the put-back sound.
+    // Out of the tray and let go over the fridge: home into its box, with the put-back sound. The
+    // press is on the piece where it rests on its plate (mid-jump it is still below the tray).
     auto onTray = piece->trayFood.Lock();
-    ASSERT_TRUE(onTray);
+    ASSERT_TRUE(onTray && onTray->trayPlate);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const auto& slots = onTray->trayPlate->slots();
+            return std::none_of(slots.begin(), slots.end(), [](const auto& s) { return s.jumpTime >= 0.0f; });
+        },
+        2.0));
     Drag(ScreenOf(*camera, onTray->transform()->position()), Centre());
     Frames(2);
     EXPECT_EQ(foods->trayFoods.size(), 1u);

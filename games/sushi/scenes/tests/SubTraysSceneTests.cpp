@@ -189,10 +189,14 @@ TEST_F(SubTraysTest, ASwipeDownOnTheTrayShutsItAndASwipeUpFromTheBottomOpensIt) 
     EXPECT_FALSE(tray->isOpen) << "swiped down, the tray shuts";
     ASSERT_TRUE(FramesUntil([&] { return !tray->IsAnimating(); }, 2.0));
     const engine::Vector2 edge{0.5f * static_cast<float>(camera->pixelWidth()), 0.03f * h};
-    // A sideways slide along the bottom opens nothing; a swipe up does.
+    // A sideways slide along the bottom opens nothing; a swipe up does. (The finger rests first: a
+    // quick sideways flick is the view's, which slides on to the fridge, and that opens the tray.)
+    const StationType at = manager->station()->type;
     FingerDown(edge);
+    Frames(20);
     FingerSlide(edge, edge + engine::Vector2(0.3f * h, 0.05f * h), 6, 2);
     FingerUp(edge + engine::Vector2(0.3f * h, 0.05f * h), 2);
+    EXPECT_EQ(manager->station()->type, at);
     EXPECT_FALSE(tray->isOpen);
     Frames(10);
     FingerDown(edge);
