@@ -10,6 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -26,6 +28,11 @@ using engine::Vector3;
 using GamesKit::Zuduze::STTouch;
 using GamesKit::Zuduze::STTouchRef;
 using GamesKit::Zuduze::STTouchState;
+
+namespace {
+// How far above a food's top a spray over it starts.
+constexpr float kAboveFood = 0.03f;
+} // namespace
 
 std::vector<float> SpreadEvenly(const std::vector<float>& xs, float from, float to) {
     std::vector<float> out(xs.size(), 0.0f);
@@ -332,6 +339,16 @@ void CondimentsTray::Emit(CondimentBottle& condiment, int, int layer) {
             p = foods->ScreenToFoodPlane({screen.x, screen.y}) +
                 Vector3(0.0f, station && station->isFlipped ? 0.3f : 0.15f, 0.0f);
         }
+        // A drop born inside a food is never seen to hit it (a cast that starts in a shape
+        // leaves it): under a spout held over a food, the spray starts just above that food.
+        if (foods)
+            for (int i = 0; i < 4; ++i) {
+                auto inside = engine::Physics2D::OverlapPoint(Vector2(p.x, p.y));
+                if (!inside || inside->isTrigger() || !inside->gameObject() ||
+                    !GameObjectToFoodInstance(*foods, *inside->gameObject()))
+                    break;
+                p.y = inside->bounds().max().y + kAboveFood;
+            }
         rotation = engine::Quat::Euler(180.0f, 0.0f, 0.0f);
         system->collision().enabled = true;
     } else {
