@@ -26,7 +26,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-float ScreenHeight() { return static_cast<float>(std::max(engine::Screen::height(), 1)); }
+float TraySwipeHeight() { return static_cast<float>(std::max(engine::Screen::height(), 1)); }
 } // namespace
 
 // [SECTION] TrayManager ----------------------------------------------------------------------------------
@@ -416,7 +416,7 @@ void TrayManager::OnTouch(const STTouchList& touches) {
     // tray's button shows).
     if (_swipeTouch && _swipeTouch->Ended()) _swipeTouch.reset();
     if (_swipeTouch && !isOpen && trayButtonShown) {
-        const Vector2 d = (_swipeTouch->Position - _swipeTouch->StartPosition) / ScreenHeight();
+        const Vector2 d = (_swipeTouch->Position - _swipeTouch->StartPosition) / TraySwipeHeight();
         if (d.y > kSwipeDistance && d.y > 2.0f * std::abs(d.x)) {
             _swipeTouch.reset();
             Open(true, true);
@@ -507,7 +507,7 @@ void TrayManager::UpdateScroll(float dt) {
         // The finger's sideways move in the tray's own space (the plates slide under it).
         Vector3 p;
         // A finger on the tray swiped down, not sideways, shuts it.
-        const Vector2 swipe = (_draggingTouch->Position - _draggingTouch->StartPosition) / ScreenHeight();
+        const Vector2 swipe = (_draggingTouch->Position - _draggingTouch->StartPosition) / TraySwipeHeight();
         if (-swipe.y > kSwipeDistance && -swipe.y > 2.0f * std::abs(swipe.x)) {
             _draggingTouch.reset();
             _scrollTarget = _scroll;
