@@ -372,6 +372,15 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     foods->station.canSpawnFood = [s] { return s->station() && s->station()->foodCanBeSpawned; };
     foods->station.closeTrayOnSpawn = [s] { return s->station() && s->station()->spawningFoodFromTrayClosesTray; };
     draggers->canGrab = [s] { return s->station() && s->station()->stationStarted() && !s->IsTransitioning(); };
+    // The station picks its foods' dragger; a food held at the screen's border carries the view on
+    // to the station beside where the station lets its foods change station.
+    draggers->stationDraggerTemplate = [s]() -> const SceneFoodDragger* {
+        return s->station() ? s->station()->GetFoodDraggerTemplate().get() : nullptr;
+    };
+    draggers->foodCanChangeStation = [s] {
+        return s->station() && s->station()->foodCanChangeStation && !s->IsTransitioning();
+    };
+    draggers->carryViewOn = [s](const GamesKit::Zuduze::STTouch& touch) { s->SelectStationFromHoveringTouch(touch, 0.01f); };
 
     // What the stations ask of the tray and the table foods.
     StationHooks& hooks = stationManager.hooks;
