@@ -90,7 +90,7 @@ void LiftClear(Food& food) {
 // [SECTION] FoodManager ----------------------------------------------------------------------------------
 
 FoodManager::FoodManager() = default;
-FoodManager::FoodManager(const FoodManager& o) : MasterBehaviour(o) {}
+FoodManager::FoodManager(const FoodManager& o) : MasterBehaviour(o), curves(o.curves) {}
 FoodManager::~FoodManager() = default;
 
 PhysicsProxy& FoodManager::Physics() {
@@ -287,8 +287,9 @@ bool FoodManager::MoveSceneFoodToTray(Food& food) {
 void FoodManager::MoveFoodToTray() {
     if (station.onMoveSceneFoodToTray) station.onMoveSceneFoodToTray();
     const auto foods = sceneFoods; // the list shrinks as foods go
+    // A food a finger holds goes on with the finger.
     for (auto it = foods.rbegin(); it != foods.rend(); ++it)
-        if (*it) MoveSceneFoodToTray(**it);
+        if (*it && !(*it)->dragger) MoveSceneFoodToTray(**it);
 }
 
 void FoodManager::DestroyFoodInstance(const std::shared_ptr<FoodInstance>& instance, bool destroyImmediately) {
@@ -694,8 +695,9 @@ void FoodDraggerController::Tick() {
             continue;
         }
         if (!d->touch || d->touch->Ended()) continue;
-        if (HoverRules(*d, *food, *d->touch)) continue;
-        if (!d->touch->Tapped()) food->ResetTapCount();
+        const STTouchRef touch = d->touch; // the rules may let the food go
+        if (HoverRules(*d, *food, *touch) || d->touch != touch) continue;
+        if (!touch->Tapped()) food->ResetTapCount();
     }
 }
 

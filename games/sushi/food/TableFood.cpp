@@ -1,4 +1,5 @@
 // The table food's own outlines, squash, drag bookkeeping and fake depth (see Food in Food.h).
+#include "games/sushi/food/ColliderOutlines.h"
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
@@ -73,7 +74,11 @@ void Food::UpdatePhysics() {
             other->blueprint->TrashObject)
             AddCollider(*other);
     }
-    if (body) polygonArea = body->mass();
+    // The body's mass follows its collider's area (its density 1); read from the paths, as the
+    // body weighs itself only on the next physics step.
+    std::vector<std::vector<Vector2>> paths;
+    for (int i = 0; i < polygonCollider->pathCount(); ++i) paths.push_back(polygonCollider->GetPath(i));
+    polygonArea = ColliderOutlines::PolygonArea(paths) * polygonCollider->density();
 }
 
 void Food::AddCollider(FoodInstance& attachedFood) {
