@@ -13,13 +13,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TargetJoint2D.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -98,10 +98,10 @@ PhysicsProxy& FoodManager::Physics() {
     return *_physicsProxy;
 }
 
-bool FoodManager::RaycastFood(const engine::Ray& ray, const Food& food, engine::RaycastHit2D* hit,
-                              float radius) const {
-    const engine::Collider2D* own = food.polygonCollider ? static_cast<const engine::Collider2D*>(food.polygonCollider.get())
-                                                         : static_cast<const engine::Collider2D*>(food.circle.get());
+bool FoodManager::RaycastFood(const engine::Ray& ray, const Food& food, engine::RaycastHit2D* hit, float radius) const {
+    const engine::Collider2D* own = food.polygonCollider
+                                        ? static_cast<const engine::Collider2D*>(food.polygonCollider.get())
+                                        : static_cast<const engine::Collider2D*>(food.circle.get());
     if (!own) return false;
     const Vector2 origin{ray.origin.x, ray.origin.y};
     Vector2 direction{ray.direction.x, ray.direction.y};
@@ -125,8 +125,8 @@ void FoodManager::AddTableFoodCollider(Food& food) {
         engine::Ref<engine::Mesh> look = instance.displayMesh ? instance.displayMesh : FoodLookMesh(blueprint);
         if (look) {
             if (!_outlines) _outlines = std::make_unique<ColliderOutlines>();
-            auto paths = _outlines->GenerateColliderHullPaths(look, Vector3(1.0f), engine::Quaternion(1, 0, 0, 0),
-                                                              0.0f, false);
+            auto paths =
+                _outlines->GenerateColliderHullPaths(look, Vector3(1.0f), engine::Quaternion(1, 0, 0, 0), 0.0f, false);
             if (ColliderOutlines::PolygonArea(paths) > 1.0e-4f) instance.UpdateHullPaths(paths);
         }
     }
@@ -493,8 +493,8 @@ bool FoodDraggerController::IsScreenPositionOverTray(Vector2 screen) const {
     if (!tray || !tray->trayCamera) return false;
     const Vector3 spot = tray->SpotWorldPosition(0);
     const Vector3 row = tray->trayCamera->WorldToScreenPoint(spot);
-    const Vector3 edge =
-        tray->trayCamera->WorldToScreenPoint(spot + tray->trayCamera->transform()->right() * (tray->spotSpacing * 0.5f));
+    const Vector3 edge = tray->trayCamera->WorldToScreenPoint(spot + tray->trayCamera->transform()->right() *
+                                                                         (tray->spotSpacing * 0.5f));
     const float reach = std::abs(edge.x - row.x);
     // The row of spots, half a spot above it; half as much again while the tray is closed, so a
     // food brought down to the bottom of the view finds it.
@@ -540,10 +540,39 @@ SceneFoodDragger* FoodDraggerController::Grab(Food& food, const STTouchRef& touc
     return dragger.get();
 }
 
+namespace {
+engine::Ref<engine::Collider2D> OwnCollider(Food& food) {
+    if (food.polygonCollider) return food.polygonCollider;
+    return food.circle;
+}
+} // namespace
+
+void FoodDraggerController::PassThroughScene(SceneFoodDragger& dragger, Food& food) {
+    // Carried straight to the finger, through the table's front, until it is clear of it.
+    dragger.passingThrough = true;
+    if (dragger.targetJoint) dragger.targetJoint->SetEnabled(false);
+    if (food.body) food.body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+}
+
+void FoodDraggerController::StopPassingThrough(SceneFoodDragger& dragger, Food* food) {
+    if (!dragger.passingThrough) return;
+    dragger.passingThrough = false;
+    if (!food || !food->body) return;
+    food->body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    if (dragger.targetJoint && dragger.touch) {
+        // The joint takes it from where it is, easing its hold to the food's centre.
+        const Vector3 finger = food->transform()->InverseTransformPoint(
+            Vector3(food->transform()->position().x, food->transform()->position().y, 0.0f));
+        dragger.targetJoint->SetAnchor({finger.x, finger.y});
+        dragger.targetJoint->SetEnabled(true);
+    }
+}
+
 void FoodDraggerController::Release(const std::shared_ptr<SceneFoodDragger>& dragger, bool byFinger) {
     auto keep = dragger;
     _draggers.erase(std::remove(_draggers.begin(), _draggers.end(), keep), _draggers.end());
     auto food = keep->food.Lock();
+    StopPassingThrough(*keep, food.get());
     auto touch = keep->touch;
     if (keep->targetJoint) keep->targetJoint->SetEnabled(false);
     keep->targetJoint = nullptr;
@@ -614,7 +643,8 @@ bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const ST
     const bool overTray = IsScreenPositionOverTray(touch.Position);
     if (!overTray) d.leftTray = true;
     // Down the view, or slowly, over the tray: the food goes onto it, with the finger.
-    const Vector2 step = STTouch::ComputeDIPos({touch.Position, 0.0f}) - STTouch::ComputeDIPos({touch.PrevPosition, 0.0f});
+    const Vector2 step =
+        STTouch::ComputeDIPos({touch.Position, 0.0f}) - STTouch::ComputeDIPos({touch.PrevPosition, 0.0f});
     const bool downOrSlow = touch.Position.y < touch.PrevPosition.y || glm::dot(step, step) < 0.5f;
     if (overTray && downOrSlow && (!d.fromTray || d.leftTray) && tray) {
         d.overTrayTime += dt;
@@ -663,6 +693,7 @@ void FoodDraggerController::OnTouch(const STTouchList& touches) {
                 if (auto taken = manager->PassTrayFoodToScene(*onTray, true, false, true, false)) {
                     auto* d = Grab(*taken, touch);
                     d->fromTray = true;
+                    PassThroughScene(*d, *taken);
                     touch->Used = true;
                 }
     }
@@ -672,7 +703,16 @@ void FoodDraggerController::FixedTick() {
     const float step = engine::Time::fixedDeltaTime();
     for (const auto& d : _draggers) {
         auto food = d->food.Lock();
-        if (!food || !food->body || !d->touch || !d->targetJoint) continue;
+        if (!food || !food->body || !d->touch) continue;
+        if (d->passingThrough) {
+            const Vector3 finger = TouchToPos(*d->touch);
+            const Vector3 p = food->transform()->position();
+            Vector2 v{(finger.x - p.x) * followRate, (finger.y - p.y) * followRate};
+            if (const float speed = glm::length(v); speed > maxSpeed) v *= maxSpeed / speed;
+            if (std::isfinite(v.x) && std::isfinite(v.y)) food->body->SetVelocity(v);
+            continue;
+        }
+        if (!d->targetJoint) continue;
         // A drag handed over eases its hold to the food's centre.
         if (d->isLerping) {
             Vector2 anchor = d->targetJoint->anchor();
@@ -695,6 +735,18 @@ void FoodDraggerController::Tick() {
             continue;
         }
         if (!d->touch || d->touch->Ended()) continue;
+        // Up from the tray, at the finger and clear of the table, it collides again.
+        if (d->passingThrough && d->leftTray && d->touch) {
+            const Vector3 finger = TouchToPos(*d->touch);
+            const Vector3 p = food->transform()->position();
+            bool clear = glm::length(Vector2(finger.x - p.x, finger.y - p.y)) < food->Radius();
+            for (const auto& other : engine::Physics2D::OverlapCircleAll(Flat(p), food->Radius()))
+                if (other && !other->GetComponent<Food>()) clear = false;
+            // Not under the table either: nothing but foods straight above it.
+            for (const auto& hit : engine::Physics2D::RaycastAll(Flat(p), {0.0f, 1.0f}, 3.0f))
+                if (hit.collider() && !hit.collider()->GetComponent<Food>()) clear = false;
+            if (clear) StopPassingThrough(*d, food.get());
+        }
         const STTouchRef touch = d->touch; // the rules may let the food go
         if (HoverRules(*d, *food, *touch) || d->touch != touch) continue;
         if (!touch->Tapped()) food->ResetTapCount();

@@ -28,6 +28,7 @@
 
 namespace engine {
 class Camera;
+class Collider2D;
 class TargetJoint2D;
 class Transform;
 class RaycastHit2D;
@@ -195,6 +196,9 @@ public:
     float overBorderTime = 0.0f;
     // A food taken off the tray is only passed back once the finger has left the tray.
     bool leftTray = false;
+    // A food taken off the tray comes up through the table's front: carried straight to the
+    // finger, passing through the tables, until it is clear of them; then the joint holds it.
+    bool passingThrough = false;
     GamesKit::Zuduze::STTouchRef GetTouch() const { return touch; }
     bool IsAvailable() const { return isAvailable; }
 };
@@ -206,10 +210,15 @@ public:
     FoodDraggerController(const FoodDraggerController& o) : MasterBehaviour(o) {}
 
     // The joint a dragged food hangs on: its strongest pull, its spring's frequency (Hz) and
-    // damping ratio.
+    // damping ratio: stiff enough that a food brought up from the tray is over the table by the
+    // time a quick finger lets it go.
     float jointMaxForce = 500.0f;
-    float jointFrequency = 2.0f;
+    float jointFrequency = 6.0f;
     float jointDampingRatio = 1.0f;
+    // While a food comes up from the tray: how fast it closes the gap to the finger (per second),
+    // and its top speed.
+    float followRate = 18.0f;
+    float maxSpeed = 25.0f;
     // A food let go keeps the finger's speed up to this, so a fling stays in view.
     float maxThrowSpeed = 8.0f;
     // Held at the screen's border this long, the view carries on to the next station; then the
@@ -263,6 +272,9 @@ private:
     // The border and tray rules of one held food for this frame; true when it left the table.
     bool HoverRules(SceneFoodDragger& dragger, Food& food, const GamesKit::Zuduze::STTouch& touch);
     std::shared_ptr<SceneFoodDragger> GetDragger(const SceneFoodDragger* madeFrom);
+    // The held food passes through the scene's other bodies (or no longer does).
+    static void PassThroughScene(SceneFoodDragger& dragger, Food& food);
+    static void StopPassingThrough(SceneFoodDragger& dragger, Food* food);
     std::vector<std::shared_ptr<SceneFoodDragger>> _draggers;
     std::vector<std::shared_ptr<SceneFoodDragger>> _pool;
     bool _subscribed = false;

@@ -27,7 +27,7 @@ using engine::Vector3;
 
 namespace {
 
-bool FiniteMatrix(const engine::Matrix4x4& m) {
+bool TableFiniteMatrix(const engine::Matrix4x4& m) {
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)
             if (!std::isfinite(m[c][r])) return false;
@@ -89,7 +89,7 @@ void Food::AddCollider(FoodInstance& attachedFood) {
     entry.foodInstance = &attachedFood;
     attachedFood.FetchTRS();
     std::vector<Vector2> path = attachedFood.hullPaths[0];
-    if (FiniteMatrix(attachedFood.objectToRootLocalMatrix))
+    if (TableFiniteMatrix(attachedFood.objectToRootLocalMatrix))
         for (auto& p : path) p = Matrix4x4Extensions::Multiply2x4(attachedFood.objectToRootLocalMatrix, p);
     polygonCollider->SetPathCount(entry.pathCount + 1);
     polygonCollider->SetPath(entry.pathCount, std::move(path));

@@ -380,7 +380,9 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     draggers->foodCanChangeStation = [s] {
         return s->station() && s->station()->foodCanChangeStation && !s->IsTransitioning();
     };
-    draggers->carryViewOn = [s](const GamesKit::Zuduze::STTouch& touch) { s->SelectStationFromHoveringTouch(touch, 0.01f); };
+    draggers->carryViewOn = [s](const GamesKit::Zuduze::STTouch& touch) {
+        s->SelectStationFromHoveringTouch(touch, 0.01f);
+    };
 
     // What the stations ask of the tray and the table foods.
     StationHooks& hooks = stationManager.hooks;

@@ -15,7 +15,7 @@ namespace {
 
 using engine::Vector2;
 
-std::vector<Vector2> Square(float half) { return {{-half, -half}, {half, -half}, {half, half}, {-half, half}}; }
+std::vector<Vector2> SquarePath(float half) { return {{-half, -half}, {half, -half}, {half, half}, {-half, half}}; }
 
 class TableFoodTest : public engine::testing::EngineFixture {
 protected:
@@ -27,12 +27,12 @@ protected:
         food->polygonCollider = go->AddComponent<engine::PolygonCollider2D>();
         food->body->SetUseAutoMass(true);
         root = std::make_shared<FoodInstance>();
-        root->hullPaths = {Square(0.5f)};
+        root->hullPaths = {SquarePath(0.5f)};
         food->foodInstance = root;
         // Two pieces riding on it, one to each side.
         for (float x : {1.0f, -1.0f}) {
             auto piece = std::make_shared<FoodInstance>();
-            piece->hullPaths = {Square(0.1f)};
+            piece->hullPaths = {SquarePath(0.1f)};
             piece->objectToRootLocalMatrix = glm::translate(engine::Matrix4x4(1.0f), engine::Vector3(x, 0.0f, 0.0f));
             pieces.push_back(piece);
         }
