@@ -478,13 +478,9 @@ std::shared_ptr<SceneFoodDragger> FoodDraggerController::GetDragger(const SceneF
 Vector3 FoodDraggerController::TouchToPos(const STTouch& touch) const {
     auto* manager = FoodManager::Instance();
     if (!manager) return Vector3(0.0f);
-    Vector3 p = manager->ScreenToFoodPlane(touch.Position);
-    // Upright stations lift a held food above the finger over the first second, so it is seen.
-    if (std::abs(manager->physics().gravity.y) > 0.5f) {
-        const float held = std::clamp(FrameTimes::Current().time - touch.StartTime, 0.0f, 1.0f);
-        p.y += FoodManager::grabbingVerticalOffset * held;
-    }
-    return p;
+    // On the food plane under the finger itself. The scene's vertical offset (2 units) would lift
+    // a held food to this kitchen's ceiling, so it is not added here.
+    return manager->ScreenToFoodPlane(touch.Position);
 }
 
 bool FoodDraggerController::IsScreenPositionOverTray(Vector2 screen) const {
@@ -522,17 +518,9 @@ SceneFoodDragger* FoodDraggerController::Grab(Food& food, const STTouchRef& touc
     // Held by a joint at the finger's point on it, it keeps colliding as it follows.
     if (food.body) {
         food.body->SetBodyType(engine::RigidbodyType2D::Dynamic);
-        auto joint = food.gameObject()->GetComponent<engine::TargetJoint2D>();
-        if (!joint) joint = food.gameObject()->AddComponent<engine::TargetJoint2D>();
-        joint->SetMaxForce(jointMaxForce);
-        joint->SetDampingRatio(jointDampingRatio);
-        joint->SetFrequency(jointFrequency);
         const Vector3 local = food.transform()->InverseTransformPoint(finger);
         dragger->grabOffset = {local.x, local.y, 0.0f};
-        joint->SetAnchor({local.x, local.y});
-        joint->SetTarget({finger.x, finger.y});
-        joint->SetEnabled(true);
-        dragger->targetJoint = joint;
+        dragger->targetJoint = HoldByJoint(food, {local.x, local.y}, finger);
         food.body->WakeUp();
     }
     food.dragger = dragger.get();
@@ -547,10 +535,24 @@ engine::Ref<engine::Collider2D> OwnCollider(Food& food) {
 }
 } // namespace
 
+Ref<engine::TargetJoint2D> FoodDraggerController::HoldByJoint(Food& food, Vector2 local, Vector3 finger) {
+    auto joint = food.gameObject()->GetComponent<engine::TargetJoint2D>();
+    if (!joint) joint = food.gameObject()->AddComponent<engine::TargetJoint2D>();
+    joint->SetMaxForce(jointMaxForce);
+    joint->SetDampingRatio(jointDampingRatio);
+    joint->SetFrequency(jointFrequency);
+    joint->SetAnchor(local);
+    joint->SetTarget({finger.x, finger.y});
+    joint->SetEnabled(true);
+    return joint;
+}
+
 void FoodDraggerController::PassThroughScene(SceneFoodDragger& dragger, Food& food) {
-    // Carried straight to the finger, through the table's front, until it is clear of it.
+    // Carried straight to the finger, through the table's front, until it is clear of it; the
+    // joint comes back then.
     dragger.passingThrough = true;
-    if (dragger.targetJoint) dragger.targetJoint->SetEnabled(false);
+    if (dragger.targetJoint) engine::Object::DestroyImmediate(dragger.targetJoint);
+    dragger.targetJoint = nullptr;
     if (food.body) food.body->SetBodyType(engine::RigidbodyType2D::Kinematic);
 }
 
@@ -559,19 +561,24 @@ void FoodDraggerController::StopPassingThrough(SceneFoodDragger& dragger, Food* 
     dragger.passingThrough = false;
     if (!food || !food->body) return;
     food->body->SetBodyType(engine::RigidbodyType2D::Dynamic);
-    if (dragger.targetJoint && dragger.touch) {
-        // The joint takes it from where it is, easing its hold to the food's centre.
-        const Vector3 finger = food->transform()->InverseTransformPoint(
-            Vector3(food->transform()->position().x, food->transform()->position().y, 0.0f));
-        dragger.targetJoint->SetAnchor({finger.x, finger.y});
-        dragger.targetJoint->SetEnabled(true);
-    }
+    // Held from where it is now: at its centre.
+    if (dragger.touch) dragger.targetJoint = HoldByJoint(*food, {0.0f, 0.0f}, TouchToPos(*dragger.touch));
 }
 
 void FoodDraggerController::Release(const std::shared_ptr<SceneFoodDragger>& dragger, bool byFinger) {
     auto keep = dragger;
     _draggers.erase(std::remove(_draggers.begin(), _draggers.end(), keep), _draggers.end());
     auto food = keep->food.Lock();
+    // A food still carried up from the tray leaves with the finger's own speed, not with the speed
+    // it was catching up at (a frame of no length gives none).
+    if (food && food->body && keep->passingThrough && keep->touch)
+        if (auto* manager = FoodManager::Instance()) {
+            const float dt = FrameTimes::Current().deltaTime;
+            const Vector3 now = manager->ScreenToFoodPlane(keep->touch->Position);
+            const Vector3 before = manager->ScreenToFoodPlane(keep->touch->PrevPosition);
+            const Vector2 v = dt > 0.0f ? Vector2((now.x - before.x) / dt, (now.y - before.y) / dt) : Vector2(0.0f);
+            food->body->SetVelocity(std::isfinite(v.x) && std::isfinite(v.y) ? v : Vector2(0.0f));
+        }
     StopPassingThrough(*keep, food.get());
     auto touch = keep->touch;
     if (keep->targetJoint) keep->targetJoint->SetEnabled(false);
@@ -640,7 +647,7 @@ bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const ST
         d.overTrayTime = 0.0f;
         return false;
     }
-    const bool overTray = IsScreenPositionOverTray(touch.Position);
+    const bool overTray = IsScreenPositionOverTray(touch.Position) && !(overFoodTarget && overFoodTarget(touch));
     if (!overTray) d.leftTray = true;
     // Down the view, or slowly, over the tray: the food goes onto it, with the finger.
     const Vector2 step =

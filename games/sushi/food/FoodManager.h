@@ -238,6 +238,9 @@ public:
     std::function<const SceneFoodDragger*()> stationDraggerTemplate;
     std::function<bool()> foodCanChangeStation;
     std::function<void(const GamesKit::Zuduze::STTouch&)> carryViewOn;
+    // The finger is over a place above this floor that takes a food let go there (a bench
+    // button): the tray under it does not take the food meanwhile.
+    std::function<bool(const GamesKit::Zuduze::STTouch&)> overFoodTarget;
 
     // The draggers holding a food now, in the order they took it.
     const std::vector<std::shared_ptr<SceneFoodDragger>>& draggers() const { return _draggers; }
@@ -252,8 +255,7 @@ public:
     void ReleaseAll();
     // Lets that food go where it is (nothing when no dragger holds it).
     void ReleaseFood(const Food& food);
-    // Where the finger holds a food: on the station's food plane, raised on upright stations by
-    // the manager's vertical offset during the first second.
+    // Where the finger holds a food: on the station's food plane under it.
     engine::Vector3 TouchToPos(const GamesKit::Zuduze::STTouch& touch) const;
     // Whether the screen point lies over the tray (its row of spots, from the bottom of the view).
     bool IsScreenPositionOverTray(engine::Vector2 screen) const;
@@ -273,8 +275,10 @@ private:
     bool HoverRules(SceneFoodDragger& dragger, Food& food, const GamesKit::Zuduze::STTouch& touch);
     std::shared_ptr<SceneFoodDragger> GetDragger(const SceneFoodDragger* madeFrom);
     // The held food passes through the scene's other bodies (or no longer does).
-    static void PassThroughScene(SceneFoodDragger& dragger, Food& food);
-    static void StopPassingThrough(SceneFoodDragger& dragger, Food* food);
+    void PassThroughScene(SceneFoodDragger& dragger, Food& food);
+    void StopPassingThrough(SceneFoodDragger& dragger, Food* food);
+    // The joint that holds the food at the finger's point on it (`local`, in the food's frame).
+    engine::Ref<engine::TargetJoint2D> HoldByJoint(Food& food, engine::Vector2 local, engine::Vector3 finger);
     std::vector<std::shared_ptr<SceneFoodDragger>> _draggers;
     std::vector<std::shared_ptr<SceneFoodDragger>> _pool;
     bool _subscribed = false;

@@ -408,6 +408,13 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     std::vector<ToolGUISelectStation*> benchButtons;
     for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>())
         if (b && b->station == StationType::FoodPreparation) benchButtons.push_back(b.get());
+    draggers->overFoodTarget = [s, benchButtons](const GamesKit::Zuduze::STTouch& touch) {
+        if (s->type() != StationType::FoodPreparation) return false;
+        const engine::Ray ray = touch.ToRay();
+        for (ToolGUISelectStation* button : benchButtons)
+            if (button->IsInterestedInTouchRay(ray)) return true;
+        return false;
+    };
     draggers->releasedFood = [s, fm, benchButtons, carried](Food& food, const GamesKit::Zuduze::STTouch& touch) {
         if (s->type() != StationType::FoodPreparation || s->IsTransitioning()) return false;
         const engine::Ray ray = touch.ToRay();
