@@ -492,9 +492,9 @@ bool FoodDraggerController::IsScreenPositionOverTray(Vector2 screen) const {
     const Vector3 edge = tray->trayCamera->WorldToScreenPoint(spot + tray->trayCamera->transform()->right() *
                                                                          (tray->spotSpacing * 0.5f));
     const float reach = std::abs(edge.x - row.x);
-    // The row of spots, half a spot above it; half as much again while the tray is closed, so a
-    // food brought down to the bottom of the view finds it.
-    return screen.y < std::max(row.y, 0.0f) + reach * (tray->isOpen ? 1.0f : 1.5f);
+    // The row of spots and half a spot above it, where the tray is now; half as much again while
+    // it is closed (mostly below the view), so a food brought down to the view's bottom finds it.
+    return screen.y < row.y + reach * (tray->isOpen ? 1.0f : 1.5f);
 }
 
 SceneFoodDragger* FoodDraggerController::Grab(Food& food, const STTouchRef& touch) {
@@ -647,7 +647,10 @@ bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const ST
         d.overTrayTime = 0.0f;
         return false;
     }
-    const bool overTray = IsScreenPositionOverTray(touch.Position) && !(overFoodTarget && overFoodTarget(touch));
+    // The open tray is in front of everything; the closed one gives way to a place above it that
+    // takes foods.
+    const bool overTray =
+        IsScreenPositionOverTray(touch.Position) && (trayOpen || !(overFoodTarget && overFoodTarget(touch)));
     if (!overTray) d.leftTray = true;
     // Down the view, or slowly, over the tray: the food goes onto it, with the finger.
     const Vector2 step =
