@@ -37,6 +37,7 @@ taps="$taps;1850:1160,640"              # the tray's button: the tray comes back
 taps="$taps;1950:371,627>640,300/20"      # the first food off the tray onto the table
 taps="$taps;2030:500,627>560,330/40"      # the second food off the tray onto the table: it lands with a knock
 taps="$taps;2140:876,460>876,390/25;2140:560,450>560,380/25" # two fingers at once lift both foods; they drop and knock
+taps="$taps;2180:1160,640"              # the tray's button: the tray steps aside from the bench's buttons
 taps="$taps;2200:780,462>484,612/20"     # the food, come to rest against the radio, onto the hot plate's button
 taps="$taps;2600:500,300>700,280/60"      # a finger moved across the pan: the frying sparkles
 taps="$taps;2900:84,636"                  # the back button: out to the bench, the food on the tray

@@ -1,9 +1,10 @@
 // The table foods on the built restaurant, played by scripted fingers: a food brought out onto the
 // bench collides by its own outline with a mass of its area, and landing it squashes and knocks;
 // two fingers hold two foods at once; a food held at the screen's border carries the view on to
-// the station beside; brought down over the tray it goes onto it while the finger is still down;
-// a double tap opens the tray and a tap then throws the food onto it. The physics face finds the
-// food under a finger's ray, and the food's own cast reaches as far as it is asked to.
+// the station beside; brought down over the tray it goes onto it while the finger is still down,
+// and onto a bench button with the tray closed it goes in with the view; a double tap opens the
+// tray and a tap then throws the food onto it. The physics face finds the food under a finger's
+// ray, and the food's own cast reaches as far as it is asked to.
 #include "games/sushi/food/ColliderOutlines.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
@@ -11,7 +12,9 @@
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/ToolGUI.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -27,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Maroki {
 namespace {
 
@@ -37,6 +42,7 @@ class TableFoodSceneTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
         PrepareRestaurant();
+        if (Wide()) window->SetSize(1280, 720);
         restFrames = 40;
         ASSERT_NO_FATAL_FAILURE(OpenContent());
         ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
@@ -66,6 +72,8 @@ protected:
     }
     Vector2 ScreenOfFood(const Food& food) const { return ScreenOf(*camera, food.transform()->position()); }
     void Touch(int id, engine::TouchPhase phase, Vector2 at) { engine::Input::InjectTouch(id, phase, at); }
+    // The session's own shape of window, where the open tray lies over the bench's buttons.
+    virtual bool Wide() const { return false; }
 
     FoodManager* foods = nullptr;
     TrayManager* tray = nullptr;
@@ -210,6 +218,53 @@ TEST_F(TableFoodSceneTest, AFoodBroughtDownOverTheTrayGoesOntoItWhileTheFingerIs
     FingerUp(down, 4);
     EXPECT_EQ(foods->trayFoods.size(), 1u) << "the lift takes nothing back";
     EXPECT_TRUE(foods->sceneFoods.empty());
+}
+
+class TableFoodOnAWideScreenTest : public TableFoodSceneTest {
+protected:
+    bool Wide() const override { return true; }
+};
+
+TEST_F(TableFoodOnAWideScreenTest, AFoodBroughtDownOntoABenchButtonGoesInWithTheViewUnlessTheOpenTrayLiesOverIt) {
+    ToolGUISelectStation* hotPlate = nullptr;
+    for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>())
+        if (b->stationType == StationType::HotPlate) hotPlate = b.get();
+    ASSERT_TRUE(hotPlate);
+    const Vector2 button = ScreenOf(*camera, hotPlate->transform()->position());
+    // Closed, the tray lies below the view and gives way to the button under the finger.
+    ASSERT_FALSE(tray->isOpen);
+    Food* first = FoodOnTheBench(FoodType::SALMON, 0.0f, 0.4f, 60);
+    ASSERT_TRUE(first);
+    FingerDown(ScreenOfFood(*first));
+    ASSERT_TRUE(first->dragger);
+    FingerSlide(ScreenOfFood(*first), button, 20, 1);
+    Frames(10);
+    EXPECT_TRUE(foods->trayFoods.empty()) << "held over the button, not taken by the tray";
+    EXPECT_FALSE(tray->isOpen);
+    FingerUp(button, 2);
+    ASSERT_TRUE(manager->IsTransitioning()) << "the button zooms in";
+    EXPECT_EQ(manager->transitionStation(), StationType::HotPlate);
+    EXPECT_TRUE(foods->trayFoods.empty());
+    EXPECT_EQ(foods->sceneFoods.size(), 1u) << "carried in with the view";
+
+    // Back at the bench, the tray opened under a held food lies in front of the buttons: the food
+    // goes onto it on the way down, and the button behind it takes nothing.
+    ASSERT_TRUE(FramesUntil(
+        [&] { return manager->type() == StationType::HotPlate && manager->station()->stationStarted(); }, 5.0));
+    RestAt(StationType::FoodPreparation);
+    Food* second = FoodOnTheBench(FoodType::TUNA, 0.0f, 0.4f, 60);
+    ASSERT_TRUE(second);
+    FingerDown(ScreenOfFood(*second));
+    ASSERT_TRUE(second->dragger);
+    const auto instance = second->foodInstance;
+    tray->Open(false, false);
+    ASSERT_TRUE(FramesUntil([&] { return tray->_trayOpenAmount >= 1.0f; }, 3.0));
+    FingerSlide(ScreenOfFood(*second), button, 20, 1);
+    FingerUp(button, 4);
+    EXPECT_FALSE(manager->IsTransitioning()) << "the open tray takes it, not the button behind it";
+    EXPECT_EQ(manager->type(), StationType::FoodPreparation);
+    EXPECT_TRUE(std::find(foods->trayFoods.begin(), foods->trayFoods.end(), instance) != foods->trayFoods.end())
+        << "on the tray";
 }
 
 TEST_F(TableFoodSceneTest, ADoubleTapOpensTheTrayAndATapThenThrowsTheFoodOntoIt) {
