@@ -42,10 +42,13 @@ taps="$taps;1665:640,627>640,262/10"      # the third food off the tray back ove
 taps="$taps;1700:1196,384"                # the right corner arrow: the bench
 taps="$taps;1850:1160,640"              # the tray's button: the tray comes back
 taps="$taps;1950:371,627>640,300/20"      # the first food off the tray onto the table
-taps="$taps;2050:536,526>904,500>904,540>904,500>904,540>904,500>960,500/120" # the soy sauce lifted
-                                          # off the tray's shelf, carried over the food and shaken
+taps="$taps;2030:500,627>560,330/40"      # the second food off the tray onto the table: it lands with a knock
+taps="$taps;2050:536,526>780,420>780,460>780,420>780,460>780,420>840,420/80" # the soy sauce lifted
+                                          # off the tray's shelf, carried over the first food and shaken
                                           # (down, then up): its drops season and tint the food
-taps="$taps;2200:904,464>484,612/20"     # the food, come to rest by the radio, onto the hot plate's button
+taps="$taps;2140:876,460>876,390/25;2140:560,450>560,380/25" # two fingers at once lift both foods; they drop and knock
+taps="$taps;2180:1160,640"              # the tray's button: the tray steps aside from the bench's buttons
+taps="$taps;2200:780,462>484,612/20"     # the food, come to rest against the radio, onto the hot plate's button
 taps="$taps;2600:500,300>700,280/60"      # a finger moved across the pan: the frying sparkles
 taps="$taps;2900:84,636"                  # the back button: out to the bench, the food on the tray
 taps="$taps;3050:371,627>644,600/20"      # the food off the tray onto the roll mat's button
@@ -71,11 +74,10 @@ taps="$taps;7500:640,360"                 # a tap: the polaroid put away
 taps="$taps;7700:84,384;7900:84,384"      # the left corner arrow twice: the bench, the fridge
 taps="$taps;8100:84,384;8300:84,384"      # the left corner arrow twice: the serving counter, the door
 taps="$taps;8700:72,72"                   # home
-# The tray's plates: the row scrolled by a finger on an empty plate, left then back; the salmon off
-# its plate onto the bench's table, left there while the tuna zooms into the pan (it waits on a
-# temporary plate meanwhile) and back in its place on the bench as the view comes out.
+# The tray's plates: the row scrolled by a finger on an empty plate, left then back; the second
+# food, left on the bench's table (2030), waits on a temporary plate while the tuna zooms into the
+# pan and is back in its place on the bench as the view comes out.
 taps="$taps;1880:772,627>420,627/10;1905:420,627>800,627/10"
-taps="$taps;2100:503,627>420,330/20"
 # Back at the fridge at the end, seven taps: six foods fill the plates and a second cucumber lands
 # on the first.
 taps="$taps;7960:640,262;7980:640,262;8000:640,262;8020:640,262;8040:640,262;8060:640,262;8080:640,262"

@@ -10,8 +10,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -30,8 +31,13 @@ using GamesKit::Zuduze::STTouchRef;
 using GamesKit::Zuduze::STTouchState;
 
 namespace {
-// How far above a food's top a spray over it starts.
-constexpr float kAboveFood = 0.03f;
+// How far above a food's top a spray over it starts (more than a drop's size).
+constexpr float kAboveFood = 0.08f;
+
+const engine::Collider2D* FoodShape(const Food& food) {
+    if (food.polygonCollider) return food.polygonCollider.get();
+    return food.circle.get();
+}
 } // namespace
 
 std::vector<float> SpreadEvenly(const std::vector<float>& xs, float from, float to) {
@@ -339,15 +345,20 @@ void CondimentsTray::Emit(CondimentBottle& condiment, int, int layer) {
             p = foods->ScreenToFoodPlane({screen.x, screen.y}) +
                 Vector3(0.0f, station && station->isFlipped ? 0.3f : 0.15f, 0.0f);
         }
-        // A drop born inside a food is never seen to hit it (a cast that starts in a shape
-        // leaves it): under a spout held over a food, the spray starts just above that food.
+        // A drop born inside a food, or touching it, is never seen to hit it (a cast that starts
+        // on a shape leaves it): under a spout held over a food, the spray starts just above it.
         if (foods)
             for (int i = 0; i < 4; ++i) {
-                auto inside = engine::Physics2D::OverlapPoint(Vector2(p.x, p.y));
-                if (!inside || inside->isTrigger() || !inside->gameObject() ||
-                    !GameObjectToFoodInstance(*foods, *inside->gameObject()))
-                    break;
-                p.y = inside->bounds().max().y + kAboveFood;
+                float top = p.y;
+                for (const auto& food : foods->sceneFoods) {
+                    const engine::Collider2D* shape = food ? FoodShape(*food) : nullptr;
+                    if (!shape) continue;
+                    const engine::Bounds b = shape->bounds();
+                    if (p.x >= b.min().x && p.x <= b.max().x && p.y >= b.min().y && p.y < b.max().y + kAboveFood)
+                        top = std::max(top, b.max().y + kAboveFood);
+                }
+                if (top == p.y) break;
+                p.y = top;
             }
         rotation = engine::Quat::Euler(180.0f, 0.0f, 0.0f);
         system->collision().enabled = true;

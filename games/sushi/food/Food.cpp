@@ -589,20 +589,6 @@ void FoodInstance::OnCondimentParticleCollision(const Condiment& condiment, Vect
 
 // [SECTION] Table and tray foods ---------------------------------------------------------------------
 
-void Food::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    auto* manager = FoodManager::Instance();
-    if (!manager || !foodInstance) return;
-    const engine::Collider2D* own = circle.get();
-    const engine::Ref<engine::Collider2D>& other =
-        collision.collider().get() == own ? collision.otherCollider() : collision.collider();
-    const float speed = glm::length(collision.relativeVelocity());
-    if (manager->audio) manager->audio->PlayCollisionEffect(foodInstance.get(), speed, 0.0f);
-    if (!other) return;
-    for (const auto& m : Root::MasterBehaviours())
-        if (auto* pan = dynamic_cast<FryingPan*>(m.get()); pan && pan->floor && pan->floor.get() == other.get())
-            pan->OnFoodImpactOnFloor(*this, std::min(1.0f, speed / 4.0f));
-}
-
 void Food::OnDestroy() {
     if (auto* manager = FoodManager::Instance())
         manager->sceneFoods.erase(std::remove_if(manager->sceneFoods.begin(), manager->sceneFoods.end(),
@@ -614,13 +600,8 @@ void Food::OnDestroy() {
     shadow = nullptr;
     body = nullptr;
     circle = nullptr;
+    polygonCollider = nullptr;
     renderer = nullptr;
-}
-
-void Food::PrepareForStationTransition() {
-    if (!body) return;
-    body->SetVelocity({0.0f, 0.0f});
-    body->SetAngularVelocity(0.0f);
 }
 
 void Food::ApplyFried() {

@@ -24,6 +24,8 @@ class GameObject;
 class Mesh;
 class Rigidbody2D;
 class CircleCollider2D;
+class PolygonCollider2D;
+class AnimationCurve;
 class MeshRenderer;
 class Material;
 class MaterialPropertyBlock;
@@ -375,25 +377,109 @@ public:
     ShadowOfFood* shadow = nullptr;
 };
 
-// The table food: a round 2-D body lying on the station's table.
+// The table food: a 2-D body lying on the station's table, its collider the food's own outlines
+// (its hull paths, then one path per attached trash piece that collides), its mass its area. It
+// squashes and knocks as it hits, notes when a finger last held it, counts taps for double taps,
+// and on stations that fake depth it is kept on the station's plane and settles back onto it
+// along the fall curve after a drag.
 class GAMES_SUSHI_API Food : public SceneFood {
 public:
     Food() = default;
     Food(const Food& o) : SceneFood(o) {}
 
+    // Never touched: the last interaction time of a food no finger has held.
+    static constexpr float kNever = -3.4028235e38f;
+
     engine::Ref<engine::Rigidbody2D> body;
+    // A round collider, only for a food that has no outline at all.
     engine::Ref<engine::CircleCollider2D> circle;
+    engine::Ref<engine::PolygonCollider2D> polygonCollider;
     engine::Ref<engine::MeshRenderer> renderer;
-    // Told of each 2-D hit (the manager's food sounds and the pan listen).
+    // The body's mass as the collider was last rebuilt: the food's area.
+    float polygonArea = 0.0f;
+    float creationTime = 0.0f;
+
+    // An attached piece whose outline is one path of the food's collider.
+    struct SubFoodCollider {
+        engine::Ref<engine::PolygonCollider2D> polygonCollider;
+        int pathCount = 0; // the index of its path
+        FoodInstance* foodInstance = nullptr;
+        // Whether the ray, in the piece's own frame, crosses its outline.
+        bool Raycast(const engine::Ray& ray) const;
+    };
+
+    // Told of each 2-D hit: a squash and the food's knock (the pan listens too).
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     // A food that goes is forgotten by its instance.
     void OnDestroy() override;
-    // Ready to follow the view into another station: it stops moving.
+    // Ready to follow the view into another station: it stops moving, and falls slowly meanwhile.
     void PrepareForStationTransition();
+    // Arrived: it falls as it did.
+    void MoveToNewStation();
     // Hands its instance's shader values (the fried look among them) to its renderer.
     void ApplyFried();
+    // Impact squash, drag bookkeeping and the fake depth, each frame.
+    void Update() override;
     // Draws the pieces attached to its instance, once a frame.
     void LateUpdate() override;
+
+    // Once its body, collider and look are made: its creation time, never held, its first fall
+    // and its look's own scale and turn.
+    void Bind();
+    // Rebuilds the collider from the instance's outlines (nothing without any); the mass follows.
+    void UpdatePhysics();
+    void AddCollider(FoodInstance& attachedFood);
+    void RemoveCollider(const FoodInstance& attachedFood);
+    const SubFoodCollider* GetSubFoodCollider(const FoodInstance& attachedFood) const;
+    const std::vector<SubFoodCollider>& subFoodColliders() const { return _subFoodColliders; }
+    // How far the collider reaches from the food's pivot.
+    float Radius() const;
+
+    void UpdateDrag(float linearDrag, float angularDrag);
+    // The station's plane (a unit normal and its distance: n.p + distance is 0 on it).
+    void UpdatePhysicsPlane(engine::Vector3 normal, float distance, bool depthFakePhysicsEnabled);
+    engine::Vector3 physicsPlaneNormal() const { return _planeNormal; }
+    float physicsPlaneDistance() const { return _planeDistance; }
+    bool depthFakePhysicsEnabled() const { return _depthFakePhysicsEnabled; }
+    // Half the display mesh's depth on stations that fake depth, else 0.
+    float GetPhysicsPlaneOffset() const;
+
+    bool IsDraggable() const { return _isDraggable; }
+    bool HasDragger() const { return dragger != nullptr; }
+    void DisableInteractions();
+    void EnableInteractions();
+    float GetLastInteractionTime() const { return _lastInteractionTime; }
+    // Seconds since the food was made or last held.
+    float GetActiveTime() const;
+    // Counts a tap: true from the second on.
+    bool CheckDoubleTap() { return ++_tapCount >= 2; }
+    void ResetTapCount() { _tapCount = 0; }
+    // Starts the squash of a hit (normalised 0..1); none while one runs or for no strength.
+    void ReactToCollision(engine::Vector3 point, float normalizedImpact);
+    bool IsReacting() const { return _impactAnimationTime >= 0.0f; }
+
+private:
+    engine::Transform* Graphics() const;
+    bool _isDraggable = true;
+    int _tapCount = 0;
+    float _lastInteractionTime = kNever;
+    bool _depthFakePhysicsEnabled = false;
+    engine::Vector3 _planeNormal{0.0f, 0.0f, -1.0f};
+    float _planeDistance = 0.0f;
+    bool _hasDepthFakeStart = false;
+    engine::Vector3 _depthFakeStartPos{0.0f};
+    bool _hasGraphicsStartRotation = false;
+    engine::Quaternion _graphicsStartRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Quaternion _graphicsOrigRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool _hasGraphicsOriginalScale = false;
+    engine::Vector3 _graphicsOriginalScale{1.0f};
+    float _originalGravityScale = 1.0f;
+    float _impactAnimationTime = -1.0f;
+    float _impactAnimationDuration = 0.0f;
+    float _impactAnimationSpeed = 1.0f;
+    float _impactAnimationStrength = 0.0f;
+    engine::Vector3 _impactPoint{0.0f};
+    std::vector<SubFoodCollider> _subFoodColliders;
 };
 
 // The tray food: the food's picture on a tray spot.

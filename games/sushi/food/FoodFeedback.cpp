@@ -215,7 +215,7 @@ std::string ShadowOfFood::GetTransformFullPath(const engine::GameObject& go, std
 
 bool ShadowOfFood::FindSurfaceBelow(const Food& f, float& surface) const {
     const Vector3 p = f.transform()->position();
-    const float radius = f.circle ? f.circle->radius() : 0.3f;
+    const float radius = f.Radius();
     // From just below the food's own body, so the first hit is what it lies over.
     const Vector2 from{p.x, p.y - radius - 1.0e-3f};
     const auto hit = engine::Physics2D::Raycast(from, {0.0f, -1.0f}, ShadowManager::kMaxHeight);
@@ -432,7 +432,7 @@ ShadowOfFood* ShadowManager::DoShadowFor(const engine::Ref<engine::GameObject>& 
 }
 
 ShadowOfFood* ShadowManager::AddShadow(Food& food, bool dragged) {
-    const float radius = food.circle ? food.circle->radius() : 0.3f;
+    const float radius = food.Radius();
     // A flat disc a little wider than the food, a little shorter front to back.
     Shadow* shadow = DoShadowFor(food.gameObject(), {radius * 1.15f, 1.0f, radius * 0.8f}, 1, ShadowShapeEnum::None);
     if (!shadow) return nullptr;

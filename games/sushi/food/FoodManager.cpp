@@ -1,6 +1,7 @@
 // The food manager and the food draggers (see the header).
 #include "games/sushi/food/FoodManager.h"
 
+#include "games/sushi/food/ColliderOutlines.h"
 #include "games/sushi/food/FoodBlueprintReader.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodMaterials.h"
@@ -11,10 +12,15 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TargetJoint2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -64,12 +70,13 @@ Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
 // A food let go inside a table or a wall would be pushed out anywhere, through the table even: it
 // is lifted until it is clear (3 units at most).
 void LiftClear(Food& food) {
-    if (!food.circle || !food.body) return;
+    if (!food.body) return;
     Vector3 p = food.transform()->position();
+    const float reach = food.circle ? food.circle->radius() * 0.9f : food.Radius() * 0.7f;
     for (int step = 0; step < 30; ++step) {
         bool blocked = false;
-        for (const auto& other : engine::Physics2D::OverlapCircleAll(Flat(p), food.circle->radius() * 0.9f))
-            if (other && other.get() != food.circle.get() && !other->GetComponent<Food>()) blocked = true;
+        for (const auto& other : engine::Physics2D::OverlapCircleAll(Flat(p), reach))
+            if (other && !other->GetComponent<Food>()) blocked = true;
         if (!blocked) break;
         p.y += 0.1f;
     }
@@ -82,6 +89,59 @@ void LiftClear(Food& food) {
 } // namespace
 
 // [SECTION] FoodManager ----------------------------------------------------------------------------------
+
+FoodManager::FoodManager() = default;
+FoodManager::FoodManager(const FoodManager& o) : MasterBehaviour(o), curves(o.curves) {}
+FoodManager::~FoodManager() = default;
+
+PhysicsProxy& FoodManager::Physics() {
+    if (!_physicsProxy) _physicsProxy = PhysicsProxy::GetPhysics(*this);
+    return *_physicsProxy;
+}
+
+bool FoodManager::RaycastFood(const engine::Ray& ray, const Food& food, engine::RaycastHit2D* hit, float radius) const {
+    const engine::Collider2D* own = food.polygonCollider
+                                        ? static_cast<const engine::Collider2D*>(food.polygonCollider.get())
+                                        : static_cast<const engine::Collider2D*>(food.circle.get());
+    if (!own) return false;
+    const Vector2 origin{ray.origin.x, ray.origin.y};
+    Vector2 direction{ray.direction.x, ray.direction.y};
+    if (glm::length(direction) < 1.0e-6f) direction = {0.0f, -1.0f};
+    // Cast through everything, keeping the food's own collider: a circle of the radius asked for.
+    const auto hits = radius > 0.0f ? engine::Physics2D::CircleCastAll(origin, radius, direction, 100.0f)
+                                    : engine::Physics2D::RaycastAll(origin, direction, 100.0f);
+    for (const auto& h : hits)
+        if (h.collider().get() == own) {
+            if (hit) *hit = h;
+            return true;
+        }
+    return false;
+}
+
+void FoodManager::AddTableFoodCollider(Food& food) {
+    FoodInstance& instance = *food.foodInstance;
+    const FoodBlueprint& blueprint = *instance.blueprint;
+    // A food with no outline of its own gets its look's: traced, or its bounds without a picture.
+    if (instance.hullPaths.empty()) {
+        engine::Ref<engine::Mesh> look = instance.displayMesh ? instance.displayMesh : FoodLookMesh(blueprint);
+        if (look) {
+            if (!_outlines) _outlines = std::make_unique<ColliderOutlines>();
+            auto paths =
+                _outlines->GenerateColliderHullPaths(look, Vector3(1.0f), engine::Quaternion(1, 0, 0, 0), 0.0f, false);
+            if (ColliderOutlines::PolygonArea(paths) > 1.0e-4f) instance.UpdateHullPaths(paths);
+        }
+    }
+    if (ColliderOutlines::PolygonArea(instance.hullPaths) > 1.0e-4f) {
+        food.polygonCollider = food.gameObject()->AddComponent<engine::PolygonCollider2D>();
+        // Its mass is its area.
+        food.body->SetUseAutoMass(true);
+        food.UpdatePhysics();
+        return;
+    }
+    food.circle = food.gameObject()->AddComponent<engine::CircleCollider2D>();
+    food.circle->SetRadius(blueprint.radius);
+    food.polygonArea = food.body->mass();
+}
 
 void FoodManager::Init() {
     s_instance = this;
@@ -168,13 +228,12 @@ Ref<Food> FoodManager::SpawnSceneFood(const std::shared_ptr<FoodInstance>& insta
     food->foodInstance = instance;
     food->body = go->AddComponent<engine::Rigidbody2D>();
     food->body->SetMass(blueprint.mass);
-    food->body->SetDrag(_physics.linearDrag);
-    food->body->SetAngularDrag(_physics.angularDrag);
-    food->circle = go->AddComponent<engine::CircleCollider2D>();
-    food->circle->SetRadius(blueprint.radius);
     auto look = engine::GameObject::Create("Look");
     look->transform()->SetParent(go->transform(), false);
     food->renderer = AddFoodRenderer(look, *instance);
+    AddTableFoodCollider(*food);
+    food->Bind();
+    Physics().SetFoodParamaters(*food);
     instance->sceneFood = food;
     instance->transform = go->transform();
     instance->UpdateTRS(*go->transform());
@@ -255,12 +314,12 @@ void FoodManager::ReleaseMemory() {
 
 void FoodManager::SetPhysicsConfiguration(const FoodPhysicsConfiguration& configuration) {
     _physics = configuration;
-    engine::Physics2D::SetGravity({configuration.gravity.x, configuration.gravity.y});
-    for (const auto& food : sceneFoods) {
-        if (!food || !food->body) continue;
-        food->body->SetDrag(configuration.linearDrag);
-        food->body->SetAngularDrag(configuration.angularDrag);
-    }
+    PhysicsProxy& physics = Physics();
+    if (configuration.hasPlane)
+        physics.SetPhysicsPlane(configuration.planeNormal, configuration.planePoint,
+                                configuration.depthFakePhysicsEnabled);
+    physics.SetGravity(configuration.gravity);
+    physics.SetPhysicsParameters(configuration.linearDrag, configuration.angularDrag);
 }
 
 void FoodManager::Forget(const Food* food) {
@@ -274,7 +333,7 @@ void FoodManager::Forget(const Food* food) {
 bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate) {
     auto instance = food.foodInstance;
     if (!instance || !tray || tray->FreeSpots() == 0) return false;
-    if (draggers) draggers->ReleaseAll();
+    if (draggers) draggers->ReleaseFood(food);
     if (station.onFoodRemovedFromScene) station.onFoodRemovedFromScene(food);
     // Its shadow flies off down toward the tray, shrinking, and the food is heard thrown in.
     if (food.shadow) {
@@ -292,8 +351,9 @@ bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate) {
 void FoodManager::MoveFoodToTray() {
     if (station.onMoveSceneFoodToTray) station.onMoveSceneFoodToTray();
     const auto foods = sceneFoods; // the list shrinks as foods go
+    // A food a finger holds goes on with the finger.
     for (auto it = foods.rbegin(); it != foods.rend(); ++it)
-        if (*it) MoveSceneFoodToTray(**it);
+        if (*it && !(*it)->dragger) MoveSceneFoodToTray(**it);
 }
 
 void FoodManager::DestroyFoodInstance(const std::shared_ptr<FoodInstance>& instance, bool destroyImmediately) {
@@ -464,55 +524,133 @@ void FoodDraggerController::Unsetup() {
 
 SceneFoodDragger* FoodDraggerController::GetLastInteractedFoodDragger() const {
     SceneFoodDragger* last = nullptr;
-    for (const auto& d : _draggers)
-        if (d->lastInteractionTime > 0.0f) last = d.get();
+    for (const auto& d : _pool)
+        if (!d->isAvailable && d->touch && d->lastInteractionTime > 0.0f) last = d.get();
     return last;
 }
 
-Food* FoodDraggerController::NearestFood(Vector3 at) const {
+bool FoodDraggerController::TouchHasFoodDragger(const STTouch& touch) const {
+    for (const auto& d : _draggers)
+        if (d->touch.get() == &touch) return true;
+    return false;
+}
+
+std::shared_ptr<SceneFoodDragger> FoodDraggerController::GetDragger(const SceneFoodDragger* madeFrom) {
+    for (const auto& d : _pool)
+        if (d->isAvailable && d->madeFrom == madeFrom) return d;
+    auto made = std::make_shared<SceneFoodDragger>();
+    made->madeFrom = madeFrom;
+    _pool.push_back(made);
+    return made;
+}
+
+Vector3 FoodDraggerController::TouchToPos(const STTouch& touch) const {
     auto* manager = FoodManager::Instance();
-    if (!manager) return nullptr;
-    Food* best = nullptr;
-    float bestDistance = 0.0f;
-    for (const auto& food : manager->sceneFoods) {
-        if (!food || food->dragger || !food->foodInstance) continue;
-        const Vector3 p = food->transform()->position();
-        const float reach = FoodManager::grabbingRadius + food->foodInstance->blueprint->radius;
-        const float d = glm::length(Vector2(p.x - at.x, p.y - at.y));
-        if (d <= reach && (!best || d < bestDistance)) {
-            best = food.get();
-            bestDistance = d;
-        }
-    }
-    return best;
+    if (!manager) return Vector3(0.0f);
+    // On the food plane under the finger itself. The scene's vertical offset (2 units) would lift
+    // a held food to this kitchen's ceiling, so it is not added here.
+    return manager->ScreenToFoodPlane(touch.Position);
+}
+
+bool FoodDraggerController::IsScreenPositionOverTray(Vector2 screen) const {
+    auto* manager = FoodManager::Instance();
+    TrayManager* tray = manager ? manager->tray : nullptr;
+    if (!tray || !tray->trayCamera) return false;
+    const Vector3 spot = tray->SpotWorldPosition(0);
+    const Vector3 row = tray->trayCamera->WorldToScreenPoint(spot);
+    const Vector3 edge = tray->trayCamera->WorldToScreenPoint(spot + tray->trayCamera->transform()->right() *
+                                                                         (tray->spotSpacing * 0.5f));
+    const float reach = std::abs(edge.x - row.x);
+    // The row of spots and half a spot above it, where the tray is now; half as much again while
+    // it is closed (mostly below the view), so a food brought down to the view's bottom finds it.
+    return screen.y < row.y + reach * (tray->isOpen ? 1.0f : 1.5f);
 }
 
 SceneFoodDragger* FoodDraggerController::Grab(Food& food, const STTouchRef& touch) {
-    auto dragger = std::make_shared<SceneFoodDragger>();
+    const SceneFoodDragger* madeFrom = stationDraggerTemplate ? stationDraggerTemplate() : nullptr;
+    auto dragger = GetDragger(madeFrom);
     dragger->food = Ref<Food>(std::static_pointer_cast<Food>(food.shared_from_this()));
     dragger->draggedFoodInstance = food.foodInstance;
     dragger->touch = touch;
+    dragger->isAvailable = false;
+    dragger->fromTray = false;
+    dragger->leftTray = false;
+    dragger->isLerping = false;
+    dragger->overTrayTime = 0.0f;
+    if (dragger->overBorderTime > 0.0f) dragger->overBorderTime = 0.0f;
     dragger->lastInteractionTime = std::max(FrameTimes::Current().time, 1.0e-4f);
-    if (auto* manager = FoodManager::Instance(); manager && touch) {
-        const Vector3 finger = manager->ScreenToFoodPlane(touch->Position);
-        const Vector3 p = food.transform()->position();
-        dragger->grabOffset = {finger.x - p.x, finger.y - p.y, 0.0f};
-        if (manager->audio) manager->audio->PlayFoodGrab(food.foodInstance.get(), p);
-    }
+    Vector3 finger = food.transform()->position();
+    if (touch) finger = TouchToPos(*touch);
+    if (auto* manager = FoodManager::Instance(); manager && manager->audio)
+        manager->audio->PlayFoodGrab(food.foodInstance.get(), food.transform()->position());
     if (food.foodInstance) food.foodInstance->lastInteractionTime = dragger->lastInteractionTime;
-    // Held, it passes over the tables and other foods instead of pushing into them.
-    if (food.body) food.body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // Held by a joint at the finger's point on it, it keeps colliding as it follows.
+    if (food.body) {
+        food.body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+        const Vector3 local = food.transform()->InverseTransformPoint(finger);
+        dragger->grabOffset = {local.x, local.y, 0.0f};
+        dragger->targetJoint = HoldByJoint(food, {local.x, local.y}, finger);
+        food.body->WakeUp();
+    }
     food.dragger = dragger.get();
     _draggers.push_back(dragger);
     return dragger.get();
+}
+
+Ref<engine::TargetJoint2D> FoodDraggerController::HoldByJoint(Food& food, Vector2 local, Vector3 finger) {
+    auto joint = food.gameObject()->GetComponent<engine::TargetJoint2D>();
+    if (!joint) joint = food.gameObject()->AddComponent<engine::TargetJoint2D>();
+    joint->SetMaxForce(jointMaxForce);
+    joint->SetDampingRatio(jointDampingRatio);
+    joint->SetFrequency(jointFrequency);
+    joint->SetAnchor(local);
+    joint->SetTarget({finger.x, finger.y});
+    joint->SetEnabled(true);
+    return joint;
+}
+
+void FoodDraggerController::PassThroughScene(SceneFoodDragger& dragger, Food& food) {
+    // Carried straight to the finger, through the table's front, until it is clear of it; the
+    // joint comes back then.
+    dragger.passingThrough = true;
+    if (dragger.targetJoint) engine::Object::DestroyImmediate(dragger.targetJoint);
+    dragger.targetJoint = nullptr;
+    if (food.body) food.body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+}
+
+void FoodDraggerController::StopPassingThrough(SceneFoodDragger& dragger, Food* food) {
+    if (!dragger.passingThrough) return;
+    dragger.passingThrough = false;
+    if (!food || !food->body) return;
+    food->body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    // Held from where it is now: at its centre.
+    if (dragger.touch) dragger.targetJoint = HoldByJoint(*food, {0.0f, 0.0f}, TouchToPos(*dragger.touch));
 }
 
 void FoodDraggerController::Release(const std::shared_ptr<SceneFoodDragger>& dragger, bool byFinger) {
     auto keep = dragger;
     _draggers.erase(std::remove(_draggers.begin(), _draggers.end(), keep), _draggers.end());
     auto food = keep->food.Lock();
+    // A food still carried up from the tray leaves with the finger's own speed, not with the speed
+    // it was catching up at (a frame of no length gives none).
+    if (food && food->body && keep->passingThrough && keep->touch)
+        if (auto* manager = FoodManager::Instance()) {
+            const float dt = FrameTimes::Current().deltaTime;
+            const Vector3 now = manager->ScreenToFoodPlane(keep->touch->Position);
+            const Vector3 before = manager->ScreenToFoodPlane(keep->touch->PrevPosition);
+            const Vector2 v = dt > 0.0f ? Vector2((now.x - before.x) / dt, (now.y - before.y) / dt) : Vector2(0.0f);
+            food->body->SetVelocity(std::isfinite(v.x) && std::isfinite(v.y) ? v : Vector2(0.0f));
+        }
+    StopPassingThrough(*keep, food.get());
+    auto touch = keep->touch;
+    if (keep->targetJoint) keep->targetJoint->SetEnabled(false);
+    keep->targetJoint = nullptr;
+    keep->food = {};
+    keep->draggedFoodInstance = nullptr;
+    keep->touch = nullptr;
+    keep->isAvailable = true;
     if (!food) return;
-    food->dragger = nullptr;
+    if (food->dragger == keep.get()) food->dragger = nullptr;
     if (food->foodInstance) food->foodInstance->lastInteractionTime = FrameTimes::Current().time;
     if (food->body) {
         Vector2 v = food->body->velocity();
@@ -521,7 +659,8 @@ void FoodDraggerController::Release(const std::shared_ptr<SceneFoodDragger>& dra
         food->body->SetVelocity(v);
         LiftClear(*food);
     }
-    if (byFinger && keep->touch && releasedFood && releasedFood(*food, *keep->touch)) return;
+    if (byFinger && touch && releasedFood && releasedFood(*food, *touch)) return;
+    if (byFinger && touch && OnTouchEnd(*keep, *food, *touch)) return;
     // Let go, it keeps the finger's speed and turns with it, so it tumbles as it lands.
     if (food->body) {
         const Vector2 v = food->body->velocity();
@@ -529,9 +668,77 @@ void FoodDraggerController::Release(const std::shared_ptr<SceneFoodDragger>& dra
     }
 }
 
+bool FoodDraggerController::OnTouchEnd(SceneFoodDragger&, Food& food, const STTouch& touch) {
+    auto* manager = FoodManager::Instance();
+    TrayManager* tray = manager ? manager->tray : nullptr;
+    if (!touch.Tapped()) {
+        food.ResetTapCount();
+        return false;
+    }
+    const bool trayWasOpen = tray && tray->isOpen;
+    // A second tap opens the tray; a tap with the tray open throws the food onto it.
+    if (food.CheckDoubleTap() && tray && !trayWasOpen) tray->Open(true, false);
+    if (!trayWasOpen) return false;
+    food.ResetTapCount();
+    return manager->MoveSceneFoodToTray(food);
+}
+
+bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const STTouch& touch) {
+    auto* manager = FoodManager::Instance();
+    TrayManager* tray = manager ? manager->tray : nullptr;
+    const float dt = FrameTimes::Current().deltaTime;
+    const bool trayOpen = tray && tray->isOpen;
+    const float width = static_cast<float>(engine::Screen::width());
+    const bool atBorder = touch.Position.x < width * 0.05f || touch.Position.x > width * 0.95f;
+    // Held at the border, the view carries on to the station beside, then the border rests.
+    bool overBorder = false;
+    if (!trayOpen && d.overBorderTime >= 0.0f && foodCanChangeStation && foodCanChangeStation() && atBorder) {
+        overBorder = true;
+        d.overBorderTime += dt;
+        if (d.overBorderTime > kBorderHoverTime) {
+            d.overBorderTime = -kBorderCoolDown;
+            if (carryViewOn) carryViewOn(touch);
+            if (tray) tray->Close(true, false);
+        }
+    } else if (d.overBorderTime < 0.0f) {
+        d.overBorderTime = std::min(0.0f, d.overBorderTime + dt);
+    } else {
+        d.overBorderTime = 0.0f;
+    }
+    if (overBorder) {
+        d.overTrayTime = 0.0f;
+        return false;
+    }
+    // The open tray is in front of everything; the closed one gives way to a place above it that
+    // takes foods.
+    const bool overTray =
+        IsScreenPositionOverTray(touch.Position) && (trayOpen || !(overFoodTarget && overFoodTarget(touch)));
+    if (!overTray) d.leftTray = true;
+    // Down the view, or slowly, over the tray: the food goes onto it, with the finger.
+    const Vector2 step =
+        STTouch::ComputeDIPos({touch.Position, 0.0f}) - STTouch::ComputeDIPos({touch.PrevPosition, 0.0f});
+    const bool downOrSlow = touch.Position.y < touch.PrevPosition.y || glm::dot(step, step) < 0.5f;
+    if (overTray && downOrSlow && (!d.fromTray || d.leftTray) && tray) {
+        d.overTrayTime += dt;
+        if (d.overTrayTime > kTrayHoverTime || trayOpen) {
+            tray->Open(true, false);
+            if (manager->MoveSceneFoodToTray(food)) return true;
+        }
+        return false;
+    }
+    d.overTrayTime = 0.0f;
+    return false;
+}
+
 void FoodDraggerController::ReleaseAll() {
     const auto all = _draggers;
     for (const auto& d : all) Release(d, false);
+}
+
+void FoodDraggerController::ReleaseFood(const Food& food) {
+    const auto all = _draggers;
+    for (const auto& d : all)
+        if (d->food.Lock().get() == &food) Release(d, false);
 }
 
 void FoodDraggerController::OnTouch(const STTouchList& touches) {
@@ -546,42 +753,76 @@ void FoodDraggerController::OnTouch(const STTouchList& touches) {
         if (touchIntercepted && touchIntercepted(*touch)) continue; // the station's own controls
         // The search starts under the finger itself: the vertical offset is how far a held food
         // rises above the finger, not where a grab is looked for.
-        const Vector3 at = manager->ScreenToFoodPlane(touch->Position);
-        if (Food* food = NearestFood(at)) {
+        Food* food = manager->Physics().TouchToFood(*touch, FoodManager::grabbingRadius);
+        if (food && (food->dragger || !food->IsDraggable())) food = nullptr;
+        if (food) {
             Grab(*food, touch);
             touch->Used = true;
             continue;
         }
         if (manager->tray)
             if (TrayFood* onTray = manager->tray->TrayFoodAt(touch->Position))
-                if (auto food = manager->PassTrayFoodToScene(*onTray, true, false, true, false)) {
-                    Grab(*food, touch)->fromTray = true;
+                if (auto taken = manager->PassTrayFoodToScene(*onTray, true, false, true, false)) {
+                    auto* d = Grab(*taken, touch);
+                    d->fromTray = true;
+                    PassThroughScene(*d, *taken);
                     touch->Used = true;
                 }
     }
 }
 
 void FoodDraggerController::FixedTick() {
-    auto* manager = FoodManager::Instance();
-    if (!manager) return;
+    const float step = engine::Time::fixedDeltaTime();
     for (const auto& d : _draggers) {
         auto food = d->food.Lock();
         if (!food || !food->body || !d->touch) continue;
-        const Vector3 finger = manager->ScreenToFoodPlane(d->touch->Position);
-        const Vector3 p = food->transform()->position();
-        Vector2 v{(finger.x - d->grabOffset.x - p.x) * followRate, (finger.y - d->grabOffset.y - p.y) * followRate};
-        const float speed = glm::length(v);
-        if (speed > maxSpeed) v *= maxSpeed / speed;
-        food->body->SetVelocity(v);
-        food->body->SetAngularVelocity(food->body->angularVelocity() * 0.85f);
+        if (d->passingThrough) {
+            const Vector3 finger = TouchToPos(*d->touch);
+            const Vector3 p = food->transform()->position();
+            Vector2 v{(finger.x - p.x) * followRate, (finger.y - p.y) * followRate};
+            if (const float speed = glm::length(v); speed > maxSpeed) v *= maxSpeed / speed;
+            if (std::isfinite(v.x) && std::isfinite(v.y)) food->body->SetVelocity(v);
+            continue;
+        }
+        if (!d->targetJoint) continue;
+        // A drag handed over eases its hold to the food's centre.
+        if (d->isLerping) {
+            Vector2 anchor = d->targetJoint->anchor();
+            anchor -= anchor * std::clamp(step * 20.0f, 0.0f, 1.0f);
+            d->targetJoint->SetAnchor(anchor);
+            d->isLerping = glm::dot(anchor, anchor) > 0.01f;
+        }
+        const Vector3 finger = TouchToPos(*d->touch);
+        if (std::isfinite(finger.x) && std::isfinite(finger.y)) d->targetJoint->SetTarget({finger.x, finger.y});
         food->body->WakeUp();
     }
 }
 
 void FoodDraggerController::Tick() {
     const auto held = _draggers;
-    for (const auto& d : held)
-        if (!d->food.Lock()) _draggers.erase(std::remove(_draggers.begin(), _draggers.end(), d), _draggers.end());
+    for (const auto& d : held) {
+        auto food = d->food.Lock();
+        if (!food) {
+            Release(d, false);
+            continue;
+        }
+        if (!d->touch || d->touch->Ended()) continue;
+        // Up from the tray, at the finger and clear of the table, it collides again.
+        if (d->passingThrough && d->leftTray && d->touch) {
+            const Vector3 finger = TouchToPos(*d->touch);
+            const Vector3 p = food->transform()->position();
+            bool clear = glm::length(Vector2(finger.x - p.x, finger.y - p.y)) < food->Radius();
+            for (const auto& other : engine::Physics2D::OverlapCircleAll(Flat(p), food->Radius()))
+                if (other && !other->GetComponent<Food>()) clear = false;
+            // Not under the table either: nothing but foods straight above it.
+            for (const auto& hit : engine::Physics2D::RaycastAll(Flat(p), {0.0f, 1.0f}, 3.0f))
+                if (hit.collider() && !hit.collider()->GetComponent<Food>()) clear = false;
+            if (clear) StopPassingThrough(*d, food.get());
+        }
+        const STTouchRef touch = d->touch; // the rules may let the food go
+        if (HoverRules(*d, *food, *touch) || d->touch != touch) continue;
+        if (!touch->Tapped()) food->ResetTapCount();
+    }
 }
 
 } // namespace Maroki

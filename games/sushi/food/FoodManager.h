@@ -13,6 +13,7 @@
 #include "games/sushi/Export.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/food/PhysicsProxy.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/kit/ParticleEffects.h"
 
@@ -27,7 +28,10 @@
 
 namespace engine {
 class Camera;
+class Collider2D;
+class TargetJoint2D;
 class Transform;
+class RaycastHit2D;
 } // namespace engine
 
 namespace Maroki {
@@ -36,6 +40,8 @@ class TrayManager;
 class ShadowManager;
 class FoodAudioController;
 class FoodDraggerController;
+class ColliderOutlines;
+class AnimationCurveHub;
 
 // What a station tells the food of its physics.
 struct FoodPhysicsConfiguration {
@@ -66,8 +72,9 @@ struct FoodStationHooks {
 
 class GAMES_SUSHI_API FoodManager : public MasterBehaviour {
 public:
-    FoodManager() = default;
-    FoodManager(const FoodManager& o) : MasterBehaviour(o) {}
+    FoodManager();
+    FoodManager(const FoodManager& o);
+    ~FoodManager() override;
 
     static FoodManager* Instance() { return s_instance; }
 
@@ -93,6 +100,8 @@ public:
     FoodAudioController* audio = nullptr;
     FoodDraggerController* draggers = nullptr;
     FoodStationHooks station;
+    // The game's tuning curves: the table foods' squash and fall read theirs here.
+    engine::Ref<AnimationCurveHub> curves;
     // A food was taken into play: made on a table from the tray (the play statistics count it).
     std::function<void(FoodType)> onFoodTypeUsed;
 
@@ -115,6 +124,12 @@ public:
                                                      bool createTrashObjects);
     // A table food for the instance at the world position (its old table food goes first).
     engine::Ref<Food> SpawnSceneFood(const std::shared_ptr<FoodInstance>& instance, engine::Vector3 position);
+
+    // The table foods' physics: the station's plane, gravity and drags, and the touch queries.
+    PhysicsProxy& Physics();
+    // Whether the ray (a circle cast of `radius` when it is above 0) meets that food's collider
+    // within 100 units; the first hit goes to `hit`.
+    bool RaycastFood(const engine::Ray& ray, const Food& food, engine::RaycastHit2D* hit, float radius) const;
 
     void ReleaseMemory();
     const FoodPhysicsConfiguration& physics() const { return _physics; }
@@ -154,7 +169,12 @@ public:
 
 private:
     void Forget(const Food* food);
+    // The collider of a new table food: its outlines (traced from its look when it has none),
+    // else a circle.
+    void AddTableFoodCollider(Food& food);
     std::vector<std::shared_ptr<FoodInstance>> _instances;
+    std::unique_ptr<PhysicsProxy> _physicsProxy;
+    std::unique_ptr<ColliderOutlines> _outlines;
     FoodPhysicsConfiguration _physics;
     float _lastSpawnTime = -1.0f;
     // Foods passed in from the tray whose arrival the station has still to be told of.
@@ -163,17 +183,36 @@ private:
     static inline FoodManager* s_instance = nullptr;
 };
 
-// The draggers: one per held food.
+// A dragger: binds one table food to the finger that holds it, through a target joint on the
+// food's body, so the food keeps colliding as it follows. Pooled by the controller: a released
+// one waits, available, for the next drag. The stations name the template theirs are made from.
 class GAMES_SUSHI_API SceneFoodDragger {
 public:
     engine::WeakRef<Food> food;
     std::shared_ptr<FoodInstance> draggedFoodInstance;
     GamesKit::Zuduze::STTouchRef touch;
+    // The finger's point on the food, in the food's own frame (where the joint holds it).
     engine::Vector3 grabOffset{0.0f};
     float lastInteractionTime = 0.0f;
     // It took its food off the tray (the tray's dragger, as against a table food's).
     bool fromTray = false;
+    // The template it was made from (none: the default one).
+    const SceneFoodDragger* madeFrom = nullptr;
+    engine::Ref<engine::TargetJoint2D> targetJoint;
+    // The joint's hold on the food eases to its centre (a drag handed over).
+    bool isLerping = false;
+    bool isAvailable = true;
+    // Seconds the finger hovered over the tray in this drag, and at the screen's border (below 0:
+    // the cool-down after the view was carried on).
+    float overTrayTime = 0.0f;
+    float overBorderTime = 0.0f;
+    // A food taken off the tray is only passed back once the finger has left the tray.
+    bool leftTray = false;
+    // A food taken off the tray comes up through the table's front: carried straight to the
+    // finger, passing through the tables, until it is clear of them; then the joint holds it.
+    bool passingThrough = false;
     GamesKit::Zuduze::STTouchRef GetTouch() const { return touch; }
+    bool IsAvailable() const { return isAvailable; }
 };
 using FoodDragger = SceneFoodDragger;
 
@@ -182,25 +221,56 @@ public:
     FoodDraggerController() = default;
     FoodDraggerController(const FoodDraggerController& o) : MasterBehaviour(o) {}
 
-    // How fast a dragged food closes the gap to the finger (per second), and its top speed.
+    // The joint a dragged food hangs on: its strongest pull, its spring's frequency (Hz) and
+    // damping ratio: stiff enough that a food brought up from the tray is over the table by the
+    // time a quick finger lets it go.
+    float jointMaxForce = 500.0f;
+    float jointFrequency = 6.0f;
+    float jointDampingRatio = 1.0f;
+    // While a food comes up from the tray: how fast it closes the gap to the finger (per second),
+    // and its top speed.
     float followRate = 18.0f;
     float maxSpeed = 25.0f;
     // A food let go keeps the finger's speed up to this, so a fling stays in view.
     float maxThrowSpeed = 8.0f;
+    // Held at the screen's border this long, the view carries on to the next station; then the
+    // border rests this long.
+    static constexpr float kBorderHoverTime = 0.3f;
+    static constexpr float kBorderCoolDown = 0.5f;
+    // Hovered over the tray this long (moving down or slowly), the food goes onto the tray.
+    static constexpr float kTrayHoverTime = 0.1f;
     // Whether a press may take food now (the station's view is at rest, say).
     std::function<bool()> canGrab;
     // A press the current station keeps for its own controls grabs no food.
     std::function<bool(const GamesKit::Zuduze::STTouch&)> touchIntercepted;
     // Asked first when a dragged food is let go; true when it took the food.
     std::function<bool(Food&, const GamesKit::Zuduze::STTouch&)> releasedFood;
+    // The current station's dragger template (none: the default), whether its foods may carry
+    // the view on at the border, and the carrying on itself (the station beside, by the finger).
+    std::function<const SceneFoodDragger*()> stationDraggerTemplate;
+    std::function<bool()> foodCanChangeStation;
+    std::function<void(const GamesKit::Zuduze::STTouch&)> carryViewOn;
+    // The finger is over a place above this floor that takes a food let go there (a bench
+    // button): the tray under it does not take the food meanwhile.
+    std::function<bool(const GamesKit::Zuduze::STTouch&)> overFoodTarget;
 
+    // The draggers holding a food now, in the order they took it.
     const std::vector<std::shared_ptr<SceneFoodDragger>>& draggers() const { return _draggers; }
+    // Every dragger made, busy or not.
+    const std::vector<std::shared_ptr<SceneFoodDragger>>& pool() const { return _pool; }
     SceneFoodDragger* GetLastInteractedFoodDragger() const;
     bool IsDragging() const { return !_draggers.empty(); }
-    // Starts dragging the food with the touch.
+    bool TouchHasFoodDragger(const GamesKit::Zuduze::STTouch& touch) const;
+    // Starts dragging the food with the touch (a dragger of the station's template).
     SceneFoodDragger* Grab(Food& food, const GamesKit::Zuduze::STTouchRef& touch);
     // Lets every held food go where it is.
     void ReleaseAll();
+    // Lets that food go where it is (nothing when no dragger holds it).
+    void ReleaseFood(const Food& food);
+    // Where the finger holds a food: on the station's food plane under it.
+    engine::Vector3 TouchToPos(const GamesKit::Zuduze::STTouch& touch) const;
+    // Whether the screen point lies over the tray (its row of spots, from the bottom of the view).
+    bool IsScreenPositionOverTray(engine::Vector2 screen) const;
 
     void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
     void Setup() override;
@@ -210,8 +280,19 @@ public:
 
 private:
     void Release(const std::shared_ptr<SceneFoodDragger>& dragger, bool byFinger);
-    Food* NearestFood(engine::Vector3 at) const;
+    // The end of a finger's drag: a tap counts toward a double tap; with the tray open a tap
+    // throws the food onto it.
+    bool OnTouchEnd(SceneFoodDragger& dragger, Food& food, const GamesKit::Zuduze::STTouch& touch);
+    // The border and tray rules of one held food for this frame; true when it left the table.
+    bool HoverRules(SceneFoodDragger& dragger, Food& food, const GamesKit::Zuduze::STTouch& touch);
+    std::shared_ptr<SceneFoodDragger> GetDragger(const SceneFoodDragger* madeFrom);
+    // The held food passes through the scene's other bodies (or no longer does).
+    void PassThroughScene(SceneFoodDragger& dragger, Food& food);
+    void StopPassingThrough(SceneFoodDragger& dragger, Food* food);
+    // The joint that holds the food at the finger's point on it (`local`, in the food's frame).
+    engine::Ref<engine::TargetJoint2D> HoldByJoint(Food& food, engine::Vector2 local, engine::Vector3 finger);
     std::vector<std::shared_ptr<SceneFoodDragger>> _draggers;
+    std::vector<std::shared_ptr<SceneFoodDragger>> _pool;
     bool _subscribed = false;
 };
 

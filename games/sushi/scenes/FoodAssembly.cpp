@@ -811,6 +811,17 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     stationManager.onStationSelect.Add([s, fm] {
         if (Station* st = s->station()) fm->RestoreFoodFromTrayTemporalPlates(static_cast<int>(st->type));
     });
+    // The station picks its foods' dragger; a food held at the screen's border carries the view on
+    // to the station beside where the station lets its foods change station.
+    draggers->stationDraggerTemplate = [s]() -> const SceneFoodDragger* {
+        return s->station() ? s->station()->GetFoodDraggerTemplate().get() : nullptr;
+    };
+    draggers->foodCanChangeStation = [s] {
+        return s->station() && s->station()->foodCanChangeStation && !s->IsTransitioning();
+    };
+    draggers->carryViewOn = [s](const GamesKit::Zuduze::STTouch& touch) {
+        s->SelectStationFromHoveringTouch(touch, 0.01f);
+    };
 
     // What the stations ask of the tray and the table foods.
     StationHooks& hooks = stationManager.hooks;
@@ -842,6 +853,13 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     std::vector<ToolGUISelectStation*> benchButtons;
     for (const auto& b : engine::Object::FindObjectsOfType<ToolGUISelectStation>())
         if (b && b->station == StationType::FoodPreparation) benchButtons.push_back(b.get());
+    draggers->overFoodTarget = [s, benchButtons](const GamesKit::Zuduze::STTouch& touch) {
+        if (s->type() != StationType::FoodPreparation) return false;
+        const engine::Ray ray = touch.ToRay();
+        for (ToolGUISelectStation* button : benchButtons)
+            if (button->IsInterestedInTouchRay(ray)) return true;
+        return false;
+    };
     draggers->releasedFood = [s, fm, benchButtons, carried, fridge](Food& food,
                                                                     const GamesKit::Zuduze::STTouch& touch) {
         // At the fridge a fresh piece let go goes home into a box of its food.

@@ -683,6 +683,8 @@ void BuildRestaurantScene() {
     AssembleGameAudio(root, *game, camera, *manager);
     game->particleEffectsManager = AssembleEffects(root, camera, parts.toolManager);
     const FoodParts food = AssembleFood(root, camera, *manager);
+    // The table foods squash and settle along the game's curves.
+    food.foodManager->curves = game->animationCurveHub;
     // The tray and its button keep to the view's bottom edge when a squarer screen widens the view.
     {
         auto holder = Child(camera->gameObject(), "ViewBottom");

@@ -153,24 +153,34 @@ TEST_F(SubTraysTest, ATableFoodHeldOverTheOpenTrayLightsOnePlatesRing) {
     const engine::Vector3 at = manager->station()->transform()->position() + engine::Vector3(0.0f, 0.6f, 0.0f);
     auto food = foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA)), at);
     ASSERT_TRUE(food);
+    auto instance = food->foodInstance;
     Frames(20);
     OpenFully();
     TrayPlate* target = tray->plates().front();
     const engine::Vector2 from = ScreenOf(*camera, food->transform()->position());
     const engine::Vector2 over = ScreenOf(*camera, target->transform()->position());
-    auto hovered = [&] {
+    auto lit = [&] {
         int n = 0;
-        for (TrayPlate* p : tray->plates()) n += p->HasHoveringFood() ? 1 : 0;
+        for (TrayPlate* p : tray->plates()) n += p->HasHoveringFood() || p->RingShown() ? 1 : 0;
         return n;
     };
     FingerDown(from);
     ASSERT_TRUE(foods->draggers->IsDragging()) << "the finger holds the tuna";
-    EXPECT_EQ(hovered(), 0) << "over the bench no plate is lit";
-    FingerSlide(from, over, 8, 2);
+    EXPECT_EQ(lit(), 0) << "over the bench no plate is lit";
+    // Brought down over the tray, one plate lights, and the food goes onto the tray under the finger.
+    int most = 0;
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(steps);
+        FingerMove(from + (over - from) * k, 2);
+        most = std::max(most, lit());
+    }
     Frames(10);
-    EXPECT_EQ(hovered(), 1) << "over the tray one plate is lit";
+    most = std::max(most, lit());
+    EXPECT_EQ(most, 1) << "over the tray one plate is lit";
+    EXPECT_TRUE(instance->trayFood.Lock()) << "held over the open tray, it became a tray food";
     FingerUp(over, 5);
-    EXPECT_EQ(hovered(), 0) << "let go, the ring goes";
+    EXPECT_TRUE(FramesUntil([&] { return lit() == 0; }, 2.0)) << "let go, the ring goes";
 }
 
 TEST_F(SubTraysTest, ASwipeDownOnTheTrayShutsItAndASwipeUpFromTheBottomOpensIt) {
