@@ -41,17 +41,19 @@ taps="$taps;1640:640,262"                 # a box of the row come round: a third
 taps="$taps;1665:640,627>640,262/10"      # the third food off the tray back over the fridge: home
 taps="$taps;1700:1196,384"                # the right corner arrow: the bench
 taps="$taps;1850:1160,640"              # the tray's button: the tray comes back
-taps="$taps;1950:371,627>640,300/20"      # the first food off the tray onto the table
+taps="$taps;1950:500,627>640,300/20"      # the first food off the tray onto the table
 taps="$taps;2030:500,627>560,330/40"      # the second food off the tray onto the table: it lands with a knock
-taps="$taps;2050:536,526>780,420>780,460>780,420>780,460>780,420>840,420/80" # the soy sauce lifted
+taps="$taps;2035:272,584"                 # the tray's flap: the condiments' row comes up for the plates
+taps="$taps;2060:536,526>780,420>780,460>780,420>780,460>780,420>840,420/70" # the soy sauce lifted
                                           # off the tray's shelf, carried over the first food and shaken
                                           # (down, then up): its drops season and tint the food
+taps="$taps;2133:272,584"                 # the flap again: the plates are back
 taps="$taps;2140:876,460>876,390/25;2140:560,450>560,380/25" # two fingers at once lift both foods; they drop and knock
 taps="$taps;2180:1160,640"              # the tray's button: the tray steps aside from the bench's buttons
 taps="$taps;2200:780,462>484,612/20"     # the food, come to rest against the radio, onto the hot plate's button
 taps="$taps;2600:500,300>700,280/60"      # a finger moved across the pan: the frying sparkles
 taps="$taps;2900:84,636"                  # the back button: out to the bench, the food on the tray
-taps="$taps;3050:371,627>644,600/20"      # the food off the tray onto the roll mat's button
+taps="$taps;3050:500,627>644,600/20"      # the food off the tray onto the roll mat's button
 taps="$taps;3350:1000,330"                # the roll mat's tool button
 taps="$taps;3500:84,636"                  # the back button: out to the bench, the food on the tray
 taps="$taps;3650:500,630>172,488/20"      # the second food off the tray into the tray's trash can: swallowed
@@ -59,7 +61,7 @@ taps="$taps;3800:832,410"                 # the radio
 taps="$taps;4000:84,384"                  # the left corner arrow: the fridge
 taps="$taps;4300:380,400>900,400/12"      # slide back: the serving counter
 taps="$taps;4500:1196,384;4650:1196,384;4800:1196,384" # the right corner arrow thrice: the plating table
-taps="$taps;5000:371,627>640,430/20"      # the food off the tray onto the plating table
+taps="$taps;5000:500,627>640,430/20"      # the food off the tray onto the plating table
 taps="$taps;5250:84,384;5400:84,384;5550:84,384" # the left corner arrow thrice: the serving counter,
                                           # where the belt brings the plate with the food on it
                                           # (~5700); the seated customer looks at the plate and

@@ -159,8 +159,11 @@ void CondimentsTray::Tick() {
     if (_wasOpen && !open) OnCloseMainTray();
     if (!_wasOpen && open) OnOpenMainTray();
     _wasOpen = open;
+    const float dt = std::max(FrameTimes::Current().clampedDeltaTime, 0.0f);
+    const float step = slideTime > 0.0f ? dt / slideTime : 1.0f;
+    _shown = std::clamp(_shown + (showing ? step : -step), 0.0f, 1.0f);
     if (trayManager) {
-        const float amount = std::clamp(trayManager->_trayOpenAmount, 0.0f, 1.0f);
+        const float amount = std::clamp(trayManager->_trayOpenAmount, 0.0f, 1.0f) * _shown;
         transform()->SetLocalPosition(_openLocalPosition - Vector3(0.0f, closedDrop * (1.0f - amount), 0.0f));
     }
 }
@@ -168,7 +171,7 @@ void CondimentsTray::Tick() {
 // [SECTION] Touches ----------------------------------------------------------------------------------
 
 void CondimentsTray::OnTouch(const GamesKit::Zuduze::STTouchList& list) {
-    if (showing && IsOpen() && (!trayManager || trayManager->_trayOpenAmount >= 0.99f)) {
+    if (showing && _shown >= 0.99f && IsOpen() && (!trayManager || trayManager->_trayOpenAmount >= 0.99f)) {
         for (const auto& touch : list) {
             if (!touch) continue;
             if (!touch->Used && touch->State == STTouchState::Press && IsInterestedInTouch(touch)) {
@@ -213,9 +216,15 @@ CondimentBottle* CondimentsTray::ColliderToCondiment(const engine::BoxCollider* 
     return nullptr;
 }
 
-void CondimentsTray::Hide(bool) {
+void CondimentsTray::Show(bool animate) {
+    showing = true;
+    if (!animate) _shown = 1.0f;
+}
+
+void CondimentsTray::Hide(bool animate) {
     showing = false;
     ReleaseTouches();
+    if (!animate) _shown = 0.0f;
 }
 
 void CondimentsTray::ReleaseTouches() {

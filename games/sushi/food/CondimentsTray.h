@@ -82,6 +82,7 @@ public:
     engine::Vector2 shelfHalfSize{1.6f, 0.2f};
     // How far the shelf sinks into the closed tray, out of the view (it rises as the tray opens).
     float closedDrop = 0.6f;
+    float slideTime = 0.25f;
 
     const std::vector<engine::Ref<CondimentBottle>>& condiments() const { return _condiments; }
     const std::vector<ParticleEntry>& pool() const { return _condimentParticles; }
@@ -91,7 +92,11 @@ public:
     void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
     bool IsInterestedInTouch(const GamesKit::Zuduze::STTouchRef& touch);
     CondimentBottle* ColliderToCondiment(const engine::BoxCollider* collider) const;
+    // The row shown (it rises into its place) or hidden (it sinks out of view, its bottles put
+    // back), sliding over `slideTime` seconds, or at once.
+    void Show(bool animate);
     void Hide(bool animate);
+    float shownAmount() const { return _shown; }
     void ReleaseTouches();
     void OnCloseMainTray() { ReleaseTouches(); }
     void OnOpenMainTray() {}
@@ -117,6 +122,8 @@ private:
     bool _subscribed = false;
     bool _wasOpen = false;
     engine::Vector3 _openLocalPosition{0.0f};
+    // How far the row is in its place (1) or sunk away (0).
+    float _shown = 1.0f;
 };
 
 // The built-in spray: small round drops falling under gravity that hit the 2-D world and die there.

@@ -791,6 +791,11 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
             return condiments->IsCondimentGrabbedOverScene(distance);
         };
     }
+    // The tray's flap swaps the plates for the condiments' row and back.
+    if (CondimentsTray* condiments = parts.condiments)
+        tray->showCondimentsTray = [condiments](bool show, bool animate) {
+            show ? condiments->Show(animate) : condiments->Hide(animate);
+        };
     parts.heat = AddHeat(go, *foods, stationManager);
     parts.trashCan = AddTrashCan(*tray, *foods, stationManager, trayAudio.get());
 

@@ -48,6 +48,10 @@ protected:
         condiments = sushi_testing::FindMaster<CondimentsTray>();
         heat = sushi_testing::FindMaster<HeatManager>();
         ASSERT_TRUE(foods && tray && condiments && heat);
+        // The plates show first: the flap brings the condiments' row up in their place.
+        EXPECT_FALSE(condiments->showing);
+        tray->ToggleTrayType();
+        Frames(20);
         for (const auto& a : engine::Object::FindObjectsOfType<TrayAudioController>()) {
             auto play = a->playEffect;
             a->playEffect = [this, play](std::string_view name, int index, float pan) {
@@ -148,6 +152,26 @@ TEST_F(CondimentsSceneTest, AShakenBottleSeasonsTheFoodUnderItThenFliesBackAndBo
     EXPECT_NEAR(back.x, rest.x, 1e-3f);
     EXPECT_NEAR(back.y, rest.y, 1e-3f);
     EXPECT_NEAR(back.z, rest.z, 1e-3f);
+}
+
+// The flap swaps the rows: hidden, the shelf sinks out of view; back, a bottle lifts again.
+TEST_F(CondimentsSceneTest, TheFlapTakesTheShelfAwayAndBringsItBack) {
+    RestAt(StationType::FoodPreparation);
+    tray->Open(false, false);
+    Frames(5);
+    CondimentBottle* wasabi = Bottle(Condiment::CondimentType::Wasabi); // away from the flap
+    ASSERT_TRUE(wasabi);
+    const float up = condiments->transform()->localPosition().y;
+    tray->ToggleTrayType();
+    EXPECT_FALSE(condiments->showing);
+    ASSERT_TRUE(FramesUntil([&] { return condiments->shownAmount() <= 0.0f; }, 1.0));
+    EXPECT_NEAR(condiments->transform()->localPosition().y, up - condiments->closedDrop, 1e-4f);
+    tray->ToggleTrayType();
+    ASSERT_TRUE(FramesUntil([&] { return condiments->shownAmount() >= 1.0f; }, 1.0));
+    EXPECT_NEAR(condiments->transform()->localPosition().y, up, 1e-4f);
+    FingerDown(ScreenOfBottle(*wasabi));
+    EXPECT_TRUE(wasabi->HasTouch()) << "back in its place, the bottle lifts";
+    FingerUp(ScreenOfBottle(*wasabi), 2);
 }
 
 // Drops that hit something that is not a food (the table) go to the station only when it wants them.
