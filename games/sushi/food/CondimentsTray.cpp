@@ -162,6 +162,9 @@ void CondimentsTray::Tick() {
     const float dt = std::max(FrameTimes::Current().clampedDeltaTime, 0.0f);
     const float step = slideTime > 0.0f ? dt / slideTime : 1.0f;
     _shown = std::clamp(_shown + (showing ? step : -step), 0.0f, 1.0f);
+    // Sunk all the way, the bottles are off (the plates' row stands in their view).
+    for (const auto& c : _condiments)
+        if (c && c->gameObject()->activeSelf() != (_shown > 0.0f)) c->gameObject()->SetActive(_shown > 0.0f);
     if (trayManager) {
         const float amount = std::clamp(trayManager->_trayOpenAmount, 0.0f, 1.0f) * _shown;
         transform()->SetLocalPosition(_openLocalPosition - Vector3(0.0f, closedDrop * (1.0f - amount), 0.0f));

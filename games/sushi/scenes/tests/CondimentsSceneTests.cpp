@@ -166,9 +166,11 @@ TEST_F(CondimentsSceneTest, TheFlapTakesTheShelfAwayAndBringsItBack) {
     EXPECT_FALSE(condiments->showing);
     ASSERT_TRUE(FramesUntil([&] { return condiments->shownAmount() <= 0.0f; }, 1.0));
     EXPECT_NEAR(condiments->transform()->localPosition().y, up - condiments->closedDrop, 1e-4f);
+    EXPECT_FALSE(wasabi->gameObject()->activeSelf()) << "sunk away, the bottles are off";
     tray->ToggleTrayType();
     ASSERT_TRUE(FramesUntil([&] { return condiments->shownAmount() >= 1.0f; }, 1.0));
     EXPECT_NEAR(condiments->transform()->localPosition().y, up, 1e-4f);
+    EXPECT_TRUE(wasabi->gameObject()->activeSelf());
     FingerDown(ScreenOfBottle(*wasabi));
     EXPECT_TRUE(wasabi->HasTouch()) << "back in its place, the bottle lifts";
     FingerUp(ScreenOfBottle(*wasabi), 2);
