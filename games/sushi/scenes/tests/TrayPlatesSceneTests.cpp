@@ -153,6 +153,26 @@ TEST_F(TrayPlatesTest, AFingerScrollsThePlatesWithinTheRow) {
     EXPECT_FALSE(tray->IsScrolling());
 }
 
+// A press on the tray below a plate's pile scrolls; slid up out of the tray, it takes that pile's top.
+TEST_F(TrayPlatesTest, AScrollTouchSlidUpOutOfTheTrayTakesTheFoodItStartedUnder) {
+    OpenFully();
+    auto tuna = Make(FoodType::TUNA);
+    ASSERT_TRUE(tray->AddFood(tuna, TrayPlateType::Normal, false));
+    Frames(30);
+    TrayPlate* plate = PlateOf(tuna);
+    ASSERT_TRUE(plate);
+    const engine::Vector3 below = plate->transform()->position() - tray->transform()->up() * 0.5f;
+    const engine::Vector2 from = ScreenOf(*camera, below);
+    FingerDown(from);
+    ASSERT_TRUE(tray->IsScrolling()) << "under the pile, not on it: the finger scrolls";
+    EXPECT_FALSE(foods->draggers->IsDragging());
+    FingerSlide(from, from + engine::Vector2(0.0f, 0.4f * static_cast<float>(camera->pixelHeight())), 4, 1);
+    EXPECT_FALSE(tray->IsScrolling());
+    EXPECT_TRUE(foods->draggers->IsDragging()) << "slid up out of the tray, the finger holds the food";
+    EXPECT_TRUE(tuna->sceneFood.Lock()) << "it is a table food now";
+    FingerUp(from + engine::Vector2(0.0f, 0.4f * static_cast<float>(camera->pixelHeight())), 5);
+}
+
 TEST_F(TrayPlatesTest, OverTheCountLimitTheFirstUntouchedFoodGoesToATemporaryPlate) {
     Station* bench = manager->station();
     bench->sceneFoodCountLimit = 3;
