@@ -3,33 +3,50 @@
 //                      the hidden outline camera, read back, traced and thinned), wall time with the
 //                      read-back waiting for the drawing; median of 21, after one that makes the
 //                      renderer
-//   fridge_take_ms     the frame of a tap on a fridge box: the model nearest the finger found and
-//                      hidden, a piece of its food made and laid on the tray; median of 41
-//   slice_ms           (last) a capped cut of a 1,000-triangle food, one cap per cut outline;
-//                      median of 51
+//   fridge_take_ms     the main thread's processor time of the frame in which a tap on the built
+//                      fridge's middle box is answered: the model under the finger found and
+//                      hidden, a piece of its food made and laid on a tray plate; median of 21
+//   slice_ms           a capped cut of a 1,000-triangle food, one cap per cut outline; median
+//                      of 51
+//   kitchen_cpu_ms_per_frame (last) the main thread's processor time of a frame up to its drawing in
+//                      the built restaurant at the bench: 30 table foods tumbling (thrown up
+//                      again every 2 s), the tray open with 15 foods whose row a finger scrolls
+//                      back and forth, then the condiments' row shown and a bottle lifted over the
+//                      foods and shaken; median of 720 frames
 // The food meshes are closed, rounded rolls made here (a stretched sphere of 25 segments), the
 // size of the kitchen's food models.
 #include "engine/testing/LinkedLibraries.h"
 
-#include "BenchFigures.h"
+#include "SushiBench.h"
 
 #include "games/sushi/food/ColliderOutlines.h"
-#include "games/sushi/food/FoodBoxes.h"
+#include "games/sushi/food/Condiments.h"
+#include "games/sushi/food/CondimentsTray.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/Fridge.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/Slicer.h"
+#include "games/sushi/food/TrayPlates.h"
+#include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/scenes/FoodAssembly.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Window.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -82,19 +99,172 @@ double MedianMs(int runs, F&& run) {
     return bench::Median(samples);
 }
 
+bench::FrameTimer g_timer;
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "bench_sushi_food: %s\n", what);
+    return 1;
+}
+
+template <class T>
+T* FindMaster() {
+    for (const auto& m : Maroki::Root::MasterBehaviours())
+        if (auto* t = dynamic_cast<T*>(m.get())) return t;
+    return nullptr;
+}
+
+bool FramesUntil(const std::function<bool()>& done, int most) {
+    for (int i = 0; i < most; ++i) {
+        if (done()) return true;
+        g_timer.Step();
+    }
+    return done();
+}
+
+// Taps on the fridge's middle box (see the header): the processor time of each frame that put a
+// piece on the tray; between taps (untimed) the piece goes and the box refills. None when a tap
+// took nothing (said why).
+std::vector<double> FridgeTakeFrames() {
+    using namespace Maroki;
+    std::vector<double> frames;
+    StationManager& manager = *bench::sushi::Manager();
+    auto* foods = FoodManager::Instance();
+    auto* fridge = FindMaster<Fridge>();
+    auto* tray = FindMaster<TrayManager>();
+    if (!foods || !fridge || !tray || !foods->mainCamera) return Fail("the fridge is not placed"), frames;
+    // (with the tray shut the view at rest on the fridge goes on to the door)
+    tray->Open(false, false);
+    manager.Select(StationType::Fridge, false);
+    if (!FramesUntil(bench::sushi::Resting, 600)) return Fail("the fridge does not come to rest"), frames;
+    for (int i = 0; i < 30; ++i) g_timer.Step();
+    const Vector3 centre = foods->mainCamera->WorldToScreenPoint(fridge->touchBounds.center);
+    for (int tap = 0; tap < 21; ++tap) {
+        const size_t before = foods->trayFoods.size();
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, {centre.x, centre.y});
+        double answered = -1.0;
+        for (int i = 0; i < 30 && answered < 0.0; ++i) {
+            if (i == 1) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {centre.x, centre.y});
+            const double cpu = g_timer.Step().cpuMs;
+            if (foods->trayFoods.size() > before) answered = cpu;
+        }
+        if (answered < 0.0) {
+            std::fprintf(stderr, "bench_sushi_food: tap %d on the fridge's box took no piece (door %s)\n", tap,
+                         fridge->isDoorOpen() ? "open" : "shut");
+            return {};
+        }
+        frames.push_back(answered);
+        for (int i = 0; i < 40; ++i) g_timer.Step();
+        while (!foods->trayFoods.empty()) {
+            auto piece = foods->trayFoods.back();
+            tray->RemoveFood(*piece);
+            foods->DestroyFoodInstance(piece, true);
+        }
+        for (auto* row : fridge->rows()) row->Refill();
+        for (int i = 0; i < 10; ++i) g_timer.Step();
+    }
+    return frames;
+}
+
+// The kitchen at the bench in play (see the header); its frames' processor times, none when the
+// bench did not come to rest (said why).
+std::vector<double> KitchenFrames() {
+    using namespace Maroki;
+    std::vector<double> frames;
+    StationManager& manager = *bench::sushi::Manager();
+    manager.Select(StationType::FoodPreparation, false);
+    if (!FramesUntil(bench::sushi::Resting, 600)) return Fail("the bench does not come to rest"), frames;
+    auto* foods = FoodManager::Instance();
+    auto* tray = FindMaster<TrayManager>();
+    auto* condiments = FindMaster<CondimentsTray>();
+    Station* bench = manager.GetStation(StationType::FoodPreparation);
+    if (!foods || !tray || !condiments || !bench) return Fail("the kitchen is not placed"), frames;
+
+    tray->Open(false, false);
+    const FoodType kinds[] = {FoodType::TUNA,    FoodType::SALMON, FoodType::CUCUMBER,
+                              FoodType::AVOCADO, FoodType::SHRIMP, FoodType::TOMATO};
+    int onTray = 0;
+    for (int i = 0; i < 15; ++i) {
+        auto blueprint = foods->Blueprint(kinds[i % 6]);
+        if (blueprint && tray->AddFood(foods->CreateFoodInstance(blueprint), TrayPlateType::Normal, false)) ++onTray;
+    }
+    const Vector3 table = bench->transform()->position();
+    for (int i = 0; i < 30; ++i) {
+        auto blueprint = foods->Blueprint(kinds[i % 6]);
+        const Vector3 at = table + Vector3(-2.6f + 0.18f * static_cast<float>(i),
+                                           kFoodTableTop + 0.8f + 0.4f * static_cast<float>(i % 3), kFoodPlaneZ);
+        if (blueprint) foods->SpawnSceneFood(foods->CreateFoodInstance(blueprint), at);
+    }
+    for (int i = 0; i < 30; ++i) g_timer.Step();
+    std::printf("table_foods=%zu tray_foods=%d\n", foods->sceneFoods.size(), onTray);
+
+    auto throwUp = [&] {
+        int k = 0;
+        for (const auto& food : foods->sceneFoods) {
+            if (!food || !food->body) continue;
+            food->body->SetVelocity({(k % 2 == 0 ? 1.0f : -1.0f) * 1.5f, 6.0f + 0.1f * static_cast<float>(k % 7)});
+            food->body->SetAngularVelocity(180.0f);
+            food->body->WakeUp();
+            ++k;
+        }
+    };
+    auto measured = [&] { frames.push_back(g_timer.Step().cpuMs); };
+    // The plates' row: a finger along the tray's strip, there and back, gliding after each swipe.
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const float strip = h * 0.13f;
+    for (int swipe = 0; frames.size() < 360; ++swipe) {
+        if (swipe % 2 == 0) throwUp();
+        const float from = swipe % 2 == 0 ? 0.6f : 0.33f, to = swipe % 2 == 0 ? 0.33f : 0.6f;
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, {w * from, strip});
+        measured();
+        for (int i = 1; i <= 10; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {w * (from + (to - from) * i / 10.0f), strip});
+            measured();
+        }
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {w * to, strip});
+        for (int i = 0; i < 50; ++i) measured();
+    }
+    // The condiments' row, a bottle shaken over the foods twice a second.
+    tray->ToggleTrayType();
+    for (int i = 0; i < 30; ++i) g_timer.Step();
+    CondimentBottle* bottle = nullptr;
+    for (const auto& c : condiments->condiments())
+        if (c && c->type() == Condiment::CondimentType::SoySauce) bottle = c.get();
+    if (!bottle) return Fail("no soy sauce on the condiments' row"), std::vector<double>{};
+    const int shakesBefore = bottle->shakesEmitted();
+    // A finger lifts the bottle, carries it over the table's foods and shakes it: down and up again
+    // every 12 frames, as the child does.
+    const Vector3 held = tray->trayCamera->WorldToScreenPoint(bottle->touchCollider->bounds().center);
+    const Vector2 over(w * 0.5f, h * 0.55f);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {held.x, held.y});
+    measured();
+    measured();
+    for (int i = 1; i <= 10; ++i) {
+        const float t = static_cast<float>(i) / 10.0f;
+        engine::Input::InjectTouch(0, engine::TouchPhase::Moved,
+                                   Vector2(held.x, held.y) + (over - Vector2(held.x, held.y)) * t);
+        measured();
+    }
+    for (int i = 0; frames.size() < 720; ++i) {
+        if (i % 120 == 0) throwUp();
+        if (i % 6 == 0)
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, over - Vector2(0.0f, i % 12 == 0 ? 30.0f : 0.0f));
+        measured();
+    }
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, over);
+    g_timer.Step();
+    if (bottle->shakesEmitted() == shakesBefore) return Fail("the bottle never sprayed"), std::vector<double>{};
+    return frames;
+}
+
 } // namespace
 
 int main() {
     PipkinRegisterLinkedLibraries();
-    engine::WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.headless = true;
-    if (!engine::Window::Create(settings)) {
-        std::fprintf(stderr, "bench_sushi_food: no headless GL context\n");
-        return 1;
-    }
-    engine::Clock::SetManual(true);
+    // The restaurant's package and bundles first (they make the headless screen); the model's own
+    // figures are taken in a scene of their own before the restaurant loads.
+    const auto bundles =
+        bench::sushi::Start("bench_sushi_food", PIPKIN_BENCH_PACKAGE_DIR, g_timer, [] { g_timer.Step(); });
+    if (!bundles) return 1;
     engine::SceneManager::CreateScene("Bench");
 
     const Roll small = MakeRoll(25, 11);
@@ -121,48 +291,17 @@ int main() {
     Maroki::MeshSlicerOutput out = Maroki::Slicer::SliceMesh(source, cut);
     const double sliceMs = MedianMs(51, [&] { out = Maroki::Slicer::SliceMesh(source, cut); });
 
-    // A box of five tuna models in front of a tray of five spots; each tap takes one out, and
-    // between taps (untimed) the piece leaves the tray and the box refills when empty.
-    auto kitchen = engine::GameObject::Create("Kitchen");
-    auto foods = kitchen->AddComponent<Maroki::FoodManager>();
-    auto tray = engine::GameObject::Create("Tray")->AddComponent<Maroki::TrayManager>();
-    tray->foodManager = foods.get();
-    foods->tray = tray.get();
-    tray->Start(); // its spots, as the game root would start it
-    auto tuna = std::make_shared<Maroki::FoodBlueprint>();
-    tuna->Type = Maroki::FoodType::TUNA;
-    tuna->radius = 0.36f;
-    auto boxGo = engine::GameObject::Create("Box");
-    auto box = boxGo->AddComponent<Maroki::FoodBox>();
-    Maroki::AddFoodBoxModels(boxGo, tuna, 5, 0.3f, 0.4f);
-    box->foodManager = foods.get();
-    box->tray = tray.get();
-    box->SetupBox();
-    const engine::Ray tap(Vector3(0.0f, 0.0f, 5.0f), Vector3(0.0f, 0.0f, -1.0f));
-    std::vector<double> takes;
-    int taken = 0;
-    for (int i = 0; i < 41; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        auto piece = box->TakeOut(tap);
-        takes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        if (piece) ++taken;
-        if (piece) foods->DestroyFoodInstance(piece, true);
-        box->Refill();
-    }
-    const double takeMs = bench::Median(takes);
-    if (taken != 41) {
-        std::fprintf(stderr, "bench_sushi_food: %d of 41 box taps took a piece\n", taken);
-        return 1;
-    }
-    engine::Object::DestroyImmediate(boxGo);
-    engine::Object::DestroyImmediate(tray->gameObject());
-    engine::Object::DestroyImmediate(kitchen);
-
     std::printf("outline_points=%zu triangles_traced=%zu triangles_cut=%zu halves=%d+%d\n", points,
                 small.indices.size() / 3, food.indices.size() / 3, out.indicesACount / 3, out.indicesBCount / 3);
     std::printf("outline_trace_ms=%.3f\n", traceMs);
-    std::printf("fridge_take_ms=%.3f\n", takeMs);
+    engine::SceneManager::LoadScene(Maroki::ScenePath(Maroki::Scenes::kRestaurant));
+    if (!FramesUntil(bench::sushi::Resting, 600)) return Fail("the restaurant does not come to rest");
+    const std::vector<double> takes = FridgeTakeFrames();
+    if (takes.empty()) return 1;
+    const std::vector<double> play = KitchenFrames();
+    if (play.empty()) return 1;
+    std::printf("fridge_take_ms=%.3f\n", bench::Median(takes));
     std::printf("slice_ms=%.3f\n", sliceMs);
-    engine::Window::Destroy();
+    std::printf("kitchen_cpu_ms_per_frame=%.3f\n", bench::Median(play));
     return 0;
 }
