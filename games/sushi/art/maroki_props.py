@@ -35,6 +35,10 @@ RIGGED = {
     "MagicWall": {"joints": ["wallRoot", "leftJoint", "rightJoint"], "clips": {"rest": (0.5, True)}},
     "ToolButton": {"joints": ["root", "button"],
                    "clips": {"activate": (0.3, False), "idleUse": (1.2, True), "deactivate": (0.25, False)}},
+    "TrayButton": {"joints": ["root", "button", "arrow"],
+                   "clips": {"OpenTrayButtonAnimation": (0.3, False), "CloseTrayButtonAnimation": (0.3, False)}},
+    "ThrowIntoTrayButton": {"joints": ["root", "arrow"], "clips": {"toTray": (0.2, False), "toTrash": (0.2, False)},
+                            "materials": ("Face", "Arrow")},
 }
 
 STATION_MODELS = ["Station" + s for s in MAIN_STATIONS + SUB_STATIONS]
@@ -65,6 +69,7 @@ def build(name, out_path):
 class _Painter:
     def __init__(self, mb, model, weights=None):
         self.mb, self.m, self.weights = mb, model, weights
+        self.material = 0  # the model's material (its sub-mesh) the next pieces go into
 
     def colour(self, name, t):
         """A house colour shaded: t 0 the shade (darker, a little warmer), 1 the light."""
@@ -85,11 +90,12 @@ class _Painter:
     def box(self, size, centre, colour, bevel=None, weights=None):
         bevel = min(size) * 0.28 if bevel is None else bevel
         z0, z1 = centre[2] - size[2] / 2, centre[2] + size[2] / 2
-        self.m.add(lambda bm: self.mb.rounded_box(bm, size, centre, bevel, 3), self.paint(colour, z0, z1, weights))
+        self.m.add(lambda bm: self.mb.rounded_box(bm, size, centre, bevel, 3), self.paint(colour, z0, z1, weights),
+                   self.material)
 
     def ball(self, centre, radii, colour, segs=20, rings=12, weights=None):
         self.m.add(lambda bm: self.mb.ellipsoid(bm, centre, radii, segs, rings),
-                   self.paint(colour, centre[2] - radii[2], centre[2] + radii[2], weights))
+                   self.paint(colour, centre[2] - radii[2], centre[2] + radii[2], weights), self.material)
 
     def disc(self, centre, radius, depth, colour, segs=32, weights=None, axis="Z", bevel=True):
         """A round puck standing along an axis (Z up, Y towards the front, X sideways)."""
@@ -110,12 +116,12 @@ class _Painter:
                                 affect="EDGES", profile=0.5)
         lo = centre[2] - (depth / 2 if axis == "Z" else radius)
         hi = centre[2] + (depth / 2 if axis == "Z" else radius)
-        self.m.add(make, self.paint(colour, lo, hi, weights))
+        self.m.add(make, self.paint(colour, lo, hi, weights), self.material)
 
     def bar(self, a, b, width, depth, colour, y=0.0, weights=None):
         """A flat rounded-end bar in the front plane (x, z), for icons."""
         self.m.add(lambda bm: self.mb.slab(bm, a, b, width, depth, y),
-                   self.paint(colour, min(a[1], b[1]) - width, max(a[1], b[1]) + width, weights))
+                   self.paint(colour, min(a[1], b[1]) - width, max(a[1], b[1]) + width, weights), self.material)
         for p in (a, b):
             self.disc((p[0], y, p[1]), width / 2, depth * 2, colour, 16, weights, axis="Y", bevel=False)
 
@@ -563,12 +569,53 @@ def _rig_tool_button(mb, p):
     return bones, clips
 
 
-RIG_BUILDERS = {"ToolButton": _rig_tool_button, "SelectStationButton": _rig_select_button, "CornerArrow": _rig_corner_arrow, "Radio": _rig_radio,
+def _rig_tray_button(mb, p):
+    # The tray's button: a cream rim round a red face (the tray's colour) with a white chevron.
+    # Opening the tray, the face pops and the chevron turns over to point down (shut it again);
+    # closing, it turns back up.
+    w, a = {"button": 1.0}, {"arrow": 1.0}
+    p.disc((0, 0, 0), 0.3, 0.08, "cream", 40, weights={"root": 1.0}, axis="Y")
+    p.disc((0, -0.05, 0), 0.24, 0.06, "red", 40, weights=w, axis="Y")
+    y = -0.1
+    p.bar((-0.09, -0.04), (0.0, 0.05), 0.055, 0.02, "white", y, weights=a)
+    p.bar((0.09, -0.04), (0.0, 0.05), 0.055, 0.02, "white", y, weights=a)
+    bones = [("root", None, (0, 0, 0), (0, 0, 0.1)), ("button", "root", (0, -0.05, 0), (0, -0.05, 0.1)),
+             ("arrow", "button", (0, -0.1, 0), (0, -0.1, 0.1))]
+
+    def pose(turn, t, L):
+        s = 1 + 0.12 * math.sin(math.pi * min(1.0, t / L))
+        return {"button": [0, 0, 0, 0, 0, 0, s - 1, s - 1, s - 1], "arrow": [0, 0, 0, 0, turn, 0, 0, 0, 0]}
+    return bones, {"OpenTrayButtonAnimation": lambda t, L: pose(180 * mb.smooth(t / L), t, L),
+                   "CloseTrayButtonAnimation": lambda t, L: pose(180 * (1 - mb.smooth(t / L)), t, L)}
+
+
+def _rig_throw_into_tray_button(mb, p):
+    # The throw-into-tray button: a round face (its first sub-mesh, light, so the game's colour tints
+    # it) with a white arrow pointing down into the tray; in trash mode the arrow turns over.
+    a = {"arrow": 1.0}
+    p.disc((0, 0, 0), 0.22, 0.08, "white", 36, weights={"root": 1.0}, axis="Y")
+    y = -0.07
+    p.material = 1
+    p.bar((0.0, 0.1), (0.0, -0.04), 0.06, 0.02, "white", y, weights=a)
+    p.bar((-0.08, 0.0), (0.0, -0.09), 0.055, 0.02, "white", y, weights=a)
+    p.bar((0.08, 0.0), (0.0, -0.09), 0.055, 0.02, "white", y, weights=a)
+    p.material = 0
+    bones = [("root", None, (0, 0, 0), (0, 0, 0.1)), ("arrow", "root", (0, -0.07, 0), (0, -0.07, 0.1))]
+
+    def pose(turn, t, L):
+        s = 1 + 0.2 * math.sin(math.pi * min(1.0, t / L))
+        return {"arrow": [0, 0, 0, 0, turn, 0, s - 1, s - 1, s - 1]}
+    return bones, {"toTray": lambda t, L: pose(180 * (1 - mb.smooth(t / L)), t, L),
+                   "toTrash": lambda t, L: pose(180 * mb.smooth(t / L), t, L)}
+
+
+RIG_BUILDERS = {"TrayButton": _rig_tray_button, "ThrowIntoTrayButton": _rig_throw_into_tray_button,
+                "ToolButton": _rig_tool_button, "SelectStationButton": _rig_select_button, "CornerArrow": _rig_corner_arrow, "Radio": _rig_radio,
                 "MagicWall": _rig_magic_wall}
 
 
 def _build_rigged(mb, name, out_path):
-    model = mb.Model(("Default",))
+    model = mb.Model(RIGGED[name].get("materials", ("Default",)))
     p = _Painter(mb, model, {})
     bones, motions = RIG_BUILDERS[name](mb, p)
     assert [b[0] for b in bones] == RIGGED[name]["joints"], name

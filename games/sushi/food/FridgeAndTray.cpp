@@ -7,6 +7,7 @@
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/kit/Utils.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -119,6 +120,7 @@ void TrayManager::Unsetup() {
     foodSpawnPlane = nullptr;
     showCondimentsTray = nullptr;
     throwIntoTrayButton = nullptr;
+    trayButton = nullptr;
     _flapTouch.reset();
     _swipeTouch.reset();
     MasterBehaviour::Unsetup();
@@ -130,6 +132,7 @@ void TrayManager::Open(bool animateTransition, bool ignoreIfRecentlyChanged) {
     if (ignoreIfRecentlyChanged && _changedAt >= 0.0f && now - _changedAt < kRecentChange) return;
     isOpen = true;
     _changedAt = now;
+    AnimateButton("OpenTrayButtonAnimation", animateTransition);
     _animFrom = trans()->localPosition();
     // A second start in the same instant lands at once.
     _animating = animateTransition && _animTime != 0.0f;
@@ -151,8 +154,9 @@ void TrayManager::Close(bool animateTransition, bool ignoreIfRecentlyChanged) {
     const float now = FrameTimes::Current().time;
     if (ignoreIfRecentlyChanged && _changedAt >= 0.0f && now - _changedAt < kRecentChange) return;
     isOpen = false;
-    _trashModeActive = false;
+    SetTrashModeActive(false);
     _changedAt = now;
+    AnimateButton("CloseTrayButtonAnimation", animateTransition);
     _animFrom = trans()->localPosition();
     _animating = animateTransition && _animTime != 0.0f;
     _animTime = 0.0f;
@@ -165,6 +169,17 @@ void TrayManager::Close(bool animateTransition, bool ignoreIfRecentlyChanged) {
             mainCamera->transform()->SetLocalPositionAndRotation(_mainCameraClosePosition, _mainCameraCloseRotation);
     }
     if (animateTransition && onCloseSound) onCloseSound();
+}
+
+void TrayManager::AnimateButton(const std::string& animation, bool animateTransition) {
+    engine::Animation* clips = trayButton ? trayButton->buttonAnimation.get() : nullptr;
+    if (!clips || !clips->HasClip(animation)) return;
+    if (animateTransition) {
+        clips->CrossFade(animation, 0.1f);
+        return;
+    }
+    clips->Play(animation);
+    if (auto* state = clips->GetState(animation)) state->SetNormalizedTime(0.99f);
 }
 
 void TrayManager::ShowTrayButton(bool show) {
@@ -612,6 +627,7 @@ void TrayButton::Unsetup() {
     _touch.reset();
     tray = nullptr;
     canPress = nullptr;
+    buttonAnimation = nullptr;
     MasterBehaviour::Unsetup();
 }
 

@@ -23,9 +23,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
+class Animation;
 class Camera;
 class Mesh;
 class Transform;
@@ -38,6 +40,7 @@ class TrayTrashCan;
 class FoodManager;
 
 class TrayAudioController;
+class TrayButton;
 
 class GAMES_SUSHI_API TrayManager : public MasterBehaviour {
 public:
@@ -103,6 +106,12 @@ public:
     std::shared_ptr<TrayFlap> trayFlap;
     std::function<void(bool show, bool animate)> showCondimentsTray;
     ThrowIntoTrayButton* throwIntoTrayButton = nullptr;
+    // The button that opens and shuts the tray: opening plays its "OpenTrayButtonAnimation",
+    // shutting its "CloseTrayButtonAnimation".
+    TrayButton* trayButton = nullptr;
+    // Cross-fades the tray button's clips to the named one; without animation it jumps to (nearly)
+    // its end. Nothing without the button, its clips or that clip.
+    void AnimateButton(const std::string& animation, bool animateTransition);
     // Swaps the rows, both sliding.
     void ToggleTrayType();
     bool PlatesSelected() const { return !platesTray || platesTray->IsShowing(); }
@@ -209,6 +218,8 @@ public:
         : MasterBehaviour(o), touchRadius(o.touchRadius), showCurve(o.showCurve), hideCurve(o.hideCurve) {}
 
     TrayManager* tray = nullptr;
+    // The button's clips, "OpenTrayButtonAnimation" and "CloseTrayButtonAnimation" (the tray plays them).
+    engine::Ref<engine::Animation> buttonAnimation;
     // World radius around the button's centre a press must meet (a big target for small fingers).
     float touchRadius = 0.45f;
     engine::AnimationCurve showCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.3f, 1.0f);

@@ -31,7 +31,7 @@
 namespace engine {
 class Animation;
 class Material;
-class MeshRenderer;
+class Renderer;
 class Transform;
 } // namespace engine
 
@@ -104,7 +104,8 @@ public:
 
     TrayManager* tray = nullptr;
     engine::Ref<engine::Animation> buttonAnimation; // clips "toTray" and "toTrash"
-    std::vector<engine::Ref<engine::MeshRenderer>> trayRenderer;
+    // The looks that take the colour: the first material of each (a model's face sub-mesh).
+    std::vector<engine::Ref<engine::Renderer>> trayRenderer;
     engine::Color toTrayColor{0.95f, 0.42f, 0.36f, 1.0f};
     engine::Color toTrashColor{0.45f, 0.42f, 0.5f, 1.0f};
     engine::AnimationCurve toTrayColorCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.25f, 1.0f);

@@ -28,6 +28,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/SkinnedModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -41,10 +42,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Maroki {
 
@@ -98,6 +101,24 @@ Ref<GameObject> FoodProp(const Ref<GameObject>& parent, const std::string& name,
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
     material->SetColor(standIn);
     board->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    return go;
+}
+
+// A rigged model of the game's art under `parent`, turned to face the view (the models face +z,
+// as the view looks), its clips holding their end poses; null without the content.
+Ref<GameObject> FoodRigged(const Ref<GameObject>& parent, const std::string& name) {
+    auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference("Models/" + name + ".mesh");
+    if (!reference) return nullptr;
+    auto loaded = VumoCore::Resources::ResourceReferenceLoader::Load<engine::SkinnedModel>(reference);
+    auto model = loaded ? loaded->assetAs<engine::SkinnedModel>() : nullptr;
+    if (!model) return nullptr;
+    auto go = model->Instantiate(GamesKit::SceneBuilding::VertexColourMaterial());
+    go->SetName(name + "Model");
+    go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+    if (auto clips = go->GetComponent<engine::Animation>())
+        for (int i = 0; i < clips->GetClipCount(); ++i)
+            if (auto* state = clips->GetStateAt(i)) state->SetWrapMode(engine::WrapMode::ClampForever);
     return go;
 }
 
@@ -233,14 +254,20 @@ TrayManager* AddTray(const Ref<engine::Camera>& camera, FoodManager& foods) {
     return tray.get();
 }
 
-// The tray's round button in the view's bottom right corner, beside the tray's strip.
+// The tray's round button in the view's bottom right corner, beside the tray's strip: the rigged
+// model, whose clips the tray plays as it opens and shuts.
 TrayButton* AddTrayButton(const Ref<engine::Camera>& camera, TrayManager& tray, StationManager& stations) {
     auto go = Child(camera->gameObject(), "TrayButton", {2.05f, -1.28f, 4.0f});
     auto button = go->AddComponent<TrayButton>();
     button->tray = &tray;
+    tray.trayButton = button.get();
     StationManager* s = &stations;
     button->canPress = [s] { return s->station() && s->station()->stationStarted() && !s->IsTransitioning(); };
-    // A warm round face with a lighter rim, the tray's colour.
+    if (auto model = FoodRigged(go, "TrayButton")) {
+        button->buttonAnimation = model->GetComponentInChildren<engine::Animation>();
+        return button.get();
+    }
+    // Without the content: a warm round face with a lighter rim, the tray's colour.
     for (int layer = 0; layer < 2; ++layer) {
         auto face = Child(go, layer == 0 ? "Rim" : "Face", {0.0f, 0.0f, layer == 0 ? 0.02f : 0.0f});
         FoodBlueprint look;
@@ -287,40 +314,36 @@ void AddFridgeRows(const Ref<GameObject>& parent, const std::vector<FridgeRowDat
     }
 }
 
-// The throw-into-tray button above the tray button: a round face with an arrow that points down
-// into the tray ("toTray") or turns over to the trash can's side ("toTrash").
+// The throw-into-tray button above the tray button: the rigged model, a round face (its first
+// sub-mesh takes the button's colour) with an arrow that points down into the tray ("toTray") or
+// turns over to the trash can's side ("toTrash").
 ThrowIntoTrayButton* AddThrowIntoTrayButton(const Ref<engine::Camera>& camera, TrayManager& tray) {
     auto go = Child(camera->gameObject(), "ThrowIntoTrayButton", {2.05f, -0.55f, 4.0f});
     auto button = go->AddComponent<ThrowIntoTrayButton>();
     button->tray = &tray;
     tray.throwIntoTrayButton = button.get();
+    if (auto model = FoodRigged(go, "ThrowIntoTrayButton")) {
+        auto renderer = model->GetComponentInChildren<engine::SkinnedMeshRenderer>();
+        if (renderer) {
+            // The face is painted light: a material of its own, which the button tints.
+            std::vector<Ref<engine::Material>> materials = renderer->sharedMaterials();
+            if (materials.empty()) materials.resize(1);
+            auto tinted = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+            tinted->SetColor(button->toTrayColor);
+            materials[0] = tinted;
+            renderer->SetSharedMaterials(materials);
+            button->trayRenderer.push_back(renderer);
+        }
+        button->buttonAnimation = model->GetComponentInChildren<engine::Animation>();
+        return button.get();
+    }
+    // Without the content: a coloured disc.
     auto face = Child(go, "Face");
     FoodBlueprint look;
     look.radius = 0.22f;
     look.color = button->toTrayColor;
     button->trayRenderer.push_back(AddFoodLook(face, look));
-    auto arrow = Child(go, "Arrow", {0.0f, 0.0f, -0.02f});
-    auto stem = Child(arrow, "Stem", {0.0f, 0.03f, 0.0f});
-    stem->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
-    stem->transform()->SetLocalScale({0.06f, 0.16f, 1.0f});
-    auto head = Child(arrow, "Head", {0.0f, -0.07f, 0.0f});
-    head->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
-    head->transform()->SetLocalScale({0.11f, 0.11f, 1.0f});
-    head->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, 45.0f));
-    auto white = engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
-    white->SetColor({1.0f, 0.97f, 0.9f, 1.0f});
-    for (const auto& part : {stem, head}) part->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(white);
-    auto animation = go->AddComponent<engine::Animation>();
-    for (const auto& [name, angle] : {std::pair<const char*, float>{"toTray", 0.0f}, {"toTrash", 180.0f}}) {
-        auto clip = engine::MakeRef<engine::AnimationClip>();
-        clip->SetCurve("Arrow", "localEulerAngles.z",
-                       engine::AnimationCurve::EaseInOut(0.0f, 180.0f - angle, 0.2f, angle));
-        clip->SetCurve("Arrow", "localScale.x", engine::AnimationCurve({{0.0f, 1.0f}, {0.1f, 1.2f}, {0.2f, 1.0f}}));
-        clip->SetCurve("Arrow", "localScale.y", engine::AnimationCurve({{0.0f, 1.0f}, {0.1f, 1.2f}, {0.2f, 1.0f}}));
-        clip->SetWrapMode(engine::WrapMode::ClampForever);
-        animation->AddClip(clip, name);
-    }
-    button->buttonAnimation = animation;
+    button->buttonAnimation = go->AddComponent<engine::Animation>();
     return button.get();
 }
 

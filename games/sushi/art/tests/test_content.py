@@ -80,8 +80,8 @@ class ContentTest(unittest.TestCase):
     def test_every_asset_of_the_manifest_exists(self):
         m = manifest()
         # with the counter's twelve, the three customers and the four things they carry
-        # the condiments' seven bottles and the fridge's glass door
-        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 1)
+        # the condiments' seven bottles and the fridge's glass door, the tray's two rigged buttons
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 1 + 2)
         self.assertIn('FridgeDoorGlass', m['models'])
         for name, entry in m['models'].items():
             with self.subTest(model=name):
@@ -104,6 +104,9 @@ class ContentTest(unittest.TestCase):
         self.assertIn('leftJoint', rigged['MagicWall']['joints'])
         self.assertEqual(set(rigged['ToolButton']['clips']), {'activate', 'idleUse', 'deactivate'})
         self.assertIn('rightJoint', rigged['MagicWall']['joints'])
+        self.assertEqual(set(rigged['TrayButton']['clips']), {'OpenTrayButtonAnimation', 'CloseTrayButtonAnimation'})
+        self.assertEqual(set(rigged['ThrowIntoTrayButton']['clips']), {'toTray', 'toTrash'})
+        self.assertIn('arrow', rigged['ThrowIntoTrayButton']['joints'])
         for name, entry in rigged.items():
             with self.subTest(model=name):
                 found = sorted(glob.glob(os.path.join(cache, name + '-*.glb')), key=os.path.getmtime)

@@ -21,10 +21,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace Maroki {
@@ -35,6 +37,7 @@ protected:
     void SetUp() override {
         PrepareRestaurant();
         restFrames = 20;
+        ASSERT_NO_FATAL_FAILURE(OpenContent()); // the buttons' models and clips
         ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
         foods = FoodManager::Instance();
         ASSERT_TRUE(foods && foods->tray);
@@ -89,6 +92,51 @@ TEST_F(SubTraysTest, TheThrowButtonSweepsTheBenchIntoTheTrayAndTurnsForTrashMode
         ASSERT_TRUE(button->trayMaterial());
         EXPECT_NEAR(button->trayMaterial()->GetColor("_Color").g, want.g, 1e-3f) << "the shared look takes it";
     }
+}
+
+engine::Transform* FindJoint(engine::Transform* t, const std::string& name) {
+    if (!t || t->gameObject()->name() == name) return t;
+    for (int i = 0; i < t->childCount(); ++i)
+        if (auto* found = FindJoint(t->GetChild(i).get(), name)) return found;
+    return nullptr;
+}
+
+// The tray button's model plays its clips as the tray opens and shuts (its chevron turns over and
+// back), animated or jumped to the end; the throw button's model tints its face, not its arrow.
+TEST_F(SubTraysTest, TheButtonsModelsPlayTheirClipsWithTheTray) {
+    TrayButton* button = tray->trayButton;
+    ASSERT_TRUE(button && button->buttonAnimation) << "the scene places the rigged tray button";
+    engine::Animation& clips = *button->buttonAnimation;
+    ASSERT_TRUE(clips.HasClip("OpenTrayButtonAnimation") && clips.HasClip("CloseTrayButtonAnimation"));
+    engine::Transform* arrow = FindJoint(button->transform().get(), "arrow");
+    ASSERT_TRUE(arrow);
+    const engine::Quaternion rest = arrow->localRotation();
+    struct Case {
+        bool open, animate;
+        float degrees;
+    };
+    for (Case c :
+         {Case{true, true, 180.0f}, Case{false, false, 0.0f}, Case{true, false, 180.0f}, Case{false, true, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << (c.open ? "open" : "close") << (c.animate ? " animated" : " at once"));
+        Frames(3); // past the tray's recent-change guard
+        c.open ? tray->Open(c.animate, false) : tray->Close(c.animate, false);
+        EXPECT_TRUE(clips.IsPlaying(c.open ? "OpenTrayButtonAnimation" : "CloseTrayButtonAnimation"));
+        if (!c.animate) {
+            Frames(1);
+            EXPECT_NEAR(Angle(rest, arrow->localRotation()), c.degrees, 2.0f) << "jumped to its end";
+        }
+        Frames(20);
+        EXPECT_NEAR(Angle(rest, arrow->localRotation()), c.degrees, 2.0f);
+    }
+
+    ThrowIntoTrayButton* thrower = tray->throwIntoTrayButton;
+    ASSERT_TRUE(thrower && thrower->buttonAnimation);
+    EXPECT_TRUE(thrower->buttonAnimation->HasClip("toTray") && thrower->buttonAnimation->HasClip("toTrash"));
+    ASSERT_EQ(thrower->trayRenderer.size(), 1u);
+    const auto& materials = thrower->trayRenderer.front()->sharedMaterials();
+    ASSERT_EQ(materials.size(), 2u) << "face and arrow";
+    EXPECT_EQ(materials[0], thrower->trayMaterial()) << "the face takes the colour";
+    EXPECT_NE(materials[1], thrower->trayMaterial()) << "the arrow keeps its own";
 }
 
 TEST_F(SubTraysTest, TheFlapSwapsTheRowsAndFoldsAsTheTrayShuts) {
