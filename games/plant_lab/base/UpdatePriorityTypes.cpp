@@ -14,6 +14,8 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.SceneController",
         "Gruvio.LabController",
         "Gruvio.TitleController",
+        // The chart's controller: it drives its pictures, lines and camera itself.
+        "Gruvio.ChartSceneController",
         // The lab's pieces (scenes/): the camera follows the finger before the plant and the
         // seed packet tick.
         "Gruvio.LabCamera",
@@ -21,6 +23,8 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.TutorialManager",
         "Gruvio.LabWorkStation",
         "Gruvio.SeedPacketButton",
+        // The lab's hanging chart: its physics steps pull the handle and its bodies.
+        "Gruvio.ChartOpener",
         // The floor's mound follows the finger after the plant's walk hands it on; the fly
         // late-ticks after the plant has moved.
         "Gruvio.GroundDeformer",

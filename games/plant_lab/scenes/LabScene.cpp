@@ -24,6 +24,7 @@
 #include "games/plant_lab/kit/UiAnimationCurveButton.h"
 #include "games/plant_lab/kit/ViewportAnchor.h"
 #include "games/plant_lab/scenes/BreedParts.h"
+#include "games/plant_lab/scenes/ChartScene.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/GroundDeformer.h"
 #include "games/plant_lab/scenes/LabCamera.h"
@@ -298,6 +299,8 @@ void AssembleLab(const Ref<GameObject>& root) {
     auto ui = BuildGuiCamera(root, uiLayer);
     controller->guiCamera = ui;
     controller->backButton = BuildBackButton(ui, uiLayer);
+    // The chart hanging from the top edge: pulled down, it opens the chart scene.
+    controller->chartOpener = PlaceChartOpener(root, ui, uiLayer);
     cameras->mainCamera = main;
     cameras->guiCamera = ui;
 
@@ -324,6 +327,7 @@ void RegisterLabScenes() {
     RegisterSceneControllers();
     engine::SceneManager::RegisterScene(ScenePath(LabScenes::kLab), [](engine::Scene) { BuildLabScene(); });
     RegisterTitleScenes();
+    RegisterChartScene();
 }
 
 void RegisterSceneControllers() {
