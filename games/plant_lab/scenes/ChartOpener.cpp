@@ -75,10 +75,7 @@ float ChartOpener::PulledFraction() const {
 }
 
 Vector3 ChartOpener::TouchToPosition(const STTouch& touch) const {
-    const auto ray = touch.ToRay(InterfaceCamera());
-    float enter = 0.0f;
-    if (_interactionPlane.Raycast(ray, enter)) return ray.GetPoint(enter);
-    return ray.origin;
+    return STTouch::RayOnPlane(touch.ToRay(InterfaceCamera()), _interactionPlane);
 }
 
 bool ChartOpener::ShouldReceiveTouch(const STTouchRef& touch) {

@@ -408,11 +408,7 @@ Ref<ChartPlant> ChartSceneController::PlantAt(Vector3 worldPoint) const {
 
 Vector3 ChartSceneController::TouchWorld(const STTouch& touch) const {
     if (!camera) return Vector3(0.0f);
-    const auto ray = touch.ToRay(camera.get());
-    const engine::Plane chartPlane({0.0f, 0.0f, -1.0f}, Vector3(0.0f));
-    float enter = 0.0f;
-    if (chartPlane.Raycast(ray, enter)) return ray.GetPoint(enter);
-    return ray.origin;
+    return STTouch::RayOnPlane(touch.ToRay(camera.get()), engine::Plane({0.0f, 0.0f, -1.0f}, Vector3(0.0f)));
 }
 
 bool ChartSceneController::ShouldReceiveTouch(const STTouchRef& touch) {
@@ -766,6 +762,8 @@ Ref<ChartInfoBox> BuildInfoBox(const Ref<engine::Camera>& ui, int uiLayer) {
     auto text = [&](const char* name, float y, engine::Color colour) {
         auto t = Child(go, name, {0.0f, y, 0.0f});
         t->SetLayer(uiLayer);
+        // Drawn at 64 px for sharp letters, a quarter of that across.
+        t->transform()->SetLocalScale(Vector3(0.25f));
         auto mesh = t->AddComponent<engine::TextMesh>();
         mesh->SetFont(ChartFont());
         mesh->SetFontSize(64);
