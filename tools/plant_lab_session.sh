@@ -142,3 +142,14 @@ mkdir -p "$out/toys"
 run 2500 "$out/toys" "300:877,337;$(into_game 400);$(title_taps 760);$toys"
 # The flower lifting off and landing on the plant; the ball's taps as it bounces.
 check_sounds "$out/toys/audio.txt" labToyFlowerPicked labToyFlowerAttached labToyCollision
+# The chart (OUT_DIR/chart; the lab opens at about 1230): at 1500 the hanging chart's handle
+# ("@ChartHandle", top right) pulled down: the chart drops and the chart scene opens (about 1650)
+# on the found plants, the others dark; it zooms in on the current plant, its names and care
+# icons in the box below; at 1850 a tap on the lily's picture, at 2000 on the alga's (the plant in
+# front turns into the alga, lines drawn to what it can become); at 2200 back: the chart zooms out,
+# the lab opens and the chart rises into place (about 2350).
+chart="1500:@ChartHandle>360,900/60;1850:@Chart_FlowerLily>@Chart_FlowerLily/2;2000:@Chart_AlgaeWaterMelonSnow>@Chart_AlgaeWaterMelonSnow/2;2200:72,72"
+mkdir -p "$out/chart"
+run 2500 "$out/chart" "300:877,337;$(into_game 400);$(title_taps 760);$chart"
+# The chart dropping and lying down, a picture pressed and chosen, back, and the chart rising.
+check_sounds "$out/chart/audio.txt" chartDown chartDownEnd chartPlantDown chartPlantUp backButton chartUp

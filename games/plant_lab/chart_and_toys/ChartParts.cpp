@@ -105,7 +105,8 @@ void ChartPlant::Setup() {
     if (sets.empty()) return;
     const auto& set = sets[static_cast<size_t>(std::clamp(colorSet, 0, static_cast<int>(sets.size()) - 1))];
     // The picture's main colour is the set's first, brightened towards white a little for paper.
-    const engine::Color main = engine::Color::Lerp(MaterialCache::ToShaderColor(set[0]), engine::Color(1, 1, 1, 1), 0.15f);
+    const engine::Color main =
+        engine::Color::Lerp(MaterialCache::ToShaderColor(set[0]), engine::Color(1, 1, 1, 1), 0.15f);
     mainColor = main;
     if (auto sprite = renderer.As<engine::SpriteRenderer>()) sprite->SetColor(main);
     _colorsSet = true;
@@ -115,7 +116,8 @@ void ChartPlant::SetTintAmount(float amount) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     for (const auto& material : _originalMaterials)
         if (material) material->SetFloat("_TintAmount", amount);
-    if (auto sprite = renderer.As<engine::SpriteRenderer>()) sprite->SetColor(engine::Color::Lerp(mainColor, kSilhouette, amount));
+    if (auto sprite = renderer.As<engine::SpriteRenderer>())
+        sprite->SetColor(engine::Color::Lerp(mainColor, kSilhouette, amount));
 }
 
 void ChartPlant::SetUniformMaterial(const engine::Ref<engine::Material>& material) {
@@ -128,7 +130,8 @@ void ChartPlant::SetNormalMaterial() {
     if (renderer && !_originalMaterials.empty()) renderer->SetSharedMaterials(_originalMaterials);
 }
 
-void ChartPlant::UpdateSelectionWobble(float heightOffset, float targetScale, const engine::Quaternion& rotation, float dt) {
+void ChartPlant::UpdateSelectionWobble(float heightOffset, float targetScale, const engine::Quaternion& rotation,
+                                       float dt) {
     if (!_transform) return;
     _transform->SetPosition(_originalPosition + engine::Vec3::up * heightOffset);
     _transform->SetRotation(rotation * _originalRotation);
@@ -191,8 +194,8 @@ void ChartLine::Tick(float now) {
     if (!gameObject()->activeInHierarchy() || _points.size() < 2) return;
     const float p = std::clamp(appearCurve.Evaluate(std::min(now - _startTime, _duration)), 0.0f, 1.0f);
     const Vector3 head = PositionAtProgress(p);
-    const Vector3 direction =
-        p != 0.0f ? PositionAtProgress(std::max(p - 0.1f, 0.0f)) - head : PositionAtProgress(0.0f) - PositionAtProgress(0.1f);
+    const Vector3 direction = p != 0.0f ? PositionAtProgress(std::max(p - 0.1f, 0.0f)) - head
+                                        : PositionAtProgress(0.0f) - PositionAtProgress(0.1f);
     if (arrow) {
         arrow->SetPosition(head + Vector3(0.0f, 0.0f, -1.0f));
         if (glm::length(direction) > 1e-6f)
@@ -307,8 +310,9 @@ void ChartInfoBox::AnimateIn() {
     if (animationInStateInfo.isAnimating) return;
     _isShowing = false;
     animationOutStateInfo.isAnimating = false;
-    animationInStateInfo = {animationInStateInfo.duration, animationInStateInfo.curve, engine::Time::time(),
-                            _originalY, _originalY + offsetY, true};
+    animationInStateInfo = {animationInStateInfo.duration, animationInStateInfo.curve,
+                            engine::Time::time(),          _originalY,
+                            _originalY + offsetY,          true};
     const Vector3 p = transform()->localPosition();
     transform()->SetLocalPosition({p.x, _originalY, p.z});
 }
@@ -318,14 +322,19 @@ void ChartInfoBox::AnimateOut() {
     if (animationOutStateInfo.isAnimating) return;
     _isShowing = true;
     animationInStateInfo.isAnimating = false;
-    animationOutStateInfo = {animationOutStateInfo.duration, animationOutStateInfo.curve, engine::Time::time(),
-                             _originalY + offsetY, _originalY, true};
+    animationOutStateInfo = {animationOutStateInfo.duration,
+                             animationOutStateInfo.curve,
+                             engine::Time::time(),
+                             _originalY + offsetY,
+                             _originalY,
+                             true};
     const Vector3 p = transform()->localPosition();
     transform()->SetLocalPosition({p.x, _originalY + offsetY, p.z});
 }
 
 bool ChartInfoBox::Step(AnimateInOutStateInfo& info, float now) {
-    const float t = info.duration > 0.0f ? std::clamp((now - info.animationStartTime) / info.duration, 0.0f, 1.0f) : 1.0f;
+    const float t =
+        info.duration > 0.0f ? std::clamp((now - info.animationStartTime) / info.duration, 0.0f, 1.0f) : 1.0f;
     const Vector3 p = transform()->localPosition();
     transform()->SetLocalPosition({p.x, info.start + (info.target - info.start) * info.curve.Evaluate(t), p.z});
     if (t >= 1.0f) info.isAnimating = false;

@@ -100,7 +100,8 @@ void ChartOpener::MoveToTargetPosition(Vector3 target, bool clampPosition, bool 
     const Vector3 at = _handleTransform->position();
     handleRigidBody->AddForce(Vector3(target.x - at.x, target.y - at.y, 0.0f) * handleForce * dt);
     if (makeSound && chartRigidBody)
-        _audioSpeedRef += (std::abs(chartRigidBody->velocity().y) - _audioSpeedRef) * std::clamp(10.0f * dt, 0.0f, 1.0f);
+        _audioSpeedRef +=
+            (std::abs(chartRigidBody->velocity().y) - _audioSpeedRef) * std::clamp(10.0f * dt, 0.0f, 1.0f);
 }
 
 void ChartOpener::RotateChart(float dt) {
@@ -144,7 +145,8 @@ void ChartOpener::FixedTick() {
     if (_state == State::Transitioning) {
         RotateChart(dt);
         const float d = _chartTransform->position().y - _bottomOfScreen;
-        if (handleRigidBody) handleRigidBody->AddForce(Vector3(0.0f, -1.0f, 0.0f) * downToBottomForce * dt * std::max(d, 2.0f));
+        if (handleRigidBody)
+            handleRigidBody->AddForce(Vector3(0.0f, -1.0f, 0.0f) * downToBottomForce * dt * std::max(d, 2.0f));
         if (std::abs(d) <= 1e-5f && now - _chartAnimateDownPlayTime > kMinDropTime) {
             if (_sceneController) _sceneController->LoadPreparedScene(SceneController::kChartSceneName);
         } else if (d < 0.1f) {
@@ -197,7 +199,8 @@ void ChartOpener::FixedTick() {
     if (!_panState) _audioSpeedRef += (0.0f - _audioSpeedRef) * std::clamp(10.0f * dt, 0.0f, 1.0f);
     if (_audioSpeedRef > 0.01f && AudioHub::general) {
         const float v = std::clamp(_audioSpeedRef / 10.0f, 0.0f, 1.0f);
-        _loopingSource = AudioManager::PlayLoop(AudioHub::general->chartPullLoop, _loopingSource, 0.0f, v, 0.6f * v + 0.7f);
+        _loopingSource =
+            AudioManager::PlayLoop(AudioHub::general->chartPullLoop, _loopingSource, 0.0f, v, 0.6f * v + 0.7f);
     }
     // 7. The lab's ambience fades as the chart comes down.
     if (_sceneController) {

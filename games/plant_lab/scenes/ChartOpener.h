@@ -11,8 +11,8 @@
 
 #include "games/plant_lab/Export.h"
 
-#include "games/plant_lab/base/IUpdateManaged.h"
 #include "games/plant_lab/base/ITouchReceiver.h"
+#include "games/plant_lab/base/IUpdateManaged.h"
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
 #include "games/plant_lab/kit/AudioLibrary.h"
 #include "games/plant_lab/kit/PanState.h"

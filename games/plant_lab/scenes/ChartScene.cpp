@@ -72,7 +72,7 @@ constexpr const char* kChartScene = "ChartScene";
 // The chart hangs on the plane z = 0; the plant stands on the floor in front of it.
 constexpr Vector3 kChartCameraAt{0.0f, 3.2f, -10.0f};
 constexpr Vector3 kCharacterAt{1.1f, 0.0f, -3.0f};
-constexpr float kUiHalfHeight = 5.0f;
+constexpr float kChartUiHalfHeight = 5.0f;
 
 float PingPong(float x) { return 1.0f - std::abs(std::fmod(x, 2.0f) - 1.0f); }
 
@@ -85,7 +85,9 @@ ToyPuffs& ChartPuffs() {
 
 // [SECTION] Controller: set-up and selection -----------------------------------------------------------
 
-Ref<ChartSceneController> ChartSceneController::Current() { return SceneController::Current().As<ChartSceneController>(); }
+Ref<ChartSceneController> ChartSceneController::Current() {
+    return SceneController::Current().As<ChartSceneController>();
+}
 
 void ChartSceneController::Setup() {
     SceneController::Setup();
@@ -99,8 +101,8 @@ void ChartSceneController::Setup() {
 bool ChartSceneController::IsUnlocked(PlantTypeID type) const {
     auto manager = GameManager::Instance();
     if (!manager || !manager->plantManager) return false;
-    if (type == PlantTypeID::None) return manager->applicationDataManager &&
-                                          manager->applicationDataManager->GetIdOfLatestCrossBreed() >= 0;
+    if (type == PlantTypeID::None)
+        return manager->applicationDataManager && manager->applicationDataManager->GetIdOfLatestCrossBreed() >= 0;
     return manager->plantManager->GetBlueprintFromPlantType(type) && manager->plantManager->IsPlantTypeUnlocked(type);
 }
 
@@ -167,7 +169,8 @@ void ChartSceneController::SelectPlant(const Ref<ChartPlant>& plant, bool drawLi
         if (!infoBox->IsShowing()) infoBox->AnimateIn();
         Ref<PlantBlueprint> blueprint;
         if (plant->isCrossBred && manager->applicationDataManager) {
-            blueprint = manager->plantManager->GetBlueprintFromID(manager->applicationDataManager->GetIdOfLatestCrossBreed());
+            blueprint =
+                manager->plantManager->GetBlueprintFromID(manager->applicationDataManager->GetIdOfLatestCrossBreed());
         } else {
             blueprint = manager->plantManager->GetBlueprintFromPlantType(plant->id);
         }
@@ -212,7 +215,8 @@ void ChartSceneController::PerformCharacterSwitch(int plantId) {
     GiveLabLocomotion(currentPlant, false);
     // From the second plant on each greets with its call.
     if (_charactersMade > 0 && currentPlant->blueprint)
-        AudioManager::PlayEffect(currentPlant->blueprint->UniqueCall(), currentPlant->transform()->position(), -1.0f, -1.0f);
+        AudioManager::PlayEffect(currentPlant->blueprint->UniqueCall(), currentPlant->transform()->position(), -1.0f,
+                                 -1.0f);
     ++_charactersMade;
 }
 
@@ -232,9 +236,8 @@ void ChartSceneController::UpdatePlantVisibility() {
         }
         if (unlocked || evolvable) {
             plant->gameObject()->SetActive(true);
-            if (unlocked && !fading && plant != (_state == State::ZoomingInForEvolve || _state == State::DelayParticles
-                                                     ? _selected
-                                                     : nullptr))
+            if (unlocked && !fading &&
+                plant != (_state == State::ZoomingInForEvolve || _state == State::DelayParticles ? _selected : nullptr))
                 plant->SetTintAmount(_sceneTint.tintAmount);
         } else if (!fading) {
             plant->SetTintAmount(1.0f);
@@ -307,8 +310,8 @@ void ChartSceneController::FadePlant(const Ref<ChartPlant>& plant, bool fadeIn) 
     if (!already) _fading.push_back(plant);
     plant->fadeStartTime = Now();
     const float start = already ? -1.0f : (fadeIn ? 1.0f : 0.0f);
-    plant->tintAnimationInfo.StartTintTo(fadeIn ? 0.0f : 1.0f, start, fadeIn ? &transitionInTintCurve : &normalTintCurve,
-                                         Now());
+    plant->tintAnimationInfo.StartTintTo(fadeIn ? 0.0f : 1.0f, start,
+                                         fadeIn ? &transitionInTintCurve : &normalTintCurve, Now());
     // A found picture fades between its colours; one still to find between the silhouette and a
     // lighter hint of it.
     plant->SetTintAmount(IsUnlocked(plant->id) ? plant->tintAnimationInfo.tintAmount
@@ -539,7 +542,8 @@ void ChartSceneController::TickInput(float now, float dt) {
     }
     for (size_t i = 0; i < _releasedPlants.size();) {
         _releasedPlants[i]->ReturnOriginalValues(dt);
-        if (_releasedPlants[i]->IsAtOriginalPosition()) _releasedPlants.erase(_releasedPlants.begin() + static_cast<std::ptrdiff_t>(i));
+        if (_releasedPlants[i]->IsAtOriginalPosition())
+            _releasedPlants.erase(_releasedPlants.begin() + static_cast<std::ptrdiff_t>(i));
         else ++i;
     }
     (void)now;
@@ -586,7 +590,8 @@ void ChartSceneController::TickLeaving(float now) {
     }
     SetZoom(_zoomStart + (_zoomEnd - _zoomStart) * outCurve.Evaluate(t));
     SetAmbientVolume(1.0f - 1.2f * t);
-    if (camera) camera->transform()->SetLocalPosition(glm::mix(_leaveStartPosition, _leaveEndPosition, moveCurve.Evaluate(t)));
+    if (camera)
+        camera->transform()->SetLocalPosition(glm::mix(_leaveStartPosition, _leaveEndPosition, moveCurve.Evaluate(t)));
     if (t > 0.5f && !_boxOut && infoBox) {
         _boxOut = true;
         if (infoBox->IsShowing()) infoBox->AnimateOut();
@@ -643,8 +648,9 @@ void ChartSceneController::Tick() {
     if (_selected && _state != State::ZoomingInForEvolve && _state != State::DelayParticles) {
         const float s = now - _selectionTime + 0.5f;
         const float c = selectedUpDownCurve.Evaluate(PingPong(0.8f * s));
-        const auto sway = engine::Quat::Slerp(engine::Quat::Euler(0.0f, 0.0f, -4.0f), engine::Quat::Euler(0.0f, 0.0f, 4.0f),
-                                              selectedRotationCurve.Evaluate(PingPong(0.25f * s)));
+        const auto sway =
+            engine::Quat::Slerp(engine::Quat::Euler(0.0f, 0.0f, -4.0f), engine::Quat::Euler(0.0f, 0.0f, 4.0f),
+                                selectedRotationCurve.Evaluate(PingPong(0.25f * s)));
         const float w = std::clamp((now - _selectionTime) * 0.5f, 0.0f, 1.0f);
         _selected->UpdateSelectionWobble(w * (-0.2f + 0.35f * std::clamp(c, 0.0f, 1.0f)), 1.05f,
                                          engine::Quat::Slerp(engine::Quat::identity, sway, w), dt);
@@ -711,6 +717,8 @@ ChartPath PathBetween(Vector3 from, Vector3 to) {
 
 Ref<ChartPlant> BuildPicture(const Ref<GameObject>& root, const ChartSpot& spot) {
     auto go = Child(root, std::string("ChartPlant_") + spot.picture, spot.at);
+    // (the scripted sessions' "@Chart_<kind>")
+    go->SetTag(std::string("Chart_") + spot.picture);
     auto renderer = ChartSprite(go, spot.picture);
     if (auto sprite = renderer->sprite()) {
         const Vector3 extent = sprite->bounds().extents * 2.0f;
@@ -915,7 +923,7 @@ void AssembleChart(const Ref<GameObject>& root) {
     auto ui = uiGo->AddComponent<engine::Camera>();
     ui->SetClearFlags(engine::CameraClearFlags::Depth);
     ui->SetOrthographic(true);
-    ui->SetOrthographicSize(UprightLayout::InterfaceHalfHeight(kUiHalfHeight));
+    ui->SetOrthographicSize(UprightLayout::InterfaceHalfHeight(kChartUiHalfHeight));
     ui->SetCullingMask(1 << uiLayer);
     ui->SetDepth(1.0f);
     ui->SetNearClipPlane(0.1f);
@@ -959,7 +967,8 @@ Ref<ChartOpener> PlaceChartOpener(const Ref<GameObject>& root, const Ref<engine:
         rb->SetUseGravity(false);
         rb->SetDrag(8.0f);
         rb->SetAngularDrag(8.0f);
-        rb->SetConstraints(engine::RigidbodyConstraints::FreezePositionZ | engine::RigidbodyConstraints::FreezeRotationX |
+        rb->SetConstraints(engine::RigidbodyConstraints::FreezePositionZ |
+                           engine::RigidbodyConstraints::FreezeRotationX |
                            engine::RigidbodyConstraints::FreezeRotationY);
         return rb;
     };
@@ -974,6 +983,8 @@ Ref<ChartOpener> PlaceChartOpener(const Ref<GameObject>& root, const Ref<engine:
     };
     hinge(connector, chart, {0.0f, 0.35f, 0.0f});
     hinge(handle, connector, {0.0f, 0.3f, 0.0f});
+    // (the scripted sessions' "@ChartHandle")
+    handle->gameObject()->SetTag("ChartHandle");
     auto collider = handle->gameObject()->AddComponent<engine::BoxCollider>();
     collider->SetSize({1.2f, 1.0f, 1.0f});
     collider->SetIsTrigger(true);

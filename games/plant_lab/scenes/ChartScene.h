@@ -150,7 +150,8 @@ private:
 GAMES_PLANT_LAB_API void BuildChartScene();
 // The lab's hanging chart under the interface camera, at the screen's top right.
 GAMES_PLANT_LAB_API engine::Ref<ChartOpener> PlaceChartOpener(const engine::Ref<engine::GameObject>& root,
-                                                              const engine::Ref<engine::Camera>& guiCamera, int uiLayer);
+                                                              const engine::Ref<engine::Camera>& guiCamera,
+                                                              int uiLayer);
 // Registers the chart's types and the scene "ChartScene".
 GAMES_PLANT_LAB_API void RegisterChartScene();
 

@@ -75,8 +75,8 @@ TEST(ChartInfoBoxIcons, IconsFollowTheBlueprintAndLayOutFromTheLeftSkippingHidde
 
     auto root = engine::GameObject::Create("InfoBox");
     auto box = root->AddComponent<ChartInfoBox>();
-    const PlantCareIconType types[] = {PlantCareIconType::Nutrition, PlantCareIconType::Water,
-                                       PlantCareIconType::Light, PlantCareIconType::CrossBreed};
+    const PlantCareIconType types[] = {PlantCareIconType::Nutrition, PlantCareIconType::Water, PlantCareIconType::Light,
+                                       PlantCareIconType::CrossBreed};
     const float widths[] = {0.8f, 0.9f, 1.0f, 1.1f};
     for (int i = 0; i < 4; ++i) {
         auto go = engine::GameObject::Create("Icon");
@@ -112,8 +112,8 @@ TEST(ChartLines, ALineSamplesItsPathElevenTimesAndItsArrowStartsPointingBack) {
     EXPECT_NEAR(line->PositionAtProgress(1.0f).x, line->points().back().x, 1e-5f);
     // At progress 0 the arrow stands at the start, one unit towards the camera, looking back along -x.
     EXPECT_NEAR(arrow->transform()->position().z, -1.0f, 1e-5f);
-    const auto forward = arrow->transform()->rotation() * engine::Quat::AngleAxis(45.0f, engine::Vec3::forward) *
-                         engine::Vec3::forward;
+    const auto forward =
+        arrow->transform()->rotation() * engine::Quat::AngleAxis(45.0f, engine::Vec3::forward) * engine::Vec3::forward;
     EXPECT_LT(forward.x, -0.99f);
     engine::Object::DestroyImmediate(go);
     engine::Object::DestroyImmediate(arrow);

@@ -60,12 +60,9 @@ TEST(ChartOpenerRelease, ATapAFlickOrAFirmStillPullDropsTheChart) {
         float speedY, fraction;
         bool drops;
     } cases[] = {
-        {"a tap without pulling", true, 0.0f, 0.0f, true},
-        {"a quarter, held still", false, 0.0f, 0.25f, false},
-        {"exactly 30 %", false, 0.0f, 0.30f, false},
-        {"beyond 30 %, held still", false, 0.0f, 0.31f, true},
-        {"beyond 30 %, moving up", false, 0.5f, 0.5f, false},
-        {"a quick flick down", false, -1.5f, 0.05f, true},
+        {"a tap without pulling", true, 0.0f, 0.0f, true},    {"a quarter, held still", false, 0.0f, 0.25f, false},
+        {"exactly 30 %", false, 0.0f, 0.30f, false},          {"beyond 30 %, held still", false, 0.0f, 0.31f, true},
+        {"beyond 30 %, moving up", false, 0.5f, 0.5f, false}, {"a quick flick down", false, -1.5f, 0.05f, true},
         {"a slow move down", false, -0.5f, 0.1f, false},
     };
     for (const auto& c : cases) {
