@@ -965,16 +965,16 @@ Ref<ChartOpener> PlaceChartOpener(const Ref<GameObject>& root, const Ref<engine:
         auto rb = go->AddComponent<engine::Rigidbody>();
         rb->SetMass(mass);
         rb->SetUseGravity(false);
-        rb->SetDrag(8.0f);
-        rb->SetAngularDrag(8.0f);
+        rb->SetDrag(2.0f);
+        rb->SetAngularDrag(4.0f);
         rb->SetConstraints(engine::RigidbodyConstraints::FreezePositionZ |
                            engine::RigidbodyConstraints::FreezeRotationX |
                            engine::RigidbodyConstraints::FreezeRotationY);
         return rb;
     };
-    auto chart = body("Chart", "OpenerChart", base, 40.0f, 0.5f);
-    auto connector = body("Connector", "OpenerConnector", base + Vector3(0.0f, -1.35f, 0.0f), 4.0f, 0.6f);
-    auto handle = body("Handle", "OpenerHandle", base + Vector3(0.0f, -1.9f, 0.0f), 4.0f, 0.55f);
+    auto chart = body("Chart", "OpenerChart", base, 4.0f, 0.5f);
+    auto connector = body("Connector", "OpenerConnector", base + Vector3(0.0f, -1.35f, 0.0f), 1.0f, 0.6f);
+    auto handle = body("Handle", "OpenerHandle", base + Vector3(0.0f, -1.9f, 0.0f), 1.0f, 0.55f);
     auto hinge = [](const Ref<engine::Rigidbody>& a, const Ref<engine::Rigidbody>& b, Vector3 anchor) {
         auto joint = a->gameObject()->AddComponent<engine::HingeJoint>();
         joint->SetAxis({0.0f, 0.0f, 1.0f});
