@@ -69,6 +69,8 @@ struct GAMES_PLANT_LAB_API ChartBetweenScenesData {
 // A spline of the chart: a cubic Bezier from its control points (world space), sampled by t.
 struct GAMES_PLANT_LAB_API ChartPath {
     engine::Vector3 p0{0.0f}, p1{0.0f}, p2{0.0f}, p3{0.0f};
+    // The kind whose picture the path leads to (None: the cross-breed picture).
+    PlantTypeID leadsTo = PlantTypeID::None;
     engine::Vector3 GetPoint(float t) const;
 };
 

@@ -255,8 +255,7 @@ void ChartSceneController::HighlightEvolvables(const Ref<ChartPlant>& plant) {
         for (const auto& special : manager->crossBreedEvolutionsHub->GetAllEvolutions())
             if (special.ShouldEvolve(plant->id)) SetAsEvolvable(special.result);
     // The chart's own lines lead on too: each line's end picture shows.
-    for (const auto& path : plant->connectionSplines)
-        if (auto end = PlantAt(path.p3)) SetAsEvolvable(end->id);
+    for (const auto& path : plant->connectionSplines) SetAsEvolvable(path.leadsTo);
 }
 
 void ChartSceneController::SetAsEvolvable(PlantTypeID type) {
@@ -287,6 +286,10 @@ Ref<ChartLine> ChartSceneController::TakeLine() {
     auto copy = engine::Object::Instantiate(lineTemplate, lineTemplate->transform()->parent());
     auto line = copy->GetComponent<ChartLine>();
     if (!line) return nullptr;
+    // The copy draws with its own renderer and arrow.
+    line->lineRenderer = copy->GetComponent<engine::LineRenderer>();
+    auto arrow = copy->transform()->Find("Arrow");
+    line->arrow = arrow ? arrow : nullptr;
     line->Setup();
     _linePool.push_back(line);
     line->Retain();
@@ -701,17 +704,19 @@ struct ChartSpot {
     float size;
 };
 constexpr ChartSpot kSpots[] = {
-    {PlantTypeID::FlowerLily, "FlowerLily", {-1.25f, 5.3f, 0.0f}, 2.0f},
-    {PlantTypeID::AlgaeWaterMelonSnow, "AlgaeWaterMelonSnow", {1.3f, 5.3f, 0.0f}, 1.9f},
-    {PlantTypeID::MossHypnum, "MossHypnum", {1.3f, 2.4f, 0.0f}, 2.0f},
-    {PlantTypeID::None, "CrossBreed", {-1.25f, 2.4f, 0.0f}, 1.9f},
+    {PlantTypeID::FlowerLily, "FlowerLily", {-1.25f, 5.3f, 0.0f}, 1.7f},
+    {PlantTypeID::AlgaeWaterMelonSnow, "AlgaeWaterMelonSnow", {1.3f, 5.3f, 0.0f}, 1.6f},
+    {PlantTypeID::MossHypnum, "MossHypnum", {1.3f, 2.4f, 0.0f}, 1.7f},
+    {PlantTypeID::None, "CrossBreed", {-1.25f, 2.4f, 0.0f}, 1.6f},
 };
 
 ChartPath PathBetween(Vector3 from, Vector3 to) {
     // A gentle bow from picture to picture, starting and ending a little outside each.
     const Vector3 way = to - from;
     const Vector3 side = glm::normalize(Vector3(-way.y, way.x, 0.0f)) * 0.35f;
-    const Vector3 a = from + way * 0.28f, d = from + way * 0.72f;
+    // (a little in front of the pictures)
+    const Vector3 lift(0.0f, 0.0f, -0.05f);
+    const Vector3 a = from + way * 0.28f + lift, d = from + way * 0.72f + lift;
     return {a, a + way * 0.15f + side, d - way * 0.15f + side, d};
 }
 
@@ -719,15 +724,17 @@ Ref<ChartPlant> BuildPicture(const Ref<GameObject>& root, const ChartSpot& spot)
     auto go = Child(root, std::string("ChartPlant_") + spot.picture, spot.at);
     // (the scripted sessions' "@Chart_<kind>")
     go->SetTag(std::string("Chart_") + spot.picture);
-    auto renderer = ChartSprite(go, spot.picture);
-    if (auto sprite = renderer->sprite()) {
-        const Vector3 extent = sprite->bounds().extents * 2.0f;
-        const float across = std::max(extent.x, extent.y);
-        if (across > 0.0f) go->transform()->SetLocalScale(Vector3(1.0f));
-        (void)across;
-    }
+    // Each picture about spot.size across (its art a child, so the picture rests at scale 1), its
+    // hit area the picture's own.
+    auto art = Child(go, "Art");
+    auto renderer = ChartSprite(art, spot.picture);
+    Vector3 extent(spot.size);
+    if (auto sprite = renderer->sprite()) extent = sprite->bounds().extents * 2.0f;
+    const float across = std::max(extent.x, extent.y);
+    const float scale = across > 0.0f ? spot.size / across : 1.0f;
+    art->transform()->SetLocalScale(Vector3(scale));
     auto box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetSize({spot.size, spot.size});
+    box->SetSize({extent.x * scale, extent.y * scale});
     auto plant = go->AddComponent<ChartPlant>();
     plant->id = spot.type;
     plant->renderer = renderer;
@@ -902,7 +909,10 @@ void AssembleChart(const Ref<GameObject>& root) {
     auto addLine = [&](PlantTypeID from, PlantTypeID to) {
         auto a = controller->PictureOf(from);
         auto b = controller->PictureOf(to);
-        if (a && b) a->connectionSplines.push_back(PathBetween(a->transform()->position(), b->transform()->position()));
+        if (!a || !b) return;
+        auto path = PathBetween(a->transform()->position(), b->transform()->position());
+        path.leadsTo = to;
+        a->connectionSplines.push_back(path);
     };
     addLine(PlantTypeID::FlowerLily, PlantTypeID::None);
     addLine(PlantTypeID::AlgaeWaterMelonSnow, PlantTypeID::None);

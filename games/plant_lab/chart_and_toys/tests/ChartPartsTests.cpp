@@ -104,7 +104,7 @@ TEST(ChartLines, ALineSamplesItsPathElevenTimesAndItsArrowStartsPointingBack) {
     auto line = go->AddComponent<ChartLine>();
     line->arrow = arrow->transform();
     line->Setup();
-    const ChartPath path{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    const ChartPath path{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, PlantTypeID::None};
     line->SetPositionsFromSpline(path, 0.0f);
     ASSERT_EQ(line->points().size(), 11u);
     EXPECT_NEAR(line->points().back().x, path.GetPoint(0.99f).x, 1e-5f);
