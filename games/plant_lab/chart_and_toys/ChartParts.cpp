@@ -10,6 +10,7 @@
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
 
 #include "framework/core/WexoLocale/Locale.h"
+#include "framework/core/WexoLocale/LocaleService.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -222,6 +223,21 @@ void ChartLine::PrepareForRecycle() {
 
 // [SECTION] ChartCareIcon and ChartInfoBox -----------------------------------------------------------
 
+namespace {
+// A name in the order it is written: the text mesh lays right-to-left text out itself, so a name
+// already turned into display order would come out backwards.
+std::string WrittenName(const std::string& key, const std::string& language) {
+    auto& locale = Wexo::Locale::LocaleService::Instance();
+    const std::string lang = language.empty() ? locale.GetCurrentLanguage() : language;
+    if (locale.IsLanguageRTL(lang)) {
+        if (const auto* table = locale.LocalizationForLanguage(lang)) {
+            if (auto it = table->find(key); it != table->end()) return it->second;
+        }
+    }
+    return Wexo::Locale::Locale::GetLocalizedString(key, "No name", language);
+}
+} // namespace
+
 void ChartCareIcon::Setup() {
     if (!renderer) renderer = GetComponent<engine::Renderer>();
     if (renderer) {
@@ -277,9 +293,8 @@ void ChartInfoBox::PopulateWithPlantBlueprint(const PlantBlueprint& blueprint, b
         SetTextInTextBox(blueprint.plantName, latinTextBox);
         SetTextInTextBox("", localizedTextBox);
     } else {
-        SetTextInTextBox(Wexo::Locale::Locale::GetLocalizedString(blueprint.plantName, "No name", "latin"),
-                         latinTextBox);
-        SetTextInTextBox(Wexo::Locale::Locale::GetLocalizedString(blueprint.plantName, "No name"), localizedTextBox);
+        SetTextInTextBox(WrittenName(blueprint.plantName, "latin"), latinTextBox);
+        SetTextInTextBox(WrittenName(blueprint.plantName, ""), localizedTextBox);
     }
     for (auto& icon : careIcons)
         if (icon) icon->gameObject()->SetActive(ShowsIcon(icon->iconType, blueprint));
