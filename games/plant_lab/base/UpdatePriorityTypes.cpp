@@ -14,6 +14,9 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.SceneController",
         "Gruvio.LabController",
         "Gruvio.TitleController",
+        // The work stations (scenes/, stations/): the station's controller, then its camera's zoom.
+        "Gruvio.WorkStationController",
+        "Gruvio.WorkStationCameraController",
         // The lab's pieces (scenes/): the camera follows the finger before the plant and the
         // seed packet tick.
         "Gruvio.LabCamera",

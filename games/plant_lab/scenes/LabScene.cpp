@@ -38,6 +38,7 @@
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
+#include "games/plant_lab/scenes/StationScene.h"
 #include "games/plant_lab/scenes/TitleScenes.h"
 #include "games/plant_lab/scenes/UprightLayout.h"
 
@@ -324,6 +325,7 @@ void RegisterLabScenes() {
     RegisterSceneControllers();
     engine::SceneManager::RegisterScene(ScenePath(LabScenes::kLab), [](engine::Scene) { BuildLabScene(); });
     RegisterTitleScenes();
+    RegisterStationScenes();
 }
 
 void RegisterSceneControllers() {
