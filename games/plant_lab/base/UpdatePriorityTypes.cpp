@@ -17,6 +17,15 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         // The work stations (scenes/, stations/): the station's controller, then its camera's zoom.
         "Gruvio.WorkStationController",
         "Gruvio.WorkStationCameraController",
+        // The cloning station (scenes/, stations/): its controller, the patches before their
+        // manager (whose set-up gives the end patches their sides), the wheel before the meter and
+        // the hose that read it.
+        "Gruvio.CloningMachineController",
+        "Gruvio.CloningMachineSeedlingPatch",
+        "Gruvio.CloningMachineSeedlingPatchManager",
+        "Gruvio.CloningMachineWheel",
+        "Gruvio.CloningMachineMeterArrow",
+        "Gruvio.CloningMachineWateringHose",
         // The lab's pieces (scenes/): the camera follows the finger before the plant and the
         // seed packet tick.
         "Gruvio.LabCamera",

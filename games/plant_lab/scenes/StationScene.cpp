@@ -17,6 +17,7 @@
 #include "games/plant_lab/kit/TouchSystem.h"
 #include "games/plant_lab/kit/ViewportAnchor.h"
 #include "games/plant_lab/scenes/BreedParts.h"
+#include "games/plant_lab/scenes/CloningStation.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabScene.h"
@@ -216,6 +217,7 @@ void RegisterStationScenes() {
     RegisterStationScene(kStationScenes[3], &AssembleBareStation<NutritionAudioHub>);
     RegisterStationScene(kStationScenes[4], &AssembleBareStation<WaterTankAudioHub>);
     // Each station's own scene, in place of its bare one.
+    RegisterCloningStation();
 }
 
 } // namespace Gruvio
