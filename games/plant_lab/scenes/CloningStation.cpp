@@ -210,21 +210,21 @@ const Vector3 kWheelAt{2.4f, 1.2f, -0.6f};
 const Vector3 kGateAt{-3.3f, 0.0f, 3.0f};
 const Vector3 kOutside{-5.5f, 0.0f, 5.0f};
 
-Ref<engine::AnimationClip> Clip(const std::string& name) {
+Ref<engine::AnimationClip> CloningClip(const std::string& name) {
     auto clip = ScopedAssets::Load<engine::AnimationClip>("Animations/" + name + ".asset");
     if (!clip) engine::Debug::LogWarning("[Cloning] No clip " + name + " in the game's content");
     return clip;
 }
 
-Ref<engine::Animation> AddClips(const Ref<GameObject>& go, std::initializer_list<const char*> names) {
+Ref<engine::Animation> AddCloningClips(const Ref<GameObject>& go, std::initializer_list<const char*> names) {
     auto animation = go->AddComponent<engine::Animation>();
     animation->SetPlayAutomatically(false);
     for (const char* name : names)
-        if (auto clip = Clip(name)) animation->AddClip(clip, name);
+        if (auto clip = CloningClip(name)) animation->AddClip(clip, name);
     return animation;
 }
 
-engine::AnimationCurve Keys(std::vector<engine::Keyframe> keys) {
+engine::AnimationCurve CloningCurve(std::vector<engine::Keyframe> keys) {
     return engine::AnimationCurve(std::move(keys), engine::CurveInterpolation::Smooth);
 }
 
@@ -259,10 +259,10 @@ Ref<CloningMachineWheel> BuildWheel(const Ref<GameObject>& machine, const Clonin
     wheel->speed = 60.0f;
     wheel->deceleration = 0.35f;
     wheel->breakForce = 600.0f;
-    wheel->timeToSpeedMultiplierCurve = Keys({{0.0f, 0.0f}, {1.5f, 1.0f}});
-    wheel->timeToBreakForceMultiplierCurve = Keys({{0.0f, 0.0f}, {1.0f, 2.0f}});
-    wheel->pumpUpAndDownCurve = Keys({{0.0f, 1.0f}, {0.5f, 0.6f}, {1.0f, 1.0f}});
-    wheel->pumpWaterUpAndDownCurve = Keys({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+    wheel->timeToSpeedMultiplierCurve = CloningCurve({{0.0f, 0.0f}, {1.5f, 1.0f}});
+    wheel->timeToBreakForceMultiplierCurve = CloningCurve({{0.0f, 0.0f}, {1.0f, 2.0f}});
+    wheel->pumpUpAndDownCurve = CloningCurve({{0.0f, 1.0f}, {0.5f, 0.6f}, {1.0f, 1.0f}});
+    wheel->pumpWaterUpAndDownCurve = CloningCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
     wheel->pumpFactor = 1.0f / 360.0f;
     return wheel;
 }
@@ -279,7 +279,7 @@ void BuildMeter(const Ref<GameObject>& machine, const Ref<CloningMachineWheel>& 
     meter->_wheel = wheel;
     meter->hooks = hooks;
     meter->_radius = 0.5f;
-    meter->normalizedWheelSpeedToAngleCurve = Keys({{0.0f, 0.0f}, {1.0f, 1.0f}});
+    meter->normalizedWheelSpeedToAngleCurve = CloningCurve({{0.0f, 0.0f}, {1.0f, 1.0f}});
 }
 
 Ref<CloningMachineSeedlingPatchManager> BuildPatches(const Ref<GameObject>& machine, const CloningStationHooks& hooks) {
@@ -288,15 +288,15 @@ Ref<CloningMachineSeedlingPatchManager> BuildPatches(const Ref<GameObject>& mach
     manager->hooks = hooks;
     auto legs = Child(row, "SeedlingLegsTemplate");
     PlaceLabProp(legs, "CloningSeedlingLegs", Vector3(0.0f));
-    AddClips(legs, {"seedlings_legs_appear", "seedlings_legs_grow", "seedlings_legs_disappear", "seedlings_legs_tickle",
-                    "seedlings_legs_idle"});
+    AddCloningClips(legs, {"seedlings_legs_appear", "seedlings_legs_grow", "seedlings_legs_disappear",
+                           "seedlings_legs_tickle", "seedlings_legs_idle"});
     legs->SetActive(false);
     manager->legsTemplate = legs;
-    manager->scaleStepByStepAppearCurve = Keys({{0.0f, 0.0f}, {0.25f, 1.15f}, {0.45f, 1.0f}});
-    manager->translationStepByStepAppearCurve = Keys({{0.0f, 0.0f}, {0.3f, 1.0f}});
-    manager->scaleOverallAppearCurve = Keys({{0.0f, 0.0f}, {0.2f, 0.35f}, {1.0f, 1.0f}});
-    manager->translationOverallAppearCurve = Keys({{0.0f, 0.0f}, {1.0f, 1.0f}});
-    manager->wateredScaleLoopCurve = Keys({{0.0f, 1.0f}, {0.2f, 1.06f}, {0.4f, 1.0f}});
+    manager->scaleStepByStepAppearCurve = CloningCurve({{0.0f, 0.0f}, {0.25f, 1.15f}, {0.45f, 1.0f}});
+    manager->translationStepByStepAppearCurve = CloningCurve({{0.0f, 0.0f}, {0.3f, 1.0f}});
+    manager->scaleOverallAppearCurve = CloningCurve({{0.0f, 0.0f}, {0.2f, 0.35f}, {1.0f, 1.0f}});
+    manager->translationOverallAppearCurve = CloningCurve({{0.0f, 0.0f}, {1.0f, 1.0f}});
+    manager->wateredScaleLoopCurve = CloningCurve({{0.0f, 1.0f}, {0.2f, 1.06f}, {0.4f, 1.0f}});
     for (int i = 0; i < 5; ++i) {
         const Vector3 at{kPatchXs[i], 0.0f, kPatchZ};
         auto patchObject = Child(row, "SeedlingPatch" + std::to_string(i), at);
@@ -399,7 +399,7 @@ void AssembleCloningStation(const Ref<GameObject>& root) {
     if (controller) {
         controller->wheel = wheel;
         controller->patchManager = patches;
-        controller->bridgeAnimation = AddClips(gate, {CloningMachineController::kGateClip});
+        controller->bridgeAnimation = AddCloningClips(gate, {CloningMachineController::kGateClip});
         controller->exitPathLookAtTransform = look->transform();
         controller->mainPlantExitPathExtraCollider = box;
         controller->mainPlantExitPath = std::make_shared<SplinePath>(

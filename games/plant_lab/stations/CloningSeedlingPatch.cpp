@@ -30,8 +30,8 @@ using engine::Vector3;
 
 namespace {
 
-float Clamp01(float x) { return std::isfinite(x) ? std::clamp(x, 0.0f, 1.0f) : 0.0f; }
-float CurveOr(const engine::AnimationCurve& c, float x, float fallback) {
+float Unit(float x) { return std::isfinite(x) ? std::clamp(x, 0.0f, 1.0f) : 0.0f; }
+float PatchCurve(const engine::AnimationCurve& c, float x, float fallback) {
     if (c.keyCount() == 0) return fallback;
     const float v = c.Evaluate(x);
     return std::isfinite(v) ? v : fallback;
@@ -98,7 +98,7 @@ void CloningMachineSeedlingPatch::Water(float strength) {
     const float dt = _patchManager ? _patchManager->hooks.DeltaTime() : 0.0f;
     _watered = true;
     _wateredLevel += dt * strength;
-    _legBlendWeight += (1.0f - _legBlendWeight) * Clamp01(8.0f * dt);
+    _legBlendWeight += (1.0f - _legBlendWeight) * Unit(8.0f * dt);
     if (_wateredLevel > 1.0f) {
         Grow();
         _wateredLevel = 0.0f;
@@ -117,12 +117,12 @@ void CloningMachineSeedlingPatch::Grow() {
     const float t1 = static_cast<float>(_growLevel + 1) / _totalGrowLevels;
     const auto& m = *_patchManager;
     const auto at = [&](float t) {
-        return LerpUnclamped(_hiddenPosition, _outPosition, Clamp01(CurveOr(m.translationOverallAppearCurve, t, t)));
+        return LerpUnclamped(_hiddenPosition, _outPosition, Unit(PatchCurve(m.translationOverallAppearCurve, t, t)));
     };
     _growBaseOffset = at(t0);
     _growTargetOffset = at(t1);
-    _growBaseScale = Vector3(Clamp01(CurveOr(m.scaleOverallAppearCurve, t0, t0)));
-    _growTargetScale = Vector3(Clamp01(CurveOr(m.scaleOverallAppearCurve, t1, t1)));
+    _growBaseScale = Vector3(Unit(PatchCurve(m.scaleOverallAppearCurve, t0, t0)));
+    _growTargetScale = Vector3(Unit(PatchCurve(m.scaleOverallAppearCurve, t1, t1)));
     ++_growLevel;
     _lastInteractionTime = Now();
     if (_legAnimation) {
@@ -147,9 +147,9 @@ void CloningMachineSeedlingPatch::TickGrowth(float dt) {
     _growTime += dt;
     const auto& m = *_patchManager;
     _plantPivot->SetPosition(LerpUnclamped(_growBaseOffset, _growTargetOffset,
-                                           CurveOr(m.translationStepByStepAppearCurve, _growTime, 1.0f)));
+                                           PatchCurve(m.translationStepByStepAppearCurve, _growTime, 1.0f)));
     _localScale =
-        LerpUnclamped(_growBaseScale, _growTargetScale, CurveOr(m.scaleStepByStepAppearCurve, _growTime, 1.0f));
+        LerpUnclamped(_growBaseScale, _growTargetScale, PatchCurve(m.scaleStepByStepAppearCurve, _growTime, 1.0f));
     _plantPivot->SetLocalScale(_localScale);
     if (_growTime > _growDuration) _growTime = -1.0f;
 }
@@ -161,12 +161,12 @@ void CloningMachineSeedlingPatch::TickSquashAndTickle(float dt) {
         if (loop > 0.0f && _wateredTime > loop) _wateredTime -= loop;
     } else {
         _wateredTime = std::min(loop, _wateredTime + 2.0f * dt);
-        _legBlendWeight += (0.0f - _legBlendWeight) * Clamp01(2.0f * dt);
+        _legBlendWeight += (0.0f - _legBlendWeight) * Unit(2.0f * dt);
     }
     if (loop > 0.0f && _wateredTime < loop) {
         const float t = std::fmod(_wateredTime + loop * _startTimeOffset, loop);
         const engine::AnimationCurve& c = _patchManager->wateredScaleLoopCurve;
-        _plantPivot->SetLocalScale(_localScale * CurveOr(c, t, 1.0f));
+        _plantPivot->SetLocalScale(_localScale * PatchCurve(c, t, 1.0f));
     }
     const int total = static_cast<int>(_totalGrowLevels);
     if (_growLevel > 0 && _growLevel < total) {
