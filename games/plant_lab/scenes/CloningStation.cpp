@@ -206,7 +206,7 @@ namespace {
 constexpr float kPatchZ = 2.0f;
 constexpr float kPatchXs[] = {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f};
 constexpr float kHoseY = 2.8f;
-const Vector3 kWheelAt{2.4f, 1.2f, -0.6f};
+const Vector3 kWheelAt{2.2f, 1.2f, -0.6f};
 const Vector3 kGateAt{-3.3f, 0.0f, 3.0f};
 const Vector3 kOutside{-5.5f, 0.0f, 5.0f};
 
@@ -322,7 +322,7 @@ Ref<CloningMachineWateringHose> BuildHose(const Ref<GameObject>& machine, const 
                                           const Ref<CloningMachineSeedlingPatchManager>& patches,
                                           const CloningStationHooks& hooks) {
     auto vibration = Child(machine, "HoseVibration");
-    auto hoseObject = Child(vibration, "Hose", {0.0f, kHoseY, kPatchZ});
+    auto hoseObject = Child(vibration, "Hose", {-0.2f, kHoseY, kPatchZ});
     PlaceLabProp(hoseObject, "CloningHose", Vector3(0.0f));
     auto hose = machine->AddComponent<CloningMachineWateringHose>();
     hose->hooks = hooks;
@@ -343,7 +343,7 @@ Ref<CloningMachineWateringHose> BuildHose(const Ref<GameObject>& machine, const 
     }
     // The hose runs from the pump on the right along the top to its end on the left.
     hose->hosePath.path = SplinePath::SmoothThrough(
-        {{2.4f, kHoseY + 0.2f, kPatchZ - 2.3f}, {2.45f, kHoseY, kPatchZ - 0.3f}, {-2.6f, kHoseY, kPatchZ}});
+        {{2.2f, kHoseY + 0.2f, kPatchZ - 2.3f}, {2.25f, kHoseY, kPatchZ - 0.3f}, {-2.8f, kHoseY, kPatchZ}});
     hose->hosePath.hose = hoseObject->transform();
     if (auto r = hoseObject->GetComponentsInChildren<engine::MeshRenderer>(); !r.empty())
         hose->hosePath.hoseMaterial = engine::MakeRef<engine::Material>(*r.front()->sharedMaterial());
@@ -362,7 +362,7 @@ Ref<CloningMachineWateringHose> BuildHose(const Ref<GameObject>& machine, const 
 
 void AssembleCloningStation(const Ref<GameObject>& root) {
     StationLayout layout;
-    layout.cameraAt = {0.2f, 2.6f, -8.0f};
+    layout.cameraAt = {0.2f, 2.6f, -9.5f};
     layout.cameraLooksAt = {0.2f, 1.4f, 2.0f};
     layout.plantAt = {-2.3f, 0.0f, -0.6f};
     layout.plantScale = 1.3f;
