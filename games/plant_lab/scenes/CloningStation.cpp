@@ -69,7 +69,7 @@ void CloningMachineController::SetCurrentPlant(int plantId) {
     auto behaviour = std::make_shared<CharacterCloningMachineController>();
     behaviour->patchManager = patchManager;
     behaviour->wheel = wheel;
-    engine::WeakRef<CloningMachineController> self(Current());
+    engine::WeakRef<CloningMachineController> self(gameObject()->GetComponent<CloningMachineController>());
     behaviour->isLoadingScene = [self] {
         auto c = self.Lock();
         return c && c->IsLoadingScene();

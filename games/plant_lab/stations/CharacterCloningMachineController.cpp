@@ -41,7 +41,7 @@ struct AllSeedlingsOut : Base {
     }
     void Start() override {
         _happy = false;
-        if (auto r = Reactor(*controller))
+        if (auto r = Reactor(*controller); r && controller->character())
             r->LookAtThenReact(controller->character()->transform()->position() + Vector3(4.0f, 0.0f, 2.0f),
                                ReactionEnum::SpawnSeed, 1.0f, 2.0f, 1.0f, -1.0f, false);
     }
@@ -55,6 +55,7 @@ struct AllSeedlingsOut : Base {
             _touchStartTime = -42.0f;
         }
         const float t = now - startTime;
+        if (!c.character()) return;
         if (t > 5.0f && !_happy) {
             if (auto r = Reactor(c))
                 r->LookAtThenReact(r->currentReaction.GetLookAt(), ReactionEnum::StationLike, 0, 0, 0, -1, false);

@@ -5,6 +5,7 @@
 // 1 / strength seconds of water, pops after five, counts for the lab at most five in all and grows
 // nothing at strength 0; the patches' stagger and the seedlings' exit time.
 #include "games/plant_lab/plants/SeedlingManager.h"
+#include "games/plant_lab/stations/CharacterCloningMachineController.h"
 #include "games/plant_lab/stations/CloningMachine.h"
 #include "games/plant_lab/stations/CloningSeedlingPatch.h"
 
@@ -188,6 +189,42 @@ TEST_F(CloningPatches, TheStaggerAndTheExitTimeFollowTheRow) {
     ASSERT_TRUE(manager->AllSeedlingsPopped());
     EXPECT_FLOAT_EQ(manager->MakePoppedOutSeedlingsExit(), 2.6f) << "1 + 4 x 0.4";
     for (const auto& p : patches) EXPECT_TRUE(p->exiting());
+}
+
+TEST_F(CloningPatches, TheLastPopEndsTheWheelWatchingFirstAndStartsTheJoyOnTheTickAfter) {
+    using State = CharacterCloningMachineController::CloningState;
+    auto wheelObject = GameObject::Create("Wheel");
+    auto wheel = wheelObject->AddComponent<CloningMachineWheel>();
+    wheel->maxSpeed = 900.0f;
+    wheel->introAngularSpeed = 0.0f;
+    wheel->Setup();
+    CharacterCloningMachineController plant;
+    plant.wheel = wheel;
+    plant.patchManager = manager;
+    plant.hooks.now = [] { return 100.0f; };
+    bool leaving = false;
+    plant.isLoadingScene = [&] { return leaving; };
+    plant.Setup();
+    plant.Tick();
+    EXPECT_FALSE(plant.stateRunning()) << "nothing wanted: no state";
+    wheel->IncreaseAngularSpeed(100.0f);
+    plant.Tick();
+    EXPECT_EQ(plant.currentState(), State::LookingAtWheel);
+    for (int i = 0; i < 5; ++i) {
+        Spray(i, 20.0f, 12);
+        patches[static_cast<size_t>(i)]->Tick();
+    }
+    plant.Tick();
+    EXPECT_EQ(plant.currentState(), State::LookingAtWheel);
+    EXPECT_FALSE(plant.stateRunning()) << "ended first";
+    plant.Tick();
+    EXPECT_EQ(plant.currentState(), State::AllSeedlingsOut);
+    EXPECT_TRUE(plant.stateRunning());
+    leaving = true;
+    plant.Tick();
+    plant.Tick();
+    EXPECT_EQ(plant.currentState(), State::ExitingScene) << "leaving comes first of all";
+    GameObject::DestroyImmediate(wheelObject);
 }
 
 } // namespace
