@@ -153,3 +153,28 @@ mkdir -p "$out/chart"
 run 2500 "$out/chart" "300:877,337;$(into_game 400);$(title_taps 760);$chart"
 # The chart dropping and lying down, a picture pressed and chosen, back, and the chart rising.
 check_sounds "$out/chart/audio.txt" chartDown chartDownEnd chartPlantDown chartPlantUp backButton chartUp
+# The cloning station (OUT_DIR/clone, in again; the lab opens at about 1230): at 1400 a finger on the
+# wall dragged right pans to the room's left edge, where the first station place stands; at 1445 it is
+# held and let go: the cloning station opens (the camera comes in from behind, about 1500-1650); from
+# 1750 a finger circles the wheel (24 turns in 600 frames, then 24 more from 2400): it spins, the cog
+# turns, the pump bobs, the meter's needle swings, bulges run along the hose, the outlets spray one by
+# one and the five seedlings grow and pop out; the gate swings open a second after the last; at 3150
+# the back button: the plant and the seedlings walk out through the gate (2.6 s) and the lab opens on
+# the plant with its five seedlings and the glowing pots; at 3600 a tap on the shelf's pot at the left
+# edge: the seedlings fly into it and it starts growing a potted copy of the plant.
+circle() { # centre x, y, radius, turns, start frame, frames: a finger round and round, counter-clockwise
+  python3 - "$@" <<'PY'
+import math, sys
+cx, cy, r, turns, start, frames = map(float, sys.argv[1:])
+points = [f"{cx + r * math.cos(-k * math.pi / 6):.0f},{cy + r * math.sin(-k * math.pi / 6):.0f}" for k in range(int(turns * 12) + 1)]
+print(f"{int(start)}:" + ">".join(points) + f"/{int(frames)}")
+PY
+}
+clone="1400:20,420>700,420/40;1445:40,790>40,790/20;$(circle 589 695 45 24 1750 600);$(circle 589 695 45 24 2400 600)"
+clone="$clone;3150:72,72;3600:65,705"
+mkdir -p "$out/clone"
+run 3950 "$out/clone" "300:877,337;$(into_game 400);$(title_taps 760);$clone"
+# The wheel's whirr, the outlets' spray, the seedlings coming up and popping out, the gate; back in
+# the lab the seedlings' flight into the pot.
+check_sounds "$out/clone/audio.txt" cloningWheelSpin cloningWaterSpray cloningSeedlingAppear cloningSeedlingFinish \
+  cloningGateOpen labPlantingJingle labSeedlingPotted

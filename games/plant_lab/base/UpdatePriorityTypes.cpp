@@ -16,6 +16,18 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.TitleController",
         // The chart's controller: it drives its pictures, lines and camera itself.
         "Gruvio.ChartSceneController",
+        // The work stations (scenes/, stations/): the station's controller, then its camera's zoom.
+        "Gruvio.WorkStationController",
+        "Gruvio.WorkStationCameraController",
+        // The cloning station (scenes/, stations/): its controller, the patches before their
+        // manager (whose set-up gives the end patches their sides), the wheel before the meter and
+        // the hose that read it.
+        "Gruvio.CloningMachineController",
+        "Gruvio.CloningMachineSeedlingPatch",
+        "Gruvio.CloningMachineSeedlingPatchManager",
+        "Gruvio.CloningMachineWheel",
+        "Gruvio.CloningMachineMeterArrow",
+        "Gruvio.CloningMachineWateringHose",
         // The lab's pieces (scenes/): the camera follows the finger before the plant and the
         // seed packet tick.
         "Gruvio.LabCamera",

@@ -39,6 +39,7 @@
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
+#include "games/plant_lab/scenes/StationScene.h"
 #include "games/plant_lab/scenes/TitleScenes.h"
 #include "games/plant_lab/scenes/UprightLayout.h"
 
@@ -328,6 +329,7 @@ void RegisterLabScenes() {
     engine::SceneManager::RegisterScene(ScenePath(LabScenes::kLab), [](engine::Scene) { BuildLabScene(); });
     RegisterTitleScenes();
     RegisterChartScene();
+    RegisterStationScenes();
 }
 
 void RegisterSceneControllers() {
