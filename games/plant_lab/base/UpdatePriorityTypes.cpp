@@ -17,6 +17,12 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         // The work stations (scenes/, stations/): the station's controller, then its camera's zoom.
         "Gruvio.WorkStationController",
         "Gruvio.WorkStationCameraController",
+        // The nutrition station (scenes/, stations/): its controller, the shakers before the crumbs
+        // they sprinkle, then the catchers under the plant's mouth.
+        "Gruvio.NutritionController",
+        "Gruvio.ShakeableContainer",
+        "Gruvio.NutrientPiece",
+        "Gruvio.MouthReceiver",
         // The lab's pieces (scenes/): the camera follows the finger before the plant and the
         // seed packet tick.
         "Gruvio.LabCamera",

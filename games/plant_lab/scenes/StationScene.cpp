@@ -21,6 +21,7 @@
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/LooksParts.h"
+#include "games/plant_lab/scenes/NutritionScene.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/UprightLayout.h"
 
@@ -216,6 +217,7 @@ void RegisterStationScenes() {
     RegisterStationScene(kStationScenes[3], &AssembleBareStation<NutritionAudioHub>);
     RegisterStationScene(kStationScenes[4], &AssembleBareStation<WaterTankAudioHub>);
     // Each station's own scene, in place of its bare one.
+    RegisterNutritionScene();
 }
 
 } // namespace Gruvio
