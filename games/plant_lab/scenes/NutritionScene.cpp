@@ -58,6 +58,11 @@ void NutritionController::SetCurrentPlant(int plantId) {
     station->shelfTransform = shelfTransform;
     currentPlant->SetCharacterSceneController(station);
     _mouthCheckFrames = 1;
+    // The shaker of the food the plant likes is tagged for the scripted fingers of headless runs.
+    const auto& liked = currentPlant->blueprint ? currentPlant->blueprint->likedNutrients : std::vector<NutrientType>{};
+    for (const auto& container : containers)
+        if (container && !liked.empty() && container->nutrientType == liked.front())
+            container->gameObject()->SetTag("LikedShaker");
 }
 
 void NutritionController::Tick() {
@@ -162,7 +167,7 @@ Ref<ShakeableContainer> BuildShaker(const Ref<GameObject>& root, const Ref<GameO
                                     const ContainerSetting& setting) {
     const NutrientType type = setting.nutrient;
     auto go = Child(shelf, ModelFor("Shaker", type), {setting.shelfX, kShelfTop - shelf->transform()->localPosition().y, 0.0f});
-    go->SetTag("Shaker");
+    go->SetTag(ModelFor("Shaker", type));
     auto mesh = PlaceLabProp(go, ModelFor("NutritionShaker", type), {0.0f, 0.0f, 0.0f});
     auto box = go->AddComponent<engine::BoxCollider>();
     box->SetCenter({0.0f, kShakerHeight * 0.5f, 0.0f});
@@ -186,7 +191,11 @@ Ref<ShakeableContainer> BuildShaker(const Ref<GameObject>& root, const Ref<GameO
 }
 
 void AssembleNutritionStation(const Ref<GameObject>& root) {
+    // Further back than the other stations: a fast plant runs from x -3.5 to 4.5 in view.
     StationLayout layout;
+    layout.cameraAt = {0.5f, 2.4f, -11.0f};
+    layout.cameraLooksAt = {0.5f, 2.5f, 2.0f};
+    layout.plantScale = 1.8f;
     auto scene = BeginStationScene<NutritionController, NutritionAudioHub>(root, layout);
     auto controller = scene.controller.As<NutritionController>();
 
@@ -199,7 +208,8 @@ void AssembleNutritionStation(const Ref<GameObject>& root) {
     std::vector<Ref<ShakeableContainer>> shakers;
     for (const auto& setting : LoadContainerSettings()) shakers.push_back(BuildShaker(root, shelf, setting));
     // The spider on the floor at the left, startled by a shaker landing home.
-    auto spider = PlaceSpider(root, {-2.4f, 0.0f, 1.2f});
+    auto spider = PlaceSpider(root, {-1.9f, 0.0f, 0.9f});
+    if (spider) spider->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 160.0f, 0.0f));
     for (const auto& shaker : shakers) {
         engine::WeakRef<Spider> weak = spider;
         shaker->OnShake.push_back([weak](float force) {

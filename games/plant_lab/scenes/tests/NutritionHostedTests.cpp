@@ -7,6 +7,7 @@
 #include "games/plant_lab/scenes/NutritionScene.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace Gruvio {
 namespace {
@@ -27,15 +30,25 @@ protected:
         return station && station->currentPlant && station->currentPlant->isSetupExecuted && station->behaviour() &&
                !station->behaviour()->mouths().empty() && CoverIsAway();
     }
+    // Enters the station from the lab's place; every model and the shelf's data file are in the content.
     void EnterStation() {
         NurtureEffects::Reset();
         Enter();
+        struct Missing {
+            std::vector<std::string> lines;
+            int hook = engine::Debug::AddHook([this](engine::LogType, const std::string& line, const std::string&) {
+                if (line.find("No model Models/") != std::string::npos || line.find("[Nutrition]") != std::string::npos)
+                    lines.push_back(line);
+            });
+            ~Missing() { engine::Debug::RemoveHook(hook); }
+        } missing;
         auto lab = LabController::Current();
         ASSERT_TRUE(lab);
         ASSERT_TRUE(lab->WorkStationForScene(NutritionController::kSceneName));
         ASSERT_TRUE(lab->WorkStationForScene(NutritionController::kSceneName)->LoadScene());
         ASSERT_TRUE(FramesUntil(&InStation, 20.0)) << "the station, its plant and the catcher under its mouth";
         Frames(120); // the shakers' slide in
+        EXPECT_TRUE(missing.lines.empty()) << missing.lines.front();
     }
     static engine::Ref<ShakeableContainer> ShakerOf(NutrientType type) {
         for (const auto& c : NutritionController::Current()->containers)
