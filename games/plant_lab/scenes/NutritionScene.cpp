@@ -7,10 +7,10 @@
 
 #include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/UpdatePriorityHub.h"
-#include "games/plant_lab/chart_and_toys/Spider.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/MouthAccessory.h"
 #include "games/plant_lab/character/TouchLocomotion.h"
+#include "games/plant_lab/chart_and_toys/Spider.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
 #include "games/plant_lab/scenes/PlaceSpider.h"
@@ -166,7 +166,8 @@ Ref<GameObject> BuildCrumbTemplate(const Ref<GameObject>& root, NutrientType typ
 Ref<ShakeableContainer> BuildShaker(const Ref<GameObject>& root, const Ref<GameObject>& shelf,
                                     const ContainerSetting& setting) {
     const NutrientType type = setting.nutrient;
-    auto go = Child(shelf, ModelFor("Shaker", type), {setting.shelfX, kShelfTop - shelf->transform()->localPosition().y, 0.0f});
+    auto go = Child(shelf, ModelFor("Shaker", type),
+                    {setting.shelfX, kShelfTop - shelf->transform()->localPosition().y, 0.0f});
     go->SetTag(ModelFor("Shaker", type));
     auto mesh = PlaceLabProp(go, ModelFor("NutritionShaker", type), {0.0f, 0.0f, 0.0f});
     auto box = go->AddComponent<engine::BoxCollider>();
@@ -186,7 +187,8 @@ Ref<ShakeableContainer> BuildShaker(const Ref<GameObject>& root, const Ref<GameO
     shaker->yReturnCurve = engine::AnimationCurve{{{0.0f, 0.0f}, {0.6f, 1.08f}, {1.0f, 1.0f}}};
     shaker->yReturnCurveWhenAboveTarget = engine::AnimationCurve{{{0.0f, 0.0f}, {0.7f, 1.05f}, {1.0f, 1.0f}}};
     shaker->xIntroMove = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.6f, 1.0f);
-    shaker->yIntroMove = engine::AnimationCurve{{{0.0f, 0.0f}, {0.3f, 0.12f}, {0.6f, 0.0f}, {0.8f, 0.04f}, {1.0f, 0.0f}}};
+    shaker->yIntroMove =
+        engine::AnimationCurve{{{0.0f, 0.0f}, {0.3f, 0.12f}, {0.6f, 0.0f}, {0.8f, 0.04f}, {1.0f, 0.0f}}};
     return shaker;
 }
 

@@ -127,8 +127,7 @@ std::vector<ContainerSetting> ReadContainerSettings(std::string_view text, std::
             engine::Color parsed;
             if (it->is_string() && engine::Color::TryParseHtml(it->get_ref<const std::string&>().c_str(), parsed))
                 *colour = parsed;
-            else
-                note(at + ": a " + field + " colour that is not #RRGGBB; white");
+            else note(at + ": a " + field + " colour that is not #RRGGBB; white");
         }
         out.push_back(setting);
     }
@@ -284,12 +283,9 @@ void ShakeableContainer::Step(float dt) {
         panState->Update();
         if (panState->IsEnded() || !panState->Touch) Release();
     }
-    if (IsHeld())
-        DragStep(dt);
-    else if (_returnTimer <= 1.0f)
-        ReturnStep(dt);
-    else
-        RestStep(dt);
+    if (IsHeld()) DragStep(dt);
+    else if (_returnTimer <= 1.0f) ReturnStep(dt);
+    else RestStep(dt);
 }
 
 void ShakeableContainer::SetUp(const Vector3& up) {
@@ -367,7 +363,8 @@ void ShakeableContainer::RestStep(float dt) {
     const float lift = yIntroMove.keyCount() ? yIntroMove.Evaluate(t) : 0.0f;
     transform()->SetPosition(_originalPosition + Vector3(positionOffsetForIntro * (1.0f - slide), lift, 0.0f));
     const auto upright = engine::Quat::FromToRotation(engine::Vec3::up, _originalUp);
-    transform()->SetRotation(engine::Quat::Slerp(upright, engine::Quat::identity, std::isfinite(lift) ? 2.0f * lift : 0.0f));
+    transform()->SetRotation(
+        engine::Quat::Slerp(upright, engine::Quat::identity, std::isfinite(lift) ? 2.0f * lift : 0.0f));
     if (t > 1.0f) {
         transform()->SetPosition(_originalPosition);
         transform()->SetRotation(upright);
@@ -400,7 +397,8 @@ Ref<NutrientPiece> ShakeableContainer::TakePiece() {
 Ref<NutrientPiece> ShakeableContainer::SpawnPiece() {
     const float now = engine::Time::time();
     if (auto hub = AudioHub::nutrition; hub && (now - _lastShakeAudioTime > 0.06f || now < _lastShakeAudioTime)) {
-        const Ref<SAEffect> sounds[] = {hub->nutritionSprinkle_01, hub->nutritionSprinkle_02, hub->nutritionLiquidShake};
+        const Ref<SAEffect> sounds[] = {hub->nutritionSprinkle_01, hub->nutritionSprinkle_02,
+                                        hub->nutritionLiquidShake};
         if (audioIndex >= 1 && audioIndex <= 3) Play(sounds[audioIndex - 1], transform()->position());
         _lastShakeAudioTime = now;
     }
@@ -600,7 +598,8 @@ void CharacterNutritionController::StandStill() {
 }
 
 void CharacterNutritionController::LookAtPoint(const Vector3& point, float weight) {
-    if (_character && _character->characterReactor) _character->characterReactor->LookAt(point, 0.0f, weight, -1.0f, false);
+    if (_character && _character->characterReactor)
+        _character->characterReactor->LookAt(point, 0.0f, weight, -1.0f, false);
 }
 
 void CharacterNutritionController::SayIfQuiet(int voiceEffect) {
@@ -650,11 +649,8 @@ void CharacterNutritionController::SwitchState(CharacterState state, bool resetT
         if (reactor) reactor->React(ReactionEnum::EvolutionBuildup, 0.0f, -1.0f, false);
         break;
     case CharacterState::Evolving:
-    case CharacterState::Reacting:
-        StopChewing();
-        break;
-    case CharacterState::Energised:
-        break;
+    case CharacterState::Reacting: StopChewing(); break;
+    case CharacterState::Energised: break;
     case CharacterState::Looking:
         if (reactor) reactor->StopReaction();
         if (previous == CharacterState::Idle) SayIfQuiet(static_cast<int>(CharacterVoice::VoiceEffect::anticipation));
@@ -672,7 +668,8 @@ void CharacterNutritionController::ReactToNutrient(NutrientType type) {
             if (effects) {
                 effects->PlayTrigger();
                 effects->Add(NurtureEffectType::Fast);
-                if (_numLikedNutrientsEaten >= REQUIRED_NUTRIENTS_FOR_EVOLVE) effects->CheckForEvolution(NurtureEffectType::Fast);
+                if (_numLikedNutrientsEaten >= REQUIRED_NUTRIENTS_FOR_EVOLVE)
+                    effects->CheckForEvolution(NurtureEffectType::Fast);
             } else {
                 NurtureEffects::SavedType = NurtureEffectType::Fast;
             }
@@ -704,10 +701,8 @@ void CharacterNutritionController::Step(float dt) {
     const Vector3 plantAt = _character ? _character->transform()->position() : Vector3(0.0f);
     switch (_curState) {
     case CharacterState::Idle:
-        if (fast)
-            SwitchState(CharacterState::Energised);
-        else if (held)
-            SwitchState(CharacterState::Looking);
+        if (fast) SwitchState(CharacterState::Energised);
+        else if (held) SwitchState(CharacterState::Looking);
         break;
     case CharacterState::Looking: {
         if (_numNutrientsInMouth >= 1) {
@@ -732,8 +727,7 @@ void CharacterNutritionController::Step(float dt) {
     case CharacterState::Eating:
         if (held && _numNutrientsInMouth >= 3 && EvolvesFrom(_nutrientWaitingForReaction))
             SwitchState(CharacterState::EvolutionBuildup);
-        else if (!held && _numNutrientsInMouth > 0)
-            SwitchState(CharacterState::Tasting);
+        else if (!held && _numNutrientsInMouth > 0) SwitchState(CharacterState::Tasting);
         else if ((_curStateTimer > REACTION_DELAY && _numNutrientsInMouth > 0) ||
                  _numNutrientsInMouth > MAX_NUTRIENTS_EATEN_AT_ONCE)
             SwitchState(CharacterState::Tasting);
@@ -785,9 +779,7 @@ void CharacterNutritionController::Step(float dt) {
     }
 }
 
-void CharacterNutritionController::LateTick() {
-    LateStep(engine::Time::deltaTime(), engine::Time::time());
-}
+void CharacterNutritionController::LateTick() { LateStep(engine::Time::deltaTime(), engine::Time::time()); }
 
 void CharacterNutritionController::LateStep(float dt, float now) {
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
@@ -795,8 +787,8 @@ void CharacterNutritionController::LateStep(float dt, float now) {
         _character->nurtureEffects->CheckForEvolutionAnticipation(NurtureEffectType::Fast,
                                                                   static_cast<float>(_numLikedNutrientsEaten) * 0.125f);
     if (potTransform)
-        potTransform->SetLocalRotation(engine::Quat::Slerp(potTransform->localRotation(), _targetPotRotation,
-                                                           Clamp01(2.0f * dt)));
+        potTransform->SetLocalRotation(
+            engine::Quat::Slerp(potTransform->localRotation(), _targetPotRotation, Clamp01(2.0f * dt)));
     const float smooth = engine::Time::smoothDeltaTime() > 0.0f ? engine::Time::smoothDeltaTime() : dt;
     _shelfShakeLerp += (1.0f - _shelfShakeLerp) * Clamp01(30.0f * smooth);
     _curShelfShake = Towards(_curShelfShake, 0.0f, 12.0f * smooth);

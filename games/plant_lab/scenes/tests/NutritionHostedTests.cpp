@@ -146,7 +146,8 @@ TEST_F(NutritionHosted, EightLikedCrumbsMakeThePlantFastAndItRunsBetweenTheSides
     EXPECT_EQ(targets, (std::set<float>{-3.5f, 4.5f})) << "it runs from x -3.5 to 4.5 and back";
     // More than 14 crumbs in the mouth end the eating at once, the shaker still held.
     Press(ShakerOnScreen(shaker), 3);
-    for (int i = 0; i < CharacterNutritionController::MAX_NUTRIENTS_EATEN_AT_ONCE; ++i) mouth->Eat(shaker->SpawnPiece());
+    for (int i = 0; i < CharacterNutritionController::MAX_NUTRIENTS_EATEN_AT_ONCE; ++i)
+        mouth->Eat(shaker->SpawnPiece());
     Frames(3);
     EXPECT_EQ(behaviour->state(), Feed::Eating) << "14 in the mouth: still eating";
     mouth->Eat(shaker->SpawnPiece());

@@ -40,10 +40,10 @@ TEST(NutritionData, TheShelfFileKeepsGoodShakersAndFallsBackWhenNothingIsLeft) {
            {"nutrient":"Manure","audioIndex":1,"x":0},{"nutrient":"Manure","audioIndex":1,"x":0},
            {"nutrient":"Manure","audioIndex":1,"x":0},{"nutrient":"Manure","audioIndex":1,"x":0},
            {"nutrient":"Manure","audioIndex":1,"x":0}]})",
-         std::vector<NutrientType>(6, NutrientType::Manure),
-         1},
+         std::vector<NutrientType>(6, NutrientType::Manure), 1},
         {"not JSON", "{containers: [", {NutrientType::Manure, NutrientType::Chemical, NutrientType::Fertilizer}, 1},
-        {"no shaker kept", R"({"containers":[{"nutrient":"Manure"}]})",
+        {"no shaker kept",
+         R"({"containers":[{"nutrient":"Manure"}]})",
          {NutrientType::Manure, NutrientType::Chemical, NutrientType::Fertilizer},
          2},
     };
@@ -61,7 +61,8 @@ TEST(NutritionData, TheShelfFileKeepsGoodShakersAndFallsBackWhenNothingIsLeft) {
         EXPECT_EQ(kept, c.kept);
         EXPECT_EQ(static_cast<int>(problems.size()), c.problems);
     }
-    const auto colour = ReadContainerSettings(R"({"containers":[{"nutrient":"Manure","audioIndex":1,"x":0,"body":"#ff0000"}]})");
+    const auto colour =
+        ReadContainerSettings(R"({"containers":[{"nutrient":"Manure","audioIndex":1,"x":0,"body":"#ff0000"}]})");
     ASSERT_EQ(colour.size(), 1u);
     EXPECT_FLOAT_EQ(colour[0].body.r, 1.0f);
     EXPECT_FLOAT_EQ(colour[0].body.g, 0.0f);
@@ -71,7 +72,8 @@ TEST(NutritionRules, PotLeanWalkTargetAndPush) {
     // The pot leans 2 - 4k degrees, k = clamp01((x * 0.5 * weight + 4) / 8).
     const struct {
         float x, weight, lean;
-    } leans[] = {{0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, -2.0f}, {-8.0f, 1.0f, 2.0f}, {2.0f, 1.0f, -0.5f}, {100.0f, 3.0f, -2.0f}};
+    } leans[] = {
+        {0.0f, 1.0f, 0.0f}, {4.0f, 2.0f, -2.0f}, {-8.0f, 1.0f, 2.0f}, {2.0f, 1.0f, -0.5f}, {100.0f, 3.0f, -2.0f}};
     for (const auto& l : leans) {
         SCOPED_TRACE(l.x);
         EXPECT_NEAR(CharacterNutritionController::PotLeanFor(l.x, l.weight), l.lean, 1e-5f);
@@ -92,8 +94,8 @@ TEST(NutritionRules, PotLeanWalkTargetAndPush) {
         EXPECT_FLOAT_EQ(at.z, 0.0f);
     }
     // A crumb's push divides by its mass; a body without a usable mass takes the push as it is.
-    for (auto [mass, factor] : {std::pair{2.0f, 0.5f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {-1.0f, 1.0f}, {NAN, 1.0f},
-                                {INFINITY, 1.0f}}) {
+    for (auto [mass, factor] :
+         {std::pair{2.0f, 0.5f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {-1.0f, 1.0f}, {NAN, 1.0f}, {INFINITY, 1.0f}}) {
         SCOPED_TRACE(mass);
         EXPECT_FLOAT_EQ(NutrientPiece::ImpulseFactor(mass), factor);
     }
