@@ -178,3 +178,20 @@ run 3950 "$out/clone" "300:877,337;$(into_game 400);$(title_taps 760);$clone"
 # the lab the seedlings' flight into the pot.
 check_sounds "$out/clone/audio.txt" cloningWheelSpin cloningWaterSpray cloningSeedlingAppear cloningSeedlingFinish \
   cloningGateOpen labPlantingJingle labSeedlingPotted
+# A visit to the nutrition station (OUT_DIR/nutrition; the lab opens at about 1230): at 1400 a finger
+# on the wall dragged left, the camera pans right, and at 1460 the nutrition station's place
+# ("@NutritionPlace", its lamp) held and let go: the station opens (from about 1500) with the plant
+# in its wide pot under the shelf of three shakers, the spider at its left; at 1700 the shaker of the
+# food the plant likes ("@LikedShaker") taken off the shelf (a clink), carried over the plant and
+# shaken up and down for 4 s: it hangs upside down and sprinkles crumbs (a rattle), the plant walks
+# under it and eats them (its eating voice); let go at 1940 it flies home (a tock, the shelf wobbles,
+# the spider stares), the plant tastes and turns Fast (a thump and a poof, frames 1950-2000) and runs
+# from side to side in speed puffs (2200-2500); at 2550 the back button: the lab, the plant still fast.
+nutrition="1400:620,420>120,420/40;1460:@NutritionPlace>@NutritionPlace/20;1700:@LikedShaker>360,520"
+for _ in 1 2 3 4 5 6 7 8 9 10; do nutrition="$nutrition>360,440>360,620"; done
+nutrition="$nutrition/240;2550:72,72"
+mkdir -p "$out/nutrition"
+run 2800 "$out/nutrition" "300:877,337;$(into_game 400);$(title_taps 760);$nutrition"
+# The shaker taken, its crumbs sprinkled, the plant eating, the shaker home, the Fast trigger's thump.
+check_sounds "$out/nutrition/audio.txt" 'nutritionGrabCan_0[1-3]' 'nutritionSprinkle_0[12]|nutritionLiquidShake' \
+  '[A-Za-z]+_eating' 'nutritionPutDownCan_0[1-3]' plantLandsHard1 backButton

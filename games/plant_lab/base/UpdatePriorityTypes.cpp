@@ -28,6 +28,12 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.CloningMachineWheel",
         "Gruvio.CloningMachineMeterArrow",
         "Gruvio.CloningMachineWateringHose",
+        // The nutrition station (scenes/, stations/): its controller, the shakers before the crumbs
+        // they sprinkle, then the catchers under the plant's mouth.
+        "Gruvio.NutritionController",
+        "Gruvio.ShakeableContainer",
+        "Gruvio.NutrientPiece",
+        "Gruvio.MouthReceiver",
         // The lab's pieces (scenes/): the camera follows the finger before the plant and the
         // seed packet tick.
         "Gruvio.LabCamera",

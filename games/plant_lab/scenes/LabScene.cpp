@@ -143,6 +143,8 @@ void BuildStationPlaces(const Ref<GameObject>& root, const Ref<LabController>& c
         station->onPressScaleCurve.translationZ = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 1.1f);
         // (the lamp of the one behind the plant's right is the scripted sessions' "@StationPlace")
         if (i == 2) Child(place, "Lamp", {0.0f, 0.95f, 0.0f})->SetTag("StationPlace");
+        // (and the nutrition station's the sessions' "@NutritionPlace")
+        if (i == 3) Child(place, "NutritionSpot", {0.0f, 0.95f, 0.0f})->SetTag("NutritionPlace");
         controller->workStations.push_back(station);
     }
     auto can = PlaceLabProp(root, "LabWateringCan", {kCanX, 0.0f, kCanZ}, 0);

@@ -22,6 +22,7 @@
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/LooksParts.h"
+#include "games/plant_lab/scenes/NutritionScene.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/UprightLayout.h"
 
@@ -218,6 +219,7 @@ void RegisterStationScenes() {
     RegisterStationScene(kStationScenes[4], &AssembleBareStation<WaterTankAudioHub>);
     // Each station's own scene, in place of its bare one.
     RegisterCloningStation();
+    RegisterNutritionScene();
 }
 
 } // namespace Gruvio
