@@ -18,6 +18,7 @@
 #include "games/plant_lab/kit/ViewportAnchor.h"
 #include "games/plant_lab/scenes/BreedParts.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
+#include "games/plant_lab/scenes/GrowLightStation.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/LooksParts.h"
@@ -154,6 +155,10 @@ StationScene BuildStationParts(const Ref<GameObject>& root, const StationLayout&
     scene.labCamera->camera = scene.camera;
     scene.cameraController = scene.camera->gameObject()->AddComponent<WorkStationCameraController>();
     scene.cameraController->labCamera = scene.labCamera;
+    // In the room's units: 2 nearer as the scene opens (as the lab's camera comes back close on the
+    // plant), 1.6 back as it goes.
+    scene.cameraController->zoomInOffset = 2.0f;
+    scene.cameraController->zoomOutOffset = 1.6f;
 
     AddSceneSun(root, engine::Color(0.55f, 0.5f, 0.47f, 1.0f));
     BuildLabCollisions(root, nullptr, nullptr);
@@ -216,6 +221,9 @@ void RegisterStationScenes() {
     RegisterStationScene(kStationScenes[3], &AssembleBareStation<NutritionAudioHub>);
     RegisterStationScene(kStationScenes[4], &AssembleBareStation<WaterTankAudioHub>);
     // Each station's own scene, in place of its bare one.
+    RegisterGrowLightParts();
+    UpdatePriorityHub::RegisterManagedType<GrowLightController>();
+    RegisterStationScene(GrowLightController::kSceneName, &AssembleGrowLightStation);
 }
 
 } // namespace Gruvio
