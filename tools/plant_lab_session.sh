@@ -14,9 +14,9 @@
 #         hidden lily, the five station places (each bounces with its chime) and the watering can,
 #         then the lily drops in with a poof, grows in and greets with its call;
 #   2000  the left edge of the station place behind the lily's left, held a third of a second: it
-#         squeezes and presses, let go it opens, but its station is not built yet: it knocks and
-#         wobbles, the lab plays on (the lily stands before the lamps, and a finger that near it is
-#         the lily's);
+#         squeezes and presses, and the finger slides off it down the floor before it lets go: it
+#         springs back and the lab plays on (let go over it, it would open its station; the lily
+#         stands before the lamps, and a finger that near it is the lily's);
 #   2150  a finger on the wall dragged left: the camera pans right, springs back from the room's
 #         edge and 2 to 3 s later follows the lily again;
 # and, each 1000 frames later than a second visit would have them:
@@ -57,7 +57,7 @@ into_game() {
   echo "$at:400,630>700,630/40;$((at + 100)):392,630;$((at + 200)):1003,418;$((at + 260)):1003,418"
 }
 taps="$(first_run_taps);$(into_game 620)"
-taps="$taps;2000:172,770>172,770/20"                                        # a station place held: shut, it knocks
+taps="$taps;2000:172,770>172,1060/20"                                       # a station place held, let go off it: it springs back
 taps="$taps;2150:620,420>120,420/40"                                         # a finger on the wall: the camera pans
 taps="$taps;2400:140,1100"                                                   # the floor: it walks there
 taps="$taps;2700:@Plant>100,1060/90"                                         # dragged along the floor
@@ -142,3 +142,19 @@ mkdir -p "$out/toys"
 run 2500 "$out/toys" "300:877,337;$(into_game 400);$(title_taps 760);$toys"
 # The flower lifting off and landing on the plant; the ball's taps as it bounces.
 check_sounds "$out/toys/audio.txt" labToyFlowerPicked labToyFlowerAttached labToyCollision
+# The grow-light station (OUT_DIR/light; the lab opens at about 1230): at 1500 the station place
+# behind the plant's right ("@StationPlace", its lamp) held and let go: the lab fades out and the
+# grow light's scene opens, its camera coming back from close in (about 1560-1800); at 1900 the lamp
+# head ("@GrowLightLamp") taken and dragged slowly right: it lights (its ray, the low level's hum)
+# and swings after the finger, the plant walks into the ray and warms; let go at 2100 it goes out;
+# at 2200 a tap on the lever's knob ("@GrowLightLever"): it turns up to the middle level; at 2300
+# the lamp dragged left: the ray in the middle level's orange, humming higher; at 2600 the back
+# button: the lab.
+light="1500:@StationPlace>@StationPlace/20;1900:@GrowLightLamp>560,330/200;2200:@GrowLightLever>@GrowLightLever/2"
+light="$light;2300:@GrowLightLamp>200,330/200;2600:72,72"
+mkdir -p "$out/light"
+run 2900 "$out/light" "300:877,337;$(into_game 400);$(title_taps 760);$light"
+# The place let go over, the lamp lit at the low level and humming, out, the lever's clack, the
+# middle level's hum, back.
+check_sounds "$out/light/audio.txt" labSelectStation lightOn lightRayLowOn lightRayLow lightOff lightLeverGrab \
+  lightRayMedium backButton

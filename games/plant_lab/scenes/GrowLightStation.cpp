@@ -194,6 +194,8 @@ Ref<LampPowerLever> BuildLever(const Ref<GameObject>& root, const Ref<GrowLightL
     auto leverRoot = Child(box, "LeverRoot", {0.0f, 0.95f, 0.0f});
     auto handle = PlaceLabProp(leverRoot, "GrowLightLeverHandle", Vector3(0.0f), 0);
     handle->SetName("LeverHandle");
+    // (the knob is the scripted sessions' "@GrowLightLever")
+    Child(handle, "LeverKnob", {0.0f, 0.0f, 0.78f})->SetTag("GrowLightLever");
     auto collider = box->AddComponent<engine::BoxCollider>();
     collider->SetSize({1.0f, 1.9f, 0.9f});
     collider->SetCenter({0.0f, 0.95f, 0.0f});

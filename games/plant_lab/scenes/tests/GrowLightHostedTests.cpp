@@ -3,6 +3,8 @@
 // levels 0, 1, 2, 0 and the ray's look with them; the plant warms by the light (warm at 5.5 s of full
 // light, an evolving plant at 4.5 s instead) and comes back to the lab warm.
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
+#include "games/plant_lab/kit/AudioHub.h"
+#include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/scenes/GrowLightStation.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
@@ -11,10 +13,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace Gruvio {
 namespace {
@@ -40,6 +44,20 @@ protected:
         return OnScreen(*GrowLightController::Current()->camera, world);
     }
 };
+
+TEST_F(GrowLightHosted, TheStationsSoundsAndModelsAreInTheContent) {
+    EnterStation();
+    ASSERT_TRUE(AudioHub::growLight);
+    int sounds = 0;
+    AudioHub::growLight->VisitSounds([&](const char* name, const auto& sound) {
+        EXPECT_TRUE(sound) << name;
+        ++sounds;
+    });
+    EXPECT_EQ(sounds, 10);
+    for (const char* model :
+         {"GrowLightLampHead", "GrowLightChainLink", "GrowLightLeverBase", "GrowLightLeverHandle", "GrowLightRay"})
+        EXPECT_TRUE(ScopedAssets::Load<engine::Mesh>(std::string("Models/") + model + ".mesh")) << model;
+}
 
 TEST_F(GrowLightHosted, HoldingTheLampLightsAndPullsItAndTheLeverTapsCycleItsLevels) {
     EnterStation();
@@ -75,6 +93,10 @@ TEST_F(GrowLightHosted, HoldingTheLampLightsAndPullsItAndTheLeverTapsCycleItsLev
         const auto& look = lamp->currentLightWiggleSettings();
         EXPECT_EQ(look.color.g, lever->levelSettings[static_cast<size_t>(want)].lightWiggleSettings.color.g);
     }
+    // A drag from the knob up to the top level's place turns it there; the tap's step does not follow.
+    Drag(OnStationScreen(lever->levelPositions()[0]), OnStationScreen(lever->levelPositions()[2]), 10);
+    Frames(30);
+    EXPECT_EQ(lever->currentLevel(), 2);
 }
 
 TEST_F(GrowLightHosted, APlantInTheRayWarmsAtFiveAndAHalfSecondsOrEvolvesAtFourAndAHalfAndComesBackWarm) {
