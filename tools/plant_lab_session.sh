@@ -142,18 +142,19 @@ mkdir -p "$out/toys"
 run 2500 "$out/toys" "300:877,337;$(into_game 400);$(title_taps 760);$toys"
 # The flower lifting off and landing on the plant; the ball's taps as it bounces.
 check_sounds "$out/toys/audio.txt" labToyFlowerPicked labToyFlowerAttached labToyCollision
-# The grow-light station (OUT_DIR/light; the lab opens at about 1230): at 1500 the station place
-# behind the plant's right ("@StationPlace", its lamp) held and let go: the lab fades out and the
-# grow light's scene opens, its camera coming back from close in (about 1560-1800); at 1900 the lamp
-# head ("@GrowLightLamp") taken and dragged slowly right: it lights (its ray, the low level's hum)
-# and swings after the finger, the plant walks into the ray and warms; let go at 2100 it goes out;
-# at 2200 a tap on the lever's knob ("@GrowLightLever"): it turns up to the middle level; at 2300
-# the lamp dragged left: the ray in the middle level's orange, humming higher; at 2600 the back
-# button: the lab.
-light="1500:@StationPlace>@StationPlace/20;1900:@GrowLightLamp>560,330/200;2200:@GrowLightLever>@GrowLightLever/2"
-light="$light;2300:@GrowLightLamp>200,330/200;2600:72,72"
+# The grow-light station (OUT_DIR/light; the lab opens at about 1230): at 1500 a tap on the floor at
+# the far left walks the plant away from the station places (a finger near it is its own); at 1750 the place behind its
+# right ("@StationPlace", its lamp) held and let go: the lab fades out and the grow light's scene
+# opens, its camera coming back from close in (about 1780-2050); at 2100 the lamp head
+# ("@GrowLightLamp") taken and dragged a little right: it lights (its ray, the low level's hum) and
+# swings after the finger, the plant walks into the ray and warms; let go at 2300 it goes out; at
+# 2400 a tap on the lever's knob ("@GrowLightLever"): it turns up to the middle level; at 2500 the
+# lamp dragged left: the ray in the middle level's orange, humming higher; at 2800 the back button:
+# the lab.
+light="1500:60,1000;1750:@StationPlace>@StationPlace/20;2100:@GrowLightLamp>430,330/200"
+light="$light;2400:@GrowLightLever>@GrowLightLever/2;2500:@GrowLightLamp>200,330/200;2800:72,72"
 mkdir -p "$out/light"
-run 2900 "$out/light" "300:877,337;$(into_game 400);$(title_taps 760);$light"
+run 3100 "$out/light" "300:877,337;$(into_game 400);$(title_taps 760);$light"
 # The place let go over, the lamp lit at the low level and humming, out, the lever's clack, the
 # middle level's hum, back.
 check_sounds "$out/light/audio.txt" labSelectStation lightOn lightRayLowOn lightRayLow lightOff lightLeverGrab \

@@ -60,7 +60,7 @@ float FoldHalfTurn(float degrees) {
 
 bool Near(float a, float b) { return std::abs(a - b) < 1e-5f; }
 
-float SafeDt(float dt) { return std::isfinite(dt) && dt > 0.0f ? std::min(dt, 0.25f) : 0.0f; }
+float StepSeconds(float dt) { return std::isfinite(dt) && dt > 0.0f ? std::min(dt, 0.25f) : 0.0f; }
 
 engine::Color ToColor(const engine::Color32& c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
@@ -110,7 +110,7 @@ void LampCable::Setup() {
 
 void LampCable::Follow(float dt) {
     if (!_usable) return;
-    dt = SafeDt(dt);
+    dt = StepSeconds(dt);
     for (size_t i = 1; i < cableDataCollection.size(); ++i) {
         auto& link = cableDataCollection[i];
         const auto& previous = cableDataCollection[i - 1];
@@ -455,7 +455,7 @@ void LampPowerLever::ReleasePan() {
 }
 
 void LampPowerLever::Tick() {
-    const float dt = SafeDt(engine::Time::deltaTime());
+    const float dt = StepSeconds(engine::Time::deltaTime());
     if (_panState) {
         _panState->Update();
         if (!_panState->Touch || _panState->IsEnded()) {
@@ -563,7 +563,7 @@ void CharacterGrowLightController::Tick() {
 }
 
 void CharacterGrowLightController::Step(float dt, const LampInfo& lamp) {
-    dt = SafeDt(dt);
+    dt = StepSeconds(dt);
     _lampInfo = lamp;
     if (!_character || _evolutionStarted) return;
     bool cooking = false;
