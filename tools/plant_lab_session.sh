@@ -14,7 +14,7 @@
 #         hidden lily, the five station places (each bounces with its chime) and the watering can,
 #         then the lily drops in with a poof, grows in and greets with its call;
 #   2000  the left edge of the station place behind the lily's left, held a third of a second: it
-#         squeezes and presses, and the finger slides off it down the floor before it lets go: it
+#         squeezes and presses, and the finger slides slowly off it down the floor before it lets go: it
 #         springs back and the lab plays on (let go over it, it would open its station; the lily
 #         stands before the lamps, and a finger that near it is the lily's);
 #   2150  a finger on the wall dragged left: the camera pans right, springs back from the room's
@@ -57,7 +57,7 @@ into_game() {
   echo "$at:400,630>700,630/40;$((at + 100)):392,630;$((at + 200)):1003,418;$((at + 260)):1003,418"
 }
 taps="$(first_run_taps);$(into_game 620)"
-taps="$taps;2000:172,770>172,1060/20"                                       # a station place held, let go off it: it springs back
+taps="$taps;2000:172,770>172,900/60"                                        # a station place held, let go off it: it springs back
 taps="$taps;2150:620,420>120,420/40"                                         # a finger on the wall: the camera pans
 taps="$taps;2400:140,1100"                                                   # the floor: it walks there
 taps="$taps;2700:@Plant>100,1060/90"                                         # dragged along the floor
@@ -120,8 +120,8 @@ check_sounds "$out/audio.txt" 'labStationPresented_[0-4]' 'plantFootstepWet[0-9]
   plantThrown1 plantJump1 plantLandsSoft1 plantLandsHard1 FlowerLily_surprisedHappy \
   'FlowerLily_(jumpGrunt|hurtGrunt)' 'FlowerLily_(feelNice|singing)' 'AlgaeWaterMelonSnow_surprised[A-Za-z]*' \
   backButton
-# The station place pressed and let go over it.
-check_sounds "$out/audio.txt" labPressStation labSelectStation
+# The station place pressed and let go off it.
+check_sounds "$out/audio.txt" labPressStation labPressOutStation
 check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+' AlgaeWaterMelonSnow
 # The game's own title in the second run: its music, the leaves' rustle and play's ringing sound.
 check_sounds "$out/again/audio.txt" titleMusic titleLeafFade titlePlayButton

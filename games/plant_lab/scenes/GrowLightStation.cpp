@@ -108,7 +108,7 @@ Ref<engine::HingeJoint> Hinge(const Ref<GameObject>& go, const Ref<engine::Rigid
 
 Ref<GrowLightLamp> BuildLamp(const Ref<GameObject>& root, const Ref<GrowLightAudioHub>& hub) {
     const int lampLayer = SceneLayer("Default", 0);
-    auto hanger = Child(root, "LampHanger", kHangerAt);
+    Child(root, "LampHanger", kHangerAt);
     Ref<engine::Rigidbody> previous;
     std::vector<Ref<engine::HingeJoint>> joints;
     Vector3 at = kHangerAt;
@@ -167,7 +167,6 @@ Ref<GrowLightLamp> BuildLamp(const Ref<GameObject>& root, const Ref<GrowLightAud
         lamp->rayOnEffects[1] = hub->lightRayMediumOn;
         lamp->rayOnEffects[2] = hub->lightRayHighOn;
     }
-    (void)hanger;
     return lamp;
 }
 
@@ -175,7 +174,6 @@ Ref<GrowLightLamp> BuildLamp(const Ref<GameObject>& root, const Ref<GrowLightAud
 Ref<LampCable> BuildCable(const Ref<GameObject>& root) {
     auto cableObject = Child(root, "LampCable", kHangerAt + Vector3(0.35f, 0.0f, 0.05f));
     auto cable = cableObject->AddComponent<LampCable>();
-    Ref<GameObject> parent = cableObject;
     for (int i = 0; i < 3; ++i) {
         auto link = PlaceLabProp(cableObject, "GrowLightChainLink", {0.0f, -0.55f * static_cast<float>(i), 0.0f});
         link->SetName("CableLink" + std::to_string(i));

@@ -1,8 +1,9 @@
 // The grow-light station's scene "GrowLightStation" and its controller. The scene holds the shared
 // station parts (StationScene.h) and:
 //   LabRoom                   the greenhouse room behind (its floor the lamp's spot lights)
-//   LampHanger > Link0..2     the lamp's chain of hinges from the ceiling, the lamp head last
-//     LampHead                the lamp (GrowLightLamp) with its ray (LightRay, shown while held)
+//   LampHanger, Link0..2      where the lamp hangs from the ceiling, and its chain of hinges
+//   LampHead                  the lamp (GrowLightLamp) on the last link, with its ray (LightRay,
+//                             shown while held)
 //   LampCable                 the cable beside the lamp (LampCable)
 //   PowerLever > LeverRoot > LeverHandle
 //                             the three-level power lever (LampPowerLever)

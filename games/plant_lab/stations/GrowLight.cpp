@@ -205,7 +205,6 @@ engine::Vector3 GrowLightLamp::PullTarget(const engine::Vector3& head, engine::V
 
 void GrowLightLamp::FixedTick() {
     if (!lampTransform || !IsCharacterSetup()) return;
-    const float dt = engine::Time::fixedDeltaTime();
     if (_panState) {
         _isPlayingIntro = false;
         if (!_panState->Touch || _panState->IsEnded()) {
@@ -241,7 +240,6 @@ void GrowLightLamp::FixedTick() {
             StartIntro();
         }
     }
-    (void)dt;
     if (sideCable) {
         const float distance = glm::length(sideCable->GetRootPosition() - lampTransform->position());
         sideCable->SetRootPosition(
