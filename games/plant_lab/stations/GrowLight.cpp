@@ -305,16 +305,17 @@ void GrowLightLamp::SwitchLightsOn(bool on) {
 void GrowLightLamp::SetIntensityLevel(int level) { _curIntensityLevel = std::clamp(level, 0, 2); }
 
 void GrowLightLamp::ApplyLook(const LightWiggleSettings& settings) {
-    auto apply = [&](const engine::Ref<engine::Material>& material) {
+    auto apply = [&](const engine::Ref<engine::Material>& material, bool drawnInTheColour) {
         if (!material) return;
         material->SetColor("_TintColor", ToColor(settings.color));
-        material->SetColor(ToColor(settings.color));
+        // (the ray is drawn in the colour itself; the lit scenery keeps its own)
+        if (drawnInTheColour) material->SetColor(ToColor(settings.color));
         material->SetFloat("_wiggleFreq", settings.frequence);
         material->SetFloat("_wiggleSpeed", settings.speed);
         material->SetFloat("_wiggleStrength", settings.strength);
     };
-    if (lightRayRenderer) apply(lightRayRenderer->material());
-    if (auto* station = CurrentGrowLightStation()) apply(station->GetSpotLitMaterial());
+    if (lightRayRenderer) apply(lightRayRenderer->material(), true);
+    if (auto* station = CurrentGrowLightStation()) apply(station->GetSpotLitMaterial(), false);
 }
 
 void GrowLightLamp::FadeInLightWiggleSettings(const LightWiggleSettings& settings, float duration) {
