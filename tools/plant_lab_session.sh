@@ -14,9 +14,9 @@
 #         hidden lily, the five station places (each bounces with its chime) and the watering can,
 #         then the lily drops in with a poof, grows in and greets with its call;
 #   2000  the left edge of the station place behind the lily's left, held a third of a second: it
-#         squeezes and presses, let go it opens, but its station is not built yet: it knocks and
-#         wobbles, the lab plays on (the lily stands before the lamps, and a finger that near it is
-#         the lily's);
+#         squeezes and presses, and the finger slides slowly off it down the floor before it lets go: it
+#         springs back and the lab plays on (let go over it, it would open its station; the lily
+#         stands before the lamps, and a finger that near it is the lily's);
 #   2150  a finger on the wall dragged left: the camera pans right, springs back from the room's
 #         edge and 2 to 3 s later follows the lily again;
 # and, each 1000 frames later than a second visit would have them:
@@ -57,7 +57,7 @@ into_game() {
   echo "$at:400,630>700,630/40;$((at + 100)):392,630;$((at + 200)):1003,418;$((at + 260)):1003,418"
 }
 taps="$(first_run_taps);$(into_game 620)"
-taps="$taps;2000:172,770>172,770/20"                                        # a station place held: shut, it knocks
+taps="$taps;2000:172,770>172,900/60"                                        # a station place held, let go off it: it springs back
 taps="$taps;2150:620,420>120,420/40"                                         # a finger on the wall: the camera pans
 taps="$taps;2400:140,1100"                                                   # the floor: it walks there
 taps="$taps;2700:@Plant>100,1060/90"                                         # dragged along the floor
@@ -120,8 +120,8 @@ check_sounds "$out/audio.txt" 'labStationPresented_[0-4]' 'plantFootstepWet[0-9]
   plantThrown1 plantJump1 plantLandsSoft1 plantLandsHard1 FlowerLily_surprisedHappy \
   'FlowerLily_(jumpGrunt|hurtGrunt)' 'FlowerLily_(feelNice|singing)' 'AlgaeWaterMelonSnow_surprised[A-Za-z]*' \
   backButton
-# The station place pressed and let go over it.
-check_sounds "$out/audio.txt" labPressStation labSelectStation
+# The station place pressed and let go off it.
+check_sounds "$out/audio.txt" labPressStation labPressOutStation
 check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+' AlgaeWaterMelonSnow
 # The game's own title in the second run: its music, the leaves' rustle and play's ringing sound.
 check_sounds "$out/again/audio.txt" titleMusic titleLeafFade titlePlayButton
@@ -195,3 +195,20 @@ run 2800 "$out/nutrition" "300:877,337;$(into_game 400);$(title_taps 760);$nutri
 # The shaker taken, its crumbs sprinkled, the plant eating, the shaker home, the Fast trigger's thump.
 check_sounds "$out/nutrition/audio.txt" 'nutritionGrabCan_0[1-3]' 'nutritionSprinkle_0[12]|nutritionLiquidShake' \
   '[A-Za-z]+_eating' 'nutritionPutDownCan_0[1-3]' plantLandsHard1 backButton
+# The grow-light station (OUT_DIR/light; the lab opens at about 1230): at 1500 a tap on the floor at
+# the far left walks the plant away from the station places (a finger near it is its own); at 1750 the place behind its
+# right ("@StationPlace", its lamp) held and let go: the lab fades out and the grow light's scene
+# opens, its camera coming back from close in (about 1780-2050); at 2100 the lamp head
+# ("@GrowLightLamp") taken and dragged a little right: it lights (its ray, the low level's hum) and
+# swings after the finger, the plant walks into the ray and warms; let go at 2300 it goes out; at
+# 2400 a tap on the lever's knob ("@GrowLightLever"): it turns up to the middle level; at 2500 the
+# lamp dragged left: the ray in the middle level's orange, humming higher; at 2800 the back button:
+# the lab.
+light="1500:60,1000;1750:@StationPlace>@StationPlace/20;2100:@GrowLightLamp>430,330/200"
+light="$light;2400:@GrowLightLever>@GrowLightLever/2;2500:@GrowLightLamp>200,330/200;2800:72,72"
+mkdir -p "$out/light"
+run 3100 "$out/light" "300:877,337;$(into_game 400);$(title_taps 760);$light"
+# The place let go over, the lamp lit at the low level and humming, out, the lever's clack, the
+# middle level's hum, back.
+check_sounds "$out/light/audio.txt" labSelectStation lightOn lightRayLowOn lightRayLow lightOff lightLeverGrab \
+  lightRayMedium backButton

@@ -34,6 +34,11 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.ShakeableContainer",
         "Gruvio.NutrientPiece",
         "Gruvio.MouthReceiver",
+        // The grow light: its controller, the lamp before the lever that sets its level, the cable.
+        "Gruvio.GrowLightController",
+        "Gruvio.GrowLightLamp",
+        "Gruvio.LampPowerLever",
+        "Gruvio.LampCable",
         // The lab's pieces (scenes/): the camera follows the finger before the plant and the
         // seed packet tick.
         "Gruvio.LabCamera",

@@ -19,6 +19,7 @@
 #include "games/plant_lab/scenes/BreedParts.h"
 #include "games/plant_lab/scenes/CloningStation.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
+#include "games/plant_lab/scenes/GrowLightStation.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/LooksParts.h"
@@ -50,9 +51,9 @@ namespace {
 
 // The interface: 10 units across the screen's short side, the back button's disc 1.3 units across,
 // a finger's width from the corner (as in the lab).
-constexpr float kUiHalfHeight = 5.0f;
-constexpr float kBackButtonSize = 1.3f;
-constexpr float kBackButtonMargin = 0.35f;
+constexpr float kStationUiHalfHeight = 5.0f;
+constexpr float kStationBackButtonSize = 1.3f;
+constexpr float kStationBackButtonMargin = 0.35f;
 
 // [SECTION] The interface ---------------------------------------------------------------------------
 
@@ -61,7 +62,7 @@ Ref<engine::Camera> BuildStationGuiCamera(const Ref<GameObject>& root, int uiLay
     auto camera = go->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(UprightLayout::InterfaceHalfHeight(kUiHalfHeight));
+    camera->SetOrthographicSize(UprightLayout::InterfaceHalfHeight(kStationUiHalfHeight));
     camera->SetCullingMask(1 << uiLayer);
     camera->SetDepth(1.0f);
     camera->SetNearClipPlane(0.1f);
@@ -71,14 +72,14 @@ Ref<engine::Camera> BuildStationGuiCamera(const Ref<GameObject>& root, int uiLay
 
 // The back button, top left: the disc picture, grown in on the controller's first tick.
 Ref<UiAnimationCurveButton> BuildStationBackButton(const Ref<engine::Camera>& uiCamera, int uiLayer) {
-    const float half = kBackButtonSize * 0.5f;
+    const float half = kStationBackButtonSize * 0.5f;
     auto button = Child(uiCamera->gameObject(), "BackButton", {0.0f, 0.0f, 5.0f});
     button->SetLayer(uiLayer);
     auto anchor = button->AddComponent<ViewportAnchor>();
     anchor->ViewportCamera = uiCamera;
     anchor->XAnchor = ViewportAnchor::Left;
     anchor->YAnchor = ViewportAnchor::Top;
-    anchor->Anchor = {kBackButtonMargin + half, -(kBackButtonMargin + half)};
+    anchor->Anchor = {kStationBackButtonMargin + half, -(kStationBackButtonMargin + half)};
     anchor->CorrectPosition();
     auto graphics = Child(button, "Graphics");
     graphics->SetLayer(uiLayer);
@@ -87,12 +88,12 @@ Ref<UiAnimationCurveButton> BuildStationBackButton(const Ref<engine::Camera>& ui
         picture->SetSprite(sprite);
         const Vector3 extent = sprite->bounds().extents * 2.0f;
         const float across = std::max(extent.x, extent.y);
-        if (across > 0.0f) button->transform()->SetLocalScale(Vector3(kBackButtonSize / across));
+        if (across > 0.0f) button->transform()->SetLocalScale(Vector3(kStationBackButtonSize / across));
     } else {
         engine::Debug::LogWarning("[Station] No back button picture Gui/BackButton.svg in the game's content");
     }
     auto box = button->AddComponent<engine::BoxCollider>();
-    const float across = kBackButtonSize / std::max(1e-4f, button->transform()->localScale().x);
+    const float across = kStationBackButtonSize / std::max(1e-4f, button->transform()->localScale().x);
     box->SetSize({across, across, 1.0f});
     auto curve = button->AddComponent<UiAnimationCurveButton>();
     curve->_collider = box;
@@ -156,6 +157,10 @@ StationScene BuildStationParts(const Ref<GameObject>& root, const StationLayout&
     scene.labCamera->camera = scene.camera;
     scene.cameraController = scene.camera->gameObject()->AddComponent<WorkStationCameraController>();
     scene.cameraController->labCamera = scene.labCamera;
+    // In the room's units: 2 nearer as the scene opens (as the lab's camera comes back close on the
+    // plant), 1.6 back as it goes.
+    scene.cameraController->zoomInOffset = 2.0f;
+    scene.cameraController->zoomOutOffset = 1.6f;
 
     AddSceneSun(root, engine::Color(0.55f, 0.5f, 0.47f, 1.0f));
     BuildLabCollisions(root, nullptr, nullptr);
@@ -220,6 +225,9 @@ void RegisterStationScenes() {
     // Each station's own scene, in place of its bare one.
     RegisterCloningStation();
     RegisterNutritionScene();
+    RegisterGrowLightParts();
+    UpdatePriorityHub::RegisterManagedType<GrowLightController>();
+    RegisterStationScene(GrowLightController::kSceneName, &AssembleGrowLightStation);
 }
 
 } // namespace Gruvio
