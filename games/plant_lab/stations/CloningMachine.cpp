@@ -5,6 +5,7 @@
 // [SECTION] CloningMachineMeterArrow
 // [SECTION] CloningMachineWateringHose
 #include "games/plant_lab/stations/CloningMachine.h"
+#include "games/plant_lab/stations/StationMath.h"
 
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/kit/AudioHub.h"
@@ -33,20 +34,12 @@ using engine::Vector3;
 
 namespace {
 
-float Clamp01(float x) { return std::isfinite(x) ? std::clamp(x, 0.0f, 1.0f) : 0.0f; }
+using station_math::Clamp01;
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 float Sign(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
 // A curve the scene left empty reads as the identity.
-float Curve(const engine::AnimationCurve& c, float x) {
-    if (c.keyCount() == 0) return x;
-    const float v = c.Evaluate(x);
-    return std::isfinite(v) ? v : x;
-}
-float CurveOr(const engine::AnimationCurve& c, float x, float fallback) {
-    if (c.keyCount() == 0) return fallback;
-    const float v = c.Evaluate(x);
-    return std::isfinite(v) ? v : fallback;
-}
+float Curve(const engine::AnimationCurve& c, float x) { return station_math::CurveOr(c, x, x); }
+using station_math::CurveOr;
 Vector3 RandomUnit() {
     const float a = engine::Random::Range(0.0f, 6.2831853f), z = engine::Random::Range(-1.0f, 1.0f);
     const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));

@@ -7,6 +7,7 @@
 // [SECTION] The power lever
 // [SECTION] The plant under the lamp
 #include "games/plant_lab/stations/GrowLight.h"
+#include "games/plant_lab/stations/StationMath.h"
 
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/base/Utils.h"
@@ -41,7 +42,7 @@ namespace Gruvio {
 
 namespace {
 
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+using station_math::Clamp01;
 
 // An angle in degrees mapped into (-180, 180].
 float Signed180(float degrees) {

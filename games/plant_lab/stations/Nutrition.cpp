@@ -6,6 +6,7 @@
 // [SECTION] The plant's mouth
 // [SECTION] The plant's behaviour
 #include "games/plant_lab/stations/Nutrition.h"
+#include "games/plant_lab/stations/StationMath.h"
 
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
@@ -46,7 +47,7 @@ namespace Mathf = engine::Mathf;
 
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+using station_math::Clamp01;
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 float Towards(float from, float to, float f) { return from + (to - from) * Clamp01(f); }
 Vector3 Towards(const Vector3& from, const Vector3& to, float f) { return from + (to - from) * Clamp01(f); }
@@ -55,10 +56,8 @@ Vector3 Normalised(const Vector3& v) {
     return l > 1e-5f && std::isfinite(l) ? v / l : Vector3(0.0f);
 }
 // A curve's value, or t itself for a curve left empty.
-float Curve(const engine::AnimationCurve& curve, float t) {
-    if (curve.keyCount() == 0) return Clamp01(t);
-    const float v = curve.Evaluate(t);
-    return std::isfinite(v) ? v : Clamp01(t);
+float CurveOrProgress(const engine::AnimationCurve& curve, float t) {
+    return station_math::CurveOr(curve, t, Clamp01(t));
 }
 void Play(const Ref<SAEffect>& effect, const Vector3& at) {
     if (effect) AudioManager::PlayEffect(effect, at, -1.0f, -1.0f);
@@ -328,8 +327,8 @@ void ShakeableContainer::ReturnStep(float dt) {
     const float t = _returnTimer;
     const Vector3 home = _originalPosition, from = _releasePosition;
     const bool above = from.y > home.y;
-    const float x = from.x + (home.x - from.x) * Curve(xReturnCurve, t);
-    const float y = from.y + (home.y - from.y) * Curve(above ? yReturnCurveWhenAboveTarget : yReturnCurve, t);
+    const float x = from.x + (home.x - from.x) * CurveOrProgress(xReturnCurve, t);
+    const float y = from.y + (home.y - from.y) * CurveOrProgress(above ? yReturnCurveWhenAboveTarget : yReturnCurve, t);
     const float z = from.z + (home.z - from.z) * Clamp01(t);
     transform()->SetPosition({x, y, z});
     const auto upsideDown = engine::Quat::FromToRotation(engine::Vec3::up, Normalised(_shakeLookDirection));
