@@ -569,8 +569,9 @@ void CharacterNutritionController::AddShelfShake(float force) {
 }
 
 float CharacterNutritionController::PotLeanFor(float plantX, float weight) {
-    const float k = Clamp01((plantX * 0.5f * weight + 4.0f) / 8.0f);
-    return std::isfinite(k) ? 2.0f - 4.0f * k : 0.0f;
+    const float u = (plantX * 0.5f * weight + 4.0f) / 8.0f;
+    // (a place that is not a number leaves the pot upright)
+    return std::isfinite(u) ? 2.0f - 4.0f * Clamp01(u) : 0.0f;
 }
 
 void CharacterNutritionController::OnCharacterFootstep(const Vector3&, float weight) {
