@@ -14,9 +14,9 @@
 #         hidden lily, the five station places (each bounces with its chime) and the watering can,
 #         then the lily drops in with a poof, grows in and greets with its call;
 #   2000  the left edge of the station place behind the lily's left, held a third of a second: it
-#         squeezes and presses, let go it opens, but its station is not built yet: it knocks and
-#         wobbles, the lab plays on (the lily stands before the lamps, and a finger that near it is
-#         the lily's);
+#         squeezes and presses, and the finger slides slowly off it down the floor before it lets go: it
+#         springs back and the lab plays on (let go over it, it would open its station; the lily
+#         stands before the lamps, and a finger that near it is the lily's);
 #   2150  a finger on the wall dragged left: the camera pans right, springs back from the room's
 #         edge and 2 to 3 s later follows the lily again;
 # and, each 1000 frames later than a second visit would have them:
@@ -57,7 +57,7 @@ into_game() {
   echo "$at:400,630>700,630/40;$((at + 100)):392,630;$((at + 200)):1003,418;$((at + 260)):1003,418"
 }
 taps="$(first_run_taps);$(into_game 620)"
-taps="$taps;2000:172,770>172,770/20"                                        # a station place held: shut, it knocks
+taps="$taps;2000:172,770>172,900/60"                                        # a station place held, let go off it: it springs back
 taps="$taps;2150:620,420>120,420/40"                                         # a finger on the wall: the camera pans
 taps="$taps;2400:140,1100"                                                   # the floor: it walks there
 taps="$taps;2700:@Plant>100,1060/90"                                         # dragged along the floor
@@ -120,8 +120,8 @@ check_sounds "$out/audio.txt" 'labStationPresented_[0-4]' 'plantFootstepWet[0-9]
   plantThrown1 plantJump1 plantLandsSoft1 plantLandsHard1 FlowerLily_surprisedHappy \
   'FlowerLily_(jumpGrunt|hurtGrunt)' 'FlowerLily_(feelNice|singing)' 'AlgaeWaterMelonSnow_surprised[A-Za-z]*' \
   backButton
-# The station place pressed and let go over it.
-check_sounds "$out/audio.txt" labPressStation labSelectStation
+# The station place pressed and let go off it.
+check_sounds "$out/audio.txt" labPressStation labPressOutStation
 check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+' AlgaeWaterMelonSnow
 # The game's own title in the second run: its music, the leaves' rustle and play's ringing sound.
 check_sounds "$out/again/audio.txt" titleMusic titleLeafFade titlePlayButton
@@ -142,3 +142,73 @@ mkdir -p "$out/toys"
 run 2500 "$out/toys" "300:877,337;$(into_game 400);$(title_taps 760);$toys"
 # The flower lifting off and landing on the plant; the ball's taps as it bounces.
 check_sounds "$out/toys/audio.txt" labToyFlowerPicked labToyFlowerAttached labToyCollision
+# The chart (OUT_DIR/chart; the lab opens at about 1230): at 1500 the hanging chart's handle
+# ("@ChartHandle", top right) pulled down: the chart drops and the chart scene opens (about 1650)
+# on the found plants, the others dark; it zooms in on the current plant, its names and care
+# icons in the box below; at 1850 a tap on the lily's picture, at 2000 on the alga's (the plant in
+# front turns into the alga, lines drawn to what it can become); at 2200 back: the chart zooms out,
+# the lab opens and the chart rises into place (about 2350).
+chart="1500:@ChartHandle>360,900/60;1850:@Chart_FlowerLily>@Chart_FlowerLily/2;2000:@Chart_AlgaeWaterMelonSnow>@Chart_AlgaeWaterMelonSnow/2;2200:72,72"
+mkdir -p "$out/chart"
+run 2500 "$out/chart" "300:877,337;$(into_game 400);$(title_taps 760);$chart"
+# The chart dropping and lying down, a picture pressed and chosen, back, and the chart rising.
+check_sounds "$out/chart/audio.txt" chartDown chartDownEnd chartPlantDown chartPlantUp backButton chartUp
+# The cloning station (OUT_DIR/clone, in again; the lab opens at about 1230): at 1400 a finger on the
+# wall dragged right pans to the room's left edge, where the first station place stands; at 1445 it is
+# held and let go: the cloning station opens (the camera comes in from behind, about 1500-1650); from
+# 1750 a finger circles the wheel (24 turns in 600 frames, then 24 more from 2400): it spins, the cog
+# turns, the pump bobs, the meter's needle swings, bulges run along the hose, the outlets spray one by
+# one and the five seedlings grow and pop out; the gate swings open a second after the last; at 3150
+# the back button: the plant and the seedlings walk out through the gate (2.6 s) and the lab opens on
+# the plant with its five seedlings and the glowing pots; at 3600 a tap on the shelf's pot at the left
+# edge: the seedlings fly into it and it starts growing a potted copy of the plant.
+circle() { # centre x, y, radius, turns, start frame, frames: a finger round and round, counter-clockwise
+  python3 - "$@" <<'PY'
+import math, sys
+cx, cy, r, turns, start, frames = map(float, sys.argv[1:])
+points = [f"{cx + r * math.cos(-k * math.pi / 6):.0f},{cy + r * math.sin(-k * math.pi / 6):.0f}" for k in range(int(turns * 12) + 1)]
+print(f"{int(start)}:" + ">".join(points) + f"/{int(frames)}")
+PY
+}
+clone="1400:20,420>700,420/40;1445:40,790>40,790/20;$(circle 589 695 45 24 1750 600);$(circle 589 695 45 24 2400 600)"
+clone="$clone;3150:72,72;3600:65,705"
+mkdir -p "$out/clone"
+run 3950 "$out/clone" "300:877,337;$(into_game 400);$(title_taps 760);$clone"
+# The wheel's whirr, the outlets' spray, the seedlings coming up and popping out, the gate; back in
+# the lab the seedlings' flight into the pot.
+check_sounds "$out/clone/audio.txt" cloningWheelSpin cloningWaterSpray cloningSeedlingAppear cloningSeedlingFinish \
+  cloningGateOpen labPlantingJingle labSeedlingPotted
+# A visit to the nutrition station (OUT_DIR/nutrition; the lab opens at about 1230): at 1400 a finger
+# on the wall dragged left, the camera pans right, and at 1460 the nutrition station's place
+# ("@NutritionPlace", its lamp) held and let go: the station opens (from about 1500) with the plant
+# in its wide pot under the shelf of three shakers, the spider at its left; at 1700 the shaker of the
+# food the plant likes ("@LikedShaker") taken off the shelf (a clink), carried over the plant and
+# shaken up and down for 4 s: it hangs upside down and sprinkles crumbs (a rattle), the plant walks
+# under it and eats them (its eating voice); let go at 1940 it flies home (a tock, the shelf wobbles,
+# the spider stares), the plant tastes and turns Fast (a thump and a poof, frames 1950-2000) and runs
+# from side to side in speed puffs (2200-2500); at 2550 the back button: the lab, the plant still fast.
+nutrition="1400:620,420>120,420/40;1460:@NutritionPlace>@NutritionPlace/20;1700:@LikedShaker>360,520"
+for _ in 1 2 3 4 5 6 7 8 9 10; do nutrition="$nutrition>360,440>360,620"; done
+nutrition="$nutrition/240;2550:72,72"
+mkdir -p "$out/nutrition"
+run 2800 "$out/nutrition" "300:877,337;$(into_game 400);$(title_taps 760);$nutrition"
+# The shaker taken, its crumbs sprinkled, the plant eating, the shaker home, the Fast trigger's thump.
+check_sounds "$out/nutrition/audio.txt" 'nutritionGrabCan_0[1-3]' 'nutritionSprinkle_0[12]|nutritionLiquidShake' \
+  '[A-Za-z]+_eating' 'nutritionPutDownCan_0[1-3]' plantLandsHard1 backButton
+# The grow-light station (OUT_DIR/light; the lab opens at about 1230): at 1500 a tap on the floor at
+# the far left walks the plant away from the station places (a finger near it is its own); at 1750 the place behind its
+# right ("@StationPlace", its lamp) held and let go: the lab fades out and the grow light's scene
+# opens, its camera coming back from close in (about 1780-2050); at 2100 the lamp head
+# ("@GrowLightLamp") taken and dragged a little right: it lights (its ray, the low level's hum) and
+# swings after the finger, the plant walks into the ray and warms; let go at 2300 it goes out; at
+# 2400 a tap on the lever's knob ("@GrowLightLever"): it turns up to the middle level; at 2500 the
+# lamp dragged left: the ray in the middle level's orange, humming higher; at 2800 the back button:
+# the lab.
+light="1500:60,1000;1750:@StationPlace>@StationPlace/20;2100:@GrowLightLamp>430,330/200"
+light="$light;2400:@GrowLightLever>@GrowLightLever/2;2500:@GrowLightLamp>200,330/200;2800:72,72"
+mkdir -p "$out/light"
+run 3100 "$out/light" "300:877,337;$(into_game 400);$(title_taps 760);$light"
+# The place let go over, the lamp lit at the low level and humming, out, the lever's clack, the
+# middle level's hum, back.
+check_sounds "$out/light/audio.txt" labSelectStation lightOn lightRayLowOn lightRayLow lightOff lightLeverGrab \
+  lightRayMedium backButton

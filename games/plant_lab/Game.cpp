@@ -29,6 +29,7 @@
 #include "games/plant_lab/character/ParticleSystemHub.h"
 #include "games/plant_lab/character/RegisterLegsParts.h"
 #include "games/plant_lab/character/StrengthBasedParticleEffect.h"
+#include "games/plant_lab/chart_and_toys/ChartParts.h"
 #include "games/plant_lab/chart_and_toys/ExplodingMushroom.h"
 #include "games/plant_lab/chart_and_toys/LiquidCondiment.h"
 #include "games/plant_lab/chart_and_toys/RegisterToys.h"
@@ -69,6 +70,8 @@
 #include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/plants/ShadowManager.h"
 #include "games/plant_lab/scenes/BugEyes.h"
+#include "games/plant_lab/scenes/ChartOpener.h"
+#include "games/plant_lab/scenes/ChartScene.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/GroundDeformer.h"
 #include "games/plant_lab/scenes/LabCamera.h"
@@ -184,7 +187,9 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::FloatyAttachmentPoint>(kGame,
                                                          PlacedComponents::Later("the potted plants' floating blobs"));
     PlacedComponents::Own<Gruvio::FlowPivot>(kGame, PlacedComponents::Later("the water tank's drain pipe"));
-    PlacedComponents::Own<Gruvio::ChartAudioHub>(kGame, PlacedComponents::Later("the chart scene's sound hub"));
+    // The chart scene and the lab's hanging chart (scenes/ChartScene.h).
+    PlacedComponents::Own<Gruvio::ChartSceneController, Gruvio::ChartPlant, Gruvio::ChartLine, Gruvio::ChartInfoBox,
+                          Gruvio::ChartCareIcon, Gruvio::ChartOpener, Gruvio::ChartAudioHub>(kGame);
     PlacedComponents::Own<Gruvio::CloningMachineAudioHub>(kGame,
                                                           PlacedComponents::Later("the cloning station's sound hub"));
     PlacedComponents::Own<Gruvio::CrossBreedAudioHub>(

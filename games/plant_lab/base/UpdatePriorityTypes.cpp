@@ -14,6 +14,31 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.SceneController",
         "Gruvio.LabController",
         "Gruvio.TitleController",
+        // The chart's controller: it drives its pictures, lines and camera itself.
+        "Gruvio.ChartSceneController",
+        // The work stations (scenes/, stations/): the station's controller, then its camera's zoom.
+        "Gruvio.WorkStationController",
+        "Gruvio.WorkStationCameraController",
+        // The cloning station (scenes/, stations/): its controller, the patches before their
+        // manager (whose set-up gives the end patches their sides), the wheel before the meter and
+        // the hose that read it.
+        "Gruvio.CloningMachineController",
+        "Gruvio.CloningMachineSeedlingPatch",
+        "Gruvio.CloningMachineSeedlingPatchManager",
+        "Gruvio.CloningMachineWheel",
+        "Gruvio.CloningMachineMeterArrow",
+        "Gruvio.CloningMachineWateringHose",
+        // The nutrition station (scenes/, stations/): its controller, the shakers before the crumbs
+        // they sprinkle, then the catchers under the plant's mouth.
+        "Gruvio.NutritionController",
+        "Gruvio.ShakeableContainer",
+        "Gruvio.NutrientPiece",
+        "Gruvio.MouthReceiver",
+        // The grow light: its controller, the lamp before the lever that sets its level, the cable.
+        "Gruvio.GrowLightController",
+        "Gruvio.GrowLightLamp",
+        "Gruvio.LampPowerLever",
+        "Gruvio.LampCable",
         // The lab's pieces (scenes/): the camera follows the finger before the plant and the
         // seed packet tick.
         "Gruvio.LabCamera",
@@ -21,6 +46,8 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.TutorialManager",
         "Gruvio.LabWorkStation",
         "Gruvio.SeedPacketButton",
+        // The lab's hanging chart: its physics steps pull the handle and its bodies.
+        "Gruvio.ChartOpener",
         // The floor's mound follows the finger after the plant's walk hands it on; the fly
         // late-ticks after the plant has moved.
         "Gruvio.GroundDeformer",

@@ -130,6 +130,10 @@ bool LabController::SwapPlant() {
 
 engine::Ref<ILabCamera> LabController::LabCamera() const { return labCameraController; }
 
+void LabController::HideInterfaceForChart() {
+    if (backButton && _backButtonShown) backButton->Disappear();
+}
+
 bool LabController::ShouldReceiveTouch(const STTouchRef& touch) {
     if (!backButton || !touch || touch->Used || IsPreparingSceneLoad() || HoldsInterfaceBack() || !_backButtonShown)
         return false;

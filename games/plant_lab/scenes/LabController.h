@@ -45,6 +45,7 @@ class Transform;
 
 namespace Gruvio {
 
+class ChartOpener;
 class GroundDeformer;
 class LabWorkStation;
 class PlantsTouchProxy;
@@ -68,6 +69,8 @@ public:
     engine::Ref<GroundDeformer> groundDeformer;
     // The one touch receiver of the lab's plants (PlantsTouchProxy.h), made with the current plant.
     std::shared_ptr<PlantsTouchProxy> plantsTouchProxy;
+    // The chart hanging from the top edge (ChartOpener.h).
+    engine::Ref<ChartOpener> chartOpener;
 
     // The running lab's controller, or null.
     static engine::Ref<LabController> Current();
@@ -91,6 +94,8 @@ public:
     // The camera close on the plant (10 units nearer in the original's units: kNearerOnPlant here).
     void ZoomInOnCharacter();
     static constexpr float kNearerOnPlant = 2.0f;
+    // The chart coming down takes the interface away (the back button shrinks out).
+    void HideInterfaceForChart();
     // While the tour plays the places take no taps.
     bool HoldsInterfaceBackForPlaces() const { return HoldsInterfaceBack(); }
 

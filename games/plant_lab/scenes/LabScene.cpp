@@ -24,6 +24,7 @@
 #include "games/plant_lab/kit/UiAnimationCurveButton.h"
 #include "games/plant_lab/kit/ViewportAnchor.h"
 #include "games/plant_lab/scenes/BreedParts.h"
+#include "games/plant_lab/scenes/ChartScene.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/GroundDeformer.h"
 #include "games/plant_lab/scenes/LabCamera.h"
@@ -38,6 +39,7 @@
 #include "games/plant_lab/scenes/SceneController.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/ShellBridge.h"
+#include "games/plant_lab/scenes/StationScene.h"
 #include "games/plant_lab/scenes/TitleScenes.h"
 #include "games/plant_lab/scenes/UprightLayout.h"
 
@@ -141,6 +143,8 @@ void BuildStationPlaces(const Ref<GameObject>& root, const Ref<LabController>& c
         station->onPressScaleCurve.translationZ = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 1.1f);
         // (the lamp of the one behind the plant's right is the scripted sessions' "@StationPlace")
         if (i == 2) Child(place, "Lamp", {0.0f, 0.95f, 0.0f})->SetTag("StationPlace");
+        // (and the nutrition station's the sessions' "@NutritionPlace")
+        if (i == 3) Child(place, "NutritionSpot", {0.0f, 0.95f, 0.0f})->SetTag("NutritionPlace");
         controller->workStations.push_back(station);
     }
     auto can = PlaceLabProp(root, "LabWateringCan", {kCanX, 0.0f, kCanZ}, 0);
@@ -298,6 +302,8 @@ void AssembleLab(const Ref<GameObject>& root) {
     auto ui = BuildGuiCamera(root, uiLayer);
     controller->guiCamera = ui;
     controller->backButton = BuildBackButton(ui, uiLayer);
+    // The chart hanging from the top edge: pulled down, it opens the chart scene.
+    controller->chartOpener = PlaceChartOpener(root, ui, uiLayer);
     cameras->mainCamera = main;
     cameras->guiCamera = ui;
 
@@ -324,6 +330,8 @@ void RegisterLabScenes() {
     RegisterSceneControllers();
     engine::SceneManager::RegisterScene(ScenePath(LabScenes::kLab), [](engine::Scene) { BuildLabScene(); });
     RegisterTitleScenes();
+    RegisterChartScene();
+    RegisterStationScenes();
 }
 
 void RegisterSceneControllers() {

@@ -236,6 +236,12 @@ void SceneController::LoadScene(const std::string& sceneName) {
     _loadSceneStartTime = Now();
 }
 
+void SceneController::LoadPreparedScene(const std::string& sceneName) {
+    if (_left || !_sceneToLoad.empty()) return;
+    _isPreparingSceneLoad = false;
+    LoadScene(sceneName);
+}
+
 bool SceneController::ShouldLoadDelayedScene() const {
     return !_sceneToLoad.empty() && _fadeOut == FadeStage::None && Now() - _loadSceneStartTime > loadSceneDelay;
 }

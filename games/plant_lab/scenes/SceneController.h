@@ -80,6 +80,8 @@ public:
     // nothing).
     void LoadScene(const std::string& sceneName);
     bool ShouldLoadDelayedScene() const;
+    // LoadScene for a load this controller already marked as being prepared (the lab's chart drop).
+    void LoadPreparedScene(const std::string& sceneName);
     void LoadDelayedScene();
     // Fades out and loads the target; "TitleScene" leaves the game for the shell first. False
     // when refused: a target the game has no scene for, a shell that would not take over, or a

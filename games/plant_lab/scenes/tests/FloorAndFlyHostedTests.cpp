@@ -154,6 +154,8 @@ TEST_F(FloorAndFlyHosted, AHeldStationPlaceSqueezesAndOpensOnlyWhenLetGoOverIt) 
     auto lab = LabController::Current();
     auto place = lab->workStations[0];
     ASSERT_TRUE(place);
+    // (a place whose station is missing: the lab stays to be held again)
+    place->toolScene = "NoSuchStation";
     const engine::Vector2 on = OnScreen(place->transform()->position() + engine::Vector3(0.0f, 0.6f, 0.0f));
     const engine::Vector2 off = on + engine::Vector2(0.0f, 260.0f);
     const struct {
@@ -181,7 +183,7 @@ TEST_F(FloorAndFlyHosted, AHeldStationPlaceSqueezesAndOpensOnlyWhenLetGoOverIt) 
         EXPECT_FALSE(place->holdsTouch());
         EXPECT_TRUE(pipkin_test::Heard(c.heard)) << pipkin_test::HeardClips();
         EXPECT_EQ(pipkin_test::Heard("labSelectStation"), c.opens);
-        // Its station is not in this build: an opened place stays shut, squeezes once, and the lab plays on.
+        // Its station is missing: an opened place stays shut, squeezes once, and the lab plays on.
         EXPECT_EQ(place->bounces(), bounces + (c.opens ? 1 : 0));
         EXPECT_FALSE(lab->IsPreparingSceneLoad());
         Frames(40);

@@ -237,7 +237,7 @@ TEST_F(FlowHosted, APlaceWhoseStationIsNotInTheBuildIsRefusedBeforeAnythingFades
     EXPECT_EQ(lab->WorkStationForScene("NutritionStation"), lab->workStations[3]);
     EXPECT_FALSE(lab->WorkStationForScene("Lab"));
     LogLines log;
-    for (const char* target : {"CloningStation", "NoSuchScene", ""}) {
+    for (const char* target : {"NoSuchStation", "NoSuchScene", ""}) {
         SCOPED_TRACE(target);
         EXPECT_FALSE(lab->TransitionTo(target));
         EXPECT_FALSE(lab->IsPreparingSceneLoad());
@@ -245,8 +245,9 @@ TEST_F(FlowHosted, APlaceWhoseStationIsNotInTheBuildIsRefusedBeforeAnythingFades
         EXPECT_FALSE(lab->IsDoingFadeOut());
     }
     EXPECT_EQ(log.Count("to go to; staying"), 3);
-    // A child's tap on a place: it wobbles, and the lab stays playable.
+    // A place whose scene is missing: a child's tap wobbles it, and the lab stays playable.
     auto place = lab->workStations[0];
+    place->toolScene = "NoSuchStation";
     const int bounces = place->bounces();
     Tap(OnScreen(place->transform()->position() + engine::Vector3(0.0f, 0.5f, 0.0f)));
     Frames(5);

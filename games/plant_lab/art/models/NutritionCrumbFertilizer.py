@@ -1,0 +1,11 @@
+# "NutritionCrumbFertilizer": the nutrition station's crumb of fertilizer (see ../nutrition_shapes.py). Run by the
+# content build as
+#   blender -b --factory-startup -P NutritionCrumbFertilizer.py -- <out.glb>
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import nutrition_shapes  # noqa: E402
+
+if __name__ == "__main__":
+    nutrition_shapes.build_crumb("Fertilizer", sys.argv[sys.argv.index("--") + 1])

@@ -1,0 +1,158 @@
+// The chart scene ("ChartScene") and the lab's hanging chart that opens it.
+//
+// ChartSceneController: the wall chart of every plant kind. Found kinds show as pictures in their
+// colours, the others as dark silhouettes (the cross-breed picture only once a cross-breed was
+// made). The current plant stands in front. A tap on a found picture selects it: it bobs and
+// sways, the information box slides in with its names and care icons, lines draw themselves to
+// the kinds it can become (their silhouettes fade in), the camera centres on it and the plant in
+// front turns into that kind (saved as the current plant, so the lab shows it). A finger pans the
+// chart through the lab camera, two pinch-zoom it. Opening zooms in a little; opening after an
+// evolution zooms in on the new plant's silhouette, poofs and reveals it. Back drops the plant out
+// of view, slides the box out, zooms out and tints the chart over loadSceneDelay, then loads "Lab",
+// where the chart rises back into place.
+//
+// Built in code:
+//   ChartScene > FrameServices, SceneManagers, AudioHubs (general, chart), Main Camera (rig, cover),
+//     Sun, ChartPaper, ChartPlant_<kind> per kind with a blueprint and ChartPlant_CrossBreed,
+//     Lines (the line pool), Floor (CollisionManager), CharacterAttach, GuiCamera > BackButton,
+//     InfoBox (two names, four care icons), ChartController.
+#pragma once
+
+#include "games/plant_lab/Export.h"
+
+#include "games/plant_lab/base/ITouchReceiver.h"
+#include "games/plant_lab/chart_and_toys/ChartParts.h"
+#include "games/plant_lab/kit/PanState.h"
+#include "games/plant_lab/kit/UiAnimationCurveButton.h"
+#include "games/plant_lab/scenes/SceneController.h"
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace Gruvio {
+
+class ChartOpener;
+class LabCamera;
+
+class GAMES_PLANT_LAB_API ChartSceneController : public SceneController, public ILateSetuppable, public ITouchReceiver {
+public:
+    enum class State { Normal, ZoomingIn, ZoomingInForEvolve, DelayParticles, EvolutionParticles, LineAfterEvolution };
+    enum class CameraState { Normal, Centering };
+
+    std::vector<engine::Ref<ChartPlant>> plants;
+    engine::Ref<ChartPlant> crossBreedPlant;
+    engine::Ref<ChartInfoBox> infoBox;
+    engine::Ref<Gruvio::LabCamera> chartCamera;
+    engine::Ref<engine::Transform> characterAttachPoint, cameraFollowObject, floorTransform;
+    engine::Ref<UiAnimationCurveButton> backButton;
+    // The line template the pool copies.
+    engine::Ref<engine::GameObject> lineTemplate;
+    engine::AnimationCurve transitionInTintCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.6f, 0.0f);
+    engine::AnimationCurve normalTintCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.4f, 1.0f);
+    engine::AnimationCurve silhouetteScaleCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.15f, 0.5f, 1.0f);
+    engine::AnimationCurve xBreedScaleInCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.2f, 0.6f, 1.0f);
+    engine::AnimationCurve selectedUpDownCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::AnimationCurve selectedRotationCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::AnimationCurve inCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::AnimationCurve outCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::AnimationCurve moveCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::AnimationCurve switchCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    float switchDuration = 0.35f;
+    float zoomInDuration = 1.0f, zoomInEndZoom = 1.15f, evolveZoom = 1.8f;
+    float delayParticlesDuration = 0.6f, particleDuration = 0.8f;
+    // The camera's field of view at zoom 1; zoom z shows fov / z.
+    float baseFieldOfView = 40.0f;
+    float minZoom = 1.0f, maxZoom = 2.4f;
+
+    static engine::Ref<ChartSceneController> Current();
+
+    void Setup() override;
+    void LateSetup() override;
+    void Tick() override;
+    bool ShouldReceiveTouch(const STTouchRef& touch) override;
+    void ReceiveTouch(const STTouchRef& touch) override;
+    int GetTouchPriority() const override { return static_cast<int>(TouchPriority::Camera); }
+    LabSceneKind SceneKind() const override { return LabSceneKind::Other; }
+
+    // Selects the picture (lines, box, camera) and turns the plant in front into its kind.
+    void SelectPlant(const engine::Ref<ChartPlant>& plant, bool drawLines);
+    void SetCurrentPlant(const engine::Ref<ChartPlant>& plant);
+    void Back();
+    // The picture under a point of the chart's plane (only active pictures), or null.
+    engine::Ref<ChartPlant> PlantAt(engine::Vector3 worldPoint) const;
+    engine::Ref<ChartPlant> PictureOf(PlantTypeID type) const;
+    bool IsUnlocked(PlantTypeID type) const;
+
+    State state() const { return _state; }
+    CameraState cameraState() const { return _cameraState; }
+    float zoom() const { return _zoom; }
+    const engine::Ref<ChartPlant>& selected() const { return _selected; }
+    size_t activeLineCount() const { return _activeLines.size(); }
+    int charactersMade() const { return _charactersMade; }
+
+protected:
+    void Destroy() override;
+
+private:
+    void ChangeState(State state);
+    void TickState(float now);
+    void TickInput(float now, float dt);
+    void TickLeaving(float now);
+    void UpdatePlantVisibility();
+    void HighlightEvolvables(const engine::Ref<ChartPlant>& plant);
+    void SetAsEvolvable(PlantTypeID type);
+    void UndrawLines();
+    void DrawLinesForPlant(const engine::Ref<ChartPlant>& plant);
+    void FadePlant(const engine::Ref<ChartPlant>& plant, bool fadeIn);
+    void UpdateTintAmount(float amount, bool shouldUpdateFaders);
+    void StartZoomIn(float endZoom);
+    float UpdateZoomIn(float now);
+    void SetZoom(float zoom);
+    void PerformCharacterSwitch(int plantId);
+    engine::Ref<ChartLine> TakeLine();
+    engine::Vector3 TouchWorld(const STTouch& touch) const;
+    void StartPinch();
+    void TickBackButton();
+
+    State _state = State::Normal;
+    CameraState _cameraState = CameraState::Normal;
+    engine::Ref<ChartPlant> _selected, _hovered;
+    std::vector<engine::Ref<ChartPlant>> _evolvableFromCurrent, _fading, _releasedPlants;
+    std::vector<engine::Ref<ChartLine>> _activeLines, _linePool;
+    TintAnimationInfo _sceneTint;
+    float _sceneTintStart = 0.0f;
+    float _stateStart = 0.0f, _selectionTime = 0.0f;
+    float _zoom = 1.0f, _zoomStart = 1.0f, _zoomEnd = 1.0f, _zoomStartTime = 0.0f, _zoomDuration = 1.0f;
+    engine::Vector3 _leaveStartPosition{0.0f}, _leaveEndPosition{0.0f};
+    bool _interfaceShown = false, _leaving = false, _boxOut = false;
+    // The character switch.
+    bool _switching = false;
+    int _switchId = -1;
+    float _switchStart = 0.0f;
+    engine::Vector3 _switchFrom{0.0f};
+    int _charactersMade = 0;
+    // The chart's fingers (newest last) and the pinch.
+    std::vector<std::shared_ptr<PanState>> _touches;
+    float _pinchStartZoom = 1.0f, _pinchStartDistance = 1.0f;
+    engine::Vector3 _pinchStartPosition{0.0f};
+    STTouchRef _backTouch;
+};
+
+// Builds "ChartScene" into the scene being loaded.
+GAMES_PLANT_LAB_API void BuildChartScene();
+// The lab's hanging chart under the interface camera, at the screen's top right.
+GAMES_PLANT_LAB_API engine::Ref<ChartOpener> PlaceChartOpener(const engine::Ref<engine::GameObject>& root,
+                                                              const engine::Ref<engine::Camera>& guiCamera,
+                                                              int uiLayer);
+// Registers the chart's types and the scene "ChartScene".
+GAMES_PLANT_LAB_API void RegisterChartScene();
+
+} // namespace Gruvio

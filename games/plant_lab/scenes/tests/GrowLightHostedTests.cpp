@@ -1,0 +1,157 @@
+// The grow-light station as the app opens it from the lab's place: a finger on the lamp switches
+// it on (the ray shows, it hums) and pulls it, letting go puts it out; taps on the lever cycle its
+// levels 0, 1, 2, 0 and the ray's look with them; the plant warms by the light (warm at 5.5 s of full
+// light, an evolving plant at 4.5 s instead) and comes back to the lab warm.
+#include "games/plant_lab/character/CharacterNurtureEffects.h"
+#include "games/plant_lab/kit/AudioHub.h"
+#include "games/plant_lab/kit/ScopedAssets.h"
+#include "games/plant_lab/scenes/GrowLightStation.h"
+#include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace Gruvio {
+namespace {
+
+class GrowLightHosted : public PlantHostedFixture {
+protected:
+    void TearDown() override {
+        NurtureEffects::Reset();
+        PlantHostedFixture::TearDown();
+    }
+    static bool InStation() {
+        auto station = GrowLightController::Current();
+        return station && station->currentPlant && station->currentPlant->isSetupExecuted && station->lamp &&
+               station->lever && station->backButtonShown() && CoverIsAway();
+    }
+    void EnterStation() {
+        Enter();
+        ASSERT_TRUE(LabController::Current()->workStations[2]->LoadScene());
+        ASSERT_TRUE(FramesUntil(&InStation, 20.0)) << "the grow light's scene is up";
+        ASSERT_TRUE(FramesUntil([] { return !GrowLightController::Current()->cameraController->isZooming(); }, 5.0));
+    }
+    static engine::Vector2 OnStationScreen(engine::Vector3 world) {
+        return OnScreen(*GrowLightController::Current()->camera, world);
+    }
+};
+
+TEST_F(GrowLightHosted, TheStationsSoundsAndModelsAreInTheContent) {
+    EnterStation();
+    ASSERT_TRUE(AudioHub::growLight);
+    int sounds = 0;
+    AudioHub::growLight->VisitSounds([&](const char* name, const auto& sound) {
+        EXPECT_TRUE(sound) << name;
+        ++sounds;
+    });
+    EXPECT_EQ(sounds, 10);
+    for (const char* model :
+         {"GrowLightLampHead", "GrowLightChainLink", "GrowLightLeverBase", "GrowLightLeverHandle", "GrowLightRay"})
+        EXPECT_TRUE(ScopedAssets::Load<engine::Mesh>(std::string("Models/") + model + ".mesh")) << model;
+}
+
+TEST_F(GrowLightHosted, HoldingTheLampLightsAndPullsItAndTheLeverTapsCycleItsLevels) {
+    EnterStation();
+    auto station = GrowLightController::Current();
+    auto lamp = station->lamp;
+    ASSERT_TRUE(lamp->lightRayRenderer);
+    auto ray = lamp->lightRayRenderer->gameObject();
+    ASSERT_TRUE(ray);
+    EXPECT_FALSE(lamp->isOn());
+    EXPECT_FALSE(ray->activeSelf()) << "dark until held";
+    const engine::Vector3 head = lamp->lampTransform->position();
+    Press(OnStationScreen(head + engine::Vector3(0.0f, 0.2f, 0.0f)), 4);
+    ASSERT_TRUE(lamp->isHeld()) << "the finger took the lamp";
+    for (int i = 1; i <= 20; ++i)
+        Move(OnStationScreen(head + engine::Vector3(0.1f * static_cast<float>(i), 0.0f, 0.0f)));
+    EXPECT_TRUE(lamp->isOn());
+    EXPECT_TRUE(ray->activeSelf());
+    EXPECT_TRUE(station->GetLampInfo().affectsCharacter);
+    EXPECT_GT(lamp->lampTransform->position().x, head.x + 0.3f) << "pulled toward the finger";
+    Release(OnStationScreen(head + engine::Vector3(2.0f, 0.0f, 0.0f)), 4);
+    EXPECT_FALSE(lamp->isOn()) << "let go, the light goes out";
+    EXPECT_FALSE(ray->activeSelf());
+
+    auto lever = station->lever;
+    EXPECT_EQ(lever->currentLevel(), 0);
+    for (int want : {1, 2, 0}) {
+        // On the handle's knob, where it stands now.
+        Tap(OnStationScreen(lever->levelPositions()[static_cast<size_t>(lever->currentLevel())]));
+        Frames(30); // the 0.3 s turn
+        EXPECT_EQ(lever->currentLevel(), want);
+        EXPECT_EQ(lamp->intensityLevel(), want);
+        EXPECT_EQ(lever->state(), LampPowerLever::State::Idle);
+        const auto& look = lamp->currentLightWiggleSettings();
+        EXPECT_EQ(look.color.g, lever->levelSettings[static_cast<size_t>(want)].lightWiggleSettings.color.g);
+    }
+    // A drag from the knob up to the top level's place turns it there; the tap's step does not follow.
+    Drag(OnStationScreen(lever->levelPositions()[0]), OnStationScreen(lever->levelPositions()[2]), 10);
+    Frames(30);
+    EXPECT_EQ(lever->currentLevel(), 2);
+}
+
+TEST_F(GrowLightHosted, APlantInTheRayWarmsAtFiveAndAHalfSecondsOrEvolvesAtFourAndAHalfAndComesBackWarm) {
+    EnterStation();
+    auto station = GrowLightController::Current();
+    auto plant = station->currentPlant;
+    ASSERT_TRUE(plant->GetCharacterSceneController<CharacterGrowLightController>()) << "the station's behaviour";
+    // Full light: the ray straight down through the plant.
+    LampInfo lit;
+    lit.position = plant->transform()->position() + engine::Vector3(0.0f, 5.0f, 0.0f);
+    lit.lightDirection = {0.0f, -1.0f, 0.0f};
+    lit.affectsCharacter = true;
+    const float dt = 0.05f;
+    struct Case {
+        bool evolves;
+        float evolvedAt, warmAt;
+    } cases[] = {{false, -1.0f, 5.5f}, {true, 4.5f, -1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.evolves);
+        NurtureEffects::Reset();
+        CharacterGrowLightController behaviour;
+        behaviour.willEvolveFromWarm = [&] { return c.evolves; };
+        behaviour.Setup(plant);
+        float evolvedAt = -1.0f, warmAt = -1.0f;
+        for (int i = 1; i <= 140; ++i) {
+            behaviour.Step(dt, lit);
+            if (evolvedAt < 0.0f && behaviour.evolutionStarted()) evolvedAt = dt * static_cast<float>(i);
+            if (warmAt < 0.0f && behaviour.hasReachedThreshold()) warmAt = dt * static_cast<float>(i);
+        }
+        // Within one step of the mark.
+        EXPECT_NEAR(evolvedAt, c.evolvedAt, c.evolvedAt < 0.0f ? 0.0f : dt + 1e-3f);
+        EXPECT_NEAR(warmAt, c.warmAt, c.warmAt < 0.0f ? 0.0f : dt + 1e-3f);
+        EXPECT_EQ(NurtureEffects::SavedType == NurtureEffectType::Warm, !c.evolves);
+    }
+    // Out of the ray's reach nothing cooks; an unlit lamp neither.
+    CharacterGrowLightController away;
+    away.Setup(plant);
+    LampInfo far = lit;
+    far.position.x += 2.5f;
+    for (int i = 0; i < 20; ++i) away.Step(dt, far);
+    LampInfo dark = lit;
+    dark.affectsCharacter = false;
+    for (int i = 0; i < 20; ++i) away.Step(dt, dark);
+    EXPECT_FLOAT_EQ(away.inLightTotal(), 0.0f);
+    EXPECT_FLOAT_EQ(away.lightOnDuration(), 0.0f);
+
+    // Warm, back in the lab.
+    NurtureEffects::SavedType = NurtureEffectType::Warm;
+    ASSERT_TRUE(station->TransitionBack());
+    ASSERT_TRUE(FramesUntil(&InLab, 20.0));
+    Frames(5);
+    auto labPlant = CurrentPlant();
+    ASSERT_TRUE(labPlant->nurtureEffects);
+    EXPECT_TRUE(labPlant->nurtureEffects->HasNurtureEffect(NurtureEffectType::Warm));
+}
+
+} // namespace
+} // namespace Gruvio

@@ -1,0 +1,169 @@
+// The nutrition station as the app enters it from the lab's place: its shelf of shakers, the catcher
+// under the plant's mouth, a shaker grabbed, flipped, shaken and flown home, and the plant fed until
+// it is Fast and runs, which it keeps back in the lab.
+#include "games/plant_lab/character/CharacterNurtureEffects.h"
+#include "games/plant_lab/character/CharacterReactor.h"
+#include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/NutritionScene.h"
+#include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Gruvio {
+namespace {
+
+using Feed = CharacterNutritionController::CharacterState;
+
+class NutritionHosted : public PlantHostedFixture {
+protected:
+    static bool InStation() {
+        auto station = NutritionController::Current();
+        return station && station->currentPlant && station->currentPlant->isSetupExecuted && station->behaviour() &&
+               !station->behaviour()->mouths().empty() && CoverIsAway();
+    }
+    // Enters the station from the lab's place; every model and the shelf's data file are in the content.
+    void EnterStation() {
+        NurtureEffects::Reset();
+        Enter();
+        struct Missing {
+            std::vector<std::string> lines;
+            int hook = engine::Debug::AddHook([this](engine::LogType, const std::string& line, const std::string&) {
+                if (line.find("No model Models/") != std::string::npos || line.find("[Nutrition]") != std::string::npos)
+                    lines.push_back(line);
+            });
+            ~Missing() { engine::Debug::RemoveHook(hook); }
+        } missing;
+        auto lab = LabController::Current();
+        ASSERT_TRUE(lab);
+        ASSERT_TRUE(lab->WorkStationForScene(NutritionController::kSceneName));
+        ASSERT_TRUE(lab->WorkStationForScene(NutritionController::kSceneName)->LoadScene());
+        ASSERT_TRUE(FramesUntil(&InStation, 20.0)) << "the station, its plant and the catcher under its mouth";
+        Frames(120); // the shakers' slide in
+        EXPECT_TRUE(missing.lines.empty()) << missing.lines.front();
+    }
+    static engine::Ref<ShakeableContainer> ShakerOf(NutrientType type) {
+        for (const auto& c : NutritionController::Current()->containers)
+            if (c->nutrientType == type) return c;
+        return nullptr;
+    }
+    static engine::Vector2 ShakerOnScreen(const engine::Ref<ShakeableContainer>& shaker) {
+        return OnScreen(shaker->transform()->position() + engine::Vector3(0.0f, 0.45f, 0.0f));
+    }
+};
+
+TEST_F(NutritionHosted, AShakerGrabbedFlipsSprinklesWhenShakenAndFliesHomeToWobbleTheShelf) {
+    EnterStation();
+    auto station = NutritionController::Current();
+    ASSERT_EQ(station->containers.size(), 3u) << "the data file's three shakers";
+    auto behaviour = station->behaviour();
+    ASSERT_EQ(behaviour->mouths().size(), 1u);
+    auto shaker = ShakerOf(NutrientType::Manure);
+    ASSERT_TRUE(shaker);
+    std::vector<float> wobbles;
+    shaker->OnShake.push_back([&](float force) { wobbles.push_back(force); });
+    const engine::Vector3 home = shaker->home();
+    const engine::Vector2 from = ShakerOnScreen(shaker);
+    Press(from, 3);
+    ASSERT_TRUE(shaker->IsHeld()) << "a finger on a resting shaker takes it";
+    EXPECT_EQ(station->GetHeldContainer(), shaker);
+    // Over the plant, then shaken up and down: it hangs upside down and sprinkles.
+    const engine::Vector2 over = OnScreen(station->currentPlant->transform()->position() + engine::Vector3(0, 2.2f, 0));
+    for (int i = 1; i <= 10; ++i) Move(from + (over - from) * (float(i) / 10.0f));
+    Frames(20);
+    EXPECT_LT(shaker->transform()->up().y, -0.8f) << "upside down";
+    EXPECT_NEAR(shaker->transform()->position().z, shaker->draggingZ, 0.05f);
+    EXPECT_EQ(behaviour->state(), Feed::Eating) << "the plant came under it";
+    auto active = [&] {
+        int n = 0;
+        for (const auto& p : shaker->pool()) n += p->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    for (int i = 0; i < 12; ++i) {
+        Move(over + engine::Vector2(0.0f, 60.0f), 3);
+        Move(over - engine::Vector2(0.0f, 60.0f), 3);
+    }
+    EXPECT_GE(active() + behaviour->nutrientsEaten(), 3) << "shaking sprinkled crumbs";
+    Release(over, 1);
+    ASSERT_TRUE(shaker->returning());
+    EXPECT_GE(shaker->returnTime(), 0.3f);
+    EXPECT_LE(shaker->returnTime(), 0.5f);
+    ASSERT_TRUE(FramesUntil([&] { return !shaker->returning(); }, 2.0));
+    EXPECT_LT(glm::length(shaker->transform()->position() - home), 0.05f) << "home on the shelf";
+    ASSERT_EQ(wobbles.size(), 1u);
+    EXPECT_FLOAT_EQ(wobbles[0], 0.2f) << "the shelf wobbles with force 0.2";
+    // A crumb spilled away from the plant rots on the floor and is gone 4 s later, never counted.
+    const int eaten = behaviour->nutrientsEaten();
+    shaker->transform()->SetPosition({-2.8f, 1.5f, 0.0f});
+    auto crumb = shaker->SpawnPiece();
+    shaker->transform()->SetPosition(home);
+    ASSERT_TRUE(crumb);
+    ASSERT_TRUE(FramesUntil([&] { return crumb->rotting(); }, 3.0)) << "it lands on the floor";
+    ASSERT_TRUE(FramesUntil([&] { return !crumb->gameObject()->activeSelf(); }, 4.5));
+    EXPECT_EQ(behaviour->nutrientsEaten(), eaten);
+}
+
+TEST_F(NutritionHosted, EightLikedCrumbsMakeThePlantFastAndItRunsBetweenTheSidesThenKeepsItInTheLab) {
+    EnterStation();
+    auto station = NutritionController::Current();
+    auto behaviour = station->behaviour();
+    auto plant = station->currentPlant;
+    ASSERT_TRUE(plant->blueprint && !plant->blueprint->likedNutrients.empty());
+    ASSERT_FALSE(plant->blueprint->WillEvolveFromEffectType(NurtureEffectType::Fast));
+    auto shaker = ShakerOf(plant->blueprint->likedNutrients[0]);
+    ASSERT_TRUE(shaker);
+    auto mouth = behaviour->mouths()[0];
+    Press(ShakerOnScreen(shaker), 3);
+    ASSERT_TRUE(shaker->IsHeld());
+    ASSERT_TRUE(FramesUntil([&] { return behaviour->state() != Feed::Idle; }, 1.0));
+    for (int i = 0; i < CharacterNutritionController::REQUIRED_NUTRIENTS_FOR_NURTURE; ++i)
+        EXPECT_TRUE(mouth->Eat(shaker->SpawnPiece()));
+    Frames(2);
+    EXPECT_EQ(behaviour->state(), Feed::Eating);
+    EXPECT_EQ(behaviour->likedNutrientsEaten(), 8);
+    Release(ShakerOnScreen(shaker), 2);
+    ASSERT_TRUE(FramesUntil([&] { return behaviour->state() == Feed::Reacting; }, 2.0)) << "tasted after 1 s";
+    EXPECT_TRUE(mouth->locked()) << "no crumb is eaten while it tastes";
+    EXPECT_EQ(behaviour->lastVerdict(), CharacterNutritionController::Verdict::Fast);
+    EXPECT_NE(plant->characterReactor->currentReaction.reaction, ReactionEnum::Yummy) << "the Fast trigger, no Yummy";
+    EXPECT_TRUE(plant->nurtureEffects->HasNurtureEffect(NurtureEffectType::Fast));
+    EXPECT_EQ(NurtureEffects::SavedType, NurtureEffectType::Fast);
+    ASSERT_TRUE(FramesUntil([&] { return behaviour->state() == Feed::Energised; }, 4.0));
+    EXPECT_FALSE(mouth->locked());
+    std::set<float> targets;
+    for (int i = 0; i < 200; ++i) {
+        Frames(1);
+        targets.insert(behaviour->savedTarget().x);
+    }
+    EXPECT_EQ(targets, (std::set<float>{-3.5f, 4.5f})) << "it runs from x -3.5 to 4.5 and back";
+    // More than 14 crumbs in the mouth end the eating at once, the shaker still held.
+    Press(ShakerOnScreen(shaker), 3);
+    for (int i = 0; i < CharacterNutritionController::MAX_NUTRIENTS_EATEN_AT_ONCE; ++i)
+        mouth->Eat(shaker->SpawnPiece());
+    Frames(3);
+    EXPECT_EQ(behaviour->state(), Feed::Eating) << "14 in the mouth: still eating";
+    mouth->Eat(shaker->SpawnPiece());
+    Frames(2);
+    EXPECT_EQ(behaviour->state(), Feed::Tasting) << "the fifteenth ends it";
+    EXPECT_FALSE(mouth->Eat(shaker->SpawnPiece())) << "locked while tasting";
+    Release(ShakerOnScreen(shaker), 2);
+    // Back in the lab the plant is still Fast.
+    auto back = engine::GameObject::Find("BackButton");
+    ASSERT_TRUE(back && station->guiCamera);
+    Tap(OnScreen(*station->guiCamera, back->transform()->position()));
+    ASSERT_TRUE(FramesUntil(&InLab, 20.0));
+    ASSERT_TRUE(FramesUntil(&PlantIsSetUp, 5.0));
+    EXPECT_TRUE(CurrentPlant()->nurtureEffects->HasNurtureEffect(NurtureEffectType::Fast));
+    NurtureEffects::Reset();
+}
+
+} // namespace
+} // namespace Gruvio
