@@ -140,15 +140,16 @@ bool HandOverLink(const Options& options) {
     return false;
 }
 
+bool StartAudioTrace(const Options& options) {
+    // Before the first scene, so the trace has every sound of the run.
+    if (options.audioTrace.empty()) return true;
+    std::string error;
+    if (engine::AudioTrace::StartFile(options.audioTrace, error)) return true;
+    std::fprintf(stderr, "pipkin: --audio-trace: %s\n", error.c_str());
+    return false;
+}
+
 bool StartApp(const Options& options) {
-    // From the first scene on, so the trace has every sound of the run.
-    if (!options.audioTrace.empty()) {
-        std::string error;
-        if (!engine::AudioTrace::StartFile(options.audioTrace, error)) {
-            std::fprintf(stderr, "pipkin: --audio-trace: %s\n", error.c_str());
-            return false;
-        }
-    }
     PipkinApp::AppStartup::Options startup;
     startup.developerMode = options.developer;
     startup.phoneSafeArea = options.phoneSafeArea;

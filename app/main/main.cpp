@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     }
     PipkinMain::PrepareRun(options);
     PipkinMain::StartUnplacedRecord(options);
+    if (!PipkinMain::StartAudioTrace(options)) return 2;
     if (PipkinMain::HandOverLink(options)) return 0;
     engine::Window* window = PipkinMain::OpenMainWindow(options);
     if (!window) return 1;

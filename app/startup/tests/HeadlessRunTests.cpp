@@ -257,7 +257,8 @@ TEST(HeadlessRun, TheAudioTraceHasWhatTheSpeakersGetWithTheDummyDriver) {
 
 // The run's clock and chances are asked for in so many words: a scale out of range, a frame that is
 // not a number, a seed that is not one, or a scale or random hands without --frames are refused,
-// saying why.
+// saying why, before the window and GL start: the refusal is all the run says (a GL driver's start
+// has its own lines).
 TEST(HeadlessRun, ABadTimeScaleOrSeedIsRefusedSayingWhy) {
     engine::testing::TempDir home("pipkin-bad-options");
     auto exe = std::filesystem::path(PIPKIN_EXECUTABLE);
@@ -279,7 +280,9 @@ TEST(HeadlessRun, ABadTimeScaleOrSeedIsRefusedSayingWhy) {
         const std::string cmd = "PIPKIN_HOME='" + home.path().string() + "' SDL_VIDEODRIVER=offscreen '" +
                                 exe.string() + "' " + args + " > '" + log.string() + "' 2>&1";
         EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 2) << args;
-        EXPECT_NE(engine::testing::ReadFile(log).find(says), std::string::npos) << args;
+        const std::string said = engine::testing::ReadFile(log);
+        EXPECT_NE(said.find(says), std::string::npos) << args;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << args << ": " << said;
     }
 }
 
