@@ -811,57 +811,13 @@ Ref<ChartInfoBox> BuildInfoBox(const Ref<engine::Camera>& ui, int uiLayer) {
     return box;
 }
 
-Ref<UiAnimationCurveButton> BuildChartBackButton(const Ref<engine::Camera>& uiCamera, int uiLayer) {
-    constexpr float size = 1.3f, margin = 0.35f;
-    auto button = Child(uiCamera->gameObject(), "BackButton", {0.0f, 0.0f, 5.0f});
-    button->SetLayer(uiLayer);
-    auto anchor = button->AddComponent<ViewportAnchor>();
-    anchor->ViewportCamera = uiCamera;
-    anchor->XAnchor = ViewportAnchor::Left;
-    anchor->YAnchor = ViewportAnchor::Top;
-    anchor->Anchor = {margin + size * 0.5f, -(margin + size * 0.5f)};
-    anchor->CorrectPosition();
-    auto graphics = Child(button, "Graphics");
-    graphics->SetLayer(uiLayer);
-    auto picture = graphics->AddComponent<engine::SpriteRenderer>();
-    if (auto sprite = ScopedAssets::Load<engine::Sprite>("Gui/BackButton.svg")) {
-        picture->SetSprite(sprite);
-        const Vector3 extent = sprite->bounds().extents * 2.0f;
-        const float across = std::max(extent.x, extent.y);
-        if (across > 0.0f) button->transform()->SetLocalScale(Vector3(size / across));
-    }
-    auto box = button->AddComponent<engine::BoxCollider>();
-    const float across = size / std::max(1e-4f, button->transform()->localScale().x);
-    box->SetSize({across, across, 1.0f});
-    auto curve = button->AddComponent<UiAnimationCurveButton>();
-    curve->_collider = box;
-    for (auto* c : {&curve->appearCurve, &curve->scaleInCurve, &curve->scaleOutCurve, &curve->removeCurve,
-                    &curve->removeByPressCurve})
-        *c = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    return curve;
-}
-
 void AssembleChart(const Ref<GameObject>& root) {
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    const SceneStart start = BuildSceneStart(root);
+    const auto& services = start.services;
+    const auto& cameras = start.cameras;
+    const auto& general = start.general;
     const int uiLayer = SceneLayer("UI", 5);
-
-    auto services = Child(root, "FrameServices");
-    services->SetActive(false);
-    services->AddComponent<UpdateManager>();
-    services->AddComponent<TouchSystem>();
-    AddSoundPlayer(*services);
-
-    auto managers = Child(root, "SceneManagers");
-    auto cameras = managers->AddComponent<CameraManager>();
-    managers->AddComponent<AnimationCurveManager>();
-    PlaceBreedParts(*managers);
-    PlaceLooks(managers);
-
-    auto hubs = Child(root, "AudioHubs");
-    auto general = hubs->AddComponent<AudioHub>();
-    general->general = general;
-    general->LoadSounds();
-    auto chartHub = hubs->AddComponent<ChartAudioHub>();
+    auto chartHub = start.hubs->AddComponent<ChartAudioHub>();
     chartHub->general = general;
     chartHub->LoadSounds();
 
@@ -939,7 +895,7 @@ void AssembleChart(const Ref<GameObject>& root) {
     ui->SetNearClipPlane(0.1f);
     ui->SetFarClipPlane(20.0f);
     controller->guiCamera = ui;
-    controller->backButton = BuildChartBackButton(ui, uiLayer);
+    controller->backButton = BuildSceneBackButton(ui, uiLayer, false, "Chart");
     controller->infoBox = BuildInfoBox(ui, uiLayer);
     cameras->mainCamera = main;
     cameras->guiCamera = ui;

@@ -17,6 +17,8 @@
 #include "games/plant_lab/scenes/MotionParts.h"
 #include "games/plant_lab/scenes/PlantsTouchProxy.h"
 
+#include "games/plant_lab/scenes/SceneParts.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -146,20 +148,7 @@ void LabController::ReceiveTouch(const STTouchRef& touch) {
 }
 
 void LabController::TickBackButton() {
-    if (!backButton || !backButton->touch) return;
-    const STTouchRef touch = std::dynamic_pointer_cast<STTouch>(backButton->touch);
-    const bool over = backButton->InterestedInTouch(touch, false, guiCamera.get());
-    if (!touch->Ended()) {
-        backButton->UpdateOnButton(over);
-        return;
-    }
-    backButton->ReleaseTouch();
-    if (over && touch->State == STTouchState::Release) {
-        backButton->Release(true);
-        LeaveGame();
-        return;
-    }
-    backButton->ReleaseOutside(true);
+    if (backButton && FollowBackButtonFinger(*backButton, guiCamera.get())) LeaveGame();
 }
 
 void LabController::Tick() {

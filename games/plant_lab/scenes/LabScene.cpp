@@ -79,11 +79,8 @@ constexpr engine::Color kLabSky{0.98f, 0.88f, 0.74f, 1.0f};
 // The camera: in front of the room, a little above the plant, looking slightly down into it.
 constexpr Vector3 kCameraAt{0.0f, 1.7f, -5.2f};
 constexpr Vector3 kCameraLooksAt{0.0f, 1.25f, 2.0f};
-// The interface: 10 units across the screen's short side (its height on a wide screen), the back
-// button's disc 1.3 units across, a finger's width from the corner.
+// The interface: 10 units across the screen's short side (its height on a wide screen).
 constexpr float kUiHalfHeight = 5.0f;
-constexpr float kBackButtonSize = 1.3f;
-constexpr float kBackButtonMargin = 0.35f;
 
 using GamesKit::SceneBuilding::Child;
 
@@ -154,48 +151,6 @@ void BuildStationPlaces(const Ref<GameObject>& root, const Ref<LabController>& c
 
 // [SECTION] The interface --------------------------------------------------------------------------
 
-// The back button: the disc picture, round curves for its growing in, press and removal.
-Ref<UiAnimationCurveButton> BuildBackButton(const Ref<engine::Camera>& uiCamera, int uiLayer) {
-    const float half = kBackButtonSize * 0.5f;
-    auto button = Child(uiCamera->gameObject(), "BackButton", {0.0f, 0.0f, 5.0f});
-    button->SetLayer(uiLayer);
-    // Pinned to the view's top left corner, a margin in from both edges, whatever the screen's shape.
-    auto anchor = button->AddComponent<ViewportAnchor>();
-    anchor->ViewportCamera = uiCamera;
-    anchor->XAnchor = ViewportAnchor::Left;
-    anchor->YAnchor = ViewportAnchor::Top;
-    anchor->Anchor = {kBackButtonMargin + half, -(kBackButtonMargin + half)};
-    anchor->CorrectPosition();
-    auto graphics = Child(button, "Graphics");
-    graphics->SetLayer(uiLayer);
-    auto picture = graphics->AddComponent<engine::SpriteRenderer>();
-    if (auto sprite = ScopedAssets::Load<engine::Sprite>("Gui/BackButton.svg")) {
-        picture->SetSprite(sprite);
-        const Vector3 extent = sprite->bounds().extents * 2.0f;
-        const float across = std::max(extent.x, extent.y);
-        if (across > 0.0f) button->transform()->SetLocalScale(Vector3(kBackButtonSize / across));
-    } else {
-        engine::Debug::LogWarning("[Lab] No back button picture Gui/BackButton.svg in the game's content");
-    }
-    auto box = button->AddComponent<engine::BoxCollider>();
-    const float across = kBackButtonSize / std::max(1e-4f, button->transform()->localScale().x);
-    box->SetSize({across, across, 1.0f});
-    auto curve = button->AddComponent<UiAnimationCurveButton>();
-    curve->_collider = box;
-    curve->appearCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    curve->scaleInCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    curve->scaleOutCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    curve->removeCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    curve->removeByPressCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    // A slow breath while it waits.
-    engine::AnimationCurve idle;
-    idle.AddKey(0.0f, 0.0f);
-    idle.AddKey(0.5f, 0.03f);
-    idle.AddKey(1.0f, 0.0f);
-    curve->idlingCurve = idle;
-    return curve;
-}
-
 // [SECTION] The scene ------------------------------------------------------------------------------
 
 Ref<engine::Camera> BuildMainCamera(const Ref<GameObject>& root) {
@@ -243,28 +198,13 @@ void BuildLabScene() {
 namespace {
 
 void AssembleLab(const Ref<GameObject>& root) {
-    // The game's root object: kept from an earlier scene of this visit (a second one goes by itself).
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // (the frame services wake once the scene is assembled)
+    const SceneStart start = BuildSceneStart(root);
+    const auto& services = start.services;
+    const auto& cameras = start.cameras;
+    const auto& general = start.general;
     const int uiLayer = SceneLayer("UI", 5);
-
-    // The frame services wake once the scene is assembled.
-    auto services = Child(root, "FrameServices");
-    services->SetActive(false);
-    services->AddComponent<UpdateManager>();
-    services->AddComponent<TouchSystem>();
-    AddSoundPlayer(*services);
-
-    auto managers = Child(root, "SceneManagers");
-    auto cameras = managers->AddComponent<CameraManager>();
-    managers->AddComponent<AnimationCurveManager>();
-    PlaceBreedParts(*managers);
-    PlaceLooks(managers);
-
-    auto hubs = Child(root, "AudioHubs");
-    auto general = hubs->AddComponent<AudioHub>();
-    general->general = general;
-    general->LoadSounds();
-    auto labHub = hubs->AddComponent<LabAudioHub>();
+    auto labHub = start.hubs->AddComponent<LabAudioHub>();
     labHub->general = general;
     labHub->LoadSounds();
 
@@ -301,7 +241,7 @@ void AssembleLab(const Ref<GameObject>& root) {
 
     auto ui = BuildGuiCamera(root, uiLayer);
     controller->guiCamera = ui;
-    controller->backButton = BuildBackButton(ui, uiLayer);
+    controller->backButton = BuildSceneBackButton(ui, uiLayer, true, "Lab");
     // The chart hanging from the top edge: pulled down, it opens the chart scene.
     controller->chartOpener = PlaceChartOpener(root, ui, uiLayer);
     cameras->mainCamera = main;

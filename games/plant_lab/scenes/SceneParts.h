@@ -1,15 +1,20 @@
 // The pieces the lab's places share: a prop model drawn with the props' material, a named sound of
-// the lab's hub or the game's general one played at a point, and the scenes' warm sun.
+// the lab's hub or the game's general one played at a point, the scenes' warm sun, what every scene
+// starts with and their back button.
 #pragma once
 
 #include "games/plant_lab/Export.h"
 
+#include "games/plant_lab/game/AnimationCurveManager.h"
+#include "games/plant_lab/game/CameraManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
+#include "games/plant_lab/kit/UiAnimationCurveButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 
 #include <functional>
@@ -47,5 +52,32 @@ GAMES_PLANT_LAB_API int SceneLayer(const char* name, int fallback);
 
 // The warm directional sun of the game's scenes and the ambient light under it.
 GAMES_PLANT_LAB_API void AddSceneSun(const engine::Ref<engine::GameObject>& root, engine::Color ambient);
+
+// What every scene of the game starts with, under its root: the game's root object (kept from an
+// earlier scene of this visit; a second one goes by itself), the frame services (the update manager,
+// the touch system and the sound player; inactive until the scene is assembled), the scene managers
+// (the camera and curve managers, the breed and looks parts) and the general sound hub, loaded.
+struct GAMES_PLANT_LAB_API SceneStart {
+    engine::Ref<engine::GameObject> services;
+    engine::Ref<engine::GameObject> managers;
+    engine::Ref<CameraManager> cameras;
+    engine::Ref<AnimationCurveManager> curves;
+    engine::Ref<engine::GameObject> hubs;
+    engine::Ref<AudioHub> general;
+};
+GAMES_PLANT_LAB_API SceneStart BuildSceneStart(const engine::Ref<engine::GameObject>& root);
+
+// The scenes' back button under the interface camera: the disc picture pinned to the view's top
+// left corner, a margin in from both edges whatever the screen's shape, with round curves for its
+// growing in, press and removal, and, when `breathes`, a slow breath while it waits. `scene` names
+// the scene in the log line of a picture missing from the content.
+GAMES_PLANT_LAB_API engine::Ref<UiAnimationCurveButton> BuildSceneBackButton(
+    const engine::Ref<engine::Camera>& uiCamera, int uiLayer, bool breathes, const char* scene);
+
+// The back button's held finger, followed each tick: over and off the button while it is down; once
+// lifted, the button lets it go. True when it was let go over the button (the button then
+// released: the caller leaves); let go elsewhere, the button springs back. False while no finger
+// holds it.
+GAMES_PLANT_LAB_API bool FollowBackButtonFinger(UiAnimationCurveButton& button, const engine::Camera* guiCamera);
 
 } // namespace Gruvio

@@ -49,11 +49,8 @@ using GamesKit::SceneBuilding::Child;
 
 namespace {
 
-// The interface: 10 units across the screen's short side, the back button's disc 1.3 units across,
-// a finger's width from the corner (as in the lab).
+// The interface: 10 units across the screen's short side (as in the lab).
 constexpr float kStationUiHalfHeight = 5.0f;
-constexpr float kStationBackButtonSize = 1.3f;
-constexpr float kStationBackButtonMargin = 0.35f;
 
 // [SECTION] The interface ---------------------------------------------------------------------------
 
@@ -68,42 +65,6 @@ Ref<engine::Camera> BuildStationGuiCamera(const Ref<GameObject>& root, int uiLay
     camera->SetNearClipPlane(0.1f);
     camera->SetFarClipPlane(20.0f);
     return camera;
-}
-
-// The back button, top left: the disc picture, grown in on the controller's first tick.
-Ref<UiAnimationCurveButton> BuildStationBackButton(const Ref<engine::Camera>& uiCamera, int uiLayer) {
-    const float half = kStationBackButtonSize * 0.5f;
-    auto button = Child(uiCamera->gameObject(), "BackButton", {0.0f, 0.0f, 5.0f});
-    button->SetLayer(uiLayer);
-    auto anchor = button->AddComponent<ViewportAnchor>();
-    anchor->ViewportCamera = uiCamera;
-    anchor->XAnchor = ViewportAnchor::Left;
-    anchor->YAnchor = ViewportAnchor::Top;
-    anchor->Anchor = {kStationBackButtonMargin + half, -(kStationBackButtonMargin + half)};
-    anchor->CorrectPosition();
-    auto graphics = Child(button, "Graphics");
-    graphics->SetLayer(uiLayer);
-    auto picture = graphics->AddComponent<engine::SpriteRenderer>();
-    if (auto sprite = ScopedAssets::Load<engine::Sprite>("Gui/BackButton.svg")) {
-        picture->SetSprite(sprite);
-        const Vector3 extent = sprite->bounds().extents * 2.0f;
-        const float across = std::max(extent.x, extent.y);
-        if (across > 0.0f) button->transform()->SetLocalScale(Vector3(kStationBackButtonSize / across));
-    } else {
-        engine::Debug::LogWarning("[Station] No back button picture Gui/BackButton.svg in the game's content");
-    }
-    auto box = button->AddComponent<engine::BoxCollider>();
-    const float across = kStationBackButtonSize / std::max(1e-4f, button->transform()->localScale().x);
-    box->SetSize({across, across, 1.0f});
-    auto curve = button->AddComponent<UiAnimationCurveButton>();
-    curve->_collider = box;
-    const auto ease = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    curve->appearCurve = ease;
-    curve->scaleInCurve = ease;
-    curve->scaleOutCurve = ease;
-    curve->removeCurve = ease;
-    curve->removeByPressCurve = ease;
-    return curve;
 }
 
 // [SECTION] The shared parts ------------------------------------------------------------------------
@@ -127,28 +88,14 @@ Ref<engine::Camera> BuildStationCamera(const Ref<GameObject>& root, const Statio
 StationScene BuildStationParts(const Ref<GameObject>& root, const StationLayout& layout) {
     StationScene scene;
     scene.root = root;
-    // The game's root object: kept from the lab (a second one goes by itself).
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
-    scene.uiLayer = SceneLayer("UI", 5);
-
-    scene.services = Child(root, "FrameServices");
-    scene.services->SetActive(false);
-    scene.services->AddComponent<UpdateManager>();
-    scene.services->AddComponent<TouchSystem>();
-    AddSoundPlayer(*scene.services);
-
-    auto managers = Child(root, "SceneManagers");
-    auto cameras = managers->AddComponent<CameraManager>();
-    auto curves = managers->AddComponent<AnimationCurveManager>();
+    const SceneStart start = BuildSceneStart(root);
+    scene.services = start.services;
+    scene.hubs = start.hubs;
+    scene.general = start.general;
+    const auto& cameras = start.cameras;
     // The station zoom settles softly at both ends.
-    curves->CameraZoomCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    PlaceBreedParts(*managers);
-    PlaceLooks(managers);
-
-    scene.hubs = Child(root, "AudioHubs");
-    scene.general = scene.hubs->AddComponent<AudioHub>();
-    scene.general->general = scene.general;
-    scene.general->LoadSounds();
+    start.curves->CameraZoomCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    scene.uiLayer = SceneLayer("UI", 5);
 
     scene.camera = BuildStationCamera(root, layout);
     AddTouchLibrary(*scene.services, scene.camera);
@@ -167,7 +114,8 @@ StationScene BuildStationParts(const Ref<GameObject>& root, const StationLayout&
     scene.attachPoint = Child(root, "CharacterAttachPoint", layout.plantAt)->transform();
 
     scene.guiCamera = BuildStationGuiCamera(root, scene.uiLayer);
-    scene.backButton = BuildStationBackButton(scene.guiCamera, scene.uiLayer);
+    // (the back button is grown in on the controller's first tick)
+    scene.backButton = BuildSceneBackButton(scene.guiCamera, scene.uiLayer, false, "Station");
     cameras->mainCamera = scene.camera;
     cameras->guiCamera = scene.guiCamera;
 

@@ -8,6 +8,8 @@
 #include "games/plant_lab/kit/TouchSystem.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
 
+#include "games/plant_lab/scenes/SceneParts.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -110,20 +112,7 @@ void WorkStationController::ReceiveTouch(const STTouchRef& touch) {
 }
 
 void WorkStationController::TickBackButton() {
-    if (!backButton || !backButton->touch) return;
-    const STTouchRef touch = std::dynamic_pointer_cast<STTouch>(backButton->touch);
-    const bool over = backButton->InterestedInTouch(touch, false, guiCamera.get());
-    if (!touch->Ended()) {
-        backButton->UpdateOnButton(over);
-        return;
-    }
-    backButton->ReleaseTouch();
-    if (over && touch->State == STTouchState::Release) {
-        backButton->Release(true);
-        TransitionBack();
-        return;
-    }
-    backButton->ReleaseOutside(true);
+    if (backButton && FollowBackButtonFinger(*backButton, guiCamera.get())) TransitionBack();
 }
 
 void WorkStationController::Tick() {

@@ -87,7 +87,9 @@ TEST_F(ChartHosted, APullSpringsBackOrDropsByHowFarItWentAndATapOpensTheChartAft
 
     // Beyond 30 %: it drops, and the chart scene comes no sooner than 0.8 s after.
     PullTo(0.33f);
-    EXPECT_EQ(opener->state(), ChartOpener::State::Transitioning);
+    // (the release is read on the chart's next physics step)
+    ASSERT_TRUE(FramesUntil([&] { return opener->state() == ChartOpener::State::Transitioning; }, 0.5))
+        << "let go beyond 30 %, it drops";
     const float dropped = opener->dropStartTime();
     ASSERT_TRUE(FramesUntil(&InChart, 10.0)) << "the chart scene opens";
     EXPECT_GE(engine::Time::time() - dropped, ChartOpener::kMinDropTime);
