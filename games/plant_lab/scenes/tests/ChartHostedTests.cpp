@@ -38,17 +38,21 @@ protected:
         auto chart = ChartSceneController::Current();
         return chart && chart->currentPlant && chart->currentPlant->isSetupExecuted;
     }
-    // Pulls the handle down until the chart is that fraction of the way down, holds still, lets go.
+    // Pulls the handle down until the chart is that fraction of the way down and stays there once
+    // held still (the hanging bodies bob as they settle: a bob back up is pulled on), lets go.
     void PullTo(float fraction) {
         auto opener = Opener();
         const auto from = HandleOnScreen();
         auto at = from;
         Press(at, 2);
-        for (int i = 0; i < 400 && opener->PulledFraction() < fraction; ++i) {
+        for (int i = 0; i < 400; ++i) {
+            if (opener->PulledFraction() >= fraction) {
+                Frames(20); // still: no speed left
+                if (opener->PulledFraction() >= fraction) break;
+            }
             at.y -= 2.0f;
             Move(at, 2);
         }
-        Frames(20); // still: no speed left
         Release(at, 2);
     }
 };
