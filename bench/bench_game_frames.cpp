@@ -69,7 +69,7 @@ constexpr Game kGames[] = {
     {"nature", "nature_session.sh", "Feldra", 1800, false},
     // the head zoomed onto, painted, a sticker and two eyes pulled on, back to the whole body
     {"character_maker", "character_session.sh", "Dolbo", 1400, true},
-    // the lily's wave, the seed packet's alga, the room dragged and back
+    // the lily's wave, the chart's alga, the room dragged and back
     {"plant_lab", "plant_lab_session.sh", "Gruvio", 1400, false},
     // the jelly thrown, heated into carbon, frozen and the ice thrown against the walls
     {"elements_lab", "elements_lab_session.sh", "Zintra", 950, false},

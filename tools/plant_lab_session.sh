@@ -24,34 +24,38 @@
 #         dust), the camera after it, and stands close to the front;
 #   1700  a finger on the lily dragged right along the floor: it walks after the finger;
 #   1950  the lily slowly lifted above 40 % of the screen: it walks off to the right, where a
-#         mushroom throws it into the ceiling (a grunt, the camera shakes), and comes down behind
-#         the seed packet;
-#   2180  a tap on the floor at the left: it walks out there, clear of the packet;
+#         mushroom throws it into the ceiling (a grunt, the camera shakes), and comes down at the
+#         room's right;
+#   2180  a tap on the floor at the left: it walks out there;
 #   2300  a quick fling straight up: it is thrown, bumps the ceiling (a grunt) and lands hard with
 #         woozy eyes (frames 2375-2400);
 #   2600  lifted again and carried slowly up over the left shelf, let go there: it lands on the
 #         shelf's top board among the pots (frames 2850-2950);
 #   2950  a quick downward swipe on it: it hops off the shelf and lands on the floor behind it;
 #   3000-4650  25 s left alone: it stands and blinks, its idle calls come every 10-20 s;
-#   4650  a tap on the floor at the right: it walks back towards the seed packet;
-#   4900  the seed packet: the alga comes in, set up afresh (frame 5000); at 5100 a tap on it (its
-#         surprised voice);
-#   5200  the back button: home.
+#   4650  a tap on the floor at the right: it walks back to the right;
+#   4900  the chart's handle ("@ChartHandle", top right) pulled down: the chart drops and its scene
+#         opens (about 5050) on the lily; at 5300 a tap on the alga's picture: the plant in front
+#         turns into the alga (its call); at 5500 back: the chart zooms out, the lab opens on the
+#         alga, set up afresh, and the chart rises into place (about 5650); at 5800 a tap on the
+#         alga (its surprised voice);
+#   5900  the back button: home.
 # A second run on the same data folder (the title's play button, the bar, the icon, the tile) opens
 # on the alga, which greets with its call. A third, on the same folder with its pot records set by the
 # game's tests to potted plants at levels 2, 5 and 12 (the lily, the alga, the lily), opens on the
 # pots on the left shelf grown that tall (frames 800-1500 of OUT_DIR/pots), the meter dial on the
 # shelf's side.
-# Every finger on the plant or the packet starts or ends where it shows at that frame ("@Plant",
-# "@SeedPacket"), since the lab's camera follows the plant; the lifts end at window points that the
-# pictures showed above the floor and over the left shelf.
+# Every finger on the plant, the chart's handle or a picture on the chart starts or ends where it
+# shows at that frame ("@Plant", "@ChartHandle", "@Chart_AlgaeWaterMelonSnow"), since the lab's camera
+# follows the plant; the lifts end at window points that the pictures showed above the floor and over
+# the left shelf.
 # OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace), and OUT_DIR/again/ the
 # second run's; the script ends by checking the sounds each run must play. Needs a built app
 # (tools/build.sh build pipkin). The taps are timed in frames for a 1280 x 720 window (720 x 1280 in
 # the game): run it while the machine is quiet and look at the pictures.
 source "$(dirname "$0")/session_start.sh"
 # The bar dragged right (the plant lab's icon comes in from the left), the icon, the tile (twice:
-# a third tap would land on the lab's seed packet).
+# a third tap would land in the lab).
 into_game() {
   local at=$1
   echo "$at:400,630>700,630/40;$((at + 100)):392,630;$((at + 200)):1003,418;$((at + 260)):1003,418"
@@ -62,14 +66,16 @@ taps="$taps;2150:620,420>120,420/40"                                         # a
 taps="$taps;2400:140,1100"                                                   # the floor: it walks there
 taps="$taps;2700:@Plant>100,1060/90"                                         # dragged along the floor
 taps="$taps;2950:@Plant>360,420/120"                                         # lifted: it flies, let down
-taps="$taps;3180:100,1100"                                                   # the floor at the left: clear of the packet
+taps="$taps;3180:100,1100"                                                   # the floor at the left
 taps="$taps;3300:@Plant>380,20/20"                                           # flung up: a hard landing
 taps="$taps;3600:@Plant>300,400/200"                                         # carried onto the shelf
 taps="$taps;3950:@Plant>160,1270/8"                                          # swiped down off the shelf
 taps="$taps;5650:640,1100"                                                   # after 25 s: back right
-taps="$taps;5900:@SeedPacket>@SeedPacket/2"                                  # the seed packet: the alga
-taps="$taps;6100:@Plant>@Plant/2"                                            # the alga touched, its greeting over
-taps="$taps;6200:72,72"                                                      # home
+taps="$taps;5900:@ChartHandle>360,900/60"                                    # the chart pulled down
+taps="$taps;6300:@Chart_AlgaeWaterMelonSnow>@Chart_AlgaeWaterMelonSnow/2"    # the chart: the alga
+taps="$taps;6500:72,72"                                                      # back to the lab
+taps="$taps;6800:@Plant>@Plant/2"                                            # the alga touched, its call over
+taps="$taps;6900:72,72"                                                      # home
 # The game's intro and title come before the lab: a finger across the title (the googly eyes follow
 # it) and play; the loader then opens the lab about 300 frames later than the taps above are timed.
 title_taps() { echo "$1:60,640>660,640/40;$(($1 + 120)):@PlayButton>@PlayButton/2"; }
@@ -83,7 +89,7 @@ run() {
     "${pipkin[@]}" --headless --frames "$1" --seed 1 \
     --screenshot-every "$every" "$2" --audio-trace "$2/audio.txt" --taps "$3" > "$2/log.txt" 2>&1
 }
-run 6800 "$out" "$taps"
+run 7500 "$out" "$taps"
 mkdir -p "$out/again"
 run 1900 "$out/again" "300:877,337;$(into_game 400);$(title_taps 760)"                         # the title's play, in again
 # A visit on a fixture save with potted plants at levels 2, 5 and 12 (the lily, the alga, the lily),
@@ -122,6 +128,8 @@ check_sounds "$out/audio.txt" 'labStationPresented_[0-4]' 'plantFootstepWet[0-9]
   backButton
 # The station place pressed and let go off it.
 check_sounds "$out/audio.txt" labPressStation labPressOutStation
+# The chart dropping, the alga's picture pressed and chosen, and the chart rising in the lab again.
+check_sounds "$out/audio.txt" chartDown chartPlantDown chartPlantUp chartUp
 check_sounds "$out/again/audio.txt" TitleMusic StartSound 'Snippet[0-9]+' AlgaeWaterMelonSnow
 # The game's own title in the second run: its music, the leaves' rustle and play's ringing sound.
 check_sounds "$out/again/audio.txt" titleMusic titleLeafFade titlePlayButton
@@ -135,7 +143,7 @@ check_sounds "$out/fly/audio.txt" labFlyLoop labDirtTouch
 # wall dragged left, and the camera pans to the right of the room; at 1570 a tap on a flower
 # ("@Flower") as it shows there: the plant walks to it and the flower lifts off and flies onto the
 # plant; at 2050 a finger on the wall dragged right, back to the plant's spot, where the potato
-# ball lies (clear of the seed packet and of the plant's spot), and at 2110 the ball ("@PotatoBall")
+# ball lies (clear of the plant's spot), and at 2110 the ball ("@PotatoBall")
 # lifted and thrown up to the right: it falls and bounces.
 toys="1500:620,420>120,420/40;1570:@Flower>@Flower/2;2050:120,420>620,420/40;2110:@PotatoBall>620,380/30"
 mkdir -p "$out/toys"

@@ -142,8 +142,7 @@ void OwnComponentTypes() {
     // The title's logo parts and play's sound; the water in the can.
     PlacedComponents::Own<Gruvio::LogoInteractiveObject, Gruvio::SoundOverScenes, Gruvio::LiquidCondiment>(kGame);
     // scenes/
-    PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraController, Gruvio::SeedPacketButton,
-                          Gruvio::SceneController>(kGame);
+    PlacedComponents::Own<Gruvio::LabController, Gruvio::LabCameraController, Gruvio::SceneController>(kGame);
     PlacedComponents::Own<Gruvio::LabCamera, Gruvio::FadeQuad, Gruvio::TutorialManager, Gruvio::LabWorkStation>(kGame);
     PlacedComponents::Own<Gruvio::MainSceneController, Gruvio::IntroController, Gruvio::TitleCamera, Gruvio::Logo,
                           Gruvio::TitleEyeController, Gruvio::TitleController, Gruvio::LoaderController>(kGame);
@@ -175,6 +174,7 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::RunSimmulator>(
         kGame, PlacedComponents::Optional("a developer's walking test, placed by hand"));
     PlacedComponents::Own<Gruvio::UiButton>(kGame, PlacedComponents::Later("the scene flow's interface back button"));
+    PlacedComponents::Own<Gruvio::BasicButton>(kGame, PlacedComponents::Later("the cross-breeding station's buttons"));
     PlacedComponents::Own<Gruvio::CharacterAudioHub>(kGame, PlacedComponents::Later("the plants' voice hubs"));
     // The plants' looks: the scene's hubs and accessory manager, the accessories and their points
     // the plants wear.

@@ -39,13 +39,11 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.GrowLightLamp",
         "Gruvio.LampPowerLever",
         "Gruvio.LampCable",
-        // The lab's pieces (scenes/): the camera follows the finger before the plant and the
-        // seed packet tick.
+        // The lab's pieces (scenes/): the camera follows the finger before the plant ticks.
         "Gruvio.LabCamera",
         "Gruvio.LabCameraController",
         "Gruvio.TutorialManager",
         "Gruvio.LabWorkStation",
-        "Gruvio.SeedPacketButton",
         // The lab's hanging chart: its physics steps pull the handle and its bodies.
         "Gruvio.ChartOpener",
         // The floor's mound follows the finger after the plant's walk hands it on; the fly

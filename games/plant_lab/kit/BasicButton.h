@@ -1,8 +1,8 @@
-// BasicButton: a button in the 3-D world (the lab's seed packet, the cross-breeding station's
-// buttons). As a touch receiver of the Game priority it takes a fresh, unused press whose ray from
-// the main camera hits its collider within 50 units, follows the finger with a pan state on the
-// plane z = 0, and runs OnTap when the finger lifts, wherever it is then (also when the touch was
-// cancelled). Subclasses override OnTap.
+// BasicButton: a button in the 3-D world (the cross-breeding station's buttons). As a touch
+// receiver of the Game priority it takes a fresh, unused press whose ray from the main camera hits
+// its collider within 50 units, follows the finger with a pan state on the plane z = 0, and runs
+// OnTap when the finger lifts, wherever it is then (also when the touch was cancelled). Subclasses
+// override OnTap.
 #pragma once
 
 #include "games/plant_lab/Export.h"

@@ -1,4 +1,4 @@
-// The lab's controller, its first-visit tour, its station places and its seed packet.
+// The lab's controller, its first-visit tour and its station places.
 #include "games/plant_lab/scenes/LabController.h"
 
 #include "games/plant_lab/character/CharacterReactor.h"
@@ -109,25 +109,6 @@ void LabController::ShowCurrentPlant() {
         labCameraController->SetFixedCameraFollow(currentPlant->transform());
         labCameraController->ForceFollow(0.0f);
     }
-}
-
-bool LabController::SwapPlant() {
-    auto manager = GameManager::Instance();
-    if (!manager || !manager->plantManager || !manager->applicationDataManager || IsLoadingScene()) return false;
-    const auto unlocked = manager->plantManager->GetBlueprintsOfUnlockedPlants();
-    if (unlocked.size() < 2) return false;
-    const PlantTypeID now = currentPlant && currentPlant->blueprint ? currentPlant->blueprint->type : PlantTypeID::None;
-    size_t at = 0;
-    for (size_t i = 0; i < unlocked.size(); ++i)
-        if (unlocked[i]->type == now) at = i;
-    const PlantTypeID next = unlocked[(at + 1) % unlocked.size()]->type;
-    auto& data = *manager->applicationDataManager;
-    data.SetCurrentPlantId(data.GetOrCreatePlantIDForType(next));
-    // The child's choice is on the disk before the new plant shows.
-    Save();
-    ShowCurrentPlant();
-    ++_swaps;
-    return true;
 }
 
 engine::Ref<ILabCamera> LabController::LabCamera() const { return labCameraController; }
@@ -449,37 +430,6 @@ void LabWorkStation::Destroy() {
     SetShelfPressed(false);
     shelf = nullptr;
     _scalingPivot = nullptr;
-}
-
-// [SECTION] SeedPacketButton --------------------------------------------------------------------------
-
-namespace {
-constexpr float kBounceDuration = 0.45f;
-}
-
-void SeedPacketButton::Setup() {
-    BasicButton::Setup();
-    _restScale = transform()->localScale();
-}
-
-void SeedPacketButton::Tick() {
-    BasicButton::Tick();
-    if (_bounceStart < 0.0f) return;
-    const float t = (engine::Time::time() - _bounceStart) / kBounceDuration;
-    if (t >= 1.0f) {
-        _bounceStart = -1.0f;
-        transform()->SetLocalScale(_restScale);
-        return;
-    }
-    // A squash and a springy rise, dying away.
-    const float s = 1.0f + 0.18f * std::sin(t * 3.0f * engine::Mathf::PI) * (1.0f - t);
-    transform()->SetLocalScale({_restScale.x * (2.0f - s), _restScale.y * s, _restScale.z});
-}
-
-void SeedPacketButton::OnTap() {
-    ++_taps;
-    _bounceStart = engine::Time::time();
-    if (auto lab = LabController::Current()) lab->SwapPlant();
 }
 
 } // namespace Gruvio

@@ -1,10 +1,10 @@
 // The lab scene's controller and the pieces a child plays with in the first lab:
-//   LabController     the lab's scene controller: shows the saved current plant on its spot,
-//                     walking with the lab's locomotion, swaps it for the child's next plant when the seed packet is
-//                     tapped (the choice saved at once), takes the back button's finger (interface priority) and leaves
-//                     home on its release over the button (or on the back key), and plays an ambience snippet, one at
-//                     random every 7 to 13 s, while the music preference is on (the camera: LabCamera.h, following the
-//                     plant; the lab's first visit plays the tour first, and the interface waits for it)
+//   LabController     the lab's scene controller: shows the saved current plant on its spot (the
+//                     chart's choice, when the child comes back from it), walking with the lab's locomotion, takes the
+//                     back button's finger (interface priority) and leaves home on its release over the button (or on
+//                     the back key), and plays an ambience snippet, one at random every 7 to 13 s, while the music
+//                     preference is on (the camera: LabCamera.h, following the plant; the lab's first visit plays the
+//                     tour first, and the interface waits for it)
 //   TutorialManager   the first visit's tour, once per save file (marked seen as it starts): the
 //                     plant hides below the lab while the camera visits a spot above it, the five
 //                     station places (each presents itself with a bounce and its sound) and the
@@ -15,7 +15,6 @@
 //                     shelf, with a press sound, and a sound as the finger slides off and back on)
 //                     that opens its station's scene when the finger lets go over it (shut while
 //                     the build holds no such scene: it squeezes once and the lab plays on)
-//   SeedPacketButton  the seed packet: a world button whose tap swaps the plant, with a bounce
 #pragma once
 
 #include "games/plant_lab/Export.h"
@@ -24,7 +23,6 @@
 #include "games/plant_lab/base/ITouchReceiver.h"
 #include "games/plant_lab/base/UpdateManagedBehaviour.h"
 #include "games/plant_lab/catalogue/AxisCurveSets.h"
-#include "games/plant_lab/kit/BasicButton.h"
 #include "games/plant_lab/kit/PanState.h"
 #include "games/plant_lab/kit/UiAnimationCurveButton.h"
 #include "games/plant_lab/scenes/LabCamera.h"
@@ -78,17 +76,12 @@ public:
     // Makes the saved current plant on the spot (the first unlocked plant when the saved one is
     // gone), idling, in place of the one shown.
     void ShowCurrentPlant();
-    // The seed packet's swap: the unlocked plant after the current one (in the hub's order, round
-    // to the first), saved at once as the current plant and shown. False when there is no other.
-    bool SwapPlant();
     static constexpr float MIN_TIME_BETWEEN_MUSIC_SNIPPETS = 7.0f;
     static constexpr float MAX_TIME_BETWEEN_MUSIC_SNIPPETS = 13.0f;
     // The game clock's moment of the next ambience snippet, the snippets played and the last one.
     float nextMusicQueue() const { return _nextMusicQueue; }
     int snippetsPlayed() const { return _snippetsPlayed; }
     int lastSnippet() const { return _lastSnippet; }
-    // How many times the plant was swapped (tests read it).
-    int swaps() const { return _swaps; }
     // The first station place whose scene is this one, or null.
     engine::Ref<LabWorkStation> WorkStationForScene(const std::string& scene) const;
     // The camera close on the plant (10 units nearer in the original's units: kNearerOnPlant here).
@@ -123,7 +116,6 @@ private:
     float _nextMusicQueue = 0.0f;
     int _snippetsPlayed = 0;
     int _lastSnippet = -1;
-    int _swaps = 0;
     bool _backButtonShown = false;
 };
 
@@ -231,19 +223,6 @@ private:
     bool _touchIn = false;
     bool _playedStartingPress = false;
     int _bounces = 0;
-};
-
-class GAMES_PLANT_LAB_API SeedPacketButton : public BasicButton {
-public:
-    void Setup() override;
-    void Tick() override;
-    void OnTap() override;
-    int taps() const { return _taps; }
-
-private:
-    engine::Vector3 _restScale{1.0f};
-    float _bounceStart = -1.0f;
-    int _taps = 0;
 };
 
 } // namespace Gruvio

@@ -101,22 +101,6 @@ void BuildRoom(const Ref<GameObject>& root, const Ref<LabController>& controller
 
     auto spot = Child(root, "PlantSpot", {kPlantX, 0.0f, 0.0f});
     controller->plantSpot = spot->transform();
-
-    // The seed packet stands on the floor, turned a little towards the child.
-    auto packet = PlaceLabProp(root, "SeedPacket", {kPacketX, 0.0f, kPacketZ}, 0);
-    packet->SetTag("SeedPacket");
-    packet->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, -18.0f, 0.0f));
-    auto box = packet->AddComponent<engine::BoxCollider>();
-    if (auto filter = packet->GetComponent<engine::MeshFilter>(); filter && filter->sharedMesh()) {
-        const auto bounds = filter->sharedMesh()->bounds();
-        // A little larger than the packet, for small fingers.
-        box->SetSize(bounds.size() * 1.25f + Vector3(0.1f));
-        box->SetCenter(bounds.center);
-    } else {
-        box->SetSize({0.8f, 1.1f, 0.2f});
-        box->SetCenter({0.0f, 0.55f, 0.0f});
-    }
-    packet->AddComponent<SeedPacketButton>()->collider = box;
 }
 
 // The five station places along the back wall, shut until their stations come, and the can the
@@ -281,7 +265,6 @@ void RegisterSceneControllers() {
     UpdatePriorityHub::RegisterManagedType<LabCameraController>();
     UpdatePriorityHub::RegisterManagedType<TutorialManager>();
     UpdatePriorityHub::RegisterManagedType<LabWorkStation>();
-    UpdatePriorityHub::RegisterManagedType<SeedPacketButton>();
     UpdatePriorityHub::RegisterManagedType<GroundDeformer>();
     UpdatePriorityHub::RegisterManagedType<Fly>();
 }

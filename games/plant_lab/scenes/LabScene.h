@@ -21,7 +21,6 @@ inline constexpr const char* kSceneExtension = ".scene";
 inline constexpr float kShelfX = -2.2f, kShelfZ = 0.2f, kShelfTop = 1.0f;
 inline constexpr float kPotXs[] = {-3.3f, -2.2f, -1.1f};
 inline constexpr float kPlantX = 0.4f;
-inline constexpr float kPacketX = 2.0f, kPacketZ = 0.4f;
 // The station places along the back wall, each with the scene of its station, and the can.
 inline constexpr int kStationPlaces = 5;
 inline constexpr float kStationXs[] = {-5.8f, -0.55f, 1.25f, 2.95f, 5.9f};
@@ -55,7 +54,6 @@ GAMES_PLANT_LAB_API std::string ScenePath(std::string_view name);
 //                                   the pots' plants grown from the save, the seedlings the cloning
 //                                   station left and the growth meter (PlacePots.h)
 //     PlantSpot                     where the current plant stands
-//     SeedPacket                    the button that swaps the plant
 //     GuiCamera > BackButton        the interface camera and the back button, top left
 //     LabController                 the scene's controller and its ambience snippets
 GAMES_PLANT_LAB_API void BuildLabScene();

@@ -179,9 +179,9 @@ constexpr const char* kFlowerModels[][2] = {{"LabFlowerDaisy", "LabFlowerDaisyBl
 // The ball: its radius, its weight (so a kick of 4 to 20 sends it across the small room, not out of
 // it) and its shadow's width at rest.
 constexpr float kBallRadius = 0.25f, kBallMass = 2.5f, kBallShadowWidth = 0.55f;
-// How far to either side of the seed packet's middle and of the plant's spot the ball does not lie
-// (their half widths and the ball's).
-constexpr float kBallClearOfPacket = 1.0f, kBallClearOfPlant = 0.8f;
+// How far to either side of the plant's spot the ball does not lie (the plant's half width and the
+// ball's).
+constexpr float kBallClearOfPlant = 0.8f;
 // Half the width of floor the upright view shows round the plant's spot at the ball's depth.
 constexpr float kBallRangeHalfWidth = 1.9f;
 
@@ -352,15 +352,12 @@ void PlaceFlowersAndBall(const Ref<GameObject>& root, const Ref<LabAudioHub>& hu
     manager->ballMinDepth = 1.6f;
     manager->flowerMaxDepth = 1.2f;
     // Within the stretch the upright view shows round the plant's spot, and not straight behind the
-    // seed packet or the plant's spot, where a finger going for the ball would take the packet or the
-    // plant.
+    // plant's spot, where a finger going for the ball would take the plant.
     manager->ballRangeX = {LabScenes::kPlantX - kBallRangeHalfWidth, LabScenes::kPlantX + kBallRangeHalfWidth};
     manager->hidesBall = [](Vector3 at) {
-        if (std::abs(at.x - LabScenes::kPacketX) < kBallClearOfPacket ||
-            std::abs(at.x - LabScenes::kPlantX) < kBallClearOfPlant)
-            return true;
-        // A ball lying deeper than the packet or the plant may still be behind it on the line from
-        // the camera: where that line crosses their depth, it keeps the same clearance. The camera
+        if (std::abs(at.x - LabScenes::kPlantX) < kBallClearOfPlant) return true;
+        // A ball lying deeper than the plant may still be behind it on the line from the camera:
+        // where that line crosses the plant's depth, it keeps the same clearance. The camera
         // stands where it is now or, once it has come to rest on the plant, level with its spot.
         auto camera = engine::Camera::main();
         if (!camera) return false;
@@ -368,10 +365,7 @@ void PlaceFlowersAndBall(const Ref<GameObject>& root, const Ref<LabAudioHub>& hu
         if (at.z <= now.z) return false;
         for (const float eyeX : {now.x, LabScenes::kPlantX}) {
             const auto crossesAt = [&](float depth) { return eyeX + (at.x - eyeX) * (depth - now.z) / (at.z - now.z); };
-            if ((at.z > LabScenes::kPacketZ &&
-                 std::abs(crossesAt(LabScenes::kPacketZ) - LabScenes::kPacketX) < kBallClearOfPacket) ||
-                (at.z > 0.0f && std::abs(crossesAt(0.0f) - LabScenes::kPlantX) < kBallClearOfPlant))
-                return true;
+            if (at.z > 0.0f && std::abs(crossesAt(0.0f) - LabScenes::kPlantX) < kBallClearOfPlant) return true;
         }
         return false;
     };

@@ -29,7 +29,7 @@ using engine::testing::FingerDown;
 using engine::testing::FingerMove;
 using engine::testing::FingerUp;
 
-class SeedPacket : public BasicButton {
+class TapCounter : public BasicButton {
 public:
     int taps = 0;
     void OnTap() override { ++taps; }
@@ -55,7 +55,7 @@ protected:
         camera = camGo->AddComponent<engine::Camera>();
 
         hub = engine::MakeRef<UpdatePriorityHub>();
-        hub->Types = {"Gruvio.BasicButton", engine::Type::DottedName(typeid(SeedPacket))};
+        hub->Types = {"Gruvio.BasicButton", engine::Type::DottedName(typeid(TapCounter))};
         auto frame = engine::GameObject::Create("Frame");
         frame->SetActive(false);
         AddTouchLibrary(*frame, camera);
@@ -63,16 +63,16 @@ protected:
         frame->AddComponent<UpdateManager>()->PriorityHub = hub;
         frame->SetActive(true);
 
-        auto packetGo = engine::GameObject::Create("Seed packet");
-        packetGo->SetActive(false);
-        auto box = packetGo->AddComponent<engine::BoxCollider>();
+        auto buttonGo = engine::GameObject::Create("World button");
+        buttonGo->SetActive(false);
+        auto box = buttonGo->AddComponent<engine::BoxCollider>();
         box->SetSize(engine::Vector3(1.0f));
-        packet = packetGo->AddComponent<SeedPacket>();
-        packet->collider = box;
-        packetGo->SetActive(true);
+        button = buttonGo->AddComponent<TapCounter>();
+        button->collider = box;
+        buttonGo->SetActive(true);
         TouchSystem::AddTouchReceiver(gui);
         Frames(3);
-        // The packet's centre and a point well beside it, in SDL's window terms.
+        // The button's centre and a point well beside it, in SDL's window terms.
         const engine::Vector3 c = camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f});
         over = {c.x, engine::testing::kScreenH - c.y};
         beside = {over.x + 300.0f, over.y};
@@ -88,12 +88,12 @@ protected:
 
     engine::Ref<engine::Camera> camera;
     engine::Ref<UpdatePriorityHub> hub;
-    engine::Ref<SeedPacket> packet;
+    engine::Ref<TapCounter> button;
     std::shared_ptr<Gui> gui = std::make_shared<Gui>();
     engine::Vector2 over, beside;
 };
 
-TEST_F(LabBasicButton, ATouchThatBeganOnThePacketTapsWhereverItEnds) {
+TEST_F(LabBasicButton, ATouchThatBeganOnTheButtonTapsWhereverItEnds) {
     struct Case {
         const char* name;
         bool cancel;  // the app pauses instead of the finger lifting
@@ -101,27 +101,27 @@ TEST_F(LabBasicButton, ATouchThatBeganOnThePacketTapsWhereverItEnds) {
         int taps;
     };
     const Case cases[] = {
-        {"lifted on the packet", false, 0.0f, 1},
+        {"lifted on the button", false, 0.0f, 1},
         {"dragged off and lifted beside it", false, 300.0f, 1},
         {"cancelled by a pause", true, 0.0f, 1},
     };
     int finger = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        packet->taps = 0;
+        button->taps = 0;
         Frame({FingerDown(finger, over.x, over.y)});
-        ASSERT_TRUE(packet->_panState) << "it follows the finger";
-        const auto state = packet->_panState;
+        ASSERT_TRUE(button->_panState) << "it follows the finger";
+        const auto state = button->_panState;
         Frame({FingerMove(finger, over.x + c.endAtX, over.y)});
-        EXPECT_EQ(packet->taps, 0);
+        EXPECT_EQ(button->taps, 0);
         if (c.cancel) {
             GamesKit::Zuduze::DedozaZazad::Instance()->OnApplicationPause(true);
             Frame();
         } else {
             Frame({FingerUp(finger, over.x + c.endAtX, over.y)});
         }
-        EXPECT_EQ(packet->taps, c.taps);
-        EXPECT_FALSE(packet->_panState);
+        EXPECT_EQ(button->taps, c.taps);
+        EXPECT_FALSE(button->_panState);
         EXPECT_EQ(state->GetRetainCount(), 0);
         ++finger;
     }
@@ -135,7 +135,7 @@ TEST_F(LabBasicButton, TouchesClaimedAboveOrBegunElsewhereAreNeverTaken) {
     };
     const Case cases[] = {
         {"claimed by the interface in front", true, true},
-        {"down beside the packet", false, false},
+        {"down beside the button", false, false},
     };
     int finger = 1;
     for (const Case& c : cases) {
@@ -145,18 +145,18 @@ TEST_F(LabBasicButton, TouchesClaimedAboveOrBegunElsewhereAreNeverTaken) {
         Frame({FingerDown(finger, down.x, down.y)});
         Frame({FingerMove(finger, over.x, over.y)}); // held over it now
         Frame({FingerUp(finger, over.x, over.y)});
-        EXPECT_FALSE(packet->_panState);
-        EXPECT_EQ(packet->taps, 0);
+        EXPECT_FALSE(button->_panState);
+        EXPECT_EQ(button->taps, 0);
         ++finger;
     }
 }
 
-TEST_F(LabBasicButton, APacketDestroyedMidTouchLetsItsPanStateGo) {
+TEST_F(LabBasicButton, AButtonDestroyedMidTouchLetsItsPanStateGo) {
     Frame({FingerDown(1, over.x, over.y)});
-    ASSERT_TRUE(packet->_panState);
-    const auto state = packet->_panState;
+    ASSERT_TRUE(button->_panState);
+    const auto state = button->_panState;
     EXPECT_EQ(state->GetRetainCount(), 1);
-    engine::Object::DestroyImmediate(packet->gameObject());
+    engine::Object::DestroyImmediate(button->gameObject());
     EXPECT_EQ(state->GetRetainCount(), 0);
     Frame({FingerUp(1, over.x, over.y)});
 }

@@ -300,8 +300,7 @@ TEST_F(LabModelsTest, EachPropStandsOnTheFloorAtItsSizeInWarmColours) {
         float bottom;
     } props[] = {{"LabRoom", {13.4f, 6.12f, 6.1f}, -0.12f},
                  {"LabShelf", {3.4f, 1.21f, 0.75f}, 0.0f},
-                 {"LabPot", {0.64f, 0.472f, 0.64f}, 0.0f},
-                 {"SeedPacket", {0.812f, 1.1f, 0.16f}, 0.0f}};
+                 {"LabPot", {0.64f, 0.472f, 0.64f}, 0.0f}};
     for (const auto& p : props) {
         SCOPED_TRACE(p.name);
         auto mesh = Load<engine::Mesh>(std::string("Models/") + p.name + ".mesh");
@@ -419,8 +418,7 @@ TEST_F(LabModelsTest, EachModelDrawsWithTheLabsShadersInAHeadlessPicture) {
         bool fills;
     } props[] = {{"LabRoom", {0, 2.3f, -5.5f}, {0, 2.4f, 3}, 36, 640, 360, true},
                  {"LabShelf", {0, 1.6f, -5.0f}, {0, 0.6f, 0}, 40, 480, 320, false},
-                 {"LabPot", {0, 0.9f, -1.6f}, {0, 0.24f, 0}, 35, 320, 320, false},
-                 {"SeedPacket", {0, 0.7f, -2.4f}, {0, 0.55f, 0}, 35, 320, 400, false}};
+                 {"LabPot", {0, 0.9f, -1.6f}, {0, 0.24f, 0}, 35, 320, 320, false}};
     for (const auto& p : props) {
         SCOPED_TRACE(p.name);
         auto mesh = Load<engine::Mesh>(std::string("Models/") + p.name + ".mesh");
@@ -442,7 +440,7 @@ TEST_F(LabModelsTest, EachModelDrawsWithTheLabsShadersInAHeadlessPicture) {
     }
 
     // The lab as the scene will put it together: the room, the shelf across the plant's plane with three pots,
-    // the lily in front and the seed packet beside it.
+    // the lily in front.
     std::vector<Ref<engine::GameObject>> lab;
     auto add = [&](const char* name, Vector3 at) {
         auto mesh = Load<engine::Mesh>(std::string("Models/") + name + ".mesh");
@@ -456,8 +454,7 @@ TEST_F(LabModelsTest, EachModelDrawsWithTheLabsShadersInAHeadlessPicture) {
     add("LabRoom", {0, 0, 0});
     add("LabShelf", {-2.2f, 0, 0.2f});
     for (float x : {-3.3f, -2.2f, -1.1f}) add("LabPot", {x, 1.0f, 0.2f});
-    add("SeedPacket", {2.0f, 0, 0.4f});
-    ASSERT_EQ(lab.size(), 6u);
+    ASSERT_EQ(lab.size(), 5u);
     auto lilyModel = Load<engine::SkinnedModel>("Models/FlowerLily.mesh");
     ASSERT_TRUE(lilyModel);
     auto material = engine::MakeRef<engine::Material>(engine::Shader::Find(kColorSwapShader));

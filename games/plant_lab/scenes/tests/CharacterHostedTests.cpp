@@ -1,5 +1,5 @@
-// The lab's plant as a character, in the lab entered from its tile: the lily and, after the seed
-// packet, the alga are each a character made afresh from its template and set up in the lab (its
+// The lab's plant as a character, in the lab entered from its tile: the lily and, shown in its place,
+// the alga are each a character made afresh from its template and set up in the lab (its
 // parts bound in order, two legs, its own material instances, jiggle bones on its leaf tips (which
 // no clip holds, so they swing as the plant moves), the clips' events received, a fitted capsule, standing on the main
 // floor as the scene's main plant with the lab's camera); what it wears tallied into its record and saved; the lab's
@@ -65,8 +65,8 @@ TEST_F(CharacterHosted, TheLilyAndThenTheAlgaAreCharactersSetUpAfreshInTheLab) {
     for (PlantTypeID type : {PlantTypeID::FlowerLily, PlantTypeID::AlgaeWaterMelonSnow}) {
         SCOPED_TRACE(ToString(type));
         if (before) {
-            // The seed packet's swap: a new plant, the old one gone.
-            ASSERT_TRUE(lab->SwapPlant());
+            // Another plant shown: a new one, the old one gone.
+            ShowPlant(type);
             Frames(3);
             EXPECT_FALSE(before) << "the plant before is destroyed";
         }
@@ -183,7 +183,7 @@ TEST_F(CharacterHosted, WhatThePlantWearsIsTalliedIntoItsRecordAndSaved) {
     for (const auto& c : cases) {
         SCOPED_TRACE(ToString(c.type));
         if (CurrentType() != c.type) {
-            ASSERT_TRUE(lab->SwapPlant());
+            ShowPlant(c.type);
             Frames(3);
         }
         auto plant = CurrentPlant();

@@ -196,10 +196,10 @@ TEST_F(FlowersAndBallHosted, AFingerDragsTheBallAndThrowsItThePlantKicksItAndItI
     ASSERT_TRUE(WaitFor(State::Project));
 }
 
-TEST_F(FlowersAndBallHosted, TheBallLiesWhereNeitherTheSeedPacketNorThePlantStandsBeforeIt) {
+TEST_F(FlowersAndBallHosted, TheBallLiesWhereThePlantDoesNotStandBeforeIt) {
     // Lab after lab of one visit, each laying its ball afresh: it shows in the view round the plant
-    // on its spot, and the line from the camera to the ball's middle passes neither the packet nor
-    // the plant, so a finger on the ball takes the ball.
+    // on its spot, and the line from the camera to the ball's middle does not pass the plant, so a
+    // finger on the ball takes the ball.
     Enter();
     for (int lab = 0; lab < 4; ++lab) {
         SCOPED_TRACE(lab);
@@ -210,8 +210,7 @@ TEST_F(FlowersAndBallHosted, TheBallLiesWhereNeitherTheSeedPacketNorThePlantStan
             Frames(30);
         }
         auto toys = Toys();
-        auto packet = engine::GameObject::FindWithTag("SeedPacket");
-        ASSERT_TRUE(toys && toys->ball() && packet && CurrentPlant());
+        ASSERT_TRUE(toys && toys->ball() && CurrentPlant());
         const engine::Vector3 eye = engine::Camera::main()->transform()->position();
         const engine::Vector3 ball = toys->ball()->transform()->position();
         const auto v = engine::Camera::main()->WorldToViewportPoint(ball);
@@ -219,10 +218,7 @@ TEST_F(FlowersAndBallHosted, TheBallLiesWhereNeitherTheSeedPacketNorThePlantStan
             << "in view, at " << ball.x << ", " << ball.z;
         const engine::Ray toBall(eye, glm::normalize(ball - eye));
         const float reach = glm::distance(eye, ball) - 0.3f;
-        std::vector<engine::Ref<engine::Collider>> before = packet->GetComponentsInChildren<engine::Collider>();
-        for (const auto& c : CurrentPlant()->gameObject()->GetComponentsInChildren<engine::Collider>())
-            before.push_back(c);
-        for (const auto& c : before) {
+        for (const auto& c : CurrentPlant()->gameObject()->GetComponentsInChildren<engine::Collider>()) {
             engine::RaycastHit hit;
             EXPECT_FALSE(c->Raycast(toBall, hit, reach)) << c->gameObject()->name() << " before the ball at " << ball.x
                                                          << ", " << ball.z << " seen from " << eye.x << ", " << eye.z;

@@ -1,11 +1,12 @@
 // The plant lab hosted by the app as a child meets it: in from the home menu's tile to the first
 // lab (the room, three empty pots on the shelf, the lily idling in its colours, greeting on the way
-// in), a tap on the plant surprises it, the seed packet swaps it for the alga, a finger on the wall
-// pans the room no further than its walls, and the back button goes home with the game's statics
-// put back before the lab unloads; the next visit opens on the alga from the save; a saved current
-// plant that is gone opens on the first, and the back key leaves once. And the controller's saves:
-// after two minutes, on pause, on quit and before a scene load, each on the disk. What the speakers
-// get: the lab's ambient music, the lily's call as it greets and its surprise when tapped.
+// in), a tap on the plant surprises it, the alga chosen on the chart comes back to the lab with the
+// child, saved, a finger on the wall pans the room no further than its walls, and the back button
+// goes home with the game's statics put back before the lab unloads; the next visit opens on the
+// alga from the save; a saved current plant that is gone opens on the first, and the back key
+// leaves once. And the controller's saves: after two minutes, on pause, on quit and before a scene
+// load, each on the disk. What the speakers get: the lab's ambient music, the lily's call as it
+// greets and its surprise when tapped.
 #include "games/plant_lab/base/StaticObjectCleaner.h"
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
@@ -66,12 +67,12 @@ protected:
     }
 };
 
-TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTheAlga) {
+TEST_F(PlantLabHosted, InFromTheTileGreetChooseOnTheChartPanAndHomeThenTheNextVisitOpensOnTheAlga) {
     Enter();
     auto lab = LabController::Current();
     EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), ScenePath(LabScenes::kLab));
     // The room, the shelf and its three empty pots, drawn.
-    for (const char* name : {"LabRoom", "LabShelf", "Pot0", "Pot1", "Pot2", "SeedPacket"}) {
+    for (const char* name : {"LabRoom", "LabShelf", "Pot0", "Pot1", "Pot2"}) {
         auto go = engine::GameObject::Find(name);
         ASSERT_TRUE(go) << name;
         EXPECT_TRUE(go->GetComponent<engine::MeshRenderer>()) << name << " has its model";
@@ -106,15 +107,15 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
     EXPECT_TRUE(lily->characterVoice->IsPlaying()) << "a touch is heard";
     EXPECT_TRUE(FramesUntil([&] { return lily->characterAnimator->IsIdling(); }, 20.0)) << "idling again";
 
-    // The seed packet: the alga, saved at once as the current plant.
-    auto packet = engine::GameObject::Find("SeedPacket");
-    Tap(OnScreen(*main, packet->transform()->position() + engine::Vector3(0.0f, 0.5f, 0.0f)));
-    Frames(2);
-    EXPECT_EQ(lab->swaps(), 1);
+    // The chart: the alga chosen there is the plant of the lab the child comes back to, saved.
+    EXPECT_EQ(ChooseNextPlantOnChart(), PlantTypeID::AlgaeWaterMelonSnow);
+    lab = LabController::Current();
+    main = engine::Camera::main();
+    ASSERT_TRUE(lab && main);
     ASSERT_EQ(CurrentType(), PlantTypeID::AlgaeWaterMelonSnow);
     EXPECT_FALSE(lily) << "the lily has gone";
     EXPECT_NE(lab->currentPlant->characterReactor->currentReaction.reaction, ReactionEnum::Hello)
-        << "the swap's plant does not greet again";
+        << "the chart's plant does not greet again";
     {
         ApplicationDataManager saved(GameManager::Instance()->plantHub);
         auto record = saved.GetDataForPlantId(saved.GetCurrentPlantId());
@@ -128,7 +129,7 @@ TEST_F(PlantLabHosted, InFromTheTileGreetSwapPanAndHomeThenTheNextVisitOpensOnTh
     ASSERT_TRUE(pan);
     const float startX = main->transform()->position().x;
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    // (the left of the back wall, under the back button: the plant, the packet and the button are elsewhere)
+    // (the left of the back wall, under the back button: the plant, the chart and the button are elsewhere)
     engine::Input::InjectTouch(0, engine::TouchPhase::Began, {w * 0.1f, h * 0.7f});
     Frames(2);
     EXPECT_TRUE(pan->IsPanning()) << "the free finger is the camera's";
@@ -194,7 +195,8 @@ TEST_F(PlantLabHosted, ItsAmbientMusicIsHeardAndTheLilyCallsAsItGreetsAndSqueaks
 TEST_F(PlantLabHosted, ASavedCurrentPlantThatIsGoneShowsTheFirstPlantAndTheBackKeyLeavesOnce) {
     Enter();
     auto lab = LabController::Current();
-    ASSERT_TRUE(lab->SwapPlant());
+    ShowPlant(PlantTypeID::AlgaeWaterMelonSnow);
+    ASSERT_EQ(CurrentType(), PlantTypeID::AlgaeWaterMelonSnow);
     auto& data = *GameManager::Instance()->applicationDataManager;
     const size_t plants = data.plantSaveData().size();
     for (int id : {0, -1, 9999}) {

@@ -1,8 +1,8 @@
 // The plants' legs and bodies in the lab a child enters from the home menu's tile: the lily
 // stands on its two legs, each leg on its hip bone with its knee and its foot on the lab's floor,
 // its body on the body bone; a tap on the floor walks it there a foot at a time, left and right in
-// turn, each step a footstep on the floor, its body bobbing; the seed packet's alga is dressed and
-// set up the same way, its legs its own.
+// turn, each step a footstep on the floor, its body bobbing; the alga chosen on the chart is dressed
+// and set up the same way in the lab the child comes back to, its legs its own.
 #include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/character/CharacterBody.h"
@@ -11,7 +11,7 @@
 #include "games/plant_lab/character/CharacterProceduralLegs.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
-#include "games/plant_lab/scenes/tests/PlantTitleFixture.h"
+#include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -30,7 +30,7 @@
 namespace Gruvio {
 namespace {
 
-class PlantLegsHosted : public PlantTitleFixture {
+class PlantLegsHosted : public PlantHostedFixture {
 protected:
     // A second visit: the first visit's tour is not played.
     PlantLegsHosted() { TutorialManager::skipForTesting = true; }
@@ -131,9 +131,9 @@ TEST_F(PlantLegsHosted, TheLilyAndTheAlgaStandOnTheirLegsAndATapWalksTheLilyAFoo
     RecordProperty("settling_frames", std::max(0, lastStepAt - stoppedAt));
     plant->OnStep.clear();
 
-    // The seed packet's alga, set up afresh on legs of its own.
+    // The chart's alga, set up afresh on legs of its own.
     auto lily = Plant();
-    ASSERT_TRUE(LabController::Current()->SwapPlant());
+    ASSERT_EQ(ChooseNextPlantOnChart(), PlantTypeID::AlgaeWaterMelonSnow);
     ASSERT_TRUE(FramesUntil([&] { return InLab() && Plant() != lily; }, 30.0));
     Frames(30);
     ASSERT_EQ(Plant()->GetPlantType(), PlantTypeID::AlgaeWaterMelonSnow);

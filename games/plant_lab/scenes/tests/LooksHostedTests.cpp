@@ -1,8 +1,8 @@
 // The plants' looks in the lab a child enters from the home menu's tile: the lily wears its own
 // blob and branch, two eyes and a mouth, each from the accessory hub, on its head and face, in its
 // own material copies with its colour set; the scene's particle hub is up with the footstep dust
-// "FloorFx"; the material hub holds its nineteen materials; the seed packet's alga wears the
-// alga's.
+// "FloorFx"; the material hub holds its nineteen materials; the alga shown in the lily's place
+// wears the alga's.
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/character/Accessory.h"
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
@@ -16,7 +16,7 @@
 #include "games/plant_lab/kit/ParticleSystemHub.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
-#include "games/plant_lab/scenes/tests/PlantTitleFixture.h"
+#include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
 #include "app/startup/tests/HostedGameFixture.h"
 #include "menu/scene/MenuScene.h"
@@ -24,7 +24,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -38,7 +37,7 @@
 namespace Gruvio {
 namespace {
 
-class PlantLabLooksHosted : public PlantTitleFixture {
+class PlantLabLooksHosted : public PlantHostedFixture {
 protected:
     // A second visit: the first visit's tour is not played.
     PlantLabLooksHosted() { TutorialManager::skipForTesting = true; }
@@ -109,13 +108,8 @@ TEST_F(PlantLabLooksHosted, TheLilyAndThenTheAlgaWearTheirOwnAccessoriesInTheirO
     ASSERT_TRUE(materials);
     for (int i = 0; i < MaterialHub::kMaterialCount; ++i) EXPECT_TRUE(*materials->Slot(i)) << i;
 
-    // The seed packet swaps in the alga, which wears the alga's own.
-    auto packet = engine::GameObject::Find("SeedPacket");
-    ASSERT_TRUE(packet);
-    const auto at = camera->WorldToScreenPoint(packet->transform()->position() + engine::Vector3(0, 0.5f, 0));
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {at.x, at.y});
-    Frames(3);
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {at.x, at.y});
+    // The alga shown in its place wears the alga's own.
+    ShowPlant(PlantTypeID::AlgaeWaterMelonSnow);
     ASSERT_TRUE(FramesUntil(
         [] {
             return Plant() && Plant()->blueprint->type == PlantTypeID::AlgaeWaterMelonSnow && Plant()->isSetupExecuted;

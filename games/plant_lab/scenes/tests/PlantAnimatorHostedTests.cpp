@@ -572,8 +572,8 @@ TEST_F(PlantAnimatorHosted, EveryMarkerReachesTheReceiverEveryFaceStateIsInTheFa
     bad.intParameter = 42;
     EXPECT_NO_THROW(engine::AnimationEventHandlers::Send(*lead->gameObject(), bad));
 
-    // The alga, swapped in by the seed packet, carries its own animator over its own clips.
-    ASSERT_TRUE(LabController::Current()->SwapPlant());
+    // The alga, shown in the lily's place, carries its own animator over its own clips.
+    ShowPlant(PlantTypeID::AlgaeWaterMelonSnow);
     ASSERT_TRUE(FramesUntil(
         [] {
             auto p = LabController::Current()->currentPlant;

@@ -1,11 +1,17 @@
 // The plant lab hosted by the app, entered from its tile on the home menu as a child enters it:
 // the shared fixture of the game's hosted tests. Enter() waits for the lab, its plant and its back
-// button; the helpers tap, press, move, release and drag a finger in screen pixels, and find the
-// lab's plant, its type and its middle on screen.
+// button; the helpers tap, press, move, release and drag a finger in screen pixels, find the
+// lab's plant, its type and its middle on screen, and change the plant: the child's way, on the
+// chart, or straight through the save where the chart is not the test's subject.
 #pragma once
 
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/game/PlantManager.h"
+#include "games/plant_lab/savedata/ApplicationDataManager.h"
+#include "games/plant_lab/scenes/ChartOpener.h"
+#include "games/plant_lab/scenes/ChartScene.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
@@ -18,6 +24,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 
 namespace Gruvio {
@@ -91,6 +98,80 @@ protected:
     // The plant's middle, where a child's finger lands on it.
     static engine::Vector3 PlantMiddle() {
         return CurrentPlant()->transform()->position() + engine::Vector3(0.0f, 0.8f, 0.0f);
+    }
+
+    // The child's way to another plant: a tap on the lab's hanging chart drops it and opens the
+    // chart, a tap on the picture of the unlocked plant after the lab's (in the hub's order, round to
+    // the first) chooses it, and back in the lab, with the chart risen into place, the lab shows it.
+    // The type chosen, or None, the failure said, when there is no other plant or a step failed.
+    PlantTypeID ChooseNextPlantOnChart() {
+        auto lab = LabController::Current();
+        auto manager = GameManager::Instance();
+        if (!lab || !lab->chartOpener || !manager || !manager->plantManager) {
+            ADD_FAILURE() << "no lab with its chart";
+            return PlantTypeID::None;
+        }
+        const auto unlocked = manager->plantManager->GetBlueprintsOfUnlockedPlants();
+        if (unlocked.size() < 2) {
+            ADD_FAILURE() << "no other plant to choose";
+            return PlantTypeID::None;
+        }
+        const PlantTypeID now = CurrentType();
+        size_t at = 0;
+        for (size_t i = 0; i < unlocked.size(); ++i)
+            if (unlocked[i]->type == now) at = i;
+        const PlantTypeID next = unlocked[(at + 1) % unlocked.size()]->type;
+
+        Tap(OnScreen(*lab->guiCamera, lab->chartOpener->handleRigidBody->transform()->position()));
+        const auto chartIsUp = [] {
+            auto chart = ChartSceneController::Current();
+            return chart && chart->currentPlant && chart->currentPlant->isSetupExecuted;
+        };
+        if (!FramesUntil(chartIsUp, 10.0)) {
+            ADD_FAILURE() << "the chart did not open";
+            return PlantTypeID::None;
+        }
+        auto chart = ChartSceneController::Current();
+        // Its zoom in on the lab's plant ends first.
+        FramesUntil([&] { return chart->state() == ChartSceneController::State::Normal; }, 5.0);
+        Frames(30);
+        auto picture = chart->PictureOf(next);
+        if (!picture || !picture->gameObject()->activeInHierarchy()) {
+            ADD_FAILURE() << "no picture of " << ToString(next);
+            return PlantTypeID::None;
+        }
+        Tap(OnScreen(*chart->camera, picture->transform()->position()));
+        const auto inFront = [&] {
+            return chart->currentPlant && chart->currentPlant->blueprint &&
+                   chart->currentPlant->blueprint->type == next;
+        };
+        if (!FramesUntil(inFront, 5.0)) {
+            ADD_FAILURE() << "the tap on its picture did not turn the plant in front";
+            return PlantTypeID::None;
+        }
+        chart->Back();
+        const auto backWithIt = [&] { return InLab() && CurrentType() == next; };
+        if (!FramesUntil(backWithIt, 10.0)) {
+            ADD_FAILURE() << "the lab did not come back on " << ToString(next);
+            return PlantTypeID::None;
+        }
+        auto opener = LabController::Current()->chartOpener;
+        FramesUntil([&] { return opener && opener->PulledFraction() < 0.05f && CoverIsAway(); }, 5.0);
+        Frames(30);
+        return next;
+    }
+    // Where the chart is not the test's subject: that plant made the save's current one and shown
+    // in the lab, the one before destroyed.
+    static void ShowPlant(PlantTypeID type) {
+        auto lab = LabController::Current();
+        auto manager = GameManager::Instance();
+        if (!lab || !manager || !manager->applicationDataManager) {
+            ADD_FAILURE() << "no lab to show " << ToString(type) << " in";
+            return;
+        }
+        auto& data = *manager->applicationDataManager;
+        data.SetCurrentPlantId(data.GetOrCreatePlantIDForType(type));
+        lab->ShowCurrentPlant();
     }
 };
 

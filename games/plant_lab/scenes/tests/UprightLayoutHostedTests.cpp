@@ -1,8 +1,8 @@
 // The game on the upright screen it turns the device to, entered from its tile as a child enters
 // it: the title shows the whole logo (both potted flowers) and its play button; the lab's view shows
-// the plant with the seed packet beside it and the nearest pot at once, and its back button sits in
-// the top left corner at a finger's size, as much of the screen's width as it is of a wide screen's
-// height.
+// the plant and the nearest pot at once, the chart's handle hanging within reach, and its back button
+// sits in the top left corner at a finger's size, as much of the screen's width as it is of a wide
+// screen's height.
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
 #include "games/plant_lab/scenes/LabCamera.h"
@@ -49,12 +49,14 @@ TEST_F(UprightLayoutHosted, TheTitleAndTheLabFitTheTallScreen) {
     ASSERT_TRUE(FramesUntil([&] { return lab->labCameraController->IsFollowing(); }, 5.0));
     Frames(120);
     EXPECT_TRUE(InView(PlantMiddle())) << "the plant";
-    auto packet = engine::GameObject::FindWithTag("SeedPacket");
-    ASSERT_TRUE(packet);
-    EXPECT_TRUE(InView(packet->transform()->position())) << "the seed packet beside it";
     auto pot = engine::GameObject::Find("Pot2");
     ASSERT_TRUE(pot);
     EXPECT_TRUE(InView(pot->transform()->position())) << "the nearest pot on the shelf";
+    // The chart's handle, which a child pulls to choose another plant, on the screen.
+    ASSERT_TRUE(lab->chartOpener && lab->chartOpener->handleRigidBody && lab->guiCamera);
+    const auto handle = OnScreen(*lab->guiCamera, lab->chartOpener->handleRigidBody->transform()->position());
+    EXPECT_TRUE(handle.x > 0.0f && handle.x < w && handle.y > 0.0f && handle.y < h)
+        << "the chart's handle at " << handle.x << ", " << handle.y;
 
     // The back button: inside the top left corner, a finger's size (94 pixels of a wide window's 720).
     auto button = engine::GameObject::Find("BackButton");
