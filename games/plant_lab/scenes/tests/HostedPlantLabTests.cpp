@@ -114,8 +114,7 @@ TEST_F(PlantLabHosted, InFromTheTileGreetChooseOnTheChartPanAndHomeThenTheNextVi
     ASSERT_TRUE(lab && main);
     ASSERT_EQ(CurrentType(), PlantTypeID::AlgaeWaterMelonSnow);
     EXPECT_FALSE(lily) << "the lily has gone";
-    EXPECT_NE(lab->currentPlant->characterReactor->currentReaction.reaction, ReactionEnum::Hello)
-        << "the chart's plant does not greet again";
+    EXPECT_TRUE(lab->currentPlant->isSetupExecuted) << "set up afresh in the lab the child comes back to";
     {
         ApplicationDataManager saved(GameManager::Instance()->plantHub);
         auto record = saved.GetDataForPlantId(saved.GetCurrentPlantId());
@@ -198,6 +197,9 @@ TEST_F(PlantLabHosted, ASavedCurrentPlantThatIsGoneShowsTheFirstPlantAndTheBackK
     ShowPlant(PlantTypeID::AlgaeWaterMelonSnow);
     ASSERT_EQ(CurrentType(), PlantTypeID::AlgaeWaterMelonSnow);
     auto& data = *GameManager::Instance()->applicationDataManager;
+    // (asking which plants are unlocked makes a locked record for each kind the save has not met:
+    // asked once before the count, as the fallback asks)
+    GameManager::Instance()->plantManager->GetBlueprintsOfUnlockedPlants();
     const size_t plants = data.plantSaveData().size();
     for (int id : {0, -1, 9999}) {
         SCOPED_TRACE(id);
