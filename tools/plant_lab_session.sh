@@ -24,8 +24,7 @@
 #         dust), the camera after it, and stands close to the front;
 #   1700  a finger on the lily dragged right along the floor: it walks after the finger;
 #   1950  the lily slowly lifted above 40 % of the screen: it walks off to the right, where a
-#         mushroom throws it into the ceiling (a grunt, the camera shakes), and comes down at the
-#         room's right;
+#         mushroom throws it into the ceiling (a grunt, the camera shakes), and comes down again;
 #   2180  a tap on the floor at the left: it walks out there;
 #   2300  a quick fling straight up: it is thrown, bumps the ceiling (a grunt) and lands hard with
 #         woozy eyes (frames 2375-2400);
