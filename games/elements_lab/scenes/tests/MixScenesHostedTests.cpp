@@ -10,6 +10,7 @@
 #include "games/elements_lab/scenes/tests/ElementsHostedFixture.h"
 
 #include "games/elements_lab/creature/BlobController.h"
+#include "games/elements_lab/creature/BlobDrag.h"
 #include "games/elements_lab/creature/BlobFaceController.h"
 #include "games/elements_lab/kit/FPSMeter.h"
 #include "games/elements_lab/kit/MemoryMeter.h"
@@ -255,7 +256,20 @@ TEST_F(MixScenes, TheOscillatorsHandleChargesTheCreatureAndLightningStrikesFromS
     ASSERT_TRUE(back && back->GetComponent<BackButton>());
     ASSERT_TRUE(FramesUntil([&] { return back->GetComponent<BackButton>()->idle; }, 5.0)) << "the back button is in";
     auto gui = engine::GameObject::Find("GuiCamera")->GetComponent<engine::Camera>();
-    Tap(OnScreen(*gui, back->transform()->position()));
+    // The creature is asked for a touch before the interface: while the charged creature bounces
+    // under the button's spot a finger there takes the creature, so the tap waits for it to move on.
+    const Vector2 at = OnScreen(*gui, back->transform()->position());
+    auto drag = creature->gameObject()->GetComponent<BlobDrag>();
+    ASSERT_TRUE(drag);
+    const auto creatureUnderFinger = [&] {
+        const engine::Ray ray = MainCamera().ScreenPointToRay({at.x, at.y, 0.0f});
+        if (std::fabs(ray.direction.z) < 1e-6f) return false;
+        const Vector3 p = ray.GetPoint(-ray.origin.z / ray.direction.z);
+        const engine::Bounds box = drag->HitBox();
+        return box.Contains({p.x, p.y, box.center.z});
+    };
+    ASSERT_TRUE(FramesUntil([&] { return !creatureUnderFinger(); }, 20.0)) << "the creature moved off the button";
+    Tap(at);
     ASSERT_TRUE(FramesUntil(&InLab, 30.0));
 }
 
