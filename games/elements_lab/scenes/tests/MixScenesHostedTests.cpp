@@ -12,6 +12,7 @@
 #include "games/elements_lab/creature/BlobController.h"
 #include "games/elements_lab/creature/BlobDrag.h"
 #include "games/elements_lab/creature/BlobFaceController.h"
+#include "games/elements_lab/kit/DedozaZazad.h"
 #include "games/elements_lab/kit/FPSMeter.h"
 #include "games/elements_lab/kit/MemoryMeter.h"
 #include "games/elements_lab/lab/BackButton.h"
@@ -45,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace Zintra::testing {
 namespace {
@@ -269,7 +271,19 @@ TEST_F(MixScenes, TheOscillatorsHandleChargesTheCreatureAndLightningStrikesFromS
         return box.Contains({p.x, p.y, box.center.z});
     };
     ASSERT_TRUE(FramesUntil([&] { return !creatureUnderFinger(); }, 20.0)) << "the creature moved off the button";
+    // Which handler takes the finger, should the button not get it.
+    auto dispatcher = DedozaZazad::Instance();
+    ASSERT_TRUE(dispatcher);
+    dispatcher->debugWhoTakesTouch = true;
+    std::string taken;
+    const int hook = engine::Debug::AddHook([&taken](engine::LogType, const std::string& message, const std::string&) {
+        if (message.find("took a touch") != std::string::npos) taken += message + "; ";
+    });
     Tap(at);
+    engine::Debug::RemoveHook(hook);
+    dispatcher->debugWhoTakesTouch = false;
+    ASSERT_FALSE(back->GetComponent<BackButton>()->idle)
+        << "the tap reached the button (taken by: " << (taken.empty() ? "none" : taken) << ")";
     ASSERT_TRUE(FramesUntil(&InLab, 30.0));
 }
 
