@@ -643,6 +643,10 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
         return manager && manager->plantManager ? manager->plantManager->GetBlueprintsOfUnlockedPlants()
                                                 : std::vector<Ref<PlantBlueprint>>{};
     };
+    selector->currentPlantType = [self] {
+        auto c = self.Lock();
+        return c && c->currentPlant ? c->currentPlant->GetPlantType() : PlantTypeID::None;
+    };
     selector->chooseFirstPartner = [self](PlantTypeID type) {
         if (auto c = self.Lock()) c->SetCrossBreedPlant(type);
     };
@@ -662,7 +666,7 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
         controller->crossBreedCharacterAttachPoint = partnerPivot->transform();
         controller->resultCharacterAttachPoint = result->transform();
         controller->revealWalkingSpline = std::make_shared<SplinePath>(SplinePath::SmoothThrough(
-            {result->transform()->position(), kDoorAt + Vector3(0.0f, 0.0f, -1.2f), {1.0f, 0.0f, -3.2f}}));
+            {result->transform()->position(), kDoorAt + Vector3(0.0f, 0.0f, -1.1f), {1.0f, 0.0f, -1.4f}}));
         controller->cameraWalkingTarget = layout.cameraAt + Vector3(0.0f, -kTop - 1.2f, 6.0f);
         controller->CameraPanCurve = Smooth({{0.0f, 0.0f}, {0.15f, 0.0f}, {0.9f, 1.0f}, {1.0f, 1.0f}});
         controller->spinSpeedCurve = Smooth({{0.0f, 0.0f}, {1.0f, 400.0f}, {2.0f, 720.0f}});

@@ -16,6 +16,7 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 
 #include <limits>
 #include <memory>
@@ -78,7 +79,10 @@ public:
     void SetCrossBreedPlant(PlantTypeID type);
     void ToggleCrossBreedPlant();
     void ChangeCrossBreedPlant(PlantTypeID id);
-    void CrossBreedLeverPulled() { _pendingCrossBreed = true; }
+    void CrossBreedLeverPulled() {
+        _pendingCrossBreed = true;
+        _leverPulledAt = engine::Time::time();
+    }
     bool IsSelectingPlant() const { return _curState != State::CameraPan && _curState != State::Revealing; }
     void PerformCrossBreed();
     void RevealResult();
@@ -96,6 +100,7 @@ public:
     float stateTimer() const { return _stateTimer; }
     int resultId() const { return _resultId; }
     float revealSongTime() const { return _revealSongTime; }
+    float leverPulledAt() const { return _leverPulledAt; }
     bool musicRequested() const { return _musicRequested; }
     bool shouldEvolveByCrossBreed() const { return _shouldEvolveByCrossBreed; }
     bool walkComplete() const { return _walkComplete; }
@@ -126,6 +131,7 @@ private:
     engine::Vector3 _currentAttachRest{0.0f};
     engine::Vector3 _camZoomOutFromPosition{0.0f};
     float _nextHintTime = -1.0f;
+    float _leverPulledAt = -1.0f;
     engine::Ref<SASource> _musicSource;
 };
 

@@ -643,6 +643,10 @@ constexpr int kMostSeeds = 15;
 Ref<CrossBreedSeed> CrossBreedSelector::GetSeed() {
     for (const auto& seed : _seeds)
         if (seed && !seed->gameObject()->activeSelf()) return seed;
+    return MakeSeed();
+}
+
+Ref<CrossBreedSeed> CrossBreedSelector::MakeSeed() {
     if (!seedTemplate || static_cast<int>(_seeds.size()) >= kMostSeeds) return nullptr;
     auto copy = engine::Object::Instantiate(seedTemplate);
     copy->SetActive(true);
@@ -680,6 +684,7 @@ void CrossBreedSelector::Setup() {
         return;
     }
     // The first partner differs from the current plant whenever another is unlocked.
+    const PlantTypeID currentType = currentPlantType ? currentPlantType() : PlantTypeID::None;
     int index = n;
     for (int i = 0; i < n; ++i)
         if (blueprints[static_cast<std::size_t>(i)]->type != currentType) {
@@ -715,7 +720,7 @@ void CrossBreedSelector::Setup() {
     };
     end("LeftEnd", -_layout.offset + _layout.spacing);
     end("RightEnd", -(_layout.offset + _layout.spacing * static_cast<float>(_layout.count)));
-    for (int i = 0; i < kSeedsMadeAtOnce; ++i) GetSeed();
+    for (int i = 0; i < kSeedsMadeAtOnce; ++i) MakeSeed();
     if (selectorBoxParent) _parentStart = selectorBoxParent->localPosition();
 }
 
@@ -837,6 +842,7 @@ void CrossBreedSelector::Destroy() {
     targetInsideBottle = nullptr;
     unlockedPlants = nullptr;
     chooseFirstPartner = nullptr;
+    currentPlantType = nullptr;
     pose = nullptr;
     hooks = {};
 }

@@ -356,7 +356,7 @@ public:
     // The plants on offer (the unlocked ones) and the current plant's kind; `pose` makes a bag's
     // picture of a kind (none: a bare bag).
     std::function<std::vector<engine::Ref<PlantBlueprint>>()> unlockedPlants;
-    PlantTypeID currentType = PlantTypeID::None;
+    std::function<PlantTypeID()> currentPlantType;
     std::function<void(PlantTypeID)> chooseFirstPartner;
     std::function<engine::Ref<engine::GameObject>(PlantTypeID, const engine::Ref<engine::Transform>&)> pose;
     int seedLayer = 0;
@@ -382,6 +382,7 @@ protected:
 
 private:
     void EndTouch();
+    engine::Ref<CrossBreedSeed> MakeSeed();
     std::vector<Bag> _bags;
     std::vector<engine::Ref<engine::Transform>> _ends;
     std::vector<engine::Ref<CrossBreedSeed>> _seeds;

@@ -92,7 +92,7 @@ TEST_F(CrossBreedHosted, ASeedFromTheAlgaBagAndThePulledLeverMakeANewPlantThatIs
     DragWorld(*station->camera, grip, {-5.0f, 0.0f, 0.0f}, 30);
     ASSERT_TRUE(station->lever->pulled());
     ASSERT_TRUE(FramesUntil([&] { return station->state() == CrossBreedController::State::CameraPan; }, 2.0));
-    const float pulledAt = engine::Time::time();
+    const float pulledAt = station->leverPulledAt();
     EXPECT_TRUE(station->machineHandler->isAnimating());
     const int resultId = station->resultId();
     ASSERT_GE(resultId, 0) << "a new cross-breed is made";
