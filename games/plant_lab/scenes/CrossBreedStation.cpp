@@ -604,6 +604,9 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     auto lever = leverArm->AddComponent<CrossBreedLever>();
     lever->hooks = hooks;
     lever->grip = Child(leverArm, "pull", {0.0f, 1.7f, 0.0f})->transform();
+    // Tagged for the scripted fingers of headless runs: the grip and where a full pull ends.
+    lever->grip->gameObject()->SetTag("CrossBreedLever");
+    Child(station, "LeverPulled", lever->grip->position() + Vector3(-5.5f, 0.0f, 0.0f))->SetTag("CrossBreedLeverPulled");
     lever->resistanceOverLength = Smooth({{0.0f, 0.0f}, {0.5f, 0.35f}, {0.9f, 0.8f}, {1.0f, 1.0f}});
     lever->finalSnapCurve = Smooth({{0.0f, 0.8f}, {0.3f, 1.05f}, {0.6f, 1.0f}});
     lever->interactionHintCurve = Smooth({{0.0f, 0.0f}, {0.25f, 22.0f}, {0.5f, 0.0f}, {0.7f, 10.0f}, {0.9f, 0.0f}});

@@ -704,6 +704,8 @@ void CrossBreedSelector::Setup() {
         bag.object->transform()->SetLocalPosition(Vector3(-(_layout.offset + _layout.spacing * static_cast<float>(i)),
                                                           0.0f, 0.0f));
         bag.plantType = blueprint->type;
+        // Tagged for the scripted fingers of headless runs.
+        bag.object->SetTag("SeedBag" + std::string(ToString(bag.plantType)));
         auto holder = TransformExtensions::FindRecursively(bag.object->transform(), "poseHolder", false);
         if (pose && holder) pose(bag.plantType, holder);
         bag.seedSpawn = TransformExtensions::FindRecursively(bag.object->transform(), "seedSpawn", false);
