@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (list.empty() || static_cast<int>(list.size()) > L::kMaxRulesPerPlant)
             pipkin::fuzz::Fail("a plant keeps no rule or more than it takes");
         for (const auto& r : list) {
-            if (!TransformExtensions::CompiledExpression(r.jointInfo)) pipkin::fuzz::Fail("an expression that does not compile was kept");
+            if (!TransformExtensions::CompiledExpression(r.jointInfo))
+                pipkin::fuzz::Fail("an expression that does not compile was kept");
             const int side = static_cast<int>(r.bottleTarget);
             if (side < 0 || side > 3) pipkin::fuzz::Fail("an unknown bottle was kept");
             if (!(r.maxDistanceLerp > 0.0f) || r.maxDistanceLerp > L::kMaxLength || !std::isfinite(r.toPivotOffset) ||

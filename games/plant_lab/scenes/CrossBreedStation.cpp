@@ -74,7 +74,8 @@ public:
             _character->characterAnimator->SetMaskType(CharacterMaskType::BodyOnly);
     }
     void OnPlantSwitchOut(const CharacterPlant* plant) {
-        if (plant == _character.get() && _character && _character->characterVoice) _character->characterVoice->FadeOut(0.1f);
+        if (plant == _character.get() && _character && _character->characterVoice)
+            _character->characterVoice->FadeOut(0.1f);
     }
     void OnPlantSwitchIn(const CharacterPlant* plant) {
         if (_character && plant != _character.get()) _character->AnimateHappyReaction();
@@ -109,7 +110,8 @@ void CrossBreedController::Setup() {
     _camZoomOutFromPosition = _cameraRest;
 }
 
-void CrossBreedController::SetContainerFitter(const Ref<CharacterPlant>& plant, const Ref<CrossBreedContainer>& bottle) {
+void CrossBreedController::SetContainerFitter(const Ref<CharacterPlant>& plant,
+                                              const Ref<CrossBreedContainer>& bottle) {
     if (!plant || !bottle) return;
     auto fitter = plant->gameObject()->GetComponent<BottleFitter>();
     if (!fitter && plant->blueprint) {
@@ -217,7 +219,8 @@ void CrossBreedController::PerformCrossBreed() {
         _resultId = manager->plantManager->CreateNewCrossBreedFromData(currentPlant->AsCrossBreedParent(),
                                                                        crossBreedPlant->AsCrossBreedParent());
     if (backgroundRails)
-        GameObjectExtensions::SetLayerRecursively(backgroundRails, std::max(0, LayerMask::NameToLayer(DEFAULT_LAYER_NAME)));
+        GameObjectExtensions::SetLayerRecursively(backgroundRails,
+                                                  std::max(0, LayerMask::NameToLayer(DEFAULT_LAYER_NAME)));
     SwitchState(State::CameraPan);
     const float weightA = currentPlant->blueprint ? static_cast<float>(currentPlant->blueprint->weight) : 0.0f;
     const float weightB = crossBreedPlant->blueprint ? static_cast<float>(crossBreedPlant->blueprint->weight) : 0.0f;
@@ -237,7 +240,8 @@ void CrossBreedController::CheckEvolution() {
     _resultId = manager->plantManager->GetPlantIdForType(type);
     if (manager->applicationDataManager)
         if (auto record = manager->applicationDataManager->GetDataForPlantId(_resultId)) record->isUnlocked = true;
-    if (auto hub = AudioHub::general; hub && hub->plantSpit) AudioManager::PlayEffect(hub->plantSpit, 0.0f, -1.0f, -1.0f);
+    if (auto hub = AudioHub::general; hub && hub->plantSpit)
+        AudioManager::PlayEffect(hub->plantSpit, 0.0f, -1.0f, -1.0f);
     SetResultPlant(true);
 }
 
@@ -281,10 +285,11 @@ void CrossBreedController::SetResultPlant(int plantId, bool doCutscene) {
         walk->lookAt = camera ? camera->transform() : nullptr;
         walk->lookAtWeight = 0.8f;
         auto react = std::make_shared<CutsceneSubSet>();
-        const auto personality = resultPlant->blueprint ? resultPlant->blueprint->personalityType : PersonalityType::Neutral;
-        react->reaction = personality == PersonalityType::Grumpy         ? ReactionEnum::Puke
+        const auto personality =
+            resultPlant->blueprint ? resultPlant->blueprint->personalityType : PersonalityType::Neutral;
+        react->reaction = personality == PersonalityType::Grumpy        ? ReactionEnum::Puke
                           : personality == PersonalityType::Mischievous ? ReactionEnum::Surprised
-                                                                         : ReactionEnum::StationLike;
+                                                                        : ReactionEnum::StationLike;
         react->reactionTime = 2.0f;
         auto cutscene = std::make_shared<CutSceneLocomotion>();
         cutscene->SetCutscene(std::make_shared<TouchLocomotion>(), {walk, react});
@@ -294,8 +299,8 @@ void CrossBreedController::SetResultPlant(int plantId, bool doCutscene) {
         });
         resultPlant->SetLocomotion(cutscene);
     } else {
-        auto record = manager->applicationDataManager ? manager->applicationDataManager->GetDataForPlantId(plantId)
-                                                      : nullptr;
+        auto record =
+            manager->applicationDataManager ? manager->applicationDataManager->GetDataForPlantId(plantId) : nullptr;
         if (record && record->isUnlocked) _revealSongTime = engine::Time::time();
         if (revealWalkingSpline) resultPlant->transform()->SetPosition(revealWalkingSpline->GetPoint(0.9999f));
         resultPlant->SetLocomotion(std::make_shared<TouchLocomotion>());
@@ -355,8 +360,8 @@ void CrossBreedController::TickSwitchIn(float t) {
     const float u = (t - 0.08f) / SWITCH_CHAR_TIME;
     if (u > 0.0f) {
         const Vector3 down = engine::Vec3::up * SWITCH_OUT_Y_POSITION;
-        crossBreedCharacterAttachPoint->SetLocalPosition(down + (Vector3(0.0f) - down) *
-                                                                    CurveAt(plantMoveIn, u, Clamp01(u)));
+        crossBreedCharacterAttachPoint->SetLocalPosition(down +
+                                                         (Vector3(0.0f) - down) * CurveAt(plantMoveIn, u, Clamp01(u)));
         crossBreedCharacterAttachPoint->SetLocalScale(Vector3(CurveAt(plantScaleUpCurve, u, Clamp01(u))));
     }
     if (u <= 1.0f) return;
@@ -377,9 +382,8 @@ void CrossBreedController::TickCameraPan(float t, float dt) {
     if (t > 1.5f && currentCharacterAttachPoint) {
         const float u = (t - 1.5f) / 0.4f;
         const float x = CurveAt(plantScaleDownCurveX, u, 1.0f - Clamp01(u));
-        currentCharacterAttachPoint->SetLocalPosition(_currentAttachRest +
-                                                      engine::Vec3::up * SWITCH_OUT_Y_POSITION *
-                                                          CurveAt(plantMoveOut, u, Clamp01(u)));
+        currentCharacterAttachPoint->SetLocalPosition(_currentAttachRest + engine::Vec3::up * SWITCH_OUT_Y_POSITION *
+                                                                               CurveAt(plantMoveOut, u, Clamp01(u)));
         currentCharacterAttachPoint->SetLocalScale({x, CurveAt(plantScaleDownCurveY, u, 1.0f - Clamp01(u)), x});
     }
     if (t > 1.2f && crossBreedCharacterAttachPoint) {
@@ -392,17 +396,16 @@ void CrossBreedController::TickCameraPan(float t, float dt) {
     if (t > cameraPanTime + characterRevealDelay) {
         RevealResult();
         SwitchState(State::Revealing);
-        _revealSongTime = _shouldEvolveByCrossBreed && !_walkComplete ? std::numeric_limits<float>::infinity()
-                                                                      : engine::Time::time();
+        // After a special pair the music waits for the hand-over of the special plant.
+        if (!_shouldEvolveByCrossBreed) _revealSongTime = engine::Time::time();
+        else if (!_walkComplete) _revealSongTime = std::numeric_limits<float>::infinity();
     }
 }
 
 void CrossBreedController::TickRevealing(float t) {
     if (!_shouldEvolveByCrossBreed && resultPlant && resultPlant->characterVoice) {
-        if (t < 1.0f)
-            resultPlant->characterVoice->Disable();
-        else if (!_walkComplete)
-            resultPlant->characterVoice->Enable();
+        if (t < 1.0f) resultPlant->characterVoice->Disable();
+        else if (!_walkComplete) resultPlant->characterVoice->Enable();
     }
     if (camera) {
         const float s = Clamp01(cameraZoomOutTime > 0.0f ? t / cameraZoomOutTime : 1.0f);
@@ -478,18 +481,19 @@ namespace {
 constexpr float kTop = 28.0f;
 const Vector3 kLeftBottleAt{-4.2f, kTop, 0.0f};
 const Vector3 kRightBottleAt{4.2f, kTop, 0.0f};
-const Vector3 kLeverAt{0.0f, kTop + 0.6f, -0.6f};
+const Vector3 kBreedLeverAt{0.0f, kTop + 0.6f, -0.6f};
 constexpr float kRailY = kTop + 4.4f;
 constexpr float kBagsY = kTop + 7.0f;
 const Vector3 kDoorAt{0.0f, 0.0f, 2.45f};
 
-engine::AnimationCurve Smooth(std::vector<engine::Keyframe> keys) {
+engine::AnimationCurve StationCurve(std::vector<engine::Keyframe> keys) {
     return engine::AnimationCurve(std::move(keys), engine::CurveInterpolation::Smooth);
 }
 
 std::map<PlantTypeID, std::vector<BottleFixedTransform>> LoadBottleRules() {
     std::string text, error;
-    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(CrossBreedController::kBottleRulesPath))
+    if (auto reference =
+            VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(CrossBreedController::kBottleRulesPath))
         if (auto asset =
                 VumoCore::Resources::LoadLinkedAsset(reference->Guid(), engine::Type::Of<engine::TextAsset>(), error)
                     .As<engine::TextAsset>())
@@ -555,9 +559,10 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     auto machine = station->AddComponent<CrossBreedMachine>();
     machine->hooks = hooks;
     const auto pipe = [&](const char* name, Vector3 from, float bend) {
-        auto path = std::make_shared<SplinePath>(SplinePath::SmoothThrough(
-            {from + Vector3(0.0f, -0.3f, 0.8f), {from.x * 0.8f, kTop * 0.6f, 1.4f}, {bend, kTop * 0.25f, 1.4f},
-             {bend * 0.3f, 3.0f, 1.4f}}));
+        auto path = std::make_shared<SplinePath>(SplinePath::SmoothThrough({from + Vector3(0.0f, -0.3f, 0.8f),
+                                                                            {from.x * 0.8f, kTop * 0.6f, 1.4f},
+                                                                            {bend, kTop * 0.25f, 1.4f},
+                                                                            {bend * 0.3f, 3.0f, 1.4f}}));
         for (int i = 0; i < 14; ++i) {
             const float u = static_cast<float>(i) / 13.0f;
             auto seg = Child(station, std::string(name) + "Segment" + std::to_string(i), path->GetPoint(u));
@@ -573,15 +578,15 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     PlaceLabProp(bulgeB, "CloningHoseBulge", Vector3(0.0f));
     machine->bulgeA = bulgeA->transform();
     machine->bulgeB = bulgeB->transform();
-    machine->splineAnimCurveA = Smooth({{0.0f, 0.0f}, {1.0f, 1.0f}});
-    machine->splineAnimCurveB = Smooth({{0.0f, 0.0f}, {0.1f, 0.0f}, {1.0f, 1.0f}});
+    machine->splineAnimCurveA = StationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}});
+    machine->splineAnimCurveB = StationCurve({{0.0f, 0.0f}, {0.1f, 0.0f}, {1.0f, 1.0f}});
     machine->plantSoundSpotsA = {{0.3f}, {0.7f}};
     machine->plantSoundSpotsB = {{0.4f}, {0.8f}};
     auto grinder = Child(station, "Grinder", {0.0f, 3.4f, 1.0f});
     PlaceLabProp(Child(grinder, "Cog"), "CloningCog", Vector3(0.0f));
     grinder->transform()->SetLocalScale(Vector3(2.0f));
     machine->grinder = grinder->transform();
-    machine->grinderSpeedCurve = Smooth({{0.0f, 0.0f}, {1.0f, 600.0f}, {6.0f, 600.0f}, {9.0f, 60.0f}});
+    machine->grinderSpeedCurve = StationCurve({{0.0f, 0.0f}, {1.0f, 600.0f}, {6.0f, 600.0f}, {9.0f, 60.0f}});
     auto scope = Child(station, "Oscilloscope", {2.6f, 2.6f, 1.0f});
     PlaceLabProp(scope, "PotMeter", Vector3(0.0f));
     auto wave = Child(scope, "Wave", {0.0f, 0.0f, -0.05f});
@@ -593,11 +598,11 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     PlaceLabProp(Child(unlitDoor, "Leaf", {0.9f, 0.0f, 0.0f}), "CrossBreedDoor", Vector3(0.0f));
     machine->litDoor = litDoor->transform();
     machine->unlitDoor = unlitDoor->transform();
-    machine->openingCurve = Smooth({{0.0f, 0.0f}, {0.6f, 100.0f}, {0.9f, 85.0f}});
+    machine->openingCurve = StationCurve({{0.0f, 0.0f}, {0.6f, 100.0f}, {0.9f, 85.0f}});
     machine->seedSpawnTransform = Child(station, "SeedSpawn", kDoorAt + Vector3(0.0f, 1.0f, -1.0f))->transform();
 
     // The lever between the bottles.
-    auto leverBase = Child(station, "LeverBase", kLeverAt);
+    auto leverBase = Child(station, "LeverBase", kBreedLeverAt);
     PlaceLabProp(leverBase, "GrowLightLeverBase", Vector3(0.0f));
     auto leverArm = Child(leverBase, "Lever", {0.0f, 0.2f, -0.1f});
     PlaceLabProp(leverArm, "CrossBreedLever", Vector3(0.0f));
@@ -606,17 +611,20 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     lever->grip = Child(leverArm, "pull", {0.0f, 1.7f, 0.0f})->transform();
     // Tagged for the scripted fingers of headless runs: the grip and where a full pull ends.
     lever->grip->gameObject()->SetTag("CrossBreedLever");
-    Child(station, "LeverPulled", lever->grip->position() + Vector3(-5.5f, 0.0f, 0.0f))->SetTag("CrossBreedLeverPulled");
-    lever->resistanceOverLength = Smooth({{0.0f, 0.0f}, {0.5f, 0.35f}, {0.9f, 0.8f}, {1.0f, 1.0f}});
-    lever->finalSnapCurve = Smooth({{0.0f, 0.8f}, {0.3f, 1.05f}, {0.6f, 1.0f}});
-    lever->interactionHintCurve = Smooth({{0.0f, 0.0f}, {0.25f, 22.0f}, {0.5f, 0.0f}, {0.7f, 10.0f}, {0.9f, 0.0f}});
+    Child(station, "LeverPulled", lever->grip->position() + Vector3(-5.5f, 0.0f, 0.0f))
+        ->SetTag("CrossBreedLeverPulled");
+    lever->resistanceOverLength = StationCurve({{0.0f, 0.0f}, {0.5f, 0.35f}, {0.9f, 0.8f}, {1.0f, 1.0f}});
+    lever->finalSnapCurve = StationCurve({{0.0f, 0.8f}, {0.3f, 1.05f}, {0.6f, 1.0f}});
+    lever->interactionHintCurve =
+        StationCurve({{0.0f, 0.0f}, {0.25f, 22.0f}, {0.5f, 0.0f}, {0.7f, 10.0f}, {0.9f, 0.0f}});
     machine->lever = lever;
 
     // The rail from the bags down to the partner's bottle, and its receiver at the bottle's neck.
     auto rails = Child(station, "Rails");
     for (int i = 0; i < 6; ++i)
-        PlaceLabProp(Child(rails, "Rail" + std::to_string(i), {-6.4f + 2.0f * static_cast<float>(i), kRailY - 0.1f, 0.0f}),
-                     "CrossBreedRail", Vector3(0.0f), bagsLayer);
+        PlaceLabProp(
+            Child(rails, "Rail" + std::to_string(i), {-6.4f + 2.0f * static_cast<float>(i), kRailY - 0.1f, 0.0f}),
+            "CrossBreedRail", Vector3(0.0f), bagsLayer);
     auto receiver = Child(station, "SeedReceiver", {kRightBottleAt.x, kRailY, 0.0f});
     auto inside = Child(right->gameObject(), "SeedTarget", {0.0f, 1.2f, 0.0f});
 
@@ -639,7 +647,7 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     selector->selectorBoxParent = boxParent->transform();
     selector->receiver = receiver->transform();
     selector->targetInsideBottle = inside->transform();
-    selector->railTopY = kRailY;
+    selector->railTopY = kRailY + 0.25f; // (where a seed rolls: its middle, on the rail)
     selector->seedLayer = bagsLayer;
     selector->unlockedPlants = [] {
         auto manager = GameManager::Instance();
@@ -671,13 +679,13 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
         controller->revealWalkingSpline = std::make_shared<SplinePath>(SplinePath::SmoothThrough(
             {result->transform()->position(), kDoorAt + Vector3(0.0f, 0.0f, -1.1f), {1.0f, 0.0f, -1.4f}}));
         controller->cameraWalkingTarget = layout.cameraAt + Vector3(0.0f, -kTop - 1.2f, 6.0f);
-        controller->CameraPanCurve = Smooth({{0.0f, 0.0f}, {0.15f, 0.0f}, {0.9f, 1.0f}, {1.0f, 1.0f}});
-        controller->spinSpeedCurve = Smooth({{0.0f, 0.0f}, {1.0f, 400.0f}, {2.0f, 720.0f}});
-        controller->plantScaleUpCurve = Smooth({{0.0f, 0.0f}, {0.7f, 1.12f}, {1.0f, 1.0f}});
-        controller->plantScaleDownCurveX = Smooth({{0.0f, 1.0f}, {0.3f, 1.1f}, {1.0f, 0.0f}});
-        controller->plantScaleDownCurveY = Smooth({{0.0f, 1.0f}, {0.3f, 0.85f}, {1.0f, 0.0f}});
-        controller->plantMoveIn = Smooth({{0.0f, 0.0f}, {1.0f, 1.0f}});
-        controller->plantMoveOut = Smooth({{0.0f, 0.0f}, {1.0f, 1.0f}});
+        controller->CameraPanCurve = StationCurve({{0.0f, 0.0f}, {0.15f, 0.0f}, {0.9f, 1.0f}, {1.0f, 1.0f}});
+        controller->spinSpeedCurve = StationCurve({{0.0f, 0.0f}, {1.0f, 400.0f}, {2.0f, 720.0f}});
+        controller->plantScaleUpCurve = StationCurve({{0.0f, 0.0f}, {0.7f, 1.12f}, {1.0f, 1.0f}});
+        controller->plantScaleDownCurveX = StationCurve({{0.0f, 1.0f}, {0.3f, 1.1f}, {1.0f, 0.0f}});
+        controller->plantScaleDownCurveY = StationCurve({{0.0f, 1.0f}, {0.3f, 0.85f}, {1.0f, 0.0f}});
+        controller->plantMoveIn = StationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}});
+        controller->plantMoveOut = StationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}});
     }
     machine->plantA = [self]() -> Ref<CharacterPlant> {
         auto c = self.Lock();

@@ -41,13 +41,13 @@ using station_math::Clamp01;
 
 namespace {
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-float Curve(const engine::AnimationCurve& c, float x) { return station_math::CurveOr(c, x, x); }
-float Smooth(float t) {
+float BreedLerp(float a, float b, float t) { return a + (b - a) * t; }
+float BreedCurve(const engine::AnimationCurve& c, float x) { return station_math::CurveOr(c, x, x); }
+float BreedSmooth(float t) {
     const float s = Clamp01(t);
     return s * s * (3.0f - 2.0f * s);
 }
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool BreedFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 } // namespace
 
@@ -102,14 +102,13 @@ void BottleFixedTransform::Apply(const Vector3& top) {
     for (auto& info : _trans) {
         if (!info.applyCorrection || !info.transform) continue;
         auto parent = info.transform->parent();
-        const Vector3 rest =
-            parent ? parent->TransformPoint(info.originalLocalPosition) : info.originalLocalPosition;
+        const Vector3 rest = parent ? parent->TransformPoint(info.originalLocalPosition) : info.originalLocalPosition;
         const float w = Weight(top, rest);
         const float s = useTransformSign ? info.sign : 1.0f;
         const Vector3 p = info.originalLocalPosition + maxTranslationCorrection * w;
         const Vector3 k = info.originalLocalScale + maxScaleCorrection * w;
         const Vector3 r = info.originalLocalRotation + maxRotationCorrection * (s * w);
-        if (!Finite(p) || !Finite(k) || !Finite(r)) continue;
+        if (!BreedFinite(p) || !BreedFinite(k) || !BreedFinite(r)) continue;
         info.transform->SetLocalPosition(p);
         info.transform->SetLocalScale(k);
         info.transform->SetLocalEulerAngles(r);
@@ -159,7 +158,7 @@ std::optional<BottleTargetEnum> BottleTargetFromName(const std::string& name) {
     return std::nullopt;
 }
 
-bool ReadNumber(const nlohmann::json& rule, const char* key, float limit, float& out) {
+bool ReadRuleNumber(const nlohmann::json& rule, const char* key, float limit, float& out) {
     if (!rule.contains(key)) return true;
     const auto& v = rule[key];
     if (!v.is_number()) return false;
@@ -196,8 +195,8 @@ std::optional<BottleFixedTransform> ReadRule(const nlohmann::json& rule, std::st
         return std::nullopt;
     }
     if (rule.contains("bottle")) {
-        const auto target = rule["bottle"].is_string() ? BottleTargetFromName(rule["bottle"].get<std::string>())
-                                                       : std::nullopt;
+        const auto target =
+            rule["bottle"].is_string() ? BottleTargetFromName(rule["bottle"].get<std::string>()) : std::nullopt;
         if (!target) {
             why = "a rule for an unknown bottle";
             return std::nullopt;
@@ -212,8 +211,8 @@ std::optional<BottleFixedTransform> ReadRule(const nlohmann::json& rule, std::st
         r.useTransformSign = rule["useTransformSign"].get<bool>();
     }
     using L = BottleRulesLimits;
-    if (!ReadNumber(rule, "toPivotOffset", L::kMaxLength, r.toPivotOffset) ||
-        !ReadNumber(rule, "maxDistanceLerp", L::kMaxLength, r.maxDistanceLerp) || !(r.maxDistanceLerp > 0.0f) ||
+    if (!ReadRuleNumber(rule, "toPivotOffset", L::kMaxLength, r.toPivotOffset) ||
+        !ReadRuleNumber(rule, "maxDistanceLerp", L::kMaxLength, r.maxDistanceLerp) || !(r.maxDistanceLerp > 0.0f) ||
         !ReadVector(rule, "translation", L::kMaxLength, r.maxTranslationCorrection) ||
         !ReadVector(rule, "scale", L::kMaxScale, r.maxScaleCorrection) ||
         !ReadVector(rule, "rotation", L::kMaxAngle, r.maxRotationCorrection)) {
@@ -249,10 +248,8 @@ std::map<PlantTypeID, std::vector<BottleFixedTransform>> ReadBottleRules(std::st
                 break;
             }
             std::string why;
-            if (auto r = ReadRule(rule, why))
-                kept.push_back(std::move(*r));
-            else
-                say("a bottle rule of " + name + " is left out: " + why);
+            if (auto r = ReadRule(rule, why)) kept.push_back(std::move(*r));
+            else say("a bottle rule of " + name + " is left out: " + why);
         }
         if (kept.empty()) out.erase(*type);
     }
@@ -339,23 +336,23 @@ void CrossBreedLever::Tick() {
     if (_panState && !_pulled) {
         if (_panState->IsEnded() || !_panState->Touch) {
             ReleasePan();
-            _pullLerp = Curve(resistanceOverLength, _pullLerp);
+            _pullLerp = BreedCurve(resistanceOverLength, _pullLerp);
         } else {
-            const float moved =
-                _panState->CurrentTransformedPosition.x - _panState->PreviousTransformedPosition.x;
+            const float moved = _panState->CurrentTransformedPosition.x - _panState->PreviousTransformedPosition.x;
             if (std::isfinite(moved) && dragLength > 0.0f) _pullLerp -= moved / dragLength;
             _pullLerp = std::clamp(_pullLerp, 0.0f, 1.0f);
-            _prevEuler = Lerp(_prevEuler, AngleOf(Curve(resistanceOverLength, _pullLerp)), Clamp01(25.0f * dt));
+            _prevEuler =
+                BreedLerp(_prevEuler, AngleOf(BreedCurve(resistanceOverLength, _pullLerp)), Clamp01(25.0f * dt));
             if (_pullLerp >= 1.0f) PullComplete();
         }
     } else if (_pulled) {
         _finalLerp += 3.0f * dt;
         const float snap = station_math::CurveOr(finalSnapCurve, _finalLerp, 1.0f);
-        _prevEuler = Lerp(_prevEuler, snap * 140.0f - 70.0f, Clamp01(30.0f * dt));
+        _prevEuler = BreedLerp(_prevEuler, snap * 140.0f - 70.0f, Clamp01(30.0f * dt));
         if (_panState && (_panState->IsEnded() || !_panState->Touch)) ReleasePan();
     } else {
-        _pullLerp = Lerp(_pullLerp, 0.0f, Clamp01(4.0f * dt));
-        _prevEuler = Lerp(_prevEuler, AngleOf(_pullLerp), Clamp01(20.0f * dt));
+        _pullLerp = BreedLerp(_pullLerp, 0.0f, Clamp01(4.0f * dt));
+        _prevEuler = BreedLerp(_prevEuler, AngleOf(_pullLerp), Clamp01(20.0f * dt));
     }
     transform()->SetLocalEulerAngles({0.0f, 0.0f, _prevEuler});
 }
@@ -413,8 +410,8 @@ void CrossBreedMachine::Tick() {
     const float before = _animationTimer;
     _animationTimer += dt;
     const float t = animationTime > 0.0f ? _animationTimer / animationTime : 1.0f;
-    const float a = Clamp01(Curve(splineAnimCurveA, t));
-    const float b = Clamp01(Curve(splineAnimCurveB, t));
+    const float a = Clamp01(BreedCurve(splineAnimCurveA, t));
+    const float b = Clamp01(BreedCurve(splineAnimCurveB, t));
     if (_animationTimer >= 0.0f) {
         if (bulgeA && splineA) bulgeA->SetPosition(splineA->GetPoint(a));
         if (bulgeB && splineB) bulgeB->SetPosition(splineB->GetPoint(b));
@@ -507,9 +504,10 @@ void CrossBreedSeed::Appear(float appearWeight) {
     float t = hooks.Now() - _appearTime;
     if (_fallAfterAppear) t *= 2.5f;
     const float dt = hooks.DeltaTime();
-    if (t > kAppearDuration) _appearWeight = Lerp(_appearWeight, std::isfinite(appearWeight) ? appearWeight : 0.0f,
-                                                  Clamp01(20.0f * dt));
-    const float grown = Smooth(t / kAppearDuration);
+    if (t > kAppearDuration)
+        _appearWeight =
+            BreedLerp(_appearWeight, std::isfinite(appearWeight) ? appearWeight : 0.0f, Clamp01(20.0f * dt));
+    const float grown = BreedSmooth(t / kAppearDuration);
     const float pulled = std::clamp(_appearWeight, 0.0f, 1.2f);
     transform()->SetLocalScale(Vector3(0.5f * grown + 0.3f * pulled));
     if (_appearPivot)
@@ -518,10 +516,8 @@ void CrossBreedSeed::Appear(float appearWeight) {
 }
 
 void CrossBreedSeed::Release(bool fall) {
-    if (fall)
-        FallStart(false);
-    else
-        HideStart();
+    if (fall) FallStart(false);
+    else HideStart();
 }
 
 void CrossBreedSeed::FallStart(bool forceFall) {
@@ -566,13 +562,14 @@ void CrossBreedSeed::TickFall(float dt) {
     if (_inFlight) {
         // Up out of the rail and down into the bottle, tumbling and shrinking.
         const float w = 1.0f - Clamp01((hooks.Now() - _flightStart - 0.3f) / 0.3f);
-        p.x = Lerp(_targetPosition.x, p.x + _velocity.x * dt, w);
+        p.x = BreedLerp(_targetPosition.x, p.x + _velocity.x * dt, w);
         p.y += _velocity.y * dt;
-        if (_velocity.y < 0.0f) p.x = Lerp(p.x, _targetPosition.x, Clamp01((_targetPosition.y - p.y + 1.5f) * 2.0f));
-        p.z = Lerp(p.z, _targetPosition.z, Clamp01(20.0f * dt));
+        if (_velocity.y < 0.0f)
+            p.x = BreedLerp(p.x, _targetPosition.x, Clamp01((_targetPosition.y - p.y + 1.5f) * 2.0f));
+        p.z = BreedLerp(p.z, _targetPosition.z, Clamp01(20.0f * dt));
         _velocity.y -= 60.0f * dt;
-        transform()->SetLocalScale(transform()->localScale() + (Vector3(0.6f) - transform()->localScale()) *
-                                                                   Clamp01(10.0f * dt));
+        transform()->SetLocalScale(transform()->localScale() +
+                                   (Vector3(0.6f) - transform()->localScale()) * Clamp01(10.0f * dt));
         transform()->SetRotation(engine::Quat::AngleAxis(2000.0f * hooks.Now(), engine::Vec3::right));
         if (p.y < _targetPosition.y - 6.0f) _lifeTimer = -1.0f;
     } else if (!_collided) {
@@ -583,11 +580,11 @@ void CrossBreedSeed::TickFall(float dt) {
             _collided = true;
             _velocity = Vector3(0.0f);
         }
-        transform()->SetLocalScale(transform()->localScale() + (Vector3(1.0f) - transform()->localScale()) *
-                                                                   Clamp01(30.0f * dt));
+        transform()->SetLocalScale(transform()->localScale() +
+                                   (Vector3(1.0f) - transform()->localScale()) * Clamp01(30.0f * dt));
     } else {
         // Rolling down the rail toward the bottle.
-        _velocity.x = Lerp(_velocity.x, 15.0f, Clamp01(5.0f * dt));
+        _velocity.x = BreedLerp(_velocity.x, 15.0f, Clamp01(5.0f * dt));
         p += railDirection * (_velocity.x * dt * 0.5f);
         p.y = railTopY;
         transform()->SetRotation(transform()->rotation() *
@@ -598,20 +595,19 @@ void CrossBreedSeed::TickFall(float dt) {
                 _impacted = true;
                 const bool taken = !hooks.isSelecting || hooks.isSelecting();
                 if (hooks.seedArrived) hooks.seedArrived(plantType);
-                if (taken) SetTargetPosition(targetInsideBottle ? targetInsideBottle->position() : receiver->position());
+                if (taken)
+                    SetTargetPosition(targetInsideBottle ? targetInsideBottle->position() : receiver->position());
             }
         }
     }
-    if (Finite(p)) transform()->SetPosition(p);
+    if (BreedFinite(p)) transform()->SetPosition(p);
     if (_lifeTimer < 0.0f) ReadyForRelease();
 }
 
 void CrossBreedSeed::Tick() {
     const float dt = hooks.DeltaTime();
     switch (_state) {
-    case StateEnum::Fall:
-        TickFall(dt);
-        break;
+    case StateEnum::Fall: TickFall(dt); break;
     case StateEnum::Hide: {
         const Vector3 s = transform()->localScale() * (1.0f - Clamp01(5.0f * dt));
         transform()->SetLocalScale(s);
@@ -621,8 +617,7 @@ void CrossBreedSeed::Tick() {
     case StateEnum::Appear:
         if (_fallAfterAppear) Appear(0.0f);
         break;
-    case StateEnum::None:
-        break;
+    case StateEnum::None: break;
     }
 }
 
@@ -658,8 +653,8 @@ Ref<CrossBreedSeed> CrossBreedSelector::MakeSeed() {
     seed->targetInsideBottle = targetInsideBottle;
     seed->railTopY = railTopY;
     if (receiver && selectorBoxParent)
-        seed->railDirection = receiver->position().x >= selectorBoxParent->position().x ? engine::Vec3::right
-                                                                                         : -engine::Vec3::right;
+        seed->railDirection =
+            receiver->position().x >= selectorBoxParent->position().x ? engine::Vec3::right : -engine::Vec3::right;
     GameObjectExtensions::SetLayerRecursively(copy, seedLayer);
     copy->SetActive(false);
     _seeds.push_back(seed);
@@ -691,8 +686,7 @@ void CrossBreedSelector::Setup() {
             index = i;
             break;
         }
-    const PlantTypeID first =
-        index < n ? blueprints[static_cast<std::size_t>(index)]->type : currentType;
+    const PlantTypeID first = index < n ? blueprints[static_cast<std::size_t>(index)]->type : currentType;
     if (chooseFirstPartner) chooseFirstPartner(first);
     for (int i = 0; i < _layout.count; ++i) {
         const auto& blueprint = blueprints[static_cast<std::size_t>((index + i) % n)];
@@ -701,8 +695,8 @@ void CrossBreedSelector::Setup() {
         bag.object->SetName("SeedBag" + std::to_string(i));
         bag.object->SetActive(true);
         bag.object->transform()->SetParent(selectorBoxParent, false);
-        bag.object->transform()->SetLocalPosition(Vector3(-(_layout.offset + _layout.spacing * static_cast<float>(i)),
-                                                          0.0f, 0.0f));
+        bag.object->transform()->SetLocalPosition(
+            Vector3(-(_layout.offset + _layout.spacing * static_cast<float>(i)), 0.0f, 0.0f));
         bag.plantType = blueprint->type;
         // Tagged for the scripted fingers of headless runs.
         bag.object->SetTag("SeedBag" + std::string(ToString(bag.plantType)));
@@ -759,8 +753,9 @@ void CrossBreedSelector::ReceiveTouch(const STTouchRef& touch) {
     _touchStartTime = hooks.Now();
     if (selectorBoxParent) _parentStart = selectorBoxParent->localPosition();
     if (auto hub = AudioHub::crossBreed; hub && hub->breedGrabBag && _pressedBag >= 0)
-        AudioManager::PlayEffect(hub->breedGrabBag, _bags[static_cast<std::size_t>(_pressedBag)].object->transform()->position(),
-                                 -1.0f, -1.0f);
+        AudioManager::PlayEffect(hub->breedGrabBag,
+                                 _bags[static_cast<std::size_t>(_pressedBag)].object->transform()->position(), -1.0f,
+                                 -1.0f);
 }
 
 void CrossBreedSelector::EndTouch() {

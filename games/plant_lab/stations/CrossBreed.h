@@ -131,9 +131,7 @@ struct BottleRulesLimits {
 GAMES_PLANT_LAB_API std::map<PlantTypeID, std::vector<BottleFixedTransform>> ReadBottleRules(
     std::string_view text, std::vector<std::string>* problems = nullptr);
 
-class GAMES_PLANT_LAB_API BottleFitter : public UpdateManagedBehaviour,
-                                         public ILateSetuppable,
-                                         public ILateTickable {
+class GAMES_PLANT_LAB_API BottleFitter : public UpdateManagedBehaviour, public ILateSetuppable, public ILateTickable {
 public:
     static constexpr const char* kLegJoints = "knee_._jnt_phys|leg_._jnt_phys|leg_._knee_jnt_phys";
     bool useTopBottleMask = true;

@@ -6,8 +6,8 @@
 // event names the current plant as both "Plant Name" and "Source A", and the new cross-breed is
 // the saved current plant, kept by a save killed mid-write and standing in the lab afterwards. A
 // state outside the station's is logged and goes back to idle.
-#include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/base/Tracking.h"
+#include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/DataManager.h"
 #include "games/plant_lab/scenes/CrossBreedStation.h"
 #include "games/plant_lab/scenes/LabScene.h"
