@@ -39,6 +39,14 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.GrowLightLamp",
         "Gruvio.LampPowerLever",
         "Gruvio.LampCable",
+        // The cross-breed station: its controller, the lever before the machine that it starts, the
+        // bag carousel before the seeds it lets go, and the bottle fit after them.
+        "Gruvio.CrossBreedController",
+        "Gruvio.CrossBreedLever",
+        "Gruvio.CrossBreedMachine",
+        "Gruvio.CrossBreedSelector",
+        "Gruvio.CrossBreedSeed",
+        "Gruvio.BottleFitter",
         // The lab's pieces (scenes/): the camera follows the finger before the plant ticks.
         "Gruvio.LabCamera",
         "Gruvio.LabCameraController",

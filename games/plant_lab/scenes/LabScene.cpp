@@ -126,6 +126,7 @@ void BuildStationPlaces(const Ref<GameObject>& root, const Ref<LabController>& c
         if (i == 2) Child(place, "Lamp", {0.0f, 0.95f, 0.0f})->SetTag("StationPlace");
         // (and the nutrition station's the sessions' "@NutritionPlace")
         if (i == 3) Child(place, "NutritionSpot", {0.0f, 0.95f, 0.0f})->SetTag("NutritionPlace");
+        if (i == 1) Child(place, "CrossBreedSpot", {0.0f, 0.95f, 0.0f})->SetTag("CrossBreedPlace");
         controller->workStations.push_back(station);
     }
     auto can = PlaceLabProp(root, "LabWateringCan", {kCanX, 0.0f, kCanZ}, 0);

@@ -18,6 +18,7 @@
 #include "games/plant_lab/kit/ViewportAnchor.h"
 #include "games/plant_lab/scenes/BreedParts.h"
 #include "games/plant_lab/scenes/CloningStation.h"
+#include "games/plant_lab/scenes/CrossBreedStation.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/GrowLightStation.h"
 #include "games/plant_lab/scenes/LabCollisions.h"
@@ -176,6 +177,7 @@ void RegisterStationScenes() {
     RegisterGrowLightParts();
     UpdatePriorityHub::RegisterManagedType<GrowLightController>();
     RegisterStationScene(GrowLightController::kSceneName, &AssembleGrowLightStation);
+    RegisterCrossBreedStation();
 }
 
 } // namespace Gruvio

@@ -1,0 +1,45 @@
+# "CrossBreedRope": the rope the seed bags hang from: a brown twisted cord 24 long along x, centred on the origin.
+# Written in the engine's axes through E (x right as the camera sees it, y up, z away from the
+# camera), which turns them into Blender's for the helpers.
+# Run by the content build as
+#   blender -b --factory-startup -P CrossBreedRope.py -- <out.glb>
+import math  # noqa: F401
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import lab_blender as lb  # noqa: E402
+
+
+def E(x, y, z):
+    return (-x, -z, y)
+
+
+def colour(c):
+    return lambda co: lb.prop_attr(c)
+
+
+MINT = lb.hex_colour("#7fcfb4")
+MINT_SHADE = lb.hex_colour("#5aa98f")
+CREAM = lb.hex_colour("#fff1d6")
+CORAL = lb.hex_colour("#ef7a62")
+SKY = lb.hex_colour("#bfe6f2")
+SKY_SHADE = lb.hex_colour("#8cc7db")
+HONEY = lb.hex_colour("#f4c061")
+PLUM = lb.hex_colour("#7a4a6b")
+SACK = lb.hex_colour("#d9b284")
+SACK_SHADE = lb.hex_colour("#b88d5e")
+ROPE = lb.hex_colour("#a8764a")
+
+
+def build(out_path):
+    lb.start_scene()
+    model = lb.Model(("CrossBreedRope",))
+    pts = [E(-12 + 24 * i / 24, 0.12 * math.sin(i * 0.8), 0) for i in range(25)]
+    model.add(lambda bm: lb.sweep(bm, pts, [(0.07, 0.07)] * len(pts), 8), colour(ROPE))
+    model.to_object("CrossBreedRope")
+    lb.export_prop(out_path)
+
+
+if __name__ == "__main__":
+    build(sys.argv[sys.argv.index("--") + 1])

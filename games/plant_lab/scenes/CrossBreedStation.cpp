@@ -1,0 +1,709 @@
+// The cross-breed station's controller and scene (see the header).
+//
+// [SECTION] The plant's behaviour here
+// [SECTION] CrossBreedController: plants and bottles
+// [SECTION] CrossBreedController: the states
+// [SECTION] The scene
+#include "games/plant_lab/scenes/CrossBreedStation.h"
+
+#include "games/plant_lab/base/LayerMask.h"
+#include "games/plant_lab/base/Tracking.h"
+#include "games/plant_lab/base/TransformExtensions.h"
+#include "games/plant_lab/base/UpdatePriorityHub.h"
+#include "games/plant_lab/character/CharacterAnimator.h"
+#include "games/plant_lab/character/CharacterSceneController.h"
+#include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/character/CutSceneLocomotion.h"
+#include "games/plant_lab/character/JiggleBone.h"
+#include "games/plant_lab/character/LocomotionIdle.h"
+#include "games/plant_lab/character/TouchLocomotion.h"
+#include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/kit/AudioHub.h"
+#include "games/plant_lab/kit/AudioManager.h"
+#include "games/plant_lab/plants/SeedlingManager.h"
+#include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/SceneParts.h"
+#include "games/plant_lab/scenes/StationScene.h"
+
+#include "games/kit/scene/SceneBuilding.h"
+
+#include "framework/core/Resources/AssetLinkLoader.h"
+#include "framework/core/ScopedAssetMaps/ScopedAssetMap.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/TextAsset.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeOf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Gruvio {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+using GamesKit::SceneBuilding::Child;
+
+namespace {
+
+float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float CurveAt(const engine::AnimationCurve& c, float t, float fallback) {
+    if (c.keyCount() == 0) return fallback;
+    const float v = c.Evaluate(t);
+    return std::isfinite(v) ? v : fallback;
+}
+
+// [SECTION] The plant's behaviour here --------------------------------------------------------------
+
+class CharacterCrossBreedController : public CharacterSceneController {
+public:
+    bool isCurrentPlant = false;
+    void Setup() override {
+        if (_character && _character->characterAnimator) _character->characterAnimator->AnimateHello();
+    }
+    void Tick() override {
+        if (!isCurrentPlant || !_character) return;
+        auto station = CrossBreedController::Current();
+        if (!station || !station->IsSelectingPlant()) return;
+        if (_character->characterAnimator && _character->bottleFitter)
+            _character->characterAnimator->SetMaskType(CharacterMaskType::BodyOnly);
+    }
+    void OnPlantSwitchOut(const CharacterPlant* plant) {
+        if (plant == _character.get() && _character && _character->characterVoice)
+            _character->characterVoice->FadeOut(0.1f);
+    }
+    void OnPlantSwitchIn(const CharacterPlant* plant) {
+        if (_character && plant != _character.get()) _character->AnimateHappyReaction();
+    }
+};
+
+void SwitchOut(const Ref<CharacterPlant>& plant, const CharacterPlant* leaving) {
+    if (!plant) return;
+    if (auto c = plant->GetCharacterSceneController<CharacterCrossBreedController>()) c->OnPlantSwitchOut(leaving);
+}
+void SwitchIn(const Ref<CharacterPlant>& plant, const CharacterPlant* arriving) {
+    if (!plant) return;
+    if (auto c = plant->GetCharacterSceneController<CharacterCrossBreedController>()) c->OnPlantSwitchIn(arriving);
+}
+
+} // namespace
+
+// [SECTION] CrossBreedController: plants and bottles ------------------------------------------------
+
+Ref<CrossBreedController> CrossBreedController::Current() {
+    return SceneController::Current().As<CrossBreedController>();
+}
+
+PlantTypeID CrossBreedController::partnerType() const {
+    return crossBreedPlant ? crossBreedPlant->GetPlantType() : PlantTypeID::None;
+}
+
+void CrossBreedController::Setup() {
+    WorkStationController::Setup();
+    if (camera) _cameraRest = camera->transform()->localPosition();
+    if (currentCharacterAttachPoint) _currentAttachRest = currentCharacterAttachPoint->localPosition();
+    _camZoomOutFromPosition = _cameraRest;
+}
+
+void CrossBreedController::SetContainerFitter(const Ref<CharacterPlant>& plant,
+                                              const Ref<CrossBreedContainer>& bottle) {
+    if (!plant || !bottle) return;
+    auto fitter = plant->gameObject()->GetComponent<BottleFitter>();
+    if (!fitter && plant->blueprint) {
+        auto rules = bottleRules.find(plant->blueprint->type);
+        if (rules != bottleRules.end()) {
+            fitter = plant->gameObject()->AddComponent<BottleFitter>();
+            fitter->fixedTransforms = rules->second;
+            plant->bottleFitter = fitter;
+        }
+    }
+    if (fitter) {
+        fitter->SetBottle(bottle);
+        bottle->SetTopMaskEnabled(fitter->useTopBottleMask);
+    } else {
+        bottle->SetTopMaskEnabled(true);
+    }
+}
+
+void CrossBreedController::SetCurrentPlant(int plantId) {
+    WorkStationController::SetCurrentPlant(plantId);
+    if (!currentPlant) return;
+    currentPlant->SetLocomotion(std::make_shared<LocomotionIdle>());
+    auto behaviour = std::make_shared<CharacterCrossBreedController>();
+    behaviour->isCurrentPlant = true;
+    currentPlant->SetCharacterSceneController(behaviour);
+    currentPlant->ignoreMovementAndCollision = true;
+    SetContainerFitter(currentPlant, currentBottle);
+}
+
+void CrossBreedController::SetCrossBreedPlant(PlantTypeID type) {
+    auto manager = GameManager::Instance();
+    if (!manager || !manager->plantManager) return;
+    SetCrossBreedPlant(manager->plantManager->GetPlantIdForType(type));
+}
+
+void CrossBreedController::SetCrossBreedPlant(int plantId) {
+    auto manager = GameManager::Instance();
+    if (!manager || !manager->plantManager || !crossBreedCharacterAttachPoint) return;
+    if (crossBreedPlant) engine::Object::Destroy(crossBreedPlant->gameObject());
+    crossBreedPlant = nullptr;
+    if (_curState == State::SwitchingTargetOut) {
+        crossBreedCharacterAttachPoint->SetLocalScale(Vector3(1.0f));
+        crossBreedCharacterAttachPoint->SetLocalPosition(engine::Vec3::up * -50.0f);
+    }
+    crossBreedCharacterAttachPoint->SetLocalRotation(engine::Quat::identity);
+    crossBreedPlant = manager->plantManager->InstantiatePlant<CharacterPlant>(plantId, crossBreedCharacterAttachPoint);
+    if (!crossBreedPlant) return;
+    crossBreedPlant->transform()->SetLocalScale(Vector3(plantScale));
+    crossBreedPlant->SetLocomotion(std::make_shared<LocomotionIdle>());
+    crossBreedPlant->SetCharacterSceneController(std::make_shared<CharacterCrossBreedController>());
+    crossBreedPlant->shouldUpdate = false;
+    crossBreedPlant->ignoreMovementAndCollision = true;
+    for (auto& bone : crossBreedPlant->jiggleBones)
+        if (bone) bone->axisStiffness *= 2.0f;
+    if (currentPlant && currentPlant->characterAnimator && !currentPlant->bottleFitter)
+        currentPlant->characterAnimator->AnimateLookLeft();
+    _nextPlantReaction = engine::Time::time() + engine::Random::Range(2.0f, 10.0f);
+    SetContainerFitter(crossBreedPlant, partnerBottle);
+    SwitchIn(currentPlant, crossBreedPlant.get());
+    SwitchIn(crossBreedPlant, crossBreedPlant.get());
+    if (crossBreedPlant->GetPlantType() == PlantTypeID::TreeCoconut)
+        crossBreedPlant->transform()->SetPosition(crossBreedPlant->transform()->position() +
+                                                  crossBreedPlant->transform()->up() * 0.3f);
+}
+
+void CrossBreedController::ToggleCrossBreedPlant() {
+    if (_curState != State::Idle || !crossBreedPlant) return;
+    auto manager = GameManager::Instance();
+    if (!manager || !manager->plantHub) return;
+    _targetId = manager->plantHub->GetNextPlantType(crossBreedPlant->GetPlantType());
+    SwitchState(State::SwitchingTargetOut);
+}
+
+void CrossBreedController::ChangeCrossBreedPlant(PlantTypeID id) {
+    // A seed landing while a switch or the cross-breeding runs changes nothing.
+    if (_curState != State::Idle || _pendingCrossBreed) return;
+    _targetId = id;
+    if (crossBreedPlant) {
+        SwitchOut(crossBreedPlant, crossBreedPlant.get());
+        SwitchOut(currentPlant, crossBreedPlant.get());
+    }
+    SwitchState(State::SwitchingTargetOut);
+}
+
+bool CrossBreedController::ShouldEvolveByCrossBreed(const CharacterPlant* basePlant,
+                                                    const CharacterPlant* partner) const {
+    auto manager = GameManager::Instance();
+    if (!manager || !manager->crossBreedEvolutionsHub || !basePlant || !partner) return false;
+    return manager->crossBreedEvolutionsHub->ShouldEvolve(basePlant->GetPlantType(), partner->GetPlantType());
+}
+
+void CrossBreedController::SwitchState(State targetState) {
+    _curState = targetState;
+    _stateTimer = 0.0f;
+}
+
+// [SECTION] CrossBreedController: the states --------------------------------------------------------
+
+void CrossBreedController::PerformCrossBreed() {
+    _pendingCrossBreed = false;
+    if (!currentPlant || !crossBreedPlant) return;
+    _shouldEvolveByCrossBreed = ShouldEvolveByCrossBreed(currentPlant.get(), crossBreedPlant.get());
+    auto manager = GameManager::Instance();
+    if (!_shouldEvolveByCrossBreed && manager && manager->plantManager)
+        _resultId = manager->plantManager->CreateNewCrossBreedFromData(currentPlant->AsCrossBreedParent(),
+                                                                       crossBreedPlant->AsCrossBreedParent());
+    if (backgroundRails)
+        GameObjectExtensions::SetLayerRecursively(backgroundRails,
+                                                  std::max(0, LayerMask::NameToLayer(DEFAULT_LAYER_NAME)));
+    SwitchState(State::CameraPan);
+    const float weightA = currentPlant->blueprint ? static_cast<float>(currentPlant->blueprint->weight) : 0.0f;
+    const float weightB = crossBreedPlant->blueprint ? static_cast<float>(crossBreedPlant->blueprint->weight) : 0.0f;
+    if (machineHandler) machineHandler->StartAnimation(weightA * 0.25f, weightB * 0.25f);
+    crossBreedPlant->DisableAudio();
+}
+
+void CrossBreedController::CheckEvolution() {
+    if (!_shouldEvolveByCrossBreed) return;
+    // The special plant of the pair comes out of the machine in place of a cross-breed.
+    auto manager = GameManager::Instance();
+    if (!manager || !manager->crossBreedEvolutionsHub || !manager->plantManager || !currentPlant || !crossBreedPlant)
+        return;
+    const PlantTypeID type = manager->crossBreedEvolutionsHub->GetResultingCrossBreedEvolutionPlantType(
+        currentPlant->GetPlantType(), crossBreedPlant->GetPlantType());
+    if (type == PlantTypeID::None) return;
+    _resultId = manager->plantManager->GetPlantIdForType(type);
+    if (manager->applicationDataManager)
+        if (auto record = manager->applicationDataManager->GetDataForPlantId(_resultId)) record->isUnlocked = true;
+    if (auto hub = AudioHub::general; hub && hub->plantSpit)
+        AudioManager::PlayEffect(hub->plantSpit, 0.0f, -1.0f, -1.0f);
+    SetResultPlant(true);
+}
+
+void CrossBreedController::RevealResult() {
+    if (!_shouldEvolveByCrossBreed) SetResultPlant(false);
+    if (machineHandler) machineHandler->Reset();
+    if (camera) _camZoomOutFromPosition = camera->transform()->localPosition();
+}
+
+void CrossBreedController::SetResultPlant(bool fromCrossBreed) {
+    if (!currentPlant || _resultId < 0) return;
+    const std::string a(ToString(currentPlant->GetPlantType()));
+    const std::string b(ToString(partnerType()));
+    Tracking::SendEvent("[In-App]-Plant Crossbreeding Success", {"Source A", a, "Source B", b, "Plant Name", a});
+    SetResultPlant(_resultId, !fromCrossBreed);
+    auto manager = GameManager::Instance();
+    if (manager && manager->applicationDataManager) {
+        manager->applicationDataManager->SetCurrentPlantId(_resultId);
+        SeedlingManager::SetNumberOfSeedlings(0);
+        // The new plant is kept at once: a visit cut short still finds it.
+        Save();
+    }
+}
+
+void CrossBreedController::SetResultPlant(int plantId, bool doCutscene) {
+    auto manager = GameManager::Instance();
+    if (!manager || !manager->plantManager) return;
+    if (resultPlant) engine::Object::Destroy(resultPlant->gameObject());
+    resultPlant = manager->plantManager->InstantiatePlant<CharacterPlant>(plantId, resultCharacterAttachPoint);
+    if (!resultPlant) return;
+    resultPlant->gameObject()->SetTag("Plant");
+    resultPlant->transform()->SetLocalScale(Vector3(plantScale));
+    auto behaviour = std::make_shared<CharacterCrossBreedController>();
+    resultPlant->SetCharacterSceneController(behaviour);
+    if (doCutscene && revealWalkingSpline) {
+        auto walk = std::make_shared<CutsceneSubSet>();
+        walk->delay = revealDelay;
+        walk->walkingTime = revealWalkTime;
+        walk->spline = revealWalkingSpline;
+        walk->reachEndBeforeNext = true;
+        walk->lookAt = camera ? camera->transform() : nullptr;
+        walk->lookAtWeight = 0.8f;
+        auto react = std::make_shared<CutsceneSubSet>();
+        const auto personality =
+            resultPlant->blueprint ? resultPlant->blueprint->personalityType : PersonalityType::Neutral;
+        react->reaction = personality == PersonalityType::Grumpy        ? ReactionEnum::Puke
+                          : personality == PersonalityType::Mischievous ? ReactionEnum::Surprised
+                                                                        : ReactionEnum::StationLike;
+        react->reactionTime = 2.0f;
+        auto cutscene = std::make_shared<CutSceneLocomotion>();
+        cutscene->SetCutscene(std::make_shared<TouchLocomotion>(), {walk, react});
+        engine::WeakRef<CrossBreedController> self(gameObject()->GetComponent<CrossBreedController>());
+        cutscene->OnComplete.push_back([self] {
+            if (auto c = self.Lock()) c->OnRevealWalkComplete();
+        });
+        resultPlant->SetLocomotion(cutscene);
+    } else {
+        auto record =
+            manager->applicationDataManager ? manager->applicationDataManager->GetDataForPlantId(plantId) : nullptr;
+        if (record && record->isUnlocked) _revealSongTime = engine::Time::time();
+        if (revealWalkingSpline) resultPlant->transform()->SetPosition(revealWalkingSpline->GetPoint(0.9999f));
+        resultPlant->SetLocomotion(std::make_shared<TouchLocomotion>());
+        _walkComplete = true;
+    }
+}
+
+void CrossBreedController::OnRevealWalkComplete() {
+    _walkComplete = true;
+    if (!resultPlant) return;
+    if (resultPlant->characterVoice) resultPlant->characterVoice->Enable();
+    if (resultPlant->characterAnimator) resultPlant->characterAnimator->SetMaskType(CharacterMaskType::None);
+}
+
+void CrossBreedController::SetPanCamera(float y) {
+    if (!camera) return;
+    camera->transform()->SetLocalPosition(_cameraRest + engine::Vec3::up * y);
+    if (cameraController && cameraController->labCamera)
+        cameraController->labCamera->SetPosition(camera->transform()->position(), false);
+}
+
+void CrossBreedController::TickIdle() {
+    if (currentPlant) currentPlant->DisableAudio();
+    const float now = engine::Time::time();
+    if (now > _nextPlantReaction && crossBreedPlant) {
+        if (engine::Random::value() > 0.4f) {
+            if (!crossBreedPlant->bottleFitter && crossBreedPlant->characterAnimator)
+                engine::Random::value() > 0.3f ? crossBreedPlant->characterAnimator->AnimateLookRight()
+                                               : crossBreedPlant->characterAnimator->AnimateHello();
+        } else if (currentPlant && !currentPlant->bottleFitter && currentPlant->characterAnimator) {
+            engine::Random::value() > 0.3f ? currentPlant->characterAnimator->AnimateLookLeft()
+                                           : currentPlant->characterAnimator->AnimateHello();
+        }
+        _nextPlantReaction = now + engine::Random::Range(3.0f, 10.0f);
+    }
+    if (_pendingCrossBreed) PerformCrossBreed();
+}
+
+void CrossBreedController::TickSwitchOut(float t) {
+    if (!crossBreedCharacterAttachPoint) return;
+    const float u = t / SWITCH_CHAR_TIME;
+    const float x = CurveAt(plantScaleDownCurveX, u, 1.0f - Clamp01(u));
+    const float y = CurveAt(plantScaleDownCurveY, u, 1.0f - Clamp01(u));
+    crossBreedCharacterAttachPoint->SetLocalPosition(engine::Vec3::up * SWITCH_OUT_Y_POSITION *
+                                                     CurveAt(plantMoveOut, u, Clamp01(u)));
+    crossBreedCharacterAttachPoint->SetLocalScale({x, y, x});
+    if (u <= 1.0f) return;
+    auto manager = GameManager::Instance();
+    if (manager && manager->plantManager) SetCrossBreedPlant(manager->plantManager->GetPlantIdForType(_targetId));
+    SwitchState(State::SwitchingTargetIn);
+    if (auto hub = AudioHub::crossBreed; hub && hub->breedSeedToPlant)
+        AudioManager::PlayEffect(hub->breedSeedToPlant, crossBreedCharacterAttachPoint->position(), -1.0f, -1.0f);
+}
+
+void CrossBreedController::TickSwitchIn(float t) {
+    if (!crossBreedCharacterAttachPoint) return;
+    const float u = (t - 0.08f) / SWITCH_CHAR_TIME;
+    if (u > 0.0f) {
+        const Vector3 down = engine::Vec3::up * SWITCH_OUT_Y_POSITION;
+        crossBreedCharacterAttachPoint->SetLocalPosition(down +
+                                                         (Vector3(0.0f) - down) * CurveAt(plantMoveIn, u, Clamp01(u)));
+        crossBreedCharacterAttachPoint->SetLocalScale(Vector3(CurveAt(plantScaleUpCurve, u, Clamp01(u))));
+    }
+    if (u <= 1.0f) return;
+    if (lever) lever->DoInteractionHint();
+    SwitchState(State::Idle);
+}
+
+void CrossBreedController::TickCameraPan(float t, float dt) {
+    const float p = CurveAt(CameraPanCurve, t / CAMERA_PAN_TIME, Clamp01(t / CAMERA_PAN_TIME));
+    if (crossBreedCharacterAttachPoint)
+        crossBreedCharacterAttachPoint->SetLocalRotation(
+            crossBreedCharacterAttachPoint->localRotation() *
+            engine::Quat::AngleAxis(CurveAt(spinSpeedCurve, t / 1.1f, 360.0f) * dt, engine::Vec3::up));
+    if (currentCharacterAttachPoint)
+        currentCharacterAttachPoint->SetLocalRotation(
+            currentCharacterAttachPoint->localRotation() *
+            engine::Quat::AngleAxis(-CurveAt(spinSpeedCurve, t, 360.0f) * dt, engine::Vec3::up));
+    if (t > 1.5f && currentCharacterAttachPoint) {
+        const float u = (t - 1.5f) / 0.4f;
+        const float x = CurveAt(plantScaleDownCurveX, u, 1.0f - Clamp01(u));
+        currentCharacterAttachPoint->SetLocalPosition(_currentAttachRest + engine::Vec3::up * SWITCH_OUT_Y_POSITION *
+                                                                               CurveAt(plantMoveOut, u, Clamp01(u)));
+        currentCharacterAttachPoint->SetLocalScale({x, CurveAt(plantScaleDownCurveY, u, 1.0f - Clamp01(u)), x});
+    }
+    if (t > 1.2f && crossBreedCharacterAttachPoint) {
+        const float u = (t - 1.2f) / 0.4f;
+        const float x = CurveAt(plantScaleDownCurveX, u, 1.0f - Clamp01(u));
+        crossBreedCharacterAttachPoint->SetLocalScale({x, CurveAt(plantScaleDownCurveY, u, 1.0f - Clamp01(u)), x});
+        crossBreedCharacterAttachPoint->SetLocalPosition(engine::Vec3::up * SWITCH_OUT_Y_POSITION * 5.0f * dt);
+    }
+    SetPanCamera(CAMERA_PAN_TARGET_Y_REVEAL * Clamp01(p));
+    if (t > cameraPanTime + characterRevealDelay) {
+        RevealResult();
+        SwitchState(State::Revealing);
+        // After a special pair the music waits for the hand-over of the special plant.
+        if (!_shouldEvolveByCrossBreed) _revealSongTime = engine::Time::time();
+        else if (!_walkComplete) _revealSongTime = std::numeric_limits<float>::infinity();
+    }
+}
+
+void CrossBreedController::TickRevealing(float t) {
+    if (!_shouldEvolveByCrossBreed && resultPlant && resultPlant->characterVoice) {
+        if (t < 1.0f) resultPlant->characterVoice->Disable();
+        else if (!_walkComplete) resultPlant->characterVoice->Enable();
+    }
+    if (camera) {
+        const float s = Clamp01(cameraZoomOutTime > 0.0f ? t / cameraZoomOutTime : 1.0f);
+        const float k = s * s * (3.0f - 2.0f * s);
+        const Vector3 at = _camZoomOutFromPosition + (cameraWalkingTarget - _camZoomOutFromPosition) * k;
+        camera->transform()->SetLocalPosition(at);
+        if (cameraController && cameraController->labCamera)
+            cameraController->labCamera->SetPosition(camera->transform()->position(), false);
+    }
+    const float now = engine::Time::time();
+    if (GetMusicEnabled() && now - _revealSongTime > 5.0f && !IsDoingTransition()) {
+        if (auto hub = AudioHub::crossBreed; hub && hub->musicAfterCrossbreed) {
+            _musicSource = AudioManager::PlayLoop(hub->musicAfterCrossbreed, _musicSource, 0.0f, 1.0f, 1.0f);
+        }
+        _musicRequested = true;
+    }
+    if (t >= 1.0f && now > _nextHintTime && backButton) {
+        if (_nextHintTime < 0.0f) {
+            if (backButton->transform()->childCount() > 0) {
+                auto graphics = backButton->transform()->GetChild(0);
+                Vector3 s = graphics->localScale();
+                s.x = -s.x;
+                graphics->SetLocalScale(s);
+            }
+            _nextHintTime = now + engine::Random::Range(10.0f, 15.0f);
+        } else {
+            backButton->DoHint();
+            _nextHintTime = std::numeric_limits<float>::infinity();
+        }
+    }
+}
+
+void CrossBreedController::Tick() {
+    WorkStationController::Tick();
+    const float dt = engine::Time::deltaTime();
+    _stateTimer += dt;
+    switch (_curState) {
+    case State::Idle: TickIdle(); break;
+    case State::SwitchingTargetOut: TickSwitchOut(_stateTimer); break;
+    case State::SwitchingTargetIn: TickSwitchIn(_stateTimer); break;
+    case State::CameraPan: TickCameraPan(_stateTimer, dt); break;
+    case State::Revealing: TickRevealing(_stateTimer); break;
+    default:
+        // A state outside the machine's: said once, and back to waiting for a partner.
+        engine::Debug::LogError("[CrossBreed] The station met state " + std::to_string(static_cast<int>(_curState)) +
+                                ", which it does not know; it goes back to idle");
+        SwitchState(State::Idle);
+        break;
+    }
+}
+
+void CrossBreedController::Destroy() {
+    machineHandler = nullptr;
+    crossBreedSelector = nullptr;
+    lever = nullptr;
+    backgroundRails = nullptr;
+    crossBreedCharacterAttachPoint = nullptr;
+    crossBreedPlant = nullptr;
+    resultCharacterAttachPoint = nullptr;
+    resultPlant = nullptr;
+    currentBottle = nullptr;
+    partnerBottle = nullptr;
+    _musicSource = nullptr;
+    WorkStationController::Destroy();
+}
+
+// [SECTION] The scene -------------------------------------------------------------------------------
+
+namespace {
+
+// The station stands on two levels: the bottles, the lever, the rail and the bags 28 up, and the
+// machine's bottom with its door on the floor, where the new plant walks out toward the camera.
+constexpr float kTop = 28.0f;
+const Vector3 kLeftBottleAt{-4.2f, kTop, 0.0f};
+const Vector3 kRightBottleAt{4.2f, kTop, 0.0f};
+const Vector3 kBreedLeverAt{0.0f, kTop + 0.6f, -0.6f};
+constexpr float kRailY = kTop + 4.4f;
+constexpr float kBagsY = kTop + 7.0f;
+const Vector3 kDoorAt{0.0f, 0.0f, 2.45f};
+
+engine::AnimationCurve StationCurve(std::vector<engine::Keyframe> keys) {
+    return engine::AnimationCurve(std::move(keys), engine::CurveInterpolation::Smooth);
+}
+
+std::map<PlantTypeID, std::vector<BottleFixedTransform>> LoadBottleRules() {
+    std::string text, error;
+    if (auto reference =
+            VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference(CrossBreedController::kBottleRulesPath))
+        if (auto asset =
+                VumoCore::Resources::LoadLinkedAsset(reference->Guid(), engine::Type::Of<engine::TextAsset>(), error)
+                    .As<engine::TextAsset>())
+            text = asset->bytesString();
+    if (text.empty()) {
+        engine::Debug::LogWarning(std::string("[CrossBreed] No ") + CrossBreedController::kBottleRulesPath +
+                                  " in the game's content; no plant is fitted to its bottle");
+        return {};
+    }
+    std::vector<std::string> problems;
+    auto rules = ReadBottleRules(text, &problems);
+    for (const auto& problem : problems) engine::Debug::LogWarning("[CrossBreed] " + problem);
+    return rules;
+}
+
+Ref<CrossBreedContainer> BuildBottle(const Ref<GameObject>& root, const char* name, Vector3 at, BottleTargetEnum side) {
+    auto go = Child(root, name, at);
+    PlaceLabProp(go, "CrossBreedBottle", Vector3(0.0f));
+    auto bottle = go->AddComponent<CrossBreedContainer>();
+    bottle->bottleType = side;
+    bottle->topOfContainerPivot = Child(go, "TopOfContainer", {0.0f, 2.9f, 0.0f})->transform();
+    auto mask = Child(go, "TopMask", {0.0f, 2.9f, 0.0f});
+    bottle->topOfContainerMask = mask->transform();
+    return bottle;
+}
+
+void AssembleCrossBreedStation(const Ref<GameObject>& root) {
+    StationLayout layout;
+    layout.cameraAt = {0.0f, kTop + 3.4f, -16.0f};
+    layout.cameraLooksAt = {0.0f, kTop + 2.8f, 2.0f};
+    layout.plantAt = kLeftBottleAt + Vector3(0.0f, 0.15f, 0.0f);
+    layout.plantScale = 1.2f;
+    StationScene scene = BeginStationScene<CrossBreedController, CrossBreedAudioHub>(root, layout);
+    auto controller = scene.controller.As<CrossBreedController>();
+    const int bagsLayer = SceneLayer(CrossBreedController::SEEED_BAGS_LAYER_NAME, 0);
+    if (scene.camera) scene.camera->SetCullingMask(scene.camera->cullingMask() | (1 << bagsLayer));
+    engine::WeakRef<CrossBreedController> self(controller);
+
+    CrossBreedHooks hooks;
+    hooks.leverPulled = [self] {
+        if (auto c = self.Lock()) c->CrossBreedLeverPulled();
+    };
+    hooks.checkEvolution = [self] {
+        if (auto c = self.Lock()) c->CheckEvolution();
+    };
+    hooks.seedArrived = [self](PlantTypeID type) {
+        if (auto c = self.Lock()) c->ChangeCrossBreedPlant(type);
+    };
+    hooks.isSelecting = [self] {
+        auto c = self.Lock();
+        return c && c->IsSelectingPlant();
+    };
+
+    auto station = Child(root, "CrossBreedMachine");
+    PlaceLabProp(Child(station, "Floor"), "CloningStationFloor", Vector3(0.0f));
+    auto left = BuildBottle(station, "BottleLeft", kLeftBottleAt, BottleTargetEnum::Left);
+    auto right = BuildBottle(station, "BottleRight", kRightBottleAt, BottleTargetEnum::Right);
+    auto partnerAttach = Child(right->gameObject(), "PartnerAttach", {0.0f, 0.15f, 0.0f});
+    auto partnerPivot = Child(partnerAttach, "CrossBreedCharacterAttachPoint");
+
+    // The machine's body between the levels, its pipes from under each bottle down to the grinder.
+    PlaceLabProp(Child(station, "Body", {0.0f, 0.0f, 2.6f}), "CrossBreedMachineBody", Vector3(0.0f));
+    auto machine = station->AddComponent<CrossBreedMachine>();
+    machine->hooks = hooks;
+    const auto pipe = [&](const char* name, Vector3 from, float bend) {
+        auto path = std::make_shared<SplinePath>(SplinePath::SmoothThrough({from + Vector3(0.0f, -0.3f, 0.8f),
+                                                                            {from.x * 0.8f, kTop * 0.6f, 1.4f},
+                                                                            {bend, kTop * 0.25f, 1.4f},
+                                                                            {bend * 0.3f, 3.0f, 1.4f}}));
+        for (int i = 0; i < 14; ++i) {
+            const float u = static_cast<float>(i) / 13.0f;
+            auto seg = Child(station, std::string(name) + "Segment" + std::to_string(i), path->GetPoint(u));
+            PlaceLabProp(seg, "CrossBreedPipe", Vector3(0.0f));
+        }
+        return path;
+    };
+    machine->splineA = pipe("PipeA", kLeftBottleAt, -2.0f);
+    machine->splineB = pipe("PipeB", kRightBottleAt, 2.0f);
+    auto bulgeA = Child(station, "deformA");
+    PlaceLabProp(bulgeA, "CloningHoseBulge", Vector3(0.0f));
+    auto bulgeB = Child(station, "deformB");
+    PlaceLabProp(bulgeB, "CloningHoseBulge", Vector3(0.0f));
+    machine->bulgeA = bulgeA->transform();
+    machine->bulgeB = bulgeB->transform();
+    machine->splineAnimCurveA = StationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}});
+    machine->splineAnimCurveB = StationCurve({{0.0f, 0.0f}, {0.1f, 0.0f}, {1.0f, 1.0f}});
+    machine->plantSoundSpotsA = {{0.3f}, {0.7f}};
+    machine->plantSoundSpotsB = {{0.4f}, {0.8f}};
+    auto grinder = Child(station, "Grinder", {0.0f, 3.4f, 1.0f});
+    PlaceLabProp(Child(grinder, "Cog"), "CloningCog", Vector3(0.0f));
+    grinder->transform()->SetLocalScale(Vector3(2.0f));
+    machine->grinder = grinder->transform();
+    machine->grinderSpeedCurve = StationCurve({{0.0f, 0.0f}, {1.0f, 600.0f}, {6.0f, 600.0f}, {9.0f, 60.0f}});
+    auto scope = Child(station, "Oscilloscope", {2.6f, 2.6f, 1.0f});
+    PlaceLabProp(scope, "PotMeter", Vector3(0.0f));
+    auto wave = Child(scope, "Wave", {0.0f, 0.0f, -0.05f});
+    PlaceLabProp(wave, "PotMeterNeedle", Vector3(0.0f));
+    machine->oscilloscope = wave->transform();
+    auto litDoor = Child(station, "LitDoor", kDoorAt + Vector3(0.0f, 0.0f, -0.05f));
+    PlaceLabProp(litDoor, "CrossBreedDoor", Vector3(0.0f));
+    auto unlitDoor = Child(station, "UnlitDoor", kDoorAt + Vector3(-0.9f, 0.0f, -0.05f));
+    PlaceLabProp(Child(unlitDoor, "Leaf", {0.9f, 0.0f, 0.0f}), "CrossBreedDoor", Vector3(0.0f));
+    machine->litDoor = litDoor->transform();
+    machine->unlitDoor = unlitDoor->transform();
+    machine->openingCurve = StationCurve({{0.0f, 0.0f}, {0.6f, 100.0f}, {0.9f, 85.0f}});
+    machine->seedSpawnTransform = Child(station, "SeedSpawn", kDoorAt + Vector3(0.0f, 1.0f, -1.0f))->transform();
+
+    // The lever between the bottles.
+    auto leverBase = Child(station, "LeverBase", kBreedLeverAt);
+    PlaceLabProp(leverBase, "GrowLightLeverBase", Vector3(0.0f));
+    auto leverArm = Child(leverBase, "Lever", {0.0f, 0.2f, -0.1f});
+    PlaceLabProp(leverArm, "CrossBreedLever", Vector3(0.0f));
+    auto lever = leverArm->AddComponent<CrossBreedLever>();
+    lever->hooks = hooks;
+    lever->grip = Child(leverArm, "pull", {0.0f, 1.7f, 0.0f})->transform();
+    // Tagged for the scripted fingers of headless runs: the grip and where a full pull ends.
+    lever->grip->gameObject()->SetTag("CrossBreedLever");
+    Child(station, "LeverPulled", lever->grip->position() + Vector3(-5.5f, 0.0f, 0.0f))
+        ->SetTag("CrossBreedLeverPulled");
+    lever->resistanceOverLength = StationCurve({{0.0f, 0.0f}, {0.5f, 0.35f}, {0.9f, 0.8f}, {1.0f, 1.0f}});
+    lever->finalSnapCurve = StationCurve({{0.0f, 0.8f}, {0.3f, 1.05f}, {0.6f, 1.0f}});
+    lever->interactionHintCurve =
+        StationCurve({{0.0f, 0.0f}, {0.25f, 22.0f}, {0.5f, 0.0f}, {0.7f, 10.0f}, {0.9f, 0.0f}});
+    machine->lever = lever;
+
+    // The rail from the bags down to the partner's bottle, and its receiver at the bottle's neck.
+    auto rails = Child(station, "Rails");
+    for (int i = 0; i < 6; ++i)
+        PlaceLabProp(
+            Child(rails, "Rail" + std::to_string(i), {-6.4f + 2.0f * static_cast<float>(i), kRailY - 0.1f, 0.0f}),
+            "CrossBreedRail", Vector3(0.0f), bagsLayer);
+    auto receiver = Child(station, "SeedReceiver", {kRightBottleAt.x, kRailY, 0.0f});
+    auto inside = Child(right->gameObject(), "SeedTarget", {0.0f, 1.2f, 0.0f});
+
+    // The seed bags on their rope.
+    auto selectorObject = Child(station, "CrossBreedSelector", {0.0f, kBagsY, 0.0f});
+    PlaceLabProp(Child(selectorObject, "Rope", {0.0f, 0.9f, 0.0f}), "CrossBreedRope", Vector3(0.0f), bagsLayer);
+    auto boxParent = Child(selectorObject, "Boxes");
+    auto bag = Child(selectorObject, "BagTemplate");
+    PlaceLabProp(bag, "CrossBreedBag", Vector3(0.0f), bagsLayer);
+    Child(bag, "poseHolder", {0.0f, -0.2f, -0.45f});
+    Child(bag, "seedSpawn", {0.0f, -0.9f, 0.0f});
+    bag->SetActive(false);
+    auto seed = Child(selectorObject, "SeedTemplate");
+    PlaceLabProp(seed, "CrossBreedSeed", Vector3(0.0f), bagsLayer);
+    seed->SetActive(false);
+    auto selector = selectorObject->AddComponent<CrossBreedSelector>();
+    selector->hooks = hooks;
+    selector->bagTemplate = bag;
+    selector->seedTemplate = seed;
+    selector->selectorBoxParent = boxParent->transform();
+    selector->receiver = receiver->transform();
+    selector->targetInsideBottle = inside->transform();
+    selector->railTopY = kRailY + 0.25f; // (where a seed rolls: its middle, on the rail)
+    selector->seedLayer = bagsLayer;
+    selector->unlockedPlants = [] {
+        auto manager = GameManager::Instance();
+        return manager && manager->plantManager ? manager->plantManager->GetBlueprintsOfUnlockedPlants()
+                                                : std::vector<Ref<PlantBlueprint>>{};
+    };
+    selector->currentPlantType = [self] {
+        auto c = self.Lock();
+        return c && c->currentPlant ? c->currentPlant->GetPlantType() : PlantTypeID::None;
+    };
+    selector->chooseFirstPartner = [self](PlantTypeID type) {
+        if (auto c = self.Lock()) c->SetCrossBreedPlant(type);
+    };
+
+    // Where the new plant is made inside the machine and walks out toward the camera.
+    auto result = Child(station, "ResultCharacterAttachPoint", kDoorAt + Vector3(0.0f, 0.0f, 0.6f));
+    if (controller) {
+        controller->bottleRules = LoadBottleRules();
+        controller->machineHandler = machine;
+        controller->crossBreedSelector = selector;
+        controller->lever = lever;
+        controller->backgroundRails = rails;
+        controller->currentBottle = left;
+        controller->partnerBottle = right;
+        // The current plant stands in the left bottle.
+        if (scene.attachPoint) scene.attachPoint->SetParent(left->transform(), true);
+        controller->crossBreedCharacterAttachPoint = partnerPivot->transform();
+        controller->resultCharacterAttachPoint = result->transform();
+        controller->revealWalkingSpline = std::make_shared<SplinePath>(SplinePath::SmoothThrough(
+            {result->transform()->position(), kDoorAt + Vector3(0.0f, 0.0f, -1.1f), {1.0f, 0.0f, -1.4f}}));
+        controller->cameraWalkingTarget = layout.cameraAt + Vector3(0.0f, -kTop - 1.2f, 6.0f);
+        controller->CameraPanCurve = StationCurve({{0.0f, 0.0f}, {0.15f, 0.0f}, {0.9f, 1.0f}, {1.0f, 1.0f}});
+        controller->spinSpeedCurve = StationCurve({{0.0f, 0.0f}, {1.0f, 400.0f}, {2.0f, 720.0f}});
+        controller->plantScaleUpCurve = StationCurve({{0.0f, 0.0f}, {0.7f, 1.12f}, {1.0f, 1.0f}});
+        controller->plantScaleDownCurveX = StationCurve({{0.0f, 1.0f}, {0.3f, 1.1f}, {1.0f, 0.0f}});
+        controller->plantScaleDownCurveY = StationCurve({{0.0f, 1.0f}, {0.3f, 0.85f}, {1.0f, 0.0f}});
+        controller->plantMoveIn = StationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}});
+        controller->plantMoveOut = StationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}});
+    }
+    machine->plantA = [self]() -> Ref<CharacterPlant> {
+        auto c = self.Lock();
+        return c ? c->currentPlant : nullptr;
+    };
+    machine->plantB = [self]() -> Ref<CharacterPlant> {
+        auto c = self.Lock();
+        return c ? c->crossBreedPlant : nullptr;
+    };
+    EndStationScene(scene);
+}
+
+} // namespace
+
+void RegisterCrossBreedStation() {
+    RegisterCrossBreedMachine();
+    UpdatePriorityHub::RegisterManagedType<CrossBreedController>();
+    RegisterStationScene(LabScenes::kStationScenes[1], &AssembleCrossBreedStation);
+}
+
+} // namespace Gruvio

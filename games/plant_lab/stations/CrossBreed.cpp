@@ -1,0 +1,855 @@
+// The cross-breed machine's parts (see the header).
+//
+// [SECTION] The station's hooks
+// [SECTION] Bottles and the bottle fit
+// [SECTION] The rules' reader
+// [SECTION] CrossBreedLever
+// [SECTION] CrossBreedMachine
+// [SECTION] CrossBreedSeed
+// [SECTION] CrossBreedSelector
+#include "games/plant_lab/stations/CrossBreed.h"
+#include "games/plant_lab/stations/StationMath.h"
+
+#include "games/plant_lab/base/TransformExtensions.h"
+#include "games/plant_lab/base/UpdatePriorityHub.h"
+#include "games/plant_lab/catalogue/PlantBlueprint.h"
+#include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/kit/AudioHub.h"
+#include "games/plant_lab/kit/AudioManager.h"
+#include "games/plant_lab/kit/SceneAudioHub.h"
+#include "games/plant_lab/kit/TouchSystem.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace Gruvio {
+
+using engine::Ref;
+using engine::Vector3;
+using station_math::Clamp01;
+
+namespace {
+
+float BreedLerp(float a, float b, float t) { return a + (b - a) * t; }
+float BreedCurve(const engine::AnimationCurve& c, float x) { return station_math::CurveOr(c, x, x); }
+float BreedSmooth(float t) {
+    const float s = Clamp01(t);
+    return s * s * (3.0f - 2.0f * s);
+}
+bool BreedFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+} // namespace
+
+// [SECTION] The station's hooks ---------------------------------------------------------------------
+
+float CrossBreedHooks::Now() const { return now ? now() : engine::Time::time(); }
+float CrossBreedHooks::DeltaTime() const {
+    const float dt = deltaTime ? deltaTime() : engine::Time::deltaTime();
+    return std::isfinite(dt) ? std::max(0.0f, dt) : 0.0f;
+}
+
+// [SECTION] Bottles and the bottle fit --------------------------------------------------------------
+
+void CrossBreedContainer::SetTopMaskEnabled(bool enabled) {
+    if (topOfContainerMask) topOfContainerMask->gameObject()->SetActive(enabled);
+}
+
+void CrossBreedContainer::OnDestroy() {
+    topOfContainerPivot = nullptr;
+    topOfContainerMask = nullptr;
+}
+
+void BottleFixedTransform::SetBottle(BottleTargetEnum bottleType) {
+    _shouldUpdate = bottleTarget == bottleType || bottleTarget == BottleTargetEnum::Both;
+}
+
+void BottleFixedTransform::Setup(const Ref<engine::Transform>& plant) {
+    _trans.clear();
+    if (!plant || !(bottleTarget == BottleTargetEnum::None || _shouldUpdate)) return;
+    const float plantX = plant->position().x;
+    for (const auto& joint : TransformExtensions::FindAllMatchingRecursively(plant, jointInfo, false)) {
+        BottleFixTransInfo info;
+        info.transform = joint;
+        info.sign = joint->position().x >= plantX ? 1.0f : -1.0f;
+        info.originalLocalPosition = joint->localPosition();
+        info.originalLocalScale = joint->localScale();
+        info.originalLocalRotation = joint->localEulerAngles();
+        _trans.push_back(std::move(info));
+    }
+}
+
+float BottleFixedTransform::Weight(const Vector3& top, const Vector3& rest) const {
+    if (!(maxDistanceLerp > 0.0f)) return 0.0f;
+    const float a = toPivotOffset + (top.y - rest.y);
+    float w = 1.0f - std::min(maxDistanceLerp, a) / maxDistanceLerp;
+    if (top.y < -10.0f && rest.z - top.z > 1.0f) w *= 1.0f - Clamp01((rest.z - top.z - 1.0f) / 5.0f);
+    return std::isfinite(w) ? w : 0.0f;
+}
+
+void BottleFixedTransform::Apply(const Vector3& top) {
+    if (!_shouldUpdate) return;
+    for (auto& info : _trans) {
+        if (!info.applyCorrection || !info.transform) continue;
+        auto parent = info.transform->parent();
+        const Vector3 rest = parent ? parent->TransformPoint(info.originalLocalPosition) : info.originalLocalPosition;
+        const float w = Weight(top, rest);
+        const float s = useTransformSign ? info.sign : 1.0f;
+        const Vector3 p = info.originalLocalPosition + maxTranslationCorrection * w;
+        const Vector3 k = info.originalLocalScale + maxScaleCorrection * w;
+        const Vector3 r = info.originalLocalRotation + maxRotationCorrection * (s * w);
+        if (!BreedFinite(p) || !BreedFinite(k) || !BreedFinite(r)) continue;
+        info.transform->SetLocalPosition(p);
+        info.transform->SetLocalScale(k);
+        info.transform->SetLocalEulerAngles(r);
+    }
+}
+
+void BottleFitter::SetBottle(const Ref<CrossBreedContainer>& bottle) {
+    _bottle = bottle;
+    if (!bottle) return;
+    for (auto& rule : fixedTransforms) rule.SetBottle(bottle->bottleType);
+}
+
+void BottleFitter::LateSetup() {
+    if (_setUp) return;
+    _setUp = true;
+    auto root = plantRoot ? plantRoot : transform();
+    for (auto& rule : fixedTransforms) rule.Setup(root);
+    if (_bottle && !_bottle->affectLegs) {
+        const auto legs = TransformExtensions::FindAllMatchingRecursively(root, kLegJoints, false);
+        for (auto& rule : fixedTransforms)
+            for (auto& info : rule._trans)
+                if (std::find(legs.begin(), legs.end(), info.transform) != legs.end()) info.applyCorrection = false;
+    }
+}
+
+void BottleFitter::LateTick() {
+    if (!_setUp || !_bottle || !_bottle->topOfContainerPivot) return;
+    const Vector3 top = _bottle->topOfContainerPivot->position();
+    for (auto& rule : fixedTransforms) rule.Apply(top);
+}
+
+void BottleFitter::Destroy() {
+    _bottle = nullptr;
+    plantRoot = nullptr;
+    fixedTransforms.clear();
+}
+
+// [SECTION] The rules' reader -----------------------------------------------------------------------
+
+namespace {
+
+std::optional<BottleTargetEnum> BottleTargetFromName(const std::string& name) {
+    if (name == "Both") return BottleTargetEnum::Both;
+    if (name == "Left") return BottleTargetEnum::Left;
+    if (name == "Right") return BottleTargetEnum::Right;
+    if (name == "None") return BottleTargetEnum::None;
+    return std::nullopt;
+}
+
+bool ReadRuleNumber(const nlohmann::json& rule, const char* key, float limit, float& out) {
+    if (!rule.contains(key)) return true;
+    const auto& v = rule[key];
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > limit) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool ReadVector(const nlohmann::json& rule, const char* key, float limit, Vector3& out) {
+    if (!rule.contains(key)) return true;
+    const auto& v = rule[key];
+    if (!v.is_array() || v.size() != 3) return false;
+    Vector3 r{0.0f};
+    for (int i = 0; i < 3; ++i) {
+        if (!v[static_cast<std::size_t>(i)].is_number()) return false;
+        const double d = v[static_cast<std::size_t>(i)].get<double>();
+        if (!std::isfinite(d) || std::abs(d) > limit) return false;
+        r[i] = static_cast<float>(d);
+    }
+    out = r;
+    return true;
+}
+
+std::optional<BottleFixedTransform> ReadRule(const nlohmann::json& rule, std::string& why) {
+    if (!rule.is_object() || !rule.contains("joints") || !rule["joints"].is_string()) {
+        why = "a rule without its joints";
+        return std::nullopt;
+    }
+    BottleFixedTransform r;
+    r.jointInfo = rule["joints"].get<std::string>();
+    if (r.jointInfo.empty() || r.jointInfo.size() > 200 || !TransformExtensions::CompiledExpression(r.jointInfo)) {
+        why = "joints \"" + r.jointInfo.substr(0, 60) + "\" that are not a usable expression";
+        return std::nullopt;
+    }
+    if (rule.contains("bottle")) {
+        const auto target =
+            rule["bottle"].is_string() ? BottleTargetFromName(rule["bottle"].get<std::string>()) : std::nullopt;
+        if (!target) {
+            why = "a rule for an unknown bottle";
+            return std::nullopt;
+        }
+        r.bottleTarget = *target;
+    }
+    if (rule.contains("useTransformSign")) {
+        if (!rule["useTransformSign"].is_boolean()) {
+            why = "a sign flag that is not true or false";
+            return std::nullopt;
+        }
+        r.useTransformSign = rule["useTransformSign"].get<bool>();
+    }
+    using L = BottleRulesLimits;
+    if (!ReadRuleNumber(rule, "toPivotOffset", L::kMaxLength, r.toPivotOffset) ||
+        !ReadRuleNumber(rule, "maxDistanceLerp", L::kMaxLength, r.maxDistanceLerp) || !(r.maxDistanceLerp > 0.0f) ||
+        !ReadVector(rule, "translation", L::kMaxLength, r.maxTranslationCorrection) ||
+        !ReadVector(rule, "scale", L::kMaxScale, r.maxScaleCorrection) ||
+        !ReadVector(rule, "rotation", L::kMaxAngle, r.maxRotationCorrection)) {
+        why = "a number out of range";
+        return std::nullopt;
+    }
+    return r;
+}
+
+} // namespace
+
+std::map<PlantTypeID, std::vector<BottleFixedTransform>> ReadBottleRules(std::string_view text,
+                                                                         std::vector<std::string>* problems) {
+    std::map<PlantTypeID, std::vector<BottleFixedTransform>> out;
+    const auto say = [&](const std::string& line) {
+        if (problems) problems->push_back(line);
+    };
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("plants") || !json["plants"].is_object()) {
+        say("the bottle rules are not a table of plants; no plant is fitted");
+        return out;
+    }
+    for (const auto& [name, rules] : json["plants"].items()) {
+        const auto type = PlantTypeIDFromName(name);
+        if (!type || !rules.is_array()) {
+            say("bottle rules for an unknown plant " + name.substr(0, 60) + " are left out");
+            continue;
+        }
+        auto& kept = out[*type];
+        for (const auto& rule : rules) {
+            if (static_cast<int>(kept.size()) >= BottleRulesLimits::kMaxRulesPerPlant) {
+                say("more bottle rules than a plant takes for " + name + "; the rest are left out");
+                break;
+            }
+            std::string why;
+            if (auto r = ReadRule(rule, why)) kept.push_back(std::move(*r));
+            else say("a bottle rule of " + name + " is left out: " + why);
+        }
+        if (kept.empty()) out.erase(*type);
+    }
+    return out;
+}
+
+// [SECTION] CrossBreedLever -------------------------------------------------------------------------
+
+bool CrossBreedLever::_touched = false;
+
+float CrossBreedLever::AngleOf(float pull) { return Clamp01(pull) * 140.0f - 70.0f; }
+
+void CrossBreedLever::Setup() {
+    _prevEuler = -DRAG_ROTATION_CLAMP;
+    _interactionHintDuration = interactionHintCurve.keyCount() > 0 ? interactionHintCurve.keys().back().time : 0.0f;
+    _interactionHintTime = -42.0f;
+    _interactionHintLastTime = hooks.Now();
+    transform()->SetLocalEulerAngles({0.0f, 0.0f, _prevEuler});
+}
+
+void CrossBreedLever::DoInteractionHint() {
+    if (_interactionHintTime >= 0.0f || _panState || _pulled) return;
+    _interactionHintTime = 0.0f;
+    ++_interactionHintCount;
+    if (auto hub = AudioHub::crossBreed; hub && hub->breedLeverGrab)
+        AudioManager::PlayEffect(hub->breedLeverGrab, 0.0f, 0.15f, 1.1f);
+}
+
+void CrossBreedLever::ReleasePan() {
+    if (_panState) _panState->Unretain();
+    _panState = nullptr;
+}
+
+void CrossBreedLever::Reset() {
+    _pulled = false;
+    _pullLerp = 0.0f;
+    ReleasePan();
+}
+
+void CrossBreedLever::PullComplete() {
+    _pulled = true;
+    _finalLerp = 0.0f;
+    if (auto hub = AudioHub::crossBreed; hub && hub->breedAnimation)
+        AudioManager::PlayEffect(hub->breedAnimation, 0.0f, -1.0f, -1.0f);
+    if (hooks.leverPulled) hooks.leverPulled();
+}
+
+bool CrossBreedLever::ShouldReceiveTouch(const STTouchRef& touch) {
+    if (!touch || touch->Used || touch->State != STTouchState::Press || _panState || _pulled || !grip) return false;
+    const Vector3 at = touch->ScreenPositionAtDepthOnPlane(0.0f);
+    Vector3 g = grip->position();
+    g.z = 0.0f;
+    return glm::distance(at, g) <= gripRadius;
+}
+
+void CrossBreedLever::ReceiveTouch(const STTouchRef& touch) {
+    auto touches = TouchSystem::Instance();
+    if (!touches || !touch || _panState) return;
+    _touched = true;
+    _interactionHintTime = -1.0f;
+    if (auto hub = AudioHub::crossBreed; hub && hub->breedLeverGrab)
+        AudioManager::PlayEffect(hub->breedLeverGrab, 0.0f, -1.0f, -1.0f);
+    _panState = touches->AcquireRetainedTouchState<PanState>();
+    _panState->Setup(touch, [](const STTouch& t) { return t.ScreenPositionAtDepthOnPlane(0.0f); });
+}
+
+void CrossBreedLever::Tick() {
+    const float dt = hooks.DeltaTime();
+    const float now = hooks.Now();
+    if (_interactionHintTime >= 0.0f) {
+        _interactionHintTime += dt;
+        _prevEuler = station_math::CurveOr(interactionHintCurve, _interactionHintTime, 0.0f) - DRAG_ROTATION_CLAMP;
+        if (_interactionHintTime > _interactionHintDuration) {
+            _interactionHintTime = -42.0f;
+            _interactionHintLastTime = now;
+        }
+        transform()->SetLocalEulerAngles({0.0f, 0.0f, _prevEuler});
+        return;
+    }
+    if (!_touched && !_pulled) {
+        const float wait = _interactionHintCount == 1 ? PAUSE_AFTER_FIRST_HINT : TIME_TO_DO_LEVER_HINT;
+        if (now - _interactionHintLastTime > wait) DoInteractionHint();
+    }
+    if (_panState && !_pulled) {
+        if (_panState->IsEnded() || !_panState->Touch) {
+            ReleasePan();
+            _pullLerp = BreedCurve(resistanceOverLength, _pullLerp);
+        } else {
+            const float moved = _panState->CurrentTransformedPosition.x - _panState->PreviousTransformedPosition.x;
+            if (std::isfinite(moved) && dragLength > 0.0f) _pullLerp -= moved / dragLength;
+            _pullLerp = std::clamp(_pullLerp, 0.0f, 1.0f);
+            _prevEuler =
+                BreedLerp(_prevEuler, AngleOf(BreedCurve(resistanceOverLength, _pullLerp)), Clamp01(25.0f * dt));
+            if (_pullLerp >= 1.0f) PullComplete();
+        }
+    } else if (_pulled) {
+        _finalLerp += 3.0f * dt;
+        const float snap = station_math::CurveOr(finalSnapCurve, _finalLerp, 1.0f);
+        _prevEuler = BreedLerp(_prevEuler, snap * 140.0f - 70.0f, Clamp01(30.0f * dt));
+        if (_panState && (_panState->IsEnded() || !_panState->Touch)) ReleasePan();
+    } else {
+        _pullLerp = BreedLerp(_pullLerp, 0.0f, Clamp01(4.0f * dt));
+        _prevEuler = BreedLerp(_prevEuler, AngleOf(_pullLerp), Clamp01(20.0f * dt));
+    }
+    transform()->SetLocalEulerAngles({0.0f, 0.0f, _prevEuler});
+}
+
+void CrossBreedLever::Destroy() {
+    ReleasePan();
+    grip = nullptr;
+    hooks = {};
+}
+
+// [SECTION] CrossBreedMachine -----------------------------------------------------------------------
+
+float CrossBreedMachine::BulgeScale(float size) { return 1.0f + 0.7f * Clamp01(size); }
+
+void CrossBreedMachine::Setup() {
+    if (bulgeA) bulgeA->SetLocalScale(Vector3(0.0f));
+    if (bulgeB) bulgeB->SetLocalScale(Vector3(0.0f));
+    if (unlitDoor) unlitDoor->gameObject()->SetActive(false);
+}
+
+void CrossBreedMachine::StartAnimation(float charOneSize, float charTwoSize) {
+    if (_isAnimating) return;
+    if (bulgeA) bulgeA->SetLocalScale(Vector3(BulgeScale(charOneSize)));
+    if (bulgeB) bulgeB->SetLocalScale(Vector3(BulgeScale(charTwoSize)));
+    _isAnimating = true;
+    _animationTimer = -animationDelay;
+}
+
+void CrossBreedMachine::Reset() {
+    if (lever) lever->Reset();
+}
+
+void CrossBreedMachine::TickVoices(float a, float b) {
+    const auto play = [this](const std::function<Ref<CharacterPlant>()>& plant) {
+        ++_voicesPlayed;
+        auto p = plant ? plant() : nullptr;
+        if (!p || !p->characterVoice) return;
+        static constexpr CharacterVoice::VoiceEffect kSpots[] = {CharacterVoice::VoiceEffect::anticipation,
+                                                                 CharacterVoice::VoiceEffect::annoyedGrunt};
+        p->characterVoice->PlayVoice(kSpots[engine::Random::Range(0, 2)], true);
+    };
+    while (_soundSpotAIt < plantSoundSpotsA.size() && plantSoundSpotsA[_soundSpotAIt].splineTime < a) {
+        ++_soundSpotAIt;
+        play(plantA);
+    }
+    while (_soundSpotBIt < plantSoundSpotsB.size() && plantSoundSpotsB[_soundSpotBIt].splineTime < b) {
+        ++_soundSpotBIt;
+        play(plantB);
+    }
+}
+
+void CrossBreedMachine::Tick() {
+    if (!_isAnimating) return;
+    const float dt = hooks.DeltaTime();
+    const float before = _animationTimer;
+    _animationTimer += dt;
+    const float t = animationTime > 0.0f ? _animationTimer / animationTime : 1.0f;
+    const float a = Clamp01(BreedCurve(splineAnimCurveA, t));
+    const float b = Clamp01(BreedCurve(splineAnimCurveB, t));
+    if (_animationTimer >= 0.0f) {
+        if (bulgeA && splineA) bulgeA->SetPosition(splineA->GetPoint(a));
+        if (bulgeB && splineB) bulgeB->SetPosition(splineB->GetPoint(b));
+        TickVoices(a, b);
+    }
+    const float g = station_math::CurveOr(grinderSpeedCurve, _animationTimer, 0.0f);
+    if (grinder)
+        grinder->SetLocalRotation(grinder->localRotation() * engine::Quat::AngleAxis(g * dt, engine::Vec3::forward));
+    if (oscilloscope) {
+        const float k = Clamp01(g / 600.0f);
+        const float now = hooks.Now();
+        oscilloscope->SetLocalScale({1.0f, 0.4f + 0.6f * std::abs(std::sin((1.0f + 19.0f * k) * now)), 1.0f});
+    }
+    if (_animationTimer > doorOpenTime) {
+        if (litDoor) litDoor->gameObject()->SetActive(false);
+        if (unlitDoor) {
+            unlitDoor->gameObject()->SetActive(true);
+            unlitDoor->SetLocalEulerAngles(
+                {station_math::CurveOr(openingCurve, _animationTimer - doorOpenTime, 90.0f), 0.0f, -90.0f});
+        }
+    }
+    const float check = 1.2f * doorOpenTime;
+    if (!_evolutionChecked && before <= check && _animationTimer > check) {
+        _evolutionChecked = true;
+        if (hooks.checkEvolution) hooks.checkEvolution();
+    }
+    // The pipes tremble round their bulges while these pass.
+    for (const auto& [bulge, phase] : {std::pair{bulgeA, 0.7f}, std::pair{bulgeB, 0.4f}}) {
+        if (!bulge || _animationTimer < 0.0f || t > 1.0f) continue;
+        const float s = 10.0f * hooks.Now() + phase;
+        const Vector3 skew(engine::Mathf::PerlinNoise(s, s + 0.5f) - 0.5f,
+                           engine::Mathf::PerlinNoise(s + 0.2f, s + 0.7f) - 0.5f, 0.0f);
+        bulge->SetPosition(bulge->position() + skew * 0.15f);
+    }
+}
+
+void CrossBreedMachine::Destroy() {
+    lever = nullptr;
+    grinder = nullptr;
+    litDoor = nullptr;
+    unlitDoor = nullptr;
+    seedSpawnTransform = nullptr;
+    oscilloscope = nullptr;
+    bulgeA = nullptr;
+    bulgeB = nullptr;
+    plantA = nullptr;
+    plantB = nullptr;
+    hooks = {};
+}
+
+// [SECTION] CrossBreedSeed --------------------------------------------------------------------------
+
+CarouselLayout CarouselLayoutFor(int unlocked, int maxBags) {
+    CarouselLayout l;
+    l.count = std::clamp(unlocked, 0, std::max(0, maxBags));
+    if (l.count >= 3) {
+        l.spacing = 5.0f;
+        l.offset = l.count == 3 ? 0.25f : 0.0f;
+    } else if (l.count == 2) {
+        l.spacing = 7.0f;
+        l.offset = 2.1f;
+    } else if (l.count == 1) {
+        l.spacing = 9.0f;
+        l.offset = 5.4f;
+    }
+    return l;
+}
+
+namespace {
+// How long a seed takes to grow out of its bag.
+constexpr float kAppearDuration = 0.35f;
+} // namespace
+
+void CrossBreedSeed::Appear(const Ref<engine::Transform>& pivot) {
+    _appearPivot = pivot;
+    _state = StateEnum::Appear;
+    _appearTime = hooks.Now();
+    _appearWeight = 0.0f;
+    _fallAfterAppear = false;
+    _impacted = false;
+    _inFlight = false;
+    _collided = false;
+    gameObject()->SetActive(true);
+    if (pivot) transform()->SetPosition(pivot->position());
+    transform()->SetLocalScale(Vector3(0.0f));
+}
+
+void CrossBreedSeed::Appear(float appearWeight) {
+    if (_state != StateEnum::Appear) return;
+    float t = hooks.Now() - _appearTime;
+    if (_fallAfterAppear) t *= 2.5f;
+    const float dt = hooks.DeltaTime();
+    if (t > kAppearDuration)
+        _appearWeight =
+            BreedLerp(_appearWeight, std::isfinite(appearWeight) ? appearWeight : 0.0f, Clamp01(20.0f * dt));
+    const float grown = BreedSmooth(t / kAppearDuration);
+    const float pulled = std::clamp(_appearWeight, 0.0f, 1.2f);
+    transform()->SetLocalScale(Vector3(0.5f * grown + 0.3f * pulled));
+    if (_appearPivot)
+        transform()->SetPosition(_appearPivot->position() - _appearPivot->up() * (0.3f * grown + 0.5f * pulled));
+    if (_fallAfterAppear && t > kAppearDuration) FallStart(true);
+}
+
+void CrossBreedSeed::Release(bool fall) {
+    if (fall) FallStart(false);
+    else HideStart();
+}
+
+void CrossBreedSeed::FallStart(bool forceFall) {
+    if (!forceFall && hooks.Now() - _appearTime < kAppearDuration) {
+        _fallAfterAppear = true;
+        return;
+    }
+    _state = StateEnum::Fall;
+    _fallAfterAppear = false;
+    _appearPivot = nullptr;
+    _collided = false;
+    _inFlight = false;
+    _lifeTimer = LIFETIME;
+    _velocity = {0.0f, -20.0f, 0.0f};
+    if (auto hub = AudioHub::crossBreed; hub && hub->breedSeedJumps)
+        AudioManager::PlayEffect(hub->breedSeedJumps, transform()->position(), -1.0f, -1.0f);
+}
+
+void CrossBreedSeed::HideStart() { _state = StateEnum::Hide; }
+
+void CrossBreedSeed::SetTargetPosition(const Vector3& pos) {
+    if (_inFlight) return;
+    _inFlight = true;
+    _targetPosition = pos;
+    const Vector3 at = transform()->position();
+    const float s = pos.x >= at.x ? 1.0f : -1.0f;
+    _velocity = {s * 3.5f * std::abs(pos.x - at.x), 20.0f, 0.0f};
+    _lifeTimer = 1.0f;
+    _flightStart = hooks.Now();
+}
+
+void CrossBreedSeed::ReadyForRelease() {
+    _state = StateEnum::None;
+    _inFlight = false;
+    _collided = false;
+    gameObject()->SetActive(false);
+}
+
+void CrossBreedSeed::TickFall(float dt) {
+    _lifeTimer -= dt;
+    Vector3 p = transform()->position();
+    if (_inFlight) {
+        // Up out of the rail and down into the bottle, tumbling and shrinking.
+        const float w = 1.0f - Clamp01((hooks.Now() - _flightStart - 0.3f) / 0.3f);
+        p.x = BreedLerp(_targetPosition.x, p.x + _velocity.x * dt, w);
+        p.y += _velocity.y * dt;
+        if (_velocity.y < 0.0f)
+            p.x = BreedLerp(p.x, _targetPosition.x, Clamp01((_targetPosition.y - p.y + 1.5f) * 2.0f));
+        p.z = BreedLerp(p.z, _targetPosition.z, Clamp01(20.0f * dt));
+        _velocity.y -= 60.0f * dt;
+        transform()->SetLocalScale(transform()->localScale() +
+                                   (Vector3(0.6f) - transform()->localScale()) * Clamp01(10.0f * dt));
+        transform()->SetRotation(engine::Quat::AngleAxis(2000.0f * hooks.Now(), engine::Vec3::right));
+        if (p.y < _targetPosition.y - 6.0f) _lifeTimer = -1.0f;
+    } else if (!_collided) {
+        _velocity.y -= 30.0f * dt;
+        p += _velocity * dt;
+        if (p.y <= railTopY) {
+            p.y = railTopY;
+            _collided = true;
+            _velocity = Vector3(0.0f);
+        }
+        transform()->SetLocalScale(transform()->localScale() +
+                                   (Vector3(1.0f) - transform()->localScale()) * Clamp01(30.0f * dt));
+    } else {
+        // Rolling down the rail toward the bottle.
+        _velocity.x = BreedLerp(_velocity.x, 15.0f, Clamp01(5.0f * dt));
+        p += railDirection * (_velocity.x * dt * 0.5f);
+        p.y = railTopY;
+        transform()->SetRotation(transform()->rotation() *
+                                 engine::Quat::AngleAxis(-_velocity.x * dt * 120.0f, engine::Vec3::forward));
+        if (receiver && !_impacted) {
+            const Vector3 d = p - receiver->position();
+            if (std::abs(d.x) <= receiverHalfSize.x && std::abs(d.y) <= receiverHalfSize.y + 0.5f) {
+                _impacted = true;
+                const bool taken = !hooks.isSelecting || hooks.isSelecting();
+                if (hooks.seedArrived) hooks.seedArrived(plantType);
+                if (taken)
+                    SetTargetPosition(targetInsideBottle ? targetInsideBottle->position() : receiver->position());
+            }
+        }
+    }
+    if (BreedFinite(p)) transform()->SetPosition(p);
+    if (_lifeTimer < 0.0f) ReadyForRelease();
+}
+
+void CrossBreedSeed::Tick() {
+    const float dt = hooks.DeltaTime();
+    switch (_state) {
+    case StateEnum::Fall: TickFall(dt); break;
+    case StateEnum::Hide: {
+        const Vector3 s = transform()->localScale() * (1.0f - Clamp01(5.0f * dt));
+        transform()->SetLocalScale(s);
+        if (glm::dot(s, s) < 0.1f) ReadyForRelease();
+        break;
+    }
+    case StateEnum::Appear:
+        if (_fallAfterAppear) Appear(0.0f);
+        break;
+    case StateEnum::None: break;
+    }
+}
+
+void CrossBreedSeed::Destroy() {
+    _appearPivot = nullptr;
+    receiver = nullptr;
+    targetInsideBottle = nullptr;
+    hooks = {};
+}
+
+// [SECTION] CrossBreedSelector ----------------------------------------------------------------------
+
+namespace {
+constexpr int kSeedsMadeAtOnce = 5;
+constexpr int kMostSeeds = 15;
+} // namespace
+
+Ref<CrossBreedSeed> CrossBreedSelector::GetSeed() {
+    for (const auto& seed : _seeds)
+        if (seed && !seed->gameObject()->activeSelf()) return seed;
+    return MakeSeed();
+}
+
+Ref<CrossBreedSeed> CrossBreedSelector::MakeSeed() {
+    if (!seedTemplate || static_cast<int>(_seeds.size()) >= kMostSeeds) return nullptr;
+    auto copy = engine::Object::Instantiate(seedTemplate);
+    copy->SetActive(true);
+    copy->transform()->SetPosition({0.0f, -666.0f, 0.0f});
+    auto seed = copy->GetComponent<CrossBreedSeed>();
+    if (!seed) seed = copy->AddComponent<CrossBreedSeed>();
+    seed->hooks = hooks;
+    seed->receiver = receiver;
+    seed->targetInsideBottle = targetInsideBottle;
+    seed->railTopY = railTopY;
+    if (receiver && selectorBoxParent)
+        seed->railDirection =
+            receiver->position().x >= selectorBoxParent->position().x ? engine::Vec3::right : -engine::Vec3::right;
+    GameObjectExtensions::SetLayerRecursively(copy, seedLayer);
+    copy->SetActive(false);
+    _seeds.push_back(seed);
+    return seed;
+}
+
+int CrossBreedSelector::seedsInUse() const {
+    int n = 0;
+    for (const auto& seed : _seeds)
+        if (seed && seed->gameObject()->activeSelf()) ++n;
+    return n;
+}
+
+void CrossBreedSelector::Setup() {
+    auto blueprints = unlockedPlants ? unlockedPlants() : std::vector<Ref<PlantBlueprint>>{};
+    blueprints.erase(std::remove(blueprints.begin(), blueprints.end(), nullptr), blueprints.end());
+    const int n = static_cast<int>(blueprints.size());
+    _layout = CarouselLayoutFor(n, BOXES_COUNT);
+    if (n == 0) {
+        // Nothing unlocked to offer: an empty carousel without rope ends.
+        engine::Debug::LogWarning("[CrossBreed] No unlocked plant for the seed bags; the carousel stays empty");
+        return;
+    }
+    // The first partner differs from the current plant whenever another is unlocked.
+    const PlantTypeID currentType = currentPlantType ? currentPlantType() : PlantTypeID::None;
+    int index = n;
+    for (int i = 0; i < n; ++i)
+        if (blueprints[static_cast<std::size_t>(i)]->type != currentType) {
+            index = i;
+            break;
+        }
+    const PlantTypeID first = index < n ? blueprints[static_cast<std::size_t>(index)]->type : currentType;
+    if (chooseFirstPartner) chooseFirstPartner(first);
+    for (int i = 0; i < _layout.count; ++i) {
+        const auto& blueprint = blueprints[static_cast<std::size_t>((index + i) % n)];
+        Bag bag;
+        bag.object = bagTemplate ? engine::Object::Instantiate(bagTemplate) : engine::GameObject::Create("Bag");
+        bag.object->SetName("SeedBag" + std::to_string(i));
+        bag.object->SetActive(true);
+        bag.object->transform()->SetParent(selectorBoxParent, false);
+        bag.object->transform()->SetLocalPosition(
+            Vector3(-(_layout.offset + _layout.spacing * static_cast<float>(i)), 0.0f, 0.0f));
+        bag.plantType = blueprint->type;
+        // Tagged for the scripted fingers of headless runs.
+        bag.object->SetTag("SeedBag" + std::string(ToString(bag.plantType)));
+        auto holder = TransformExtensions::FindRecursively(bag.object->transform(), "poseHolder", false);
+        if (pose && holder) pose(bag.plantType, holder);
+        bag.seedSpawn = TransformExtensions::FindRecursively(bag.object->transform(), "seedSpawn", false);
+        if (!bag.seedSpawn) bag.seedSpawn = bag.object->transform();
+        GameObjectExtensions::SetLayerRecursively(bag.object, seedLayer);
+        _bags.push_back(std::move(bag));
+    }
+    // The rope's two ends, one step beyond the first and last bags.
+    const auto end = [&](const char* name, float x) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(selectorBoxParent, false);
+        go->transform()->SetLocalPosition({x, 0.0f, 0.0f});
+        _ends.push_back(go->transform());
+    };
+    end("LeftEnd", -_layout.offset + _layout.spacing);
+    end("RightEnd", -(_layout.offset + _layout.spacing * static_cast<float>(_layout.count)));
+    for (int i = 0; i < kSeedsMadeAtOnce; ++i) MakeSeed();
+    if (selectorBoxParent) _parentStart = selectorBoxParent->localPosition();
+}
+
+bool CrossBreedSelector::ShouldReceiveTouch(const STTouchRef& touch) {
+    if (!touch || touch->Used || touch->State != STTouchState::Press || _panState || _bags.empty()) return false;
+    if (hooks.isSelecting && !hooks.isSelecting()) return false;
+    const Vector3 at = touch->ScreenPositionAtDepthOnPlane(0.0f);
+    for (const auto& bag : _bags) {
+        Vector3 p = bag.object->transform()->position();
+        p.z = 0.0f;
+        if (glm::distance(at, p) <= kBagRadius) return true;
+    }
+    return false;
+}
+
+void CrossBreedSelector::ReceiveTouch(const STTouchRef& touch) {
+    auto touches = TouchSystem::Instance();
+    if (!touches || !touch) return;
+    _panState = touches->AcquireRetainedTouchState<PanState>();
+    _panState->Setup(touch, [](const STTouch& t) { return t.ScreenPositionAtDepthOnPlane(0.0f); });
+    const Vector3 at = _panState->CurrentTransformedPosition;
+    float best = std::numeric_limits<float>::infinity();
+    _pressedBag = -1;
+    for (std::size_t i = 0; i < _bags.size(); ++i) {
+        Vector3 p = _bags[i].object->transform()->position();
+        p.z = 0.0f;
+        const float d = glm::distance(at, p);
+        if (d < best) {
+            best = d;
+            _pressedBag = static_cast<int>(i);
+        }
+    }
+    _draggingRope = false;
+    _touchStartTime = hooks.Now();
+    if (selectorBoxParent) _parentStart = selectorBoxParent->localPosition();
+    if (auto hub = AudioHub::crossBreed; hub && hub->breedGrabBag && _pressedBag >= 0)
+        AudioManager::PlayEffect(hub->breedGrabBag,
+                                 _bags[static_cast<std::size_t>(_pressedBag)].object->transform()->position(), -1.0f,
+                                 -1.0f);
+}
+
+void CrossBreedSelector::EndTouch() {
+    const bool tapped = _panState && !_panState->hasMovedOutsideTapThreshold;
+    const float now = hooks.Now();
+    if (_pressedBag >= 0 && !_draggingRope) {
+        auto& bag = _bags[static_cast<std::size_t>(_pressedBag)];
+        if (_currentSeed && _currentSeed->state() == CrossBreedSeed::StateEnum::Appear && !tapped) {
+            _currentSeed->HideStart();
+        } else if (now - bag.lastSpawnTime > 0.5f) {
+            // A tap pops a seed out at once.
+            if (!_currentSeed) {
+                _currentSeed = GetSeed();
+                if (_currentSeed) {
+                    _currentSeed->plantType = bag.plantType;
+                    _currentSeed->Appear(bag.seedSpawn);
+                }
+            }
+            if (_currentSeed) _currentSeed->FallStart(false);
+            bag.lastSpawnTime = now;
+        } else if (_currentSeed) {
+            _currentSeed->HideStart();
+        }
+    }
+    _currentSeed = nullptr;
+    if (_panState) _panState->Unretain();
+    _panState = nullptr;
+    _pressedBag = -1;
+    _draggingRope = false;
+}
+
+void CrossBreedSelector::Tick() {
+    if (!_panState) return;
+    if (_panState->IsEnded() || !_panState->Touch) {
+        EndTouch();
+        return;
+    }
+    const Vector3 d = _panState->CurrentTransformedPosition - _panState->StartTransformedPosition;
+    if (!_draggingRope && std::abs(d.x) > 0.7f && _bags.size() > 3) {
+        _draggingRope = true;
+        if (_currentSeed) _currentSeed->HideStart();
+        _currentSeed = nullptr;
+    }
+    if (_draggingRope) {
+        if (selectorBoxParent) selectorBoxParent->SetLocalPosition(_parentStart + Vector3(d.x, 0.0f, 0.0f));
+        return;
+    }
+    if (_pressedBag < 0 || hooks.Now() - _touchStartTime < 0.1f) return;
+    auto& bag = _bags[static_cast<std::size_t>(_pressedBag)];
+    // Pulling down raises the weight; past 1 the seed drops.
+    const float w = -d.y / 0.75f;
+    if (!_currentSeed && w > -0.1f) {
+        _currentSeed = GetSeed();
+        if (_currentSeed) {
+            _currentSeed->plantType = bag.plantType;
+            _currentSeed->Appear(bag.seedSpawn);
+            if (auto hub = AudioHub::crossBreed; hub && hub->breedOpenBag)
+                AudioManager::PlayEffect(hub->breedOpenBag, bag.object->transform()->position(), -1.0f, -1.0f);
+        }
+    }
+    if (_currentSeed) _currentSeed->Appear(w);
+    if (w > 1.0f && _currentSeed) {
+        _currentSeed->FallStart(false);
+        bag.lastSpawnTime = hooks.Now();
+        _currentSeed = nullptr;
+        _pressedBag = -1;
+    }
+}
+
+void CrossBreedSelector::Destroy() {
+    if (_panState) _panState->Unretain();
+    _panState = nullptr;
+    _currentSeed = nullptr;
+    _bags.clear();
+    _ends.clear();
+    _seeds.clear();
+    bagTemplate = nullptr;
+    seedTemplate = nullptr;
+    selectorBoxParent = nullptr;
+    receiver = nullptr;
+    targetInsideBottle = nullptr;
+    unlockedPlants = nullptr;
+    chooseFirstPartner = nullptr;
+    currentPlantType = nullptr;
+    pose = nullptr;
+    hooks = {};
+}
+
+void RegisterCrossBreedMachine() {
+    UpdatePriorityHub::RegisterManagedType<BottleFitter>();
+    UpdatePriorityHub::RegisterManagedType<CrossBreedLever>();
+    UpdatePriorityHub::RegisterManagedType<CrossBreedMachine>();
+    UpdatePriorityHub::RegisterManagedType<CrossBreedSeed>();
+    UpdatePriorityHub::RegisterManagedType<CrossBreedSelector>();
+}
+
+} // namespace Gruvio

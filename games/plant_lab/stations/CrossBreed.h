@@ -1,0 +1,399 @@
+// The cross-breed machine's parts:
+//   CrossBreedContainer     a glass bottle a plant stands in: the pivot at its neck, which side it
+//                           is (left for the current plant, right for the partner) and whether it
+//                           holds the legs too
+//   BottleFixedTransform    one rule of a plant kind's bottle fit: the joints it names (a regular
+//                           expression) are moved, scaled and turned toward the neck the higher
+//                           they stand; ReadBottleRules reads the kinds' rules from the game's data
+//   BottleFitter            applies a plant's rules after every frame while it stands in a bottle
+//   CrossBreedLever         the pull lever: a finger drags it down toward -x; let go early it
+//                           springs back, pulled all the way it snaps and tells the station once
+//   CrossBreedMachine       the machine's show once the lever is pulled: a bulge for each parent
+//                           runs down its pipe (bigger for a heavier plant), the parents' voices
+//                           sound at the pipes' spots, the grinder spins, the door opens, and at
+//                           1.2 times the door time the station is asked about a special pair
+//   CarouselLayout          how the seed bags hang for one to five unlocked plants
+//   CrossBreedSeed          a seed pulled from a bag: it grows out, drops onto the rail below,
+//                           rolls to the partner's bottle and hops in, or vanishes after 2 s
+//   CrossBreedSelector      the carousel of seed bags on their rope: a finger pulls a bag down
+//                           (or taps it) for a seed, or drags the rope sideways to scroll
+// All set up after the station's controller (level 1) and tick once per frame.
+#pragma once
+
+#include "games/plant_lab/Export.h"
+
+#include "games/plant_lab/base/ITouchReceiver.h"
+#include "games/plant_lab/base/UpdateManagedBehaviour.h"
+#include "games/plant_lab/catalogue/CatalogueEnums.h"
+#include "games/plant_lab/kit/PanState.h"
+#include "games/plant_lab/kit/SplinePath.h"
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Material;
+class Renderer;
+class Transform;
+} // namespace engine
+
+namespace Gruvio {
+
+class CharacterPlant;
+class PlantBlueprint;
+
+// What the machine's parts ask of their station. Filled by the scene that builds them.
+struct CrossBreedHooks {
+    std::function<float()> now;
+    std::function<float()> deltaTime;
+    // The lever was pulled all the way.
+    std::function<void()> leverPulled;
+    // The show's door has been open a while: the station checks for a special pair.
+    std::function<void()> checkEvolution;
+    // A seed of that kind reached the partner's bottle.
+    std::function<void(PlantTypeID)> seedArrived;
+    // The station still takes a partner (no cross-breeding under way).
+    std::function<bool()> isSelecting;
+    float Now() const;
+    float DeltaTime() const;
+};
+
+// [SECTION] Bottles ---------------------------------------------------------------------------------
+
+enum class BottleTargetEnum : int { Both = 0, Left = 1, Right = 2, None = 3 };
+
+class GAMES_PLANT_LAB_API CrossBreedContainer : public engine::Component {
+public:
+    engine::Ref<engine::Transform> topOfContainerPivot;
+    engine::Ref<engine::Transform> topOfContainerMask;
+    BottleTargetEnum bottleType = BottleTargetEnum::Both;
+    bool affectLegs = true;
+
+    void SetTopMaskEnabled(bool enabled);
+    void OnDestroy() override;
+};
+
+struct BottleFixTransInfo {
+    engine::Ref<engine::Transform> transform;
+    float sign = 1.0f;
+    engine::Vector3 originalLocalPosition{0.0f};
+    engine::Vector3 originalLocalScale{1.0f};
+    engine::Vector3 originalLocalRotation{0.0f};
+    bool applyCorrection = true;
+};
+
+struct GAMES_PLANT_LAB_API BottleFixedTransform {
+    std::string jointInfo;
+    float toPivotOffset = 0.0f;
+    float maxDistanceLerp = 1.5f;
+    bool useTransformSign = false;
+    BottleTargetEnum bottleTarget = BottleTargetEnum::None;
+    engine::Vector3 maxTranslationCorrection{0.0f};
+    engine::Vector3 maxScaleCorrection{1.0f};
+    engine::Vector3 maxRotationCorrection{0.0f};
+    std::vector<BottleFixTransInfo> _trans;
+    bool _shouldUpdate = false;
+
+    // Active in a bottle of that side when its target is that side or Both.
+    void SetBottle(BottleTargetEnum bottleType);
+    // One record per descendant of the plant whose name matches (for an active rule or one for no
+    // side); an expression that does not compile is logged and matches nothing.
+    void Setup(const engine::Ref<engine::Transform>& plant);
+    // How strongly a joint resting at `rest` is pulled in under a neck at `top`: 0 at
+    // maxDistanceLerp - toPivotOffset below it, growing as it rises (not clamped above), faded
+    // for joints well behind a sunk neck.
+    float Weight(const engine::Vector3& top, const engine::Vector3& rest) const;
+    void Apply(const engine::Vector3& top);
+};
+
+// The rules of each plant kind, by its kind's name: {"plants": {"FlowerLily": [{"joints": "...",
+// "bottle": "Both", "toPivotOffset": 0.2, "maxDistanceLerp": 1.5, "useTransformSign": true,
+// "translation": [x, y, z], "scale": [x, y, z], "rotation": [x, y, z]}, ...]}}. A rule with an unknown
+// kind or side, numbers out of range (lengths within ±10, scales within ±4, angles within ±180) or an
+// expression that does not compile is left out with a line in `problems`; text that is not such a
+// table gives none.
+struct BottleRulesLimits {
+    static constexpr int kMaxRulesPerPlant = 16;
+    static constexpr float kMaxLength = 10.0f;
+    static constexpr float kMaxScale = 4.0f;
+    static constexpr float kMaxAngle = 180.0f;
+};
+GAMES_PLANT_LAB_API std::map<PlantTypeID, std::vector<BottleFixedTransform>> ReadBottleRules(
+    std::string_view text, std::vector<std::string>* problems = nullptr);
+
+class GAMES_PLANT_LAB_API BottleFitter : public UpdateManagedBehaviour, public ILateSetuppable, public ILateTickable {
+public:
+    static constexpr const char* kLegJoints = "knee_._jnt_phys|leg_._jnt_phys|leg_._knee_jnt_phys";
+    bool useTopBottleMask = true;
+    std::vector<BottleFixedTransform> fixedTransforms;
+    // The plant's root the rules' joints are searched under.
+    engine::Ref<engine::Transform> plantRoot;
+
+    void SetBottle(const engine::Ref<CrossBreedContainer>& bottle);
+    const engine::Ref<CrossBreedContainer>& bottle() const { return _bottle; }
+    void LateSetup() override;
+    void LateTick() override;
+    bool isSetUp() const { return _setUp; }
+
+protected:
+    void Destroy() override;
+
+private:
+    engine::Ref<CrossBreedContainer> _bottle;
+    bool _setUp = false;
+};
+
+// [SECTION] Lever and machine -----------------------------------------------------------------------
+
+class GAMES_PLANT_LAB_API CrossBreedLever : public UpdateManagedBehaviour,
+                                            public ISetuppable,
+                                            public ITickable,
+                                            public ITouchReceiver {
+public:
+    static constexpr float DRAG_ROTATION_CLAMP = 70.0f;
+    static constexpr float TIME_TO_DO_LEVER_HINT = 3.0f;
+    static constexpr float PAUSE_AFTER_FIRST_HINT = 15.0f;
+
+    CrossBreedHooks hooks;
+    // The grip: a finger within gripRadius of it (on the plane z = 0) takes the lever.
+    engine::Ref<engine::Transform> grip;
+    float gripRadius = 1.2f;
+    float dragLength = 4.0f;
+    engine::AnimationCurve resistanceOverLength;
+    engine::AnimationCurve finalSnapCurve;
+    engine::AnimationCurve interactionHintCurve;
+    int priortyLevel = 1;
+
+    // The swing angle of a pull progress: -70 at rest to +70 pulled.
+    static float AngleOf(float pull);
+
+    void Setup() override;
+    int GetPriortyLevel() override { return priortyLevel; }
+    void Tick() override;
+    void DoInteractionHint();
+    void Reset();
+    void PullComplete();
+    bool ShouldReceiveTouch(const STTouchRef& touch) override;
+    void ReceiveTouch(const STTouchRef& touch) override;
+    int GetTouchPriority() const override { return 2; }
+
+    bool pulled() const { return _pulled; }
+    bool held() const { return _panState != nullptr; }
+    float pullLerp() const { return _pullLerp; }
+    float angle() const { return _prevEuler; }
+    int hintCount() const { return _interactionHintCount; }
+    static bool touchedThisRun() { return _touched; }
+    static void ResetTouchedForTesting() { _touched = false; }
+
+protected:
+    void Destroy() override;
+
+private:
+    void ReleasePan();
+    std::shared_ptr<PanState> _panState;
+    float _pullLerp = 0.0f;
+    float _finalLerp = 0.0f;
+    float _prevEuler = -70.0f;
+    bool _pulled = false;
+    float _interactionHintTime = -42.0f;
+    float _interactionHintLastTime = 0.0f;
+    float _interactionHintDuration = 0.0f;
+    int _interactionHintCount = 0;
+    static bool _touched;
+};
+
+class GAMES_PLANT_LAB_API CrossBreedMachine : public UpdateManagedBehaviour, public ISetuppable, public ITickable {
+public:
+    struct PlantSoundAtPipeSpot {
+        float splineTime = 0.0f;
+    };
+    // The bulge's scale for a plant's blueprint weight × 0.25: 1 up to 1.7 from weight 4.
+    static float BulgeScale(float size);
+
+    CrossBreedHooks hooks;
+    engine::Ref<CrossBreedLever> lever;
+    float animationDelay = 2.0f;
+    float animationTime = 5.0f;
+    float doorOpenTime = 4.0f;
+    engine::Ref<engine::Transform> grinder;
+    engine::AnimationCurve grinderSpeedCurve;
+    engine::Ref<engine::Transform> litDoor;
+    engine::Ref<engine::Transform> unlitDoor;
+    engine::AnimationCurve openingCurve;
+    engine::Ref<engine::Transform> seedSpawnTransform;
+    engine::Ref<engine::Transform> oscilloscope;
+    std::shared_ptr<SplinePath> splineA;
+    std::shared_ptr<SplinePath> splineB;
+    engine::AnimationCurve splineAnimCurveA;
+    engine::AnimationCurve splineAnimCurveB;
+    engine::Ref<engine::Transform> bulgeA;
+    engine::Ref<engine::Transform> bulgeB;
+    std::vector<PlantSoundAtPipeSpot> plantSoundSpotsA;
+    std::vector<PlantSoundAtPipeSpot> plantSoundSpotsB;
+    // The parents whose voices sound at the spots (A the current plant, B the partner).
+    std::function<engine::Ref<CharacterPlant>()> plantA;
+    std::function<engine::Ref<CharacterPlant>()> plantB;
+    int priortyLevel = 1;
+
+    void Setup() override;
+    int GetPriortyLevel() override { return priortyLevel; }
+    void Tick() override;
+    void StartAnimation(float charOneSize, float charTwoSize);
+    void Reset();
+
+    bool isAnimating() const { return _isAnimating; }
+    float animationTimer() const { return _animationTimer; }
+    bool evolutionChecked() const { return _evolutionChecked; }
+    int voicesPlayed() const { return _voicesPlayed; }
+
+protected:
+    void Destroy() override;
+
+private:
+    void TickVoices(float a, float b);
+    bool _isAnimating = false;
+    bool _evolutionChecked = false;
+    float _animationTimer = 0.0f;
+    std::size_t _soundSpotAIt = 0;
+    std::size_t _soundSpotBIt = 0;
+    int _voicesPlayed = 0;
+};
+
+// [SECTION] Seeds and the carousel ------------------------------------------------------------------
+
+// Spacing and first offset of n bags (n at most five shown): 9 and 5.4 for one, 7 and 2.1 for two,
+// 5 and 0.25 for three, 5 and 0 for more; no bags for none.
+struct CarouselLayout {
+    int count = 0;
+    float spacing = 0.0f;
+    float offset = 0.0f;
+};
+GAMES_PLANT_LAB_API CarouselLayout CarouselLayoutFor(int unlocked, int maxBags = 5);
+
+class CrossBreedSelector;
+
+class GAMES_PLANT_LAB_API CrossBreedSeed : public UpdateManagedBehaviour, public ITickable {
+public:
+    enum class StateEnum : int { None = 0, Appear = 1, Hide = 2, Fall = 3 };
+    static constexpr float LIFETIME = 2.0f;
+
+    CrossBreedHooks hooks;
+    PlantTypeID plantType = PlantTypeID::None;
+    // The bottle's receiver and where a seed hops to inside it.
+    engine::Ref<engine::Transform> receiver;
+    engine::Vector3 receiverHalfSize{0.8f, 1.0f, 1.0f};
+    engine::Ref<engine::Transform> targetInsideBottle;
+    // The rail the seed lands on: its top height and the way it rolls (toward the bottle).
+    float railTopY = 0.0f;
+    engine::Vector3 railDirection{1.0f, 0.0f, 0.0f};
+
+    void Tick() override;
+    void Appear(const engine::Ref<engine::Transform>& pivot);
+    void Appear(float appearWeight);
+    void Release(bool fall);
+    void FallStart(bool forceFall);
+    void HideStart();
+    void SetTargetPosition(const engine::Vector3& pos);
+    void ReadyForRelease();
+    StateEnum state() const { return _state; }
+    bool rolling() const { return _collided; }
+    bool inFlight() const { return _inFlight; }
+
+protected:
+    void Destroy() override;
+
+private:
+    void TickFall(float dt);
+    StateEnum _state = StateEnum::None;
+    engine::Ref<engine::Transform> _appearPivot;
+    float _appearTime = 0.0f;
+    float _appearWeight = 0.0f;
+    float _lifeTimer = 0.0f;
+    bool _fallAfterAppear = false;
+    bool _collided = false;
+    bool _inFlight = false;
+    bool _impacted = false;
+    engine::Vector3 _velocity{0.0f};
+    engine::Vector3 _targetPosition{0.0f};
+    float _flightStart = 0.0f;
+};
+
+class GAMES_PLANT_LAB_API CrossBreedSelector : public UpdateManagedBehaviour,
+                                               public ISetuppable,
+                                               public ITickable,
+                                               public ITouchReceiver {
+public:
+    static constexpr int BOXES_COUNT = 5;
+    static constexpr float kBagRadius = 1.6f;
+
+    struct Bag {
+        engine::Ref<engine::GameObject> object;
+        engine::Ref<engine::Transform> seedSpawn;
+        PlantTypeID plantType = PlantTypeID::None;
+        float lastSpawnTime = -100.0f;
+    };
+
+    CrossBreedHooks hooks;
+    // The bag's look: a copy is made for each bag; its poseHolder child holds the plant's picture.
+    engine::Ref<engine::GameObject> bagTemplate;
+    engine::Ref<engine::GameObject> seedTemplate;
+    engine::Ref<engine::Transform> selectorBoxParent;
+    engine::Ref<engine::Transform> receiver;
+    engine::Ref<engine::Transform> targetInsideBottle;
+    float railTopY = 0.0f;
+    // The plants on offer (the unlocked ones) and the current plant's kind; `pose` makes a bag's
+    // picture of a kind (none: a bare bag).
+    std::function<std::vector<engine::Ref<PlantBlueprint>>()> unlockedPlants;
+    std::function<PlantTypeID()> currentPlantType;
+    std::function<void(PlantTypeID)> chooseFirstPartner;
+    std::function<engine::Ref<engine::GameObject>(PlantTypeID, const engine::Ref<engine::Transform>&)> pose;
+    int seedLayer = 0;
+
+    void Setup() override;
+    int GetPriortyLevel() override { return 1; }
+    void Tick() override;
+    bool ShouldReceiveTouch(const STTouchRef& touch) override;
+    void ReceiveTouch(const STTouchRef& touch) override;
+    int GetTouchPriority() const override { return 2; }
+
+    const std::vector<Bag>& bags() const { return _bags; }
+    const CarouselLayout& layout() const { return _layout; }
+    // The rope's ends (none without bags).
+    const std::vector<engine::Ref<engine::Transform>>& ropeEnds() const { return _ends; }
+    int seedsInUse() const;
+    const std::vector<engine::Ref<CrossBreedSeed>>& seeds() const { return _seeds; }
+    // A seed from the pool (five made at set-up, at most fifteen); null when all fifteen are out.
+    engine::Ref<CrossBreedSeed> GetSeed();
+
+protected:
+    void Destroy() override;
+
+private:
+    void EndTouch();
+    engine::Ref<CrossBreedSeed> MakeSeed();
+    std::vector<Bag> _bags;
+    std::vector<engine::Ref<engine::Transform>> _ends;
+    std::vector<engine::Ref<CrossBreedSeed>> _seeds;
+    CarouselLayout _layout;
+    std::shared_ptr<PanState> _panState;
+    int _pressedBag = -1;
+    bool _draggingRope = false;
+    engine::Ref<CrossBreedSeed> _currentSeed;
+    float _touchStartTime = 0.0f;
+    engine::Vector3 _parentStart{0.0f};
+};
+
+// Registers the machine's types with the update list.
+GAMES_PLANT_LAB_API void RegisterCrossBreedMachine();
+
+} // namespace Gruvio
