@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ProcessState.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -27,6 +28,11 @@ namespace {
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr int kPottingOrder[] = {1, 3, 2, 0, 4};
 constexpr float kSeedlingScale = 0.6f;
+// The seedlings cloned are kept while the app runs, through the visits of the game; a fresh process
+// (and so each test case) starts without any.
+const bool kSeedlingCountReset =
+    engine::ProcessState::Register(engine::ProcessState::Stage::Services, "plants: the seedlings cloned",
+                                   [] { SeedlingManager::numberOfSeedlings = 0; });
 } // namespace
 
 void SeedlingManager::SetNumberOfSeedlings(int n) { numberOfSeedlings = std::clamp(n, 0, MAX_NUMBER_OF_SEEDLINGS); }
