@@ -26,6 +26,7 @@
 #include "games/plant_lab/scenes/NutritionScene.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/UprightLayout.h"
+#include "games/plant_lab/scenes/WaterTankStation.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedSceneRoot.h"
@@ -176,6 +177,9 @@ void RegisterStationScenes() {
     RegisterGrowLightParts();
     UpdatePriorityHub::RegisterManagedType<GrowLightController>();
     RegisterStationScene(GrowLightController::kSceneName, &AssembleGrowLightStation);
+    RegisterWaterTankParts();
+    UpdatePriorityHub::RegisterManagedType<WaterTankController>();
+    RegisterStationScene(WaterTankController::kSceneName, &AssembleWaterTankStation);
 }
 
 } // namespace Gruvio
