@@ -1041,7 +1041,7 @@ void CharacterWaterTankController::Tick() {
 
 void CharacterWaterTankController::StepWetness(float dt, const WaterInfo& water, float now) {
     if (!(dt >= 0.0f) || !std::isfinite(dt)) return;
-    auto config = NurtureEffectsConfiguration::Get();
+    auto config = _character ? NurtureEffectsConfiguration::Get() : nullptr;
     if (_character && config && wetFactor > 0.0f) {
         const float amount = CurveOr(config->wetFactor, wetFactor, wetFactor);
         _character->SetTint(config->wetTintColorGradient.Evaluate(wetFactor), amount, _tintLevel, 0.0f);
