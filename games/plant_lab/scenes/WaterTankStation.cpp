@@ -7,6 +7,7 @@
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/FlowPivot.h"
+#include "games/plant_lab/kit/ParticleSystemHub.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/kit/WaterShaders.h"
 #include "games/plant_lab/scenes/SceneParts.h"
@@ -43,7 +44,8 @@ Ref<WaterTankController> WaterTankController::Current() { return SceneController
 
 void WaterTankController::Setup() {
     // The effects first: the tank, the sink and the hose take theirs from the holder.
-    if (waterTankParticlesHub) waterTankParticlesHub->Setup();
+    if (!particleSystemHub) particleSystemHub = ParticleSystemHub::MakeForScene(transform());
+    if (waterTankParticlesHub) waterTankParticlesHub->Setup(particleSystemHub);
     WorkStationController::Setup();
 }
 

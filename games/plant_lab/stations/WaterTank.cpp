@@ -85,8 +85,8 @@ std::vector<WaterEffect*> WaterTankParticlesHub::Effects() {
             &streamHittingWaterParticles, &streamHittingCharacterParticles, &tankAmbientBubbles};
 }
 
-void WaterTankParticlesHub::Setup() {
-    auto hub = ParticleSystemHub::Instance();
+void WaterTankParticlesHub::Setup(const Ref<ParticleSystemHub>& given) {
+    auto hub = given ? given : ParticleSystemHub::Instance();
     if (!hub) return;
     // Each water effect looks like one of the game's: splashes like a wet landing, droplets like
     // drips, the bubbles and the rush like footsteps in water.

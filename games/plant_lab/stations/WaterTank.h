@@ -53,6 +53,7 @@ class Transform;
 namespace Gruvio {
 
 class FlowPivot;
+class ParticleSystemHub;
 class StrengthBasedParticleSystem;
 class WaterTank;
 class WaterTankHose;
@@ -80,9 +81,10 @@ public:
     WaterEffect mouthBubbleParticles, overfilldropletsParticles, plantSplashParticles, swimmingSplashParticles,
         sinkEvacuateWaterParticles, hoseDropletsParticles, streamHittingWaterParticles, streamHittingCharacterParticles,
         tankAmbientBubbles;
-    // Each effect as a copy of the game's effect it looks like, set up under its own name (without the
-    // game's effects: none). Calling it again keeps what is there.
-    void Setup();
+    // Each effect as a copy of the game's effect it looks like (in `hub`, else the running scene's
+    // hub), set up under its own name (without the game's effects: none). Calling it again keeps
+    // what is there.
+    void Setup(const engine::Ref<ParticleSystemHub>& hub = nullptr);
     // The nine, in the order above (tests and the session's meters read them).
     std::vector<WaterEffect*> Effects();
 

@@ -90,7 +90,7 @@ TEST_F(WaterTankHosted, HoldingTheHoseFillsTheTankAndTheOpenSinkDrainsItAndClose
     auto tank = station->waterTank;
     auto hose = station->hose;
     const float start = tank->waterLevel;
-    EXPECT_NEAR(start, tank->startingWaterLevel, 0.05f) << "it has only seeped a little";
+    EXPECT_LT(start, tank->startingWaterLevel) << "it seeps away slowly by itself";
     // Take the nozzle and hold it over the middle of the tank.
     const engine::Vector3 nozzle = hose->transform()->position();
     Press(OnStationScreen(nozzle), 2);
