@@ -58,9 +58,9 @@ TEST_F(WaterTankHosted, TheStationsPartsSoundsModelsAndClipsAreThere) {
         ++sounds;
     });
     EXPECT_EQ(sounds, 13);
-    for (const char* model : {"WaterTankGlass", "WaterTankWater", "WaterTankSink", "WaterTankSinkLid",
-                              "WaterTankDrainPipe", "WaterTankHoseNozzle", "WaterTankHoseLink", "WaterTankTap",
-                              "WaterTankDuck", "WaterTankBall"})
+    for (const char* model :
+         {"WaterTankGlass", "WaterTankWater", "WaterTankSink", "WaterTankSinkLid", "WaterTankDrainPipe",
+          "WaterTankHoseNozzle", "WaterTankHoseLink", "WaterTankTap", "WaterTankDuck", "WaterTankBall"})
         EXPECT_TRUE(ScopedAssets::Load<engine::Mesh>(std::string("Models/") + model + ".mesh")) << model;
     auto& sink = station->waterTank->sink;
     ASSERT_TRUE(sink.sinkAnimator);
@@ -95,7 +95,8 @@ TEST_F(WaterTankHosted, HoldingTheHoseFillsTheTankAndTheOpenSinkDrainsItAndClose
     const engine::Vector3 nozzle = hose->transform()->position();
     Press(OnStationScreen(nozzle), 2);
     ASSERT_TRUE(hose->HasTouch()) << "the finger took the nozzle";
-    for (int i = 1; i <= 20; ++i) Move(OnStationScreen(nozzle + (engine::Vector3(-1.0f, 13.0f, 0.0f) - nozzle) * (i / 20.0f)));
+    for (int i = 1; i <= 20; ++i)
+        Move(OnStationScreen(nozzle + (engine::Vector3(-1.0f, 13.0f, 0.0f) - nozzle) * (i / 20.0f)));
     for (int i = 0; i < 180; ++i) Move(OnStationScreen({-1.0f, 13.0f, 0.0f}));
     EXPECT_GT(hose->currentStrength(), 4.0f) << "the water runs at full strength";
     EXPECT_GE(hose->streamsInUse(), 1);

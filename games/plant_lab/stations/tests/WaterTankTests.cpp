@@ -66,9 +66,11 @@ TEST(WaterTankHose, BelowTwelveTheNozzleMeetsAGrowingPull) {
     struct Case {
         float y, want;
     } cases[] = {
-        {14.0f, 14.0f}, {12.0f, 12.0f},
+        {14.0f, 14.0f},
+        {12.0f, 12.0f},
         // 12 - 3 x curve((12 - y) / 3)
-        {10.5f, 12.0f - 3.0f * 0.25f}, {9.0f, 12.0f - 3.0f * 0.5f},
+        {10.5f, 12.0f - 3.0f * 0.25f},
+        {9.0f, 12.0f - 3.0f * 0.5f},
         {0.0f, 12.0f - 3.0f * 0.5f}, // past the curve's end: its last value
     };
     for (const auto& c : cases) EXPECT_NEAR(WaterTankHose::DampedPullY(c.y, curve), c.want, 1e-5f) << c.y;
