@@ -44,11 +44,11 @@ void main() {
 }
 )";
 
-engine::ShaderProperty Colour(const char* name, float r, float g, float b, float a) {
+engine::ShaderProperty WaterColour(const char* name, float r, float g, float b, float a) {
     return {name, engine::ShaderPropertyType::Color, engine::Vector4(r, g, b, a), ""};
 }
 
-engine::ShaderProperty Number(const char* name, float value) {
+engine::ShaderProperty WaterNumber(const char* name, float value) {
     return {name, engine::ShaderPropertyType::Float, engine::Vector4(value), ""};
 }
 
@@ -66,15 +66,15 @@ void RegisterWaterShaders() {
     water.blend = engine::BlendMode::Alpha;
     water.zWrite = false;
     water.cull = engine::CullMode::Off;
-    water.properties = {Colour("_Color", 0.45f, 0.75f, 0.95f, 0.55f),
-                        Colour("_FoamColor", 0.85f, 0.95f, 1.0f, 0.8f),
-                        Number("_waveStrength", 0.0f),
-                        Number("_waveFreq", 0.0f),
-                        Number("_waveSpeed", 100.0f),
-                        Number("_waterRotationPivot", 0.0f),
-                        Number("_waterPushZ", 0.0f),
-                        Number("_WaterTime", 0.0f),
-                        Number("_MeshTop", 1.0f)};
+    water.properties = {WaterColour("_Color", 0.45f, 0.75f, 0.95f, 0.55f),
+                        WaterColour("_FoamColor", 0.85f, 0.95f, 1.0f, 0.8f),
+                        WaterNumber("_waveStrength", 0.0f),
+                        WaterNumber("_waveFreq", 0.0f),
+                        WaterNumber("_waveSpeed", 100.0f),
+                        WaterNumber("_waterRotationPivot", 0.0f),
+                        WaterNumber("_waterPushZ", 0.0f),
+                        WaterNumber("_WaterTime", 0.0f),
+                        WaterNumber("_MeshTop", 1.0f)};
     engine::Shader::Register(std::move(water));
 }
 

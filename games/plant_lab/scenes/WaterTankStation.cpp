@@ -197,7 +197,7 @@ void BuildFloats(const Ref<GameObject>& root, const Ref<WaterSimmulator>& simula
     }
 }
 
-Ref<WaterTankHose> BuildHose(const Ref<GameObject>& root, const Ref<WaterTank>& tank,
+Ref<WaterTankHose> BuildWaterHose(const Ref<GameObject>& root, const Ref<WaterTank>& tank,
                              const Ref<WaterTankAudioHub>& hub) {
     // The rope from the tap to the nozzle's end.
     auto tap = PlaceLabProp(root, "WaterTankTap", kTapAt);
@@ -283,7 +283,7 @@ void AssembleWaterTankStation(const Ref<GameObject>& root) {
     controller->waterTankParticlesHub = Child(root, "WaterTankParticlesHub")->AddComponent<WaterTankParticlesHub>();
     controller->waterTank = BuildTank(root, hub);
     BuildFloats(root, controller->waterTank->waterSimmulator, layout.plantAt);
-    controller->hose = BuildHose(root, controller->waterTank, hub);
+    controller->hose = BuildWaterHose(root, controller->waterTank, hub);
     controller->manipulator = Child(root, "ObjectManipulator")->AddComponent<WaterTankObjectManipulator>();
     EndStationScene(scene);
 }

@@ -61,12 +61,12 @@ float Toward(float v, float target, float step) {
     return engine::Mathf::MoveTowards(v, target, std::max(step, 0.0f));
 }
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool FiniteVector(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 float CurveEnd(const engine::AnimationCurve& curve) { return curve.keys().empty() ? 0.0f : curve.keys().back().time; }
 
 void EmitAt(const WaterEffect& fx, const Vector3& at, float strength) {
-    if (fx && Finite(at)) fx->Emit(at, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), strength);
+    if (fx && FiniteVector(at)) fx->Emit(at, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), strength);
 }
 
 } // namespace
@@ -150,7 +150,7 @@ void WaterSimmulator::AddWaveIntensity(float intensity) {
 }
 
 void WaterSimmulator::MoveWaveRotationPivotTo(const Vector3& p, float dt) {
-    if (p == Vector3(0.0f) || !Finite(p)) return;
+    if (p == Vector3(0.0f) || !FiniteVector(p)) return;
     rotationPivot.position += (p.x - rotationPivot.position) * Clamp01(5.0f * dt);
 }
 
@@ -207,7 +207,7 @@ void WaterSimmulator::Resolve(float W, float fixedDt) {
             const float f = 1.0f - (point.y - W) / std::max(floatHeight, 1e-3f);
             if (!(f > 0.0f)) continue;
             const Vector3 force(0.0f, a * f - vy * bounceDamp, 0.0f);
-            if (Finite(force)) body->AddForceAtPosition(force, point);
+            if (FiniteVector(force)) body->AddForceAtPosition(force, point);
             object.hasAppliedWaterForce = true;
         }
 
@@ -515,11 +515,11 @@ void WaterTankObjectManipulator::FixedTick() {
     }
     // A spring toward the finger, kept on the tank's plane.
     Vector3 target = _panState->CurrentTransformedPosition;
-    if (!Finite(target)) return;
+    if (!FiniteVector(target)) return;
     const Vector3 at = _rigidbody->position();
     target.z = at.z;
     const Vector3 pull = (target - at) * spring * 4.0f - _rigidbody->velocity() * 0.8f;
-    if (Finite(pull)) _rigidbody->AddForce(pull * std::max(_rigidbody->mass(), 0.1f));
+    if (FiniteVector(pull)) _rigidbody->AddForce(pull * std::max(_rigidbody->mass(), 0.1f));
 }
 
 void WaterTankObjectManipulator::Destroy() {
@@ -543,7 +543,7 @@ void VerletPoint::Update(float damping, float gravityMultiplier, float fixedDt) 
         trans->SetPosition(pinPosition);
     } else {
         const Vector3 next = p + speed * 0.98f + acceleration * damping * fixedDt * fixedDt;
-        if (Finite(next)) trans->SetPosition(next - offset);
+        if (FiniteVector(next)) trans->SetPosition(next - offset);
     }
     oldPos = p;
     acceleration = Vector3(0.0f);
@@ -584,7 +584,7 @@ void WaterTankHoseRope::Setup() {
 }
 
 void WaterTankHoseRope::PinEndTo(const Vector3& pos, const engine::Quaternion& rot) {
-    if (_verletPoints.empty() || !Finite(pos)) return;
+    if (_verletPoints.empty() || !FiniteVector(pos)) return;
     auto& last = _verletPoints.back();
     if (last.trans) last.trans->SetRotation(rot);
     last.PinTo(pos);
@@ -638,7 +638,7 @@ bool WaterTankHoseWaterStream::ReachedStreamLimit() const {
 }
 
 void WaterTankHoseWaterStream::AddStreamPoint(const Vector3& pos, const Vector3& velocity) {
-    if (!_hose || ReachedStreamLimit() || !Finite(pos) || !Finite(velocity)) return;
+    if (!_hose || ReachedStreamLimit() || !FiniteVector(pos) || !FiniteVector(velocity)) return;
     _streamPoints.push_back({velocity, pos});
 }
 
@@ -860,7 +860,7 @@ void WaterTankHose::ReceiveTouch(const STTouchRef& touch) {
     _panState = touches->AcquireRetainedTouchState<PanState>();
     _panState->Setup(touch, [this](const STTouch& t) { return t.ScreenPositionOnPlane(_plane); });
     _panState->StartOffset = transform()->position() - touch->ScreenPositionOnPlane(_plane);
-    if (!Finite(_panState->StartOffset)) _panState->StartOffset = Vector3(0.0f);
+    if (!FiniteVector(_panState->StartOffset)) _panState->StartOffset = Vector3(0.0f);
     _doingIntro = false;
     if (rope) rope->StopPinning();
     if (hoseAnimator) {
@@ -908,7 +908,7 @@ void WaterTankHose::Step(float dt) {
             Free(dt);
         } else {
             Vector3 target = _panState->CurrentTransformedPosition + _panState->StartOffset;
-            if (Finite(target)) {
+            if (FiniteVector(target)) {
                 target.y = DampedPullY(target.y, hosePullDampCurve, hosePullDampStart, hosePullDampLength);
                 if (_currentWaterStream) _currentWaterStream->Stream(false, now);
                 const float s = currentStrength() / 5.0f;
@@ -934,7 +934,7 @@ void WaterTankHose::Step(float dt) {
         if (stream.used) stream.Tick(dt, false);
     const Vector3 p = transform()->position();
     _velocity = (p - _prevPos) / dt;
-    if (!Finite(_velocity)) _velocity = Vector3(0.0f);
+    if (!FiniteVector(_velocity)) _velocity = Vector3(0.0f);
     _prevPos = p;
 }
 
@@ -952,7 +952,7 @@ void WaterTankHose::Steer(const Vector3& target, float dt) {
     const float z = 2.0f * (1.0f - std::fabs(1.0f - 2.0f * Clamp01(r)));
     const Vector3 next(x, y, z);
     velocity = (next - p) / dt;
-    if (!Finite(velocity)) velocity = Vector3(0.0f);
+    if (!FiniteVector(velocity)) velocity = Vector3(0.0f);
     float l = velocity.x / 20.0f * 0.3f;
     const float g = std::fabs(Tc.x - x) - 0.8f * Te.x;
     if (g > 0.0f && Te.x > 0.0f && Te.y > 0.0f)
@@ -965,7 +965,7 @@ void WaterTankHose::Steer(const Vector3& target, float dt) {
     const float t = currentStrength() / 5.0f;
     const float A = CurveOr(hoseOffsetDueToStreamStrength, t, 0.0f);
     if (A > 0.0f) shaken += NozzleForward() * (A * std::sin(Now() * 40.0f) * Clamp01(t));
-    if (Finite(shaken)) tr->SetPositionAndRotation(shaken, rot);
+    if (FiniteVector(shaken)) tr->SetPositionAndRotation(shaken, rot);
     if (rope && ropeEnd) {
         rope->PinEndTo(tr->TransformPoint(_ropeLocalPosToHose), ropeEnd->rotation());
         rope->Tick(dt);
@@ -1183,7 +1183,7 @@ void WaterTankLocomotion::UpdateShouldStartFlying(CharacterPlant::FlyingState& f
         _swimming = true;
         flyingState.shouldStart = true;
         const Vector3 at = _fakeObject->rigidbody ? _fakeObject->rigidbody->position() : Vector3(0.0f);
-        if (Finite(at)) flyingState.swimmingPosition = at;
+        if (FiniteVector(at)) flyingState.swimmingPosition = at;
         flyingState.swimmingRotation = plant->transform()->rotation();
     } else {
         _swimming = false;
