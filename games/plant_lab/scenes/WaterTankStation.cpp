@@ -198,7 +198,7 @@ void BuildFloats(const Ref<GameObject>& root, const Ref<WaterSimmulator>& simula
 }
 
 Ref<WaterTankHose> BuildWaterHose(const Ref<GameObject>& root, const Ref<WaterTank>& tank,
-                             const Ref<WaterTankAudioHub>& hub) {
+                                  const Ref<WaterTankAudioHub>& hub) {
     // The rope from the tap to the nozzle's end.
     auto tap = PlaceLabProp(root, "WaterTankTap", kTapAt);
     tap->SetName("HoseTap");
