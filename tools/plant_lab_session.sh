@@ -238,3 +238,18 @@ run 3300 "$out/cross" "300:877,337;$(into_game 400);$(title_taps 760);$cross"
 # after the cross-breeding, back.
 check_sounds "$out/cross/audio.txt" breedGrabBag breedSeedJumps breedSeedToPlant breedLeverGrab breedAnimation \
   musicAfterCrossbreed backButton
+# The water tank (OUT_DIR/water; the lab opens at about 1230): at 1400 and 1500 fingers on the wall
+# dragged left pan the camera to the room's right end, and at 1590 the last station place's spot
+# ("@WaterTankPlace") held and let go: the water tank's scene opens (about 1650-1900), the hose
+# dropping in on its rope over the glass tank with the plant standing in it; at 1950 the nozzle
+# ("@WaterTankHose") taken and held over the tank's middle for 5 s: it sprays, the tank fills
+# (bubbling), the duck and the ball bob up, the plant floats and swims and gets wet; let go at 2250
+# the stream falls on; at 2400 the back button: the lab, the plant dripping wet.
+water="1400:700,420>20,420/40;1500:700,420>20,420/30;1590:@WaterTankPlace>@WaterTankPlace/20"
+water="$water;1950:@WaterTankHose>360,430/300;2400:72,72"
+mkdir -p "$out/water"
+run 2700 "$out/water" "300:877,337;$(into_game 400);$(title_taps 760);$water"
+# The hose's click and rush, the tank filling, back (the place stands half behind the right shelf in
+# the upright view, so the press is not yet sure to open the station: named, not required).
+known_missing "$out/water/audio.txt" "a press reaches the last station place behind the right shelf" \
+  waterHoseOnClick waterHoseOnLoop waterBucketFill

@@ -47,6 +47,14 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.CrossBreedSelector",
         "Gruvio.CrossBreedSeed",
         "Gruvio.BottleFitter",
+        // The water tank: its controller, the hose (which adds water) before the tank (which lets it
+        // seep when none came this frame), then the floats and the toys' drag.
+        "Gruvio.WaterTankController",
+        "Gruvio.WaterTankHoseRope",
+        "Gruvio.WaterTankHose",
+        "Gruvio.WaterTank",
+        "Gruvio.WaterSimmulator",
+        "Gruvio.WaterTankObjectManipulator",
         // The lab's pieces (scenes/): the camera follows the finger before the plant ticks.
         "Gruvio.LabCamera",
         "Gruvio.LabCameraController",

@@ -126,7 +126,10 @@ void BuildStationPlaces(const Ref<GameObject>& root, const Ref<LabController>& c
         if (i == 2) Child(place, "Lamp", {0.0f, 0.95f, 0.0f})->SetTag("StationPlace");
         // (and the nutrition station's the sessions' "@NutritionPlace")
         if (i == 3) Child(place, "NutritionSpot", {0.0f, 0.95f, 0.0f})->SetTag("NutritionPlace");
+        // (the cross-breed station's the sessions' "@CrossBreedPlace")
         if (i == 1) Child(place, "CrossBreedSpot", {0.0f, 0.95f, 0.0f})->SetTag("CrossBreedPlace");
+        // (and the water tank's the sessions' "@WaterTankPlace")
+        if (i == 4) Child(place, "WaterTankSpot", {0.0f, 0.95f, 0.0f})->SetTag("WaterTankPlace");
         controller->workStations.push_back(station);
     }
     auto can = PlaceLabProp(root, "LabWateringCan", {kCanX, 0.0f, kCanZ}, 0);

@@ -27,6 +27,7 @@
 #include "games/plant_lab/scenes/NutritionScene.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/UprightLayout.h"
+#include "games/plant_lab/scenes/WaterTankStation.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedSceneRoot.h"
@@ -178,6 +179,9 @@ void RegisterStationScenes() {
     UpdatePriorityHub::RegisterManagedType<GrowLightController>();
     RegisterStationScene(GrowLightController::kSceneName, &AssembleGrowLightStation);
     RegisterCrossBreedStation();
+    RegisterWaterTankParts();
+    UpdatePriorityHub::RegisterManagedType<WaterTankController>();
+    RegisterStationScene(WaterTankController::kSceneName, &AssembleWaterTankStation);
 }
 
 } // namespace Gruvio

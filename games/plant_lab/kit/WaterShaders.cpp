@@ -1,0 +1,81 @@
+// The water tank's surface shader (WaterShaders.h).
+#include "games/plant_lab/kit/WaterShaders.h"
+
+#include "engine/render/Shader.h"
+
+#include <string>
+
+namespace Gruvio {
+namespace {
+
+// Only the top of the mesh (local y above 0) moves: a sine along x, tilted about the pivot.
+const char* kWaterVertex = R"(
+uniform float _waveStrength;
+uniform float _waveFreq;
+uniform float _waveSpeed;
+uniform float _waterRotationPivot;
+uniform float _waterPushZ;
+uniform float _WaterTime;
+uniform float _MeshTop;
+out vec3 v_World;
+out float v_Top;
+void main() {
+    vec4 world = u_ObjectToWorld * vec4(a_Position, 1.0);
+    float top = step(_MeshTop * 0.99, a_Position.y);
+    float phase = world.x * _waveFreq * 6.2831 + _WaterTime * _waveSpeed * 0.03;
+    float tilt = (world.x + _waterRotationPivot) * 0.04;
+    world.y += top * _waveStrength * (0.35 * sin(phase) + tilt);
+    world.z += _waterPushZ;
+    gl_Position = u_MatrixVP * world;
+    v_World = world.xyz;
+    v_Top = a_Position.y / max(_MeshTop, 0.0001);
+}
+)";
+
+const char* kWaterFragment = R"(
+uniform vec4 _Color;
+uniform vec4 _FoamColor;
+in vec3 v_World;
+in float v_Top;
+void main() {
+    float band = smoothstep(0.97, 1.0, v_Top);
+    vec4 c = mix(_Color, _FoamColor, band);
+    o_Color = vec4(c.rgb, c.a);
+}
+)";
+
+engine::ShaderProperty WaterColour(const char* name, float r, float g, float b, float a) {
+    return {name, engine::ShaderPropertyType::Color, engine::Vector4(r, g, b, a), ""};
+}
+
+engine::ShaderProperty WaterNumber(const char* name, float value) {
+    return {name, engine::ShaderPropertyType::Float, engine::Vector4(value), ""};
+}
+
+} // namespace
+
+void RegisterWaterShaders() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::ShaderDesc water;
+    water.name = kWaterSurfaceShader;
+    water.vertexSource = kWaterVertex;
+    water.fragmentSource = kWaterFragment;
+    water.renderQueue = engine::RenderQueue::Transparent;
+    water.blend = engine::BlendMode::Alpha;
+    water.zWrite = false;
+    water.cull = engine::CullMode::Off;
+    water.properties = {WaterColour("_Color", 0.45f, 0.75f, 0.95f, 0.55f),
+                        WaterColour("_FoamColor", 0.85f, 0.95f, 1.0f, 0.8f),
+                        WaterNumber("_waveStrength", 0.0f),
+                        WaterNumber("_waveFreq", 0.0f),
+                        WaterNumber("_waveSpeed", 100.0f),
+                        WaterNumber("_waterRotationPivot", 0.0f),
+                        WaterNumber("_waterPushZ", 0.0f),
+                        WaterNumber("_WaterTime", 0.0f),
+                        WaterNumber("_MeshTop", 1.0f)};
+    engine::Shader::Register(std::move(water));
+}
+
+} // namespace Gruvio

@@ -1,0 +1,291 @@
+// The water-tank station's scene and controller (see the header).
+//
+// [SECTION] The controller
+// [SECTION] The scene
+#include "games/plant_lab/scenes/WaterTankStation.h"
+
+#include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/kit/AudioHub.h"
+#include "games/plant_lab/kit/FlowPivot.h"
+#include "games/plant_lab/kit/ParticleSystemHub.h"
+#include "games/plant_lab/kit/ScopedAssets.h"
+#include "games/plant_lab/kit/WaterShaders.h"
+#include "games/plant_lab/scenes/SceneParts.h"
+#include "games/plant_lab/scenes/StationScene.h"
+
+#include "games/kit/scene/SceneBuilding.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+
+#include <memory>
+#include <string>
+
+namespace Gruvio {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+using GamesKit::SceneBuilding::Child;
+
+// [SECTION] The controller ---------------------------------------------------------------------------
+
+Ref<WaterTankController> WaterTankController::Current() { return SceneController::Current().As<WaterTankController>(); }
+
+void WaterTankController::Setup() {
+    // The effects first: the tank, the sink and the hose take theirs from the holder.
+    if (!particleSystemHub) particleSystemHub = ParticleSystemHub::MakeForScene(transform());
+    if (waterTankParticlesHub) waterTankParticlesHub->Setup(particleSystemHub);
+    WorkStationController::Setup();
+}
+
+void WaterTankController::SetCurrentPlant(int plantId) {
+    WorkStationController::SetCurrentPlant(plantId);
+    if (!currentPlant) return;
+    currentPlant->SetLocomotion(std::make_shared<WaterTankLocomotion>());
+    currentPlant->SetCharacterSceneController(std::make_shared<CharacterWaterTankController>());
+}
+
+float WaterTankController::WaterLevelY() const {
+    return waterTank ? waterTank->waterLevelPosition.y : WorkStationController::WaterLevelY();
+}
+
+void WaterTankController::Destroy() {
+    waterTank = nullptr;
+    hose = nullptr;
+    waterTankParticlesHub = nullptr;
+    manipulator = nullptr;
+    WorkStationController::Destroy();
+}
+
+// [SECTION] The scene --------------------------------------------------------------------------------
+
+namespace {
+
+// The tank stands on the floor round the plant's spot: 10 across, 8 high, 3 deep. The hose hangs
+// from a tap high on the left over it, the sink sits at its front right foot.
+constexpr Vector3 kTankHalf{5.0f, 4.0f, 1.5f};
+constexpr Vector3 kTapAt{-7.0f, 16.0f, 0.0f};
+constexpr Vector3 kRopeEndAt{-3.5f, 12.0f, 0.0f};
+constexpr int kRopePoints = 7;
+constexpr Vector3 kSinkAt{3.6f, 0.25f, -1.0f};
+
+Ref<engine::Animation> AddWaterClips(const Ref<GameObject>& go, std::initializer_list<const char*> names) {
+    auto animation = go->AddComponent<engine::Animation>();
+    animation->SetPlayAutomatically(false);
+    for (const char* name : names) {
+        auto clip = ScopedAssets::Load<engine::AnimationClip>(std::string("Animations/") + name + ".asset");
+        if (clip) animation->AddClip(clip, name);
+        else engine::Debug::LogWarning(std::string("[WaterTank] No clip ") + name + " in the game's content");
+    }
+    return animation;
+}
+
+Ref<engine::BoxCollider> Box(const Ref<GameObject>& go, Vector3 size, Vector3 centre) {
+    auto box = go->AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetCenter(centre);
+    return box;
+}
+
+// A body that floats on the tank's plane (it moves across and up and turns about the view's axis).
+Ref<engine::Rigidbody> FloatingBody(const Ref<GameObject>& go, float mass) {
+    auto body = go->AddComponent<engine::Rigidbody>();
+    body->SetMass(mass);
+    body->SetDrag(0.6f);
+    body->SetAngularDrag(1.0f);
+    body->SetConstraints(engine::RigidbodyConstraints::FreezePositionZ | engine::RigidbodyConstraints::FreezeRotationX |
+                         engine::RigidbodyConstraints::FreezeRotationY);
+    return body;
+}
+
+Ref<WaterTank> BuildTank(const Ref<GameObject>& root, const Ref<WaterTankAudioHub>& hub) {
+    auto tankObject = Child(root, "WaterTank");
+    auto tank = tankObject->AddComponent<WaterTank>();
+    // The glass and its sides, floor and back, which hold the floating bodies in.
+    auto glass = PlaceLabProp(tankObject, "WaterTankGlass", Vector3(0.0f));
+    glass->SetName("TankGlass");
+    Box(glass, {0.5f, 2.0f * kTankHalf.y + 2.0f, 2.0f * kTankHalf.z + 1.0f}, {-kTankHalf.x - 0.25f, kTankHalf.y, 0.0f});
+    Box(glass, {0.5f, 2.0f * kTankHalf.y + 2.0f, 2.0f * kTankHalf.z + 1.0f}, {kTankHalf.x + 0.25f, kTankHalf.y, 0.0f});
+    Box(glass, {2.0f * kTankHalf.x, 0.4f, 2.0f * kTankHalf.z}, {0.0f, -0.2f, 0.0f});
+
+    // The water: a mesh 8 high scaled to the level, in the see-through water look.
+    RegisterWaterShaders();
+    Ref<engine::Material> waterLook;
+    if (auto shader = engine::Shader::Find(kWaterSurfaceShader)) {
+        waterLook = engine::MakeRef<engine::Material>(shader);
+        waterLook->SetFloat("_MeshTop", 2.0f * kTankHalf.y);
+    }
+    auto water = PlaceLabProp(tankObject, "WaterTankWater", Vector3(0.0f), SceneLayer("Water", 4), waterLook);
+    water->SetName("Water");
+    Child(water, "Stencil");
+    tank->waterTrans = water->transform();
+    tank->waterRenderer = water->GetComponent<engine::MeshRenderer>();
+    tank->waterIntensityToShaderIntensityValueCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    tank->overWaterRenderersToPushZ = {glass->GetComponent<engine::MeshRenderer>()};
+
+    auto simulation = Child(tankObject, "WaterSimmulator")->AddComponent<WaterSimmulator>();
+    simulation->bounceDamp = 0.4f;
+    simulation->floatHeight = 2.0f;
+    simulation->tank = tank;
+    tank->waterSimmulator = simulation;
+
+    // The sink: a round drain whose lid lifts on its hinge, and its pipe out to the right.
+    auto sink = Child(tankObject, "Sink", kSinkAt);
+    PlaceLabProp(sink, "WaterTankSink", Vector3(0.0f));
+    auto lid = PlaceLabProp(sink, "WaterTankSinkLid", {0.0f, 0.12f, 0.35f});
+    lid->SetName("SinkLid");
+    // (the lid is the scripted sessions' "@WaterTankSink")
+    lid->SetTag("WaterTankSink");
+    tank->sink.sinkAnimator = AddWaterClips(lid, {WaterTankSink::kOpenClip, WaterTankSink::kCloseClip});
+    auto sinkBox = Box(sink, {1.4f, 0.8f, 1.2f}, {0.0f, 0.2f, 0.0f});
+    sinkBox->SetIsTrigger(true);
+    tank->sink.sinkCollider = sinkBox;
+    tank->sink.sinkTransform = sink->transform();
+    auto pipe = PlaceLabProp(sink, "WaterTankDrainPipe", {0.6f, -0.1f, 0.0f});
+    pipe->SetName("DrainPipe");
+    auto flow = pipe->AddComponent<FlowPivot>();
+    flow->targetTrans = pipe->transform();
+    const Vector3 pipeStart = kSinkAt + Vector3(0.6f, -0.1f, 0.0f);
+    flow->spline = [pipeStart](float t) { return pipeStart + Vector3(3.0f * t, -0.1f * t, 0.0f); };
+    flow->speedCurve = engine::AnimationCurve::Linear(0.0f, 0.3f, 1.0f, 1.0f);
+    flow->speedToSizeCurve = engine::AnimationCurve::Linear(0.0f, 0.1f, 1.0f, 0.3f);
+    tank->sink.sinkFlow = flow;
+    if (hub) {
+        tank->waterBucketFill = hub->waterBucketFill;
+        tank->waterBucketFillEnd = hub->waterBucketFillEnd;
+        tank->watermovement = hub->watermovement;
+        tank->waterSplash = hub->waterSplash;
+        tank->sink.waterDrainStart = hub->waterDrainStart;
+        tank->sink.waterDrainOn = hub->waterDrainOn;
+        tank->sink.waterDrainLoop = hub->waterDrainLoop;
+        tank->sink.waterDrainEnd = hub->waterDrainEnd;
+    }
+    return tank;
+}
+
+// The plant's hidden float and the two floating toys (the simulation's first body is the float).
+void BuildFloats(const Ref<GameObject>& root, const Ref<WaterSimmulator>& simulation, const Vector3& plantAt) {
+    auto plantFloat = Child(root, "PlantFloat", plantAt);
+    Box(plantFloat, {1.0f, 1.0f, 1.0f}, {0.0f, 0.5f, 0.0f});
+    simulation->objects.push_back(FloatingBody(plantFloat, 1.0f));
+    const int layer = SceneLayer("WaterObject", 0);
+    struct Toy {
+        const char* model;
+        const char* name;
+        Vector3 at;
+        float mass;
+        Vector3 box;
+    } toys[] = {{"WaterTankDuck", "Duck", {-3.0f, 4.6f, 0.0f}, 0.5f, {1.0f, 0.8f, 0.8f}},
+                {"WaterTankBall", "Ball", {3.0f, 4.6f, 0.0f}, 0.3f, {0.7f, 0.7f, 0.62f}}};
+    for (const auto& toy : toys) {
+        auto go = PlaceLabProp(root, toy.model, toy.at, layer);
+        go->SetName(toy.name);
+        go->SetTag(std::string("WaterTank") + toy.name);
+        Box(go, toy.box, {0.0f, toy.box.y * 0.5f, 0.0f});
+        simulation->objects.push_back(FloatingBody(go, toy.mass));
+    }
+}
+
+Ref<WaterTankHose> BuildWaterHose(const Ref<GameObject>& root, const Ref<WaterTank>& tank,
+                                  const Ref<WaterTankAudioHub>& hub) {
+    // The rope from the tap to the nozzle's end.
+    auto tap = PlaceLabProp(root, "WaterTankTap", kTapAt);
+    tap->SetName("HoseTap");
+    auto ropeObject = Child(root, "HoseRope");
+    auto rope = ropeObject->AddComponent<WaterTankHoseRope>();
+    const float segment = glm::length(kRopeEndAt - kTapAt) / static_cast<float>(kRopePoints - 1);
+    for (int i = 0; i < kRopePoints; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kRopePoints - 1);
+        auto point = Child(ropeObject, "Rope" + std::to_string(i), kTapAt + (kRopeEndAt - kTapAt) * t);
+        if (i + 1 < kRopePoints) {
+            auto link = PlaceLabProp(point, "WaterTankHoseLink", Vector3(0.0f));
+            link->transform()->SetLocalScale({1.0f, segment, 1.0f});
+            // (pointing from the next point to this one: the link reaches back toward the nozzle)
+            link->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, 180.0f));
+        }
+        rope->points.push_back(point->transform());
+    }
+    // The nozzle hangs under the rope's end, its spray (its up) pointing down.
+    auto nozzle = Child(root, "Hose", kRopeEndAt + Vector3(0.0f, -0.4f, 0.0f));
+    nozzle->transform()->SetRotation(engine::Quat::Euler(0.0f, 0.0f, 180.0f));
+    auto body = PlaceLabProp(nozzle, "WaterTankHoseNozzle", Vector3(0.0f));
+    body->SetName("Nozzle");
+    // (the nozzle is the scripted sessions' "@WaterTankHose")
+    body->SetTag("WaterTankHose");
+    auto tip = Child(nozzle, "NozzleTip", {0.0f, 0.9f, 0.0f});
+    auto grab = nozzle->AddComponent<engine::SphereCollider>();
+    grab->SetRadius(1.1f);
+    grab->SetCenter({0.0f, 0.3f, 0.0f});
+    grab->SetIsTrigger(true);
+    auto hose = nozzle->AddComponent<WaterTankHose>();
+    hose->touchCollider = grab;
+    hose->ropeEnd = rope->points.back();
+    hose->hoseEndTransform = tip->transform();
+    hose->hoseAnimator =
+        AddWaterClips(body, {WaterTankHose::kPressClip, WaterTankHose::kHoldClip, WaterTankHose::kReleaseClip});
+    hose->rope = rope;
+    hose->waterTank = tank;
+    // It drops in from above over a second.
+    hose->hoseIntroX = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.2f, 0.0f);
+    hose->hoseIntroY = engine::AnimationCurve::EaseInOut(0.0f, 5.0f, 1.2f, 0.0f);
+    hose->hoseIntroZ = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.2f, 0.0f);
+    hose->hosePullDampCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 0.6f);
+    hose->hoseOffsetDueToStreamStrength = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.05f);
+    hose->waterStreamStrengthBasedOnTime = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.6f, 1.0f);
+    hose->waterStreamWidthBasedOnStrength = engine::AnimationCurve::Linear(0.0f, 0.2f, 1.0f, 1.0f);
+    // The stream's line: soft blue, narrowing toward where it falls.
+    auto streamObject = Child(root, "HoseStream");
+    auto line = streamObject->AddComponent<engine::LineRenderer>();
+    line->SetUseWorldSpace(true);
+    line->SetWidthCurve({{0.0f, 1.0f}, {1.0f, 0.4f}});
+    line->SetStartColor(engine::Color(0.55f, 0.82f, 1.0f, 0.9f));
+    line->SetEndColor(engine::Color(0.75f, 0.9f, 1.0f, 0.7f));
+    if (auto look = ScopedAssets::Load<engine::Material>("Materials/ColorOnlyMaterial.mat")) {
+        auto own = engine::Object::Instantiate(look);
+        own->SetColor(engine::Color(0.55f, 0.82f, 1.0f, 1.0f));
+        line->SetSharedMaterial(own);
+    }
+    hose->streamLine = line;
+    if (hub) {
+        hose->waterHoseOnClick = hub->waterHoseOnClick;
+        hose->waterHoseOnLoop = hub->waterHoseOnLoop;
+        hose->waterHoseOffClick = hub->waterHoseOffClick;
+        hose->waterHoseOff = hub->waterHoseOff;
+        hose->waterSprayPlant = hub->waterSprayPlant;
+    }
+    return hose;
+}
+
+} // namespace
+
+void AssembleWaterTankStation(const Ref<GameObject>& root) {
+    StationLayout layout;
+    layout.cameraAt = {0.0f, 8.0f, -22.0f};
+    layout.cameraLooksAt = {0.0f, 7.0f, 2.0f};
+    layout.plantAt = {0.0f, 0.0f, 0.0f};
+    layout.plantScale = 2.6f;
+    layout.sky = engine::Color(0.86f, 0.93f, 0.95f, 1.0f);
+    auto scene = BeginStationScene<WaterTankController, WaterTankAudioHub>(root, layout);
+    auto controller = scene.controller.As<WaterTankController>();
+    auto hub = scene.hub.As<WaterTankAudioHub>();
+    PlaceLabProp(root, "LabRoom", Vector3(0.0f), SceneLayer("Floor", 0));
+    controller->waterTankParticlesHub = Child(root, "WaterTankParticlesHub")->AddComponent<WaterTankParticlesHub>();
+    controller->waterTank = BuildTank(root, hub);
+    BuildFloats(root, controller->waterTank->waterSimmulator, layout.plantAt);
+    controller->hose = BuildWaterHose(root, controller->waterTank, hub);
+    controller->manipulator = Child(root, "ObjectManipulator")->AddComponent<WaterTankObjectManipulator>();
+    EndStationScene(scene);
+}
+
+} // namespace Gruvio
