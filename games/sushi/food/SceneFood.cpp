@@ -5,6 +5,7 @@
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Lifecycle.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -42,13 +43,27 @@ void SceneFood::LerpGraphicsIntoScene(engine::Vector3 startPos, engine::Quaterni
     _lerpGraphicsStartPos = startPos;
     _lerpGraphicsStartRot = Finite(startRot) ? glm::normalize(startRot) : engine::Quat::identity;
     _lerpGraphicsStartScale = startScale;
-    _lerpGraphicsAnimationTime = 0.0f;
+    _isUsingYZForGraphicsScaleLerp = false;
     _lerpGraphicsAnimationDuration = _lerpGraphicsAnimationCurve->Duration();
+    if (!(_lerpGraphicsAnimationDuration > 0.0f) || !std::isfinite(_lerpGraphicsAnimationDuration)) {
+        // A curve of no length: the look is at once where the lerp would end.
+        static bool logged = false;
+        if (!logged) engine::Debug::LogWarning("[SceneFood] A graphics lerp of no length: the look is put at rest");
+        logged = true;
+        _lerpGraphicsAnimationTime = -1.0f;
+        if (_graphicsPivot) {
+            _graphicsPivot->SetLocalPosition(_lerpGraphicsEndPos);
+            _graphicsPivot->SetLocalRotation(_lerpGraphicsEndRot);
+            _graphicsPivot->SetLocalScale(_lerpGraphicsEndScale);
+        }
+        OnLerpGraphics();
+        return;
+    }
+    _lerpGraphicsAnimationTime = 0.0f;
     if (_graphicsPivot) {
         if (Finite(startPos)) _graphicsPivot->SetPositionAndRotation(startPos, _lerpGraphicsStartRot);
         if (Finite(startScale)) _graphicsPivot->SetLocalScale(startScale);
     }
-    _isUsingYZForGraphicsScaleLerp = false;
     OnLerpGraphics();
 }
 

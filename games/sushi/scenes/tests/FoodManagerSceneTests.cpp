@@ -42,6 +42,8 @@ protected:
     void SetUp() override {
         PrepareRestaurant();
         restFrames = 40;
+        // With the game's content, as the app enters the restaurant: its curves among it.
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
         ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
         foods = FoodManager::Instance();
         fridge = sushi_testing::FindMaster<Fridge>();
@@ -87,7 +89,7 @@ TEST_F(FoodManagerSceneTest, TheShelfBesideTheFridgeGivesPiecesAndRefillsAndTheF
     EXPECT_TRUE(dynamic_cast<ToolFoodSpawner*>(tools->selectedTool()));
 
     FoodBox* cucumbers = shelf->boxes()[0];
-    Tap(ScreenOf(*camera, cucumbers->worldBounds().center), {.moveFrames = 2});
+    Tap(ScreenOf(*camera, cucumbers->transform()->position()), {.moveFrames = 2});
     ASSERT_EQ(foods->trayFoods.size(), 1u);
     EXPECT_EQ(foods->trayFoods[0]->type(), FoodType::CUCUMBER);
     EXPECT_EQ(cucumbers->ingredientCount(), 2);
@@ -104,7 +106,11 @@ TEST_F(FoodManagerSceneTest, TheShelfBesideTheFridgeGivesPiecesAndRefillsAndTheF
     EXPECT_TRUE(asked);
     EXPECT_EQ(manager->type(), StationType::Fridge);
 
-    // Away and back, the emptied box is full again.
+    // Emptied, then away and back: full again.
+    const size_t onTray = foods->trayFoods.size();
+    for (int i = 0; i < 2; ++i) Tap(ScreenOf(*camera, cucumbers->transform()->position()), {.moveFrames = 2});
+    ASSERT_EQ(cucumbers->ingredientCount(), 0);
+    EXPECT_EQ(foods->trayFoods.size(), onTray + 2);
     RestAt(StationType::Serving);
     RestAt(StationType::Fridge);
     EXPECT_EQ(cucumbers->ingredientCount(), 3);
@@ -130,6 +136,14 @@ TEST_F(FoodManagerSceneTest, AFoodOutOfTheTrayFliesInGrowingToRestAndTheStationI
     ASSERT_TRUE(FramesUntil([&] { return !food->IsLerpingGraphics(); }, 3.0));
     EXPECT_NEAR(look->localScale().x, food->GetEndScale().x, 1.0e-3f);
     EXPECT_LT(glm::length(look->localPosition() - food->GetEndPosition()), 0.05f) << "at rest on the food";
+    EXPECT_EQ(told, 1);
+
+    // A curve of no length puts the look at rest at once; the station hears nothing more of it.
+    const NormalizedVector3AnimationCurve none;
+    food->LerpGraphicsIntoScene(look->position(), look->rotation(), food->GetEndScale() * 0.1f, &none);
+    EXPECT_FALSE(food->IsLerpingGraphics());
+    EXPECT_NEAR(look->localScale().x, food->GetEndScale().x, 1.0e-6f);
+    Frames(3);
     EXPECT_EQ(told, 1);
 }
 
@@ -221,11 +235,12 @@ TEST_F(FoodManagerSceneTest, PlayingWithTheFoodWritesNothing) {
             if (e.is_regular_file(ec)) files[e.path().string()] = e.file_size(ec);
         return files;
     };
-    const auto before = snapshot();
+    // Leaving the door counts a visit towards the tutorial (that is the game's, not the food's).
     RestAt(StationType::Fridge);
+    const auto before = snapshot();
     auto shelf = engine::Object::FindObjectOfType<FoodBoxManager>();
     ASSERT_TRUE(shelf && !shelf->boxes().empty());
-    Tap(ScreenOf(*camera, shelf->boxes()[1]->worldBounds().center), {.moveFrames = 2});
+    Tap(ScreenOf(*camera, shelf->boxes()[1]->transform()->position()), {.moveFrames = 2});
     ASSERT_EQ(foods->trayFoods.size(), 1u);
     RestAt(StationType::FoodPreparation);
     auto food = foods->PassTrayFoodToScene(*foods->trayFoods[0]->trayFood.Lock(), true, true, false, true);
