@@ -882,13 +882,18 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
         fm->OnStationTransition(st && st->stationGroup && st->stationGroup->moveFoodToTemporalTrayPlates &&
                                 s->transitionStation() != st->type);
     });
-    stationManager.onStationSelect.Add([s, fm] {
+    auto lastStation = std::make_shared<StationType>(StationType::None);
+    stationManager.onStationSelect.Add([s, fm, lastStation] {
         Station* st = s->station();
         if (!st) return;
+        const StationType from = *lastStation;
+        *lastStation = st->type;
         FoodStationSelection selection;
         selection.station = static_cast<int>(st->type);
-        selection.previousStation = s->prevStation() ? static_cast<int>(s->prevStation()->type) : 0;
-        selection.moveFoodBetweenStations = st->moveFoodBetweenStations;
+        selection.previousStation = static_cast<int>(from);
+        // The foods on the plating table stand on its plate, as plated foods: they stay with the
+        // plate (the belt takes it to the counter), never parked.
+        selection.moveFoodBetweenStations = st->moveFoodBetweenStations && from != StationType::PlatePresentation;
         fm->OnStationSelect(selection);
     });
     foods->station.sceneFoodAreaLimit = [s] { return s->station() ? s->station()->sceneFoodAreaLimit : -1.0f; };
