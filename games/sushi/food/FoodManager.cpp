@@ -358,6 +358,7 @@ void FoodManager::MoveFoodToTrayTemporalPlates(int fromStation, float transition
         if (!food || !food->foodInstance) continue;
         auto instance = food->foodInstance;
         if (instance->lastInteractionTime > transitionTime - 0.5f) continue;
+        if (station.keepsItsPlace && station.keepsItsPlace(*food)) continue;
         const auto t = food->transform();
         const Vector3 position = t->position();
         const engine::Quaternion rotation = t->rotation();

@@ -74,6 +74,8 @@ struct FoodStationHooks {
     std::function<float()> fullScreenAreaCoverage;
     // Where foods carried along arrive on the current station (false: nowhere of its own).
     std::function<bool(engine::Vector3&)> foodSpawnPoint;
+    // A food standing on a table that keeps its foods (the plating table's plate): never parked.
+    std::function<bool(const Food&)> keepsItsPlace;
 };
 
 // A station just selected, as the food sees it.

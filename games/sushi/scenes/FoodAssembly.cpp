@@ -19,6 +19,7 @@
 #include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/interface/MusicPlayer.h"
 #include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/ToolGUI.h"
 
@@ -46,6 +47,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -891,13 +893,19 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
         FoodStationSelection selection;
         selection.station = static_cast<int>(st->type);
         selection.previousStation = static_cast<int>(from);
-        // The foods on the plating table stand on its plate, as plated foods: they stay with the
-        // plate (the belt takes it to the counter), never parked.
-        selection.moveFoodBetweenStations = st->moveFoodBetweenStations && from != StationType::PlatePresentation;
+        selection.moveFoodBetweenStations = st->moveFoodBetweenStations;
         fm->OnStationSelect(selection);
     });
     foods->station.sceneFoodAreaLimit = [s] { return s->station() ? s->station()->sceneFoodAreaLimit : -1.0f; };
     foods->station.fullScreenAreaCoverage = [s] { return s->fullScreenAreaCoverage; };
+    // The foods on the plating table stand on its plate, as plated foods: they stay with the plate
+    // (the belt takes it to the counter), never parked.
+    foods->station.keepsItsPlace = [s](const Food& food) {
+        Station* plating = s->GetStation(StationType::PlatePresentation);
+        if (!plating || !food.transform()) return false;
+        return std::fabs(food.transform()->position().x - plating->transform()->position().x) <
+               Scenes::kStationSpacing * 0.5f;
+    };
     foods->station.foodSpawnPoint = [s](Vector3& point) {
         engine::Transform* spawn = s->station() ? s->station()->GetFoodSpawnTransform() : nullptr;
         if (!spawn) return false;
