@@ -87,6 +87,7 @@ taps="$taps;7960:640,262;7980:640,262;8000:640,262;8020:640,262;8040:640,262;806
 # the table is swept into the tray; then the tray's flap, twice: the condiments' row slides up in
 # place of the plates, and the plates come back.
 taps="$taps;3620:1080,480;3680:272,584;3760:272,584"
+taps="$taps;8090:904,440"                 # the shelf of boxes beside the fridge: a cucumber onto the tray
 PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "${pipkin[@]}" --headless --frames 9000 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1

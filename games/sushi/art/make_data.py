@@ -395,7 +395,19 @@ def axis_curves(name, group, count, normalised):
     return value
 
 
+# A table food's look flying in from the tray, authored: it eases into its place and turn and pops
+# to its size (all three factors end at 1, at rest on the food); with a finger holding it, quicker.
+GRAPHICS_LERP_CURVES = {
+    ('food', 'lerpGraphicsToSceneFromTrayTRSCurve'): lambda: {
+        'timeCurve': ease(0, 1, 0.45), 'x': ease(0, 1, 1.0), 'y': ease(0, 1, 1.0), 'z': pop(0, 1, 1.0, 0.1)},
+    ('food', 'lerpGraphicsToSceneFromTrayWithTouchTRSCurve'): lambda: {
+        'timeCurve': ease(0, 1, 0.3), 'x': ease(0, 1, 1.0), 'y': ease(0, 1, 1.0), 'z': pop(0, 1, 1.0, 0.1)},
+}
+
+
 def hub_field(name, kind, group):
+    if (group, name) in GRAPHICS_LERP_CURVES:
+        return GRAPHICS_LERP_CURVES[(group, name)]()
     if kind == '':
         return plain_curve(name, group)
     if kind in ('V2', 'V3'):

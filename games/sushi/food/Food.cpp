@@ -590,6 +590,7 @@ void FoodInstance::OnCondimentParticleCollision(const Condiment& condiment, Vect
 // [SECTION] Table and tray foods ---------------------------------------------------------------------
 
 void Food::OnDestroy() {
+    SceneFood::OnDestroy();
     if (auto* manager = FoodManager::Instance())
         manager->sceneFoods.erase(std::remove_if(manager->sceneFoods.begin(), manager->sceneFoods.end(),
                                                  [this](const engine::Ref<Food>& f) { return !f || f.get() == this; }),
@@ -611,8 +612,7 @@ void Food::ApplyFried() {
 void Food::LateUpdate() {
     if (!foodInstance || foodInstance->IsReleased()) return;
     if (renderer) foodInstance->SetMaterialPropertyBlock(*renderer);
-    const auto look = renderer ? renderer->transform() : transform();
-    foodInstance->RenderAttachments(*look, FoodMaterialType::Normal);
+    RenderAttachments();
 }
 
 void TrayFood::OnDestroy() {

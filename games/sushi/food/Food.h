@@ -8,6 +8,7 @@
 
 #include "games/sushi/food/FoodAttachments.h"
 #include "games/sushi/food/FoodData.h"
+#include "games/sushi/kit/AnimationCurves.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -366,15 +367,78 @@ private:
 class SceneFoodDragger;
 class ShadowOfFood;
 
-// A food in a scene: the table food and, later, the plating food.
+// A food in a scene: the table food and, later, the plating food. Its look (the renderer's
+// transform, the graphics pivot) may fly apart from the object itself: the graphics lerp carries
+// it from a start pose (where the food left the tray) to its rest pose on the food, which keeps
+// moving with the physics meanwhile. It draws its attached pieces at most once a frame, and its
+// destruction from outside tells the food manager, unless the manager itself destroys it.
 class GAMES_SUSHI_API SceneFood : public engine::Component {
 public:
     SceneFood() = default;
-    SceneFood(const SceneFood& o) : engine::Component(o) {}
+    SceneFood(const SceneFood& o)
+        : engine::Component(o), callDestroyEvent(o.callDestroyEvent), defaultMaterialType(o.defaultMaterialType) {}
 
     std::shared_ptr<FoodInstance> foodInstance;
     SceneFoodDragger* dragger = nullptr;
     ShadowOfFood* shadow = nullptr;
+    // Whether the object's own destruction tells the food manager (cleared by the manager when it
+    // destroys the object itself).
+    bool callDestroyEvent = true;
+    FoodMaterialType defaultMaterialType = FoodMaterialType::Normal;
+    FoodMaterialType materialType = FoodMaterialType::Normal;
+    // Told once per graphics lerp, as it passes 85 % of its time (the station takes the food then).
+    std::function<void(SceneFood&)> onFinishFoodLerp;
+
+    // Binds the look: `pivot` is the graphics pivot, whose local pose now is its rest pose.
+    void BindGraphics(engine::Transform* pivot);
+    // The look flies from the world pose (the scale is local) to its rest pose along the curve;
+    // without one it takes the default (the first frame ends a curve of no length).
+    void LerpGraphicsIntoScene(engine::Vector3 startPos, engine::Quaternion startRot, engine::Vector3 startScale,
+                               const NormalizedVector3AnimationCurve* curve);
+    // Right after a start: rotation along x, the scale per axis along (y, z, y).
+    void AnimateGraphicsScaleLerpWith2Axises() { _isUsingYZForGraphicsScaleLerp = true; }
+    bool IsLerpingGraphics() const { return _lerpGraphicsAnimationTime >= 0.0f; }
+    float LerpGraphicsDuration() const { return _lerpGraphicsAnimationDuration; }
+    float GetNormalizedLerpGraphicsAnimationTime() const {
+        return _lerpGraphicsAnimationDuration > 0.0f ? _lerpGraphicsAnimationTime / _lerpGraphicsAnimationDuration
+                                                     : _lerpGraphicsAnimationTime;
+    }
+    // The running lerp no longer changes the look's scale.
+    void UpdateLerpGraphicsScale() { _lerpGraphicsStartScale = _lerpGraphicsEndScale; }
+    // One frame of the graphics lerp (nothing while none runs).
+    void StepGraphicsLerp(float dt);
+    // Draws the attached pieces under the look, once per rendered frame; clears a pending render.
+    void RenderAttachments();
+    // The next late step draws them even when the look is not visible (after a cut).
+    void ForceRender() { _isPendingToRender = true; }
+    bool IsPendingToRender() const { return _isPendingToRender; }
+    virtual FoodMaterialType GetMaterialType() const { return materialType; }
+    void SetMaterialType(FoodMaterialType type) { materialType = type; }
+    void ResetMaterialType() { materialType = defaultMaterialType; }
+    engine::Transform* GetRenderTransform() const { return _graphicsPivot; }
+    engine::Quaternion GetEndRotation() const { return _lerpGraphicsEndRot; }
+    engine::Vector3 GetEndScale() const { return _lerpGraphicsEndScale; }
+    engine::Vector3 GetEndPosition() const { return _lerpGraphicsEndPos; }
+    virtual float GetPhysicsPlaneOffset() const { return 0.0f; }
+    void OnDestroy() override;
+
+protected:
+    virtual void OnLerpGraphics() {}
+
+private:
+    engine::Transform* _graphicsPivot = nullptr;
+    float _lerpGraphicsAnimationTime = -1.0f;
+    float _lerpGraphicsAnimationDuration = -1.0f;
+    engine::Quaternion _lerpGraphicsStartRot{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Quaternion _lerpGraphicsEndRot{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Vector3 _lerpGraphicsStartPos{0.0f};
+    engine::Vector3 _lerpGraphicsEndPos{0.0f};
+    engine::Vector3 _lerpGraphicsStartScale{1.0f};
+    engine::Vector3 _lerpGraphicsEndScale{1.0f};
+    std::shared_ptr<NormalizedVector3AnimationCurve> _lerpGraphicsAnimationCurve;
+    bool _isUsingYZForGraphicsScaleLerp = false;
+    int _lastRenderFrame = -1;
+    bool _isPendingToRender = false;
 };
 
 // The table food: a 2-D body lying on the station's table, its collider the food's own outlines
@@ -442,7 +506,7 @@ public:
     float physicsPlaneDistance() const { return _planeDistance; }
     bool depthFakePhysicsEnabled() const { return _depthFakePhysicsEnabled; }
     // Half the display mesh's depth on stations that fake depth, else 0.
-    float GetPhysicsPlaneOffset() const;
+    float GetPhysicsPlaneOffset() const override;
 
     bool IsDraggable() const { return _isDraggable; }
     bool HasDragger() const { return dragger != nullptr; }

@@ -7,6 +7,7 @@
 #include "games/sushi/food/FoodMaterials.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/TrayPlates.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/TouchLibrary.h"
 
 #include "engine/core/Debug.h"
@@ -217,6 +218,7 @@ std::shared_ptr<FoodInstance> FoodManager::CreateFoodInstance(const std::shared_
 Ref<Food> FoodManager::SpawnSceneFood(const std::shared_ptr<FoodInstance>& instance, Vector3 position) {
     if (!instance || !instance->blueprint) return nullptr;
     if (auto old = instance->sceneFood.Lock()) {
+        old->callDestroyEvent = false;
         Forget(old.get());
         engine::Object::Destroy(old->gameObject());
     }
@@ -240,8 +242,22 @@ Ref<Food> FoodManager::SpawnSceneFood(const std::shared_ptr<FoodInstance>& insta
     // A fried food keeps its look in its new table food.
     if (instance->friedFactor > 0.0f) instance->UpdateCookingState(FoodCookingState::Fried, 0.0f);
     sceneFoods.push_back(food);
+    // Its look comes to rest for the station: the station takes it then.
+    food->onFinishFoodLerp = [](SceneFood& arrived) {
+        auto* manager = FoodManager::Instance();
+        auto* table = dynamic_cast<Food*>(&arrived);
+        if (manager && table && manager->station.onFinishFoodLerp) manager->station.onFinishFoodLerp(*table);
+    };
+    foodAreaCoverage = 0.0f;
+    for (const auto& f : sceneFoods)
+        if (f) foodAreaCoverage += f->polygonArea;
     if (shadows) shadows->AddShadow(*food);
     if (station.onFoodCreate) station.onFoodCreate(*food);
+    if (station.sceneFoodAreaLimit && station.fullScreenAreaCoverage) {
+        const float limit = station.sceneFoodAreaLimit();
+        if (limit > 0.0f && foodAreaCoverage > station.fullScreenAreaCoverage() * limit)
+            ReturnFoodToTrayDueToScreenCoverage();
+    }
     if (station.sceneFoodCountLimit) {
         const int limit = station.sceneFoodCountLimit();
         if (limit > 0 && static_cast<int>(sceneFoods.size()) > limit) ReturnFoodToTrayDueToFoodCountLimitReached();
@@ -262,6 +278,79 @@ void FoodManager::ReturnFoodToTrayDueToFoodCountLimitReached() {
     if (chosen) MoveSceneFoodToTray(*chosen, false);
 }
 
+void FoodManager::ReturnFoodToTrayDueToScreenCoverage() {
+    const float now = FrameTimes::Current().time;
+    for (const auto& f : sceneFoods)
+        if (f && f->foodInstance && f->foodInstance->lastInteractionTime != now) {
+            const Ref<Food> chosen = f; // the list changes as it goes
+            MoveSceneFoodToTray(*chosen, false);
+            return;
+        }
+}
+
+void FoodManager::OnStationTransition(bool moveFoodToTemporalTrayPlates) {
+    _isTransitioningStations = true;
+    _moveFoodToTray = moveFoodToTemporalTrayPlates;
+    _transitionTime = FrameTimes::Current().time;
+}
+
+void FoodManager::OnStationSelect(const FoodStationSelection& selection) {
+    if (_isTransitioningStations) {
+        if (_moveFoodToTray) MoveFoodToTrayTemporalPlates(selection.previousStation, _transitionTime);
+        if (selection.previousStation != 0) MoveFoodFromToStation();
+        if (!_moveFoodToTray) RestoreFoodFromTrayTemporalPlates(selection.station);
+        _isTransitioningStations = false;
+        return;
+    }
+    const int frame = engine::Time::frameCount();
+    if (frame == _lastChangeFrame) return;
+    _lastChangeFrame = frame;
+    // Foods held or touched in the last half second go on with the finger.
+    if (selection.moveFoodBetweenStations)
+        MoveFoodToTrayTemporalPlates(selection.previousStation, FrameTimes::Current().time);
+    RestoreFoodFromTrayTemporalPlates(selection.station);
+}
+
+void FoodManager::MoveFoodFromToStation() {
+    Vector3 target{0.0f};
+    if (!station.foodSpawnPoint || !station.foodSpawnPoint(target)) return;
+    const auto foods = sceneFoods;
+    for (const auto& food : foods) {
+        if (!food || food->dragger) continue;
+        food->transform()->SetPosition(target);
+        if (food->body) {
+            food->body->SetPosition(Flat(target));
+            food->body->SetVelocity({0.0f, 0.0f});
+        }
+        food->MoveToNewStation();
+    }
+    for (const auto& food : foods)
+        if (food && food->dragger) food->MoveToNewStation();
+}
+
+void FoodManager::RemoveEngineDestroyedSceneFood(const std::shared_ptr<FoodInstance>& instance, const SceneFood* food) {
+    if (!instance) return;
+    if (const auto* table = dynamic_cast<const Food*>(food)) Forget(table);
+    // Living on in the tray or on the plate, it is not lost.
+    if (instance->trayFood.Lock()) return;
+    for (const auto& plated : platingFoods)
+        if (plated && plated.get() != food && plated->foodInstance == instance) return;
+    if (auto other = instance->sceneFood.Lock(); other && other.get() != food) return;
+    // The scene is going: nothing else is touched, the instance and its pieces are only forgotten.
+    std::vector<FoodInstance*> gone{instance.get()};
+    if (instance->IsRoot())
+        if (auto attached = instance->GetAttachedFoodInstances())
+            gone.insert(gone.end(), attached->begin(), attached->end());
+    for (FoodInstance* piece : gone) {
+        auto it =
+            std::find_if(_instances.begin(), _instances.end(), [piece](const auto& i) { return i.get() == piece; });
+        if (it == _instances.end()) continue;
+        const auto keep = *it;
+        _instances.erase(it);
+        keep->ReleaseFoodInstanceReferences(true);
+    }
+}
+
 void FoodManager::MoveFoodToTrayTemporalPlates(int fromStation, float transitionTime) {
     if (!tray || fromStation == 0) return;
     const auto foods = sceneFoods;
@@ -269,6 +358,7 @@ void FoodManager::MoveFoodToTrayTemporalPlates(int fromStation, float transition
         if (!food || !food->foodInstance) continue;
         auto instance = food->foodInstance;
         if (instance->lastInteractionTime > transitionTime - 0.5f) continue;
+        if (station.keepsItsPlace && station.keepsItsPlace(*food)) continue;
         const auto t = food->transform();
         const Vector3 position = t->position();
         const engine::Quaternion rotation = t->rotation();
@@ -326,6 +416,9 @@ void FoodManager::Forget(const Food* food) {
     sceneFoods.erase(std::remove_if(sceneFoods.begin(), sceneFoods.end(),
                                     [food](const Ref<Food>& f) { return !f || f.get() == food; }),
                      sceneFoods.end());
+    foodAreaCoverage = 0.0f;
+    for (const auto& f : sceneFoods)
+        if (f) foodAreaCoverage += f->polygonArea;
     if (food && food->foodInstance && food->foodInstance->sceneFood.Lock().get() == food)
         food->foodInstance->sceneFood = {};
 }
@@ -342,6 +435,7 @@ bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate) {
         food.shadow = nullptr;
     }
     if (audio) audio->PlayFoodThrown(instance.get());
+    food.callDestroyEvent = false;
     Forget(&food);
     engine::Object::Destroy(food.gameObject());
     tray->AddFood(instance, TrayPlateType::Temporal, true, ownPlate);
@@ -360,6 +454,7 @@ void FoodManager::DestroyFoodInstance(const std::shared_ptr<FoodInstance>& insta
     if (!instance) return;
     auto keep = instance; // the caller's reference may be one of the lists' entries
     if (auto food = keep->sceneFood.Lock()) {
+        food->callDestroyEvent = false;
         Forget(food.get());
         destroyImmediately ? engine::Object::DestroyImmediate(food->gameObject())
                            : engine::Object::Destroy(food->gameObject());
@@ -367,6 +462,7 @@ void FoodManager::DestroyFoodInstance(const std::shared_ptr<FoodInstance>& insta
     if (tray) tray->RemoveFood(*keep);
     for (auto& plated : platingFoods)
         if (plated && plated->foodInstance == keep) {
+            plated->callDestroyEvent = false;
             engine::Object::Destroy(plated->gameObject());
             plated = nullptr;
         }
@@ -402,8 +498,8 @@ Vector3 FoodManager::ScreenToFoodPlane(Vector2 screen) const {
     return enter < 0.0f ? point : ray.GetPoint(enter);
 }
 
-Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool, bool forceSpawn, bool wasTapInTray,
-                                           bool skipSpawnCheck) {
+Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool animateTransition, bool forceSpawn,
+                                           bool wasTapInTray, bool skipSpawnCheck) {
     auto instance = trayFood.foodInstance;
     if (!instance || !tray) return nullptr;
     if (!forceSpawn && station.canSpawnFood && !station.canSpawnFood()) return nullptr;
@@ -416,25 +512,44 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool, bool forceS
     }
     // Under the tray food as the view sees it; where the view's ray misses the plane, the plane's
     // own point.
-    Vector3 at = _physics.hasPlane ? _physics.planePoint : Vector3(0.0f);
+    // A tray point whose ray misses the plane keeps the last good place (the plane's own point
+    // before any).
+    Vector3 at = _hasLastTrayScenePos ? _lastTrayScenePos : _physics.hasPlane ? _physics.planePoint : Vector3(0.0f);
     if (mainCamera && _physics.hasPlane && tray->trayPlatesGroup &&
-        trayFood.transform()->parent() == tray->trayPlatesGroup)
-        tray->TrayPosToScenePos(trayFood.transform()->localPosition(), 0.0f, at);
-    else if (mainCamera) {
+        trayFood.transform()->parent() == tray->trayPlatesGroup) {
+        if (tray->TrayPosToScenePos(trayFood.transform()->localPosition(), 0.0f, at)) {
+            _lastTrayScenePos = at;
+            _hasLastTrayScenePos = true;
+        }
+    } else if (mainCamera) {
         const Vector3 screen = mainCamera->WorldToScreenPoint(trayFood.transform()->position());
         at = ScreenToFoodPlane({screen.x, screen.y});
     }
+    // Its look comes out of the tray as the tray showed it: its turn there, seen by the main view.
+    engine::Quaternion lookFrom = engine::Quat::identity;
+    if (mainCamera && tray->trayCamera)
+        lookFrom = mainCamera->transform()->rotation() * glm::inverse(tray->trayCamera->transform()->rotation()) *
+                   trayFood.transform()->rotation();
     tray->RemoveFood(*instance);
     auto food = SpawnSceneFood(instance, at);
+    if (food && (animateTransition || wasTapInTray) && food->GetRenderTransform()) {
+        const NormalizedVector3AnimationCurve* curve = nullptr;
+        if (curves)
+            curve = wasTapInTray ? &curves->food.lerpGraphicsToSceneFromTrayWithTouchTRSCurve
+                                 : &curves->food.lerpGraphicsToSceneFromTrayTRSCurve;
+        food->LerpGraphicsIntoScene(at, lookFrom, food->GetEndScale() * (forceSpawn ? 0.5f : 0.1f), curve);
+        if (forceSpawn) food->UpdateLerpGraphicsScale();
+    }
     // Taken off by a finger, its shadow grows in quickly.
     if (food && food->shadow && wasTapInTray)
         food->shadow->AnimateShadowAppear(Vector3(0.0f), ShadowManager::kAppearDragged, 0.0f);
     _lastSpawnTime = now;
     instance->lastInteractionTime = now;
     if (station.closeTrayOnSpawn && station.closeTrayOnSpawn()) tray->Close(true, false);
-    // It is in place at once (no glide from the tray yet): its arrival is told on the next tick,
-    // once a finger that took it off the tray holds it.
-    if (food) _arriving.push_back(engine::WeakRef<Food>(food));
+    // A look that flies in is told to the station as it comes to rest; one that does not (a curve
+    // of no length), on the next tick, once a finger that took it off the tray holds it.
+    if (food && !(food->IsLerpingGraphics() && food->LerpGraphicsDuration() > 0.0f))
+        _arriving.push_back(engine::WeakRef<Food>(food));
     if (food && onFoodTypeUsed && instance->blueprint) onFoodTypeUsed(instance->blueprint->Type);
     return food;
 }

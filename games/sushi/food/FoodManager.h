@@ -68,6 +68,22 @@ struct FoodStationHooks {
     std::function<void(Food&)> onFoodCreate, onFoodRemovedFromScene, onFinishFoodLerp;
     // The most table foods the station keeps (none above 0): one more sends a food to the tray.
     std::function<int()> sceneFoodCountLimit;
+    // The share of the screen the station's table foods may cover (none above 0), and the summed
+    // food area that covers the whole screen: more sends a food to the tray.
+    std::function<float()> sceneFoodAreaLimit;
+    std::function<float()> fullScreenAreaCoverage;
+    // Where foods carried along arrive on the current station (false: nowhere of its own).
+    std::function<bool(engine::Vector3&)> foodSpawnPoint;
+    // A food standing on a table that keeps its foods (the plating table's plate): never parked.
+    std::function<bool(const Food&)> keepsItsPlace;
+};
+
+// A station just selected, as the food sees it.
+struct FoodStationSelection {
+    int station = 0;
+    int previousStation = 0; // 0: none
+    // Whether a direct selection (no transition) parks the foods left untouched.
+    bool moveFoodBetweenStations = false;
 };
 
 class GAMES_SUSHI_API FoodManager : public MasterBehaviour {
@@ -155,6 +171,23 @@ public:
     void MoveFoodToTrayTemporalPlates(int fromStation, float transitionTime);
     // Back at that station: the foods that wait for it come back, each in its pose, once.
     void RestoreFoodFromTrayTemporalPlates(int station);
+    // A transition away from the current station starts: whether its group parks its foods.
+    void OnStationTransition(bool moveFoodToTemporalTrayPlates);
+    // A station was selected: after a transition the foods are parked (when its group said so) or
+    // carried to the new station's spawn point and the waiting ones come back; a direct selection
+    // (at most once a frame) parks them where the new station asks it, and brings back its own.
+    void OnStationSelect(const FoodStationSelection& selection);
+    bool IsTransitioningStations() const { return _isTransitioningStations; }
+    // Every table food not held goes to the station's spawn point and falls there.
+    void MoveFoodFromToStation();
+    // Over the station's share of the screen: the first table food not touched this frame goes to
+    // a temporary plate (none when every one was).
+    void ReturnFoodToTrayDueToScreenCoverage();
+    // The summed area of the table foods.
+    float foodAreaCoverage = 0.0f;
+    // A table food destroyed from outside: its instance, left with no object, is forgotten (with
+    // its attached pieces).
+    void RemoveEngineDestroyedSceneFood(const std::shared_ptr<FoodInstance>& instance, const SceneFood* food);
     // The food's bits scattered by the effect's next particle system at the place, drawn with
     // the food's material (its table food's, or the foods' own): false, with nothing done, for a
     // food without bits or a look, an effect not pooled, or a next system still playing.
@@ -177,6 +210,15 @@ private:
     std::unique_ptr<ColliderOutlines> _outlines;
     FoodPhysicsConfiguration _physics;
     float _lastSpawnTime = -1.0f;
+    // Station moves: a transition runs (since when, and whether its group parks the foods), and
+    // the frame of the last direct selection.
+    bool _isTransitioningStations = false;
+    bool _moveFoodToTray = false;
+    float _transitionTime = 0.0f;
+    int _lastChangeFrame = -1;
+    // Where the last tray food came out on the table: kept when a tray point's ray misses.
+    bool _hasLastTrayScenePos = false;
+    engine::Vector3 _lastTrayScenePos{0.0f};
     // Foods passed in from the tray whose arrival the station has still to be told of.
     std::vector<engine::WeakRef<Food>> _arriving;
     int _nextGroup = 1;

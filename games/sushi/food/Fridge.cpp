@@ -1,6 +1,7 @@
 // The fridge's drum, rows and compartments (see the header).
 #include "games/sushi/food/Fridge.h"
 
+#include "games/sushi/food/FoodBoxManager.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/TouchLibrary.h"
 #include "games/sushi/kit/Utils.h"
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
@@ -476,6 +478,8 @@ void Fridge::Tick() {
     rotationPivot->SetLocalPosition(_startPosition + Vector3(0.0f, 0.0f, -0.05f * press) + knock);
 
     for (auto* row : _activeRows) row->Step(dt);
+    if (shelf)
+        for (FoodBox* box : shelf->boxes()) box->Step(dt);
 }
 
 // [SECTION] Fridge: touches -------------------------------------------------------------------------------
@@ -493,8 +497,20 @@ bool Fridge::IsFoodGrabbingTouch(const STTouch& touch, float) {
 }
 
 void Fridge::OnTouch(const GamesKit::Zuduze::STTouchList& touches) {
-    if (_inert || _touch || !_isDoorOpen) return;
+    if (_touch) return;
     if (isInView && !isInView()) return;
+    if (shelf) {
+        const auto w = static_cast<float>(engine::Screen::width());
+        const auto h = static_cast<float>(engine::Screen::height());
+        for (const auto& touch : touches) {
+            if (!touch || touch->Used || touch->State != GamesKit::Zuduze::STTouchState::Press) continue;
+            if (shelf->IsTouchingBox(*touch, touch->ToRay(), w, h)) {
+                if (onTakeOutSound) onTakeOutSound();
+                return;
+            }
+        }
+    }
+    if (_inert || !_isDoorOpen) return;
     for (const auto& touch : touches) {
         if (!touch || touch->Used || touch->State != GamesKit::Zuduze::STTouchState::Press) continue;
         // Not marked used yet: a sideways slide still moves the view on.

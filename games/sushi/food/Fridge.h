@@ -35,6 +35,8 @@
 
 namespace Maroki {
 
+class FoodBoxManager;
+
 class FoodManager;
 class TrayManager;
 
@@ -105,6 +107,9 @@ public:
 
     FoodManager* foodManager = nullptr;
     TrayManager* tray = nullptr;
+    // A shelf of boxes beside the drum (none: only the drum's): a press on one of its boxes takes
+    // a piece out, the door open or not.
+    FoodBoxManager* shelf = nullptr;
     // Whether the fridge station is the current one, and whether it is at rest there.
     std::function<bool()> isFridgeStation;
     std::function<bool()> isInView;

@@ -51,6 +51,7 @@ float EvaluateOr(const engine::AnimationCurve& curve, float t, float fallback) {
 engine::Transform* Food::Graphics() const { return renderer ? renderer->transform().get() : nullptr; }
 
 void Food::Bind() {
+    BindGraphics(Graphics());
     creationTime = Now();
     _lastInteractionTime = kNever;
     _originalGravityScale = body ? body->gravityScale() : 1.0f;
@@ -233,6 +234,8 @@ void Food::OnCollisionEnter2D(const engine::Collision2D& collision) {
 void Food::Update() {
     const float dt = FrameTimes::Current().deltaTime;
     engine::Transform* g = Graphics();
+    // Still flying in from the tray: the look follows the lerp first.
+    StepGraphicsLerp(dt);
     // The squash of the last hit: the look's scale about its own along the feel's curve.
     if (_impactAnimationTime >= 0.0f) {
         _impactAnimationTime += dt * _impactAnimationSpeed;

@@ -3,6 +3,7 @@
 
 #include "games/sushi/food/CondimentsData.h"
 #include "games/sushi/food/CondimentsTray.h"
+#include "games/sushi/food/FoodBoxManager.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/Fridge.h"
@@ -18,6 +19,7 @@
 #include "games/sushi/interface/AudioManager.h"
 #include "games/sushi/interface/MusicPlayer.h"
 #include "games/sushi/scenes/GameMaster.h"
+#include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/ToolGUI.h"
 
@@ -45,6 +47,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -428,6 +431,48 @@ Fridge* AddFridge(StationManager& stations, FoodManager& foods, TrayManager& tra
     return fridge.get();
 }
 
+// A low shelf of two boxes on the fridge's left, outside the drum: the cucumbers and the
+// tomatoes at hand whatever row the drum shows. Its boxes fill as the fridge sets its rows up and
+// refill as the view comes back to the fridge; the fridge takes the presses on them.
+FoodBoxManager* AddFridgeShelf(StationManager& stations, FoodManager& foods, TrayManager& tray, Fridge& fridge) {
+    Station* st = stations.GetStation(StationType::Fridge);
+    if (!st) return nullptr;
+    constexpr float kBoxSpacing = 0.62f;
+    auto go = Child(st->gameObject(), "FridgeShelf", {-2.05f, kFoodTableTop + 0.3f, 0.2f});
+    auto shelf = go->AddComponent<FoodBoxManager>();
+    const FoodType kinds[] = {FoodType::CUCUMBER, FoodType::TOMATO};
+    for (int i = 0; i < 2; ++i) {
+        const float x = (static_cast<float>(i) - 0.5f) * kBoxSpacing;
+        auto back = Child(go, "ShelfBoxBack" + std::to_string(i), {x, 0.0f, -0.12f});
+        FoodBlueprint look;
+        look.radius = 0.27f;
+        look.color = engine::Color{0.93f, 0.8f, 0.62f, 1.0f};
+        AddFoodLook(back, look);
+        back->transform()->SetLocalScale({1.0f, 0.8f, 0.3f});
+        auto boxGo = Child(go, std::string("ShelfBox") + ToString(kinds[i]), {x, 0.05f, 0.0f});
+        auto box = boxGo->AddComponent<FoodBox>();
+        box->foodType = kinds[i];
+        box->modelCount = 3;
+        box->foodManager = &foods;
+        box->tray = &tray;
+        box->audio = foods.audio;
+        box->SetLocalBounds(engine::Bounds({0.0f, 0.05f, 0.0f}, {kBoxSpacing - 0.04f, 0.5f, 0.45f}));
+        Fridge* f = &fridge;
+        box->reactToImpact = [f](float delay, float strength) { f->ReactToImpact(delay, strength); };
+    }
+    fridge.shelf = shelf.get();
+    // Filled once the foods are known, with the drum's rows.
+    auto rows = fridge.buildRows;
+    FoodBoxManager* s = shelf.get();
+    fridge.buildRows = [rows, s] {
+        if (rows) rows();
+        s->SetupShelf();
+    };
+    StationManager* sm = &stations;
+    stations.onStationSelect.Add([sm, s] { s->OnStationSelect(sm->type() == StationType::Fridge); });
+    return s;
+}
+
 FryingPan* AddPan(StationManager& stations) {
     Station* st = stations.GetStation(StationType::HotPlate);
     if (!st) return nullptr;
@@ -795,6 +840,7 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     TrayButton* trayButton = AddTrayButton(mainCamera, *tray, stationManager);
     ThrowIntoTrayButton* throwButton = AddThrowIntoTrayButton(mainCamera, *tray);
     Fridge* fridge = AddFridge(stationManager, *foods, *tray);
+    if (fridge) parts.fridgeShelf = AddFridgeShelf(stationManager, *foods, *tray, *fridge);
     FryingPan* pan = AddPan(stationManager);
     auto trayAudio = go->AddComponent<TrayAudioController>();
     FillTraySounds(*trayAudio, *tray);
@@ -830,15 +876,42 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     foods->station.sceneFoodCountLimit = [s] { return s->station() ? s->station()->sceneFoodCountLimit : -1; };
     // Leaving a station of a group that parks its foods, the foods left untouched wait on the
     // tray's temporary plates; they come back in their places when that station is selected again.
+    // Leaving through a transition, the foods of such a group are parked as the view arrives;
+    // the others are carried to the new station's spawn point. A direct selection (the view slid
+    // along the row) parks them where the new station moves foods between stations.
     stationManager.onStationTransition.Add([s, fm] {
         Station* st = s->station();
-        if (!st || !st->stationGroup || !st->stationGroup->moveFoodToTemporalTrayPlates) return;
-        if (s->transitionStation() == st->type) return;
-        fm->MoveFoodToTrayTemporalPlates(static_cast<int>(st->type), FrameTimes::Current().time);
+        fm->OnStationTransition(st && st->stationGroup && st->stationGroup->moveFoodToTemporalTrayPlates &&
+                                s->transitionStation() != st->type);
     });
-    stationManager.onStationSelect.Add([s, fm] {
-        if (Station* st = s->station()) fm->RestoreFoodFromTrayTemporalPlates(static_cast<int>(st->type));
+    auto lastStation = std::make_shared<StationType>(StationType::None);
+    stationManager.onStationSelect.Add([s, fm, lastStation] {
+        Station* st = s->station();
+        if (!st) return;
+        const StationType from = *lastStation;
+        *lastStation = st->type;
+        FoodStationSelection selection;
+        selection.station = static_cast<int>(st->type);
+        selection.previousStation = static_cast<int>(from);
+        selection.moveFoodBetweenStations = st->moveFoodBetweenStations;
+        fm->OnStationSelect(selection);
     });
+    foods->station.sceneFoodAreaLimit = [s] { return s->station() ? s->station()->sceneFoodAreaLimit : -1.0f; };
+    foods->station.fullScreenAreaCoverage = [s] { return s->fullScreenAreaCoverage; };
+    // The foods on the plating table stand on its plate, as plated foods: they stay with the plate
+    // (the belt takes it to the counter), never parked.
+    foods->station.keepsItsPlace = [s](const Food& food) {
+        Station* plating = s->GetStation(StationType::PlatePresentation);
+        if (!plating || !food.transform()) return false;
+        return std::fabs(food.transform()->position().x - plating->transform()->position().x) <
+               Scenes::kStationSpacing * 0.5f;
+    };
+    foods->station.foodSpawnPoint = [s](Vector3& point) {
+        engine::Transform* spawn = s->station() ? s->station()->GetFoodSpawnTransform() : nullptr;
+        if (!spawn) return false;
+        point = spawn->position();
+        return true;
+    };
     // The station picks its foods' dragger; a food held at the screen's border carries the view on
     // to the station beside where the station lets its foods change station.
     draggers->stationDraggerTemplate = [s]() -> const SceneFoodDragger* {

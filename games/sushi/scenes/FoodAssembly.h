@@ -24,6 +24,7 @@ class TrayTrashCan;
 class FoodManager;
 class FoodDraggerController;
 class Fridge;
+class FoodBoxManager;
 class FryingPan;
 class StationManager;
 class TrayButton;
@@ -34,6 +35,7 @@ struct FoodParts {
     FoodDraggerController* draggers = nullptr;
     TrayManager* tray = nullptr;
     Fridge* fridge = nullptr;
+    FoodBoxManager* fridgeShelf = nullptr;
     FryingPan* pan = nullptr;
     engine::WeakRef<FoodAudioController> audio;
     TrayButton* trayButton = nullptr;

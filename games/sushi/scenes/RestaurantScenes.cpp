@@ -543,7 +543,10 @@ Ref<AnimationCurveHub> ReadKitchenData(StationManager& manager, CameraManager& c
         manager.departureColor = hub->toTitlefromRestaurantColor;
         arrival = hub->toRestaurantFromTitleColor;
     }
-    if (auto hub = BuiltData<StationLimitsHub>("StationLimitsHub.asset")) manager.stationLimits = hub->stationLimits;
+    if (auto hub = BuiltData<StationLimitsHub>("StationLimitsHub.asset")) {
+        manager.stationLimits = hub->stationLimits;
+        manager.fullScreenAreaCoverage = hub->fullScreenAreaCoverage;
+    }
     auto hub = BuiltData<AnimationCurveHub>("AnimationCurveHub.asset");
     if (hub) {
         KeepCurve(cameras.zoomInCurve, hub->camera.zoomInCurve);
@@ -705,7 +708,7 @@ void BuildRestaurantScene() {
                 return held ? held->GetTrayCamera(layer) : Ref<engine::Camera>();
             };
     AssembleStationTools(root, *manager, *parts.toolManager,
-                         {food.foodManager, food.draggers, food.audio.Lock().get(), food.pan});
+                         {food.foodManager, food.draggers, food.audio.Lock().get(), food.pan, food.fridge});
     // The serving counter's furniture, the belt from the plating table, the meal and the pile.
     const CounterParts counter =
         PlaceCounter(root, objectOf(StationType::Serving), objectOf(StationType::PlatePresentation), *game, *manager,

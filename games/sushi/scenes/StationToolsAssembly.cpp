@@ -3,6 +3,7 @@
 
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/Fridge.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/scenes/ContentSounds.h"
 #include "games/sushi/scenes/FoodAssembly.h"
@@ -11,6 +12,7 @@
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/PlatingGrid.h"
+#include "games/sushi/tools/ToolFoodSpawner.h"
 #include "games/sushi/tools/ToolGUI.h"
 
 #include "games/kit/scene/SceneBuilding.h"
@@ -273,8 +275,31 @@ ToolType StationToolType(StationType station) {
     }
 }
 
+// The fridge station's quiet tool, in the place of the tool manager's empty one for its kind: at
+// the fridge it is chosen, and a fresh press the fridge holds goes to it, not to the view's slide.
+void PlaceFoodSpawner(StationManager& stations, ToolManager& tools, Fridge* fridge) {
+    if (!fridge) return;
+    for (auto& tool : tools.tools) {
+        if (!tool || tool->type != ToolType::FoodSpawner) continue;
+        if (dynamic_cast<ToolFoodSpawner*>(tool.get())) return;
+        auto holder = tool->gameObject();
+        engine::Object::DestroyImmediate(tool);
+        auto spawner = holder->AddComponent<ToolFoodSpawner>();
+        spawner->type = ToolType::FoodSpawner;
+        spawner->fridgeHasTouch = [fridge](const STTouch& touch) { return fridge->HasTouch(touch); };
+        tool = spawner;
+        break;
+    }
+    StationManager* s = &stations;
+    ToolManager* t = &tools;
+    stations.onStationSelect.Add([s, t] {
+        if (s->type() == StationType::Fridge) t->SelectTool(ToolType::FoodSpawner);
+    });
+}
+
 void AssembleStationTools(const Ref<GameObject>&, StationManager& stations, ToolManager& tools,
                           const StationToolsParts& parts) {
+    PlaceFoodSpawner(stations, tools, parts.fridge);
     ToolGUIStations* driver = nullptr;
     for (const auto& d : engine::Object::FindObjectsOfType<ToolGUIStations>())
         if (d) driver = d.get();

@@ -22,6 +22,7 @@ namespace Maroki {
 class FoodAudioController;
 class FoodDraggerController;
 class FoodManager;
+class Fridge;
 class FryingPan;
 class StationManager;
 class ToolManager;
@@ -31,6 +32,8 @@ struct StationToolsParts {
     FoodDraggerController* draggers = nullptr;
     FoodAudioController* foodAudio = nullptr;
     FryingPan* pan = nullptr;
+    // The fridge whose presses the fridge station's quiet tool keeps from the view's slides.
+    Fridge* fridge = nullptr;
 };
 
 // The tool each station's button selects (None: the station has no tool button).

@@ -83,6 +83,8 @@ public:
     // The limits hub's entries: each overwrites the food limits of the station of its type as the
     // restaurant starts.
     std::vector<StationLimit> stationLimits;
+    // The summed table food area that covers the whole screen (the limits hub's).
+    float fullScreenAreaCoverage = 2.0f;
     StationHooks hooks;
 
     // Raised after each change of station. A listener that goes before the manager removes its

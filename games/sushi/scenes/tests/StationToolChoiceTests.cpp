@@ -148,7 +148,7 @@ TEST_F(StationToolChoiceTest, TheViewsTravelAndTheWayHomeChooseNoTool) {
     EXPECT_EQ(tools->selectedToolType(), ToolType::None) << "back at the bench";
     tools->SelectTool(ToolType::Plating);
     RestAt(StationType::Fridge);
-    EXPECT_EQ(tools->selectedToolType(), ToolType::None) << "along the row";
+    EXPECT_EQ(tools->selectedToolType(), ToolType::FoodSpawner) << "along the row: the fridge's own quiet tool";
     tools->SelectTool(ToolType::Plating);
     ASSERT_TRUE(manager->hooks.fadeOutMusic) << "the assembly hands the music's fade in";
     manager->ExitRestaurant();

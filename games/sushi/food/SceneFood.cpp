@@ -1,0 +1,113 @@
+// The scene food's look: its graphics lerp, its attachment drawing and its hand-over on
+// destruction (see Food.h).
+#include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
+#include "games/sushi/kit/Lifecycle.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+namespace Maroki {
+
+namespace {
+
+bool Finite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool Finite(engine::Quaternion q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
+           glm::length(q) > 1.0e-6f;
+}
+
+} // namespace
+
+void SceneFood::BindGraphics(engine::Transform* pivot) {
+    materialType = defaultMaterialType;
+    _graphicsPivot = pivot;
+    if (!pivot) return;
+    _lerpGraphicsEndPos = pivot->localPosition();
+    _lerpGraphicsEndRot = pivot->localRotation();
+    _lerpGraphicsEndScale = pivot->localScale();
+}
+
+void SceneFood::LerpGraphicsIntoScene(engine::Vector3 startPos, engine::Quaternion startRot, engine::Vector3 startScale,
+                                      const NormalizedVector3AnimationCurve* curve) {
+    if (!curve)
+        if (auto* manager = FoodManager::Instance(); manager && manager->curves)
+            curve = &manager->curves->food.lerpGraphicsToSceneFromTrayTRSCurve;
+    _lerpGraphicsAnimationCurve =
+        std::make_shared<NormalizedVector3AnimationCurve>(curve ? *curve : NormalizedVector3AnimationCurve{});
+    _lerpGraphicsStartPos = startPos;
+    _lerpGraphicsStartRot = Finite(startRot) ? glm::normalize(startRot) : engine::Quat::identity;
+    _lerpGraphicsStartScale = startScale;
+    _isUsingYZForGraphicsScaleLerp = false;
+    _lerpGraphicsAnimationDuration = _lerpGraphicsAnimationCurve->Duration();
+    if (!(_lerpGraphicsAnimationDuration > 0.0f) || !std::isfinite(_lerpGraphicsAnimationDuration)) {
+        // A curve of no length: the look is at once where the lerp would end.
+        static bool logged = false;
+        if (!logged) engine::Debug::LogWarning("[SceneFood] A graphics lerp of no length: the look is put at rest");
+        logged = true;
+        _lerpGraphicsAnimationTime = -1.0f;
+        if (_graphicsPivot) {
+            _graphicsPivot->SetLocalPosition(_lerpGraphicsEndPos);
+            _graphicsPivot->SetLocalRotation(_lerpGraphicsEndRot);
+            _graphicsPivot->SetLocalScale(_lerpGraphicsEndScale);
+        }
+        OnLerpGraphics();
+        return;
+    }
+    _lerpGraphicsAnimationTime = 0.0f;
+    if (_graphicsPivot) {
+        if (Finite(startPos)) _graphicsPivot->SetPositionAndRotation(startPos, _lerpGraphicsStartRot);
+        if (Finite(startScale)) _graphicsPivot->SetLocalScale(startScale);
+    }
+    OnLerpGraphics();
+}
+
+void SceneFood::StepGraphicsLerp(float dt) {
+    if (_lerpGraphicsAnimationTime < 0.0f) return;
+    const float before = _lerpGraphicsAnimationTime;
+    _lerpGraphicsAnimationTime += std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    const float now = _lerpGraphicsAnimationTime;
+    const float duration = _lerpGraphicsAnimationDuration;
+    if (_graphicsPivot && _lerpGraphicsAnimationCurve) {
+        const engine::Vector3 k = _lerpGraphicsAnimationCurve->Evaluate(now);
+        // The rest pose moves with the food: aimed at afresh each frame.
+        const engine::Vector3 targetPos = transform()->TransformPoint(_lerpGraphicsEndPos);
+        const engine::Quaternion targetRot = transform()->rotation() * _lerpGraphicsEndRot;
+        const engine::Vector3 pos = _lerpGraphicsStartPos + k.x * (targetPos - _lerpGraphicsStartPos);
+        const float r = _isUsingYZForGraphicsScaleLerp ? k.x : k.y;
+        engine::Quaternion rot = _lerpGraphicsStartRot * (1.0f - r) + targetRot * r;
+        rot = Finite(rot) ? glm::normalize(rot) : targetRot;
+        const engine::Vector3 span = _lerpGraphicsEndScale - _lerpGraphicsStartScale;
+        const engine::Vector3 scale = _isUsingYZForGraphicsScaleLerp
+                                          ? _lerpGraphicsStartScale + engine::Vector3(k.y, k.z, k.y) * span
+                                          : _lerpGraphicsStartScale + k.z * span;
+        if (Finite(pos) && Finite(rot)) _graphicsPivot->SetPositionAndRotation(pos, rot);
+        if (Finite(scale)) _graphicsPivot->SetLocalScale(scale);
+    }
+    // Past 85 % of its time the food has arrived for the station, once per lerp.
+    if (before < 0.85f * duration && 0.85f * duration <= now && onFinishFoodLerp) onFinishFoodLerp(*this);
+    if (now > duration) _lerpGraphicsAnimationTime = -1.0f;
+}
+
+void SceneFood::RenderAttachments() {
+    _isPendingToRender = false;
+    const int frame = engine::Time::frameCount();
+    if (frame == _lastRenderFrame || !foodInstance || foodInstance->IsReleased()) return;
+    _lastRenderFrame = frame;
+    engine::Transform* look = _graphicsPivot ? _graphicsPivot : transform().get();
+    foodInstance->RenderAttachments(*look, GetMaterialType());
+}
+
+void SceneFood::OnDestroy() {
+    // Destroyed from outside the food manager: a food left with no object at all goes with it.
+    auto instance = foodInstance;
+    if (!callDestroyEvent || !instance) return;
+    if (auto* manager = FoodManager::Instance()) manager->RemoveEngineDestroyedSceneFood(instance, this);
+}
+
+} // namespace Maroki
