@@ -249,7 +249,5 @@ water="1400:700,420>20,420/40;1500:700,420>20,420/30;1590:@WaterTankPlace>@Water
 water="$water;1950:@WaterTankHose>360,430/300;2400:72,72"
 mkdir -p "$out/water"
 run 2700 "$out/water" "300:877,337;$(into_game 400);$(title_taps 760);$water"
-# The hose's click and rush, the tank filling, back (the place stands half behind the right shelf in
-# the upright view, so the press is not yet sure to open the station: named, not required).
-known_missing "$out/water/audio.txt" "a press reaches the last station place behind the right shelf" \
-  waterHoseOnClick waterHoseOnLoop waterBucketFill
+# The hose's click and rush, the tank filling, back.
+check_sounds "$out/water/audio.txt" waterHoseOnClick waterHoseOnLoop waterBucketFill backButton

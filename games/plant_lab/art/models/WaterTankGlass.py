@@ -28,7 +28,7 @@ def build(out_path):
     for x in (-5.2, 5.2):
         model.add(lambda bm, x=x: lb.rounded_box(bm, (0.22, 3.4, 0.22), (x, 0.0, 8.15), 0.06), lambda co: lb.prop_attr(POST))
     # the back pane (Blender's -y is away from the viewer)
-    model.add(lambda bm: lb.rounded_box(bm, (10.3, 0.08, 8.0), (0.0, 1.62, 4.0), 0.02), lambda co: lb.prop_attr(PANE))
+    model.add(lambda bm: lb.rounded_box(bm, (10.3, 0.08, 8.0), (0.0, -1.62, 4.0), 0.02), lambda co: lb.prop_attr(PANE))
     model.to_object("WaterTankGlass")
     lb.export_prop(out_path)
 
