@@ -121,6 +121,12 @@ StationScene BuildStationParts(const Ref<GameObject>& root, const StationLayout&
 
     scene.controllerObject = Child(root, "StationController");
     scene.controllerObject->SetActive(false);
+
+    auto evolution = Child(root, "EvolutionManager");
+    scene.evolution = evolution->AddComponent<EvolutionManager>();
+    scene.evolution->camera = scene.camera;
+    scene.evolution->seed = PlaceLabProp(evolution, "EvolutionSeed", layout.plantAt + Vector3(0.0f, 2.0f, -1.2f));
+    if (scene.evolution->seed) scene.evolution->seed->SetActive(false);
     return scene;
 }
 
@@ -135,6 +141,7 @@ void ConnectStationController(StationScene& scene, const Ref<WorkStationControll
     controller->cameraController = scene.cameraController;
     controller->currentCharacterAttachPoint = scene.attachPoint;
     controller->backButton = scene.backButton;
+    if (scene.evolution) scene.evolution->controller = controller;
 }
 
 void EndStationScene(const StationScene& scene) {
@@ -164,6 +171,8 @@ void AssembleBareStation(const Ref<GameObject>& root) {
 void RegisterStationScenes() {
     UpdatePriorityHub::RegisterManagedType<WorkStationController>();
     UpdatePriorityHub::RegisterManagedType<WorkStationCameraController>();
+    UpdatePriorityHub::RegisterManagedType<EvolutionManager>();
+    EvolutionManager::InstallHooks();
     using namespace LabScenes;
     RegisterStationScene(kStationScenes[0], &AssembleBareStation<CloningMachineAudioHub>);
     RegisterStationScene(kStationScenes[1], &AssembleBareStation<CrossBreedAudioHub>);
