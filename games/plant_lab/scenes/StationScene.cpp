@@ -126,7 +126,11 @@ StationScene BuildStationParts(const Ref<GameObject>& root, const StationLayout&
     scene.evolution = evolution->AddComponent<EvolutionManager>();
     scene.evolution->camera = scene.camera;
     scene.evolution->seed = PlaceLabProp(evolution, "EvolutionSeed", layout.plantAt + Vector3(0.0f, 2.0f, -1.2f));
-    if (scene.evolution->seed) scene.evolution->seed->SetActive(false);
+    if (scene.evolution->seed) {
+        // Tagged for the scripted fingers of headless runs.
+        scene.evolution->seed->SetTag("EvolutionSeed");
+        scene.evolution->seed->SetActive(false);
+    }
     return scene;
 }
 

@@ -5,6 +5,7 @@
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/chart_and_toys/ChartParts.h"
 #include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
 #include "games/plant_lab/scenes/ChartScene.h"
 #include "games/plant_lab/scenes/EvolutionManager.h"
@@ -14,6 +15,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,7 @@ protected:
         EXPECT_NE(NurtureEffects::SavedType, NurtureEffectType::Warm) << "an evolving plant does not warm";
         ASSERT_TRUE(FramesUntil([] { return FlowState() == Flow::SeedIdle; }, 16.0)) << "the seed came out";
         ASSERT_TRUE(evolution->seedShown());
+        EXPECT_TRUE(ScopedAssets::Load<engine::Mesh>("Models/EvolutionSeed.mesh")) << "the seed's model is built";
         Frames(150); // it hovers and pulses
         EXPECT_EQ(FlowState(), Flow::SeedIdle) << "it waits for the tap";
         Tap(OnScreen(*station->camera, evolution->seedPosition()));
