@@ -39,8 +39,6 @@ float Smooth(float t) {
     return t * t * (3.0f - 2.0f * t);
 }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
-
 } // namespace
 
 Ref<EvolutionManager> EvolutionManager::Current() { return s_current; }
@@ -141,7 +139,7 @@ void EvolutionManager::PlaySound(const char* name) {
 
 void EvolutionManager::MoveCamera(float t, const Vector3& target) {
     if (!camera || (controller && controller->IsPreparingSceneLoad())) return;
-    camera->transform()->SetPosition(Lerp(_returnPosition, target, std::clamp(t, 0.0f, 1.0f)));
+    camera->transform()->SetPosition(glm::mix(_returnPosition, target, std::clamp(t, 0.0f, 1.0f)));
 }
 
 void EvolutionManager::Tick() {
@@ -172,7 +170,7 @@ void EvolutionManager::Tick() {
     case State::SeedFlyingIn: {
         const float t = Smooth(timer / std::max(flow.spitSplineTime, 1e-3f));
         if (seed) {
-            Vector3 at = Lerp(_spawnPosition, hover, t);
+            Vector3 at = glm::mix(_spawnPosition, hover, t);
             at.y += std::sin(t * 3.14159f) * 0.6f;
             seed->transform()->SetPosition(at);
             seed->transform()->SetLocalScale(Vector3(std::max(0.05f, t)));
@@ -194,7 +192,7 @@ void EvolutionManager::Tick() {
         break;
     case State::SeedFlyingDown: {
         const float t = Smooth(timer / std::max(flow.flyDownSplineTime, 1e-3f));
-        if (seed) seed->transform()->SetPosition(Lerp(_spawnPosition, _plantSpot + Vector3(0.0f, 0.2f, 0.0f), t));
+        if (seed) seed->transform()->SetPosition(glm::mix(_spawnPosition, _plantSpot + Vector3(0.0f, 0.2f, 0.0f), t));
         // The old plant shrinks into the ground as the seed comes down.
         if (_plant) _plant->transform()->SetLocalScale(Vector3(std::max(0.01f, _plantScale * (1.0f - t))));
         if (_opening) {
