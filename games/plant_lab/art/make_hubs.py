@@ -41,7 +41,6 @@ PLANTS = [
         'eyeAccessory': 'AlgaeEye01', 'mouthAccessory': 'Mouth02', 'eyePlayback': 'FullRandom', 'likesLight': False,
         'likedNutrients': ['Manure'], 'dislikedNutriens': ['Fertilizer'], 'likesWater': True,
         'uniqueCall': call('AlgaeWaterMelonSnow'), 'voicePitch': 1.3,
-        'evolutions': [{'trigger': 'Fast', 'evolvesTo': 'FlowerLily', 'seed': 'A'}],
         'breedAttributes': {'size': 0.3, 'crookedness': 0.0, 'bodySize': 0.6, 'headSize': 0.3, 'mouthSize': 0.5,
                             'eyeSize': 0.5, 'branchiness': 0.2, 'blobbiness': 0.8, 'animationSpeed': 0.6,
                             'walkingSpeed': 0.4, 'plantIdCurves': 'None', 'curveCombineValue': 0.5,
