@@ -26,6 +26,7 @@ PLANTS = [
         'eyeAccessory': 'Eye01', 'mouthAccessory': 'Mouth01', 'eyePlayback': 'Synced', 'likesLight': True,
         'likedNutrients': ['Fertilizer'], 'dislikedNutriens': ['Chemical'], 'likesWater': True,
         'uniqueCall': call('FlowerLily'), 'voicePitch': 1.1,
+        'evolutions': [{'trigger': 'Warm', 'evolvesTo': 'AlgaeWaterMelonSnow', 'seed': 'B'}],
         'breedAttributes': {'size': 0.4, 'crookedness': 0.1, 'bodySize': 0.2, 'headSize': 0.6, 'mouthSize': 0.4,
                             'eyeSize': 0.6, 'branchiness': 0.5, 'blobbiness': 0.3, 'animationSpeed': 0.5,
                             'walkingSpeed': 0.5, 'plantIdCurves': 'None', 'curveCombineValue': 0.5,

@@ -95,6 +95,8 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.AnimatedAccessory",
         "Gruvio.EyeAccessory",
         "Gruvio.MouthAccessory",
+        // The stations' evolution cut-scene: after everything it moves (the camera, the plants).
+        "Gruvio.EvolutionManager",
     };
     return types;
 }

@@ -2,10 +2,12 @@
 #include "games/plant_lab/character/CharacterEventReceiver.h"
 
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
+#include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterVoice.h"
 
 #include "engine/anim/AnimationEvent.h"
+#include "engine/core/Transform.h"
 
 namespace Gruvio {
 
@@ -19,9 +21,17 @@ void CharacterEventReceiver::AnimateMouth(int id) {
     if (character && character->attachmentPoints) character->attachmentPoints->AnimateMouthReaction(id);
 }
 
-// The lab has no evolution flow yet, so no seed may be spawned and the seed events do nothing.
-void CharacterEventReceiver::SeedSpit() {}
-void CharacterEventReceiver::SeedFart() {}
+// The seed leaves between the plant's mouth and eyes; the scene's flow takes it (nothing without one).
+namespace {
+void SpawnSeed(const engine::Ref<CharacterPlant>& character, int spawnType) {
+    if (!character || !EvolutionHooks::seedShouldSpawn) return;
+    EvolutionHooks::seedShouldSpawn(character, character->transform()->position() + engine::Vector3(0.0f, 1.0f, 0.0f),
+                                    spawnType);
+}
+} // namespace
+
+void CharacterEventReceiver::SeedSpit() { SpawnSeed(character, 0); }
+void CharacterEventReceiver::SeedFart() { SpawnSeed(character, 1); }
 
 void CharacterEventReceiver::OnVoice(int audioID) {
     if (character && character->characterVoice) character->characterVoice->PlayVoice(audioID);

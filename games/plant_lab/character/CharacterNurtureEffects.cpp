@@ -169,9 +169,25 @@ Effect CharacterNurtureEffects::InitWarmTrailParticleSystem() {
     return _hub ? InitWarm(_hub->warmTrailParticleSystem, "WarmTrailParticleSystem") : nullptr;
 }
 
-bool CharacterNurtureEffects::WillEvolve(NurtureEffectType) const { return false; }
+std::function<bool()> EvolutionHooks::canEvolve;
+std::function<bool()> EvolutionHooks::hasSpawnedSeed;
+std::function<bool(const Ref<CharacterPlant>&, const EvolutionInfo&)> EvolutionHooks::evolve;
+std::function<void(const Ref<CharacterPlant>&, const Vector3&, int)> EvolutionHooks::seedShouldSpawn;
 
-void CharacterNurtureEffects::CheckForEvolution(NurtureEffectType) {}
+bool CharacterNurtureEffects::WillEvolve(NurtureEffectType type) const {
+    if (!EvolutionHooks::canEvolve || !EvolutionHooks::canEvolve()) return false;
+    return _character && _character->blueprint && _character->blueprint->WillEvolveFromEffectType(type);
+}
+
+void CharacterNurtureEffects::CheckForEvolution(NurtureEffectType type) {
+    if (!EvolutionHooks::evolve || !_character || !_character->blueprint) return;
+    if (EvolutionHooks::hasSpawnedSeed && EvolutionHooks::hasSpawnedSeed()) return;
+    for (const auto& evolution : _character->blueprint->evolutions) {
+        if (evolution.trigger != type) continue;
+        EvolutionHooks::evolve(_character, evolution);
+        return;
+    }
+}
 
 void CharacterNurtureEffects::PlayTrigger() {
     if (AudioHub::general) AudioManager::PlayEffect(AudioHub::general->plantLandsHard, 0.0f, -1.0f, -1.0f);

@@ -13,12 +13,14 @@
 
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/catalogue/NurtureEffectsConfiguration.h"
+#include "games/plant_lab/catalogue/PlantBlueprint.h"
 #include "games/plant_lab/kit/AudioLibrary.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +39,18 @@ struct GAMES_PLANT_LAB_API NurtureEffects {
     static NurtureEffectType SavedType;
     static float factor;
     static void Reset();
+};
+
+// The scene's evolution flow, as the plant reaches it: filled by the scenes, empty where no scene
+// holds a flow (then nothing evolves).
+struct GAMES_PLANT_LAB_API EvolutionHooks {
+    // Whether the flow could start now (it runs in None or ZoomIn while no seed exists).
+    static std::function<bool()> canEvolve;
+    static std::function<bool()> hasSpawnedSeed;
+    // Starts the flow for the plant and the evolution; false when it was refused.
+    static std::function<bool(const engine::Ref<CharacterPlant>&, const EvolutionInfo&)> evolve;
+    // The plant's spit (0) or fart (1) clip reached the seed's moment, at that point.
+    static std::function<void(const engine::Ref<CharacterPlant>&, const engine::Vector3&, int)> seedShouldSpawn;
 };
 
 class GAMES_PLANT_LAB_API CharacterNurtureEffects : public engine::Component {
@@ -66,8 +80,10 @@ public:
     // Switches the plant to the effect (nothing when it is the current one).
     void Add(NurtureEffectType type);
     bool HasNurtureEffect(NurtureEffectType type) const { return _nurtureEffect == type; }
-    // The lab's evolution flow is not here yet: nothing evolves.
+    // The scene's flow could start now and the plant's blueprint evolves from the type.
     bool WillEvolve(NurtureEffectType type) const;
+    // With a flow that has not spawned its seed: starts it with the blueprint's first evolution of
+    // that trigger (nothing without one).
     void CheckForEvolution(NurtureEffectType type);
     void CheckForEvolutionAnticipation(NurtureEffectType, float) {}
     // The moment a nurture takes hold: a thump, a poof and a surprised plant.

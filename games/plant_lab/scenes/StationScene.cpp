@@ -123,6 +123,16 @@ StationScene BuildStationParts(const Ref<GameObject>& root, const StationLayout&
 
     scene.controllerObject = Child(root, "StationController");
     scene.controllerObject->SetActive(false);
+
+    auto evolution = Child(root, "EvolutionManager");
+    scene.evolution = evolution->AddComponent<EvolutionManager>();
+    scene.evolution->camera = scene.camera;
+    scene.evolution->seed = PlaceLabProp(evolution, "EvolutionSeed", layout.plantAt + Vector3(0.0f, 2.0f, -1.2f));
+    if (scene.evolution->seed) {
+        // Tagged for the scripted fingers of headless runs.
+        scene.evolution->seed->SetTag("EvolutionSeed");
+        scene.evolution->seed->SetActive(false);
+    }
     return scene;
 }
 
@@ -137,6 +147,7 @@ void ConnectStationController(StationScene& scene, const Ref<WorkStationControll
     controller->cameraController = scene.cameraController;
     controller->currentCharacterAttachPoint = scene.attachPoint;
     controller->backButton = scene.backButton;
+    if (scene.evolution) scene.evolution->controller = controller;
 }
 
 void EndStationScene(const StationScene& scene) {
@@ -166,6 +177,8 @@ void AssembleBareStation(const Ref<GameObject>& root) {
 void RegisterStationScenes() {
     UpdatePriorityHub::RegisterManagedType<WorkStationController>();
     UpdatePriorityHub::RegisterManagedType<WorkStationCameraController>();
+    UpdatePriorityHub::RegisterManagedType<EvolutionManager>();
+    EvolutionManager::InstallHooks();
     using namespace LabScenes;
     RegisterStationScene(kStationScenes[0], &AssembleBareStation<CloningMachineAudioHub>);
     RegisterStationScene(kStationScenes[1], &AssembleBareStation<CrossBreedAudioHub>);

@@ -11,6 +11,7 @@
 //   CharacterAttachPoint        where the current plant stands (made there from the save)
 //   GuiCamera > BackButton      the interface and the way back to the lab
 //   StationController           the station's controller (a WorkStationController)
+//   EvolutionManager > Seed     the evolution cut-scene of a plant the station evolves
 // Every station place of the lab (LabScenes::kStationScenes) has a scene: a bare station (the shared
 // parts and nothing else) until its own builder registers in its place.
 #pragma once
@@ -20,6 +21,7 @@
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
 #include "games/plant_lab/kit/UiAnimationCurveButton.h"
+#include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabCamera.h"
 #include "games/plant_lab/scenes/WorkStation.h"
 
@@ -54,6 +56,7 @@ struct StationScene {
     engine::Ref<AudioHub> general;
     engine::Ref<SceneAudioHub> hub;
     engine::Ref<WorkStationController> controller;
+    engine::Ref<EvolutionManager> evolution;
     int uiLayer = 5;
 };
 

@@ -1,0 +1,97 @@
+// EvolutionManager: a station scene's evolution cut-scene, the scene-facing part of EvolutionFlow.
+// A plant whose nurture effect evolves it (EvolutionHooks, filled here for every station) starts it:
+// the camera zooms toward the plant, the plant builds up and spits (or farts) out a glowing seed,
+// the seed flies up in front of it and hovers, pulsing, until the child taps it; it flies down to
+// the plant's spot and bursts, and the evolved plant grows out there, made the save's current plant
+// and saved. A type the save already had fades back to the station (2 s); a new one is unlocked and
+// the chart scene opens on it. While the flow runs it takes every touch (the seed's tap aside).
+#pragma once
+
+#include "games/plant_lab/Export.h"
+
+#include "games/plant_lab/base/ITouchReceiver.h"
+#include "games/plant_lab/base/UpdateManagedBehaviour.h"
+#include "games/plant_lab/catalogue/PlantBlueprint.h"
+#include "games/plant_lab/plants/EvolutionFlow.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+
+#include <string>
+#include <vector>
+
+namespace Gruvio {
+
+class CharacterPlant;
+class WorkStationController;
+
+class GAMES_PLANT_LAB_API EvolutionManager : public UpdateManagedBehaviour,
+                                             public ISetuppable,
+                                             public ITickable,
+                                             public ITouchReceiver {
+public:
+    // The seed's tap reaches this far around its centre on screen (a share of the screen's height).
+    static constexpr float kSeedTapRadius = 0.12f;
+    // The seed's burst before the evolved plant shows, seconds.
+    static constexpr float kSeedOpenTime = 0.3f;
+    // A pulse while the seed hovers, seconds apart.
+    static constexpr float kSeedHeartbeatRate = 1.0f;
+
+    EvolutionFlow flow;
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<WorkStationController> controller;
+    // The seed (inactive until spawned).
+    engine::Ref<engine::GameObject> seed;
+    // How far the first zoom comes toward the plant, and where the seed hovers from the plant.
+    engine::Vector3 zoomInOffset{0.0f, -0.2f, 2.2f};
+    engine::Vector3 seedHoverOffset{0.0f, 2.0f, -1.2f};
+    // Every sound the flow asked for, in order (the names of the general hub).
+    std::vector<std::string> soundsPlayed;
+
+    // The running scene's manager, or null.
+    static engine::Ref<EvolutionManager> Current();
+    // Points the plant's evolution hooks at the running scene's manager.
+    static void InstallHooks();
+
+    bool Evolve(const engine::Ref<CharacterPlant>& plant, const EvolutionInfo& evolution);
+    void OnSeedShouldSpawn(const engine::Ref<CharacterPlant>& plant, const engine::Vector3& at, int spawnType);
+    void SeedWasClicked();
+    // The evolved plant made current at the station and saved; answers it.
+    engine::Ref<CharacterPlant> ChangeCurrentPlantDueToEvolution(int plantID);
+    const EvolutionInfo& currentEvolution() const { return _evolution; }
+    engine::Vector3 seedPosition() const;
+    bool seedShown() const { return seed && seed->activeSelf(); }
+
+    void Setup() override;
+    int GetPriortyLevel() override { return 1; }
+    void Tick() override;
+    bool ShouldReceiveTouch(const STTouchRef& touch) override;
+    void ReceiveTouch(const STTouchRef& touch) override;
+    int GetTouchPriority() const override { return static_cast<int>(TouchPriority::Cutscenes); }
+
+protected:
+    void Destroy() override;
+
+private:
+    void PlaySound(const char* name);
+    void Reset();
+    bool TouchIsOnSeed(const STTouchRef& touch) const;
+    void MoveCamera(float t, const engine::Vector3& target);
+
+    EvolutionInfo _evolution;
+    engine::Ref<CharacterPlant> _plant;
+    engine::Vector3 _returnPosition{0.0f};
+    engine::Vector3 _spawnPosition{0.0f};
+    engine::Vector3 _plantSpot{0.0f};
+    float _plantScale = 1.0f;
+    bool _evolvedWasUnlocked = false;
+    bool _askedForSeed = false;
+    bool _opening = false;
+    float _openTimer = 0.0f;
+    float _nextBeat = 0.0f;
+    bool _jinglePlayed = false;
+};
+
+} // namespace Gruvio
