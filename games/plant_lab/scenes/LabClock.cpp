@@ -22,6 +22,9 @@ void Clock::TickHand(Hand& hand, const engine::Ref<engine::Transform>& trans, in
         hand.startTime = _forceTimeSet ? now - kForcedSweepAge : now;
         hand.from = trans->localRotation();
         hand.to = LabClockTurn(-degreesPerStep * static_cast<float>(amount));
+    } else if (_forceTimeSet) {
+        // Back in the app on the value it already shows: a sweep still under way jumps to its end too.
+        hand.startTime = now - kForcedSweepAge;
     }
     float t = curve.Evaluate(now - hand.startTime);
     if (!std::isfinite(t)) t = 1.0f;

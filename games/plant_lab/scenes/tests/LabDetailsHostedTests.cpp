@@ -70,6 +70,10 @@ TEST_F(LabDetailsHosted, TheWallClockShowsTheTimeReadAndJumpsToItAfterFocus) {
                  {"half past three and 15 s", 3, 30, 15},
                  {"13:45:59", 13, 45, 59},
                  {"a minute to midnight", 23, 59, 0}};
+    // The hands set off towards midnight a frame before the return: on the value they are already
+    // sweeping to, they jump to its end as well.
+    now = GamesKit::ClockTime{0, 0, 0, 0.0};
+    Frames(1);
     for (const auto& c : jumps) {
         now = GamesKit::ClockTime{c.h, c.m, c.s, 0.0};
         clock->OnApplicationFocus(true);
