@@ -10,6 +10,7 @@
 
 #include "games/plant_lab/Export.h"
 
+#include "games/plant_lab/kit/AudioLibrary.h"
 #include "games/plant_lab/kit/SplinePath.h"
 #include "games/plant_lab/scenes/WorkStation.h"
 #include "games/plant_lab/stations/CrossBreed.h"
@@ -28,8 +29,6 @@ class Transform;
 } // namespace engine
 
 namespace Gruvio {
-
-class SASource;
 
 class GAMES_PLANT_LAB_API CrossBreedController : public WorkStationController {
 public:
