@@ -251,3 +251,19 @@ mkdir -p "$out/water"
 run 2700 "$out/water" "300:877,337;$(into_game 400);$(title_taps 760);$water"
 # The hose's click and rush, the tank filling, back.
 check_sounds "$out/water/audio.txt" waterHoseOnClick waterHoseOnLoop waterBucketFill backButton
+# The evolution (OUT_DIR/evolve; the lab opens at about 1230): the lily, chosen on the chart (the
+# handle pulled at 1500, the lily's picture at 1850, back at 2100), walked away from the places at
+# 2400 and taken to the grow light (its place let go over at 2650: the station opens at about
+# 2700-2950); at 3000 the lamp head held over the lily for about 7 s: it warms, and a lily, which
+# evolves from warmth, builds up, the camera zooms in and it spits a glowing seed that hovers (about
+# 3600-3850); at 3900 a tap on the seed ("@EvolutionSeed"): it flies down, bursts and the alga grows
+# out of it; the alga, a kind the child has, fades back into the station (about 4100-4350); at 4450
+# the back button: the lab, with the alga.
+evolve="1500:@ChartHandle>360,900/60;1850:@Chart_FlowerLily>@Chart_FlowerLily/2;2100:72,72;2400:60,1000"
+evolve="$evolve;2650:@StationPlace>@StationPlace/20;3000:@GrowLightLamp>430,330/400;3900:@EvolutionSeed>@EvolutionSeed/2"
+evolve="$evolve;4450:72,72"
+mkdir -p "$out/evolve"
+run 4750 "$out/evolve" "300:877,337;$(into_game 400);$(title_taps 760);$evolve"
+# The build-up, the seed's coming and its tap, the change and its jingle, back.
+check_sounds "$out/evolve/audio.txt" evoStartAnticipation evoSeedAppears evoSeedClicked evoTransform evoEvolveJingle \
+  backButton
