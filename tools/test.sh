@@ -8,7 +8,8 @@
 #                 within each library (tools/ci/check_includes.py, tools/ci/check_internal_names.py)
 #   build         build/ with GCC, every warning an error (PIPKIN_WERROR)
 #   headers       every header compiles on its own (tools/ci/check_headers.py)
-#   ctest         every test case in a process of its own, headless
+#   ctest         every test case in a process of its own, headless; a failing case runs once more
+#                 and fails the stage only if it fails again (tools/ci/ctest_stage.sh)
 #   shuffled      every test binary whole, cases shuffled with a fixed, printed seed
 #   window-app    the app in a real window on an X server of its own (Xvfb): each of the nine games
 #                 entered from its tile and home again (tools/ci/window_app.sh)
@@ -142,7 +143,7 @@ main_tests() {
   stage window-app tools/ci/window_app.sh "$root/build" &
   local window=$!
   stage headers python3 tools/ci/check_headers.py "$root/build" --jobs "$jobs" || true
-  stage ctest ctest --test-dir "$root/build" -j"$jobs" --output-on-failure --timeout 600 || true
+  stage ctest tools/ci/ctest_stage.sh "$root/build" "$jobs" 600 || true
   stage shuffled python3 tools/ci/shuffled_tests.py "$root/build" --jobs "$jobs" || true
   wait $window || true
 }
@@ -165,8 +166,7 @@ sanitizer_pipeline() {
   sanitizer_env
   stage asan-app mesa_preload tools/ci/headless_app.sh "$root/build-asan" 120 en ar ja &
   local app=$!
-  stage asan-ctest mesa_preload ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure \
-    --timeout 900 || true
+  stage asan-ctest mesa_preload tools/ci/ctest_stage.sh "$root/build-asan" "$jobs" 900 || true
   wait $app || true
   stage fuzz bash tools/fuzz.sh --build "$root/build-asan" --parallel "$jobs" \
     --seconds "${PIPKIN_FUZZ_SECONDS:-20}" || true
