@@ -95,6 +95,40 @@ protected:
             Frames(1);
         }
     }
+    // Drags a blueberry out of its box onto the grass and lets go there. A spot already taken (an
+    // animal or a bush walked onto it, or water under it) sends the berry back into its box, as it
+    // does for a child, and the next spot is tried. Returns the berry lying on the grass, and in
+    // `spot` where the finger let go of it; null when no spot took it.
+    engine::Ref<Nat::FoodGameObject> DropOnGrass(int finger, engine::Vector2 box, engine::Vector2& spot) {
+        static const engine::Vector2 spots[] = {{0.5f, 0.55f}, {0.35f, 0.55f}, {0.65f, 0.55f},
+                                                {0.5f, 0.42f}, {0.35f, 0.42f}, {0.65f, 0.42f}};
+        for (const engine::Vector2& share : spots) {
+            spot = {engine::Screen::width() * share.x, engine::Screen::height() * share.y};
+            const int before = stock->Count(FoodCategory::BlueBerry);
+            engine::Input::InjectTouch(finger, engine::TouchPhase::Began, box);
+            Frames(3);
+            Slide(finger, box, spot, 20);
+            engine::Ref<Nat::FoodGameObject> food = tool->dragFood;
+            EXPECT_TRUE(food) << "a blueberry hangs under the finger";
+            if (!food) {
+                engine::Input::InjectTouch(finger, engine::TouchPhase::Ended, spot);
+                Frames(2);
+                return nullptr;
+            }
+            EXPECT_EQ(food->FoodCategory, FoodCategory::BlueBerry);
+            EXPECT_EQ(stock->Count(FoodCategory::BlueBerry), before - 1) << "out of its box";
+            engine::Input::InjectTouch(finger, engine::TouchPhase::Ended, spot);
+            FramesUntil(
+                [&] {
+                    return !food || food->Dying() || food->state == Nat::FoodState::Droped ||
+                           food->state == Nat::FoodState::Absorbing;
+                },
+                2.0);
+            if (food && !food->Dying() && food->state == Nat::FoodState::Droped) return food;
+            FramesUntil([&] { return !food; }, 3.0);
+        }
+        return nullptr;
+    }
     Nat::NatureController* world = nullptr;
     Cam::CameraController* cameras = nullptr;
     Gui::GuiController* gui = nullptr;
@@ -111,26 +145,13 @@ TEST_F(FoodBarOnMain, ABlueberryDraggedOutLandsOnTheGrassAndOneBroughtBackGoesIn
     const engine::Vector2 box = OnScreen(blue);
     EXPECT_GT(box.y, 0.0f);
     EXPECT_LT(box.y, engine::Screen::height() * 0.25f) << "the bar stands along the screen's bottom";
-    const engine::Vector2 grass(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.55f);
-    const int before = stock->Count(FoodCategory::BlueBerry);
-    ASSERT_GT(before, 0);
+    ASSERT_GT(stock->Count(FoodCategory::BlueBerry), 0);
 
-    // Out onto the grass and let go there.
-    engine::Input::InjectTouch(5, engine::TouchPhase::Began, box);
-    Frames(3);
-    Slide(5, box, grass, 20);
-    ASSERT_TRUE(tool->dragFood) << "a blueberry hangs under the finger";
-    engine::Ref<Nat::FoodGameObject> food = tool->dragFood;
-    EXPECT_EQ(food->FoodCategory, FoodCategory::BlueBerry);
-    EXPECT_EQ(stock->Count(FoodCategory::BlueBerry), before - 1);
-    engine::Input::InjectTouch(5, engine::TouchPhase::Ended, grass);
-    // It drops in an arc and lands (an animal nearby may come for it afterwards).
-    bool landed = false;
-    for (int i = 0; i < 60 && food && !landed; ++i) {
-        Frames(1);
-        landed = food && food->state == Nat::FoodState::Droped;
-    }
-    EXPECT_TRUE(landed) << "lying on the grass";
+    // Out onto the grass and let go there: it drops in an arc and lands (an animal nearby may come
+    // for it afterwards).
+    engine::Vector2 grass;
+    engine::Ref<Nat::FoodGameObject> food = DropOnGrass(5, box, grass);
+    ASSERT_TRUE(food) << "lying on the grass";
     Frames(3);
     auto dust = Nat::DropFoodEffect::Instance();
     ASSERT_TRUE(dust);
@@ -205,14 +226,8 @@ TEST_F(FoodBarOnMain, HaresByADroppedBlueberryLookUpInSurpriseRunToItAndChewItIn
     // A blueberry out of the bar onto the grass in the middle of the view.
     Gui::FoodButton* blue = bar->view->BlueBerryToolButton;
     const engine::Vector2 box = OnScreen(blue);
-    const engine::Vector2 grass(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
-    engine::Input::InjectTouch(5, engine::TouchPhase::Began, box);
-    Frames(3);
-    Slide(5, box, grass, 20);
-    ASSERT_TRUE(tool->dragFood);
-    engine::Ref<Nat::FoodGameObject> food = tool->dragFood;
-    engine::Input::InjectTouch(5, engine::TouchPhase::Ended, grass);
-    ASSERT_TRUE(FramesUntil([&] { return !food || food->state == Nat::FoodState::Droped; }, 2.0));
+    engine::Vector2 grass;
+    engine::Ref<Nat::FoodGameObject> food = DropOnGrass(5, box, grass);
     ASSERT_TRUE(food) << "on the grass";
     // Hares around it, a few steps away.
     const engine::Vector3 at = food->transform()->position();
