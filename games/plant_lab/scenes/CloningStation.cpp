@@ -16,6 +16,7 @@
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/StationScene.h"
 #include "games/plant_lab/stations/CharacterCloningMachineController.h"
+#include "games/plant_lab/stations/WaterTank.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
@@ -28,7 +29,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ShaderGlobals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +51,7 @@ Ref<CloningMachineController> CloningMachineController::Current() {
 void CloningMachineController::Setup() {
     WorkStationController::Setup();
     // No tank here: its water values go back to rest.
-    engine::ShaderGlobals::SetFloat("_waterPushZ", 0.0f);
+    WaterTank::ResetWaterPushZ();
     if (!currentPlant || !currentPlant->blueprint) return;
     if (currentPlant->blueprint->group == PlantGroupID::Moss) {
         currentPlant->transform()->SetPosition(currentPlant->transform()->position() + engine::Vec3::up * 0.5f);

@@ -20,6 +20,7 @@
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
+#include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneParts.h"
@@ -37,6 +38,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 
 #include <algorithm>
 #include <cmath>
@@ -630,7 +633,18 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
 
     // The seed bags on their rope.
     auto selectorObject = Child(station, "CrossBreedSelector", {0.0f, kBagsY, 0.0f});
-    PlaceLabProp(Child(selectorObject, "Rope", {0.0f, 0.9f, 0.0f}), "CrossBreedRope", Vector3(0.0f), bagsLayer);
+    // The cord the bags hang from, drawn through them as they swing.
+    auto cord = Child(selectorObject, "Rope")->AddComponent<engine::LineRenderer>();
+    cord->SetUseWorldSpace(true);
+    cord->SetWidthCurve({{0.0f, 0.14f}, {1.0f, 0.14f}});
+    cord->SetStartColor(engine::Color(0.66f, 0.46f, 0.29f, 1.0f));
+    cord->SetEndColor(engine::Color(0.66f, 0.46f, 0.29f, 1.0f));
+    if (auto look = ScopedAssets::Load<engine::Material>("Materials/ColorOnlyMaterial.mat")) {
+        auto own = engine::Object::Instantiate(look);
+        own->SetColor(engine::Color(0.66f, 0.46f, 0.29f, 1.0f));
+        cord->SetSharedMaterial(own);
+    }
+    cord->gameObject()->SetLayer(bagsLayer);
     auto boxParent = Child(selectorObject, "Boxes");
     auto bag = Child(selectorObject, "BagTemplate");
     PlaceLabProp(bag, "CrossBreedBag", Vector3(0.0f), bagsLayer);
@@ -649,6 +663,20 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     selector->targetInsideBottle = inside->transform();
     selector->railTopY = kRailY + 0.25f; // (where a seed rolls: its middle, on the rail)
     selector->seedLayer = bagsLayer;
+    // The rope: stiff enough to hold the bags a little below its line, a bag let go springing back
+    // in about half a second, the carousel sliding in from the left a second after the station opens.
+    selector->rope.stiffness = 12.0f;
+    selector->rope.friction = 0.8f;
+    selector->rope.releaseToTarget = 240.0f;
+    selector->rope.releaseDamp = 0.2f;
+    selector->rope.introDelay = 1.0f;
+    selector->rope.introductionCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.2f, 1.0f);
+    selector->rope.onTouchCurve = StationCurve({{0.0f, 0.0f}, {0.1f, -0.2f}, {0.3f, 0.0f}});
+    selector->rope.horizontalDragMoveDampenCurve =
+        StationCurve({{0.0f, 0.0f}, {1.0f, 0.8f}, {4.0f, 2.0f}, {12.0f, 3.0f}});
+    selector->rope.verticalDragMoveDampenCurve = StationCurve({{-6.0f, -3.0f}, {0.0f, 0.0f}, {3.0f, 0.8f}});
+    selector->rope.mesh.line = cord;
+    selector->onTouchScaleCurve = StationCurve({{0.0f, 1.0f}, {0.08f, 1.15f}, {0.25f, 0.95f}, {0.4f, 1.0f}});
     selector->unlockedPlants = [] {
         auto manager = GameManager::Instance();
         return manager && manager->plantManager ? manager->plantManager->GetBlueprintsOfUnlockedPlants()

@@ -18,6 +18,7 @@
 #include "games/plant_lab/scenes/PlantsTouchProxy.h"
 
 #include "games/plant_lab/scenes/SceneParts.h"
+#include "games/plant_lab/stations/WaterTank.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,8 @@ void LabController::Setup() {
             hub->labStationPresented.push_back(HasSoundSet(name) ? LoadSoundEffect(name) : nullptr);
         }
     _nextMusicQueue = Now() + engine::Random::Range(MIN_TIME_BETWEEN_MUSIC_SNIPPETS, MAX_TIME_BETWEEN_MUSIC_SNIPPETS);
+    // No tank in the lab: the water values any station left go back to rest.
+    WaterTank::ResetWaterPushZ();
     // Back from a station the camera starts close on the plant, and follows it from there.
     _zoomInOnPlant = static_cast<bool>(WorkStationForScene(previousLoadedSceneName));
     ShowCurrentPlant();

@@ -25,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 
 #include <nlohmann/json.hpp>
 
@@ -671,6 +672,11 @@ int CrossBreedSelector::seedsInUse() const {
 void CrossBreedSelector::Setup() {
     auto blueprints = unlockedPlants ? unlockedPlants() : std::vector<Ref<PlantBlueprint>>{};
     blueprints.erase(std::remove(blueprints.begin(), blueprints.end(), nullptr), blueprints.end());
+    // The bags come in a new order each visit.
+    for (std::size_t i = blueprints.size(); i > 1; --i)
+        std::swap(blueprints[i - 1],
+                  blueprints[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(i)))]);
+    _blueprints = blueprints;
     const int n = static_cast<int>(blueprints.size());
     _layout = CarouselLayoutFor(n, BOXES_COUNT);
     if (n == 0) {
@@ -688,8 +694,8 @@ void CrossBreedSelector::Setup() {
         }
     const PlantTypeID first = index < n ? blueprints[static_cast<std::size_t>(index)]->type : currentType;
     if (chooseFirstPartner) chooseFirstPartner(first);
+    _loopDistance = _layout.spacing * static_cast<float>((_layout.count + 1) / 2);
     for (int i = 0; i < _layout.count; ++i) {
-        const auto& blueprint = blueprints[static_cast<std::size_t>((index + i) % n)];
         Bag bag;
         bag.object = bagTemplate ? engine::Object::Instantiate(bagTemplate) : engine::GameObject::Create("Bag");
         bag.object->SetName("SeedBag" + std::to_string(i));
@@ -697,39 +703,94 @@ void CrossBreedSelector::Setup() {
         bag.object->transform()->SetParent(selectorBoxParent, false);
         bag.object->transform()->SetLocalPosition(
             Vector3(-(_layout.offset + _layout.spacing * static_cast<float>(i)), 0.0f, 0.0f));
-        bag.plantType = blueprint->type;
-        // Tagged for the scripted fingers of headless runs.
-        bag.object->SetTag("SeedBag" + std::string(ToString(bag.plantType)));
-        auto holder = TransformExtensions::FindRecursively(bag.object->transform(), "poseHolder", false);
-        if (pose && holder) pose(bag.plantType, holder);
         bag.seedSpawn = TransformExtensions::FindRecursively(bag.object->transform(), "seedSpawn", false);
         if (!bag.seedSpawn) bag.seedSpawn = bag.object->transform();
-        GameObjectExtensions::SetLayerRecursively(bag.object, seedLayer);
+        SetPlant(bag, blueprints[static_cast<std::size_t>((index + i) % n)]);
         _bags.push_back(std::move(bag));
     }
-    // The rope's two ends, one step beyond the first and last bags.
-    const auto end = [&](const char* name, float x) {
+    // The rope's two ends, pinned one step beyond the first and last bags; a bag looped from one
+    // side to the other takes the place of the end it goes to.
+    const auto end = [&](const char* name, const Vector3& at) {
         auto go = engine::GameObject::Create(name);
         go->transform()->SetParent(selectorBoxParent, false);
-        go->transform()->SetLocalPosition({x, 0.0f, 0.0f});
-        _ends.push_back(go->transform());
+        go->transform()->SetLocalPosition(at);
+        return go->transform();
     };
-    end("LeftEnd", -_layout.offset + _layout.spacing);
-    end("RightEnd", -(_layout.offset + _layout.spacing * static_cast<float>(_layout.count)));
+    _leftLoopPosition = _bags.front().object->transform()->localPosition() + Vector3(_layout.spacing, 0.0f, 0.0f);
+    _rightLoopPosition = _bags.back().object->transform()->localPosition() - Vector3(_layout.spacing, 0.0f, 0.0f);
+    auto left = end("LeftEnd", _leftLoopPosition);
+    auto right = end("RightEnd", _rightLoopPosition);
+    _ends = {left, right};
+    _leftLoopInt = index - 1;
+    _rightLoopInt = _layout.count + index;
     for (int i = 0; i < kSeedsMadeAtOnce; ++i) MakeSeed();
-    if (selectorBoxParent) _parentStart = selectorBoxParent->localPosition();
+    std::vector<Ref<engine::Transform>> bagTransforms;
+    for (const auto& bag : _bags) bagTransforms.push_back(bag.object->transform());
+    if (auto hub = AudioHub::crossBreed) {
+        rope.pullLoop = hub->breedPullBag;
+        rope.pullHard = hub->breedPullBagHard;
+    }
+    rope.Init(selectorBoxParent, bagTransforms, left, right, hooks.Now());
+    if (_layout.count >= BOXES_COUNT) LoopLeft();
+}
+
+void CrossBreedSelector::LateSetup() { rope.LateSetup(); }
+
+void CrossBreedSelector::SetPlant(Bag& bag, const Ref<PlantBlueprint>& blueprint) {
+    if (!blueprint || !bag.object) return;
+    bag.plantType = blueprint->type;
+    // Tagged for the scripted fingers of headless runs.
+    bag.object->SetTag("SeedBag" + std::string(ToString(bag.plantType)));
+    if (bag.pose) engine::Object::Destroy(bag.pose);
+    bag.pose = nullptr;
+    auto holder = TransformExtensions::FindRecursively(bag.object->transform(), "poseHolder", false);
+    if (pose && holder) bag.pose = pose(bag.plantType, holder);
+    GameObjectExtensions::SetLayerRecursively(bag.object, seedLayer);
+}
+
+Vector3 CrossBreedSelector::RestPosition(std::size_t bag) const {
+    if (bag >= _bags.size() || !_bags[bag].object) return Vector3(0.0f);
+    const auto t = _bags[bag].object->transform();
+    for (const auto& p : rope.points())
+        if (p.trans == t) return selectorBoxParent ? selectorBoxParent->TransformPoint(p.origPos) : p.origPos;
+    return t->position();
+}
+
+CrossBreedSelector::Bag* CrossBreedSelector::BagAt(int index) {
+    return index >= 0 && index < static_cast<int>(_bags.size()) ? &_bags[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void CrossBreedSelector::LoopLeft() {
+    const int n = static_cast<int>(_blueprints.size());
+    if (_bags.size() < 2 || n == 0) return;
+    std::rotate(_bags.rbegin(), _bags.rbegin() + 1, _bags.rend());
+    if (_leftLoopInt < 0) _leftLoopInt += n;
+    _leftLoopInt = std::clamp(_leftLoopInt, 0, n - 1);
+    SetPlant(_bags.front(), _blueprints[static_cast<std::size_t>(_leftLoopInt)]);
+    --_leftLoopInt;
+    if (--_rightLoopInt < 0) _rightLoopInt += n;
+    _rightLoopPosition = rope.LoopLeft(_leftLoopPosition);
+    _leftLoopPosition += Vector3(BOX_DISTANCE, 0.0f, 0.0f);
+}
+
+void CrossBreedSelector::LoopRight() {
+    const int n = static_cast<int>(_blueprints.size());
+    if (_bags.size() < 2 || n == 0) return;
+    std::rotate(_bags.begin(), _bags.begin() + 1, _bags.end());
+    _rightLoopInt = ((_rightLoopInt % n) + n) % n;
+    SetPlant(_bags.back(), _blueprints[static_cast<std::size_t>(_rightLoopInt)]);
+    ++_rightLoopInt;
+    _leftLoopInt = ((_leftLoopInt + 1) % n + n) % n;
+    _leftLoopPosition = rope.LoopRight(_rightLoopPosition);
+    _rightLoopPosition -= Vector3(BOX_DISTANCE, 0.0f, 0.0f);
 }
 
 bool CrossBreedSelector::ShouldReceiveTouch(const STTouchRef& touch) {
     if (!touch || touch->Used || touch->State != STTouchState::Press || _panState || _bags.empty()) return false;
+    if (rope.introRunning()) return false;
     if (hooks.isSelecting && !hooks.isSelecting()) return false;
     const Vector3 at = touch->ScreenPositionAtDepthOnPlane(0.0f);
-    for (const auto& bag : _bags) {
-        Vector3 p = bag.object->transform()->position();
-        p.z = 0.0f;
-        if (glm::distance(at, p) <= kBagRadius) return true;
-    }
-    return false;
+    return std::abs(at.y - transform()->position().y) <= kTouchBand;
 }
 
 void CrossBreedSelector::ReceiveTouch(const STTouchRef& touch) {
@@ -737,98 +798,112 @@ void CrossBreedSelector::ReceiveTouch(const STTouchRef& touch) {
     if (!touches || !touch) return;
     _panState = touches->AcquireRetainedTouchState<PanState>();
     _panState->Setup(touch, [](const STTouch& t) { return t.ScreenPositionAtDepthOnPlane(0.0f); });
-    const Vector3 at = _panState->CurrentTransformedPosition;
-    float best = std::numeric_limits<float>::infinity();
-    _pressedBag = -1;
-    for (std::size_t i = 0; i < _bags.size(); ++i) {
-        Vector3 p = _bags[i].object->transform()->position();
-        p.z = 0.0f;
-        const float d = glm::distance(at, p);
-        if (d < best) {
-            best = d;
-            _pressedBag = static_cast<int>(i);
-        }
+    if (Bag* bag = BagAt(rope.OnTouchStart(_panState->CurrentTransformedPosition, hooks.Now()))) BagTouchStart(*bag);
+}
+
+void CrossBreedSelector::BagTouchStart(Bag& bag) {
+    bag.hasTouch = true;
+    bag.touchScaleStart = hooks.Now();
+    if (auto hub = AudioHub::crossBreed; hub && hub->breedGrabBag)
+        AudioManager::PlayEffect(hub->breedGrabBag, bag.object->transform()->position(), -1.0f, -1.0f);
+}
+
+void CrossBreedSelector::BagTouchEnd(Bag& bag, const PanState* pan, bool pullDown) {
+    bag.hasTouch = false;
+    bag.playedAppearSound = false;
+    const bool tapped = pan && pan->Touch && pan->Touch->Tapped();
+    if ((pullDown || tapped) && hooks.Now() - bag.lastSpawnTime > 0.5f && rope.IsStationary()) ReleaseSeed(bag);
+    else HideSeed(bag);
+}
+
+void CrossBreedSelector::SeedAppear(Bag& bag, float weight) {
+    if (!bag.currentSeed) {
+        bag.currentSeed = GetSeed();
+        if (!bag.currentSeed) return;
+        bag.currentSeed->plantType = bag.plantType;
+        bag.currentSeed->Appear(bag.seedSpawn);
     }
-    _draggingRope = false;
-    _touchStartTime = hooks.Now();
-    if (selectorBoxParent) _parentStart = selectorBoxParent->localPosition();
-    if (auto hub = AudioHub::crossBreed; hub && hub->breedGrabBag && _pressedBag >= 0)
-        AudioManager::PlayEffect(hub->breedGrabBag,
-                                 _bags[static_cast<std::size_t>(_pressedBag)].object->transform()->position(), -1.0f,
-                                 -1.0f);
+    if (weight > -0.1f && !bag.playedAppearSound) {
+        bag.playedAppearSound = true;
+        if (auto hub = AudioHub::crossBreed; hub && hub->breedOpenBag)
+            AudioManager::PlayEffect(hub->breedOpenBag, bag.object->transform()->position(), -1.0f, -1.0f);
+    }
+    bag.currentSeed->Appear(weight);
+}
+
+void CrossBreedSelector::ReleaseSeed(Bag& bag) {
+    // A tap pops a seed out at once.
+    if (!bag.currentSeed) SeedAppear(bag, 0.0f);
+    if (bag.currentSeed) bag.currentSeed->FallStart(false);
+    bag.lastSpawnTime = hooks.Now();
+    bag.currentSeed = nullptr;
+}
+
+void CrossBreedSelector::HideSeed(Bag& bag) {
+    if (bag.currentSeed) bag.currentSeed->HideStart();
+    bag.currentSeed = nullptr;
 }
 
 void CrossBreedSelector::EndTouch() {
-    const bool tapped = _panState && !_panState->hasMovedOutsideTapThreshold;
-    const float now = hooks.Now();
-    if (_pressedBag >= 0 && !_draggingRope) {
-        auto& bag = _bags[static_cast<std::size_t>(_pressedBag)];
-        if (_currentSeed && _currentSeed->state() == CrossBreedSeed::StateEnum::Appear && !tapped) {
-            _currentSeed->HideStart();
-        } else if (now - bag.lastSpawnTime > 0.5f) {
-            // A tap pops a seed out at once.
-            if (!_currentSeed) {
-                _currentSeed = GetSeed();
-                if (_currentSeed) {
-                    _currentSeed->plantType = bag.plantType;
-                    _currentSeed->Appear(bag.seedSpawn);
-                }
-            }
-            if (_currentSeed) _currentSeed->FallStart(false);
-            bag.lastSpawnTime = now;
-        } else if (_currentSeed) {
-            _currentSeed->HideStart();
-        }
-    }
-    _currentSeed = nullptr;
+    const auto end = rope.OnTouchEnd(_panState.get(), false);
+    if (Bag* bag = BagAt(end.bag)) BagTouchEnd(*bag, _panState.get(), end.pullDown);
     if (_panState) _panState->Unretain();
     _panState = nullptr;
-    _pressedBag = -1;
-    _draggingRope = false;
+}
+
+void CrossBreedSelector::TickBags(float now, float dt) {
+    const float length = onTouchScaleCurve.length();
+    for (auto& bag : _bags) {
+        if (!bag.object) continue;
+        auto t = bag.object->transform();
+        if (onTouchScaleCurve.keyCount() > 0 && (now - bag.touchScaleStart <= length || bag.hasTouch)) {
+            t->SetLocalScale(Vector3(onTouchScaleCurve.Evaluate(now - bag.touchScaleStart)));
+        } else {
+            t->SetLocalScale(t->localScale() + (Vector3(1.0f) - t->localScale()) * Clamp01(8.0f * dt));
+        }
+    }
 }
 
 void CrossBreedSelector::Tick() {
-    if (!_panState) return;
-    if (_panState->IsEnded() || !_panState->Touch) {
-        EndTouch();
-        return;
-    }
-    const Vector3 d = _panState->CurrentTransformedPosition - _panState->StartTransformedPosition;
-    if (!_draggingRope && std::abs(d.x) > 0.7f && _bags.size() > 3) {
-        _draggingRope = true;
-        if (_currentSeed) _currentSeed->HideStart();
-        _currentSeed = nullptr;
-    }
-    if (_draggingRope) {
-        if (selectorBoxParent) selectorBoxParent->SetLocalPosition(_parentStart + Vector3(d.x, 0.0f, 0.0f));
-        return;
-    }
-    if (_pressedBag < 0 || hooks.Now() - _touchStartTime < 0.1f) return;
-    auto& bag = _bags[static_cast<std::size_t>(_pressedBag)];
-    // Pulling down raises the weight; past 1 the seed drops.
-    const float w = -d.y / 0.75f;
-    if (!_currentSeed && w > -0.1f) {
-        _currentSeed = GetSeed();
-        if (_currentSeed) {
-            _currentSeed->plantType = bag.plantType;
-            _currentSeed->Appear(bag.seedSpawn);
-            if (auto hub = AudioHub::crossBreed; hub && hub->breedOpenBag)
-                AudioManager::PlayEffect(hub->breedOpenBag, bag.object->transform()->position(), -1.0f, -1.0f);
+    const float now = hooks.Now();
+    const float dt = hooks.DeltaTime();
+    TickBags(now, dt);
+    if (rope.introRunning()) {
+        _introFinishedTime = now;
+    } else if (_panState) {
+        _introFinishedTime = -std::numeric_limits<float>::infinity();
+        if (_panState->IsEnded() || !_panState->Touch) {
+            EndTouch();
+        } else {
+            const auto update = rope.OnTouchUpdate(*_panState, now, dt);
+            Bag* bag = BagAt(update.bag);
+            if (bag && update.startedRopeDrag) {
+                BagTouchEnd(*bag, nullptr, false);
+            } else if (bag && update.hasSeedWeight) {
+                SeedAppear(*bag, update.seedWeight);
+                if (update.pulledDown) {
+                    const auto end = rope.OnTouchEnd(_panState.get(), true);
+                    if (Bag* released = BagAt(end.bag)) BagTouchEnd(*released, _panState.get(), true);
+                }
+            }
         }
     }
-    if (_currentSeed) _currentSeed->Appear(w);
-    if (w > 1.0f && _currentSeed) {
-        _currentSeed->FallStart(false);
-        bag.lastSpawnTime = hooks.Now();
-        _currentSeed = nullptr;
-        _pressedBag = -1;
+    // Bags that swing off one side come back on the other with the next plants.
+    if (now - _introFinishedTime > 1.5f && _bags.size() >= 4 && !rope.introRunning()) {
+        if (_bags.back().object->transform()->position().x < -_loopDistance) LoopLeft();
+        else if (_bags.front().object->transform()->position().x > _loopDistance) LoopRight();
     }
+}
+
+void CrossBreedSelector::LateTick() {
+    rope.LateTick(hooks.Now(), hooks.DeltaTime(), engine::Time::fixedDeltaTime(), engine::Physics::gravity());
 }
 
 void CrossBreedSelector::Destroy() {
     if (_panState) _panState->Unretain();
     _panState = nullptr;
-    _currentSeed = nullptr;
+    rope.Clear();
+    _blueprints.clear();
     _bags.clear();
     _ends.clear();
     _seeds.clear();

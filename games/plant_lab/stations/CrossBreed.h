@@ -27,6 +27,7 @@
 #include "games/plant_lab/catalogue/CatalogueEnums.h"
 #include "games/plant_lab/kit/PanState.h"
 #include "games/plant_lab/kit/SplinePath.h"
+#include "games/plant_lab/stations/CrossBreedRope.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
@@ -330,17 +331,28 @@ private:
 
 class GAMES_PLANT_LAB_API CrossBreedSelector : public UpdateManagedBehaviour,
                                                public ISetuppable,
+                                               public ILateSetuppable,
                                                public ITickable,
+                                               public ILateTickable,
                                                public ITouchReceiver {
 public:
     static constexpr int BOXES_COUNT = 5;
-    static constexpr float kBagRadius = 1.6f;
+    // The loop step of a carousel of four or more bags.
+    static constexpr float BOX_DISTANCE = 5.0f;
+    // A finger this near the bags' height (on the plane z = 0) takes the rope: our carousel hangs
+    // close above the rails and the lever, so the band is narrower than the screen's upper half.
+    static constexpr float kTouchBand = 2.5f;
 
     struct Bag {
         engine::Ref<engine::GameObject> object;
         engine::Ref<engine::Transform> seedSpawn;
+        engine::Ref<engine::GameObject> pose;
         PlantTypeID plantType = PlantTypeID::None;
         float lastSpawnTime = -100.0f;
+        float touchScaleStart = -100.0f;
+        bool hasTouch = false;
+        bool playedAppearSound = false;
+        engine::Ref<CrossBreedSeed> currentSeed;
     };
 
     CrossBreedHooks hooks;
@@ -358,15 +370,29 @@ public:
     std::function<void(PlantTypeID)> chooseFirstPartner;
     std::function<engine::Ref<engine::GameObject>(PlantTypeID, const engine::Ref<engine::Transform>&)> pose;
     int seedLayer = 0;
+    // The rope the bags hang from (its springs, curves and drawn cord are set by the scene), and a
+    // bag's squash when a finger takes it (scale over time).
+    CrossBreedSelectorRope rope;
+    engine::AnimationCurve onTouchScaleCurve;
 
     void Setup() override;
+    void LateSetup() override;
     int GetPriortyLevel() override { return 1; }
     void Tick() override;
+    void LateTick() override;
     bool ShouldReceiveTouch(const STTouchRef& touch) override;
     void ReceiveTouch(const STTouchRef& touch) override;
     int GetTouchPriority() const override { return 2; }
 
     const std::vector<Bag>& bags() const { return _bags; }
+    bool introRunning() const { return rope.introRunning(); }
+    bool IsStationary() const { return rope.IsStationary(); }
+    // A bag's rest place on the rope (its hanging place moves with the swing).
+    engine::Vector3 RestPosition(std::size_t bag) const;
+    // Moves the last bag to the front with the plant before the first, or the first to the end with
+    // the plant after the last.
+    void LoopLeft();
+    void LoopRight();
     const CarouselLayout& layout() const { return _layout; }
     // The rope's ends (none without bags).
     const std::vector<engine::Ref<engine::Transform>>& ropeEnds() const { return _ends; }
@@ -381,16 +407,26 @@ protected:
 private:
     void EndTouch();
     engine::Ref<CrossBreedSeed> MakeSeed();
+    void SetPlant(Bag& bag, const engine::Ref<PlantBlueprint>& blueprint);
+    void BagTouchStart(Bag& bag);
+    void BagTouchEnd(Bag& bag, const PanState* pan, bool pullDown);
+    void SeedAppear(Bag& bag, float weight);
+    void ReleaseSeed(Bag& bag);
+    void HideSeed(Bag& bag);
+    void TickBags(float now, float dt);
+    Bag* BagAt(int index);
     std::vector<Bag> _bags;
     std::vector<engine::Ref<engine::Transform>> _ends;
     std::vector<engine::Ref<CrossBreedSeed>> _seeds;
+    std::vector<engine::Ref<PlantBlueprint>> _blueprints;
     CarouselLayout _layout;
     std::shared_ptr<PanState> _panState;
-    int _pressedBag = -1;
-    bool _draggingRope = false;
-    engine::Ref<CrossBreedSeed> _currentSeed;
-    float _touchStartTime = 0.0f;
-    engine::Vector3 _parentStart{0.0f};
+    float _introFinishedTime = -100.0f;
+    engine::Vector3 _leftLoopPosition{0.0f};
+    engine::Vector3 _rightLoopPosition{0.0f};
+    int _leftLoopInt = 0;
+    int _rightLoopInt = 0;
+    float _loopDistance = 19.0f;
 };
 
 // Registers the machine's types with the update list.

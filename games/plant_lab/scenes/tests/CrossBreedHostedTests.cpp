@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/testing/KillMidWrite.h"
 
 #include <gtest/gtest.h>
@@ -66,10 +67,24 @@ TEST_F(CrossBreedHosted, ASeedFromTheAlgaBagAndThePulledLeverMakeANewPlantThatIs
     EXPECT_NE(station->partnerType(), current) << "the first partner is another kind";
     EXPECT_TRUE(station->currentPlant->bottleFitter) << "the lily is fitted to its bottle by the game's rules";
 
-    const auto& bags = station->crossBreedSelector->bags();
+    auto selector = station->crossBreedSelector;
+    const auto& bags = selector->bags();
     ASSERT_EQ(bags.size(), 2u) << "the lily and the alga are unlocked";
-    EXPECT_FLOAT_EQ(station->crossBreedSelector->layout().spacing, 7.0f);
-    EXPECT_NEAR(bags[0].object->transform()->position().x - bags[1].object->transform()->position().x, 7.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(selector->layout().spacing, 7.0f);
+    EXPECT_NEAR(selector->RestPosition(0).x - selector->RestPosition(1).x, 7.0f, 1e-4f);
+    // The carousel slides in from the left, its bags dropping from a pile into their places on the
+    // rope, where they hang a little below its line; its cord runs through them off the screen.
+    EXPECT_TRUE(selector->introRunning());
+    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0)) << "the carousel slid in";
+    Frames(120);
+    for (std::size_t i = 0; i < bags.size(); ++i) {
+        const engine::Vector3 at = bags[i].object->transform()->position();
+        const engine::Vector3 rest = selector->RestPosition(i);
+        EXPECT_LT(at.y, rest.y) << "bag " << i << " hangs from the rope";
+        EXPECT_NEAR(at.x, rest.x, 1.0f) << "bag " << i;
+    }
+    ASSERT_TRUE(selector->rope.mesh.line);
+    EXPECT_EQ(selector->rope.mesh.line->positionCount(), 6) << "the two ends, the bags and past both ends";
     EXPECT_EQ(station->crossBreedSelector->ropeEnds().size(), 2u);
     EXPECT_EQ(station->crossBreedSelector->seeds().size(), 5u) << "five seeds are made up front";
     int alga = -1;
