@@ -7,8 +7,9 @@
 //                     its first frame with the saved plant at its attach point
 //   station_cpu_ms_per_frame (last) the slowest station's median main-thread processor time of a
 //                     frame up to its drawing while its play runs: a finger circling the cloning
-//                     wheel, the grow light's lamp held and pulled about, a nutrition shaker shaken
-//                     over the plant (a station without a scripted play idles with its plant)
+//                     wheel, a seed bag held and swung to and fro on its rope (its seed peeping
+//                     out), the grow light's lamp held and pulled about, a nutrition shaker shaken
+//                     over the plant, the water tank's hose held spraying over the tank
 #include "engine/testing/LinkedLibraries.h"
 
 #include "BenchFigures.h"
@@ -17,13 +18,17 @@
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
 #include "games/plant_lab/scenes/ChartScene.h"
 #include "games/plant_lab/scenes/CloningStation.h"
+#include "games/plant_lab/scenes/CrossBreedStation.h"
 #include "games/plant_lab/scenes/GrowLightStation.h"
 #include "games/plant_lab/scenes/LabController.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/NutritionScene.h"
+#include "games/plant_lab/scenes/WaterTankStation.h"
 #include "games/plant_lab/scenes/WorkStation.h"
+#include "games/plant_lab/stations/CrossBreed.h"
 #include "games/plant_lab/stations/GrowLight.h"
 #include "games/plant_lab/stations/Nutrition.h"
+#include "games/plant_lab/stations/WaterTank.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -97,9 +102,17 @@ bool Playing(const std::string& scene) {
         auto station = CloningMachineController::Current();
         return station && station->wheel && std::fabs(station->wheel->GetAngularSpeed()) > 1.0f;
     }
+    if (scene == "CrossBreedStation") {
+        auto station = CrossBreedController::Current();
+        return station && station->crossBreedSelector && station->crossBreedSelector->rope.pressedBag() >= 0;
+    }
     if (scene == "GrowLightStation") {
         auto station = GrowLightController::Current();
         return station && station->lamp && station->lamp->isHeld();
+    }
+    if (scene == "WaterTankStation") {
+        auto station = WaterTankController::Current();
+        return station && station->hose && station->hose->HasTouch();
     }
     if (scene == "NutritionStation") {
         auto station = NutritionController::Current();
@@ -116,6 +129,28 @@ Play PlayFor(const std::string& scene) {
         return [c](int i) {
             const float a = 0.35f * static_cast<float>(i);
             return c + Vector2(std::cos(a), std::sin(a)) * 45.0f;
+        };
+    }
+    if (scene == "CrossBreedStation") {
+        auto station = CrossBreedController::Current();
+        if (!station || !station->crossBreedSelector || station->crossBreedSelector->bags().empty() || !station->camera)
+            return nullptr;
+        const Vector3 bag = station->crossBreedSelector->bags().front().object->transform()->position();
+        const auto camera = station->camera;
+        return [bag, camera](int i) {
+            const float a = 0.1f * static_cast<float>(i);
+            return OnScreen(*camera, bag + Vector3(0.8f * std::sin(a), 0.15f, 0.0f));
+        };
+    }
+    if (scene == "WaterTankStation") {
+        auto station = WaterTankController::Current();
+        if (!station || !station->hose || !station->camera) return nullptr;
+        const Vector3 nozzle = station->hose->transform()->position();
+        const Vector3 over(-1.0f, 13.0f, 0.0f);
+        const auto camera = station->camera;
+        return [nozzle, over, camera](int i) {
+            if (i < 20) return OnScreen(*camera, nozzle + (over - nozzle) * (static_cast<float>(i) / 20.0f));
+            return OnScreen(*camera, over + Vector3(0.4f * std::sin(0.05f * static_cast<float>(i)), 0.0f, 0.0f));
         };
     }
     if (scene == "GrowLightStation") {
@@ -182,6 +217,9 @@ int main() {
         if (enter > slowestEnter) slowestEnter = enter, slowestEnterName = scene;
 
         for (int i = 0; i < 120; ++i) g_timer.Step(); // the cover and the camera's way in
+        // (the seed bags' carousel slides in before it takes a finger)
+        if (auto cross = CrossBreedController::Current(); cross && cross->crossBreedSelector)
+            for (int i = 0; i < 600 && cross->crossBreedSelector->introRunning(); ++i) g_timer.Step();
         const Play play = PlayFor(scene);
         std::vector<double> cpu;
         if (play) {
