@@ -7,6 +7,7 @@
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/TrayPlates.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationManager.h"
 
 #include "engine/core/GameObject.h"
@@ -281,10 +282,13 @@ TEST_F(FoodRemovalSceneTest, ACutGroupOverItsLimitLosesItsSmallestUntouchedPiece
 }
 
 TEST_F(FoodRemovalSceneTest, AFoodLandsWhereTheStationPutsItWithinTheView) {
-    Station* bench = manager->station();
-    engine::Transform* spawn = bench->foodSpawnTransform.get();
-    ASSERT_TRUE(spawn) << "the bench has a spawn point";
+    auto* bench = dynamic_cast<FoodPreparationStation*>(manager->station());
+    ASSERT_TRUE(bench && !bench->entrances.empty());
     ASSERT_NE(bench->gravity.y, 0.0f);
+    ASSERT_FALSE(bench->foodSpawnTransform) << "until a sub-station is chosen, the bench has no spawn point";
+    // A spawn point of the bench's own: where the foods taken into the first sub-station come from.
+    engine::Transform* spawn = bench->entrances[0].foodSpawnTransform.get();
+    ASSERT_TRUE(spawn);
     auto instance = OnTable(FoodType::TUNA, {0.0f, 2.0f, 0.0f});
     ASSERT_TRUE(instance);
     Food& food = *instance->sceneFood.Lock();
@@ -293,27 +297,30 @@ TEST_F(FoodRemovalSceneTest, AFoodLandsWhereTheStationPutsItWithinTheView) {
     struct Case {
         const char* what;
         float x; // asked, beside the spawn point
-        bool clamp, dragged;
+        bool clamp, dragged, givenSpawn;
         float expectX; // beside the spawn point; NAN: at a screen edge
     } cases[] = {
-        {"clamped: at the spawn point", 0.7f, true, false, 0.0f},
-        {"not clamped: where asked across", 0.7f, false, false, 0.7f},
-        {"dragged: where asked", -0.5f, true, true, -0.5f},
-        {"far to the left of the view: at its left edge", 40.0f, false, true, NAN},
-        {"far to the right of the view: at its right edge", -40.0f, false, true, NAN},
+        {"clamped: at the spawn point", 0.7f, true, false, true, 0.0f},
+        {"not clamped: where asked across", 0.7f, false, false, true, 0.7f},
+        {"dragged: where asked", -0.5f, true, true, true, -0.5f},
+        {"no spawn point: where asked", 0.4f, true, false, false, 0.4f},
+        {"far to the left of the view: at its left edge", 40.0f, false, true, true, NAN},
+        {"far to the right of the view: at its right edge", -40.0f, false, true, true, NAN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Vector3 asked{s.x + c.x, s.y + 0.3f, planeZ + 1.0f};
-        const Vector3 at = foods->GetSpawnPosition(food, asked, engine::Quat::identity, c.clamp, nullptr, c.dragged);
+        const Vector3 at = foods->GetSpawnPosition(food, asked, engine::Quat::identity, c.clamp,
+                                                   c.givenSpawn ? spawn : nullptr, c.dragged);
         EXPECT_FLOAT_EQ(at.z, planeZ) << "on the plane";
         if (std::isnan(c.expectX)) {
             const Vector2 screen = ScreenOf(*camera, at);
-            EXPECT_NEAR(screen.x, c.x > 0.0f ? 0.0f : 1024.0f, 2.0f);
+            EXPECT_NEAR(screen.x, c.x > 0.0f ? 0.0f : static_cast<float>(camera->pixelWidth()), 1.0f);
             continue;
         }
         EXPECT_NEAR(at.x, s.x + c.expectX, 1.0e-3f);
-        EXPECT_GE(at.y, c.dragged ? asked.y : s.y) << "never below where it was asked (the spawn height)";
+        EXPECT_GE(at.y, c.dragged || !c.givenSpawn ? asked.y : s.y)
+            << "never below where it was asked (the spawn height)";
         // Clear of the table: put there, it is not pushed up out of it, and it settles on it.
         food.body->SetVelocity({0.0f, 0.0f});
         food.body->SetAngularVelocity(0.0f);
@@ -333,17 +340,26 @@ TEST_F(FoodRemovalSceneTest, AFoodLandsWhereTheStationPutsItWithinTheView) {
         EXPECT_GT(food.transform()->position().y, at.y - 3.0f);
     }
 
-    // Passed from the tray without a finger, it lands at the spawn point and its look flies there.
+    // Passed from the tray without a finger, it lands on the bench's table under the tray food and
+    // its look flies there; it rests where it landed.
     foods->DestroyFoodInstance(instance, true);
     auto onTray = Make(FoodType::SALMON);
     ASSERT_TRUE(tray->AddFood(onTray, TrayPlateType::Normal, false));
     Frames(2);
     auto passed = foods->PassTrayFoodToScene(*onTray->trayFood.Lock(), true, false, false, false);
     ASSERT_TRUE(passed);
-    EXPECT_NEAR(passed->transform()->position().x, s.x, 1.0e-3f);
+    const Vector3 landed = passed->transform()->position();
+    EXPECT_FLOAT_EQ(landed.z, planeZ);
     EXPECT_TRUE(passed->IsLerpingGraphics());
-    ASSERT_TRUE(FramesUntil([&] { return !passed->IsLerpingGraphics(); }, 3.0));
-    EXPECT_NEAR(passed->transform()->position().x, s.x, 0.3f) << "landed by the spawn point";
+    float highest = landed.y;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            highest = std::max(highest, passed->transform()->position().y);
+            return !passed->IsLerpingGraphics();
+        },
+        3.0));
+    EXPECT_LE(highest, landed.y + 0.05f) << "not put inside the table";
+    EXPECT_NEAR(passed->transform()->position().y, landed.y, 0.15f) << "on the table where it landed";
 }
 
 } // namespace
