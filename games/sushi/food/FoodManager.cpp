@@ -106,7 +106,8 @@ void LiftClear(Food& food) {
 // [SECTION] FoodManager ----------------------------------------------------------------------------------
 
 FoodManager::FoodManager() = default;
-FoodManager::FoodManager(const FoodManager& o) : MasterBehaviour(o), curves(o.curves) {}
+FoodManager::FoodManager(const FoodManager& o)
+    : MasterBehaviour(o), maxTrayFoods(o.maxTrayFoods), maxCutsPerFood(o.maxCutsPerFood), curves(o.curves) {}
 FoodManager::~FoodManager() = default;
 
 PhysicsProxy& FoodManager::Physics() {

@@ -26,6 +26,7 @@
 namespace Maroki {
 namespace {
 
+using engine::Matrix4x4;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -360,6 +361,62 @@ TEST_F(FoodRemovalSceneTest, AFoodLandsWhereTheStationPutsItWithinTheView) {
         3.0));
     EXPECT_LE(highest, landed.y + 0.05f) << "not put inside the table";
     EXPECT_NEAR(passed->transform()->position().y, landed.y, 0.15f) << "on the table where it landed";
+}
+
+TEST_F(FoodRemovalSceneTest, APieceJoinsAtItsOffsetInTheRootsSpaceAndLeavesWithItsCollider) {
+    // A tomato comes with its stem, joined where its blueprint puts it, a part of its collider.
+    auto tomato = foods->CreateFoodInstance(foods->Blueprint(FoodType::TOMATO), true);
+    ASSERT_TRUE(tomato);
+    auto attached = tomato->GetAttachedFoodInstances();
+    ASSERT_TRUE(attached && attached->size() == 1u) << "its stem";
+    FoodInstance& stem = *attached->front();
+    ASSERT_EQ(stem.rootFoodInstance, tomato.get());
+    EXPECT_NEAR(stem.objectToRootLocalMatrix[3].y, stem.blueprint->TrashOriginOffset.y, 1.0e-5f);
+    engine::Transform* plane = manager->station()->GetFoodSpawnTransform();
+    auto food = foods->SpawnSceneFood(tomato, plane->position() + Vector3(0.0f, 0.5f, 0.0f));
+    ASSERT_TRUE(food && food->polygonCollider);
+    ASSERT_TRUE(food->GetSubFoodCollider(stem)) << "the stem is a part of the tomato's collider";
+    const int paths = food->polygonCollider->pathCount();
+
+    // Joining another piece: it moves by the offset in the root's own space, however it is turned.
+    struct Case {
+        const char* what;
+        float turn; // of the piece against the root, degrees
+        Vector3 offset;
+    } cases[] = {
+        {"no offset: where it is", 0.0f, {0.0f, 0.0f, 0.0f}},
+        {"beside the root", 0.0f, {0.3f, 0.0f, 0.0f}},
+        {"a piece turned a quarter: still along the root's own axis", 90.0f, {0.3f, -0.1f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto piece = Make(FoodType::CUCUMBER);
+        piece->localToWorldMatrix =
+            tomato->localToWorldMatrix * glm::mat4_cast(glm::angleAxis(glm::radians(c.turn), Vector3(0, 0, 1)));
+        foods->CombineFoodInstances(*tomato, *piece, c.offset);
+        EXPECT_EQ(piece->rootFoodInstance, tomato.get());
+        const Vector3 at(piece->objectToRootLocalMatrix[3]);
+        EXPECT_LT(glm::length(at - c.offset), 1.0e-4f);
+        auto now = tomato->GetAttachedFoodInstances();
+        ASSERT_TRUE(now);
+        EXPECT_NE(std::find(now->begin(), now->end(), piece.get()), now->end());
+        foods->SeparateFoodInstances(*piece);
+        EXPECT_TRUE(piece->IsRoot());
+        foods->DestroyFoodInstance(piece, true);
+    }
+
+    // Separated, the stem is its own root and no part of the tomato's collider any more.
+    foods->SeparateFoodInstances(stem);
+    EXPECT_TRUE(stem.IsRoot());
+    EXPECT_EQ(stem.rootFoodInstance, &stem);
+    EXPECT_FALSE(food->GetSubFoodCollider(stem));
+    EXPECT_EQ(food->polygonCollider->pathCount(), paths - 1);
+    const Matrix4x4 identity(1.0f);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LT(glm::length(stem.objectToRootLocalMatrix[i] - identity[i]), 1.0e-4f) << "column " << i;
+    // A root separated from nothing stays as it is.
+    foods->SeparateFoodInstances(*tomato);
+    EXPECT_TRUE(tomato->IsRoot());
 }
 
 } // namespace
