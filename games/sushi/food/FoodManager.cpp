@@ -80,7 +80,7 @@ bool IsFiniteQuaternion(engine::Quaternion q) {
 }
 
 // A tray food shrinks away over this long when the game has no curve for it.
-constexpr float kShrinkTime = 0.3f;
+constexpr float kTrayFoodShrinkTime = 0.3f;
 
 // A food let go inside a table or a wall would be pushed out anywhere, through the table even: it
 // is lifted until it is clear (3 units at most).
@@ -704,7 +704,7 @@ void FoodManager::ScaleDownTrayFood(TrayFood& trayFood, bool animate) {
     shrink.duration = _shrinkCurve.Duration();
     // A curve of no length (none authored): a plain shrink of the default time.
     if (!(shrink.duration > 0.0f) || !std::isfinite(shrink.duration) || shrink.duration > 10.0f)
-        shrink.duration = -kShrinkTime;
+        shrink.duration = -kTrayFoodShrinkTime;
     // The tray food goes now; the instance lives on until the shrink is over.
     tray->RemoveFood(*instance);
     _activeScaleDownFoods.push_back(std::move(shrink));
