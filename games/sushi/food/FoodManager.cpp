@@ -772,7 +772,9 @@ void FoodManager::ThrowAwayFood(const std::shared_ptr<FoodInstance>& instance, V
         for (auto it = points.rbegin(); it != points.rend(); ++it) {
             auto connected = *it ? (*it)->connectedPoint.lock() : nullptr;
             FoodInstance* other = connected ? connected->ownerInstance : nullptr;
-            if (!other || other == keep.get() || other->IsReleased()) continue;
+            // A piece separated before keeps its joined point until it is removed: it is no
+            // longer in this tree, and stays.
+            if (!other || other == keep.get() || other->IsReleased() || other->rootFoodInstance != keep.get()) continue;
             auto piece = FindInstance(other);
             if (!piece) continue;
             // Its picture flies whatever `animate` says, so its mesh is left to the flight.
@@ -826,6 +828,17 @@ void FoodManager::CombineFoodInstances(FoodInstance& root, FoodInstance& instanc
         const Vector3 local = Vector3(glm::inverse(m) * engine::Vector4(offset, 0.0f));
         m = m * glm::translate(engine::Matrix4x4(1.0f), local);
     }
+}
+
+void FoodManager::RemoveAttachment(FoodInstance& instance, int index) {
+    if (index < 0 || index >= static_cast<int>(instance.foodAttachments.size())) return;
+    const auto point = instance.foodAttachments[static_cast<std::size_t>(index)];
+    if (auto connected = point ? point->connectedPoint.lock() : nullptr)
+        if (FoodInstance* owner = connected->ownerInstance; owner && owner != &instance) {
+            auto& theirs = owner->foodAttachments;
+            theirs.erase(std::remove(theirs.begin(), theirs.end(), connected), theirs.end());
+        }
+    instance.foodAttachments.erase(instance.foodAttachments.begin() + index);
 }
 
 void FoodManager::SeparateFoodInstances(FoodInstance& instance) {

@@ -253,7 +253,11 @@ public:
     // Joins the piece to the root's tree where it is, moved by `offset` (in the root's own space).
     void CombineFoodInstances(FoodInstance& root, FoodInstance& instance, engine::Vector3 offset);
     // Takes the piece off its root's tree (and its root's collider): it is its own root again.
+    // The two joined points stay until RemoveAttachment lets them go.
     void SeparateFoodInstances(FoodInstance& instance);
+    // Lets go of the instance's attachment point at `index` and of the point it is joined to on
+    // the other piece (nothing for an index out of range).
+    void RemoveAttachment(FoodInstance& instance, int index);
     const ThrownFoodPool& thrownFoods() const { return _thrownFoods; }
     int ShrinkingTrayFoodCount() const { return static_cast<int>(_activeScaleDownFoods.size()); }
     std::shared_ptr<FoodInstance> FindInstance(const FoodInstance* instance) const;

@@ -417,6 +417,33 @@ TEST_F(FoodRemovalSceneTest, APieceJoinsAtItsOffsetInTheRootsSpaceAndLeavesWithI
     // A root separated from nothing stays as it is.
     foods->SeparateFoodInstances(*tomato);
     EXPECT_TRUE(tomato->IsRoot());
+
+    // A piece's joined points let go on both sides; an index out of range changes nothing.
+    auto piece = Make(FoodType::CUCUMBER);
+    piece->localToWorldMatrix = tomato->localToWorldMatrix;
+    foods->CombineFoodInstances(*tomato, *piece, {0.2f, 0.0f, 0.0f});
+    const auto point = tomato->GetAttachmentPoint(piece.get());
+    ASSERT_TRUE(point);
+    const std::size_t ours = tomato->foodAttachments.size(), theirs = piece->foodAttachments.size();
+    for (int bad : {-1, static_cast<int>(ours)}) foods->RemoveAttachment(*tomato, bad);
+    EXPECT_EQ(tomato->foodAttachments.size(), ours);
+    const int index =
+        static_cast<int>(std::find(tomato->foodAttachments.begin(), tomato->foodAttachments.end(), point) -
+                         tomato->foodAttachments.begin());
+    foods->RemoveAttachment(*tomato, index);
+    EXPECT_EQ(tomato->foodAttachments.size(), ours - 1);
+    EXPECT_EQ(piece->foodAttachments.size(), theirs - 1);
+    EXPECT_FALSE(tomato->GetAttachmentPoint(piece.get()));
+    foods->DestroyFoodInstance(piece, true);
+
+    // Thrown away, the tomato takes no piece separated from it before (its point still there).
+    auto stemHeld = foods->FindInstance(&stem);
+    ASSERT_TRUE(stemHeld);
+    ASSERT_TRUE(tomato->GetAttachmentPoint(&stem)) << "separation leaves the joined points";
+    foods->ThrowAwayFood(tomato, {0.0f, 0.0f, 0.0f}, true);
+    EXPECT_FALSE(Alive(tomato));
+    EXPECT_TRUE(Alive(stemHeld)) << "no longer of its tree";
+    EXPECT_EQ(foods->thrownFoods().active().size(), 1u) << "the tomato alone flies";
 }
 
 } // namespace
