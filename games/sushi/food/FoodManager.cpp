@@ -9,10 +9,12 @@
 #include "games/sushi/food/TrayPlates.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/TouchLibrary.h"
+#include "games/sushi/kit/Utils.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -23,6 +25,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TargetJoint2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -32,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Maroki {
 
@@ -68,6 +72,16 @@ std::vector<std::shared_ptr<const FoodBlueprint>> FirstKitchenFoods() {
 
 Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
 
+bool IsFiniteVector(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool IsFiniteQuaternion(engine::Quaternion q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
+           glm::length(q) > 1.0e-6f;
+}
+
+// A tray food shrinks away over this long when the game has no curve for it.
+constexpr float kTrayFoodShrinkTime = 0.3f;
+
 // A food let go inside a table or a wall would be pushed out anywhere, through the table even: it
 // is lifted until it is clear (3 units at most).
 void LiftClear(Food& food) {
@@ -92,7 +106,8 @@ void LiftClear(Food& food) {
 // [SECTION] FoodManager ----------------------------------------------------------------------------------
 
 FoodManager::FoodManager() = default;
-FoodManager::FoodManager(const FoodManager& o) : MasterBehaviour(o), curves(o.curves) {}
+FoodManager::FoodManager(const FoodManager& o)
+    : MasterBehaviour(o), maxTrayFoods(o.maxTrayFoods), maxCutsPerFood(o.maxCutsPerFood), curves(o.curves) {}
 FoodManager::~FoodManager() = default;
 
 PhysicsProxy& FoodManager::Physics() {
@@ -167,6 +182,11 @@ void FoodManager::Unsetup() {
         FoodInstance::destroyAttachedPiece = nullptr;
     }
     for (const auto& instance : _instances) instance->ReleaseFoodInstanceReferences(false);
+    _thrownFoods.Clear();
+    _activeScaleDownFoods.clear();
+    _freeScaleDownFoods.clear();
+    if (_fakeTransform) engine::Object::Destroy(_fakeTransform);
+    _fakeTransform = nullptr;
     _arriving.clear();
     sceneFoods.clear();
     trayFoods.clear();
@@ -425,7 +445,7 @@ void FoodManager::Forget(const Food* food) {
 
 bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate) {
     auto instance = food.foodInstance;
-    if (!instance || !tray || tray->FreeSpots() == 0) return false;
+    if (!instance || !tray || !tray->TakesFood()) return false;
     if (draggers) draggers->ReleaseFood(food);
     if (station.onFoodRemovedFromScene) station.onFoodRemovedFromScene(food);
     // Its shadow flies off down toward the tray, shrinking, and the food is heard thrown in.
@@ -466,11 +486,369 @@ void FoodManager::DestroyFoodInstance(const std::shared_ptr<FoodInstance>& insta
             engine::Object::Destroy(plated->gameObject());
             plated = nullptr;
         }
+    // Destroyed while it shrank away: its picture goes too.
+    for (auto it = _activeScaleDownFoods.begin(); it != _activeScaleDownFoods.end();)
+        if (it->instance == keep) {
+            it->instance = nullptr;
+            it->mesh = nullptr;
+            it->material = nullptr;
+            it->parent = nullptr;
+            _freeScaleDownFoods.push_back(std::move(*it));
+            it = _activeScaleDownFoods.erase(it);
+        } else {
+            ++it;
+        }
     // Its attached pieces go with it.
     if (keep->IsRoot()) keep->SendDestroyFoodInstance();
     keep->ReleaseFoodInstanceReferences(destroyImmediately);
     _instances.erase(std::remove(_instances.begin(), _instances.end(), keep), _instances.end());
     trayFoods.erase(std::remove(trayFoods.begin(), trayFoods.end(), keep), trayFoods.end());
+}
+
+// [SECTION] Spawn positions ----------------------------------------------------------------------------
+
+namespace {
+
+// Whether the collider is one of the food's own.
+bool OwnCollider(const SceneFood& food, const engine::Collider2D* collider) {
+    if (!collider) return false;
+    const auto* table = dynamic_cast<const Food*>(&food);
+    return collider->gameObject() == food.gameObject() ||
+           (table && (collider == table->polygonCollider.get() || collider == table->circle.get()));
+}
+
+// Half the height of the table food's collider turned by `rot`, at unit scale.
+float HalfHeight(const Food& food, engine::Quaternion rot) {
+    if (!IsFiniteQuaternion(rot)) rot = engine::Quat::identity;
+    float low = std::numeric_limits<float>::infinity(), high = -low;
+    if (food.polygonCollider)
+        for (int i = 0; i < food.polygonCollider->pathCount(); ++i)
+            for (const Vector2& p : food.polygonCollider->GetPath(i)) {
+                const float y = (rot * Vector3(p.x, p.y, 0.0f)).y;
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+    if (low <= high) return 0.5f * (high - low);
+    return food.circle ? food.circle->radius() : 0.0f;
+}
+
+} // namespace
+
+Vector3 FoodManager::GetSpawnPosition(SceneFood& food, Vector3 pos, engine::Quaternion rot, bool clampPosition,
+                                      engine::Transform* spawnOnFoodTrans, bool isFoodDragged) {
+    if (!IsFiniteVector(pos)) pos = _physics.hasPlane ? _physics.planePoint : Vector3(0.0f);
+    FoodSpawnStation st;
+    if (!station.spawnStation || !station.spawnStation(st)) return pos;
+    engine::Transform* spawn = spawnOnFoodTrans ? spawnOnFoodTrans : st.spawn;
+    const float pz = st.plane ? st.plane->position().z : _physics.hasPlane ? _physics.planePoint.z : pos.z;
+    // At the spawn point's height, and with clamping at its place across. (The point is taken
+    // into the spawn transform's own space and back, so that without clamping it stays where it
+    // was asked across.)
+    if (!isFoodDragged && spawn) {
+        pos.y = spawn->position().y;
+        Vector3 local = spawn->InverseTransformPoint({pos.x, pos.y, pz});
+        if (clampPosition) local.x = 0.0f;
+        const Vector3 back = spawn->TransformPoint(local);
+        if (std::isfinite(back.x)) pos.x = back.x;
+    }
+    if (st.type == FoodSpawnStation::kFoodShaping && isFoodDragged && spawn)
+        pos.x = std::min(pos.x, spawn->position().x);
+    const Vector3 gravity = IsFiniteVector(st.gravity) ? st.gravity : Vector3(0.0f);
+    if (gravity.y != 0.0f) {
+        // The first food or floor below, looked for from 10 above.
+        for (const auto& hit : engine::Physics2D::RaycastAll({pos.x, pos.y + 10.0f}, {0.0f, -1.0f}, 100.0f)) {
+            const engine::Collider2D* collider = hit.collider().get();
+            if (!collider || collider->isTrigger() || OwnCollider(food, collider)) continue;
+            pos.y = std::max(pos.y, hit.point().y);
+            if (st.type == FoodSpawnStation::kFoodShaping && isFoodDragged && spawn && collider == st.shapeMachineBox)
+                pos.y = std::max(pos.y, spawn->position().y);
+            if (const auto* table = dynamic_cast<const Food*>(&food)) pos.y += HalfHeight(*table, rot);
+            break;
+        }
+    } else if (st.type == FoodSpawnStation::kRollMat && st.plane) {
+        pos.x = st.plane->position().x;
+        pos.y = st.plane->position().y;
+    } else if (st.type == FoodSpawnStation::kHotPlate && spawn) {
+        const Vector2 s0{spawn->position().x, spawn->position().y};
+        const Vector2 d{pos.x - s0.x, pos.y - s0.y};
+        const auto* table = dynamic_cast<const Food*>(&food);
+        bool landed = false;
+        if (glm::length(d) > 1.0e-6f)
+            for (const auto& hit : engine::Physics2D::RaycastAll(s0, glm::normalize(d), 100.0f)) {
+                const engine::Collider2D* collider = hit.collider().get();
+                if (!collider || collider->isTrigger() || OwnCollider(food, collider) || collider->GetComponent<Food>())
+                    continue;
+                // Back from the rim by the food's own reach (its collider's extents over its size).
+                const engine::Collider2D* own =
+                    table
+                        ? (table->polygonCollider ? static_cast<const engine::Collider2D*>(table->polygonCollider.get())
+                                                  : table->circle.get())
+                        : nullptr;
+                const float scale = glm::length(food.transform()->localScale());
+                const float k = own && scale > 1.0e-6f ? glm::length(own->bounds().extents) / scale : 0.0f;
+                const Vector2 p = hit.point() - d * k;
+                if (std::isfinite(p.x) && std::isfinite(p.y)) {
+                    pos.x = p.x;
+                    pos.y = p.y;
+                }
+                landed = true;
+                break;
+            }
+        if (!landed) {
+            // Pushed clear of what lies at the spawn point (at most ten things), which are nudged.
+            const float r = table && table->renderer ? 0.5f * glm::length(table->renderer->bounds().size())
+                            : table                  ? table->Radius()
+                                                     : 0.3f;
+            auto around = engine::Physics2D::OverlapCircleAll(s0, std::max(r, 0.01f));
+            if (around.size() > 10) around.resize(10);
+            Vector2 c{pos.x, pos.y};
+            for (const auto& collider : around) {
+                if (!collider || OwnCollider(food, collider.get())) continue;
+                const engine::Bounds b = collider->bounds();
+                Vector2 u = c - Vector2(b.center.x, b.center.y);
+                const float length = glm::length(u);
+                u = length < 0.00001f ? Vector2(0.0f) : u / length;
+                const Vector2 candidate = c + Vector2(b.extents.x * u.x, b.extents.y * u.y);
+                Vector2 offset = candidate - Vector2(pos.x, pos.y);
+                if (const float o = glm::length(offset); o > 1.2f) offset *= 1.2f / o;
+                c = Vector2(pos.x, pos.y) + offset;
+                if (auto body = collider->attachedRigidbody(); body && !OwnCollider(food, collider.get())) {
+                    Vector2 away = body->position() - c;
+                    const float a = glm::length(away);
+                    if (a > 1.0e-6f)
+                        body->AddForce(away / a * (0.01f * glm::length(b.size())), engine::ForceMode2D::Impulse);
+                }
+            }
+            if (std::isfinite(c.x) && std::isfinite(c.y)) {
+                pos.x = c.x;
+                pos.y = c.y;
+            }
+        }
+    }
+    // Within the view's width at the plane (the view looks along -z: its left edge has the larger x).
+    float x = pos.x;
+    if (mainCamera) {
+        const Vector3 planePoint = st.plane ? st.plane->position() : Vector3(pos.x, pos.y, pz);
+        auto edge = [&](float sx) {
+            const engine::Ray ray =
+                mainCamera->ScreenPointToRay({sx, 0.5f * static_cast<float>(mainCamera->pixelHeight()), 0.0f});
+            const float facing = ray.direction.z;
+            if (std::abs(facing) < 1.0e-6f) return ray.origin.x;
+            return ray.GetPoint((planePoint.z - ray.origin.z) / facing).x;
+        };
+        const float xl = edge(0.0f);
+        const float xr = edge(static_cast<float>(mainCamera->pixelWidth()));
+        if (std::isfinite(xl) && std::isfinite(xr)) {
+            if (x < xr) x = xr;
+            else if (x > xl) x = xl;
+        }
+    }
+    return {x, pos.y, pz};
+}
+
+// [SECTION] Removing food -------------------------------------------------------------------------------
+
+std::shared_ptr<FoodInstance> FoodManager::FindInstance(const FoodInstance* instance) const {
+    if (!instance) return nullptr;
+    for (const auto& i : _instances)
+        if (i.get() == instance) return i;
+    return nullptr;
+}
+
+void FoodManager::DestroyLatestTrayFood(const FoodInstance* newcomer) {
+    TrayFood* chosen = nullptr;
+    // The bottom food of a plate (the one longest there), passing over the newcomer.
+    auto firstOf = [newcomer](const TrayPlate* plate) -> TrayFood* {
+        if (!plate) return nullptr;
+        for (const auto& slot : plate->slots())
+            if (auto food = slot.food.Lock(); food && food->foodInstance && food->foodInstance.get() != newcomer)
+                return food.get();
+        return nullptr;
+    };
+    if (tray) chosen = firstOf(tray->GetFullestPlate(TrayPlateType::Temporal));
+    if (!chosen && tray) chosen = firstOf(tray->GetFullestPlate(TrayPlateType::Normal));
+    if (!chosen)
+        for (const auto& instance : trayFoods)
+            if (instance && instance.get() != newcomer)
+                if (auto food = instance->trayFood.Lock()) {
+                    chosen = food.get();
+                    break;
+                }
+    if (chosen) ScaleDownTrayFood(*chosen, true);
+}
+
+void FoodManager::ScaleDownTrayFood(TrayFood& trayFood, bool animate) {
+    auto instance = trayFood.foodInstance;
+    if (!instance) return;
+    const bool shown = trayFood.renderer && trayFood.IsVisible() && trayFood.transform()->parent();
+    if (!animate || !shown || !tray) {
+        DestroyFoodInstance(instance, true);
+        return;
+    }
+    ShrinkingTrayFood shrink;
+    if (!_freeScaleDownFoods.empty()) {
+        shrink = std::move(_freeScaleDownFoods.back());
+        _freeScaleDownFoods.pop_back();
+    }
+    shrink.instance = instance;
+    auto filter = trayFood.gameObject()->GetComponent<engine::MeshFilter>();
+    shrink.mesh = filter ? filter->sharedMesh() : instance->displayMesh;
+    shrink.material = trayFood.renderer->sharedMaterial();
+    shrink.parent = trayFood.transform()->parent();
+    shrink.position = trayFood.transform()->localPosition();
+    shrink.rotation = trayFood.transform()->localRotation();
+    shrink.scale = trayFood.transform()->localScale();
+    shrink.layer = trayFood.gameObject()->layer();
+    shrink.time = 0.0f;
+    if (curves) _shrinkCurve = curves->tray.foodDisappearScaleCurve;
+    shrink.duration = _shrinkCurve.Duration();
+    // A curve of no length (none authored): a plain shrink of the default time.
+    if (!(shrink.duration > 0.0f) || !std::isfinite(shrink.duration) || shrink.duration > 10.0f)
+        shrink.duration = -kTrayFoodShrinkTime;
+    // The tray food goes now; the instance lives on until the shrink is over.
+    tray->RemoveFood(*instance);
+    _activeScaleDownFoods.push_back(std::move(shrink));
+}
+
+bool FoodManager::UpdateShrink(ShrinkingTrayFood& shrink, float dt) {
+    shrink.time += std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    const bool plain = shrink.duration < 0.0f;
+    const float duration = std::abs(shrink.duration);
+    const Vector3 factor =
+        plain ? Vector3(std::clamp(1.0f - shrink.time / duration, 0.0f, 1.0f)) : _shrinkCurve.EvaluateXYX(shrink.time);
+    if (!shrink.parent || !shrink.instance || shrink.instance->IsReleased()) return true;
+    if (!_fakeTransform) _fakeTransform = engine::GameObject::Create("ShrinkingTrayFood");
+    engine::Transform& fake = *_fakeTransform->transform();
+    if (fake.parent() != shrink.parent) fake.SetParent(shrink.parent, false);
+    _fakeTransform->SetLayer(shrink.layer);
+    fake.SetLocalPosition(shrink.position);
+    fake.SetLocalRotation(shrink.rotation);
+    fake.SetLocalScale(shrink.scale * (IsFiniteVector(factor) ? factor : Vector3(0.0f)));
+    if (shrink.mesh && shrink.material) {
+        Ref<engine::Camera> camera;
+        const auto* block = shrink.instance->GetPropertyBlock();
+        if (block && FoodInstance::cameraForLayer) camera = FoodInstance::cameraForLayer(shrink.layer);
+        engine::Graphics::DrawMesh(shrink.mesh, fake.localToWorldMatrix(), shrink.material, shrink.layer, camera, 0,
+                                   block);
+    }
+    shrink.instance->RenderAttachments(fake, FoodMaterialType::Normal);
+    return shrink.time > duration;
+}
+
+void FoodManager::ThrowPicture(FoodInstance& piece, Vector3 direction) {
+    Ref<engine::Mesh> mesh = piece.displayMesh;
+    Ref<engine::Material> material =
+        piece.blueprint ? FoodMaterials::Get(*piece.blueprint, FoodMaterialType::Normal) : nullptr;
+    engine::Matrix4x4 pose = piece.localToWorldMatrix;
+    if (auto food = piece.sceneFood.Lock(); food && food->renderer) {
+        // As its table food shows it: its look's mesh, material and pose.
+        if (food->renderer->sharedMaterial()) material = food->renderer->sharedMaterial();
+        pose = food->renderer->transform()->localToWorldMatrix();
+        if (auto filter = food->renderer->gameObject()->GetComponent<engine::MeshFilter>())
+            if (filter->sharedMesh()) mesh = filter->sharedMesh();
+    } else if (!piece.IsRoot() && piece.rootFoodInstance) {
+        // Riding on a table food: where the root's look draws it.
+        if (auto root = piece.rootFoodInstance->sceneFood.Lock())
+            if (engine::Transform* look = root->GetRenderTransform())
+                pose = look->localToWorldMatrix() * piece.objectToRootLocalMatrix;
+    }
+    if (!mesh || !material) return;
+    _thrownFoods.Get().Throw(mesh, material, pose, direction, engine::Time::deltaTime(), FrameTimes::Current().time,
+                             _random);
+}
+
+void FoodManager::ThrowAwayFood(const std::shared_ptr<FoodInstance>& instance, Vector3 direction, bool animate) {
+    if (!instance) return;
+    auto keep = instance; // the caller's reference may be one of the lists' entries
+    if (!IsFiniteVector(direction)) direction = Vector3(0.0f);
+    if (auto onTray = keep->trayFood.Lock(); onTray && !keep->sceneFood.Lock()) {
+        engine::Debug::LogWarning("[FoodManager] Trying to throw away food piece that is a tray food");
+        ScaleDownTrayFood(*onTray, true);
+        return;
+    }
+    if (animate) ThrowPicture(*keep, direction);
+    if (keep->IsRoot()) {
+        const FoodAttachments points = keep->foodAttachments; // separating changes the list
+        for (auto it = points.rbegin(); it != points.rend(); ++it) {
+            auto connected = *it ? (*it)->connectedPoint.lock() : nullptr;
+            FoodInstance* other = connected ? connected->ownerInstance : nullptr;
+            // A piece separated before keeps its joined point until it is removed: it is no
+            // longer in this tree, and stays.
+            if (!other || other == keep.get() || other->IsReleased() || other->rootFoodInstance != keep.get()) continue;
+            auto piece = FindInstance(other);
+            if (!piece) continue;
+            // Its picture flies whatever `animate` says, so its mesh is left to the flight.
+            ThrowPicture(*piece, direction);
+            SeparateFoodInstances(*piece);
+            DestroyFoodInstance(piece, false);
+        }
+    }
+    SeparateFoodInstances(*keep);
+    DestroyFoodInstance(keep, !animate);
+}
+
+void FoodManager::LimitFoodCuts(int cutGroup) {
+    std::vector<std::shared_ptr<FoodInstance>> pieces;
+    for (const auto& instance : _instances) {
+        if (!instance || !instance->IsRoot() || instance->cutPiecesGroupID != cutGroup) continue;
+        // A piece already shrinking away is gone as far as the limit goes.
+        const bool leaving = std::any_of(_activeScaleDownFoods.begin(), _activeScaleDownFoods.end(),
+                                         [&](const ShrinkingTrayFood& s) { return s.instance == instance; });
+        if (!leaving) pieces.push_back(instance);
+    }
+    if (static_cast<int>(pieces.size()) <= maxCutsPerFood) return;
+    const float now = FrameTimes::Current().time;
+    std::shared_ptr<FoodInstance> candidate;
+    float smallest = std::numeric_limits<float>::infinity();
+    for (const auto& piece : pieces) {
+        if (auto onTray = piece->trayFood.Lock()) {
+            if (tray && tray->isOpen) ScaleDownTrayFood(*onTray, true);
+            else DestroyFoodInstance(piece, true);
+            return;
+        }
+        auto food = piece->sceneFood.Lock();
+        if (!food || piece->lastInteractionTime == now) continue;
+        if (!candidate || food->polygonArea < smallest) {
+            candidate = piece;
+            smallest = food->polygonArea;
+        }
+    }
+    if (candidate)
+        ThrowAwayFood(candidate, {engine::Random::Range(0.2f, 0.3f) * Utils::RandomSign(), 1.0f, 0.0f}, true);
+}
+
+void FoodManager::CombineFoodInstances(FoodInstance& root, FoodInstance& instance, Vector3 offset) {
+    if (&root == &instance || root.IsReleased() || instance.IsReleased()) return;
+    const Vector3 p = engine::MultiplyPoint3x4(instance.localToWorldMatrix, Vector3(0.0f));
+    root.AttachFood(instance, p, 30.0f);
+    instance.SwitchRootInstance(root);
+    instance.rootFoodInstance = &root;
+    if (offset != Vector3(0.0f) && IsFiniteVector(offset)) {
+        engine::Matrix4x4& m = instance.objectToRootLocalMatrix;
+        const Vector3 local = Vector3(glm::inverse(m) * engine::Vector4(offset, 0.0f));
+        m = m * glm::translate(engine::Matrix4x4(1.0f), local);
+    }
+}
+
+void FoodManager::RemoveAttachment(FoodInstance& instance, int index) {
+    if (index < 0 || index >= static_cast<int>(instance.foodAttachments.size())) return;
+    const auto point = instance.foodAttachments[static_cast<std::size_t>(index)];
+    if (auto connected = point ? point->connectedPoint.lock() : nullptr)
+        if (FoodInstance* owner = connected->ownerInstance; owner && owner != &instance) {
+            auto& theirs = owner->foodAttachments;
+            theirs.erase(std::remove(theirs.begin(), theirs.end(), connected), theirs.end());
+        }
+    instance.foodAttachments.erase(instance.foodAttachments.begin() + index);
+}
+
+void FoodManager::SeparateFoodInstances(FoodInstance& instance) {
+    FoodInstance* root = instance.rootFoodInstance;
+    if (!root || root == &instance) return; // its own root already
+    if (auto food = root->sceneFood.Lock()) food->RemoveCollider(instance);
+    root->DettachFood(instance);
+    instance.DettachFood(*root);
+    instance.SwitchRootInstance(instance);
+    instance.rootFoodInstance = &instance;
 }
 
 Food* FoodManager::GetLastInteractedFood() const {
@@ -532,6 +910,20 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool animateTrans
                    trayFood.transform()->rotation();
     tray->RemoveFood(*instance);
     auto food = SpawnSceneFood(instance, at);
+    // Flown in without a finger, it lands where the station puts its foods (a finger's food comes
+    // up to the finger instead); its look flies there from under the tray food.
+    if (food && animateTransition && !wasTapInTray && !forceSpawn) {
+        const Vector3 target =
+            GetSpawnPosition(*food, at, food->transform()->rotation(), true, nullptr, food->dragger != nullptr);
+        if (IsFiniteVector(target)) {
+            food->transform()->SetPosition(target);
+            if (food->body) {
+                food->body->SetPosition(Flat(target));
+                food->body->SetVelocity({0.0f, 0.0f});
+            }
+            instance->UpdateTRS(*food->transform());
+        }
+    }
     if (food && (animateTransition || wasTapInTray) && food->GetRenderTransform()) {
         const NormalizedVector3AnimationCurve* curve = nullptr;
         if (curves)
@@ -612,6 +1004,19 @@ void FoodManager::Tick() {
             food->body->SetPosition(Flat(back));
             food->body->SetVelocity({0.0f, 0.0f});
         }
+    }
+    // The pieces thrown off fly on; the tray foods shrinking away shrink on, each destroyed at its
+    // end.
+    const FrameTimes& times = FrameTimes::Current();
+    _thrownFoods.Tick(times.time, times.clampedDeltaTime);
+    for (std::size_t i = _activeScaleDownFoods.size(); i-- > 0;) {
+        if (i >= _activeScaleDownFoods.size() || !UpdateShrink(_activeScaleDownFoods[i], times.deltaTime)) continue;
+        ShrinkingTrayFood done = std::move(_activeScaleDownFoods[i]);
+        _activeScaleDownFoods.erase(_activeScaleDownFoods.begin() + static_cast<std::ptrdiff_t>(i));
+        auto instance = std::move(done.instance);
+        done = ShrinkingTrayFood{};
+        _freeScaleDownFoods.push_back(std::move(done));
+        if (instance && !instance->IsReleased()) DestroyFoodInstance(instance, true);
     }
 }
 

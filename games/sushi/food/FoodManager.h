@@ -14,6 +14,8 @@
 
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/PhysicsProxy.h"
+#include "games/sushi/food/ThrownFood.h"
+#include "games/sushi/kit/AnimationCurves.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/kit/ParticleEffects.h"
 
@@ -24,10 +26,14 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace engine {
 class Camera;
+class GameObject;
+class Material;
+class Mesh;
 class Collider2D;
 class TargetJoint2D;
 class Transform;
@@ -54,6 +60,20 @@ struct FoodPhysicsConfiguration {
     float angularDrag = 0.05f;
 };
 
+// The current station as a food's place on its table is worked out: its kind (the station type's
+// number), where its foods appear, its physics plane, its gravity, and the box of its shape
+// machine's window (none where it has none).
+struct FoodSpawnStation {
+    static constexpr int kHotPlate = 3;
+    static constexpr int kRollMat = 4;
+    static constexpr int kFoodShaping = 9;
+    int type = 0;
+    engine::Transform* spawn = nullptr;
+    engine::Transform* plane = nullptr;
+    engine::Vector3 gravity{0.0f, -9.81f, 0.0f};
+    const engine::Collider2D* shapeMachineBox = nullptr;
+};
+
 // The hooks of the current station the food reaches (filled by the scene's assembly).
 struct FoodStationHooks {
     std::function<void()> onMoveSceneFoodToTray;
@@ -76,6 +96,8 @@ struct FoodStationHooks {
     std::function<bool(engine::Vector3&)> foodSpawnPoint;
     // A food standing on a table that keeps its foods (the plating table's plate): never parked.
     std::function<bool(const Food&)> keepsItsPlace;
+    // The current station for a food's place (false: there is none).
+    std::function<bool(FoodSpawnStation&)> spawnStation;
 };
 
 // A station just selected, as the food sees it.
@@ -103,6 +125,10 @@ public:
     static constexpr float kLostBelow = -12.0f;
     // Foods passed onto the plate come at most one per this many seconds.
     static constexpr float kPlatingSpawnInterval = 0.2f;
+    // The most foods the tray holds at once (the limits hub's count; one more shrinks one away),
+    // and the most root pieces one food may be cut into (one more throws a piece away).
+    int maxTrayFoods = 100;
+    int maxCutsPerFood = 10;
 
     std::vector<std::shared_ptr<const FoodBlueprint>> blueprints;
     std::vector<engine::Ref<Food>> sceneFoods;
@@ -196,11 +222,69 @@ public:
     // The point of the station's food plane under a screen position.
     engine::Vector3 ScreenToFoodPlane(engine::Vector2 screen) const;
 
+    // Where a food asked at `pos` (turned by `rot`) appears on the current station: not dragged,
+    // at the height of the spawn transform (`spawnOnFoodTrans`, else the station's), and with
+    // `clampPosition` at its x too; dragged on the shape machine's table, not right of its spawn
+    // point. Under gravity it rests on the first food or floor below (looked for from 10 above),
+    // raised by half its height in that turn; without, on the roll mat at the plane's point and at
+    // the hot plate against the pan's rim along the way from the spawn point (else pushed clear of
+    // what lies there). Its x stays within the view's width at the plane; its z is the plane's.
+    engine::Vector3 GetSpawnPosition(SceneFood& food, engine::Vector3 pos, engine::Quaternion rot, bool clampPosition,
+                                     engine::Transform* spawnOnFoodTrans, bool isFoodDragged);
+
+    // [SECTION] removing food
+    // The tray holds more than it may: one tray food shrinks away on its plate, the first of the
+    // fullest temporary plate, else of the fullest normal plate, else the first tray food; never
+    // `newcomer` (the food that just came in), which stays.
+    void DestroyLatestTrayFood(const FoodInstance* newcomer = nullptr);
+    // The tray food shrinks away where it lies (its tray food goes now, its instance when the
+    // shrink has ended); at once, the instance destroyed, without `animate` or with its picture
+    // hidden.
+    void ScaleDownTrayFood(TrayFood& trayFood, bool animate);
+    // Throws a table piece off (it flies along `direction`, its move over the last frame; straight
+    // up for none) with every piece attached to it, each flying the same way; all are destroyed.
+    // Without `animate` the piece itself vanishes at once (its attached pieces still fly). A piece
+    // lying only on the tray shrinks away there instead.
+    void ThrowAwayFood(const std::shared_ptr<FoodInstance>& instance, engine::Vector3 direction, bool animate);
+    // A cut group over `maxCutsPerFood` root pieces loses one: the first of them lying on the tray
+    // (shrunk away with the tray open, destroyed at once with it shut), else the smallest table
+    // piece not touched in this frame, thrown upward and a little to a random side.
+    void LimitFoodCuts(int cutGroup);
+    // Joins the piece to the root's tree where it is, moved by `offset` (in the root's own space).
+    void CombineFoodInstances(FoodInstance& root, FoodInstance& instance, engine::Vector3 offset);
+    // Takes the piece off its root's tree (and its root's collider): it is its own root again.
+    // The two joined points stay until RemoveAttachment lets them go.
+    void SeparateFoodInstances(FoodInstance& instance);
+    // Lets go of the instance's attachment point at `index` and of the point it is joined to on
+    // the other piece (nothing for an index out of range).
+    void RemoveAttachment(FoodInstance& instance, int index);
+    const ThrownFoodPool& thrownFoods() const { return _thrownFoods; }
+    int ShrinkingTrayFoodCount() const { return static_cast<int>(_activeScaleDownFoods.size()); }
+    std::shared_ptr<FoodInstance> FindInstance(const FoodInstance* instance) const;
+
     void Init() override;
     void Tick() override;
     void Unsetup() override;
 
 private:
+    // A tray food shrinking away where it lay, drawn straight each frame (its tray food is gone)
+    // through the manager's spare transform; its instance goes when the shrink is over.
+    struct ShrinkingTrayFood {
+        std::shared_ptr<FoodInstance> instance;
+        engine::Ref<engine::Mesh> mesh;
+        engine::Ref<engine::Material> material;
+        engine::Ref<engine::Transform> parent;
+        engine::Vector3 position{0.0f};
+        engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        engine::Vector3 scale{1.0f};
+        int layer = 0;
+        float time = 0.0f;
+        float duration = 0.0f;
+    };
+    // Advances and draws one shrink; true when it is over.
+    bool UpdateShrink(ShrinkingTrayFood& shrink, float dt);
+    // Starts a throw of the piece's picture (the root's as its table food shows it).
+    void ThrowPicture(FoodInstance& piece, engine::Vector3 direction);
     void Forget(const Food* food);
     // The collider of a new table food: its outlines (traced from its look when it has none),
     // else a circle.
@@ -222,6 +306,11 @@ private:
     // Foods passed in from the tray whose arrival the station has still to be told of.
     std::vector<engine::WeakRef<Food>> _arriving;
     int _nextGroup = 1;
+    ThrownFoodPool _thrownFoods;
+    std::mt19937 _random{20270104u};
+    std::vector<ShrinkingTrayFood> _activeScaleDownFoods, _freeScaleDownFoods;
+    engine::Ref<engine::GameObject> _fakeTransform;
+    NormalizedVector2AnimationCurve _shrinkCurve;
     static inline FoodManager* s_instance = nullptr;
 };
 

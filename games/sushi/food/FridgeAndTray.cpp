@@ -249,10 +249,12 @@ void TrayManager::DropFoodOnTrayPlate(TrayFood& food, TrayPlate* plate, bool jum
     plate->AddTrayFood(food, jump);
 }
 
+int TrayManager::MaxFoods() const { return foodManager ? std::clamp(foodManager->maxTrayFoods, 1, 1000) : kSpots; }
+
 int TrayManager::FreeSpots() const {
     int used = 0;
     for (TrayPlate* plate : _plates) used += plate->FoodCount();
-    return _plates.empty() ? 0 : std::max(kSpots - used, 0);
+    return _plates.empty() ? 0 : std::max(MaxFoods() - used, 0);
 }
 
 Vector3 TrayManager::SpotWorldPosition(int spot) const {
@@ -264,7 +266,9 @@ Vector3 TrayManager::SpotWorldPosition(int spot) const {
 bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPlateType type, bool animate,
                           bool ownPlate) {
     if (!instance || !instance->blueprint || !trayPlatesGroup) return false;
-    if (!SetupPlates() || FreeSpots() == 0) return false;
+    // With the food manager the tray takes every food and the manager shrinks one away when it
+    // holds too many; alone it takes no more than it holds.
+    if (!SetupPlates() || (!foodManager && FreeSpots() == 0)) return false;
     // Where it comes from: its table food's place as the tray sees it, else below the view's middle.
     // Where it comes from: its table food's place as the tray sees it, else below the row's start.
     Vector3 from{_plates.front()->GetTargetPosition().x, -0.7f, -0.1f};
@@ -316,6 +320,8 @@ bool TrayManager::AddFood(const std::shared_ptr<FoodInstance>& instance, TrayPla
     if (foodManager && std::find(foodManager->trayFoods.begin(), foodManager->trayFoods.end(), instance) ==
                            foodManager->trayFoods.end())
         foodManager->trayFoods.push_back(instance);
+    if (foodManager && static_cast<int>(foodManager->trayFoods.size()) > MaxFoods())
+        foodManager->DestroyLatestTrayFood(instance.get());
     if (animate && onFoodOnSpotSound) onFoodOnSpotSound();
     return true;
 }

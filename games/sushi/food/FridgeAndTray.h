@@ -47,7 +47,7 @@ public:
     TrayManager() = default;
     TrayManager(const TrayManager& o) : MasterBehaviour(o) {}
 
-    // The most foods the tray holds.
+    // The most foods a tray without a food manager holds; with one, the manager's maxTrayFoods.
     static constexpr int kSpots = 8;
     static constexpr float kRecentChange = 0.1f;
     static constexpr float kPlateRadius = 0.3f;
@@ -139,6 +139,10 @@ public:
     // Takes the food off its plate (its picture goes).
     void RemoveFood(const FoodInstance& instance);
     int FreeSpots() const;
+    // The most foods it holds: the food manager's limit (1 to 1000), else kSpots.
+    int MaxFoods() const;
+    // Whether it has plates to take foods onto (a row it refused has none).
+    bool TakesFood() const { return !_plates.empty(); }
     // The top food of the plate under the screen point, none when none is (or the tray is shut).
     TrayFood* TrayFoodAt(engine::Vector2 screen) const;
     // The top food of the plate nearest the screen point across (a scroll's start handed on).

@@ -906,6 +906,18 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
         return std::fabs(food.transform()->position().x - plating->transform()->position().x) <
                Scenes::kStationSpacing * 0.5f;
     };
+    static_assert(FoodSpawnStation::kHotPlate == static_cast<int>(StationType::HotPlate));
+    static_assert(FoodSpawnStation::kRollMat == static_cast<int>(StationType::RollMat));
+    static_assert(FoodSpawnStation::kFoodShaping == static_cast<int>(StationType::FoodShaping));
+    foods->station.spawnStation = [s](FoodSpawnStation& out) {
+        Station* st = s->station();
+        if (!st) return false;
+        out.type = static_cast<int>(st->type);
+        out.spawn = st->foodSpawnTransform.get();
+        out.plane = st->physicsPlaneTransform.get();
+        out.gravity = st->gravity;
+        return true;
+    };
     foods->station.foodSpawnPoint = [s](Vector3& point) {
         engine::Transform* spawn = s->station() ? s->station()->GetFoodSpawnTransform() : nullptr;
         if (!spawn) return false;

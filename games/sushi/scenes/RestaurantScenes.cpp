@@ -76,6 +76,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace Maroki {
 
 using engine::GameObject;
@@ -688,6 +690,11 @@ void BuildRestaurantScene() {
     const FoodParts food = AssembleFood(root, camera, *manager);
     // The table foods squash and settle along the game's curves.
     food.foodManager->curves = game->animationCurveHub;
+    // How many foods the tray holds and how many pieces one food may be cut into.
+    if (auto hub = BuiltData<StationLimitsHub>("StationLimitsHub.asset")) {
+        food.foodManager->maxTrayFoods = std::clamp(hub->maxTrayFoodCount, 1, 1000);
+        food.foodManager->maxCutsPerFood = std::clamp(hub->maxCutsPerFood, 1, 1000);
+    }
     // The tray and its button keep to the view's bottom edge when a squarer screen widens the view.
     {
         auto holder = Child(camera->gameObject(), "ViewBottom");

@@ -142,28 +142,34 @@ TEST_F(FoodLoopTest, FridgeTrayTableBenchButtonPanAndBackToTheTray) {
     EXPECT_TRUE(tray->isOpen);
 }
 
-TEST_F(FoodLoopTest, AFullTrayTakesNothingMoreAndAFoodFallenOffIsPutBack) {
+TEST_F(FoodLoopTest, AFullTrayShrinksItsOldestAwayForMoreAndAFoodFallenOffIsPutBack) {
     RestAt(StationType::Fridge);
-    // A box holds fewer pieces than the tray has room for: the first box's by finger, the rest
-    // from the row's boxes in turn, two more than the tray holds.
+    // The first box's piece by finger, the tray then filled to its limit but one.
     const engine::Vector2 at = ScreenOf(*camera, fridge->touchBounds.center);
     Tap(at, {.moveFrames = 2});
     ASSERT_EQ(foods->trayFoods.size(), 1u);
-    for (int i = 1; i < TrayManager::kSpots + 2; ++i) {
+    const int most = tray->MaxFoods();
+    ASSERT_EQ(most, foods->maxTrayFoods);
+    auto oldest = foods->trayFoods[0];
+    while (static_cast<int>(foods->trayFoods.size()) < most - 1)
+        ASSERT_TRUE(tray->AddFood(foods->CreateFoodInstance(oldest->blueprint), TrayPlateType::Normal, false));
+    // Two more from the row's boxes: the tray takes both and shrinks one food away for the second.
+    for (int i = 0; i < 2; ++i) {
         fridge->TakeOutNext();
         Frames(2);
     }
-    EXPECT_EQ(static_cast<int>(foods->trayFoods.size()), TrayManager::kSpots);
-    EXPECT_EQ(foods->GetFoodCount(), TrayManager::kSpots) << "nothing made that has nowhere to go";
+    EXPECT_EQ(static_cast<int>(foods->trayFoods.size()), most);
     EXPECT_EQ(tray->FreeSpots(), 0);
+    ASSERT_TRUE(FramesUntil([&] { return foods->ShrinkingTrayFoodCount() == 0; }, 3.0));
+    EXPECT_EQ(foods->GetFoodCount(), most) << "the one shrunk away is gone";
     // Out onto the table, then pushed below every table: it comes back to the tray.
-    auto food = foods->PassTrayFoodToScene(*foods->trayFoods[0]->trayFood.Lock(), false, true, false, true);
+    auto food = foods->PassTrayFoodToScene(*foods->trayFoods.back()->trayFood.Lock(), false, true, false, true);
     ASSERT_TRUE(food);
     food->transform()->SetPosition({food->transform()->position().x, FoodManager::kLostBelow - 1.0f, 0.0f});
     food->body->SetPosition({food->transform()->position().x, FoodManager::kLostBelow - 1.0f});
     Frames(3);
     EXPECT_TRUE(foods->sceneFoods.empty());
-    EXPECT_EQ(static_cast<int>(foods->trayFoods.size()), TrayManager::kSpots);
+    EXPECT_EQ(static_cast<int>(foods->trayFoods.size()), most);
 }
 
 TEST_F(FoodLoopTest, ThreeVisitsGrowNothing) {
