@@ -645,7 +645,8 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
         cord->SetSharedMaterial(own);
     }
     cord->gameObject()->SetLayer(bagsLayer);
-    auto boxParent = Child(selectorObject, "Boxes");
+    // The bags hang from the first along -x: one, two or three of them centred over the rail.
+    auto boxParent = Child(selectorObject, "Boxes", {5.5f, 0.0f, 0.0f});
     auto bag = Child(selectorObject, "BagTemplate");
     PlaceLabProp(bag, "CrossBreedBag", Vector3(0.0f), bagsLayer);
     Child(bag, "poseHolder", {0.0f, -0.2f, -0.45f});

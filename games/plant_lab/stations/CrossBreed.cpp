@@ -579,6 +579,8 @@ void CrossBreedSeed::TickFall(float dt) {
         if (p.y <= railTopY) {
             p.y = railTopY;
             _collided = true;
+            // It rolls toward the bottle from where it landed.
+            if (receiver) railDirection = receiver->position().x >= p.x ? engine::Vec3::right : -engine::Vec3::right;
             _velocity = Vector3(0.0f);
         }
         transform()->SetLocalScale(transform()->localScale() +

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/testing/KillMidWrite.h"
 
@@ -82,6 +83,9 @@ TEST_F(CrossBreedHosted, ASeedFromTheAlgaBagAndThePulledLeverMakeANewPlantThatIs
         const engine::Vector3 rest = selector->RestPosition(i);
         EXPECT_LT(at.y, rest.y) << "bag " << i << " hangs from the rope";
         EXPECT_NEAR(at.x, rest.x, 1.0f) << "bag " << i;
+        const engine::Vector2 seen = OnScreen(*station->camera, at);
+        EXPECT_GT(seen.x, 0.0f) << "bag " << i << " is on the screen";
+        EXPECT_LT(seen.x, static_cast<float>(engine::Screen::width())) << "bag " << i << " is on the screen";
     }
     ASSERT_TRUE(selector->rope.mesh.line);
     EXPECT_EQ(selector->rope.mesh.line->positionCount(), 6) << "the two ends, the bags and past both ends";
