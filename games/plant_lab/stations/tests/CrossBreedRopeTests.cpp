@@ -121,7 +121,7 @@ TEST_F(SeedRope, TheIntroPilesTheBagsSlidesTheCarouselInAndTheBagsHangBelowTheir
         const Vector3 at = bags[i]->localPosition();
         EXPECT_FALSE(rope.points()[i + 1].pinned);
         EXPECT_LT(at.y, rest.y - 0.05f) << "bag " << i << " hangs on the rope, a little below its line";
-        EXPECT_GT(at.y, rest.y - 3.0f) << "bag " << i;
+        EXPECT_GT(at.y, rest.y - 4.5f) << "bag " << i << " (its mass is drawn at random, 4 to 5)";
         EXPECT_NEAR(at.x, rest.x, 0.6f) << "bag " << i;
     }
 }
