@@ -20,7 +20,6 @@
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
-#include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneParts.h"
@@ -38,8 +37,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/Material.h"
 
 #include <algorithm>
 #include <cmath>
@@ -634,16 +631,8 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     // The seed bags on their rope.
     auto selectorObject = Child(station, "CrossBreedSelector", {0.0f, kBagsY, 0.0f});
     // The cord the bags hang from, drawn through them as they swing.
-    auto cord = Child(selectorObject, "Rope")->AddComponent<engine::LineRenderer>();
-    cord->SetUseWorldSpace(true);
-    cord->SetWidthCurve({{0.0f, 0.14f}, {1.0f, 0.14f}});
-    cord->SetStartColor(engine::Color(0.66f, 0.46f, 0.29f, 1.0f));
-    cord->SetEndColor(engine::Color(0.66f, 0.46f, 0.29f, 1.0f));
-    if (auto look = ScopedAssets::Load<engine::Material>("Materials/ColorOnlyMaterial.mat")) {
-        auto own = engine::Object::Instantiate(look);
-        own->SetColor(engine::Color(0.66f, 0.46f, 0.29f, 1.0f));
-        cord->SetSharedMaterial(own);
-    }
+    const engine::Color cordColour(0.66f, 0.46f, 0.29f, 1.0f);
+    auto cord = AddColourLine(Child(selectorObject, "Rope"), cordColour, cordColour, 0.14f, 0.14f);
     cord->gameObject()->SetLayer(bagsLayer);
     // The bags hang from the first along -x: one, two or three of them centred over the rail.
     auto boxParent = Child(selectorObject, "Boxes", {5.5f, 0.0f, 0.0f});

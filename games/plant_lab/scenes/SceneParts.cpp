@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -150,6 +151,22 @@ SceneStart BuildSceneStart(const Ref<GameObject>& root) {
     start.general->general = start.general;
     start.general->LoadSounds();
     return start;
+}
+
+Ref<engine::LineRenderer> AddColourLine(const Ref<engine::GameObject>& object, engine::Color start, engine::Color end,
+                                        float width, float endWidth) {
+    if (!object) return nullptr;
+    auto line = object->AddComponent<engine::LineRenderer>();
+    line->SetUseWorldSpace(true);
+    line->SetWidthCurve({{0.0f, width}, {1.0f, endWidth}});
+    line->SetStartColor(start);
+    line->SetEndColor(end);
+    if (auto look = ScopedAssets::Load<engine::Material>("Materials/ColorOnlyMaterial.mat")) {
+        auto own = engine::Object::Instantiate(look);
+        own->SetColor(engine::Color(start.r, start.g, start.b, 1.0f));
+        line->SetSharedMaterial(own);
+    }
+    return line;
 }
 
 } // namespace Gruvio

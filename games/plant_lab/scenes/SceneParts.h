@@ -1,6 +1,6 @@
 // The pieces the lab's places share: a prop model drawn with the props' material, a named sound of
 // the lab's hub or the game's general one played at a point, the scenes' warm sun, what every scene
-// starts with and their back button.
+// starts with and their back button, a flat-coloured line.
 #pragma once
 
 #include "games/plant_lab/Export.h"
@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 
 #include <functional>
@@ -30,6 +31,12 @@ namespace Gruvio {
 GAMES_PLANT_LAB_API engine::Ref<engine::GameObject> PlaceLabProp(
     const engine::Ref<engine::GameObject>& parent, const std::string& model, engine::Vector3 at, int layer = -1,
     const engine::Ref<engine::Material>& material = nullptr);
+
+// A world-space line on `object`, `width` wide at its start and `endWidth` at its end, shaded flat in
+// `start` fading to `end` (the game's plain colour material, its own copy in the start colour).
+GAMES_PLANT_LAB_API engine::Ref<engine::LineRenderer> AddColourLine(const engine::Ref<engine::GameObject>& object,
+                                                                    engine::Color start, engine::Color end, float width,
+                                                                    float endWidth);
 
 // The sound of that name and kind in the lab's hub, else in the game's general hub; null if neither has it.
 template <class Sound>

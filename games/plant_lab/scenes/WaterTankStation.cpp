@@ -245,17 +245,8 @@ Ref<WaterTankHose> BuildWaterHose(const Ref<GameObject>& root, const Ref<WaterTa
     hose->waterStreamStrengthBasedOnTime = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.6f, 1.0f);
     hose->waterStreamWidthBasedOnStrength = engine::AnimationCurve::Linear(0.0f, 0.2f, 1.0f, 1.0f);
     // The stream's line: soft blue, narrowing toward where it falls.
-    auto streamObject = Child(root, "HoseStream");
-    auto line = streamObject->AddComponent<engine::LineRenderer>();
-    line->SetUseWorldSpace(true);
-    line->SetWidthCurve({{0.0f, 1.0f}, {1.0f, 0.4f}});
-    line->SetStartColor(engine::Color(0.55f, 0.82f, 1.0f, 0.9f));
-    line->SetEndColor(engine::Color(0.75f, 0.9f, 1.0f, 0.7f));
-    if (auto look = ScopedAssets::Load<engine::Material>("Materials/ColorOnlyMaterial.mat")) {
-        auto own = engine::Object::Instantiate(look);
-        own->SetColor(engine::Color(0.55f, 0.82f, 1.0f, 1.0f));
-        line->SetSharedMaterial(own);
-    }
+    auto line = AddColourLine(Child(root, "HoseStream"), engine::Color(0.55f, 0.82f, 1.0f, 0.9f),
+                              engine::Color(0.75f, 0.9f, 1.0f, 0.7f), 1.0f, 0.4f);
     hose->streamLine = line;
     if (hub) {
         hose->waterHoseOnClick = hub->waterHoseOnClick;
