@@ -10,8 +10,9 @@ out="$(mktemp)"
 trap 'rm -f "$out"' EXIT
 ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout "$timeout" --repeat until-pass:2 2>&1 | tee "$out"
 status=${PIPESTATUS[0]}
-# A first run that failed shows as "N/M Test #K: name ....***Failed" (or "***Timeout", "Exception").
-retried="$(grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$out" | grep -E '\*\*\*|Exception' |
+# A first run that failed shows as "N/M Test #K: name ....***Failed" (or "***Timeout", or
+# "***Exception: ..." for a crash); "***Skipped" and "***Not Run" are not failures.
+retried="$(grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$out" | grep -E '\*\*\*(Failed|Timeout|Exception)' |
   sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+).*/\1/' | sort -u)"
 if [ "$status" -eq 0 ] && [ -n "$retried" ]; then
   echo "timings under load (failed once, passed on their second run):"
