@@ -221,17 +221,17 @@ check_sounds "$out/light/audio.txt" labSelectStation lightOn lightRayLowOn light
   lightRayMedium backButton
 # The cross-breed station (OUT_DIR/cross; the lab opens at about 1230): at 1400 a finger on the wall
 # dragged right pans to the room's left, and at 1445 the second station place ("@CrossBreedPlace")
-# held and let go: the station opens (about 1500-1650) with the lily in the left bottle, the alga in
-# the right one, the lever between them and two seed bags on the rope above the rail; at 1750 a tap
-# on the lily's bag ("@SeedBagFlowerLily"): a seed pops out, drops onto the rail, rolls into the
-# alga's bottle, and the alga sinks out and a lily comes in (1760-1830) (a lily and an alga together
-# would make the special plant, the last run); at 1900 the lever's
+# held and let go: the station opens (about 1500-1650) with the alga (the first run's plant) in the
+# left bottle, the lily in the right one, the lever between them and two seed bags on the rope above
+# the rail; at 1750 a tap on the alga's bag ("@SeedBagAlgaeWaterMelonSnow"): a seed pops out, drops
+# onto the rail, rolls into the lily's bottle, and the lily sinks out and an alga comes in
+# (1760-1830) (an alga and a lily together would make the special plant, the last run); at 1900 the lever's
 # grip ("@CrossBreedLever") dragged left all the way ("@CrossBreedLeverPulled"): it snaps, both plants
 # spin and sink, the camera pans down along the pipes while the bulges run down them, the grinder
 # spins and the door opens (1940-2600); the new cross-bred plant walks out of the door (about
 # 2620-2800) and its music starts 5 s after (about 2920); at 3000 the back button: the lab opens on
 # the new plant (about 3150).
-cross="1400:20,420>700,420/40;1445:@CrossBreedPlace>@CrossBreedPlace/20;1750:@SeedBagFlowerLily>@SeedBagFlowerLily/2"
+cross="1400:20,420>700,420/40;1445:@CrossBreedPlace>@CrossBreedPlace/20;1750:@SeedBagAlgaeWaterMelonSnow>@SeedBagAlgaeWaterMelonSnow/2"
 cross="$cross;1900:@CrossBreedLever>@CrossBreedLeverPulled/40;3000:72,72"
 mkdir -p "$out/cross"
 run 3300 "$out/cross" "300:877,337;$(into_game 400);$(title_taps 760);$cross"
