@@ -713,7 +713,8 @@ constexpr ChartSpot kSpots[] = {
     {PlantTypeID::AlgaeWaterMelonSnow, "AlgaeWaterMelonSnow", {1.3f, 5.3f, 0.0f}, 1.6f},
     {PlantTypeID::MossHypnum, "MossHypnum", {1.3f, 2.4f, 0.0f}, 1.7f},
     {PlantTypeID::None, "CrossBreed", {-1.25f, 2.4f, 0.0f}, 1.6f},
-    {PlantTypeID::SpecialLilyRafflesia, "SpecialLilyRafflesia", {0.0f, 0.2f, 0.0f}, 1.7f},
+    // (between its parents and the rows, inside the view the chart keeps to)
+    {PlantTypeID::SpecialLilyRafflesia, "SpecialLilyRafflesia", {0.0f, 3.85f, 0.0f}, 1.15f},
 };
 
 ChartPath PathBetween(Vector3 from, Vector3 to) {

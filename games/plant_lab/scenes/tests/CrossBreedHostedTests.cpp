@@ -252,6 +252,14 @@ TEST_F(CrossBreedHosted, TheLilyAndTheAlgaMakeTheNewSpecialPlantThroughTheSeedAn
     EXPECT_EQ(chart->selected(), chart->PictureOf(kSpecial)) << "and zooms to it";
     EXPECT_EQ(chart->state(), ChartSceneController::State::ZoomingInForEvolve);
     EXPECT_TRUE(ScopedAssets::Load<engine::Sprite>("Chart/SpecialLilyRafflesia.svg"));
+    // The view comes to the new picture and it poofs in there.
+    ASSERT_TRUE(FramesUntil([&] { return chart->state() == ChartSceneController::State::LineAfterEvolution; }, 10.0));
+    Frames(60);
+    const engine::Vector3 shown =
+        chart->camera->WorldToScreenPoint(chart->PictureOf(kSpecial)->transform()->position());
+    EXPECT_TRUE(shown.z > 0.0f && shown.x > 0.0f && shown.y > 0.0f && shown.x < float(chart->camera->pixelWidth()) &&
+                shown.y < float(chart->camera->pixelHeight()))
+        << "the special plant's picture is in view at " << shown.x << ", " << shown.y;
     // The parents' care icons name the cross-breed, the moss's does not.
     auto iconFor = [&](PlantTypeID type) {
         auto blueprint = GameManager::Instance()->plantManager->GetBlueprintFromPlantType(type);
