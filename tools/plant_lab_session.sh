@@ -221,10 +221,11 @@ check_sounds "$out/light/audio.txt" labSelectStation lightOn lightRayLowOn light
   lightRayMedium backButton
 # The cross-breed station (OUT_DIR/cross; the lab opens at about 1230): at 1400 a finger on the wall
 # dragged right pans to the room's left, and at 1445 the second station place ("@CrossBreedPlace")
-# held and let go: the station opens (about 1500-1650) with the lily in the left bottle, the alga in
-# the right one, the lever between them and two seed bags on the rope above the rail; at 1750 a tap
-# on the alga's bag ("@SeedBagAlgaeWaterMelonSnow"): a seed pops out, drops onto the rail, rolls
-# into the alga's bottle, and the alga sinks out and comes back in (1760-1830); at 1900 the lever's
+# held and let go: the station opens (about 1500-1650) with the alga (the first run's plant) in the
+# left bottle, the lily in the right one, the lever between them and two seed bags on the rope above
+# the rail; at 1750 a tap on the alga's bag ("@SeedBagAlgaeWaterMelonSnow"): a seed pops out, drops
+# onto the rail, rolls into the lily's bottle, and the lily sinks out and an alga comes in
+# (1760-1830) (an alga and a lily together would make the special plant, the last run); at 1900 the lever's
 # grip ("@CrossBreedLever") dragged left all the way ("@CrossBreedLeverPulled"): it snaps, both plants
 # spin and sink, the camera pans down along the pipes while the bulges run down them, the grinder
 # spins and the door opens (1940-2600); the new cross-bred plant walks out of the door (about
@@ -267,3 +268,21 @@ run 4750 "$out/evolve" "300:877,337;$(into_game 400);$(title_taps 760);$evolve"
 # The build-up, the seed's coming and its tap, the change and its jingle, back.
 check_sounds "$out/evolve/audio.txt" evoStartAnticipation evoSeedAppears evoSeedClicked evoTransform evoEvolveJingle \
   backButton
+# The special pair (OUT_DIR/special; the lab opens at about 1230): the cross-breed station opened as
+# in the cross run (1400, 1445) with the alga the evolution left in the left bottle and the lily in
+# the right one; at 1900 the lever pulled all the way: both plants spin and sink and the camera pans
+# down along the pipes
+# (1940-2570), and at about 2310, with the door open, the machine blows out a glowing seed (a puff)
+# that flies up and hovers before the door (about 2370 on); at 2700 a tap on the seed
+# ("@EvolutionSeed"): it flies down, bursts and the special snow lily (the lily in lilac with the
+# alga's mouth) grows out of it (about 2860-2960); new to the child, it is added to the chart, whose
+# scene opens on its silhouette, poofs it in and draws the lines from the lily and the alga (about
+# 3100-3400); at 3500 the back button: the lab opens on the snow lily (about 3650).
+special="1400:20,420>700,420/40;1445:@CrossBreedPlace>@CrossBreedPlace/20"
+special="$special;1900:@CrossBreedLever>@CrossBreedLeverPulled/40;2700:@EvolutionSeed>@EvolutionSeed/2;3500:72,72"
+mkdir -p "$out/special"
+run 3800 "$out/special" "300:877,337;$(into_game 400);$(title_taps 760);$special"
+# The lever, the machine, the seed blown out, its coming and its tap, the change, the jingle and the
+# chart's tick, back.
+check_sounds "$out/special/audio.txt" breedLeverGrab breedAnimation plantSpit evoSeedAppears evoSeedClicked \
+  evoTransform evoEvolveJingle evoAddToChart backButton

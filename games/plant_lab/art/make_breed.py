@@ -17,6 +17,9 @@ from data_files import resource, write_json
 POSES = {
     'FlowerLily': {'at': 0.55, 'eye': 'eye01', 'mood': 'happy', 'mouth': 'mouth01'},
     'AlgaeWaterMelonSnow': {'at': 0.7, 'eye': 'algaeeye01', 'mood': 'happy', 'mouth': 'mouth02', 'mouthMood': 'roar'},
+    # The special snow lily stands in the lily's model (and clips) with the alga's mouth.
+    'SpecialLilyRafflesia': {'at': 0.6, 'eye': 'eye01', 'mood': 'happy', 'mouth': 'mouth02', 'mouthMood': 'roar',
+                             'model': 'FlowerLily'},
 }
 
 
@@ -32,7 +35,8 @@ def pose_entry(plant, p):
             scale_clip(f'{plant}_{p["eye"]}_{p["mood"]}_wide', 1.06, 1.1),
             scale_clip(f'{plant}_{p["eye"]}_{p["mood"]}_squint', 1.05, 0.45)]
     mouth = scale_clip(f'{plant}_{p["mouth"]}_{p.get("mouthMood", p["mood"])}', 1.15, 0.9)
-    main = {'name': f'{plant}_main', 'fromModel': f'Models/{plant}.mesh', 'clip': 'Hello', 'time': p['at']}
+    main = {'name': f'{plant}_main', 'fromModel': f'Models/{p.get("model", plant)}.mesh', 'clip': 'Hello',
+            'time': p['at']}
     return {'name': f'{plant}_pose', 'plantType': plant,
             'pose': {'mainPose': main, 'eyePoses': eyes, 'mouthPose': mouth, 'lookDir': [0, 0, 1]}}
 

@@ -48,6 +48,13 @@ PLANTS = {
     # An alga: a soft wobbling blob with two little buds.
     'AlgaeWaterMelonSnow': (260, 240, blob(130, 140, 100, 80, W) + blob(70, 60, 24, 24, W) + blob(196, 70, 18, 18, W) +
                             face(130, 136), 'The alga: a soft blob with buds.'),
+    # The special snow lily: the lily's round petals on a soft alga blob, a bud either side.
+    'SpecialLilyRafflesia': (260, 300, blob(130, 230, 92, 58, W) + blob(44, 180, 20, 20, W) + blob(216, 176, 16, 16, W) +
+                             '<path d="M130,200 Q124,170 130,140" stroke="#e8e2d6" stroke-width="14" fill="none" '
+                             'stroke-linecap="round"/>' +
+                             ''.join(blob(130 + dx, 92 + dy, 30, 30, W) for dx, dy in ((-38, 0), (38, 0), (0, -38), (-24, 30), (24, 30))) +
+                             blob(130, 92, 34, 34, '#f4efe6') + face(130, 226),
+                             'The snow lily: lily petals on a soft alga blob.'),
     # A moss: a low round mound of tufts.
     'MossHypnum': (280, 200, ''.join(blob(60 + 40 * i, 120 - (20 if i % 2 else 0), 44, 40, W) for i in range(5)) +
                    blob(140, 130, 110, 54, W) + face(140, 124), 'The moss: a low mound of tufts.'),

@@ -22,6 +22,8 @@ LEGS_TUCKED = {'joints': 'leg_._jnt_phys', 'bottle': 'Right', 'toPivotOffset': 3
 RULES = {
     'FlowerLily': [FLOWER_IN, HEAD_IN, LEGS_TUCKED],
     'AlgaeWaterMelonSnow': [HEAD_IN, dict(FLOWER_IN, bottle='Right', rotation=[0.0, 0.0, 6.0])],
+    # The special snow lily has the lily's joints.
+    'SpecialLilyRafflesia': [FLOWER_IN, HEAD_IN, LEGS_TUCKED],
 }
 
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Writes the plant lab's hubs and plant templates into the game's resources:
 PlantHub.asset (the blueprints of the first plants, FlowerLily and AlgaeWaterMelonSnow, each with
-its colour set, accessories, likes and call), VoiceToMouthAnimations.asset (which mouth animation
+its colour set, accessories, likes and call, and of the special plant their crossing makes),
+VoiceToMouthAnimations.asset (which mouth animation
 goes with which voice clip) and the plants' templates Plants/<plant>_prefab.prefab (the plant's
 model Models/<plant>.mesh and its scale), named after the blueprints as the plant manager derives
-them. The accessories' hub and templates are make_looks.py's.
+them. The special plant wears the lily's model and voice in a colour set, face and accessories
+of its own (its cross-breed record), and its template is the lily's. The accessories' hub and
+templates are make_looks.py's.
 make_hubs.py <generated content folder>"""
 import sys
 
@@ -49,6 +52,34 @@ PLANTS = [
     },
 ]
 
+# The special plant the machine makes of a lily and a watermelon-snow alga (in either bottle): a
+# snow lily, the lily's model and eyes in lilac with the alga's mouth and blob. Its plant name is a key
+# of the string tables like the others'.
+SPECIAL = {
+    'name': 'SpecialLilyRafflesia_blueprint', 'plantName': 'plant_special_snow_lily', 'group': 'Flower',
+    'type': 'SpecialLilyRafflesia', 'personalityType': 'Mischievous', 'colorSetIndex': 10,
+    'seedlingType': 'SeedlingFlower', 'seedType': 'C', 'weight': 3, 'density': 1.0,
+    'blobAccessory': 'AlgaeWaterMelonSnowBlob', 'branchAccessory': 'FlowerLilyBranch',
+    'eyeAccessory': 'Eye01', 'mouthAccessory': 'Mouth02', 'eyePlayback': 'FullRandom', 'likesLight': True,
+    'likedNutrients': ['Fertilizer', 'Manure'], 'dislikedNutriens': ['Chemical'], 'likesWater': True,
+    'uniqueCall': dict(call('FlowerLily'), pitchRange=[1.15, 1.25]), 'voicePitch': 1.25,
+    'isSpecialCrossBreed': True, 'crossBreedA': 'FlowerLily', 'crossBreedB': 'AlgaeWaterMelonSnow',
+    'originalBlueprint': 'FlowerLily_blueprint',
+    'breedAttributes': {'size': 0.45, 'crookedness': 0.1, 'bodySize': 0.4, 'headSize': 0.55, 'mouthSize': 0.45,
+                        'eyeSize': 0.6, 'branchiness': 0.4, 'blobbiness': 0.7, 'animationSpeed': 0.55,
+                        'walkingSpeed': 0.45, 'plantIdCurves': 'None', 'curveCombineValue': 0.5,
+                        'plantIdVoiceHub': 'None', 'combinedPitchValue': 0.5},
+    'scale': 1.0,
+}
+SPECIAL['crossBreedData'] = {
+    'breedAttributes': SPECIAL['breedAttributes'], 'colorSetIndex': SPECIAL['colorSetIndex'],
+    'blobAccessories': [SPECIAL['blobAccessory']], 'branchAccessories': [SPECIAL['branchAccessory']],
+    'eyeID': SPECIAL['eyeAccessory'], 'mouthID': SPECIAL['mouthAccessory'],
+    'personality': SPECIAL['personalityType'], 'weight': SPECIAL['weight'],
+}
+# (the kind whose model, template, shaping and voice the special plant borrows)
+SPECIAL_LOOKS = 'FlowerLily'
+
 # Voice clips and the mouth states they open (by the mouth animator's state names).
 # The plants draw with the colour swap shader, which takes the colour set as _Color1.._Color4.
 PLANT_SHADER = 'Pipkin/Content/Gruvio/Custom/ColorSwap'
@@ -73,6 +104,8 @@ def template_name(blueprint):
 def main(out):
     blueprints = [{k: v for k, v in p.items() if k != 'scale'} for p in PLANTS]
     blueprints = [dict(b, **breed_content.blueprint_fields(b['type'])) for b in blueprints]
+    special = {k: v for k, v in SPECIAL.items() if k != 'scale'}
+    blueprints.append(dict(special, **breed_content.blueprint_fields(SPECIAL_LOOKS)))
     write_json(resource(out, 'PlantHub.asset.json'), {'$type': 'Gruvio.PlantHub', '_blueprints': blueprints})
     write_json(resource(out, 'VoiceToMouthAnimations.asset.json'),
                {'$type': 'Gruvio.VoiceToMouthAnimationBlueprint',

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the potted plants' content into the game's resources:
 
-- PottedPlants/<plant>.asset (Gruvio.PottedPlantForm): the potted form of the lily and of the
-  watermelon-snow alga: their bottom, top and middle segment templates (models of models/, heights
+- PottedPlants/<plant>.asset (Gruvio.PottedPlantForm): the potted form of the lily, of the
+  watermelon-snow alga and of the special snow lily (in the lily's segments): their bottom, top and middle segment templates (models of models/, heights
   of potted_shapes.py), the segment structure's pattern (which middle template comes in turn), the
   silhouette's approximate scale and the sway (horizontal and vertical SwayConfig);
 - PottedPlants/PottedSegmentAnimations.asset (Gruvio.PottedPlantSegmentAnimations): the segment
@@ -19,7 +19,10 @@ PLANTS = {
     # plant: (pattern, silhouette scale, sway strength)
     'FlowerLily': ('0,1,0,0,1', 1.0, 0.6),
     'AlgaeWaterMelonSnow': ('0,1', 1.1, 0.4),
+    'SpecialLilyRafflesia': ('0,1,1,0', 1.0, 0.7),
 }
+# A kind potted in another's segments (the special snow lily grows as a lily does).
+SEGMENTS_OF = {'SpecialLilyRafflesia': 'FlowerLily'}
 
 CLIPS = {
     'Grow': {'length': 0.8, 'swell': 0.18},
@@ -34,7 +37,7 @@ def template(name):
 
 
 def form(plant, pattern, scale, sway):
-    base = 'Potted' + plant
+    base = 'Potted' + SEGMENTS_OF.get(plant, plant)
     return {
         '$type': 'Gruvio.PottedPlantForm',
         'bottom': {'templates': [template(base + 'Bottom')]},

@@ -9,7 +9,8 @@ hubs read by field name (Audio/Sets/<name>.json; clips in Audio/Lab/<name>.ogg):
 - evoStartAnticipation, evoAnticipation, evoSequence, evoTransform, evoEvolveJingle, evoSeedAppears,
   evoSeedClicked, evoSeedPulse, evoAddToChart: the evolution's swell, shimmer, whoosh, sparkle, its
   happy jingle, the seed's pop in, its tap, its pulse and the chart's tick; evoSeedSoaring: the
-  seed's airy glide (a loop).
+  seed's airy glide (a loop); plantSpit: a short breathy puff as a seed is blown out (the
+  cross-breed machine's special seed).
 
 Synthesized by sox from tones and noise (nothing recorded), mono, short, peaks well under full
 scale. Deterministic: sox in repeatable mode. make_sounds_pots.py <generated content folder>"""
@@ -60,6 +61,7 @@ SOUNDS = {
     'evoSeedAppears': (0.8, 'effect', lambda tmp, out: notes(tmp, out, [('0.12', 'sine', '400-800')], '-8')),
     'evoSeedClicked': (0.8, 'effect', lambda tmp, out: notes(tmp, out, [('0.07', 'square', '700')], '-12')),
     'evoSeedPulse': (0.6, 'effect', lambda tmp, out: notes(tmp, out, [('0.2', 'sine', '330-350')], '-10')),
+    'plantSpit': (0.8, 'effect', lambda tmp, out: airy(tmp, out, '0.35', '500', '-10')),
     'evoSeedSoaring': (0.6, 'loop', lambda tmp, out: airy(tmp, out, '1.5', '900', '-14')),
     'evoAddToChart': (0.8, 'effect', lambda tmp, out: notes(tmp, out, [('0.08', 'triangle', '988'),
                                                                      ('0.2', 'triangle', '1319')])),

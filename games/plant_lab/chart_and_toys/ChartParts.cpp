@@ -236,6 +236,12 @@ std::string WrittenName(const std::string& key, const std::string& language) {
     }
     return Wexo::Locale::Locale::GetLocalizedString(key, "No name", language);
 }
+
+// Whether the name is a key of the Latin string table (a plant name to look up, not a written one).
+bool IsNameKey(const std::string& name) {
+    const auto* table = Wexo::Locale::LocaleService::Instance().LocalizationForLanguage("latin");
+    return table && table->contains(name);
+}
 } // namespace
 
 void ChartCareIcon::Setup() {
@@ -289,7 +295,9 @@ void ChartInfoBox::PopulateWithPlantBlueprint(const PlantBlueprint& blueprint, b
     if (crossBreed) {
         SetTextInTextBox("???", latinTextBox);
         SetTextInTextBox("???", localizedTextBox);
-    } else if (blueprint.isSpecialCrossBreed) {
+    } else if (blueprint.isSpecialCrossBreed && !IsNameKey(blueprint.plantName)) {
+        // A special plant's name written as it stands goes in the Latin box; one that is a key of
+        // the string tables is shown like an ordinary plant's.
         SetTextInTextBox(blueprint.plantName, latinTextBox);
         SetTextInTextBox("", localizedTextBox);
     } else {

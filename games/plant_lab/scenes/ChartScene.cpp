@@ -120,7 +120,12 @@ void ChartSceneController::LateSetup() {
     if (manager && manager->applicationDataManager) {
         currentId = manager->applicationDataManager->GetCurrentPlantId();
         if (auto record = manager->applicationDataManager->GetDataForPlantId(currentId)) {
-            currentType = record->isCrossBred ? PlantTypeID::None : record->baseType;
+            // A special plant's record is cross-bred (it carries its own looks) but the plant has
+            // its own picture; only the machine's ordinary cross-breeds share the cross-breed's.
+            auto blueprint =
+                manager->plantManager ? manager->plantManager->GetBlueprintFromPlantType(record->baseType) : nullptr;
+            const bool special = blueprint && blueprint->isSpecialCrossBreed;
+            currentType = record->isCrossBred && !special ? PlantTypeID::None : record->baseType;
         }
     }
     if (currentId >= 0) PerformCharacterSwitch(currentId);
@@ -708,6 +713,8 @@ constexpr ChartSpot kSpots[] = {
     {PlantTypeID::AlgaeWaterMelonSnow, "AlgaeWaterMelonSnow", {1.3f, 5.3f, 0.0f}, 1.6f},
     {PlantTypeID::MossHypnum, "MossHypnum", {1.3f, 2.4f, 0.0f}, 1.7f},
     {PlantTypeID::None, "CrossBreed", {-1.25f, 2.4f, 0.0f}, 1.6f},
+    // (between its parents and the rows, inside the view the chart keeps to)
+    {PlantTypeID::SpecialLilyRafflesia, "SpecialLilyRafflesia", {0.0f, 3.85f, 0.0f}, 1.15f},
 };
 
 ChartPath PathBetween(Vector3 from, Vector3 to) {
@@ -860,8 +867,8 @@ void AssembleChart(const Ref<GameObject>& root) {
         controller->plants.push_back(plant);
         if (spot.type == PlantTypeID::None) controller->crossBreedPlant = plant;
     }
-    // The lines the chart draws: the lily and the alga make cross-breeds together, the alga
-    // leads on to the moss.
+    // The lines the chart draws: the lily and the alga make cross-breeds together and the special
+    // snow lily, the alga leads on to the moss.
     auto addLine = [&](PlantTypeID from, PlantTypeID to) {
         auto a = controller->PictureOf(from);
         auto b = controller->PictureOf(to);
@@ -874,6 +881,9 @@ void AssembleChart(const Ref<GameObject>& root) {
     addLine(PlantTypeID::AlgaeWaterMelonSnow, PlantTypeID::None);
     addLine(PlantTypeID::AlgaeWaterMelonSnow, PlantTypeID::MossHypnum);
     addLine(PlantTypeID::MossHypnum, PlantTypeID::FlowerLily);
+    // The special snow lily of the lily and the alga crossed.
+    addLine(PlantTypeID::FlowerLily, PlantTypeID::SpecialLilyRafflesia);
+    addLine(PlantTypeID::AlgaeWaterMelonSnow, PlantTypeID::SpecialLilyRafflesia);
     auto lines = Child(root, "Lines");
     controller->lineTemplate = BuildLineTemplate(lines);
 

@@ -21,6 +21,7 @@
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
+#include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/StationScene.h"
@@ -230,19 +231,56 @@ void CrossBreedController::PerformCrossBreed() {
 
 void CrossBreedController::CheckEvolution() {
     if (!_shouldEvolveByCrossBreed) return;
-    // The special plant of the pair comes out of the machine in place of a cross-breed.
+    // The special plant of the pair comes out of the machine as an evolution: the machine farts
+    // out its seed, the child taps it, and the plant grows where a cross-breed would have walked
+    // to. The flow unlocks and saves it (a new kind opens the chart on it); the hand-over below
+    // makes it the current plant.
     auto manager = GameManager::Instance();
     if (!manager || !manager->crossBreedEvolutionsHub || !manager->plantManager || !currentPlant || !crossBreedPlant)
         return;
     const PlantTypeID type = manager->crossBreedEvolutionsHub->GetResultingCrossBreedEvolutionPlantType(
         currentPlant->GetPlantType(), crossBreedPlant->GetPlantType());
     if (type == PlantTypeID::None) return;
-    _resultId = manager->plantManager->GetPlantIdForType(type);
-    if (manager->applicationDataManager)
-        if (auto record = manager->applicationDataManager->GetDataForPlantId(_resultId)) record->isUnlocked = true;
+    auto evolution = EvolutionManager::Current();
+    if (!evolution) {
+        engine::Debug::LogWarning("[CrossBreed] The station has no evolution flow: the special plant " +
+                                  std::string(ToString(type)) + " is not made");
+        return;
+    }
+    EvolutionInfo info;
+    info.evolvesTo = type;
+    if (auto blueprint = manager->plantManager->GetBlueprintFromPlantType(type)) info.seed = blueprint->seedType;
+    evolution->landingSpot = revealWalkingSpline          ? revealWalkingSpline->GetPoint(0.9999f)
+                             : resultCharacterAttachPoint ? resultCharacterAttachPoint->position()
+                                                          : Vector3(0.0f);
+    if (!evolution->Evolve(nullptr, info)) return;
+    const Vector3 spawnAt = machineHandler && machineHandler->seedSpawnTransform
+                                ? machineHandler->seedSpawnTransform->position()
+                                : evolution->landingSpot;
+    evolution->OnSeedShouldSpawn(nullptr, spawnAt, static_cast<int>(EvolutionFlow::EvoSeedSpawnType::Fart));
+    engine::WeakRef<CrossBreedController> self(gameObject()->GetComponent<CrossBreedController>());
+    evolution->fadeInComplete.push_back([self] {
+        auto c = self.Lock();
+        if (!c) return;
+        if (c->resultPlant && !std::dynamic_pointer_cast<TouchLocomotion>(c->resultPlant->locomotion))
+            c->resultPlant->SetLocomotion(std::make_shared<TouchLocomotion>());
+        c->OnRevealWalkComplete();
+    });
     if (auto hub = AudioHub::general; hub && hub->plantSpit)
         AudioManager::PlayEffect(hub->plantSpit, 0.0f, -1.0f, -1.0f);
+    if (camera) {
+        auto parent = camera->transform()->parent();
+        evolution->SetOriginalCameraPositionOnZoomOut(parent ? parent->TransformPoint(cameraWalkingTarget)
+                                                             : cameraWalkingTarget);
+    }
+}
+
+Ref<CharacterPlant> CrossBreedController::ChangeCurrentPlantDueToEvolution(int plantID) {
+    // The special plant stands where a cross-breed ends its walk out of the door, and becomes the
+    // saved current plant.
+    _resultId = plantID;
     SetResultPlant(true);
+    return resultPlant;
 }
 
 void CrossBreedController::RevealResult() {
@@ -303,8 +341,12 @@ void CrossBreedController::SetResultPlant(int plantId, bool doCutscene) {
             manager->applicationDataManager ? manager->applicationDataManager->GetDataForPlantId(plantId) : nullptr;
         if (record && record->isUnlocked) _revealSongTime = engine::Time::time();
         if (revealWalkingSpline) resultPlant->transform()->SetPosition(revealWalkingSpline->GetPoint(0.9999f));
-        resultPlant->SetLocomotion(std::make_shared<TouchLocomotion>());
-        _walkComplete = true;
+        if (doCutscene) {
+            // No path to walk: it stands at its end and is the child's at once.
+            resultPlant->SetLocomotion(std::make_shared<TouchLocomotion>());
+            OnRevealWalkComplete();
+        }
+        // (the special plant grows there in the evolution flow, which hands it over at its end)
     }
 }
 
@@ -396,9 +438,10 @@ void CrossBreedController::TickCameraPan(float t, float dt) {
     if (t > cameraPanTime + characterRevealDelay) {
         RevealResult();
         SwitchState(State::Revealing);
-        // After a special pair the music waits for the hand-over of the special plant.
+        // After a special pair the music waits for the hand-over of the special plant (which a
+        // quick tap on its seed may have brought before the reveal: its time stands).
         if (!_shouldEvolveByCrossBreed) _revealSongTime = engine::Time::time();
-        else if (!_walkComplete) _revealSongTime = std::numeric_limits<float>::infinity();
+        else if (!resultPlant) _revealSongTime = std::numeric_limits<float>::infinity();
     }
 }
 

@@ -90,6 +90,8 @@ public:
     bool ShouldEvolveByCrossBreed(const CharacterPlant* basePlant, const CharacterPlant* crossBreedPlant) const;
     void SetResultPlant(bool fromCrossBreed);
     void SetResultPlant(int plantId, bool doCutscene);
+    // The special pair's hand-over from the evolution flow: the special plant is the result.
+    engine::Ref<CharacterPlant> ChangeCurrentPlantDueToEvolution(int plantID) override;
     // Moves the state machine on to that state, its timer at 0.
     void SwitchState(State targetState);
     // For the tests of a broken state: the state as a raw number.

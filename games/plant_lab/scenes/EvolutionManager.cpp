@@ -84,13 +84,15 @@ void EvolutionManager::Setup() {
 }
 
 bool EvolutionManager::Evolve(const Ref<CharacterPlant>& plant, const EvolutionInfo& evolution) {
-    if (!plant || !camera || evolution.evolvesTo == PlantTypeID::None) return false;
+    if (!camera || evolution.evolvesTo == PlantTypeID::None) return false;
     if (!flow.Evolve(static_cast<EvolutionFlow::SeedType>(evolution.seed))) return false;
     _evolution = evolution;
     _plant = plant;
-    _plantSpot = plant->transform()->position();
-    _plantScale = plant->transform()->localScale().x;
+    _hasParent = plant != nullptr;
+    _plantSpot = plant ? plant->transform()->position() : landingSpot;
+    _plantScale = plant ? plant->transform()->localScale().x : 1.0f;
     _returnPosition = camera->transform()->position();
+    _returnPositionSet = false;
     auto manager = GameManager::Instance();
     _evolvedWasUnlocked =
         manager && manager->plantManager && manager->plantManager->IsPlantTypeUnlocked(evolution.evolvesTo);
@@ -119,12 +121,12 @@ void EvolutionManager::SeedWasClicked() {
 Vector3 EvolutionManager::seedPosition() const { return seed ? seed->transform()->position() : Vector3(0.0f); }
 
 Ref<CharacterPlant> EvolutionManager::ChangeCurrentPlantDueToEvolution(int plantID) {
-    auto manager = GameManager::Instance();
-    if (!controller || !manager || !manager->applicationDataManager) return nullptr;
-    manager->applicationDataManager->SetCurrentPlantId(plantID);
-    controller->SetCurrentPlant(plantID);
-    controller->Save();
-    return controller->currentPlant;
+    return controller ? controller->ChangeCurrentPlantDueToEvolution(plantID) : nullptr;
+}
+
+void EvolutionManager::SetOriginalCameraPositionOnZoomOut(const Vector3& position) {
+    _returnPositionOnZoomOut = position;
+    _returnPositionSet = true;
 }
 
 void EvolutionManager::PlaySound(const char* name) {
@@ -138,7 +140,12 @@ void EvolutionManager::PlaySound(const char* name) {
 }
 
 void EvolutionManager::MoveCamera(float t, const Vector3& target) {
-    if (!camera || (controller && controller->IsPreparingSceneLoad())) return;
+    // Without a plant to centre on the camera is the station's.
+    if (!_hasParent || !camera || (controller && controller->IsPreparingSceneLoad())) return;
+    if (t >= 1.0f && _returnPositionSet) {
+        _returnPosition = _returnPositionOnZoomOut;
+        _returnPositionSet = false;
+    }
     camera->transform()->SetPosition(glm::mix(_returnPosition, target, std::clamp(t, 0.0f, 1.0f)));
 }
 
@@ -210,6 +217,8 @@ void EvolutionManager::Tick() {
                     if (manager && manager->applicationDataManager)
                         id = manager->applicationDataManager->GetOrCreatePlantIDForType(_evolution.evolvesTo);
                     _plant = id >= 0 ? ChangeCurrentPlantDueToEvolution(id) : nullptr;
+                    // Without a parent the new plant grows to the size its station gave it.
+                    if (_plant && !_hasParent) _plantScale = _plant->transform()->localScale().x;
                     if (_plant) _plant->transform()->SetLocalScale(Vector3(0.01f));
                 }
             }
@@ -228,7 +237,15 @@ void EvolutionManager::Tick() {
     case State::FadeOut:
         if (_plant) _plant->transform()->SetLocalScale(Vector3(_plantScale));
         break;
-    case State::None: Reset(); break;
+    case State::None:
+        Reset();
+        if (before == State::FadeOut) {
+            // (a copy: a listener may subscribe again)
+            const auto listeners = fadeInComplete;
+            for (const auto& listener : listeners)
+                if (listener) listener();
+        }
+        break;
     case State::Complete: break;
     }
     if (seed && seed->activeSelf() && now != State::SeedFlyingDown)
@@ -268,6 +285,7 @@ void EvolutionManager::Destroy() {
     flow.dropChart = nullptr;
     flow.random = nullptr;
     _plant = nullptr;
+    fadeInComplete.clear();
     controller = nullptr;
     camera = nullptr;
     seed = nullptr;

@@ -5,6 +5,9 @@
 // the plant's spot and bursts, and the evolved plant grows out there, made the save's current plant
 // and saved. A type the save already had fades back to the station (2 s); a new one is unlocked and
 // the chart scene opens on it. While the flow runs it takes every touch (the seed's tap aside).
+// The flow may also run without a plant (the cross-breed station's special pair): the seed then
+// comes from where the station spawns it, the camera is left to the station, and the seed comes
+// down and the evolved plant grows at the landing spot the station gives.
 #pragma once
 
 #include "games/plant_lab/Export.h"
@@ -19,6 +22,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,19 +51,30 @@ public:
     // How far the first zoom comes toward the plant, and where the seed hovers from the plant.
     engine::Vector3 zoomInOffset{0.0f, -0.2f, 2.2f};
     engine::Vector3 seedHoverOffset{0.0f, 2.0f, -1.2f};
+    // Where the seed comes down and the evolved plant grows when the flow runs without a plant
+    // (set before Evolve).
+    engine::Vector3 landingSpot{0.0f};
     // Every sound the flow asked for, in order (the names of the general hub).
     std::vector<std::string> soundsPlayed;
+    // Called once when a flow into a type the save already had has faded back (the station takes
+    // its plant back).
+    std::vector<std::function<void()>> fadeInComplete;
 
     // The running scene's manager, or null.
     static engine::Ref<EvolutionManager> Current();
     // Points the plant's evolution hooks at the running scene's manager.
     static void InstallHooks();
 
+    // A null plant runs the flow without one (see above).
     bool Evolve(const engine::Ref<CharacterPlant>& plant, const EvolutionInfo& evolution);
     void OnSeedShouldSpawn(const engine::Ref<CharacterPlant>& plant, const engine::Vector3& at, int spawnType);
     void SeedWasClicked();
-    // The evolved plant made current at the station and saved; answers it.
+    // The evolved plant handed to the station (WorkStationController::ChangeCurrentPlantDueToEvolution);
+    // answers the plant it made.
     engine::Ref<CharacterPlant> ChangeCurrentPlantDueToEvolution(int plantID);
+    // The camera goes back to this position instead of where it was when the flow began.
+    void SetOriginalCameraPositionOnZoomOut(const engine::Vector3& position);
+    bool hasParentPlant() const { return _hasParent; }
     const EvolutionInfo& currentEvolution() const { return _evolution; }
     engine::Vector3 seedPosition() const;
     bool seedShown() const { return seed && seed->activeSelf(); }
@@ -92,6 +107,9 @@ private:
     float _openTimer = 0.0f;
     float _nextBeat = 0.0f;
     bool _jinglePlayed = false;
+    bool _hasParent = false;
+    bool _returnPositionSet = false;
+    engine::Vector3 _returnPositionOnZoomOut{0.0f};
 };
 
 } // namespace Gruvio

@@ -93,6 +93,15 @@ void WorkStationController::SetCurrentPlant(int plantId) {
     currentPlant->transform()->SetLocalScale(engine::Vector3(plantScale));
 }
 
+engine::Ref<CharacterPlant> WorkStationController::ChangeCurrentPlantDueToEvolution(int plantID) {
+    auto manager = GameManager::Instance();
+    if (!manager || !manager->applicationDataManager) return nullptr;
+    manager->applicationDataManager->SetCurrentPlantId(plantID);
+    SetCurrentPlant(plantID);
+    Save();
+    return currentPlant;
+}
+
 void WorkStationController::OnFadeInStart() {
     if (cameraController) cameraController->ZoomIn();
 }

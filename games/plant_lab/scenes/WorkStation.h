@@ -78,6 +78,10 @@ public:
     // Makes that plant of the save at the attach point in place of the one shown (nothing for an
     // id the save does not hold).
     virtual void SetCurrentPlant(int plantId);
+    // The evolution flow's hand-over of the evolved plant: by default it becomes the saved current
+    // plant, stands at the attach point in place of the one shown and the save is written. Answers
+    // the plant the flow grows (null when none could be made).
+    virtual engine::Ref<CharacterPlant> ChangeCurrentPlantDueToEvolution(int plantID);
     bool backButtonShown() const { return _backButtonShown; }
 
     bool ShouldReceiveTouch(const STTouchRef& touch) override;

@@ -139,14 +139,15 @@ TEST_F(PlantLabGame, ThePlantTypesAreWalkedUpwardRoundTheEnumeration) {
         {PlantTypeID::FlowerVenusFlytrap, false, PlantTypeID::AlgaeWaterMelonSnow}, // 58 wraps to 0 and on
         {PlantTypeID::AlgaeWaterMelonSnow, false, PlantTypeID::MossHypnum},         // the moss (15) is next up
         {PlantTypeID::MossHypnum, false, PlantTypeID::FlowerLily},
-        {PlantTypeID::FlowerLily, false, PlantTypeID::AlgaeWaterMelonSnow},
+        {PlantTypeID::FlowerLily, false, PlantTypeID::SpecialLilyRafflesia}, // the special plant (48) is next up
         {PlantTypeID::FlowerLily, true, PlantTypeID::FlowerLily},
-        {PlantTypeID::FlowerSun, true, PlantTypeID::AlgaeWaterMelonSnow},
+        {PlantTypeID::SpecialLilyRafflesia, false, PlantTypeID::AlgaeWaterMelonSnow},
+        {PlantTypeID::FlowerSun, true, PlantTypeID::SpecialLilyRafflesia},
     };
     for (const auto& w : walks)
         EXPECT_EQ(plants.FindValidPlantTypeIDDifferentThan(w.from, w.ignore), w.found)
             << ToString(w.from) << (w.ignore ? " itself allowed" : "");
-    EXPECT_EQ(plants.FindImplementedPlantTypeID(), PlantTypeID::AlgaeWaterMelonSnow);
+    EXPECT_EQ(plants.FindImplementedPlantTypeID(), PlantTypeID::SpecialLilyRafflesia);
 
     auto lonely = engine::MakeRef<PlantHub>();
     lonely->GetBlueprints() = {manager->plantHub->IDToBlueprint(PlantTypeID::FlowerLily, false)};
@@ -218,6 +219,11 @@ TEST_F(PlantLabGame, PlantsAreMadeOnThePlantLayerAndFallBackWithoutResettingTheS
     });
     auto& data = *manager->applicationDataManager;
     const int sunId = data.GetOrCreatePlantIDForType(PlantTypeID::FlowerSun);
+    // The fallback (the first kind with a blueprint after the sun: the special snow lily, made from
+    // the lily's template) has its record already; a missing one would be made.
+    const PlantTypeID fallback = PlantTypeID::SpecialLilyRafflesia;
+    ASSERT_EQ(plants.FindImplementedPlantTypeID(), fallback);
+    data.GetOrCreatePlantIDForType(fallback);
     const std::size_t records = data.plantSaveData().size();
 
     const struct {
@@ -228,9 +234,8 @@ TEST_F(PlantLabGame, PlantsAreMadeOnThePlantLayerAndFallBackWithoutResettingTheS
         bool magenta;
     } cases[] = {
         {"the lily", 1, PlantTypeID::FlowerLily, "Plants/FlowerLily_prefab.prefab", false},
-        {"an unknown id", 99, PlantTypeID::AlgaeWaterMelonSnow, "Plants/AlgaeWaterMelonSnow_prefab.prefab", false},
-        {"a type without a blueprint", sunId, PlantTypeID::AlgaeWaterMelonSnow,
-         "Plants/AlgaeWaterMelonSnow_prefab.prefab", true},
+        {"an unknown id", 99, fallback, "Plants/FlowerLily_prefab.prefab", false},
+        {"a type without a blueprint", sunId, fallback, "Plants/FlowerLily_prefab.prefab", true},
     };
     for (const auto& c : cases) {
         asked.clear();

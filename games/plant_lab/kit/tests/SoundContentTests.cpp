@@ -64,9 +64,10 @@ TEST_F(GruvioSoundContent, TheGeneralHubFindsItsInterfaceSoundsAndTheSnippetsPla
     auto hub = go->AddComponent<AudioHub>();
     go->SetActive(true);
     Frames(1);
-    EXPECT_EQ(hub->LoadSounds(), 30)
-        << "the interface's two, the plant's fourteen body sounds, the evolution's ten and the hanging chart's four";
+    EXPECT_EQ(hub->LoadSounds(), 31) << "the interface's two, the plant's fourteen body sounds and its spit, the "
+                                        "evolution's ten and the hanging chart's four";
     EXPECT_TRUE(hub->chartDown && hub->chartDownEnd && hub->chartPullLoop && hub->chartUp);
+    EXPECT_TRUE(hub->plantSpit) << "the cross-breed machine's special seed";
     EXPECT_TRUE(hub->evoStartAnticipation && hub->evoSeedSoaring && hub->evoAddToChart);
     EXPECT_TRUE(hub->backButton && hub->buttonDown);
     EXPECT_TRUE(hub->plantJump && hub->plantLandsHard && hub->plantFootstepTiny);

@@ -1,15 +1,27 @@
 // The cross-breed station as the app enters it from the lab's second place: the two bottles, the
 // machine, the lever and the seed bags are placed (two unlocked plants: two bags 7 apart, the
-// partner another kind than the current plant); a seed pulled down out of the alga's bag rolls
-// into the partner's bottle and the partner is switched; the lever dragged all the way starts the
-// show, the new plant is revealed 11.2 s after the pull and its music asked for 5 s later, the
-// event names the current plant as both "Plant Name" and "Source A", and the new cross-breed is
-// the saved current plant, kept by a save killed mid-write and standing in the lab afterwards. A
-// state outside the station's is logged and goes back to idle.
+// partner another kind than the current plant, the alga); a seed pulled down out of the lily's bag
+// rolls into the partner's bottle and the partner is switched to a lily (the lily and the alga
+// together are the special pair); the lever dragged all the way starts the show, the new plant is
+// revealed 11.2 s after the pull and its music asked for 5 s later, the event names the current
+// plant as both "Plant Name" and "Source A", and the new cross-breed is the saved current plant,
+// kept by a save killed mid-write and standing in the lab afterwards.
+// The special pair (the lily and the alga, in either bottle) makes no cross-breed: the machine
+// farts out a seed that hovers until tapped, and the special snow lily grows where a cross-breed
+// would have walked to. New, it is unlocked, saved as the current plant and the chart opens on its
+// picture (the lily and the alga show the cross-breed care icon); already had, it fades back into
+// the station, where its music follows 5 s after the hand-over.
+// A state outside the station's is logged and goes back to idle.
 #include "games/plant_lab/base/Tracking.h"
+#include "games/plant_lab/character/TouchLocomotion.h"
+#include "games/plant_lab/chart_and_toys/ChartParts.h"
 #include "games/plant_lab/game/GameManager.h"
+#include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/DataManager.h"
+#include "games/plant_lab/kit/ScopedAssets.h"
+#include "games/plant_lab/scenes/ChartScene.h"
 #include "games/plant_lab/scenes/CrossBreedStation.h"
+#include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
@@ -19,20 +31,79 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/KillMidWrite.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
 namespace Gruvio {
 namespace {
 
+using EvoState = EvolutionFlow::FlowState;
+constexpr PlantTypeID kSpecial = PlantTypeID::SpecialLilyRafflesia;
+
 class CrossBreedHosted : public PlantHostedFixture {
 protected:
+    void TearDown() override {
+        ChartBetweenScenesData::Clear();
+        PlantHostedFixture::TearDown();
+    }
+    static EvoState FlowState() {
+        auto m = EvolutionManager::Current();
+        return m ? m->flow.state() : EvoState::None;
+    }
+    // The lever's grip dragged all the way toward -x.
+    void PullTheLever() {
+        auto station = CrossBreedController::Current();
+        DragWorld(*station->camera, station->lever->grip->position(), {-5.0f, 0.0f, 0.0f}, 30);
+        ASSERT_TRUE(station->lever->pulled());
+        ASSERT_TRUE(FramesUntil([&] { return station->state() == CrossBreedController::State::CameraPan; }, 2.0));
+    }
+    // After the pull with the special pair in the bottles: the machine farts the special plant's
+    // seed out of its door, no cross-breed is made, and the seed is tapped once it hovers.
+    void TapTheSpecialSeed() {
+        auto station = CrossBreedController::Current();
+        auto data = GameManager::Instance()->applicationDataManager;
+        EXPECT_TRUE(station->shouldEvolveByCrossBreed());
+        EXPECT_EQ(station->resultId(), -1) << "no cross-breed record for the special pair";
+        EXPECT_EQ(data->GetIdOfLatestCrossBreed(), -1);
+        ASSERT_TRUE(FramesUntil([] { return FlowState() != EvoState::None; }, 12.0)) << "the machine asked for it";
+        auto evolution = EvolutionManager::Current();
+        EXPECT_TRUE(station->machineHandler->evolutionChecked());
+        EXPECT_FALSE(evolution->hasParentPlant());
+        EXPECT_EQ(evolution->currentEvolution().evolvesTo, kSpecial);
+        EXPECT_EQ(evolution->currentEvolution().seed, SeedType::C) << "the special plant's own seed";
+        EXPECT_EQ(evolution->flow.spawnType(), EvolutionFlow::EvoSeedSpawnType::Fart);
+        ASSERT_TRUE(FramesUntil([] { return FlowState() == EvoState::SeedIdle; }, 4.0)) << "the seed came out";
+        ASSERT_TRUE(evolution->seedShown());
+        // It waits for the tap while the camera comes down to the door.
+        ASSERT_TRUE(FramesUntil([&] { return station->state() == CrossBreedController::State::Revealing; }, 10.0));
+        Frames(150);
+        ASSERT_EQ(FlowState(), EvoState::SeedIdle);
+        EXPECT_FALSE(station->resultPlant) << "nothing walks out of the door";
+        const engine::Vector2 at = OnScreen(*station->camera, evolution->seedPosition());
+        ASSERT_TRUE(at.x > 0.0f && at.y > 0.0f && at.x < float(station->camera->pixelWidth()) &&
+                    at.y < float(station->camera->pixelHeight()))
+            << "the hovering seed is in view";
+        Tap(at);
+        ASSERT_EQ(FlowState(), EvoState::SeedFlyingDown);
+        ASSERT_TRUE(FramesUntil([] { return FlowState() == EvoState::PlantScaling; }, 6.0)) << "the seed opened";
+        ASSERT_TRUE(station->resultPlant) << "handed over to the station";
+        EXPECT_EQ(station->resultPlant->GetPlantType(), kSpecial);
+        EXPECT_EQ(station->resultId(), data->GetPlantIdForType(kSpecial));
+        EXPECT_EQ(data->GetCurrentPlantId(), station->resultId()) << "the special plant is the current one";
+        const auto& event = Tracking::LastParameters();
+        ASSERT_TRUE(event.count("Plant Name") && event.count("Source A") && event.count("Source B"));
+        EXPECT_EQ(event.at("Plant Name"), event.at("Source A"));
+        EXPECT_EQ(event.at("Source B"), std::string(ToString(station->partnerType())));
+    }
+
     static bool InStation() {
         auto station = CrossBreedController::Current();
         return station && station->currentPlant && station->crossBreedPlant && station->backButtonShown() &&
@@ -57,7 +128,7 @@ protected:
     }
 };
 
-TEST_F(CrossBreedHosted, ASeedFromTheAlgaBagAndThePulledLeverMakeANewPlantThatIsSavedAndWalksIntoTheLab) {
+TEST_F(CrossBreedHosted, ASeedFromTheLilyBagAndThePulledLeverMakeANewPlantThatIsSavedAndWalksIntoTheLab) {
     EnterStation();
     auto station = CrossBreedController::Current();
     ASSERT_TRUE(station->machineHandler && station->lever && station->crossBreedSelector);
@@ -65,7 +136,8 @@ TEST_F(CrossBreedHosted, ASeedFromTheAlgaBagAndThePulledLeverMakeANewPlantThatIs
     EXPECT_EQ(station->currentBottle->bottleType, BottleTargetEnum::Left);
     EXPECT_EQ(station->partnerBottle->bottleType, BottleTargetEnum::Right);
     const PlantTypeID current = station->currentPlant->GetPlantType();
-    EXPECT_NE(station->partnerType(), current) << "the first partner is another kind";
+    ASSERT_EQ(current, PlantTypeID::FlowerLily);
+    EXPECT_EQ(station->partnerType(), PlantTypeID::AlgaeWaterMelonSnow) << "the first partner is another kind";
     EXPECT_TRUE(station->currentPlant->bottleFitter) << "the lily is fitted to its bottle by the game's rules";
 
     auto selector = station->crossBreedSelector;
@@ -91,26 +163,24 @@ TEST_F(CrossBreedHosted, ASeedFromTheAlgaBagAndThePulledLeverMakeANewPlantThatIs
     EXPECT_EQ(selector->rope.mesh.line->positionCount(), 6) << "the two ends, the bags and past both ends";
     EXPECT_EQ(station->crossBreedSelector->ropeEnds().size(), 2u);
     EXPECT_EQ(station->crossBreedSelector->seeds().size(), 5u) << "five seeds are made up front";
-    int alga = -1;
+    int lily = -1;
     for (std::size_t i = 0; i < bags.size(); ++i)
-        if (bags[i].plantType == PlantTypeID::AlgaeWaterMelonSnow) alga = static_cast<int>(i);
-    ASSERT_GE(alga, 0);
+        if (bags[i].plantType == PlantTypeID::FlowerLily) lily = static_cast<int>(i);
+    ASSERT_GE(lily, 0);
 
-    // The alga's seed pulled down out of its bag drops, rolls and hops into the partner's bottle.
-    const engine::Vector3 bagAt = bags[static_cast<std::size_t>(alga)].object->transform()->position();
+    // The lily's seed pulled down out of its bag drops, rolls and hops into the partner's bottle:
+    // a lily crossed with a lily is an ordinary pair.
+    const engine::Vector3 bagAt = bags[static_cast<std::size_t>(lily)].object->transform()->position();
     DragWorld(*station->camera, bagAt + engine::Vector3(0.0f, -0.4f, 0.0f), {0.0f, -1.6f, 0.0f}, 20);
     ASSERT_TRUE(FramesUntil([&] { return station->state() == CrossBreedController::State::SwitchingTargetOut; }, 5.0))
         << "the seed reached the bottle and the partner switches";
     ASSERT_TRUE(FramesUntil([&] { return station->state() == CrossBreedController::State::Idle; }, 5.0));
-    EXPECT_EQ(station->partnerType(), PlantTypeID::AlgaeWaterMelonSnow);
+    EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
     ASSERT_TRUE(FramesUntil([&] { return station->crossBreedSelector->seedsInUse() == 0; }, 5.0))
         << "the seed vanished in the bottle";
 
-    // The lever dragged all the way toward -x.
-    const engine::Vector3 grip = station->lever->grip->position();
-    DragWorld(*station->camera, grip, {-5.0f, 0.0f, 0.0f}, 30);
-    ASSERT_TRUE(station->lever->pulled());
-    ASSERT_TRUE(FramesUntil([&] { return station->state() == CrossBreedController::State::CameraPan; }, 2.0));
+    ASSERT_NO_FATAL_FAILURE(PullTheLever());
+    EXPECT_FALSE(station->shouldEvolveByCrossBreed());
     const float pulledAt = station->leverPulledAt();
     EXPECT_TRUE(station->machineHandler->isAnimating());
     const int resultId = station->resultId();
@@ -127,7 +197,8 @@ TEST_F(CrossBreedHosted, ASeedFromTheAlgaBagAndThePulledLeverMakeANewPlantThatIs
     ASSERT_TRUE(event.count("Plant Name") && event.count("Source A") && event.count("Source B"));
     EXPECT_EQ(event.at("Plant Name"), event.at("Source A"));
     EXPECT_EQ(event.at("Source A"), std::string(ToString(current)));
-    EXPECT_EQ(event.at("Source B"), "AlgaeWaterMelonSnow");
+    EXPECT_EQ(event.at("Source B"), "FlowerLily");
+    EXPECT_EQ(FlowState(), EvoState::None) << "an ordinary pair runs no evolution";
 
     ASSERT_TRUE(FramesUntil([&] { return station->musicRequested(); }, 10.0));
     EXPECT_NEAR(engine::Time::time() - station->revealSongTime(), 5.0f, 2.0f / 60.0f) << "the music 5 s after";
@@ -164,6 +235,108 @@ TEST_F(CrossBreedHosted, ASeedFromTheAlgaBagAndThePulledLeverMakeANewPlantThatIs
     ASSERT_TRUE(CurrentPlant());
     EXPECT_EQ(CurrentPlant()->saveData ? CurrentPlant()->saveData->id : -1, resultId)
         << "the new plant stands in the lab";
+}
+
+TEST_F(CrossBreedHosted, TheLilyAndTheAlgaMakeTheNewSpecialPlantThroughTheSeedAndTheChartOpensOnIt) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto data = GameManager::Instance()->applicationDataManager;
+    ASSERT_EQ(station->currentPlant->GetPlantType(), PlantTypeID::FlowerLily);
+    ASSERT_EQ(station->partnerType(), PlantTypeID::AlgaeWaterMelonSnow);
+    ASSERT_FALSE(GameManager::Instance()->plantManager->IsPlantTypeUnlocked(kSpecial));
+    ASSERT_NO_FATAL_FAILURE(PullTheLever());
+    ASSERT_NO_FATAL_FAILURE(TapTheSpecialSeed());
+
+    // A kind the save did not have: unlocked, saved, and the chart opens on its picture.
+    ASSERT_TRUE(FramesUntil([] { return FlowState() == EvoState::Complete; }, 6.0));
+    const int special = data->GetPlantIdForType(kSpecial);
+    auto record = data->GetDataForPlantId(special);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->isUnlocked);
+    EXPECT_EQ(record->baseType, kSpecial);
+    EXPECT_EQ(record->crossBreedData.colorSetIndex, station->resultPlant->blueprint->GetColorSetIndex())
+        << "its own colour set";
+    EXPECT_EQ(record->crossBreedData.mouthID, AccessoryID::Mouth02) << "the alga's mouth on the lily's model";
+    EXPECT_TRUE(ChartBetweenScenesData::openWithEvolvedPlant);
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            auto chart = ChartSceneController::Current();
+            return chart && chart->currentPlant && chart->currentPlant->isSetupExecuted;
+        },
+        10.0))
+        << "the chart scene opens";
+    auto chart = ChartSceneController::Current();
+    EXPECT_EQ(chart->currentPlant->blueprint->type, kSpecial);
+    ASSERT_TRUE(chart->PictureOf(kSpecial)) << "the chart has the special plant's picture";
+    EXPECT_EQ(chart->selected(), chart->PictureOf(kSpecial)) << "and zooms to it";
+    EXPECT_EQ(chart->state(), ChartSceneController::State::ZoomingInForEvolve);
+    EXPECT_TRUE(ScopedAssets::Load<engine::Sprite>("Chart/SpecialLilyRafflesia.svg"));
+    // The view comes to the new picture and it poofs in there.
+    ASSERT_TRUE(FramesUntil([&] { return chart->state() == ChartSceneController::State::LineAfterEvolution; }, 10.0));
+    Frames(60);
+    const engine::Vector3 shown =
+        chart->camera->WorldToScreenPoint(chart->PictureOf(kSpecial)->transform()->position());
+    EXPECT_TRUE(shown.z > 0.0f && shown.x > 0.0f && shown.y > 0.0f && shown.x < float(chart->camera->pixelWidth()) &&
+                shown.y < float(chart->camera->pixelHeight()))
+        << "the special plant's picture is in view at " << shown.x << ", " << shown.y;
+    // The parents' care icons name the cross-breed, the moss's does not.
+    auto iconFor = [&](PlantTypeID type) {
+        auto blueprint = GameManager::Instance()->plantManager->GetBlueprintFromPlantType(type);
+        return blueprint && ChartInfoBox::ShowsIcon(PlantCareIconType::CrossBreed, *blueprint);
+    };
+    EXPECT_TRUE(iconFor(PlantTypeID::FlowerLily));
+    EXPECT_TRUE(iconFor(PlantTypeID::AlgaeWaterMelonSnow));
+    EXPECT_FALSE(iconFor(PlantTypeID::MossHypnum));
+    EXPECT_FALSE(iconFor(kSpecial));
+    for (const char* missing : {"Missing plant template", "No picture", "[Pots] No", "no plant is fitted"})
+        EXPECT_EQ(CountLogs(engine::LogType::Warning, missing) + CountLogs(engine::LogType::Error, missing), 0)
+            << missing;
+
+    // The save as written: the special plant unlocked and current.
+    DataManager::Reset();
+    ApplicationDataManager loaded(GameManager::Instance()->plantHub);
+    ASSERT_NE(loaded.loadedFrom(), DataManager::LoadSource::None);
+    EXPECT_EQ(loaded.GetCurrentPlantId(), special);
+    ASSERT_TRUE(loaded.GetDataForPlantId(special));
+    EXPECT_TRUE(loaded.GetDataForPlantId(special)->isUnlocked);
+    EXPECT_EQ(loaded.GetDataForPlantId(special)->baseType, kSpecial);
+    EXPECT_EQ(loaded.GetIdOfLatestCrossBreed(), -1) << "no cross-breed was saved";
+}
+
+TEST_F(CrossBreedHosted, TheAlgaInFrontOfTheLilyMakesTheSpecialPlantAgainAndItFadesBackIntoTheStation) {
+    Enter();
+    auto data = GameManager::Instance()->applicationDataManager;
+    // The alga in front this time.
+    data->SetCurrentPlantId(data->GetOrCreatePlantIDForType(PlantTypeID::AlgaeWaterMelonSnow));
+    auto lab = LabController::Current();
+    ASSERT_TRUE(lab->workStations[1]->LoadScene());
+    ASSERT_TRUE(FramesUntil(&InStation, 20.0));
+    auto station = CrossBreedController::Current();
+    ASSERT_EQ(station->currentPlant->GetPlantType(), PlantTypeID::AlgaeWaterMelonSnow);
+    ASSERT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
+    // The save already has the special plant.
+    data->UnlockPlant(kSpecial, false);
+    const int savesBefore = station->savesMade();
+    ASSERT_NO_FATAL_FAILURE(PullTheLever());
+    ASSERT_NO_FATAL_FAILURE(TapTheSpecialSeed());
+    EXPECT_GT(station->savesMade(), savesBefore) << "saved at the hand-over";
+    const float handedOverAt = engine::Time::time();
+
+    ASSERT_TRUE(FramesUntil([] { return FlowState() == EvoState::FadeOut; }, 6.0));
+    EXPECT_FALSE(station->walkComplete()) << "the station waits for the fade";
+    ASSERT_TRUE(FramesUntil([] { return FlowState() == EvoState::None; }, 4.0));
+    EXPECT_TRUE(station->walkComplete()) << "the fade's end hands the plant to the child";
+    EXPECT_FALSE(EvolutionManager::Current()->seedShown());
+    EXPECT_FALSE(ChartBetweenScenesData::openWithEvolvedPlant);
+    EXPECT_FALSE(station->IsPreparingSceneLoad()) << "it stays at the station";
+    EXPECT_EQ(data->GetCurrentPlantId(), data->GetPlantIdForType(kSpecial));
+    ASSERT_TRUE(station->resultPlant);
+    EXPECT_NEAR(station->resultPlant->transform()->localScale().x, station->plantScale, 1e-3f) << "grown in full";
+    EXPECT_TRUE(std::dynamic_pointer_cast<TouchLocomotion>(station->resultPlant->locomotion))
+        << "the child may drag it about";
+    ASSERT_TRUE(FramesUntil([&] { return station->musicRequested(); }, 8.0));
+    EXPECT_NEAR(station->revealSongTime(), handedOverAt, 2.0f / 60.0f);
+    EXPECT_NEAR(engine::Time::time() - handedOverAt, 5.0f, 2.0f / 60.0f) << "the music 5 s after the hand-over";
 }
 
 TEST_F(CrossBreedHosted, AStateOutsideTheStationsIsLoggedAndGoesBackToIdle) {
