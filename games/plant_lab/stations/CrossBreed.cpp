@@ -10,6 +10,7 @@
 #include "games/plant_lab/stations/CrossBreed.h"
 #include "games/plant_lab/stations/StationMath.h"
 
+#include "games/plant_lab/base/IListExtensions.h"
 #include "games/plant_lab/base/TransformExtensions.h"
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
@@ -48,7 +49,6 @@ float BreedSmooth(float t) {
     const float s = Clamp01(t);
     return s * s * (3.0f - 2.0f * s);
 }
-bool BreedFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 } // namespace
 
@@ -109,7 +109,7 @@ void BottleFixedTransform::Apply(const Vector3& top) {
         const Vector3 p = info.originalLocalPosition + maxTranslationCorrection * w;
         const Vector3 k = info.originalLocalScale + maxScaleCorrection * w;
         const Vector3 r = info.originalLocalRotation + maxRotationCorrection * (s * w);
-        if (!BreedFinite(p) || !BreedFinite(k) || !BreedFinite(r)) continue;
+        if (!station_math::Finite(p) || !station_math::Finite(k) || !station_math::Finite(r)) continue;
         info.transform->SetLocalPosition(p);
         info.transform->SetLocalScale(k);
         info.transform->SetLocalEulerAngles(r);
@@ -603,7 +603,7 @@ void CrossBreedSeed::TickFall(float dt) {
             }
         }
     }
-    if (BreedFinite(p)) transform()->SetPosition(p);
+    if (station_math::Finite(p)) transform()->SetPosition(p);
     if (_lifeTimer < 0.0f) ReadyForRelease();
 }
 
@@ -675,9 +675,7 @@ void CrossBreedSelector::Setup() {
     auto blueprints = unlockedPlants ? unlockedPlants() : std::vector<Ref<PlantBlueprint>>{};
     blueprints.erase(std::remove(blueprints.begin(), blueprints.end(), nullptr), blueprints.end());
     // The bags come in a new order each visit.
-    for (std::size_t i = blueprints.size(); i > 1; --i)
-        std::swap(blueprints[i - 1],
-                  blueprints[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(i)))]);
+    IListExtensions::Shuffle(blueprints);
     _blueprints = blueprints;
     const int n = static_cast<int>(blueprints.size());
     _layout = CarouselLayoutFor(n, BOXES_COUNT);

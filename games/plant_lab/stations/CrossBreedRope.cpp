@@ -1,5 +1,6 @@
 // The seed bags' rope: Verlet masses on springs, the carousel's drag and the bags' tilt.
 #include "games/plant_lab/stations/CrossBreedRope.h"
+#include "games/plant_lab/stations/StationMath.h"
 
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/PanState.h"
@@ -21,8 +22,6 @@ namespace Quat = engine::Quat;
 namespace Vec3 = engine::Vec3;
 
 namespace {
-
-bool RopeFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 float SqrLength(const Vector3& v) { return glm::dot(v, v); }
 
@@ -67,7 +66,7 @@ void SeedVerletPoint::Update(const RopeStep& step) {
             pos += 0.9f * (t - oldPos) + step.gravity * mass * step.fixedStep * step.fixedStep;
             velocity = oldPos - pos;
         }
-        if (!RopeFinite(pos)) {
+        if (!station_math::Finite(pos)) {
             // A step that ran away puts the point back at rest rather than losing the bag.
             pos = origPos;
             velocity = Vector3(0.0f);
@@ -336,7 +335,7 @@ CrossBreedSelectorRope::TouchUpdate CrossBreedSelectorRope::OnTouchUpdate(const 
                                  p.z + _touchOffset.z);
             const Vector3 at = point.trans->position();
             const Vector3 next = at + (target - at) * Mathf::Clamp01(40.0f * dt);
-            if (RopeFinite(next)) point.trans->SetLocalPosition(ParentLocal(next));
+            if (station_math::Finite(next)) point.trans->SetLocalPosition(ParentLocal(next));
         }
         const bool slid = pan.Touch && pan.Touch->HorizontallySlided();
         if ((std::abs(h) > 0.7f || slid) && _verletPoints.size() > 5) {

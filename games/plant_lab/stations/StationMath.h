@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/Math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,5 +19,8 @@ inline float CurveOr(const engine::AnimationCurve& curve, float t, float fallbac
     const float v = curve.Evaluate(t);
     return std::isfinite(v) ? v : fallback;
 }
+
+// Every coordinate is a number (a spring or roll step that ran away is not).
+inline bool Finite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 } // namespace Gruvio::station_math
