@@ -286,3 +286,18 @@ run 3800 "$out/special" "300:877,337;$(into_game 400);$(title_taps 760);$special
 # chart's tick, back.
 check_sounds "$out/special/audio.txt" breedLeverGrab breedAnimation plantSpit evoSeedAppears evoSeedClicked \
   evoTransform evoEvolveJingle evoAddToChart backButton
+# The snow lily evolving from Fast (OUT_DIR/fast; the lab opens on the snow lily at about 1230): the
+# nutrition station opened as in the nutrition run (1400, 1460); at 1700 the shaker of the food it likes
+# taken, carried over it and shaken for 6 s: it stands under it and eats, building up (it does not
+# turn Fast, as it evolves from it), and let go at 2080 it evolves: the seed comes out over it (about
+# 2300-2600); at 2700 a tap on the seed ("@EvolutionSeed"): it flies down, bursts and a lily grows out;
+# the lily, a kind the child has, fades back into the station (about 2850-3050); at 3150 the back
+# button: the lab, with the lily.
+fast="1400:620,420>120,420/40;1460:@NutritionPlace>@NutritionPlace/20;1700:@LikedShaker>360,520"
+for _ in $(seq 16); do fast="$fast>360,440>360,620"; done
+fast="$fast/380;2900:@EvolutionSeed>@EvolutionSeed/2;3450:72,72"
+mkdir -p "$out/fast"
+run 3750 "$out/fast" "300:877,337;$(into_game 400);$(title_taps 760);$fast"
+# The shaker, the crumbs, the eating, the build-up, the seed's coming and its tap, the change, back.
+check_sounds "$out/fast/audio.txt" 'nutritionGrabCan_0[1-3]' 'nutritionSprinkle_0[12]|nutritionLiquidShake' \
+  '[A-Za-z]+_eating' evoStartAnticipation evoSeedAppears evoSeedClicked evoTransform backButton

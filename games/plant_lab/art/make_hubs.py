@@ -64,6 +64,8 @@ SPECIAL = {
     'likedNutrients': ['Fertilizer', 'Manure'], 'dislikedNutriens': ['Chemical'], 'likesWater': True,
     'uniqueCall': dict(call('FlowerLily'), pitchRange=[1.15, 1.25]), 'voicePitch': 1.25,
     'isSpecialCrossBreed': True, 'crossBreedA': 'FlowerLily', 'crossBreedB': 'AlgaeWaterMelonSnow',
+    # Fed fast, the snow lily thaws back into a lily.
+    'evolutions': [{'trigger': 'Fast', 'evolvesTo': 'FlowerLily', 'seed': 'A'}],
     'originalBlueprint': 'FlowerLily_blueprint',
     'breedAttributes': {'size': 0.45, 'crookedness': 0.1, 'bodySize': 0.4, 'headSize': 0.55, 'mouthSize': 0.45,
                         'eyeSize': 0.6, 'branchiness': 0.4, 'blobbiness': 0.7, 'animationSpeed': 0.55,

@@ -1,8 +1,10 @@
 // The nutrition station as the app enters it from the lab's place: its shelf of shakers, the catcher
 // under the plant's mouth, a shaker grabbed, flipped, shaken and flown home, and the plant fed until
-// it is Fast and runs, which it keeps back in the lab.
+// it is Fast and runs, which it keeps back in the lab; the snow lily, which evolves from Fast, fed on
+// until the evolution takes it.
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterReactor.h"
+#include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/NutritionScene.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
@@ -30,10 +32,15 @@ protected:
         return station && station->currentPlant && station->currentPlant->isSetupExecuted && station->behaviour() &&
                !station->behaviour()->mouths().empty() && CoverIsAway();
     }
-    // Enters the station from the lab's place; every model and the shelf's data file are in the content.
-    void EnterStation() {
+    // Enters the station from the lab's place (with that plant in front, if one is given); every
+    // model and the shelf's data file are in the content.
+    void EnterStation(PlantTypeID inFront = PlantTypeID::None) {
         NurtureEffects::Reset();
         Enter();
+        if (inFront != PlantTypeID::None) {
+            ShowPlant(inFront);
+            ASSERT_TRUE(FramesUntil(&PlantIsSetUp, 5.0));
+        }
         struct Missing {
             std::vector<std::string> lines;
             int hook = engine::Debug::AddHook([this](engine::LogType, const std::string& line, const std::string&) {
@@ -163,6 +170,48 @@ TEST_F(NutritionHosted, EightLikedCrumbsMakeThePlantFastAndItRunsBetweenTheSides
     ASSERT_TRUE(FramesUntil(&InLab, 20.0));
     ASSERT_TRUE(FramesUntil(&PlantIsSetUp, 5.0));
     EXPECT_TRUE(CurrentPlant()->nurtureEffects->HasNurtureEffect(NurtureEffectType::Fast));
+    NurtureEffects::Reset();
+}
+
+TEST_F(NutritionHosted, TheSnowLilyFedTwelveLikedCrumbsWhileTheShakerIsHeldEvolvesIntoTheLily) {
+    EnterStation(PlantTypeID::SpecialLilyRafflesia);
+    auto station = NutritionController::Current();
+    auto behaviour = station->behaviour();
+    auto plant = station->currentPlant;
+    ASSERT_EQ(plant->blueprint->type, PlantTypeID::SpecialLilyRafflesia);
+    ASSERT_TRUE(plant->blueprint->WillEvolveFromEffectType(NurtureEffectType::Fast)) << "the content's Fast case";
+    auto shaker = ShakerOf(plant->blueprint->likedNutrients[0]);
+    ASSERT_TRUE(shaker);
+    auto mouth = behaviour->mouths()[0];
+    Press(ShakerOnScreen(shaker), 3);
+    ASSERT_TRUE(shaker->IsHeld());
+    ASSERT_TRUE(FramesUntil([&] { return behaviour->state() != Feed::Idle; }, 1.0));
+    auto flowState = [] {
+        auto m = EvolutionManager::Current();
+        return m ? m->flow.state() : EvolutionFlow::FlowState::None;
+    };
+    // Three in the mouth with the shaker still held: the plant stands still and builds up; it takes
+    // what comes until twelve are eaten, then evolves instead of tasting.
+    for (int i = 0; i < CharacterNutritionController::REQUIRED_NUTRIENTS_FOR_EVOLVE; ++i) {
+        mouth->Eat(shaker->SpawnPiece());
+        Frames(2);
+        EXPECT_NE(behaviour->lastVerdict(), CharacterNutritionController::Verdict::Fast)
+            << "no Fast trigger, crumb " << i;
+    }
+    ASSERT_TRUE(FramesUntil([&] { return flowState() != EvolutionFlow::FlowState::None; }, 4.0))
+        << "the evolution starts, state " << static_cast<int>(behaviour->state());
+    EXPECT_EQ(EvolutionManager::Current()->currentEvolution().evolvesTo, PlantTypeID::FlowerLily);
+    EXPECT_FALSE(plant->nurtureEffects->HasNurtureEffect(NurtureEffectType::Fast)) << "an evolving plant is not Fast";
+    Release(ShakerOnScreen(shaker), 2);
+    ASSERT_TRUE(FramesUntil([&] { return flowState() == EvolutionFlow::FlowState::SeedIdle; }, 16.0));
+    Tap(OnScreen(*station->camera, EvolutionManager::Current()->seedPosition()));
+    // The lily is the first plant, always had: the flow fades back to the station on it.
+    ASSERT_TRUE(FramesUntil([&] { return flowState() == EvolutionFlow::FlowState::None; }, 16.0));
+    ASSERT_TRUE(station->currentPlant);
+    EXPECT_EQ(station->currentPlant->blueprint->type, PlantTypeID::FlowerLily);
+    auto data = GameManager::Instance()->applicationDataManager;
+    EXPECT_EQ(data->GetCurrentPlantId(), data->GetPlantIdForType(PlantTypeID::FlowerLily));
+    EXPECT_GE(station->savesMade(), 1);
     NurtureEffects::Reset();
 }
 
