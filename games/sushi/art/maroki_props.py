@@ -46,7 +46,7 @@ STATION_MODELS = ["Station" + s for s in MAIN_STATIONS + SUB_STATIONS]
 CORNER_GRAPHICS = {"Arrow": "CornerGraphicArrow", "Fridge": "CornerGraphicFridge", "ArrowUp": "CornerGraphicArrowUp"}
 PROP_MODELS = list(CORNER_GRAPHICS.values()) + ["Bench", "BackDoor", "BackDoorLeaf", "Fridge", "Tray", "FryingPan", "ButtonBack",
                "ButtonChangeCustomer", "ButtonExit", "ButtonPhoto", "RotatorPinwheel", "RotatorFan",
-               "ScrollingPlane", "LoaderCharacter", "LoaderCharacterEyes", "FridgeDoorGlass"]
+               "ScrollingPlane", "LoaderCharacter", "LoaderCharacterEyes", "FridgeDoorGlass", "FridgeWheel"]
 # The kitchen's foods (maroki_foods.py).
 FOOD_MODELS = ["FoodTuna", "FoodSalmon", "FoodCucumber", "FoodAvocado", "FoodShrimp", "FoodTomato"]
 ALL_MODELS = STATION_MODELS + PROP_MODELS + list(RIGGED) + FOOD_MODELS
@@ -283,6 +283,19 @@ def fridge(p):
     p.disc((-0.2, -0.42, 1.62), 0.09, 0.02, "red", 20, axis="Y", bevel=False)
 
 
+def fridge_wheel(p):
+    # A side wheel of the drum, turning with it about the sideways axis (x) through the origin: a
+    # soft orange tyre with cream grip bumps round its rim (they roll past as the drum turns), a
+    # yellow face and a cream hub on both sides.
+    r = 0.72
+    p.disc((0, 0, 0), r, 0.14, "orange", 40, axis="X")
+    p.disc((0, 0, 0), r * 0.7, 0.17, "yellow", 32, axis="X")
+    p.disc((0, 0, 0), r * 0.22, 0.21, "cream", 20, axis="X")
+    for k in range(12):
+        a = k * math.pi / 6
+        p.ball((0, r * math.cos(a), r * math.sin(a)), (0.075, 0.07, 0.07), "cream" if k % 2 else "tan", 14, 8)
+
+
 def fridge_door_glass(p):
     # The drum's glass door turns about its hinge along the top edge at the origin and hangs down
     # (-z), its face to the front (-y): a soft round frame, shine streaks across the glass and a
@@ -443,7 +456,7 @@ BUILDERS = {
     "ButtonExit": button_exit, "ButtonPhoto": button_photo, "RotatorPinwheel": rotator_pinwheel,
     "RotatorFan": rotator_fan, "ScrollingPlane": scrolling_plane, "LoaderCharacter": loader_character,
     "LoaderCharacterEyes": loader_character_eyes,
-    "FridgeDoorGlass": fridge_door_glass,
+    "FridgeDoorGlass": fridge_door_glass, "FridgeWheel": fridge_wheel,
 }
 
 

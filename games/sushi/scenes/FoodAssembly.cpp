@@ -36,6 +36,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -50,6 +51,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Maroki {
@@ -350,6 +352,59 @@ ThrowIntoTrayButton* AddThrowIntoTrayButton(const Ref<engine::Camera>& camera, T
     return button.get();
 }
 
+// Without the content, a plain wheel of the art's size: a short cylinder about x, an orange tyre
+// with a lighter face on each side. Its faces are wound to show from outside.
+Ref<engine::Mesh> FridgeWheelStandIn() {
+    constexpr int kSegments = 32;
+    constexpr float kRadius = 0.72f, kHalfWidth = 0.07f;
+    const engine::Color tyre{0.96f, 0.63f, 0.25f, 1.0f}, face{1.0f, 0.83f, 0.35f, 1.0f};
+    std::vector<Vector3> vertices;
+    std::vector<engine::Color> colours;
+    std::vector<int> triangles;
+    auto add = [&](Vector3 v, engine::Color c) {
+        vertices.push_back(v);
+        colours.push_back(c);
+        return static_cast<int>(vertices.size()) - 1;
+    };
+    // Wound so that the winding's normal points into the wheel, as the renderer and the ray casts
+    // take a front face.
+    auto triangle = [&](int a, int b, int c, Vector3 outward) {
+        const Vector3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        if (glm::dot(n, outward) > 0.0f) std::swap(b, c);
+        triangles.insert(triangles.end(), {a, b, c});
+    };
+    for (const float x : {-kHalfWidth, kHalfWidth}) {
+        const int centre = add({x, 0.0f, 0.0f}, face);
+        for (int i = 0; i < kSegments; ++i) {
+            const float a0 = 6.2831853f * static_cast<float>(i) / kSegments;
+            const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSegments;
+            const int p = add({x, std::cos(a0) * kRadius, std::sin(a0) * kRadius}, face);
+            const int q = add({x, std::cos(a1) * kRadius, std::sin(a1) * kRadius}, face);
+            triangle(centre, p, q, {x, 0.0f, 0.0f});
+        }
+    }
+    for (int i = 0; i < kSegments; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / kSegments;
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSegments;
+        const Vector3 out{0.0f, std::cos((a0 + a1) * 0.5f), std::sin((a0 + a1) * 0.5f)};
+        const int a = add({-kHalfWidth, std::cos(a0) * kRadius, std::sin(a0) * kRadius}, tyre);
+        const int b = add({kHalfWidth, std::cos(a0) * kRadius, std::sin(a0) * kRadius}, tyre);
+        const int c = add({kHalfWidth, std::cos(a1) * kRadius, std::sin(a1) * kRadius}, tyre);
+        const int d = add({-kHalfWidth, std::cos(a1) * kRadius, std::sin(a1) * kRadius}, tyre);
+        triangle(a, b, c, out);
+        triangle(a, c, d, out);
+    }
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    mesh->SetVertices(vertices);
+    mesh->SetColors(colours);
+    mesh->SetTriangles(triangles);
+    return mesh;
+}
+
+// How far out to each side of the drum's middle its wheels stand: they flank the rows, just over the
+// outer boxes' ends.
+constexpr float kFridgeWheelX = 0.8f;
+
 Fridge* AddFridge(StationManager& stations, FoodManager& foods, TrayManager& tray) {
     Station* st = stations.GetStation(StationType::Fridge);
     if (!st) return nullptr;
@@ -371,6 +426,19 @@ Fridge* AddFridge(StationManager& stations, FoodManager& foods, TrayManager& tra
     fridge->extraAnimationPivot = tumbler->transform();
     fridge->rotationPivot = drum->transform();
     const Vector3 centre = drum->transform()->position();
+    // A wheel on each side of the drum turns with it: a finger on a wheel rolls the drum.
+    fridge->fridgeWheel = GamesKit::SceneBuilding::VertexColourMaterial();
+    const Ref<engine::Mesh> wheelArt = FoodArtMesh("FridgeWheel");
+    const Ref<engine::Mesh> wheelMesh = wheelArt ? wheelArt : FridgeWheelStandIn();
+    for (const float side : {-1.0f, 1.0f}) {
+        auto wheel =
+            Child(drum, side < 0.0f ? "FridgeWheelLeft" : "FridgeWheelRight", {side * kFridgeWheelX, 0.0f, 0.0f});
+        wheel->AddComponent<engine::MeshFilter>()->SetSharedMesh(wheelMesh);
+        wheel->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(fridge->fridgeWheel);
+        auto area = wheel->AddComponent<engine::MeshCollider>();
+        area->SetSharedMesh(wheelMesh);
+        (side < 0.0f ? fridge->touchLeftWheelArea : fridge->touchRightWheelArea) = area;
+    }
     fridge->touchBounds =
         engine::Bounds(centre + Vector3(0.0f, 0.0f, 0.55f) * kGrow, Vector3(1.8f, 2.2f, 1.6f) * kGrow);
     fridge->touchTopArea =
