@@ -818,46 +818,77 @@ TrayTrashCan* AddTrashCan(TrayManager& tray, FoodManager& foods, StationManager&
     can->trayCamera = tray.trayCamera;
     StationManager* s = &stations;
     can->canPress = [s] { return s->station() && s->station()->stationStarted() && !s->IsTransitioning(); };
-    auto disc = [](const Ref<GameObject>& parent, const std::string& name, Vector3 at, float radius, engine::Color c,
-                   Vector3 scale = Vector3(1.0f)) {
-        auto part = Child(parent, name, at);
+    // Each part is the art's model, or a round disc of its colour without the content. A part the
+    // can fades (the backgrounds) or tints (the bits) gets a material of its own: a faded one keeps
+    // its colour in its vertices and its alpha in the material, a tinted one is light and takes its
+    // colour from the material.
+    enum class Paint { Shared, Faded, Tinted };
+    auto part = [](const Ref<GameObject>& parent, const std::string& name, const std::string& model, Vector3 at,
+                   float radius, engine::Color c, Vector3 scale = Vector3(1.0f), Paint paint = Paint::Shared) {
+        auto go = Child(parent, name, at);
+        const engine::Color materialColour = paint == Paint::Tinted ? c : engine::Color{1.0f, 1.0f, 1.0f, c.a};
+        if (auto mesh = FoodArtMesh(model)) {
+            go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+            auto renderer = go->AddComponent<engine::MeshRenderer>();
+            auto material = GamesKit::SceneBuilding::VertexColourMaterial();
+            if (paint != Paint::Shared) {
+                material =
+                    engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+                material->SetColor(materialColour);
+            }
+            renderer->SetSharedMaterial(material);
+            go->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f)); // its front to the view
+            return renderer;
+        }
         FoodBlueprint look;
         look.radius = radius;
-        look.color = {1.0f, 1.0f, 1.0f, 1.0f};
-        auto renderer = AddFoodLook(part, look);
-        renderer->sharedMaterial()->SetColor(c);
-        part->transform()->SetLocalScale(scale);
+        look.color =
+            paint == Paint::Tinted ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : engine::Color{c.r, c.g, c.b, 1.0f};
+        auto renderer = AddFoodLook(go, look);
+        renderer->sharedMaterial()->SetColor(materialColour);
+        go->transform()->SetLocalScale(scale);
         return renderer;
     };
-    can->normalModeBackgroundRenderer =
-        disc(go, "NormalBackground", {0.0f, 0.0f, 0.06f}, 0.42f, {1.0f, 0.93f, 0.8f, 1.0f});
+    // The backgrounds: a cream one, and the trash mode's red one faded in over it.
+    can->normalModeBackgroundRenderer = part(go, "NormalBackground", "TrashCanBackground", {0.0f, 0.0f, 0.06f}, 0.42f,
+                                             {1.0f, 0.93f, 0.8f, 1.0f}, Vector3(1.0f), Paint::Faded);
     can->trashModeBackgroundRenderer =
-        disc(go, "TrashModeBackground", {0.0f, 0.0f, 0.05f}, 0.42f, {0.93f, 0.42f, 0.36f, 0.0f});
+        part(go, "TrashModeBackground", "TrashCanTrashModeBackground", {0.0f, 0.0f, 0.05f}, 0.42f,
+             {0.93f, 0.42f, 0.36f, 0.0f}, Vector3(1.0f), Paint::Faded);
     auto graphics = Child(go, "Graphics");
     can->graphics = graphics->transform();
     auto bin = Child(graphics, "Bin", {0.0f, -0.06f, 0.0f});
     can->bin = bin->transform();
-    disc(bin, "BinLook", {0.0f, 0.0f, -0.02f}, 0.28f, {0.42f, 0.66f, 0.56f, 1.0f}, {1.0f, 0.95f, 1.0f});
+    part(bin, "BinLook", "TrashCanBin", {0.0f, 0.0f, -0.02f}, 0.28f, {0.42f, 0.66f, 0.56f, 1.0f}, {1.0f, 0.95f, 1.0f});
     auto insides = Child(graphics, "Insides", {0.0f, 0.17f, -0.01f});
     can->insidesPivot = insides->transform();
     for (int i = 0; i < 5; ++i) {
         const float x = (static_cast<float>(i % 3) - 1.0f) * 0.09f + (i >= 3 ? 0.045f : 0.0f);
-        disc(insides, "Bit" + std::to_string(i), {x, 0.04f * static_cast<float>(i / 3), 0.0f}, 0.055f,
-             {0.85f, 0.7f, 0.5f, 1.0f});
+        part(insides, "Bit" + std::to_string(i), "TrashCanBit", {x, 0.04f * static_cast<float>(i / 3), 0.0f}, 0.055f,
+             {0.85f, 0.7f, 0.5f, 1.0f}, Vector3(1.0f), Paint::Tinted);
     }
     auto lid = Child(graphics, "Lid", {0.0f, 0.22f, -0.03f});
     can->lid = lid->transform();
-    disc(lid, "LidLook", {0.0f, 0.0f, 0.0f}, 0.3f, {0.34f, 0.56f, 0.48f, 1.0f}, {1.0f, 0.28f, 1.0f});
-    disc(lid, "Knob", {0.0f, 0.08f, -0.005f}, 0.05f, {0.34f, 0.56f, 0.48f, 1.0f});
+    if (FoodArtMesh("TrashCanLid")) {
+        part(lid, "LidLook", "TrashCanLid", {0.0f, 0.0f, 0.0f}, 0.3f, {0.34f, 0.56f, 0.48f, 1.0f});
+    } else {
+        part(lid, "LidLook", "", {0.0f, 0.0f, 0.0f}, 0.3f, {0.34f, 0.56f, 0.48f, 1.0f}, {1.0f, 0.28f, 1.0f});
+        part(lid, "Knob", "", {0.0f, 0.08f, -0.005f}, 0.05f, {0.34f, 0.56f, 0.48f, 1.0f});
+    }
     auto faces = Child(bin, "Faces", {0.0f, 0.0f, -0.04f});
     can->facesPivot = faces->transform();
     Child(faces, "None");
     auto sleeping = Child(faces, "Sleeping");
-    for (float x : {-0.1f, 0.1f})
-        disc(sleeping, "Eye", {x, 0.04f, 0.0f}, 0.045f, {0.3f, 0.2f, 0.16f, 1.0f}, {1.0f, 0.25f, 1.0f});
     auto happy = Child(faces, "Happy");
-    for (float x : {-0.1f, 0.1f}) disc(happy, "Eye", {x, 0.05f, 0.0f}, 0.045f, {0.3f, 0.2f, 0.16f, 1.0f});
-    disc(happy, "Mouth", {0.0f, -0.07f, 0.0f}, 0.06f, {0.78f, 0.3f, 0.3f, 1.0f}, {1.0f, 0.6f, 1.0f});
+    const engine::Color eye{0.3f, 0.2f, 0.16f, 1.0f};
+    if (FoodArtMesh("TrashCanFaceSleeping") && FoodArtMesh("TrashCanFaceHappy")) {
+        part(sleeping, "FaceLook", "TrashCanFaceSleeping", Vector3(0.0f), 0.1f, eye);
+        part(happy, "FaceLook", "TrashCanFaceHappy", Vector3(0.0f), 0.1f, eye);
+    } else {
+        for (float x : {-0.1f, 0.1f}) part(sleeping, "Eye", "", {x, 0.04f, 0.0f}, 0.045f, eye, {1.0f, 0.25f, 1.0f});
+        for (float x : {-0.1f, 0.1f}) part(happy, "Eye", "", {x, 0.05f, 0.0f}, 0.045f, eye);
+        part(happy, "Mouth", "", {0.0f, -0.07f, 0.0f}, 0.06f, {0.78f, 0.3f, 0.3f, 1.0f}, {1.0f, 0.6f, 1.0f});
+    }
     for (int i = 0; i < faces->transform()->childCount(); ++i)
         faces->transform()->GetChild(i)->gameObject()->SetActive(false);
     can->foodTarget = Child(graphics, "FoodTarget", {0.0f, 0.14f, 0.0f})->transform();
