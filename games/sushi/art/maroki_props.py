@@ -46,7 +46,8 @@ STATION_MODELS = ["Station" + s for s in MAIN_STATIONS + SUB_STATIONS]
 CORNER_GRAPHICS = {"Arrow": "CornerGraphicArrow", "Fridge": "CornerGraphicFridge", "ArrowUp": "CornerGraphicArrowUp"}
 PROP_MODELS = list(CORNER_GRAPHICS.values()) + ["Bench", "BackDoor", "BackDoorLeaf", "Fridge", "Tray", "FryingPan", "ButtonBack",
                "ButtonChangeCustomer", "ButtonExit", "ButtonPhoto", "RotatorPinwheel", "RotatorFan",
-               "ScrollingPlane", "LoaderCharacter", "LoaderCharacterEyes", "FridgeDoorGlass"]
+               "ScrollingPlane", "LoaderCharacter", "LoaderCharacterEyes", "FridgeDoorGlass", "FridgeWheel",
+               "TrashCanBin", "TrashCanLid", "TrashCanFaceSleeping", "TrashCanFaceHappy", "TrashCanBit", "TrashCanBackground", "TrashCanTrashModeBackground"]
 # The kitchen's foods (maroki_foods.py).
 FOOD_MODELS = ["FoodTuna", "FoodSalmon", "FoodCucumber", "FoodAvocado", "FoodShrimp", "FoodTomato"]
 ALL_MODELS = STATION_MODELS + PROP_MODELS + list(RIGGED) + FOOD_MODELS
@@ -283,6 +284,77 @@ def fridge(p):
     p.disc((-0.2, -0.42, 1.62), 0.09, 0.02, "red", 20, axis="Y", bevel=False)
 
 
+def fridge_wheel(p):
+    # A side wheel of the drum, turning with it about the sideways axis (x) through the origin: a
+    # soft orange tyre with cream grip bumps round its rim (they roll past as the drum turns), a
+    # yellow face and a cream hub on both sides.
+    r = 0.72
+    p.disc((0, 0, 0), r, 0.14, "orange", 40, axis="X")
+    p.disc((0, 0, 0), r * 0.7, 0.17, "yellow", 32, axis="X")
+    p.disc((0, 0, 0), r * 0.22, 0.21, "cream", 20, axis="X")
+    for k in range(12):
+        a = k * math.pi / 6
+        p.ball((0, r * math.cos(a), r * math.sin(a)), (0.075, 0.07, 0.07), "cream" if k % 2 else "tan", 14, 8)
+
+
+# The tray's trash can, in parts the tray moves on their own: each faces the front (-y) and is
+# centred on its pivot. The faces sit just in front of the tub's front.
+def trash_can_bin(p):
+    # A round tub with a cream band under its rim.
+    p.box((0.52, 0.3, 0.46), (0, 0, -0.02), "teal", bevel=0.16)
+    p.box((0.55, 0.32, 0.07), (0, 0, 0.16), "cream", bevel=0.035)
+
+
+def trash_can_lid(p):
+    # A soft green lid with a yellow knob on top.
+    p.box((0.62, 0.34, 0.09), (0, 0, 0), "green", bevel=0.045)
+    p.ball((0, 0, 0.075), (0.065, 0.055, 0.05), "yellow")
+
+
+def _trash_can_cheeks(p, y):
+    for s in (-1, 1):
+        p.ball((s * 0.17, y, -0.025), (0.035, 0.01, 0.022), "pink", 12, 6)
+
+
+def trash_can_face_sleeping(p):
+    # Closed eyes and a small round mouth.
+    y = -0.13
+    for s in (-1, 1):
+        p.bar((s * 0.1 - 0.04, 0.05), (s * 0.1 + 0.04, 0.035), 0.022, 0.01, "dark", y)
+    p.ball((0, y, -0.065), (0.024, 0.01, 0.02), "dark", 12, 6)
+    _trash_can_cheeks(p, y)
+
+
+def trash_can_face_happy(p):
+    # Round eyes with a shine and a wide open smile.
+    y = -0.13
+    for s in (-1, 1):
+        p.ball((s * 0.1, y, 0.05), (0.04, 0.015, 0.05), "dark", 14, 8)
+        p.ball((s * 0.1 + 0.012, y - 0.012, 0.068), (0.013, 0.006, 0.013), "white", 8, 6)
+    p.ball((0, y, -0.07), (0.065, 0.015, 0.04), "red", 16, 8)
+    _trash_can_cheeks(p, y)
+
+
+def trash_can_bit(p):
+    # A light round crumb; the can tints it the colour of the food it came from.
+    p.ball((0, 0, 0), (0.055, 0.04, 0.05), "white", 14, 8)
+    p.ball((0.02, -0.03, 0.02), (0.015, 0.01, 0.012), "white", 8, 6)
+
+
+def _trash_can_backdrop(p, colour, ring):
+    p.disc((0, 0, 0), 0.42, 0.02, colour, 40, axis="Y", bevel=False)
+    p.disc((0, -0.012, 0), 0.36, 0.01, ring, 40, axis="Y", bevel=False)
+    p.disc((0, -0.02, 0), 0.33, 0.01, colour, 40, axis="Y", bevel=False)
+
+
+def trash_can_background(p):
+    _trash_can_backdrop(p, "cream", "tan")
+
+
+def trash_can_trash_mode_background(p):
+    _trash_can_backdrop(p, "red", "orange")
+
+
 def fridge_door_glass(p):
     # The drum's glass door turns about its hinge along the top edge at the origin and hangs down
     # (-z), its face to the front (-y): a soft round frame, shine streaks across the glass and a
@@ -443,7 +515,10 @@ BUILDERS = {
     "ButtonExit": button_exit, "ButtonPhoto": button_photo, "RotatorPinwheel": rotator_pinwheel,
     "RotatorFan": rotator_fan, "ScrollingPlane": scrolling_plane, "LoaderCharacter": loader_character,
     "LoaderCharacterEyes": loader_character_eyes,
-    "FridgeDoorGlass": fridge_door_glass,
+    "FridgeDoorGlass": fridge_door_glass, "FridgeWheel": fridge_wheel,
+    "TrashCanBin": trash_can_bin, "TrashCanLid": trash_can_lid, "TrashCanFaceSleeping": trash_can_face_sleeping,
+    "TrashCanFaceHappy": trash_can_face_happy, "TrashCanBit": trash_can_bit,
+    "TrashCanBackground": trash_can_background, "TrashCanTrashModeBackground": trash_can_trash_mode_background,
 }
 
 

@@ -33,6 +33,11 @@ using GamesKit::Zuduze::STTouchState;
 namespace {
 // How far above a food's top a spray over it starts (more than a drop's size).
 constexpr float kAboveFood = 0.08f;
+// The burst's turns about x: straight down, and along -z into a flipped station's plane.
+constexpr float kSprayDownAngle = 180.0f;
+constexpr float kSprayAwayAngle = 270.0f;
+// How far off its food plane a spray over a flipped station starts.
+constexpr float kFlippedSprayLift = 0.3f;
 
 const engine::Collider2D* FoodShape(const Food& food) {
     if (food.polygonCollider) return food.polygonCollider.get();
@@ -346,20 +351,28 @@ void CondimentsTray::Emit(CondimentBottle& condiment, int, int layer) {
     Ref<engine::ParticleSystem> system = GetParticleSystem(condiment, layer);
     if (!system) return;
     Vector3 p = condiment.GetParticlesSpawnPosition();
-    engine::Quaternion rotation = engine::Quat::Euler(90.0f, 0.0f, 0.0f);
+    // The burst leaves along its cone's axis (local +y): turned a quarter about x it sprays down,
+    // a further quarter it sprays along -z, into a station seen from its flipped side.
+    engine::Quaternion rotation = engine::Quat::Euler(kSprayDownAngle, 0.0f, 0.0f);
     if (layer == -1) {
-        // Over the scene: from the point of the station's food plane under the spout, a little
-        // above it, straight down onto the foods there.
+        // Over the scene: from the point of the station's food plane under the spout; a station
+        // seen from its flipped side takes the point a little off its plane.
         const std::optional<CondimentStation> station = currentStation ? currentStation() : std::nullopt;
+        const bool flipped = station && station->isFlipped;
         FoodManager* foods = foodManager ? foodManager : FoodManager::Instance();
         if (foods && trayCamera) {
             const Vector3 screen = trayCamera->WorldToScreenPoint(p);
-            p = foods->ScreenToFoodPlane({screen.x, screen.y}) +
-                Vector3(0.0f, station && station->isFlipped ? 0.3f : 0.15f, 0.0f);
+            p = foods->ScreenToFoodPlane({screen.x, screen.y});
+            Vector3 lifted{0.0f};
+            if (flipped && trayManager && trayManager->trayPlatesGroup &&
+                trayManager->TrayPosToScenePos(
+                    trayManager->trayPlatesGroup->InverseTransformPoint(condiment.GetParticlesSpawnPosition()),
+                    kFlippedSprayLift, lifted))
+                p = lifted;
         }
         // A drop born inside a food, or touching it, is never seen to hit it (a cast that starts
         // on a shape leaves it): under a spout held over a food, the spray starts just above it.
-        if (foods)
+        if (foods && !flipped)
             for (int i = 0; i < 4; ++i) {
                 float top = p.y;
                 for (const auto& food : foods->sceneFoods) {
@@ -372,7 +385,7 @@ void CondimentsTray::Emit(CondimentBottle& condiment, int, int layer) {
                 if (top == p.y) break;
                 p.y = top;
             }
-        rotation = engine::Quat::Euler(180.0f, 0.0f, 0.0f);
+        rotation = engine::Quat::Euler(flipped ? kSprayAwayAngle : kSprayDownAngle, 0.0f, 0.0f);
         system->collision().enabled = true;
     } else {
         // Over the tray the drops only fall: the table behind it is not theirs to hit.

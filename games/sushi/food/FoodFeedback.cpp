@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Maroki {
 
@@ -28,25 +29,60 @@ using engine::Vector3;
 
 namespace {
 
-// A unit disc lying flat (in x, z), dark in the middle and clear at its rim.
-engine::Ref<engine::Mesh> SoftShadowDisc() {
-    constexpr int kSegments = 24;
+// A soft blob lying flat (in x, z) within the unit square, dark inside `core` of the way out
+// and clear at its rim: the outline is a point of the rim for each turn in [0, 2 pi).
+engine::Ref<engine::Mesh> SoftShadow(const std::function<Vector3(float)>& rim, float core) {
+    constexpr int kSegments = 32;
+    const engine::Color dark{0.25f, 0.16f, 0.1f, 0.42f}, clear{0.25f, 0.16f, 0.1f, 0.0f};
     std::vector<Vector3> vertices{{0.0f, 0.0f, 0.0f}};
-    std::vector<engine::Color> colours{{0.25f, 0.16f, 0.1f, 0.42f}};
+    std::vector<engine::Color> colours{dark};
     std::vector<int> triangles;
     for (int i = 0; i < kSegments; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / kSegments;
-        vertices.push_back({std::cos(a), 0.0f, std::sin(a)});
-        colours.push_back({0.25f, 0.16f, 0.1f, 0.0f});
-        const int next = 1 + (i + 1) % kSegments;
+        const Vector3 out = rim(6.2831853f * static_cast<float>(i) / kSegments);
+        vertices.push_back(out * core);
+        colours.push_back(dark);
+        vertices.push_back(out);
+        colours.push_back(clear);
+    }
+    for (int i = 0; i < kSegments; ++i) {
+        const int in0 = 1 + 2 * i, out0 = in0 + 1;
+        const int in1 = 1 + 2 * ((i + 1) % kSegments), out1 = in1 + 1;
         // Both sides, so it shows whichever way the view looks at it.
-        triangles.insert(triangles.end(), {0, 1 + i, next, 0, next, 1 + i});
+        triangles.insert(triangles.end(), {0, in0, in1, 0, in1, in0});
+        triangles.insert(triangles.end(), {in0, out0, out1, in0, out1, out0, in0, out1, in1, in0, in1, out1});
     }
     auto mesh = engine::MakeRef<engine::Mesh>();
     mesh->SetVertices(vertices);
     mesh->SetColors(colours);
     mesh->SetTriangles(triangles);
     return mesh;
+}
+
+// A unit disc, dark in the middle and clear at its rim.
+engine::Ref<engine::Mesh> SoftShadowDisc() {
+    return SoftShadow([](float a) { return Vector3(std::cos(a), 0.0f, std::sin(a)); }, 0.05f);
+}
+
+// The outline of a square rounded by `round` (1: a circle, 0: nearly square), narrowed towards +x
+// by `taper` (0: not at all, 1: to a point).
+Vector3 RoundedOutline(float a, float round, float taper) {
+    const float c = std::cos(a), s = std::sin(a);
+    // A superellipse: round at exponent 2, square as it grows.
+    const float n = 2.0f + (1.0f - round) * 8.0f;
+    const float r = std::pow(std::pow(std::abs(c), n) + std::pow(std::abs(s), n), -1.0f / n);
+    const float x = c * r;
+    return {x, 0.0f, s * r * (1.0f - taper * (x + 1.0f) * 0.5f)};
+}
+
+// Each shape's soft footprint: a disc by default; a cube's a soft square; a cylinder rolled on its
+// side a firm-edged rounded bar; a cone on its side a wedge narrowing to its tip.
+engine::Ref<engine::Mesh> ShadowMeshOf(ShadowShapeEnum shape) {
+    switch (shape) {
+    case ShadowShapeEnum::Cube: return SoftShadow([](float a) { return RoundedOutline(a, 0.25f, 0.0f); }, 0.55f);
+    case ShadowShapeEnum::Cylinder: return SoftShadow([](float a) { return RoundedOutline(a, 0.5f, 0.0f); }, 0.7f);
+    case ShadowShapeEnum::Cone: return SoftShadow([](float a) { return RoundedOutline(a, 0.6f, 0.75f); }, 0.5f);
+    default: return SoftShadowDisc();
+    }
 }
 
 } // namespace
@@ -370,9 +406,9 @@ void ShadowManager::Init() {
     }
     if (shadowShapes.empty()) {
         const auto disc = shadowPrefab->GetComponent<engine::MeshFilter>()->sharedMesh();
-        for (auto shape :
-             {ShadowShapeEnum::Default, ShadowShapeEnum::Cube, ShadowShapeEnum::Cylinder, ShadowShapeEnum::Cone})
-            shadowShapes.push_back({shape, disc});
+        shadowShapes.push_back({ShadowShapeEnum::Default, disc});
+        for (auto shape : {ShadowShapeEnum::Cube, ShadowShapeEnum::Cylinder, ShadowShapeEnum::Cone})
+            shadowShapes.push_back({shape, ShadowMeshOf(shape)});
     }
 }
 
@@ -423,7 +459,10 @@ ShadowOfFood* ShadowManager::DoShadowFor(const engine::Ref<engine::GameObject>& 
     auto shadow = m->GetShadow();
     shadow->Setup(go, bounds);
     shadow->_shadowDirection = shadowDirection;
+    // Without a shape it takes the template's mesh again (a shadow from the pool may have had one).
     if (shadowType != ShadowShapeEnum::None) shadow->SetMesh(GetShadowMesh(shadowType));
+    else if (auto filter = m->shadowPrefab ? m->shadowPrefab->GetComponent<engine::MeshFilter>() : nullptr)
+        shadow->SetMesh(filter->sharedMesh());
     if (m->setStartingLockPosition && !m->useStencilShadows) shadow->LockShadowPlane(m->startingLockPositionY, false);
     shadow->SetMaterial(m->defaultShadowMaterial);
     if (!m->shadowRendering) shadow->shadow->SetActive(false);
@@ -434,7 +473,13 @@ ShadowOfFood* ShadowManager::DoShadowFor(const engine::Ref<engine::GameObject>& 
 ShadowOfFood* ShadowManager::AddShadow(Food& food, bool dragged) {
     const float radius = food.Radius();
     // A flat disc a little wider than the food, a little shorter front to back.
-    Shadow* shadow = DoShadowFor(food.gameObject(), {radius * 1.15f, 1.0f, radius * 0.8f}, 1, ShadowShapeEnum::None);
+    // A roll casts the footprint of its shape.
+    ShadowShapeEnum shape = ShadowShapeEnum::None;
+    if (const auto& instance = food.foodInstance) {
+        if (instance->rollShape == FoodRollShape::Cone) shape = ShadowShapeEnum::Cone;
+        else if (instance->rollShape == FoodRollShape::Cylinder) shape = ShadowShapeEnum::Cylinder;
+    }
+    Shadow* shadow = DoShadowFor(food.gameObject(), {radius * 1.15f, 1.0f, radius * 0.8f}, 1, shape);
     if (!shadow) return nullptr;
     shadow->food = engine::Ref<Food>(std::static_pointer_cast<Food>(food.shared_from_this()));
     // It grows in where it lies.

@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
@@ -527,8 +529,8 @@ void Fridge::OnTouchStart(const GamesKit::Zuduze::STTouchRef& touch) {
     _touchDeltaAngle = 0.0f;
     // Held, the drum follows the finger instead of settling: whether it had settled is kept here.
     _settledAtPress = _settleTime == -2.0f;
-    if (std::abs(Wrap180(_targetRot - _currentRot)) < 5.0f) {
-        const engine::Ray ray = touch->ToRay();
+    const engine::Ray ray = touch->ToRay();
+    if (std::abs(Wrap180(_targetRot - _currentRot)) < 5.0f && !IsOnSideWheel(ray)) {
         if (FoodBox* box = RayToFoodBox(ray); box && box->IsInterestedInTouch()) {
             _waiting = true;
             return;
@@ -541,6 +543,15 @@ void Fridge::OnTouchStart(const GamesKit::Zuduze::STTouchRef& touch) {
         _pressTime = 0.0f;
     }
     if (playSound) playSound(FridgeSound::TumblerTouchStart, 1.0f);
+}
+
+bool Fridge::IsOnSideWheel(const engine::Ray& ray) const {
+    for (const auto& wheel : {touchLeftWheelArea, touchRightWheelArea}) {
+        if (!wheel || !wheel->enabled() || !wheel->bounds().IntersectRay(ray)) continue;
+        engine::RaycastHit hit;
+        if (wheel->Raycast(ray, hit, 1000.0f)) return true;
+    }
+    return false;
 }
 
 bool Fridge::Grab(const STTouch& touch, Vector2 at) {

@@ -33,6 +33,11 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class Material;
+class MeshCollider;
+} // namespace engine
+
 namespace Maroki {
 
 class FoodBoxManager;
@@ -104,6 +109,11 @@ public:
     // area.
     engine::Bounds touchTopArea, touchBottomArea;
     engine::Bounds touchBounds;
+    // The meshes of the drum's two side wheels (they turn with it): a press on a wheel always
+    // turns the drum, never takes a piece out of a box.
+    engine::Ref<engine::MeshCollider> touchLeftWheelArea, touchRightWheelArea;
+    // The wheels' look (shared by both).
+    engine::Ref<engine::Material> fridgeWheel;
 
     FoodManager* foodManager = nullptr;
     TrayManager* tray = nullptr;
@@ -143,6 +153,8 @@ public:
     bool WantsToReceiveReleasedFood(const std::shared_ptr<FoodInstance>& instance, engine::Vector3 worldPosition,
                                     engine::Quaternion worldRotation, const engine::Ray& ray);
     bool HasTouch(const GamesKit::Zuduze::STTouch& touch) const { return _touch.get() == &touch; }
+    // Whether the ray meets the bounds and then the mesh of a side wheel within 1000 units.
+    bool IsOnSideWheel(const engine::Ray& ray) const;
     bool IsScrolling() const { return _settleTime >= 0.0f || static_cast<bool>(_touch); }
     // The selected row's boxes wobble one after the other.
     void HighlightFoods();

@@ -173,6 +173,8 @@ public:
     float scrollTarget() const { return _scrollTarget; }
     engine::Vector2 scrollBounds() const { return _bounds; }
     bool IsScrolling() const { return static_cast<bool>(_draggingTouch); }
+    // A scroll touch not yet known to scroll (it may still turn into a drag of a food).
+    bool IsScrollUndecided() const { return _draggingTouch && _waitingToDecide; }
 
     void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
     void Init() override;

@@ -36,6 +36,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -50,6 +51,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Maroki {
@@ -350,6 +352,59 @@ ThrowIntoTrayButton* AddThrowIntoTrayButton(const Ref<engine::Camera>& camera, T
     return button.get();
 }
 
+// Without the content, a plain wheel of the art's size: a short cylinder about x, an orange tyre
+// with a lighter face on each side. Its faces are wound to show from outside.
+Ref<engine::Mesh> FridgeWheelStandIn() {
+    constexpr int kSegments = 32;
+    constexpr float kRadius = 0.72f, kHalfWidth = 0.07f;
+    const engine::Color tyre{0.96f, 0.63f, 0.25f, 1.0f}, face{1.0f, 0.83f, 0.35f, 1.0f};
+    std::vector<Vector3> vertices;
+    std::vector<engine::Color> colours;
+    std::vector<int> triangles;
+    auto add = [&](Vector3 v, engine::Color c) {
+        vertices.push_back(v);
+        colours.push_back(c);
+        return static_cast<int>(vertices.size()) - 1;
+    };
+    // Wound so that the winding's normal points into the wheel, as the renderer and the ray casts
+    // take a front face.
+    auto triangle = [&](int a, int b, int c, Vector3 outward) {
+        const Vector3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        if (glm::dot(n, outward) > 0.0f) std::swap(b, c);
+        triangles.insert(triangles.end(), {a, b, c});
+    };
+    for (const float x : {-kHalfWidth, kHalfWidth}) {
+        const int centre = add({x, 0.0f, 0.0f}, face);
+        for (int i = 0; i < kSegments; ++i) {
+            const float a0 = 6.2831853f * static_cast<float>(i) / kSegments;
+            const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSegments;
+            const int p = add({x, std::cos(a0) * kRadius, std::sin(a0) * kRadius}, face);
+            const int q = add({x, std::cos(a1) * kRadius, std::sin(a1) * kRadius}, face);
+            triangle(centre, p, q, {x, 0.0f, 0.0f});
+        }
+    }
+    for (int i = 0; i < kSegments; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / kSegments;
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSegments;
+        const Vector3 out{0.0f, std::cos((a0 + a1) * 0.5f), std::sin((a0 + a1) * 0.5f)};
+        const int a = add({-kHalfWidth, std::cos(a0) * kRadius, std::sin(a0) * kRadius}, tyre);
+        const int b = add({kHalfWidth, std::cos(a0) * kRadius, std::sin(a0) * kRadius}, tyre);
+        const int c = add({kHalfWidth, std::cos(a1) * kRadius, std::sin(a1) * kRadius}, tyre);
+        const int d = add({-kHalfWidth, std::cos(a1) * kRadius, std::sin(a1) * kRadius}, tyre);
+        triangle(a, b, c, out);
+        triangle(a, c, d, out);
+    }
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    mesh->SetVertices(vertices);
+    mesh->SetColors(colours);
+    mesh->SetTriangles(triangles);
+    return mesh;
+}
+
+// How far out to each side of the drum's middle its wheels stand: they flank the rows, just over the
+// outer boxes' ends.
+constexpr float kFridgeWheelX = 0.8f;
+
 Fridge* AddFridge(StationManager& stations, FoodManager& foods, TrayManager& tray) {
     Station* st = stations.GetStation(StationType::Fridge);
     if (!st) return nullptr;
@@ -371,6 +426,19 @@ Fridge* AddFridge(StationManager& stations, FoodManager& foods, TrayManager& tra
     fridge->extraAnimationPivot = tumbler->transform();
     fridge->rotationPivot = drum->transform();
     const Vector3 centre = drum->transform()->position();
+    // A wheel on each side of the drum turns with it: a finger on a wheel rolls the drum.
+    fridge->fridgeWheel = GamesKit::SceneBuilding::VertexColourMaterial();
+    const Ref<engine::Mesh> wheelArt = FoodArtMesh("FridgeWheel");
+    const Ref<engine::Mesh> wheelMesh = wheelArt ? wheelArt : FridgeWheelStandIn();
+    for (const float side : {-1.0f, 1.0f}) {
+        auto wheel =
+            Child(drum, side < 0.0f ? "FridgeWheelLeft" : "FridgeWheelRight", {side * kFridgeWheelX, 0.0f, 0.0f});
+        wheel->AddComponent<engine::MeshFilter>()->SetSharedMesh(wheelMesh);
+        wheel->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(fridge->fridgeWheel);
+        auto area = wheel->AddComponent<engine::MeshCollider>();
+        area->SetSharedMesh(wheelMesh);
+        (side < 0.0f ? fridge->touchLeftWheelArea : fridge->touchRightWheelArea) = area;
+    }
     fridge->touchBounds =
         engine::Bounds(centre + Vector3(0.0f, 0.0f, 0.55f) * kGrow, Vector3(1.8f, 2.2f, 1.6f) * kGrow);
     fridge->touchTopArea =
@@ -750,46 +818,77 @@ TrayTrashCan* AddTrashCan(TrayManager& tray, FoodManager& foods, StationManager&
     can->trayCamera = tray.trayCamera;
     StationManager* s = &stations;
     can->canPress = [s] { return s->station() && s->station()->stationStarted() && !s->IsTransitioning(); };
-    auto disc = [](const Ref<GameObject>& parent, const std::string& name, Vector3 at, float radius, engine::Color c,
-                   Vector3 scale = Vector3(1.0f)) {
-        auto part = Child(parent, name, at);
+    // Each part is the art's model, or a round disc of its colour without the content. A part the
+    // can fades (the backgrounds) or tints (the bits) gets a material of its own: a faded one keeps
+    // its colour in its vertices and its alpha in the material, a tinted one is light and takes its
+    // colour from the material.
+    enum class Paint { Shared, Faded, Tinted };
+    auto part = [](const Ref<GameObject>& parent, const std::string& name, const std::string& model, Vector3 at,
+                   float radius, engine::Color c, Vector3 scale = Vector3(1.0f), Paint paint = Paint::Shared) {
+        auto go = Child(parent, name, at);
+        const engine::Color materialColour = paint == Paint::Tinted ? c : engine::Color{1.0f, 1.0f, 1.0f, c.a};
+        if (auto mesh = FoodArtMesh(model)) {
+            go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+            auto renderer = go->AddComponent<engine::MeshRenderer>();
+            auto material = GamesKit::SceneBuilding::VertexColourMaterial();
+            if (paint != Paint::Shared) {
+                material =
+                    engine::MakeRef<engine::Material>(engine::Shader::Find("Vumo Vumo/Core/Vertex Color Opaque"));
+                material->SetColor(materialColour);
+            }
+            renderer->SetSharedMaterial(material);
+            go->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f)); // its front to the view
+            return renderer;
+        }
         FoodBlueprint look;
         look.radius = radius;
-        look.color = {1.0f, 1.0f, 1.0f, 1.0f};
-        auto renderer = AddFoodLook(part, look);
-        renderer->sharedMaterial()->SetColor(c);
-        part->transform()->SetLocalScale(scale);
+        look.color =
+            paint == Paint::Tinted ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : engine::Color{c.r, c.g, c.b, 1.0f};
+        auto renderer = AddFoodLook(go, look);
+        renderer->sharedMaterial()->SetColor(materialColour);
+        go->transform()->SetLocalScale(scale);
         return renderer;
     };
-    can->normalModeBackgroundRenderer =
-        disc(go, "NormalBackground", {0.0f, 0.0f, 0.06f}, 0.42f, {1.0f, 0.93f, 0.8f, 1.0f});
+    // The backgrounds: a cream one, and the trash mode's red one faded in over it.
+    can->normalModeBackgroundRenderer = part(go, "NormalBackground", "TrashCanBackground", {0.0f, 0.0f, 0.06f}, 0.42f,
+                                             {1.0f, 0.93f, 0.8f, 1.0f}, Vector3(1.0f), Paint::Faded);
     can->trashModeBackgroundRenderer =
-        disc(go, "TrashModeBackground", {0.0f, 0.0f, 0.05f}, 0.42f, {0.93f, 0.42f, 0.36f, 0.0f});
+        part(go, "TrashModeBackground", "TrashCanTrashModeBackground", {0.0f, 0.0f, 0.05f}, 0.42f,
+             {0.93f, 0.42f, 0.36f, 0.0f}, Vector3(1.0f), Paint::Faded);
     auto graphics = Child(go, "Graphics");
     can->graphics = graphics->transform();
     auto bin = Child(graphics, "Bin", {0.0f, -0.06f, 0.0f});
     can->bin = bin->transform();
-    disc(bin, "BinLook", {0.0f, 0.0f, -0.02f}, 0.28f, {0.42f, 0.66f, 0.56f, 1.0f}, {1.0f, 0.95f, 1.0f});
+    part(bin, "BinLook", "TrashCanBin", {0.0f, 0.0f, -0.02f}, 0.28f, {0.42f, 0.66f, 0.56f, 1.0f}, {1.0f, 0.95f, 1.0f});
     auto insides = Child(graphics, "Insides", {0.0f, 0.17f, -0.01f});
     can->insidesPivot = insides->transform();
     for (int i = 0; i < 5; ++i) {
         const float x = (static_cast<float>(i % 3) - 1.0f) * 0.09f + (i >= 3 ? 0.045f : 0.0f);
-        disc(insides, "Bit" + std::to_string(i), {x, 0.04f * static_cast<float>(i / 3), 0.0f}, 0.055f,
-             {0.85f, 0.7f, 0.5f, 1.0f});
+        part(insides, "Bit" + std::to_string(i), "TrashCanBit", {x, 0.04f * static_cast<float>(i / 3), 0.0f}, 0.055f,
+             {0.85f, 0.7f, 0.5f, 1.0f}, Vector3(1.0f), Paint::Tinted);
     }
     auto lid = Child(graphics, "Lid", {0.0f, 0.22f, -0.03f});
     can->lid = lid->transform();
-    disc(lid, "LidLook", {0.0f, 0.0f, 0.0f}, 0.3f, {0.34f, 0.56f, 0.48f, 1.0f}, {1.0f, 0.28f, 1.0f});
-    disc(lid, "Knob", {0.0f, 0.08f, -0.005f}, 0.05f, {0.34f, 0.56f, 0.48f, 1.0f});
+    if (FoodArtMesh("TrashCanLid")) {
+        part(lid, "LidLook", "TrashCanLid", {0.0f, 0.0f, 0.0f}, 0.3f, {0.34f, 0.56f, 0.48f, 1.0f});
+    } else {
+        part(lid, "LidLook", "", {0.0f, 0.0f, 0.0f}, 0.3f, {0.34f, 0.56f, 0.48f, 1.0f}, {1.0f, 0.28f, 1.0f});
+        part(lid, "Knob", "", {0.0f, 0.08f, -0.005f}, 0.05f, {0.34f, 0.56f, 0.48f, 1.0f});
+    }
     auto faces = Child(bin, "Faces", {0.0f, 0.0f, -0.04f});
     can->facesPivot = faces->transform();
     Child(faces, "None");
     auto sleeping = Child(faces, "Sleeping");
-    for (float x : {-0.1f, 0.1f})
-        disc(sleeping, "Eye", {x, 0.04f, 0.0f}, 0.045f, {0.3f, 0.2f, 0.16f, 1.0f}, {1.0f, 0.25f, 1.0f});
     auto happy = Child(faces, "Happy");
-    for (float x : {-0.1f, 0.1f}) disc(happy, "Eye", {x, 0.05f, 0.0f}, 0.045f, {0.3f, 0.2f, 0.16f, 1.0f});
-    disc(happy, "Mouth", {0.0f, -0.07f, 0.0f}, 0.06f, {0.78f, 0.3f, 0.3f, 1.0f}, {1.0f, 0.6f, 1.0f});
+    const engine::Color eye{0.3f, 0.2f, 0.16f, 1.0f};
+    if (FoodArtMesh("TrashCanFaceSleeping") && FoodArtMesh("TrashCanFaceHappy")) {
+        part(sleeping, "FaceLook", "TrashCanFaceSleeping", Vector3(0.0f), 0.1f, eye);
+        part(happy, "FaceLook", "TrashCanFaceHappy", Vector3(0.0f), 0.1f, eye);
+    } else {
+        for (float x : {-0.1f, 0.1f}) part(sleeping, "Eye", "", {x, 0.04f, 0.0f}, 0.045f, eye, {1.0f, 0.25f, 1.0f});
+        for (float x : {-0.1f, 0.1f}) part(happy, "Eye", "", {x, 0.05f, 0.0f}, 0.045f, eye);
+        part(happy, "Mouth", "", {0.0f, -0.07f, 0.0f}, 0.06f, {0.78f, 0.3f, 0.3f, 1.0f}, {1.0f, 0.6f, 1.0f});
+    }
     for (int i = 0; i < faces->transform()->childCount(); ++i)
         faces->transform()->GetChild(i)->gameObject()->SetActive(false);
     can->foodTarget = Child(graphics, "FoodTarget", {0.0f, 0.14f, 0.0f})->transform();

@@ -80,9 +80,11 @@ class ContentTest(unittest.TestCase):
     def test_every_asset_of_the_manifest_exists(self):
         m = manifest()
         # with the counter's twelve, the three customers and the four things they carry
-        # the condiments' seven bottles and the fridge's glass door, the tray's two rigged buttons
-        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 1 + 2)
-        self.assertIn('FridgeDoorGlass', m['models'])
+        # the condiments' seven bottles and the fridge's glass door and side wheel, the tray's two
+        # rigged buttons and the seven parts of its trash can
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7)
+        for name in ('FridgeDoorGlass', 'FridgeWheel'):
+            self.assertIn(name, m['models'])
         for name, entry in m['models'].items():
             with self.subTest(model=name):
                 self.assertTrue(os.path.isfile(os.path.join(MODELS, entry['key'])))

@@ -154,6 +154,58 @@ TEST_F(CondimentsSceneTest, AShakenBottleSeasonsTheFoodUnderItThenFliesBackAndBo
     EXPECT_NEAR(back.z, rest.z, 1e-3f);
 }
 
+// Each shake's burst sprays straight down: over the scene from the food plane under the spout,
+// over the tray from the spout itself.
+TEST_F(CondimentsSceneTest, AShakesBurstSpraysDownFromUnderTheSpout) {
+    auto food = FoodOnTable(StationType::FoodPreparation);
+    ASSERT_TRUE(food);
+    tray->Open(false, false);
+    Frames(5);
+    CondimentBottle* salt = Bottle(Condiment::CondimentType::Salt);
+    ASSERT_TRUE(salt);
+    struct Case {
+        const char* what;
+        bool overScene;
+    };
+    const Case cases[] = {{"held over the tray", false}, {"held over the scene", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(FramesUntil([&] { return !salt->IsReleasing(); }, 3.0));
+        const int before = salt->shakesEmitted();
+        const Vector2 at = ScreenOfBottle(*salt);
+        FingerDown(at);
+        ASSERT_TRUE(salt->HasTouch());
+        const Vector2 over = c.overScene
+                                 ? ScreenOf(*tray->trayCamera, food->transform()->position()) + Vector2(0.0f, 40.0f)
+                                 : ScreenOf(*tray->trayCamera, tray->transform()->position());
+        FingerSlide(at, over, 6, 2);
+        Frames(20);
+        ASSERT_EQ(condiments->IsScreenPositionOverTray(over, -1.0f), !c.overScene);
+        FingerSlide(over, over - Vector2(0.0f, 30.0f), 3, 2);
+        FingerSlide(over - Vector2(0.0f, 30.0f), over, 3, 2);
+        ASSERT_TRUE(FramesUntil([&] { return salt->shakesEmitted() > before; }, 2.0));
+        const CondimentsTray::ParticleEntry* entry = nullptr;
+        // The spray over the scene takes the first system of the bottle's kind, on any layer.
+        for (const auto& e : condiments->pool())
+            if (!entry && e.prefab == salt->particles.particleSystemPrefab && (c.overScene || e.layer == 0)) entry = &e;
+        ASSERT_TRUE(entry && entry->instance);
+        const auto t = entry->instance->transform();
+        // The cone leaves along its local +y.
+        const Vector3 along = t->rotation() * Vector3(0.0f, 1.0f, 0.0f);
+        EXPECT_NEAR(along.x, 0.0f, 1e-4f);
+        EXPECT_NEAR(along.y, -1.0f, 1e-4f) << "straight down";
+        EXPECT_NEAR(along.z, 0.0f, 1e-4f);
+        if (c.overScene) {
+            EXPECT_NEAR(t->position().z, food->transform()->position().z, 0.05f) << "on the food plane";
+            EXPECT_GT(t->position().y, food->transform()->position().y) << "above the food under the spout";
+        } else {
+            const Vector3 spout = salt->GetParticlesSpawnPosition();
+            EXPECT_LT(glm::length(t->position() - spout), 0.5f) << "at the spout";
+        }
+        FingerUp(over, 2);
+    }
+}
+
 // The flap swaps the rows: hidden, the shelf sinks out of view; back, a bottle lifts again.
 TEST_F(CondimentsSceneTest, TheFlapTakesTheShelfAwayAndBringsItBack) {
     RestAt(StationType::FoodPreparation);

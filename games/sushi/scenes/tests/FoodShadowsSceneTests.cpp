@@ -1,5 +1,6 @@
 // The blob shadows in the built restaurant: a shadow shrinks with its owner's height above its
 // plane and fades over the plane by the rule it is given; an axis other than x, y or z is refused;
+// each shape casts a footprint of its own and a roll on the table its shape's;
 // a table food's shadow grows in (quickly when a finger takes the food off the tray), flies off
 // shrinking when the food goes back to the tray, and comes back from the pool for the next food;
 // a station transition's end finishes every flying shadow at once, and the debug switch freezes
@@ -19,10 +20,12 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,59 @@ TEST_F(FoodShadowsTest, OnlyTheThreeAxesAreADirection) {
     EXPECT_FALSE(ShadowManager::GetShadowMesh(ShadowShapeEnum::None));
     engine::Object::Destroy(owner);
     Frames(2);
+}
+
+// Each shape has a soft flat footprint of its own; a roll on the table casts its shape's, any
+// other food the round one, also from a shadow the pool gives back after a roll's.
+TEST_F(FoodShadowsTest, EachShapeCastsItsOwnFootprintAndARollCastsItsShapes) {
+    struct Case {
+        ShadowShapeEnum shape;
+        float cornerReach; // how far the rim reaches along the diagonal, at least
+        bool narrowerAtTip;
+    };
+    const Case cases[] = {{ShadowShapeEnum::Default, 0.95f, false},
+                          {ShadowShapeEnum::Cube, 1.2f, false},
+                          {ShadowShapeEnum::Cylinder, 1.05f, false},
+                          {ShadowShapeEnum::Cone, 0.4f, true}};
+    std::vector<engine::Ref<engine::Mesh>> seen;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.shape));
+        const auto mesh = ShadowManager::GetShadowMesh(c.shape);
+        ASSERT_TRUE(mesh);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), mesh), 0) << "a mesh of its own";
+        seen.push_back(mesh);
+        float diagonal = 0.0f, tip = 0.0f, tail = 0.0f;
+        for (const auto& v : mesh->vertices()) {
+            EXPECT_FLOAT_EQ(v.y, 0.0f) << "flat";
+            EXPECT_LE(std::max(std::abs(v.x), std::abs(v.z)), 1.0f + 1e-4f) << "within the unit square";
+            if (std::abs(std::abs(v.x) - std::abs(v.z)) < 0.05f) diagonal = std::max(diagonal, std::hypot(v.x, v.z));
+            if (v.x > 0.9f) tip = std::max(tip, std::abs(v.z));
+            if (v.x < -0.9f) tail = std::max(tail, std::abs(v.z));
+        }
+        EXPECT_GE(diagonal, c.cornerReach);
+        if (c.narrowerAtTip) EXPECT_LT(tip, tail * 0.6f);
+    }
+    // On the bench's table: a cone roll, then a plain food from the shadow it gave back.
+    RestAt(StationType::FoodPreparation);
+    struct Food_ {
+        FoodRollShape roll;
+        ShadowShapeEnum shape;
+    };
+    for (const Food_ f :
+         {Food_{FoodRollShape::Cone, ShadowShapeEnum::Cone}, Food_{FoodRollShape::Cylinder, ShadowShapeEnum::Cylinder},
+          Food_{FoodRollShape::None, ShadowShapeEnum::Default}}) {
+        SCOPED_TRACE(static_cast<int>(f.roll));
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::SALMON));
+        instance->rollShape = f.roll;
+        auto food = foods->SpawnSceneFood(instance, manager->station()->transform()->position() +
+                                                        engine::Vector3(0.0f, 0.6f, kFoodPlaneZ));
+        ASSERT_TRUE(food && food->shadow && food->shadow->shadow);
+        auto filter = food->shadow->shadow->GetComponent<engine::MeshFilter>();
+        ASSERT_TRUE(filter);
+        EXPECT_EQ(filter->sharedMesh(), ShadowManager::GetShadowMesh(f.shape));
+        foods->MoveSceneFoodToTray(*food);
+        Frames(60);
+    }
 }
 
 TEST_F(FoodShadowsTest, ATableFoodsShadowGrowsInFliesOffToTheTrayAndComesBackFromThePool) {

@@ -14,6 +14,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,64 @@ TEST_F(FridgeSceneTest, TapsAboveAndBelowAndSlidesTurnTheDrumOneRowTheShortWayAn
     EXPECT_EQ(fridge->selectedRow(), row);
     EXPECT_TRUE(std::any_of(fridgeSounds.begin() + static_cast<long>(sounds), fridgeSounds.end(),
                             [](const auto& s) { return s.first == FridgeSound::TumblerTouchEnd; }));
+}
+
+// A wheel on each side of the drum turns with it; a finger on a wheel always turns the drum: a
+// slide down from a wheel at a box's height turns a row where the same slide from the box takes a
+// piece out, and a tap on a wheel takes nothing, whichever way the drum has turned.
+TEST_F(FridgeSceneTest, AFingerOnASideWheelTurnsTheDrumAndNeverTakesAPiece) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(fridge->touchLeftWheelArea && fridge->touchRightWheelArea);
+    // The front of each wheel's rim (its side nearer the view, well inside its tyre), level with its
+    // axle.
+    auto rimFront = [&](const engine::Ref<engine::MeshCollider>& wheel) {
+        const Vector3 axle = wheel->transform()->position();
+        const float towardsView = camera->transform()->position().z > axle.z ? 1.0f : -1.0f;
+        return ScreenOf(*camera, axle + Vector3(0.0f, 0.0f, towardsView * 0.6f * wheel->transform()->lossyScale().z));
+    };
+    for (const auto* wheel : {&fridge->touchLeftWheelArea, &fridge->touchRightWheelArea}) {
+        EXPECT_TRUE((*wheel)->transform()->IsChildOf(fridge->rotationPivot.get())) << "it turns with the drum";
+        EXPECT_TRUE(fridge->IsOnSideWheel(GamesKit::Zuduze::STTouch::ScreenPosToRay(rimFront(*wheel), nullptr)));
+    }
+    const Vector2 box = ScreenOf(*camera, MiddleBox()->transform()->position());
+    EXPECT_FALSE(fridge->IsOnSideWheel(GamesKit::Zuduze::STTouch::ScreenPosToRay(box, nullptr)));
+    EXPECT_LT((rimFront(fridge->touchLeftWheelArea).x - box.x) * (rimFront(fridge->touchRightWheelArea).x - box.x),
+              0.0f)
+        << "a wheel each side of the boxes";
+
+    const Vector2 down(0.0f, -150.0f);
+    const sushi_testing::DragTiming quick{.steps = 3, .framesPerMove = 1, .holdFrames = 0, .framesAfter = 2};
+    struct Case {
+        const char* what;
+        std::function<Vector2()> from;
+        bool slide;
+        int turn;   // rows the selection moves by (mod the row count)
+        bool takes; // a piece goes to the tray
+    };
+    const Case cases[] = {
+        {"a slide down from the box takes a piece", [&] { return box; }, true, 0, true},
+        {"a slide down from the left wheel turns a row", [&] { return rimFront(fridge->touchLeftWheelArea); }, true, -1,
+         false},
+        {"a slide down from the right wheel turns a row", [&] { return rimFront(fridge->touchRightWheelArea); }, true,
+         -1, false},
+        {"a tap on the left wheel takes nothing", [&] { return rimFront(fridge->touchLeftWheelArea); }, false, 0,
+         false},
+        {"a tap on the right wheel takes nothing", [&] { return rimFront(fridge->touchRightWheelArea); }, false, 0,
+         false},
+    };
+    const int rows = static_cast<int>(fridge->rows().size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settle();
+        const int row = fridge->selectedRow();
+        const std::size_t pieces = foods->trayFoods.size();
+        const Vector2 from = c.from();
+        if (c.slide) Drag(from, from + down, quick);
+        else Tap(from);
+        Settle();
+        if (c.slide) EXPECT_EQ(fridge->selectedRow(), ((row + c.turn) % rows + rows) % rows);
+        EXPECT_EQ(foods->trayFoods.size() > pieces, c.takes);
+    }
 }
 
 TEST_F(FridgeSceneTest, APieceTakenOutFliesHomeWhenBroughtBackFreshButACookedOneShutsTheDoorAndStaysOut) {

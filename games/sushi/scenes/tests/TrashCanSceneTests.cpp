@@ -18,6 +18,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +132,16 @@ TEST_F(TrashCanSceneTest, AFoodLetGoOverTheCanIsSwallowedWithItsSounds) {
     EXPECT_FALSE(can->landing());
 }
 
+// The colour a part shows at its middle: its mesh's first vertex colour through its material.
+engine::Color ShownColour(const engine::Renderer& renderer) {
+    auto filter = renderer.GetComponent<engine::MeshFilter>();
+    const auto mesh = filter ? filter->sharedMesh() : nullptr;
+    const auto colours = mesh ? mesh->colors() : std::vector<engine::Color>{};
+    const engine::Color vertex = colours.empty() ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : colours.front();
+    const engine::Color tint = renderer.sharedMaterial() ? renderer.sharedMaterial()->color() : vertex;
+    return {vertex.r * tint.r, vertex.g * tint.g, vertex.b * tint.b, vertex.a * tint.a};
+}
+
 TEST_F(TrashCanSceneTest, APressTogglesTrashModeAndThePileSettles) {
     RestAt(StationType::FoodPreparation);
     tray->Open(false, false);
@@ -143,6 +156,15 @@ TEST_F(TrashCanSceneTest, APressTogglesTrashModeAndThePileSettles) {
     EXPECT_FLOAT_EQ(can->alpha(), 1.0f);
     EXPECT_TRUE(can->trashModeBackgroundRenderer->gameObject()->activeSelf());
     EXPECT_FALSE(can->normalModeBackgroundRenderer->gameObject()->activeSelf());
+    // Faded in, the trash mode's background shows red, the normal one cream.
+    const engine::Color red = ShownColour(*can->trashModeBackgroundRenderer);
+    EXPECT_GT(red.r, 0.8f);
+    EXPECT_LT(red.g, 0.6f);
+    EXPECT_LT(red.b, 0.6f);
+    EXPECT_FLOAT_EQ(red.a, 1.0f);
+    const engine::Color cream = ShownColour(*can->normalModeBackgroundRenderer);
+    EXPECT_GT(cream.r, 0.8f);
+    EXPECT_GT(cream.g, 0.75f);
     EXPECT_TRUE(can->lidOpen()) << "open all through trash mode";
     // Again: back to normal, fully.
     Tap(ScreenOfCan());

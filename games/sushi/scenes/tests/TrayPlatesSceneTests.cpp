@@ -153,6 +153,53 @@ TEST_F(TrayPlatesTest, AFingerScrollsThePlatesWithinTheRow) {
     EXPECT_FALSE(tray->IsScrolling());
 }
 
+// A press on the tray stays undecided until it moves more than 5 pixels sideways; from then on it
+// scrolls the row. Until then the row keeps still under the finger.
+TEST_F(TrayPlatesTest, AScrollTouchDecidesOnceItMovesMoreThanFivePixelsSideways) {
+    OpenFully();
+    TrayPlate* plate = nullptr;
+    for (TrayPlate* p : tray->plates())
+        if (p->plateIndex > 0 && p->plateType == TrayPlateType::Normal && !plate) plate = p;
+    ASSERT_TRUE(plate && plate->IsEmpty());
+    const auto at = ScreenOf(*camera, plate->transform()->position());
+    const engine::Vector2 from{std::floor(at.x), std::floor(at.y)};
+    struct Case {
+        const char* what;
+        engine::Vector2 move;
+        bool decided;
+    };
+    const Case cases[] = {
+        {"still", {0.0f, 0.0f}, false},
+        {"4 pixels right", {4.0f, 0.0f}, false},
+        {"exactly 5 pixels left", {-5.0f, 0.0f}, false},
+        {"4 pixels down and 3 right", {3.0f, -4.0f}, false},
+        {"6 pixels right", {6.0f, 0.0f}, true},
+        {"7 pixels left", {-7.0f, 0.0f}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(FramesUntil([&] { return std::abs(tray->scrollPosition() - tray->scrollTarget()) < 1e-4f; }, 3.0));
+        FingerDown(from);
+        ASSERT_TRUE(tray->IsScrolling()) << "a press on an empty plate is the tray's";
+        EXPECT_TRUE(tray->IsScrollUndecided());
+        const float target = tray->scrollTarget();
+        FingerMove(from + c.move, 3);
+        EXPECT_EQ(tray->IsScrollUndecided(), !c.decided);
+        EXPECT_TRUE(tray->IsScrolling());
+        if (!c.decided) EXPECT_FLOAT_EQ(tray->scrollTarget(), target) << "the row keeps still";
+        // Decided, the next sideways move slides the row with the finger: leftwards shows the row's
+        // right. The finger goes the way there is more row to show.
+        const auto bounds = tray->scrollBounds();
+        const float lo = std::min(bounds.x, bounds.y), hi = std::max(bounds.x, bounds.y);
+        const float towardsRight = target - lo < hi - target ? 1.0f : -1.0f;
+        const engine::Vector2 end = from + c.move - engine::Vector2(80.0f * towardsRight, 0.0f);
+        FingerMove(end, 3);
+        if (c.decided) EXPECT_GT((tray->scrollTarget() - target) * towardsRight, 0.01f);
+        FingerUp(end, 2);
+        EXPECT_FALSE(tray->IsScrolling());
+    }
+}
+
 // A press on the tray below a plate's pile scrolls; slid up out of the tray, it takes that pile's top.
 TEST_F(TrayPlatesTest, AScrollTouchSlidUpOutOfTheTrayTakesTheFoodItStartedUnder) {
     OpenFully();
