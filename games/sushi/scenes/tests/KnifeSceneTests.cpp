@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,74 @@ TEST_F(KnifeSceneTest, TrashPiecesFallOffOnceTheirCutsAreUsedUp) {
             EXPECT_EQ(holders, 1) << "one half holds the stone";
         }
         Clear();
+    }
+}
+
+TEST_F(KnifeSceneTest, DegenerateCutsChangeNothingAndNoNumberGoesBad) {
+    auto whole = OnBoard(FoodType::TUNA);
+    ASSERT_TRUE(whole);
+    const Vector3 centre = At(*whole);
+    const float area = whole->sceneFood.Lock()->polygonArea;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        Vector3 from, to;
+    } cases[] = {
+        {"a cut of no length at the food's centre", centre, centre},
+        {"a cut from a point that is not a number", {nan, centre.y, centre.z}, centre},
+        {"a cut towards infinity", centre - Vector3(1.0f, 0.0f, 0.0f), {inf, centre.y, centre.z}},
+        {"a cut along the view's depth only", centre - Vector3(0.0f, 0.0f, 0.5f), centre + Vector3(0.0f, 0.0f, 0.5f)},
+    };
+    const int count = foods->GetFoodCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        knife->TryCut(c.from, c.to, 1.0f, true);
+        Frames(1);
+        EXPECT_EQ(foods->GetFoodCount(), count);
+        ASSERT_EQ(Pieces(whole->cutPiecesGroupID).size(), 1u);
+        EXPECT_FLOAT_EQ(whole->sceneFood.Lock()->polygonArea, area);
+        const Vector3 at = At(*whole);
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+        const engine::Plane plane = SlicingTool::SliceToPlane(c.from, c.to);
+        EXPECT_TRUE(std::isfinite(plane.distance) || !std::isfinite(c.from.x)) << "a plane of numbers";
+    }
+    // Two cuts within the same moment: the second is not made.
+    knife->TryCut(centre - Vector3(0.5f, 0.0f, 0.0f), centre + Vector3(0.5f, 0.0f, 0.0f), 0.5f, false);
+    knife->TryCut(centre - Vector3(0.0f, 0.5f, 0.0f), centre + Vector3(0.0f, 0.5f, 0.0f), 0.5f, false);
+    EXPECT_EQ(Pieces(whole->cutPiecesGroupID).size(), 2u) << "one cut, the other within 0.2 s ignored";
+    for (const auto& p : Pieces(whole->cutPiecesGroupID)) {
+        const Vector3 at = At(*p);
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y));
+        const Vector2 v = p->sceneFood.Lock()->body->velocity();
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+    }
+}
+
+// The outline split on its own (the knife's geometry, as the game placed it).
+TEST_F(KnifeSceneTest, AnOutlineSplitsWhereTheLineCrossesIt) {
+    const SlicingTool::HullPaths square{{{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}};
+    struct Case {
+        const char* what;
+        engine::Ray ray;
+        std::size_t pointsA, pointsB;
+    } cases[] = {
+        {"through the middle: two crossings on both sides", {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}}, 4, 4},
+        {"missing the outline: every point on one side, an empty other",
+         {{0.0f, 3.0f, 0.0f}, {1.0f, 0.0f, 0.0f}},
+         4,
+         0},
+        {"through two corners: they count with the points before them", {{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}}, 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto h = knife->SliceHullPaths(square, c.ray);
+        ASSERT_EQ(h.hullPathsA.size(), 1u);
+        ASSERT_EQ(h.hullPathsB.size(), 1u);
+        EXPECT_EQ(h.hullPathsA[0].size(), c.pointsA);
+        EXPECT_EQ(h.hullPathsB[0].size(), c.pointsB);
+        if (c.pointsB > 0) EXPECT_TRUE(std::isfinite(h.hullPathsBCenter.x));
+        else EXPECT_FALSE(std::isfinite(h.hullPathsBCenter.x)) << "no points: no centre";
     }
 }
 
