@@ -716,9 +716,7 @@ void BuildRestaurantScene() {
             };
     AssembleStationTools(root, *manager, *parts.toolManager,
                          {food.foodManager, food.draggers, food.audio.Lock().get(), food.pan, food.fridge});
-    // With the knife on the board to cut them away, foods come with their trash pieces attached.
-    if (PlaceSlicingTool(*parts.toolManager, curves.get(), BuiltData<StationLimitsHub>("StationLimitsHub.asset").get()))
-        food.foodManager->createTrashObjects = true;
+    PlaceSlicingTool(*parts.toolManager, curves.get(), BuiltData<StationLimitsHub>("StationLimitsHub.asset").get());
     // The serving counter's furniture, the belt from the plating table, the meal and the pile.
     const CounterParts counter =
         PlaceCounter(root, objectOf(StationType::Serving), objectOf(StationType::PlatePresentation), *game, *manager,

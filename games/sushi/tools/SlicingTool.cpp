@@ -227,7 +227,6 @@ void SlicingTool::AfterCut(FoodInstance& oldPiece, FoodInstance& newPiece, Vecto
     if (newFood) newFood->ForceRender();
     _lastCutTime = FrameTimes::Current().time;
     _slicedFromTouch = true;
-    if (onCut) onCut();
     if (!oldFood || !newFood) return;
 
     const Vector3 oldPos = oldFood->transform()->position();
@@ -291,6 +290,7 @@ void SlicingTool::AfterCut(FoodInstance& oldPiece, FoodInstance& newPiece, Vecto
     }
     if (auto piece = FoodManager::Instance()->FindInstance(&oldPiece))
         FoodManager::Instance()->SpawnFoodParticlesAt(piece, at, rotation, EffectType::SlicingToolFoodBits);
+    if (onCut) onCut();
 }
 
 std::shared_ptr<FoodInstance> SlicingTool::SliceFood(FoodInstance& foodInstance, Vector3 startCut,
@@ -680,7 +680,10 @@ SlicingTool::MeshSliceResult SlicingTool::MeshSlice(FoodInstance& old, Vector3 l
     newPiece->scaleFactor = old.scaleFactor;
     newPiece->destroyOnCut = old.destroyOnCut;
     newPiece->cutsBeforeDisappear = old.cutsBeforeDisappear;
-    if (!old.blueprint->HullData) newPiece->hullPaths = old.hullPaths;
+    // Without outlines of its own the new piece keeps the uncut piece's; with them it borrows
+    // those until its half of the outline comes, so its table food starts with a polygon body
+    // rather than one traced from its look.
+    newPiece->hullPaths = old.hullPaths;
     newPiece->displayMesh = meshB;
     if (oldFood) {
         auto newFood = FoodManager::Instance()->SpawnSceneFood(newPiece, pos - wB);
