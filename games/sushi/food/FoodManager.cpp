@@ -235,6 +235,29 @@ std::shared_ptr<FoodInstance> FoodManager::CreateFoodInstance(const std::shared_
     return instance;
 }
 
+std::shared_ptr<FoodInstance> FoodManager::CreateFoodInstance(const FoodInstance& baseInstance) {
+    if (!baseInstance.blueprint) return nullptr;
+    auto instance = std::make_shared<FoodInstance>(baseInstance.blueprint, false);
+    instance->instanceID = instance->cutPiecesGroupID = _nextGroup++;
+    instance->lastInteractionTime = FrameTimes::Current().time;
+    instance->isWhole = false;
+    instance->isFreshFromBox = false;
+    instance->hasSkin = baseInstance.hasSkin;
+    instance->fillSliceHoles = baseInstance.fillSliceHoles;
+    instance->offsetSliceHoles = baseInstance.offsetSliceHoles;
+    instance->isExtrusion = baseInstance.isExtrusion;
+    instance->shapeType = baseInstance.shapeType;
+    instance->shapeBounds = baseInstance.shapeBounds;
+    instance->rollShape = baseInstance.rollShape;
+    instance->linearDragBase = baseInstance.linearDragBase;
+    instance->angularDragBase = baseInstance.angularDragBase;
+    instance->CopyCondimentsAffectance(baseInstance);
+    instance->CopyRememberedFood(baseInstance);
+    instance->friedFactor = baseInstance.friedFactor;
+    _instances.push_back(instance);
+    return instance;
+}
+
 Ref<Food> FoodManager::SpawnSceneFood(const std::shared_ptr<FoodInstance>& instance, Vector3 position) {
     if (!instance || !instance->blueprint) return nullptr;
     if (auto old = instance->sceneFood.Lock()) {

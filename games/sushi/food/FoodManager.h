@@ -164,6 +164,11 @@ public:
     }
     std::shared_ptr<FoodInstance> CreateFoodInstance(const std::shared_ptr<const FoodBlueprint>& blueprint,
                                                      bool createTrashObjects);
+    // A new root piece of the same kind as `baseInstance` (a part of it cut off), with a new id
+    // and cut group, taking its cooking, skin, seasoning, remembered foods, slice-hole flags,
+    // extrusion and roll shape; its look and outlines are the caller's to give, and it lies on
+    // neither the table nor the tray yet.
+    std::shared_ptr<FoodInstance> CreateFoodInstance(const FoodInstance& baseInstance);
     // A table food for the instance at the world position (its old table food goes first).
     engine::Ref<Food> SpawnSceneFood(const std::shared_ptr<FoodInstance>& instance, engine::Vector3 position);
 

@@ -9,6 +9,7 @@
 #include "games/sushi/interface/RotationButton.h"
 #include "games/sushi/interface/ScreenButtons.h"
 #include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/SlicingTool.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
 
@@ -35,6 +36,7 @@ void RegisterInterface() {
     engine::TypeRegistry::Register<ShapeMachine>();
     engine::TypeRegistry::Register<ShapeMachineExtruder>();
     engine::TypeRegistry::Register<ServingTool>();
+    engine::TypeRegistry::Register<SlicingTool>();
     engine::TypeRegistry::Register<CharacterPokeTool>();
     engine::TypeRegistry::Register<ToolGUI>();
     engine::TypeRegistry::Register<ToolGUISelectStation>();

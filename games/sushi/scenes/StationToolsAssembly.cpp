@@ -1,17 +1,21 @@
 // The stations' tools and tool buttons (see the header).
 #include "games/sushi/scenes/StationToolsAssembly.h"
 
+#include "games/sushi/counter/Tracking.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/Fridge.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/scenes/ContentSounds.h"
 #include "games/sushi/scenes/FoodAssembly.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/KitchenStations.h"
+#include "games/sushi/stations/StationHubs.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/PlatingGrid.h"
+#include "games/sushi/tools/SlicingTool.h"
 #include "games/sushi/tools/ToolFoodSpawner.h"
 #include "games/sushi/tools/ToolGUI.h"
 
@@ -295,6 +299,46 @@ void PlaceFoodSpawner(StationManager& stations, ToolManager& tools, Fridge* frid
     stations.onStationSelect.Add([s, t] {
         if (s->type() == StationType::Fridge) t->SelectTool(ToolType::FoodSpawner);
     });
+}
+
+SlicingTool* PlaceSlicingTool(ToolManager& tools, const AnimationCurveHub* curves, const StationLimitsHub* limits) {
+    SlicingTool* knife = nullptr;
+    for (auto& tool : tools.tools) {
+        if (!tool || tool->type != ToolType::Slicer) continue;
+        knife = dynamic_cast<SlicingTool*>(tool.get());
+        if (!knife) {
+            auto holder = tool->gameObject();
+            auto trail = tool->toolTrailTemplate;
+            auto particles = tool->actionParticleSystemTemplate;
+            auto selectSound = tool->toolSelectSound;
+            auto plane = tool->interactionPlane;
+            engine::Object::DestroyImmediate(tool);
+            auto placed = holder->AddComponent<SlicingTool>();
+            placed->toolTrailTemplate = trail;
+            placed->actionParticleSystemTemplate = particles;
+            placed->toolSelectSound = selectSound;
+            placed->interactionPlane = plane;
+            tool = placed;
+            knife = placed.get();
+        }
+        break;
+    }
+    if (!knife) return nullptr;
+    if (curves) {
+        knife->cuttingSpeedToStrengthCurve = curves->tools.cuttingSpeedToStrengthCurve;
+        knife->cutTrailReachTargetCurve = curves->tools.cutTrailReachTargetCurve;
+    }
+    if (limits) {
+        // Sizes read from the built data: negative or not-a-number ones leave the knife's own.
+        const auto size = [](float value, float& into) {
+            if (std::isfinite(value) && value >= 0.0f && value < 1000.0f) into = value;
+        };
+        size(limits->minFoodArea, knife->minFoodArea);
+        size(limits->minFoodMeshArea, knife->minFoodMeshArea);
+        size(limits->minFoodColliderSqrArea, knife->minFoodColliderSqrArea);
+    }
+    knife->onCut = [] { ++Tracking::ingredientsCuts; };
+    return knife;
 }
 
 void AssembleStationTools(const Ref<GameObject>&, StationManager& stations, ToolManager& tools,

@@ -19,11 +19,14 @@ class GameObject;
 
 namespace Maroki {
 
+class AnimationCurveHub;
 class FoodAudioController;
 class FoodDraggerController;
 class FoodManager;
 class Fridge;
 class FryingPan;
+class SlicingTool;
+class StationLimitsHub;
 class StationManager;
 class ToolManager;
 
@@ -38,6 +41,12 @@ struct StationToolsParts {
 
 // The tool each station's button selects (None: the station has no tool button).
 GAMES_SUSHI_API ToolType StationToolType(StationType station);
+
+// The cutting board's knife, in the place of the tool manager's empty one for its kind, with the
+// game's cutting curves and the limits' smallest sizes (either may be absent: the knife's own
+// values stay); every cut it makes is counted for the play statistics.
+GAMES_SUSHI_API SlicingTool* PlaceSlicingTool(ToolManager& tools, const AnimationCurveHub* curves,
+                                              const StationLimitsHub* limits);
 
 GAMES_SUSHI_API void AssembleStationTools(const engine::Ref<engine::GameObject>& root, StationManager& stations,
                                           ToolManager& tools, const StationToolsParts& parts);

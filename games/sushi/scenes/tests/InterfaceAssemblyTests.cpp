@@ -58,9 +58,10 @@ TEST_F(InterfaceTest, ThereIsAToolPerKindTheEmptyOnesListedAndTheNoneToolSelecte
     ASSERT_TRUE(tools->HasTool());
     EXPECT_EQ(tools->selectedToolType(), ToolType::None);
     const auto empty = tools->GetUnimplementedToolTypes();
-    // Every kind but the test tool, the radio's, the serving tool and the fridge's quiet one has no
-    // behaviour of its own yet.
-    EXPECT_EQ(empty.size(), 9u);
+    // Every kind but the test tool, the radio's, the serving tool, the fridge's quiet one and the
+    // cutting board's knife has no behaviour of its own yet.
+    EXPECT_EQ(empty.size(), 8u);
+    EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::Slicer), 0);
     EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::FoodSpawner), 0);
     EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::Radio), 0);
     EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::Test), 0);

@@ -1,0 +1,380 @@
+// The knife on the built restaurant's cutting board, by a child's finger: a quick swipe across a
+// food cuts it in two along the swipe (two foods of its kind whose areas add up to the whole, each
+// collider lying over its own half of the look, flying apart, the cut sound heard), a slow drag
+// cuts nothing, a sliver too small to keep is thrown away, a tomato's stem falls off at its first
+// cut while an avocado's stone waits for a second, and swipes that miss, stop inside the food or
+// do not move at all leave everything as it was, with no number gone bad.
+#include "games/sushi/counter/Tracking.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/SlicingTool.h"
+#include "games/sushi/tools/Tool.h"
+
+#include "app/startup/tests/HeardSounds.h"
+
+#include "engine/audio/AudioTrace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Maroki {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class KnifeSceneTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override {
+        PrepareRestaurant();
+        restFrames = 30;
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
+        foods = FoodManager::Instance();
+        ASSERT_TRUE(foods && foods->mainCamera);
+        camera = foods->mainCamera.get();
+        RestAt(StationType::Cutting);
+        tools = sushi_testing::FindMaster<ToolManager>();
+        ASSERT_TRUE(tools);
+        knife = dynamic_cast<SlicingTool*>(tools->ToolTypeToTool(ToolType::Slicer));
+        ASSERT_TRUE(knife) << "the cutting board's tool is the knife";
+        ASSERT_EQ(tools->selectedToolType(), ToolType::Slicer) << "chosen as the view arrives at the board";
+    }
+
+    // A food of the kind lying still on the board (with its trash pieces when asked).
+    std::shared_ptr<FoodInstance> OnBoard(FoodType type, bool withTrash = false) {
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(type), withTrash);
+        if (!instance) return nullptr;
+        // Just above the middle of the board's table.
+        auto table = manager->station()->transform()->Find("FoodTable");
+        if (!table) return nullptr;
+        auto food = foods->SpawnSceneFood(instance, table->position() + Vector3(0.0f, 0.6f, 0.0f));
+        if (!food) return nullptr;
+        EXPECT_TRUE(FramesUntil([&] { return Resting(*food); }, 5.0)) << "the food settles on the board";
+        Frames(15); // the cut gate of an earlier test's swipe has long passed
+        return instance;
+    }
+    static bool Resting(const Food& food) {
+        return food.body && glm::length(food.body->velocity()) < 0.01f &&
+               std::fabs(food.body->angularVelocity()) < 1.0f;
+    }
+    Vector3 At(const FoodInstance& piece) const { return piece.sceneFood.Lock()->transform()->position(); }
+    // The root pieces of the cut group that lie on the table.
+    std::vector<std::shared_ptr<FoodInstance>> Pieces(int group) const {
+        std::vector<std::shared_ptr<FoodInstance>> out;
+        for (const auto& i : foods->instances())
+            if (i->IsRoot() && i->cutPiecesGroupID == group && i->sceneFood.Lock()) out.push_back(i);
+        return out;
+    }
+    static float Area(const std::vector<std::shared_ptr<FoodInstance>>& pieces) {
+        float sum = 0.0f;
+        for (const auto& p : pieces) sum += p->sceneFood.Lock()->polygonArea;
+        return sum;
+    }
+    bool Alive(const FoodInstance* instance) const {
+        for (const auto& i : foods->instances())
+            if (i.get() == instance) return true;
+        return false;
+    }
+    // Where a point of the foods' plane (its x and y) shows on the screen: the finger draws
+    // there what the knife reads there.
+    Vector2 Screen(Vector3 world) const {
+        world.z = foods->physics().planePoint.z;
+        return ScreenOf(*camera, world);
+    }
+
+    // The finger put down at `from` and slid to `to` in `steps` moves, one frame each (a slow drag
+    // with many), lifted where it stopped: at the end, or, with `liftOnCut`, as soon as the knife cut.
+    void Swipe(Vector3 from, Vector3 to, int steps, bool liftOnCut = true) {
+        FingerDown(Screen(from));
+        Vector2 last = Screen(from);
+        for (int i = 1; i <= steps; ++i) {
+            last = Screen(glm::mix(from, to, float(i) / float(steps)));
+            FingerMove(last, 1);
+            if (liftOnCut && knife->slicedFromTouch()) break;
+        }
+        FingerUp(last, 2);
+    }
+    void Clear() {
+        for (const auto& instance : std::vector(foods->instances())) foods->DestroyFoodInstance(instance, true);
+        Frames(2);
+    }
+
+    FoodManager* foods = nullptr;
+    engine::Camera* camera = nullptr;
+    ToolManager* tools = nullptr;
+    SlicingTool* knife = nullptr;
+};
+
+TEST_F(KnifeSceneTest, AQuickSwipeCutsAFoodInTwoAlongTheSwipeAndTheHalvesFlyApart) {
+    struct Case {
+        const char* what;
+        FoodType type;
+        Vector3 from, to; // from the food's centre
+    } cases[] = {
+        {"tuna, across from left to right", FoodType::TUNA, {-1.2f, 0.02f, 0.0f}, {1.2f, 0.02f, 0.0f}},
+        {"salmon, down through it", FoodType::SALMON, {0.05f, 1.2f, 0.0f}, {0.05f, -1.2f, 0.0f}},
+        {"cucumber, slantwise", FoodType::CUCUMBER, {-0.9f, 0.8f, 0.0f}, {0.9f, -0.8f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto whole = OnBoard(c.type);
+        ASSERT_TRUE(whole);
+        auto wholeFood = whole->sceneFood.Lock();
+        const float area = wholeFood->polygonArea;
+        const int group = whole->cutPiecesGroupID;
+        const Vector3 centre = At(*whole);
+        const int cutsBefore = Tracking::ingredientsCuts;
+        ASSERT_GT(area, 0.1f);
+
+        Swipe(centre + c.from, centre + c.to, 16);
+
+        ASSERT_TRUE(knife->slicedFromTouch()) << "the swipe cut";
+        const auto pieces = Pieces(group);
+        ASSERT_EQ(pieces.size(), 2u);
+        EXPECT_TRUE(std::find(pieces.begin(), pieces.end(), whole) != pieces.end()) << "the food cut is one half";
+        EXPECT_NEAR(Area(pieces), area, area * 0.02f) << "the halves' areas add up to the whole";
+        for (const auto& p : pieces) {
+            EXPECT_EQ(p->type(), c.type);
+            EXPECT_GT(p->sceneFood.Lock()->polygonArea, area * 0.2f) << "the line ran near the middle";
+            // Each collider lies over its own half of the look, not the other's.
+            auto food = p->sceneFood.Lock();
+            ASSERT_TRUE(food->polygonCollider && food->renderer);
+            const Vector3 collider = food->polygonCollider->bounds().center;
+            const Vector3 look = food->renderer->bounds().center;
+            EXPECT_LT(glm::length(Vector2(collider - look)), 0.08f) << "collider over its mesh half";
+            // Its look was re-centred on its own origin.
+            const Vector3 meshCentre = p->displayMesh->bounds().center;
+            EXPECT_LT(glm::length(Vector2(meshCentre)), 1.0e-3f);
+        }
+        EXPECT_EQ(Tracking::ingredientsCuts, cutsBefore + 1) << "the play statistics count the cut";
+        // The halves part: each moves away from the other.
+        auto a = pieces[0]->sceneFood.Lock(), b = pieces[1]->sceneFood.Lock();
+        ASSERT_TRUE(a->body && b->body);
+        const Vector2 apart = Vector2(At(*pieces[0]) - At(*pieces[1]));
+        EXPECT_GT(glm::dot(a->body->velocity() - b->body->velocity(), apart), 0.0f) << "flying apart";
+        EXPECT_GT(std::fabs(a->body->angularVelocity()) + std::fabs(b->body->angularVelocity()), 0.0f) << "spinning";
+        Clear();
+    }
+}
+
+TEST_F(KnifeSceneTest, TheCutIsHeardAsTheFoodsCutSound) {
+    struct Case {
+        const char* what;
+        FoodType type;
+        const char* clip;
+    } cases[] = {
+        {"tuna", FoodType::TUNA, "cut(Squishy|Dry|Layered)"},
+        {"cucumber", FoodType::CUCUMBER, "cut(Squishy|Dry|Layered)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::AudioTrace::Start();
+        engine::AudioTrace::ClearRecords();
+        auto whole = OnBoard(c.type);
+        ASSERT_TRUE(whole);
+        const Vector3 centre = At(*whole);
+        EXPECT_FALSE(pipkin_test::Heard(c.clip));
+        Swipe(centre + Vector3(-1.2f, 0.0f, 0.0f), centre + Vector3(1.2f, 0.0f, 0.0f), 16);
+        ASSERT_TRUE(knife->slicedFromTouch());
+        Frames(2);
+        EXPECT_TRUE(pipkin_test::Heard(c.clip)) << "heard: " << pipkin_test::HeardClips();
+        Clear();
+    }
+}
+
+TEST_F(KnifeSceneTest, SwipesThatCutNothingLeaveTheFoodWhole) {
+    struct Case {
+        const char* what;
+        Vector3 from, to; // from the food's centre
+        int steps;
+    } cases[] = {
+        {"a slow drag across it", {-1.2f, 0.0f, 0.0f}, {1.2f, 0.0f, 0.0f}, 400},
+        {"a quick swipe that passes above it", {-1.2f, 1.0f, 0.0f}, {1.2f, 1.0f, 0.0f}, 16},
+        {"a quick swipe away from it", {1.1f, 0.0f, 0.0f}, {2.1f, 0.0f, 0.0f}, 8},
+        {"a finger put down and lifted without moving", {-1.1f, 0.0f, 0.0f}, {-1.1f, 0.0f, 0.0f}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto whole = OnBoard(FoodType::TUNA);
+        ASSERT_TRUE(whole);
+        const int group = whole->cutPiecesGroupID;
+        const float area = whole->sceneFood.Lock()->polygonArea;
+        const Vector3 centre = At(*whole);
+        const int count = foods->GetFoodCount();
+        Swipe(centre + c.from, centre + c.to, c.steps, false);
+        EXPECT_FALSE(knife->slicedFromTouch());
+        EXPECT_EQ(foods->GetFoodCount(), count);
+        ASSERT_EQ(Pieces(group).size(), 1u);
+        EXPECT_FLOAT_EQ(whole->sceneFood.Lock()->polygonArea, area);
+        EXPECT_TRUE(std::isfinite(knife->sliceSpeed()));
+        if (c.steps > 100) {
+            EXPECT_GT(knife->sliceSpeed(), 0.0f) << "it moved";
+            EXPECT_LE(knife->sliceSpeed(), SlicingTool::kMinCutSpeed) << "too slowly to cut";
+        }
+        Clear();
+    }
+}
+
+TEST_F(KnifeSceneTest, ASwipeEndingInsideTheFoodCutsItsWholeLine) {
+    // A quick swipe that stops in the middle still cuts along its line, right through.
+    auto whole = OnBoard(FoodType::SALMON);
+    ASSERT_TRUE(whole);
+    const float area = whole->sceneFood.Lock()->polygonArea;
+    const Vector3 centre = At(*whole);
+    Swipe(centre + Vector3(-1.2f, 0.03f, 0.0f), centre + Vector3(0.0f, 0.03f, 0.0f), 8, false);
+    const auto pieces = Pieces(whole->cutPiecesGroupID);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NEAR(Area(pieces), area, area * 0.02f);
+    for (const auto& p : pieces) EXPECT_GT(p->sceneFood.Lock()->polygonArea, area * 0.3f) << "cut right through";
+}
+
+TEST_F(KnifeSceneTest, ASliverTooSmallToKeepIsThrownAway) {
+    auto whole = OnBoard(FoodType::TUNA);
+    ASSERT_TRUE(whole);
+    const float area = whole->sceneFood.Lock()->polygonArea;
+    const Vector3 centre = At(*whole);
+    const int group = whole->cutPiecesGroupID;
+    // The food's outline is a circle of 0.36: a line 0.2 above its centre leaves a sliver of
+    // about 0.07, under the smallest food kept (0.1).
+    Swipe(centre + Vector3(-1.2f, 0.2f, 0.0f), centre + Vector3(1.2f, 0.2f, 0.0f), 16);
+    ASSERT_TRUE(knife->slicedFromTouch());
+    const auto pieces = Pieces(group);
+    ASSERT_EQ(pieces.size(), 1u) << "the sliver is gone";
+    EXPECT_GT(pieces[0]->sceneFood.Lock()->polygonArea, 0.8f * area) << "the big part stays";
+    EXPECT_LT(pieces[0]->sceneFood.Lock()->polygonArea, 0.99f * area);
+    EXPECT_FALSE(foods->thrownFoods().active().empty()) << "the sliver flies off";
+    ASSERT_TRUE(FramesUntil([&] { return foods->thrownFoods().active().empty(); }, 5.0));
+}
+
+TEST_F(KnifeSceneTest, TrashPiecesFallOffOnceTheirCutsAreUsedUp) {
+    struct Case {
+        const char* what;
+        FoodType type;
+        bool goneAtFirstCut;
+    } cases[] = {
+        {"a tomato's stem: at the first cut through it", FoodType::TOMATO, true},
+        {"an avocado's stone: it waits for a second cut", FoodType::AVOCADO, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto whole = OnBoard(c.type, true);
+        ASSERT_TRUE(whole);
+        auto attached = whole->GetAttachedFoodInstances();
+        ASSERT_TRUE(attached && attached->size() == 1u) << "made with its trash piece";
+        const auto trash = foods->FindInstance(attached->front());
+        ASSERT_TRUE(trash);
+        ASSERT_TRUE(trash->blueprint->TrashObject);
+        const int count = foods->GetFoodCount();
+        const Vector3 centre = At(*whole);
+        // Down through the middle: through the food and its trash piece's box.
+        Swipe(centre + Vector3(0.02f, 1.2f, 0.0f), centre + Vector3(0.02f, -1.2f, 0.0f), 16);
+        ASSERT_TRUE(knife->slicedFromTouch());
+        const auto pieces = Pieces(whole->cutPiecesGroupID);
+        ASSERT_EQ(pieces.size(), 2u);
+        if (c.goneAtFirstCut) {
+            EXPECT_TRUE(trash->IsReleased() || !Alive(trash.get())) << "thrown off";
+            EXPECT_FALSE(foods->thrownFoods().active().empty()) << "it flies";
+            EXPECT_LE(foods->GetFoodCount(), count) << "one piece more, the trash piece less";
+            for (const auto& p : pieces) {
+                auto on = p->GetAttachedFoodInstances();
+                EXPECT_TRUE(!on || std::find(on->begin(), on->end(), trash.get()) == on->end());
+            }
+        } else {
+            ASSERT_TRUE(Alive(trash.get()));
+            EXPECT_EQ(trash->cutsBeforeDisappear, 0) << "one cut used";
+            int holders = 0;
+            for (const auto& p : pieces)
+                if (auto on = p->GetAttachedFoodInstances(); on && on->size() == 1u && on->front() == trash.get()) {
+                    ++holders;
+                    EXPECT_EQ(trash->rootFoodInstance, p.get());
+                }
+            EXPECT_EQ(holders, 1) << "one half holds the stone";
+        }
+        Clear();
+    }
+}
+
+TEST_F(KnifeSceneTest, DegenerateCutsChangeNothingAndNoNumberGoesBad) {
+    auto whole = OnBoard(FoodType::TUNA);
+    ASSERT_TRUE(whole);
+    const Vector3 centre = At(*whole);
+    const float area = whole->sceneFood.Lock()->polygonArea;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        Vector3 from, to;
+    } cases[] = {
+        {"a cut of no length at the food's centre", centre, centre},
+        {"a cut from a point that is not a number", {nan, centre.y, centre.z}, centre},
+        {"a cut towards infinity", centre - Vector3(1.0f, 0.0f, 0.0f), {inf, centre.y, centre.z}},
+        {"a cut along the view's depth only", centre - Vector3(0.0f, 0.0f, 0.5f), centre + Vector3(0.0f, 0.0f, 0.5f)},
+    };
+    const int count = foods->GetFoodCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        knife->TryCut(c.from, c.to, 1.0f, true);
+        Frames(1);
+        EXPECT_EQ(foods->GetFoodCount(), count);
+        ASSERT_EQ(Pieces(whole->cutPiecesGroupID).size(), 1u);
+        EXPECT_FLOAT_EQ(whole->sceneFood.Lock()->polygonArea, area);
+        const Vector3 at = At(*whole);
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+        const engine::Plane plane = SlicingTool::SliceToPlane(c.from, c.to);
+        EXPECT_TRUE(std::isfinite(plane.distance) || !std::isfinite(c.from.x)) << "a plane of numbers";
+    }
+    // Two cuts within the same moment: the second is not made.
+    knife->TryCut(centre - Vector3(0.5f, 0.0f, 0.0f), centre + Vector3(0.5f, 0.0f, 0.0f), 0.5f, false);
+    knife->TryCut(centre - Vector3(0.0f, 0.5f, 0.0f), centre + Vector3(0.0f, 0.5f, 0.0f), 0.5f, false);
+    EXPECT_EQ(Pieces(whole->cutPiecesGroupID).size(), 2u) << "one cut, the other within 0.2 s ignored";
+    for (const auto& p : Pieces(whole->cutPiecesGroupID)) {
+        const Vector3 at = At(*p);
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y));
+        const Vector2 v = p->sceneFood.Lock()->body->velocity();
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+    }
+}
+
+// The outline split on its own (the knife's geometry, as the game placed it).
+TEST_F(KnifeSceneTest, AnOutlineSplitsWhereTheLineCrossesIt) {
+    const SlicingTool::HullPaths square{{{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}};
+    struct Case {
+        const char* what;
+        engine::Ray ray;
+        std::size_t pointsA, pointsB;
+    } cases[] = {
+        {"through the middle: two crossings on both sides", {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}}, 4, 4},
+        {"missing the outline: every point on one side, an empty other",
+         {{0.0f, 3.0f, 0.0f}, {1.0f, 0.0f, 0.0f}},
+         4,
+         0},
+        {"through two corners: they count with the points before them", {{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}}, 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto h = knife->SliceHullPaths(square, c.ray);
+        ASSERT_EQ(h.hullPathsA.size(), 1u);
+        ASSERT_EQ(h.hullPathsB.size(), 1u);
+        EXPECT_EQ(h.hullPathsA[0].size(), c.pointsA);
+        EXPECT_EQ(h.hullPathsB[0].size(), c.pointsB);
+        if (c.pointsB > 0) EXPECT_TRUE(std::isfinite(h.hullPathsBCenter.x));
+        else EXPECT_FALSE(std::isfinite(h.hullPathsBCenter.x)) << "no points: no centre";
+    }
+}
+
+} // namespace
+} // namespace Maroki
