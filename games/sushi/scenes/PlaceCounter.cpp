@@ -99,9 +99,12 @@ struct PlatingSide {
         auto held = switching.Lock();
         return held ? held->selectedMainPlate() : nullptr;
     }
-    std::vector<Ref<Food>> TableFoods() const {
-        std::vector<Ref<Food>> out;
+    // The foods on the plating table: those on its plate, then the table foods lying there.
+    std::vector<Ref<SceneFood>> TableFoods() const {
+        std::vector<Ref<SceneFood>> out;
         if (!foods) return out;
+        for (const auto& f : foods->platingFoods)
+            if (f) out.push_back(f);
         for (const auto& f : foods->sceneFoods)
             if (f && f->transform() &&
                 std::fabs(f->transform()->position().x - platingX) < Scenes::kStationSpacing * 0.5f)
