@@ -406,7 +406,15 @@ void FoodManager::RestoreFoodFromTrayTemporalPlates(int stationType) {
         const engine::Quaternion rotation = trayFood->originalStationRotation;
         const Vector3 scale = trayFood->originalStationScale;
         auto food = PassTrayFoodToScene(*trayFood, false, false, false, false);
-        if (!food) continue;
+        if (!food) {
+            // Back on the plating table it is a plating food: it takes its pose there.
+            if (auto plated = instance->platingFood.Lock()) {
+                plated->transform()->SetPositionAndRotation(position, rotation);
+                plated->transform()->SetLocalScale(scale);
+                instance->UpdateTRS(*plated->transform());
+            }
+            continue;
+        }
         food->transform()->SetPositionAndRotation(position, rotation);
         food->transform()->SetLocalScale(scale);
         if (food->body) {

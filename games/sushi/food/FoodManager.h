@@ -1,7 +1,8 @@
 // FoodManager: the master that owns every food instance of the restaurant, makes their table foods
-// on the current station's table and hands them to the tray and back. The stations tell it their
-// physics (plane, gravity, drags) as they are selected; the tray, the shadows and the food sounds
-// are its neighbours, reached through the fields the scene's assembly sets.
+// on the current station's table and hands them to the tray and back, and their plating foods on
+// the plating table's plate (a food let go there rests on the plate; pressed, it comes off it). The stations tell it
+// their physics (plane, gravity, drags) as they are selected; the tray, the shadows and the food sounds are its
+// neighbours, reached through the fields the scene's assembly sets.
 //
 // FoodDraggerController: a finger (or the mouse, the touch library's extra finger) presses on a
 // table food within the grab radius and drags it; a press on a tray food brings it out onto the

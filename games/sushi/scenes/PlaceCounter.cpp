@@ -240,9 +240,9 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
         auto plate = meal ? meal->presentationPlateOnConveyorBelt() : nullptr;
         auto grid = plate ? plate->foodGrid : nullptr;
         if (!grid || grid->cells.empty()) return cells;
-        // The table's foods go onto the plate's cells in turn, then stack on them: each becomes a
-        // plated copy with the food's look and instance (the customer tastes it), and the table
-        // food goes.
+        // The plating table's foods (those on its plate first) go onto the plate's cells in turn, then stack on them:
+        // each becomes a plated copy with the food's look and instance (the customer tastes it), and the table food
+        // goes.
         int i = 0;
         for (const auto& food : side->TableFoods()) {
             auto instance = food->foodInstance;

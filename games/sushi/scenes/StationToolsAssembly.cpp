@@ -181,6 +181,9 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
     if (auto* plating = dynamic_cast<PlatingStation*>(stations.GetStation(StationType::PlatePresentation))) {
         if (auto* tool = dynamic_cast<PlatingTool*>(tools.ToolTypeToTool(ToolType::Plating))) {
             plating->platingTool.platingFoodsCount = [tool] { return tool->GetPlatingFoodsCount(); };
+            // The foods on the plate are the food manager's plating foods.
+            if (FoodManager* fm = parts.foodManager)
+                plating->platingTool.platingFoodsCount = [fm] { return static_cast<int>(fm->platingFoods.size()); };
             plating->platingTool.releaseFoodDraggers = [tool] { tool->ReleaseFoodDraggers(); };
             plating->platingTool.releaseGui = [tool] { tool->ReleaseGui(); };
             plating->platingTool.canAddFoodToPlate = [tool] { return tool->CanAddFoodToPlate(); };

@@ -290,6 +290,25 @@ TEST_F(PlatingFoodSceneTest, AFingerTakesAFoodOffThePlateAndPutsItBackOrIntoTheT
     Clear();
 }
 
+TEST_F(PlatingFoodSceneTest, ThePlatingTableOpensTheTrayOnlyOntoAnEmptyPlate) {
+    for (bool withFood : {false, true}) {
+        SCOPED_TRACE(withFood ? "a food on the plate" : "an empty plate");
+        RestAt(StationType::FoodPreparation);
+        std::shared_ptr<FoodInstance> instance;
+        if (withFood) {
+            instance = Make();
+            ASSERT_TRUE(foods->CreatePlatingFood(instance, false));
+        }
+        tray->Close(false, false);
+        Frames(2);
+        ASSERT_FALSE(tray->isOpen);
+        RestAt(StationType::PlatePresentation);
+        EXPECT_EQ(tray->isOpen, !withFood) << "the tray offers its foods to an empty plate only";
+        if (instance) foods->DestroyFoodInstance(instance, true);
+        Frames(2);
+    }
+}
+
 // [SECTION] The shape machine's box
 
 class ShapeMachineBoxSceneTest : public PlatingFoodSceneTest {
