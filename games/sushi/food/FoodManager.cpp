@@ -585,6 +585,11 @@ Ref<Food> FoodManager::PassPlatingFoodToScene(PlatingFood& platingFood) {
     instance->lastInteractionTime = FrameTimes::Current().time;
     auto food = SpawnSceneFood(instance, from->position());
     if (!food) return nullptr;
+    // A table over its limits may have sent it on to the tray at once: it is off the plate then.
+    if (instance->sceneFood.Lock().get() != food.get()) {
+        DestroyPlatingFood(&platingFood);
+        return nullptr;
+    }
     CopyPose(*from, *food->transform());
     if (food->body) {
         food->body->SetPosition(Flat(from->position()));
