@@ -154,6 +154,7 @@ struct GAMES_SUSHI_API FoodBlueprint {
 
 class Food;
 class TrayFood;
+class PlatingFood;
 class TrayPlate;
 
 // A condiment shaken over the foods (salt, sauces, seeds...).
@@ -245,10 +246,11 @@ public:
     engine::Matrix4x4 worldToLocalMatrix{1.0f};
     engine::Matrix4x4 objectToRootLocalMatrix{1.0f};
 
-    // Its table food (none while it lies on the tray), its tray food (none while it is out) and
-    // the transform of the one that shows it.
+    // Its table food (none while it lies on the tray), its tray food (none while it is out), its
+    // plating food (none off the plate) and the transform of the one made last.
     engine::WeakRef<Food> sceneFood;
     engine::WeakRef<TrayFood> trayFood;
+    engine::WeakRef<PlatingFood> platingFood;
     engine::WeakRef<engine::Transform> transform;
 
     // Rendering and taste state.

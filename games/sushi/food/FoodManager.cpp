@@ -429,7 +429,15 @@ void FoodManager::RestoreFoodFromTrayTemporalPlates(int stationType) {
         const engine::Quaternion rotation = trayFood->originalStationRotation;
         const Vector3 scale = trayFood->originalStationScale;
         auto food = PassTrayFoodToScene(*trayFood, false, false, false, false);
-        if (!food) continue;
+        if (!food) {
+            // Back on the plating table it is a plating food: it takes its pose there.
+            if (auto plated = instance->platingFood.Lock()) {
+                plated->transform()->SetPositionAndRotation(position, rotation);
+                plated->transform()->SetLocalScale(scale);
+                instance->UpdateTRS(*plated->transform());
+            }
+            continue;
+        }
         food->transform()->SetPositionAndRotation(position, rotation);
         food->transform()->SetLocalScale(scale);
         if (food->body) {
@@ -503,12 +511,10 @@ void FoodManager::DestroyFoodInstance(const std::shared_ptr<FoodInstance>& insta
                            : engine::Object::Destroy(food->gameObject());
     }
     if (tray) tray->RemoveFood(*keep);
-    for (auto& plated : platingFoods)
-        if (plated && plated->foodInstance == keep) {
-            plated->callDestroyEvent = false;
-            engine::Object::Destroy(plated->gameObject());
-            plated = nullptr;
-        }
+    std::vector<Ref<SceneFood>> plated;
+    for (const auto& p : platingFoods)
+        if (p && p->foodInstance == keep) plated.push_back(p);
+    for (const auto& p : plated) DestroyPlatingFood(dynamic_cast<PlatingFood*>(p.get()));
     // Destroyed while it shrank away: its picture goes too.
     for (auto it = _activeScaleDownFoods.begin(); it != _activeScaleDownFoods.end();)
         if (it->instance == keep) {
@@ -526,6 +532,152 @@ void FoodManager::DestroyFoodInstance(const std::shared_ptr<FoodInstance>& insta
     keep->ReleaseFoodInstanceReferences(destroyImmediately);
     _instances.erase(std::remove(_instances.begin(), _instances.end(), keep), _instances.end());
     trayFoods.erase(std::remove(trayFoods.begin(), trayFoods.end(), keep), trayFoods.end());
+}
+
+// [SECTION] The plate ----------------------------------------------------------------------------------
+
+Ref<PlatingFood> FoodManager::CreatePlatingFood(const std::shared_ptr<FoodInstance>& instance, bool wasTapInTray) {
+    if (!instance || !instance->blueprint) return nullptr;
+    if (auto old = instance->platingFood.Lock()) {
+        engine::Debug::Log("I have a plating food! - You wouldn't want this to happen.");
+        DestroyPlatingFood(old.get());
+    }
+    auto go = engine::GameObject::Create(std::string("PlatingFood") + ToString(instance->blueprint->Type));
+    if (foodParent) go->transform()->SetParent(foodParent, false);
+    auto plated = go->AddComponent<PlatingFood>();
+    plated->createdOnTrayTap = wasTapInTray;
+    instance->transform = go->transform();
+    instance->platingFood = plated;
+    plated->SetFoodInstance(instance);
+    platingFoods.push_back(plated);
+    return plated;
+}
+
+void FoodManager::DestroyPlatingFood(PlatingFood* platingFood) {
+    if (!platingFood) return;
+    platingFood->callDestroyEvent = false;
+    auto instance = platingFood->foodInstance;
+    if (instance) {
+        if (instance->transform.Lock().get() == platingFood->transform().get()) instance->transform = {};
+        if (instance->platingFood.Lock().get() == platingFood) instance->platingFood = {};
+    }
+    platingFoods.erase(std::remove_if(platingFoods.begin(), platingFoods.end(),
+                                      [platingFood](const Ref<SceneFood>& f) { return !f || f.get() == platingFood; }),
+                       platingFoods.end());
+    if (auto go = platingFood->gameObject()) engine::Object::Destroy(go);
+}
+
+void FoodManager::DestroyFood(Food* food) {
+    if (!food) return;
+    if (draggers && food->dragger) draggers->ReleaseFood(*food);
+    food->callDestroyEvent = false;
+    auto instance = food->foodInstance;
+    if (instance && instance->transform.Lock().get() == food->transform().get()) instance->transform = {};
+    Forget(food);
+    if (auto go = food->gameObject()) engine::Object::Destroy(go);
+}
+
+namespace {
+
+// The world pose of `from` given to `to` (the scale is the local one).
+void CopyPose(const engine::Transform& from, engine::Transform& to) {
+    to.SetPositionAndRotation(from.position(), from.rotation());
+    to.SetLocalScale(from.localScale());
+}
+
+} // namespace
+
+Ref<PlatingFood> FoodManager::PassFoodToPlating(Food& food) {
+    auto instance = food.foodInstance;
+    auto from = food.transform();
+    if (!instance || !from) return nullptr;
+    auto plated = CreatePlatingFood(instance, false);
+    if (!plated) return nullptr;
+    CopyPose(*from, *plated->transform());
+    instance->UpdateTRS(*plated->transform());
+    if (station.onFoodRemovedFromScene) station.onFoodRemovedFromScene(food);
+    DestroyFood(&food);
+    return plated;
+}
+
+Ref<Food> FoodManager::PassPlatingFoodToScene(PlatingFood& platingFood) {
+    auto instance = platingFood.foodInstance;
+    auto from = platingFood.transform();
+    if (!instance || !from) return nullptr;
+    // Taken up now: the station's limits pass over it.
+    instance->lastInteractionTime = FrameTimes::Current().time;
+    auto food = SpawnSceneFood(instance, from->position());
+    if (!food) return nullptr;
+    // A table over its limits may have sent it on to the tray at once: it is off the plate then.
+    if (instance->sceneFood.Lock().get() != food.get()) {
+        DestroyPlatingFood(&platingFood);
+        return nullptr;
+    }
+    CopyPose(*from, *food->transform());
+    if (food->body) {
+        food->body->SetPosition(Flat(from->position()));
+        food->body->SetRotation(glm::degrees(glm::eulerAngles(from->rotation())).z);
+        food->body->SetVelocity({0.0f, 0.0f});
+    }
+    instance->UpdateTRS(*food->transform());
+    DestroyPlatingFood(&platingFood);
+    return food;
+}
+
+namespace {
+
+// The plating food on what lies below `at` (looked for from 10 above, passing over the colliders
+// of `own` and `ownBody`), the bottom of its look on it; where nothing lies below, at `at`.
+void RestOnPlate(PlatingFood& plated, Vector3 at, const engine::GameObject* own, const engine::Rigidbody2D* ownBody) {
+    plated.transform()->SetPosition(at);
+    Vector3 rest = at;
+    for (const auto& hit : engine::Physics2D::RaycastAll({at.x, at.y + 10.0f}, {0.0f, -1.0f}, 100.0f)) {
+        const engine::Collider2D* collider = hit.collider().get();
+        if (!collider || collider->isTrigger() || (own && collider->gameObject().get() == own) ||
+            (ownBody && collider->attachedRigidbody().get() == ownBody))
+            continue;
+        if (plated.renderer) {
+            const engine::Bounds look = plated.renderer->bounds();
+            const float lift = hit.point().y - (look.center.y - look.extents.y);
+            if (std::isfinite(lift)) rest.y += lift;
+        }
+        break;
+    }
+    plated.transform()->SetPosition(rest);
+    if (plated.foodInstance) plated.foodInstance->UpdateTRS(*plated.transform());
+}
+
+} // namespace
+
+bool FoodManager::PlaceOnPlate(Food& food) {
+    if (!station.isPlatingStation || !station.isPlatingStation()) return false;
+    if (!station.keepsItsPlace || !station.keepsItsPlace(food)) return false;
+    if (food.dragger) return false;
+    auto t = food.transform();
+    if (!t) return false;
+    const Vector3 at = t->position();
+    // The table food goes at the end of the frame: its colliders are passed over meanwhile.
+    const engine::GameObject* own = food.gameObject().get();
+    const engine::Rigidbody2D* ownBody = food.body.get();
+    auto plated = PassFoodToPlating(food);
+    if (!plated) return false;
+    RestOnPlate(*plated, at, own, ownBody);
+    return true;
+}
+
+PlatingFood* FoodManager::TouchToPlatingFood(const GamesKit::Zuduze::STTouch& touch) const {
+    if (!mainCamera || !station.isPlatingStation || !station.isPlatingStation()) return nullptr;
+    const engine::Ray ray = mainCamera->ScreenPointToRay({touch.Position.x, touch.Position.y, 0.0f});
+    PlatingFood* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const auto& f : platingFoods) {
+        auto* plated = dynamic_cast<PlatingFood*>(f.get());
+        float distance = 0.0f;
+        if (!plated || !plated->IntersectsRay(ray, &distance) || distance >= bestDistance) continue;
+        best = plated;
+        bestDistance = distance;
+    }
+    return best;
 }
 
 // [SECTION] Spawn positions ----------------------------------------------------------------------------
@@ -931,6 +1083,21 @@ Ref<Food> FoodManager::PassTrayFoodToScene(TrayFood& trayFood, bool animateTrans
     if (mainCamera && tray->trayCamera)
         lookFrom = mainCamera->transform()->rotation() * glm::inverse(tray->trayCamera->transform()->rotation()) *
                    trayFood.transform()->rotation();
+    // On the plating table a food no finger takes goes straight onto the plate.
+    if (!wasTapInTray && station.isPlatingStation && station.isPlatingStation()) {
+        tray->RemoveFood(*instance);
+        if (auto plated = CreatePlatingFood(instance, wasTapInTray)) {
+            RestOnPlate(*plated, at, nullptr, nullptr);
+            if (animateTransition && plated->GetRenderTransform())
+                plated->LerpGraphicsIntoScene(at, lookFrom, plated->GetEndScale() * (forceSpawn ? 0.5f : 0.1f),
+                                              curves ? &curves->food.lerpGraphicsToSceneFromTrayTRSCurve : nullptr);
+        }
+        _lastSpawnTime = now;
+        instance->lastInteractionTime = now;
+        if (station.closeTrayOnSpawn && station.closeTrayOnSpawn()) tray->Close(true, false);
+        if (onFoodTypeUsed && instance->blueprint) onFoodTypeUsed(instance->blueprint->Type);
+        return nullptr;
+    }
     tray->RemoveFood(*instance);
     auto food = SpawnSceneFood(instance, at);
     // Flown in without a finger, it lands where the station puts its foods (a finger's food comes
@@ -1204,6 +1371,9 @@ void FoodDraggerController::Release(const std::shared_ptr<SceneFoodDragger>& dra
     }
     if (byFinger && touch && releasedFood && releasedFood(*food, *touch)) return;
     if (byFinger && touch && OnTouchEnd(*keep, *food, *touch)) return;
+    // Let go over the plating table, it rests on the plate.
+    if (byFinger)
+        if (auto* manager = FoodManager::Instance(); manager && manager->PlaceOnPlate(*food)) return;
     // Let go, it keeps the finger's speed and turns with it, so it tumbles as it lands.
     if (food->body) {
         const Vector2 v = food->body->velocity();
@@ -1303,6 +1473,13 @@ void FoodDraggerController::OnTouch(const STTouchList& touches) {
             touch->Used = true;
             continue;
         }
+        // A food on the plate comes up off it as a table food in the finger.
+        if (PlatingFood* plated = manager->TouchToPlatingFood(*touch))
+            if (auto taken = manager->PassPlatingFoodToScene(*plated)) {
+                Grab(*taken, touch);
+                touch->Used = true;
+                continue;
+            }
         if (manager->tray)
             if (TrayFood* onTray = manager->tray->TrayFoodAt(touch->Position))
                 if (auto taken = manager->PassTrayFoodToScene(*onTray, true, false, true, false)) {

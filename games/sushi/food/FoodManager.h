@@ -1,7 +1,8 @@
 // FoodManager: the master that owns every food instance of the restaurant, makes their table foods
-// on the current station's table and hands them to the tray and back. The stations tell it their
-// physics (plane, gravity, drags) as they are selected; the tray, the shadows and the food sounds
-// are its neighbours, reached through the fields the scene's assembly sets.
+// on the current station's table and hands them to the tray and back, and their plating foods on
+// the plating table's plate (a food let go there rests on the plate; pressed, it comes off it). The stations tell it
+// their physics (plane, gravity, drags) as they are selected; the tray, the shadows and the food sounds are its
+// neighbours, reached through the fields the scene's assembly sets.
 //
 // FoodDraggerController: a finger (or the mouse, the touch library's extra finger) presses on a
 // table food within the grab radius and drags it; a press on a tray food brings it out onto the
@@ -14,6 +15,7 @@
 
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/PhysicsProxy.h"
+#include "games/sushi/food/PlatingFood.h"
 #include "games/sushi/food/ThrownFood.h"
 #include "games/sushi/kit/AnimationCurves.h"
 #include "games/sushi/kit/Lifecycle.h"
@@ -133,7 +135,7 @@ public:
     std::vector<std::shared_ptr<const FoodBlueprint>> blueprints;
     std::vector<engine::Ref<Food>> sceneFoods;
     std::vector<std::shared_ptr<FoodInstance>> trayFoods;
-    std::vector<engine::Ref<SceneFood>> platingFoods; // entries may be absent
+    std::vector<engine::Ref<SceneFood>> platingFoods; // the plating foods, in creation order
 
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Transform> foodParent; // the table foods' parent
@@ -190,6 +192,9 @@ public:
     Food* GetLastInteractedFood() const;
     // A table food for a food on the tray, at the tray food mapped onto the current station's
     // plane; none (the food stays on the tray) where it may not be made or too soon after the last.
+    // On the plating table a food no finger takes (`wasTapInTray` false) becomes a plating food
+    // resting on the plate instead, and none is returned; one a finger takes comes as a table food
+    // and is put on the plate when the finger lets it go there.
     engine::Ref<Food> PassTrayFoodToScene(TrayFood& trayFood, bool animateTransition, bool forceSpawn,
                                           bool wasTapInTray, bool skipSpawnCheck);
     void PrepareFoodForStationTransition(Food& food, bool selectedWithFood);
@@ -236,6 +241,25 @@ public:
     // what lies there). Its x stays within the view's width at the plane; its z is the plane's.
     engine::Vector3 GetSpawnPosition(SceneFood& food, engine::Vector3 pos, engine::Quaternion rot, bool clampPosition,
                                      engine::Transform* spawnOnFoodTrans, bool isFoodDragged);
+
+    // [SECTION] the plate
+    // A plating food for the instance, under the foods' parent; the instance's transform is its.
+    // An instance that has one already loses that one first (a fault of the caller, logged).
+    // `wasTapInTray`: thrown onto the plate by a tap on the tray.
+    engine::Ref<PlatingFood> CreatePlatingFood(const std::shared_ptr<FoodInstance>& instance, bool wasTapInTray);
+    // The plating food goes (nothing for none); its instance lives on.
+    void DestroyPlatingFood(PlatingFood* platingFood);
+    // The table food goes (let go by its finger first; nothing for none); its instance lives on.
+    void DestroyFood(Food* food);
+    // The table food becomes a plating food in its place (position, rotation and scale kept).
+    engine::Ref<PlatingFood> PassFoodToPlating(Food& food);
+    // The plating food becomes a table food in its place (position, rotation and scale kept).
+    engine::Ref<Food> PassPlatingFoodToScene(PlatingFood& platingFood);
+    // A table food let go over the plating table comes to rest on the plate as a plating food,
+    // on what lies below it; false (nothing done) elsewhere or off that table.
+    bool PlaceOnPlate(Food& food);
+    // The plating food nearest the view under the touch, on the plating table only.
+    PlatingFood* TouchToPlatingFood(const GamesKit::Zuduze::STTouch& touch) const;
 
     // [SECTION] removing food
     // The tray holds more than it may: one tray food shrinks away on its plate, the first of the

@@ -47,6 +47,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -716,7 +717,13 @@ void DropCarriedFood(StationManager& stations, const engine::WeakRef<Food>& carr
     auto food = carried.Lock();
     Station* target = stations.GetStation(into);
     if (!food || !target) return;
-    const Vector3 drop = target->transform()->position() + Vector3(0.0f, TableTopOf(*target) + 1.2f, kFoodPlaneZ);
+    Vector3 drop = target->transform()->position() + Vector3(0.0f, TableTopOf(*target) + 1.2f, kFoodPlaneZ);
+    // A station that has a spawn point of its own (beside the shape machine) takes it there.
+    if (target->foodSpawnTransform) {
+        const Vector3 spawn = target->foodSpawnTransform->position();
+        drop.x = spawn.x;
+        drop.y = std::max(drop.y, spawn.y);
+    }
     food->transform()->SetPosition(drop);
     if (food->body) {
         food->body->SetBodyType(engine::RigidbodyType2D::Dynamic);

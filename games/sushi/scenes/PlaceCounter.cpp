@@ -99,9 +99,12 @@ struct PlatingSide {
         auto held = switching.Lock();
         return held ? held->selectedMainPlate() : nullptr;
     }
-    std::vector<Ref<Food>> TableFoods() const {
-        std::vector<Ref<Food>> out;
+    // The foods on the plating table: those on its plate, then the table foods lying there.
+    std::vector<Ref<SceneFood>> TableFoods() const {
+        std::vector<Ref<SceneFood>> out;
         if (!foods) return out;
+        for (const auto& f : foods->platingFoods)
+            if (f) out.push_back(f);
         for (const auto& f : foods->sceneFoods)
             if (f && f->transform() &&
                 std::fabs(f->transform()->position().x - platingX) < Scenes::kStationSpacing * 0.5f)
@@ -237,9 +240,9 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
         auto plate = meal ? meal->presentationPlateOnConveyorBelt() : nullptr;
         auto grid = plate ? plate->foodGrid : nullptr;
         if (!grid || grid->cells.empty()) return cells;
-        // The table's foods go onto the plate's cells in turn, then stack on them: each becomes a
-        // plated copy with the food's look and instance (the customer tastes it), and the table
-        // food goes.
+        // The plating table's foods (those on its plate first) go onto the plate's cells in turn, then stack on them:
+        // each becomes a plated copy with the food's look and instance (the customer tastes it), and the table food
+        // goes.
         int i = 0;
         for (const auto& food : side->TableFoods()) {
             auto instance = food->foodInstance;

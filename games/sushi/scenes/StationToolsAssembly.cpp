@@ -32,6 +32,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -100,6 +101,30 @@ ShapeMachineExtruder* AddShapeMachineExtruder(ShapingStation& station, ShapeMach
     return extruder.get();
 }
 
+// The shape machine's round body on the shaping counter, as a box on the foods' plane: its
+// middle above the counter and its half size, in the station's own axes (the sub-station's model
+// at its scale). Foods brought onto the station appear beside it, on the screen's left, a little
+// above its top, and fall onto the counter there.
+constexpr Vector3 kShapeMachineBoxCentre{0.0f, 2.08f, 0.0f};
+constexpr engine::Vector2 kShapeMachineBoxHalfSize{1.22f, 1.16f};
+constexpr Vector3 kShapingFoodSpawn{1.95f, 3.4f, 0.0f};
+
+// The box foods land on over the shape machine, and where foods appear on its station.
+void AddShapeMachineBox(ShapingStation& station, ShapeMachine& machine) {
+    auto go = GameObject::Create("ShapeMachineBox");
+    go->transform()->SetParent(station.transform(), false);
+    go->transform()->SetLocalPosition(kShapeMachineBoxCentre + Vector3(0.0f, 0.0f, kFoodPlaneZ));
+    auto box = go->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(kShapeMachineBoxHalfSize * 2.0f);
+    machine.collider = box;
+    if (!station.foodSpawnTransform) {
+        auto spawn = GameObject::Create("FoodSpawn");
+        spawn->transform()->SetParent(station.transform(), false);
+        spawn->transform()->SetLocalPosition(kShapingFoodSpawn + Vector3(0.0f, 0.0f, kFoodPlaneZ));
+        station.foodSpawnTransform = spawn->transform();
+    }
+}
+
 // [SECTION] The buttons' own sounds -------------------------------------------------------------
 
 // One of the buttons' sounds the art makes (Audio/Buttons/<name>.wav, at the sets' level); none,
@@ -160,6 +185,9 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
     if (auto* plating = dynamic_cast<PlatingStation*>(stations.GetStation(StationType::PlatePresentation))) {
         if (auto* tool = dynamic_cast<PlatingTool*>(tools.ToolTypeToTool(ToolType::Plating))) {
             plating->platingTool.platingFoodsCount = [tool] { return tool->GetPlatingFoodsCount(); };
+            // The foods on the plate are the food manager's plating foods.
+            if (FoodManager* fm = parts.foodManager)
+                plating->platingTool.platingFoodsCount = [fm] { return static_cast<int>(fm->platingFoods.size()); };
             plating->platingTool.releaseFoodDraggers = [tool] { tool->ReleaseFoodDraggers(); };
             plating->platingTool.releaseGui = [tool] { tool->ReleaseGui(); };
             plating->platingTool.canAddFoodToPlate = [tool] { return tool->CanAddFoodToPlate(); };
@@ -213,6 +241,16 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
         if (auto* machine = dynamic_cast<ShapeMachine*>(tools.ToolTypeToTool(ToolType::ShaperTool))) {
             shaping->shaperTool.checkPiecesToReturnToTray = [machine] { machine->CheckPiecesToReturnToTray(); };
             shaping->shaperTool.hasFood = [machine](const FoodInstance& f) { return machine->HasFood(&f); };
+            AddShapeMachineBox(*shaping, *machine);
+            // The food's place on the shaping table knows the machine's box.
+            if (FoodManager* fm = parts.foodManager)
+                fm->station.spawnStation =
+                    [base = fm->station.spawnStation,
+                     box = engine::WeakRef<engine::Collider2D>(machine->collider)](FoodSpawnStation& out) {
+                        if (!base || !base(out)) return false;
+                        if (out.type == FoodSpawnStation::kFoodShaping) out.shapeMachineBox = box.Lock().get();
+                        return true;
+                    };
             shaping->shaperTool.releaseSuctionedFood = [machine](bool force) -> std::shared_ptr<FoodInstance> {
                 machine->ReleaseSuctionedFood(force);
                 return nullptr; // the idle machine holds no food

@@ -20,7 +20,8 @@
 
 namespace engine {
 class Collider;
-}
+class Collider2D;
+} // namespace engine
 
 namespace Maroki {
 
@@ -66,8 +67,11 @@ public:
 class GAMES_SUSHI_API ShapeMachine : public ToolEmpty {
 public:
     ShapeMachine() { type = ToolType::ShaperTool; }
-    ShapeMachine(const ShapeMachine& o) : ToolEmpty(o), shapeMachineExtruder(o.shapeMachineExtruder) {}
+    ShapeMachine(const ShapeMachine& o)
+        : ToolEmpty(o), shapeMachineExtruder(o.shapeMachineExtruder), collider(o.collider) {}
     engine::Ref<ShapeMachineExtruder> shapeMachineExtruder;
+    // The box of the machine's body on the shaping table's plane: foods land on it.
+    engine::Ref<engine::Collider2D> collider;
     // The machine holds no food: nothing to release, nothing to return to the tray.
     bool ReleaseSuctionedFood(bool) { return false; }
     void CheckPiecesToReturnToTray() {}

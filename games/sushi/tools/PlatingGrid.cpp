@@ -11,24 +11,6 @@
 
 namespace Maroki {
 
-float PlatingFood::BounceStrength(float density, float boundsSize) {
-    return std::clamp(density, 0.0f, 0.5f) * (1.0f - std::clamp(boundsSize, 0.02f, 0.15f));
-}
-
-void PlatingFood::SetForPhoto() {
-    const int frame = engine::Time::frameCount();
-    _frozen = true;
-    if (_drawnFrame == frame) return;
-    _drawnFrame = frame;
-}
-
-void PlatingFood::RemoveParent() {
-    auto t = transform();
-    if (!t) return;
-    _rotationAtLift = t->rotation();
-    t->SetParent(nullptr, true);
-}
-
 void FoodGrid::Awake() {
     if (!gridTransform) gridTransform = transform();
 }

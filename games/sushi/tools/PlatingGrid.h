@@ -5,13 +5,13 @@
 // the transform tree, so moving the bottom food moves the stack. The counter takes the stacks off
 // the grid (the nearest first) as the customer eats; a new plate's grid takes the stacks of the old.
 //
-// PlatingFood: a food on the presentation plate (a scene food): frozen for a photo, lifted off its
-// stack, and marked once it is handed to the customer.
+// The foods on it are plating foods (food/PlatingFood.h).
 #pragma once
 
 #include "games/sushi/Export.h"
 
 #include "games/sushi/food/Food.h"
+#include "games/sushi/food/PlatingFood.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -26,30 +26,6 @@ class Transform;
 } // namespace engine
 
 namespace Maroki {
-
-class GAMES_SUSHI_API PlatingFood : public SceneFood {
-public:
-    PlatingFood() = default;
-    PlatingFood(const PlatingFood& o) : SceneFood(o), isDeliveredToServing(o.isDeliveredToServing) {}
-
-    // Handed to the customer.
-    bool isDeliveredToServing = false;
-    // The landing bounce's strength: density (0..0.5) times one less the size of the food's
-    // bounds (0.02..0.15).
-    static float BounceStrength(float density, float boundsSize);
-    // Frozen and drawn for a photo (once a frame at most), and let go again.
-    void SetForPhoto();
-    void UnsetForPhoto() { _frozen = false; }
-    bool IsFrozen() const { return _frozen; }
-    // Off its stack: its world pose kept, its world rotation remembered as the one at the lift.
-    void RemoveParent();
-    const engine::Quaternion& rotationAtLift() const { return _rotationAtLift; }
-
-private:
-    bool _frozen = false;
-    int _drawnFrame = -1;
-    engine::Quaternion _rotationAtLift{1, 0, 0, 0};
-};
 
 class GAMES_SUSHI_API FoodGrid : public engine::Component {
 public:

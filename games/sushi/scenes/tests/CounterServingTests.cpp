@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Maroki {
 namespace {
 
@@ -100,6 +102,34 @@ TEST_F(CounterServingTest, AFoodOnThePlatingTableIsServedEatenAndItsPlatePiledAn
     RestAt(StationType::Fridge);
     EXPECT_GE(customer.cancels, 1);
     EXPECT_EQ(Tracking::TrackedPlates.count(0), 1u);
+}
+
+TEST_F(CounterServingTest, TheFoodsOnThePlateAndOnThePlatingTableAreServedTogether) {
+    RestAt(StationType::PlatePresentation);
+    auto* foods = FoodManager::Instance();
+    ASSERT_TRUE(foods);
+    auto* plating = manager->GetStation(StationType::PlatePresentation);
+    const engine::Vector3 at = plating->transform()->position() + engine::Vector3(0.3f, 0.5f, 0.0f);
+    auto onTable = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
+    ASSERT_TRUE(foods->SpawnSceneFood(onTable, at));
+    auto onPlate = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
+    auto plated = foods->CreatePlatingFood(onPlate, false);
+    ASSERT_TRUE(plated);
+    plated->transform()->SetPosition(at + engine::Vector3(-0.6f, 0.0f, 0.0f));
+    ASSERT_TRUE(meal->plating.platingFoodsCount);
+    EXPECT_EQ(meal->plating.platingFoodsCount(), 2) << "both count for the meal";
+
+    RestAt(StationType::Serving);
+    ASSERT_EQ(customer.platesComing, std::vector<bool>{false}) << "a full plate comes";
+    ASSERT_TRUE(FramesUntil([&] { return meal->ServingHasPresentationPlate(); }, 20.0)) << "the plate arrived";
+    EXPECT_EQ(meal->GetFoodCount(), 2) << "the food from the plate and the one from the table";
+    const auto& all = foods->instances();
+    EXPECT_EQ(std::find(all.begin(), all.end(), onPlate), all.end()) << "handed over to the meal";
+    EXPECT_EQ(std::find(all.begin(), all.end(), onTable), all.end());
+    EXPECT_TRUE(foods->platingFoods.empty());
+    EXPECT_TRUE(foods->sceneFoods.empty());
+    Frames(1);
+    EXPECT_FALSE(plated) << "the plating food itself went";
 }
 
 TEST_F(CounterServingTest, TheWallClockShowsTheLocalHour) {

@@ -198,19 +198,28 @@ TEST_F(StationToolsTest, ThePlatingTableOpensTheTrayOntoItsEmptyPlateAndTakesFoo
         onTray.push_back(foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA)));
         tray->AddFood(onTray.back(), TrayPlateType::Temporal, false);
     }
-    // The spawn check: one food per 0.2 s onto the plate; the others stay on their tray spots.
-    EXPECT_TRUE(foods->PassTrayFoodToScene(*onTray[0]->trayFood.Lock(), true, false, false, false));
-    EXPECT_FALSE(foods->PassTrayFoodToScene(*onTray[1]->trayFood.Lock(), true, false, false, false));
+    // The spawn check: one food per 0.2 s onto the plate (as a plating food: no table food is
+    // returned); the others stay on their tray spots.
+    const auto toPlate = [&](int i, bool skipCheck) {
+        EXPECT_FALSE(foods->PassTrayFoodToScene(*onTray[i]->trayFood.Lock(), true, false, false, skipCheck));
+        return static_cast<bool>(onTray[i]->platingFood.Lock());
+    };
+    EXPECT_TRUE(toPlate(0, false));
+    EXPECT_FALSE(toPlate(1, false));
     EXPECT_TRUE(onTray[1]->trayFood.Lock()) << "still on the tray";
-    EXPECT_TRUE(foods->PassTrayFoodToScene(*onTray[2]->trayFood.Lock(), true, false, false, true))
-        << "a spawn that skips the check";
+    EXPECT_TRUE(toPlate(2, true)) << "a spawn that skips the check";
     Frames(15); // 0.25 s
-    EXPECT_TRUE(foods->PassTrayFoodToScene(*onTray[1]->trayFood.Lock(), true, false, false, false));
+    EXPECT_TRUE(toPlate(1, false));
+    EXPECT_TRUE(foods->sceneFoods.empty());
     // Elsewhere the gate does not apply.
     RestAt(StationType::FoodPreparation);
-    foods->MoveFoodToTray();
-    EXPECT_TRUE(foods->PassTrayFoodToScene(*onTray[0]->trayFood.Lock(), true, false, false, false));
-    EXPECT_TRUE(foods->PassTrayFoodToScene(*onTray[1]->trayFood.Lock(), true, false, false, false));
+    std::vector<std::shared_ptr<FoodInstance>> elsewhere;
+    for (int i = 0; i < 2; ++i) {
+        elsewhere.push_back(foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA)));
+        tray->AddFood(elsewhere.back(), TrayPlateType::Temporal, false);
+    }
+    EXPECT_TRUE(foods->PassTrayFoodToScene(*elsewhere[0]->trayFood.Lock(), true, false, false, false));
+    EXPECT_TRUE(foods->PassTrayFoodToScene(*elsewhere[1]->trayFood.Lock(), true, false, false, false));
 }
 
 TEST_F(StationToolsTest, TheBenchsButtonLightsUnderADraggedFoodAndTheServingToolAsksThePlatingTable) {

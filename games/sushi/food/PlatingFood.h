@@ -1,0 +1,69 @@
+// PlatingFood: a food on the plating table's plate, as the food manager makes it there: no body of
+// its own, its instance drawn under its look like a table food's, a transform that foods and
+// stickers standing on it hang from, and a note of how it came (thrown in by a tap on the tray).
+// It freezes for a photo, comes off its stack keeping its world pose, and is marked once handed to
+// the customer.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "games/sushi/food/Food.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+
+namespace engine {
+class MeshRenderer;
+class Transform;
+} // namespace engine
+
+namespace Maroki {
+
+class GAMES_SUSHI_API PlatingFood : public SceneFood {
+public:
+    PlatingFood() = default;
+    PlatingFood(const PlatingFood& o) : SceneFood(o), isDeliveredToServing(o.isDeliveredToServing) {}
+
+    // What stands on this food hangs from here (a child of its own, made with its look).
+    engine::Ref<engine::Transform> parentingTransform;
+    engine::Ref<engine::MeshRenderer> renderer;
+    // Thrown onto the plate by a tap on the tray (set by the food manager before the instance).
+    bool createdOnTrayTap = false;
+    // Handed to the customer.
+    bool isDeliveredToServing = false;
+    // When the instance was set, and the local scale it had then (the size it keeps on the plate).
+    float timeCreated = 0.0f;
+    engine::Vector3 platingScale{1.0f};
+
+    // Shows the instance: its look (built on the first call) draws its mesh with the foods'
+    // material and its shader values, and its attached pieces once a frame.
+    void SetFoodInstance(const std::shared_ptr<FoodInstance>& instance);
+    // The plate's own view of the foods.
+    FoodMaterialType GetMaterialType() const override { return FoodMaterialType::PresentationView; }
+    // Whether the ray meets the box of its look (a food without a look is met by none).
+    bool IntersectsRay(const engine::Ray& ray, float* distance = nullptr) const;
+
+    // The landing bounce's strength: density (0..0.5) times one less the size of the food's
+    // bounds (0.02..0.15).
+    static float BounceStrength(float density, float boundsSize);
+    // Frozen and drawn for a photo (once a frame at most), and let go again.
+    void SetForPhoto();
+    void UnsetForPhoto() { _frozen = false; }
+    bool IsFrozen() const { return _frozen; }
+    // Off its stack: its world pose kept, its world rotation remembered as the one at the lift.
+    void RemoveParent();
+    const engine::Quaternion& rotationAtLift() const { return _rotationAtLift; }
+
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    bool _frozen = false;
+    int _drawnFrame = -1;
+    engine::Quaternion _rotationAtLift{1, 0, 0, 0};
+};
+
+} // namespace Maroki
