@@ -6,7 +6,7 @@
 
 #include "engine/core/Debug.h"
 
-#include <GL/gl.h>
+#include <epoxy/gl.h> // (before GLU: the engine draws through epoxy, and one unit may hold both)
 #include <GL/glu.h>
 
 #include <algorithm>

@@ -163,7 +163,9 @@ TEST_F(FoodShadowsTest, EachShapeCastsItsOwnFootprintAndARollCastsItsShapes) {
             if (v.x < -0.9f) tail = std::max(tail, std::abs(v.z));
         }
         EXPECT_GE(diagonal, c.cornerReach);
-        if (c.narrowerAtTip) EXPECT_LT(tip, tail * 0.6f);
+        if (c.narrowerAtTip) {
+            EXPECT_LT(tip, tail * 0.6f);
+        }
     }
     // On the bench's table: a cone roll, then a plain food from the shadow it gave back.
     RestAt(StationType::FoodPreparation);

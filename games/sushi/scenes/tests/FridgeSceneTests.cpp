@@ -184,7 +184,9 @@ TEST_F(FridgeSceneTest, AFingerOnASideWheelTurnsTheDrumAndNeverTakesAPiece) {
         if (c.slide) Drag(from, from + down, quick);
         else Tap(from);
         Settle();
-        if (c.slide) EXPECT_EQ(fridge->selectedRow(), ((row + c.turn) % rows + rows) % rows);
+        if (c.slide) {
+            EXPECT_EQ(fridge->selectedRow(), ((row + c.turn) % rows + rows) % rows);
+        }
         EXPECT_EQ(foods->trayFoods.size() > pieces, c.takes);
     }
 }

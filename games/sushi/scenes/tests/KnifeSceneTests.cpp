@@ -371,8 +371,11 @@ TEST_F(KnifeSceneTest, AnOutlineSplitsWhereTheLineCrossesIt) {
         ASSERT_EQ(h.hullPathsB.size(), 1u);
         EXPECT_EQ(h.hullPathsA[0].size(), c.pointsA);
         EXPECT_EQ(h.hullPathsB[0].size(), c.pointsB);
-        if (c.pointsB > 0) EXPECT_TRUE(std::isfinite(h.hullPathsBCenter.x));
-        else EXPECT_FALSE(std::isfinite(h.hullPathsBCenter.x)) << "no points: no centre";
+        if (c.pointsB > 0) {
+            EXPECT_TRUE(std::isfinite(h.hullPathsBCenter.x));
+        } else {
+            EXPECT_FALSE(std::isfinite(h.hullPathsBCenter.x)) << "no points: no centre";
+        }
     }
 }
 

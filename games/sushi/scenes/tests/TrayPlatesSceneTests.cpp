@@ -186,7 +186,9 @@ TEST_F(TrayPlatesTest, AScrollTouchDecidesOnceItMovesMoreThanFivePixelsSideways)
         FingerMove(from + c.move, 3);
         EXPECT_EQ(tray->IsScrollUndecided(), !c.decided);
         EXPECT_TRUE(tray->IsScrolling());
-        if (!c.decided) EXPECT_FLOAT_EQ(tray->scrollTarget(), target) << "the row keeps still";
+        if (!c.decided) {
+            EXPECT_FLOAT_EQ(tray->scrollTarget(), target) << "the row keeps still";
+        }
         // Decided, the next sideways move slides the row with the finger: leftwards shows the row's
         // right. The finger goes the way there is more row to show.
         const auto bounds = tray->scrollBounds();
@@ -194,7 +196,9 @@ TEST_F(TrayPlatesTest, AScrollTouchDecidesOnceItMovesMoreThanFivePixelsSideways)
         const float towardsRight = target - lo < hi - target ? 1.0f : -1.0f;
         const engine::Vector2 end = from + c.move - engine::Vector2(80.0f * towardsRight, 0.0f);
         FingerMove(end, 3);
-        if (c.decided) EXPECT_GT((tray->scrollTarget() - target) * towardsRight, 0.01f);
+        if (c.decided) {
+            EXPECT_GT((tray->scrollTarget() - target) * towardsRight, 0.01f);
+        }
         FingerUp(end, 2);
         EXPECT_FALSE(tray->IsScrolling());
     }
