@@ -38,6 +38,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
+#include "engine/physics/BoxCollider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,9 +182,37 @@ void CrossBreedController::SetCrossBreedPlant(int plantId) {
 void CrossBreedController::ToggleCrossBreedPlant() {
     if (_curState != State::Idle || !crossBreedPlant) return;
     auto manager = GameManager::Instance();
-    if (!manager || !manager->plantHub) return;
-    _targetId = manager->plantHub->GetNextPlantType(crossBreedPlant->GetPlantType());
+    if (!manager || !manager->plantHub || !manager->plantManager) return;
+    // The hub's next kind after the partner's, passing over the kinds the child has not found yet
+    // (and the seedlings): the button offers only what the seed bags could.
+    const auto offered = manager->plantManager->GetBlueprintsOfUnlockedPlants();
+    const auto isOffered = [&](PlantTypeID type) {
+        return std::any_of(offered.begin(), offered.end(), [type](const auto& b) { return b && b->type == type; });
+    };
+    const PlantTypeID from = crossBreedPlant->GetPlantType();
+    PlantTypeID next = from;
+    const std::size_t listed = manager->plantHub->GetBlueprints().size();
+    for (std::size_t step = 0; step < listed; ++step) {
+        next = manager->plantHub->GetNextPlantType(next);
+        if (next == PlantTypeID::None || next == from || isOffered(next)) break;
+    }
+    if (next == PlantTypeID::None || !isOffered(next)) next = from;
+    _targetId = next;
     SwitchState(State::SwitchingTargetOut);
+}
+
+void CrossBreedController::CrossBreedWithBreedAttributes() {
+    _pendingCrossBreed = false;
+    auto manager = GameManager::Instance();
+    auto data = manager ? manager->applicationDataManager : nullptr;
+    auto record =
+        data && currentPlant && currentPlant->saveData ? data->GetDataForPlantId(currentPlant->saveData->id) : nullptr;
+    if (record) {
+        record->isCrossBred = true;
+        // Saved, and made anew in the left bottle (the station's own set-up of its plant).
+        WorkStationController::ChangeCurrentPlantDueToEvolution(record->id);
+    }
+    if (machineHandler) machineHandler->Reset();
 }
 
 void CrossBreedController::ChangeCrossBreedPlant(PlantTypeID id) {
@@ -668,8 +697,16 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
         PlaceLabProp(
             Child(rails, "Rail" + std::to_string(i), {-6.4f + 2.0f * static_cast<float>(i), kRailY - 0.1f, 0.0f}),
             "CrossBreedRail", Vector3(0.0f), bagsLayer);
-    auto receiver = Child(station, "SeedReceiver", {kRightBottleAt.x, kRailY, 0.0f});
-    auto inside = Child(right->gameObject(), "SeedTarget", {0.0f, 1.2f, 0.0f});
+    // The partner bottle's catch across the rail's end; kept out of the scene's ray queries.
+    auto receiverObject = Child(right->gameObject(), "SeedReceiver", {0.0f, kRailY - kRightBottleAt.y, 0.0f});
+    receiverObject->SetLayer(2);
+    auto receiverBox = receiverObject->AddComponent<engine::BoxCollider>();
+    receiverBox->SetIsTrigger(true);
+    receiverBox->SetSize({1.6f, 3.0f, 2.0f});
+    auto receiver = receiverObject->AddComponent<CrossBreedSeedReceiver>();
+    receiver->hooks = hooks;
+    receiver->receiverCollider = receiverBox;
+    receiver->targetPositionForSeed = Child(right->gameObject(), "SeedTarget", {0.0f, 1.2f, 0.0f})->transform();
 
     // The seed bags on their rope.
     auto selectorObject = Child(station, "CrossBreedSelector", {0.0f, kBagsY, 0.0f});
@@ -692,8 +729,7 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     selector->bagTemplate = bag;
     selector->seedTemplate = seed;
     selector->selectorBoxParent = boxParent->transform();
-    selector->receiver = receiver->transform();
-    selector->targetInsideBottle = inside->transform();
+    selector->seedBottleReceiver = receiver;
     selector->railTopY = kRailY + 0.25f; // (where a seed rolls: its middle, on the rail)
     selector->seedLayer = bagsLayer;
     // The rope: stiff enough to hold the bags a little below its line, a bag let go springing back

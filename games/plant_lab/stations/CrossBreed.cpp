@@ -26,7 +26,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 
 #include <nlohmann/json.hpp>
 
@@ -486,13 +488,39 @@ namespace {
 constexpr float kAppearDuration = 0.35f;
 } // namespace
 
+bool CrossBreedSeedReceiver::Contains(const Vector3& point) const {
+    return receiverCollider && receiverCollider->enabled() && receiverCollider->bounds().Contains(point);
+}
+
+std::optional<Vector3> CrossBreedSeedReceiver::Meets(const Vector3& from, const Vector3& to) const {
+    if (!receiverCollider || !receiverCollider->enabled()) return std::nullopt;
+    const Vector3 step = to - from;
+    const float length = glm::length(step);
+    if (!(length > 1e-6f) || !std::isfinite(length)) return std::nullopt;
+    engine::RaycastHit hit;
+    if (!receiverCollider->Raycast(engine::Ray(from - step * 10.0f, step), hit, 11.0f * length)) return std::nullopt;
+    return hit.point();
+}
+
+void CrossBreedSeedReceiver::OnSeedImpacted(CrossBreedSeed& seed) {
+    ++_impacts;
+    // The station takes the kind only while it waits for a partner; the seed hops in either way.
+    if (hooks.seedArrived) hooks.seedArrived(seed.plantType);
+    seed.SetTargetPosition(targetPositionForSeed ? targetPositionForSeed->position() : transform()->position());
+}
+
+void CrossBreedSeedReceiver::OnDestroy() {
+    targetPositionForSeed = nullptr;
+    receiverCollider = nullptr;
+    hooks = {};
+}
+
 void CrossBreedSeed::Appear(const Ref<engine::Transform>& pivot) {
     _appearPivot = pivot;
     _state = StateEnum::Appear;
     _appearTime = hooks.Now();
     _appearWeight = 0.0f;
     _fallAfterAppear = false;
-    _impacted = false;
     _inFlight = false;
     _collided = false;
     gameObject()->SetActive(true);
@@ -580,7 +608,8 @@ void CrossBreedSeed::TickFall(float dt) {
             p.y = railTopY;
             _collided = true;
             // It rolls toward the bottle from where it landed.
-            if (receiver) railDirection = receiver->position().x >= p.x ? engine::Vec3::right : -engine::Vec3::right;
+            if (receiver)
+                railDirection = receiver->transform()->position().x >= p.x ? engine::Vec3::right : -engine::Vec3::right;
             _velocity = Vector3(0.0f);
         }
         transform()->SetLocalScale(transform()->localScale() +
@@ -592,14 +621,16 @@ void CrossBreedSeed::TickFall(float dt) {
         p.y = railTopY;
         transform()->SetRotation(transform()->rotation() *
                                  engine::Quat::AngleAxis(-_velocity.x * dt * 120.0f, engine::Vec3::forward));
-        if (receiver && !_impacted) {
-            const Vector3 d = p - receiver->position();
-            if (std::abs(d.x) <= receiverHalfSize.x && std::abs(d.y) <= receiverHalfSize.y + 0.5f) {
-                _impacted = true;
-                const bool taken = !hooks.isSelecting || hooks.isSelecting();
-                if (hooks.seedArrived) hooks.seedArrived(plantType);
-                if (taken)
-                    SetTargetPosition(targetInsideBottle ? targetInsideBottle->position() : receiver->position());
+        if (receiver) {
+            // Into the bottle's catch: at the point it meets it when the step would jump through.
+            const Vector3 from = transform()->position();
+            std::optional<Vector3> at;
+            if (receiver->Contains(p)) at = p;
+            else at = receiver->Meets(from, p);
+            if (at && station_math::Finite(*at)) {
+                transform()->SetPosition(*at);
+                receiver->OnSeedImpacted(*this);
+                return;
             }
         }
     }
@@ -627,7 +658,6 @@ void CrossBreedSeed::Tick() {
 void CrossBreedSeed::Destroy() {
     _appearPivot = nullptr;
     receiver = nullptr;
-    targetInsideBottle = nullptr;
     hooks = {};
 }
 
@@ -652,12 +682,12 @@ Ref<CrossBreedSeed> CrossBreedSelector::MakeSeed() {
     auto seed = copy->GetComponent<CrossBreedSeed>();
     if (!seed) seed = copy->AddComponent<CrossBreedSeed>();
     seed->hooks = hooks;
-    seed->receiver = receiver;
-    seed->targetInsideBottle = targetInsideBottle;
+    seed->receiver = seedBottleReceiver;
     seed->railTopY = railTopY;
-    if (receiver && selectorBoxParent)
-        seed->railDirection =
-            receiver->position().x >= selectorBoxParent->position().x ? engine::Vec3::right : -engine::Vec3::right;
+    if (seedBottleReceiver && selectorBoxParent)
+        seed->railDirection = seedBottleReceiver->transform()->position().x >= selectorBoxParent->position().x
+                                  ? engine::Vec3::right
+                                  : -engine::Vec3::right;
     GameObjectExtensions::SetLayerRecursively(copy, seedLayer);
     copy->SetActive(false);
     _seeds.push_back(seed);
@@ -910,8 +940,7 @@ void CrossBreedSelector::Destroy() {
     bagTemplate = nullptr;
     seedTemplate = nullptr;
     selectorBoxParent = nullptr;
-    receiver = nullptr;
-    targetInsideBottle = nullptr;
+    seedBottleReceiver = nullptr;
     unlockedPlants = nullptr;
     chooseFirstPartner = nullptr;
     currentPlantType = nullptr;

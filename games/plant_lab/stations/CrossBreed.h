@@ -15,6 +15,8 @@
 //   CarouselLayout          how the seed bags hang for one to five unlocked plants
 //   CrossBreedSeed          a seed pulled from a bag: it grows out, drops onto the rail below,
 //                           rolls to the partner's bottle and hops in, or vanishes after 2 s
+//   CrossBreedSeedReceiver  the partner bottle's catch at the rail's end: a trigger box that takes
+//                           a rolling seed, asks the station for its kind and sends it into the bottle
 //   CrossBreedSelector      the carousel of seed bags on their rope: a finger pulls a bag down
 //                           (or taps it) for a seed, or drags the rope sideways to scroll
 // All set up after the station's controller (level 1) and tick once per frame.
@@ -37,11 +39,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+class BoxCollider;
 class GameObject;
 class Material;
 class Renderer;
@@ -61,7 +65,7 @@ struct CrossBreedHooks {
     std::function<void()> leverPulled;
     // The show's door has been open a while: the station checks for a special pair.
     std::function<void()> checkEvolution;
-    // A seed of that kind reached the partner's bottle.
+    // A seed of that kind reached the partner's bottle (the station takes it only while idle).
     std::function<void(PlantTypeID)> seedArrived;
     // The station still takes a partner (no cross-breeding under way).
     std::function<bool()> isSelecting;
@@ -282,6 +286,29 @@ struct CarouselLayout {
 GAMES_PLANT_LAB_API CarouselLayout CarouselLayoutFor(int unlocked, int maxBags = 5);
 
 class CrossBreedSelector;
+class CrossBreedSeed;
+
+class GAMES_PLANT_LAB_API CrossBreedSeedReceiver : public engine::Component {
+public:
+    CrossBreedHooks hooks;
+    // Where a taken seed hops to inside the bottle.
+    engine::Ref<engine::Transform> targetPositionForSeed;
+    // The catch: a trigger box across the rail's end.
+    engine::Ref<engine::BoxCollider> receiverCollider;
+
+    // Whether a point lies inside the catch's box.
+    bool Contains(const engine::Vector3& point) const;
+    // Where a seed stepping from `from` to `to` first meets the catch (searched from ten steps
+    // behind `from`, up to `to`); nothing when it misses.
+    std::optional<engine::Vector3> Meets(const engine::Vector3& from, const engine::Vector3& to) const;
+    // The station is told the seed's kind, then the seed hops into the bottle (its first impact only).
+    void OnSeedImpacted(CrossBreedSeed& seed);
+    int impacts() const { return _impacts; }
+    void OnDestroy() override;
+
+private:
+    int _impacts = 0;
+};
 
 class GAMES_PLANT_LAB_API CrossBreedSeed : public UpdateManagedBehaviour, public ITickable {
 public:
@@ -290,10 +317,8 @@ public:
 
     CrossBreedHooks hooks;
     PlantTypeID plantType = PlantTypeID::None;
-    // The bottle's receiver and where a seed hops to inside it.
-    engine::Ref<engine::Transform> receiver;
-    engine::Vector3 receiverHalfSize{0.8f, 1.0f, 1.0f};
-    engine::Ref<engine::Transform> targetInsideBottle;
+    // The partner bottle's catch the seed rolls into.
+    engine::Ref<CrossBreedSeedReceiver> receiver;
     // The rail the seed lands on: its top height and the way it rolls (toward the bottle).
     float railTopY = 0.0f;
     engine::Vector3 railDirection{1.0f, 0.0f, 0.0f};
@@ -323,7 +348,6 @@ private:
     bool _fallAfterAppear = false;
     bool _collided = false;
     bool _inFlight = false;
-    bool _impacted = false;
     engine::Vector3 _velocity{0.0f};
     engine::Vector3 _targetPosition{0.0f};
     float _flightStart = 0.0f;
@@ -360,8 +384,8 @@ public:
     engine::Ref<engine::GameObject> bagTemplate;
     engine::Ref<engine::GameObject> seedTemplate;
     engine::Ref<engine::Transform> selectorBoxParent;
-    engine::Ref<engine::Transform> receiver;
-    engine::Ref<engine::Transform> targetInsideBottle;
+    // The partner bottle's catch (handed to every seed).
+    engine::Ref<CrossBreedSeedReceiver> seedBottleReceiver;
     float railTopY = 0.0f;
     // The plants on offer (the unlocked ones) and the current plant's kind; `pose` makes a bag's
     // picture of a kind (none: a bare bag).
