@@ -30,6 +30,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/KillMidWrite.h"
@@ -337,6 +338,114 @@ TEST_F(CrossBreedHosted, TheAlgaInFrontOfTheLilyMakesTheSpecialPlantAgainAndItFa
     ASSERT_TRUE(FramesUntil([&] { return station->musicRequested(); }, 8.0));
     EXPECT_NEAR(station->revealSongTime(), handedOverAt, 2.0f / 60.0f);
     EXPECT_NEAR(engine::Time::time() - handedOverAt, 5.0f, 2.0f / 60.0f) << "the music 5 s after the hand-over";
+}
+
+TEST_F(CrossBreedHosted, TheCatchOnThePartnerBottleTakesEachSeedOnceAndASeedAfterThePullChangesNoPartner) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto selector = station->crossBreedSelector;
+    auto receiver = selector->seedBottleReceiver;
+    ASSERT_TRUE(receiver) << "the carousel knows the bottle's catch";
+    EXPECT_EQ(receiver->transform()->parent(), station->partnerBottle->transform())
+        << "it sits on the partner's bottle";
+    ASSERT_TRUE(receiver->receiverCollider);
+    EXPECT_TRUE(receiver->receiverCollider->isTrigger());
+    EXPECT_EQ(receiver->gameObject()->layer(), 2) << "out of the scene's ray queries";
+    ASSERT_TRUE(receiver->targetPositionForSeed);
+    EXPECT_TRUE(receiver->targetPositionForSeed->IsChildOf(station->partnerBottle->transform().get()));
+    for (const auto& seed : selector->seeds()) EXPECT_EQ(seed->receiver, receiver);
+    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
+    Frames(60);
+
+    // A seed pulled from the lily's bag: the catch takes it once and the partner becomes a lily.
+    const auto& bags = selector->bags();
+    const auto lily =
+        std::find_if(bags.begin(), bags.end(), [](const auto& b) { return b.plantType == PlantTypeID::FlowerLily; });
+    ASSERT_NE(lily, bags.end());
+    DragWorld(*station->camera, lily->object->transform()->position() + engine::Vector3(0.0f, -0.4f, 0.0f),
+              {0.0f, -1.6f, 0.0f}, 20);
+    ASSERT_TRUE(FramesUntil([&] { return receiver->impacts() > 0; }, 5.0)) << "the seed reached the catch";
+    ASSERT_TRUE(FramesUntil([&] { return station->state() == CrossBreedController::State::Idle; }, 5.0));
+    EXPECT_EQ(receiver->impacts(), 1) << "the seed was caught once";
+    EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
+    ASSERT_TRUE(FramesUntil([&] { return selector->seedsInUse() == 0; }, 5.0)) << "the seed vanished in the bottle";
+
+    // After the pull a seed of the alga still rolls into the bottle and hops in, but the partner
+    // stays the lily.
+    ASSERT_NO_FATAL_FAILURE(PullTheLever());
+    auto seed = selector->GetSeed();
+    ASSERT_TRUE(seed);
+    seed->plantType = PlantTypeID::AlgaeWaterMelonSnow;
+    seed->Appear(lily->seedSpawn);
+    seed->FallStart(true);
+    ASSERT_TRUE(FramesUntil([&] { return receiver->impacts() == 2; }, 5.0)) << "the late seed reached the catch";
+    EXPECT_TRUE(seed->inFlight()) << "it hops into the bottle";
+    ASSERT_TRUE(FramesUntil([&] { return selector->seedsInUse() == 0; }, 5.0));
+    EXPECT_EQ(receiver->impacts(), 2);
+    EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily) << "no partner change once the machine runs";
+    EXPECT_EQ(station->state(), CrossBreedController::State::CameraPan);
+}
+
+TEST_F(CrossBreedHosted, TheChangeButtonStepsOnlyThroughTheKindsTheChildHasUnlocked) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto manager = GameManager::Instance();
+    ASSERT_EQ(station->partnerType(), PlantTypeID::AlgaeWaterMelonSnow);
+    // In the hub's own order the alga is followed by a kind still to find.
+    const PlantTypeID hubNext = manager->plantHub->GetNextPlantType(PlantTypeID::AlgaeWaterMelonSnow);
+    ASSERT_NE(hubNext, PlantTypeID::None);
+    ASSERT_FALSE(manager->plantManager->IsPlantTypeUnlocked(hubNext)) << ToString(hubNext);
+    const struct {
+        PlantTypeID from, to;
+    } steps[] = {{PlantTypeID::AlgaeWaterMelonSnow, PlantTypeID::FlowerLily},
+                 {PlantTypeID::FlowerLily, PlantTypeID::AlgaeWaterMelonSnow},
+                 {PlantTypeID::AlgaeWaterMelonSnow, PlantTypeID::FlowerLily}};
+    for (const auto& step : steps) {
+        ASSERT_EQ(station->partnerType(), step.from);
+        station->ToggleCrossBreedPlant();
+        EXPECT_EQ(station->state(), CrossBreedController::State::SwitchingTargetOut) << ToString(step.from);
+        ASSERT_TRUE(FramesUntil([&] { return station->state() == CrossBreedController::State::Idle; }, 5.0));
+        EXPECT_EQ(station->partnerType(), step.to) << "after " << ToString(step.from);
+    }
+    EXPECT_FALSE(manager->plantManager->IsPlantTypeUnlocked(hubNext)) << "still to find";
+    // Only while waiting for a partner: after the pull the button changes nothing.
+    ASSERT_NO_FATAL_FAILURE(PullTheLever());
+    station->ToggleCrossBreedPlant();
+    Frames(30);
+    EXPECT_EQ(station->state(), CrossBreedController::State::CameraPan);
+    EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
+}
+
+TEST_F(CrossBreedHosted, BreedingThePlantWithItsOwnAttributesSavesItAsACrossBreedAndMakesItAnew) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto data = GameManager::Instance()->applicationDataManager;
+    auto before = station->currentPlant;
+    ASSERT_TRUE(before && before->saveData);
+    const int id = before->saveData->id;
+    ASSERT_FALSE(data->GetDataForPlantId(id)->isCrossBred);
+    // A pull waiting for the next idle tick is dropped.
+    station->CrossBreedLeverPulled();
+    station->CrossBreedWithBreedAttributes();
+    ASSERT_TRUE(station->currentPlant);
+    EXPECT_NE(station->currentPlant, before) << "made anew";
+    EXPECT_EQ(station->currentPlant->saveData ? station->currentPlant->saveData->id : -1, id);
+    EXPECT_EQ(station->currentPlant->transform()->parent(), station->currentCharacterAttachPoint)
+        << "in the left bottle";
+    EXPECT_TRUE(station->currentPlant->ignoreMovementAndCollision);
+    EXPECT_TRUE(station->currentPlant->bottleFitter) << "fitted to its bottle again";
+    EXPECT_TRUE(data->GetDataForPlantId(id)->isCrossBred);
+    EXPECT_EQ(data->GetCurrentPlantId(), id);
+    Frames(30);
+    EXPECT_EQ(station->state(), CrossBreedController::State::Idle) << "the dropped pull starts nothing";
+    EXPECT_FALSE(station->lever->pulled());
+    EXPECT_FALSE(station->machineHandler->isAnimating());
+    // As written.
+    DataManager::Reset();
+    ApplicationDataManager loaded(GameManager::Instance()->plantHub);
+    ASSERT_TRUE(loaded.GetDataForPlantId(id));
+    EXPECT_TRUE(loaded.GetDataForPlantId(id)->isCrossBred);
+    EXPECT_EQ(loaded.GetCurrentPlantId(), id);
 }
 
 TEST_F(CrossBreedHosted, AStateOutsideTheStationsIsLoggedAndGoesBackToIdle) {
