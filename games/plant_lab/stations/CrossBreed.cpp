@@ -16,6 +16,8 @@
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/character/JiggleBone.h"
+#include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
@@ -29,6 +31,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 
 #include <nlohmann/json.hpp>
 
@@ -735,6 +739,13 @@ void CrossBreedSelector::Setup() {
             Vector3(-(_layout.offset + _layout.spacing * static_cast<float>(i)), 0.0f, 0.0f));
         bag.seedSpawn = TransformExtensions::FindRecursively(bag.object->transform(), "seedSpawn", false);
         if (!bag.seedSpawn) bag.seedSpawn = bag.object->transform();
+        // Each bag a little heavier or lighter, stiffer or looser than the next.
+        bag.jiggleBone = bag.object->GetComponentInChildren<JiggleBone>(true);
+        if (bag.jiggleBone) {
+            bag.jiggleBone->bMass *= engine::Random::Range(0.8f, 1.5f);
+            bag.jiggleBone->axisStiffness = glm::clamp(
+                bag.jiggleBone->axisStiffness * engine::Random::Range(0.8f, 1.2f), Vector3(0.0f), Vector3(1.0f));
+        }
         SetPlant(bag, blueprints[static_cast<std::size_t>((index + i) % n)]);
         _bags.push_back(std::move(bag));
     }
@@ -775,7 +786,34 @@ void CrossBreedSelector::SetPlant(Bag& bag, const Ref<PlantBlueprint>& blueprint
     bag.pose = nullptr;
     auto holder = TransformExtensions::FindRecursively(bag.object->transform(), "poseHolder", false);
     if (pose && holder) bag.pose = pose(bag.plantType, holder);
+    if (const ColorSet* set = PlantManager::ColorSetAt(blueprint->GetColorSetIndex())) {
+        bag.borderColour = BorderColourOf(*set);
+        auto border = TransformExtensions::FindRecursively(bag.object->transform(), "labelBorder", false);
+        if (auto line = border ? border->gameObject()->GetComponent<engine::LineRenderer>() : nullptr) {
+            const engine::Color c = bag.borderColour;
+            line->SetStartColor(c);
+            line->SetEndColor(c);
+            // (each bag's frame its own copy of the template's look)
+            if (!bag.ownBorderLook)
+                if (auto look = line->sharedMaterial()) line->SetSharedMaterial(engine::Object::Instantiate(look));
+            bag.ownBorderLook = true;
+            if (auto look = line->sharedMaterial()) look->SetColor(c);
+        }
+    }
     GameObjectExtensions::SetLayerRecursively(bag.object, seedLayer);
+}
+
+void CrossBreedSelector::Loop(Bag& bag) {
+    if (bag.object) bag.object->transform()->SetLocalRotation(engine::Quat::identity);
+    if (bag.jiggleBone) bag.jiggleBone->Restart();
+}
+
+bool CrossBreedSelector::IsWhite(engine::Color32 c) { return int(c.r) + int(c.g) + int(c.b) > 750; }
+
+engine::Color32 CrossBreedSelector::BorderColourOf(const std::array<engine::Color32, 4>& set) {
+    if (!IsWhite(set[1])) return set[1];
+    if (!IsWhite(set[0])) return set[0];
+    return set[2];
 }
 
 Vector3 CrossBreedSelector::RestPosition(std::size_t bag) const {
@@ -800,6 +838,7 @@ void CrossBreedSelector::LoopLeft() {
     --_leftLoopInt;
     if (--_rightLoopInt < 0) _rightLoopInt += n;
     _rightLoopPosition = rope.LoopLeft(_leftLoopPosition);
+    Loop(_bags.front());
     _leftLoopPosition += Vector3(BOX_DISTANCE, 0.0f, 0.0f);
 }
 
@@ -812,6 +851,7 @@ void CrossBreedSelector::LoopRight() {
     ++_rightLoopInt;
     _leftLoopInt = ((_leftLoopInt + 1) % n + n) % n;
     _leftLoopPosition = rope.LoopRight(_rightLoopPosition);
+    Loop(_bags.back());
     _rightLoopPosition -= Vector3(BOX_DISTANCE, 0.0f, 0.0f);
 }
 

@@ -36,6 +36,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +56,7 @@ class Transform;
 namespace Gruvio {
 
 class CharacterPlant;
+class JiggleBone;
 class PlantBlueprint;
 
 // What the machine's parts ask of their station. Filled by the scene that builds them.
@@ -371,7 +373,12 @@ public:
         engine::Ref<engine::GameObject> object;
         engine::Ref<engine::Transform> seedSpawn;
         engine::Ref<engine::GameObject> pose;
+        // The spring bone the sack wobbles on (none: the bag hangs stiff).
+        engine::Ref<JiggleBone> jiggleBone;
         PlantTypeID plantType = PlantTypeID::None;
+        // The label's frame, in the colour of the plant's colour set.
+        engine::Color32 borderColour{255, 255, 255, 255};
+        bool ownBorderLook = false;
         float lastSpawnTime = -100.0f;
         float touchScaleStart = -100.0f;
         bool hasTouch = false;
@@ -380,7 +387,14 @@ public:
     };
 
     CrossBreedHooks hooks;
-    // The bag's look: a copy is made for each bag; its poseHolder child holds the plant's picture.
+    // A colour the label's cream would swallow (red + green + blue above 750).
+    static bool IsWhite(engine::Color32 c);
+    // The label's frame colour of a colour set: its second colour, or the first when that one is
+    // near white, or the third when both are.
+    static engine::Color32 BorderColourOf(const std::array<engine::Color32, 4>& set);
+
+    // The bag's look: a copy is made for each bag; its poseHolder child holds the plant's picture
+    // on the label, its labelBorder child (a line) the label's frame.
     engine::Ref<engine::GameObject> bagTemplate;
     engine::Ref<engine::GameObject> seedTemplate;
     engine::Ref<engine::Transform> selectorBoxParent;
@@ -438,6 +452,8 @@ private:
     void ReleaseSeed(Bag& bag);
     void HideSeed(Bag& bag);
     void TickBags(float now, float dt);
+    // A bag come round to the other end: its wobble starts afresh, hanging straight.
+    static void Loop(Bag& bag);
     Bag* BagAt(int index);
     std::vector<Bag> _bags;
     std::vector<engine::Ref<engine::Transform>> _ends;

@@ -13,6 +13,7 @@
 // the station, where its music follows 5 s after the hand-over.
 // A state outside the station's is logged and goes back to idle.
 #include "games/plant_lab/base/Tracking.h"
+#include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/TouchLocomotion.h"
 #include "games/plant_lab/chart_and_toys/ChartParts.h"
 #include "games/plant_lab/game/GameManager.h"
@@ -33,6 +34,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/KillMidWrite.h"
 
 #include <gtest/gtest.h>
@@ -384,6 +386,89 @@ TEST_F(CrossBreedHosted, TheCatchOnThePartnerBottleTakesEachSeedOnceAndASeedAfte
     EXPECT_EQ(receiver->impacts(), 2);
     EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily) << "no partner change once the machine runs";
     EXPECT_EQ(station->state(), CrossBreedController::State::CameraPan);
+}
+
+TEST_F(CrossBreedHosted, EachBagsLabelShowsItsPlantsPictureInItsColoursAndTheSackWobblesOnItsHook) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto selector = station->crossBreedSelector;
+    auto manager = GameManager::Instance();
+    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
+    ASSERT_EQ(selector->bags().size(), 2u);
+    for (const auto& bag : selector->bags()) {
+        const std::string kind(ToString(bag.plantType));
+        ASSERT_TRUE(bag.pose) << kind << ": a picture on the label";
+        auto picture = bag.pose->GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(picture && picture->sprite()) << kind;
+        EXPECT_EQ(picture->sprite(), ScopedAssets::Load<engine::Sprite>("Chart/" + kind + ".svg"))
+            << kind << ": the chart's picture of its plant";
+        EXPECT_TRUE(bag.pose->activeInHierarchy()) << kind;
+        EXPECT_EQ(bag.pose->layer(), bag.object->layer()) << kind << ": drawn with the bags";
+        // Inside the label's frame, and as large as the frame allows on one side.
+        auto border = bag.object->transform()->Find("BagBody/labelBorder");
+        ASSERT_TRUE(border) << kind;
+        auto line = border->gameObject()->GetComponent<engine::LineRenderer>();
+        ASSERT_TRUE(line && line->positionCount() == 4) << kind;
+        engine::Vector3 lo(1e9f), hi(-1e9f);
+        for (int i = 0; i < 4; ++i) {
+            const engine::Vector3 p = border->TransformPoint(line->GetPosition(i));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        const engine::Bounds shown = picture->bounds();
+        EXPECT_GT(shown.min().x, lo.x) << kind;
+        EXPECT_LT(shown.max().x, hi.x) << kind;
+        EXPECT_GT(shown.min().y, lo.y) << kind;
+        EXPECT_LT(shown.max().y, hi.y) << kind;
+        EXPECT_GT(std::max(shown.size().x / (hi.x - lo.x), shown.size().y / (hi.y - lo.y)), 0.6f)
+            << kind << ": not a speck on the label";
+        // The frame and the picture in the plant's own colours.
+        auto blueprint = manager->plantManager->GetBlueprintFromPlantType(bag.plantType);
+        ASSERT_TRUE(blueprint);
+        const ColorSet* set = PlantManager::ColorSetAt(blueprint->GetColorSetIndex());
+        ASSERT_TRUE(set) << kind;
+        EXPECT_EQ(bag.borderColour, CrossBreedSelector::BorderColourOf(*set)) << kind;
+        EXPECT_EQ(engine::Color32(line->startColor()), bag.borderColour) << kind;
+        EXPECT_EQ(engine::Color32(line->sharedMaterial()->color()), bag.borderColour) << kind;
+        EXPECT_GT(std::abs(picture->color().r - picture->color().g) + std::abs(picture->color().g - picture->color().b),
+                  0.05f)
+            << kind << ": tinted, not left white";
+        // The wobble: a spring bone between the rope's point and the sack.
+        ASSERT_TRUE(bag.jiggleBone) << kind;
+        EXPECT_EQ(bag.jiggleBone->transform()->parent(), bag.object->transform()) << kind;
+        EXPECT_GE(bag.jiggleBone->bMass, 0.9f * 0.8f - 1e-4f) << kind;
+        EXPECT_LE(bag.jiggleBone->bMass, 0.9f * 1.5f + 1e-4f) << kind;
+        EXPECT_GE(bag.jiggleBone->axisStiffness.x, 0.12f * 0.8f - 1e-4f) << kind;
+        EXPECT_LE(bag.jiggleBone->axisStiffness.x, 0.12f * 1.2f + 1e-4f) << kind;
+    }
+
+    // Hanging still the sacks stand straight on their hooks; the rope dragged sideways swings them
+    // on it, and let go they settle straight again.
+    const auto tilt = [](const CrossBreedSelector::Bag& bag) {
+        return engine::Quat::Angle(engine::Quat::identity, bag.jiggleBone->transform()->localRotation());
+    };
+    const auto mostTilt = [&] {
+        float most = 0.0f;
+        for (const auto& bag : selector->bags()) most = std::max(most, tilt(bag));
+        return most;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return mostTilt() < 1.5f; }, 10.0)) << "straight at rest: " << mostTilt();
+    const engine::Vector3 from =
+        selector->bags()[0].object->transform()->position() + engine::Vector3(0.0f, -0.3f, 0.0f);
+    float swung = 0.0f;
+    Press(OnScreen(*station->camera, engine::Vector3(from.x, from.y, 0.0f)), 3);
+    for (int i = 1; i <= 12; ++i) {
+        Move(OnScreen(*station->camera, engine::Vector3(from.x + 0.5f * float(i), from.y, 0.0f)), 1);
+        swung = std::max(swung, mostTilt());
+    }
+    Release(OnScreen(*station->camera, engine::Vector3(from.x + 6.0f, from.y, 0.0f)), 1);
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        swung = std::max(swung, mostTilt());
+    }
+    EXPECT_GT(swung, 4.0f) << "the sacks swing as the rope moves";
+    ASSERT_TRUE(FramesUntil([&] { return selector->IsStationary() && mostTilt() < 1.5f; }, 15.0))
+        << "and settle straight: " << mostTilt();
 }
 
 TEST_F(CrossBreedHosted, TheChangeButtonStepsOnlyThroughTheKindsTheChildHasUnlocked) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,23 @@ TEST(CrossBreedMachineRules, TheLeverSwingsFromMinusToPlusSeventyAndAHeavyPlantM
     EXPECT_FLOAT_EQ(CrossBreedMachine::BulgeScale(4 * 0.25f), 1.7f);
     EXPECT_FLOAT_EQ(CrossBreedMachine::BulgeScale(9 * 0.25f), 1.7f);
     EXPECT_FLOAT_EQ(CrossBreedMachine::BulgeScale(0.0f), 1.0f);
+}
+
+TEST(CrossBreedCarousel, TheLabelsFrameTakesTheSetsSecondColourUnlessTheCreamWouldSwallowIt) {
+    using C = engine::Color32;
+    const C white(255, 255, 255), cream(251, 250, 250), green(40, 160, 90), pink(240, 120, 150), grey(90, 90, 90);
+    const struct {
+        const char* what;
+        std::array<C, 4> set;
+        C frame;
+    } cases[] = {
+        {"a coloured second colour", {pink, green, grey, white}, green},
+        {"a white second colour: the first", {pink, white, grey, white}, pink},
+        {"a near-white second colour (r + g + b of 751): the first", {pink, cream, grey, white}, pink},
+        {"both white: the third", {white, cream, grey, white}, grey},
+        {"r + g + b of exactly 750 is not white", {pink, C(250, 250, 250), grey, white}, C(250, 250, 250)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CrossBreedSelector::BorderColourOf(c.set), c.frame) << c.what;
 }
 
 TEST(CrossBreedData, TheBottleRulesKeepGoodRulesAndLeaveOutTheBroken) {
