@@ -303,7 +303,8 @@ public:
     // Where a seed stepping from `from` to `to` first meets the catch (searched from ten steps
     // behind `from`, up to `to`); nothing when it misses.
     std::optional<engine::Vector3> Meets(const engine::Vector3& from, const engine::Vector3& to) const;
-    // The station is told the seed's kind, then the seed hops into the bottle (its first impact only).
+    // The station is told the seed's kind (and takes it only while idle), then the seed hops into
+    // the bottle; a seed already on its way in keeps its flight.
     void OnSeedImpacted(CrossBreedSeed& seed);
     int impacts() const { return _impacts; }
     void OnDestroy() override;

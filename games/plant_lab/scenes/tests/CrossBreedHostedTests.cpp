@@ -11,6 +11,11 @@
 // would have walked to. New, it is unlocked, saved as the current plant and the chart opens on its
 // picture (the lily and the alga show the cross-breed care icon); already had, it fades back into
 // the station, where its music follows 5 s after the hand-over.
+// The partner bottle carries the seeds' catch, which takes each seed once; a seed after the pull
+// still hops in but changes no partner. Each bag's label shows its plant's chart picture in the
+// plant's colours, framed in its colour set's colour, and the sacks wobble on their hooks when the
+// rope moves and settle straight. The change button steps only through the unlocked kinds.
+// Breeding the plant with its own attributes saves it as a cross-breed and makes it anew.
 // A state outside the station's is logged and goes back to idle.
 #include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/character/JiggleBone.h"

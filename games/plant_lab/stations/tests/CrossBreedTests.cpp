@@ -1,6 +1,7 @@
 // The cross-breed machine's rules that need no scene: how the seed bags hang for one to five
 // plants, the bottle fit's data file, the bottle fit on real joints (its side, the legs it leaves
-// and its weight at the edge), the lever's swing and the bulge's size.
+// and its weight at the edge), the lever's swing and the bulge's size, the label frame's colour, and
+// the partner bottle's seed catch on its own (where a step meets it; a rolling seed taken once).
 #include "games/plant_lab/stations/CrossBreed.h"
 
 #include "engine/core/Debug.h"
@@ -230,7 +231,9 @@ TEST_F(SeedCatch, AStepIntoOrAcrossTheBoxMeetsItAtItsNearFaceAndOneBesideItDoesN
     for (const auto& c : cases) {
         const auto at = receiver->Meets(c.from, c.to);
         ASSERT_EQ(at.has_value(), c.meets) << c.what;
-        if (at) EXPECT_NEAR(at->x, c.atX, 1e-3f) << c.what;
+        if (at) {
+            EXPECT_NEAR(at->x, c.atX, 1e-3f) << c.what;
+        }
     }
     EXPECT_TRUE(receiver->Contains({4.5f, 1.2f, 0.5f}));
     EXPECT_FALSE(receiver->Contains({4.5f, 1.6f, 0.0f}));
