@@ -20,6 +20,8 @@
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
+#include "games/plant_lab/kit/MaterialCache.h"
+#include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
@@ -38,6 +40,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,9 +187,37 @@ void CrossBreedController::SetCrossBreedPlant(int plantId) {
 void CrossBreedController::ToggleCrossBreedPlant() {
     if (_curState != State::Idle || !crossBreedPlant) return;
     auto manager = GameManager::Instance();
-    if (!manager || !manager->plantHub) return;
-    _targetId = manager->plantHub->GetNextPlantType(crossBreedPlant->GetPlantType());
+    if (!manager || !manager->plantHub || !manager->plantManager) return;
+    // The hub's next kind after the partner's, passing over the kinds the child has not found yet
+    // (and the seedlings): the button offers only what the seed bags could.
+    const auto offered = manager->plantManager->GetBlueprintsOfUnlockedPlants();
+    const auto isOffered = [&](PlantTypeID type) {
+        return std::any_of(offered.begin(), offered.end(), [type](const auto& b) { return b && b->type == type; });
+    };
+    const PlantTypeID from = crossBreedPlant->GetPlantType();
+    PlantTypeID next = from;
+    const std::size_t listed = manager->plantHub->GetBlueprints().size();
+    for (std::size_t step = 0; step < listed; ++step) {
+        next = manager->plantHub->GetNextPlantType(next);
+        if (next == PlantTypeID::None || next == from || isOffered(next)) break;
+    }
+    if (next == PlantTypeID::None || !isOffered(next)) next = from;
+    _targetId = next;
     SwitchState(State::SwitchingTargetOut);
+}
+
+void CrossBreedController::CrossBreedWithBreedAttributes() {
+    _pendingCrossBreed = false;
+    auto manager = GameManager::Instance();
+    auto data = manager ? manager->applicationDataManager : nullptr;
+    auto record =
+        data && currentPlant && currentPlant->saveData ? data->GetDataForPlantId(currentPlant->saveData->id) : nullptr;
+    if (record) {
+        record->isCrossBred = true;
+        // Saved, and made anew in the left bottle (the station's own set-up of its plant).
+        WorkStationController::ChangeCurrentPlantDueToEvolution(record->id);
+    }
+    if (machineHandler) machineHandler->Reset();
 }
 
 void CrossBreedController::ChangeCrossBreedPlant(PlantTypeID id) {
@@ -552,6 +586,40 @@ std::map<PlantTypeID, std::vector<BottleFixedTransform>> LoadBottleRules() {
     return rules;
 }
 
+// The bag's label: its middle and half size in the bag's space (as the bag's model has it).
+const Vector3 kLabelAt{0.0f, -0.9f, -0.77f};
+const Vector3 kLabelHalf{0.525f, 0.425f, 0.0f};
+
+// The plant's chart picture on a bag's label, as large as fits inside the label's frame (a tenth
+// in from its edge on each side, with a little room more), centred on it.
+Ref<GameObject> MakeBagLabel(PlantTypeID type, const Ref<engine::Transform>& holder, int layer) {
+    if (!holder) return nullptr;
+    const std::string name = std::string(ToString(type));
+    auto sprite = ScopedAssets::Load<engine::Sprite>("Chart/" + name + ".svg");
+    if (!sprite) {
+        engine::Debug::LogWarning("[CrossBreed] No picture Chart/" + name + ".svg for a seed bag's label");
+        return nullptr;
+    }
+    auto go = Child(holder->gameObject(), "Label_" + name);
+    auto renderer = go->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    // In the plant's own colours, as the chart shows it.
+    auto manager = GameManager::Instance();
+    auto blueprint =
+        manager && manager->plantManager ? manager->plantManager->GetBlueprintFromPlantType(type) : nullptr;
+    if (const ColorSet* set = blueprint ? PlantManager::ColorSetAt(blueprint->GetColorSetIndex()) : nullptr)
+        renderer->SetColor(
+            engine::Color::Lerp(MaterialCache::ToShaderColor((*set)[0]), engine::Color(1.0f, 1.0f, 1.0f, 1.0f), 0.15f));
+    const engine::Bounds b = sprite->bounds();
+    const Vector3 room = (kLabelHalf - Vector3(0.1f, 0.1f, 0.0f)) * 0.9f;
+    float f = 1.0f;
+    if (b.extents.x > 0.0f && b.extents.y > 0.0f) f = std::min(room.x / b.extents.x, room.y / b.extents.y);
+    go->transform()->SetLocalScale({f, f, 1.0f});
+    go->transform()->SetLocalPosition({-b.center.x * f, -b.center.y * f, 0.0f});
+    GameObjectExtensions::SetLayerRecursively(go, layer);
+    return go;
+}
+
 Ref<CrossBreedContainer> BuildBottle(const Ref<GameObject>& root, const char* name, Vector3 at, BottleTargetEnum side) {
     auto go = Child(root, name, at);
     PlaceLabProp(go, "CrossBreedBottle", Vector3(0.0f));
@@ -668,8 +736,16 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
         PlaceLabProp(
             Child(rails, "Rail" + std::to_string(i), {-6.4f + 2.0f * static_cast<float>(i), kRailY - 0.1f, 0.0f}),
             "CrossBreedRail", Vector3(0.0f), bagsLayer);
-    auto receiver = Child(station, "SeedReceiver", {kRightBottleAt.x, kRailY, 0.0f});
-    auto inside = Child(right->gameObject(), "SeedTarget", {0.0f, 1.2f, 0.0f});
+    // The partner bottle's catch across the rail's end; kept out of the scene's ray queries.
+    auto receiverObject = Child(right->gameObject(), "SeedReceiver", {0.0f, kRailY - kRightBottleAt.y, 0.0f});
+    receiverObject->SetLayer(2);
+    auto receiverBox = receiverObject->AddComponent<engine::BoxCollider>();
+    receiverBox->SetIsTrigger(true);
+    receiverBox->SetSize({1.6f, 3.0f, 2.0f});
+    auto receiver = receiverObject->AddComponent<CrossBreedSeedReceiver>();
+    receiver->hooks = hooks;
+    receiver->receiverCollider = receiverBox;
+    receiver->targetPositionForSeed = Child(right->gameObject(), "SeedTarget", {0.0f, 1.2f, 0.0f})->transform();
 
     // The seed bags on their rope.
     auto selectorObject = Child(station, "CrossBreedSelector", {0.0f, kBagsY, 0.0f});
@@ -680,9 +756,30 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     // The bags hang from the first along -x: one, two or three of them centred over the rail.
     auto boxParent = Child(selectorObject, "Boxes", {5.5f, 0.0f, 0.0f});
     auto bag = Child(selectorObject, "BagTemplate");
-    PlaceLabProp(bag, "CrossBreedBag", Vector3(0.0f), bagsLayer);
-    Child(bag, "poseHolder", {0.0f, -0.2f, -0.45f});
-    Child(bag, "seedSpawn", {0.0f, -0.9f, 0.0f});
+    // The sack wobbles on its hook: a spring bone hanging from the rope's point.
+    auto body = Child(bag, "BagBody");
+    PlaceLabProp(body, "CrossBreedBag", Vector3(0.0f), bagsLayer);
+    auto wobble = body->AddComponent<JiggleBone>();
+    wobble->boneAxis = {0.0f, -1.0f, 0.0f};
+    wobble->boneUpAxis = {0.0f, 0.0f, 1.0f};
+    // (turned back onto the bag's own axes at rest)
+    wobble->boneFixRotation =
+        engine::Quat::ToEuler(glm::inverse(engine::Quat::LookRotation(wobble->boneAxis, wobble->boneUpAxis)));
+    wobble->targetDistance = 1.0f;
+    wobble->axisStiffness = Vector3(0.12f);
+    wobble->bMass = 0.9f;
+    wobble->bDamping = 0.8f;
+    wobble->clampAngle = 25.0f;
+    // The label at the bag's front: the plant's chart picture on it, framed in the plant's colour.
+    Child(body, "poseHolder", kLabelAt + Vector3(0.0f, 0.0f, -0.02f));
+    auto border =
+        AddColourLine(Child(body, "labelBorder"), engine::Color::white(), engine::Color::white(), 0.06f, 0.06f);
+    border->SetUseWorldSpace(false);
+    border->SetLoop(true);
+    const Vector3 frame = kLabelHalf - Vector3(0.05f, 0.05f, 0.0f);
+    border->SetPositions({kLabelAt + Vector3(-frame.x, -frame.y, -0.03f), kLabelAt + Vector3(frame.x, -frame.y, -0.03f),
+                          kLabelAt + Vector3(frame.x, frame.y, -0.03f), kLabelAt + Vector3(-frame.x, frame.y, -0.03f)});
+    Child(body, "seedSpawn", {0.0f, -0.9f, 0.0f});
     bag->SetActive(false);
     auto seed = Child(selectorObject, "SeedTemplate");
     PlaceLabProp(seed, "CrossBreedSeed", Vector3(0.0f), bagsLayer);
@@ -692,8 +789,7 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     selector->bagTemplate = bag;
     selector->seedTemplate = seed;
     selector->selectorBoxParent = boxParent->transform();
-    selector->receiver = receiver->transform();
-    selector->targetInsideBottle = inside->transform();
+    selector->seedBottleReceiver = receiver;
     selector->railTopY = kRailY + 0.25f; // (where a seed rolls: its middle, on the rail)
     selector->seedLayer = bagsLayer;
     // The rope: stiff enough to hold the bags a little below its line, a bag let go springing back
@@ -710,6 +806,9 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     selector->rope.verticalDragMoveDampenCurve = StationCurve({{-6.0f, -3.0f}, {0.0f, 0.0f}, {3.0f, 0.8f}});
     selector->rope.mesh.line = cord;
     selector->onTouchScaleCurve = StationCurve({{0.0f, 1.0f}, {0.08f, 1.15f}, {0.25f, 0.95f}, {0.4f, 1.0f}});
+    selector->pose = [bagsLayer](PlantTypeID type, const Ref<engine::Transform>& holder) -> Ref<GameObject> {
+        return MakeBagLabel(type, holder, bagsLayer);
+    };
     selector->unlockedPlants = [] {
         auto manager = GameManager::Instance();
         return manager && manager->plantManager ? manager->plantManager->GetBlueprintsOfUnlockedPlants()

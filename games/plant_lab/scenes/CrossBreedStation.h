@@ -92,6 +92,9 @@ public:
     void SetResultPlant(int plantId, bool doCutscene);
     // The special pair's hand-over from the evolution flow: the special plant is the result.
     engine::Ref<CharacterPlant> ChangeCurrentPlantDueToEvolution(int plantID) override;
+    // The current plant's record becomes a cross-breed and the plant is made anew from it; the
+    // machine's lever is let go.
+    void CrossBreedWithBreedAttributes();
     // Moves the state machine on to that state, its timer at 0.
     void SwitchState(State targetState);
     // For the tests of a broken state: the state as a raw number.

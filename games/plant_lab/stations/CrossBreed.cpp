@@ -16,6 +16,8 @@
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/character/JiggleBone.h"
+#include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
@@ -26,7 +28,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 
 #include <nlohmann/json.hpp>
 
@@ -486,13 +492,39 @@ namespace {
 constexpr float kAppearDuration = 0.35f;
 } // namespace
 
+bool CrossBreedSeedReceiver::Contains(const Vector3& point) const {
+    return receiverCollider && receiverCollider->enabled() && receiverCollider->bounds().Contains(point);
+}
+
+std::optional<Vector3> CrossBreedSeedReceiver::Meets(const Vector3& from, const Vector3& to) const {
+    if (!receiverCollider || !receiverCollider->enabled()) return std::nullopt;
+    const Vector3 step = to - from;
+    const float length = glm::length(step);
+    if (!(length > 1e-6f) || !std::isfinite(length)) return std::nullopt;
+    engine::RaycastHit hit;
+    if (!receiverCollider->Raycast(engine::Ray(from - step * 10.0f, step), hit, 11.0f * length)) return std::nullopt;
+    return hit.point();
+}
+
+void CrossBreedSeedReceiver::OnSeedImpacted(CrossBreedSeed& seed) {
+    ++_impacts;
+    // The station takes the kind only while it waits for a partner; the seed hops in either way.
+    if (hooks.seedArrived) hooks.seedArrived(seed.plantType);
+    seed.SetTargetPosition(targetPositionForSeed ? targetPositionForSeed->position() : transform()->position());
+}
+
+void CrossBreedSeedReceiver::OnDestroy() {
+    targetPositionForSeed = nullptr;
+    receiverCollider = nullptr;
+    hooks = {};
+}
+
 void CrossBreedSeed::Appear(const Ref<engine::Transform>& pivot) {
     _appearPivot = pivot;
     _state = StateEnum::Appear;
     _appearTime = hooks.Now();
     _appearWeight = 0.0f;
     _fallAfterAppear = false;
-    _impacted = false;
     _inFlight = false;
     _collided = false;
     gameObject()->SetActive(true);
@@ -580,7 +612,8 @@ void CrossBreedSeed::TickFall(float dt) {
             p.y = railTopY;
             _collided = true;
             // It rolls toward the bottle from where it landed.
-            if (receiver) railDirection = receiver->position().x >= p.x ? engine::Vec3::right : -engine::Vec3::right;
+            if (receiver)
+                railDirection = receiver->transform()->position().x >= p.x ? engine::Vec3::right : -engine::Vec3::right;
             _velocity = Vector3(0.0f);
         }
         transform()->SetLocalScale(transform()->localScale() +
@@ -592,14 +625,16 @@ void CrossBreedSeed::TickFall(float dt) {
         p.y = railTopY;
         transform()->SetRotation(transform()->rotation() *
                                  engine::Quat::AngleAxis(-_velocity.x * dt * 120.0f, engine::Vec3::forward));
-        if (receiver && !_impacted) {
-            const Vector3 d = p - receiver->position();
-            if (std::abs(d.x) <= receiverHalfSize.x && std::abs(d.y) <= receiverHalfSize.y + 0.5f) {
-                _impacted = true;
-                const bool taken = !hooks.isSelecting || hooks.isSelecting();
-                if (hooks.seedArrived) hooks.seedArrived(plantType);
-                if (taken)
-                    SetTargetPosition(targetInsideBottle ? targetInsideBottle->position() : receiver->position());
+        if (receiver) {
+            // Into the bottle's catch: at the point it meets it when the step would jump through.
+            const Vector3 from = transform()->position();
+            std::optional<Vector3> at;
+            if (receiver->Contains(p)) at = p;
+            else at = receiver->Meets(from, p);
+            if (at && station_math::Finite(*at)) {
+                transform()->SetPosition(*at);
+                receiver->OnSeedImpacted(*this);
+                return;
             }
         }
     }
@@ -627,7 +662,6 @@ void CrossBreedSeed::Tick() {
 void CrossBreedSeed::Destroy() {
     _appearPivot = nullptr;
     receiver = nullptr;
-    targetInsideBottle = nullptr;
     hooks = {};
 }
 
@@ -652,12 +686,12 @@ Ref<CrossBreedSeed> CrossBreedSelector::MakeSeed() {
     auto seed = copy->GetComponent<CrossBreedSeed>();
     if (!seed) seed = copy->AddComponent<CrossBreedSeed>();
     seed->hooks = hooks;
-    seed->receiver = receiver;
-    seed->targetInsideBottle = targetInsideBottle;
+    seed->receiver = seedBottleReceiver;
     seed->railTopY = railTopY;
-    if (receiver && selectorBoxParent)
-        seed->railDirection =
-            receiver->position().x >= selectorBoxParent->position().x ? engine::Vec3::right : -engine::Vec3::right;
+    if (seedBottleReceiver && selectorBoxParent)
+        seed->railDirection = seedBottleReceiver->transform()->position().x >= selectorBoxParent->position().x
+                                  ? engine::Vec3::right
+                                  : -engine::Vec3::right;
     GameObjectExtensions::SetLayerRecursively(copy, seedLayer);
     copy->SetActive(false);
     _seeds.push_back(seed);
@@ -705,6 +739,13 @@ void CrossBreedSelector::Setup() {
             Vector3(-(_layout.offset + _layout.spacing * static_cast<float>(i)), 0.0f, 0.0f));
         bag.seedSpawn = TransformExtensions::FindRecursively(bag.object->transform(), "seedSpawn", false);
         if (!bag.seedSpawn) bag.seedSpawn = bag.object->transform();
+        // Each bag a little heavier or lighter, stiffer or looser than the next.
+        bag.jiggleBone = bag.object->GetComponentInChildren<JiggleBone>(true);
+        if (bag.jiggleBone) {
+            bag.jiggleBone->bMass *= engine::Random::Range(0.8f, 1.5f);
+            bag.jiggleBone->axisStiffness = glm::clamp(
+                bag.jiggleBone->axisStiffness * engine::Random::Range(0.8f, 1.2f), Vector3(0.0f), Vector3(1.0f));
+        }
         SetPlant(bag, blueprints[static_cast<std::size_t>((index + i) % n)]);
         _bags.push_back(std::move(bag));
     }
@@ -745,7 +786,34 @@ void CrossBreedSelector::SetPlant(Bag& bag, const Ref<PlantBlueprint>& blueprint
     bag.pose = nullptr;
     auto holder = TransformExtensions::FindRecursively(bag.object->transform(), "poseHolder", false);
     if (pose && holder) bag.pose = pose(bag.plantType, holder);
+    if (const ColorSet* set = PlantManager::ColorSetAt(blueprint->GetColorSetIndex())) {
+        bag.borderColour = BorderColourOf(*set);
+        auto border = TransformExtensions::FindRecursively(bag.object->transform(), "labelBorder", false);
+        if (auto line = border ? border->gameObject()->GetComponent<engine::LineRenderer>() : nullptr) {
+            const engine::Color c = bag.borderColour;
+            line->SetStartColor(c);
+            line->SetEndColor(c);
+            // (each bag's frame its own copy of the template's look)
+            if (!bag.ownBorderLook)
+                if (auto look = line->sharedMaterial()) line->SetSharedMaterial(engine::Object::Instantiate(look));
+            bag.ownBorderLook = true;
+            if (auto look = line->sharedMaterial()) look->SetColor(c);
+        }
+    }
     GameObjectExtensions::SetLayerRecursively(bag.object, seedLayer);
+}
+
+void CrossBreedSelector::Loop(Bag& bag) {
+    if (bag.object) bag.object->transform()->SetLocalRotation(engine::Quat::identity);
+    if (bag.jiggleBone) bag.jiggleBone->Restart();
+}
+
+bool CrossBreedSelector::IsWhite(engine::Color32 c) { return int(c.r) + int(c.g) + int(c.b) > 750; }
+
+engine::Color32 CrossBreedSelector::BorderColourOf(const std::array<engine::Color32, 4>& set) {
+    if (!IsWhite(set[1])) return set[1];
+    if (!IsWhite(set[0])) return set[0];
+    return set[2];
 }
 
 Vector3 CrossBreedSelector::RestPosition(std::size_t bag) const {
@@ -770,6 +838,7 @@ void CrossBreedSelector::LoopLeft() {
     --_leftLoopInt;
     if (--_rightLoopInt < 0) _rightLoopInt += n;
     _rightLoopPosition = rope.LoopLeft(_leftLoopPosition);
+    Loop(_bags.front());
     _leftLoopPosition += Vector3(BOX_DISTANCE, 0.0f, 0.0f);
 }
 
@@ -782,6 +851,7 @@ void CrossBreedSelector::LoopRight() {
     ++_rightLoopInt;
     _leftLoopInt = ((_leftLoopInt + 1) % n + n) % n;
     _leftLoopPosition = rope.LoopRight(_rightLoopPosition);
+    Loop(_bags.back());
     _rightLoopPosition -= Vector3(BOX_DISTANCE, 0.0f, 0.0f);
 }
 
@@ -910,8 +980,7 @@ void CrossBreedSelector::Destroy() {
     bagTemplate = nullptr;
     seedTemplate = nullptr;
     selectorBoxParent = nullptr;
-    receiver = nullptr;
-    targetInsideBottle = nullptr;
+    seedBottleReceiver = nullptr;
     unlockedPlants = nullptr;
     chooseFirstPartner = nullptr;
     currentPlantType = nullptr;

@@ -15,6 +15,8 @@
 //   CarouselLayout          how the seed bags hang for one to five unlocked plants
 //   CrossBreedSeed          a seed pulled from a bag: it grows out, drops onto the rail below,
 //                           rolls to the partner's bottle and hops in, or vanishes after 2 s
+//   CrossBreedSeedReceiver  the partner bottle's catch at the rail's end: a trigger box that takes
+//                           a rolling seed, asks the station for its kind and sends it into the bottle
 //   CrossBreedSelector      the carousel of seed bags on their rope: a finger pulls a bag down
 //                           (or taps it) for a seed, or drags the rope sideways to scroll
 // All set up after the station's controller (level 1) and tick once per frame.
@@ -34,14 +36,17 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+class BoxCollider;
 class GameObject;
 class Material;
 class Renderer;
@@ -51,6 +56,7 @@ class Transform;
 namespace Gruvio {
 
 class CharacterPlant;
+class JiggleBone;
 class PlantBlueprint;
 
 // What the machine's parts ask of their station. Filled by the scene that builds them.
@@ -61,7 +67,7 @@ struct CrossBreedHooks {
     std::function<void()> leverPulled;
     // The show's door has been open a while: the station checks for a special pair.
     std::function<void()> checkEvolution;
-    // A seed of that kind reached the partner's bottle.
+    // A seed of that kind reached the partner's bottle (the station takes it only while idle).
     std::function<void(PlantTypeID)> seedArrived;
     // The station still takes a partner (no cross-breeding under way).
     std::function<bool()> isSelecting;
@@ -282,6 +288,30 @@ struct CarouselLayout {
 GAMES_PLANT_LAB_API CarouselLayout CarouselLayoutFor(int unlocked, int maxBags = 5);
 
 class CrossBreedSelector;
+class CrossBreedSeed;
+
+class GAMES_PLANT_LAB_API CrossBreedSeedReceiver : public engine::Component {
+public:
+    CrossBreedHooks hooks;
+    // Where a taken seed hops to inside the bottle.
+    engine::Ref<engine::Transform> targetPositionForSeed;
+    // The catch: a trigger box across the rail's end.
+    engine::Ref<engine::BoxCollider> receiverCollider;
+
+    // Whether a point lies inside the catch's box.
+    bool Contains(const engine::Vector3& point) const;
+    // Where a seed stepping from `from` to `to` first meets the catch (searched from ten steps
+    // behind `from`, up to `to`); nothing when it misses.
+    std::optional<engine::Vector3> Meets(const engine::Vector3& from, const engine::Vector3& to) const;
+    // The station is told the seed's kind (and takes it only while idle), then the seed hops into
+    // the bottle; a seed already on its way in keeps its flight.
+    void OnSeedImpacted(CrossBreedSeed& seed);
+    int impacts() const { return _impacts; }
+    void OnDestroy() override;
+
+private:
+    int _impacts = 0;
+};
 
 class GAMES_PLANT_LAB_API CrossBreedSeed : public UpdateManagedBehaviour, public ITickable {
 public:
@@ -290,10 +320,8 @@ public:
 
     CrossBreedHooks hooks;
     PlantTypeID plantType = PlantTypeID::None;
-    // The bottle's receiver and where a seed hops to inside it.
-    engine::Ref<engine::Transform> receiver;
-    engine::Vector3 receiverHalfSize{0.8f, 1.0f, 1.0f};
-    engine::Ref<engine::Transform> targetInsideBottle;
+    // The partner bottle's catch the seed rolls into.
+    engine::Ref<CrossBreedSeedReceiver> receiver;
     // The rail the seed lands on: its top height and the way it rolls (toward the bottle).
     float railTopY = 0.0f;
     engine::Vector3 railDirection{1.0f, 0.0f, 0.0f};
@@ -323,7 +351,6 @@ private:
     bool _fallAfterAppear = false;
     bool _collided = false;
     bool _inFlight = false;
-    bool _impacted = false;
     engine::Vector3 _velocity{0.0f};
     engine::Vector3 _targetPosition{0.0f};
     float _flightStart = 0.0f;
@@ -347,7 +374,12 @@ public:
         engine::Ref<engine::GameObject> object;
         engine::Ref<engine::Transform> seedSpawn;
         engine::Ref<engine::GameObject> pose;
+        // The spring bone the sack wobbles on (none: the bag hangs stiff).
+        engine::Ref<JiggleBone> jiggleBone;
         PlantTypeID plantType = PlantTypeID::None;
+        // The label's frame, in the colour of the plant's colour set.
+        engine::Color32 borderColour{255, 255, 255, 255};
+        bool ownBorderLook = false;
         float lastSpawnTime = -100.0f;
         float touchScaleStart = -100.0f;
         bool hasTouch = false;
@@ -356,12 +388,19 @@ public:
     };
 
     CrossBreedHooks hooks;
-    // The bag's look: a copy is made for each bag; its poseHolder child holds the plant's picture.
+    // A colour the label's cream would swallow (red + green + blue above 750).
+    static bool IsWhite(engine::Color32 c);
+    // The label's frame colour of a colour set: its second colour, or the first when that one is
+    // near white, or the third when both are.
+    static engine::Color32 BorderColourOf(const std::array<engine::Color32, 4>& set);
+
+    // The bag's look: a copy is made for each bag; its poseHolder child holds the plant's picture
+    // on the label, its labelBorder child (a line) the label's frame.
     engine::Ref<engine::GameObject> bagTemplate;
     engine::Ref<engine::GameObject> seedTemplate;
     engine::Ref<engine::Transform> selectorBoxParent;
-    engine::Ref<engine::Transform> receiver;
-    engine::Ref<engine::Transform> targetInsideBottle;
+    // The partner bottle's catch (handed to every seed).
+    engine::Ref<CrossBreedSeedReceiver> seedBottleReceiver;
     float railTopY = 0.0f;
     // The plants on offer (the unlocked ones) and the current plant's kind; `pose` makes a bag's
     // picture of a kind (none: a bare bag).
@@ -414,6 +453,8 @@ private:
     void ReleaseSeed(Bag& bag);
     void HideSeed(Bag& bag);
     void TickBags(float now, float dt);
+    // A bag come round to the other end: its wobble starts afresh, hanging straight.
+    static void Loop(Bag& bag);
     Bag* BagAt(int index);
     std::vector<Bag> _bags;
     std::vector<engine::Ref<engine::Transform>> _ends;

@@ -11,8 +11,14 @@
 // would have walked to. New, it is unlocked, saved as the current plant and the chart opens on its
 // picture (the lily and the alga show the cross-breed care icon); already had, it fades back into
 // the station, where its music follows 5 s after the hand-over.
+// The partner bottle carries the seeds' catch, which takes each seed once; a seed after the pull
+// still hops in but changes no partner. Each bag's label shows its plant's chart picture in the
+// plant's colours, framed in its colour set's colour, and the sacks wobble on their hooks when the
+// rope moves and settle straight. The change button steps only through the unlocked kinds.
+// Breeding the plant with its own attributes saves it as a cross-breed and makes it anew.
 // A state outside the station's is logged and goes back to idle.
 #include "games/plant_lab/base/Tracking.h"
+#include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/TouchLocomotion.h"
 #include "games/plant_lab/chart_and_toys/ChartParts.h"
 #include "games/plant_lab/game/GameManager.h"
@@ -30,8 +36,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/KillMidWrite.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +345,197 @@ TEST_F(CrossBreedHosted, TheAlgaInFrontOfTheLilyMakesTheSpecialPlantAgainAndItFa
     ASSERT_TRUE(FramesUntil([&] { return station->musicRequested(); }, 8.0));
     EXPECT_NEAR(station->revealSongTime(), handedOverAt, 2.0f / 60.0f);
     EXPECT_NEAR(engine::Time::time() - handedOverAt, 5.0f, 2.0f / 60.0f) << "the music 5 s after the hand-over";
+}
+
+TEST_F(CrossBreedHosted, TheCatchOnThePartnerBottleTakesEachSeedOnceAndASeedAfterThePullChangesNoPartner) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto selector = station->crossBreedSelector;
+    auto receiver = selector->seedBottleReceiver;
+    ASSERT_TRUE(receiver) << "the carousel knows the bottle's catch";
+    EXPECT_EQ(receiver->transform()->parent(), station->partnerBottle->transform())
+        << "it sits on the partner's bottle";
+    ASSERT_TRUE(receiver->receiverCollider);
+    EXPECT_TRUE(receiver->receiverCollider->isTrigger());
+    EXPECT_EQ(receiver->gameObject()->layer(), 2) << "out of the scene's ray queries";
+    ASSERT_TRUE(receiver->targetPositionForSeed);
+    EXPECT_TRUE(receiver->targetPositionForSeed->IsChildOf(station->partnerBottle->transform().get()));
+    for (const auto& seed : selector->seeds()) EXPECT_EQ(seed->receiver, receiver);
+    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
+    Frames(60);
+
+    // A seed pulled from the lily's bag: the catch takes it once and the partner becomes a lily.
+    const auto& bags = selector->bags();
+    const auto lily =
+        std::find_if(bags.begin(), bags.end(), [](const auto& b) { return b.plantType == PlantTypeID::FlowerLily; });
+    ASSERT_NE(lily, bags.end());
+    DragWorld(*station->camera, lily->object->transform()->position() + engine::Vector3(0.0f, -0.4f, 0.0f),
+              {0.0f, -1.6f, 0.0f}, 20);
+    ASSERT_TRUE(FramesUntil([&] { return receiver->impacts() > 0; }, 5.0)) << "the seed reached the catch";
+    ASSERT_TRUE(FramesUntil([&] { return station->state() == CrossBreedController::State::Idle; }, 5.0));
+    EXPECT_EQ(receiver->impacts(), 1) << "the seed was caught once";
+    EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
+    ASSERT_TRUE(FramesUntil([&] { return selector->seedsInUse() == 0; }, 5.0)) << "the seed vanished in the bottle";
+
+    // After the pull a seed of the alga still rolls into the bottle and hops in, but the partner
+    // stays the lily.
+    ASSERT_NO_FATAL_FAILURE(PullTheLever());
+    auto seed = selector->GetSeed();
+    ASSERT_TRUE(seed);
+    seed->plantType = PlantTypeID::AlgaeWaterMelonSnow;
+    seed->Appear(lily->seedSpawn);
+    seed->FallStart(true);
+    ASSERT_TRUE(FramesUntil([&] { return receiver->impacts() == 2; }, 5.0)) << "the late seed reached the catch";
+    EXPECT_TRUE(seed->inFlight()) << "it hops into the bottle";
+    ASSERT_TRUE(FramesUntil([&] { return selector->seedsInUse() == 0; }, 5.0));
+    EXPECT_EQ(receiver->impacts(), 2);
+    EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily) << "no partner change once the machine runs";
+    EXPECT_EQ(station->state(), CrossBreedController::State::CameraPan);
+}
+
+TEST_F(CrossBreedHosted, EachBagsLabelShowsItsPlantsPictureInItsColoursAndTheSackWobblesOnItsHook) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto selector = station->crossBreedSelector;
+    auto manager = GameManager::Instance();
+    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
+    ASSERT_EQ(selector->bags().size(), 2u);
+    for (const auto& bag : selector->bags()) {
+        const std::string kind(ToString(bag.plantType));
+        ASSERT_TRUE(bag.pose) << kind << ": a picture on the label";
+        auto picture = bag.pose->GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(picture && picture->sprite()) << kind;
+        EXPECT_EQ(picture->sprite(), ScopedAssets::Load<engine::Sprite>("Chart/" + kind + ".svg"))
+            << kind << ": the chart's picture of its plant";
+        EXPECT_TRUE(bag.pose->activeInHierarchy()) << kind;
+        EXPECT_EQ(bag.pose->layer(), bag.object->layer()) << kind << ": drawn with the bags";
+        // Inside the label's frame, and as large as the frame allows on one side.
+        auto border = bag.object->transform()->Find("BagBody/labelBorder");
+        ASSERT_TRUE(border) << kind;
+        auto line = border->gameObject()->GetComponent<engine::LineRenderer>();
+        ASSERT_TRUE(line && line->positionCount() == 4) << kind;
+        engine::Vector3 lo(1e9f), hi(-1e9f);
+        for (int i = 0; i < 4; ++i) {
+            const engine::Vector3 p = border->TransformPoint(line->GetPosition(i));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        const engine::Bounds shown = picture->bounds();
+        EXPECT_GT(shown.min().x, lo.x) << kind;
+        EXPECT_LT(shown.max().x, hi.x) << kind;
+        EXPECT_GT(shown.min().y, lo.y) << kind;
+        EXPECT_LT(shown.max().y, hi.y) << kind;
+        EXPECT_GT(std::max(shown.size().x / (hi.x - lo.x), shown.size().y / (hi.y - lo.y)), 0.6f)
+            << kind << ": not a speck on the label";
+        // The frame and the picture in the plant's own colours.
+        auto blueprint = manager->plantManager->GetBlueprintFromPlantType(bag.plantType);
+        ASSERT_TRUE(blueprint);
+        const ColorSet* set = PlantManager::ColorSetAt(blueprint->GetColorSetIndex());
+        ASSERT_TRUE(set) << kind;
+        EXPECT_EQ(bag.borderColour, CrossBreedSelector::BorderColourOf(*set)) << kind;
+        EXPECT_EQ(engine::Color32(line->startColor()), bag.borderColour) << kind;
+        EXPECT_EQ(engine::Color32(line->sharedMaterial()->color()), bag.borderColour) << kind;
+        EXPECT_GT(std::abs(picture->color().r - picture->color().g) + std::abs(picture->color().g - picture->color().b),
+                  0.05f)
+            << kind << ": tinted, not left white";
+        // The wobble: a spring bone between the rope's point and the sack.
+        ASSERT_TRUE(bag.jiggleBone) << kind;
+        EXPECT_EQ(bag.jiggleBone->transform()->parent(), bag.object->transform()) << kind;
+        EXPECT_GE(bag.jiggleBone->bMass, 0.9f * 0.8f - 1e-4f) << kind;
+        EXPECT_LE(bag.jiggleBone->bMass, 0.9f * 1.5f + 1e-4f) << kind;
+        EXPECT_GE(bag.jiggleBone->axisStiffness.x, 0.12f * 0.8f - 1e-4f) << kind;
+        EXPECT_LE(bag.jiggleBone->axisStiffness.x, 0.12f * 1.2f + 1e-4f) << kind;
+    }
+
+    // Hanging still the sacks stand straight on their hooks; the rope dragged sideways swings them
+    // on it, and let go they settle straight again.
+    const auto tilt = [](const CrossBreedSelector::Bag& bag) {
+        return engine::Quat::Angle(engine::Quat::identity, bag.jiggleBone->transform()->localRotation());
+    };
+    const auto mostTilt = [&] {
+        float most = 0.0f;
+        for (const auto& bag : selector->bags()) most = std::max(most, tilt(bag));
+        return most;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return mostTilt() < 1.5f; }, 10.0)) << "straight at rest: " << mostTilt();
+    const engine::Vector3 from =
+        selector->bags()[0].object->transform()->position() + engine::Vector3(0.0f, -0.3f, 0.0f);
+    float swung = 0.0f;
+    Press(OnScreen(*station->camera, engine::Vector3(from.x, from.y, 0.0f)), 3);
+    for (int i = 1; i <= 12; ++i) {
+        Move(OnScreen(*station->camera, engine::Vector3(from.x + 0.5f * float(i), from.y, 0.0f)), 1);
+        swung = std::max(swung, mostTilt());
+    }
+    Release(OnScreen(*station->camera, engine::Vector3(from.x + 6.0f, from.y, 0.0f)), 1);
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        swung = std::max(swung, mostTilt());
+    }
+    EXPECT_GT(swung, 4.0f) << "the sacks swing as the rope moves";
+    ASSERT_TRUE(FramesUntil([&] { return selector->IsStationary() && mostTilt() < 1.5f; }, 15.0))
+        << "and settle straight: " << mostTilt();
+}
+
+TEST_F(CrossBreedHosted, TheChangeButtonStepsOnlyThroughTheKindsTheChildHasUnlocked) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto manager = GameManager::Instance();
+    ASSERT_EQ(station->partnerType(), PlantTypeID::AlgaeWaterMelonSnow);
+    // In the hub's own order the alga is followed by a kind still to find.
+    const PlantTypeID hubNext = manager->plantHub->GetNextPlantType(PlantTypeID::AlgaeWaterMelonSnow);
+    ASSERT_NE(hubNext, PlantTypeID::None);
+    ASSERT_FALSE(manager->plantManager->IsPlantTypeUnlocked(hubNext)) << ToString(hubNext);
+    const struct {
+        PlantTypeID from, to;
+    } steps[] = {{PlantTypeID::AlgaeWaterMelonSnow, PlantTypeID::FlowerLily},
+                 {PlantTypeID::FlowerLily, PlantTypeID::AlgaeWaterMelonSnow},
+                 {PlantTypeID::AlgaeWaterMelonSnow, PlantTypeID::FlowerLily}};
+    for (const auto& step : steps) {
+        ASSERT_EQ(station->partnerType(), step.from);
+        station->ToggleCrossBreedPlant();
+        EXPECT_EQ(station->state(), CrossBreedController::State::SwitchingTargetOut) << ToString(step.from);
+        ASSERT_TRUE(FramesUntil([&] { return station->state() == CrossBreedController::State::Idle; }, 5.0));
+        EXPECT_EQ(station->partnerType(), step.to) << "after " << ToString(step.from);
+    }
+    EXPECT_FALSE(manager->plantManager->IsPlantTypeUnlocked(hubNext)) << "still to find";
+    // Only while waiting for a partner: after the pull the button changes nothing.
+    ASSERT_NO_FATAL_FAILURE(PullTheLever());
+    station->ToggleCrossBreedPlant();
+    Frames(30);
+    EXPECT_EQ(station->state(), CrossBreedController::State::CameraPan);
+    EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
+}
+
+TEST_F(CrossBreedHosted, BreedingThePlantWithItsOwnAttributesSavesItAsACrossBreedAndMakesItAnew) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto data = GameManager::Instance()->applicationDataManager;
+    auto before = station->currentPlant;
+    ASSERT_TRUE(before && before->saveData);
+    const int id = before->saveData->id;
+    ASSERT_FALSE(data->GetDataForPlantId(id)->isCrossBred);
+    // A pull waiting for the next idle tick is dropped.
+    station->CrossBreedLeverPulled();
+    station->CrossBreedWithBreedAttributes();
+    ASSERT_TRUE(station->currentPlant);
+    EXPECT_NE(station->currentPlant, before) << "made anew";
+    EXPECT_EQ(station->currentPlant->saveData ? station->currentPlant->saveData->id : -1, id);
+    EXPECT_EQ(station->currentPlant->transform()->parent(), station->currentCharacterAttachPoint)
+        << "in the left bottle";
+    EXPECT_TRUE(station->currentPlant->ignoreMovementAndCollision);
+    EXPECT_TRUE(station->currentPlant->bottleFitter) << "fitted to its bottle again";
+    EXPECT_TRUE(data->GetDataForPlantId(id)->isCrossBred);
+    EXPECT_EQ(data->GetCurrentPlantId(), id);
+    Frames(30);
+    EXPECT_EQ(station->state(), CrossBreedController::State::Idle) << "the dropped pull starts nothing";
+    EXPECT_FALSE(station->lever->pulled());
+    EXPECT_FALSE(station->machineHandler->isAnimating());
+    // As written.
+    DataManager::Reset();
+    ApplicationDataManager loaded(GameManager::Instance()->plantHub);
+    ASSERT_TRUE(loaded.GetDataForPlantId(id));
+    EXPECT_TRUE(loaded.GetDataForPlantId(id)->isCrossBred);
+    EXPECT_EQ(loaded.GetCurrentPlantId(), id);
 }
 
 TEST_F(CrossBreedHosted, AStateOutsideTheStationsIsLoggedAndGoesBackToIdle) {

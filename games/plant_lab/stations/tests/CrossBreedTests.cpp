@@ -1,15 +1,18 @@
 // The cross-breed machine's rules that need no scene: how the seed bags hang for one to five
 // plants, the bottle fit's data file, the bottle fit on real joints (its side, the legs it leaves
-// and its weight at the edge), the lever's swing and the bulge's size.
+// and its weight at the edge), the lever's swing and the bulge's size, the label frame's colour, and
+// the partner bottle's seed catch on its own (where a step meets it; a rolling seed taken once).
 #include "games/plant_lab/stations/CrossBreed.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,23 @@ TEST(CrossBreedMachineRules, TheLeverSwingsFromMinusToPlusSeventyAndAHeavyPlantM
     EXPECT_FLOAT_EQ(CrossBreedMachine::BulgeScale(4 * 0.25f), 1.7f);
     EXPECT_FLOAT_EQ(CrossBreedMachine::BulgeScale(9 * 0.25f), 1.7f);
     EXPECT_FLOAT_EQ(CrossBreedMachine::BulgeScale(0.0f), 1.0f);
+}
+
+TEST(CrossBreedCarousel, TheLabelsFrameTakesTheSetsSecondColourUnlessTheCreamWouldSwallowIt) {
+    using C = engine::Color32;
+    const C white(255, 255, 255), cream(251, 250, 250), green(40, 160, 90), pink(240, 120, 150), grey(90, 90, 90);
+    const struct {
+        const char* what;
+        std::array<C, 4> set;
+        C frame;
+    } cases[] = {
+        {"a coloured second colour", {pink, green, grey, white}, green},
+        {"a white second colour: the first", {pink, white, grey, white}, pink},
+        {"a near-white second colour (r + g + b of 751): the first", {pink, cream, grey, white}, pink},
+        {"both white: the third", {white, cream, grey, white}, grey},
+        {"r + g + b of exactly 750 is not white", {pink, C(250, 250, 250), grey, white}, C(250, 250, 250)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CrossBreedSelector::BorderColourOf(c.set), c.frame) << c.what;
 }
 
 TEST(CrossBreedData, TheBottleRulesKeepGoodRulesAndLeaveOutTheBroken) {
@@ -165,6 +185,96 @@ TEST_F(BottleFit, AJointExactlyTheReachBelowTheNeckIsNotMovedAndABrokenPatternMa
     EXPECT_TRUE(fitter->fixedTransforms.front()._trans.empty());
     EXPECT_NEAR(flower->localPosition().y, 3.4f, 1e-5f);
     EXPECT_GE(CountLogs(engine::LogType::Error, "flower_(jnt"), 1);
+}
+
+} // namespace
+} // namespace Gruvio
+
+namespace Gruvio {
+namespace {
+
+// The partner bottle's catch, a trigger box 1.6 wide and 3 high, its middle at x = 4 on the rail.
+class SeedCatch : public engine::testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        auto go = engine::GameObject::Create("SeedReceiver");
+        go->transform()->SetPosition({4.0f, 0.0f, 0.0f});
+        auto box = go->AddComponent<engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize({1.6f, 3.0f, 2.0f});
+        receiver = go->AddComponent<CrossBreedSeedReceiver>();
+        receiver->receiverCollider = box;
+        auto target = engine::GameObject::Create("SeedTarget");
+        target->transform()->SetPosition({4.0f, -2.0f, 0.0f});
+        receiver->targetPositionForSeed = target->transform();
+        receiver->hooks.seedArrived = [this](PlantTypeID type) { arrived.push_back(type); };
+    }
+    std::vector<PlantTypeID> arrived;
+    engine::Ref<CrossBreedSeedReceiver> receiver;
+};
+
+TEST_F(SeedCatch, AStepIntoOrAcrossTheBoxMeetsItAtItsNearFaceAndOneBesideItDoesNot) {
+    const struct {
+        const char* what;
+        engine::Vector3 from, to;
+        bool meets;
+        float atX;
+    } cases[] = {
+        {"a short step up to the face", {3.0f, 0.0f, 0.0f}, {3.3f, 0.0f, 0.0f}, true, 3.2f},
+        {"a long step right across the box", {2.0f, 0.0f, 0.0f}, {7.0f, 0.0f, 0.0f}, true, 3.2f},
+        {"a step coming from the far side", {6.0f, 0.0f, 0.0f}, {4.5f, 0.0f, 0.0f}, true, 4.8f},
+        {"a step still well short", {-3.0f, 0.0f, 0.0f}, {-2.8f, 0.0f, 0.0f}, false, 0.0f},
+        {"a step above the box", {2.0f, 2.0f, 0.0f}, {7.0f, 2.0f, 0.0f}, false, 0.0f},
+        {"no step at all", {3.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, false, 0.0f},
+    };
+    for (const auto& c : cases) {
+        const auto at = receiver->Meets(c.from, c.to);
+        ASSERT_EQ(at.has_value(), c.meets) << c.what;
+        if (at) {
+            EXPECT_NEAR(at->x, c.atX, 1e-3f) << c.what;
+        }
+    }
+    EXPECT_TRUE(receiver->Contains({4.5f, 1.2f, 0.5f}));
+    EXPECT_FALSE(receiver->Contains({4.5f, 1.6f, 0.0f}));
+    receiver->receiverCollider->SetEnabled(false);
+    EXPECT_FALSE(receiver->Meets({2.0f, 0.0f, 0.0f}, {7.0f, 0.0f, 0.0f})) << "a catch switched off takes nothing";
+}
+
+TEST_F(SeedCatch, ARollingSeedIsTakenOnceAndHopsToTheTargetHoweverLongItsSteps) {
+    for (const float dt : {1.0f / 60.0f, 0.25f, 0.6f}) {
+        arrived.clear();
+        float now = 0.0f;
+        auto go = engine::GameObject::Create("Seed");
+        auto seed = go->AddComponent<CrossBreedSeed>();
+        seed->hooks.now = [&now] { return now; };
+        seed->hooks.deltaTime = [dt] { return dt; };
+        seed->receiver = receiver;
+        seed->railTopY = 0.0f;
+        seed->plantType = PlantTypeID::MossHypnum;
+        seed->Appear(engine::Ref<engine::Transform>());
+        go->transform()->SetPosition({-2.0f, 1.0f, 0.0f});
+        now = 1.0f;
+        seed->FallStart(false);
+        ASSERT_EQ(seed->state(), CrossBreedSeed::StateEnum::Fall) << dt;
+        for (int i = 0; i < 400 && !seed->inFlight() && seed->state() == CrossBreedSeed::StateEnum::Fall; ++i) {
+            now += dt;
+            seed->Tick();
+            EXPECT_LE(go->transform()->position().x, 4.0f + 0.8f + 1e-3f) << "never rolls through the bottle, " << dt;
+        }
+        ASSERT_TRUE(seed->inFlight()) << "taken with steps of " << dt << " s";
+        EXPECT_EQ(arrived, std::vector<PlantTypeID>{PlantTypeID::MossHypnum}) << dt;
+        // It hops up and down into the bottle and is done; the catch sees it only once.
+        for (int i = 0; i < 400 && seed->state() == CrossBreedSeed::StateEnum::Fall; ++i) {
+            now += 1.0f / 60.0f;
+            seed->Tick();
+        }
+        EXPECT_EQ(seed->state(), CrossBreedSeed::StateEnum::None) << dt;
+        EXPECT_FALSE(go->activeSelf()) << "back in the pool, " << dt;
+        EXPECT_EQ(arrived.size(), 1u) << dt;
+        engine::Object::DestroyImmediate(go);
+    }
+    EXPECT_EQ(receiver->impacts(), 3);
 }
 
 } // namespace
