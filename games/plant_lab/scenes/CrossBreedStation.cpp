@@ -795,6 +795,7 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     // The rope: stiff enough to hold the bags a little below its line, a bag let go springing back
     // in about half a second, the carousel sliding in from the left a second after the station opens.
     selector->rope.stiffness = 12.0f;
+    selector->rope.elasticity = 1.12f; // (drawn taut: the springs pull a little under their length)
     selector->rope.friction = 0.8f;
     selector->rope.releaseToTarget = 240.0f;
     selector->rope.releaseDamp = 0.2f;

@@ -167,6 +167,14 @@ TEST_F(CrossBreedHosted, ASeedFromTheLilyBagAndThePulledLeverMakeANewPlantThatIs
         EXPECT_GT(seen.x, 0.0f) << "bag " << i << " is on the screen";
         EXPECT_LT(seen.x, static_cast<float>(engine::Screen::width())) << "bag " << i << " is on the screen";
     }
+    // Left alone, the rope settles with its bags a little below their places, clear above the rail.
+    // (the cord is drawn taut: a chain of slack springs would sink its bags onto the rail)
+    Frames(360);
+    for (std::size_t i = 0; i < bags.size(); ++i) {
+        const float below = selector->RestPosition(i).y - bags[i].object->transform()->position().y;
+        EXPECT_GT(below, 0.0f) << "bag " << i;
+        EXPECT_LT(below, 1.0f) << "bag " << i << " hangs a little below its place, not on the rail";
+    }
     ASSERT_TRUE(selector->rope.mesh.line);
     EXPECT_EQ(selector->rope.mesh.line->positionCount(), 6) << "the two ends, the bags and past both ends";
     EXPECT_EQ(station->crossBreedSelector->ropeEnds().size(), 2u);
