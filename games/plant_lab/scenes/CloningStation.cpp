@@ -351,8 +351,14 @@ Ref<CloningMachineWateringHose> BuildHose(const Ref<GameObject>& machine, const 
         hose->wateringPoints.push_back(outlet->transform());
     }
     // The hose runs from the pump on the right along the top to its end on the left.
-    hose->hosePath.path = SplinePath::SmoothThrough(
-        {{2.2f, kHoseY + 0.2f, kPatchZ - 2.3f}, {2.25f, kHoseY, kPatchZ - 0.3f}, {-2.8f, kHoseY, kPatchZ}});
+    hose->hosePath.path = SplinePath::SmoothThrough({{2.2f, kHoseY + 0.2f, kPatchZ - 2.3f},
+                                                     {2.25f, kHoseY + 0.15f, kPatchZ - 1.8f},
+                                                     {2.3f, kHoseY + 0.05f, kPatchZ - 1.0f},
+                                                     {2.25f, kHoseY, kPatchZ - 0.3f},
+                                                     {1.8f, kHoseY, kPatchZ},
+                                                     {0.3f, kHoseY, kPatchZ},
+                                                     {-1.2f, kHoseY, kPatchZ},
+                                                     {-2.8f, kHoseY, kPatchZ}});
     hose->hosePath.hose = hoseMesh->transform();
     hose->hosePath.hoseMaterial = hoseMaterial;
     hose->hosePath.bulgeSpawnPeriod = 1.5f;

@@ -125,9 +125,16 @@ TEST_F(CloningHosted, SpinningTheWheelRunsBulgesAlongTheHosesOwnMeshAndTheyEmpty
     ASSERT_EQ(values().size(), static_cast<size_t>(kHoseBulges));
     for (const auto& v : values()) EXPECT_EQ(v.w, 0.0f) << "no bulge before the wheel turns";
 
-    // Spinning until at least three bulges run at once, each inside the hose's mesh (its bounds
-    // grown by the swell's reach) with a size: a bulge in world space, or off the tube, fails here.
-    const engine::Bounds bounds = filter->sharedMesh()->bounds();
+    // Spinning until at least three bulges run at once, each on the tube: within a wall's width of
+    // the hose mesh's own vertices, where the swell reaches them. A bulge in world space, off the
+    // tube, or between rings too far apart to swell fails here.
+    const std::vector<engine::Vector3>& wall = filter->sharedMesh()->vertices();
+    ASSERT_FALSE(wall.empty());
+    const auto nearestWall = [&](const engine::Vector3& p) {
+        float d = 1e9f;
+        for (const auto& w : wall) d = std::min(d, glm::length(w - p));
+        return d;
+    };
     const auto running = [&] {
         int n = 0;
         for (const auto& v : values()) n += v.w > 0.0f ? 1 : 0;
@@ -142,9 +149,7 @@ TEST_F(CloningHosted, SpinningTheWheelRunsBulgesAlongTheHosesOwnMeshAndTheyEmpty
         for (const auto& v : values()) {
             if (v.w <= 0.0f) continue;
             const engine::Vector3 p(v.x, v.y, v.z);
-            EXPECT_LE(std::abs(p.x - bounds.center.x), bounds.extents.x + 0.36f) << "x " << p.x;
-            EXPECT_LE(std::abs(p.y - bounds.center.y), bounds.extents.y + 0.36f) << "y " << p.y;
-            EXPECT_LE(std::abs(p.z - bounds.center.z), bounds.extents.z + 0.36f) << "z " << p.z;
+            EXPECT_LT(nearestWall(p), 0.2f) << "a bulge at " << p.x << ", " << p.y << ", " << p.z;
         }
     }
     EXPECT_GE(most, 3) << "a spinning wheel sends bulge after bulge";
