@@ -62,6 +62,16 @@ void Material::SetVector(int id, const Vector4& v) {
     Changed();
 }
 
+void Material::SetVectorArray(int id, const std::vector<Vector4>& values) {
+    // Only what the GL side could ever take is kept; an unchanged array changes nothing.
+    const size_t n = std::min(values.size(), static_cast<size_t>(ShaderProperty::kMaxVectorArray));
+    if (auto* p = m_Sheet.Find(id); p && p->type == ShaderPropertyType::VectorArray && p->array.size() == n &&
+                                    std::equal(p->array.begin(), p->array.end(), values.begin()))
+        return;
+    m_Sheet.SetArray(id, std::vector<Vector4>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n)));
+    Changed();
+}
+
 void Material::SetTexture(int id, const Ref<Texture>& t) {
     m_Sheet.SetTexture(id, t);
     Changed();
@@ -116,6 +126,11 @@ Vector4 Material::GetVector(int id) const {
 Ref<Texture> Material::GetTexture(int id) const {
     auto* p = m_Sheet.Find(id);
     return p ? p->texture : Ref<Texture>();
+}
+
+std::vector<Vector4> Material::GetVectorArray(int id) const {
+    auto* p = m_Sheet.Find(id);
+    return p && p->type == ShaderPropertyType::VectorArray ? p->array : std::vector<Vector4>();
 }
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {

@@ -1,5 +1,5 @@
-// Material: a shader with the values it draws with (colour, textures, floats, vectors by property
-// name) and a render queue. Values a material does not set come from the shader's declared
+// Material: a shader with the values it draws with (colour, textures, floats, vectors, vector
+// arrays by property name) and a render queue. Values a material does not set come from the shader's declared
 // defaults. Copying a material (the copy constructor, CloneAsset, Renderer::material()) copies
 // every value; the shader is shared.
 //
@@ -68,6 +68,12 @@ public:
     void SetVector(int id, const Vector4& v);
     void SetTexture(std::string_view name, const Ref<Texture>& t) { SetTexture(Shader::PropertyToID(name), t); }
     void SetTexture(int id, const Ref<Texture>& t);
+    // A vector array ("uniform vec4 name[n]"): the draw takes the first n values, and the
+    // shader's default for any element past the ones given.
+    void SetVectorArray(std::string_view name, const std::vector<Vector4>& values) {
+        SetVectorArray(Shader::PropertyToID(name), values);
+    }
+    void SetVectorArray(int id, const std::vector<Vector4>& values);
     void SetTextureScale(std::string_view name, const Vector2& scale);
     void SetTextureOffset(std::string_view name, const Vector2& offset);
 
@@ -80,6 +86,11 @@ public:
     Vector4 GetVector(std::string_view name) const { return GetVector(Shader::PropertyToID(name)); }
     Vector4 GetVector(int id) const;
     Ref<Texture> GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+    // The values set, else empty.
+    std::vector<Vector4> GetVectorArray(std::string_view name) const {
+        return GetVectorArray(Shader::PropertyToID(name));
+    }
+    std::vector<Vector4> GetVectorArray(int id) const;
     Ref<Texture> GetTexture(int id) const;
     Vector2 GetTextureScale(std::string_view name) const;
     Vector2 GetTextureOffset(std::string_view name) const;

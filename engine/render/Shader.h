@@ -18,10 +18,10 @@
 // and gives a_Position and a_Normal already moved by u_Bones[kMaxGpuBones] (mat4), so the same
 // source serves both.
 // A property is a uniform of the same name: vec4 for colours and vectors, float for floats,
-// sampler2D for textures; for a texture "_X" the engine also sets "_X_ST" (scale xy, offset zw)
-// and "_X_TexelSize" (1/width, 1/height, width, height) when the source declares them.
-// Programs compile lazily on the main thread once a context exists; a shader that fails to
-// compile logs the compiler's text and draws in magenta.
+// sampler2D for textures, vec4[arraySize] for vector arrays; for a texture "_X" the engine also sets "_X_ST" (scale xy,
+// offset zw) and "_X_TexelSize" (1/width, 1/height, width, height) when the source declares them. Programs compile
+// lazily on the main thread once a context exists; a shader that fails to compile logs the compiler's text and draws in
+// magenta.
 //
 // Keywords: a shader lists the keywords its sources respond to (`keywords`); a keyword is on for
 // a draw when the material enables it or it is enabled globally (Shader::EnableKeyword). Each
@@ -82,7 +82,8 @@ enum class StencilOp : uint8_t {
     IncrementWrap,
     DecrementWrap
 };
-enum class ShaderPropertyType : uint8_t { Color, Vector, Float, Texture };
+// VectorArray: a `uniform vec4 name[arraySize]`; materials set it whole (Material::SetVectorArray).
+enum class ShaderPropertyType : uint8_t { Color, Vector, Float, Texture, VectorArray };
 
 // Render queues: lower draws first; from Transparent's threshold on, back to front.
 namespace RenderQueue {
@@ -100,6 +101,10 @@ struct ShaderProperty {
     Vector4 defaultValue{0};
     // For textures: "white", "black", "clear" or "gray".
     std::string defaultTexture = "white";
+    // For vector arrays: the declared length (at most kMaxVectorArray); every element defaults to
+    // defaultValue.
+    int arraySize = 0;
+    static constexpr int kMaxVectorArray = 64;
 };
 
 // One number of the stencil state: `value`, or with `property` named, the float the draw's

@@ -218,6 +218,19 @@ bool BindMaterial(Material& material, const PropertySheet* block, Texture* mainT
             break;
         }
         case ShaderPropertyType::Float: glUniform1f(loc.location, v ? v->value.x : p.defaultValue.x); break;
+        case ShaderPropertyType::VectorArray: {
+            // The whole declared length every time: a program is shared by the shader's materials,
+            // so elements one material leaves unset must not keep another's.
+            const int n = std::clamp(p.arraySize, 0, ShaderProperty::kMaxVectorArray);
+            if (n == 0) break;
+            Vector4 values[ShaderProperty::kMaxVectorArray];
+            const bool isArray = v && v->type == ShaderPropertyType::VectorArray;
+            for (int k = 0; k < n; ++k)
+                values[k] = isArray && static_cast<size_t>(k) < v->array.size() ? v->array[static_cast<size_t>(k)]
+                                                                                : p.defaultValue;
+            glUniform4fv(loc.location, n, glm::value_ptr(values[0]));
+            break;
+        }
         default: {
             Vector4 c = v ? v->value : p.defaultValue;
             glUniform4f(loc.location, c.x, c.y, c.z, c.w);

@@ -1,4 +1,4 @@
-// A small list of named shader values (colours, vectors, floats, textures) keyed by property id:
+// A small list of named shader values (colours, vectors, floats, textures, vector arrays) keyed by property id:
 // the storage of materials and property blocks. Private to engine/render.
 #pragma once
 
@@ -19,6 +19,7 @@ struct PropertyValue {
     ShaderPropertyType type = ShaderPropertyType::Float;
     Vector4 value{0};
     Ref<Texture> texture;
+    std::vector<Vector4> array; // a vector array's elements
 };
 
 class PropertySheet {
@@ -28,11 +29,20 @@ public:
         p.type = type;
         p.value = v;
         p.texture.reset();
+        p.array.clear();
+    }
+    void SetArray(int id, std::vector<Vector4> values) {
+        PropertyValue& p = Slot(id);
+        p.type = ShaderPropertyType::VectorArray;
+        p.value = Vector4(0);
+        p.texture.reset();
+        p.array = std::move(values);
     }
     void SetTexture(int id, const Ref<Texture>& t) {
         PropertyValue& p = Slot(id);
         p.type = ShaderPropertyType::Texture;
         p.texture = t;
+        p.array.clear();
     }
     const PropertyValue* Find(int id) const {
         for (auto& p : m_Values)

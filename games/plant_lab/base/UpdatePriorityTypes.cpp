@@ -48,13 +48,15 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.CrossBreedSeed",
         "Gruvio.BottleFitter",
         // The water tank: its controller, the hose (which adds water) before the tank (which lets it
-        // seep when none came this frame), then the floats and the toys' drag.
+        // seep when none came this frame), then the floats and the toys' drag, and last the
+        // evolution's hold on the water.
         "Gruvio.WaterTankController",
         "Gruvio.WaterTankHoseRope",
         "Gruvio.WaterTankHose",
         "Gruvio.WaterTank",
         "Gruvio.WaterSimmulator",
         "Gruvio.WaterTankObjectManipulator",
+        "Gruvio.WaterTankEvolutionFlowHandler",
         // The lab's pieces (scenes/): the camera follows the finger before the plant ticks.
         "Gruvio.LabCamera",
         "Gruvio.LabCameraController",

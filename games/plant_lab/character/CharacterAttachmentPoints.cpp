@@ -260,6 +260,13 @@ Ref<Transform> CharacterAttachmentPoints::GetMouthTransform() const {
     return nullptr;
 }
 
+std::vector<Ref<Transform>> CharacterAttachmentPoints::GetMouthTransforms() const {
+    std::vector<Ref<Transform>> mouths;
+    for (const auto& point : _attachmentPoints)
+        if (point && point->GetAccessory<MouthAccessory>()) mouths.push_back(point->transform());
+    return mouths;
+}
+
 Ref<engine::Component> CharacterAttachmentPoints::GetMouthAccessory() const {
     for (const auto& point : _attachmentPoints)
         if (auto mouth = point ? point->GetAccessory<MouthAccessory>() : nullptr) return mouth;

@@ -102,6 +102,8 @@ public:
     std::vector<engine::Ref<engine::Renderer>> GetActiveColorSwapRenderers() const;
     // The first point carrying a mouth accessory, else null.
     engine::Ref<engine::Transform> GetMouthTransform() const;
+    // Every point carrying a mouth accessory, in the points' order.
+    std::vector<engine::Ref<engine::Transform>> GetMouthTransforms() const;
     // The first mouth accessory's component, else null.
     engine::Ref<engine::Component> GetMouthAccessory() const;
     // The mean position of the mouth points; without any, the plant's position.

@@ -134,6 +134,77 @@ void main() {
 }
 )";
 
+// The wall round a bulge swells smoothly: full at its centre's distance, nothing past the reach.
+const char* kHoseVertex = R"(
+uniform vec4 _DeformLocalPosArray[10];
+uniform float _BulgeReach;
+uniform float _BulgeSwell;
+out vec3 v_World;
+out vec3 v_Normal;
+out vec3 v_ToCamera;
+out vec4 v_Color;
+void main() {
+    float swell = 0.0;
+    for (int i = 0; i < 10; ++i) {
+        vec4 b = _DeformLocalPosArray[i];
+        float k = 1.0 - smoothstep(0.0, max(_BulgeReach, 0.0001), distance(a_Position, b.xyz));
+        swell += k * max(b.w, 0.0);
+    }
+    vec3 local = a_Position + normalize(a_Normal + vec3(0.0, 0.0, 0.00001)) * min(swell, 2.0) * _BulgeSwell;
+    vec4 world = u_ObjectToWorld * vec4(local, 1.0);
+    gl_Position = u_MatrixVP * world;
+    v_World = world.xyz;
+    v_Normal = transpose(inverse(mat3(u_ObjectToWorld))) * a_Normal;
+    vec3 camera = -(transpose(mat3(u_MatrixV)) * u_MatrixV[3].xyz);
+    v_ToCamera = camera - world.xyz;
+    v_Color = a_Color;
+}
+)";
+
+const char* kSeeThroughFragment = R"(
+uniform vec4 _Color;
+uniform vec4 _RimColor;
+uniform float _RimStrength;
+uniform float _Alpha;
+in vec4 v_Color;
+void main() {
+    vec3 albedo = v_Color.rgb * _Color.rgb;
+    o_Color = vec4(SoftLight(albedo, _RimColor.rgb, _RimStrength), clamp(_Alpha * _Color.a, 0.0, 1.0));
+}
+)";
+
+const char* kLightRayVertex = R"(
+out vec4 v_Color;
+out float v_Along;
+out vec3 v_Normal;
+out vec3 v_ToCamera;
+void main() {
+    vec4 world = u_ObjectToWorld * vec4(a_Position, 1.0);
+    gl_Position = u_MatrixVP * world;
+    v_Color = a_Color;
+    v_Along = clamp(-a_Position.y, 0.0, 1.0);
+    v_Normal = transpose(inverse(mat3(u_ObjectToWorld))) * a_Normal;
+    vec3 camera = -(transpose(mat3(u_MatrixV)) * u_MatrixV[3].xyz);
+    v_ToCamera = camera - world.xyz;
+}
+)";
+
+// Facing the eye the beam is thickest; along its silhouette it thins away, so it has no hard edge.
+const char* kLightRayFragment = R"(
+uniform vec4 _Color;
+uniform float _Alpha;
+in vec4 v_Color;
+in float v_Along;
+in vec3 v_Normal;
+in vec3 v_ToCamera;
+void main() {
+    float facing = abs(dot(normalize(v_Normal + vec3(0.0, 0.0, 0.00001)), normalize(v_ToCamera)));
+    float along = pow(1.0 - v_Along, 1.3);
+    float alpha = _Alpha * along * smoothstep(0.05, 0.7, facing);
+    o_Color = vec4(v_Color.rgb * _Color.rgb, clamp(alpha, 0.0, 1.0));
+}
+)";
+
 const char* kColorOnlyVertex = R"(
 void main() {
     gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
@@ -235,6 +306,42 @@ void RegisterPlantShaders() {
     props.properties = {ColorProperty("_Color", engine::Color(1, 1, 1, 1)), ColorProperty("_RimColor", rim),
                         FloatProperty("_RimStrength", 0.12f)};
     engine::Shader::Register(std::move(props));
+
+    engine::ShaderDesc hose = OpaqueDesc(kHoseShader, kHoseVertex, "", true);
+    hose.fragmentSource = std::string(kSoftLight) + kVertexColorFragment;
+    hose.objectSpaceVertices = true;
+    engine::ShaderProperty bulges{"_DeformLocalPosArray", engine::ShaderPropertyType::VectorArray,
+                                  engine::Vector4(0, -42, 0, 0), ""};
+    bulges.arraySize = kHoseBulges;
+    hose.properties = {ColorProperty("_Color", engine::Color(1, 1, 1, 1)),
+                       ColorProperty("_RimColor", rim),
+                       FloatProperty("_RimStrength", 0.12f),
+                       bulges,
+                       FloatProperty("_BulgeReach", 0.35f),
+                       FloatProperty("_BulgeSwell", 0.09f)};
+    engine::Shader::Register(std::move(hose));
+
+    engine::ShaderDesc seeThrough =
+        OpaqueDesc(kSeeThroughPropsShader, std::string(kLitVertexHead) + kVertexColorVertex, "", true);
+    seeThrough.fragmentSource = std::string(kSoftLight) + kSeeThroughFragment;
+    seeThrough.renderQueue = engine::RenderQueue::Transparent;
+    seeThrough.blend = engine::BlendMode::Alpha;
+    seeThrough.zWrite = false;
+    seeThrough.properties = {ColorProperty("_Color", engine::Color(1, 1, 1, 1)), ColorProperty("_RimColor", rim),
+                             FloatProperty("_RimStrength", 0.12f), FloatProperty("_Alpha", 1.0f)};
+    engine::Shader::Register(std::move(seeThrough));
+
+    engine::ShaderDesc ray = OpaqueDesc(kLightRayShader, kLightRayVertex, kLightRayFragment, false);
+    ray.renderQueue = engine::RenderQueue::Transparent;
+    ray.blend = engine::BlendMode::Alpha;
+    ray.zWrite = false;
+    ray.properties = {ColorProperty("_Color", engine::Color(1, 1, 1, 1)),
+                      FloatProperty("_Alpha", 0.55f),
+                      ColorProperty("_TintColor", engine::Color(1, 1, 1, 1)),
+                      FloatProperty("_wiggleFreq", 0.0f),
+                      FloatProperty("_wiggleSpeed", 0.0f),
+                      FloatProperty("_wiggleStrength", 0.0f)};
+    engine::Shader::Register(std::move(ray));
 
     engine::ShaderDesc flat = OpaqueDesc(kColorOnlyShader, kColorOnlyVertex, kColorOnlyFragment, false);
     flat.properties = {ColorProperty("_Color", engine::Color(1, 0, 1, 1))};

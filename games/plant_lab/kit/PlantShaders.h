@@ -11,6 +11,15 @@
 //     "_PlantWorld2Object0" .. "3") it dents ("_DeformPos" centre and radius, "_DeformScale" the
 //     push) and leans with the potted plants' sway values (kSwayProperties).
 //   kVertexColorShader: the lab's room and props, their own vertex colours times "_Color", lit.
+//   kHoseShader: the props' look for the cloning machine's hose, its wall swelling round the
+//     bulges of water running through it: "_DeformLocalPosArray" holds kHoseBulges vectors, each a
+//     bulge's centre in the hose's own space (xyz) and its size (w, 0 for none); a vertex within
+//     "_BulgeReach" of a centre moves out along its normal by up to size times "_BulgeSwell".
+//   kSeeThroughPropsShader: the props' look drawn see-through, "_Alpha" its opacity (0 hides it):
+//     what fades in over a prop, as the blur over the cloning machine's spinning wheel.
+//   kLightRayShader: a beam of light, unlit and see-through: the mesh's vertex colours times
+//     "_Color", brightest at its source (local y 0) and fading out toward its foot (local y -1) and
+//     toward its silhouette's edges, "_Alpha" at most.
 //   kColorOnlyShader: one flat colour "_Color", unlit: what a plant whose template or legs are
 //     missing is drawn in (magenta, yellow), so that the fault shows.
 // The plant models (art/models/) carry what the colour-swap shader reads.
@@ -24,6 +33,10 @@ namespace Gruvio {
 
 inline constexpr const char* kColorSwapShader = "Pipkin/Content/Gruvio/Custom/ColorSwap";
 inline constexpr const char* kVertexColorShader = "Pipkin/Content/Gruvio/Custom/Std/VertexColorLit";
+inline constexpr const char* kHoseShader = "Pipkin/Content/Gruvio/Custom/HoseBulges";
+inline constexpr int kHoseBulges = 10;
+inline constexpr const char* kSeeThroughPropsShader = "Pipkin/Content/Gruvio/Custom/Std/VertexColorSeeThrough";
+inline constexpr const char* kLightRayShader = "Pipkin/Content/Gruvio/Custom/LightRay";
 inline constexpr const char* kColorOnlyShader = "Pipkin/Content/Gruvio/Custom/Std/ColorOnly";
 // The colour-swap shader's see-through twin for the alga's bubble (stencil "_StencilValue",
 // "_Alpha") and its opaque twin for the alga's accessories: the plant tells them apart by shader.
@@ -41,7 +54,7 @@ inline constexpr const char* kColorSetProperties[4] = {"_Color1", "_Color2", "_C
 // The colours a colour-swap material has before a colour set is given: the lily's.
 GAMES_PLANT_LAB_API engine::Color DefaultPlantColor(int index);
 
-// Registers the three shaders; idempotent.
+// Registers the lab's shaders; idempotent.
 GAMES_PLANT_LAB_API void RegisterPlantShaders();
 
 } // namespace Gruvio

@@ -35,12 +35,13 @@ void main() {
 const char* kWaterFragment = R"(
 uniform vec4 _Color;
 uniform vec4 _FoamColor;
+uniform float _Fade;
 in vec3 v_World;
 in float v_Top;
 void main() {
     float band = smoothstep(0.97, 1.0, v_Top);
     vec4 c = mix(_Color, _FoamColor, band);
-    o_Color = vec4(c.rgb, c.a);
+    o_Color = vec4(c.rgb, c.a * clamp(_Fade, 0.0, 1.0));
 }
 )";
 
@@ -74,7 +75,8 @@ void RegisterWaterShaders() {
                         WaterNumber("_waterRotationPivot", 0.0f),
                         WaterNumber("_waterPushZ", 0.0f),
                         WaterNumber("_WaterTime", 0.0f),
-                        WaterNumber("_MeshTop", 1.0f)};
+                        WaterNumber("_MeshTop", 1.0f),
+                        WaterNumber("_Fade", 1.0f)};
     engine::Shader::Register(std::move(water));
 }
 

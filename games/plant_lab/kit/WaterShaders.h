@@ -3,7 +3,8 @@
 //     band at the top. Its top vertices (local y at "_MeshTop") ride waves read from the shared values
 //     "_waveStrength" (height), "_waveFreq" (waves per unit across), "_waveSpeed" (their pace) and
 //     "_waterRotationPivot" (the x the surface tilts about, with the waves' strength); "_WaterTime"
-//     is the tank's clock and "_waterPushZ" moves the water toward the eye (negative: nearer).
+//     is the tank's clock and "_waterPushZ" moves the water toward the eye (negative: nearer);
+//     "_Fade" (1 unless set) scales the opacity, for water that dries away.
 #pragma once
 
 #include "games/plant_lab/Export.h"

@@ -9,6 +9,7 @@
 #include "games/plant_lab/character/LocomotionIdle.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
+#include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/kit/TouchSystem.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
@@ -28,6 +29,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
@@ -237,9 +239,12 @@ Ref<CloningMachineWheel> BuildWheel(const Ref<GameObject>& machine, const Clonin
     auto spokes = Child(wheelObject, "Spokes");
     PlaceLabProp(spokes, "CloningWheel", Vector3(0.0f));
     wheel->rotationPivot = spokes->transform();
-    // The blur disc, and one for each way round.
+    // The blur disc, and one for each way round: see-through, faded in by the wheel's speed.
+    RegisterPlantShaders();
+    auto blurLook = engine::MakeRef<engine::Material>(engine::Shader::Find(kSeeThroughPropsShader));
+    blurLook->SetName("CloningWheelBlur");
     for (const char* name : {"CloningWheelBlur", "CloningWheelBlurRight", "CloningWheelBlurLeft"}) {
-        auto blur = PlaceLabProp(wheelObject, name, {0.0f, 0.0f, -0.08f});
+        auto blur = PlaceLabProp(wheelObject, name, {0.0f, 0.0f, -0.08f}, -1, blurLook);
         if (auto r = blur ? blur->GetComponent<engine::MeshRenderer>() : nullptr) wheel->blurredRenderers.push_back(r);
     }
     auto cog = Child(stand, "Cog", {-0.75f, 0.85f, 0.0f});
@@ -323,7 +328,11 @@ Ref<CloningMachineWateringHose> BuildHose(const Ref<GameObject>& machine, const 
                                           const CloningStationHooks& hooks) {
     auto vibration = Child(machine, "HoseVibration");
     auto hoseObject = Child(vibration, "Hose", {-0.2f, kHoseY, kPatchZ});
-    PlaceLabProp(hoseObject, "CloningHose", Vector3(0.0f));
+    // The hose draws with its own material: its wall swells round the water running through it.
+    RegisterPlantShaders();
+    auto hoseMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find(kHoseShader));
+    hoseMaterial->SetName("CloningHose");
+    auto hoseMesh = PlaceLabProp(hoseObject, "CloningHose", Vector3(0.0f), -1, hoseMaterial);
     auto hose = machine->AddComponent<CloningMachineWateringHose>();
     hose->hooks = hooks;
     hose->_wheel = wheel;
@@ -342,17 +351,16 @@ Ref<CloningMachineWateringHose> BuildHose(const Ref<GameObject>& machine, const 
         hose->wateringPoints.push_back(outlet->transform());
     }
     // The hose runs from the pump on the right along the top to its end on the left.
-    hose->hosePath.path = SplinePath::SmoothThrough(
-        {{2.2f, kHoseY + 0.2f, kPatchZ - 2.3f}, {2.25f, kHoseY, kPatchZ - 0.3f}, {-2.8f, kHoseY, kPatchZ}});
-    hose->hosePath.hose = hoseObject->transform();
-    if (auto r = hoseObject->GetComponentsInChildren<engine::MeshRenderer>(); !r.empty())
-        hose->hosePath.hoseMaterial = engine::MakeRef<engine::Material>(*r.front()->sharedMaterial());
-    for (int i = 0; i < CloningMachineWateringHose::kBulgePoints; ++i) {
-        auto ball = Child(machine, "HoseBulge" + std::to_string(i));
-        PlaceLabProp(ball, "CloningHoseBulge", Vector3(0.0f));
-        ball->transform()->SetLocalScale(Vector3(0.0f));
-        hose->hosePath.bulgeBalls.push_back(ball->transform());
-    }
+    hose->hosePath.path = SplinePath::SmoothThrough({{2.2f, kHoseY + 0.2f, kPatchZ - 2.3f},
+                                                     {2.25f, kHoseY + 0.15f, kPatchZ - 1.8f},
+                                                     {2.3f, kHoseY + 0.05f, kPatchZ - 1.0f},
+                                                     {2.25f, kHoseY, kPatchZ - 0.3f},
+                                                     {1.8f, kHoseY, kPatchZ},
+                                                     {0.3f, kHoseY, kPatchZ},
+                                                     {-1.2f, kHoseY, kPatchZ},
+                                                     {-2.8f, kHoseY, kPatchZ}});
+    hose->hosePath.hose = hoseMesh->transform();
+    hose->hosePath.hoseMaterial = hoseMaterial;
     hose->hosePath.bulgeSpawnPeriod = 1.5f;
     hose->hosePath.wheelAngularSpeedToSpawnFactor = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 6.0f);
     hose->hosePath.wheelAngularSpeedToBulgeSpeed = engine::AnimationCurve::Linear(0.0f, 0.2f, 1.0f, 0.8f);

@@ -6,6 +6,7 @@
 
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/character/TouchLocomotion.h"
+#include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/StationScene.h"
@@ -137,9 +138,12 @@ Ref<GrowLightLamp> BuildLamp(const Ref<GameObject>& root, const Ref<GrowLightAud
     headJoint->SetAnchor({0.0f, 0.5f, 0.0f});
     joints.push_back(headJoint);
 
-    // The ray: a warm cone under the mouth, 4 long, drawn in the flat colour the lever chooses.
-    auto ray = PlaceLabProp(head, "GrowLightRay", Vector3(0.0f), lampLayer,
-                            ScopedAssets::Load<engine::Material>("Materials/ColorOnlyMaterial.mat"));
+    // The ray: a warm see-through cone under the mouth, 4 long, in the colour the lever chooses,
+    // fading toward its foot and its edges so that the plant and the room show through it.
+    RegisterPlantShaders();
+    auto rayLook = engine::MakeRef<engine::Material>(engine::Shader::Find(kLightRayShader));
+    rayLook->SetName("GrowLightRay");
+    auto ray = PlaceLabProp(head, "GrowLightRay", Vector3(0.0f), lampLayer, rayLook);
     ray->SetName("LightRay");
     ray->transform()->SetLocalScale({1.0f, 4.0f, 1.0f});
 

@@ -194,6 +194,7 @@ void RegisterStationScenes() {
     RegisterCrossBreedStation();
     RegisterWaterTankParts();
     UpdatePriorityHub::RegisterManagedType<WaterTankController>();
+    UpdatePriorityHub::RegisterManagedType<WaterTankEvolutionFlowHandler>();
     RegisterStationScene(WaterTankController::kSceneName, &AssembleWaterTankStation);
 }
 

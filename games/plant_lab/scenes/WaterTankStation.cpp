@@ -10,6 +10,8 @@
 #include "games/plant_lab/kit/ParticleSystemHub.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/kit/WaterShaders.h"
+#include "games/plant_lab/plants/EvolutionFlow.h"
+#include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/StationScene.h"
 
@@ -28,6 +30,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -244,6 +248,11 @@ Ref<WaterTankHose> BuildWaterHose(const Ref<GameObject>& root, const Ref<WaterTa
     hose->hoseOffsetDueToStreamStrength = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.05f);
     hose->waterStreamStrengthBasedOnTime = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.6f, 1.0f);
     hose->waterStreamWidthBasedOnStrength = engine::AnimationCurve::Linear(0.0f, 0.2f, 1.0f, 1.0f);
+    // A point of water every 80 ms, each pulled down by 0.3 a frame: the stream is an arc of up to
+    // twenty points (1.6 s of water, longer than a drop takes from the nozzle's highest to the
+    // floor) that bends as the nozzle swings and that the plant can cut in two.
+    hose->waterPeriod = 0.08f;
+    hose->gravity = -0.3f;
     // The stream's line: soft blue, narrowing toward where it falls.
     auto line = AddColourLine(Child(root, "HoseStream"), engine::Color(0.55f, 0.82f, 1.0f, 0.9f),
                               engine::Color(0.75f, 0.9f, 1.0f, 0.7f), 1.0f, 0.4f);
@@ -258,7 +267,85 @@ Ref<WaterTankHose> BuildWaterHose(const Ref<GameObject>& root, const Ref<WaterTa
     return hose;
 }
 
+// The water the evolution's emptying leaves on the glass: a wash in the water look over the tank's
+// front, hidden until the flow fades back and drying away as it does.
+void BuildEvolutionHold(const Ref<WaterTank>& tank) {
+    if (!tank || !tank->gameObject()) return;
+    auto handler = Child(tank->gameObject(), "EvolutionHold")->AddComponent<WaterTankEvolutionFlowHandler>();
+    handler->waterTank = tank;
+    handler->normalizedFadeToAlphaCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
+    Ref<engine::Material> washLook;
+    if (auto shader = engine::Shader::Find(kWaterSurfaceShader)) {
+        washLook = engine::MakeRef<engine::Material>(shader);
+        washLook->SetFloat("_MeshTop", 2.0f * kTankHalf.y);
+        washLook->SetColor("_Color", engine::Color(0.55f, 0.8f, 0.97f, 0.35f));
+        washLook->SetColor("_FoamColor", engine::Color(0.8f, 0.93f, 1.0f, 0.5f));
+    }
+    auto wash =
+        PlaceLabProp(tank->gameObject(), "WaterTankWater", {0.0f, 0.0f, -0.05f}, SceneLayer("Water", 4), washLook);
+    wash->SetName("GlassWash");
+    if (auto r = wash->GetComponent<engine::MeshRenderer>()) {
+        r->SetEnabled(false);
+        handler->affectedRenderers.push_back(r);
+    }
+}
+
 } // namespace
+
+// [SECTION] The evolution's hold on the tank
+
+void WaterTankEvolutionFlowHandler::Setup() { _propertyId = engine::Shader::PropertyToID(MATERIAL_PROPERTY); }
+
+void WaterTankEvolutionFlowHandler::Tick() {
+    auto manager = EvolutionManager::Current();
+    if (!manager) return;
+    using State = EvolutionFlow::FlowState;
+    const EvolutionFlow& flow = manager->flow;
+    const State state = flow.state();
+    // The seed opens once it has waited in the dirt after flying down: the screen's white moment
+    // (the flow may be past it by the time this ticks: the evolved plant growing, or after).
+    const bool opened =
+        (state == State::SeedFlyingDown && flow.stateTimer() > flow.flyDownSplineTime + flow.waitAfterFlyDown) ||
+        state == State::PlantScaling || state == State::FadeOut || state == State::Complete;
+    if (opened) OnFadeOutComplete();
+    if (state == State::FadeOut) {
+        _fading = true;
+        OnFadeUpdate(false, std::clamp(flow.stateTimer() / EvolutionFlow::FADE_OUT_TIME, 0.0f, 1.0f));
+    } else if (_fading) {
+        _fading = false;
+        OnFadeInComplete();
+    }
+    if (state == State::None) _emptiedThisFlow = false;
+}
+
+void WaterTankEvolutionFlowHandler::OnFadeOutComplete() {
+    if (_emptiedThisFlow) return;
+    _emptiedThisFlow = true;
+    ++_emptyings;
+    if (waterTank) waterTank->waterLevel = 0.0f;
+}
+
+void WaterTankEvolutionFlowHandler::OnFadeUpdate(bool isFadingIn, float fadeTime) {
+    if (isFadingIn || !std::isfinite(fadeTime)) return;
+    if (_propertyId < 0) Setup();
+    const float alpha =
+        normalizedFadeToAlphaCurve.keys().empty() ? 1.0f - fadeTime : normalizedFadeToAlphaCurve.Evaluate(fadeTime);
+    for (auto& r : affectedRenderers) {
+        if (!r) continue;
+        r->SetEnabled(true);
+        if (auto m = r->material()) m->SetFloat(_propertyId, alpha);
+    }
+}
+
+void WaterTankEvolutionFlowHandler::OnFadeInComplete() {
+    for (auto& r : affectedRenderers)
+        if (r) r->SetEnabled(false);
+}
+
+void WaterTankEvolutionFlowHandler::Destroy() {
+    affectedRenderers.clear();
+    waterTank = nullptr;
+}
 
 void AssembleWaterTankStation(const Ref<GameObject>& root) {
     StationLayout layout;
@@ -276,6 +363,7 @@ void AssembleWaterTankStation(const Ref<GameObject>& root) {
     BuildFloats(root, controller->waterTank->waterSimmulator, layout.plantAt);
     controller->hose = BuildWaterHose(root, controller->waterTank, hub);
     controller->manipulator = Child(root, "ObjectManipulator")->AddComponent<WaterTankObjectManipulator>();
+    BuildEvolutionHold(controller->waterTank);
     EndStationScene(scene);
 }
 

@@ -12,6 +12,8 @@
 //   HoseTap > RopeN                the hose's rope from the wall tap
 //   Hose > Nozzle > NozzleTip      the nozzle (clips "activate", "activeLoop", "deactivate")
 //   HoseStream                     the stream's line
+//   WaterTank > GlassWash          the water left washing down the glass once an evolution has
+//                                  emptied the tank, faded by the WaterTankEvolutionFlowHandler
 // The controller shows the current plant with the swimming locomotion and its water behaviour.
 #pragma once
 
@@ -20,7 +22,14 @@
 #include "games/plant_lab/scenes/WorkStation.h"
 #include "games/plant_lab/stations/WaterTank.h"
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace engine {
+class Renderer;
+}
 
 namespace Gruvio {
 
@@ -47,6 +56,39 @@ public:
 
 protected:
     void Destroy() override;
+};
+
+// The evolution's hold on the tank: when the seed opens the tank is emptied at once; while the
+// flow then fades back, the affected renderers show, their "_Fade" following the curve over the
+// fade's share done (0 to 1); once the fade is over they hide again.
+class GAMES_PLANT_LAB_API WaterTankEvolutionFlowHandler : public UpdateManagedBehaviour,
+                                                          public ISetuppable,
+                                                          public ITickable {
+public:
+    static constexpr const char* MATERIAL_PROPERTY = "_Fade";
+    std::vector<engine::Ref<engine::Renderer>> affectedRenderers;
+    engine::AnimationCurve normalizedFadeToAlphaCurve;
+    engine::Ref<WaterTank> waterTank;
+    int priortyLevel = 1;
+
+    void Setup() override;
+    int GetPriortyLevel() override { return priortyLevel; }
+    void Tick() override;
+    // The flow's three moments (Tick follows the running flow; tests may call them).
+    void OnFadeOutComplete();
+    void OnFadeUpdate(bool isFadingIn, float fadeTime);
+    void OnFadeInComplete();
+    // How many times the seed's opening emptied the tank (repeats of one opening count once).
+    int emptyings() const { return _emptyings; }
+
+protected:
+    void Destroy() override;
+
+private:
+    int _propertyId = -1;
+    int _emptyings = 0;
+    bool _emptiedThisFlow = false;
+    bool _fading = false;
 };
 
 // Builds the station under its root (registered by RegisterStationScenes).

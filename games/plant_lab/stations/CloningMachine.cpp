@@ -400,6 +400,10 @@ void CloningMachineWateringHose::Setup() {
     }
     if (vibrationPivot) originalPos = vibrationPivot->localPosition();
     for (auto& p : hosePath._hoseWaterPoints) p.time = -1.0f;
+    // Every slot starts free: out of the hose, with no size.
+    for (auto& v : hosePath._deformValues) v = {0.0f, -42.0f, 0.0f, 0.0f};
+    if (hosePath.hoseMaterial)
+        hosePath.hoseMaterial->SetVectorArray(HosePath::s_DeformLocalPosArrayId, hosePath._deformValues);
 }
 
 void CloningMachineWateringHose::HosePath::Tick(float dt, float n, float level, bool backwards) {
@@ -418,7 +422,6 @@ void CloningMachineWateringHose::HosePath::Tick(float dt, float n, float level, 
         }
         if (b.time < 0.0f) {
             _deformValues[i] = {0.0f, -42.0f, 0.0f, 0.0f};
-            if (i < bulgeBalls.size() && bulgeBalls[i]) bulgeBalls[i]->SetLocalScale(Vector3(0.0f));
             continue;
         }
         b.position = path.GetPoint(b.flipDirection ? 1.0f - b.time : b.time);
@@ -429,15 +432,9 @@ void CloningMachineWateringHose::HosePath::Tick(float dt, float n, float level, 
             p.y = -42.0f;
         }
         _deformValues[i] = {p.x, p.y, p.z, b.time < 0.0f ? 0.0f : s};
-        if (i < bulgeBalls.size() && bulgeBalls[i]) {
-            bulgeBalls[i]->SetPosition(b.position);
-            bulgeBalls[i]->SetLocalScale(Vector3(b.time < 0.0f ? 0.0f : s));
-        }
         if (b.time >= 0.0f) b.time += b.speed * dt;
     }
-    if (hoseMaterial)
-        for (size_t i = 0; i < _deformValues.size(); ++i)
-            hoseMaterial->SetVector("_DeformLocalPosArray" + std::to_string(i), _deformValues[i]);
+    if (hoseMaterial) hoseMaterial->SetVectorArray(s_DeformLocalPosArrayId, _deformValues);
 }
 
 bool CloningMachineWateringHose::ShouldReceiveTouch(const STTouchRef& touch) {

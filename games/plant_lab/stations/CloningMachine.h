@@ -25,6 +25,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Shader.h"
 
 #include <climits>
 #include <functional>
@@ -208,9 +209,8 @@ public:
         SplinePath path;
         // The hose's space (its renderer's object): the bulges' vectors are local to it.
         engine::Ref<engine::Transform> hose;
+        // The hose renderer's own material: its wall swells round the bulges.
         engine::Ref<engine::Material> hoseMaterial;
-        // One ball per bulge that shows it running inside the hose (optional).
-        std::vector<engine::Ref<engine::Transform>> bulgeBalls;
         float bulgeSpawnPeriod = 1.5f;
         engine::AnimationCurve wheelAngularSpeedToBulgeSpeed;
         engine::AnimationCurve wheelAngularSpeedToSpawnFactor;
@@ -219,6 +219,7 @@ public:
         float _spawnTime = 0.0f;
         // (local point, size) per bulge, handed to the hose material's "_DeformLocalPosArray".
         std::vector<engine::Vector4> _deformValues = std::vector<engine::Vector4>(kBulgePoints);
+        static inline const int s_DeformLocalPosArrayId = engine::Shader::PropertyToID("_DeformLocalPosArray");
 
         void Tick(float dt, float normalizedSpeed, float waterLevel, bool backwards);
     };

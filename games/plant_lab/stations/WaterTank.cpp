@@ -18,6 +18,7 @@
 #include "games/plant_lab/base/Utils.h"
 #include "games/plant_lab/catalogue/NurtureEffectsConfiguration.h"
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
+#include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterLegs.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterPlant.h"
@@ -618,6 +619,19 @@ void WaterTankHoseRope::Destroy() {
 void WaterTankHoseWaterStream::Setup(WaterTankHose* hose) {
     _hose = hose;
     _streamPoints.reserve(20);
+    if (auto hub = ParticleSystemHub::Instance()) _dustParticles = hub->floorParticleSystem;
+}
+
+void WaterTankHoseWaterStream::SplitOldestInto(WaterTankHoseWaterStream& other, int count) {
+    count = std::clamp(count, 0, GetStreamPointCount());
+    if (count == 0 || &other == this) return;
+    other._streamPoints.insert(other._streamPoints.begin(), _streamPoints.begin(), _streamPoints.begin() + count);
+    _streamPoints.erase(_streamPoints.begin(), _streamPoints.begin() + count);
+    other.streamStrength = streamStrength;
+    // Streamed, so that it goes back to the pool once its last point has landed.
+    other._hasStreamedAtLeastOnce = true;
+    other._streamed = false;
+    other.UpdateLine(false);
 }
 
 void WaterTankHoseWaterStream::Show() {
@@ -661,6 +675,9 @@ void WaterTankHoseWaterStream::Tick(float dt, bool skip) {
     const float surface = tank ? tank->waterLevelPosition.y : 0.0f;
     const auto plant = _hose->PlantCollider();
     bool hitPlant = false;
+    const bool wasHitting = isImpactingOnPlant;
+    // Points newer than the newest one that hit the plant (they stay at the list's end).
+    int newerThanHit = -1;
     if (!skip && !_streamPoints.empty()) {
         const float h = std::max(_maxImpactOnCharacterY, 0.01f);
         for (int i = static_cast<int>(_streamPoints.size()) - 1; i >= 0; --i) {
@@ -684,11 +701,21 @@ void WaterTankHoseWaterStream::Tick(float dt, bool skip) {
                 hitPlant = true;
                 _hose->OnStreamHitsPlant(point.position, speed / 5.0f);
                 _streamPoints.erase(_streamPoints.begin() + i);
+                if (newerThanHit < 0) newerThanHit = static_cast<int>(_streamPoints.size()) - i;
                 continue;
             }
             if (point.position.y < std::max(h, surface)) {
                 hasImpactedOnWater = true;
-                _hose->OnStreamHitsWater(point.position, speed / 5.0f);
+                const Vector3 landed = point.position;
+                _hose->OnStreamHitsWater(landed, speed / 5.0f);
+                // The stream's front reaching a nearly empty tank stirs up dust on its floor.
+                if (i == 0 && tank && tank->waterLevel < 0.35f && !_dustParticles)
+                    if (auto hub = ParticleSystemHub::Instance()) _dustParticles = hub->floorParticleSystem;
+                if (i == 0 && tank && tank->waterLevel < 0.35f && _dustParticles) {
+                    _dustParticles->Play(Vector3(landed.x, 0.0f, landed.z - 1.0f),
+                                         engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), Clamp01(speed / 5.0f));
+                    ++_dustBursts;
+                }
                 _streamPoints.erase(_streamPoints.begin() + i);
                 continue;
             }
@@ -704,7 +731,12 @@ void WaterTankHoseWaterStream::Tick(float dt, bool skip) {
         isImpactingOnPlant = false;
         _maxImpactOnCharacterY = surface;
     }
-    UpdateLine();
+    // Just started to hit the plant in its middle: the part past the plant falls on by itself.
+    if (!wasHitting && isImpactingOnPlant && newerThanHit >= 0) {
+        const int older = GetStreamPointCount() - newerThanHit;
+        if (older > 0) _hose->OnStreamCutDueToImpactOnPlant(*this, older);
+    }
+    UpdateLine(fed && !skip);
     if (!fed) hasImpactedOnWater = false;
     _streamed = false;
     if (_hasStreamedAtLeastOnce && _streamPoints.empty() && !fed) {
@@ -713,13 +745,15 @@ void WaterTankHoseWaterStream::Tick(float dt, bool skip) {
     }
 }
 
-void WaterTankHoseWaterStream::UpdateLine() {
+void WaterTankHoseWaterStream::UpdateLine(bool fed) {
     if (!lineRenderer) return;
     const int n = 20;
     std::vector<Vector3> positions;
     positions.reserve(n);
-    // The newest point at the nozzle end, the oldest where the water falls.
-    const Vector3 start = _hose ? _hose->EmissionPoint() : Vector3(0.0f);
+    // The newest point at the nozzle end, the oldest where the water falls; a stream no longer fed
+    // (let go, or the part the plant cut off) ends at its newest point instead of the nozzle.
+    const Vector3 start =
+        fed || _streamPoints.empty() ? (_hose ? _hose->EmissionPoint() : Vector3(0.0f)) : _streamPoints.back().position;
     positions.push_back(start);
     for (auto it = _streamPoints.rbegin(); it != _streamPoints.rend(); ++it) positions.push_back(it->position);
     while (static_cast<int>(positions.size()) < n) positions.push_back(positions.back());
@@ -839,6 +873,19 @@ void WaterTankHose::OnStreamHitsWater(const Vector3& at, float strength) {
     if (waterTank->waterSimmulator)
         waterTank->waterSimmulator->ApplyForceToObjectsInWater(engine::Ray(at, Vector3(0.0f, -1.0f, 0.0f)),
                                                                0.3f * strength);
+}
+
+int WaterTankHose::dustBursts() const {
+    int n = 0;
+    for (const auto& stream : _streams) n += stream.dustBursts();
+    return n;
+}
+
+void WaterTankHose::OnStreamCutDueToImpactOnPlant(WaterTankHoseWaterStream& stream, int olderPoints) {
+    WaterTankHoseWaterStream* part = GetAvailableStream();
+    if (!part || part == &_nullStream || part == &stream) return;
+    stream.SplitOldestInto(*part, olderPoints);
+    ++_streamCuts;
 }
 
 void WaterTankHose::OnStreamHitsPlant(const Vector3& at, float strength) {
@@ -1004,8 +1051,25 @@ void WaterTankHose::Destroy() {
 
 // [SECTION] The plant ---------------------------------------------------------------------------------
 
+void UnderWaterMouthBubbles::Tick(float dt, float surfaceY, const std::vector<Vector3>& mouths) {
+    if (!(dt >= 0.0f) || !std::isfinite(dt)) return;
+    for (const Vector3& mouth : mouths) {
+        if (!FiniteVector(mouth)) continue;
+        if (surfaceY > mouth.y) {
+            _underWaterTime = Toward(_underWaterTime, 1.0f, dt / TIME_TO_MAX_BUBBLES);
+            // (a little in front of the mouth, toward the camera)
+            EmitAt(bubbleParticles, mouth + Vector3(0.0f, 0.0f, -1.0f), _underWaterTime);
+            ++_emissions;
+        } else {
+            _underWaterTime = 0.0f;
+        }
+    }
+}
+
 void CharacterWaterTankController::Setup() {
     _station = CurrentWaterTankStation();
+    if (_station && _station->StationParticles())
+        _underWaterBubbles.bubbleParticles = _station->StationParticles()->mouthBubbleParticles;
     _plantLikesWater = _character && _character->blueprint && _character->blueprint->likesWater;
     if (_station && _station->StationTank()) _sinkIsOpen = _station->StationTank()->sink.IsOpen();
 }
@@ -1035,8 +1099,14 @@ WaterInfo CharacterWaterTankController::ReadStation() const {
 
 void CharacterWaterTankController::Tick() {
     if (!_station) Setup();
-    StepWetness(engine::Time::deltaTime(), ReadStation(), engine::Time::time());
+    const WaterInfo water = ReadStation();
+    StepWetness(engine::Time::deltaTime(), water, engine::Time::time());
     WaterReaction(engine::Time::deltaTime());
+    std::vector<Vector3> mouths;
+    if (_character && _character->attachmentPoints)
+        for (const auto& mouth : _character->attachmentPoints->GetMouthTransforms())
+            if (mouth) mouths.push_back(mouth->position());
+    _underWaterBubbles.Tick(engine::Time::deltaTime(), water.surfaceY, mouths);
 }
 
 void CharacterWaterTankController::StepWetness(float dt, const WaterInfo& water, float now) {

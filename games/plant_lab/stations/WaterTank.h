@@ -14,7 +14,8 @@
 //   WaterTankHoseRope         the hose's rope of Verlet points
 //   CharacterWaterTankController
 //                             the plant's wetness (wet through in 1 s under water or the stream, dry
-//                             again at 0.1 per second), the wet nurture it keeps once fully wet
+//                             again at 0.1 per second), the wet nurture it keeps once fully wet,
+//                             and the bubbles out of its mouths under water (UnderWaterMouthBubbles)
 //   WaterTankLocomotion       the plant floats and swims on a hidden floating body once the water
 //                             passes its legs
 // What they ask of the station's scene goes through IWaterTankStation (the scene's controller).
@@ -35,6 +36,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -352,9 +354,14 @@ public:
     bool hasStreamedAtLeastOnce() const { return _hasStreamedAtLeastOnce; }
     const std::vector<StreamPoint>& streamPoints() const { return _streamPoints; }
     void AddStreamPoint(const engine::Vector3& pos, const engine::Vector3& velocity);
+    // Hands the `count` oldest points (the part past where the plant cut the stream) to `other`,
+    // which falls on by itself as a stream no longer fed.
+    void SplitOldestInto(WaterTankHoseWaterStream& other, int count);
+    // Dust bursts raised on the floor of a nearly empty tank (tests and the session's meters).
+    int dustBursts() const { return _dustBursts; }
 
 private:
-    void UpdateLine();
+    void UpdateLine(bool fed);
     WaterTankHose* _hose = nullptr;
     std::vector<StreamPoint> _streamPoints;
     float _lastSpawnTime = -1e9f;
@@ -362,6 +369,8 @@ private:
     bool _hasStreamedAtLeastOnce = false;
     float _impactingOnPlantTime = 0.0f;
     float _maxImpactOnCharacterY = 0.0f;
+    WaterEffect _dustParticles;
+    int _dustBursts = 0;
 };
 
 class GAMES_PLANT_LAB_API WaterTankHose : public UpdateManagedBehaviour,
@@ -428,6 +437,15 @@ public:
     engine::Ref<engine::Collider> PlantCollider() const;
     void OnStreamHitsWater(const engine::Vector3& at, float strength);
     void OnStreamHitsPlant(const engine::Vector3& at, float strength);
+    // The plant has cut `stream` with `olderPoints` points past it: they go on as a stream of their
+    // own from the pool (kept with the stream when the pool is used up).
+    void OnStreamCutDueToImpactOnPlant(WaterTankHoseWaterStream& stream, int olderPoints);
+    // How many times a stream was cut so (tests read it).
+    int streamCuts() const { return _streamCuts; }
+    // The dust bursts of all the streams (tests read it).
+    int dustBursts() const;
+    // The pool's streams (tests read their lines).
+    const WaterTankHoseWaterStream& stream(int i) const { return _streams[std::clamp(i, 0, kStreams - 1)]; }
 
 protected:
     void Destroy() override;
@@ -437,6 +455,7 @@ private:
     void Free(float dt);
     std::shared_ptr<PanState> _panState;
     engine::Plane _plane;
+    int _streamCuts = 0;
     WaterTankHoseWaterStream _streams[kStreams];
     WaterTankHoseWaterStream _nullStream;
     WaterTankHoseWaterStream* _currentWaterStream = nullptr;
@@ -468,6 +487,24 @@ struct GAMES_PLANT_LAB_API WaterInfo {
     bool aboveStartingLevel = false;
 };
 
+// Bubbles out of the plant's mouths while they are under the water: more the longer the plant
+// keeps its mouth under (full after TIME_TO_MAX_BUBBLES); a mouth out of the water starts again.
+class GAMES_PLANT_LAB_API UnderWaterMouthBubbles {
+public:
+    static constexpr float TIME_TO_MAX_BUBBLES = 42.0f;
+    WaterEffect bubbleParticles;
+
+    // One frame with the water surface's height and the mouths' places.
+    void Tick(float dt, float surfaceY, const std::vector<engine::Vector3>& mouths);
+    float underWaterTime() const { return _underWaterTime; }
+    // Bubble emissions asked for so far (the session's meters and tests read it).
+    int emissions() const { return _emissions; }
+
+private:
+    float _underWaterTime = 0.0f;
+    int _emissions = 0;
+};
+
 class GAMES_PLANT_LAB_API CharacterWaterTankController : public CharacterSceneController {
 public:
     static constexpr float REQUIRED_TIME_GETTING_SOAKED = 10.0f;
@@ -485,12 +522,14 @@ public:
     float timeGettingSoaked() const { return _timeGettingSoaked; }
     // Whether the plant evolves from wetness (the plant's own answer; tests may set it).
     std::function<bool()> willEvolveFromWet;
+    const UnderWaterMouthBubbles& underWaterBubbles() const { return _underWaterBubbles; }
 
 private:
     WaterInfo ReadStation() const;
     bool WillEvolveFromWet() const;
     void WaterReaction(float dt);
     IWaterTankStation* _station = nullptr;
+    UnderWaterMouthBubbles _underWaterBubbles;
     bool _plantLikesWater = false;
     float _tintLevel = 0.0f;
     float _wetEffectStartTime = -1.0f;

@@ -25,8 +25,14 @@ CORAL = lb.hex_colour("#ef7a62")
 def build(out_path):
     lb.start_scene()
     model = lb.Model(("CloningHose",))
-    pts = [E(-2.65, 0, 0), E(-2.6, 0, 0)] + [E(x, 0, 0) for x in (-2.0, -1.0, 0.0, 1.0, 2.0)] + \
-        [E(2.45, 0, -0.3), E(2.5, 0.05, -1.0), E(2.45, 0.15, -1.8), E(2.4, 0.2, -2.3)]
+    # A ring every 0.08 all along: the wall swells round the water running through, which needs
+    # rings closer together than a bulge is long.
+    along = [(-2.6 + 0.08 * i, 0, 0) for i in range(58)]
+    bend = [(1.96, 0, 0), (2.25, 0, -0.08), (2.45, 0, -0.3), (2.5, 0.05, -1.0), (2.45, 0.15, -1.8), (2.4, 0.2, -2.3)]
+    for a, b in zip(bend, bend[1:]):
+        steps = max(1, math.ceil(math.dist(a, b) / 0.08))
+        along += [tuple(a[k] + (b[k] - a[k]) * j / steps for k in range(3)) for j in range(1, steps + 1)]
+    pts = [E(-2.65, 0, 0)] + [E(*q) for q in along]
     ws = [(0.0, 0.0)] + [(0.11, 0.11)] * (len(pts) - 1)
     model.add(lambda bm: lb.sweep(bm, pts, ws, 14, across=(0, 0, 1)), colour(CORAL))
     model.to_object("CloningHose")

@@ -3,7 +3,10 @@
 // finger circling the wheel spins it and pumps water up the hose until all five seedlings have
 // popped, the gate opens, and leaving with five popped waits 2.6 s with a 5.2 s zoom; back in the
 // lab the five seedlings stand by the plant and the pots glow for them. A touch on the empty floor
-// holds no plant.
+// holds no plant. The water pumped runs along the hose as bulges its wall swells round: the hose's
+// own material, in the hose's own space, emptied once the wheel has run down; spun fast, the wheel's see-through blur
+// fades in.
+#include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/scenes/CloningStation.h"
 #include "games/plant_lab/scenes/LabScene.h"
@@ -13,11 +16,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace Gruvio {
 namespace {
@@ -98,6 +107,74 @@ TEST_F(CloningHosted, SpinningTheWheelPopsFiveSeedlingsThatFollowThePlantBackToT
     auto seedlings = engine::GameObject::FindObjectOfType<SeedlingManager>();
     ASSERT_TRUE(seedlings);
     EXPECT_EQ(seedlings->seedlingCount(), 5u) << "the five seedlings stand by the plant";
+}
+
+TEST_F(CloningHosted, SpinningTheWheelRunsBulgesAlongTheHosesOwnMeshAndTheyEmptyWhenItStops) {
+    EnterStation();
+    auto station = CloningMachineController::Current();
+    auto hose = engine::GameObject::Find("CloningMachine")->GetComponent<CloningMachineWateringHose>();
+    ASSERT_TRUE(hose && hose->hosePath.hose && hose->hosePath.hoseMaterial);
+    auto renderer = hose->hosePath.hose->GetComponent<engine::MeshRenderer>();
+    auto filter = hose->hosePath.hose->GetComponent<engine::MeshFilter>();
+    ASSERT_TRUE(renderer && filter && filter->sharedMesh()) << "the bulges are in the hose renderer's own space";
+    EXPECT_EQ(renderer->sharedMaterial(), hose->hosePath.hoseMaterial) << "the hose draws the material it writes";
+    ASSERT_TRUE(renderer->sharedMaterial()->shader());
+    EXPECT_EQ(renderer->sharedMaterial()->shader()->name(), kHoseShader);
+    const engine::Ref<engine::Material> material = hose->hosePath.hoseMaterial;
+    const auto values = [&] { return material->GetVectorArray("_DeformLocalPosArray"); };
+    ASSERT_EQ(values().size(), static_cast<size_t>(kHoseBulges));
+    for (const auto& v : values()) EXPECT_EQ(v.w, 0.0f) << "no bulge before the wheel turns";
+
+    // Spinning until at least three bulges run at once, each on the tube: within a wall's width of
+    // the hose mesh's own vertices, where the swell reaches them. A bulge in world space, off the
+    // tube, or between rings too far apart to swell fails here.
+    const std::vector<engine::Vector3>& wall = filter->sharedMesh()->vertices();
+    ASSERT_FALSE(wall.empty());
+    const auto nearestWall = [&](const engine::Vector3& p) {
+        float d = 1e9f;
+        for (const auto& w : wall) d = std::min(d, glm::length(w - p));
+        return d;
+    };
+    const auto running = [&] {
+        int n = 0;
+        for (const auto& v : values()) n += v.w > 0.0f ? 1 : 0;
+        return n;
+    };
+    float angle = 0.0f;
+    const engine::Vector3 wheelAt = station->wheel->transform()->position();
+    int most = 0;
+    for (int round = 0; round < 12 && most < 3; ++round) {
+        CircleWheel(*station->camera, wheelAt, 40, angle);
+        most = std::max(most, running());
+        for (const auto& v : values()) {
+            if (v.w <= 0.0f) continue;
+            const engine::Vector3 p(v.x, v.y, v.z);
+            EXPECT_LT(nearestWall(p), 0.2f) << "a bulge at " << p.x << ", " << p.y << ", " << p.z;
+        }
+    }
+    EXPECT_GE(most, 3) << "a spinning wheel sends bulge after bulge";
+    // Spun that fast the wheel blurs: the blur shows through, fading in, in the see-through look.
+    ASSERT_EQ(station->wheel->blurredRenderers.size(), 3u);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            CircleWheel(*station->camera, wheelAt, 4, angle);
+            return station->wheel->blurring() &&
+                   station->wheel->blurredRenderers[0]->sharedMaterial()->GetFloat("_Alpha") > 0.05f;
+        },
+        10.0))
+        << "the blur fades in";
+    const auto blurLook = station->wheel->blurredRenderers[0]->sharedMaterial();
+    EXPECT_EQ(blurLook->shader()->name(), kSeeThroughPropsShader);
+    EXPECT_GE(blurLook->renderQueue(), engine::RenderQueue::Transparent);
+    EXPECT_TRUE(station->wheel->blurredRenderers[0]->enabled());
+    EXPECT_NE(station->wheel->blurredRenderers[1]->enabled(), station->wheel->blurredRenderers[2]->enabled())
+        << "the blur of the way it turns";
+
+    // Left alone the wheel runs down, the water drains and every bulge runs out of the hose.
+    ASSERT_TRUE(
+        FramesUntil([&] { return std::abs(station->wheel->GetAngularSpeed()) < 1.0f && running() == 0; }, 60.0));
+    for (const auto& v : values()) EXPECT_LT(v.y, -40.0f) << "a free slot is moved out of the hose";
+    EXPECT_FALSE(station->wheel->blurredRenderers[0]->enabled()) << "the blur is gone with the speed";
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // The grow-light station as the app opens it from the lab's place: a finger on the lamp switches
-// it on (the ray shows, it hums) and pulls it, letting go puts it out; taps on the lever cycle its
-// levels 0, 1, 2, 0 and the ray's look with them; the plant warms by the light (warm at 5.5 s of full
-// light, an evolving plant at 4.5 s instead) and comes back to the lab warm.
+// it on (the see-through ray shows, it hums) and pulls it, letting go puts it out; taps on the
+// lever cycle its levels 0, 1, 2, 0 and the ray's look with them; the plant warms by the light (warm
+// at 5.5 s of full light, an evolving plant at 4.5 s instead) and comes back to the lab warm.
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/kit/AudioHub.h"
+#include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/scenes/GrowLightStation.h"
 #include "games/plant_lab/scenes/LabScene.h"
@@ -13,7 +14,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,13 @@ TEST_F(GrowLightHosted, HoldingTheLampLightsAndPullsItAndTheLeverTapsCycleItsLev
         Move(OnStationScreen(head + engine::Vector3(0.1f * static_cast<float>(i), 0.0f, 0.0f)));
     EXPECT_TRUE(lamp->isOn());
     EXPECT_TRUE(ray->activeSelf());
+    // The ray is light, not a solid: see-through, drawn after the solids without hiding them.
+    auto look = lamp->lightRayRenderer->sharedMaterial();
+    ASSERT_TRUE(look && look->shader());
+    EXPECT_EQ(look->shader()->name(), kLightRayShader);
+    EXPECT_EQ(look->shader()->desc().blend, engine::BlendMode::Alpha);
+    EXPECT_FALSE(look->shader()->desc().zWrite) << "what stands behind the ray shows through it";
+    EXPECT_GE(look->renderQueue(), engine::RenderQueue::Transparent);
     EXPECT_TRUE(station->GetLampInfo().affectsCharacter);
     EXPECT_GT(lamp->lampTransform->position().x, head.x + 0.3f) << "pulled toward the finger";
     Release(OnStationScreen(head + engine::Vector3(2.0f, 0.0f, 0.0f)), 4);

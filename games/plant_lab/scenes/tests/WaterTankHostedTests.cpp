@@ -2,11 +2,19 @@
 // clips are there and the shared water values are the tank's; holding the hose sprays and fills the
 // tank, tapping the sink drains it and the open sink of the emptied tank closes itself; the plant in
 // risen water gets wet once and comes back to the lab wet, where the water values are at rest again.
+// A plant held under the water lets bubbles out of its mouth, more the longer it stays; a stream
+// landing in a nearly empty tank raises dust, and let go it falls on away from the nozzle; an
+// evolution's seed opening empties the tank and the water left on the glass dries away as the flow
+// fades back.
+#include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
+#include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/FlowPivot.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/kit/StrengthBasedParticleSystem.h"
+#include "games/plant_lab/savedata/ApplicationDataManager.h"
+#include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/WaterTankStation.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
@@ -14,11 +22,16 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderGlobals.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace Gruvio {
@@ -45,6 +58,14 @@ protected:
     }
     static engine::Vector2 OnStationScreen(engine::Vector3 world) {
         return OnScreen(*WaterTankController::Current()->camera, world);
+    }
+    // Takes the nozzle and carries it to `to` over `steps` frames; the finger stays down.
+    void TakeHoseTo(engine::Vector3 to, int steps) {
+        auto hose = WaterTankController::Current()->hose;
+        const engine::Vector3 nozzle = hose->transform()->position();
+        Press(OnStationScreen(nozzle), 2);
+        ASSERT_TRUE(hose->HasTouch()) << "the finger took the nozzle";
+        for (int i = 1; i <= steps; ++i) Move(OnStationScreen(nozzle + (to - nozzle) * (i / float(steps))));
     }
 };
 
@@ -137,6 +158,158 @@ TEST_F(WaterTankHosted, ThePlantInRisenWaterGetsWetOnceAndComesBackToTheLabWet) 
     EXPECT_TRUE(labPlant->nurtureEffects->HasNurtureEffect(NurtureEffectType::Wet));
     EXPECT_EQ(engine::ShaderGlobals::GetFloat("_waterPushZ"), 0.0f) << "no tank in the lab";
     EXPECT_EQ(engine::ShaderGlobals::GetFloat("_waveSpeed"), 100.0f);
+}
+
+TEST_F(WaterTankHosted, AMouthHeldUnderTheWaterBubblesMoreTheLongerItStaysAndNoneComeOutOfIt) {
+    EnterStation();
+    auto station = WaterTankController::Current();
+    auto tank = station->waterTank;
+    auto plant = station->currentPlant;
+    auto behaviour = plant->GetCharacterSceneController<CharacterWaterTankController>();
+    ASSERT_TRUE(behaviour && plant->attachmentPoints && plant->collider);
+    const auto mouths = plant->attachmentPoints->GetMouthTransforms();
+    ASSERT_FALSE(mouths.empty()) << "the lily has a mouth";
+    const auto& bubbles = behaviour->underWaterBubbles();
+    ASSERT_TRUE(bubbles.bubbleParticles) << "the station's mouth bubbles";
+
+    // The sink drains the tank: once the plant stands on the dry floor its mouth lets out nothing.
+    Tap(OnStationScreen(tank->sink.sinkTransform->position() + engine::Vector3(0.0f, 0.2f, 0.0f)));
+    ASSERT_TRUE(tank->sink.IsOpen());
+    ASSERT_TRUE(FramesUntil([&] { return tank->waterLevel == 0.0f && !tank->sink.IsOpen(); }, 3.0));
+    const auto mouthAboveTheWater = [&] {
+        for (const auto& mouth : mouths)
+            if (mouth->position().y < tank->waterLevelPosition.y + 0.5f) return false;
+        return true;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return mouthAboveTheWater() && bubbles.underWaterTime() == 0.0f; }, 5.0));
+    const int dry = bubbles.emissions();
+    Frames(20);
+    if (mouthAboveTheWater()) EXPECT_EQ(bubbles.emissions(), dry) << "no bubbles out of the water";
+
+    // A full tank, and a finger holding the plant down on the tank's floor: its mouth goes under.
+    while (tank->waterLevel < 1.0f) tank->AddWater(0.05f, tank->waterLevelPosition);
+    const engine::Vector3 middle = plant->collider->bounds().center;
+    const engine::Vector3 down = {middle.x, 0.3f, middle.z};
+    Press(OnStationScreen(middle), 2);
+    const auto mouthUnder = [&] {
+        for (const auto& mouth : mouths)
+            if (mouth->position().y < tank->waterLevelPosition.y - 0.3f) return true;
+        return false;
+    };
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            Move(OnStationScreen(down));
+            tank->AddWater(0.02f, tank->waterLevelPosition);
+            return mouthUnder() && bubbles.emissions() > dry + 5;
+        },
+        6.0))
+        << "bubbles once the mouth is under (mouth y " << mouths.front()->position().y << ", surface "
+        << tank->waterLevelPosition.y << ")";
+    const engine::Vector3 at = bubbles.bubbleParticles->transform()->position();
+    float nearest = 1e9f;
+    for (const auto& mouth : mouths)
+        nearest = std::min(nearest, glm::length(at - (mouth->position() + engine::Vector3(0.0f, 0.0f, -1.0f))));
+    EXPECT_LT(nearest, 1.0f) << "the bubbles leave from the mouth";
+    // Stronger the longer the mouth stays under: 42 s to the most.
+    const float early = bubbles.underWaterTime();
+    EXPECT_GT(early, 0.0f);
+    EXPECT_LT(early, 0.15f);
+    int frames = 0;
+    for (; frames < 60 && mouthUnder(); ++frames) {
+        Move(OnStationScreen(down));
+        tank->AddWater(0.02f, tank->waterLevelPosition);
+    }
+    EXPECT_EQ(frames, 60) << "held under";
+    EXPECT_GT(bubbles.underWaterTime(), early);
+    EXPECT_LT(bubbles.underWaterTime(), early + 2.0f / UnderWaterMouthBubbles::TIME_TO_MAX_BUBBLES);
+    Release(OnStationScreen(down), 2);
+}
+
+TEST_F(WaterTankHosted, AStreamLandingInANearlyEmptyTankRaisesDustAndLetGoItFallsAwayFromTheNozzle) {
+    EnterStation();
+    auto station = WaterTankController::Current();
+    auto tank = station->waterTank;
+    auto hose = station->hose;
+    // An emptied tank: the stream lands on its floor.
+    Tap(OnStationScreen(tank->sink.sinkTransform->position() + engine::Vector3(0.0f, 0.2f, 0.0f)));
+    ASSERT_TRUE(tank->sink.IsOpen());
+    ASSERT_TRUE(FramesUntil([&] { return tank->waterLevel == 0.0f; }, 2.0));
+    const engine::Vector3 above = station->currentPlant->transform()->position() + engine::Vector3(-3.5f, 8.0f, 0.0f);
+    TakeHoseTo(above, 10);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            Move(OnStationScreen(above));
+            return hose->dustBursts() > 0;
+        },
+        4.0))
+        << "the stream's front raised dust on the dry floor";
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            Move(OnStationScreen(above));
+            return hose->currentStream()->GetStreamPointCount() >= 5;
+        },
+        3.0));
+    const WaterTankHoseWaterStream* stream = hose->currentStream();
+    // A tank filled past a third raises none.
+    while (tank->waterLevel < 0.5f) tank->AddWater(0.05f, tank->waterLevelPosition);
+    const int dust = hose->dustBursts();
+    Frames(30);
+    EXPECT_EQ(hose->dustBursts(), dust) << "no dust through deeper water";
+
+    // Let go, the water already out falls on by itself: its line starts at its newest point, no
+    // longer at the nozzle.
+    Release(OnStationScreen(above), 2);
+    ASSERT_TRUE(stream->used && !stream->streamPoints().empty());
+    ASSERT_TRUE(stream->lineRenderer);
+    const auto& line = stream->lineRenderer->GetPositions();
+    ASSERT_FALSE(line.empty());
+    EXPECT_LT(glm::length(line.front() - stream->streamPoints().back().position), 1e-3f);
+    ASSERT_TRUE(FramesUntil([&] { return hose->streamsInUse() <= 1; }, 5.0)) << "it lands and goes back";
+}
+
+TEST_F(WaterTankHosted, AnEvolutionsSeedEmptiesTheTankAndTheWaterOnTheGlassDriesAsTheFlowFadesBack) {
+    EnterStation();
+    auto station = WaterTankController::Current();
+    auto tank = station->waterTank;
+    auto handler = engine::GameObject::FindObjectOfType<WaterTankEvolutionFlowHandler>();
+    ASSERT_TRUE(handler);
+    ASSERT_EQ(handler->affectedRenderers.size(), 1u);
+    auto wash = handler->affectedRenderers.front();
+    ASSERT_TRUE(wash);
+    EXPECT_FALSE(wash->enabled()) << "no water on the glass before an evolution";
+    while (tank->waterLevel < 0.8f) tank->AddWater(0.05f, tank->waterLevelPosition);
+
+    // The flow into a type the save already has: it fades back to the station.
+    GameManager::Instance()->applicationDataManager->UnlockPlant(PlantTypeID::AlgaeWaterMelonSnow, false);
+    auto evolution = EvolutionManager::Current();
+    ASSERT_TRUE(evolution);
+    EvolutionInfo info;
+    info.trigger = NurtureEffectType::Wet;
+    info.evolvesTo = PlantTypeID::AlgaeWaterMelonSnow;
+    ASSERT_TRUE(evolution->Evolve(station->currentPlant, info));
+    using Flow = EvolutionFlow::FlowState;
+    ASSERT_TRUE(FramesUntil([&] { return evolution->flow.state() == Flow::SeedIdle; }, 16.0)) << "the seed came out";
+    EXPECT_GT(tank->waterLevel, 0.5f) << "the tank is full until the seed opens";
+    Tap(OnStationScreen(evolution->seedPosition()));
+    ASSERT_TRUE(FramesUntil([&] { return evolution->flow.state() == Flow::PlantScaling; }, 6.0));
+    EXPECT_EQ(tank->waterLevel, 0.0f) << "the seed's opening emptied the tank";
+    EXPECT_EQ(handler->emptyings(), 1);
+    EXPECT_FALSE(wash->enabled());
+
+    // The fade back: the wash shows and dries (its fade falls), then hides.
+    ASSERT_TRUE(FramesUntil([&] { return evolution->flow.state() == Flow::FadeOut; }, 6.0));
+    Frames(2);
+    EXPECT_TRUE(wash->enabled());
+    const float early = wash->material()->GetFloat("_Fade");
+    ASSERT_TRUE(FramesUntil([&] { return evolution->flow.stateTimer() > 1.0f; }, 2.0));
+    const float mid = wash->material()->GetFloat("_Fade");
+    EXPECT_GT(early, mid) << "it dries away";
+    EXPECT_GT(mid, 0.05f);
+    EXPECT_LT(mid, 0.95f);
+    ASSERT_TRUE(FramesUntil([&] { return evolution->flow.state() == Flow::None; }, 3.0));
+    Frames(2);
+    EXPECT_FALSE(wash->enabled()) << "dry again once the flow is over";
+    EXPECT_EQ(handler->emptyings(), 1) << "one opening, one emptying";
 }
 
 } // namespace
