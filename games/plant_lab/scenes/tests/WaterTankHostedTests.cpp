@@ -184,7 +184,9 @@ TEST_F(WaterTankHosted, AMouthHeldUnderTheWaterBubblesMoreTheLongerItStaysAndNon
     ASSERT_TRUE(FramesUntil([&] { return mouthAboveTheWater() && bubbles.underWaterTime() == 0.0f; }, 5.0));
     const int dry = bubbles.emissions();
     Frames(20);
-    if (mouthAboveTheWater()) EXPECT_EQ(bubbles.emissions(), dry) << "no bubbles out of the water";
+    if (mouthAboveTheWater()) {
+        EXPECT_EQ(bubbles.emissions(), dry) << "no bubbles out of the water";
+    }
 
     // A full tank, and a finger holding the plant down on the tank's floor: its mouth goes under.
     while (tank->waterLevel < 1.0f) tank->AddWater(0.05f, tank->waterLevelPosition);
