@@ -298,6 +298,7 @@ for _ in $(seq 16); do fast="$fast>360,440>360,620"; done
 fast="$fast/380;2900:@EvolutionSeed>@EvolutionSeed/2;3450:72,72"
 mkdir -p "$out/fast"
 run 3750 "$out/fast" "300:877,337;$(into_game 400);$(title_taps 760);$fast"
-# The shaker, the crumbs, the eating, the build-up, the seed's coming and its tap, the change, back.
+# The shaker and its crumbs, the build-up (it eats without tasting, so no eating voice), the seed's
+# coming and its tap, the change, back.
 check_sounds "$out/fast/audio.txt" 'nutritionGrabCan_0[1-3]' 'nutritionSprinkle_0[12]|nutritionLiquidShake' \
-  '[A-Za-z]+_eating' evoStartAnticipation evoSeedAppears evoSeedClicked evoTransform backButton
+  evoStartAnticipation evoSeedAppears evoSeedClicked evoTransform backButton
