@@ -6,7 +6,9 @@
 
 #include "engine/core/Debug.h"
 
-#include <epoxy/gl.h> // (before GLU: the engine draws through epoxy, and one unit may hold both)
+// (epoxy before GLU: the engine draws through epoxy, and one unity unit may hold both)
+#include <epoxy/gl.h>
+
 #include <GL/glu.h>
 
 #include <algorithm>
