@@ -1,6 +1,8 @@
 // The knife (see the header).
 #include "games/sushi/tools/SlicingTool.h"
 
+#include "games/sushi/base/Finite.h"
+
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/Slicer.h"
@@ -43,8 +45,6 @@ Vector2 Normalized(Vector2 v) {
     const float length = glm::length(v);
     return length > 1.0e-5f && std::isfinite(length) ? v / length : Vector2(0.0f);
 }
-
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 Vector3 Point(const Matrix4x4& m, Vector3 p) { return Vector3(m * engine::Vector4(p, 1.0f)); }
 Vector3 Direction(const Matrix4x4& m, Vector3 d) { return Vector3(m * engine::Vector4(d, 0.0f)); }
@@ -184,7 +184,7 @@ engine::Plane SlicingTool::SliceToPlane(Vector3 startCut, Vector3 endCut) {
 }
 
 void SlicingTool::TryCut(Vector3 startCut, Vector3 endCut, float normalizedSpeed, bool animateTrail) {
-    if (!FoodManager::Instance() || !Finite(startCut) || !Finite(endCut)) return;
+    if (!FoodManager::Instance() || !IsFinite(startCut) || !IsFinite(endCut)) return;
     const float now = FrameTimes::Current().time;
     if (!_doCutFromFoodTouchDrag && now - _lastCutTime < kCutInterval) return;
     const Vector3 d = Normalized(endCut - startCut);
@@ -236,7 +236,7 @@ void SlicingTool::AfterCut(FoodInstance& oldPiece, FoodInstance& newPiece, Vecto
     const Vector3 towards = newPos - oldPos;
     const float along = glm::dot(plane.normal, towards);
     if (std::fabs(along) > 1.0e-6f) P = oldPos - towards * (PlaneSide(plane, oldPos) / along);
-    if (!Finite(P)) P = oldPos;
+    if (!IsFinite(P)) P = oldPos;
 
     newFood->ReactToCollision(P, 1.0f);
     oldFood->ReactToCollision(P, 1.0f);
