@@ -1148,7 +1148,11 @@ void CharacterWaterTankController::Tick() {
     if (_character && _character->attachmentPoints)
         for (const auto& mouth : _character->attachmentPoints->GetMouthTransforms())
             if (mouth) mouths.push_back(mouth->position());
-    _underWaterBubbles.Tick(engine::Time::deltaTime(), water.surfaceY, mouths);
+    // An empty tank holds no water to bubble in, even for a mouth squashed down to its floor (the
+    // surface then lies on the floor).
+    auto tank = _station ? _station->StationTank() : nullptr;
+    const float surface = tank && tank->waterLevel > 0.0f ? water.surfaceY : -1e9f;
+    _underWaterBubbles.Tick(engine::Time::deltaTime(), surface, mouths);
 }
 
 void CharacterWaterTankController::StepWetness(float dt, const WaterInfo& water, float now) {
