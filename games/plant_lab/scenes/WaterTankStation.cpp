@@ -129,10 +129,24 @@ Ref<WaterTank> BuildTank(const Ref<GameObject>& root, const Ref<WaterTankAudioHu
     if (auto shader = engine::Shader::Find(kWaterSurfaceShader)) {
         waterLook = engine::MakeRef<engine::Material>(shader);
         waterLook->SetFloat("_MeshTop", 2.0f * kTankHalf.y);
+        // Only where the glass's mask marked.
+        waterLook->SetFloat("_StencilRef", static_cast<float>(kTankWaterStencil));
+        waterLook->SetFloat("_StencilComp", static_cast<float>(engine::CompareFunction::Equal));
     }
     auto water = PlaceLabProp(tankObject, "WaterTankWater", Vector3(0.0f), SceneLayer("Water", 4), waterLook);
     water->SetName("Water");
-    Child(water, "Stencil");
+    // The mask: the water's own shape with its waves, held between the glass's floor and its rim
+    // (the water's top at a full tank), scaled with the water; the tank narrows it to nothing as
+    // the level falls below a tenth, so the last film of water goes with it.
+    Ref<engine::Material> maskLook;
+    if (auto shader = engine::Shader::Find(kWaterMaskShader)) {
+        maskLook = engine::MakeRef<engine::Material>(shader);
+        maskLook->SetFloat("_MeshTop", 2.0f * kTankHalf.y);
+        maskLook->SetFloat("_MaskBottom", 0.0f);
+        maskLook->SetFloat("_MaskTop", 2.0f * kTankHalf.y);
+    }
+    auto mask = PlaceLabProp(water, "WaterTankWater", Vector3(0.0f), SceneLayer("Water", 4), maskLook);
+    mask->SetName("Stencil");
     tank->waterTrans = water->transform();
     tank->waterRenderer = water->GetComponent<engine::MeshRenderer>();
     tank->waterIntensityToShaderIntensityValueCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);

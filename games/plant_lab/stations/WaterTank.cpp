@@ -625,9 +625,16 @@ void WaterTankHoseWaterStream::Setup(WaterTankHose* hose) {
 void WaterTankHoseWaterStream::SplitOldestInto(WaterTankHoseWaterStream& other, int count) {
     count = std::clamp(count, 0, GetStreamPointCount());
     if (count == 0 || &other == this) return;
-    other._streamPoints.insert(other._streamPoints.begin(), _streamPoints.begin(), _streamPoints.begin() + count);
+    // The cut-off water slows, the more the nearer the cut (the oldest keeps half its speed).
+    for (int i = 0; i < count; ++i) {
+        StreamPoint point = _streamPoints[static_cast<size_t>(i)];
+        point.velocity *= 0.5f - 0.4f * Clamp01(static_cast<float>(i) / static_cast<float>(count));
+        other._streamPoints.insert(other._streamPoints.begin() + i, point);
+    }
     _streamPoints.erase(_streamPoints.begin(), _streamPoints.begin() + count);
     other.streamStrength = streamStrength;
+    // It went past the plant: it falls on through it.
+    other._ignorePlantCollision = true;
     // Streamed, so that it goes back to the pool once its last point has landed.
     other._hasStreamedAtLeastOnce = true;
     other._streamed = false;
@@ -639,6 +646,7 @@ void WaterTankHoseWaterStream::Show() {
     if (lineRenderer) lineRenderer->gameObject()->SetActive(true);
     _streamed = false;
     _hasStreamedAtLeastOnce = false;
+    _ignorePlantCollision = false;
     _lastSpawnTime = -1e9f;
 }
 
@@ -676,10 +684,18 @@ void WaterTankHoseWaterStream::Tick(float dt, bool skip) {
     const auto plant = _hose->PlantCollider();
     bool hitPlant = false;
     const bool wasHitting = isImpactingOnPlant;
-    // Points newer than the newest one that hit the plant (they stay at the list's end).
+    // Points newer than the newest one that hit the plant (counted from the list's end, which the
+    // removals of older points leave in place).
     int newerThanHit = -1;
+    engine::Vector3 sprayAt{0.0f};
+    float sprayStrength = 0.0f;
     if (!skip && !_streamPoints.empty()) {
-        const float h = std::max(_maxImpactOnCharacterY, 0.01f);
+        // The stop height: the water's surface, or while the stream pours onto the plant a little
+        // under where it meets it.
+        float h = std::max(_maxImpactOnCharacterY, 0.01f);
+        const engine::Bounds pb = plant ? plant->bounds() : engine::Bounds();
+        // A plant deep under the water is out of the stream's reach.
+        const bool reachable = plant && fed && !_ignorePlantCollision && h < pb.max().y + 0.4f * pb.extents.y;
         for (int i = static_cast<int>(_streamPoints.size()) - 1; i >= 0; --i) {
             auto& point = _streamPoints[static_cast<size_t>(i)];
             point.position += point.velocity * dt;
@@ -689,31 +705,48 @@ void WaterTankHoseWaterStream::Tick(float dt, bool skip) {
             }
             point.position.y = std::max(point.position.y, 0.0f);
             const float speed = glm::length(point.velocity);
-            // Into the plant: soaks it and stops there.
+            const bool newest = i + 1 >= static_cast<int>(_streamPoints.size());
+            const StreamPoint* newer = newest ? nullptr : &_streamPoints[static_cast<size_t>(i + 1)];
+            // The front of the stream rests on the water until the water behind it comes down too.
+            const bool landed =
+                point.position.y < h && ((newer && newer->position.y < h) || _streamPoints.size() == 1u);
+            // Into the plant: along the line from the newer point through this one (in the plant's
+            // plane), below the plant's top and near its middle.
             bool hits = false;
-            if (plant && fed) {
-                const engine::Bounds pb = plant->bounds();
-                hits =
-                    pb.Contains(point.position) || (std::fabs(point.position.x - pb.center.x) < 0.8f * pb.extents.x &&
-                                                    point.position.y < pb.max().y && point.position.y > pb.min().y);
+            engine::Vector3 hitPoint{0.0f};
+            if (newer && reachable && point.position.y < pb.max().y) {
+                engine::Vector3 d(point.position.x - newer->position.x, point.position.y - newer->position.y, 0.0f);
+                if (std::fabs(d.y) < 1e-6f) d.y = -1.0f;
+                d = glm::normalize(d);
+                const engine::Ray ray(engine::Vector3(newer->position.x, newer->position.y, pb.center.z) - 50.0f * d,
+                                      d);
+                engine::RaycastHit hit;
+                if (FiniteVector(d) && plant->Raycast(ray, hit, 100.0f) &&
+                    std::fabs(hit.point().x - pb.center.x) <= 0.8f * pb.extents.x) {
+                    hits = true;
+                    hitPoint = hit.point();
+                }
             }
             if (hits) {
                 hitPlant = true;
-                _hose->OnStreamHitsPlant(point.position, speed / 5.0f);
-                _streamPoints.erase(_streamPoints.begin() + i);
-                if (newerThanHit < 0) newerThanHit = static_cast<int>(_streamPoints.size()) - i;
+                if (newerThanHit < 0) newerThanHit = static_cast<int>(_streamPoints.size()) - 1 - i;
+            }
+            if (hits && wasHitting) {
+                // Poured onto the plant: what comes down after stops a little under where this met it.
+                h = hitPoint.y - 0.5f * pb.extents.y;
+                if (landed) _streamPoints.erase(_streamPoints.begin() + i);
                 continue;
             }
-            if (point.position.y < std::max(h, surface)) {
+            if (landed) {
                 hasImpactedOnWater = true;
-                const Vector3 landed = point.position;
-                _hose->OnStreamHitsWater(landed, speed / 5.0f);
+                const Vector3 at = point.position;
+                _hose->OnStreamHitsWater(at, speed / 5.0f);
                 // The stream's front reaching a nearly empty tank stirs up dust on its floor.
                 if (i == 0 && tank && tank->waterLevel < 0.35f && !_dustParticles)
                     if (auto hub = ParticleSystemHub::Instance()) _dustParticles = hub->floorParticleSystem;
                 if (i == 0 && tank && tank->waterLevel < 0.35f && _dustParticles) {
-                    _dustParticles->Play(Vector3(landed.x, 0.0f, landed.z - 1.0f),
-                                         engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), Clamp01(speed / 5.0f));
+                    _dustParticles->Play(Vector3(at.x, 0.0f, at.z - 1.0f), engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
+                                         Clamp01(speed / 5.0f));
                     ++_dustBursts;
                 }
                 _streamPoints.erase(_streamPoints.begin() + i);
@@ -722,18 +755,26 @@ void WaterTankHoseWaterStream::Tick(float dt, bool skip) {
             // Once a frame, as the stream was tuned at 60 frames a second.
             point.velocity.y += _hose->gravity * std::clamp(dt * 60.0f, 0.0f, 3.0f);
         }
+        if (hitPlant) {
+            _maxImpactOnCharacterY = h;
+            if (!_streamPoints.empty()) {
+                sprayAt = _streamPoints.front().position;
+                sprayStrength = glm::length(_streamPoints.front().velocity) / 5.0f;
+            }
+        }
     }
     if (hitPlant) {
         _impactingOnPlantTime += dt;
         isImpactingOnPlant = _impactingOnPlantTime > 0.05f;
+        if (isImpactingOnPlant && sprayStrength > 0.0f) _hose->OnStreamHitsPlant(sprayAt, sprayStrength);
     } else {
         _impactingOnPlantTime = 0.0f;
         isImpactingOnPlant = false;
         _maxImpactOnCharacterY = surface;
     }
-    // Just started to hit the plant in its middle: the part past the plant falls on by itself.
+    // Just started to pour onto the plant with water already past it: that part falls on by itself.
     if (!wasHitting && isImpactingOnPlant && newerThanHit >= 0) {
-        const int older = GetStreamPointCount() - newerThanHit;
+        const int older = GetStreamPointCount() - 1 - newerThanHit;
         if (older > 0) _hose->OnStreamCutDueToImpactOnPlant(*this, older);
     }
     UpdateLine(fed && !skip);
@@ -741,6 +782,7 @@ void WaterTankHoseWaterStream::Tick(float dt, bool skip) {
     _streamed = false;
     if (_hasStreamedAtLeastOnce && _streamPoints.empty() && !fed) {
         used = false;
+        _ignorePlantCollision = false;
         Hide();
     }
 }
@@ -1106,7 +1148,11 @@ void CharacterWaterTankController::Tick() {
     if (_character && _character->attachmentPoints)
         for (const auto& mouth : _character->attachmentPoints->GetMouthTransforms())
             if (mouth) mouths.push_back(mouth->position());
-    _underWaterBubbles.Tick(engine::Time::deltaTime(), water.surfaceY, mouths);
+    // An empty tank holds no water to bubble in, even for a mouth squashed down to its floor (the
+    // surface then lies on the floor).
+    auto tank = _station ? _station->StationTank() : nullptr;
+    const float surface = tank && tank->waterLevel > 0.0f ? water.surfaceY : -1e9f;
+    _underWaterBubbles.Tick(engine::Time::deltaTime(), surface, mouths);
 }
 
 void CharacterWaterTankController::StepWetness(float dt, const WaterInfo& water, float now) {

@@ -352,6 +352,8 @@ public:
     int GetStreamPointCount() const { return static_cast<int>(_streamPoints.size()); }
     bool ReachedStreamLimit() const;
     bool hasStreamedAtLeastOnce() const { return _hasStreamedAtLeastOnce; }
+    // The part the plant cut off: it falls through the plant.
+    bool ignoresPlant() const { return _ignorePlantCollision; }
     const std::vector<StreamPoint>& streamPoints() const { return _streamPoints; }
     void AddStreamPoint(const engine::Vector3& pos, const engine::Vector3& velocity);
     // Hands the `count` oldest points (the part past where the plant cut the stream) to `other`,
@@ -369,6 +371,8 @@ private:
     bool _hasStreamedAtLeastOnce = false;
     float _impactingOnPlantTime = 0.0f;
     float _maxImpactOnCharacterY = 0.0f;
+    // The part cut off past the plant falls through it.
+    bool _ignorePlantCollision = false;
     WaterEffect _dustParticles;
     int _dustBursts = 0;
 };

@@ -5,7 +5,9 @@
 // A plant held under the water lets bubbles out of its mouth, more the longer it stays; a stream
 // landing in a nearly empty tank raises dust, and let go it falls on away from the nozzle; an
 // evolution's seed opening empties the tank and the water left on the glass dries away as the flow
-// fades back.
+// fades back. The stream swept onto the plant pours onto it, splits there and soaks it; the water
+// shows only inside the glass (drawn on the real headless GL) and narrows to the middle as the last
+// of it goes.
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/game/GameManager.h"
@@ -21,17 +23,21 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace Gruvio {
@@ -112,17 +118,18 @@ TEST_F(WaterTankHosted, HoldingTheHoseFillsTheTankAndTheOpenSinkDrainsItAndClose
     auto hose = station->hose;
     const float start = tank->waterLevel;
     EXPECT_LT(start, tank->startingWaterLevel) << "it seeps away slowly by itself";
-    // Take the nozzle and hold it over the middle of the tank.
+    // Take the nozzle and hold it over the tank beside the plant (water poured onto the plant
+    // soaks it instead of filling the tank).
+    const engine::Vector3 over(station->currentPlant->transform()->position().x - 3.2f, 13.0f, 0.0f);
     const engine::Vector3 nozzle = hose->transform()->position();
     Press(OnStationScreen(nozzle), 2);
     ASSERT_TRUE(hose->HasTouch()) << "the finger took the nozzle";
-    for (int i = 1; i <= 20; ++i)
-        Move(OnStationScreen(nozzle + (engine::Vector3(-1.0f, 13.0f, 0.0f) - nozzle) * (i / 20.0f)));
-    for (int i = 0; i < 180; ++i) Move(OnStationScreen({-1.0f, 13.0f, 0.0f}));
+    for (int i = 1; i <= 20; ++i) Move(OnStationScreen(nozzle + (over - nozzle) * (i / 20.0f)));
+    for (int i = 0; i < 180; ++i) Move(OnStationScreen(over));
     EXPECT_GT(hose->currentStrength(), 4.0f) << "the water runs at full strength";
     EXPECT_GE(hose->streamsInUse(), 1);
     EXPECT_GT(tank->waterLevel, start + 0.3f) << "the stream fills the tank";
-    Release(OnStationScreen({-1.0f, 13.0f, 0.0f}), 2);
+    Release(OnStationScreen(over), 2);
     EXPECT_FALSE(hose->HasTouch());
 
     // A tap on the sink opens it; the tank drains in well under a second and the sink shuts itself.
@@ -312,6 +319,172 @@ TEST_F(WaterTankHosted, AnEvolutionsSeedEmptiesTheTankAndTheWaterOnTheGlassDries
     Frames(2);
     EXPECT_FALSE(wash->enabled()) << "dry again once the flow is over";
     EXPECT_EQ(handler->emptyings(), 1) << "one opening, one emptying";
+}
+
+// The child holds the nozzle beside the plant, the water pouring into the tank, and sweeps it over
+// the plant: the stream comes down on the plant (the tank stops filling while it does), the water
+// already past the plant falls on as a stream of its own, and the plant gets wet through and keeps
+// it.
+TEST_F(WaterTankHosted, TheStreamAimedAtThePlantPoursOntoItSplitsThereAndSoaksIt) {
+    EnterStation();
+    auto station = WaterTankController::Current();
+    auto tank = station->waterTank;
+    auto hose = station->hose;
+    auto plant = station->currentPlant;
+    auto behaviour = plant->GetCharacterSceneController<CharacterWaterTankController>();
+    ASSERT_TRUE(behaviour && plant->collider);
+    const float overPlant = 6.0f, beside = 2.4f;
+    const auto aimAt = [&](float dx) {
+        const engine::Vector3 p = plant->collider->bounds().center;
+        return engine::Vector3(p.x + dx, p.y + overPlant, 0.0f);
+    };
+    // Beside the plant first: the water lands in the tank.
+    TakeHoseTo(aimAt(-beside), 10);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            Move(OnStationScreen(aimAt(-beside)));
+            return hose->currentStream()->hasImpactedOnWater && hose->currentStream()->GetStreamPointCount() >= 4;
+        },
+        4.0))
+        << "the stream reaches the water beside the plant";
+    const int cutsBefore = hose->streamCuts();
+    // Swept slowly over the plant: the stream pours onto it, and the water already past the plant
+    // is cut off (swept again from beside it should the stream have met the plant first with nothing
+    // past it).
+    for (int sweep = 0; sweep < 3 && hose->streamCuts() == cutsBefore; ++sweep) {
+        if (sweep > 0) {
+            ASSERT_TRUE(FramesUntil(
+                [&] {
+                    Move(OnStationScreen(aimAt(-beside)));
+                    return !hose->IsImpactingPlant() && hose->currentStream()->GetStreamPointCount() >= 4;
+                },
+                4.0));
+        }
+        int step = 0;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                step = std::min(step + 1, 15);
+                Move(OnStationScreen(aimAt(-beside + beside * static_cast<float>(step) / 15.0f)));
+                return hose->IsImpactingPlant();
+            },
+            4.0))
+            << "the stream meets the plant (surface " << tank->waterLevelPosition.y << ", plant top "
+            << plant->collider->bounds().max().y << ")";
+    }
+    EXPECT_GT(plant->collider->bounds().max().y, tank->waterLevelPosition.y) << "the plant is above the water";
+    // The water past the plant went on by itself, falling through the plant into the tank.
+    EXPECT_GT(hose->streamCuts(), cutsBefore) << "the stream split on the plant";
+    const WaterTankHoseWaterStream* part = nullptr;
+    for (int i = 0; i < WaterTankHose::kStreams; ++i)
+        if (&hose->stream(i) != hose->currentStream() && hose->stream(i).used && hose->stream(i).ignoresPlant())
+            part = &hose->stream(i);
+    if (part) {
+        EXPECT_FALSE(part->isImpactingOnPlant);
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                Move(OnStationScreen(aimAt(0.0f)));
+                return !part->used;
+            },
+            3.0))
+            << "the cut-off water lands and its stream goes back to the pool";
+    }
+    // Held on the plant: the plant is soaked through, and over the frames the stream stays on it
+    // no water reaches the tank.
+    int filledWhilePouring = 0, pouring = 0;
+    const auto holdOnPlant = [&] {
+        const bool before = hose->IsImpactingPlant();
+        const float level = tank->waterLevel;
+        Move(OnStationScreen(aimAt(0.0f)));
+        if (before && hose->IsImpactingPlant()) {
+            ++pouring;
+            filledWhilePouring += tank->waterLevel > level;
+        }
+    };
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            holdOnPlant();
+            return behaviour->gaveWet();
+        },
+        4.0))
+        << "soaked (wet " << behaviour->wetFactor << ")";
+    EXPECT_GT(pouring, 0);
+    EXPECT_EQ(filledWhilePouring, 0) << "the water on the plant does not fill the tank";
+    EXPECT_EQ(NurtureEffects::SavedType, NurtureEffectType::Wet);
+    Release(OnStationScreen(aimAt(0.0f)), 2);
+    ASSERT_TRUE(FramesUntil([&] { return !hose->IsImpactingPlant(); }, 3.0)) << "let go, the stream ends";
+}
+
+// The water shows only inside the glass: what the water adds to the picture (the screen with it
+// against the same moment without it) lies within the glass's inside on screen, also with the tank
+// brimming and its waves at their highest; below a tenth full the water narrows to the middle.
+TEST_F(WaterTankHosted, TheWaterShowsOnlyInsideTheGlassAndNarrowsAwayAsTheTankEmpties) {
+    EnterStation();
+    auto station = WaterTankController::Current();
+    auto tank = station->waterTank;
+    ASSERT_TRUE(tank->waterRenderer && tank->waterSimmulator);
+    // The screen rectangle of the water's box between the glass's floor and rim (its front nearer
+    // by the water's push), over `widthShare` of its width about the middle.
+    const engine::Bounds box = tank->tankBounds;
+    const auto onScreenRect = [&](float widthShare) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (float sx : {-1.0f, 1.0f})
+            for (float sy : {-1.0f, 1.0f})
+                for (float sz : {-1.0f, 1.0f}) {
+                    const engine::Vector3 corner =
+                        box.center +
+                        engine::Vector3(sx * box.extents.x * widthShare, sy * box.extents.y, sz * box.extents.z) +
+                        engine::Vector3(0.0f, 0.0f, sz < 0.0f ? -0.2f : 0.0f);
+                    const engine::Vector2 p = OnStationScreen(corner);
+                    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+                }
+        return engine::Vector4(x0 - 2.0f, y0 - 2.0f, x1 + 2.0f, y1 + 2.0f);
+    };
+    struct WaterPixels {
+        int inside = 0, outside = 0;
+    };
+    // The screen drawn twice at one moment (the clock stopped), with the water and without it.
+    const auto waterPixels = [&](engine::Vector4 rect) {
+        const float timeScale = engine::Time::timeScale();
+        engine::Time::SetTimeScale(0.0f);
+        Frames(2);
+        auto with = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        tank->waterRenderer->SetEnabled(false);
+        Frames(1);
+        auto without = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        tank->waterRenderer->SetEnabled(true);
+        engine::Time::SetTimeScale(timeScale);
+        WaterPixels n;
+        if (!with || !without || with->width() != without->width() || with->height() != without->height()) return n;
+        const auto a = with->GetPixels32(), b = without->GetPixels32();
+        for (int y = 0; y < with->height(); ++y)
+            for (int x = 0; x < with->width(); ++x) {
+                const auto& p = a[static_cast<size_t>(y * with->width() + x)];
+                const auto& q = b[static_cast<size_t>(y * with->width() + x)];
+                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) <= 6) continue;
+                const bool in = x >= rect.x && x <= rect.z && y >= rect.y && y <= rect.w;
+                ++(in ? n.inside : n.outside);
+            }
+        return n;
+    };
+    // Brimming, its waves high (the water pours in).
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            tank->AddWater(0.05f, tank->waterLevelPosition);
+            return tank->waterLevel >= 1.0f && tank->waterSimmulator->waveIntensity > 0.9f;
+        },
+        5.0));
+    const WaterPixels full = waterPixels(onScreenRect(1.0f));
+    EXPECT_GT(full.inside, 1000) << "the water shows in the glass";
+    EXPECT_EQ(full.outside, 0) << "none over the rim or past the glass";
+
+    // Under a tenth full: the film left narrows toward the middle (half the width at 0.05).
+    tank->waterLevel = 0.05f;
+    Frames(1);
+    tank->waterLevel = 0.05f;
+    Frames(1);
+    const WaterPixels low = waterPixels(onScreenRect(0.55f));
+    EXPECT_GT(low.inside, 50) << "the last of the water shows";
+    EXPECT_EQ(low.outside, 0) << "only about the middle";
 }
 
 } // namespace
