@@ -771,6 +771,8 @@ std::vector<Ref<engine::Renderer>> BuildPipe(const Ref<GameObject>& parent, cons
         const Vector3 t = along(i);
         collar->transform()->SetRotation(engine::Quat::LookRotation(
             glm::normalize(glm::cross(t, std::abs(t.x) < 0.9f ? engine::Vec3::right : engine::Vec3::forward)), t));
+        // (a little wider than the tube, clear of its wall, and half as long)
+        collar->transform()->SetLocalScale({1.15f, 0.5f, 1.15f});
         if (auto r = collar->GetComponent<engine::MeshRenderer>()) renderers.push_back(r);
     }
     return renderers;

@@ -583,8 +583,8 @@ namespace {
 using engine::Ref;
 
 // A flat square `size` across facing the camera, at `at`, drawn in `look`.
-Ref<engine::GameObject> Probe(const char* name, const engine::Vector3& at, float size,
-                              const Ref<engine::Material>& look) {
+Ref<engine::GameObject> NeckProbe(const char* name, const engine::Vector3& at, float size,
+                                  const Ref<engine::Material>& look) {
     const float h = 0.5f * size;
     auto mesh = engine::MakeRef<engine::Mesh>();
     mesh->SetVertices({{-h, -h, 0.0f}, {h, -h, 0.0f}, {h, h, 0.0f}, {-h, h, 0.0f}});
@@ -635,10 +635,10 @@ TEST_F(CrossBreedHosted, TheGlassBottlesNeckMasksHideWhatOfAPlantStandsBesideThe
     // Beside the neck of the left bottle, a little in front of it, and low inside its glass (between
     // its ribs).
     const engine::Vector3 neck = station->currentBottle->topOfContainerPivot->position();
-    auto beside = Probe("BesideTheNeck", neck + engine::Vector3(1.3f, -0.3f, -0.3f), 0.3f, magenta);
+    auto beside = NeckProbe("BesideTheNeck", neck + engine::Vector3(1.3f, -0.3f, -0.3f), 0.3f, magenta);
     auto inside =
-        Probe("InsideTheGlass", station->currentBottle->transform()->position() + engine::Vector3(0.45f, 0.9f, -0.8f),
-              0.2f, magenta);
+        NeckProbe("InsideTheGlass",
+                  station->currentBottle->transform()->position() + engine::Vector3(0.45f, 0.9f, -0.8f), 0.2f, magenta);
     const auto seen = [&](const Ref<engine::GameObject>& probe) {
         const engine::Vector3 s = station->camera->WorldToScreenPoint(probe->transform()->position());
         auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
