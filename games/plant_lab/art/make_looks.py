@@ -19,6 +19,7 @@ from data_files import asset_path, resource, write_if_changed, write_json
 SWAP = 'Pipkin/Content/Gruvio/Custom/ColorSwap'
 BUBBLE = 'Pipkin/Content/Gruvio/Custom/ColorSwapBubble'
 ALGAE_ACCESSORY = 'Pipkin/Content/Gruvio/Custom/ColorSwapAlgaeAccessory'
+PIPE = 'Pipkin/Content/Gruvio/Custom/PipeDeform'
 
 # The hub's fields in their order, each with its shader (and a few values of its own).
 MATERIALS = [
@@ -30,7 +31,7 @@ MATERIALS = [
     ('pottedPlantEyeLidMaterial', SWAP, {}),
     ('pottedPlantMouthMaterial', SWAP, {}),
     ('fadeMaterial', BUBBLE, {'floats': {'_Alpha': 0.5}}),
-    ('pipeDeformMaterial', SWAP, {}),
+    ('pipeDeformMaterial', PIPE, {}),
     ('algaBubbleColorSwap', BUBBLE, {'floats': {'_Alpha': 0.55}}),
     ('algaeAccessoryMaterial', ALGAE_ACCESSORY, {}),
     ('mouthMaterial', SWAP, {}),

@@ -161,6 +161,43 @@ void main() {
 }
 )";
 
+// World space: the pipe's renderers share one bulge and one shake, whatever their own frames.
+const char* kPipeDeformVertex = R"(
+uniform vec4 _BulgePosition;
+uniform float _BulgeReach;
+uniform float _BulgeSwell;
+uniform vec4 _SkewPosition;
+uniform vec4 _SkewForce;
+out vec3 v_World;
+out vec3 v_Normal;
+out vec3 v_ToCamera;
+out vec4 v_Color;
+void main() {
+    vec4 world = u_ObjectToWorld * vec4(a_Position, 1.0);
+    vec3 n = transpose(inverse(mat3(u_ObjectToWorld))) * a_Normal;
+    vec3 out_ = normalize(n + vec3(0.0, 0.0, 0.00001));
+    float size = clamp(_BulgePosition.w, 0.0, 4.0);
+    float reach = max(_BulgeReach * size, 0.0001);
+    float swell = size > 0.0 ? 1.0 - smoothstep(0.0, reach, distance(world.xyz, _BulgePosition.xyz)) : 0.0;
+    world.xyz += out_ * swell * size * _BulgeSwell;
+    float shake = 1.0 - smoothstep(0.0, max(_SkewPosition.w, 0.0001), distance(world.xyz, _SkewPosition.xyz));
+    world.xyz += _SkewForce.xyz * (_SkewPosition.w > 0.0 ? shake : 0.0);
+    gl_Position = u_MatrixVP * world;
+    v_World = world.xyz;
+    v_Normal = n;
+    vec3 camera = -(transpose(mat3(u_MatrixV)) * u_MatrixV[3].xyz);
+    v_ToCamera = camera - world.xyz;
+    v_Color = a_Color;
+}
+)";
+
+// Nothing shows (alpha 0 blended); the stencil keeps the mark.
+const char* kNeckMaskFragment = R"(
+void main() {
+    o_Color = vec4(0.0);
+}
+)";
+
 const char* kSeeThroughFragment = R"(
 uniform vec4 _Color;
 uniform vec4 _RimColor;
@@ -276,6 +313,12 @@ void RegisterPlantShaders() {
     swap.properties.push_back(FloatProperty("_RimStrength", 0.35f));
     swap.properties.push_back(FloatProperty("_PushZ", 0));
     AddPlantFrameProperties(swap);
+    // What a bottle's neck mask marked is not drawn (the mark is never set outside the station).
+    swap.stencil.enabled = true;
+    swap.stencil.ref = {kNeckMaskStencil, {}};
+    swap.stencil.readMask = {kNeckMaskStencil, {}};
+    swap.stencil.writeMask = {0, {}};
+    swap.stencil.compare = {static_cast<int>(engine::CompareFunction::NotEqual), {}};
     // The alga's bubble and the alga's accessories: the same colours drawn see-through over the
     // body, marking the stencil with "_StencilValue" so that the body behind shows through once.
     engine::ShaderDesc bubble = swap;
@@ -288,6 +331,7 @@ void RegisterPlantShaders() {
     if (auto at = bubbleFragment.find(opaqueEnd); at != std::string::npos)
         bubbleFragment.replace(at, opaqueEnd.size(), "_RimStrength), _Alpha);");
     bubble.fragmentSource = std::string(kSoftLight) + "uniform float _Alpha;\n" + bubbleFragment;
+    bubble.stencil = engine::StencilDesc{};
     bubble.stencil.enabled = true;
     bubble.stencil.ref = {0, "_StencilValue"};
     bubble.stencil.pass = {static_cast<int>(engine::StencilOp::Replace), {}};
@@ -320,6 +364,31 @@ void RegisterPlantShaders() {
                        FloatProperty("_BulgeReach", 0.35f),
                        FloatProperty("_BulgeSwell", 0.09f)};
     engine::Shader::Register(std::move(hose));
+
+    engine::ShaderDesc pipe = OpaqueDesc(kPipeDeformShader, kPipeDeformVertex, "", true);
+    pipe.fragmentSource = std::string(kSoftLight) + kVertexColorFragment;
+    pipe.properties = {ColorProperty("_Color", engine::Color(1, 1, 1, 1)),
+                       ColorProperty("_RimColor", rim),
+                       FloatProperty("_RimStrength", 0.12f),
+                       {"_BulgePosition", engine::ShaderPropertyType::Vector, engine::Vector4(0), ""},
+                       FloatProperty("_BulgeReach", 0.9f),
+                       FloatProperty("_BulgeSwell", 0.3f),
+                       {"_SkewPosition", engine::ShaderPropertyType::Vector, engine::Vector4(0), ""},
+                       {"_SkewForce", engine::ShaderPropertyType::Vector, engine::Vector4(0), ""}};
+    engine::Shader::Register(std::move(pipe));
+
+    // Before the plants, over whatever stands there, leaving the picture and the depth as they were.
+    engine::ShaderDesc neck = OpaqueDesc(kNeckMaskShader, kColorOnlyVertex, kNeckMaskFragment, false);
+    neck.renderQueue = engine::RenderQueue::Geometry - 100;
+    neck.blend = engine::BlendMode::Alpha;
+    neck.zWrite = false;
+    neck.zTest = engine::CompareFunction::Always;
+    neck.stencil.enabled = true;
+    neck.stencil.ref = {kNeckMaskStencil, {}};
+    neck.stencil.writeMask = {kNeckMaskStencil, {}};
+    neck.stencil.compare = {static_cast<int>(engine::CompareFunction::Always), {}};
+    neck.stencil.pass = {static_cast<int>(engine::StencilOp::Replace), {}};
+    engine::Shader::Register(std::move(neck));
 
     engine::ShaderDesc seeThrough =
         OpaqueDesc(kSeeThroughPropsShader, std::string(kLitVertexHead) + kVertexColorVertex, "", true);

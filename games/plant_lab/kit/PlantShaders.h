@@ -15,6 +15,15 @@
 //     bulges of water running through it: "_DeformLocalPosArray" holds kHoseBulges vectors, each a
 //     bulge's centre in the hose's own space (xyz) and its size (w, 0 for none); a vertex within
 //     "_BulgeReach" of a centre moves out along its normal by up to size times "_BulgeSwell".
+//   kPipeDeformShader: the props' look for the cross-breed machine's pipes, bent in world space so
+//     that every renderer of one pipe (its tube and its collars) swells and shakes as one: the wall
+//     within "_BulgeReach" times the bulge's size of "_BulgePosition" (world centre xyz, size w, 0
+//     for none) moves out along its normal by up to size times "_BulgeSwell", and the wall within
+//     "_SkewPosition".w of "_SkewPosition".xyz moves by up to "_SkewForce".xyz.
+//   kNeckMaskShader: draws nothing it can be seen by; it marks kNeckMaskStencil in the stencil
+//     wherever it covers, before the plants. The colour-swap shaders (a plant's body, eyes, mouth
+//     and accessories; not the alga's see-through bubble) skip what is so marked: the cross-breed
+//     bottles' neck masks hide what of a plant pokes out beside the glass's shoulders and neck.
 //   kSeeThroughPropsShader: the props' look drawn see-through, "_Alpha" its opacity (0 hides it):
 //     what fades in over a prop, as the blur over the cloning machine's spinning wheel.
 //   kLightRayShader: a beam of light, unlit and see-through: the mesh's vertex colours times
@@ -35,6 +44,10 @@ inline constexpr const char* kColorSwapShader = "Pipkin/Content/Gruvio/Custom/Co
 inline constexpr const char* kVertexColorShader = "Pipkin/Content/Gruvio/Custom/Std/VertexColorLit";
 inline constexpr const char* kHoseShader = "Pipkin/Content/Gruvio/Custom/HoseBulges";
 inline constexpr int kHoseBulges = 10;
+inline constexpr const char* kPipeDeformShader = "Pipkin/Content/Gruvio/Custom/PipeDeform";
+inline constexpr const char* kNeckMaskShader = "Pipkin/Content/Gruvio/Custom/NeckMask";
+// The stencil bit the neck masks mark (apart from the alga bubble's value, 5).
+inline constexpr int kNeckMaskStencil = 8;
 inline constexpr const char* kSeeThroughPropsShader = "Pipkin/Content/Gruvio/Custom/Std/VertexColorSeeThrough";
 inline constexpr const char* kLightRayShader = "Pipkin/Content/Gruvio/Custom/LightRay";
 inline constexpr const char* kColorOnlyShader = "Pipkin/Content/Gruvio/Custom/Std/ColorOnly";

@@ -21,6 +21,7 @@
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/MaterialCache.h"
+#include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/scenes/EvolutionManager.h"
@@ -42,6 +43,11 @@
 #include "engine/core/TypeOf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -620,15 +626,156 @@ Ref<GameObject> MakeBagLabel(PlantTypeID type, const Ref<engine::Transform>& hol
     return go;
 }
 
+// The bottle's glass as its model's ribs run: 1.08 across from its foot (0.3) up to 1.45, narrowing
+// smoothly to 0.62 at the neck (2.85), under the neck's ring (2.78 to 3.0, 0.72 across outside).
+constexpr float kGlassFoot = 0.3f, kGlassNeck = 2.85f, kNeckRingFoot = 2.78f, kNeckTop = 3.0f;
+constexpr float kNeckRingOuter = 0.72f, kNeckHeight = 2.9f;
+float GlassRadius(float y) {
+    const float t = std::clamp((y - kGlassFoot) / 2.55f, 0.0f, 1.0f);
+    const float u = std::clamp((t - 0.45f) / 0.55f, 0.0f, 1.0f);
+    return 1.08f - 0.46f * u * u * (3.0f - 2.0f * u);
+}
+
+Ref<engine::Mesh> MakeMesh(std::vector<Vector3> vertices, std::vector<Vector3> normals, const engine::Color& colour,
+                           const std::vector<int>& triangles, float pad) {
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    const std::vector<engine::Color> colours(vertices.size(), colour);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetColors(colours);
+    mesh->SetTriangles(triangles);
+    if (pad > 0.0f) {
+        engine::Bounds b = mesh->bounds();
+        b.extents += Vector3(pad);
+        mesh->SetBounds(b);
+    }
+    return mesh;
+}
+
+void AddQuad(std::vector<int>& triangles, int a, int b, int c, int d) {
+    for (int k : {a, b, c, a, c, d}) triangles.push_back(k);
+}
+
+// The glass between the ribs: a faint sky skin, its edges catching the light, through which the
+// plant shows.
+void AddGlass(const Ref<GameObject>& bottle) {
+    constexpr int kRows = 24, kSides = 32;
+    std::vector<Vector3> vertices, normals;
+    std::vector<int> triangles;
+    for (int i = 0; i <= kRows; ++i) {
+        const float y = kGlassFoot + (kGlassNeck - kGlassFoot) * static_cast<float>(i) / kRows;
+        const float r = GlassRadius(y), slope = (GlassRadius(y + 0.01f) - GlassRadius(y - 0.01f)) / 0.02f;
+        for (int k = 0; k < kSides; ++k) {
+            const float a = 2.0f * engine::Mathf::PI * static_cast<float>(k) / kSides;
+            vertices.push_back({r * std::cos(a), y, r * std::sin(a)});
+            normals.push_back(glm::normalize(Vector3(std::cos(a), -slope, std::sin(a))));
+        }
+    }
+    for (int i = 0; i < kRows; ++i)
+        for (int k = 0; k < kSides; ++k) {
+            const int n = (k + 1) % kSides;
+            AddQuad(triangles, i * kSides + k, (i + 1) * kSides + k, (i + 1) * kSides + n, i * kSides + n);
+        }
+    auto glass = Child(bottle, "Glass");
+    glass->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+        MakeMesh(std::move(vertices), std::move(normals), engine::Color(0.78f, 0.92f, 0.97f, 1.0f), triangles, 0.0f));
+    auto look = engine::MakeRef<engine::Material>(engine::Shader::Find(kSeeThroughPropsShader));
+    look->SetName("CrossBreedGlass");
+    look->SetFloat("_Alpha", 0.16f);
+    look->SetFloat("_RimStrength", 0.6f);
+    glass->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(look);
+}
+
+// The neck mask, facing the camera in the bottle's plane: two bands beside the glass from below the
+// shoulders up to the neck ring's top, from the glass's edge (the ring's, along the ring) 1.4 out.
+// What of a plant shows there pokes out through the glass; the mask marks it hidden. Its object
+// stands at the neck (kNeckHeight), its points are given from there.
+Ref<engine::Mesh> MakeNeckMaskMesh() {
+    constexpr float kFrom = 1.2f, kWidth = 1.4f;
+    constexpr int kRows = 18;
+    std::vector<Vector3> vertices, normals;
+    std::vector<int> triangles;
+    for (float side : {-1.0f, 1.0f}) {
+        const int base = static_cast<int>(vertices.size());
+        for (int i = 0; i <= kRows; ++i) {
+            const float y = kFrom + (kNeckTop - kFrom) * static_cast<float>(i) / kRows;
+            const float inner = y >= kNeckRingFoot ? kNeckRingOuter : GlassRadius(y) + 0.045f;
+            vertices.push_back({side * inner, y - kNeckHeight, 0.0f});
+            vertices.push_back({side * (inner + kWidth), y - kNeckHeight, 0.0f});
+            normals.insert(normals.end(), 2, Vector3(0.0f, 0.0f, -1.0f));
+        }
+        for (int i = 0; i < kRows; ++i)
+            AddQuad(triangles, base + 2 * i, base + 2 * i + 1, base + 2 * i + 3, base + 2 * i + 2);
+    }
+    return MakeMesh(std::move(vertices), std::move(normals), engine::Color::white(), triangles, 0.0f);
+}
+
 Ref<CrossBreedContainer> BuildBottle(const Ref<GameObject>& root, const char* name, Vector3 at, BottleTargetEnum side) {
     auto go = Child(root, name, at);
     PlaceLabProp(go, "CrossBreedBottle", Vector3(0.0f));
+    AddGlass(go);
     auto bottle = go->AddComponent<CrossBreedContainer>();
     bottle->bottleType = side;
-    bottle->topOfContainerPivot = Child(go, "TopOfContainer", {0.0f, 2.9f, 0.0f})->transform();
-    auto mask = Child(go, "TopMask", {0.0f, 2.9f, 0.0f});
+    bottle->topOfContainerPivot = Child(go, "TopOfContainer", {0.0f, kNeckHeight, 0.0f})->transform();
+    auto mask = Child(go, "TopMask", {0.0f, kNeckHeight, 0.0f});
+    mask->AddComponent<engine::MeshFilter>()->SetSharedMesh(MakeNeckMaskMesh());
+    auto maskLook = engine::MakeRef<engine::Material>(engine::Shader::Find(kNeckMaskShader));
+    maskLook->SetName("CrossBreedNeckMask");
+    mask->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(maskLook);
     bottle->topOfContainerMask = mask->transform();
     return bottle;
+}
+
+// A pipe along `path`: a sky tube (a ring every 0.12 or so, close enough for a bulge to round it)
+// with cream collars along it, every renderer of it for the machine's pipe material.
+std::vector<Ref<engine::Renderer>> BuildPipe(const Ref<GameObject>& parent, const std::string& name,
+                                             const SplinePath& path) {
+    constexpr int kRings = 240, kSides = 16, kCollars = 7;
+    constexpr float kRadius = 0.42f;
+    std::vector<Vector3> centres;
+    for (int i = 0; i <= kRings; ++i) centres.push_back(path.GetPoint(static_cast<float>(i) / kRings));
+    const auto along = [&](int i) {
+        const Vector3 d = centres[static_cast<std::size_t>(std::min(i + 1, kRings))] -
+                          centres[static_cast<std::size_t>(std::max(i - 1, 0))];
+        return glm::length(d) > 1e-6f ? glm::normalize(d) : Vector3(0.0f, -1.0f, 0.0f);
+    };
+    std::vector<Vector3> vertices, normals;
+    std::vector<int> triangles;
+    // A frame carried along the tube (no twist): `side` kept square to the way the tube runs.
+    Vector3 side = glm::normalize(glm::cross(along(0), engine::Vec3::forward));
+    for (int i = 0; i <= kRings; ++i) {
+        const Vector3 t = along(i);
+        side = side - t * glm::dot(side, t);
+        side = glm::length(side) > 1e-6f ? glm::normalize(side) : glm::normalize(glm::cross(t, engine::Vec3::right));
+        const Vector3 other = glm::cross(t, side);
+        for (int k = 0; k < kSides; ++k) {
+            const float a = 2.0f * engine::Mathf::PI * static_cast<float>(k) / kSides;
+            const Vector3 out = side * std::cos(a) + other * std::sin(a);
+            vertices.push_back(centres[static_cast<std::size_t>(i)] + out * kRadius);
+            normals.push_back(out);
+        }
+    }
+    for (int i = 0; i < kRings; ++i)
+        for (int k = 0; k < kSides; ++k) {
+            const int n = (k + 1) % kSides;
+            AddQuad(triangles, i * kSides + k, (i + 1) * kSides + k, (i + 1) * kSides + n, i * kSides + n);
+        }
+    auto tube = Child(parent, name);
+    tube->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+        MakeMesh(std::move(vertices), std::move(normals), engine::Color(0.75f, 0.9f, 0.95f, 1.0f), triangles, 1.5f));
+    std::vector<Ref<engine::Renderer>> renderers{tube->AddComponent<engine::MeshRenderer>()};
+    for (int c = 0; c < kCollars; ++c) {
+        const int i = kRings * (c + 1) / (kCollars + 1);
+        auto collar = PlaceLabProp(parent, "CrossBreedPipe", centres[static_cast<std::size_t>(i)]);
+        collar->SetName(name + "Collar" + std::to_string(c));
+        const Vector3 t = along(i);
+        collar->transform()->SetRotation(engine::Quat::LookRotation(
+            glm::normalize(glm::cross(t, std::abs(t.x) < 0.9f ? engine::Vec3::right : engine::Vec3::forward)), t));
+        // (a little wider than the tube, clear of its wall, and half as long)
+        collar->transform()->SetLocalScale({1.15f, 0.5f, 1.15f});
+        if (auto r = collar->GetComponent<engine::MeshRenderer>()) renderers.push_back(r);
+    }
+    return renderers;
 }
 
 void AssembleCrossBreedStation(const Ref<GameObject>& root) {
@@ -670,25 +817,20 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     auto machine = station->AddComponent<CrossBreedMachine>();
     machine->hooks = hooks;
     const auto pipe = [&](const char* name, Vector3 from, float bend) {
-        auto path = std::make_shared<SplinePath>(SplinePath::SmoothThrough({from + Vector3(0.0f, -0.3f, 0.8f),
-                                                                            {from.x * 0.8f, kTop * 0.6f, 1.4f},
-                                                                            {bend, kTop * 0.25f, 1.4f},
-                                                                            {bend * 0.3f, 3.0f, 1.4f}}));
-        for (int i = 0; i < 14; ++i) {
-            const float u = static_cast<float>(i) / 13.0f;
-            auto seg = Child(station, std::string(name) + "Segment" + std::to_string(i), path->GetPoint(u));
-            PlaceLabProp(seg, "CrossBreedPipe", Vector3(0.0f));
-        }
-        return path;
+        return std::make_shared<SplinePath>(SplinePath::SmoothThrough({from + Vector3(0.0f, -0.3f, 0.8f),
+                                                                       {from.x * 0.8f, kTop * 0.6f, 1.4f},
+                                                                       {bend, kTop * 0.25f, 1.4f},
+                                                                       {bend * 0.3f, 3.0f, 1.4f}}));
     };
     machine->splineA = pipe("PipeA", kLeftBottleAt, -2.0f);
     machine->splineB = pipe("PipeB", kRightBottleAt, 2.0f);
-    auto bulgeA = Child(station, "deformA");
-    PlaceLabProp(bulgeA, "CloningHoseBulge", Vector3(0.0f));
-    auto bulgeB = Child(station, "deformB");
-    PlaceLabProp(bulgeB, "CloningHoseBulge", Vector3(0.0f));
-    machine->bulgeA = bulgeA->transform();
-    machine->bulgeB = bulgeB->transform();
+    machine->deformRenderersA = BuildPipe(station, "PipeA", *machine->splineA);
+    machine->deformRenderersB = BuildPipe(station, "PipeB", *machine->splineB);
+    // Each pipe shakes round its bulge while it runs, calming as it reaches the grinder.
+    machine->shakeAnimCurveA = StationCurve({{0.0f, 0.0f}, {0.1f, 0.35f}, {0.8f, 0.3f}, {1.0f, 0.0f}});
+    machine->shakeAnimCurveB = StationCurve({{0.1f, 0.0f}, {0.2f, 0.35f}, {0.8f, 0.3f}, {1.0f, 0.0f}});
+    machine->shakeAnimSizeCurveA = StationCurve({{0.0f, 2.5f}, {1.0f, 2.5f}});
+    machine->shakeAnimSizeCurveB = StationCurve({{0.0f, 2.5f}, {1.0f, 2.5f}});
     machine->splineAnimCurveA = StationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}});
     machine->splineAnimCurveB = StationCurve({{0.0f, 0.0f}, {0.1f, 0.0f}, {1.0f, 1.0f}});
     machine->plantSoundSpotsA = {{0.3f}, {0.7f}};

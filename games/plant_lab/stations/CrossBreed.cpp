@@ -20,6 +20,8 @@
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
+#include "games/plant_lab/kit/MaterialHub.h"
+#include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
 #include "games/plant_lab/kit/TouchSystem.h"
 
@@ -33,6 +35,8 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -375,9 +379,36 @@ void CrossBreedLever::Destroy() {
 float CrossBreedMachine::BulgeScale(float size) { return 1.0f + 0.7f * Clamp01(size); }
 
 void CrossBreedMachine::Setup() {
-    if (bulgeA) bulgeA->SetLocalScale(Vector3(0.0f));
-    if (bulgeB) bulgeB->SetLocalScale(Vector3(0.0f));
+    const auto carrier = [this](const char* name) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(transform(), false);
+        return go->transform();
+    };
+    if (!bulgeA) bulgeA = carrier("deformA");
+    if (!bulgeB) bulgeB = carrier("deformB");
+    bulgeA->SetLocalScale(Vector3(0.0f));
+    bulgeB->SetLocalScale(Vector3(0.0f));
     if (unlitDoor) unlitDoor->gameObject()->SetActive(false);
+    _bulgeProperty = engine::Shader::PropertyToID(BULGE_PROPERTY_NAME);
+    _skewPosProperty = engine::Shader::PropertyToID(SKEW_POSITION_NAME);
+    _skewProperty = engine::Shader::PropertyToID(SKEW_PROPERTY_NAME);
+    // One copy per pipe, shared by that pipe's renderers.
+    auto source = pipeMaterial;
+    if (!source)
+        if (auto hub = MaterialHub::Instance()) source = hub->pipeDeformMaterial;
+    if (!source) {
+        engine::Debug::LogWarning("[CrossBreed] No pipe material in the material hub: the pipes get a plain one");
+        source = engine::MakeRef<engine::Material>(engine::Shader::Find(kPipeDeformShader));
+    }
+    const auto copy = [&](const std::vector<Ref<engine::Renderer>>& renderers, const char* name) {
+        auto material = engine::MakeRef<engine::Material>(*source);
+        material->SetName(name);
+        for (const auto& r : renderers)
+            if (r) r->SetSharedMaterial(material);
+        return material;
+    };
+    _deformMaterialA = copy(deformRenderersA, "CrossBreedPipeA");
+    _deformMaterialB = copy(deformRenderersB, "CrossBreedPipeB");
 }
 
 void CrossBreedMachine::StartAnimation(float charOneSize, float charTwoSize) {
@@ -411,7 +442,31 @@ void CrossBreedMachine::TickVoices(float a, float b) {
     }
 }
 
+void CrossBreedMachine::SetSkew(const Ref<engine::Material>& material, const Ref<engine::Transform>& bulge,
+                                const engine::AnimationCurve& strength, const engine::AnimationCurve& size, float t,
+                                float phase) {
+    if (!material || !bulge) return;
+    const float force = station_math::CurveOr(strength, t, 0.0f);
+    const float reach = station_math::CurveOr(size, t, 0.0f);
+    const float s = 10.0f * hooks.Now() + phase;
+    const Vector3 skew(engine::Mathf::PerlinNoise(s, s + 0.5f) - 0.5f,
+                       engine::Mathf::PerlinNoise(s + 0.2f, s + 0.7f) - 0.5f,
+                       engine::Mathf::PerlinNoise(s - 0.2f, s + 0.3f) - 0.5f);
+    const Vector3 at = bulge->position();
+    material->SetVector(_skewPosProperty, engine::Vector4(at, std::max(0.0f, reach)));
+    const Vector3 f = skew * force;
+    material->SetVector(_skewProperty, station_math::Finite(f) ? engine::Vector4(f, 0.0f) : engine::Vector4(0.0f));
+}
+
 void CrossBreedMachine::Tick() {
+    TickShow();
+    // The bulges' places reach the pipes every tick, once moved (size 0 until the show starts).
+    for (const auto& [material, bulge] : {std::pair{_deformMaterialA, bulgeA}, std::pair{_deformMaterialB, bulgeB}})
+        if (material && bulge)
+            material->SetVector(_bulgeProperty, engine::Vector4(bulge->position(), bulge->localScale().y));
+}
+
+void CrossBreedMachine::TickShow() {
     if (!_isAnimating) return;
     const float dt = hooks.DeltaTime();
     const float before = _animationTimer;
@@ -419,11 +474,10 @@ void CrossBreedMachine::Tick() {
     const float t = animationTime > 0.0f ? _animationTimer / animationTime : 1.0f;
     const float a = Clamp01(BreedCurve(splineAnimCurveA, t));
     const float b = Clamp01(BreedCurve(splineAnimCurveB, t));
-    if (_animationTimer >= 0.0f) {
-        if (bulgeA && splineA) bulgeA->SetPosition(splineA->GetPoint(a));
-        if (bulgeB && splineB) bulgeB->SetPosition(splineB->GetPoint(b));
-        TickVoices(a, b);
-    }
+    // (waiting at the pipes' mouths through the delay)
+    if (bulgeA && splineA) bulgeA->SetPosition(splineA->GetPoint(a));
+    if (bulgeB && splineB) bulgeB->SetPosition(splineB->GetPoint(b));
+    if (_animationTimer >= 0.0f) TickVoices(a, b);
     const float g = station_math::CurveOr(grinderSpeedCurve, _animationTimer, 0.0f);
     if (grinder)
         grinder->SetLocalRotation(grinder->localRotation() * engine::Quat::AngleAxis(g * dt, engine::Vec3::forward));
@@ -446,13 +500,8 @@ void CrossBreedMachine::Tick() {
         if (hooks.checkEvolution) hooks.checkEvolution();
     }
     // The pipes tremble round their bulges while these pass.
-    for (const auto& [bulge, phase] : {std::pair{bulgeA, 0.7f}, std::pair{bulgeB, 0.4f}}) {
-        if (!bulge || _animationTimer < 0.0f || t > 1.0f) continue;
-        const float s = 10.0f * hooks.Now() + phase;
-        const Vector3 skew(engine::Mathf::PerlinNoise(s, s + 0.5f) - 0.5f,
-                           engine::Mathf::PerlinNoise(s + 0.2f, s + 0.7f) - 0.5f, 0.0f);
-        bulge->SetPosition(bulge->position() + skew * 0.15f);
-    }
+    SetSkew(_deformMaterialA, bulgeA, shakeAnimCurveA, shakeAnimSizeCurveA, t, 0.7f);
+    SetSkew(_deformMaterialB, bulgeB, shakeAnimCurveB, shakeAnimSizeCurveB, t, 0.4f);
 }
 
 void CrossBreedMachine::Destroy() {
@@ -464,6 +513,11 @@ void CrossBreedMachine::Destroy() {
     oscilloscope = nullptr;
     bulgeA = nullptr;
     bulgeB = nullptr;
+    deformRenderersA.clear();
+    deformRenderersB.clear();
+    pipeMaterial = nullptr;
+    _deformMaterialA = nullptr;
+    _deformMaterialB = nullptr;
     plantA = nullptr;
     plantB = nullptr;
     hooks = {};

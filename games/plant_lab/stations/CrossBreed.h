@@ -243,6 +243,20 @@ public:
     std::shared_ptr<SplinePath> splineB;
     engine::AnimationCurve splineAnimCurveA;
     engine::AnimationCurve splineAnimCurveB;
+    // The pipes' look: each pipe's renderers (its tube and its collars) share one copy of the
+    // material hub's pipe material, made at set-up (or of `pipeMaterial` when given), which the
+    // machine writes: "_BulgePosition" (the bulge's world place and its local scale y, every tick)
+    // and "_SkewPosition" / "_SkewForce" (the pipe's shake round its bulge while the show runs).
+    std::vector<engine::Ref<engine::Renderer>> deformRenderersA;
+    std::vector<engine::Ref<engine::Renderer>> deformRenderersB;
+    engine::Ref<engine::Material> pipeMaterial;
+    // The shake's strength and its reach (world units) over the show (its time / animationTime).
+    engine::AnimationCurve shakeAnimCurveA;
+    engine::AnimationCurve shakeAnimCurveB;
+    engine::AnimationCurve shakeAnimSizeCurveA;
+    engine::AnimationCurve shakeAnimSizeCurveB;
+    // What carries each pipe's bulge ("deformA", "deformB" under the machine, made at set-up when
+    // none is given): its place runs down the pipe's spline, its scale is the bulge's size.
     engine::Ref<engine::Transform> bulgeA;
     engine::Ref<engine::Transform> bulgeB;
     std::vector<PlantSoundAtPipeSpot> plantSoundSpotsA;
@@ -258,6 +272,12 @@ public:
     void StartAnimation(float charOneSize, float charTwoSize);
     void Reset();
 
+    static constexpr const char* BULGE_PROPERTY_NAME = "_BulgePosition";
+    static constexpr const char* SKEW_POSITION_NAME = "_SkewPosition";
+    static constexpr const char* SKEW_PROPERTY_NAME = "_SkewForce";
+    const engine::Ref<engine::Material>& deformMaterialA() const { return _deformMaterialA; }
+    const engine::Ref<engine::Material>& deformMaterialB() const { return _deformMaterialB; }
+
     bool isAnimating() const { return _isAnimating; }
     float animationTimer() const { return _animationTimer; }
     bool evolutionChecked() const { return _evolutionChecked; }
@@ -267,7 +287,15 @@ protected:
     void Destroy() override;
 
 private:
+    void TickShow();
     void TickVoices(float a, float b);
+    void SetSkew(const engine::Ref<engine::Material>& material, const engine::Ref<engine::Transform>& bulge,
+                 const engine::AnimationCurve& strength, const engine::AnimationCurve& size, float t, float phase);
+    engine::Ref<engine::Material> _deformMaterialA;
+    engine::Ref<engine::Material> _deformMaterialB;
+    int _bulgeProperty = -1;
+    int _skewPosProperty = -1;
+    int _skewProperty = -1;
     bool _isAnimating = false;
     bool _evolutionChecked = false;
     float _animationTimer = 0.0f;

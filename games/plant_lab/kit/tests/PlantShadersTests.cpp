@@ -2,7 +2,9 @@
 // plain white ambient light (so a lit colour is the surface colour): each strip's vertex colour
 // picks one of the colour set's four entries and its first UV set lightens or darkens it; the
 // tint covers every region but the leaves' when their multiplier is 0; the flat colour ignores
-// the vertex colours and the light.
+// the vertex colours and the light. A thin upright tube shows the pipe shader's bulge (round a world
+// point, growing with its size) and shake; a quad of the neck mask hides the colour-swap strips it
+// covers, even from behind them, and nothing else.
 #include "games/plant_lab/kit/PlantShaders.h"
 
 #include "engine/core/GameObject.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -186,6 +189,171 @@ TEST_F(PlantShadersTest, TheFlatColourIgnoresVertexColoursAndLightAndTheVertexCo
     const auto drawn = Drawn();
     for (size_t i = 0; i < kStrips.size(); ++i)
         ExpectColor(drawn[i], kStrips[i].region, "the prop's own colour, strip " + std::to_string(i));
+}
+
+// An upright tube `radius` round, 1.4 tall, centred on its object's origin, in one colour.
+Ref<engine::Mesh> Tube(float radius, const Color& colour) {
+    constexpr int kRings = 56, kSides = 12;
+    std::vector<Vector3> vertices, normals;
+    std::vector<Color> colors;
+    std::vector<int> triangles;
+    for (int i = 0; i <= kRings; ++i)
+        for (int k = 0; k < kSides; ++k) {
+            const float a = 2.0f * engine::Mathf::PI * static_cast<float>(k) / kSides;
+            const Vector3 out(std::cos(a), 0.0f, std::sin(a));
+            vertices.push_back(out * radius + Vector3(0.0f, -0.7f + 1.4f * static_cast<float>(i) / kRings, 0.0f));
+            normals.push_back(out);
+            colors.push_back(colour);
+        }
+    for (int i = 0; i < kRings; ++i)
+        for (int k = 0; k < kSides; ++k) {
+            const int n = (k + 1) % kSides, a = i * kSides + k, b = (i + 1) * kSides + k;
+            const int c = (i + 1) * kSides + n, d = i * kSides + n;
+            for (int v : {a, b, c, a, c, d}) triangles.push_back(v);
+        }
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    mesh->SetVertices(vertices);
+    mesh->SetNormals(normals);
+    mesh->SetColors(colors);
+    mesh->SetTriangles(triangles);
+    engine::Bounds b = mesh->bounds();
+    b.extents += Vector3(1.0f);
+    mesh->SetBounds(b);
+    return mesh;
+}
+
+TEST_F(PlantShadersTest, ThePipeSwellsRoundItsBulgeInWorldSpaceByItsSizeAndShakesRoundItsSkew) {
+    strips->SetActive(false);
+    const Color red(0.9f, 0.1f, 0.1f, 1);
+    auto tube = engine::GameObject::Create("Pipe");
+    tube->transform()->SetPosition({0.4f, 0.0f, 0.0f});
+    tube->AddComponent<engine::MeshFilter>()->SetSharedMesh(Tube(0.08f, red));
+    auto look = engine::MakeRef<engine::Material>(engine::Shader::Find(kPipeDeformShader));
+    look->SetFloat("_RimStrength", 0.0f);
+    look->SetFloat("_BulgeReach", 0.3f);
+    look->SetFloat("_BulgeSwell", 0.1f);
+    tube->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(look);
+
+    // The tube's drawn pixels on the screen's row at world height y: how many, and their middle.
+    struct Row {
+        int width = 0;
+        float middle = 0.0f;
+    };
+    const auto rows = [&](std::initializer_list<float> heights) {
+        Frames(1);
+        auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        std::vector<Row> out;
+        for (float y : heights) {
+            const int sy = static_cast<int>(camera->WorldToScreenPoint(Vector3(0.4f, y, 0.0f)).y);
+            Row row;
+            float sum = 0.0f;
+            for (int x = 0; x < shot->width(); ++x) {
+                const Color c = shot->GetPixel(x, sy);
+                if (c.r > 0.7f && c.g < 0.3f) {
+                    ++row.width;
+                    sum += static_cast<float>(x);
+                }
+            }
+            row.middle = row.width > 0 ? sum / static_cast<float>(row.width) : -1.0f;
+            out.push_back(row);
+        }
+        return out;
+    };
+    const float perUnit =
+        camera->WorldToScreenPoint(Vector3(1.4f, 0, 0)).x - camera->WorldToScreenPoint(Vector3(0.4f, 0, 0)).x;
+
+    const auto plain = rows({0.4f, -0.4f});
+    ASSERT_GT(plain[0].width, 0) << "the tube is drawn";
+    EXPECT_NEAR(plain[0].width, plain[1].width, 2) << "no bulge: one width all along";
+    const int base = plain[1].width;
+
+    struct Case {
+        const char* name;
+        engine::Vector4 bulge;
+        float wantGrowth; // world units the tube widens by at height 0.4 (both sides)
+    };
+    const Case cases[] = {
+        {"a bulge of size 1 at the tube's world point", {0.4f, 0.4f, 0.0f, 1.0f}, 0.2f},
+        {"a bulge of size 1.7 there swells further", {0.4f, 0.4f, 0.0f, 1.7f}, 0.34f},
+        {"the same point in the tube's own space is off the tube", {0.0f, 0.4f, 0.0f, 1.0f}, 0.0f},
+        {"size 0 is no bulge", {0.4f, 0.4f, 0.0f, 0.0f}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        look->SetVector("_BulgePosition", c.bulge);
+        const auto drawn = rows({0.4f, -0.4f});
+        EXPECT_NEAR(static_cast<float>(drawn[0].width - base), c.wantGrowth * perUnit, 0.05f * perUnit + 3.0f);
+        EXPECT_NEAR(drawn[1].width, base, 2) << "far from the bulge the tube keeps its width";
+    }
+
+    // The shake moves the wall near its point by the force, and nothing out of its reach.
+    look->SetVector("_BulgePosition", engine::Vector4(0.0f));
+    look->SetVector("_SkewPosition", engine::Vector4(0.4f, -0.4f, 0.0f, 0.3f));
+    look->SetVector("_SkewForce", engine::Vector4(0.15f, 0.0f, 0.0f, 0.0f));
+    const auto shaken = rows({0.4f, -0.4f});
+    // (the wall stands a radius off the point, where the shake has eased a little)
+    EXPECT_GT(shaken[1].middle - plain[1].middle, 0.7f * 0.15f * perUnit) << "moved by the force at its point";
+    EXPECT_LT(shaken[1].middle - plain[1].middle, 1.05f * 0.15f * perUnit + 1.0f) << "by no more than the force";
+    EXPECT_NEAR(shaken[0].middle, plain[0].middle, 1.0f) << "out of its reach the tube stays";
+    look->SetVector("_SkewPosition", engine::Vector4(0.4f, -0.4f, 0.0f, 0.0f));
+    EXPECT_NEAR(rows({-0.4f})[0].middle, plain[1].middle, 1.0f) << "a shake of no reach moves nothing";
+}
+
+TEST_F(PlantShadersTest, TheNeckMaskHidesTheColourSwapItCoversEvenFromBehindAndShowsNothingItself) {
+    // A quad over the left half of the strips, behind them.
+    const std::vector<Vector3> corners = {
+        {-1.6f, -0.5f, 0.5f}, {0.0f, -0.5f, 0.5f}, {0.0f, 0.5f, 0.5f}, {-1.6f, 0.5f, 0.5f}};
+    auto maskMesh = engine::MakeRef<engine::Mesh>();
+    maskMesh->SetVertices(corners);
+    maskMesh->SetNormals(std::vector<Vector3>(4, Vector3(0, 0, -1)));
+    maskMesh->SetColors(std::vector<Color>(4, Color(1, 1, 1, 1)));
+    maskMesh->SetTriangles({0, 2, 1, 0, 3, 2});
+    auto mask = engine::GameObject::Create("NeckMask");
+    mask->AddComponent<engine::MeshFilter>()->SetSharedMesh(maskMesh);
+    mask->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        engine::MakeRef<engine::Material>(engine::Shader::Find(kNeckMaskShader)));
+    const Color grey(0.5f, 0.5f, 0.5f, 1);
+    const float left = -0.5f * kStripWidth * static_cast<float>(kStrips.size());
+    const auto covered = [&](size_t i) { return left + kStripWidth * (static_cast<float>(i) + 0.5f) < 0.0f; };
+
+    auto swap = engine::MakeRef<engine::Material>(engine::Shader::Find(kColorSwapShader));
+    swap->SetFloat("_RimStrength", 0.0f);
+    for (int i = 0; i < 4; ++i) swap->SetColor(kColorSetProperties[i], Color(0.1f, 0.8f, 0.2f, 1));
+    auto props = engine::MakeRef<engine::Material>(engine::Shader::Find(kVertexColorShader));
+    props->SetFloat("_RimStrength", 0.0f);
+
+    // Each strip as drawn without the mask (the set's colour, lightened or darkened), then with it.
+    renderer->SetSharedMaterial(swap);
+    mask->SetActive(false);
+    const auto unmasked = Drawn();
+    for (size_t i = 0; i < kStrips.size(); ++i)
+        EXPECT_GT(std::abs(unmasked[i].g - grey.g) + std::abs(unmasked[i].r - grey.r), 0.1f)
+            << "without the mask strip " << i << " shows";
+    mask->SetActive(true);
+    auto drawn = Drawn();
+    for (size_t i = 0; i < kStrips.size(); ++i)
+        ExpectColor(drawn[i], covered(i) ? grey : unmasked[i],
+                    (covered(i) ? "hidden under the mask, strip " : "drawn beside it, strip ") + std::to_string(i));
+    ASSERT_TRUE(covered(0) && !covered(kStrips.size() - 1));
+
+    renderer->SetSharedMaterial(props);
+    drawn = Drawn();
+    for (size_t i = 0; i < kStrips.size(); ++i)
+        ExpectColor(drawn[i], kStrips[i].region, "the props are not masked, strip " + std::to_string(i));
+
+    strips->SetActive(false);
+    const Vector3 s = camera->WorldToScreenPoint(Vector3(-0.8f, 0.0f, 0.5f));
+    Frames(1);
+    ExpectColor(
+        engine::ScreenCapture::CaptureScreenshotAsTexture()->GetPixel(static_cast<int>(s.x), static_cast<int>(s.y)),
+        grey, "the mask itself is not seen");
+
+    strips->SetActive(true);
+    renderer->SetSharedMaterial(swap);
+    mask->SetActive(false);
+    drawn = Drawn();
+    for (size_t i = 0; i < kStrips.size(); ++i)
+        ExpectColor(drawn[i], unmasked[i], "put away, the mask hides nothing: strip " + std::to_string(i));
 }
 
 } // namespace

@@ -17,6 +17,12 @@
 // rope moves and settle straight. The change button steps only through the unlocked kinds.
 // Breeding the plant with its own attributes saves it as a cross-breed and makes it anew.
 // A state outside the station's is logged and goes back to idle.
+// The bottles are glass, and drawn as the app draws them their neck masks hide what of a plant
+// (drawn in the plant's own colour-swap look) stands beside the neck outside the glass, while what
+// stands inside shows; with the mask put away it shows too. Each pipe is drawn in its own copy of
+// the game's pipe material, whose bulge is the size its parent's weight gives, rides the pipe's
+// wall down it as the show runs and shakes it round itself, and rests at the pipe's end once the
+// show is through.
 #include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/TouchLocomotion.h"
@@ -24,6 +30,8 @@
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/game/PlantManager.h"
 #include "games/plant_lab/kit/DataManager.h"
+#include "games/plant_lab/kit/MaterialHub.h"
+#include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/scenes/ChartScene.h"
 #include "games/plant_lab/scenes/CrossBreedStation.h"
@@ -37,9 +45,17 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Display.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/KillMidWrite.h"
 
 #include <gtest/gtest.h>
@@ -556,6 +572,181 @@ TEST_F(CrossBreedHosted, AStateOutsideTheStationsIsLoggedAndGoesBackToIdle) {
     // Still working: a lever pull is taken.
     station->CrossBreedLeverPulled();
     ASSERT_TRUE(FramesUntil([&] { return station->state() == CrossBreedController::State::CameraPan; }, 2.0));
+}
+
+} // namespace
+} // namespace Gruvio
+
+namespace Gruvio {
+namespace {
+
+using engine::Ref;
+
+// A flat square `size` across facing the camera, at `at`, drawn in `look`.
+Ref<engine::GameObject> NeckProbe(const char* name, const engine::Vector3& at, float size,
+                                  const Ref<engine::Material>& look) {
+    const float h = 0.5f * size;
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    mesh->SetVertices({{-h, -h, 0.0f}, {h, -h, 0.0f}, {h, h, 0.0f}, {-h, h, 0.0f}});
+    mesh->SetNormals(std::vector<engine::Vector3>(4, engine::Vector3(0.0f, 0.0f, -1.0f)));
+    mesh->SetColors(std::vector<engine::Color>(4, engine::Color(1.0f, 0.0f, 0.0f, 1.0f)));
+    mesh->SetUVs(std::vector<engine::Vector2>(4, engine::Vector2(0.0f)));
+    mesh->SetTriangles({0, 2, 1, 0, 3, 2});
+    auto go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(look);
+    return go;
+}
+
+TEST_F(CrossBreedHosted, TheGlassBottlesNeckMasksHideWhatOfAPlantStandsBesideTheNeckButNotInside) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    for (const auto& bottle : {station->currentBottle, station->partnerBottle}) {
+        SCOPED_TRACE(bottle->gameObject()->name());
+        ASSERT_TRUE(bottle->topOfContainerMask && bottle->topOfContainerPivot);
+        EXPECT_TRUE(bottle->topOfContainerMask->gameObject()->activeInHierarchy()) << "the mask shows";
+        auto mask = bottle->topOfContainerMask->gameObject()->GetComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(mask && mask->sharedMaterial() && mask->sharedMaterial()->shader());
+        EXPECT_EQ(mask->sharedMaterial()->shader()->name(), kNeckMaskShader);
+        auto glass = bottle->transform()->Find("Glass");
+        ASSERT_TRUE(glass) << "the bottle has its glass";
+        auto look = glass->gameObject()->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+        ASSERT_TRUE(look && look->shader());
+        EXPECT_EQ(look->shader()->name(), kSeeThroughPropsShader);
+        EXPECT_GE(look->renderQueue(), engine::RenderQueue::Transparent) << "drawn over the plant inside";
+    }
+    auto fitter = station->currentPlant->gameObject()->GetComponent<BottleFitter>();
+    EXPECT_TRUE(fitter && fitter->useTopBottleMask) << "the lily's fit keeps the mask";
+
+    // The plant's own look: its body's colour-swap material, copied in a colour the station has nowhere.
+    Ref<engine::Material> body;
+    for (const auto& r : station->currentPlant->gameObject()->GetComponentsInChildren<engine::Renderer>())
+        if (r->sharedMaterial() && r->sharedMaterial()->shader() &&
+            r->sharedMaterial()->shader()->name() == kColorSwapShader) {
+            body = r->sharedMaterial();
+            break;
+        }
+    ASSERT_TRUE(body) << "the plant is drawn with the colour-swap look";
+    auto magenta = engine::MakeRef<engine::Material>(*body);
+    for (const char* colour : kColorSetProperties) magenta->SetColor(colour, engine::Color(1.0f, 0.0f, 1.0f, 1.0f));
+    magenta->SetFloat("_RimStrength", 0.0f);
+    magenta->SetFloat("_TintAmount", 0.0f);
+    // Beside the neck of the left bottle, a little in front of it, and low inside its glass (between
+    // its ribs).
+    const engine::Vector3 neck = station->currentBottle->topOfContainerPivot->position();
+    auto beside = NeckProbe("BesideTheNeck", neck + engine::Vector3(1.3f, -0.3f, -0.3f), 0.3f, magenta);
+    auto inside =
+        NeckProbe("InsideTheGlass",
+                  station->currentBottle->transform()->position() + engine::Vector3(0.45f, 0.9f, -0.8f), 0.2f, magenta);
+    const auto seen = [&](const Ref<engine::GameObject>& probe) {
+        const engine::Vector3 s = station->camera->WorldToScreenPoint(probe->transform()->position());
+        auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        const engine::Color c = shot->GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
+        return c.r - c.g > 0.25f && c.b - c.g > 0.25f;
+    };
+    engine::Display::SetPartialRedraws(false);
+    Frames(2);
+    EXPECT_FALSE(seen(beside)) << "what stands beside the neck is hidden";
+    EXPECT_TRUE(seen(inside)) << "what stands inside the glass shows through it";
+    station->currentBottle->SetTopMaskEnabled(false);
+    Frames(2);
+    EXPECT_TRUE(seen(beside)) << "without the mask it shows";
+    EXPECT_TRUE(seen(inside));
+    station->currentBottle->SetTopMaskEnabled(true);
+    Frames(2);
+    EXPECT_FALSE(seen(beside)) << "hidden again";
+    engine::Display::SetPartialRedraws(true);
+}
+
+TEST_F(CrossBreedHosted, EachPipesBulgeIsSizedByItsParentsWeightAndRidesItsWallDownAsTheShowRuns) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto machine = station->machineHandler;
+    ASSERT_TRUE(machine->splineA && machine->splineB && machine->bulgeA && machine->bulgeB);
+    auto hub = MaterialHub::Instance();
+    ASSERT_TRUE(hub && hub->pipeDeformMaterial && hub->pipeDeformMaterial->shader());
+    EXPECT_EQ(hub->pipeDeformMaterial->shader()->name(), kPipeDeformShader) << "the game's pipe material";
+    struct Pipe {
+        const char* name;
+        const std::vector<Ref<engine::Renderer>>& renderers;
+        Ref<engine::Material> material;
+        std::shared_ptr<SplinePath> spline;
+        Ref<engine::Transform> bulge;
+        Ref<CharacterPlant> parent;
+    };
+    const Pipe pipes[] = {
+        {"A, the current plant's", machine->deformRenderersA, machine->deformMaterialA(), machine->splineA,
+         machine->bulgeA, station->currentPlant},
+        {"B, the partner's", machine->deformRenderersB, machine->deformMaterialB(), machine->splineB, machine->bulgeB,
+         station->crossBreedPlant},
+    };
+    ASSERT_NE(machine->deformMaterialA(), machine->deformMaterialB()) << "a copy for each pipe";
+    const auto bulgeOf = [](const Pipe& p) { return p.material->GetVector(CrossBreedMachine::BULGE_PROPERTY_NAME); };
+    // The pipe's wall as drawn: the world points of its tube's mesh.
+    std::vector<std::vector<engine::Vector3>> walls;
+    for (const Pipe& p : pipes) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(p.material);
+        EXPECT_NE(p.material, hub->pipeDeformMaterial);
+        ASSERT_GE(p.renderers.size(), 2u) << "the tube and its collars";
+        for (const auto& r : p.renderers) EXPECT_EQ(r->sharedMaterial(), p.material) << r->gameObject()->name();
+        auto filter = p.renderers.front()->gameObject()->GetComponent<engine::MeshFilter>();
+        ASSERT_TRUE(filter && filter->sharedMesh());
+        std::vector<engine::Vector3> wall;
+        for (const auto& v : filter->sharedMesh()->vertices())
+            wall.push_back(p.renderers.front()->transform()->TransformPoint(v));
+        walls.push_back(wall);
+        EXPECT_EQ(bulgeOf(p).w, 0.0f) << "no bulge before the show";
+    }
+    const auto nearestWall = [&](std::size_t pipe, const engine::Vector3& at) {
+        float d = 1e9f;
+        for (const auto& w : walls[pipe]) d = std::min(d, glm::length(w - at));
+        return d;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(PullTheLever());
+    ASSERT_TRUE(machine->isAnimating());
+    // Through the show: each bulge keeps its parent's size, lies on its pipe's spline with the
+    // wall round it within its swell's reach, runs down, and the wall shakes round it.
+    const float reach = hub->pipeDeformMaterial->GetFloat("_BulgeReach");
+    float lastY[2] = {1e9f, 1e9f};
+    bool shook[2] = {false, false};
+    int samples = 0;
+    while (machine->animationTimer() < machine->animationTime) {
+        ASSERT_TRUE(
+            FramesUntil([&, t = machine->animationTimer()] { return machine->animationTimer() > t + 0.45f; }, 2.0));
+        if (machine->animationTimer() < 0.0f) continue;
+        ++samples;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Pipe& p = pipes[i];
+            SCOPED_TRACE(std::string(p.name) + " at " + std::to_string(machine->animationTimer()));
+            const engine::Vector4 b = bulgeOf(p);
+            const float weight = static_cast<float>(p.parent->blueprint->weight);
+            EXPECT_FLOAT_EQ(b.w, CrossBreedMachine::BulgeScale(weight * 0.25f)) << "weight " << weight;
+            EXPECT_LT(glm::length(engine::Vector3(b) - p.bulge->position()), 1e-4f) << "where its carrier is";
+            EXPECT_LT(nearestWall(i, engine::Vector3(b)), reach * b.w) << "the swell reaches the wall";
+            EXPECT_GT(nearestWall(i, engine::Vector3(b)), 0.3f) << "inside the tube, not on its wall";
+            EXPECT_LE(b.y, lastY[i] + 1e-3f) << "it runs down";
+            lastY[i] = b.y;
+            const engine::Vector4 skewAt = p.material->GetVector(CrossBreedMachine::SKEW_POSITION_NAME);
+            EXPECT_LT(glm::length(engine::Vector3(skewAt) - engine::Vector3(b)), 1e-4f) << "the shake is round it";
+            if (glm::length(engine::Vector3(p.material->GetVector(CrossBreedMachine::SKEW_PROPERTY_NAME))) > 0.01f)
+                shook[i] = true;
+        }
+    }
+    EXPECT_GE(samples, 8);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(shook[i]) << pipes[i].name;
+        EXPECT_LT(lastY[i], pipes[i].spline->GetPoint(0.0f).y - 10.0f) << pipes[i].name << " went down its pipe";
+    }
+    // Through: the bulges rest at the pipes' ends and the shake is over.
+    Frames(30);
+    for (const Pipe& p : pipes) {
+        SCOPED_TRACE(p.name);
+        EXPECT_LT(glm::length(engine::Vector3(bulgeOf(p)) - p.spline->GetPoint(1.0f)), 1e-3f);
+        EXPECT_LT(glm::length(engine::Vector3(p.material->GetVector(CrossBreedMachine::SKEW_PROPERTY_NAME))), 1e-3f);
+    }
 }
 
 } // namespace
