@@ -1,6 +1,8 @@
 // The knife (see the header).
 #include "games/sushi/tools/SlicingTool.h"
 
+#include "games/sushi/tools/SlicingToolAudioController.h"
+
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/Slicer.h"
@@ -44,7 +46,7 @@ Vector2 Normalized(Vector2 v) {
     return length > 1.0e-5f && std::isfinite(length) ? v / length : Vector2(0.0f);
 }
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool FiniteVector(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 Vector3 Point(const Matrix4x4& m, Vector3 p) { return Vector3(m * engine::Vector4(p, 1.0f)); }
 Vector3 Direction(const Matrix4x4& m, Vector3 d) { return Vector3(m * engine::Vector4(d, 0.0f)); }
@@ -96,7 +98,8 @@ SlicingTool::SlicingTool() {
 SlicingTool::SlicingTool(const SlicingTool& o)
     : Tool(o), cuttingSpeedToStrengthCurve(o.cuttingSpeedToStrengthCurve),
       cutTrailReachTargetCurve(o.cutTrailReachTargetCurve), minFoodArea(o.minFoodArea),
-      minFoodMeshArea(o.minFoodMeshArea), minFoodColliderSqrArea(o.minFoodColliderSqrArea), onCut(o.onCut) {
+      minFoodMeshArea(o.minFoodMeshArea), minFoodColliderSqrArea(o.minFoodColliderSqrArea), onCut(o.onCut),
+      audioController(o.audioController) {
     attachmentsSideA.reserve(20);
     attachmentsSideB.reserve(20);
     hullVertsA.reserve(50);
@@ -108,6 +111,7 @@ void SlicingTool::Init() {
     const auto& keys = cutTrailReachTargetCurve.keys();
     _sliceTrailAnimationDuration = keys.empty() ? 0.0f : keys.back().time;
     _sliceTrailAnimationTime = -1.0f;
+    if (audioController && _toolTrail) audioController->SetTrailTransform(_toolTrail->transform());
 }
 
 // [SECTION] the gesture ---------------------------------------------------------------------------
@@ -120,6 +124,7 @@ void SlicingTool::OnTouchStart(STTouch& touch) {
         OnTouchUpdate(touch);
         _doCutFromFoodTouchDrag = false;
     }
+    if (audioController) audioController->KnifeSoundsStart();
 }
 
 void SlicingTool::OnTouchUpdate(STTouch& touch) {
@@ -130,6 +135,7 @@ void SlicingTool::OnTouchUpdate(STTouch& touch) {
     const float speed = dt > 0.0f ? glm::dot(ab, ab) / dt : 0.0f;
     _sliceSpeed = std::isfinite(speed) ? speed : 0.0f;
     if (_doCutFromFoodTouchDrag || _sliceSpeed > kMinCutSpeed) TryCut(a, b, _sliceSpeed / 10.0f, false);
+    if (audioController) audioController->KnifeSoundsUpdate(touch);
 }
 
 void SlicingTool::OnTouchEnd(STTouch& touch) {
@@ -184,7 +190,7 @@ engine::Plane SlicingTool::SliceToPlane(Vector3 startCut, Vector3 endCut) {
 }
 
 void SlicingTool::TryCut(Vector3 startCut, Vector3 endCut, float normalizedSpeed, bool animateTrail) {
-    if (!FoodManager::Instance() || !Finite(startCut) || !Finite(endCut)) return;
+    if (!FoodManager::Instance() || !FiniteVector(startCut) || !FiniteVector(endCut)) return;
     const float now = FrameTimes::Current().time;
     if (!_doCutFromFoodTouchDrag && now - _lastCutTime < kCutInterval) return;
     const Vector3 d = Normalized(endCut - startCut);
@@ -236,7 +242,7 @@ void SlicingTool::AfterCut(FoodInstance& oldPiece, FoodInstance& newPiece, Vecto
     const Vector3 towards = newPos - oldPos;
     const float along = glm::dot(plane.normal, towards);
     if (std::fabs(along) > 1.0e-6f) P = oldPos - towards * (PlaneSide(plane, oldPos) / along);
-    if (!Finite(P)) P = oldPos;
+    if (!FiniteVector(P)) P = oldPos;
 
     newFood->ReactToCollision(P, 1.0f);
     oldFood->ReactToCollision(P, 1.0f);
