@@ -3,7 +3,10 @@
 // collider lying over its own half of the look, flying apart, the cut sound heard), a slow drag
 // cuts nothing, a sliver too small to keep is thrown away, a tomato's stem falls off at its first
 // cut while an avocado's stone waits for a second, and swipes that miss, stop inside the food or
-// do not move at all leave everything as it was, with no number gone bad.
+// do not move at all leave everything as it was, with no number gone bad. A quick swipe down that
+// starts on the food itself (taken by the food's dragger first) is handed to the knife and cuts,
+// while a slow drag or a fling up moves the food; the knife swooshes as it sweeps (again at each
+// turn, quieter in a run) and knocks on the board as a stroke comes down low.
 #include "games/sushi/counter/Tracking.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
