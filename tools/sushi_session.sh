@@ -29,7 +29,8 @@
 # goes home. The tray's plates scroll under a finger at the bench, a food left on the bench's table
 # waits on a temporary plate while the view is in the pan, and seven foods from the fridge at the
 # end fill the plates, the last on its like.
-# OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace); the script ends by checking
+# OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace), and OUT_DIR/knife the same of a
+# second, short visit to the cutting board (below); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
 # in frames: run it while the machine is quiet and look at the pictures.
 source "$(dirname "$0")/session_start.sh"
@@ -92,6 +93,25 @@ PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIV
   "${pipkin[@]}" --headless --frames 9000 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out" --audio-trace "$out/audio.txt" --taps "$taps" > "$out/log.txt" 2>&1
 echo "sushi_session: pictures and log in $out"
+# A second visit from a fresh data folder, to the cutting board: one food from the fridge, from the
+# bench's tray onto the board's button (the first of the bench's buttons), which zooms in with it;
+# a quick swipe down that starts on the food cuts it in two (the food's cut sound), a quick sweep
+# across the board swooshes, and a quick stroke down to the bottom of the view cuts a piece again,
+# the blade knocking on the board. Its pictures, log and audio trace are in OUT_DIR/knife.
+mkdir -p "$out/knife"
+rm -rf "$home" && mkdir -p "$home"
+knife="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
+knife="$knife;1300:900,400>380,400/12"      # slide on from the door: the fridge
+knife="$knife;1500:640,262"                 # a food from the fridge onto the tray
+knife="$knife;1700:1196,384;1850:1160,640"  # the right corner arrow: the bench; the tray comes back
+knife="$knife;1950:500,627>320,610/20"      # the food off the tray onto the cutting board's button
+knife="$knife;2300:636,285>652,440/6"       # a quick swipe down from the food: two pieces
+knife="$knife;2450:420,240>860,330/5"       # a quick sweep across the board: the swoosh
+knife="$knife;2550:900,300>900,650/5"       # a quick stroke down to the bottom: a cut and the knock
+PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  "${pipkin[@]}" --headless --frames 2700 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  --screenshot-every "$every" "$out/knife" --audio-trace "$out/knife/audio.txt" --taps "$knife" > "$out/knife/log.txt" 2>&1
+echo "sushi_session: the knife's pictures and log in $out/knife"
 # The radio's station, the room's ambience indoors and out, the camera's slides and the station
 # buttons; the fridge, the foods picked up and laid on the tray, the tray opening and closing, a
 # food dropped into the pan and its frying, the roll mat's tool button; the radio tapped to its next
@@ -133,4 +153,6 @@ check_sounds "$out/audio.txt" TrashCanOpen_effect TrashingFood_large_effect Tras
 check_sounds "$out/audio.txt" TrayTouchStartScroll_effect TrayScrollingLoop_loop TraySpotIndication_effect
 # The tray's flap swapping the rows.
 check_sounds "$out/audio.txt" SwitchBetweenFoodCondiments_effect
-
+# The knife on the cutting board: the food's cut, the swoosh of a sweep and the blade's knock on the
+# board.
+check_sounds "$out/knife/audio.txt" 'cut(Squishy|Dry|Layered)' knifeSwoosh cuttingBoardHit

@@ -56,6 +56,7 @@
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/PlatingGrid.h"
 #include "games/sushi/tools/SlicingTool.h"
+#include "games/sushi/tools/SlicingToolAudioController.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
 
@@ -100,9 +101,10 @@ void OwnComponentTypes() {
                           Maroki::ShapingStation, Maroki::Station, Maroki::StationManager>(kGame);
     // tools/
     PlacedComponents::Own<Maroki::PlatingTool, Maroki::RollingTool, Maroki::ShapeMachineExtruder, Maroki::ShapeMachine,
-                          Maroki::ServingTool, Maroki::SlicingTool, Maroki::Tool, Maroki::ToolEmpty, Maroki::ToolTest,
-                          Maroki::ToolRadio, Maroki::ToolManager, Maroki::ToolGUI, Maroki::ToolGUISelectStation,
-                          Maroki::SelectStationToolGUI, Maroki::CharacterPokeTool, Maroki::ToolGUIStations>(kGame);
+                          Maroki::ServingTool, Maroki::SlicingTool, Maroki::SlicingToolAudioController, Maroki::Tool,
+                          Maroki::ToolEmpty, Maroki::ToolTest, Maroki::ToolRadio, Maroki::ToolManager, Maroki::ToolGUI,
+                          Maroki::ToolGUISelectStation, Maroki::SelectStationToolGUI, Maroki::CharacterPokeTool,
+                          Maroki::ToolGUIStations>(kGame);
     // interface/
     PlacedComponents::Own<Maroki::RestaurantAudioController, Maroki::StartScreenAudioController,
 

@@ -71,7 +71,7 @@ RESTAURANT = [
                 ('foodDroppedInPanLight', 'e'), ('foodDroppedInPanHeavy', 'e'), ('foodInPanLoop', 'l'),
                 ('oilInPanLoop', 'l'), ('gasStart', 'e'), ('gasLoops', 'la'), ('knobTurnUp', 'e'), ('knobTurnOff', 'e'),
                 ('knobTouchStart', 'e'), ('knobTouchEnd', 'e'), ('knobIntensityLevelClick', 'e')]),
-    ('cutting', []),
+    ('cutting', [('knifeSwoosh', 'e'), ('cuttingBoardHit', 'e')]),
     ('presentation', [(n, 'l' if n in ('turntableSpinLoop', 'conveyorBeltLoop', 'stackingRemovalLoop') else 'e') for n in (
         'plateStackTouchDownWood', 'plateStackTouchDownPorcelain', 'platePorcelainStackDropPlate',
         'plateWoodStackDropPlate', 'plateStackThrowAway', 'platePorcelainJumpIn', 'plateWoodenJumpIn',
@@ -235,6 +235,14 @@ def effect_recipe(name):
     if name == 'photoPolaroidBigAppear':
         return [('0.45', 'pinknoise'), ('0.45', 'sine', '300-900'), ('0.45', 'pluck', '1760', 'delay', '0.3')], \
             ['lowpass', '3000'] + fade(0.45, 0.2) + quiet
+    # The knife: a blade's swoosh through the air (a quick band of noise that rises and falls
+    # away) and its knock on the wooden board (a short low thud with a click on top).
+    if name == 'knifeSwoosh':
+        return [('0.24', 'pinknoise'), ('0.24', 'whitenoise', 'tremolo', '9', '40')], \
+            ['bandpass', '2600', '1800', 'fade', 'q', '0.09', '0.24', '0.15'] + quiet
+    if name == 'cuttingBoardHit':
+        return [('0.12', 'pluck', '190'), ('0.12', 'sine', '120-70'), ('0.12', 'brownnoise')], \
+            ['lowpass', '1600'] + fade(0.12, 0.1) + quiet
     if name == 'photoPolaroidBigRemove':
         return [('0.35', 'pinknoise'), ('0.35', 'sine', '900-260')], ['lowpass', '2500'] + fade(0.35, 0.25) + quiet
     return _effect_recipe_of_sets(name)

@@ -222,7 +222,8 @@ std::shared_ptr<FoodInstance> FoodBox::TakeOut(const engine::Ray& ray) {
     }
     if (!best) return nullptr;
     auto blueprint = best->foodBlueprint ? best->foodBlueprint : foodBlueprint;
-    auto instance = foodManager->CreateFoodInstance(blueprint);
+    // A food out of the fridge comes with its trash pieces (a stem, a stone) for the knife.
+    auto instance = foodManager->CreateFoodInstance(blueprint, true);
     if (!instance) return nullptr;
     instance->scaleFactor = best->startingScaleFactor;
     instance->isFreshFromBox = true;

@@ -1276,6 +1276,15 @@ bool FoodDraggerController::IsScreenPositionOverTray(Vector2 screen) const {
     return screen.y < row.y + reach * (tray->isOpen ? 1.0f : 1.5f);
 }
 
+bool FoodDraggerController::IsQuickDrag(const STTouch& touch) const {
+    const float age = FrameTimes::Current().time - touch.StartTime;
+    if (!(age < kQuickDragTime)) return false;
+    const Vector2 moved =
+        STTouch::ComputeDIPos({touch.Position, 0.0f}) - STTouch::ComputeDIPos({touch.StartPosition, 0.0f});
+    if (!(glm::length(moved) > kQuickDragMinDistance)) return false;
+    return !IsScreenPositionOverTray(touch.Position);
+}
+
 SceneFoodDragger* FoodDraggerController::Grab(Food& food, const STTouchRef& touch) {
     const SceneFoodDragger* madeFrom = stationDraggerTemplate ? stationDraggerTemplate() : nullptr;
     auto dragger = GetDragger(madeFrom);
@@ -1290,6 +1299,9 @@ SceneFoodDragger* FoodDraggerController::Grab(Food& food, const STTouchRef& touc
     if (dragger->overBorderTime > 0.0f) dragger->overBorderTime = 0.0f;
     dragger->lastInteractionTime = std::max(FrameTimes::Current().time, 1.0e-4f);
     Vector3 finger = food.transform()->position();
+    dragger->grabPosition = finger;
+    dragger->grabRotation = food.transform()->rotation();
+    dragger->grabAngle = food.body ? food.body->rotation() : 0.0f;
     if (touch) finger = TouchToPos(*touch);
     if (auto* manager = FoodManager::Instance(); manager && manager->audio)
         manager->audio->PlayFoodGrab(food.foodInstance.get(), food.transform()->position());
@@ -1370,6 +1382,25 @@ void FoodDraggerController::Release(const std::shared_ptr<SceneFoodDragger>& dra
         LiftClear(*food);
     }
     if (byFinger && touch && releasedFood && releasedFood(*food, *touch)) return;
+    if (byFinger && touch && passQuickDragToTool && IsQuickDrag(*touch)) {
+        auto* t = food->transform().get();
+        const Vector3 movedTo = t->position();
+        const engine::Quaternion turnedTo = t->rotation();
+        const Vector2 v = food->body ? food->body->velocity() : Vector2(0.0f);
+        const float w = food->body ? food->body->angularVelocity() : 0.0f;
+        const float angle = food->body ? food->body->rotation() : 0.0f;
+        const auto place = [&](Vector3 at, engine::Quaternion turn, float degrees, Vector2 velocity, float spin) {
+            t->SetPositionAndRotation(at, turn);
+            if (!food->body) return;
+            food->body->SetPosition({at.x, at.y});
+            food->body->SetRotation(degrees);
+            food->body->SetVelocity(velocity);
+            food->body->SetAngularVelocity(spin);
+        };
+        place(keep->grabPosition, keep->grabRotation, keep->grabAngle, Vector2(0.0f), 0.0f);
+        if (passQuickDragToTool(touch)) return;
+        place(movedTo, turnedTo, angle, v, w);
+    }
     if (byFinger && touch && OnTouchEnd(*keep, *food, *touch)) return;
     // Let go over the plating table, it rests on the plate.
     if (byFinger)

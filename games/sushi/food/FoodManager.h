@@ -155,9 +155,9 @@ public:
 
     using MaterialType = FoodMaterialType;
 
-    // Whether new foods come with their blueprints' trash pieces attached (off while the kitchen
-    // has no knife to cut them away).
-    bool createTrashObjects = false;
+    // Whether a new food made by its kind alone (as the fridge's boxes make theirs) comes with its
+    // blueprint's trash pieces attached: a tomato's stem, an avocado's stone, cut away by the knife.
+    bool createTrashObjects = true;
 
     // A new instance of the blueprint (on neither the table nor the tray yet), with its trash
     // pieces attached when asked.
@@ -353,6 +353,10 @@ public:
     GamesKit::Zuduze::STTouchRef touch;
     // The finger's point on the food, in the food's own frame (where the joint holds it).
     engine::Vector3 grabOffset{0.0f};
+    // Where the food lay as the finger took it (a quick drag handed to a tool is undone to there).
+    engine::Vector3 grabPosition{0.0f};
+    engine::Quaternion grabRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float grabAngle = 0.0f; // its body's turn then, in degrees
     float lastInteractionTime = 0.0f;
     // It took its food off the tray (the tray's dragger, as against a table food's).
     bool fromTray = false;
@@ -413,6 +417,14 @@ public:
     // The finger is over a place above this floor that takes a food let go there (a bench
     // button): the tray under it does not take the food meanwhile.
     std::function<bool(const GamesKit::Zuduze::STTouch&)> overFoodTarget;
+    // A quick drag let go away from the tray (shorter than kQuickDragTime, longer than
+    // kQuickDragMinDistance): the station's tool may take the finger instead (the knife cuts along
+    // the swipe). The drag is undone first (the food back where the finger took it, at rest), so
+    // the swipe is read over the food as it lay; when the tool takes the finger, the food's taps and
+    // the plate's rules are skipped, else the food is where the drag left it.
+    std::function<bool(const GamesKit::Zuduze::STTouchRef&)> passQuickDragToTool;
+    static constexpr float kQuickDragTime = 0.5f;
+    static constexpr float kQuickDragMinDistance = 5.0f;
 
     // The draggers holding a food now, in the order they took it.
     const std::vector<std::shared_ptr<SceneFoodDragger>>& draggers() const { return _draggers; }
@@ -431,6 +443,8 @@ public:
     engine::Vector3 TouchToPos(const GamesKit::Zuduze::STTouch& touch) const;
     // Whether the screen point lies over the tray (its row of spots, from the bottom of the view).
     bool IsScreenPositionOverTray(engine::Vector2 screen) const;
+    // Whether a finger let go now made a quick drag (see passQuickDragToTool).
+    bool IsQuickDrag(const GamesKit::Zuduze::STTouch& touch) const;
 
     void OnTouch(const GamesKit::Zuduze::STTouchList& touches);
     void Setup() override;

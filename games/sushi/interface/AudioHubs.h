@@ -115,7 +115,7 @@ private:
     E(liftPan) E(dropPan) E(panHandling) L(panMoveLoop) E(foodDroppedInPanLight) E(foodDroppedInPanHeavy)              \
         L(foodInPanLoop) L(oilInPanLoop) E(gasStart) LA(gasLoops) E(knobTurnUp) E(knobTurnOff) E(knobTouchStart)       \
             E(knobTouchEnd) E(knobIntensityLevelClick)
-#define MAROKI_SOUNDS_CUTTING(E, L, EA, LA)
+#define MAROKI_SOUNDS_CUTTING(E, L, EA, LA) E(knifeSwoosh) E(cuttingBoardHit)
 #define MAROKI_SOUNDS_PRESENTATION(E, L, EA, LA)                                                                       \
     E(plateStackTouchDownWood)                                                                                         \
     E(plateStackTouchDownPorcelain) E(platePorcelainStackDropPlate) E(plateWoodStackDropPlate) E(plateStackThrowAway)  \

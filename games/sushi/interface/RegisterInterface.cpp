@@ -10,6 +10,7 @@
 #include "games/sushi/interface/ScreenButtons.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/SlicingTool.h"
+#include "games/sushi/tools/SlicingToolAudioController.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
 
@@ -37,6 +38,7 @@ void RegisterInterface() {
     engine::TypeRegistry::Register<ShapeMachineExtruder>();
     engine::TypeRegistry::Register<ServingTool>();
     engine::TypeRegistry::Register<SlicingTool>();
+    engine::TypeRegistry::Register<SlicingToolAudioController>();
     engine::TypeRegistry::Register<CharacterPokeTool>();
     engine::TypeRegistry::Register<ToolGUI>();
     engine::TypeRegistry::Register<ToolGUISelectStation>();

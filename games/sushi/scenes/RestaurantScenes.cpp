@@ -716,7 +716,8 @@ void BuildRestaurantScene() {
             };
     AssembleStationTools(root, *manager, *parts.toolManager,
                          {food.foodManager, food.draggers, food.audio.Lock().get(), food.pan, food.fridge});
-    PlaceSlicingTool(*parts.toolManager, curves.get(), BuiltData<StationLimitsHub>("StationLimitsHub.asset").get());
+    PlaceSlicingTool(*parts.toolManager, curves.get(), BuiltData<StationLimitsHub>("StationLimitsHub.asset").get(),
+                     game->restaurantAudioHub ? game->restaurantAudioHub.As<AudioHubRestaurant>().get() : nullptr);
     // The serving counter's furniture, the belt from the plating table, the meal and the pile.
     const CounterParts counter =
         PlaceCounter(root, objectOf(StationType::Serving), objectOf(StationType::PlatePresentation), *game, *manager,

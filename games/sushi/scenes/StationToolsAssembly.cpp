@@ -5,6 +5,7 @@
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/Fridge.h"
+#include "games/sushi/interface/AudioHubs.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/scenes/ContentSounds.h"
@@ -16,6 +17,7 @@
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/PlatingGrid.h"
 #include "games/sushi/tools/SlicingTool.h"
+#include "games/sushi/tools/SlicingToolAudioController.h"
 #include "games/sushi/tools/ToolFoodSpawner.h"
 #include "games/sushi/tools/ToolGUI.h"
 
@@ -280,10 +282,23 @@ void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolG
             return !plating || plating->CanAddFoodToPlate();
         };
     }
-    if (FoodDraggerController* draggers = parts.draggers)
+    if (FoodDraggerController* draggers = parts.draggers) {
         draggers->touchIntercepted = [s](const GamesKit::Zuduze::STTouch& touch) {
             return s->station() && s->station()->InterceptTouch(touch);
         };
+        // On the cutting board a quick drag down the view that began on a food was a swipe of the
+        // knife: the food is let go and the selected tool takes the finger, cutting along it.
+        ToolManager* t = &tools;
+        draggers->passQuickDragToTool = [s, t](const GamesKit::Zuduze::STTouchRef& touch) {
+            if (!touch || s->type() != StationType::Cutting || !(touch->Position.y < touch->StartPosition.y))
+                return false;
+            Tool* tool = t->selectedTool();
+            if (!tool) return false;
+            t->PassTouchFromStation(touch);
+            const auto& held = tool->HeldTouches();
+            return std::find(held.begin(), held.end(), touch) != held.end();
+        };
+    }
 
     // The bench follows a dragged food over its buttons.
     if (auto* bench = dynamic_cast<FoodPreparationStation*>(stations.GetStation(StationType::FoodPreparation))) {
@@ -339,7 +354,8 @@ void PlaceFoodSpawner(StationManager& stations, ToolManager& tools, Fridge* frid
     });
 }
 
-SlicingTool* PlaceSlicingTool(ToolManager& tools, const AnimationCurveHub* curves, const StationLimitsHub* limits) {
+SlicingTool* PlaceSlicingTool(ToolManager& tools, const AnimationCurveHub* curves, const StationLimitsHub* limits,
+                              const AudioHubRestaurant* sounds) {
     SlicingTool* knife = nullptr;
     for (auto& tool : tools.tools) {
         if (!tool || tool->type != ToolType::Slicer) continue;
@@ -376,6 +392,17 @@ SlicingTool* PlaceSlicingTool(ToolManager& tools, const AnimationCurveHub* curve
         size(limits->minFoodColliderSqrArea, knife->minFoodColliderSqrArea);
     }
     knife->onCut = [] { ++Tracking::ingredientsCuts; };
+    // Its swoosh and the board's knock, from the restaurant's cutting sounds.
+    if (!knife->audioController) {
+        auto holder = knife->gameObject();
+        knife->audioController = holder->GetComponent<SlicingToolAudioController>();
+        if (!knife->audioController) knife->audioController = holder->AddComponent<SlicingToolAudioController>();
+    }
+    if (sounds) {
+        knife->audioController->knifeSwooshEffect = sounds->cutting.knifeSwoosh;
+        knife->audioController->cuttingBoardHitEffect = sounds->cutting.cuttingBoardHit;
+    }
+    if (knife->Trail()) knife->audioController->SetTrailTransform(knife->Trail()->transform());
     return knife;
 }
 

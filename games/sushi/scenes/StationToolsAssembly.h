@@ -21,6 +21,7 @@ namespace Maroki {
 
 class AnimationCurveHub;
 class FoodAudioController;
+class AudioHubRestaurant;
 class FoodDraggerController;
 class FoodManager;
 class Fridge;
@@ -44,9 +45,11 @@ GAMES_SUSHI_API ToolType StationToolType(StationType station);
 
 // The cutting board's knife, in the place of the tool manager's empty one for its kind, with the
 // game's cutting curves and the limits' smallest sizes (either may be absent: the knife's own
-// values stay); every cut it makes is counted for the play statistics.
+// values stay); every cut it makes is counted for the play statistics. Its swoosh and the board's
+// knock come from the restaurant's cutting sounds (none: the knife sweeps silently).
 GAMES_SUSHI_API SlicingTool* PlaceSlicingTool(ToolManager& tools, const AnimationCurveHub* curves,
-                                              const StationLimitsHub* limits);
+                                              const StationLimitsHub* limits,
+                                              const AudioHubRestaurant* sounds = nullptr);
 
 GAMES_SUSHI_API void AssembleStationTools(const engine::Ref<engine::GameObject>& root, StationManager& stations,
                                           ToolManager& tools, const StationToolsParts& parts);

@@ -2,6 +2,7 @@
 #include "games/sushi/tools/SlicingTool.h"
 
 #include "games/sushi/base/Finite.h"
+#include "games/sushi/tools/SlicingToolAudioController.h"
 
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
@@ -96,7 +97,8 @@ SlicingTool::SlicingTool() {
 SlicingTool::SlicingTool(const SlicingTool& o)
     : Tool(o), cuttingSpeedToStrengthCurve(o.cuttingSpeedToStrengthCurve),
       cutTrailReachTargetCurve(o.cutTrailReachTargetCurve), minFoodArea(o.minFoodArea),
-      minFoodMeshArea(o.minFoodMeshArea), minFoodColliderSqrArea(o.minFoodColliderSqrArea), onCut(o.onCut) {
+      minFoodMeshArea(o.minFoodMeshArea), minFoodColliderSqrArea(o.minFoodColliderSqrArea), onCut(o.onCut),
+      audioController(o.audioController) {
     attachmentsSideA.reserve(20);
     attachmentsSideB.reserve(20);
     hullVertsA.reserve(50);
@@ -108,6 +110,7 @@ void SlicingTool::Init() {
     const auto& keys = cutTrailReachTargetCurve.keys();
     _sliceTrailAnimationDuration = keys.empty() ? 0.0f : keys.back().time;
     _sliceTrailAnimationTime = -1.0f;
+    if (audioController && _toolTrail) audioController->SetTrailTransform(_toolTrail->transform());
 }
 
 // [SECTION] the gesture ---------------------------------------------------------------------------
@@ -120,6 +123,7 @@ void SlicingTool::OnTouchStart(STTouch& touch) {
         OnTouchUpdate(touch);
         _doCutFromFoodTouchDrag = false;
     }
+    if (audioController) audioController->KnifeSoundsStart();
 }
 
 void SlicingTool::OnTouchUpdate(STTouch& touch) {
@@ -130,6 +134,7 @@ void SlicingTool::OnTouchUpdate(STTouch& touch) {
     const float speed = dt > 0.0f ? glm::dot(ab, ab) / dt : 0.0f;
     _sliceSpeed = std::isfinite(speed) ? speed : 0.0f;
     if (_doCutFromFoodTouchDrag || _sliceSpeed > kMinCutSpeed) TryCut(a, b, _sliceSpeed / 10.0f, false);
+    if (audioController) audioController->KnifeSoundsUpdate(touch);
 }
 
 void SlicingTool::OnTouchEnd(STTouch& touch) {

@@ -34,6 +34,7 @@ namespace Maroki {
 class FoodInstance;
 class FoodManager;
 class SliceGroup;
+class SlicingToolAudioController;
 
 class GAMES_SUSHI_API SlicingTool : public Tool {
 public:
@@ -76,6 +77,8 @@ public:
     float minFoodColliderSqrArea = 0.05f;
     // Told of every successful cut (the play statistics count them).
     std::function<void()> onCut;
+    // The swoosh and the board's knock as the finger sweeps (none: silent); it sounds from the trail.
+    engine::Ref<SlicingToolAudioController> audioController;
 
     void Init() override;
     bool IsInterestedInReceivingTouchFromStation(const STTouch&) override { return true; }

@@ -134,7 +134,7 @@ class ContentTest(unittest.TestCase):
                          [r for r, _ in make_sounds.RESTAURANT])
         for record, declared in make_sounds.RESTAURANT:
             check(restaurant[record], declared, record)
-        self.assertEqual(restaurant['cutting'], {})
+        self.assertEqual(list(restaurant['cutting']), ['knifeSwoosh', 'cuttingBoardHit'])
         self.assertEqual(len(restaurant['frying']['gasLoops']), 3)
         food = load(art('AudioHubFood.asset.json'))
         for record, declared in make_sounds.FOOD:

@@ -118,7 +118,7 @@ TEST_F(AudioInterfaceTest, EveryMemberOfTheThreeSoundSetsIsReadFromTheBuiltConte
     };
     std::vector<Row> expected = {{"general", 6, 2, 0},     {"fridge", 8, 2, 0},        {"tray", 32, 2, 1},
                                  {"shaperTool", 16, 3, 0}, {"rolling", 12, 4, 0},      {"frying", 11, 4, 1},
-                                 {"cutting", 0, 0, 0},     {"presentation", 28, 3, 0}, {"serving", 7, 0, 0},
+                                 {"cutting", 2, 0, 0},     {"presentation", 28, 3, 0}, {"serving", 7, 0, 0},
                                  {"radio", 5, 0, 0}};
     size_t i = 0;
     restaurant->VisitRecords([&](const char* name, auto& record) {

@@ -126,7 +126,13 @@ TEST_F(FoodRemovalSceneTest, ATrayOverItsLimitShrinksTheOldestOfTheFullestPlateA
         EXPECT_FALSE(Alive(first)) << "gone once shrunk";
         EXPECT_TRUE(first->IsReleased());
         EXPECT_EQ(foods->trayFoods.size(), 100u);
-        EXPECT_EQ(foods->GetFoodCount(), 100);
+        // The tray counts its foods; the manager also lists the trash pieces riding on them (a
+        // tomato's stem), which take no place on the tray. The food shrunk away took its own along.
+        std::size_t riding = 0;
+        for (const auto& onTray : foods->trayFoods)
+            if (auto on = onTray->GetAttachedFoodInstances()) riding += on->size();
+        EXPECT_EQ(riding, static_cast<std::size_t>(c.tomato - (c.gone == FoodType::TOMATO ? 1 : 0)));
+        EXPECT_EQ(foods->GetFoodCount(), 100 + static_cast<int>(riding));
         Clear();
         ASSERT_TRUE(foods->trayFoods.empty());
     }
@@ -246,6 +252,10 @@ TEST_F(FoodRemovalSceneTest, ACutGroupOverItsLimitLosesItsSmallestUntouchedPiece
         }
         if (c.smallestTouched) pieces[bySize[0]]->lastInteractionTime = FrameTimes::Current().time;
         const int gone = c.gone == -2 ? bySize[0] : c.gone == -3 ? bySize[1] : c.gone;
+        // A piece thrown off takes the trash pieces riding on it (an avocado's stone) along.
+        std::size_t ridingOnGone = 0;
+        if (gone >= 0)
+            if (auto on = pieces[gone]->GetAttachedFoodInstances()) ridingOnGone = on->size();
         foods->LimitFoodCuts(group);
         for (int i = 0; i < c.pieces; ++i) {
             SCOPED_TRACE("piece " + std::to_string(i));
@@ -262,7 +272,7 @@ TEST_F(FoodRemovalSceneTest, ACutGroupOverItsLimitLosesItsSmallestUntouchedPiece
         }
         EXPECT_TRUE(Alive(other) && other->sceneFood.Lock());
         const bool thrown = gone >= 0 && c.onTray < 0;
-        ASSERT_EQ(foods->thrownFoods().active().size(), thrown ? 1u : 0u);
+        ASSERT_EQ(foods->thrownFoods().active().size(), thrown ? 1u + ridingOnGone : 0u);
         if (thrown) {
             // Up, a little to a random side: 0.2 to 0.3 of its rise.
             const Vector3 v = foods->thrownFoods().active()[0]->velocity();

@@ -104,7 +104,7 @@ TEST_F(SushiSound, TheSoundSetsLoadTheRadioPlaysItsStationsAndATapSwitchesToTheN
         Empties e;
         hub->VisitRecords([&](const char*, auto& record) { record.Visit(e); });
         food->VisitRecords([&](const char*, auto& record) { record.Visit(e); });
-        EXPECT_EQ(e.members, 156);
+        EXPECT_EQ(e.members, 158);
         EXPECT_EQ(e.empty, 0) << "every member of the restaurant's and the food's sets has its sounds";
         ASSERT_EQ(hub->musicList.GetListCount(), 4) << "three stations and the silent one";
         EXPECT_FALSE(AudioManager::IsLoadingScene()) << "a sound player is there";

@@ -3,12 +3,16 @@
 // collider lying over its own half of the look, flying apart, the cut sound heard), a slow drag
 // cuts nothing, a sliver too small to keep is thrown away, a tomato's stem falls off at its first
 // cut while an avocado's stone waits for a second, and swipes that miss, stop inside the food or
-// do not move at all leave everything as it was, with no number gone bad.
+// do not move at all leave everything as it was, with no number gone bad. A quick swipe down that
+// starts on the food itself (taken by the food's dragger first) is handed to the knife and cuts,
+// while a slow drag or a fling up moves the food; the knife swooshes as it sweeps (again at each
+// turn, quieter in a run) and knocks on the board as a stroke comes down low.
 #include "games/sushi/counter/Tracking.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/SlicingTool.h"
+#include "games/sushi/tools/SlicingToolAudioController.h"
 #include "games/sushi/tools/Tool.h"
 
 #include "app/startup/tests/HeardSounds.h"
@@ -16,6 +20,7 @@
 #include "engine/audio/AudioTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -347,6 +352,143 @@ TEST_F(KnifeSceneTest, DegenerateCutsChangeNothingAndNoNumberGoesBad) {
         const Vector2 v = p->sceneFood.Lock()->body->velocity();
         EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
     }
+}
+
+TEST_F(KnifeSceneTest, AQuickSwipeDownThatStartsOnAFoodCutsItWhileASlowDragMovesIt) {
+    // The finger comes down on the food itself, so the food dragger takes it first; let go quickly
+    // after a stroke down the view, the knife takes the finger and cuts along it.
+    struct Case {
+        const char* what;
+        Vector3 from, to; // from the food's centre
+        int steps;        // one frame each
+        bool cuts;
+    } cases[] = {
+        {"a quick swipe straight down through it", {0.03f, 0.12f, 0.0f}, {0.03f, -1.6f, 0.0f}, 6, true},
+        {"a quick slantwise swipe down through it", {-0.1f, 0.12f, 0.0f}, {0.9f, -1.4f, 0.0f}, 6, true},
+        {"a slow drag up and across: the food goes with the finger",
+         {0.03f, 0.12f, 0.0f},
+         {1.0f, 0.7f, 0.0f},
+         60,
+         false},
+        {"a quick swipe up from it: a fling, not a cut", {0.03f, -0.12f, 0.0f}, {0.03f, 1.2f, 0.0f}, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto whole = OnBoard(FoodType::SALMON);
+        ASSERT_TRUE(whole);
+        const float area = whole->sceneFood.Lock()->polygonArea;
+        const int group = whole->cutPiecesGroupID;
+        const Vector3 centre = At(*whole);
+        const int cutsBefore = Tracking::ingredientsCuts;
+        FingerDown(Screen(centre + c.from));
+        ASSERT_TRUE(foods->draggers && foods->draggers->IsDragging()) << "the food is in the finger";
+        Vector2 last = Screen(centre + c.from);
+        for (int i = 1; i <= c.steps; ++i) {
+            last = Screen(centre + glm::mix(c.from, c.to, float(i) / float(c.steps)));
+            FingerMove(last, 1);
+        }
+        FingerUp(last, 2);
+        const auto pieces = Pieces(group);
+        if (c.cuts) {
+            EXPECT_EQ(Tracking::ingredientsCuts, cutsBefore + 1) << "the knife took the finger and cut";
+            ASSERT_EQ(pieces.size(), 2u);
+            EXPECT_NEAR(Area(pieces), area, area * 0.02f);
+            for (const auto& p : pieces) EXPECT_GT(p->sceneFood.Lock()->polygonArea, area * 0.2f);
+        } else {
+            EXPECT_EQ(Tracking::ingredientsCuts, cutsBefore);
+            ASSERT_EQ(pieces.size(), 1u);
+            EXPECT_FLOAT_EQ(whole->sceneFood.Lock()->polygonArea, area);
+            EXPECT_GT(glm::length(Vector2(At(*whole) - centre)), 0.2f) << "it was moved";
+        }
+        EXPECT_FALSE(foods->draggers->IsDragging()) << "let go";
+        Clear();
+    }
+}
+
+TEST_F(KnifeSceneTest, TheKnifeSwooshesAsItSweepsAndKnocksOnTheBoardComingDownLow) {
+    auto* sounds = knife->audioController.get();
+    ASSERT_TRUE(sounds && sounds->knifeSwooshEffect && sounds->cuttingBoardHitEffect) << "the board's sounds are set";
+    // Every sound the knife starts, by the effect it plays.
+    auto& hooks = ToolHooks::Get();
+    const auto realAt = hooks.playEffectAt;
+    const auto realPanned = hooks.playEffect;
+    std::vector<const SAEffect*> played;
+    hooks.playEffectAt = [&](const engine::Ref<SAEffect>& e, const engine::Ref<engine::Transform>& at, float volume,
+                             float pitch) {
+        played.push_back(e.get());
+        return realAt ? realAt(e, at, volume, pitch) : engine::Ref<SASource>();
+    };
+    hooks.playEffect = [&](const engine::Ref<SAEffect>& e, float pan, float volume, float pitch) {
+        played.push_back(e.get());
+        return realPanned ? realPanned(e, pan, volume, pitch) : engine::Ref<SASource>();
+    };
+    const auto count = [&](const engine::Ref<SAEffect>& e) {
+        return static_cast<int>(std::count(played.begin(), played.end(), e.get()));
+    };
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    struct Case {
+        const char* what;
+        std::vector<Vector2> path; // the finger's places, one frame each, in shares of the screen
+        int swooshesAtLeast, swooshesAtMost;
+        bool knocks;
+        float volumeTarget;
+    } cases[] = {
+        {"a quick straight stroke across the middle: one swoosh",
+         {{0.2f, 0.6f}, {0.28f, 0.6f}, {0.36f, 0.6f}, {0.44f, 0.6f}, {0.52f, 0.6f}, {0.6f, 0.6f}, {0.68f, 0.6f}},
+         1,
+         1,
+         false,
+         1.0f},
+        {"a quick zigzag: a swoosh at each turn, quieter after two",
+         {{0.3f, 0.6f},
+          {0.38f, 0.6f},
+          {0.46f, 0.6f},
+          {0.54f, 0.6f},
+          {0.46f, 0.6f},
+          {0.38f, 0.6f},
+          {0.46f, 0.6f},
+          {0.54f, 0.6f},
+          {0.46f, 0.6f},
+          {0.38f, 0.6f}},
+         4,
+         4,
+         false,
+         SlicingToolAudioController::kSpamVolume},
+        {"a quick stroke down into the bottom of the view: the blade knocks on the board",
+         {{0.5f, 0.62f}, {0.5f, 0.54f}, {0.5f, 0.46f}, {0.5f, 0.38f}, {0.5f, 0.3f}, {0.5f, 0.22f}, {0.5f, 0.14f}},
+         1,
+         1,
+         true,
+         1.0f},
+        {"a slow drag: silent",
+         {{0.3f, 0.6f}, {0.31f, 0.6f}, {0.32f, 0.6f}, {0.33f, 0.6f}, {0.34f, 0.6f}},
+         0,
+         0,
+         false,
+         1.0f},
+    };
+    engine::AudioTrace::Start();
+    engine::AudioTrace::ClearRecords();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        played.clear();
+        Frames(40); // past a run of swooshes of the case before
+        const auto at = [&](Vector2 share) { return Vector2(share.x * w, share.y * h); };
+        FingerDown(at(c.path.front()));
+        for (std::size_t i = 1; i < c.path.size(); ++i) FingerMove(at(c.path[i]), 1);
+        EXPECT_TRUE(tools->HasTouch()) << "the knife holds the finger";
+        FingerUp(at(c.path.back()), 2);
+        EXPECT_GE(count(sounds->knifeSwooshEffect), c.swooshesAtLeast);
+        EXPECT_LE(count(sounds->knifeSwooshEffect), c.swooshesAtMost);
+        EXPECT_EQ(count(sounds->cuttingBoardHitEffect) > 0, c.knocks);
+        EXPECT_FLOAT_EQ(sounds->swooshVolumeTarget(), c.volumeTarget);
+    }
+    hooks.playEffectAt = realAt;
+    hooks.playEffect = realPanned;
+    EXPECT_TRUE(pipkin_test::Heard("knifeSwoosh")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_TRUE(pipkin_test::Heard("cuttingBoardHit")) << "heard: " << pipkin_test::HeardClips();
 }
 
 // The outline split on its own (the knife's geometry, as the game placed it).
