@@ -213,16 +213,10 @@ void main() {
 const char* kLightRayVertex = R"(
 out vec4 v_Color;
 out float v_Along;
-out vec3 v_Normal;
-out vec3 v_ToCamera;
 void main() {
-    vec4 world = u_ObjectToWorld * vec4(a_Position, 1.0);
-    gl_Position = u_MatrixVP * world;
+    PlaceVertex();
     v_Color = a_Color;
     v_Along = clamp(-a_Position.y, 0.0, 1.0);
-    v_Normal = transpose(inverse(mat3(u_ObjectToWorld))) * a_Normal;
-    vec3 camera = -(transpose(mat3(u_MatrixV)) * u_MatrixV[3].xyz);
-    v_ToCamera = camera - world.xyz;
 }
 )";
 
@@ -400,7 +394,8 @@ void RegisterPlantShaders() {
                              FloatProperty("_RimStrength", 0.12f), FloatProperty("_Alpha", 1.0f)};
     engine::Shader::Register(std::move(seeThrough));
 
-    engine::ShaderDesc ray = OpaqueDesc(kLightRayShader, kLightRayVertex, kLightRayFragment, false);
+    engine::ShaderDesc ray =
+        OpaqueDesc(kLightRayShader, std::string(kLitVertexHead) + kLightRayVertex, kLightRayFragment, false);
     ray.renderQueue = engine::RenderQueue::Transparent;
     ray.blend = engine::BlendMode::Alpha;
     ray.zWrite = false;
