@@ -65,6 +65,17 @@ protected:
     static engine::Vector2 ShakerOnScreen(const engine::Ref<ShakeableContainer>& shaker) {
         return OnScreen(shaker->transform()->position() + engine::Vector3(0.0f, 0.45f, 0.0f));
     }
+    // The shaker of the plant's first liked food, picked up and held until the plant turns to it.
+    void HoldLikedShaker(engine::Ref<ShakeableContainer>& shaker) {
+        auto station = NutritionController::Current();
+        const auto& blueprint = station->currentPlant->blueprint;
+        ASSERT_TRUE(blueprint && !blueprint->likedNutrients.empty());
+        shaker = ShakerOf(blueprint->likedNutrients[0]);
+        ASSERT_TRUE(shaker);
+        Press(ShakerOnScreen(shaker), 3);
+        ASSERT_TRUE(shaker->IsHeld());
+        ASSERT_TRUE(FramesUntil([&] { return station->behaviour()->state() != Feed::Idle; }, 1.0));
+    }
 };
 
 TEST_F(NutritionHosted, AShakerGrabbedFlipsSprinklesWhenShakenAndFliesHomeToWobbleTheShelf) {
@@ -124,14 +135,11 @@ TEST_F(NutritionHosted, EightLikedCrumbsMakeThePlantFastAndItRunsBetweenTheSides
     auto station = NutritionController::Current();
     auto behaviour = station->behaviour();
     auto plant = station->currentPlant;
-    ASSERT_TRUE(plant->blueprint && !plant->blueprint->likedNutrients.empty());
+    ASSERT_TRUE(plant->blueprint);
     ASSERT_FALSE(plant->blueprint->WillEvolveFromEffectType(NurtureEffectType::Fast));
-    auto shaker = ShakerOf(plant->blueprint->likedNutrients[0]);
-    ASSERT_TRUE(shaker);
     auto mouth = behaviour->mouths()[0];
-    Press(ShakerOnScreen(shaker), 3);
-    ASSERT_TRUE(shaker->IsHeld());
-    ASSERT_TRUE(FramesUntil([&] { return behaviour->state() != Feed::Idle; }, 1.0));
+    engine::Ref<ShakeableContainer> shaker;
+    ASSERT_NO_FATAL_FAILURE(HoldLikedShaker(shaker));
     for (int i = 0; i < CharacterNutritionController::REQUIRED_NUTRIENTS_FOR_NURTURE; ++i)
         EXPECT_TRUE(mouth->Eat(shaker->SpawnPiece()));
     Frames(2);
@@ -180,12 +188,9 @@ TEST_F(NutritionHosted, TheSnowLilyFedTwelveLikedCrumbsWhileTheShakerIsHeldEvolv
     auto plant = station->currentPlant;
     ASSERT_EQ(plant->blueprint->type, PlantTypeID::SpecialLilyRafflesia);
     ASSERT_TRUE(plant->blueprint->WillEvolveFromEffectType(NurtureEffectType::Fast)) << "the content's Fast case";
-    auto shaker = ShakerOf(plant->blueprint->likedNutrients[0]);
-    ASSERT_TRUE(shaker);
     auto mouth = behaviour->mouths()[0];
-    Press(ShakerOnScreen(shaker), 3);
-    ASSERT_TRUE(shaker->IsHeld());
-    ASSERT_TRUE(FramesUntil([&] { return behaviour->state() != Feed::Idle; }, 1.0));
+    engine::Ref<ShakeableContainer> shaker;
+    ASSERT_NO_FATAL_FAILURE(HoldLikedShaker(shaker));
     auto flowState = [] {
         auto m = EvolutionManager::Current();
         return m ? m->flow.state() : EvolutionFlow::FlowState::None;

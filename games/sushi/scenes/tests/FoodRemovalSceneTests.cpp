@@ -33,15 +33,8 @@ using engine::Vector3;
 class FoodRemovalSceneTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
-        PrepareRestaurant();
-        restFrames = 30;
         // With the game's content: its limits and curves among it.
-        ASSERT_NO_FATAL_FAILURE(OpenContent());
-        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
-        foods = FoodManager::Instance();
-        ASSERT_TRUE(foods && foods->tray);
-        tray = foods->tray;
-        camera = foods->mainCamera.get();
+        ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen());
         RestAt(StationType::FoodPreparation);
     }
     std::shared_ptr<FoodInstance> Make(FoodType type) { return foods->CreateFoodInstance(foods->Blueprint(type)); }
@@ -70,10 +63,6 @@ protected:
         for (const auto& instance : std::vector(foods->instances())) foods->DestroyFoodInstance(instance, true);
         Frames(2);
     }
-
-    FoodManager* foods = nullptr;
-    TrayManager* tray = nullptr;
-    engine::Camera* camera = nullptr;
 };
 
 TEST_F(FoodRemovalSceneTest, ATrayOverItsLimitShrinksTheOldestOfTheFullestPlateAway) {

@@ -44,13 +44,7 @@ using engine::Vector3;
 class KnifeSceneTest : public sushi_testing::RestaurantSceneTest {
 protected:
     void SetUp() override {
-        PrepareRestaurant();
-        restFrames = 30;
-        ASSERT_NO_FATAL_FAILURE(OpenContent());
-        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
-        foods = FoodManager::Instance();
-        ASSERT_TRUE(foods && foods->mainCamera);
-        camera = foods->mainCamera.get();
+        ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen());
         RestAt(StationType::Cutting);
         tools = sushi_testing::FindMaster<ToolManager>();
         ASSERT_TRUE(tools);
@@ -118,8 +112,6 @@ protected:
         Frames(2);
     }
 
-    FoodManager* foods = nullptr;
-    engine::Camera* camera = nullptr;
     ToolManager* tools = nullptr;
     SlicingTool* knife = nullptr;
 };

@@ -40,17 +40,7 @@ using engine::Vector3;
 
 class PlatingFoodSceneTest : public sushi_testing::RestaurantSceneTest {
 protected:
-    void SetUp() override {
-        PrepareRestaurant();
-        restFrames = 30;
-        ASSERT_NO_FATAL_FAILURE(OpenContent());
-        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
-        foods = FoodManager::Instance();
-        ASSERT_TRUE(foods && foods->tray);
-        tray = foods->tray;
-        camera = foods->mainCamera.get();
-        ASSERT_TRUE(camera);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen()); }
     std::shared_ptr<FoodInstance> Make(FoodType type = FoodType::TUNA) {
         return foods->CreateFoodInstance(foods->Blueprint(type));
     }
@@ -83,10 +73,6 @@ protected:
         EXPECT_NEAR(std::abs(glm::dot(t.rotation(), rotation)), 1.0f, 1.0e-4f) << "the rotation is kept";
         EXPECT_NEAR(glm::distance(t.localScale(), scale), 0.0f, 1.0e-4f) << "the scale is kept";
     }
-
-    FoodManager* foods = nullptr;
-    TrayManager* tray = nullptr;
-    engine::Camera* camera = nullptr;
 };
 
 TEST_F(PlatingFoodSceneTest, AFoodPassesBetweenTableAndPlateKeepingItsPose) {

@@ -4,6 +4,7 @@
 // bench buttons, a rest at a station, and a child's finger (RestaurantFingers.h).
 #pragma once
 
+#include "games/sushi/food/FoodManager.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
@@ -83,6 +84,18 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return manager->station() && manager->station()->stationStarted(); }, 10.0));
         ASSERT_TRUE(FramesUntil([] { return !FadeQuad::Instance()->IsDrawing(); }, 5.0)) << "the arrival's cover";
     }
+    // The kitchen as the food tests start it: the content, the restaurant resting at its first
+    // station (a rest at a station lasting 30 frames), and its food manager, tray and main camera.
+    void OpenFoodKitchen() {
+        PrepareRestaurant();
+        restFrames = 30;
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
+        foods = FoodManager::Instance();
+        ASSERT_TRUE(foods && foods->tray && foods->mainCamera);
+        tray = foods->tray;
+        camera = foods->mainCamera.get();
+    }
     // The tool button of a station's own tool, or none.
     static ToolGUI* ButtonOf(StationType station) {
         for (const auto& b : engine::Object::FindObjectsOfType<ToolGUI>())
@@ -107,6 +120,9 @@ protected:
     Game* game = nullptr;              // the restaurant's root, once a fixture has opened it
     StationManager* manager = nullptr; // the restaurant's, once a fixture has opened it
     int restFrames = 0;
+    FoodManager* foods = nullptr;     // the kitchen's, once OpenFoodKitchen has opened it
+    TrayManager* tray = nullptr;      // its tray
+    engine::Camera* camera = nullptr; // its main camera
 };
 
 } // namespace Maroki::sushi_testing
