@@ -2,6 +2,7 @@
 #include "games/sushi/food/CondimentsTray.h"
 
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FoodMaterials.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/kit/TouchLibrary.h"
 
@@ -146,6 +147,8 @@ void CondimentsTray::Unsetup() {
     for (auto& entry : _condimentParticles)
         if (entry.condimentCollisionDetection) entry.condimentCollisionDetection->OnDestroy();
     _condimentParticles.clear();
+    _normalMaterials.Destroy();
+    _presentationMaterials.Destroy();
     _condiments.clear();
     currentStation = nullptr;
     onStationHit = nullptr;
@@ -310,6 +313,8 @@ Ref<engine::ParticleSystem> CondimentsTray::GetParticleSystem(CondimentBottle& c
         made.condimentCollisionDetection->particles = made.instance;
         made.startSpeed = made.instance->main().startSpeed;
         made.startGravity = made.instance->main().gravityModifier;
+        made.particleSystemRenderers = copy->GetComponentsInChildren<engine::ParticleSystem>(true);
+        for (const auto& r : made.particleSystemRenderers) made.originalMaterials.push_back(r->sharedMaterial());
         _condimentParticles.push_back(made);
         entry = &_condimentParticles.back();
     }
@@ -336,6 +341,12 @@ Ref<engine::ParticleSystem> CondimentsTray::GetParticleSystem(CondimentBottle& c
     ps.collision().mode = station && station->isPlatePresentation ? engine::ParticleSystemCollisionMode::Collision3D
                                                                   : engine::ParticleSystemCollisionMode::Collision2D;
     ps.subEmitters().enabled = !(station && station->isHotPlate);
+    const bool presentation = station && station->isPlatePresentation;
+    MaterialCache& cache = GetMaterialCache(presentation);
+    for (std::size_t i = 0; i < entry->particleSystemRenderers.size() && i < entry->originalMaterials.size(); ++i)
+        if (entry->particleSystemRenderers[i] && entry->originalMaterials[i])
+            entry->particleSystemRenderers[i]->SetSharedMaterial(cache.Get(entry->originalMaterials[i]));
+    if (presentation) cache.SetFloat("_PushZ", FoodMaterials::kFoodAndStickerRenderOffset);
     const bool triggers = station && !station->particleColliders.empty();
     ps.trigger().enabled = triggers;
     if (triggers) {
@@ -369,6 +380,21 @@ void CondimentsTray::Emit(CondimentBottle& condiment, int, int layer) {
                     trayManager->trayPlatesGroup->InverseTransformPoint(condiment.GetParticlesSpawnPosition()),
                     kFlippedSprayLift, lifted))
                 p = lifted;
+            // Seen from its flipped side, a spout over a food sprays from the food's own depth.
+            if (flipped && foods->mainCamera) {
+                const engine::Camera& eye = *foods->mainCamera;
+                const engine::Ray ray = eye.ScreenPointToRay(eye.WorldToScreenPoint(p));
+                if (Food* hit = foods->Raycast(ray, 100.0f)) {
+                    const float depth = hit->transform()->position().z;
+                    if (std::fabs(ray.direction.z) < 1.0e-6f) {
+                        p = ray.origin;
+                    } else {
+                        const Vector3 onPlane = ray.origin + ray.direction * ((depth - ray.origin.z) / ray.direction.z);
+                        if (std::isfinite(onPlane.x) && std::isfinite(onPlane.y) && std::isfinite(onPlane.z))
+                            p = onPlane;
+                    }
+                }
+            }
         }
         // A drop born inside a food, or touching it, is never seen to hit it (a cast that starts
         // on a shape leaves it): under a spout held over a food, the spray starts just above it.

@@ -13,11 +13,14 @@
 
 #include "games/sushi/food/Condiments.h"
 #include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/kit/Materials.h"
 
 #include "games/kit/touch/STTouch.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <functional>
 #include <optional>
@@ -28,7 +31,6 @@ class BoxCollider;
 class Camera;
 class Component;
 class GameObject;
-class ParticleSystem;
 } // namespace engine
 
 namespace Maroki {
@@ -61,6 +63,10 @@ public:
         int layer = 0;
         engine::MinMaxCurve startSpeed{1.0f};
         engine::MinMaxCurve startGravity{0.0f};
+        // The copy's particle systems (its own and its children's) and, for each, the material it
+        // was made with: every spray draws with the tray's copy of that material.
+        std::vector<engine::Ref<engine::ParticleSystem>> particleSystemRenderers;
+        std::vector<engine::Ref<engine::Material>> originalMaterials;
     };
 
     // Where the bottles are spread (world x range); dropped after set-up.
@@ -104,6 +110,11 @@ public:
     void Emit(CondimentBottle& condiment, int emitCount, int layer);
     engine::Ref<engine::ParticleSystem> GetParticleSystem(CondimentBottle& condiment, int layer);
     bool IsCondimentGrabbedOverScene(float minDist) const;
+    // The tray's copies of the sprays' materials: its own at the plating table, where they draw
+    // a little nearer the eye as the plated foods do, and the ones for every other station.
+    MaterialCache& GetMaterialCache(bool platePresentation) {
+        return platePresentation ? _presentationMaterials : _normalMaterials;
+    }
     // Whether the screen point (pixels) lies on the tray's strip of plates, `minDist` pixels inside
     // its edge (a bottle carried above its shelf is over the scene).
     bool IsScreenPositionOverTray(engine::Vector2 screen, float minDist) const;
@@ -118,6 +129,8 @@ public:
 private:
     std::vector<engine::Ref<CondimentBottle>> _condiments;
     std::vector<ParticleEntry> _condimentParticles;
+    MaterialCache _normalMaterials;
+    MaterialCache _presentationMaterials;
     std::vector<GamesKit::Zuduze::STTouchRef> _touches;
     bool _subscribed = false;
     bool _wasOpen = false;

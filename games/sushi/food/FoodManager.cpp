@@ -134,6 +134,23 @@ bool FoodManager::RaycastFood(const engine::Ray& ray, const Food& food, engine::
     return false;
 }
 
+Food* FoodManager::Raycast(const engine::Ray& ray, float distance) const {
+    const Vector2 origin{ray.origin.x, ray.origin.y};
+    const Vector2 direction{ray.direction.x, ray.direction.y};
+    if (!IsFiniteVector(ray.origin) || !std::isfinite(direction.x) || !std::isfinite(direction.y) ||
+        glm::length(direction) < 1.0e-6f || !(distance > 0.0f))
+        return nullptr;
+    for (const auto& h : engine::Physics2D::RaycastAll(origin, direction, distance))
+        for (const auto& food : sceneFoods) {
+            if (!food) continue;
+            const engine::Collider2D* own = food->polygonCollider
+                                                ? static_cast<const engine::Collider2D*>(food->polygonCollider.get())
+                                                : static_cast<const engine::Collider2D*>(food->circle.get());
+            if (own && h.collider().get() == own) return food.get();
+        }
+    return nullptr;
+}
+
 void FoodManager::AddTableFoodCollider(Food& food) {
     FoodInstance& instance = *food.foodInstance;
     const FoodBlueprint& blueprint = *instance.blueprint;

@@ -179,6 +179,10 @@ public:
     // Whether the ray (a circle cast of `radius` when it is above 0) meets that food's collider
     // within 100 units; the first hit goes to `hit`.
     bool RaycastFood(const engine::Ray& ray, const Food& food, engine::RaycastHit2D* hit, float radius) const;
+    // The table food the ray meets first on the table's plane, cast from its origin along its
+    // direction (both taken in x and y) over `distance`; none when it meets none, or has no
+    // direction in that plane.
+    Food* Raycast(const engine::Ray& ray, float distance) const;
 
     void ReleaseMemory();
     const FoodPhysicsConfiguration& physics() const { return _physics; }

@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -204,6 +205,104 @@ TEST_F(CondimentsSceneTest, AShakesBurstSpraysDownFromUnderTheSpout) {
         }
         FingerUp(over, 2);
     }
+}
+
+// Every spray draws with the tray's own copy of its material: the plating table's copies apart,
+// drawn as near the eye as the plated foods; seen from a station's flipped side, a spout over a
+// food sprays from the food's own depth, and over nothing from the point under the spout.
+TEST_F(CondimentsSceneTest, SpraysDrawWithTheTraysMaterialCopiesAndAFlippedStationSpraysAtTheFoodsDepth) {
+    auto food = FoodOnTable(StationType::FoodPreparation);
+    ASSERT_TRUE(food);
+    tray->Open(false, false);
+    Frames(5);
+    CondimentBottle* salt = Bottle(Condiment::CondimentType::Salt);
+    ASSERT_TRUE(salt);
+    const Vector2 at = ScreenOfBottle(*salt);
+    FingerDown(at);
+    ASSERT_TRUE(salt->HasTouch());
+    const Vector2 over = ScreenOf(*tray->trayCamera, food->transform()->position()) + Vector2(0.0f, 40.0f);
+    FingerSlide(at, over, 6, 2);
+    Frames(20);
+
+    const auto realStation = condiments->currentStation;
+    struct Case {
+        const char* what;
+        bool presentation;
+    };
+    for (const Case c : {Case{"at a station", false}, Case{"at the plating table", true}}) {
+        SCOPED_TRACE(c.what);
+        condiments->currentStation = [&]() -> std::optional<CondimentStation> {
+            auto st = realStation ? realStation() : std::nullopt;
+            if (st) st->isPlatePresentation = c.presentation;
+            return st;
+        };
+        condiments->Emit(*salt, 1, -1);
+        ASSERT_FALSE(condiments->pool().empty());
+        const auto& entry = condiments->pool().front();
+        ASSERT_FALSE(entry.particleSystemRenderers.empty());
+        ASSERT_EQ(entry.particleSystemRenderers.size(), entry.originalMaterials.size());
+        MaterialCache& cache = condiments->GetMaterialCache(c.presentation);
+        for (std::size_t i = 0; i < entry.particleSystemRenderers.size(); ++i) {
+            const auto drawn = entry.particleSystemRenderers[i]->sharedMaterial();
+            ASSERT_TRUE(drawn && entry.originalMaterials[i]);
+            EXPECT_NE(drawn, entry.originalMaterials[i]) << "a copy, never the template's own";
+            EXPECT_EQ(drawn, cache.Get(entry.originalMaterials[i])) << "the cache for this station";
+            EXPECT_EQ(cache.GetShared(drawn), entry.originalMaterials[i]);
+        }
+        if (c.presentation) {
+            EXPECT_FLOAT_EQ(cache.GetFloat("_PushZ"), 0.2f) << "as near as the plated foods";
+        }
+    }
+    EXPECT_NE(condiments->GetMaterialCache(true).Get(condiments->pool().front().originalMaterials.front()),
+              condiments->GetMaterialCache(false).Get(condiments->pool().front().originalMaterials.front()))
+        << "the plating table's copies are its own";
+
+    // The camera's ray through the point under the spout meets the food on the table's plane.
+    engine::Camera& eye = *foods->mainCamera;
+    const Vector3 foodAt = food->transform()->position();
+    const Vector3 screen = eye.WorldToScreenPoint(foodAt + Vector3(0.0f, 0.5f, 0.0f));
+    EXPECT_EQ(foods->Raycast(eye.ScreenPointToRay(screen), 100.0f), food.get()) << "the ray through its top";
+    EXPECT_EQ(foods->Raycast(engine::Ray(foodAt + Vector3(0.0f, 2.0f, 0.0f), Vector3(0.0f, 1.0f, 0.0f)), 100.0f),
+              nullptr)
+        << "a ray leading away";
+    EXPECT_EQ(foods->Raycast(engine::Ray(foodAt + Vector3(0.0f, 0.0f, -5.0f), Vector3(0.0f, 0.0f, 1.0f)), 100.0f),
+              nullptr)
+        << "a ray with no way along the plane";
+
+    struct Flipped {
+        const char* what;
+        bool overFood;
+    };
+    // The station is not seen from its flipped side, so the food is put where a flipped view
+    // would show it under the spout: on the eye's line through the point under the spout.
+    for (const Flipped c : {Flipped{"a food under the spout", true}, Flipped{"nothing under the spout", false}}) {
+        SCOPED_TRACE(c.what);
+        condiments->currentStation = [&]() -> std::optional<CondimentStation> {
+            auto st = realStation ? realStation() : std::nullopt;
+            if (st) st->isFlipped = true;
+            return st;
+        };
+        const Vector3 lifted = tray->TrayPosToScenePos(
+            tray->trayPlatesGroup->InverseTransformPoint(salt->GetParticlesSpawnPosition()), 0.3f);
+        const engine::Ray sight = eye.ScreenPointToRay(eye.WorldToScreenPoint(lifted));
+        const Vector3 onSight = sight.origin + sight.direction * ((foodAt.z - sight.origin.z) / sight.direction.z);
+        food->transform()->SetPosition(c.overFood ? Vector3(onSight.x, onSight.y, foodAt.z)
+                                                  : foodAt + Vector3(30.0f, 0.0f, 0.0f));
+        engine::Physics2D::SyncTransforms();
+        condiments->Emit(*salt, 1, -1);
+        const auto t = condiments->pool().front().instance->transform();
+        if (c.overFood) {
+            EXPECT_NEAR(t->position().z, foodAt.z, 1e-3f) << "in the food's depth";
+            const Vector3 seen = eye.WorldToScreenPoint(t->position());
+            const Vector3 seenLifted = eye.WorldToScreenPoint(lifted);
+            EXPECT_NEAR(seen.x, seenLifted.x, 1.0f) << "where the eye sees the spout";
+            EXPECT_NEAR(seen.y, seenLifted.y, 1.0f);
+        } else {
+            EXPECT_LT(glm::length(t->position() - lifted), 1e-3f) << "the point under the spout, lifted";
+        }
+    }
+    condiments->currentStation = realStation;
+    FingerUp(over, 2);
 }
 
 // The flap swaps the rows: hidden, the shelf sinks out of view; back, a bottle lifts again.
