@@ -85,6 +85,42 @@ engine::Ref<engine::Mesh> ShadowMeshOf(ShadowShapeEnum shape) {
     }
 }
 
+// The convex outline (counter-clockwise, no repeated point) of the points: Andrew's monotone chain.
+std::vector<Vector2> ConvexOutline(std::vector<Vector2> points) {
+    std::sort(points.begin(), points.end(),
+              [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() < 3) return points;
+    auto cross = [](Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<Vector2> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+// How far from `centre` along `direction` the closed convex outline lies (0 when it is missed).
+float ReachAlong(const std::vector<Vector2>& outline, Vector2 centre, Vector2 direction) {
+    float reach = 0.0f;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vector2 a = outline[i] - centre, b = outline[(i + 1) % outline.size()] - centre;
+        const Vector2 e = b - a;
+        const float d = direction.x * e.y - direction.y * e.x;
+        if (std::abs(d) < 1.0e-9f) continue;
+        const float t = (a.x * e.y - a.y * e.x) / d;                 // along the direction
+        const float u = (a.x * direction.y - a.y * direction.x) / d; // along the edge
+        if (t > 0.0f && u >= 0.0f && u <= 1.0f) reach = std::max(reach, t);
+    }
+    return reach;
+}
+
 } // namespace
 
 // [SECTION] Shadows --------------------------------------------------------------------------------------
@@ -446,6 +482,46 @@ engine::Ref<engine::Mesh> ShadowManager::GetShadowMesh(ShadowShapeEnum shadowSha
     return nullptr;
 }
 
+engine::Ref<engine::Mesh> ShadowManager::FootprintOf(const engine::Ref<engine::Mesh>& mesh) {
+    if (!mesh) return nullptr;
+    std::erase_if(_footprints, [](const Footprint& f) { return f.source.Expired(); });
+    for (const auto& f : _footprints)
+        if (f.source.Lock() == mesh) return f.footprint;
+    std::vector<Vector2> points;
+    points.reserve(mesh->vertices().size());
+    for (const Vector3& v : mesh->vertices())
+        if (std::isfinite(v.x) && std::isfinite(v.z)) points.emplace_back(v.x, v.z);
+    const std::vector<Vector2> outline = ConvexOutline(std::move(points));
+    float area = 0.0f;
+    Vector2 middle(0.0f);
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vector2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        area += a.x * b.y - b.x * a.y;
+        middle += a;
+    }
+    engine::Ref<engine::Mesh> footprint;
+    if (outline.size() >= 3 && area * 0.5f > 1.0e-6f) {
+        // From the mesh's own origin (where the food stands), or its outline's middle when the
+        // origin lies outside it.
+        middle /= static_cast<float>(outline.size());
+        bool inside = true;
+        for (std::size_t i = 0; i < outline.size() && inside; ++i) {
+            const Vector2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            inside = (b.x - a.x) * (0.0f - a.y) - (b.y - a.y) * (0.0f - a.x) > 0.0f;
+        }
+        const Vector2 centre = inside ? Vector2(0.0f) : middle;
+        footprint = SoftShadow(
+            [&](float a) {
+                const Vector2 d(std::cos(a), std::sin(a));
+                const Vector2 p = centre + d * ReachAlong(outline, centre, d);
+                return Vector3(p.x, 0.0f, p.y);
+            },
+            0.45f);
+    }
+    _footprints.push_back({mesh, footprint});
+    return footprint;
+}
+
 ShadowOfFood* ShadowManager::DoShadowFor(const engine::Ref<engine::GameObject>& go, Vector3 bounds, int shadowDirection,
                                          ShadowShapeEnum shadowType) {
     ShadowManager* m = s_instance;
@@ -472,15 +548,25 @@ ShadowOfFood* ShadowManager::DoShadowFor(const engine::Ref<engine::GameObject>& 
 
 ShadowOfFood* ShadowManager::AddShadow(Food& food, bool dragged) {
     const float radius = food.Radius();
-    // A flat disc a little wider than the food, a little shorter front to back.
-    // A roll casts the footprint of its shape.
+    // A roll casts the footprint of its shape; any other food the footprint of its own look, a
+    // little larger than the food (1.3 across, 1.43 front to back); without a look of its own, a
+    // flat disc a little wider than the food, a little shorter front to back.
     ShadowShapeEnum shape = ShadowShapeEnum::None;
+    engine::Ref<engine::Mesh> own;
+    float scale = 1.0f;
     if (const auto& instance = food.foodInstance) {
         if (instance->rollShape == FoodRollShape::Cone) shape = ShadowShapeEnum::Cone;
         else if (instance->rollShape == FoodRollShape::Cylinder) shape = ShadowShapeEnum::Cylinder;
+        else own = FootprintOf(instance->displayMesh);
+        // The look's size at rest on the food (it may still be flying in from the tray).
+        scale = food.transform()->lossyScale().x * food.GetEndScale().x;
+        if (!std::isfinite(scale) || scale <= 0.0f) scale = 1.0f;
     }
-    Shadow* shadow = DoShadowFor(food.gameObject(), {radius * 1.15f, 1.0f, radius * 0.8f}, 1, shape);
+    const Vector3 bounds =
+        own ? Vector3(1.3f * scale, 1.0f, 1.43f * scale) : Vector3(radius * 1.15f, 1.0f, radius * 0.8f);
+    Shadow* shadow = DoShadowFor(food.gameObject(), bounds, 1, shape);
     if (!shadow) return nullptr;
+    if (own) shadow->SetMesh(own);
     shadow->food = engine::Ref<Food>(std::static_pointer_cast<Food>(food.shared_from_this()));
     // It grows in where it lies.
     shadow->AnimateShadowAppear(Vector3(0.0f), dragged ? kAppearDragged : kAppear, 0.0f);

@@ -210,6 +210,10 @@ public:
     static Shadow* DoShadowFor(const engine::Ref<engine::GameObject>& go, engine::Vector3 bounds, int shadowDirection,
                                ShadowShapeEnum shadowType);
     static engine::Ref<engine::Mesh> GetShadowMesh(ShadowShapeEnum shadowShape);
+    // The soft footprint of a food's own mesh, seen from above (its convex outline on x and z,
+    // dark inside and clear at the rim), made once for each mesh; none for none, or for a mesh with no
+    // spread on that plane.
+    engine::Ref<engine::Mesh> FootprintOf(const engine::Ref<engine::Mesh>& mesh);
     // The last shadow of the pool (taken from it), or a new one.
     std::unique_ptr<Shadow> GetShadow();
     // A shadow for a table food, lying on the surface below it and growing in (quickly when
@@ -236,6 +240,12 @@ private:
     std::vector<std::unique_ptr<Shadow>> _active;
     std::vector<std::unique_ptr<Shadow>> _pool;
     int _made = 0;
+    // The footprints made so far, by the mesh they were made of (forgotten once it is gone).
+    struct Footprint {
+        engine::WeakRef<engine::Mesh> source;
+        engine::Ref<engine::Mesh> footprint;
+    };
+    std::vector<Footprint> _footprints;
     static inline ShadowManager* s_instance = nullptr;
 };
 

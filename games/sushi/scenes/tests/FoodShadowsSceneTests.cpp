@@ -292,5 +292,65 @@ TEST_F(FoodShadowsTest, TheTraysAndTheFoodsSoundsArePlacedWithTheFood) {
     foods->audio->play = realFood;
 }
 
+// With the game's content a food casts the soft footprint of its own look seen from above: as
+// wide and as deep as the look, 1.3 across and 1.43 front to back at rest, made once for each
+// look; a look with no spread on the table casts none of its own.
+class FoodFootprintShadowsTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen()); }
+};
+
+TEST_F(FoodFootprintShadowsTest, AFoodCastsTheFootprintOfItsOwnLook) {
+    ShadowManager* shadows = ShadowManager::Instance();
+    ASSERT_TRUE(shadows);
+    RestAt(StationType::FoodPreparation);
+    const engine::Vector3 drop = manager->station()->transform()->position() + engine::Vector3(0.0f, 0.6f, kFoodPlaneZ);
+    for (FoodType type : {FoodType::SALMON, FoodType::CUCUMBER, FoodType::SHRIMP}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        auto first = foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(type)), drop);
+        auto second = foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(type)), drop);
+        ASSERT_TRUE(first && first->shadow && second && second->shadow);
+        const auto look = first->foodInstance->displayMesh;
+        ASSERT_TRUE(look) << "the content's look";
+        const auto cast = first->shadow->shadow->GetComponent<engine::MeshFilter>()->sharedMesh();
+        ASSERT_TRUE(cast);
+        EXPECT_NE(cast, ShadowManager::GetShadowMesh(ShadowShapeEnum::Default)) << "not the round disc";
+        EXPECT_EQ(cast, shadows->FootprintOf(look));
+        EXPECT_EQ(shadows->FootprintOf(look), cast) << "made once for its look";
+        EXPECT_EQ(second->shadow->shadow->GetComponent<engine::MeshFilter>()->sharedMesh(),
+                  shadows->FootprintOf(second->foodInstance->displayMesh))
+            << "each food's look its own";
+        // Its rim reaches as far as the look on each side, in x and z.
+        const engine::Bounds b = look->bounds();
+        float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+        for (const auto& v : cast->vertices()) {
+            EXPECT_FLOAT_EQ(v.y, 0.0f) << "flat";
+            minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+            minZ = std::min(minZ, v.z), maxZ = std::max(maxZ, v.z);
+        }
+        const float slack = 0.06f * std::max(b.size().x, b.size().z); // 32 rim points round a convex outline
+        EXPECT_NEAR(minX, b.min().x, slack);
+        EXPECT_NEAR(maxX, b.max().x, slack);
+        EXPECT_NEAR(minZ, b.min().z, slack);
+        EXPECT_NEAR(maxZ, b.max().z, slack);
+        // Grown in and at rest on the table: the look's size at rest, 1.3 and 1.43 of it.
+        ASSERT_TRUE(FramesUntil([&] { return !first->shadow || !first->shadow->IsAppearing(); }, 3.0));
+        Frames(30);
+        ASSERT_TRUE(first->shadow);
+        const float k = first->transform()->lossyScale().x * first->GetEndScale().x;
+        const engine::Vector3 s = first->shadow->transform->localScale();
+        EXPECT_NEAR(s.x / k, 1.3f, 0.15f);
+        EXPECT_NEAR(s.z / k, 1.43f, 0.15f);
+        foods->MoveSceneFoodToTray(*first);
+        foods->MoveSceneFoodToTray(*second);
+        Frames(30);
+    }
+    auto line = engine::MakeRef<engine::Mesh>();
+    line->SetVertices({{-1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {1.0f, 0.5f, 0.0f}});
+    line->SetTriangles({0, 1, 2});
+    EXPECT_FALSE(shadows->FootprintOf(line)) << "no spread on the table";
+    EXPECT_FALSE(shadows->FootprintOf(nullptr));
+}
+
 } // namespace
 } // namespace Maroki
