@@ -132,9 +132,12 @@ void FoodInstance::UpdateDisplayMesh(const engine::Ref<engine::Mesh>& mesh) {
     displayMesh = mesh;
     isWhole = false;
     isFreshFromBox = false;
-    if (auto food = sceneFood.Lock())
+    if (auto food = sceneFood.Lock()) {
         if (auto filter = food->renderer ? food->renderer->GetComponent<engine::MeshFilter>() : nullptr)
             filter->SetSharedMesh(mesh);
+        // Its shadow takes the new look's footprint.
+        if (auto* shadows = ShadowManager::Instance()) shadows->SetShadowMesh(*food);
+    }
 }
 
 void FoodInstance::UpdateHullPaths(const std::vector<std::vector<engine::Vector2>>& paths) { hullPaths = paths; }

@@ -574,6 +574,11 @@ ShadowOfFood* ShadowManager::AddShadow(Food& food, bool dragged) {
     return shadow;
 }
 
+void ShadowManager::SetShadowMesh(Food& food) {
+    if (!food.shadow || !food.foodInstance || food.foodInstance->rollShape != FoodRollShape::None) return;
+    if (auto own = FootprintOf(food.foodInstance->displayMesh)) food.shadow->SetMesh(own);
+}
+
 void ShadowManager::ToggleShadowRendering() { shadowRendering = !shadowRendering; }
 
 void ShadowManager::FinishFreeingAnimations() {

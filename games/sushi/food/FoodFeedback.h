@@ -219,6 +219,9 @@ public:
     // A shadow for a table food, lying on the surface below it and growing in (quickly when
     // `dragged`).
     Shadow* AddShadow(Food& food, bool dragged = false);
+    // The food's shadow takes the footprint of the food's look again (its look has changed: a
+    // cut); a roll's, or one whose look casts no footprint, keeps its mesh.
+    void SetShadowMesh(Food& food);
     void ToggleShadowRendering();
     // Every shadow flying off ends at once (a station transition's fade has ended).
     void FinishFreeingAnimations();

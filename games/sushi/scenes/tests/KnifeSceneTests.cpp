@@ -8,6 +8,7 @@
 // while a slow drag or a fling up moves the food; the knife swooshes as it sweeps (again at each
 // turn, quieter in a run) and knocks on the board as a stroke comes down low.
 #include "games/sushi/counter/Tracking.h"
+#include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
 #include "games/sushi/stations/StationManager.h"
@@ -25,6 +26,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +158,10 @@ TEST_F(KnifeSceneTest, AQuickSwipeCutsAFoodInTwoAlongTheSwipeAndTheHalvesFlyApar
             // Its look was re-centred on its own origin.
             const Vector3 meshCentre = p->displayMesh->bounds().center;
             EXPECT_LT(glm::length(Vector2(meshCentre)), 1.0e-3f);
+            // Its shadow is its own half's footprint.
+            ASSERT_TRUE(food->shadow && food->shadow->shadow);
+            EXPECT_EQ(food->shadow->shadow->GetComponent<engine::MeshFilter>()->sharedMesh(),
+                      ShadowManager::Instance()->FootprintOf(p->displayMesh));
         }
         EXPECT_EQ(Tracking::ingredientsCuts, cutsBefore + 1) << "the play statistics count the cut";
         // The halves part: each moves away from the other.
