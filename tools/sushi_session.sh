@@ -29,8 +29,9 @@
 # goes home. The tray's plates scroll under a finger at the bench, a food left on the bench's table
 # waits on a temporary plate while the view is in the pan, and seven foods from the fridge at the
 # end fill the plates, the last on its like.
-# OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace), and OUT_DIR/knife the same of a
-# second, short visit to the cutting board (below); the script ends by checking
+# OUT_DIR gets frame-NNNNN.png, log.txt and audio.txt (the audio trace), OUT_DIR/knife the same of a
+# second, short visit to the cutting board and OUT_DIR/vegan of a third with the vegan food on
+# (below); the script ends by checking
 # the sounds the run must play. Needs a built app (tools/build.sh build pipkin). The taps are timed
 # in frames: run it while the machine is quiet and look at the pictures.
 source "$(dirname "$0")/session_start.sh"
@@ -112,6 +113,26 @@ PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIV
   "${pipkin[@]}" --headless --frames 2700 --seed 1 ${DEVICE:+--device "$DEVICE"} \
   --screenshot-every "$every" "$out/knife" --audio-trace "$out/knife/audio.txt" --taps "$knife" > "$out/knife/log.txt" 2>&1
 echo "sushi_session: the knife's pictures and log in $out/knife"
+# A third visit from a fresh data folder with the vegan food switched on (as the grown-ups' setting
+# stores it): the fridge shows its vegan rows, with no fish; a food is taken onto the tray. Its
+# pictures and log are in OUT_DIR/vegan.
+mkdir -p "$out/vegan"
+rm -rf "$home" && mkdir -p "$home/data"
+python3 - "$home/data/prefs.sqlite" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")
+db.execute("INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('maroki_vegan_food_enabled', 0, 1)")
+db.commit()
+PY
+vegan="$(first_run_taps);620:603,630;720:1003,418;780:1003,418"
+vegan="$vegan;1300:900,400>380,400/12"      # slide on from the door: the fridge
+vegan="$vegan;1500:640,262"                 # a box of the vegan rows: a food onto the tray
+vegan="$vegan;1560:640,170"                 # above the drum: it turns a row
+PIPKIN_HOME="$home" LANGUAGE="$language" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  "${pipkin[@]}" --headless --frames 1800 --seed 1 ${DEVICE:+--device "$DEVICE"} \
+  --screenshot-every "$every" "$out/vegan" --audio-trace "$out/vegan/audio.txt" --taps "$vegan" > "$out/vegan/log.txt" 2>&1
+echo "sushi_session: the vegan visit's pictures and log in $out/vegan"
 # The radio's station, the room's ambience indoors and out, the camera's slides and the station
 # buttons; the fridge, the foods picked up and laid on the tray, the tray opening and closing, a
 # food dropped into the pan and its frying, the roll mat's tool button; the radio tapped to its next
@@ -156,3 +177,5 @@ check_sounds "$out/audio.txt" SwitchBetweenFoodCondiments_effect
 # The knife on the cutting board: the food's cut, the swoosh of a sweep and the blade's knock on the
 # board.
 check_sounds "$out/knife/audio.txt" 'cut(Squishy|Dry|Layered)' knifeSwoosh cuttingBoardHit
+# The vegan visit: the fridge's door as the view comes, and the food taken onto the tray.
+check_sounds "$out/vegan/audio.txt" fridgeOpen fridgeTumblerLoop FoodOnTraySpot_effect
