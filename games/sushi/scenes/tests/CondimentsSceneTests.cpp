@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -224,18 +225,22 @@ TEST_F(CondimentsSceneTest, SpraysDrawWithTheTraysMaterialCopiesAndAFlippedStati
     FingerSlide(at, over, 6, 2);
     Frames(20);
 
+    // The sprays see the real station with one thing changed.
     const auto realStation = condiments->currentStation;
+    auto actAs = [&](std::function<void(CondimentStation&)> change) {
+        condiments->currentStation = [realStation, change]() -> std::optional<CondimentStation> {
+            auto st = realStation ? realStation() : std::nullopt;
+            if (st) change(*st);
+            return st;
+        };
+    };
     struct Case {
         const char* what;
         bool presentation;
     };
     for (const Case c : {Case{"at a station", false}, Case{"at the plating table", true}}) {
         SCOPED_TRACE(c.what);
-        condiments->currentStation = [&]() -> std::optional<CondimentStation> {
-            auto st = realStation ? realStation() : std::nullopt;
-            if (st) st->isPlatePresentation = c.presentation;
-            return st;
-        };
+        actAs([presentation = c.presentation](CondimentStation& st) { st.isPlatePresentation = presentation; });
         condiments->Emit(*salt, 1, -1);
         ASSERT_FALSE(condiments->pool().empty());
         const auto& entry = condiments->pool().front();
@@ -277,11 +282,7 @@ TEST_F(CondimentsSceneTest, SpraysDrawWithTheTraysMaterialCopiesAndAFlippedStati
     // would show it under the spout: on the eye's line through the point under the spout.
     for (const Flipped c : {Flipped{"a food under the spout", true}, Flipped{"nothing under the spout", false}}) {
         SCOPED_TRACE(c.what);
-        condiments->currentStation = [&]() -> std::optional<CondimentStation> {
-            auto st = realStation ? realStation() : std::nullopt;
-            if (st) st->isFlipped = true;
-            return st;
-        };
+        actAs([](CondimentStation& st) { st.isFlipped = true; });
         const Vector3 lifted = tray->TrayPosToScenePos(
             tray->trayPlatesGroup->InverseTransformPoint(salt->GetParticlesSpawnPosition()), 0.3f);
         const engine::Ray sight = eye.ScreenPointToRay(eye.WorldToScreenPoint(lifted));
