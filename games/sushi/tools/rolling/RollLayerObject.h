@@ -77,7 +77,7 @@ private:
     RollLayerStatus _status = RollLayerStatus::None;
 };
 
-const char* ToString(RollLayerObject::RollLayerStatus s);
-void PrintTo(RollLayerObject::RollLayerStatus s, std::ostream* os);
+GAMES_SUSHI_API const char* ToString(RollLayerObject::RollLayerStatus s);
+GAMES_SUSHI_API void PrintTo(RollLayerObject::RollLayerStatus s, std::ostream* os);
 
 } // namespace Maroki
