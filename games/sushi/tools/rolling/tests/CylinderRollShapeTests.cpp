@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -489,6 +490,86 @@ TEST_F(CylinderRollTest, OnlyTheFirstFourPressurePointsFollowTheRoll) {
         }
         EXPECT_TRUE(Finite());
         shape.Reset(data, ingredients);
+    }
+}
+
+TEST_F(CylinderRollTest, FingersDentTheRollByTheStrongestSqueezeByTheLastAndTheClickSquashesIt) {
+    CylinderRollShape shape;
+    ASSERT_TRUE(shape.RollStart(data, ingredients, pressurePoints, {0.0f, 0.0f, 0.45f}));
+    // The fold between grid lines, so that every point is plainly on one side of it.
+    ASSERT_TRUE(shape.RollTouchUpdate(data, ingredients, pressurePoints, {0.0f, 0.0f, -0.13f}));
+    const auto plain = RootSpaceVertices();
+    // The same roll state bends the same way again: nothing accumulates.
+    shape.meshSubComponent.RollMeshes(data, shape, {}, nullptr, Vector3(0.0f), false);
+    EXPECT_EQ(RootSpaceVertices(), plain);
+
+    const float r = shape.rollingLocalRadius();
+    const float fold = -0.13f;
+    // A point on the top of the roll above the fold, at x along the roll's axis.
+    const auto top = [&](float x) { return Vector3(x, r, fold); };
+    const auto press = [&](float x, float pressure) {
+        RollingPressurePoint p;
+        p.projectedPos = top(x);
+        p.pressure = pressure;
+        return p;
+    };
+    struct PressCase {
+        const char* name;
+        std::vector<RollingPressurePoint> points;
+        float falloff;     // the squeeze's weight at every distance from the fold
+        float clickSquash; // the click's scale curve at the click time
+        // Where a plain roll's point goes.
+        std::function<Vector3(const Vector3& plainPoint)> expected;
+    };
+    const Vector3 squeeze = RollingCylinderMeshSubComponent::SQUEEZE_SCALE;
+    // A scaling in the roll's frame (x the axis, y up, z the travel) about a point.
+    const auto scaledAbout = [&](const Vector3& q, const Vector3& about) { return about + (q - about) * squeeze; };
+    const std::vector<PressCase> cases = {
+        {"no fingers", {}, 1.0f, 0.0f, [](const Vector3& q) { return q; }},
+        {"two fingers dent, the stronger where both reach",
+         {press(-0.2f, 0.5f), press(0.05f, 1.0f)},
+         0.0f,
+         0.0f,
+         [&](const Vector3& q) {
+             const float reachA = 0.5f * engine::Mathf::Clamp01(0.2f - std::fabs(q.x + 0.2f)) * 0.2f;
+             const float reachB = 1.0f * engine::Mathf::Clamp01(0.2f - std::fabs(q.x - 0.05f)) * 0.2f;
+             const Vector3 axisPoint(q.x, r, fold);
+             const float h = glm::length(q - axisPoint) < r - 0.005f ? kUpperLayerHeight : 0.0f;
+             return q - RollingUtils::Normalized(q - axisPoint) * std::max(reachA, reachB) * ((r - h) / r);
+         }},
+        {"the squeeze is the last of the first four fingers'",
+         {press(-5.0f, 1.0f), press(-6.0f, 1.0f), press(-7.0f, 1.0f), press(0.8f, 1.0f), press(0.0f, 0.3f)},
+         1.0f,
+         0.0f,
+         [&](const Vector3& q) { return scaledAbout(q, top(0.8f)); }},
+        {"the click squashes the roll about its centre",
+         {},
+         0.0f,
+         1.0f,
+         [&](const Vector3& q) { return scaledAbout(q, shape.centerLocalPos); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        curve_groups::RollTool curves;
+        curves.pressureScaleFalloff = engine::AnimationCurve::Constant(0.0f, 1.0f, c.falloff);
+        curves.rollClickFinnishedScaleCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, c.clickSquash);
+        shape.SetCurves(&curves);
+        shape.meshSubComponent.RollMeshes(data, shape, {}, &c.points, Vector3(0.0f), false);
+        const auto now = RootSpaceVertices();
+        int moved = 0;
+        for (size_t li = 0; li < plain.size(); ++li)
+            for (size_t vi = 0; vi < plain[li].size(); ++vi) {
+                const Vector3 q = plain[li][vi];
+                const bool rolled = glm::distance(q, FlatVertices()[li][vi]) > 1e-6f;
+                // The dent and squeeze keep to the rolled part; the flat part stays.
+                const Vector3 want = rolled ? c.expected(q) : q;
+                ASSERT_NEAR(glm::distance(now[li][vi], want), 0.0f, 2e-4f) << "layer " << li << " vertex " << vi;
+                if (glm::distance(now[li][vi], q) > 1e-4f) ++moved;
+            }
+        if (!c.points.empty() || c.clickSquash > 0.0f) {
+            EXPECT_GT(moved, 0);
+        }
+        shape.SetCurves(nullptr);
     }
 }
 
