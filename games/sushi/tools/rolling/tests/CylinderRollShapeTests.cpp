@@ -573,5 +573,94 @@ TEST_F(CylinderRollTest, FingersDentTheRollByTheStrongestSqueezeByTheLastAndTheC
     }
 }
 
+TEST_F(CylinderRollTest, FoodsAreDrawnInTurnedAlongTheRollAndSquashedAsTheFoldComes) {
+    curve_groups::RollTool curves;
+    curves.ingredientAlignCylinderCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    for (auto* c : {&curves.ingredientAlignScaleCurve.x, &curves.ingredientAlignScaleCurve.y})
+        *c = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    struct FoodCase {
+        const char* name;
+        Vector3 at;
+        float turnDegrees; // the food's turn about the mat's normal
+        Vector3 extents;   // its mesh's half sizes
+    };
+    const FoodCase cases[] = {
+        {"a small round food", {0.1f, 0.0f, 0.2f}, 0.0f, {0.03f, 0.03f, 0.02f}},
+        {"a long food", {-0.1f, 0.0f, 0.2f}, 60.0f, {0.2f, 0.03f, 0.02f}},
+        {"a food near the mat's edge", {0.45f, 0.0f, 0.2f}, 0.0f, {0.03f, 0.03f, 0.02f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto go = engine::GameObject::Create("Food");
+        go->transform()->SetParent(root, false);
+        go->transform()->SetLocalPositionAndRotation(c.at, engine::Quat::AngleAxis(c.turnDegrees, engine::Vec3::up));
+        auto piece = go->AddComponent<Food>();
+        piece->foodInstance = std::make_shared<FoodInstance>();
+        auto mesh = engine::MakeRef<engine::Mesh>();
+        mesh->SetVertices({-c.extents, c.extents});
+        mesh->RecalculateBounds();
+        piece->foodInstance->displayMesh = mesh;
+        std::vector<RollIngredient> foods{RollIngredient(piece)};
+        const engine::Quaternion startRotation = go->transform()->localRotation();
+
+        CylinderRollShape shape;
+        shape.SetCurves(&curves);
+        ASSERT_TRUE(shape.RollStart(data, foods, pressurePoints, {0.0f, 0.0f, 0.49f}));
+        const float r = shape.rollingLocalRadius();
+        float lastReach = glm::length(c.at - engine::Vec3::up * r);
+        float lastTurn = 180.0f;
+        float lastDirection = 0.0f;
+        // The fold comes toward the food from the sheet's edge, 0.3 behind it (its align time
+        // rising from 0), to the food itself (time 1).
+        for (const float fold : {0.49f, 0.4f, 0.3f, 0.2f}) {
+            SCOPED_TRACE(fold);
+            ASSERT_TRUE(shape.RollTouchUpdate(data, foods, pressurePoints, {0.0f, 0.0f, fold}));
+            const float time = foods[0].alignAnimationTime;
+            EXPECT_NEAR(time, 1.0f - std::min((fold - 0.2f) / 0.3f, 1.0f), 1e-4f);
+            auto t = go->transform();
+            if (c.extents.x < 1.2f * c.extents.y) {
+                // Round and smaller than the roll: not turned, shrunk evenly by up to 15 %.
+                if (fold > 0.2f) {
+                    EXPECT_NEAR(engine::Quat::Angle(t->localRotation(), startRotation), 0.0f, 1e-2f);
+                }
+                EXPECT_NEAR(glm::distance(t->localScale(), Vector3(1.0f - 0.15f * time)), 0.0f, 1e-4f);
+            } else {
+                // Long: its long axis turns onto the roll's axis, the nearer way, and keeps to it.
+                const Vector3 longAxis = t->localRotation() * engine::Vec3::right;
+                const float turn = std::min(RollingUtils::Angle(longAxis, shape.rollingLocalAxis),
+                                            RollingUtils::Angle(longAxis, -shape.rollingLocalAxis));
+                EXPECT_NEAR(turn, c.turnDegrees * (1.0f - time), 0.1f);
+                EXPECT_LE(turn, lastTurn);
+                lastTurn = turn;
+                if (lastDirection != 0.0f) {
+                    EXPECT_EQ(foods[0].rollAlignDirection, lastDirection);
+                }
+                lastDirection = foods[0].rollAlignDirection;
+                EXPECT_NE(lastDirection, 0.0f);
+                // Stretched along its length, narrowed across.
+                EXPECT_NEAR(t->localScale().x, 1.0f + 0.2f * time, 1e-4f);
+                EXPECT_LE(t->localScale().y, 1.0f);
+            }
+            if (fold > 0.2f) {
+                // Not yet rolled: a food farther out than the limit is drawn in toward the roll.
+                const float reach = glm::length(t->localPosition() - engine::Vec3::up * r);
+                const float limit = 0.9f * 0.5f - 0.04f;
+                if (glm::length(c.at) > limit) {
+                    EXPECT_LE(reach, lastReach + 1e-5f);
+                    if (time > 0.0f) {
+                        EXPECT_LT(reach, glm::length(c.at - engine::Vec3::up * r));
+                    }
+                } else {
+                    EXPECT_NEAR(glm::distance(t->localPosition(), c.at), 0.0f, 1e-5f);
+                }
+                lastReach = reach;
+            }
+        }
+        shape.Reset(data, foods);
+        EXPECT_NEAR(glm::distance(go->transform()->localPosition(), c.at), 0.0f, 1e-6f);
+        EXPECT_EQ(go->transform()->localScale(), Vector3(1.0f));
+    }
+}
+
 } // namespace
 } // namespace Maroki
