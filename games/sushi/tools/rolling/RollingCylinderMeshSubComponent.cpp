@@ -155,6 +155,9 @@ void RollingCylinderMeshSubComponent::RollMeshes(RollingDataContainer& rollingDa
             const Vector3 restPosition =
                 li < rollingData.meshesOrigPosRot.size() ? rollingData.meshesOrigPosRot[li].position : Vector3(0.0f);
             for (auto& entry : out) entry = b * (entry + restPosition);
+            // The normals turn with the vertices, or a baked sheet would face where its object
+            // faced before its pose was reset.
+            for (auto& normal : outNormals) normal = b * normal;
         }
 
         mesh->SetVertices(out);

@@ -3,7 +3,8 @@
 // sheet on the rolled side of the fold is wound onto the cylinder (a point as far past the fold as
 // one circumference has gone round once), the rest stays flat. Pressing fingers dent and squeeze
 // the roll locally and the end-of-roll click squashes it briefly. Baking writes the bent shape
-// into the meshes relative to an offset and resets each sheet object's own pose.
+// into the meshes relative to an offset and resets each sheet object's own pose; the vertices and
+// normals are turned so that the sheets keep their places and facings in the world.
 #pragma once
 
 #include "games/sushi/Export.h"

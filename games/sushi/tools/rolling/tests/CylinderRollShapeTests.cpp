@@ -136,6 +136,16 @@ protected:
         }
         return all;
     }
+    std::vector<std::vector<Vector3>> WorldNormals() const {
+        std::vector<std::vector<Vector3>> all;
+        for (auto& layer : layers) {
+            auto t = layer->layerFilter->transform();
+            std::vector<Vector3> v;
+            for (const auto& n : layer->GetMesh()->normals()) v.push_back(t->TransformDirection(n));
+            all.push_back(v);
+        }
+        return all;
+    }
     // The flat sheets in roll-root space.
     std::vector<std::vector<Vector3>> FlatVertices() const {
         std::vector<std::vector<Vector3>> all;
@@ -320,6 +330,7 @@ TEST_F(CylinderRollTest, ABakedRollKeepsTheSheetsAndTheFoodInTheWorldAndCentresT
     for (int i = 0; i < 100 && !shape.RollCompletingUpdate(data, ingredients, pressurePoints, 1.0f / 15.0f); ++i) {}
     ASSERT_FLOAT_EQ(shape.GetCompletionRate(data), 1.0f);
     const auto worldBefore = WorldVertices();
+    const auto normalsBefore = WorldNormals();
     const Vector3 foodBefore = food->transform()->position();
     const Vector3 centreWorld = root->TransformPoint(shape.CalculatePivotOffset());
 
@@ -336,6 +347,13 @@ TEST_F(CylinderRollTest, ABakedRollKeepsTheSheetsAndTheFoodInTheWorldAndCentresT
         for (size_t vi = 0; vi < worldBefore[li].size(); ++vi)
             ASSERT_NEAR(glm::distance(worldAfter[li][vi], worldBefore[li][vi]), 0.0f, 1e-3f)
                 << "layer " << li << " vertex " << vi << " moved in the world";
+    }
+    // The baked sheets face the way they faced while rolled.
+    const auto normalsAfter = WorldNormals();
+    for (size_t li = 0; li < normalsBefore.size(); ++li) {
+        for (size_t vi = 0; vi < normalsBefore[li].size(); ++vi)
+            ASSERT_NEAR(glm::distance(normalsAfter[li][vi], normalsBefore[li][vi]), 0.0f, 1e-3f)
+                << "layer " << li << " normal " << vi << " turned in the world";
     }
 }
 
