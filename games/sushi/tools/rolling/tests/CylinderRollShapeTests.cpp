@@ -246,7 +246,7 @@ TEST_F(CylinderRollTest, ADragWindsTheSheetsOntoTheCylinderBehindTheFoldAndCompl
             const int rolled = ExpectSheetsFollowTheFold(shape, drag.name);
             EXPECT_GE(rolled, lastRolled) << "step " << i;
             lastRolled = rolled;
-            // Halfway through the drag, a part of the sheets is rolled and a part still flat.
+            // A third of the way through the drag, a part of the sheets is rolled and a part still flat.
             if (i == kSteps / 3) {
                 EXPECT_GT(rolled, 0);
                 EXPECT_LT(rate, 1.0f);
