@@ -376,6 +376,18 @@ COUNTER_CURVES.update({
     ('fridgeStation', 'goToTargetCurve'): lambda: pop(0, 1, 0.4, 0.06),
 })
 
+# The straight roll's shape, authored: the first turn of a sheet curls a little tighter than the
+# rest (the radius factor by the distance from the roll's start, in halves of a unit); the roll
+# slides back toward its start by up to half its travel as it completes; a pressing finger
+# squeezes the roll most at the fold and not at all 0.3 past it; the end-of-roll click squashes
+# the roll and lets it go (nothing at rest).
+COUNTER_CURVES.update({
+    ('rollTool', 'cylinderRollRadiusModifier'): lambda: curve([(0, 0.9), (0.5, 1.0), (1, 1.0)], 'linear'),
+    ('rollTool', 'rollingMovementCylinderCurve'): lambda: curve([(0, 0), (1, 0.5)]),
+    ('rollTool', 'pressureScaleFalloff'): lambda: curve([(0, 1), (0.3, 0)], 'linear'),
+    ('rollTool', 'rollClickFinnishedScaleCurve'): lambda: bump(0, 1, 0.3),
+})
+
 
 def axis_curves(name, group, count, normalised):
     base = plain_curve(name, group)

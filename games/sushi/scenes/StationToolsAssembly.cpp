@@ -354,6 +354,12 @@ void PlaceFoodSpawner(StationManager& stations, ToolManager& tools, Fridge* frid
     });
 }
 
+RollingTool* PlaceRollShapes(ToolManager& tools, const AnimationCurveHub* curves) {
+    auto* roll = dynamic_cast<RollingTool*>(tools.ToolTypeToTool(ToolType::RollTool));
+    if (roll && curves) roll->SetRollToolCurves(curves->rollTool);
+    return roll;
+}
+
 SlicingTool* PlaceSlicingTool(ToolManager& tools, const AnimationCurveHub* curves, const StationLimitsHub* limits,
                               const AudioHubRestaurant* sounds) {
     SlicingTool* knife = nullptr;

@@ -26,6 +26,7 @@ class FoodDraggerController;
 class FoodManager;
 class Fridge;
 class FryingPan;
+class RollingTool;
 class SlicingTool;
 class StationLimitsHub;
 class StationManager;
@@ -50,6 +51,10 @@ GAMES_SUSHI_API ToolType StationToolType(StationType station);
 GAMES_SUSHI_API SlicingTool* PlaceSlicingTool(ToolManager& tools, const AnimationCurveHub* curves,
                                               const StationLimitsHub* limits,
                                               const AudioHubRestaurant* sounds = nullptr);
+
+// The roll mat's tool gets the game's roll-tool curves, which its roll shapes read (absent: the
+// shapes roll the plain cylinder). Returns the tool, none when the manager has no roll mat tool.
+GAMES_SUSHI_API RollingTool* PlaceRollShapes(ToolManager& tools, const AnimationCurveHub* curves);
 
 GAMES_SUSHI_API void AssembleStationTools(const engine::Ref<engine::GameObject>& root, StationManager& stations,
                                           ToolManager& tools, const StationToolsParts& parts);

@@ -9,8 +9,10 @@
 
 #include "games/sushi/Export.h"
 
+#include "games/sushi/kit/AnimationCurveHubLayout.h"
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/rolling/CylinderRollShape.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -43,12 +45,25 @@ class GAMES_SUSHI_API RollingTool : public ToolEmpty {
 public:
     enum class RollStatus { None = 0, Rolling = 1, Rollback = 2, Completed = 3 };
     RollingTool() { type = ToolType::RollTool; }
-    RollingTool(const RollingTool& o) : ToolEmpty(o) {}
+    RollingTool(const RollingTool& o)
+        : ToolEmpty(o), cylinderRollShape(o.cylinderRollShape), rollToolCurves(o.rollToolCurves) {
+        if (o.cylinderRollShape.curves()) cylinderRollShape.SetCurves(&rollToolCurves);
+    }
+    // The straight roll's geometry, reading the tool's copy of the roll-tool curves.
+    CylinderRollShape cylinderRollShape;
+    void SetRollToolCurves(const curve_groups::RollTool& curves) {
+        rollToolCurves = curves;
+        cylinderRollShape.SetCurves(&rollToolCurves);
+    }
+    const curve_groups::RollTool& GetRollToolCurves() const { return rollToolCurves; }
     void RollingToolStationStart() { ++stationStarts; }
     // No roll is ever under way, so nothing rolls back.
     void TriggerRollback(bool) {}
     RollStatus status() const { return RollStatus::None; }
     int stationStarts = 0;
+
+private:
+    curve_groups::RollTool rollToolCurves;
 };
 
 // The shape machine's extruder: its buttons stand on the machine. A press on one belongs to the
