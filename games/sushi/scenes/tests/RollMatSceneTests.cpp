@@ -1,0 +1,264 @@
+// The roll mat's sheet dispenser and rice button on the built restaurant, by a child's finger: a
+// sheet pulled out far enough flies onto the mat and lies there as a layer of its kind (the mat busy
+// until it is there, the sheet's sounds heard), while a short pull, or one the wrong way, springs
+// back and adds nothing; a tap on the dispenser switches to the next kind of sheet, round the four
+// kinds and back, the piles behind showing the kinds that follow. Holding the rice button sends the
+// hose down and keeps it looping, one delivery of rice per loop; each delivery plays the splash (its
+// mesh opening by its blend shape) and then lays a rice layer on the mat, the stack never passing its
+// height limit, with the button's sounds heard.
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/RollingArea.h"
+#include "games/sushi/tools/RollingToolRiceButton.h"
+#include "games/sushi/tools/RollingToolRiceSplash.h"
+#include "games/sushi/tools/RollingToolSheetDispenser.h"
+#include "games/sushi/tools/ShapeMachineHose.h"
+#include "games/sushi/tools/Tool.h"
+#include "games/sushi/tools/rolling/RollLayerBlueprint.h"
+#include "games/sushi/tools/rolling/RollLayerObject.h"
+
+#include "app/startup/tests/HeardSounds.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioTrace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace Maroki {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class RollMatSceneTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override {
+        PrepareRestaurant();
+        restFrames = 20;
+        ASSERT_NO_FATAL_FAILURE(OpenContent());
+        ASSERT_NO_FATAL_FAILURE(OpenRestaurantScene());
+        foods = FoodManager::Instance();
+        ASSERT_TRUE(foods && foods->mainCamera);
+        camera = foods->mainCamera.get();
+        RestAt(StationType::RollMat);
+        auto* tools = sushi_testing::FindMaster<ToolManager>();
+        ASSERT_TRUE(tools);
+        tool = dynamic_cast<RollingTool*>(tools->ToolTypeToTool(ToolType::RollTool));
+        ASSERT_TRUE(tool) << "the roll mat's tool";
+        ASSERT_TRUE(tool->rollingArea && tool->sheetDispenser && tool->riceButton) << "the mat's furniture is placed";
+        area = tool->rollingArea;
+        dispenser = tool->sheetDispenser;
+        rice = tool->riceButton;
+        ASSERT_TRUE(dispenser->topSheet && dispenser->topSheet->animator);
+        ASSERT_TRUE(dispenser->topSheet->animator->runtimeAnimatorController()) << "the built sheet animator";
+        ASSERT_EQ(dispenser->rollLayerBlueprints.size(), 4u);
+        engine::AudioTrace::Start();
+        engine::AudioTrace::ClearRecords();
+    }
+
+    Vector2 Screen(const Vector3& world) const { return ScreenOf(*camera, world); }
+    // The middle of the dispenser's touch box, where a finger takes the top sheet.
+    Vector3 DispenserAt() const { return dispenser->touchCollider->bounds().center; }
+    Vector3 RiceButtonAt() const { return rice->touchCollider->bounds().center; }
+    engine::Transform* SheetMotion() const { return dispenser->topSheet->sheetTransform->Find("SheetMotion").get(); }
+    bool Idle() const { return dispenser->IsIdle() && !dispenser->IsUsing() && !dispenser->isSwitchingStack(); }
+
+    FoodManager* foods = nullptr;
+    engine::Camera* camera = nullptr;
+    RollingTool* tool = nullptr;
+    RollingArea* area = nullptr;
+    RollingToolSheetDispenser* dispenser = nullptr;
+    RollingToolRiceButton* rice = nullptr;
+};
+
+TEST_F(RollMatSceneTest, APullFarEnoughSendsTheSheetOntoTheMatAndAShortOrBackwardPullSpringsBack) {
+    struct Case {
+        const char* what;
+        float pull; // along the dispenser's pull, in world units
+        bool sends;
+    } cases[] = {
+        {"pulled well past the sending distance", 1.9f, true},
+        {"pulled a little", 0.5f, false},
+        {"pulled the wrong way", -1.9f, false},
+    };
+    const float sendAt = dispenser->pullDistance();
+    ASSERT_GT(sendAt, 0.6f);
+    ASSERT_LT(sendAt, 1.8f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::AudioTrace::ClearRecords();
+        const size_t layersBefore = area->layers().size();
+        const int rollbacksBefore = tool->rollbackRequests;
+        const Vector3 from = DispenserAt();
+        const Vector3 to = from + dispenser->pulloutDirection() * c.pull;
+        FingerDown(Screen(from));
+        EXPECT_TRUE(dispenser->IsUsing()) << "the finger is on the sheet";
+        EXPECT_TRUE(area->IsUsing()) << "the mat is busy";
+        bool pulledOut = false;
+        for (int i = 1; i <= 12; ++i) {
+            FingerMove(Screen(from + (to - from) * (float(i) / 12.0f)), 2);
+            pulledOut = pulledOut || dispenser->topSheet->animator->GetBool("isPullingOut");
+        }
+        EXPECT_TRUE(pulledOut) << "a moving finger pulls (a still one would be a tap)";
+        if (c.pull > 0.0f) {
+            // Half-way through a pull the sheet follows the finger toward the mat.
+            EXPECT_GT(dispenser->topSheet->animator->GetFloat("pullOutBlend"), 0.3f);
+        }
+        FingerUp(Screen(to), 2);
+        if (c.sends) {
+            EXPECT_GT(tool->rollbackRequests, rollbacksBefore) << "a roll under way rolls back";
+            EXPECT_TRUE(area->IsUsing()) << "busy while the sheet flies";
+            ASSERT_TRUE(FramesUntil([&] { return area->layers().size() == layersBefore + 1; }, 5.0))
+                << "the sheet lands on the mat";
+            EXPECT_FALSE(dispenser->IsUsing());
+            const auto& top = area->layers().back();
+            ASSERT_TRUE(top->rollLayerBlueprint && top->rollLayerBlueprint->foodBlueprint);
+            EXPECT_EQ(top->rollLayerBlueprint->foodBlueprint->Type, FoodType::NORI_SHEET);
+            EXPECT_NEAR(area->GetCurrentHeight(), top->rollLayerBlueprint->layerHeight * float(top->numberOfLayers()),
+                        1e-5f);
+            EXPECT_TRUE(pipkin_test::Heard("PutSheetGrab_effect")) << pipkin_test::HeardClips();
+            EXPECT_TRUE(pipkin_test::Heard("PutSheetEnd_effect")) << pipkin_test::HeardClips();
+        } else {
+            EXPECT_FALSE(dispenser->IsUsing()) << "let go, the dispenser is free at once";
+            EXPECT_EQ(tool->rollbackRequests, rollbacksBefore);
+        }
+        // Either way the sheet is back in the box, the animator at rest.
+        ASSERT_TRUE(FramesUntil([&] { return Idle() && std::fabs(SheetMotion()->localPosition().x) < 1e-3f; }, 5.0))
+            << "x = " << SheetMotion()->localPosition().x;
+        Frames(5);
+        EXPECT_EQ(area->layers().size(), layersBefore + (c.sends ? 1u : 0u)) << "no sheet came afterwards";
+        EXPECT_FALSE(pipkin_test::Heard("PutSheetBreadEnd_effect")) << "a nori sheet sounds as nori";
+    }
+}
+
+TEST_F(RollMatSceneTest, ATapSwitchesToTheNextKindOfSheetRoundTheFourKinds) {
+    const FoodType order[] = {FoodType::NORI_SHEET, FoodType::LEAF_SHEET, FoodType::BREAD_SHEET, FoodType::TOFU_SHEETS};
+    ASSERT_EQ(dispenser->CurrentFoodType(), FoodType::NORI_SHEET) << "nori first";
+    for (int tap = 1; tap <= 5; ++tap) {
+        SCOPED_TRACE(tap);
+        engine::AudioTrace::ClearRecords();
+        FingerDown(Screen(DispenserAt()));
+        FingerUp(Screen(DispenserAt()), 2);
+        EXPECT_TRUE(FramesUntil([&] { return dispenser->isSwitchingStack(); }, 1.0)) << "the switch starts";
+        ASSERT_TRUE(FramesUntil([&] { return Idle(); }, 5.0));
+        const int index = tap % 4;
+        EXPECT_EQ(dispenser->topLayerBlueprintIndex(), index);
+        EXPECT_EQ(dispenser->CurrentFoodType(), order[index]);
+        // Only the kind's look shows, on the top sheet and the sheets under it.
+        auto* top = dispenser->topSheet.get();
+        const engine::GameObject* looks[] = {top->noriSheet.get(), top->leafSheet.get(), top->breadSheet.get(),
+                                             top->tofuSheet.get()};
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(looks[k]->activeSelf(), k == index) << "look " << k;
+        for (const auto& sheet : dispenser->bottomSheets) EXPECT_EQ(sheet->GetCurrentFoodType(), order[index]);
+        EXPECT_TRUE(pipkin_test::Heard("SwitchSheet_effect")) << pipkin_test::HeardClips();
+        EXPECT_TRUE(area->layers().empty()) << "a tap sends no sheet";
+    }
+}
+
+TEST_F(RollMatSceneTest, TapsDuringASwitchAskForExactlyOneMoreSwitch) {
+    FingerDown(Screen(DispenserAt()));
+    FingerUp(Screen(DispenserAt()), 2);
+    ASSERT_TRUE(FramesUntil([&] { return dispenser->isSwitchingStack(); }, 1.0));
+    // Two more taps while the first switch plays.
+    for (int i = 0; i < 2; ++i) {
+        FingerDown(Screen(DispenserAt()));
+        FingerUp(Screen(DispenserAt()), 1);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return Idle() && !dispenser->shouldSwitchStack(); }, 5.0));
+    EXPECT_EQ(dispenser->topLayerBlueprintIndex(), 2) << "the first switch and one more";
+}
+
+TEST_F(RollMatSceneTest, HoldingTheRiceButtonDeliversRiceOncePerLoopAndLaysItOnTheMatWithTheSplash) {
+    struct Case {
+        const char* what;
+        int deliveries; // held until this many, then let go
+        int riceSheets; // rice sheets on the mat afterwards
+    } cases[] = {
+        {"held for one loop", 1, 1},
+        // 0.02 each under a limit of 0.05: the third gives room by taking the bottom one away.
+        {"held for three loops", 3, 2},
+    };
+    ASSERT_TRUE(rice->hose && rice->riceSplash && rice->riceSplash->blender);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        area->ClearLayers();
+        engine::AudioTrace::ClearRecords();
+        const int before = rice->riceDeliveries();
+        const int layersBefore = rice->riceLayersAdded();
+        const int rollbacksBefore = tool->rollbackRequests;
+        const Vector3 hoseRest = rice->hose->transform()->position();
+        FingerDown(Screen(RiceButtonAt()));
+        ASSERT_TRUE(rice->touch) << "the roll tool handed the button the touch";
+        EXPECT_TRUE(rice->hose->IsUsedByRollingTool()) << "the hose starts down";
+        EXPECT_TRUE(area->IsUsing()) << "the mat is busy";
+        EXPECT_GT(tool->rollbackRequests, rollbacksBefore) << "a roll under way rolls back";
+        // The splash's opening as the rice lands, frame by frame.
+        std::vector<float> weights;
+        float lowest = 0.0f;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                if (rice->riceSplash->IsUsing()) weights.push_back(rice->riceSplash->blender->GetBlendShapeWeight(0));
+                lowest = std::min(lowest, rice->hose->transform()->position().y - hoseRest.y);
+                return rice->riceDeliveries() - before >= c.deliveries;
+            },
+            10.0));
+        EXPECT_LT(lowest, -0.5f) << "the hose went down to the mat";
+        FingerUp(Screen(RiceButtonAt()), 1);
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                if (rice->riceSplash->IsUsing()) weights.push_back(rice->riceSplash->blender->GetBlendShapeWeight(0));
+                return !area->IsUsing();
+            },
+            10.0));
+        EXPECT_EQ(rice->riceDeliveries() - before, c.deliveries) << "one delivery per loop, none after letting go";
+        EXPECT_EQ(rice->riceLayersAdded() - layersBefore, c.deliveries) << "each delivery lays rice";
+        EXPECT_NEAR(rice->hose->transform()->position().y, hoseRest.y, 1e-3f) << "the hose is back up";
+        ASSERT_EQ(area->layers().size(), 1u) << "rice on rice grows one object";
+        const auto& layer = area->layers().back();
+        EXPECT_EQ(layer->rollLayerBlueprint->foodBlueprint->Type, FoodType::RICE);
+        EXPECT_EQ(layer->numberOfLayers(), c.riceSheets);
+        EXPECT_LE(area->GetCurrentHeight(), area->maxHeight + 1e-5f);
+        // The splash opened (weight from near 100 down to near 0) and hid at its end.
+        ASSERT_GE(weights.size(), 3u);
+        bool midway = false;
+        for (float w : weights) midway = midway || (w > 10.0f && w < 90.0f);
+        EXPECT_TRUE(midway) << "the blend shape passes through the middle";
+        EXPECT_FALSE(rice->riceSplash->blender->gameObject()->activeSelf()) << "hidden after the splash";
+        EXPECT_TRUE(pipkin_test::Heard("PutRicePress_effect")) << pipkin_test::HeardClips();
+        EXPECT_TRUE(pipkin_test::Heard("PutRiceSplash_effect")) << pipkin_test::HeardClips();
+        EXPECT_TRUE(pipkin_test::Heard("PutRiceRelease_effect")) << pipkin_test::HeardClips();
+    }
+}
+
+TEST_F(RollMatSceneTest, RiceOnASheetIsANewLayerThatRollsBackARoll) {
+    // A sheet first, then rice on it.
+    const Vector3 from = DispenserAt();
+    FingerDown(Screen(from));
+    FingerSlide(Screen(from), Screen(from + dispenser->pulloutDirection() * 1.9f), 10, 2);
+    FingerUp(Screen(from + dispenser->pulloutDirection() * 1.9f), 2);
+    ASSERT_TRUE(FramesUntil([&] { return area->layers().size() == 1u && !area->IsUsing(); }, 5.0));
+    const int rollbacks = tool->rollbackRequests;
+    FingerDown(Screen(RiceButtonAt()));
+    ASSERT_TRUE(FramesUntil([&] { return rice->riceDeliveries() >= 1; }, 5.0));
+    FingerUp(Screen(RiceButtonAt()), 1);
+    ASSERT_TRUE(FramesUntil([&] { return !area->IsUsing(); }, 10.0));
+    ASSERT_EQ(area->layers().size(), 2u);
+    EXPECT_EQ(area->layers()[0]->rollLayerBlueprint->foodBlueprint->Type, FoodType::NORI_SHEET);
+    EXPECT_EQ(area->layers()[1]->rollLayerBlueprint->foodBlueprint->Type, FoodType::RICE);
+    EXPECT_GE(tool->rollbackRequests, rollbacks + 2) << "the press and the new kind each roll back";
+    // The rice lies on the sheet.
+    EXPECT_NEAR(area->GetHeightInStack(*area->layers()[1]), area->layers()[0]->GetLayerHeight(), 1e-4f);
+}
+
+} // namespace
+} // namespace Maroki
