@@ -54,21 +54,23 @@ void RollToolIngredientsJumpWave::WaveTick(float deltaTime, const std::vector<en
     if (_waveTime < 0.0f) return;
     _waveTime += std::isfinite(deltaTime) ? std::max(deltaTime, 0.0f) : 0.0f;
     const float a = _waveProgressAnimation.Evaluate(_waveTime);
-    const engine::Vector3 axis = NormalizedOrZero(glm::cross(engine::Vector3(0.0f, 0.0f, 1.0f), _wavePlane.normal));
+    // The foods hop along the restaurant's up and tilt about the line of the front.
+    const engine::Vector3 up = engine::Vec3::up;
+    const engine::Vector3 axis = NormalizedOrZero(glm::cross(up, _wavePlane.normal));
     const engine::Vector3 n = NormalizedOrZero(_wavePlane.normal);
     _wavePlane.normal = n;
     _wavePlane.distance = -glm::dot(n, _startPos + (_targetPos - _startPos) * a);
     for (const auto& food : foods) {
         if (!food || !food->renderer) continue;
         engine::Transform* look = food->renderer->transform().get();
-        if (!look) continue;
+        if (!look || !food->transform()) continue;
         const engine::Vector3 at = food->transform()->position();
         const float s = _waveStrenghtCurve.Evaluate(_waveStartPlane.GetDistanceToPoint(at));
         const float h = _wavePlane.GetDistanceToPoint(at);
-        const engine::Vector3 local = look->localPosition();
-        look->SetLocalPosition({local.x, local.y, s * _waveHeightCurve.Evaluate(h)});
-        // The axis of the world taken into the look's own space.
-        const engine::Vector3 ownAxis = NormalizedOrZero(glm::inverse(look->rotation()) * axis);
+        // The look rests at its food's origin; the hop and the axis are taken into the food's space.
+        const engine::Quaternion parent = food->transform()->rotation();
+        look->SetLocalPosition(glm::inverse(parent) * (up * (s * _waveHeightCurve.Evaluate(h))));
+        const engine::Vector3 ownAxis = NormalizedOrZero(glm::inverse(parent) * axis);
         look->SetLocalRotation(ownAxis == engine::Vector3(0.0f)
                                    ? engine::Quat::identity
                                    : engine::Quat::AngleAxis(s * _waveRotationtCurve.Evaluate(h), ownAxis));

@@ -1,8 +1,8 @@
 // RollToolIngredientsJumpWave: a wave front that sweeps across the roll mat's table and makes each
-// food's look hop and tilt as it passes. The front is a plane that travels from the start point to
-// the end point along the roll tool's wave progress curve; a food's strength is read by its distance
-// from where the front started, its hop and tilt by its distance from the front now. The look keeps
-// the offset and tilt of the wave's last frame when the wave ends (the curves end at rest).
+// food's look hop (along the restaurant's up) and tilt (about the front's line) as it passes. The front is a plane that
+// travels from the start point to the end point along the roll tool's wave progress curve; a food's strength is read by
+// its distance from where the front started, its hop and tilt by its distance from the front now. The look keeps the
+// offset and tilt of the wave's last frame when the wave ends (the curves end at rest).
 //
 // The front faces along its travel (from the start point toward the end point) and starts through
 // the start point, so a food the front has not reached yet has a negative distance from it.

@@ -27,10 +27,12 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -258,6 +260,70 @@ TEST_F(RollMatSceneTest, RiceOnASheetIsANewLayerThatRollsBackARoll) {
     EXPECT_GE(tool->rollbackRequests, rollbacks + 2) << "the press and the new kind each roll back";
     // The rice lies on the sheet.
     EXPECT_NEAR(area->GetHeightInStack(*area->layers()[1]), area->layers()[0]->GetLayerHeight(), 1e-4f);
+}
+
+TEST_F(RollMatSceneTest, TheLandingSheetSendsAWaveThatMakesTheTablesFoodsHopAndSettleBack) {
+    // A tuna lying on the mat.
+    auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA), false);
+    ASSERT_TRUE(instance);
+    auto food = foods->SpawnSceneFood(instance, area->rollRoot->position() + Vector3(-0.6f, 0.6f, 0.0f));
+    ASSERT_TRUE(food && food->renderer);
+    Frames(30);
+    engine::Transform* look = food->renderer->transform().get();
+    const Vector3 from = DispenserAt();
+    const Vector3 to = from + dispenser->pulloutDirection() * 1.9f;
+    FingerDown(Screen(from));
+    FingerSlide(Screen(from), Screen(to), 10, 2);
+    FingerUp(Screen(to), 1);
+    ASSERT_TRUE(FramesUntil([&] { return area->jumpWave().IsRunning(); }, 5.0)) << "the landing starts the wave";
+    // While it runs the look hops above its food (along the restaurant's up) and tilts.
+    float highest = 0.0f, tilt = 0.0f;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            highest = std::max(highest, look->position().y - food->transform()->position().y);
+            tilt = std::max(tilt, engine::Quat::Angle(look->localRotation(), engine::Quat::identity));
+            return !area->jumpWave().IsRunning();
+        },
+        5.0));
+    EXPECT_GT(highest, 0.1f) << "the food hopped";
+    EXPECT_GT(tilt, 1.0f) << "and tilted";
+    // The front has passed: the look is back at rest on its food.
+    EXPECT_LT(glm::length(look->localPosition()), 0.02f);
+    EXPECT_LT(engine::Quat::Angle(look->localRotation(), engine::Quat::identity), 0.5f);
+    foods->DestroyFoodInstance(instance, true);
+}
+
+TEST_F(RollMatSceneTest, TheMatsHintsTakeTurnsTheSheetsCornerThenTheRiceButtonsShake) {
+    auto* animator = dispenser->topSheet->animator.get();
+    auto* box = rice->buttonBoxRotationPivot.get();
+    ASSERT_TRUE(box && rice->buttonHintRattle);
+    const engine::Quaternion rest = box->localRotation();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        area->TriggerLayerHint();
+        EXPECT_TRUE(FramesUntil([&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("corner_promt"); }, 1.0))
+            << "the sheet's corner wiggles";
+        EXPECT_FALSE(rice->buttonHintRattle->IsRattling());
+        ASSERT_TRUE(FramesUntil([&] { return Idle(); }, 3.0));
+        area->TriggerLayerHint();
+        ASSERT_TRUE(rice->buttonHintRattle->IsRattling()) << "then the rice button shakes";
+        // Defaults: intensity 1, 20 per second, 5 degrees, 0.2 s, shadow 0.005.
+        EXPECT_FLOAT_EQ(rice->buttonHintRattle->rattleIntensity(), 1.0f);
+        EXPECT_FLOAT_EQ(rice->buttonHintRattle->rattleFrequency(), 20.0f);
+        EXPECT_FLOAT_EQ(rice->buttonHintRattle->rattleAngle(), 5.0f);
+        EXPECT_FLOAT_EQ(rice->buttonHintRattle->rattleDuration(), 0.2f);
+        EXPECT_FLOAT_EQ(rice->buttonHintRattle->shadowDistance(), 0.005f);
+        float turned = 0.0f;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                turned = std::max(turned, engine::Quat::Angle(box->localRotation(), rest));
+                return !rice->buttonHintRattle->IsRattling();
+            },
+            2.0));
+        EXPECT_GT(turned, 0.5f) << "the box shook";
+        EXPECT_LE(turned, 5.0f + 0.01f) << "by at most its angle";
+        EXPECT_LT(engine::Quat::Angle(box->localRotation(), rest), 1e-3f) << "and came back to rest";
+    }
 }
 
 } // namespace
