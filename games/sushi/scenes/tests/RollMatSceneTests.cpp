@@ -11,6 +11,7 @@
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/RollingArea.h"
+#include "games/sushi/tools/RollingAudioController.h"
 #include "games/sushi/tools/RollingToolRiceButton.h"
 #include "games/sushi/tools/RollingToolRiceSplash.h"
 #include "games/sushi/tools/RollingToolSheetDispenser.h"
@@ -215,6 +216,7 @@ TEST_F(RollMatSceneTest, HoldingTheRiceButtonDeliversRiceOncePerLoopAndLaysItOnT
             },
             10.0));
         EXPECT_LT(lowest, -0.5f) << "the hose went down to the mat";
+        EXPECT_FLOAT_EQ(rice->animationTime(), rice->animationDuration()) << "held, the button stays pressed";
         FingerUp(Screen(RiceButtonAt()), 1);
         ASSERT_TRUE(FramesUntil(
             [&] {
@@ -222,6 +224,7 @@ TEST_F(RollMatSceneTest, HoldingTheRiceButtonDeliversRiceOncePerLoopAndLaysItOnT
                 return !area->IsUsing();
             },
             10.0));
+        EXPECT_FLOAT_EQ(rice->animationTime(), 0.0f) << "let go, it came back up";
         EXPECT_EQ(rice->riceDeliveries() - before, c.deliveries) << "one delivery per loop, none after letting go";
         EXPECT_EQ(rice->riceLayersAdded() - layersBefore, c.deliveries) << "each delivery lays rice";
         EXPECT_NEAR(rice->hose->transform()->position().y, hoseRest.y, 1e-3f) << "the hose is back up";
@@ -324,6 +327,90 @@ TEST_F(RollMatSceneTest, TheMatsHintsTakeTurnsTheSheetsCornerThenTheRiceButtonsS
         EXPECT_LE(turned, 5.0f + 0.01f) << "by at most its angle";
         EXPECT_LT(engine::Quat::Angle(box->localRotation(), rest), 1e-3f) << "and came back to rest";
     }
+}
+
+TEST_F(RollMatSceneTest, BreadAndTofuSheetsShareTheBreadSoundsNoriAndLeafTheOthers) {
+    struct Case {
+        int taps; // from nori
+        FoodType kind;
+        const char* grab;
+        const char* end;
+    } cases[] = {
+        {0, FoodType::NORI_SHEET, "PutSheetGrab_effect", "PutSheetEnd_effect"},
+        {1, FoodType::LEAF_SHEET, "PutSheetGrab_effect", "PutSheetEnd_effect"},
+        {1, FoodType::BREAD_SHEET, "PutSheetBreadGrab_effect", "PutSheetBreadEnd_effect"},
+        {1, FoodType::TOFU_SHEETS, "PutSheetBreadGrab_effect", "PutSheetBreadEnd_effect"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.kind));
+        for (int i = 0; i < c.taps; ++i) {
+            FingerDown(Screen(DispenserAt()));
+            FingerUp(Screen(DispenserAt()), 2);
+            ASSERT_TRUE(FramesUntil([&] { return dispenser->isSwitchingStack(); }, 1.0));
+            ASSERT_TRUE(FramesUntil([&] { return Idle(); }, 5.0));
+        }
+        ASSERT_EQ(dispenser->CurrentFoodType(), c.kind);
+        engine::AudioTrace::ClearRecords();
+        const size_t before = area->layers().size();
+        const Vector3 from = DispenserAt();
+        const Vector3 to = from + dispenser->pulloutDirection() * 1.9f;
+        FingerDown(Screen(from));
+        FingerSlide(Screen(from), Screen(to), 10, 2);
+        FingerUp(Screen(to), 1);
+        ASSERT_TRUE(FramesUntil([&] { return area->layers().size() > before && Idle(); }, 5.0));
+        EXPECT_EQ(area->layers().back()->rollLayerBlueprint->foodBlueprint->Type, c.kind);
+        EXPECT_TRUE(pipkin_test::Heard(c.grab)) << pipkin_test::HeardClips();
+        EXPECT_TRUE(pipkin_test::Heard(c.end)) << pipkin_test::HeardClips();
+        area->ClearLayers();
+    }
+}
+
+TEST_F(RollMatSceneTest, TheRollingLoopFollowsTheRollsSpeedSmoothlyAndRestsSilentWhenItStops) {
+    auto* audio = tool->audioController;
+    ASSERT_TRUE(audio && audio->audio.RollingLoop_loop) << "the mat's sounds are the restaurant's";
+    // Slow rolls (0.02 or less) refresh nothing: the loop is not started.
+    for (int i = 0; i < 10; ++i) {
+        audio->RollingTouchUpdate(0.02f);
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(audio->rollSmoothVolume(), 0.0f);
+    EXPECT_FALSE(pipkin_test::Heard("RollingLoop_loop"));
+    // A fast roll: the volume and pitch approach 1 and 1.05 at 8 per second, never past them.
+    float lastVolume = 0.0f;
+    for (int i = 0; i < 12; ++i) {
+        audio->RollingTouchUpdate(-3.0f);
+        EXPECT_GE(audio->rollSmoothVolume(), lastVolume) << "rising";
+        EXPECT_LE(audio->rollSmoothVolume(), 1.0f);
+        EXPECT_LE(audio->rollSmoothPitch(), 1.05f + 1e-6f);
+        lastVolume = audio->rollSmoothVolume();
+        Frames(1);
+    }
+    EXPECT_GT(audio->rollSmoothVolume(), 0.3f) << "on its way";
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            audio->RollingTouchUpdate(3.0f);
+            return audio->rollSmoothVolume() > 0.99f;
+        },
+        5.0));
+    EXPECT_NEAR(audio->rollSmoothPitch(), 1.05f, 0.01f);
+    EXPECT_TRUE(pipkin_test::Heard("RollingLoop_loop")) << pipkin_test::HeardClips();
+}
+
+TEST_F(RollMatSceneTest, ATapOnTheRiceButtonPlaysThePressToItsEndAndStillDeliversOneLoop) {
+    const int before = rice->riceDeliveries();
+    FingerDown(Screen(RiceButtonAt()));
+    FingerUp(Screen(RiceButtonAt()), 0);
+    float deepest = 0.0f;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            deepest = std::max(deepest, rice->animationTime());
+            return !area->IsUsing();
+        },
+        10.0));
+    EXPECT_FLOAT_EQ(deepest, rice->animationDuration()) << "the press played to its end before coming back";
+    EXPECT_FLOAT_EQ(rice->animationTime(), 0.0f);
+    EXPECT_EQ(rice->riceDeliveries() - before, 1) << "the loop under way finishes";
+    ASSERT_EQ(area->layers().size(), 1u);
 }
 
 } // namespace
