@@ -59,6 +59,18 @@ constexpr SheetKind kSheets[] = {
 };
 constexpr SheetKind kRice{FoodType::RICE, {0.98f, 0.97f, 0.93f, 1.0f}, 0.02f};
 
+// The built model `name` under `parent` at `at`, or a box of `size` in `colour` when there is none.
+Ref<GameObject> Piece(const RollMatModels& models, const Ref<GameObject>& parent, const std::string& name, Vector3 at,
+                      Vector3 size, engine::Color colour, Vector3 boxAt = Vector3(0.0f)) {
+    if (Ref<engine::Mesh> mesh = models ? models(name) : nullptr) {
+        auto go = SceneBuilding::Child(parent, name, at);
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(SceneBuilding::VertexColourMaterial());
+        return go;
+    }
+    return SceneBuilding::Box(parent, name, at + boxAt, size, colour);
+}
+
 // One kind of layer: a thin sheet the size of the mat, of the kind's food.
 std::shared_ptr<RollLayerBlueprint> LayerKind(const SheetKind& kind, FoodManager* foods) {
     auto blueprint = std::make_shared<RollLayerBlueprint>();
@@ -98,9 +110,11 @@ Ref<RollingToolSheetDispenserTopSheet> AddSheet(const Ref<GameObject>& parent, c
 RollingToolSheetDispenser* AddSheetDispenser(const Ref<GameObject>& station, RollingTool& tool, RollingArea& area,
                                              const std::vector<std::shared_ptr<RollLayerBlueprint>>& kinds,
                                              const AnimationCurveHub* curves,
-                                             const Ref<engine::AnimatorController>& animator) {
+                                             const Ref<engine::AnimatorController>& animator,
+                                             const RollMatModels& models) {
     auto go = SceneBuilding::Child(station, "SheetDispenser", kDispenserAt);
-    SceneBuilding::Box(go, "Box", {0.0f, -0.12f, 0.0f}, {1.3f, 0.2f, 1.0f}, {0.85f, 0.55f, 0.35f, 1.0f});
+    Piece(models, go, "SheetDispenserBox", {0.0f, 0.0f, 0.0f}, {1.3f, 0.2f, 1.0f}, {0.85f, 0.55f, 0.35f, 1.0f},
+          {0.0f, -0.12f, 0.0f});
     auto shadow =
         SceneBuilding::Box(go, "Shadow", {0.0f, -0.23f, 0.0f}, {1.4f, 0.02f, 1.1f}, {0.3f, 0.22f, 0.2f, 1.0f});
     auto dispenser = go->AddComponent<RollingToolSheetDispenser>();
@@ -151,14 +165,17 @@ Ref<engine::Mesh> SplashMesh() {
 }
 
 RollingToolRiceButton* AddRiceButton(const Ref<GameObject>& station, RollingTool& tool, RollingArea& area,
-                                     const std::shared_ptr<RollLayerBlueprint>& rice, const AnimationCurveHub* curves) {
+                                     const std::shared_ptr<RollLayerBlueprint>& rice, const AnimationCurveHub* curves,
+                                     const RollMatModels& models) {
     auto go = SceneBuilding::Child(station, "RiceButton", kRiceButtonAt);
     auto shadow =
         SceneBuilding::Box(go, "ButtonShadow", {0.0f, -0.2f, 0.0f}, {0.7f, 0.02f, 0.7f}, {0.3f, 0.22f, 0.2f, 1.0f});
     auto boxPivot = SceneBuilding::Child(go, "ButtonBox");
-    SceneBuilding::Box(boxPivot, "Body", {0.0f, -0.05f, 0.0f}, {0.6f, 0.3f, 0.6f}, {0.36f, 0.75f, 0.7f, 1.0f});
+    Piece(models, boxPivot, "RiceButtonBox", {0.0f, 0.0f, 0.0f}, {0.6f, 0.3f, 0.6f}, {0.36f, 0.75f, 0.7f, 1.0f},
+          {0.0f, -0.05f, 0.0f});
     auto pushPivot = SceneBuilding::Child(boxPivot, "ButtonPush", {0.0f, 0.12f, 0.0f});
-    SceneBuilding::Box(pushPivot, "Cap", {0.0f, 0.04f, 0.0f}, {0.36f, 0.1f, 0.36f}, {0.97f, 0.42f, 0.36f, 1.0f});
+    Piece(models, pushPivot, "RiceButtonCap", {0.0f, 0.0f, 0.0f}, {0.36f, 0.1f, 0.36f}, {0.97f, 0.42f, 0.36f, 1.0f},
+          {0.0f, 0.04f, 0.0f});
     auto button = go->AddComponent<RollingToolRiceButton>();
     auto box = go->AddComponent<engine::BoxCollider>();
     box->SetSize({0.8f, 0.7f, 0.8f});
@@ -179,8 +196,8 @@ RollingToolRiceButton* AddRiceButton(const Ref<GameObject>& station, RollingTool
     }
     // The hose above the mat, going down to it.
     auto hoseGo = SceneBuilding::Child(station, "RiceHose", kHoseAt);
-    SceneBuilding::Box(hoseGo, "Tube", {0.0f, 0.8f, 0.0f}, {0.22f, 1.6f, 0.22f}, {0.36f, 0.75f, 0.7f, 1.0f});
-    SceneBuilding::Box(hoseGo, "Mouth", {0.0f, -0.05f, 0.0f}, {0.34f, 0.14f, 0.34f}, {0.97f, 0.42f, 0.36f, 1.0f});
+    Piece(models, hoseGo, "RiceHose", {0.0f, 0.0f, 0.0f}, {0.22f, 1.6f, 0.22f}, {0.36f, 0.75f, 0.7f, 1.0f},
+          {0.0f, 0.8f, 0.0f});
     auto hose = hoseGo->AddComponent<ShapeMachineHose>();
     hose->interactWithShapeMachine = false;
     if (curves) {
@@ -237,7 +254,7 @@ void AssignRollingSounds(RollingAudioController& audio, const AudioHubRestaurant
 
 RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodManager* foods,
                           const AnimationCurveHub* curves, const AudioHubRestaurant* sounds,
-                          const Ref<engine::AnimatorController>& sheetAnimator) {
+                          const Ref<engine::AnimatorController>& sheetAnimator, const RollMatModels& models) {
     Station* station = stations.GetStation(StationType::RollMat);
     auto* tool = dynamic_cast<RollingTool*>(tools.ToolTypeToTool(ToolType::RollTool));
     if (!station || !tool) return nullptr;
@@ -264,8 +281,8 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     tool->rollingArea = area.get();
     std::vector<std::shared_ptr<RollLayerBlueprint>> kinds;
     for (const SheetKind& kind : kSheets) kinds.push_back(LayerKind(kind, foods));
-    area->sheetDispenser = AddSheetDispenser(at, *tool, *area, kinds, curves, sheetAnimator);
-    area->riceButton = AddRiceButton(at, *tool, *area, LayerKind(kRice, foods), curves);
+    area->sheetDispenser = AddSheetDispenser(at, *tool, *area, kinds, curves, sheetAnimator, models);
+    area->riceButton = AddRiceButton(at, *tool, *area, LayerKind(kRice, foods), curves, models);
     tool->sheetDispenser = area->sheetDispenser;
     tool->riceButton = area->riceButton;
     area->sheetDispenser->isRollMatCurrent = [s = &stations] { return s->type() == StationType::RollMat; };

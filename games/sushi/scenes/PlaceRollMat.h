@@ -10,9 +10,13 @@
 
 #include "engine/core/Ref.h"
 
+#include <functional>
+#include <string>
+
 namespace engine {
 class AnimatorController;
-}
+class Mesh;
+} // namespace engine
 
 namespace Maroki {
 
@@ -23,9 +27,13 @@ class RollingArea;
 class StationManager;
 class ToolManager;
 
+// A built model's mesh by its name (none when the content does not hold it: a plain box stands in).
+using RollMatModels = std::function<engine::Ref<engine::Mesh>(const std::string& name)>;
+
 // The area placed (none when the restaurant has no roll mat or no roll tool).
 GAMES_SUSHI_API RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodManager* foods,
                                           const AnimationCurveHub* curves, const AudioHubRestaurant* sounds,
-                                          const engine::Ref<engine::AnimatorController>& sheetAnimator);
+                                          const engine::Ref<engine::AnimatorController>& sheetAnimator,
+                                          const RollMatModels& models = {});
 
 } // namespace Maroki

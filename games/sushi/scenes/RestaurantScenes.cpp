@@ -723,7 +723,8 @@ void BuildRestaurantScene() {
     // The roll mat's sheet dispenser, rice button, hose and splash, and its sounds.
     PlaceRollMat(*manager, *parts.toolManager, food.foodManager, curves.get(),
                  game->restaurantAudioHub ? game->restaurantAudioHub.As<AudioHubRestaurant>().get() : nullptr,
-                 BuiltData<engine::AnimatorController>("SheetDispenserController.asset"));
+                 BuiltData<engine::AnimatorController>("SheetDispenserController.asset"),
+                 [](const std::string& name) { return GameArt<engine::Mesh>("Models/" + name + ".mesh"); });
     // The serving counter's furniture, the belt from the plating table, the meal and the pile.
     const CounterParts counter =
         PlaceCounter(root, objectOf(StationType::Serving), objectOf(StationType::PlatePresentation), *game, *manager,

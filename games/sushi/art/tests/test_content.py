@@ -81,8 +81,10 @@ class ContentTest(unittest.TestCase):
         m = manifest()
         # with the counter's twelve, the three customers and the four things they carry
         # the condiments' seven bottles and the fridge's glass door and side wheel, the tray's two
-        # rigged buttons and the seven parts of its trash can
-        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7)
+        # rigged buttons, the seven parts of its trash can and the roll mat's four pieces of furniture
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 4)
+        for name in ('SheetDispenserBox', 'RiceButtonBox', 'RiceButtonCap', 'RiceHose'):
+            self.assertIn(name, m['models'])
         for name in ('FridgeDoorGlass', 'FridgeWheel'):
             self.assertIn(name, m['models'])
         for name, entry in m['models'].items():
