@@ -379,8 +379,8 @@ COUNTER_CURVES.update({
 
 # The roll mat's motions, authored. A sheet is sent once pulled 1.2 along the dispenser's pull (the
 # pull amount follows the distance); the flying sheet rises to the stack's height at once and keeps
-# it; the dispenser's shadow dips as the kinds switch. The rice hose goes 0.9 down in 0.35 s, bobs
-# 0.12 in a 0.6 s loop and comes up in 0.4 s; the splash opens over 0.5 s. The wave crosses the table
+# it; the dispenser's shadow dips as the kinds switch. The rice hose goes 1.5 down in 0.4 s, bobs
+# 0.12 in a 0.6 s loop and comes up in 0.45 s; the splash opens over 0.5 s. The wave crosses the table
 # in 0.8 s, each food hopping 0.25 and tilting as the front passes, and a shake's envelope swells
 # and fades over its time.
 COUNTER_CURVES.update({
@@ -389,9 +389,9 @@ COUNTER_CURVES.update({
     ('rollTool', 'pullOutToSpeedCurve'): lambda: curve([(0, 0.5), (1, 1.5)], 'linear'),
     ('rollTool', 'addToWorkplaceHeightCurve'): lambda: curve([(0, 0), (0.1, 1), (1, 1)], 'linear'),
     ('rollTool', 'switchStackShadowScaleCurve'): lambda: curve([(0, 1), (0.5, 0.8), (1, 1)]),
-    ('rollTool', 'ricePooperGoDownCurve'): lambda: ease(0, -0.9, 0.35),
+    ('rollTool', 'ricePooperGoDownCurve'): lambda: ease(0, -1.5, 0.4),
     ('rollTool', 'ricePooperDownLoopCurve'): lambda: curve([(0, 0), (0.3, -0.12), (0.6, 0)]),
-    ('rollTool', 'ricePooperGoUpCurve'): lambda: ease(-0.9, 0, 0.4),
+    ('rollTool', 'ricePooperGoUpCurve'): lambda: ease(-1.5, 0, 0.45),
     ('rollTool', 'riceSplashAnimationCurve'): lambda: curve([(0, 0), (0.5, 1)], 'linear'),
     ('rollTool', 'riceSplashTopScaleCurve'): lambda: curve([(0, 0.2), (0.5, 1.2), (1, 1)]),
     ('rollTool', 'riceBlendCurve'): lambda: curve([(0, 0), (1, 1)], 'linear'),

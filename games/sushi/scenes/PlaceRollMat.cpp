@@ -22,9 +22,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <memory>
@@ -41,7 +43,10 @@ namespace {
 
 // Where the furniture stands, in the station's own axes (the view looks along -z: +x is the
 // screen's left); the mat's top is the counter's.
-constexpr float kMatTop = kFoodSubStationTableTop;
+// The mat's slats stand a little above the counter's top.
+constexpr float kMatTop = kFoodSubStationTableTop + 0.08f;
+// The mat's middle: its model stands 0.6 in front of the station's origin.
+constexpr Vector3 kMatMiddle{0.0f, kMatTop, 0.6f};
 constexpr Vector3 kDispenserAt{2.45f, kMatTop + 0.12f, kFoodPlaneZ};
 constexpr Vector3 kRiceButtonAt{-1.85f, kMatTop + 0.2f, kFoodPlaneZ + 0.2f};
 constexpr Vector3 kHoseAt{-0.4f, kMatTop + 2.2f, kFoodPlaneZ};
@@ -74,8 +79,10 @@ Ref<GameObject> Piece(const RollMatModels& models, const Ref<GameObject>& parent
 // One kind of layer: a thin sheet the size of the mat, of the kind's food.
 std::shared_ptr<RollLayerBlueprint> LayerKind(const SheetKind& kind, FoodManager* foods) {
     auto blueprint = std::make_shared<RollLayerBlueprint>();
-    blueprint->origMesh = SceneBuilding::BoxMesh({2.4f, kind.height, 1.0f}, kind.colour);
-    blueprint->layerMaterial = SceneBuilding::VertexColourMaterial();
+    blueprint->origMesh = SceneBuilding::BoxMesh({2.8f, kind.height, 1.6f}, kind.colour);
+    // The sheet is drawn in its kind's colour (its mesh's own colours are the mat's to use).
+    blueprint->layerMaterial = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
+    blueprint->layerMaterial->SetColor(kind.colour);
     blueprint->layerHeight = kind.height;
     std::shared_ptr<const FoodBlueprint> food = foods ? foods->Blueprint(kind.type) : nullptr;
     if (!food) {
@@ -130,9 +137,12 @@ RollingToolSheetDispenser* AddSheetDispenser(const Ref<GameObject>& station, Rol
     dispenser->shadowPivot = shadow->transform();
     // Two piles of the following kinds behind the sheets, two sheets under the top one and one more
     // shown while the top one flies.
+    // A pile shows a kind's sheet mesh (the mat's size) scaled down into the box.
     for (int i = 0; i < 2; ++i) {
-        auto pile = SceneBuilding::Box(go, i == 0 ? "StackNext" : "StackAfter", {0.35f - 0.7f * i, -0.04f, -0.35f},
-                                       {0.55f, 0.06f, 0.3f}, {1.0f, 1.0f, 1.0f, 1.0f});
+        auto pile = SceneBuilding::Child(go, i == 0 ? "StackNext" : "StackAfter", {0.3f - 0.6f * i, -0.06f, -0.3f});
+        pile->transform()->SetLocalScale({0.18f, 3.0f, 0.18f});
+        pile->AddComponent<engine::MeshFilter>()->SetSharedMesh(kinds.empty() ? nullptr : kinds[0]->GetMesh());
+        pile->AddComponent<engine::MeshRenderer>();
         dispenser->stacks.push_back(pile->AddComponent<RollingToolSheetDispenserStack>());
     }
     for (int i = 0; i < 2; ++i)
@@ -207,7 +217,7 @@ RollingToolRiceButton* AddRiceButton(const Ref<GameObject>& station, RollingTool
     }
     button->hose = hose;
     // The splash on the stack.
-    auto splashGo = SceneBuilding::Child(station, "RiceSplash", {0.0f, kMatTop, kFoodPlaneZ});
+    auto splashGo = SceneBuilding::Child(station, "RiceSplash", kMatMiddle);
     auto top = SceneBuilding::Child(splashGo, "SplashTop");
     auto blend = SceneBuilding::Child(top, "SplashMesh");
     auto skinned = blend->AddComponent<engine::SkinnedMeshRenderer>();
@@ -267,11 +277,11 @@ RollingArea* PlaceRollMat(StationManager& stations, ToolManager& tools, FoodMana
     tool->audioController = audio.get();
     // The mat's stack, its root on the mat's top.
     auto areaGo = SceneBuilding::Child(at, "RollingArea");
-    auto root = SceneBuilding::Child(areaGo, "RollRoot", {0.0f, kMatTop, kFoodPlaneZ});
+    auto root = SceneBuilding::Child(areaGo, "RollRoot", kMatMiddle);
     auto area = areaGo->AddComponent<RollingArea>();
     area->rollRoot = root->transform();
     auto bounds = root->AddComponent<engine::BoxCollider>();
-    bounds->SetSize({2.6f, 0.2f, 1.2f});
+    bounds->SetSize({2.8f, 0.2f, 1.6f});
     area->rollBounds = bounds;
     area->waveStartPos = SceneBuilding::Child(areaGo, "WaveStart", {1.6f, kMatTop, kFoodPlaneZ})->transform();
     area->waveEndPos = SceneBuilding::Child(areaGo, "WaveEnd", {-1.6f, kMatTop, kFoodPlaneZ})->transform();

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace Maroki {
@@ -147,6 +148,7 @@ TEST_F(RollMatSceneTest, APullFarEnoughSendsTheSheetOntoTheMatAndAShortOrBackwar
 TEST_F(RollMatSceneTest, ATapSwitchesToTheNextKindOfSheetRoundTheFourKinds) {
     const FoodType order[] = {FoodType::NORI_SHEET, FoodType::LEAF_SHEET, FoodType::BREAD_SHEET, FoodType::TOFU_SHEETS};
     ASSERT_EQ(dispenser->CurrentFoodType(), FoodType::NORI_SHEET) << "nori first";
+    Shot("RollMatAtRest");
     for (int tap = 1; tap <= 5; ++tap) {
         SCOPED_TRACE(tap);
         engine::AudioTrace::ClearRecords();
@@ -216,6 +218,7 @@ TEST_F(RollMatSceneTest, HoldingTheRiceButtonDeliversRiceOncePerLoopAndLaysItOnT
             },
             10.0));
         EXPECT_LT(lowest, -0.5f) << "the hose went down to the mat";
+        Shot(std::string("RollMatRice") + std::to_string(c.deliveries));
         EXPECT_FLOAT_EQ(rice->animationTime(), rice->animationDuration()) << "held, the button stays pressed";
         FingerUp(Screen(RiceButtonAt()), 1);
         ASSERT_TRUE(FramesUntil(
