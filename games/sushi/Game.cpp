@@ -55,6 +55,12 @@
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/PlatingGrid.h"
+#include "games/sushi/tools/RollingArea.h"
+#include "games/sushi/tools/RollingAudioController.h"
+#include "games/sushi/tools/RollingToolRiceButton.h"
+#include "games/sushi/tools/RollingToolRiceSplash.h"
+#include "games/sushi/tools/RollingToolSheetDispenser.h"
+#include "games/sushi/tools/ShapeMachineHose.h"
 #include "games/sushi/tools/SlicingTool.h"
 #include "games/sushi/tools/SlicingToolAudioController.h"
 #include "games/sushi/tools/Tool.h"
@@ -105,6 +111,10 @@ void OwnComponentTypes() {
                           Maroki::ToolEmpty, Maroki::ToolTest, Maroki::ToolRadio, Maroki::ToolManager, Maroki::ToolGUI,
                           Maroki::ToolGUISelectStation, Maroki::SelectStationToolGUI, Maroki::CharacterPokeTool,
                           Maroki::ToolGUIStations>(kGame);
+    PlacedComponents::Own<Maroki::RollingArea, Maroki::RollingAudioController, Maroki::RollingToolRiceButton,
+                          Maroki::RollingToolRiceSplash, Maroki::RollingToolSheetDispenser,
+                          Maroki::RollingToolSheetDispenserTopSheet, Maroki::RollingToolSheetDispenserStack,
+                          Maroki::ShapeMachineHose, Maroki::ShapePanelControlButton, Maroki::ShapeToolGUI>(kGame);
     // interface/
     PlacedComponents::Own<Maroki::RestaurantAudioController, Maroki::StartScreenAudioController,
 

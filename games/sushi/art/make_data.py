@@ -389,6 +389,99 @@ COUNTER_CURVES.update({
 })
 
 
+# The roll mat's motions, authored. A sheet is sent once pulled 1.2 along the dispenser's pull (the
+# pull amount follows the distance); the flying sheet rises to the stack's height at once and keeps
+# it; the dispenser's shadow dips as the kinds switch. The rice hose goes 1.5 down in 0.4 s, bobs
+# 0.12 in a 0.6 s loop and comes up in 0.45 s; the splash opens over 0.5 s. The wave crosses the table
+# in 0.8 s, each food hopping 0.25 and tilting as the front passes, and a shake's envelope swells
+# and fades over its time.
+COUNTER_CURVES.update({
+    ('rollTool', 'distanceToPullCurve'): lambda: curve([(0, 0), (1.2, 1)], 'linear'),
+    ('rollTool', 'pullOutToBlendCurve'): lambda: curve([(0, 0), (1, 1)], 'linear'),
+    ('rollTool', 'pullOutToSpeedCurve'): lambda: curve([(0, 0.5), (1, 1.5)], 'linear'),
+    ('rollTool', 'addToWorkplaceHeightCurve'): lambda: curve([(0, 0), (0.1, 1), (1, 1)], 'linear'),
+    ('rollTool', 'switchStackShadowScaleCurve'): lambda: curve([(0, 1), (0.5, 0.8), (1, 1)]),
+    ('rollTool', 'ricePooperGoDownCurve'): lambda: ease(0, -1.5, 0.4),
+    ('rollTool', 'ricePooperDownLoopCurve'): lambda: curve([(0, 0), (0.3, -0.12), (0.6, 0)]),
+    ('rollTool', 'ricePooperGoUpCurve'): lambda: ease(-1.5, 0, 0.45),
+    ('rollTool', 'riceSplashAnimationCurve'): lambda: curve([(0, 0), (0.5, 1)], 'linear'),
+    ('rollTool', 'riceSplashTopScaleCurve'): lambda: curve([(0, 0.2), (0.5, 1.2), (1, 1)]),
+    ('rollTool', 'riceBlendCurve'): lambda: curve([(0, 0), (1, 1)], 'linear'),
+    ('rollTool', 'waveProgressAnimation'): lambda: ease(0, 1, 0.8),
+    ('rollTool', 'waveStrenghtCurve'): lambda: curve([(0, 1), (6, 0.6)], 'linear'),
+    ('rollTool', 'waveHeightCurve'): lambda: curve([(-0.8, 0), (0, 0.25), (0.8, 0)]),
+    ('rollTool', 'waveRotationCurve'): lambda: curve([(-0.8, 0), (-0.3, -8), (0.3, 8), (0.8, 0)]),
+    ('rollTool', 'rattleIntensityCurve'): lambda: curve([(0, 0), (0.15, 1), (1, 0)]),
+})
+
+
+# The roll mat's sheet dispenser: the animator of each of its sheets (SheetDispenserController.asset).
+# Its clips move the sheet's motion part (SheetLift/SheetMotion under the animated sheet): resting in
+# the box ("idle"), pulled toward the mat by "pullOutBlend" (a blend of "pull_out_start" and
+# "pull_out_end"), flying onto the mat 2.45 away ("pull_out_to_work_area": the table's foods hop as it
+# lands, "StartWave", and it lies there at "AddToWorkSpaceComplete"), sinking and shrinking while the
+# next kind comes up ("switch_sheet": the kind changes at "SwitchStackComplete", while it is small)
+# and wiggling its corner as a hint ("corner_promt").
+SHEET_MOTION = 'SheetLift/SheetMotion'
+
+
+def sheet_clip(name, length, wrap, curves, events=()):
+    return {'name': name, 'length': length, 'wrapMode': wrap,
+            'curves': [{'path': SHEET_MOTION, 'property': prop, 'interpolation': interp, 'keys': keys}
+                       for prop, interp, keys in curves],
+            'events': [{'time': t, 'functionName': f} for t, f in events]}
+
+
+def sheet_dispenser_controller():
+    rest = [('localPosition.x', 'linear', [[0, 0], [1, 0]]), ('localPosition.y', 'linear', [[0, 0], [1, 0]]),
+            ('localScale.x', 'linear', [[0, 1], [1, 1]]), ('localEulerAngles.z', 'linear', [[0, 0], [1, 0]])]
+    clips = [
+        sheet_clip('idle', 1.0, 'Loop', rest),
+        sheet_clip('pull_out_start', 0.5, 'Loop', [('localPosition.x', 'linear', [[0, 0], [0.5, 0]])]),
+        sheet_clip('pull_out_end', 0.5, 'Loop', [('localPosition.x', 'linear', [[0, -0.6], [0.5, -0.6]])]),
+        sheet_clip('pull_out_to_work_area', 0.7, 'Once',
+                   [('localPosition.x', 'smooth', [[0, -0.6], [0.6, -2.45], [0.7, -2.45]]),
+                    ('localPosition.y', 'smooth', [[0, 0], [0.3, 0.5], [0.6, 0], [0.7, 0]])],
+                   [(0.55, 'StartWave'), (0.68, 'AddToWorkSpaceComplete')]),
+        sheet_clip('switch_sheet', 0.45, 'Once',
+                   [('localPosition.y', 'smooth', [[0, 0], [0.22, -0.15], [0.45, 0]]),
+                    ('localScale.x', 'smooth', [[0, 1], [0.22, 0.2], [0.45, 1]])],
+                   [(0.22, 'SwitchStackComplete')]),
+        sheet_clip('corner_promt', 0.6, 'Once',
+                   [('localEulerAngles.z', 'smooth', [[0, 0], [0.15, 8], [0.3, -5], [0.45, 3], [0.6, 0]])]),
+    ]
+
+    def to(state, conditions=(), exit_time=None, duration=0.0):
+        t = {'to': state, 'duration': duration, 'fixedDuration': True,
+             'conditions': [{'parameter': p, 'mode': m, 'threshold': 0} for p, m in conditions]}
+        if exit_time is not None:
+            t.update(hasExitTime=True, exitTime=exit_time)
+        return t
+    send = to('pull_out_to_work_area_blend', [('addToWorkAreaTrigger', 'If')], duration=0.05)
+    switch = to('switch_sheet', [('switchSheetTrigger', 'If')])
+    states = [
+        {'name': 'idle', 'clip': 'idle', 'transitions': [
+            to('pull_out_blend', [('isPullingOut', 'If')], duration=0.08), send, switch,
+            to('corner_promt', [('cornerPromtTrigger', 'If')])]},
+        {'name': 'pull_out_blend', 'blendTree': {'parameter': 'pullOutBlend', 'children': [
+            {'clip': 'pull_out_start', 'threshold': 0}, {'clip': 'pull_out_end', 'threshold': 1}]},
+         'transitions': [send, to('idle', [('isPullingOut', 'IfNot')], duration=0.12)]},
+        {'name': 'pull_out_to_work_area_blend', 'clip': 'pull_out_to_work_area',
+         'transitions': [to('idle', exit_time=1.0)]},
+        {'name': 'switch_sheet', 'clip': 'switch_sheet', 'transitions': [to('idle', exit_time=1.0)]},
+        {'name': 'corner_promt', 'clip': 'corner_promt', 'transitions': [
+            to('pull_out_blend', [('isPullingOut', 'If')], duration=0.08), send, switch, to('idle', exit_time=1.0)]},
+    ]
+    return {'$type': 'engine.AnimatorController', 'name': 'SheetDispenserController',
+            'parameters': [{'name': 'isPullingOut', 'type': 'Bool'}, {'name': 'pullOutBlend', 'type': 'Float'},
+                           {'name': 'pullOutSpeed', 'type': 'Float', 'default': 1},
+                           {'name': 'addToWorkAreaTrigger', 'type': 'Trigger'},
+                           {'name': 'switchSheetTrigger', 'type': 'Trigger'},
+                           {'name': 'cornerPromtTrigger', 'type': 'Trigger'}],
+            'clips': clips,
+            'layers': [{'name': 'Base Layer', 'defaultState': 'idle', 'states': states}]}
+
+
 def axis_curves(name, group, count, normalised):
     base = plain_curve(name, group)
     axes = 'xyz'[:count]
@@ -545,6 +638,7 @@ def main(out):
     for key, data in detail_filters().items():
         write_json(resource(out, key), data)
     write_json(resource(out, 'SceneStartEditorConfiguration.asset.json'), start_configuration())
+    write_json(resource(out, 'SheetDispenserController.asset.json'), sheet_dispenser_controller())
     music, restaurant = mixers()
     write_json(resource(out, 'Audio', 'Mixers', 'Music.mixer.json'), music)
     write_json(resource(out, 'Audio', 'Mixers', 'Restaurant.mixer.json'), restaurant)

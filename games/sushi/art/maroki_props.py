@@ -724,3 +724,39 @@ ALL_MODELS += maroki_customers.PROP_MODELS
 import maroki_condiments  # noqa: E402
 
 ALL_MODELS += maroki_condiments.CONDIMENT_MODELS
+
+# [SECTION] The roll mat's furniture: the sheet dispenser's box, the rice button's box and cap, the
+# rice hose. Each stands with its origin where the scene places it: the box's rim and the button's
+# top at 0, the hose's mouth at 0 with its tube rising above it.
+
+
+def sheet_dispenser_box(p):
+    p.box((1.3, 1.0, 0.05), (0, 0, -0.195), "wood", bevel=0.02)
+    p.box((1.3, 0.08, 0.2), (0, 0.46, -0.12), "brown", bevel=0.03)
+    for s in (-1, 1):
+        p.box((0.08, 1.0, 0.2), (s * 0.61, 0, -0.12), "brown", bevel=0.03)
+    p.box((1.3, 0.08, 0.1), (0, -0.46, -0.17), "brown", bevel=0.03)
+
+
+def rice_button_box(p):
+    p.box((0.6, 0.6, 0.3), (0, 0, -0.05), "teal", bevel=0.08)
+    p.disc((0, 0, 0.1), 0.2, 0.02, "dark", 28, bevel=False)
+
+
+def rice_button_cap(p):
+    p.disc((0, 0, 0.04), 0.17, 0.1, "red", 28)
+    p.ball((0, 0, 0.09), (0.12, 0.12, 0.04), "pink")
+
+
+def rice_hose(p):
+    p.disc((0, 0, 0.8), 0.11, 1.6, "teal", 20)
+    p.disc((0, 0, -0.05), 0.17, 0.14, "red", 24)
+    for s in (-1, 1):
+        p.ball((s * 0.06, -0.16, 0.0), (0.03, 0.02, 0.03), "dark")
+
+
+ROLL_MAT_MODELS = {"SheetDispenserBox": sheet_dispenser_box, "RiceButtonBox": rice_button_box,
+                   "RiceButtonCap": rice_button_cap, "RiceHose": rice_hose}
+PROP_MODELS += list(ROLL_MAT_MODELS)
+BUILDERS.update(ROLL_MAT_MODELS)
+ALL_MODELS += list(ROLL_MAT_MODELS)

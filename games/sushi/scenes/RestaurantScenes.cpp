@@ -27,6 +27,7 @@
 #include "games/sushi/scenes/PlaceDeveloper.h"
 #include "games/sushi/scenes/PlacePaths.h"
 #include "games/sushi/scenes/PlacePhoto.h"
+#include "games/sushi/scenes/PlaceRollMat.h"
 #include "games/sushi/scenes/PlaceStationMaterials.h"
 #include "games/sushi/scenes/PlaceStatistics.h"
 #include "games/sushi/scenes/SceneConfiguration.h"
@@ -51,6 +52,7 @@
 #include "framework/presentation/Navigation/SceneNavigator.h"
 #include "framework/presentation/UI/MeshGraphic.h"
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkinnedModel.h"
 #include "engine/core/AssetBundle.h"
 #include "engine/core/Debug.h"
@@ -719,6 +721,11 @@ void BuildRestaurantScene() {
     PlaceRollShapes(*parts.toolManager, curves.get());
     PlaceSlicingTool(*parts.toolManager, curves.get(), BuiltData<StationLimitsHub>("StationLimitsHub.asset").get(),
                      game->restaurantAudioHub ? game->restaurantAudioHub.As<AudioHubRestaurant>().get() : nullptr);
+    // The roll mat's sheet dispenser, rice button, hose and splash, and its sounds.
+    PlaceRollMat(*manager, *parts.toolManager, food.foodManager, curves.get(),
+                 game->restaurantAudioHub ? game->restaurantAudioHub.As<AudioHubRestaurant>().get() : nullptr,
+                 BuiltData<engine::AnimatorController>("SheetDispenserController.asset"),
+                 [](const std::string& name) { return GameArt<engine::Mesh>("Models/" + name + ".mesh"); });
     // The serving counter's furniture, the belt from the plating table, the meal and the pile.
     const CounterParts counter =
         PlaceCounter(root, objectOf(StationType::Serving), objectOf(StationType::PlatePresentation), *game, *manager,

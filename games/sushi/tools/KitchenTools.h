@@ -41,6 +41,14 @@ public:
     void ClearStickersOnPlate() {}
 };
 
+class RollingArea;
+class RollingAudioController;
+class RollingToolRiceButton;
+class RollingToolSheetDispenser;
+
+// The roll mat's tool. The roll itself is still to come; the tool already hands the mat's rice
+// button its touches (it asks the button first for every new touch; the sheet dispenser's touch is
+// never the tool's) and plays the button's sounds.
 class GAMES_SUSHI_API RollingTool : public ToolEmpty {
 public:
     enum class RollStatus { None = 0, Rolling = 1, Rollback = 2, Completed = 3 };
@@ -56,11 +64,24 @@ public:
         cylinderRollShape.SetCurves(&rollToolCurves);
     }
     const curve_groups::RollTool& GetRollToolCurves() const { return rollToolCurves; }
+    RollingArea* rollingArea = nullptr;
+    RollingAudioController* audioController = nullptr;
+    RollingToolRiceButton* riceButton = nullptr;
+    RollingToolSheetDispenser* sheetDispenser = nullptr;
+
     void RollingToolStationStart() { ++stationStarts; }
-    // No roll is ever under way, so nothing rolls back.
-    void TriggerRollback(bool) {}
+    // No roll is ever under way, so nothing rolls back; the requests are counted.
+    void TriggerRollback(bool) { ++rollbackRequests; }
+    // No roll is ever finished on the mat, so none leaves it.
+    void TriggerFinnishedRollJumpDown() {}
     RollStatus status() const { return RollStatus::None; }
     int stationStarts = 0;
+    int rollbackRequests = 0;
+
+    bool IsInterestedInReceivingTouchFromStation(const STTouch& touch) override;
+    void OnTouchStart(STTouch& touch) override;
+    void OnTouchUpdate(STTouch& touch) override;
+    void OnTouchEnd(STTouch& touch) override;
 
 private:
     curve_groups::RollTool rollToolCurves;

@@ -81,8 +81,10 @@ class ContentTest(unittest.TestCase):
         m = manifest()
         # with the counter's twelve, the three customers and the four things they carry
         # the condiments' seven bottles and the fridge's glass door and side wheel, the tray's two
-        # rigged buttons and the seven parts of its trash can
-        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7)
+        # rigged buttons, the seven parts of its trash can and the roll mat's four pieces of furniture
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 4)
+        for name in ('SheetDispenserBox', 'RiceButtonBox', 'RiceButtonCap', 'RiceHose'):
+            self.assertIn(name, m['models'])
         for name in ('FridgeDoorGlass', 'FridgeWheel'):
             self.assertIn(name, m['models'])
         for name, entry in m['models'].items():
@@ -258,6 +260,37 @@ class ContentTest(unittest.TestCase):
                              ('Restaurant', {'OutdoorAmbienceLowpassCutoffFreq'})):
             exposed = {e['name'] for e in load(art(f'Audio/Mixers/{mixer}.mixer.json'))['exposed']}
             self.assertTrue(names <= exposed, mixer)
+
+    def test_sheet_dispenser_animator_has_its_names_clips_and_events(self):
+        controller = load(art('SheetDispenserController.asset.json'))
+        self.assertEqual(controller['$type'], 'engine.AnimatorController')
+        self.assertEqual({(p['name'], p['type']) for p in controller['parameters']},
+                         {('isPullingOut', 'Bool'), ('pullOutBlend', 'Float'), ('pullOutSpeed', 'Float'),
+                          ('addToWorkAreaTrigger', 'Trigger'), ('switchSheetTrigger', 'Trigger'),
+                          ('cornerPromtTrigger', 'Trigger')})
+        clips = {c['name']: c for c in controller['clips']}
+        states = {s['name']: s for s in controller['layers'][0]['states']}
+        self.assertTrue({'idle', 'pull_out_to_work_area_blend', 'switch_sheet'} <= set(states))
+        self.assertEqual(controller['layers'][0]['defaultState'], 'idle')
+        for state in states.values():
+            used = [state['clip']] if 'clip' in state else [c['clip'] for c in state['blendTree']['children']]
+            for clip in used:
+                self.assertIn(clip, clips, state['name'])
+            for t in state['transitions']:
+                self.assertIn(t['to'], states, state['name'])
+        # Each event fires once, inside its clip, from the state that owns it.
+        events = {}
+        for name, clip in clips.items():
+            for e in clip['events']:
+                self.assertLess(e['time'], clip['length'], name)
+                events[e['functionName']] = name
+        self.assertEqual(events, {'SwitchStackComplete': 'switch_sheet', 'StartWave': 'pull_out_to_work_area',
+                                  'AddToWorkSpaceComplete': 'pull_out_to_work_area'})
+        for clip in clips.values():
+            for curve in clip['curves']:
+                self.assertEqual(curve['path'], 'SheetLift/SheetMotion')
+                times = [k[0] for k in curve['keys']]
+                self.assertEqual(times, sorted(times))
 
     def test_customers_have_their_controllers_and_tastes(self):
         import make_data
