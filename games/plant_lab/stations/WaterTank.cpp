@@ -1241,12 +1241,12 @@ void WaterTankLocomotion::ConfigureFloat() {
     }
     auto& body = *plant;
     if (body.collider) engine::Physics::IgnoreCollision(body.collider.get(), _fakeObject->collider.get(), true);
-    const Vector3 scale = body.transform()->lossyScale();
+    // The body's bounds are measured in the world (the plant's own scale is in them already): the
+    // float is the plant's size, a little narrower.
     const Vector3 e = body.bodyBounds.extents;
-    const float h = std::max(2.0f * e.y * scale.y, 0.1f);
+    const float h = std::max(2.0f * e.y, 0.1f);
     auto floatTr = _fakeObject->rigidbody->transform();
-    floatTr->SetLocalScale(
-        {std::max(2.0f * e.x * 0.9f * scale.x, 0.1f), h, std::max(2.0f * e.z * 0.9f * scale.z, 0.1f)});
+    floatTr->SetLocalScale({std::max(2.0f * e.x * 0.9f, 0.1f), h, std::max(2.0f * e.z * 0.9f, 0.1f)});
     _fakeObject->collider->SetCenter({0.0f, 0.5f, 0.0f});
     const float density = body.blueprint ? body.blueprint->density : 1.0f;
     _fakeObject->rigidbody->SetMass(density > 0.0f ? density : 1.0f);
@@ -1262,8 +1262,12 @@ void WaterTankLocomotion::ConfigureFloat() {
 
 bool WaterTankLocomotion::IsSwimming() const {
     if (!_waterTank || !plant) return false;
+    // Measured from the floor under the plant, not from the plant: a plant that floats up with the
+    // water keeps swimming while the water stays deep enough, rather than leaving the water as it
+    // rises and falling back in.
     const float legs = plant->legs ? plant->legs->legLength : 0.0f;
-    return _waterTank->waterLevelPosition.y > plant->transform()->position().y + legs + 0.1f;
+    const float floor = plant->floorInfo.isValid ? plant->floorInfo.point.y : _waterTank->waterLevelMinMax().x;
+    return _waterTank->waterLevelPosition.y > floor + legs + 0.1f;
 }
 
 void WaterTankLocomotion::Tick() {
