@@ -203,6 +203,8 @@ void BuildFloats(const Ref<GameObject>& root, const Ref<WaterSimmulator>& simula
     Box(plantFloat, {1.0f, 1.0f, 0.5f}, {0.0f, 0.5f, 0.0f});
     simulation->objects.push_back(FloatingBody(plantFloat, 1.0f));
     const int layer = SceneLayer("WaterObject", 0);
+    // (the masses bear each toy about half under the surface: the duck sits on it, the ball rides
+    // in it, neither hovers over it)
     struct Toy {
         const char* model;
         const char* name;
@@ -210,7 +212,7 @@ void BuildFloats(const Ref<GameObject>& root, const Ref<WaterSimmulator>& simula
         float mass;
         Vector3 box;
     } toys[] = {{"WaterTankDuck", "Duck", {-3.0f, 4.6f, 0.0f}, 0.5f, {1.0f, 0.8f, 0.8f}},
-                {"WaterTankBall", "Ball", {3.0f, 4.6f, 0.0f}, 0.3f, {0.7f, 0.7f, 0.62f}}};
+                {"WaterTankBall", "Ball", {3.0f, 4.6f, 0.0f}, 0.4f, {0.7f, 0.7f, 0.62f}}};
     for (const auto& toy : toys) {
         auto go = PlaceLabProp(root, toy.model, toy.at, layer);
         go->SetName(toy.name);

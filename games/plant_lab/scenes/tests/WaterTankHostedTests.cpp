@@ -7,8 +7,10 @@
 // evolution's seed opening empties the tank and the water left on the glass dries away as the flow
 // fades back. The stream swept onto the plant pours onto it, splits there and soaks it; the water
 // shows only inside the glass (drawn on the real headless GL) and narrows to the middle as the last
-// of it goes.
+// of it goes. The hose filling the drained tank floats the plant up to the surface, where it swims
+// and stays, and drained again it stands on the floor.
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
+#include "games/plant_lab/character/CharacterBody.h"
 #include "games/plant_lab/character/CharacterLegs.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/game/GameManager.h"
@@ -26,6 +28,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -230,9 +233,11 @@ TEST_F(WaterTankHosted, AMouthHeldUnderTheWaterBubblesMoreTheLongerItStaysAndNon
         tank->AddWater(0.02f, tank->waterLevelPosition);
     }
     EXPECT_EQ(frames, 60) << "held under";
+    EXPECT_GT(plant->surfaceWeightModifier, 0.5f) << "held deep in the water, it feels heavier";
     EXPECT_GT(bubbles.underWaterTime(), early);
     EXPECT_LT(bubbles.underWaterTime(), early + 2.0f / UnderWaterMouthBubbles::TIME_TO_MAX_BUBBLES);
     Release(OnStationScreen(down), 2);
+    EXPECT_EQ(plant->surfaceWeightModifier, 0.0f) << "let go, no longer";
 }
 
 TEST_F(WaterTankHosted, AStreamLandingInANearlyEmptyTankRaisesDustAndLetGoItFallsAwayFromTheNozzle) {
@@ -593,6 +598,22 @@ TEST_F(WaterTankHosted, TheHoseFillsTheTankAndThePlantFloatsUpSwimsAtTheSurfaceA
         }
         EXPECT_GT(lowestFeet, floorY + 2.0f) << "it rose off the floor with the water";
         EXPECT_LT(highestFeet - lowestFeet, 1.5f) << "it bobs gently, going down with the water as it seeps away";
+        // It splashes about its feet as it swims.
+        auto splash = station->waterTankParticlesHub->swimmingSplashParticles;
+        ASSERT_TRUE(splash);
+        const auto bodyTr = plant->body ? plant->body->transform() : plant->transform();
+        EXPECT_LT(
+            glm::length(splash->transform()->position() - (bodyTr->position() - bodyTr->up() * plant->legs->legLength)),
+            1.0f)
+            << "the swimming splash at its feet";
+        // The toys float in the water beside it, neither sunk nor hovering over it.
+        const auto& bodies = tank->waterSimmulator->affectedObjects();
+        for (size_t i = 1; i < bodies.size(); ++i) {
+            ASSERT_TRUE(bodies[i].collider);
+            const engine::Bounds box = bodies[i].collider->bounds();
+            EXPECT_LT(box.min().y, surface()) << bodies[i].rigidbody->gameObject()->name() << " in the water";
+            EXPECT_GT(box.max().y, surface()) << bodies[i].rigidbody->gameObject()->name() << " at the surface";
+        }
 
         // Drained again, it comes down with the water and stands on the floor, no longer swimming.
         drain();
