@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 
+#include <cmath>
+
 namespace Gruvio {
 
 namespace {
@@ -46,7 +48,7 @@ void LabCollisionsShelfUnit(const engine::Ref<engine::GameObject>& unit, const c
 
 engine::Ref<CollisionManager> BuildLabCollisions(const engine::Ref<engine::GameObject>& root,
                                                  const engine::Ref<engine::GameObject>& leftShelf,
-                                                 const engine::Ref<engine::GameObject>& rightShelf) {
+                                                 const engine::Ref<engine::GameObject>& rightShelf, float ceiling) {
     auto go = GamesKit::SceneBuilding::Child(root, "CollisionManager");
     auto manager = go->AddComponent<CollisionManager>();
     manager->floorLayerNames = {"Floor", "Shelf"};
@@ -61,7 +63,8 @@ engine::Ref<CollisionManager> BuildLabCollisions(const engine::Ref<engine::GameO
     // The walls and the ceiling are measured from the room's middle, a little above the floor
     // (between the shelf units, so the upward probe meets the ceiling); they are triggers: nothing
     // bumps them, the plant is clamped inside their box.
-    const float slab = 1.0f, tall = kCeiling + 2.0f * slab;
+    const float ceilingY = std::isfinite(ceiling) && ceiling > 1.0f ? ceiling : kCeiling;
+    const float slab = 1.0f, tall = ceilingY + 2.0f * slab;
     const struct {
         const char* name;
         engine::Vector3 size;
@@ -71,18 +74,18 @@ engine::Ref<CollisionManager> BuildLabCollisions(const engine::Ref<engine::GameO
         {"WallRight",
          {slab, tall, depth + 2.0f * slab},
          kRoomHalfWidth + slab * 0.5f,
-         kCeiling + slab,
+         ceilingY + slab,
          midZ,
          wallLayer},
         {"WallLeft",
          {slab, tall, depth + 2.0f * slab},
          -kRoomHalfWidth - slab * 0.5f,
-         kCeiling + slab,
+         ceilingY + slab,
          midZ,
          wallLayer},
-        {"WallBack", {kRoomHalfWidth * 2.0f, tall, slab}, 0.0f, kCeiling + slab, kBackZ + slab * 0.5f, wallLayer},
-        {"WallFront", {kRoomHalfWidth * 2.0f, tall, slab}, 0.0f, kCeiling + slab, kFrontZ - slab * 0.5f, wallLayer},
-        {"Ceiling", {kRoomHalfWidth * 2.0f, slab, depth}, 0.0f, kCeiling + slab, midZ, floorLayer},
+        {"WallBack", {kRoomHalfWidth * 2.0f, tall, slab}, 0.0f, ceilingY + slab, kBackZ + slab * 0.5f, wallLayer},
+        {"WallFront", {kRoomHalfWidth * 2.0f, tall, slab}, 0.0f, ceilingY + slab, kFrontZ - slab * 0.5f, wallLayer},
+        {"Ceiling", {kRoomHalfWidth * 2.0f, slab, depth}, 0.0f, ceilingY + slab, midZ, floorLayer},
     };
     for (const auto& side : sides)
         LabCollisionsBoard(go, side.name, side.size, side.x, side.top, side.z, side.layer)->SetIsTrigger(true);

@@ -31,9 +31,12 @@ inline constexpr float kRightShelfX = 4.4f;
 } // namespace LabCollisionLayout
 
 // The collision manager on its own object under root, with the floor's collider and the boards'
-// colliders on the two shelf units' objects (the left one given, the right one made here).
+// colliders on the two shelf units' objects (the left one given, the right one made here); the
+// ceiling at `ceiling` (a room taller than the lab's holds a taller station, such as the water
+// tank's, whose floating plant rises with the water).
 GAMES_PLANT_LAB_API engine::Ref<CollisionManager> BuildLabCollisions(const engine::Ref<engine::GameObject>& root,
                                                                      const engine::Ref<engine::GameObject>& leftShelf,
-                                                                     const engine::Ref<engine::GameObject>& rightShelf);
+                                                                     const engine::Ref<engine::GameObject>& rightShelf,
+                                                                     float ceiling = LabCollisionLayout::kCeiling);
 
 } // namespace Gruvio

@@ -112,7 +112,7 @@ StationScene BuildStationParts(const Ref<GameObject>& root, const StationLayout&
     scene.cameraController->zoomOutOffset = 1.6f;
 
     AddSceneSun(root, engine::Color(0.55f, 0.5f, 0.47f, 1.0f));
-    BuildLabCollisions(root, nullptr, nullptr);
+    BuildLabCollisions(root, nullptr, nullptr, layout.ceiling);
     scene.attachPoint = Child(root, "CharacterAttachPoint", layout.plantAt)->transform();
 
     scene.guiCamera = BuildStationGuiCamera(root, scene.uiLayer);

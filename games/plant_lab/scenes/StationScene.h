@@ -23,6 +23,7 @@
 #include "games/plant_lab/kit/UiAnimationCurveButton.h"
 #include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabCamera.h"
+#include "games/plant_lab/scenes/LabCollisions.h"
 #include "games/plant_lab/scenes/WorkStation.h"
 
 #include "engine/core/GameObject.h"
@@ -39,6 +40,8 @@ struct StationLayout {
     engine::Vector3 cameraLooksAt{0.0f, 1.2f, 2.0f};
     engine::Vector3 plantAt{0.0f, 0.0f, 0.0f};
     float plantScale = 1.5f;
+    // The room's ceiling (the plant is kept under it); the lab's unless a station needs more room.
+    float ceiling = LabCollisionLayout::kCeiling;
     engine::Color sky{0.98f, 0.88f, 0.74f, 1.0f};
 };
 

@@ -83,6 +83,9 @@ constexpr Vector3 kTapAt{-7.0f, 16.0f, 0.0f};
 constexpr Vector3 kRopeEndAt{-3.5f, 12.0f, 0.0f};
 constexpr int kRopePoints = 7;
 constexpr Vector3 kSinkAt{3.6f, 0.25f, -1.0f};
+// The room's ceiling: a plant floating on a brimming tank (its surface at the rim, 8) stands out of
+// the water by most of its height.
+constexpr float kRoomCeiling = 2.0f * kTankHalf.y + 6.0f;
 
 Ref<engine::Animation> AddWaterClips(const Ref<GameObject>& go, std::initializer_list<const char*> names) {
     auto animation = go->AddComponent<engine::Animation>();
@@ -195,9 +198,13 @@ Ref<WaterTank> BuildTank(const Ref<GameObject>& root, const Ref<WaterTankAudioHu
 // The plant's hidden float and the two floating toys (the simulation's first body is the float).
 void BuildFloats(const Ref<GameObject>& root, const Ref<WaterSimmulator>& simulation, const Vector3& plantAt) {
     auto plantFloat = Child(root, "PlantFloat", plantAt);
-    Box(plantFloat, {1.0f, 1.0f, 1.0f}, {0.0f, 0.5f, 0.0f});
+    // (scaled to the plant's size as it comes in; half as deep as the plant, so the water bears a
+    // plant as light as the lily with its legs and the foot of its body under the surface)
+    Box(plantFloat, {1.0f, 1.0f, 0.5f}, {0.0f, 0.5f, 0.0f});
     simulation->objects.push_back(FloatingBody(plantFloat, 1.0f));
     const int layer = SceneLayer("WaterObject", 0);
+    // (the masses bear each toy about half under the surface: the duck sits on it, the ball rides
+    // in it, neither hovers over it)
     struct Toy {
         const char* model;
         const char* name;
@@ -205,7 +212,7 @@ void BuildFloats(const Ref<GameObject>& root, const Ref<WaterSimmulator>& simula
         float mass;
         Vector3 box;
     } toys[] = {{"WaterTankDuck", "Duck", {-3.0f, 4.6f, 0.0f}, 0.5f, {1.0f, 0.8f, 0.8f}},
-                {"WaterTankBall", "Ball", {3.0f, 4.6f, 0.0f}, 0.3f, {0.7f, 0.7f, 0.62f}}};
+                {"WaterTankBall", "Ball", {3.0f, 4.6f, 0.0f}, 0.4f, {0.7f, 0.7f, 0.62f}}};
     for (const auto& toy : toys) {
         auto go = PlaceLabProp(root, toy.model, toy.at, layer);
         go->SetName(toy.name);
@@ -367,6 +374,8 @@ void AssembleWaterTankStation(const Ref<GameObject>& root) {
     layout.cameraLooksAt = {0.0f, 7.0f, 2.0f};
     layout.plantAt = {0.0f, 0.0f, 0.0f};
     layout.plantScale = 2.6f;
+    // The room reaches well over the rim: a plant floating on a brimming tank rises with the water.
+    layout.ceiling = kRoomCeiling;
     layout.sky = engine::Color(0.86f, 0.93f, 0.95f, 1.0f);
     auto scene = BeginStationScene<WaterTankController, WaterTankAudioHub>(root, layout);
     auto controller = scene.controller.As<WaterTankController>();

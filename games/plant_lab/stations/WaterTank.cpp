@@ -19,6 +19,7 @@
 #include "games/plant_lab/catalogue/NurtureEffectsConfiguration.h"
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
+#include "games/plant_lab/character/CharacterBody.h"
 #include "games/plant_lab/character/CharacterLegs.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterPlant.h"
@@ -1241,12 +1242,12 @@ void WaterTankLocomotion::ConfigureFloat() {
     }
     auto& body = *plant;
     if (body.collider) engine::Physics::IgnoreCollision(body.collider.get(), _fakeObject->collider.get(), true);
-    const Vector3 scale = body.transform()->lossyScale();
+    // The body's bounds are measured in the world (the plant's own scale is in them already): the
+    // float is the plant's size, a little narrower.
     const Vector3 e = body.bodyBounds.extents;
-    const float h = std::max(2.0f * e.y * scale.y, 0.1f);
+    const float h = std::max(2.0f * e.y, 0.1f);
     auto floatTr = _fakeObject->rigidbody->transform();
-    floatTr->SetLocalScale(
-        {std::max(2.0f * e.x * 0.9f * scale.x, 0.1f), h, std::max(2.0f * e.z * 0.9f * scale.z, 0.1f)});
+    floatTr->SetLocalScale({std::max(2.0f * e.x * 0.9f, 0.1f), h, std::max(2.0f * e.z * 0.9f, 0.1f)});
     _fakeObject->collider->SetCenter({0.0f, 0.5f, 0.0f});
     const float density = body.blueprint ? body.blueprint->density : 1.0f;
     _fakeObject->rigidbody->SetMass(density > 0.0f ? density : 1.0f);
@@ -1262,8 +1263,12 @@ void WaterTankLocomotion::ConfigureFloat() {
 
 bool WaterTankLocomotion::IsSwimming() const {
     if (!_waterTank || !plant) return false;
+    // Measured from the floor under the plant, not from the plant: a plant that floats up with the
+    // water keeps swimming while the water stays deep enough, rather than leaving the water as it
+    // rises and falling back in.
     const float legs = plant->legs ? plant->legs->legLength : 0.0f;
-    return _waterTank->waterLevelPosition.y > plant->transform()->position().y + legs + 0.1f;
+    const float floor = plant->floorInfo.isValid ? plant->floorInfo.point.y : _waterTank->waterLevelMinMax().x;
+    return _waterTank->waterLevelPosition.y > floor + legs + 0.1f;
 }
 
 void WaterTankLocomotion::Tick() {
@@ -1314,6 +1319,28 @@ void WaterTankLocomotion::UpdateShouldStartFlying(CharacterPlant::FlyingState& f
     flyingState.waterIntensityWeight =
         _waterTank && _waterTank->waterSimmulator ? _waterTank->waterSimmulator->waveIntensity : 0.0f;
     if (_fakeObject) _fakeObject->applySimmulation = _swimming;
+    // A plant held in the water feels heavier the deeper it is, less so the denser it is.
+    const float legs = plant && plant->legs ? plant->legs->legLength : 0.0f;
+    const float density = plant && plant->blueprint ? plant->blueprint->density : 1.0f;
+    float surfaceWeight = 0.0f;
+    if (dragged && plant && _waterTank) {
+        const float reach = std::max(0.8f + 0.9f * (density - 1.0f) / 5.0f, 0.05f);
+        surfaceWeight = Clamp01((surface - (plant->transform()->position().y + legs + 0.1f) + 0.5f) / reach);
+    }
+    if (plant) plant->surfaceWeightModifier = std::isfinite(surfaceWeight) ? surfaceWeight : 0.0f;
+    // Swimming, it splashes about its feet.
+    if (plant && flyingState.underWater && plant->state == CharacterPlant::State::Flying) {
+        auto* station = CurrentWaterTankStation();
+        const auto fx =
+            station && station->StationParticles() ? station->StationParticles()->swimmingSplashParticles : nullptr;
+        const auto bodyTr = plant->body ? plant->body->transform() : plant->transform();
+        const Vector3 up = bodyTr->up();
+        const Vector3 at = bodyTr->position() - up * legs;
+        if (fx && FiniteVector(at) && FiniteVector(up) && glm::length(up) > 1e-4f) {
+            const Vector3 side = std::fabs(up.z) < 0.99f ? Vector3(0.0f, 0.0f, 1.0f) : Vector3(1.0f, 0.0f, 0.0f);
+            fx->Emit(at, engine::Quat::LookRotation(-glm::normalize(up), side), Clamp01(plant->NormalizedSpeed()));
+        }
+    }
 }
 
 // [SECTION] Registration ------------------------------------------------------------------------------

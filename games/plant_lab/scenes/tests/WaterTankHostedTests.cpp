@@ -7,8 +7,11 @@
 // evolution's seed opening empties the tank and the water left on the glass dries away as the flow
 // fades back. The stream swept onto the plant pours onto it, splits there and soaks it; the water
 // shows only inside the glass (drawn on the real headless GL) and narrows to the middle as the last
-// of it goes.
+// of it goes. The hose filling the drained tank floats the plant up to the surface, where it swims
+// and stays, and drained again it stands on the floor.
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
+#include "games/plant_lab/character/CharacterBody.h"
+#include "games/plant_lab/character/CharacterLegs.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
@@ -25,6 +28,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -229,9 +233,11 @@ TEST_F(WaterTankHosted, AMouthHeldUnderTheWaterBubblesMoreTheLongerItStaysAndNon
         tank->AddWater(0.02f, tank->waterLevelPosition);
     }
     EXPECT_EQ(frames, 60) << "held under";
+    EXPECT_GT(plant->surfaceWeightModifier, 0.5f) << "held deep in the water, it feels heavier";
     EXPECT_GT(bubbles.underWaterTime(), early);
     EXPECT_LT(bubbles.underWaterTime(), early + 2.0f / UnderWaterMouthBubbles::TIME_TO_MAX_BUBBLES);
     Release(OnStationScreen(down), 2);
+    EXPECT_EQ(plant->surfaceWeightModifier, 0.0f) << "let go, no longer";
 }
 
 TEST_F(WaterTankHosted, AStreamLandingInANearlyEmptyTankRaisesDustAndLetGoItFallsAwayFromTheNozzle) {
@@ -485,6 +491,137 @@ TEST_F(WaterTankHosted, TheWaterShowsOnlyInsideTheGlassAndNarrowsAwayAsTheTankEm
     const WaterPixels low = waterPixels(onScreenRect(0.55f));
     EXPECT_GT(low.inside, 50) << "the last of the water shows";
     EXPECT_EQ(low.outside, 0) << "only about the middle";
+}
+
+// The child drains the tank, then fills it again with the hose held beside the plant: the plant
+// stands on the dry floor, then floats up with the water on its hidden float, swims with its top
+// out of the water, and keeps swimming the seconds after (it never drops out of the water and falls
+// back in, also when it is light and rides high); drained again, it comes down and stands on the
+// floor.
+TEST_F(WaterTankHosted, TheHoseFillsTheTankAndThePlantFloatsUpSwimsAtTheSurfaceAndSettlesOnTheFloorDrained) {
+    EnterStation();
+    auto station = WaterTankController::Current();
+    auto tank = station->waterTank;
+    auto hose = station->hose;
+    auto plant = station->currentPlant;
+    auto locomotion = std::dynamic_pointer_cast<WaterTankLocomotion>(plant->locomotion);
+    ASSERT_TRUE(locomotion && plant->collider && plant->legs);
+    const auto feet = [&] { return plant->transform()->position().y; };
+    const auto top = [&] { return plant->collider->bounds().max().y; };
+    const auto surface = [&] { return tank->waterLevelPosition.y; };
+    const auto swimming = [&] {
+        return locomotion->IsSwimming() && plant->flyingState.simmulatingSwimming &&
+               plant->state == CharacterPlant::State::Flying;
+    };
+    const auto standing = [&] {
+        return !plant->flyingState.simmulatingSwimming &&
+               (plant->state == CharacterPlant::State::Idle || plant->state == CharacterPlant::State::Walking) &&
+               std::fabs(feet() - plant->floorInfo.point.y) < 0.01f;
+    };
+    const auto drain = [&] {
+        Tap(OnStationScreen(tank->sink.sinkTransform->position() + engine::Vector3(0.0f, 0.2f, 0.0f)));
+        ASSERT_TRUE(tank->sink.IsOpen());
+        ASSERT_TRUE(FramesUntil([&] { return tank->waterLevel == 0.0f && !tank->sink.IsOpen(); }, 3.0));
+    };
+    // The float is the plant's own size (its bounds are measured in the world, with its scale).
+    ASSERT_TRUE(locomotion->fakeObject() && locomotion->fakeObject()->rigidbody);
+    const float plantHeight = plant->collider->bounds().size().y;
+    EXPECT_NEAR(locomotion->fakeObject()->rigidbody->transform()->localScale().y, plantHeight, 0.1f * plantHeight);
+
+    // The tank drained: the plant stands on the dry floor.
+    drain();
+    ASSERT_TRUE(FramesUntil(standing, 4.0))
+        << "on the floor (feet " << feet() << ", state " << int(plant->state) << ")";
+    EXPECT_FALSE(locomotion->IsSwimming());
+    const float floorY = feet();
+    auto floatBody = locomotion->fakeObject()->rigidbody;
+    const float plantMass = floatBody->mass();
+
+    // The lily as it is, its legs and the foot of its body under the water; and a float a third as
+    // heavy, which rides high, its feet over the surface, and swims all the same as long as the
+    // water is deep enough.
+    const struct {
+        const char* what;
+        float massShare;
+        bool feetInTheWater;
+    } cases[] = {{"the lily", 1.0f, true}, {"a light plant", 1.0f / 3.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        floatBody->SetMass(plantMass * c.massShare);
+        // The hose held over the tank's left, clear of the plant: it fills the tank, and once the
+        // water passes the plant's legs the plant floats up with it and swims.
+        const engine::Vector3 over(plant->transform()->position().x - 3.8f, 13.0f, 0.0f);
+        TakeHoseTo(over, 15);
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                Move(OnStationScreen(over));
+                return swimming();
+            },
+            8.0))
+            << "it swims once the water passes its legs (surface " << surface() << ", feet " << feet() << ")";
+        EXPECT_GT(surface(), floorY + plant->legs->legLength) << "the water had passed its legs";
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                Move(OnStationScreen(over));
+                return tank->waterLevel > 0.9f;
+            },
+            12.0))
+            << "the hose fills the tank (level " << tank->waterLevel << ")";
+        Release(OnStationScreen(over), 2);
+
+        // The water came up faster than the plant rises: it comes up to the surface.
+        const auto floating = [&] { return top() > surface() + 0.5f && (!c.feetInTheWater || feet() < surface()); };
+        ASSERT_TRUE(FramesUntil(floating, 4.0))
+            << "it floats up to the surface (top " << top() << ", feet " << feet() << ", surface " << surface() << ")";
+        // Over the next seconds it floats at the surface, its top out of the water, risen well off
+        // the floor with the water, and swims all the while.
+        int framesOutOfTheWater = 0, framesSunk = 0, framesNotSwimming = 0, frames = 0;
+        float lowestFeet = 1e9f, highestFeet = -1e9f;
+        const float until = engine::Time::time() + 3.0f;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                ++frames;
+                framesNotSwimming += !swimming();
+                framesSunk += top() < surface() + 0.5f;
+                framesOutOfTheWater += feet() > surface();
+                lowestFeet = std::min(lowestFeet, feet());
+                highestFeet = std::max(highestFeet, feet());
+                return engine::Time::time() > until;
+            },
+            8.0));
+        EXPECT_GT(frames, 30);
+        EXPECT_EQ(framesNotSwimming, 0) << "it swam all the while, never falling out of the water";
+        EXPECT_EQ(framesSunk, 0) << "its top stayed out of the water (top " << top() << ", surface " << surface()
+                                 << ")";
+        if (c.feetInTheWater) {
+            EXPECT_EQ(framesOutOfTheWater, 0) << "its feet stayed in the water (feet " << feet() << ")";
+        }
+        EXPECT_GT(lowestFeet, floorY + 2.0f) << "it rose off the floor with the water";
+        EXPECT_LT(highestFeet - lowestFeet, 1.5f) << "it bobs gently, going down with the water as it seeps away";
+        // It splashes about its feet as it swims.
+        auto splash = station->waterTankParticlesHub->swimmingSplashParticles;
+        ASSERT_TRUE(splash);
+        const auto bodyTr = plant->body ? plant->body->transform() : plant->transform();
+        EXPECT_LT(
+            glm::length(splash->transform()->position() - (bodyTr->position() - bodyTr->up() * plant->legs->legLength)),
+            1.0f)
+            << "the swimming splash at its feet";
+        // The toys float in the water beside it, neither sunk nor hovering over it.
+        const auto& bodies = tank->waterSimmulator->affectedObjects();
+        for (size_t i = 1; i < bodies.size(); ++i) {
+            ASSERT_TRUE(bodies[i].collider);
+            const engine::Bounds box = bodies[i].collider->bounds();
+            EXPECT_LT(box.min().y, surface()) << bodies[i].rigidbody->gameObject()->name() << " in the water";
+            EXPECT_GT(box.max().y, surface()) << bodies[i].rigidbody->gameObject()->name() << " at the surface";
+        }
+
+        // Drained again, it comes down with the water and stands on the floor, no longer swimming.
+        drain();
+        ASSERT_TRUE(FramesUntil(standing, 5.0))
+            << "back on the floor (feet " << feet() << ", state " << int(plant->state) << ")";
+        EXPECT_NEAR(feet(), floorY, 0.05f);
+        EXPECT_FALSE(locomotion->IsSwimming());
+    }
 }
 
 } // namespace
