@@ -59,6 +59,9 @@
 #include "games/sushi/tools/SlicingToolAudioController.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/Shape.h"
+#include "games/sushi/tools/shaping/ShapeMesh.h"
+#include "games/sushi/tools/shaping/ShaperTool.h"
 
 #include "engine/core/PlacedComponents.h"
 
@@ -105,6 +108,7 @@ void OwnComponentTypes() {
                           Maroki::ToolEmpty, Maroki::ToolTest, Maroki::ToolRadio, Maroki::ToolManager, Maroki::ToolGUI,
                           Maroki::ToolGUISelectStation, Maroki::SelectStationToolGUI, Maroki::CharacterPokeTool,
                           Maroki::ToolGUIStations>(kGame);
+    PlacedComponents::Own<Maroki::ShaperTool, Maroki::ShapeCreator, Maroki::ShapeMesh>(kGame);
     // interface/
     PlacedComponents::Own<Maroki::RestaurantAudioController, Maroki::StartScreenAudioController,
 
