@@ -231,6 +231,9 @@ TEST_F(ShapeCatalogueTest, AnExtrudedLogHasTheLengthAndGirthAskedAndClosesOutwar
     };
     EXPECT_NEAR(capWidth(0), 0.4f, 0.01f);
     EXPECT_NEAR(capWidth(mesh->vertexCount() - n), 1.2f, 0.01f);
+    // Between them it widens ring by ring, never narrowing again.
+    for (int from = n; from + n < mesh->vertexCount(); from += n)
+        EXPECT_LE(capWidth(from), capWidth(from + n) + 1e-4f) << "ring at " << from / n;
     // The food's interaction time is stamped.
     EXPECT_EQ(food->lastInteractionTime, FrameTimes::Current().time);
 }
@@ -259,6 +262,30 @@ TEST_F(ShapeCatalogueTest, SidesAreLeftOutOnRequestAndTwistTurnsTheFarEnd) {
         while (turned < -180.0f) turned += 360.0f;
         EXPECT_NEAR(std::fabs(turned), std::fabs(twist), 0.5f);
         ExpectClosedAndConsistent(*mesh);
+    }
+}
+
+TEST_F(ShapeCatalogueTest, ALogAroundAFillingIsAnOpenTubeUnlessForcedSolid) {
+    auto shape = Outline(Type::Round);
+    const int n = shape->pointCount();
+    // A whole food that is its own filling (both slice-hole flags) is extruded as a tube round it.
+    food->fillSliceHoles = food->offsetSliceHoles = true;
+    ASSERT_EQ(food->GetInsideFillingFoodInstance(), food.get());
+    struct Case {
+        const char* name;
+        bool forceNotHollow, capped;
+    };
+    for (const Case c : {Case{"hollow", false, false}, Case{"forced solid", true, true}}) {
+        SCOPED_TRACE(c.name);
+        auto mesh = shaper->CreateExtrudedShape(nullptr, food.get(), shape, 1.0f, engine::Matrix4x4(1.0f), 1.0f, 0.0f,
+                                                -1.0f, c.forceNotHollow, true, true);
+        ASSERT_TRUE(mesh);
+        const auto tris = mesh->triangles();
+        const int last = mesh->vertexCount() - n;
+        const bool usesCaps = std::any_of(tris.begin(), tris.end(), [&](int v) { return v < n || v >= last; });
+        EXPECT_EQ(usesCaps, c.capped);
+        if (c.capped) ExpectClosedAndConsistent(*mesh);
+        else EXPECT_EQ(tris.size() % static_cast<size_t>(6 * n), 0u) << "side walls only";
     }
 }
 
