@@ -5,6 +5,8 @@
 #include "games/kit/scene/ScopedAsset.h"
 #include "games/sushi/food/ColliderOutlines.h"
 #include "games/sushi/food/Food.h"
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/kit/AnimationCurveHub.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TextAsset.h"
@@ -101,19 +103,31 @@ const std::vector<Vector3>& FoodExtrusionShapeInfo::FoodShapeMesh::GetExtrusionS
         _shapeBoundsUVSize = _baseFoodShapeMesh->_shapeBoundsUVSize;
     }
     // Each point's place in the outline box, mapped into the coordinate box; the third component
-    // runs round the perimeter from 0 at the first point.
+    // runs round the perimeter in point order from the topmost point (0 there), through the
+    // restaurant's remap curve.
     const size_t n = points.size();
+    std::vector<float> walked(n, 0.0f);
     float perimeter = 0.0f;
-    for (size_t i = 0; i < n; ++i) perimeter += glm::length(points[(i + 1) % n] - points[i]);
-    float along = 0.0f;
+    size_t top = 0;
+    for (size_t i = 0; i < n; ++i) {
+        walked[i] = perimeter; // the way along the outline from point 0 to point i
+        perimeter += glm::length(points[(i + 1) % n] - points[i]);
+        if (points[i].y > points[top].y) top = i;
+    }
+    const engine::AnimationCurve* remap = nullptr;
+    if (auto* foods = FoodManager::Instance();
+        foods && foods->curves && !foods->curves->general.remapExtrusionUVMapCurve.keys().empty())
+        remap = &foods->curves->general.remapExtrusionUVMapCurve;
     _shapeUVs.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         const Vector2 p = points[i];
         auto place = [](float x, float mn, float size) { return size > 0.0f ? (x - mn) / size : 0.5f; };
         const float u = _shapeBoundsUVMin.x + _shapeBoundsUVSize.x * place(p.x, _shapeBoundsMin.x, _shapeBoundsSize.x);
         const float v = _shapeBoundsUVMin.y + _shapeBoundsUVSize.y * place(p.y, _shapeBoundsMin.y, _shapeBoundsSize.y);
-        _shapeUVs.emplace_back(u, v, perimeter > 0.0f ? along / perimeter : 0.0f);
-        if (i + 1 < n) along += glm::length(points[i + 1] - p);
+        float d = walked[i] - walked[top];
+        if (d < 0.0f) d += perimeter;
+        const float along = perimeter > 0.0f ? d / perimeter : 0.0f;
+        _shapeUVs.emplace_back(u, v, remap ? remap->Evaluate(along) : along);
     }
     return _shapeUVs;
 }

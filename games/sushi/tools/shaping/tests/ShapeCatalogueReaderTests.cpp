@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Maroki {
 namespace {
@@ -71,6 +72,42 @@ TEST(ShapeCatalogueReader, RefusesDamagedData) {
         std::string error;
         EXPECT_FALSE(FoodExtrusionShapeInfoHub::Read(c.text, error, nullptr));
         EXPECT_FALSE(error.empty());
+    }
+}
+
+} // namespace
+} // namespace Maroki
+
+namespace Maroki {
+namespace {
+
+// Texture coordinates of an authored outline: its box mapped onto the texture (the whole texture
+// without a cross-section model), the third coordinate the way round the outline from its topmost
+// point, in parts of the perimeter.
+TEST(ShapeCatalogueOutline, MapsPointsIntoTheTextureBoxAndRunsRoundFromTheTop) {
+    struct Case {
+        const char* name;
+        std::vector<engine::Vector2> points;
+        std::vector<engine::Vector3> uvs;
+    };
+    const Case cases[] = {
+        {"a wide box from its top-left corner",
+         {{-1.0f, 0.5f}, {-1.0f, -0.5f}, {1.0f, -0.5f}, {1.0f, 0.5f}},
+         {{0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f / 6.0f}, {1.0f, 0.0f, 3.0f / 6.0f}, {1.0f, 1.0f, 4.0f / 6.0f}}},
+        {"a triangle whose top is its last point",
+         {{-1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 2.0f}},
+         {{0.0f, 0.0f, 2.2360680f / 5.2360680f}, {1.0f, 0.0f, 3.2360680f / 5.2360680f}, {1.0f, 1.0f, 0.0f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FoodExtrusionShapeInfo::FoodShapeMesh mesh(nullptr, c.points, true, nullptr, nullptr);
+        const auto& uvs = mesh.GetExtrusionShapePointsUV();
+        ASSERT_EQ(uvs.size(), c.uvs.size());
+        for (size_t i = 0; i < uvs.size(); ++i) {
+            EXPECT_NEAR(uvs[i].x, c.uvs[i].x, 1e-5f) << i;
+            EXPECT_NEAR(uvs[i].y, c.uvs[i].y, 1e-5f) << i;
+            EXPECT_NEAR(uvs[i].z, c.uvs[i].z, 1e-5f) << i;
+        }
     }
 }
 
