@@ -89,7 +89,12 @@ def model_name(shape_type):
     return 'ExtrusionShape' + shape_type
 
 
-SHAPE_MODELS = [model_name(t) for t in SHAPE_TYPES]
+def full_model_name(shape_type):
+    return 'ExtrusionFull' + shape_type
+
+
+SHAPE_MODELS = [model_name(t) for t in SHAPE_TYPES] + [full_model_name(t) for t in SHAPE_TYPES]
+FULL_DEPTH = 0.45  # how thick a whole-shape food is, front to back
 
 
 def catalogue():
@@ -97,7 +102,7 @@ def catalogue():
     entries = []
     for t in SHAPE_TYPES:
         entries.append({
-            'shapeType': t, 'extrusionMesh': model_name(t), 'extusionShapeVerts': outline(t),
+            'shapeType': t, 'extrusionMesh': model_name(t), 'fullMesh': full_model_name(t), 'extusionShapeVerts': outline(t),
             # one set per ingredient count; the one-piece set takes its texture box from the model
             'insideMakiMeshes': [{'meshes': [model_name(t)] if n == 1 else [], 'convertedVerts': pieces(t, n)}
                                  for n in (1, 2, 3)],
@@ -109,7 +114,9 @@ def catalogue():
     return {'blueprints': entries}
 
 
-def build(shape_type, out_path):
+def build(shape_type, out_path, full=False):
+    """The flat cross-section model, or with full the whole-shape food: the outline pressed
+    FULL_DEPTH thick, facing the view."""
     import bmesh
     import maroki_blender as mb
     mb.start_scene()
@@ -122,10 +129,19 @@ def build(shape_type, out_path):
         # engine x-y is Blender's x-z; counter-clockwise there faces the front (-Y)
         ring = [bm.verts.new((x, 0.0, y)) for x, y in pts]
         face = bm.faces.new(ring)
-        bmesh.ops.triangulate(bm, faces=[face])
+        if full:
+            for v in ring:
+                v.co.y = -FULL_DEPTH / 2
+            made = bmesh.ops.extrude_face_region(bm, geom=[face])
+            moved = [g for g in made["geom"] if isinstance(g, bmesh.types.BMVert)]
+            bmesh.ops.translate(bm, vec=(0.0, FULL_DEPTH, 0.0), verts=moved)
+            bmesh.ops.recalc_face_normals(bm, faces=bm.faces[:])
+            bmesh.ops.triangulate(bm, faces=bm.faces[:])
+        else:
+            bmesh.ops.triangulate(bm, faces=[face])
 
     def attr_of(co):
         return mb.attr((1.0, 1.0, 1.0), uv=((co.x - lo_x) / w, (co.z - lo_y) / h))
     model.add(make, attr_of, recalc=False)
-    model.to_object(model_name(shape_type))
+    model.to_object(full_model_name(shape_type) if full else model_name(shape_type))
     mb.export_prop(out_path)

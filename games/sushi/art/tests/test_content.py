@@ -82,7 +82,8 @@ class ContentTest(unittest.TestCase):
         # with the counter's twelve, the three customers and the four things they carry
         # the condiments' seven bottles and the fridge's glass door and side wheel, the tray's two
         # rigged buttons and the seven parts of its trash can, the shape machine's nine cross-sections
-        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 9)
+        # and its nine whole shapes
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 9 + 9)
         for name in ('FridgeDoorGlass', 'FridgeWheel'):
             self.assertIn(name, m['models'])
         for name, entry in m['models'].items():
@@ -106,6 +107,7 @@ class ContentTest(unittest.TestCase):
         for s in shapes:
             with self.subTest(shape=s['shapeType']):
                 self.assertIn(s['extrusionMesh'], models)
+                self.assertIn(s['fullMesh'], models)
                 self.assertGreaterEqual(len(s['extusionShapeVerts']), 3)
                 self.assertEqual([len(p['convertedVerts']) for p in s['insideMakiMeshes']], [1, 2, 3])
                 for p in s['insideMakiMeshes']:

@@ -2,7 +2,8 @@
 // content: the machine's tool as the restaurant places it, with the catalogue the art build wrote
 // and its cross-section models. Every shape type gives a closed, counter-clockwise outline of its
 // authored points, shared between calls; the pieces inside a roll come in sets of one, two and
-// three (more ingredients take the set of three) lined up in the one-piece texture box; an
+// three (more ingredients take the set of three) lined up in the one-piece texture box; a
+// whole-shape food is a new, retargeted copy of its model each time; an
 // extruded log has the length and girth asked, closes with its caps, winds outwards and turns its
 // far end by the twist; broken outlines and calls without a food are refused without harm.
 #include "games/sushi/food/Food.h"
@@ -115,6 +116,39 @@ TEST_F(ShapeCatalogueTest, EveryAuthoredShapeMakesAClosedOutlineOfItsType) {
     }
     // A type the catalogue does not hold takes its first entry.
     EXPECT_EQ(hub->GetShape(Type::None), hub->blueprints.front().get());
+}
+
+TEST_F(ShapeCatalogueTest, AWholeShapeFoodIsANewCopyOfItsModelRetargeted) {
+    struct Case {
+        Type type;
+        float turn, scale;
+    };
+    for (const Case c :
+         {Case{Type::Round, 0.0f, 1.0f}, Case{Type::Star, 90.0f, 0.8f}, Case{Type::Heart, 45.0f, 0.9f}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        FoodExtrusionShapeInfo* info = hub->GetShape(c.type);
+        ASSERT_TRUE(info->fullMesh) << "the whole-shape model";
+        const auto original = info->fullMesh->vertices();
+        const auto originalUVs = info->fullMesh->uv();
+        ASSERT_FALSE(original.empty());
+        ASSERT_EQ(originalUVs.size(), original.size());
+        const engine::Quaternion rot = engine::Quat::AngleAxis(c.turn, {0.0f, 1.0f, 0.0f});
+        const Vector2 uvScale(0.5f, 0.25f), uvOffset(0.5f, 0.5f);
+        auto a = info->GetInstanceMeshWithRetargetedUVs(uvScale, uvOffset, rot, Vector3(c.scale));
+        auto b = info->GetInstanceMeshWithRetargetedUVs(uvScale, uvOffset, rot, Vector3(c.scale));
+        ASSERT_TRUE(a && b);
+        EXPECT_NE(a, b);
+        EXPECT_NE(a, info->fullMesh);
+        EXPECT_EQ(info->fullMesh->vertices(), original) << "the model itself stays as it is";
+        ASSERT_EQ(a->vertexCount(), static_cast<int>(original.size()));
+        for (size_t i = 0; i < original.size(); ++i) {
+            const Vector3 expected = rot * (original[i] * c.scale);
+            EXPECT_NEAR(glm::length(a->vertices()[i] - expected), 0.0f, 1e-4f);
+            EXPECT_NEAR(a->uv()[i].x, uvOffset.x + uvScale.x * originalUVs[i].x, 1e-5f);
+            EXPECT_NEAR(a->uv()[i].y, uvOffset.y + uvScale.y * originalUVs[i].y, 1e-5f);
+        }
+        for (const auto& colour : a->colors32()) EXPECT_EQ(colour, (engine::Color32{0, 0, 0, 0}));
+    }
 }
 
 TEST_F(ShapeCatalogueTest, InsidePiecesComeInSetsOfOneTwoAndThree) {

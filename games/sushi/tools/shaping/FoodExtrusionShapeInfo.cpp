@@ -188,6 +188,31 @@ std::shared_ptr<Shape> FoodExtrusionShapeInfo::GetInsideShape(ShapeCreator& shap
     return shape;
 }
 
+engine::Ref<engine::Mesh> FoodExtrusionShapeInfo::GetInstanceMeshWithRetargetedUVs(Vector2 uvScale, Vector2 uvOffset,
+                                                                                   const engine::Quaternion& rot,
+                                                                                   Vector3 scale) {
+    if (!fullMesh) return nullptr;
+    if (!_fullMeshRead) {
+        _fullMeshRead = true;
+        _uvs = fullMesh->uv();
+        _positions = fullMesh->vertices();
+        _normals = fullMesh->normals();
+    }
+    auto mesh = engine::MakeRef<engine::Mesh>(*fullMesh);
+    const engine::Matrix4x4 m = engine::TRS(Vector3(0.0f), rot, scale);
+    std::vector<Vector2> uvs(_uvs.size());
+    for (size_t i = 0; i < _uvs.size(); ++i) uvs[i] = uvOffset + uvScale * _uvs[i];
+    std::vector<Vector3> positions(_positions.size()), normals(_normals.size());
+    for (size_t i = 0; i < _positions.size(); ++i) positions[i] = engine::MultiplyPoint3x4(m, _positions[i]);
+    for (size_t i = 0; i < _normals.size(); ++i) normals[i] = engine::MultiplyVector(m, _normals[i]);
+    mesh->SetVertices(std::move(positions));
+    if (normals.size() == mesh->vertices().size()) mesh->SetNormals(std::move(normals));
+    if (uvs.size() == mesh->vertices().size()) mesh->SetUVs(std::move(uvs));
+    mesh->SetColors32(std::vector<engine::Color32>(mesh->vertices().size(), engine::Color32{0, 0, 0, 0}));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
 // [SECTION] The hub ---------------------------------------------------------------------------------------
 
 FoodExtrusionShapeInfoHub::FoodExtrusionShapeInfoHub() : _tracer(std::make_unique<ExtrusionOutlineTracer>()) {}
@@ -279,7 +304,7 @@ std::unique_ptr<FoodExtrusionShapeInfoHub> FoodExtrusionShapeInfoHub::Read(std::
         }
         info->name = r["shapeType"].get<std::string>();
         const std::string where = "shape " + info->name + ": ";
-        if (!mesh(r, "extrusionMesh", info->extrusionMesh) ||
+        if (!mesh(r, "extrusionMesh", info->extrusionMesh) || !mesh(r, "fullMesh", info->fullMesh) ||
             (r.contains("extusionShapeVerts") &&
              !ReadShapeOutline(r["extusionShapeVerts"], info->extusionShapeVerts))) {
             error = where + "the cross-section is damaged";

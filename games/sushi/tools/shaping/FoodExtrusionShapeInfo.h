@@ -103,6 +103,8 @@ public:
     FoodExtrusionShapeInfo& operator=(const FoodExtrusionShapeInfo&) = delete;
 
     std::string name;
+    // The whole food of this shape, for whole-shape foods.
+    engine::Ref<engine::Mesh> fullMesh;
     engine::Ref<engine::Mesh> extrusionMesh;
     std::vector<engine::Vector2> extusionShapeVerts;
     // Entry n - 1: the pieces of a roll holding n ingredients.
@@ -123,8 +125,17 @@ public:
     // than authored use the largest set); none without authored pieces.
     std::shared_ptr<Shape> GetInsideShape(ShapeCreator& shapeCreator, int totalFoodPieces, int foodPiece);
 
+    // A new copy of fullMesh (the caller's), turned by rot and scaled by scale about its origin,
+    // its texture coordinates moved into the rectangle uvOffset + uvScale × uv and its colours
+    // cleared; none without a full mesh.
+    engine::Ref<engine::Mesh> GetInstanceMeshWithRetargetedUVs(engine::Vector2 uvScale, engine::Vector2 uvOffset,
+                                                               const engine::Quaternion& rot, engine::Vector3 scale);
+
 private:
     std::unique_ptr<FoodShapeMesh> _extrusionShapeMesh;
+    bool _fullMeshRead = false;
+    std::vector<engine::Vector2> _uvs;
+    std::vector<engine::Vector3> _positions, _normals;
     std::vector<std::unique_ptr<InsideMakiShapeMesh>> _insideMakiMeshes;
 };
 
