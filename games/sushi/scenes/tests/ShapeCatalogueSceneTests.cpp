@@ -413,12 +413,19 @@ TEST_F(ShapeCatalogueTest, OutlinesOfEitherWindingComeOutCounterClockwise) {
         // Outward normals: each points away from the middle.
         for (int i = 0; i < shape->pointCount(); i += 2) EXPECT_GT(glm::dot(shape->normals[i], shape->verts[i]), 0.0f);
     }
-    // The default outline is simplified and re-centred.
-    auto round = shaper->shapeCreator->GetShape();
-    ASSERT_TRUE(round);
-    EXPECT_GE(round->pointCount(), 3);
-    EXPECT_FALSE(round->hasValidUVs);
-    EXPECT_NEAR(round->totalLength, 3.14159f, 0.05f);
+    // The default outline is simplified and re-centred, and stays the default after a drawn
+    // outline has passed through the creator.
+    for (const char* when : {"first", "after a drawn star"}) {
+        SCOPED_TRACE(when);
+        auto round = shaper->shapeCreator->GetShape();
+        ASSERT_TRUE(round);
+        EXPECT_GE(round->pointCount(), 3);
+        EXPECT_FALSE(round->hasValidUVs);
+        EXPECT_NEAR(round->totalLength, 3.14159f, 0.05f);
+        auto drawn = shaper->shapeCreator->CreateShape(star, nullptr, true);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->pointCount(), 10);
+    }
 }
 
 } // namespace

@@ -88,11 +88,16 @@ std::shared_ptr<Shape> ShapeCreator::CreateShape(std::vector<Vector2> points, co
     }
     std::string fault = OutlineFault(points);
     // Outlines without coordinates are simplified first, through the collider's path 0.
+    // The collider's own outline (the default one) is put back afterwards.
     if (fault.empty() && !uvs && shapeCreator) {
+        const auto authored = shapeCreator->pathCount() > 0 ? shapeCreator->GetPath(0) : std::vector<Vector2>{};
+        const auto authoredOriginals = optimization ? optimization->originalPaths : std::vector<std::vector<Vector2>>{};
         shapeCreator->SetPath(0, points);
         if (optimization) optimization->Recompute(true);
         auto simplified = shapeCreator->GetPath(0);
         if (OutlineFault(simplified).empty()) points = std::move(simplified);
+        shapeCreator->SetPath(0, authored);
+        if (optimization) optimization->originalPaths = authoredOriginals;
     }
     if (!fault.empty()) {
         engine::Debug::LogWarning("[ShapeCreator] an outline makes no shape: " + fault);

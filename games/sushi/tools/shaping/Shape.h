@@ -4,9 +4,10 @@
 // texture coordinates (u, v and a perimeter coordinate, when given), bounds and perimeter.
 // ShapeCreator: turns a polygon into a Shape. Outlines without texture coordinates (drawn ones,
 // the default one) are first simplified through the creator's 2-D polygon collider and its
-// optimizer; authored outlines with coordinates are taken as they are. Outlines that cannot make a
-// cap (fewer than three points, points that are not finite or absurdly far, edges that touch or
-// cross, no area) are refused: the creator answers none and logs why.
+// optimizer (the collider keeps its default outline); authored outlines with coordinates are
+// taken as they are. Outlines that cannot make a cap (fewer than three points, points that are
+// not finite or absurdly far, edges that touch or cross, no area) are refused: the creator
+// answers none and logs why.
 #pragma once
 
 #include "games/sushi/Export.h"
