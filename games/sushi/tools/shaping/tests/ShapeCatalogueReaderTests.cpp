@@ -14,7 +14,7 @@
 namespace Maroki {
 namespace {
 
-constexpr const char* kGood = R"({"blueprints": [
+constexpr const char* kGoodCatalogue = R"({"blueprints": [
   {"shapeType": "Round", "extrusionMesh": "", "extusionShapeVerts": [[0.5, 0], [0, 0.5], [-0.5, 0], [0, -0.5]],
    "insideMakiMeshes": [{"meshes": [], "convertedVerts": [[[0.5, 0], [0, 0.5], [-0.5, 0]]]},
                         {"convertedVerts": [[[0, 0], [0.2, 0], [0, 0.2]], [[0.3, 0], [0.5, 0], [0.3, 0.2]]]}],
@@ -23,7 +23,7 @@ constexpr const char* kGood = R"({"blueprints": [
 
 TEST(ShapeCatalogueReader, ReadsTheAuthoredEntries) {
     std::string error;
-    auto hub = FoodExtrusionShapeInfoHub::Read(kGood, error, nullptr);
+    auto hub = FoodExtrusionShapeInfoHub::Read(kGoodCatalogue, error, nullptr);
     ASSERT_TRUE(hub) << error;
     ASSERT_EQ(hub->blueprints.size(), 2u);
     const auto& round = *hub->blueprints[0];
