@@ -65,6 +65,9 @@
 #include "games/sushi/tools/SlicingToolAudioController.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/Shape.h"
+#include "games/sushi/tools/shaping/ShapeMesh.h"
+#include "games/sushi/tools/shaping/ShaperTool.h"
 
 #include "engine/core/PlacedComponents.h"
 
@@ -115,6 +118,7 @@ void OwnComponentTypes() {
                           Maroki::RollingToolRiceSplash, Maroki::RollingToolSheetDispenser,
                           Maroki::RollingToolSheetDispenserTopSheet, Maroki::RollingToolSheetDispenserStack,
                           Maroki::ShapeMachineHose, Maroki::ShapePanelControlButton, Maroki::ShapeToolGUI>(kGame);
+    PlacedComponents::Own<Maroki::ShaperTool, Maroki::ShapeCreator, Maroki::ShapeMesh>(kGame);
     // interface/
     PlacedComponents::Own<Maroki::RestaurantAudioController, Maroki::StartScreenAudioController,
 

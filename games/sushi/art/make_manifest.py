@@ -27,6 +27,7 @@ DATA += [f'Data/{c}AudioPack.json' for c in ('Character_A', 'Character_B', 'Char
 DATA += ['Data/FoodBlueprints.json']
 DATA += ['Data/FridgeRows.json']
 DATA += ['Data/TrayPlates.json']
+DATA += ['Data/ExtrusionShapes.json']
 
 
 def manifest():

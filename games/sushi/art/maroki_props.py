@@ -9,6 +9,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import maroki_shapes  # noqa: E402  (the shape machine's cross-section models)
+
 # The house colours.
 PAL = {
     "red": "#F26B5B", "orange": "#F5A03F", "yellow": "#FFD35A", "green": "#7DC65A", "teal": "#5BBFB0",
@@ -50,7 +52,7 @@ PROP_MODELS = list(CORNER_GRAPHICS.values()) + ["Bench", "BackDoor", "BackDoorLe
                "TrashCanBin", "TrashCanLid", "TrashCanFaceSleeping", "TrashCanFaceHappy", "TrashCanBit", "TrashCanBackground", "TrashCanTrashModeBackground"]
 # The kitchen's foods (maroki_foods.py).
 FOOD_MODELS = ["FoodTuna", "FoodSalmon", "FoodCucumber", "FoodAvocado", "FoodShrimp", "FoodTomato"]
-ALL_MODELS = STATION_MODELS + PROP_MODELS + list(RIGGED) + FOOD_MODELS
+ALL_MODELS = STATION_MODELS + PROP_MODELS + list(RIGGED) + FOOD_MODELS + maroki_shapes.SHAPE_MODELS
 
 
 def build(name, out_path):

@@ -13,6 +13,9 @@
 #include "games/sushi/tools/SlicingToolAudioController.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/Shape.h"
+#include "games/sushi/tools/shaping/ShapeMesh.h"
+#include "games/sushi/tools/shaping/ShaperTool.h"
 
 #include "engine/core/Type.h"
 #include "engine/core/TypeOf.h"
@@ -36,6 +39,9 @@ void RegisterInterface() {
     engine::TypeRegistry::Register<RollingTool>();
     engine::TypeRegistry::Register<ShapeMachine>();
     engine::TypeRegistry::Register<ShapeMachineExtruder>();
+    engine::TypeRegistry::Register<ShaperTool>();
+    engine::TypeRegistry::Register<ShapeCreator>();
+    engine::TypeRegistry::Register<ShapeMesh>();
     engine::TypeRegistry::Register<ServingTool>();
     engine::TypeRegistry::Register<SlicingTool>();
     engine::TypeRegistry::Register<SlicingToolAudioController>();

@@ -8,6 +8,7 @@
 #include "games/sushi/interface/Radio.h"
 #include "games/sushi/interface/RotationButton.h"
 #include "games/sushi/interface/ScreenButtons.h"
+#include "games/sushi/kit/SceneUtils.h"
 #include "games/sushi/photo/PhotoCapture.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/stations/KitchenStations.h"
@@ -15,6 +16,10 @@
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/ToolGUI.h"
+#include "games/sushi/tools/shaping/FoodExtrusionShapeInfo.h"
+#include "games/sushi/tools/shaping/Shape.h"
+#include "games/sushi/tools/shaping/ShapeMesh.h"
+#include "games/sushi/tools/shaping/ShaperTool.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 
@@ -27,6 +32,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -124,6 +130,36 @@ void FillToolHooks() {
     };
 }
 
+namespace {
+
+// The shape machine's tool with its outline maker (a round default outline, simplified to the
+// shape machine's tolerance), its off-screen log and the shape catalogue.
+Ref<ShaperTool> AddShaperTool(const Ref<GameObject>& holder) {
+    auto tool = holder->AddComponent<ShaperTool>();
+    auto creatorObject = Child(holder, "ShapeCreator");
+    auto outline = creatorObject->AddComponent<engine::PolygonCollider2D>();
+    std::vector<engine::Vector2> round;
+    constexpr int kDefaultOutlinePoints = 24;
+    for (int i = 0; i < kDefaultOutlinePoints; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kDefaultOutlinePoints;
+        round.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
+    }
+    outline->SetPath(0, round);
+    outline->SetEnabled(false); // geometry only: nothing collides with it
+    auto optimizer = creatorObject->AddComponent<PolygonColliderOptimizer>();
+    optimizer->coll = outline;
+    optimizer->tolerance = FoodExtrusionShapeInfo::shapeTolerance;
+    auto creator = creatorObject->AddComponent<ShapeCreator>();
+    creator->shapeCreator = outline;
+    creator->optimization = optimizer;
+    tool->shapeCreator = creator;
+    tool->rollingShapeMesh = Child(holder, "RollingShapeMesh")->AddComponent<ShapeMesh>();
+    tool->insideShapesInfoHub = FoodExtrusionShapeInfoHub::LoadFromContent();
+    return tool;
+}
+
+} // namespace
+
 ToolManager* AddTools(const Ref<GameObject>& root, StationManager& stations) {
     auto go = Child(root, "Tools");
     // One tool per kind; the kinds whose tool is still to come have an empty one.
@@ -136,7 +172,7 @@ ToolManager* AddTools(const Ref<GameObject>& root, StationManager& stations) {
         case ToolType::Radio: tool = holder->AddComponent<ToolRadio>(); break;
         case ToolType::Plating: tool = holder->AddComponent<PlatingTool>(); break;
         case ToolType::RollTool: tool = holder->AddComponent<RollingTool>(); break;
-        case ToolType::ShaperTool: tool = holder->AddComponent<ShapeMachine>(); break;
+        case ToolType::ShaperTool: tool = AddShaperTool(holder); break;
         case ToolType::Serve: tool = holder->AddComponent<ServingTool>(); break;
         default: tool = holder->AddComponent<ToolEmpty>(); break;
         }

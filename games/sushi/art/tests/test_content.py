@@ -81,8 +81,9 @@ class ContentTest(unittest.TestCase):
         m = manifest()
         # with the counter's twelve, the three customers and the four things they carry
         # the condiments' seven bottles and the fridge's glass door and side wheel, the tray's two
-        # rigged buttons, the seven parts of its trash can and the roll mat's four pieces of furniture
-        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 4)
+        # rigged buttons, the seven parts of its trash can, the roll mat's four pieces of furniture,
+        # the shape machine's nine cross-sections and its nine whole shapes
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 4 + 9 + 9)
         for name in ('SheetDispenserBox', 'RiceButtonBox', 'RiceButtonCap', 'RiceHose'):
             self.assertIn(name, m['models'])
         for name in ('FridgeDoorGlass', 'FridgeWheel'):
@@ -99,6 +100,21 @@ class ContentTest(unittest.TestCase):
         self.assertFalse(set(m['stations']['main']) & set(m['stations']['sub']))
         for station, model in m['stationModels'].items():
             self.assertIn(model, m['models'], station)
+
+    def test_the_shape_catalogue_holds_nine_shapes_with_their_models_and_pieces(self):
+        shapes = load(art('Data/ExtrusionShapes.json'))['blueprints']
+        models = manifest()['models']
+        self.assertEqual([s['shapeType'] for s in shapes],
+                         ['Cross', 'Heart', 'Long', 'Round', 'Square', 'Triangle', 'HalfRing', 'Star', 'Default'])
+        for s in shapes:
+            with self.subTest(shape=s['shapeType']):
+                self.assertIn(s['extrusionMesh'], models)
+                self.assertIn(s['fullMesh'], models)
+                self.assertGreaterEqual(len(s['extusionShapeVerts']), 3)
+                self.assertEqual([len(p['convertedVerts']) for p in s['insideMakiMeshes']], [1, 2, 3])
+                for p in s['insideMakiMeshes']:
+                    for mesh in p['meshes']:
+                        self.assertIn(mesh, models)
 
     def test_rigged_models_carry_their_joints_and_clips(self):
         cache = os.path.join(BUILD, 'model-cache', 'sushi')

@@ -1,0 +1,110 @@
+// A food log swept from a flat outline (a Shape): rings of the outline's vertices, one ring per
+// face, faces spaced evenly along a straight path that runs along the mesh's +z from the nozzle
+// (z = 0) to the tip. Face 0 is the tip with the front cap; side faces follow towards the nozzle;
+// a bake adds the back cap. Each face carries the girth (a uniform scale) and twist (a turn about
+// the path, in degrees, growing from the nozzle to the tip) it was made with.
+//
+// This is the shape machine's off-screen mesh: the tool shapes it in one go (a start step, one
+// step of the whole length), bakes it to a plain mesh and empties it again. Faces made together
+// in one long step grade their girth and twist from the face before them to the step's values,
+// so a log asked to thicken from one end to the other does so evenly along its length.
+//
+// Vertex layout of a log of N outline points: front cap (N, normal +z), with sides the front
+// edge ring (N) and one ring per side face (N each, outline normals), back cap (N, normal -z).
+// A hollow log (a tube round a filling) has the cap vertices but no cap triangles.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Mesh;
+}
+
+namespace Maroki {
+
+struct FoodBlueprint;
+class FoodInstance;
+class Shape;
+
+class GAMES_SUSHI_API ShapeMesh : public engine::Component {
+public:
+    static constexpr float MIN_EXTRUSION_LENGTH = 0.01f;
+
+    ShapeMesh() = default;
+    ShapeMesh(const ShapeMesh& o)
+        : engine::Component(o), boneCount(o.boneCount), pathLength(o.pathLength), createSides(o.createSides),
+          applyTwist(o.applyTwist), applyGirth(o.applyGirth) {}
+
+    int boneCount = 16;      // faces at most (at least 2)
+    float pathLength = 2.0f; // length of the straight path
+    bool createSides = true;
+    bool applyTwist = true, applyGirth = true;
+
+    // One shaping step: the first starts the log (faces 0 and 1, no length); later ones push it by
+    // strength with the given girth and twist.
+    void Shape(const std::shared_ptr<Maroki::Shape>& shape, const FoodBlueprint* foodBlueprint, FoodInstance* food,
+               float strength, float girth, float twist, bool forceNotHollow);
+    // With force the length is kept as given; else clamped to [MIN_EXTRUSION_LENGTH, pathLength].
+    void SetMaxLength(float length, bool force);
+    void SetCustomRepivotTRS(const engine::Matrix4x4& trs);
+    // The log as a plain mesh, placed by the repivot (see Repivot); insideMesh, when asked, gets a
+    // capped copy of a hollow log (none for a solid one). The mesh is empty afterwards.
+    engine::Ref<engine::Mesh> GetBakedMesh(engine::Ref<engine::Mesh>* insideMesh, bool offsetMesh, bool rotateMesh,
+                                           bool forceNotRotateMesh);
+    void ResetMesh();
+
+    bool IsShaping() const { return _isShaping; }
+    float GetLength() const { return _extrudedLength; }
+    float GetMaxLength() const { return _maxExtrudableLength; }
+    int faceCount() const { return static_cast<int>(_faces.size()); }
+    int vertexCount() const { return static_cast<int>(_verts.size()); }
+    bool isHollow() const { return _isHollowObject; }
+    const engine::Matrix4x4& GetLastRepivotTRS() const { return _lastRepivot; }
+    int GetExtendAxis() const { return _extendAxis; }
+    bool GetRotateMesh() const { return _rotateMesh; }
+
+private:
+    struct Face {
+        int vertexIndexStart = 0, vertexIndexCount = 0;
+        float extrusionOffset = 0.0f;
+        float girth = 1.0f, twist = 0.0f;
+        engine::Vector3 position{0.0f};
+        engine::Quaternion rotation{1, 0, 0, 0};
+        float scale = 1.0f;
+    };
+    void OnShapeStart(float girth, float twist, bool forceNotHollow);
+    void OnShapeUpdate(float strength, float girth, float twist);
+    void OnShapeEnd();
+    void CreateFront(float girth, float twist);
+    void CreateSide(float girth, float twist);
+    void CreateBack(float girth);
+    void PlaceFace(int index);
+    void RecomputeUV(Face& face);
+    float Resolution() const;
+    bool Peeled() const;
+    engine::Vector2 CapUV(int j, float girth, bool clamp) const;
+    engine::Vector2 CapPlace(int j, float girth, bool clamp) const;
+
+    std::shared_ptr<Maroki::Shape> _shape;
+    const FoodBlueprint* _foodBlueprint = nullptr;
+    FoodInstance* _foodInstance = nullptr;
+    std::vector<Face> _faces;
+    std::vector<engine::Vector3> _verts, _normals;
+    std::vector<engine::Vector2> _uvs;
+    std::vector<int> _tris;
+    float _extrudedLength = 0.0f;
+    float _maxExtrudableLength = 2.0f;
+    bool _isShaping = false, _isHollowObject = false;
+    engine::Matrix4x4 _repivotTRS{1.0f}, _lastRepivot{1.0f};
+    bool _applyCustomRepivotTRS = false, _rotateMesh = false;
+    int _extendAxis = 2;
+};
+
+} // namespace Maroki
