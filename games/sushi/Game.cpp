@@ -166,6 +166,8 @@ void RegisterGamesSushi() {
     Maroki::RegisterInterface();
     // The root, the way out, the loader, the stations and the three scenes (the root wakes first).
     Maroki::RegisterSushiScenes();
+    // The roll mat's sheet clips' events.
+    Maroki::RegisterSheetDispenserEvents();
     // The game's own component types, with the reasons for those no scene of it places.
     OwnComponentTypes();
 }

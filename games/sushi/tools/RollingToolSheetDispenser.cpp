@@ -53,16 +53,14 @@ void RollingToolSheetDispenserTopSheet::StartWave() {
     if (sendEvents && _sheetDispenser) _sheetDispenser->StartWave();
 }
 
-namespace {
-const bool kSheetDispenserClipEvents =
-    (engine::AnimationEventHandlers::Register<RollingToolSheetDispenserTopSheet>(
-         "SwitchStackComplete", &RollingToolSheetDispenserTopSheet::SwitchStackComplete),
-     engine::AnimationEventHandlers::Register<RollingToolSheetDispenserTopSheet>(
-         "AddToWorkSpaceComplete", &RollingToolSheetDispenserTopSheet::AddToWorkSpaceComplete),
-     engine::AnimationEventHandlers::Register<RollingToolSheetDispenserTopSheet>(
-         "StartWave", &RollingToolSheetDispenserTopSheet::StartWave),
-     true);
-} // namespace
+void RegisterSheetDispenserEvents() {
+    engine::AnimationEventHandlers::Register<RollingToolSheetDispenserTopSheet>(
+        "SwitchStackComplete", &RollingToolSheetDispenserTopSheet::SwitchStackComplete);
+    engine::AnimationEventHandlers::Register<RollingToolSheetDispenserTopSheet>(
+        "AddToWorkSpaceComplete", &RollingToolSheetDispenserTopSheet::AddToWorkSpaceComplete);
+    engine::AnimationEventHandlers::Register<RollingToolSheetDispenserTopSheet>(
+        "StartWave", &RollingToolSheetDispenserTopSheet::StartWave);
+}
 
 void RollingToolSheetDispenserStack::Collect() {
     filters.clear();

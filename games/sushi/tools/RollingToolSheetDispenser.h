@@ -42,6 +42,10 @@ class RollingTool;
 class RollLayerBlueprint;
 class RollingToolSheetDispenser;
 
+// The sheet clips' events (a kind switched, a sheet on the mat, the wave's start) reach the top
+// sheet that plays them; the game's front door calls it.
+GAMES_SUSHI_API void RegisterSheetDispenserEvents();
+
 class GAMES_SUSHI_API RollingToolSheetDispenserTopSheet : public engine::Component {
 public:
     RollingToolSheetDispenserTopSheet() = default;
