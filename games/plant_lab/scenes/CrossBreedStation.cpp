@@ -5,6 +5,8 @@
 // [SECTION] CrossBreedController: the states
 // [SECTION] The scene
 #include "games/plant_lab/scenes/CrossBreedStation.h"
+#include "games/plant_lab/scenes/ChangeCrossBreedButton.h"
+#include "games/plant_lab/scenes/PerformCrossBreedButton.h"
 
 #include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/Tracking.h"
@@ -42,6 +44,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -568,6 +571,10 @@ const Vector3 kBreedLeverAt{0.0f, kTop + 0.6f, -0.6f};
 constexpr float kRailY = kTop + 4.4f;
 constexpr float kBagsY = kTop + 7.0f;
 const Vector3 kDoorAt{0.0f, 0.0f, 2.45f};
+// The buttons stand on the machine's front (z 2.6) a little under the bottles' level.
+constexpr float kButtonRadius = 1.15f;
+const Vector3 kPerformButtonAt{-1.6f, kTop - 3.2f, 2.55f};
+const Vector3 kChangeButtonAt{1.6f, kTop - 3.2f, 2.55f};
 
 engine::AnimationCurve StationCurve(std::vector<engine::Keyframe> keys) {
     return engine::AnimationCurve(std::move(keys), engine::CurveInterpolation::Smooth);
@@ -872,6 +879,31 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
         StationCurve({{0.0f, 0.0f}, {0.25f, 22.0f}, {0.5f, 0.0f}, {0.7f, 10.0f}, {0.9f, 0.0f}});
     machine->lever = lever;
 
+    // The two round buttons on the machine's front under the bottles, in a child's reach at the
+    // screen's lower half: the go button under the lever's side (it starts the machine as a full
+    // pull does), the change button toward the partner's bottle (the next plant found goes in).
+    // Each fires when a finger that came down on it lifts.
+    const auto button = [&](const char* name, const char* model, const Vector3& at) {
+        auto go = Child(station, name, at);
+        go->SetActive(false);
+        PlaceLabProp(go, model, Vector3(0.0f));
+        go->transform()->SetLocalScale(Vector3(kButtonRadius));
+        auto hit = go->AddComponent<engine::SphereCollider>();
+        hit->SetCenter({0.0f, 0.0f, -0.25f});
+        hit->SetRadius(1.0f);
+        // Tagged for the scripted fingers of headless runs.
+        go->SetTag(name);
+        return std::pair{go, hit};
+    };
+    auto [performObject, performHit] = button("CrossBreedPerformButton", "CrossBreedButtonPerform", kPerformButtonAt);
+    auto perform = performObject->AddComponent<PerformCrossBreedButton>();
+    perform->collider = performHit;
+    performObject->SetActive(true);
+    auto [changeObject, changeHit] = button("CrossBreedChangeButton", "CrossBreedButtonChange", kChangeButtonAt);
+    auto change = changeObject->AddComponent<ChangeCrossBreedButton>();
+    change->collider = changeHit;
+    changeObject->SetActive(true);
+
     // The rail from the bags down to the partner's bottle, and its receiver at the bottle's neck.
     auto rails = Child(station, "Rails");
     for (int i = 0; i < 6; ++i)
@@ -1006,6 +1038,8 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
 void RegisterCrossBreedStation() {
     RegisterCrossBreedMachine();
     UpdatePriorityHub::RegisterManagedType<CrossBreedController>();
+    UpdatePriorityHub::RegisterManagedType<ChangeCrossBreedButton>();
+    UpdatePriorityHub::RegisterManagedType<PerformCrossBreedButton>();
     RegisterStationScene(LabScenes::kStationScenes[1], &AssembleCrossBreedStation);
 }
 

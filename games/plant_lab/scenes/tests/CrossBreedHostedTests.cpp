@@ -33,10 +33,12 @@
 #include "games/plant_lab/kit/MaterialHub.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
+#include "games/plant_lab/scenes/ChangeCrossBreedButton.h"
 #include "games/plant_lab/scenes/ChartScene.h"
 #include "games/plant_lab/scenes/CrossBreedStation.h"
 #include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/PerformCrossBreedButton.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
 #include "engine/core/Debug.h"
@@ -526,6 +528,89 @@ TEST_F(CrossBreedHosted, TheChangeButtonStepsOnlyThroughTheKindsTheChildHasUnloc
     ASSERT_NO_FATAL_FAILURE(PullTheLever());
     station->ToggleCrossBreedPlant();
     Frames(30);
+    EXPECT_EQ(station->state(), CrossBreedController::State::CameraPan);
+    EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
+}
+
+TEST_F(CrossBreedHosted, TheRoundButtonsStepThePartnerThroughTheUnlockedKindsAndStartTheMachineOnlyWhileItWaits) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto manager = GameManager::Instance();
+    auto changeObject = engine::GameObject::Find("CrossBreedChangeButton");
+    auto performObject = engine::GameObject::Find("CrossBreedPerformButton");
+    ASSERT_TRUE(changeObject && performObject) << "both buttons stand in the station";
+    auto change = changeObject->GetComponent<ChangeCrossBreedButton>();
+    auto perform = performObject->GetComponent<PerformCrossBreedButton>();
+    ASSERT_TRUE(change && perform && change->collider && perform->collider);
+    // Big round targets in the lower half of the screen, drawn with their pictures, apart from each
+    // other and from the lever's grip.
+    const auto centreOf = [&](const engine::Ref<BasicButton>& b) { return b->collider->bounds().center; };
+    for (const auto& b : {engine::Ref<BasicButton>(change), engine::Ref<BasicButton>(perform)}) {
+        SCOPED_TRACE(b->gameObject()->name());
+        const engine::Vector2 at = OnScreen(*station->camera, centreOf(b));
+        EXPECT_GT(at.x, 0.0f);
+        EXPECT_LT(at.x, float(station->camera->pixelWidth()));
+        EXPECT_GT(at.y, 0.1f * float(station->camera->pixelHeight())) << "not under the screen's lower edge";
+        EXPECT_LT(at.y, 0.5f * float(station->camera->pixelHeight())) << "in the lower half, in reach";
+        const float radius = b->collider->bounds().extents.x;
+        const float across = glm::length(OnScreen(*station->camera, centreOf(b) + engine::Vector3(radius, 0, 0)) - at);
+        EXPECT_GT(across, 0.07f * float(station->camera->pixelWidth())) << "a big target for a small finger";
+        EXPECT_FALSE(b->gameObject()->GetComponentsInChildren<engine::MeshRenderer>().empty()) << "its model";
+        EXPECT_GT(glm::length(centreOf(b) - station->lever->grip->position()), 2.5f) << "clear of the lever";
+    }
+    EXPECT_GT(glm::length(centreOf(change) - centreOf(perform)), 2.0f * change->collider->bounds().extents.x);
+    const auto tapOn = [&](const engine::Ref<BasicButton>& b) { Tap(OnScreen(*station->camera, centreOf(b))); };
+    const auto idle = [&] { return station->state() == CrossBreedController::State::Idle; };
+
+    // Each tap of the change button sends the partner round to the next kind the child has found;
+    // the hub's next kind, still to find, is passed over.
+    ASSERT_EQ(station->partnerType(), PlantTypeID::AlgaeWaterMelonSnow);
+    const PlantTypeID hubNext = manager->plantHub->GetNextPlantType(PlantTypeID::AlgaeWaterMelonSnow);
+    ASSERT_FALSE(manager->plantManager->IsPlantTypeUnlocked(hubNext)) << ToString(hubNext);
+    const struct {
+        PlantTypeID from, to;
+    } steps[] = {{PlantTypeID::AlgaeWaterMelonSnow, PlantTypeID::FlowerLily},
+                 {PlantTypeID::FlowerLily, PlantTypeID::AlgaeWaterMelonSnow}};
+    int taken = 0;
+    for (const auto& step : steps) {
+        ASSERT_EQ(station->partnerType(), step.from);
+        tapOn(change);
+        EXPECT_EQ(change->taps(), ++taken) << ToString(step.from);
+        EXPECT_NE(station->state(), CrossBreedController::State::Idle) << "switching after " << ToString(step.from);
+        ASSERT_TRUE(FramesUntil(idle, 5.0));
+        EXPECT_EQ(station->partnerType(), step.to) << "after " << ToString(step.from);
+    }
+    // A finger that lifts beside the button (and came down beside it) changes nothing.
+    const engine::Vector2 beside = OnScreen(
+        *station->camera, centreOf(change) + engine::Vector3(0.0f, -2.6f * change->collider->bounds().extents.y, 0.0f));
+    Tap(beside);
+    Frames(10);
+    EXPECT_EQ(change->taps(), taken);
+    EXPECT_TRUE(idle());
+    // A tap while a switch runs is refused: one step, not two.
+    tapOn(change);
+    ASSERT_EQ(change->taps(), ++taken);
+    ASSERT_FALSE(idle());
+    tapOn(change);
+    EXPECT_EQ(change->taps(), taken) << "refused while switching";
+    ASSERT_TRUE(FramesUntil(idle, 5.0));
+    Frames(10);
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
+
+    // The go button starts the machine as the lever would.
+    EXPECT_FALSE(station->machineHandler->isAnimating());
+    tapOn(perform);
+    EXPECT_EQ(perform->taps(), 1);
+    ASSERT_TRUE(FramesUntil([&] { return station->state() == CrossBreedController::State::CameraPan; }, 2.0));
+    EXPECT_TRUE(station->machineHandler->isAnimating());
+    EXPECT_GE(station->resultId(), 0) << "a lily and a lily: a new cross-breed is made";
+    // Once it runs neither button is taken.
+    tapOn(change);
+    tapOn(perform);
+    Frames(20);
+    EXPECT_EQ(change->taps(), taken);
+    EXPECT_EQ(perform->taps(), 1);
     EXPECT_EQ(station->state(), CrossBreedController::State::CameraPan);
     EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
 }
