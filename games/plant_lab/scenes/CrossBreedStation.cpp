@@ -785,6 +785,29 @@ std::vector<Ref<engine::Renderer>> BuildPipe(const Ref<GameObject>& parent, cons
     return renderers;
 }
 
+// A screen `size` across facing the camera at `at`, its UVs 0 to 1 across and up it, in a cream
+// frame a little larger behind it.
+Ref<engine::Renderer> BuildScreen(const Ref<GameObject>& parent, const std::string& name, const Vector3& at,
+                                  const Ref<engine::Material>& look) {
+    constexpr float kHalfW = 0.85f, kHalfH = 0.55f, kFrame = 0.16f;
+    const auto quad = [](float w, float h, const engine::Color& colour) {
+        auto mesh = MakeMesh({{-w, -h, 0.0f}, {w, -h, 0.0f}, {w, h, 0.0f}, {-w, h, 0.0f}},
+                             std::vector<Vector3>(4, Vector3(0.0f, 0.0f, -1.0f)), colour, {0, 2, 1, 0, 3, 2}, 0.0f);
+        mesh->SetUVs({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}});
+        return mesh;
+    };
+    auto frame = Child(parent, name + "Frame", at);
+    frame->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+        quad(kHalfW + kFrame, kHalfH + kFrame, engine::Color(1.0f, 0.945f, 0.84f, 1.0f)));
+    frame->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        engine::MakeRef<engine::Material>(engine::Shader::Find(kVertexColorShader)));
+    auto screen = Child(frame, name, {0.0f, 0.0f, -0.03f});
+    screen->AddComponent<engine::MeshFilter>()->SetSharedMesh(quad(kHalfW, kHalfH, engine::Color::white()));
+    auto renderer = screen->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(look);
+    return renderer;
+}
+
 void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     StationLayout layout;
     layout.cameraAt = {0.0f, kTop + 3.4f, -16.0f};
@@ -847,11 +870,13 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     grinder->transform()->SetLocalScale(Vector3(2.0f));
     machine->grinder = grinder->transform();
     machine->grinderSpeedCurve = StationCurve({{0.0f, 0.0f}, {1.0f, 600.0f}, {6.0f, 600.0f}, {9.0f, 60.0f}});
-    auto scope = Child(station, "Oscilloscope", {2.6f, 2.6f, 1.0f});
-    PlaceLabProp(scope, "PotMeter", Vector3(0.0f));
-    auto wave = Child(scope, "Wave", {0.0f, 0.0f, -0.05f});
-    PlaceLabProp(wave, "PotMeterNeedle", Vector3(0.0f));
-    machine->oscilloscope = wave->transform();
+    // The oscilloscope: a screen on each side of the door, both drawn in the one look the machine
+    // runs (the first screen's, copied at set-up).
+    auto scopeLook = engine::MakeRef<engine::Material>(engine::Shader::Find(kOscilloscopeShader));
+    scopeLook->SetName("CrossBreedOscilloscopeScreen");
+    for (const auto& [name, at] : {std::pair{"OscilloscopeRight", Vector3(2.65f, 2.7f, 2.4f)},
+                                   std::pair{"OscilloscopeLeft", Vector3(-2.65f, 2.7f, 2.4f)}})
+        machine->oscilloscopeRenderers.push_back(BuildScreen(station, name, at, scopeLook));
     auto litDoor = Child(station, "LitDoor", kDoorAt + Vector3(0.0f, 0.0f, -0.05f));
     PlaceLabProp(litDoor, "CrossBreedDoor", Vector3(0.0f));
     auto unlitDoor = Child(station, "UnlitDoor", kDoorAt + Vector3(-0.9f, 0.0f, -0.05f));

@@ -22,7 +22,9 @@
 // stands inside shows; with the mask put away it shows too. Each pipe is drawn in its own copy of
 // the game's pipe material, whose bulge is the size its parent's weight gives, rides the pipe's
 // wall down it as the show runs and shakes it round itself, and rests at the pipe's end once the
-// show is through.
+// show is through. The oscilloscope's two screens share one look, whose wave the show runs faster
+// and packs tighter as the grinder speeds up. The round change button steps the partner through the
+// unlocked kinds, the go button starts the machine, and neither is taken once it runs.
 #include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/TouchLocomotion.h"
@@ -613,6 +615,53 @@ TEST_F(CrossBreedHosted, TheRoundButtonsStepThePartnerThroughTheUnlockedKindsAnd
     EXPECT_EQ(perform->taps(), 1);
     EXPECT_EQ(station->state(), CrossBreedController::State::CameraPan);
     EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
+}
+
+TEST_F(CrossBreedHosted, TheOscilloscopesScreensShareOneLookWhoseWaveRunsFasterAndTighterAsTheGrinderSpeedsUp) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto machine = station->machineHandler;
+    auto look = machine->oscilloscopeMaterial();
+    ASSERT_TRUE(look && look->shader());
+    EXPECT_EQ(look->shader()->name(), kOscilloscopeShader);
+    ASSERT_GE(machine->oscilloscopeRenderers.size(), 2u) << "a screen each side of the door";
+    for (const auto& r : machine->oscilloscopeRenderers) {
+        EXPECT_EQ(r->sharedMaterial(), look) << r->gameObject()->name() << ": the one look";
+        EXPECT_TRUE(r->gameObject()->activeInHierarchy()) << r->gameObject()->name();
+    }
+    const float speed = machine->oscilloscopeSpeed(), frequency = machine->oscilloscopeOriginalFrequency();
+    EXPECT_GT(speed, 0.0f);
+    EXPECT_GT(frequency, 0.0f);
+    EXPECT_FLOAT_EQ(look->GetFloat(CrossBreedMachine::OSCILLOSCOPE_SPEED_NAME), speed) << "its own speed";
+    const auto timeOf = [&] { return look->GetFloat(CrossBreedMachine::OSCILLOSCOPE_TIME_NAME); };
+    const auto frequencyOf = [&] { return look->GetFloat(CrossBreedMachine::OSCILLOSCOPE_FREQUENCY_NAME); };
+    const float still = timeOf();
+    Frames(30);
+    EXPECT_EQ(timeOf(), still) << "the wave waits for the show";
+
+    ASSERT_NO_FATAL_FAILURE(PullTheLever());
+    // Frame by frame through the show: the time steps by (1 + 19 k) dt times the speed and the
+    // frequency is (1 + 9 k) times its own, k the grinder's speed over 600 (at most 1).
+    float timer = machine->animationTimer(), time = timeOf();
+    bool slow = false, middle = false, fastest = false;
+    int frames = 0;
+    while (machine->animationTimer() < 9.5f && frames++ < 2000) {
+        Frames(1);
+        const float dt = machine->animationTimer() - timer;
+        timer = machine->animationTimer();
+        const float k = std::clamp(machine->grinderSpeedCurve.Evaluate(timer) / 600.0f, 0.0f, 1.0f);
+        SCOPED_TRACE("show time " + std::to_string(timer) + ", k " + std::to_string(k));
+        const float want = (1.0f + 19.0f * k) * dt * speed;
+        EXPECT_NEAR(timeOf() - time, want, 1e-3f * want + 1e-5f);
+        EXPECT_NEAR(frequencyOf(), (1.0f + 9.0f * k) * frequency, 1e-4f * frequency);
+        EXPECT_FLOAT_EQ(timeOf(), machine->oscilloscopeTime());
+        time = timeOf();
+        slow = slow || k < 0.05f;
+        middle = middle || (k > 0.3f && k < 0.7f);
+        fastest = fastest || k > 0.999f;
+    }
+    EXPECT_TRUE(slow && middle && fastest) << "the grinder ran slow, in between and at full speed";
+    EXPECT_GT(time - still, 20.0f * speed) << "it ran on";
 }
 
 TEST_F(CrossBreedHosted, BreedingThePlantWithItsOwnAttributesSavesItAsACrossBreedAndMakesItAnew) {
