@@ -51,6 +51,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -808,6 +809,66 @@ Ref<engine::Renderer> BuildScreen(const Ref<GameObject>& parent, const std::stri
     return renderer;
 }
 
+// The bags' cord: a thin tube skinned to a row of bones 5 apart along -x under "Rope" at `at` (as
+// many as the rope can have points and one more), each stretch between two bones bending with
+// them; the tube runs a little above its bones, where a bag's tie meets it when a bone stands at
+// the bag's place.
+Ref<engine::Transform> BuildRopeMesh(const Ref<GameObject>& parent, const Vector3& at, int layer) {
+    constexpr int kBones = CrossBreedSelector::BOXES_COUNT + 3;
+    constexpr int kRingsPerBone = 8, kSides = 10;
+    constexpr float kStep = 5.0f, kRadius = 0.08f;
+    const Vector3 hang(0.0f, CrossBreedSelectorRopeMesh::kHookHeight, 0.0f);
+    const auto rest = [&](int i) { return Vector3(kStep - kStep * static_cast<float>(i), 0.0f, 0.0f); };
+    auto root = Child(parent, "Rope", at);
+    root->SetLayer(layer);
+    std::vector<Ref<engine::Transform>> bones;
+    std::vector<engine::Matrix4x4> bind;
+    for (int i = 0; i < kBones; ++i) {
+        bones.push_back(Child(root, "Bone" + std::to_string(i), rest(i))->transform());
+        bind.push_back(glm::translate(engine::Matrix4x4(1.0f), -rest(i)));
+    }
+    std::vector<Vector3> vertices, normals;
+    std::vector<engine::BoneWeight> weights;
+    std::vector<int> triangles;
+    const int rings = (kBones - 1) * kRingsPerBone + 1;
+    for (int r = 0; r < rings; ++r) {
+        const int a = std::min(r / kRingsPerBone, kBones - 2);
+        const float s = static_cast<float>(r - a * kRingsPerBone) / kRingsPerBone;
+        const Vector3 centre = rest(a) + (rest(a + 1) - rest(a)) * s + hang;
+        for (int k = 0; k < kSides; ++k) {
+            const float angle = 2.0f * engine::Mathf::PI * static_cast<float>(k) / kSides;
+            const Vector3 out(0.0f, std::cos(angle), std::sin(angle));
+            vertices.push_back(centre + out * kRadius);
+            normals.push_back(out);
+            engine::BoneWeight w;
+            w.boneIndex0 = a;
+            w.weight0 = 1.0f - s;
+            w.boneIndex1 = a + 1;
+            w.weight1 = s;
+            weights.push_back(w);
+        }
+    }
+    for (int r = 0; r + 1 < rings; ++r)
+        for (int k = 0; k < kSides; ++k) {
+            const int n = (k + 1) % kSides;
+            AddQuad(triangles, r * kSides + k, r * kSides + n, (r + 1) * kSides + n, (r + 1) * kSides + k);
+        }
+    auto mesh =
+        MakeMesh(std::move(vertices), std::move(normals), engine::Color(0.66f, 0.46f, 0.29f, 1.0f), triangles, 0.0f);
+    mesh->SetBoneWeights(std::move(weights));
+    mesh->SetBindposes(std::move(bind));
+    auto renderer = root->AddComponent<engine::SkinnedMeshRenderer>();
+    renderer->SetSharedMesh(mesh);
+    renderer->SetBones(bones);
+    renderer->SetRootBone(root->transform());
+    // (its bones go far off the screen: the bounds follow the pose)
+    renderer->SetUpdateWhenOffscreen(true);
+    auto look = engine::MakeRef<engine::Material>(engine::Shader::Find(kVertexColorShader));
+    look->SetName("CrossBreedRope");
+    renderer->SetSharedMaterial(look);
+    return root->transform();
+}
+
 void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     StationLayout layout;
     layout.cameraAt = {0.0f, kTop + 3.4f, -16.0f};
@@ -948,12 +1009,11 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
 
     // The seed bags on their rope.
     auto selectorObject = Child(station, "CrossBreedSelector", {0.0f, kBagsY, 0.0f});
-    // The cord the bags hang from, drawn through them as they swing.
-    const engine::Color cordColour(0.66f, 0.46f, 0.29f, 1.0f);
-    auto cord = AddColourLine(Child(selectorObject, "Rope"), cordColour, cordColour, 0.14f, 0.14f);
-    cord->gameObject()->SetLayer(bagsLayer);
     // The bags hang from the first along -x: one, two or three of them centred over the rail.
-    auto boxParent = Child(selectorObject, "Boxes", {5.5f, 0.0f, 0.0f});
+    const Vector3 boxesAt{5.5f, 0.0f, 0.0f};
+    auto boxParent = Child(selectorObject, "Boxes", boxesAt);
+    // The cord the bags hang from, bent through them as they swing.
+    auto cord = BuildRopeMesh(selectorObject, boxesAt, bagsLayer);
     auto bag = Child(selectorObject, "BagTemplate");
     // The sack wobbles on its hook: a spring bone hanging from the rope's point.
     auto body = Child(bag, "BagBody");
@@ -1004,7 +1064,7 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     selector->rope.horizontalDragMoveDampenCurve =
         StationCurve({{0.0f, 0.0f}, {1.0f, 0.8f}, {4.0f, 2.0f}, {12.0f, 3.0f}});
     selector->rope.verticalDragMoveDampenCurve = StationCurve({{-6.0f, -3.0f}, {0.0f, 0.0f}, {3.0f, 0.8f}});
-    selector->rope.mesh.line = cord;
+    selector->rope.mesh.rootTrans = cord;
     selector->onTouchScaleCurve = StationCurve({{0.0f, 1.0f}, {0.08f, 1.15f}, {0.25f, 0.95f}, {0.4f, 1.0f}});
     selector->pose = [bagsLayer](PlantTypeID type, const Ref<engine::Transform>& holder) -> Ref<GameObject> {
         return MakeBagLabel(type, holder, bagsLayer);

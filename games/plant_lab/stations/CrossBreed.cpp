@@ -1055,6 +1055,7 @@ void CrossBreedSelector::Destroy() {
     if (_panState) _panState->Unretain();
     _panState = nullptr;
     rope.Clear();
+    rope.mesh.rootTrans = nullptr;
     _blueprints.clear();
     _bags.clear();
     _ends.clear();

@@ -57,6 +57,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -146,6 +147,38 @@ protected:
         auto station = CrossBreedController::Current();
         ASSERT_TRUE(FramesUntil([&] { return !station->cameraController->isZooming(); }, 5.0)) << "the camera is in";
     }
+    // The cord as drawn: a skinned tube in the bags' layer whose bones stand at the rope's points
+    // (bone 0 and those past the points far off the screen), running through every bag's hook.
+    static void ExpectTheCordFollowsTheRope(const CrossBreedSelector& selector) {
+        const auto& mesh = selector.rope.mesh;
+        ASSERT_TRUE(mesh.rootTrans);
+        auto cord = mesh.rootTrans->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+        ASSERT_TRUE(cord && cord->sharedMesh());
+        EXPECT_TRUE(cord->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(cord->skinError().empty()) << cord->skinError();
+        EXPECT_EQ(cord->gameObject()->layer(), selector.bags().front().object->layer()) << "drawn with the bags";
+        const auto& points = selector.rope.points();
+        const auto& bones = mesh.bones();
+        ASSERT_GE(bones.size(), points.size());
+        EXPECT_EQ(cord->bones(), bones) << "the mesh's bones are the root's children";
+        EXPECT_GT(bones[0]->position().x, points[0].trans->position().x + 40.0f) << "bone 0 far past the first end";
+        for (std::size_t i = 1; i < points.size(); ++i)
+            EXPECT_LT(glm::length(bones[i]->position() - points[i].trans->position()), 1e-4f) << "bone " << i;
+        for (std::size_t i = points.size(); i < bones.size(); ++i)
+            EXPECT_LT(bones[i]->position().x, points.back().trans->position().x - 40.0f) << "bone " << i << " off";
+        // The drawn tube passes just above every bag, where it hangs from it.
+        engine::Mesh posed;
+        cord->BakeMesh(posed);
+        ASSERT_FALSE(posed.vertices().empty());
+        for (const auto& bag : selector.bags()) {
+            const engine::Vector3 hook = bag.object->transform()->position() +
+                                         engine::Vector3(0.0f, CrossBreedSelectorRopeMesh::kHookHeight, 0.0f);
+            float nearest = 1e9f;
+            for (const auto& v : posed.vertices())
+                nearest = std::min(nearest, glm::length(cord->transform()->TransformPoint(v) - hook));
+            EXPECT_LT(nearest, 0.15f) << "the cord runs through the hook of " << ToString(bag.plantType);
+        }
+    }
     // A finger from a world point moved by `by` (world units on the plane z = 0) in `steps` frames.
     void DragWorld(const engine::Camera& camera, engine::Vector3 from, engine::Vector3 by, int steps) {
         from.z = 0.0f;
@@ -195,8 +228,7 @@ TEST_F(CrossBreedHosted, ASeedFromTheLilyBagAndThePulledLeverMakeANewPlantThatIs
         EXPECT_GT(below, 0.0f) << "bag " << i;
         EXPECT_LT(below, 1.0f) << "bag " << i << " hangs a little below its place, not on the rail";
     }
-    ASSERT_TRUE(selector->rope.mesh.line);
-    EXPECT_EQ(selector->rope.mesh.line->positionCount(), 6) << "the two ends, the bags and past both ends";
+    ASSERT_NO_FATAL_FAILURE(ExpectTheCordFollowsTheRope(*selector));
     EXPECT_EQ(station->crossBreedSelector->ropeEnds().size(), 2u);
     EXPECT_EQ(station->crossBreedSelector->seeds().size(), 5u) << "five seeds are made up front";
     int lily = -1;
@@ -494,6 +526,8 @@ TEST_F(CrossBreedHosted, EachBagsLabelShowsItsPlantsPictureInItsColoursAndTheSac
         Move(OnScreen(*station->camera, engine::Vector3(from.x + 0.5f * float(i), from.y, 0.0f)), 1);
         swung = std::max(swung, mostTilt());
     }
+    // The cord keeps to the rope while it moves.
+    ASSERT_NO_FATAL_FAILURE(ExpectTheCordFollowsTheRope(*selector));
     Release(OnScreen(*station->camera, engine::Vector3(from.x + 6.0f, from.y, 0.0f)), 1);
     for (int i = 0; i < 30; ++i) {
         Frames(1);
