@@ -10,7 +10,8 @@
 //                           springs back, pulled all the way it snaps and tells the station once
 //   CrossBreedMachine       the machine's show once the lever is pulled: a bulge for each parent
 //                           runs down its pipe (bigger for a heavier plant), the parents' voices
-//                           sound at the pipes' spots, the grinder spins, the door opens, and at
+//                           sound at the pipes' spots, the grinder spins and the oscilloscope's
+//                           wave quickens with it, the door opens, and at
 //                           1.2 times the door time the station is asked about a special pair
 //   CarouselLayout          how the seed bags hang for one to five unlocked plants
 //   CrossBreedSeed          a seed pulled from a bag: it grows out, drops onto the rail below,
