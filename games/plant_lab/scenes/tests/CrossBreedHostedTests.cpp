@@ -623,22 +623,27 @@ TEST_F(CrossBreedHosted, TheRoundButtonsStepThePartnerThroughTheUnlockedKindsAnd
     Frames(10);
     EXPECT_EQ(change->taps(), taken);
     EXPECT_TRUE(idle());
-    // A tap while a switch runs is refused: one step, not two.
+    // A change tap while a switch runs is refused: one step, not two. A go tap then waits for the
+    // switch to end and starts the machine on the partner it brought.
     tapOn(change);
     ASSERT_EQ(change->taps(), ++taken);
     ASSERT_FALSE(idle());
     tapOn(change);
     EXPECT_EQ(change->taps(), taken) << "refused while switching";
-    ASSERT_TRUE(FramesUntil(idle, 5.0));
-    Frames(10);
-    EXPECT_TRUE(idle());
-    EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
-
-    // The go button starts the machine as the lever would.
     EXPECT_FALSE(station->machineHandler->isAnimating());
     tapOn(perform);
     EXPECT_EQ(perform->taps(), 1);
-    ASSERT_TRUE(FramesUntil([&] { return station->state() == CrossBreedController::State::CameraPan; }, 2.0));
+    ASSERT_FALSE(idle()) << "still switching";
+    EXPECT_FALSE(station->machineHandler->isAnimating()) << "the machine waits for the switch";
+    bool wentIdle = false;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            wentIdle = wentIdle || idle();
+            return station->state() == CrossBreedController::State::CameraPan;
+        },
+        5.0));
+    EXPECT_TRUE(wentIdle) << "the switch ended first";
+    EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
     EXPECT_TRUE(station->machineHandler->isAnimating());
     EXPECT_GE(station->resultId(), 0) << "a lily and a lily: a new cross-breed is made";
     // Once it runs neither button is taken.
