@@ -227,7 +227,7 @@ check_sounds "$out/light/audio.txt" labSelectStation lightOn lightRayLowOn light
 # honey change button); at 1700 a tap on the change button ("@CrossBreedChangeButton"): the lily
 # sinks out and an alga, the next kind found, comes in (1705-1760); at 1750 a tap on the alga's bag
 # ("@SeedBagAlgaeWaterMelonSnow"): a seed pops out, drops onto the rail, rolls into the partner's
-# bottle, and the alga sinks out and a new alga comes in (1790-1850) (an alga and a lily together
+# bottle, and the alga sinks out and a new alga comes in (about 1830-1890) (an alga and a lily together
 # would make the special plant, the last run); at 1900 the lever's
 # grip ("@CrossBreedLever") dragged left all the way ("@CrossBreedLeverPulled"): it snaps, both plants
 # spin and sink, the camera pans down along the pipes while the bulges run down them, the grinder
