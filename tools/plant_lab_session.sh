@@ -223,22 +223,26 @@ check_sounds "$out/light/audio.txt" labSelectStation lightOn lightRayLowOn light
 # dragged right pans to the room's left, and at 1445 the second station place ("@CrossBreedPlace")
 # held and let go: the station opens (about 1500-1650) with the alga (the first run's plant) in the
 # left bottle, the lily in the right one, the lever between them and two seed bags on the rope above
-# the rail; at 1750 a tap on the alga's bag ("@SeedBagAlgaeWaterMelonSnow"): a seed pops out, drops
-# onto the rail, rolls into the lily's bottle, and the lily sinks out and an alga comes in
-# (1760-1830) (an alga and a lily together would make the special plant, the last run); at 1900 the lever's
+# the rail, and the two round buttons on the machine's front below them (the coral go button and the
+# honey change button); at 1700 a tap on the change button ("@CrossBreedChangeButton"): the lily
+# sinks out and an alga, the next kind found, comes in (1705-1760); at 1750 a tap on the alga's bag
+# ("@SeedBagAlgaeWaterMelonSnow"): a seed pops out, drops onto the rail, rolls into the partner's
+# bottle, and the alga sinks out and a new alga comes in (about 1830-1890) (an alga and a lily together
+# would make the special plant, the last run); at 1900 the lever's
 # grip ("@CrossBreedLever") dragged left all the way ("@CrossBreedLeverPulled"): it snaps, both plants
 # spin and sink, the camera pans down along the pipes while the bulges run down them, the grinder
 # spins and the door opens (1940-2600); the new cross-bred plant walks out of the door (about
 # 2620-2800) and its music starts 5 s after (about 2920); at 3000 the back button: the lab opens on
 # the new plant (about 3150).
-cross="1400:20,420>700,420/40;1445:@CrossBreedPlace>@CrossBreedPlace/20;1750:@SeedBagAlgaeWaterMelonSnow>@SeedBagAlgaeWaterMelonSnow/2"
+cross="1400:20,420>700,420/40;1445:@CrossBreedPlace>@CrossBreedPlace/20;1700:@CrossBreedChangeButton>@CrossBreedChangeButton/2"
+cross="$cross;1750:@SeedBagAlgaeWaterMelonSnow>@SeedBagAlgaeWaterMelonSnow/2"
 cross="$cross;1900:@CrossBreedLever>@CrossBreedLeverPulled/40;3000:72,72"
 mkdir -p "$out/cross"
 run 3300 "$out/cross" "300:877,337;$(into_game 400);$(title_taps 760);$cross"
-# The bag grabbed, the seed's jump and its arrival in the bottle, the lever, the machine, the music
-# after the cross-breeding, back.
-check_sounds "$out/cross/audio.txt" breedGrabBag breedSeedJumps breedSeedToPlant breedLeverGrab breedAnimation \
-  musicAfterCrossbreed backButton
+# The change button, the bag grabbed, the seed's jump and its arrival in the bottle, the lever, the
+# machine, the music after the cross-breeding, back.
+check_sounds "$out/cross/audio.txt" buttonDown breedGrabBag breedSeedJumps breedSeedToPlant breedLeverGrab \
+  breedAnimation musicAfterCrossbreed backButton
 # The water tank (OUT_DIR/water; the lab opens at about 1230): at 1400 and 1500 fingers on the wall
 # dragged left pan the camera to the room's right end, and at 1590 the last station place's spot
 # ("@WaterTankPlace") held and let go: the water tank's scene opens (about 1650-1900), the hose

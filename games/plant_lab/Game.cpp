@@ -174,7 +174,6 @@ void OwnComponentTypes() {
     PlacedComponents::Own<Gruvio::RunSimmulator>(
         kGame, PlacedComponents::Optional("a developer's walking test, placed by hand"));
     PlacedComponents::Own<Gruvio::UiButton>(kGame, PlacedComponents::Later("the scene flow's interface back button"));
-    PlacedComponents::Own<Gruvio::BasicButton>(kGame, PlacedComponents::Later("the cross-breeding station's buttons"));
     PlacedComponents::Own<Gruvio::CharacterAudioHub>(kGame, PlacedComponents::Later("the plants' voice hubs"));
     // The plants' looks: the scene's hubs and accessory manager, the accessories and their points
     // the plants wear.

@@ -47,6 +47,9 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.CrossBreedSelector",
         "Gruvio.CrossBreedSeed",
         "Gruvio.BottleFitter",
+        // Its two buttons, which tell the controller (read at its next tick).
+        "Gruvio.ChangeCrossBreedButton",
+        "Gruvio.PerformCrossBreedButton",
         // The water tank: its controller, the hose (which adds water) before the tank (which lets it
         // seep when none came this frame), then the floats and the toys' drag, and last the
         // evolution's hold on the water.

@@ -249,6 +249,40 @@ void main() {
 }
 )";
 
+const char* kOscilloscopeVertex = R"(
+out vec2 v_UV;
+void main() {
+    gl_Position = u_MatrixVP * (u_ObjectToWorld * vec4(a_Position, 1.0));
+    v_UV = a_UV;
+}
+)";
+
+// The wave's distance is measured square to it (its slope taken out), so it keeps one thickness
+// on its steep stretches; a soft glow round it, the grid's lines and the screen's darker rim.
+const char* kOscilloscopeFragment = R"(
+uniform vec4 _Color;
+uniform vec4 _BackColor;
+uniform float _Frequency;
+uniform float _OscilloscopeTime;
+uniform float _Amplitude;
+uniform float _LineWidth;
+in vec2 v_UV;
+void main() {
+    float phase = 6.2831853 * _Frequency * v_UV.x - _OscilloscopeTime;
+    float wave = 0.5 + _Amplitude * sin(phase);
+    float slope = 6.2831853 * _Frequency * _Amplitude * cos(phase);
+    float d = abs(v_UV.y - wave) / sqrt(1.0 + slope * slope);
+    float width = max(_LineWidth, 0.0001);
+    float line = 1.0 - smoothstep(0.5 * width, width, d);
+    float glow = 0.35 * exp(-d / (2.5 * width));
+    vec2 cell = abs(fract(v_UV * vec2(8.0, 4.0)) - 0.5);
+    float grid = step(0.46, max(cell.x, cell.y)) * 0.1;
+    float rim = smoothstep(0.0, 0.08, min(min(v_UV.x, 1.0 - v_UV.x), min(v_UV.y, 1.0 - v_UV.y)));
+    vec3 back = _BackColor.rgb * (0.8 + 0.2 * rim) + vec3(grid);
+    o_Color = vec4(mix(back, _Color.rgb, clamp(line + glow, 0.0, 1.0)), 1.0);
+}
+)";
+
 engine::ShaderProperty ColorProperty(const char* name, const engine::Color& c) {
     return {name, engine::ShaderPropertyType::Color, engine::Vector4(c.r, c.g, c.b, c.a), ""};
 }
@@ -406,6 +440,16 @@ void RegisterPlantShaders() {
                       FloatProperty("_wiggleSpeed", 0.0f),
                       FloatProperty("_wiggleStrength", 0.0f)};
     engine::Shader::Register(std::move(ray));
+
+    engine::ShaderDesc scope = OpaqueDesc(kOscilloscopeShader, kOscilloscopeVertex, kOscilloscopeFragment, false);
+    scope.properties = {ColorProperty("_Color", engine::Color(0.62f, 0.95f, 0.78f, 1.0f)),
+                        ColorProperty("_BackColor", engine::Color(0.18f, 0.36f, 0.38f, 1.0f)),
+                        FloatProperty("_Speed", 3.0f),
+                        FloatProperty("_Frequency", 1.5f),
+                        FloatProperty("_OscilloscopeTime", 0.0f),
+                        FloatProperty("_Amplitude", 0.3f),
+                        FloatProperty("_LineWidth", 0.05f)};
+    engine::Shader::Register(std::move(scope));
 
     engine::ShaderDesc flat = OpaqueDesc(kColorOnlyShader, kColorOnlyVertex, kColorOnlyFragment, false);
     flat.properties = {ColorProperty("_Color", engine::Color(1, 0, 1, 1))};

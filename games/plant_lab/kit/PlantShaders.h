@@ -29,6 +29,12 @@
 //   kLightRayShader: a beam of light, unlit and see-through: the mesh's vertex colours times
 //     "_Color", brightest at its source (local y 0) and fading out toward its foot (local y -1) and
 //     toward its silhouette's edges, "_Alpha" at most.
+//   kOscilloscopeShader: the cross-breed machine's oscilloscope screen, unlit, on a quad whose
+//     first UV set runs 0 to 1 across and up it: a calm screen "_BackColor" with a faint grid and a
+//     glowing wave "_Color" across it, at the height v = 0.5 + "_Amplitude" sin(2 pi "_Frequency" u
+//     - "_OscilloscopeTime"), "_LineWidth" thick (in v). "_Frequency" counts the waves across the
+//     screen; advancing "_OscilloscopeTime" runs the wave along it. "_Speed" is the wave's own speed
+//     (radians of "_OscilloscopeTime" a second), which whoever runs the time reads.
 //   kColorOnlyShader: one flat colour "_Color", unlit: what a plant whose template or legs are
 //     missing is drawn in (magenta, yellow), so that the fault shows.
 // The plant models (art/models/) carry what the colour-swap shader reads.
@@ -51,6 +57,7 @@ inline constexpr int kNeckMaskStencil = 8;
 inline constexpr const char* kSeeThroughPropsShader = "Pipkin/Content/Gruvio/Custom/Std/VertexColorSeeThrough";
 inline constexpr const char* kLightRayShader = "Pipkin/Content/Gruvio/Custom/LightRay";
 inline constexpr const char* kColorOnlyShader = "Pipkin/Content/Gruvio/Custom/Std/ColorOnly";
+inline constexpr const char* kOscilloscopeShader = "Pipkin/Content/Gruvio/Custom/Oscilloscope";
 // The colour-swap shader's see-through twin for the alga's bubble (stencil "_StencilValue",
 // "_Alpha") and its opaque twin for the alga's accessories: the plant tells them apart by shader.
 inline constexpr const char* kAlgaBubbleShader = "Pipkin/Content/Gruvio/Custom/ColorSwapBubble";

@@ -5,6 +5,8 @@
 // [SECTION] CrossBreedController: the states
 // [SECTION] The scene
 #include "games/plant_lab/scenes/CrossBreedStation.h"
+#include "games/plant_lab/scenes/ChangeCrossBreedButton.h"
+#include "games/plant_lab/scenes/PerformCrossBreedButton.h"
 
 #include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/Tracking.h"
@@ -42,12 +44,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeOf.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -568,6 +572,10 @@ const Vector3 kBreedLeverAt{0.0f, kTop + 0.6f, -0.6f};
 constexpr float kRailY = kTop + 4.4f;
 constexpr float kBagsY = kTop + 7.0f;
 const Vector3 kDoorAt{0.0f, 0.0f, 2.45f};
+// The buttons stand on the machine's front (z 2.6) a little under the bottles' level.
+constexpr float kButtonRadius = 1.15f;
+const Vector3 kPerformButtonAt{-1.6f, kTop - 3.2f, 2.55f};
+const Vector3 kChangeButtonAt{1.6f, kTop - 3.2f, 2.55f};
 
 engine::AnimationCurve StationCurve(std::vector<engine::Keyframe> keys) {
     return engine::AnimationCurve(std::move(keys), engine::CurveInterpolation::Smooth);
@@ -778,6 +786,89 @@ std::vector<Ref<engine::Renderer>> BuildPipe(const Ref<GameObject>& parent, cons
     return renderers;
 }
 
+// A screen `size` across facing the camera at `at`, its UVs 0 to 1 across and up it, in a cream
+// frame a little larger behind it.
+Ref<engine::Renderer> BuildScreen(const Ref<GameObject>& parent, const std::string& name, const Vector3& at,
+                                  const Ref<engine::Material>& look) {
+    constexpr float kHalfW = 0.85f, kHalfH = 0.55f, kFrame = 0.16f;
+    const auto quad = [](float w, float h, const engine::Color& colour) {
+        auto mesh = MakeMesh({{-w, -h, 0.0f}, {w, -h, 0.0f}, {w, h, 0.0f}, {-w, h, 0.0f}},
+                             std::vector<Vector3>(4, Vector3(0.0f, 0.0f, -1.0f)), colour, {0, 2, 1, 0, 3, 2}, 0.0f);
+        mesh->SetUVs({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}});
+        return mesh;
+    };
+    auto frame = Child(parent, name + "Frame", at);
+    frame->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+        quad(kHalfW + kFrame, kHalfH + kFrame, engine::Color(1.0f, 0.945f, 0.84f, 1.0f)));
+    frame->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        engine::MakeRef<engine::Material>(engine::Shader::Find(kVertexColorShader)));
+    auto screen = Child(frame, name, {0.0f, 0.0f, -0.03f});
+    screen->AddComponent<engine::MeshFilter>()->SetSharedMesh(quad(kHalfW, kHalfH, engine::Color::white()));
+    auto renderer = screen->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(look);
+    return renderer;
+}
+
+// The bags' cord: a thin tube skinned to a row of bones 5 apart along -x under "Rope" at `at` (as
+// many as the rope can have points and one more), each stretch between two bones bending with
+// them; the tube runs a little above its bones, where a bag's tie meets it when a bone stands at
+// the bag's place.
+Ref<engine::Transform> BuildRopeMesh(const Ref<GameObject>& parent, const Vector3& at, int layer) {
+    constexpr int kBones = CrossBreedSelector::BOXES_COUNT + 3;
+    constexpr int kRingsPerBone = 8, kSides = 10;
+    constexpr float kStep = 5.0f, kRadius = 0.08f;
+    const Vector3 hang(0.0f, CrossBreedSelectorRopeMesh::kHookHeight, 0.0f);
+    const auto rest = [&](int i) { return Vector3(kStep - kStep * static_cast<float>(i), 0.0f, 0.0f); };
+    auto root = Child(parent, "Rope", at);
+    root->SetLayer(layer);
+    std::vector<Ref<engine::Transform>> bones;
+    std::vector<engine::Matrix4x4> bind;
+    for (int i = 0; i < kBones; ++i) {
+        bones.push_back(Child(root, "Bone" + std::to_string(i), rest(i))->transform());
+        bind.push_back(glm::translate(engine::Matrix4x4(1.0f), -rest(i)));
+    }
+    std::vector<Vector3> vertices, normals;
+    std::vector<engine::BoneWeight> weights;
+    std::vector<int> triangles;
+    const int rings = (kBones - 1) * kRingsPerBone + 1;
+    for (int r = 0; r < rings; ++r) {
+        const int a = std::min(r / kRingsPerBone, kBones - 2);
+        const float s = static_cast<float>(r - a * kRingsPerBone) / kRingsPerBone;
+        const Vector3 centre = rest(a) + (rest(a + 1) - rest(a)) * s + hang;
+        for (int k = 0; k < kSides; ++k) {
+            const float angle = 2.0f * engine::Mathf::PI * static_cast<float>(k) / kSides;
+            const Vector3 out(0.0f, std::cos(angle), std::sin(angle));
+            vertices.push_back(centre + out * kRadius);
+            normals.push_back(out);
+            engine::BoneWeight w;
+            w.boneIndex0 = a;
+            w.weight0 = 1.0f - s;
+            w.boneIndex1 = a + 1;
+            w.weight1 = s;
+            weights.push_back(w);
+        }
+    }
+    for (int r = 0; r + 1 < rings; ++r)
+        for (int k = 0; k < kSides; ++k) {
+            const int n = (k + 1) % kSides;
+            AddQuad(triangles, r * kSides + k, r * kSides + n, (r + 1) * kSides + n, (r + 1) * kSides + k);
+        }
+    auto mesh =
+        MakeMesh(std::move(vertices), std::move(normals), engine::Color(0.66f, 0.46f, 0.29f, 1.0f), triangles, 0.0f);
+    mesh->SetBoneWeights(std::move(weights));
+    mesh->SetBindposes(std::move(bind));
+    auto renderer = root->AddComponent<engine::SkinnedMeshRenderer>();
+    renderer->SetSharedMesh(mesh);
+    renderer->SetBones(bones);
+    renderer->SetRootBone(root->transform());
+    // (its bones go far off the screen: the bounds follow the pose)
+    renderer->SetUpdateWhenOffscreen(true);
+    auto look = engine::MakeRef<engine::Material>(engine::Shader::Find(kVertexColorShader));
+    look->SetName("CrossBreedRope");
+    renderer->SetSharedMaterial(look);
+    return root->transform();
+}
+
 void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     StationLayout layout;
     layout.cameraAt = {0.0f, kTop + 3.4f, -16.0f};
@@ -840,11 +931,13 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     grinder->transform()->SetLocalScale(Vector3(2.0f));
     machine->grinder = grinder->transform();
     machine->grinderSpeedCurve = StationCurve({{0.0f, 0.0f}, {1.0f, 600.0f}, {6.0f, 600.0f}, {9.0f, 60.0f}});
-    auto scope = Child(station, "Oscilloscope", {2.6f, 2.6f, 1.0f});
-    PlaceLabProp(scope, "PotMeter", Vector3(0.0f));
-    auto wave = Child(scope, "Wave", {0.0f, 0.0f, -0.05f});
-    PlaceLabProp(wave, "PotMeterNeedle", Vector3(0.0f));
-    machine->oscilloscope = wave->transform();
+    // The oscilloscope: a screen on each side of the door, both drawn in the one look the machine
+    // runs (the first screen's, copied at set-up).
+    auto scopeLook = engine::MakeRef<engine::Material>(engine::Shader::Find(kOscilloscopeShader));
+    scopeLook->SetName("CrossBreedOscilloscopeScreen");
+    for (const auto& [name, at] : {std::pair{"OscilloscopeRight", Vector3(2.65f, 2.7f, 2.4f)},
+                                   std::pair{"OscilloscopeLeft", Vector3(-2.65f, 2.7f, 2.4f)}})
+        machine->oscilloscopeRenderers.push_back(BuildScreen(station, name, at, scopeLook));
     auto litDoor = Child(station, "LitDoor", kDoorAt + Vector3(0.0f, 0.0f, -0.05f));
     PlaceLabProp(litDoor, "CrossBreedDoor", Vector3(0.0f));
     auto unlitDoor = Child(station, "UnlitDoor", kDoorAt + Vector3(-0.9f, 0.0f, -0.05f));
@@ -872,6 +965,31 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
         StationCurve({{0.0f, 0.0f}, {0.25f, 22.0f}, {0.5f, 0.0f}, {0.7f, 10.0f}, {0.9f, 0.0f}});
     machine->lever = lever;
 
+    // The two round buttons on the machine's front under the bottles, in a child's reach at the
+    // screen's lower half: the go button under the lever's side (it starts the machine as a full
+    // pull does), the change button toward the partner's bottle (the next plant found goes in).
+    // Each fires when a finger that came down on it lifts.
+    const auto button = [&](const char* name, const char* model, const Vector3& at) {
+        auto go = Child(station, name, at);
+        go->SetActive(false);
+        PlaceLabProp(go, model, Vector3(0.0f));
+        go->transform()->SetLocalScale(Vector3(kButtonRadius));
+        auto hit = go->AddComponent<engine::SphereCollider>();
+        hit->SetCenter({0.0f, 0.0f, -0.25f});
+        hit->SetRadius(1.0f);
+        // Tagged for the scripted fingers of headless runs.
+        go->SetTag(name);
+        return std::pair{go, hit};
+    };
+    auto [performObject, performHit] = button("CrossBreedPerformButton", "CrossBreedButtonPerform", kPerformButtonAt);
+    auto perform = performObject->AddComponent<PerformCrossBreedButton>();
+    perform->collider = performHit;
+    performObject->SetActive(true);
+    auto [changeObject, changeHit] = button("CrossBreedChangeButton", "CrossBreedButtonChange", kChangeButtonAt);
+    auto change = changeObject->AddComponent<ChangeCrossBreedButton>();
+    change->collider = changeHit;
+    changeObject->SetActive(true);
+
     // The rail from the bags down to the partner's bottle, and its receiver at the bottle's neck.
     auto rails = Child(station, "Rails");
     for (int i = 0; i < 6; ++i)
@@ -891,12 +1009,11 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
 
     // The seed bags on their rope.
     auto selectorObject = Child(station, "CrossBreedSelector", {0.0f, kBagsY, 0.0f});
-    // The cord the bags hang from, drawn through them as they swing.
-    const engine::Color cordColour(0.66f, 0.46f, 0.29f, 1.0f);
-    auto cord = AddColourLine(Child(selectorObject, "Rope"), cordColour, cordColour, 0.14f, 0.14f);
-    cord->gameObject()->SetLayer(bagsLayer);
     // The bags hang from the first along -x: one, two or three of them centred over the rail.
-    auto boxParent = Child(selectorObject, "Boxes", {5.5f, 0.0f, 0.0f});
+    const Vector3 boxesAt{5.5f, 0.0f, 0.0f};
+    auto boxParent = Child(selectorObject, "Boxes", boxesAt);
+    // The cord the bags hang from, bent through them as they swing.
+    auto cord = BuildRopeMesh(selectorObject, boxesAt, bagsLayer);
     auto bag = Child(selectorObject, "BagTemplate");
     // The sack wobbles on its hook: a spring bone hanging from the rope's point.
     auto body = Child(bag, "BagBody");
@@ -947,7 +1064,7 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
     selector->rope.horizontalDragMoveDampenCurve =
         StationCurve({{0.0f, 0.0f}, {1.0f, 0.8f}, {4.0f, 2.0f}, {12.0f, 3.0f}});
     selector->rope.verticalDragMoveDampenCurve = StationCurve({{-6.0f, -3.0f}, {0.0f, 0.0f}, {3.0f, 0.8f}});
-    selector->rope.mesh.line = cord;
+    selector->rope.mesh.rootTrans = cord;
     selector->onTouchScaleCurve = StationCurve({{0.0f, 1.0f}, {0.08f, 1.15f}, {0.25f, 0.95f}, {0.4f, 1.0f}});
     selector->pose = [bagsLayer](PlantTypeID type, const Ref<engine::Transform>& holder) -> Ref<GameObject> {
         return MakeBagLabel(type, holder, bagsLayer);
@@ -1006,6 +1123,8 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
 void RegisterCrossBreedStation() {
     RegisterCrossBreedMachine();
     UpdatePriorityHub::RegisterManagedType<CrossBreedController>();
+    UpdatePriorityHub::RegisterManagedType<ChangeCrossBreedButton>();
+    UpdatePriorityHub::RegisterManagedType<PerformCrossBreedButton>();
     RegisterStationScene(LabScenes::kStationScenes[1], &AssembleCrossBreedStation);
 }
 

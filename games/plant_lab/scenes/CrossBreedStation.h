@@ -1,11 +1,13 @@
 // The cross-breed station: the scene "CrossBreedStation" and its controller. The current plant
 // stands in the left bottle and the partner in the right one; above them the seed bags hang on
-// their rope over the rail that runs down to the partner's bottle, and the lever stands between
-// the bottles. A seed pulled from a bag rolls into the partner's bottle and the partner becomes
-// that kind (it sinks out of its bottle and the new one rises in). Pulling the lever starts the
-// machine: both plants spin and sink, the camera pans down along the pipes while the machine runs
-// its show, and 11.2 s after the pull the new cross-bred plant, saved and made the current plant,
-// walks out of the machine's door at the bottom. A special pair runs the evolution flow instead.
+// their rope over the rail that runs down to the partner's bottle, the lever stands between
+// the bottles, and two round buttons sit on the machine's front below them. A seed pulled from a
+// bag rolls into the partner's bottle and the partner becomes that kind (it sinks out of its bottle
+// and the new one rises in); the change button sends the partner on to the next kind found.
+// Pulling the lever, or tapping the go button, starts the machine: both plants spin and sink, the
+// camera pans down along the pipes while the machine runs its show, and 11.2 s after the pull the
+// new cross-bred plant, saved and made the current plant, walks out of the machine's door at the
+// bottom. A special pair runs the evolution flow instead.
 #pragma once
 
 #include "games/plant_lab/Export.h"

@@ -409,6 +409,37 @@ void CrossBreedMachine::Setup() {
     };
     _deformMaterialA = copy(deformRenderersA, "CrossBreedPipeA");
     _deformMaterialB = copy(deformRenderersB, "CrossBreedPipeB");
+    // The oscilloscope's screens share one copy of the first one's look.
+    _timeID = engine::Shader::PropertyToID(OSCILLOSCOPE_TIME_NAME);
+    _frequencyID = engine::Shader::PropertyToID(OSCILLOSCOPE_FREQUENCY_NAME);
+    Ref<engine::Material> scope;
+    for (const auto& r : oscilloscopeRenderers)
+        if (r && r->sharedMaterial()) {
+            scope = r->sharedMaterial();
+            break;
+        }
+    if (scope) {
+        _oscilloscopeMaterial = engine::MakeRef<engine::Material>(*scope);
+        _oscilloscopeMaterial->SetName("CrossBreedOscilloscope");
+        for (const auto& r : oscilloscopeRenderers)
+            if (r) r->SetSharedMaterial(_oscilloscopeMaterial);
+        // (authored values: a speed or frequency that is no number runs no wave)
+        const auto finite = [](float v) { return std::isfinite(v) ? v : 0.0f; };
+        _oscilloscopeSpeed = finite(_oscilloscopeMaterial->GetFloat(OSCILLOSCOPE_SPEED_NAME));
+        _oscilloscopeOriginalFrequency = finite(_oscilloscopeMaterial->GetFloat(_frequencyID));
+        _oscilloscopeTime = finite(_oscilloscopeMaterial->GetFloat(_timeID));
+    }
+}
+
+void CrossBreedMachine::TickOscilloscope(float grinderSpeed, float dt) {
+    if (!_oscilloscopeMaterial) return;
+    const float k = Clamp01(grinderSpeed / 600.0f);
+    _oscilloscopeTime += (1.0f + 19.0f * k) * dt * _oscilloscopeSpeed;
+    // (kept small: the wave repeats every 2 pi, and a long visit must not blur it)
+    if (std::abs(_oscilloscopeTime) > 1.0e4f)
+        _oscilloscopeTime = std::fmod(_oscilloscopeTime, 2.0f * engine::Mathf::PI);
+    _oscilloscopeMaterial->SetFloat(_timeID, _oscilloscopeTime);
+    _oscilloscopeMaterial->SetFloat(_frequencyID, (1.0f + 9.0f * k) * _oscilloscopeOriginalFrequency);
 }
 
 void CrossBreedMachine::StartAnimation(float charOneSize, float charTwoSize) {
@@ -481,11 +512,7 @@ void CrossBreedMachine::TickShow() {
     const float g = station_math::CurveOr(grinderSpeedCurve, _animationTimer, 0.0f);
     if (grinder)
         grinder->SetLocalRotation(grinder->localRotation() * engine::Quat::AngleAxis(g * dt, engine::Vec3::forward));
-    if (oscilloscope) {
-        const float k = Clamp01(g / 600.0f);
-        const float now = hooks.Now();
-        oscilloscope->SetLocalScale({1.0f, 0.4f + 0.6f * std::abs(std::sin((1.0f + 19.0f * k) * now)), 1.0f});
-    }
+    TickOscilloscope(g, dt);
     if (_animationTimer > doorOpenTime) {
         if (litDoor) litDoor->gameObject()->SetActive(false);
         if (unlitDoor) {
@@ -510,7 +537,8 @@ void CrossBreedMachine::Destroy() {
     litDoor = nullptr;
     unlitDoor = nullptr;
     seedSpawnTransform = nullptr;
-    oscilloscope = nullptr;
+    oscilloscopeRenderers.clear();
+    _oscilloscopeMaterial = nullptr;
     bulgeA = nullptr;
     bulgeB = nullptr;
     deformRenderersA.clear();
@@ -1027,6 +1055,7 @@ void CrossBreedSelector::Destroy() {
     if (_panState) _panState->Unretain();
     _panState = nullptr;
     rope.Clear();
+    rope.mesh.rootTrans = nullptr;
     _blueprints.clear();
     _bags.clear();
     _ends.clear();

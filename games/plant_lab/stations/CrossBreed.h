@@ -10,7 +10,8 @@
 //                           springs back, pulled all the way it snaps and tells the station once
 //   CrossBreedMachine       the machine's show once the lever is pulled: a bulge for each parent
 //                           runs down its pipe (bigger for a heavier plant), the parents' voices
-//                           sound at the pipes' spots, the grinder spins, the door opens, and at
+//                           sound at the pipes' spots, the grinder spins and the oscilloscope's
+//                           wave quickens with it, the door opens, and at
 //                           1.2 times the door time the station is asked about a special pair
 //   CarouselLayout          how the seed bags hang for one to five unlocked plants
 //   CrossBreedSeed          a seed pulled from a bag: it grows out, drops onto the rail below,
@@ -238,7 +239,11 @@ public:
     engine::Ref<engine::Transform> unlitDoor;
     engine::AnimationCurve openingCurve;
     engine::Ref<engine::Transform> seedSpawnTransform;
-    engine::Ref<engine::Transform> oscilloscope;
+    // The oscilloscope's screens: they share one copy of the first one's material (made at set-up),
+    // whose wave the show runs faster and packs tighter as the grinder speeds up: its
+    // "_OscilloscopeTime" advances by (1 + 19 k) times its "_Speed" a second and its "_Frequency" is
+    // (1 + 9 k) times the one it had, k the grinder's speed over 600 degrees a second (at most 1).
+    std::vector<engine::Ref<engine::Renderer>> oscilloscopeRenderers;
     std::shared_ptr<SplinePath> splineA;
     std::shared_ptr<SplinePath> splineB;
     engine::AnimationCurve splineAnimCurveA;
@@ -278,6 +283,14 @@ public:
     const engine::Ref<engine::Material>& deformMaterialA() const { return _deformMaterialA; }
     const engine::Ref<engine::Material>& deformMaterialB() const { return _deformMaterialB; }
 
+    static constexpr const char* OSCILLOSCOPE_TIME_NAME = "_OscilloscopeTime";
+    static constexpr const char* OSCILLOSCOPE_FREQUENCY_NAME = "_Frequency";
+    static constexpr const char* OSCILLOSCOPE_SPEED_NAME = "_Speed";
+    const engine::Ref<engine::Material>& oscilloscopeMaterial() const { return _oscilloscopeMaterial; }
+    float oscilloscopeSpeed() const { return _oscilloscopeSpeed; }
+    float oscilloscopeOriginalFrequency() const { return _oscilloscopeOriginalFrequency; }
+    float oscilloscopeTime() const { return _oscilloscopeTime; }
+
     bool isAnimating() const { return _isAnimating; }
     float animationTimer() const { return _animationTimer; }
     bool evolutionChecked() const { return _evolutionChecked; }
@@ -291,8 +304,15 @@ private:
     void TickVoices(float a, float b);
     void SetSkew(const engine::Ref<engine::Material>& material, const engine::Ref<engine::Transform>& bulge,
                  const engine::AnimationCurve& strength, const engine::AnimationCurve& size, float t, float phase);
+    void TickOscilloscope(float grinderSpeed, float dt);
     engine::Ref<engine::Material> _deformMaterialA;
     engine::Ref<engine::Material> _deformMaterialB;
+    engine::Ref<engine::Material> _oscilloscopeMaterial;
+    float _oscilloscopeSpeed = 0.0f;
+    float _oscilloscopeTime = 0.0f;
+    float _oscilloscopeOriginalFrequency = 0.0f;
+    int _timeID = -1;
+    int _frequencyID = -1;
     int _bulgeProperty = -1;
     int _skewPosProperty = -1;
     int _skewProperty = -1;

@@ -7,7 +7,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/render/LineRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,18 +96,25 @@ void SeedVerletEdge::Update(std::vector<SeedVerletPoint>& points, float stiffnes
 
 // [SECTION] The drawn cord ----------------------------------------------------------------------------
 
-void CrossBreedSelectorRopeMesh::Update(const std::vector<SeedVerletPoint>& points) const {
-    if (!line || points.size() < 2) return;
-    std::vector<Vector3> at;
-    at.reserve(points.size() + 2);
-    for (const auto& p : points)
-        if (p.trans) at.push_back(p.trans->position() + hangOffset);
-    if (at.size() < 2) return;
-    // Off the screen past both ends, along the rope's line.
-    at.insert(at.begin(), at.front() + Vec3::right * kPastTheEnds);
-    at.push_back(at.back() - Vec3::right * kPastTheEnds);
-    line->SetPositions(std::move(at));
+void CrossBreedSelectorRopeMesh::LateSetup(std::size_t pointCount) {
+    _bones.clear();
+    if (!rootTrans) return;
+    for (int i = 0; i < rootTrans->childCount(); ++i)
+        if (auto bone = rootTrans->GetChild(i)) _bones.push_back(bone);
+    for (std::size_t i = 0; i < _bones.size(); ++i) {
+        const auto& bone = _bones[i];
+        if (i == 0) bone->SetPosition(bone->position() + bone->right() * kPastTheEnds);
+        else if (i >= pointCount) bone->SetPosition(bone->position() - bone->right() * kPastTheEnds);
+    }
 }
+
+void CrossBreedSelectorRopeMesh::LateTick(const std::vector<SeedVerletPoint>& points) const {
+    const std::size_t count = std::min(points.size(), _bones.size());
+    for (std::size_t i = 1; i < count; ++i)
+        if (_bones[i] && points[i].trans) _bones[i]->SetPosition(points[i].trans->position());
+}
+
+void CrossBreedSelectorRopeMesh::Clear() { _bones.clear(); }
 
 // [SECTION] The rope ------------------------------------------------------------------------------------
 
@@ -147,6 +153,7 @@ void CrossBreedSelectorRope::Init(const engine::Ref<engine::Transform>& boxParen
 }
 
 void CrossBreedSelectorRope::LateSetup() {
+    mesh.LateSetup(_verletPoints.size());
     const int count = static_cast<int>(_verletPoints.size());
     if (count < 3) return;
     // The bags wait piled up by the first end until the carousel has slid in.
@@ -273,7 +280,7 @@ void CrossBreedSelectorRope::LateTick(float now, float dt, float fixedStep, cons
         e->Update(_verletPoints, stiffness, friction, elasticity, step);
     MoveBoxParent(dt);
     PlaySound(dt);
-    mesh.Update(_verletPoints);
+    mesh.LateTick(_verletPoints);
 }
 
 bool CrossBreedSelectorRope::IsStationary() const {
@@ -435,6 +442,7 @@ void CrossBreedSelectorRope::Clear() {
     _introTime = -20.0f;
     _boxParent = nullptr;
     _loopSource = nullptr;
+    mesh.Clear();
 }
 
 } // namespace Gruvio

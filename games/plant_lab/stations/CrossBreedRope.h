@@ -9,7 +9,8 @@
 //                           springs after each frame, the bags' tilt, the carousel's drag and coast,
 //                           the finger on a bag (pulled down for a seed), the looping of bags from
 //                           one end to the other and the rope's creak
-//   CrossBreedSelectorRopeMesh the drawn cord through the bags, off the screen at both ends
+//   CrossBreedSelectorRopeMesh the drawn cord through the bags, a skinned mesh whose bones follow
+//                           the rope's points, off the screen at both ends
 // The rope works in the local space of the box parent, the transform that carries every bag.
 #pragma once
 
@@ -25,7 +26,6 @@
 #include <vector>
 
 namespace engine {
-class LineRenderer;
 class Transform;
 } // namespace engine
 
@@ -76,15 +76,27 @@ struct GAMES_PLANT_LAB_API SeedVerletEdge {
                 const RopeStep& step) const;
 };
 
+// The cord is a skinned mesh bent along the rope: one bone per rope point and a few more (the
+// mesh's bones are the children of rootTrans, in order). At the late set-up bone 0 goes far out past
+// the first end (along its own +x) and every bone the rope has no point for far out past the last
+// end (along its own -x), so the cord runs off the screen at both sides; after every frame bones
+// 1 to count - 1 stand where the rope's points' transforms stand.
 class GAMES_PLANT_LAB_API CrossBreedSelectorRopeMesh {
 public:
-    // How far past each end the cord runs (off the screen).
+    // How far the spare bones move out (off the screen).
     static constexpr float kPastTheEnds = 55.0f;
-    // The cord runs this far above each bag's middle, where the bag hangs from it.
-    engine::Vector3 hangOffset{0.0f, 0.9f, 0.0f};
-    engine::Ref<engine::LineRenderer> line;
+    // The drawn cord runs this far above its bones, where a bag's tie meets it.
+    static constexpr float kHookHeight = 0.68f;
+    engine::Ref<engine::Transform> rootTrans;
 
-    void Update(const std::vector<SeedVerletPoint>& points) const;
+    void LateSetup(std::size_t pointCount);
+    void LateTick(const std::vector<SeedVerletPoint>& points) const;
+    const std::vector<engine::Ref<engine::Transform>>& bones() const { return _bones; }
+    // Lets go of the bones (the root stays).
+    void Clear();
+
+private:
+    std::vector<engine::Ref<engine::Transform>> _bones;
 };
 
 class GAMES_PLANT_LAB_API CrossBreedSelectorRope {

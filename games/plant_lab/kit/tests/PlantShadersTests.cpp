@@ -4,7 +4,8 @@
 // tint covers every region but the leaves' when their multiplier is 0; the flat colour ignores
 // the vertex colours and the light. A thin upright tube shows the pipe shader's bulge (round a world
 // point, growing with its size) and shake; a quad of the neck mask hides the colour-swap strips it
-// covers, even from behind them, and nothing else.
+// covers, even from behind them, and nothing else. The oscilloscope draws its wave where its
+// frequency and time put it.
 #include "games/plant_lab/kit/PlantShaders.h"
 
 #include "engine/core/GameObject.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -354,6 +356,67 @@ TEST_F(PlantShadersTest, TheNeckMaskHidesTheColourSwapItCoversEvenFromBehindAndS
     drawn = Drawn();
     for (size_t i = 0; i < kStrips.size(); ++i)
         ExpectColor(drawn[i], unmasked[i], "put away, the mask hides nothing: strip " + std::to_string(i));
+}
+
+// The oscilloscope's screen, 1.2 by 0.6, its UVs 0 to 1 across and up: in each column the wave's
+// brightest row lies where its formula puts it, for a few frequencies and times (a time a quarter
+// turn on moves the whole wave; a higher frequency packs more waves across).
+TEST_F(PlantShadersTest, TheOscilloscopeDrawsItsWaveWhereItsFrequencyAndTimePutIt) {
+    strips->SetActive(false);
+    constexpr float kW = 0.6f, kH = 0.3f;
+    auto mesh = engine::MakeRef<engine::Mesh>();
+    mesh->SetVertices({{-kW, -kH, 0}, {kW, -kH, 0}, {kW, kH, 0}, {-kW, kH, 0}});
+    mesh->SetNormals(std::vector<Vector3>(4, Vector3(0, 0, -1)));
+    mesh->SetColors(std::vector<Color>(4, Color(1, 1, 1, 1)));
+    mesh->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->SetTriangles({0, 2, 1, 0, 3, 2});
+    auto screen = engine::GameObject::Create("Screen");
+    screen->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    auto look = engine::MakeRef<engine::Material>(engine::Shader::Find(kOscilloscopeShader));
+    ASSERT_TRUE(look->shader() && look->shader()->name() == kOscilloscopeShader);
+    EXPECT_GT(look->GetFloat("_Speed"), 0.0f) << "a wave that runs of itself once timed";
+    look->SetColor("_Color", Color(0.2f, 1.0f, 0.6f, 1));
+    look->SetColor("_BackColor", Color(0.1f, 0.2f, 0.3f, 1));
+    look->SetFloat("_Amplitude", 0.3f);
+    look->SetFloat("_LineWidth", 0.05f);
+    screen->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(look);
+    const Vector3 lo = camera->WorldToScreenPoint({-kW, -kH, 0}), hi = camera->WorldToScreenPoint({kW, kH, 0});
+    const struct {
+        float frequency, time;
+    } cases[] = {{1.0f, 0.0f}, {1.0f, 1.5707963f}, {2.5f, 0.0f}, {2.5f, 4.0f}, {0.5f, 2.0f}};
+    for (const auto& c : cases) {
+        const std::string what = "frequency " + std::to_string(c.frequency) + ", time " + std::to_string(c.time);
+        look->SetFloat("_Frequency", c.frequency);
+        look->SetFloat("_OscilloscopeTime", c.time);
+        Frames(1);
+        auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        for (float u : {0.12f, 0.3f, 0.47f, 0.66f, 0.85f}) {
+            const int x = static_cast<int>(lo.x + (hi.x - lo.x) * u);
+            // The middle of the rows in the wave's full colour (its core is a few rows thick, more
+            // where it runs steep).
+            float brightest = -1.0f;
+            for (int y = static_cast<int>(lo.y) + 2; y < static_cast<int>(hi.y) - 2; ++y)
+                brightest = std::max(brightest, shot->GetPixel(x, y).g - shot->GetPixel(x, y).b);
+            int first = -1, last = -1;
+            for (int y = static_cast<int>(lo.y) + 2; y < static_cast<int>(hi.y) - 2; ++y)
+                if (shot->GetPixel(x, y).g - shot->GetPixel(x, y).b >= brightest - 0.02f) {
+                    if (first < 0) first = y;
+                    last = y;
+                }
+            const float best = 0.5f * static_cast<float>(first + last);
+            const float v = 0.5f + 0.3f * std::sin(6.2831853f * c.frequency * u - c.time);
+            const float want = lo.y + (hi.y - lo.y) * v;
+            EXPECT_NEAR(best, want, 2.5f) << what << ", u " << u;
+            EXPECT_GT(brightest, 0.3f) << what << ", u " << u << ": the wave's own colour";
+        }
+        // Off the wave: the screen's own calm colour (with its grid), not the wave's.
+        const float u = 0.3f;
+        const float v = 0.5f + 0.3f * std::sin(6.2831853f * c.frequency * u - c.time);
+        const float away = v > 0.5f ? v - 0.3f : v + 0.3f;
+        const Color p =
+            shot->GetPixel(static_cast<int>(lo.x + (hi.x - lo.x) * u), static_cast<int>(lo.y + (hi.y - lo.y) * away));
+        EXPECT_LT(p.g - p.b, 0.3f) << what;
+    }
 }
 
 } // namespace

@@ -22,7 +22,9 @@
 // stands inside shows; with the mask put away it shows too. Each pipe is drawn in its own copy of
 // the game's pipe material, whose bulge is the size its parent's weight gives, rides the pipe's
 // wall down it as the show runs and shakes it round itself, and rests at the pipe's end once the
-// show is through.
+// show is through. The oscilloscope's two screens share one look, whose wave the show runs faster
+// and packs tighter as the grinder speeds up. The round change button steps the partner through the
+// unlocked kinds, the go button starts the machine, and neither is taken once it runs.
 #include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/TouchLocomotion.h"
@@ -33,10 +35,12 @@
 #include "games/plant_lab/kit/MaterialHub.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
+#include "games/plant_lab/scenes/ChangeCrossBreedButton.h"
 #include "games/plant_lab/scenes/ChartScene.h"
 #include "games/plant_lab/scenes/CrossBreedStation.h"
 #include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
+#include "games/plant_lab/scenes/PerformCrossBreedButton.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
 #include "engine/core/Debug.h"
@@ -53,6 +57,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -142,6 +147,38 @@ protected:
         auto station = CrossBreedController::Current();
         ASSERT_TRUE(FramesUntil([&] { return !station->cameraController->isZooming(); }, 5.0)) << "the camera is in";
     }
+    // The cord as drawn: a skinned tube in the bags' layer whose bones stand at the rope's points
+    // (bone 0 and those past the points far off the screen), running through every bag's hook.
+    static void ExpectTheCordFollowsTheRope(const CrossBreedSelector& selector) {
+        const auto& mesh = selector.rope.mesh;
+        ASSERT_TRUE(mesh.rootTrans);
+        auto cord = mesh.rootTrans->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+        ASSERT_TRUE(cord && cord->sharedMesh());
+        EXPECT_TRUE(cord->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(cord->skinError().empty()) << cord->skinError();
+        EXPECT_EQ(cord->gameObject()->layer(), selector.bags().front().object->layer()) << "drawn with the bags";
+        const auto& points = selector.rope.points();
+        const auto& bones = mesh.bones();
+        ASSERT_GE(bones.size(), points.size());
+        EXPECT_EQ(cord->bones(), bones) << "the mesh's bones are the root's children";
+        EXPECT_GT(bones[0]->position().x, points[0].trans->position().x + 40.0f) << "bone 0 far past the first end";
+        for (std::size_t i = 1; i < points.size(); ++i)
+            EXPECT_LT(glm::length(bones[i]->position() - points[i].trans->position()), 1e-4f) << "bone " << i;
+        for (std::size_t i = points.size(); i < bones.size(); ++i)
+            EXPECT_LT(bones[i]->position().x, points.back().trans->position().x - 40.0f) << "bone " << i << " off";
+        // The drawn tube passes just above every bag, where it hangs from it.
+        engine::Mesh posed;
+        cord->BakeMesh(posed);
+        ASSERT_FALSE(posed.vertices().empty());
+        for (const auto& bag : selector.bags()) {
+            const engine::Vector3 hook = bag.object->transform()->position() +
+                                         engine::Vector3(0.0f, CrossBreedSelectorRopeMesh::kHookHeight, 0.0f);
+            float nearest = 1e9f;
+            for (const auto& v : posed.vertices())
+                nearest = std::min(nearest, glm::length(cord->transform()->TransformPoint(v) - hook));
+            EXPECT_LT(nearest, 0.15f) << "the cord runs through the hook of " << ToString(bag.plantType);
+        }
+    }
     // A finger from a world point moved by `by` (world units on the plane z = 0) in `steps` frames.
     void DragWorld(const engine::Camera& camera, engine::Vector3 from, engine::Vector3 by, int steps) {
         from.z = 0.0f;
@@ -191,8 +228,7 @@ TEST_F(CrossBreedHosted, ASeedFromTheLilyBagAndThePulledLeverMakeANewPlantThatIs
         EXPECT_GT(below, 0.0f) << "bag " << i;
         EXPECT_LT(below, 1.0f) << "bag " << i << " hangs a little below its place, not on the rail";
     }
-    ASSERT_TRUE(selector->rope.mesh.line);
-    EXPECT_EQ(selector->rope.mesh.line->positionCount(), 6) << "the two ends, the bags and past both ends";
+    ASSERT_NO_FATAL_FAILURE(ExpectTheCordFollowsTheRope(*selector));
     EXPECT_EQ(station->crossBreedSelector->ropeEnds().size(), 2u);
     EXPECT_EQ(station->crossBreedSelector->seeds().size(), 5u) << "five seeds are made up front";
     int lily = -1;
@@ -490,6 +526,8 @@ TEST_F(CrossBreedHosted, EachBagsLabelShowsItsPlantsPictureInItsColoursAndTheSac
         Move(OnScreen(*station->camera, engine::Vector3(from.x + 0.5f * float(i), from.y, 0.0f)), 1);
         swung = std::max(swung, mostTilt());
     }
+    // The cord keeps to the rope while it moves.
+    ASSERT_NO_FATAL_FAILURE(ExpectTheCordFollowsTheRope(*selector));
     Release(OnScreen(*station->camera, engine::Vector3(from.x + 6.0f, from.y, 0.0f)), 1);
     for (int i = 0; i < 30; ++i) {
         Frames(1);
@@ -528,6 +566,141 @@ TEST_F(CrossBreedHosted, TheChangeButtonStepsOnlyThroughTheKindsTheChildHasUnloc
     Frames(30);
     EXPECT_EQ(station->state(), CrossBreedController::State::CameraPan);
     EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
+}
+
+TEST_F(CrossBreedHosted, TheRoundButtonsStepThePartnerThroughTheUnlockedKindsAndStartTheMachineOnlyWhileItWaits) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto manager = GameManager::Instance();
+    auto changeObject = engine::GameObject::Find("CrossBreedChangeButton");
+    auto performObject = engine::GameObject::Find("CrossBreedPerformButton");
+    ASSERT_TRUE(changeObject && performObject) << "both buttons stand in the station";
+    auto change = changeObject->GetComponent<ChangeCrossBreedButton>();
+    auto perform = performObject->GetComponent<PerformCrossBreedButton>();
+    ASSERT_TRUE(change && perform && change->collider && perform->collider);
+    // Big round targets in the lower half of the screen, drawn with their pictures, apart from each
+    // other and from the lever's grip.
+    const auto centreOf = [&](const engine::Ref<BasicButton>& b) { return b->collider->bounds().center; };
+    for (const auto& b : {engine::Ref<BasicButton>(change), engine::Ref<BasicButton>(perform)}) {
+        SCOPED_TRACE(b->gameObject()->name());
+        const engine::Vector2 at = OnScreen(*station->camera, centreOf(b));
+        EXPECT_GT(at.x, 0.0f);
+        EXPECT_LT(at.x, float(station->camera->pixelWidth()));
+        EXPECT_GT(at.y, 0.1f * float(station->camera->pixelHeight())) << "not under the screen's lower edge";
+        EXPECT_LT(at.y, 0.5f * float(station->camera->pixelHeight())) << "in the lower half, in reach";
+        const float radius = b->collider->bounds().extents.x;
+        const float across = glm::length(OnScreen(*station->camera, centreOf(b) + engine::Vector3(radius, 0, 0)) - at);
+        EXPECT_GT(across, 0.07f * float(station->camera->pixelWidth())) << "a big target for a small finger";
+        EXPECT_FALSE(b->gameObject()->GetComponentsInChildren<engine::MeshRenderer>().empty()) << "its model";
+        EXPECT_GT(glm::length(centreOf(b) - station->lever->grip->position()), 2.5f) << "clear of the lever";
+    }
+    EXPECT_GT(glm::length(centreOf(change) - centreOf(perform)), 2.0f * change->collider->bounds().extents.x);
+    const auto tapOn = [&](const engine::Ref<BasicButton>& b) { Tap(OnScreen(*station->camera, centreOf(b))); };
+    const auto idle = [&] { return station->state() == CrossBreedController::State::Idle; };
+
+    // Each tap of the change button sends the partner round to the next kind the child has found;
+    // the hub's next kind, still to find, is passed over.
+    ASSERT_EQ(station->partnerType(), PlantTypeID::AlgaeWaterMelonSnow);
+    const PlantTypeID hubNext = manager->plantHub->GetNextPlantType(PlantTypeID::AlgaeWaterMelonSnow);
+    ASSERT_FALSE(manager->plantManager->IsPlantTypeUnlocked(hubNext)) << ToString(hubNext);
+    const struct {
+        PlantTypeID from, to;
+    } steps[] = {{PlantTypeID::AlgaeWaterMelonSnow, PlantTypeID::FlowerLily},
+                 {PlantTypeID::FlowerLily, PlantTypeID::AlgaeWaterMelonSnow}};
+    int taken = 0;
+    for (const auto& step : steps) {
+        ASSERT_EQ(station->partnerType(), step.from);
+        tapOn(change);
+        EXPECT_EQ(change->taps(), ++taken) << ToString(step.from);
+        EXPECT_NE(station->state(), CrossBreedController::State::Idle) << "switching after " << ToString(step.from);
+        ASSERT_TRUE(FramesUntil(idle, 5.0));
+        EXPECT_EQ(station->partnerType(), step.to) << "after " << ToString(step.from);
+    }
+    // A finger that lifts beside the button (and came down beside it) changes nothing.
+    const engine::Vector2 beside = OnScreen(
+        *station->camera, centreOf(change) + engine::Vector3(0.0f, -2.6f * change->collider->bounds().extents.y, 0.0f));
+    Tap(beside);
+    Frames(10);
+    EXPECT_EQ(change->taps(), taken);
+    EXPECT_TRUE(idle());
+    // A change tap while a switch runs is refused: one step, not two. A go tap then waits for the
+    // switch to end and starts the machine on the partner it brought.
+    tapOn(change);
+    ASSERT_EQ(change->taps(), ++taken);
+    ASSERT_FALSE(idle());
+    tapOn(change);
+    EXPECT_EQ(change->taps(), taken) << "refused while switching";
+    EXPECT_FALSE(station->machineHandler->isAnimating());
+    tapOn(perform);
+    EXPECT_EQ(perform->taps(), 1);
+    ASSERT_FALSE(idle()) << "still switching";
+    EXPECT_FALSE(station->machineHandler->isAnimating()) << "the machine waits for the switch";
+    bool wentIdle = false;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            wentIdle = wentIdle || idle();
+            return station->state() == CrossBreedController::State::CameraPan;
+        },
+        5.0));
+    EXPECT_TRUE(wentIdle) << "the switch ended first";
+    EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
+    EXPECT_TRUE(station->machineHandler->isAnimating());
+    EXPECT_GE(station->resultId(), 0) << "a lily and a lily: a new cross-breed is made";
+    // Once it runs neither button is taken.
+    tapOn(change);
+    tapOn(perform);
+    Frames(20);
+    EXPECT_EQ(change->taps(), taken);
+    EXPECT_EQ(perform->taps(), 1);
+    EXPECT_EQ(station->state(), CrossBreedController::State::CameraPan);
+    EXPECT_EQ(station->partnerType(), PlantTypeID::FlowerLily);
+}
+
+TEST_F(CrossBreedHosted, TheOscilloscopesScreensShareOneLookWhoseWaveRunsFasterAndTighterAsTheGrinderSpeedsUp) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto machine = station->machineHandler;
+    auto look = machine->oscilloscopeMaterial();
+    ASSERT_TRUE(look && look->shader());
+    EXPECT_EQ(look->shader()->name(), kOscilloscopeShader);
+    ASSERT_GE(machine->oscilloscopeRenderers.size(), 2u) << "a screen each side of the door";
+    for (const auto& r : machine->oscilloscopeRenderers) {
+        EXPECT_EQ(r->sharedMaterial(), look) << r->gameObject()->name() << ": the one look";
+        EXPECT_TRUE(r->gameObject()->activeInHierarchy()) << r->gameObject()->name();
+    }
+    const float speed = machine->oscilloscopeSpeed(), frequency = machine->oscilloscopeOriginalFrequency();
+    EXPECT_GT(speed, 0.0f);
+    EXPECT_GT(frequency, 0.0f);
+    EXPECT_FLOAT_EQ(look->GetFloat(CrossBreedMachine::OSCILLOSCOPE_SPEED_NAME), speed) << "its own speed";
+    const auto timeOf = [&] { return look->GetFloat(CrossBreedMachine::OSCILLOSCOPE_TIME_NAME); };
+    const auto frequencyOf = [&] { return look->GetFloat(CrossBreedMachine::OSCILLOSCOPE_FREQUENCY_NAME); };
+    const float still = timeOf();
+    Frames(30);
+    EXPECT_EQ(timeOf(), still) << "the wave waits for the show";
+
+    ASSERT_NO_FATAL_FAILURE(PullTheLever());
+    // Frame by frame through the show: the time steps by (1 + 19 k) dt times the speed and the
+    // frequency is (1 + 9 k) times its own, k the grinder's speed over 600 (at most 1).
+    float timer = machine->animationTimer(), time = timeOf();
+    bool slow = false, middle = false, fastest = false;
+    int frames = 0;
+    while (machine->animationTimer() < 9.5f && frames++ < 2000) {
+        Frames(1);
+        const float dt = machine->animationTimer() - timer;
+        timer = machine->animationTimer();
+        const float k = std::clamp(machine->grinderSpeedCurve.Evaluate(timer) / 600.0f, 0.0f, 1.0f);
+        SCOPED_TRACE("show time " + std::to_string(timer) + ", k " + std::to_string(k));
+        const float want = (1.0f + 19.0f * k) * dt * speed;
+        EXPECT_NEAR(timeOf() - time, want, 1e-3f * want + 1e-5f);
+        EXPECT_NEAR(frequencyOf(), (1.0f + 9.0f * k) * frequency, 1e-4f * frequency);
+        EXPECT_FLOAT_EQ(timeOf(), machine->oscilloscopeTime());
+        time = timeOf();
+        slow = slow || k < 0.05f;
+        middle = middle || (k > 0.3f && k < 0.7f);
+        fastest = fastest || k > 0.999f;
+    }
+    EXPECT_TRUE(slow && middle && fastest) << "the grinder ran slow, in between and at full speed";
+    EXPECT_GT(time - still, 20.0f * speed) << "it ran on";
 }
 
 TEST_F(CrossBreedHosted, BreedingThePlantWithItsOwnAttributesSavesItAsACrossBreedAndMakesItAnew) {
