@@ -16,7 +16,9 @@
 # arrived, its round button showing it chosen); the back button zooms out with the food on
 # the tray again; the first food on the tray is dragged straight onto the roll mat's button, which
 # zooms into the roll mat with it: the food lands on the mat's counter, the mat's round tool button
-# shows its tool chosen and is pressed, and the back button brings the food back to the tray; the
+# shows its tool chosen and is pressed, a nori sheet is pulled from the dispenser onto the mat and
+# the rice button held (the hose drops rice with a splash), and the back button brings the food
+# back to the tray; the
 # radio is tapped (next station); the left corner arrow leads to the fridge, a
 # slide back to the serving counter, where the customer who came in by the back door and sat down
 # waits; the right corner arrow thrice on to the plating table, where the food is dragged off the
@@ -57,7 +59,9 @@ taps="$taps;2600:500,300>700,280/60"      # a finger moved across the pan: the f
 taps="$taps;2900:84,636"                  # the back button: out to the bench, the food on the tray
 taps="$taps;3050:500,627>644,600/20"      # the food off the tray onto the roll mat's button
 taps="$taps;3350:1000,330"                # the roll mat's tool button
-taps="$taps;3500:84,636"                  # the back button: out to the bench, the food on the tray
+taps="$taps;3380:340,330>640,360/20"      # the top nori sheet pulled out of the dispenser onto the mat
+taps="$taps;3430:870,320>870,322/60"      # the rice button held: the hose comes down and drops rice with a splash
+taps="$taps;3540:84,636"                  # the back button: out to the bench, the food on the tray
 taps="$taps;3650:500,630>172,488/20"      # the second food off the tray into the tray's trash can: swallowed
 taps="$taps;3800:832,410"                 # the radio
 taps="$taps;4000:84,384"                  # the left corner arrow: the fridge
@@ -164,6 +168,9 @@ check_sounds "$out/audio.txt" plateGrabPorcelain plateImpactPorcelain plateStack
 check_sounds "$out/audio.txt" fridgeTumblerTouchStart fridgeTumblerTouchEnd fridgeTumblerLoop fridgeClose foodPutBackLarge
 # The fridge's hum while the view rests on it, and its glass door opening as the view comes.
 check_sounds "$out/audio.txt" fridgeStaticLoop fridgeOpen
+# The roll mat: the sheet grabbed from the dispenser and landing on the mat, the rice button pressed
+# and let go, the rice's splash.
+check_sounds "$out/audio.txt" PutSheetGrab_effect PutSheetEnd_effect PutRicePress_effect PutRiceRelease_effect PutRiceSplash_effect
 # The food thrown back into the tray as the view zooms out of the pan and of the roll mat.
 check_sounds "$out/audio.txt" foodThrown
 # The food let go over the tray's trash can: its lid opening and closing, the throw and the next
