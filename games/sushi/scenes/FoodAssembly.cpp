@@ -709,6 +709,12 @@ void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridg
         pan->audioController->stopByPlayId = [](int id) {
             if (auto player = VovadiDudov::Instance()) player->StopEffectByPlayId(id);
         };
+        // The fire knob's click from the stove's left, higher at each step up.
+        pan->audioController->playKnobClick = [](float pitch) {
+            auto hub = AudioHub::restaurant();
+            if (hub && hub->frying.knobIntensityLevelClick)
+                AudioManager::PlayEffect(hub->frying.knobIntensityLevelClick, -0.4f, 1.0f, pitch);
+        };
     }
 }
 

@@ -26,6 +26,7 @@ class FoodDraggerController;
 class FoodManager;
 class Fridge;
 class FryingPan;
+class FryingTool;
 class SlicingTool;
 class StationLimitsHub;
 class StationManager;
@@ -50,6 +51,10 @@ GAMES_SUSHI_API ToolType StationToolType(StationType station);
 GAMES_SUSHI_API SlicingTool* PlaceSlicingTool(ToolManager& tools, const AnimationCurveHub* curves,
                                               const StationLimitsHub* limits,
                                               const AudioHubRestaurant* sounds = nullptr);
+
+// The hot plate's frying tool, in the place of the tool manager's empty one for its kind, with the
+// pan it drags and fries in and the pan's fire knob beside it (none without a pan).
+GAMES_SUSHI_API FryingTool* PlaceFryingTool(StationManager& stations, ToolManager& tools, FryingPan* pan);
 
 GAMES_SUSHI_API void AssembleStationTools(const engine::Ref<engine::GameObject>& root, StationManager& stations,
                                           ToolManager& tools, const StationToolsParts& parts);
