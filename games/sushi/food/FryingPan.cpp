@@ -13,6 +13,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +60,20 @@ void FryingPanAudioController::SetGasLevel(float level) {
 void FryingPan::Init() {
     if (panGraphics) _restScale = panGraphics->localScale();
     if (flame) flame->SetActive(false);
+    if (butterGraphics) _butterScale = butterGraphics->localScale();
+    if (oilGraphics) {
+        _oilScale = oilGraphics->transform()->localScale();
+        oilGraphics->SetActive(false);
+    }
+    _oilColor = _oilColorTarget = oilStartColor;
+}
+
+void FryingPan::OnCondimentParticleEnter(const Condiment& condiment, const Vector3&) {
+    _oilTimer = 0.2f;
+    const engine::Color32 c = condiment.splatColor;
+    const engine::Color drop{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, _oilColorTarget.a};
+    _oilColorTarget = engine::Color::Lerp(_oilColorTarget, drop, 0.25f);
+    _oilTarget = std::min(_oilTarget + 0.1f, 2.0f);
 }
 
 void FryingPan::Spring(const Vector3& target, float k, float c, float cap, Vector3& pos, Vector3& vel, float dt) const {
@@ -148,6 +164,10 @@ void FryingPan::TurnOn() {
     const bool wasOn = _on;
     _on = true;
     _butter = 1.0f;
+    if (butterGraphics) {
+        butterGraphics->gameObject()->SetActive(true);
+        butterGraphics->SetLocalScale(_butterScale);
+    }
     _hopTimer = 0.0f;
     if (flame) flame->SetActive(true);
     if (!wasOn && onFireLevelSet) onFireLevelSet(fireLevel);
@@ -208,8 +228,35 @@ void FryingPan::Tick() {
         panGraphics->SetPosition(_graphicsRestPos + Vector3(_panPos.x - _pancenter.x, _panPos.y - _pancenter.y, 0.0f));
         panGraphics->SetRotation(engine::Quat::Euler(0.0f, 0.0f, _tilt) * _graphicsRestRot);
     }
+    // The oil follows what was poured for a fifth of a second, then boils away.
+    if (_oilTimer >= 0.0f) {
+        _oilTimer -= dt;
+        _oilAmount += (_oilTarget - _oilAmount) * std::clamp(1.0f - _oilTimer / 0.2f, 0.0f, 1.0f);
+    } else {
+        const float fire = _on ? std::clamp(fireLevel, 0.0f, 1.0f) : 0.0f;
+        _oilAmount = std::max(0.0f, _oilAmount - dt * 0.1f * (1.0f + 2.0f * fire));
+        _oilTarget = _oilAmount;
+    }
+    _oilColor = engine::Color::Lerp(_oilColor, _oilColorTarget, std::clamp(dt * 2.0f, 0.0f, 1.0f));
+    const bool oilShows = _oilAmount > 0.01f;
+    if (oilGraphics) {
+        if (oilShows != _oilShows) oilGraphics->SetActive(oilShows);
+        const float spread = std::sqrt(std::min(_oilAmount, 2.0f) / 2.0f);
+        oilGraphics->transform()->SetLocalScale({_oilScale.x * (0.5f + 0.5f * spread), _oilScale.y, _oilScale.z});
+        if (auto renderer = oilGraphics->GetComponent<engine::MeshRenderer>())
+            if (auto material = renderer->material()) material->SetColor(_oilColor);
+    }
+    _oilShows = oilShows;
     if (!_on) return;
-    _butter = std::max(0.0f, _butter - dt * 0.02f);
+    // The butter melts with the flame, and is gone once melted.
+    if (_butter > 0.0f) {
+        _butter = std::max(0.0f, _butter - dt * std::clamp(fireLevel, 0.0f, 1.0f) / std::max(butterLifeTime, 0.1f));
+        if (butterGraphics) {
+            const float sx = std::sqrt(_butter), sy = _butter;
+            butterGraphics->SetLocalScale({_butterScale.x * sx, _butterScale.y * sy, _butterScale.z * sx});
+            if (_butter <= 0.0f) butterGraphics->gameObject()->SetActive(false);
+        }
+    }
     auto* manager = FoodManager::Instance();
     if (!manager) return;
     _hopTimer += dt;

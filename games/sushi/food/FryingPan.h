@@ -115,7 +115,23 @@ public:
     std::function<void(Food& food, float amount)> fry;
     static float InclinationToSpeed(float slope, float factor) { return factor * slope; }
 
+    // The oil: each condiment drop poured into the pan raises its amount by 0.1 (at most 2) over
+    // 0.2 s and tints it a quarter of the way to the drop's colour; it evaporates at 0.1 a second,
+    // faster the stronger the fire (x (1 + 2 x fire)), and shows while above 0.01.
+    engine::Ref<engine::GameObject> oilGraphics;
+    engine::Color oilStartColor{0.93f, 0.78f, 0.3f, 0.85f};
+    void OnCondimentParticleEnter(const Condiment& condiment, const engine::Vector3& position);
+    float oilAmount() const { return _oilAmount; }
+    float oilAmountTarget() const { return _oilTarget; }
+    engine::Color oilColor() const { return _oilColor; }
+    bool oilShows() const { return _oilShows; }
+    // The butter: a fresh pat each time the pan is lit, melting in butterLifeTime seconds at full
+    // fire (slower on a lower flame, not at all with it out), shrinking as it goes.
+    engine::Ref<engine::Transform> butterGraphics;
+    float butterLifeTime = 2.0f;
+
     bool isOn() const { return _on; }
+    // The butter left, 1 fresh to 0 melted.
     float butter() const { return _butter; }
     float impact() const { return _impact; }
     int hops() const { return _hops; }
@@ -139,6 +155,10 @@ private:
     engine::Vector3 _touchTarget{0.0f}, _touchPos{0.0f}, _touchSpeed{0.0f}, _touchStartPos{0.0f};
     engine::Vector3 _panPosAtStartTouch{0.0f}, _graphicsRestPos{0.0f};
     engine::Quaternion _graphicsRestRot{1.0f, 0.0f, 0.0f, 0.0f};
+    float _oilAmount = 0.0f, _oilTarget = 0.0f, _oilTimer = -1.0f;
+    engine::Color _oilColor{0.93f, 0.78f, 0.3f, 0.85f}, _oilColorTarget{0.93f, 0.78f, 0.3f, 0.85f};
+    bool _oilShows = false;
+    engine::Vector3 _butterScale{1.0f}, _oilScale{1.0f};
     float _tilt = 0.0f;
     int _jumps = 0;
     float _butter = 0.0f;

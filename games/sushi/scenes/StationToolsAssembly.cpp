@@ -171,8 +171,14 @@ T* StationToolsMaster() {
 // The hooks of the kitchen stations: their tools, the food, and the parts still to come.
 void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolGUIStations* driver,
                              const StationToolsParts& parts, ToolGUI* rollButton) {
-    if (auto* frying = dynamic_cast<FryingStation*>(stations.GetStation(StationType::HotPlate)))
+    if (auto* frying = dynamic_cast<FryingStation*>(stations.GetStation(StationType::HotPlate))) {
         frying->fryingPan = parts.pan;
+        // A condiment poured into the pan becomes its oil.
+        if (FryingPan* pan = parts.pan)
+            frying->condimentParticleEnter = [pan](const Condiment& condiment, Vector3 at) {
+                pan->OnCondimentParticleEnter(condiment, at);
+            };
+    }
     if (auto* rolling = dynamic_cast<RollingStation*>(stations.GetStation(StationType::RollMat))) {
         if (auto* roll = dynamic_cast<RollingTool*>(tools.ToolTypeToTool(ToolType::RollTool))) {
             rolling->rollingTool.stationStart = [roll] { roll->RollingToolStationStart(); };

@@ -212,5 +212,40 @@ TEST_F(FryingPanSceneTest, AFoodInALitPanBrownsAndNotInAColdOne) {
     }
 }
 
+TEST_F(FryingPanSceneTest, ACondimentPouredInBecomesOilThatBoilsAwayAndTheButterMeltsOnlyOnAFlame) {
+    ASSERT_TRUE(pan->oilGraphics && pan->butterGraphics);
+    EXPECT_FALSE(pan->oilShows()) << "no oil before anything is poured";
+    Condiment soy;
+    soy.splatColor = {40, 20, 10, 255};
+    const engine::Color before = pan->oilColor();
+    // Drops entering the pan, as the hot plate hears of them.
+    for (int i = 0; i < 3; ++i) manager->station()->OnCondimentParticleEnter(soy, pan->panCenter());
+    EXPECT_NEAR(pan->oilAmountTarget(), 0.3f, 1e-4f);
+    ASSERT_TRUE(FramesUntil([&] { return pan->oilShows() && pan->oilGraphics->activeSelf(); }, 1.0)) << "the oil shows";
+    EXPECT_LT(pan->oilColor().r, before.r) << "tinted toward the sauce";
+    ASSERT_TRUE(FramesUntil([&] { return !pan->oilShows() && !pan->oilGraphics->activeSelf(); }, 10.0))
+        << "it boils away";
+
+    struct Case {
+        const char* what;
+        float fire;
+        bool melts;
+    } cases[] = {{"fire off", 0.0f, false}, {"full fire", 1.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frying->SetFireLevel(c.fire);
+        Frames(2);
+        const float butter = pan->butter();
+        ASSERT_GT(butter, 0.0f) << "a pat lies in the pan";
+        if (c.melts) {
+            ASSERT_TRUE(FramesUntil([&] { return pan->butter() <= 0.0f; }, 5.0)) << "it melts";
+            EXPECT_FALSE(pan->butterGraphics->gameObject()->activeSelf()) << "and is gone";
+        } else {
+            Frames(60);
+            EXPECT_EQ(pan->butter(), butter) << "no flame, no melting";
+        }
+    }
+}
+
 } // namespace
 } // namespace Maroki
