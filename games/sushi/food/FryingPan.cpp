@@ -57,6 +57,12 @@ void FryingPanAudioController::SetGasLevel(float level) {
     _gasLevel = std::isfinite(level) ? std::clamp(level, 0.0f, 1.0f) : 0.0f;
 }
 
+void FryingPanAudioController::PanLoop(float deltaTime) {
+    const float target = std::clamp(_gasLevel, 0.2f, 1.0f);
+    _panLoopVolume += (target - _panLoopVolume) * std::clamp(deltaTime, 0.0f, 1.0f);
+    if (playPanLoop) playPanLoop(_panLoopVolume);
+}
+
 void FryingPan::Init() {
     if (panGraphics) _restScale = panGraphics->localScale();
     if (flame) flame->SetActive(false);
@@ -93,7 +99,10 @@ void FryingPan::OnTouchStart(const Vector3& point) {
         _touchSpeed = Vector3(0.0f);
     }
     // Lifting the pan throws its foods up, the harder the farther out it is held.
-    if (!_held) JumpFoods(glm::length(Vector3(point.x - _panPos.x, point.y - _panPos.y, 0.0f)) * 0.5f);
+    if (!_held) {
+        JumpFoods(glm::length(Vector3(point.x - _panPos.x, point.y - _panPos.y, 0.0f)) * 0.5f);
+        if (audioController) audioController->Play(FryingPanAudioController::Sound::LiftPan);
+    }
     _held = true;
 }
 
@@ -108,6 +117,7 @@ void FryingPan::OnTouchUpdate(const Vector3& point) {
 }
 
 void FryingPan::OnTouchEnd() {
+    if (_held && audioController) audioController->Play(FryingPanAudioController::Sound::DropPan);
     _held = false;
     _panTarget = _pancenter;
 }
@@ -171,6 +181,7 @@ void FryingPan::TurnOn() {
     _hopTimer = 0.0f;
     if (flame) flame->SetActive(true);
     if (!wasOn && onFireLevelSet) onFireLevelSet(fireLevel);
+    if (!wasOn && audioController) audioController->Play(FryingPanAudioController::Sound::GasStart);
 }
 
 void FryingPan::TurnOff() {
@@ -248,6 +259,7 @@ void FryingPan::Tick() {
     }
     _oilShows = oilShows;
     if (!_on) return;
+    if (audioController) audioController->PanLoop(dt);
     // The butter melts with the flame, and is gone once melted.
     if (_butter > 0.0f) {
         _butter = std::max(0.0f, _butter - dt * std::clamp(fireLevel, 0.0f, 1.0f) / std::max(butterLifeTime, 0.1f));

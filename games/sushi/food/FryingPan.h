@@ -33,6 +33,19 @@ namespace Maroki {
 
 class GAMES_SUSHI_API FryingPanAudioController {
 public:
+    // The pan's one-shot sounds: lifted and put down by a finger, the knob touched and let go, and
+    // the gas lighting as the child arrives at the hot plate.
+    enum class Sound { LiftPan = 0, DropPan = 1, KnobTouchStart = 2, KnobTouchEnd = 3, GasStart = 4 };
+    std::function<void(Sound sound, float panX)> playEffect;
+    // The pan's loop over the flame, played each frame while lit, at a volume that follows the gas
+    // (at least 0.2); empty: silent.
+    std::function<void(float volume)> playPanLoop;
+    void Play(Sound sound, float panX = 0.0f) {
+        if (playEffect) playEffect(sound, panX);
+    }
+    // One frame of the lit pan's loop.
+    void PanLoop(float deltaTime);
+    float panLoopVolume() const { return _panLoopVolume; }
     // The sound of a landing, following the food that landed; the id of its play, -1 when nothing
     // plays.
     std::function<int(bool heavy, const engine::Ref<engine::Transform>& food, float volume)> play;
@@ -60,6 +73,7 @@ private:
     int _lightPlayId = -1;
     int _gasStep = 0;
     float _gasLevel = 0.0f;
+    float _panLoopVolume = 0.0f;
     int _knobClicks = 0;
 };
 

@@ -726,6 +726,23 @@ void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridg
         pan->audioController->stopByPlayId = [](int id) {
             if (auto player = VovadiDudov::Instance()) player->StopEffectByPlayId(id);
         };
+        pan->audioController->playEffect = [](FryingPanAudioController::Sound sound, float panX) {
+            auto hub = AudioHub::restaurant();
+            if (!hub) return;
+            using S = FryingPanAudioController::Sound;
+            const Ref<SAEffect> effect = sound == S::LiftPan          ? hub->frying.liftPan
+                                         : sound == S::DropPan        ? hub->frying.dropPan
+                                         : sound == S::KnobTouchStart ? hub->frying.knobTouchStart
+                                         : sound == S::KnobTouchEnd   ? hub->frying.knobTouchEnd
+                                                                      : hub->frying.gasStart;
+            if (effect) AudioManager::PlayEffect(effect, panX, -1.0f, -1.0f);
+        };
+        auto loopSource = std::make_shared<Ref<SASource>>();
+        pan->audioController->playPanLoop = [loopSource](float volume) {
+            auto hub = AudioHub::restaurant();
+            if (hub && hub->frying.fryingPanLoop)
+                *loopSource = AudioManager::PlayLoop(hub->frying.fryingPanLoop, *loopSource, 0.0f, volume, 1.0f);
+        };
         // The fire knob's click from the stove's left, higher at each step up.
         pan->audioController->playKnobClick = [](float pitch) {
             auto hub = AudioHub::restaurant();

@@ -88,6 +88,8 @@ void FryingPanFireKnob::SetLevel(float level) { ApplyLevel(level, _sendTracking)
 
 void FryingPanFireKnob::OnTouchStart(STTouch& touch) {
     ShapePanelControlLever::OnTouchStart(touch);
+    if (fryingTool && fryingTool->fryingPan && fryingTool->fryingPan->audioController)
+        fryingTool->fryingPan->audioController->Play(FryingPanAudioController::Sound::KnobTouchStart);
     _pressTime = 0.0f;
     _releaseTime = -1.0f;
 }
@@ -101,6 +103,8 @@ void FryingPanFireKnob::OnTouchUpdate(STTouch& touch) {
 
 void FryingPanFireKnob::OnTouchEnd(STTouch& touch) {
     ShapePanelControlLever::OnTouchEnd(touch);
+    if (fryingTool && fryingTool->fryingPan && fryingTool->fryingPan->audioController)
+        fryingTool->fryingPan->audioController->Play(FryingPanAudioController::Sound::KnobTouchEnd);
     _releaseTime = 0.0f;
     _pressTime = -1.0f;
 }

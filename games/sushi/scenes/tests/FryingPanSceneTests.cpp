@@ -75,8 +75,12 @@ TEST_F(FryingPanSceneTest, ADragMovesAndTiltsThePanAndTakesItsFoodAlong) {
     const float foodStart = food->transform()->position().x;
     // Held by its left side, above the food, and pulled to the right.
     const Vector3 grip = centre + Vector3(-0.9f, 0.7f, 0.0f);
+    engine::AudioTrace::Start();
+    engine::AudioTrace::ClearRecords();
     FingerDown(Screen(grip));
     EXPECT_TRUE(pan->IsHeld()) << "the press holds the pan";
+    EXPECT_TRUE(pipkin_test::Heard(".*liftPan.*")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_GE(pan->audioController->panLoopVolume(), 0.2f - 1e-3f) << "the lit pan's loop sounds";
     float most = 0.0f, tilt = 0.0f;
     for (int i = 1; i <= 20; ++i) {
         FingerMove(Screen(grip + Vector3(1.6f * static_cast<float>(i) / 20.0f, 0.0f, 0.0f)), 1);
@@ -91,6 +95,7 @@ TEST_F(FryingPanSceneTest, ADragMovesAndTiltsThePanAndTakesItsFoodAlong) {
     EXPECT_GT(food->transform()->position().x - foodStart, 0.1f) << "the food goes with the pan";
     FingerUp(Screen(grip + Vector3(1.6f, 0.0f, 0.0f)), 2);
     EXPECT_FALSE(pan->IsHeld());
+    EXPECT_TRUE(pipkin_test::Heard(".*dropPan.*")) << "heard: " << pipkin_test::HeardClips();
     EXPECT_TRUE(FramesUntil([&] { return glm::length(pan->panPosition() - centre) < 0.02f; }, 3.0))
         << "let go, it comes back to its place";
     EXPECT_TRUE(pan->isOn());
@@ -172,13 +177,15 @@ TEST_F(FryingPanSceneTest, TapsOnTheKnobStepTheFireRoundAndEachStepClicks) {
         bool heard = false;
         const auto& all = engine::AudioTrace::Records();
         for (size_t i = records; i < all.size(); ++i)
-            if (all[i].volume > 0.0f && std::regex_match(all[i].clip, click)) {
+            if (all[i].event == engine::AudioTraceEvent::Start && all[i].volume > 0.0f &&
+                std::regex_match(all[i].clip, click)) {
                 heard = true;
                 // Two semitones a step, within the set's own small pitch wobble.
                 EXPECT_NEAR(all[i].pitch, std::pow(1.05946f, 2.0f * static_cast<float>(s.gasStep)), 0.08f);
             }
         EXPECT_TRUE(heard) << "heard: " << pipkin_test::HeardClips();
         EXPECT_FALSE(pan->IsHeld()) << "the knob's tap does not lift the pan";
+        EXPECT_TRUE(pipkin_test::Heard(".*knobTouchStart.*")) << "the knob is heard touched";
     }
 }
 
