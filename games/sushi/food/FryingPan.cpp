@@ -173,6 +173,7 @@ bool FryingPan::CheckOutOfPan(Food& food, float time) {
 void FryingPan::TurnOn() {
     const bool wasOn = _on;
     _on = true;
+    if (!wasOn && turnFire) turnFire(true);
     _butter = 1.0f;
     if (butterGraphics) {
         butterGraphics->gameObject()->SetActive(true);
@@ -185,6 +186,7 @@ void FryingPan::TurnOn() {
 }
 
 void FryingPan::TurnOff() {
+    if (_on && turnFire) turnFire(false);
     _on = false;
     if (flame) flame->SetActive(false);
 }

@@ -99,6 +99,9 @@ public:
     // time the pan is lit, not again while it stays on.
     float fireLevel = 1.0f;
     std::function<void(float level)> onFireLevelSet;
+    // The fire knob turned with the pan: back up to its remembered level as the pan is lit, down
+    // to off as it goes out (before the lighting is told to onFireLevelSet).
+    std::function<void(bool on)> turnFire;
 
     // The dragged pan: radius of its bottom (foods farther out are outside it), its springs
     // (damping, stiffness, speed cap) and how far it may leave its centre.

@@ -468,10 +468,10 @@ FryingTool* PlaceFryingTool(StationManager& stations, ToolManager& tools, Frying
     knob->offsetPivot = pivot->transform();
     frying->fireKnob = knob.get();
     knob->onLevelChosen = [](float level) { Tracking::TrackFryingLevel(level); };
-    // Out when the view leaves the hot plate, back at the remembered level when it returns.
-    StationManager* s = &stations;
+    // Out when the pan goes out as the view leaves the hot plate, back at the remembered level as
+    // it is lit again.
     FryingPanFireKnob* k = knob.get();
-    stations.onStationSelect.Add([s, k] { s->type() == StationType::HotPlate ? k->TurnOn() : k->TurnOff(); });
+    pan->turnFire = [k](bool on) { on ? k->TurnOn() : k->TurnOff(); };
     return frying;
 }
 

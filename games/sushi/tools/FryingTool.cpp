@@ -117,6 +117,7 @@ void FryingPanFireKnob::TurnOff() {
 }
 
 void FryingPanFireKnob::TurnOn() {
+    if (!_off) return;
     _off = false;
     AnimateSetLevel(_fryingLevel);
 }

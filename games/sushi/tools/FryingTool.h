@@ -91,7 +91,7 @@ private:
     void ApplyLevel(float level, bool track);
     float _fryingLevel = 1.0f;
     bool _sendTracking = true;
-    bool _off = false;
+    bool _off = true; // unlit until the pan first lights
     float _pressTime = -1.0f, _releaseTime = -1.0f;
     engine::Vector3 _offsetRest{0.0f};
 };

@@ -69,6 +69,8 @@ protected:
 };
 
 TEST_F(FryingPanSceneTest, ADragMovesAndTiltsThePanAndTakesItsFoodAlong) {
+    EXPECT_TRUE(FramesUntil([&] { return pan->audioController->panLoopVolume() > 0.6f; }, 5.0))
+        << "the lit pan's loop swells with the full flame";
     auto food = InPan();
     ASSERT_TRUE(food);
     const Vector3 centre = pan->panCenter();
@@ -80,7 +82,6 @@ TEST_F(FryingPanSceneTest, ADragMovesAndTiltsThePanAndTakesItsFoodAlong) {
     FingerDown(Screen(grip));
     EXPECT_TRUE(pan->IsHeld()) << "the press holds the pan";
     EXPECT_TRUE(pipkin_test::Heard(".*liftPan.*")) << "heard: " << pipkin_test::HeardClips();
-    EXPECT_GE(pan->audioController->panLoopVolume(), 0.2f - 1e-3f) << "the lit pan's loop sounds";
     float most = 0.0f, tilt = 0.0f;
     for (int i = 1; i <= 20; ++i) {
         FingerMove(Screen(grip + Vector3(1.6f * static_cast<float>(i) / 20.0f, 0.0f, 0.0f)), 1);
