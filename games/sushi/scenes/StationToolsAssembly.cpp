@@ -38,6 +38,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
@@ -448,16 +450,33 @@ FryingTool* PlaceFryingTool(StationManager& stations, ToolManager& tools, Frying
     auto knobGo = GameObject::Create("FryingPanFireKnob");
     knobGo->transform()->SetParent(pan->transform(), false);
     knobGo->transform()->SetLocalPosition({1.75f, -0.75f, 0.9f});
+    // The pivot's up axis points at the view, so the dial turns about it as the fire goes up.
     auto pivot = GameObject::Create("FryingPanFireKnobPivot");
     pivot->transform()->SetParent(knobGo->transform(), false);
-    auto dial = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
-    dial->SetName("FryingPanFireKnobDial");
-    dial->transform()->SetParent(pivot->transform(), false);
-    dial->transform()->SetLocalScale({0.42f, 0.42f, 1.0f});
-    dial->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
-    auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
-    material->SetColor({0.82f, 0.16f, 0.14f, 1.0f});
-    if (auto renderer = dial->GetComponent<engine::MeshRenderer>()) renderer->SetSharedMaterial(material);
+    pivot->transform()->SetLocalRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
+    // Its model when the content has it; else a red disc in its place.
+    Ref<engine::Mesh> mesh;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference("Models/FryingPanFireKnob.mesh"))
+        if (auto loaded = VumoCore::Resources::ResourceReferenceLoader::Load<engine::Mesh>(reference))
+            mesh = loaded->template assetAs<engine::Mesh>();
+    if (mesh) {
+        auto dial = GameObject::Create("FryingPanFireKnobDial");
+        dial->transform()->SetParent(pivot->transform(), false);
+        dial->transform()->SetLocalScale(Vector3(0.6f));
+        dial->transform()->SetLocalRotation(engine::Quat::Euler(-90.0f, 0.0f, 0.0f));
+        dial->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        dial->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(GamesKit::SceneBuilding::VertexColourMaterial());
+    } else {
+        auto dial = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+        dial->SetName("FryingPanFireKnobDial");
+        dial->transform()->SetParent(pivot->transform(), false);
+        dial->transform()->SetLocalScale({0.42f, 0.42f, 1.0f});
+        dial->transform()->SetLocalRotation(engine::Quat::Euler(-90.0f, 0.0f, 0.0f) *
+                                            engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+        auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
+        material->SetColor({0.82f, 0.16f, 0.14f, 1.0f});
+        if (auto renderer = dial->GetComponent<engine::MeshRenderer>()) renderer->SetSharedMaterial(material);
+    }
     auto box = knobGo->AddComponent<engine::BoxCollider>();
     box->SetSize({0.6f, 0.6f, 0.3f});
     auto knob = knobGo->AddComponent<FryingPanFireKnob>();

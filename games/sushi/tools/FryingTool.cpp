@@ -12,17 +12,17 @@
 namespace Maroki {
 
 namespace {
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float FireClamp(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 } // namespace
 
 void FryingTool::SetFireLevel(float level) {
-    fireProperty.value = Clamp01(level);
+    fireProperty.value = FireClamp(level);
     if (fryingPan) fryingPan->fireLevel = fireProperty.value;
 }
 
 void FryingTool::Fry(Food& food, float deltaTime) {
     if (!food.foodInstance || !(deltaTime > 0.0f)) return;
-    const float a = Clamp01(fireProperty.value);
+    const float a = FireClamp(fireProperty.value);
     // A cold pan browns nothing: the fried look grows with the flame.
     if (a > 0.0f) food.foodInstance->UpdateCookingState(FoodCookingState::Fried, deltaTime * 0.2f * a);
     food.foodInstance->AddFoodEffect(FoodEffect::Warm, deltaTime * (4.0f * a + 1.0f), -20.0f, 10.0f * a + 10.0f);
@@ -76,7 +76,7 @@ void FryingPanFireKnob::UpdateLevel() {
 }
 
 void FryingPanFireKnob::ApplyLevel(float level, bool track) {
-    level = Clamp01(level);
+    level = FireClamp(level);
     _level = level;
     if (fryingTool) fryingTool->SetFireLevel(level);
     if (fryingTool && fryingTool->fryingPan && fryingTool->fryingPan->audioController)

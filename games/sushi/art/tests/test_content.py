@@ -81,9 +81,9 @@ class ContentTest(unittest.TestCase):
         m = manifest()
         # with the counter's twelve, the three customers and the four things they carry
         # the condiments' seven bottles and the fridge's glass door and side wheel, the tray's two
-        # rigged buttons and the seven parts of its trash can
-        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7)
-        for name in ('FridgeDoorGlass', 'FridgeWheel'):
+        # rigged buttons, the seven parts of its trash can and the frying pan's fire knob
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 1)
+        for name in ('FridgeDoorGlass', 'FridgeWheel', 'FryingPanFireKnob'):
             self.assertIn(name, m['models'])
         for name, entry in m['models'].items():
             with self.subTest(model=name):

@@ -20,6 +20,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,9 @@ TEST_F(FryingPanSceneTest, TapsOnTheKnobStepTheFireRoundAndEachStepClicks) {
     auto box = knob->gameObject()->GetComponent<engine::BoxCollider>();
     ASSERT_TRUE(box);
     ASSERT_NEAR(frying->fireLevel(), 1.0f, 1e-5f) << "the fire starts full";
+    ASSERT_TRUE(knob->leverPivot);
+    auto dial = knob->leverPivot->Find("FryingPanFireKnobDial");
+    ASSERT_TRUE(dial && dial->GetComponent<engine::MeshFilter>()) << "the knob's built model";
     engine::AudioTrace::Start();
     engine::AudioTrace::ClearRecords();
     struct Step {
@@ -187,6 +191,8 @@ TEST_F(FryingPanSceneTest, TapsOnTheKnobStepTheFireRoundAndEachStepClicks) {
         EXPECT_TRUE(heard) << "heard: " << pipkin_test::HeardClips();
         EXPECT_FALSE(pan->IsHeld()) << "the knob's tap does not lift the pan";
         EXPECT_TRUE(pipkin_test::Heard(".*knobTouchStart.*")) << "the knob is heard touched";
+        EXPECT_TRUE(FramesUntil([&] { return std::fabs(knob->displayedLevel() - s.level) < 0.02f; }, 2.0))
+            << "the dial turns to the level";
     }
 }
 
