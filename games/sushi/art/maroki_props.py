@@ -46,7 +46,8 @@ RIGGED = {
 STATION_MODELS = ["Station" + s for s in MAIN_STATIONS + SUB_STATIONS]
 # The corner arrow's graphics, by navigation type (they sit just in front of its plate).
 CORNER_GRAPHICS = {"Arrow": "CornerGraphicArrow", "Fridge": "CornerGraphicFridge", "ArrowUp": "CornerGraphicArrowUp"}
-PROP_MODELS = list(CORNER_GRAPHICS.values()) + ["Bench", "BackDoor", "BackDoorLeaf", "Fridge", "Tray", "FryingPan", "ButtonBack",
+PROP_MODELS = list(CORNER_GRAPHICS.values()) + ["Bench", "BackDoor", "BackDoorLeaf", "Fridge", "Tray", "FryingPan",
+               "FryingPanFireKnob", "ButtonBack",
                "ButtonChangeCustomer", "ButtonExit", "ButtonPhoto", "RotatorPinwheel", "RotatorFan",
                "ScrollingPlane", "LoaderCharacter", "LoaderCharacterEyes", "FridgeDoorGlass", "FridgeWheel",
                "TrashCanBin", "TrashCanLid", "TrashCanFaceSleeping", "TrashCanFaceHappy", "TrashCanBit", "TrashCanBackground", "TrashCanTrashModeBackground"]
@@ -388,6 +389,13 @@ def frying_pan(p):
     p.disc((0.45, 0, 0.06), 0.05, 0.06, "dark", 16)
 
 
+def frying_pan_fire_knob(p):
+    """The stove's fire knob, facing the front: a red dial on a dark collar with a white pointer."""
+    p.disc((0, 0.04, 0), 0.5, 0.08, "dark", 32, axis="Y")
+    p.disc((0, -0.04, 0), 0.4, 0.14, "red", 32, axis="Y")
+    p.bar((0, 0.05), (0, 0.3), 0.09, 0.03, "white", -0.13)
+
+
 def button_back(p):
     round_button(p, "blue")
     y = icon_y()
@@ -513,7 +521,8 @@ BUILDERS = {
     "StationCutting": station_cutting, "StationHotPlate": station_hot_plate, "StationRollMat": station_roll_mat,
     "StationRiceShaping": station_rice_shaping, "StationFoodShaping": station_food_shaping,
     "Bench": bench, "BackDoor": back_door, "BackDoorLeaf": back_door_leaf, "Fridge": fridge, "Tray": tray,
-    "FryingPan": frying_pan, "ButtonBack": button_back, "ButtonChangeCustomer": button_change_customer,
+    "FryingPan": frying_pan, "FryingPanFireKnob": frying_pan_fire_knob, "ButtonBack": button_back,
+    "ButtonChangeCustomer": button_change_customer,
     "ButtonExit": button_exit, "ButtonPhoto": button_photo, "RotatorPinwheel": rotator_pinwheel,
     "RotatorFan": rotator_fan, "ScrollingPlane": scrolling_plane, "LoaderCharacter": loader_character,
     "LoaderCharacterEyes": loader_character_eyes,

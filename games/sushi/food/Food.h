@@ -456,6 +456,10 @@ public:
     // Never touched: the last interaction time of a food no finger has held.
     static constexpr float kNever = -3.4028235e38f;
 
+    // The frying pan's checks of whether the food lies outside it: when it last looked, and how
+    // many checks in a row found it out.
+    float outOfBoundsLastCheckTime = -1000.0f;
+    int outOfBoundsCount = 0;
     engine::Ref<engine::Rigidbody2D> body;
     // A round collider, only for a food that has no outline at all.
     engine::Ref<engine::CircleCollider2D> circle;

@@ -9,6 +9,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,21 +40,153 @@ void FryingPanAudioController::AddFoodImpact(SceneFood& food) {
     last = play(heavy, food.transform(), Volume(mass));
 }
 
+int FryingPanAudioController::GasStep(float level) {
+    if (!std::isfinite(level)) return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(level, 0.0f, 1.0f) * 3.0f)); // ties to even
+}
+
+float FryingPanAudioController::GasStepPitch(int step) { return std::pow(1.05946f, 2.0f * static_cast<float>(step)); }
+
+void FryingPanAudioController::SetGasLevel(float level) {
+    const int step = GasStep(level);
+    if (step != _gasStep) {
+        ++_knobClicks;
+        if (playKnobClick) playKnobClick(GasStepPitch(step));
+    }
+    _gasStep = step;
+    _gasLevel = std::isfinite(level) ? std::clamp(level, 0.0f, 1.0f) : 0.0f;
+}
+
+void FryingPanAudioController::PanLoop(float deltaTime) {
+    const float target = std::clamp(_gasLevel, 0.2f, 1.0f);
+    _panLoopVolume += (target - _panLoopVolume) * std::clamp(deltaTime, 0.0f, 1.0f);
+    if (playPanLoop) playPanLoop(_panLoopVolume);
+}
+
 void FryingPan::Init() {
     if (panGraphics) _restScale = panGraphics->localScale();
     if (flame) flame->SetActive(false);
+    if (butterGraphics) _butterScale = butterGraphics->localScale();
+    if (oilGraphics) {
+        _oilScale = oilGraphics->transform()->localScale();
+        oilGraphics->SetActive(false);
+    }
+    _oilColor = _oilColorTarget = oilStartColor;
+}
+
+void FryingPan::OnCondimentParticleEnter(const Condiment& condiment, const Vector3&) {
+    _oilTimer = 0.2f;
+    const engine::Color32 c = condiment.splatColor;
+    const engine::Color drop{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, _oilColorTarget.a};
+    _oilColorTarget = engine::Color::Lerp(_oilColorTarget, drop, 0.25f);
+    _oilTarget = std::min(_oilTarget + 0.1f, 2.0f);
+}
+
+void FryingPan::Spring(const Vector3& target, float k, float c, float cap, Vector3& pos, Vector3& vel, float dt) const {
+    vel -= vel * std::min(dt * c, 1.0f);
+    vel += (target - pos) * dt * k;
+    const float speed = glm::length(vel);
+    if (speed > cap && speed > 0.0f) vel *= cap / speed;
+    pos += vel * dt;
+}
+
+void FryingPan::OnTouchStart(const Vector3& point) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
+    _panTarget = _panPosAtStartTouch = _panPos;
+    _touchStartPos = _touchTarget = point;
+    if (!_held) {
+        _touchPos = point;
+        _touchSpeed = Vector3(0.0f);
+    }
+    // Lifting the pan throws its foods up, the harder the farther out it is held.
+    if (!_held) {
+        JumpFoods(glm::length(Vector3(point.x - _panPos.x, point.y - _panPos.y, 0.0f)) * 0.5f);
+        if (audioController) audioController->Play(FryingPanAudioController::Sound::LiftPan);
+    }
+    _held = true;
+}
+
+void FryingPan::OnTouchUpdate(const Vector3& point) {
+    if (!_held || !std::isfinite(point.x) || !std::isfinite(point.y)) return;
+    _touchTarget = point;
+    Vector3 target = _panPosAtStartTouch + Vector3(point.x - _touchStartPos.x, point.y - _touchStartPos.y, 0.0f);
+    Vector3 off(target.x - _pancenter.x, target.y - _pancenter.y, 0.0f);
+    const float most = 0.9f * panMaxMovementRadius;
+    if (glm::length(off) > most) off *= most / glm::length(off);
+    _panTarget = Vector3(_pancenter.x + off.x, _pancenter.y + off.y, _pancenter.z);
+}
+
+void FryingPan::OnTouchEnd() {
+    if (_held && audioController) audioController->Play(FryingPanAudioController::Sound::DropPan);
+    _held = false;
+    _panTarget = _pancenter;
+}
+
+void FryingPan::JumpFoods(float strength) {
+    auto* manager = FoodManager::Instance();
+    if (!manager || !(strength > 0.0f)) return;
+    strength = std::min(strength, 1.5f);
+    bool any = false;
+    for (auto it = manager->sceneFoods.rbegin(); it != manager->sceneFoods.rend(); ++it) {
+        const auto& food = *it;
+        if (!food || !food->body || food->IsLerpingGraphics() || food->dragger || !Holds(*food)) continue;
+        const float m = food->body->mass();
+        food->body->AddForce({0.0f, (1.5f + 2.5f * strength) * m}, engine::ForceMode2D::Impulse);
+        any = true;
+    }
+    if (any) ++_jumps;
+}
+
+bool FryingPan::CheckOutOfPan(Food& food, float time) {
+    if (food.IsLerpingGraphics() || food.dragger || !(time - food.outOfBoundsLastCheckTime > 0.1f)) return false;
+    food.outOfBoundsLastCheckTime = time;
+    const engine::Collider2D* own = food.polygonCollider
+                                        ? static_cast<const engine::Collider2D*>(food.polygonCollider.get())
+                                        : static_cast<const engine::Collider2D*>(food.circle.get());
+    if (!own) return false;
+    const engine::Bounds b = own->bounds();
+    // Seen from the side, the pan's inside is the span between its rims: a food above the pan (held
+    // up, or jumping) is still over it, one beside it is out.
+    const Vector3 centre = b.center;
+    const Vector3 dir(centre.x >= _pancenter.x ? 1.0f : -1.0f, 0.0f, 0.0f);
+    const Vector3 far = centre + dir * b.extents.x;
+    const float r2 = panRadius * panRadius;
+    const auto sqr = [this](const Vector3& p) { return (p.x - _pancenter.x) * (p.x - _pancenter.x); };
+    bool out = false;
+    if (sqr(far) > r2) {
+        // Where the food's outline comes nearest from outside: well beyond the rim, it is out.
+        auto* manager = FoodManager::Instance();
+        engine::RaycastHit2D hit;
+        const Vector3 from = far + dir * 5.0f;
+        if (manager && manager->RaycastFood(engine::Ray(from, -dir), food, &hit, 0.0f)) {
+            const engine::Vector2 at = hit.point();
+            out = sqr(Vector3(at.x, at.y, 0.0f)) > 1.7f * r2;
+        }
+    }
+    food.outOfBoundsCount = std::max(0, food.outOfBoundsCount + (out ? 1 : -1));
+    if (food.outOfBoundsCount <= 3) return false;
+    food.outOfBoundsCount = 0;
+    auto* manager = FoodManager::Instance();
+    return manager && manager->MoveSceneFoodToTray(food, false);
 }
 
 void FryingPan::TurnOn() {
     const bool wasOn = _on;
     _on = true;
+    if (!wasOn && turnFire) turnFire(true);
     _butter = 1.0f;
+    if (butterGraphics) {
+        butterGraphics->gameObject()->SetActive(true);
+        butterGraphics->SetLocalScale(_butterScale);
+    }
     _hopTimer = 0.0f;
     if (flame) flame->SetActive(true);
     if (!wasOn && onFireLevelSet) onFireLevelSet(fireLevel);
+    if (!wasOn && audioController) audioController->Play(FryingPanAudioController::Sound::GasStart);
 }
 
 void FryingPan::TurnOff() {
+    if (_on && turnFire) turnFire(false);
     _on = false;
     if (flame) flame->SetActive(false);
 }
@@ -75,15 +214,63 @@ bool FryingPan::Holds(const Food& food) const {
 }
 
 void FryingPan::Tick() {
-    const float dt = FrameTimes::Current().clampedDeltaTime;
+    const FrameTimes& times = FrameTimes::Current();
+    const float dt = times.clampedDeltaTime;
+    const float sdt = times.clampedSmoothDeltaTime > 0.0f ? times.clampedSmoothDeltaTime : dt;
+    if (!_centred) {
+        _centred = true;
+        _pancenter = _panPos = _panTarget = transform()->position();
+        if (panGraphics) {
+            _graphicsRestPos = panGraphics->position();
+            _graphicsRestRot = panGraphics->rotation();
+        }
+    }
     _impact = std::max(0.0f, _impact - dt * 4.0f);
+    // The finger's point and the pan each follow their spring; the pan tilts with its speed and
+    // toward the side the finger holds.
+    Spring(_touchTarget, panToTarget, panDamp, panMaxSpeed, _touchPos, _touchSpeed, sdt);
+    Spring(_panTarget, panMovementToTarget, panMovementDamp, panMovementMaxSpeed, _panPos, _panVelocity, sdt);
+    float tiltTarget = -std::clamp(_panVelocity.x * tiltPerSpeed, -maxTilt, maxTilt);
+    if (_held) tiltTarget -= std::clamp((_touchPos.x - _panPos.x) * tiltPerOffset, -maxTilt, maxTilt);
+    tiltTarget = std::clamp(tiltTarget, -maxTilt, maxTilt);
+    _tilt += (tiltTarget - _tilt) * std::clamp(dt * 10.0f, 0.0f, 1.0f);
     if (panGraphics) {
         // A landing squashes the pan down and out, and it springs back.
         const float s = _impact * 0.18f;
         panGraphics->SetLocalScale({_restScale.x * (1.0f + s), _restScale.y * (1.0f - s), _restScale.z * (1.0f + s)});
+        panGraphics->SetPosition(_graphicsRestPos + Vector3(_panPos.x - _pancenter.x, _panPos.y - _pancenter.y, 0.0f));
+        panGraphics->SetRotation(engine::Quat::Euler(0.0f, 0.0f, _tilt) * _graphicsRestRot);
     }
+    // The oil follows what was poured for a fifth of a second, then boils away.
+    if (_oilTimer >= 0.0f) {
+        _oilTimer -= dt;
+        _oilAmount += (_oilTarget - _oilAmount) * std::clamp(1.0f - _oilTimer / 0.2f, 0.0f, 1.0f);
+    } else {
+        const float fire = _on ? std::clamp(fireLevel, 0.0f, 1.0f) : 0.0f;
+        _oilAmount = std::max(0.0f, _oilAmount - dt * 0.1f * (1.0f + 2.0f * fire));
+        _oilTarget = _oilAmount;
+    }
+    _oilColor = engine::Color::Lerp(_oilColor, _oilColorTarget, std::clamp(dt * 2.0f, 0.0f, 1.0f));
+    const bool oilShows = _oilAmount > 0.01f;
+    if (oilGraphics) {
+        if (oilShows != _oilShows) oilGraphics->SetActive(oilShows);
+        const float spread = std::sqrt(std::min(_oilAmount, 2.0f) / 2.0f);
+        oilGraphics->transform()->SetLocalScale({_oilScale.x * (0.5f + 0.5f * spread), _oilScale.y, _oilScale.z});
+        if (auto renderer = oilGraphics->GetComponent<engine::MeshRenderer>())
+            if (auto material = renderer->material()) material->SetColor(_oilColor);
+    }
+    _oilShows = oilShows;
     if (!_on) return;
-    _butter = std::max(0.0f, _butter - dt * 0.02f);
+    if (audioController) audioController->PanLoop(dt);
+    // The butter melts with the flame, and is gone once melted.
+    if (_butter > 0.0f) {
+        _butter = std::max(0.0f, _butter - dt * std::clamp(fireLevel, 0.0f, 1.0f) / std::max(butterLifeTime, 0.1f));
+        if (butterGraphics) {
+            const float sx = std::sqrt(_butter), sy = _butter;
+            butterGraphics->SetLocalScale({_butterScale.x * sx, _butterScale.y * sy, _butterScale.z * sx});
+            if (_butter <= 0.0f) butterGraphics->gameObject()->SetActive(false);
+        }
+    }
     auto* manager = FoodManager::Instance();
     if (!manager) return;
     _hopTimer += dt;
@@ -96,7 +283,8 @@ void FryingPan::Tick() {
     int n = 0;
     for (const auto& food : manager->sceneFoods) {
         if (!food || !food->body || food->dragger || !Holds(*food)) continue;
-        if (food->foodInstance) {
+        if (fry) fry(*food, dt);
+        else if (food->foodInstance) {
             food->foodInstance->UpdateCookingState(FoodCookingState::Fried, fryRate * dt);
             food->foodInstance->AddFoodEffect(FoodEffect::Warm, warmRate * dt, 0.0f, 20.0f);
         }
@@ -111,8 +299,27 @@ void FryingPan::Tick() {
         }
     }
     if (hop && n > 0) ++_hops;
+    // The foods lying outside the pan, checked in turn (the last first); a food handed to the tray
+    // leaves the list, so the list is copied.
+    const std::vector<engine::Ref<Food>> foods = manager->sceneFoods;
+    for (auto it = foods.rbegin(); it != foods.rend(); ++it)
+        if (*it && (*it)->body) CheckOutOfPan(**it, times.time);
 }
 
-void FryingPan::FixedTick() {}
+void FryingPan::FixedTick() {
+    if (!_on) return;
+    auto* manager = FoodManager::Instance();
+    if (!manager) return;
+    // Moving the pan drags its foods along; tilting it lets them slide downhill.
+    const float h = engine::Time::fixedDeltaTime();
+    const float slope = std::sin(glm::radians(_tilt));
+    const float push = _panVelocity.x * 6.0f * h + InclinationToSpeed(slope, slopeToSpeed) * h;
+    if (std::fabs(push) < 1.0e-6f) return;
+    for (auto it = manager->sceneFoods.rbegin(); it != manager->sceneFoods.rend(); ++it) {
+        const auto& food = *it;
+        if (!food || !food->body || food->IsLerpingGraphics() || food->dragger || !Holds(*food)) continue;
+        food->body->SetVelocity(food->body->velocity() + engine::Vector2(push, 0.0f));
+    }
+}
 
 } // namespace Maroki

@@ -3,6 +3,13 @@
 // harder for a heavier food, with the light or heavy drop sound (which follows the food as it
 // bounces) and a splash of hot butter bubbles; while it is on, steam rises off the foods in it.
 // Its floor and rims are 2-D bodies, so dropped foods stay in it.
+//
+// A finger drags the pan about the stove: the touch point is followed by one spring and the pan by
+// another, kept within 0.9 of panMaxMovementRadius of its centre; the pan tilts with its speed and
+// where the finger holds it, and lifting it makes the foods in it jump. Each physics step the foods
+// are pushed along with the pan and slide down its tilt. A food lying outside the pan for four
+// checks in a row (checks at least 0.1 s apart, one inside counts back down) goes to the tray on a
+// temporary plate. The fire level (0..1) sets how fast foods brown and how warm they get.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -26,11 +33,34 @@ namespace Maroki {
 
 class GAMES_SUSHI_API FryingPanAudioController {
 public:
+    // The pan's one-shot sounds: lifted and put down by a finger, the knob touched and let go, and
+    // the gas lighting as the child arrives at the hot plate.
+    enum class Sound { LiftPan = 0, DropPan = 1, KnobTouchStart = 2, KnobTouchEnd = 3, GasStart = 4 };
+    std::function<void(Sound sound, float panX)> playEffect;
+    // The pan's loop over the flame, played each frame while lit, at a volume that follows the gas
+    // (at least 0.2); empty: silent.
+    std::function<void(float volume)> playPanLoop;
+    void Play(Sound sound, float panX = 0.0f) {
+        if (playEffect) playEffect(sound, panX);
+    }
+    // One frame of the lit pan's loop.
+    void PanLoop(float deltaTime);
+    float panLoopVolume() const { return _panLoopVolume; }
     // The sound of a landing, following the food that landed; the id of its play, -1 when nothing
     // plays.
     std::function<int(bool heavy, const engine::Ref<engine::Transform>& food, float volume)> play;
     // Stops a play by its id (a source handed out since to another sound keeps playing that one).
     std::function<void(int playId)> stopByPlayId;
+    // The knob's click as the gas crosses a step (pitch two semitones a step); empty: silent.
+    std::function<void(float pitch)> playKnobClick;
+    // The gas step of a level: the nearest integer to level x 3, halves to the even one.
+    static int GasStep(float level);
+    static float GasStepPitch(int step);
+    // Clicks when the level's step differs from the last one set.
+    void SetGasLevel(float level);
+    int gasStep() const { return _gasStep; }
+    float gasLevel() const { return _gasLevel; }
+    int knobClicks() const { return _knobClicks; }
     // Heavy when mass / 0.4 is above 0.2; volume clamp(mass / 0.4 * 1.5, 0.2, 1).
     static bool IsHeavy(float mass) { return mass / 0.4f > 0.2f; }
     static float Volume(float mass);
@@ -41,6 +71,10 @@ public:
 private:
     int _heavyPlayId = -1;
     int _lightPlayId = -1;
+    int _gasStep = 0;
+    float _gasLevel = 0.0f;
+    float _panLoopVolume = 0.0f;
+    int _knobClicks = 0;
 };
 
 class GAMES_SUSHI_API FryingPan : public MasterBehaviour {
@@ -65,8 +99,56 @@ public:
     // time the pan is lit, not again while it stays on.
     float fireLevel = 1.0f;
     std::function<void(float level)> onFireLevelSet;
+    // The fire knob turned with the pan: back up to its remembered level as the pan is lit, down
+    // to off as it goes out (before the lighting is told to onFireLevelSet).
+    std::function<void(bool on)> turnFire;
+
+    // The dragged pan: radius of its bottom (foods farther out are outside it), its springs
+    // (damping, stiffness, speed cap) and how far it may leave its centre.
+    float panRadius = 1.45f;
+    float panDamp = 50.0f, panToTarget = 1000.0f, panMaxSpeed = 50.0f;
+    float panMovementDamp = 50.0f, panMovementToTarget = 1000.0f, panMovementMaxSpeed = 50.0f;
+    float panMaxMovementRadius = 1.0f;
+    // Degrees of tilt per unit of the pan's speed (at most maxTilt), and of the finger's offset
+    // from the middle while it holds the pan.
+    float tiltPerSpeed = 6.0f, tiltPerOffset = 4.0f, maxTilt = 12.0f;
+    // The downhill push of a tilt: units per second squared per unit of the tilt's slope.
+    float slopeToSpeed = 25.0f;
+    // A touch on the pan (a point in its plane), while it is held, and when it lets go.
+    void OnTouchStart(const engine::Vector3& point);
+    void OnTouchUpdate(const engine::Vector3& point);
+    void OnTouchEnd();
+    bool IsHeld() const { return _held; }
+    // Every table food not being moved jumps, by the strength.
+    void JumpFoods(float strength);
+    // The pan's position on the stove (its centre at rest) and its tilt about the view axis (degrees).
+    engine::Vector3 panPosition() const { return _panPos; }
+    engine::Vector3 panCenter() const { return _pancenter; }
+    float tilt() const { return _tilt; }
+    int jumps() const { return _jumps; }
+    // The out-of-pan check of one food (see above); true when it sent the food to the tray.
+    bool CheckOutOfPan(Food& food, float time);
+    // Browns a food by amount and warms it by the fire level.
+    std::function<void(Food& food, float amount)> fry;
+    static float InclinationToSpeed(float slope, float factor) { return factor * slope; }
+
+    // The oil: each condiment drop poured into the pan raises its amount by 0.1 (at most 2) over
+    // 0.2 s and tints it a quarter of the way to the drop's colour; it evaporates at 0.1 a second,
+    // faster the stronger the fire (x (1 + 2 x fire)), and shows while above 0.01.
+    engine::Ref<engine::GameObject> oilGraphics;
+    engine::Color oilStartColor{0.93f, 0.78f, 0.3f, 0.85f};
+    void OnCondimentParticleEnter(const Condiment& condiment, const engine::Vector3& position);
+    float oilAmount() const { return _oilAmount; }
+    float oilAmountTarget() const { return _oilTarget; }
+    engine::Color oilColor() const { return _oilColor; }
+    bool oilShows() const { return _oilShows; }
+    // The butter: a fresh pat each time the pan is lit, melting in butterLifeTime seconds at full
+    // fire (slower on a lower flame, not at all with it out), shrinking as it goes.
+    engine::Ref<engine::Transform> butterGraphics;
+    float butterLifeTime = 2.0f;
 
     bool isOn() const { return _on; }
+    // The butter left, 1 fresh to 0 melted.
     float butter() const { return _butter; }
     float impact() const { return _impact; }
     int hops() const { return _hops; }
@@ -81,7 +163,21 @@ public:
     void FixedTick() override;
 
 private:
+    void Spring(const engine::Vector3& target, float k, float c, float cap, engine::Vector3& pos, engine::Vector3& vel,
+                float dt) const;
     bool _on = false;
+    bool _held = false;
+    bool _centred = false;
+    engine::Vector3 _pancenter{0.0f}, _panPos{0.0f}, _panTarget{0.0f}, _panVelocity{0.0f};
+    engine::Vector3 _touchTarget{0.0f}, _touchPos{0.0f}, _touchSpeed{0.0f}, _touchStartPos{0.0f};
+    engine::Vector3 _panPosAtStartTouch{0.0f}, _graphicsRestPos{0.0f};
+    engine::Quaternion _graphicsRestRot{1.0f, 0.0f, 0.0f, 0.0f};
+    float _oilAmount = 0.0f, _oilTarget = 0.0f, _oilTimer = -1.0f;
+    engine::Color _oilColor{0.93f, 0.78f, 0.3f, 0.85f}, _oilColorTarget{0.93f, 0.78f, 0.3f, 0.85f};
+    bool _oilShows = false;
+    engine::Vector3 _butterScale{1.0f}, _oilScale{1.0f};
+    float _tilt = 0.0f;
+    int _jumps = 0;
     float _butter = 0.0f;
     float _impact = 0.0f;
     float _hopTimer = 0.0f;

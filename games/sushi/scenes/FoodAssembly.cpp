@@ -572,6 +572,23 @@ FryingPan* AddPan(StationManager& stations) {
         tongue->transform()->SetLocalScale({1.0f, 1.6f, 1.0f});
     }
     pan->flame = flame;
+    // The oil pooled on the pan's floor and the pat of butter lying in it, just in front of the
+    // foods' plane so they show over the pan's bottom.
+    const auto flat = [&holder](const std::string& name, Vector3 at, Vector2 size, engine::Color colour) {
+        auto go = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+        go->SetName(name);
+        go->transform()->SetParent(holder->transform(), false);
+        go->transform()->SetLocalPosition(at);
+        go->transform()->SetLocalScale({size.x, size.y, 1.0f});
+        go->transform()->SetLocalRotation(engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+        auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
+        material->SetColor(colour);
+        go->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        return go;
+    };
+    pan->oilGraphics = flat("FryingPanOil", {0.0f, -0.27f, 0.45f}, {2.0f, 0.08f}, pan->oilStartColor);
+    pan->butterGraphics =
+        flat("FryingPanButter", {-0.55f, -0.22f, 0.5f}, {0.34f, 0.16f}, {1.0f, 0.92f, 0.55f, 1.0f})->transform();
     // The pan's oil: a condiment's drops falling into it are told to the hot plate. Rays pass
     // through it.
     auto oil = Child(holder, "PanOil", {0.0f, -0.15f, 0.0f});
@@ -708,6 +725,29 @@ void FillFoodSounds(FoodAudioController& audio, TrayManager& tray, Fridge* fridg
         };
         pan->audioController->stopByPlayId = [](int id) {
             if (auto player = VovadiDudov::Instance()) player->StopEffectByPlayId(id);
+        };
+        pan->audioController->playEffect = [](FryingPanAudioController::Sound sound, float panX) {
+            auto hub = AudioHub::restaurant();
+            if (!hub) return;
+            using S = FryingPanAudioController::Sound;
+            const Ref<SAEffect> effect = sound == S::LiftPan          ? hub->frying.liftPan
+                                         : sound == S::DropPan        ? hub->frying.dropPan
+                                         : sound == S::KnobTouchStart ? hub->frying.knobTouchStart
+                                         : sound == S::KnobTouchEnd   ? hub->frying.knobTouchEnd
+                                                                      : hub->frying.gasStart;
+            if (effect) AudioManager::PlayEffect(effect, panX, -1.0f, -1.0f);
+        };
+        auto loopSource = std::make_shared<Ref<SASource>>();
+        pan->audioController->playPanLoop = [loopSource](float volume) {
+            auto hub = AudioHub::restaurant();
+            if (hub && hub->frying.fryingPanLoop)
+                *loopSource = AudioManager::PlayLoop(hub->frying.fryingPanLoop, *loopSource, 0.0f, volume, 1.0f);
+        };
+        // The fire knob's click from the stove's left, higher at each step up.
+        pan->audioController->playKnobClick = [](float pitch) {
+            auto hub = AudioHub::restaurant();
+            if (hub && hub->frying.knobIntensityLevelClick)
+                AudioManager::PlayEffect(hub->frying.knobIntensityLevelClick, -0.4f, 1.0f, pitch);
         };
     }
 }

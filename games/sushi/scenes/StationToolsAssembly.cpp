@@ -14,6 +14,7 @@
 #include "games/sushi/stations/KitchenStations.h"
 #include "games/sushi/stations/StationHubs.h"
 #include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/FryingTool.h"
 #include "games/sushi/tools/KitchenTools.h"
 #include "games/sushi/tools/PlatingGrid.h"
 #include "games/sushi/tools/SlicingTool.h"
@@ -37,6 +38,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
 
 #include <nlohmann/json.hpp>
@@ -168,8 +173,14 @@ T* StationToolsMaster() {
 // The hooks of the kitchen stations: their tools, the food, and the parts still to come.
 void FillKitchenStationHooks(StationManager& stations, ToolManager& tools, ToolGUIStations* driver,
                              const StationToolsParts& parts, ToolGUI* rollButton) {
-    if (auto* frying = dynamic_cast<FryingStation*>(stations.GetStation(StationType::HotPlate)))
+    if (auto* frying = dynamic_cast<FryingStation*>(stations.GetStation(StationType::HotPlate))) {
         frying->fryingPan = parts.pan;
+        // A condiment poured into the pan becomes its oil.
+        if (FryingPan* pan = parts.pan)
+            frying->condimentParticleEnter = [pan](const Condiment& condiment, Vector3 at) {
+                pan->OnCondimentParticleEnter(condiment, at);
+            };
+    }
     if (auto* rolling = dynamic_cast<RollingStation*>(stations.GetStation(StationType::RollMat))) {
         if (auto* roll = dynamic_cast<RollingTool*>(tools.ToolTypeToTool(ToolType::RollTool))) {
             rolling->rollingTool.stationStart = [roll] { roll->RollingToolStationStart(); };
@@ -412,9 +423,87 @@ SlicingTool* PlaceSlicingTool(ToolManager& tools, const AnimationCurveHub* curve
     return knife;
 }
 
+FryingTool* PlaceFryingTool(StationManager& stations, ToolManager& tools, FryingPan* pan) {
+    FryingTool* frying = nullptr;
+    for (auto& tool : tools.tools) {
+        if (!tool || tool->type != ToolType::FryingTool) continue;
+        frying = dynamic_cast<FryingTool*>(tool.get());
+        if (!frying) {
+            auto holder = tool->gameObject();
+            auto trail = tool->toolTrailTemplate;
+            auto loopParticles = tool->actionLoopParticleSystemTemplate;
+            auto particles = tool->actionParticleSystemTemplate;
+            auto selectSound = tool->toolSelectSound;
+            auto plane = tool->interactionPlane;
+            engine::Object::DestroyImmediate(tool);
+            auto placed = holder->AddComponent<FryingTool>();
+            placed->type = ToolType::FryingTool;
+            placed->toolTrailTemplate = trail;
+            placed->actionLoopParticleSystemTemplate = loopParticles;
+            placed->actionParticleSystemTemplate = particles;
+            placed->toolSelectSound = selectSound;
+            placed->interactionPlane = plane;
+            tool = placed;
+            frying = placed.get();
+        }
+        break;
+    }
+    if (!frying || !pan) return frying;
+    frying->fryingPan = pan;
+    frying->SetFireLevel(frying->fireProperty.initialValue);
+    pan->fry = [frying](Food& food, float dt) { frying->Fry(food, dt); };
+    // The fire knob on the stove's front, right of the pan: a dial turned by taps or a slide.
+    auto knobGo = GameObject::Create("FryingPanFireKnob");
+    knobGo->transform()->SetParent(pan->transform(), false);
+    knobGo->transform()->SetLocalPosition({1.75f, -0.75f, 0.9f});
+    // The pivot's up axis points at the view, so the dial turns about it as the fire goes up.
+    auto pivot = GameObject::Create("FryingPanFireKnobPivot");
+    pivot->transform()->SetParent(knobGo->transform(), false);
+    pivot->transform()->SetLocalRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
+    // Its model when the content has it; else a red disc in its place.
+    Ref<engine::Mesh> mesh;
+    if (auto reference = VumoScopedAssetMaps::ScopedAssetMap::GetResourceReference("Models/FryingPanFireKnob.mesh"))
+        if (auto loaded = VumoCore::Resources::ResourceReferenceLoader::Load<engine::Mesh>(reference))
+            mesh = loaded->template assetAs<engine::Mesh>();
+    if (mesh) {
+        auto dial = GameObject::Create("FryingPanFireKnobDial");
+        dial->transform()->SetParent(pivot->transform(), false);
+        dial->transform()->SetLocalScale(Vector3(0.6f));
+        dial->transform()->SetLocalRotation(engine::Quat::Euler(-90.0f, 0.0f, 0.0f));
+        dial->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        dial->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(GamesKit::SceneBuilding::VertexColourMaterial());
+    } else {
+        auto dial = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+        dial->SetName("FryingPanFireKnobDial");
+        dial->transform()->SetParent(pivot->transform(), false);
+        dial->transform()->SetLocalScale({0.42f, 0.42f, 1.0f});
+        dial->transform()->SetLocalRotation(engine::Quat::Euler(-90.0f, 0.0f, 0.0f) *
+                                            engine::Quat::Euler(0.0f, 180.0f, 0.0f));
+        auto material = engine::MakeRef<engine::Material>(engine::Shader::Find("Unlit/Color"));
+        material->SetColor({0.82f, 0.16f, 0.14f, 1.0f});
+        if (auto renderer = dial->GetComponent<engine::MeshRenderer>()) renderer->SetSharedMaterial(material);
+    }
+    auto box = knobGo->AddComponent<engine::BoxCollider>();
+    box->SetSize({0.6f, 0.6f, 0.3f});
+    auto knob = knobGo->AddComponent<FryingPanFireKnob>();
+    knob->fryingTool = frying;
+    knob->stationManager = &stations;
+    knob->touchCollider = box;
+    knob->leverPivot = pivot->transform();
+    knob->offsetPivot = pivot->transform();
+    frying->fireKnob = knob.get();
+    knob->onLevelChosen = [](float level) { Tracking::TrackFryingLevel(level); };
+    // Out when the pan goes out as the view leaves the hot plate, back at the remembered level as
+    // it is lit again.
+    FryingPanFireKnob* k = knob.get();
+    pan->turnFire = [k](bool on) { on ? k->TurnOn() : k->TurnOff(); };
+    return frying;
+}
+
 void AssembleStationTools(const Ref<GameObject>&, StationManager& stations, ToolManager& tools,
                           const StationToolsParts& parts) {
     PlaceFoodSpawner(stations, tools, parts.fridge);
+    PlaceFryingTool(stations, tools, parts.pan);
     ToolGUIStations* driver = nullptr;
     for (const auto& d : engine::Object::FindObjectsOfType<ToolGUIStations>())
         if (d) driver = d.get();

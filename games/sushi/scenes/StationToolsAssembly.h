@@ -26,6 +26,7 @@ class FoodDraggerController;
 class FoodManager;
 class Fridge;
 class FryingPan;
+class FryingTool;
 class RollingTool;
 class SlicingTool;
 class StationLimitsHub;
@@ -55,6 +56,10 @@ GAMES_SUSHI_API SlicingTool* PlaceSlicingTool(ToolManager& tools, const Animatio
 // The roll mat's tool gets the game's roll-tool curves, which its roll shapes read (absent: the
 // shapes roll the plain cylinder). Returns the tool, none when the manager has no roll mat tool.
 GAMES_SUSHI_API RollingTool* PlaceRollShapes(ToolManager& tools, const AnimationCurveHub* curves);
+
+// The hot plate's frying tool, in the place of the tool manager's empty one for its kind, with the
+// pan it drags and fries in and the pan's fire knob beside it (none without a pan).
+GAMES_SUSHI_API FryingTool* PlaceFryingTool(StationManager& stations, ToolManager& tools, FryingPan* pan);
 
 GAMES_SUSHI_API void AssembleStationTools(const engine::Ref<engine::GameObject>& root, StationManager& stations,
                                           ToolManager& tools, const StationToolsParts& parts);

@@ -82,11 +82,12 @@ class ContentTest(unittest.TestCase):
         # with the counter's twelve, the three customers and the four things they carry
         # the condiments' seven bottles and the fridge's glass door and side wheel, the tray's two
         # rigged buttons, the seven parts of its trash can, the roll mat's four pieces of furniture,
-        # the shape machine's nine cross-sections and its nine whole shapes
-        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 4 + 9 + 9)
+        # the shape machine's nine cross-sections and its nine whole shapes, and the frying pan's
+        # fire knob
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 4 + 9 + 9 + 1)
         for name in ('SheetDispenserBox', 'RiceButtonBox', 'RiceButtonCap', 'RiceHose'):
             self.assertIn(name, m['models'])
-        for name in ('FridgeDoorGlass', 'FridgeWheel'):
+        for name in ('FridgeDoorGlass', 'FridgeWheel', 'FryingPanFireKnob'):
             self.assertIn(name, m['models'])
         for name, entry in m['models'].items():
             with self.subTest(model=name):

@@ -58,10 +58,11 @@ TEST_F(InterfaceTest, ThereIsAToolPerKindTheEmptyOnesListedAndTheNoneToolSelecte
     ASSERT_TRUE(tools->HasTool());
     EXPECT_EQ(tools->selectedToolType(), ToolType::None);
     const auto empty = tools->GetUnimplementedToolTypes();
-    // Every kind but the test tool, the radio's, the serving tool, the fridge's quiet one and the
-    // cutting board's knife has no behaviour of its own yet.
-    EXPECT_EQ(empty.size(), 8u);
+    // Every kind but the test tool, the radio's, the serving tool, the fridge's quiet one, the
+    // cutting board's knife and the hot plate's frying tool has no behaviour of its own yet.
+    EXPECT_EQ(empty.size(), 7u);
     EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::Slicer), 0);
+    EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::FryingTool), 0);
     EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::FoodSpawner), 0);
     EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::Radio), 0);
     EXPECT_EQ(std::count(empty.begin(), empty.end(), ToolType::Test), 0);

@@ -1,0 +1,265 @@
+// The frying pan on the built restaurant's hot plate, by a child's finger: a finger dragging the
+// pan moves and tilts it and takes the food lying in it along; a food left lying beside the pan
+// goes to the tray only after four checks in a row (one held up over it stays); taps on the fire knob step its level
+// round (full, off, a third, two thirds), each step heard as the knob's click, higher by two semitones a step; and a
+// food in a lit pan browns as it fries, while one in a pan with the fire off does not.
+#include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FryingPan.h"
+#include "games/sushi/scenes/FoodAssembly.h"
+#include "games/sushi/scenes/tests/RestaurantSceneFixture.h"
+#include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/FryingTool.h"
+#include "games/sushi/tools/Tool.h"
+
+#include "app/startup/tests/HeardSounds.h"
+
+#include "engine/audio/AudioTrace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <vector>
+
+namespace Maroki {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class FryingPanSceneTest : public sushi_testing::RestaurantSceneTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenFoodKitchen());
+        RestAt(StationType::HotPlate);
+        tools = sushi_testing::FindMaster<ToolManager>();
+        pan = sushi_testing::FindMaster<FryingPan>();
+        ASSERT_TRUE(tools && pan && pan->floor);
+        frying = dynamic_cast<FryingTool*>(tools->ToolTypeToTool(ToolType::FryingTool));
+        ASSERT_TRUE(frying) << "the hot plate's tool is the frying tool";
+        ASSERT_EQ(frying->fryingPan, pan);
+        ASSERT_TRUE(frying->fireKnob) << "the pan has its fire knob";
+        ASSERT_EQ(tools->selectedToolType(), ToolType::FryingTool) << "chosen as the view arrives";
+        ASSERT_TRUE(pan->isOn());
+    }
+    // A tuna lying still in the middle of the pan.
+    engine::Ref<Food> InPan() {
+        const engine::Bounds floor = pan->floor->bounds();
+        auto food = foods->SpawnSceneFood(foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA)),
+                                          {floor.center.x, floor.max().y + 0.6f, kFoodPlaneZ + 0.0f});
+        if (!food) return food;
+        food->transform()->SetPosition({floor.center.x, floor.max().y + 0.6f, food->transform()->position().z});
+        EXPECT_TRUE(FramesUntil(
+            [&] { return food->body && glm::length(food->body->velocity()) < 0.01f && pan->Holds(*food); }, 5.0))
+            << "it settles in the pan";
+        return food;
+    }
+    Vector2 Screen(const Vector3& world) const { return ScreenOf(*camera, world); }
+
+    ToolManager* tools = nullptr;
+    FryingPan* pan = nullptr;
+    FryingTool* frying = nullptr;
+};
+
+TEST_F(FryingPanSceneTest, ADragMovesAndTiltsThePanAndTakesItsFoodAlong) {
+    EXPECT_TRUE(FramesUntil([&] { return pan->audioController->panLoopVolume() > 0.6f; }, 5.0))
+        << "the lit pan's loop swells with the full flame";
+    auto food = InPan();
+    ASSERT_TRUE(food);
+    const Vector3 centre = pan->panCenter();
+    const float foodStart = food->transform()->position().x;
+    // Held by its left side, above the food, and pulled to the right.
+    const Vector3 grip = centre + Vector3(-0.9f, 0.7f, 0.0f);
+    engine::AudioTrace::Start();
+    engine::AudioTrace::ClearRecords();
+    FingerDown(Screen(grip));
+    EXPECT_TRUE(pan->IsHeld()) << "the press holds the pan";
+    EXPECT_TRUE(pipkin_test::Heard(".*liftPan.*")) << "heard: " << pipkin_test::HeardClips();
+    float most = 0.0f, tilt = 0.0f;
+    for (int i = 1; i <= 20; ++i) {
+        FingerMove(Screen(grip + Vector3(1.6f * static_cast<float>(i) / 20.0f, 0.0f, 0.0f)), 1);
+        most = std::max(most, pan->panPosition().x - centre.x);
+        tilt = std::max(tilt, std::fabs(pan->tilt()));
+    }
+    Frames(10);
+    most = std::max(most, pan->panPosition().x - centre.x);
+    EXPECT_GT(most, 0.3f) << "the pan follows the finger";
+    EXPECT_LE(most, 0.9f * pan->panMaxMovementRadius + 1.0e-3f) << "but not beyond its reach";
+    EXPECT_GT(tilt, 1.0f) << "it tilts as it moves";
+    EXPECT_GT(food->transform()->position().x - foodStart, 0.1f) << "the food goes with the pan";
+    FingerUp(Screen(grip + Vector3(1.6f, 0.0f, 0.0f)), 2);
+    EXPECT_FALSE(pan->IsHeld());
+    EXPECT_TRUE(pipkin_test::Heard(".*dropPan.*")) << "heard: " << pipkin_test::HeardClips();
+    EXPECT_TRUE(FramesUntil([&] { return glm::length(pan->panPosition() - centre) < 0.02f; }, 3.0))
+        << "let go, it comes back to its place";
+    EXPECT_TRUE(pan->isOn());
+}
+
+TEST_F(FryingPanSceneTest, AFoodOutsideThePanGoesToTheTrayAfterFourChecksNotBefore) {
+    struct Case {
+        const char* what;
+        float x, y; // from the pan's centre
+        bool leaves;
+    } cases[] = {
+        {"lying beyond the rim", 2.9f, 0.0f, true},
+        {"lying in the pan", 0.0f, 0.0f, false},
+        {"held high over the pan", 0.3f, 5.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto instance = foods->CreateFoodInstance(foods->Blueprint(FoodType::TUNA));
+        ASSERT_TRUE(instance);
+        const Vector3 at = pan->panCenter() + Vector3(c.x, c.y, 0.0f);
+        auto food = foods->SpawnSceneFood(instance, at);
+        ASSERT_TRUE(food && food->body);
+        // Held where it is, as if it lay on the stove beside the pan.
+        food->body->SetBodyType(engine::RigidbodyType2D::Static);
+        food->body->SetPosition({at.x, at.y});
+        int counted = 0;
+        float lastStamp = food->outOfBoundsLastCheckTime;
+        bool left = false;
+        const bool done = FramesUntil(
+            [&] {
+                if (!instance->sceneFood.Lock()) {
+                    left = true;
+                    return true;
+                }
+                if (food->outOfBoundsLastCheckTime != lastStamp) {
+                    lastStamp = food->outOfBoundsLastCheckTime;
+                    ++counted;
+                }
+                EXPECT_LE(food->outOfBoundsCount, 3) << "still here after " << counted << " checks";
+                return !c.leaves && counted >= 8;
+            },
+            5.0);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(left, c.leaves);
+        if (c.leaves) {
+            EXPECT_GE(counted, 3) << "three checks seen before the fourth sent it off";
+            EXPECT_TRUE(std::find(foods->instances().begin(), foods->instances().end(), instance) !=
+                        foods->instances().end())
+                << "kept, on the tray";
+        } else {
+            EXPECT_EQ(food->outOfBoundsCount, 0);
+            foods->MoveSceneFoodToTray(*food, false);
+            Frames(5);
+        }
+    }
+}
+
+TEST_F(FryingPanSceneTest, TapsOnTheKnobStepTheFireRoundAndEachStepClicks) {
+    FryingPanFireKnob* knob = frying->fireKnob;
+    auto box = knob->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box);
+    ASSERT_NEAR(frying->fireLevel(), 1.0f, 1e-5f) << "the fire starts full";
+    ASSERT_TRUE(knob->leverPivot);
+    auto dial = knob->leverPivot->Find("FryingPanFireKnobDial");
+    ASSERT_TRUE(dial && dial->GetComponent<engine::MeshFilter>()) << "the knob's built model";
+    engine::AudioTrace::Start();
+    engine::AudioTrace::ClearRecords();
+    struct Step {
+        float level;
+        int gasStep;
+    } steps[] = {{0.0f, 0}, {1.0f / 3.0f, 1}, {2.0f / 3.0f, 2}, {1.0f, 3}};
+    const std::regex click(".*knobIntensityLevelClick.*");
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.level);
+        const int clicks = pan->audioController->knobClicks();
+        const size_t records = engine::AudioTrace::Records().size();
+        Tap(Screen(box->bounds().center), {.framesAfter = 3});
+        EXPECT_NEAR(frying->fireLevel(), s.level, 1e-4f) << "a tap steps the fire";
+        EXPECT_NEAR(knob->GetFryingLevel(), s.level, 1e-4f);
+        EXPECT_EQ(pan->audioController->gasStep(), s.gasStep);
+        EXPECT_EQ(pan->audioController->knobClicks(), clicks + 1) << "one click a step";
+        bool heard = false;
+        const auto& all = engine::AudioTrace::Records();
+        for (size_t i = records; i < all.size(); ++i)
+            if (all[i].event == engine::AudioTraceEvent::Start && all[i].volume > 0.0f &&
+                std::regex_match(all[i].clip, click)) {
+                heard = true;
+                // Two semitones a step, within the set's own small pitch wobble.
+                EXPECT_NEAR(all[i].pitch, std::pow(1.05946f, 2.0f * static_cast<float>(s.gasStep)), 0.08f);
+            }
+        EXPECT_TRUE(heard) << "heard: " << pipkin_test::HeardClips();
+        EXPECT_FALSE(pan->IsHeld()) << "the knob's tap does not lift the pan";
+        EXPECT_TRUE(pipkin_test::Heard(".*knobTouchStart.*")) << "the knob is heard touched";
+        EXPECT_TRUE(FramesUntil([&] { return std::fabs(knob->displayedLevel() - s.level) < 0.02f; }, 2.0))
+            << "the dial turns to the level";
+    }
+}
+
+TEST_F(FryingPanSceneTest, AFoodInALitPanBrownsAndNotInAColdOne) {
+    struct Case {
+        const char* what;
+        float fire;
+        bool browns;
+    } cases[] = {
+        {"full fire", 1.0f, true},
+        {"fire off", 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frying->SetFireLevel(c.fire);
+        auto food = InPan();
+        ASSERT_TRUE(food && food->foodInstance);
+        const float before = food->foodInstance->friedFactor;
+        const float start = FrameTimes::Current().time;
+        if (c.browns) {
+            ASSERT_TRUE(FramesUntil([&] { return food->foodInstance->friedFactor > before + 0.2f; }, 5.0))
+                << "it browns as it fries";
+            // At most 0.2 a second.
+            EXPECT_LE(food->foodInstance->friedFactor - before, 0.2f * (FrameTimes::Current().time - start) + 0.02f);
+        } else {
+            Frames(90);
+            EXPECT_EQ(food->foodInstance->friedFactor, before) << "a cold pan browns nothing";
+        }
+        foods->MoveSceneFoodToTray(*food, false);
+        Frames(5);
+    }
+}
+
+TEST_F(FryingPanSceneTest, ACondimentPouredInBecomesOilThatBoilsAwayAndTheButterMeltsOnlyOnAFlame) {
+    ASSERT_TRUE(pan->oilGraphics && pan->butterGraphics);
+    EXPECT_FALSE(pan->oilShows()) << "no oil before anything is poured";
+    Condiment soy;
+    soy.splatColor = {40, 20, 10, 255};
+    const engine::Color before = pan->oilColor();
+    // Drops entering the pan, as the hot plate hears of them.
+    for (int i = 0; i < 3; ++i) manager->station()->OnCondimentParticleEnter(soy, pan->panCenter());
+    EXPECT_NEAR(pan->oilAmountTarget(), 0.3f, 1e-4f);
+    ASSERT_TRUE(FramesUntil([&] { return pan->oilShows() && pan->oilGraphics->activeSelf(); }, 1.0)) << "the oil shows";
+    EXPECT_LT(pan->oilColor().r, before.r) << "tinted toward the sauce";
+    ASSERT_TRUE(FramesUntil([&] { return !pan->oilShows() && !pan->oilGraphics->activeSelf(); }, 10.0))
+        << "it boils away";
+
+    struct Case {
+        const char* what;
+        float fire;
+        bool melts;
+    } cases[] = {{"fire off", 0.0f, false}, {"full fire", 1.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frying->SetFireLevel(c.fire);
+        Frames(2);
+        const float butter = pan->butter();
+        ASSERT_GT(butter, 0.0f) << "a pat lies in the pan";
+        if (c.melts) {
+            ASSERT_TRUE(FramesUntil([&] { return pan->butter() <= 0.0f; }, 5.0)) << "it melts";
+            EXPECT_FALSE(pan->butterGraphics->gameObject()->activeSelf()) << "and is gone";
+        } else {
+            Frames(60);
+            EXPECT_EQ(pan->butter(), butter) << "no flame, no melting";
+        }
+    }
+}
+
+} // namespace
+} // namespace Maroki

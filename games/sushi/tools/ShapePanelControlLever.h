@@ -1,0 +1,73 @@
+// ShapePanelControlLever: a lever or knob of a control panel, with a level in 0..1. A finger moving
+// along its motion axis (0: across the screen, 1: up and down) moves the level by `sensibility`
+// per density-independent unit; on release a slide along the axis moves it one step (1 /
+// stepCount) up or down from where it was, clamped at 0 and 1, and a tap advances it one step
+// (from the top back to 0) and snaps it to the nearest step, halves to the even one; then
+// SetLevel is called. Every tick UpdateLevel runs first, then the pivot is sprung toward the level
+// (stiffness 400, damping 20, bouncing off the stops): for a Translation lever along its up axis
+// between minPosition and maxPosition, for a Rotation lever in degrees about its up axis.
+#pragma once
+
+#include "games/sushi/Export.h"
+
+#include "games/sushi/kit/Lifecycle.h"
+#include "games/sushi/kit/TouchLibrary.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Collider;
+class Transform;
+} // namespace engine
+
+namespace Maroki {
+
+class GAMES_SUSHI_API ShapePanelControlLever : public MasterBehaviour {
+public:
+    enum class PanelControlType { None = 0, Translation = 1, Rotation = 2, Scale = 3 };
+
+    ShapePanelControlLever() = default;
+    ShapePanelControlLever(const ShapePanelControlLever& o)
+        : MasterBehaviour(o), controlType(o.controlType), stepCount(o.stepCount), motionAxis(o.motionAxis),
+          minPosition(o.minPosition), maxPosition(o.maxPosition), sensibility(o.sensibility), leverPivot(o.leverPivot),
+          touchCollider(o.touchCollider), headCollider(o.headCollider) {}
+
+    PanelControlType controlType = PanelControlType::Translation;
+    int stepCount = 4;
+    int motionAxis = 0;
+    float minPosition = -0.25f, maxPosition = 0.25f;
+    float sensibility = 0.01f;
+    engine::Ref<engine::Transform> leverPivot;
+    engine::Ref<engine::Collider> touchCollider;
+    engine::Ref<engine::Collider> headCollider;
+
+    float level() const { return _level; }
+    float displayedLevel() const { return _lerpedLevel; }
+    bool IsTouched() const { return _touched; }
+    // The level after a release: a slide moves it a step (up when `up`), a tap advances and snaps it.
+    static float LevelAfterRelease(float level, int stepCount, bool slid, bool up, bool tapped);
+
+    virtual bool IsInterestedInTouch(const STTouch& touch) const;
+    virtual void OnTouchStart(STTouch& touch);
+    virtual void OnTouchUpdate(STTouch& touch);
+    virtual void OnTouchEnd(STTouch& touch);
+    virtual void UpdateLevel() {}
+    virtual void SetLevel(float) {}
+
+    void Setup() override;
+    void Tick() override;
+
+protected:
+    float _level = 0.5f;
+    float _lerpedLevel = 0.5f;
+    float _lerpSpeed = 0.0f;
+    bool _touched = false;
+
+private:
+    engine::Vector3 _bottomPosition{0.0f}, _topPosition{0.0f};
+    engine::Quaternion _restRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool _hasRest = false;
+};
+
+} // namespace Maroki
