@@ -81,8 +81,9 @@ class ContentTest(unittest.TestCase):
         m = manifest()
         # with the counter's twelve, the three customers and the four things they carry
         # the condiments' seven bottles and the fridge's glass door and side wheel, the tray's two
-        # rigged buttons and the seven parts of its trash can
-        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7)
+        # rigged buttons and the seven parts of its trash can, and the plating table's two plates,
+        # turntable plate, spare plates' stand and turntable shadow
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 5)
         for name in ('FridgeDoorGlass', 'FridgeWheel'):
             self.assertIn(name, m['models'])
         for name, entry in m['models'].items():
@@ -202,7 +203,8 @@ class ContentTest(unittest.TestCase):
         models = manifest()['models']
         for name in ('ServingPlate', 'PlateStackTray', 'WallClock', 'ClockHandHour', 'ClockHandMinute',
                      'ClockHandSecond', 'Daruma', 'DarumaEyesOpen', 'DarumaEyesWink', 'Turntable',
-                     'ChopStickHolder', 'ServingChair'):
+                     'ChopStickHolder', 'ServingChair', 'PresentationPlatePorcelain', 'PresentationPlateWood',
+                     'SpinningPlateTop', 'PlateStand', 'PlateHolderShadow'):
             self.assertIn(name, models)
         self.assertEqual(models['Turntable']['clips'].keys(), {'turntable_tilt_plate'})
         self.assertEqual(models['ChopStickHolder']['clips'].keys(), {'rattle'})
