@@ -22,8 +22,8 @@ namespace Maroki {
 
 namespace {
 
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
-engine::Vector3 Lerp(const engine::Vector3& a, const engine::Vector3& b, float t) { return a + (b - a) * t; }
+float SwitchClamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+engine::Vector3 SwitchLerp(const engine::Vector3& a, const engine::Vector3& b, float t) { return a + (b - a) * t; }
 
 // A pull of half the screen's size brings the plate all the way.
 engine::AnimationCurve DefaultDragCurve() { return engine::AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 1.0f); }
@@ -148,15 +148,15 @@ engine::Ref<PresentationPlate> PlateSwitching::ReleaseCurrentPresentationPlate()
 }
 
 engine::Vector3 PlateSwitching::InPoint(float t) const {
-    if (plateInPath) return plateInPath->GetPoint(Clamp01(t));
+    if (plateInPath) return plateInPath->GetPoint(SwitchClamp01(t));
     const auto from = _visibleStack.empty() ? transform()->position() : StandPosition(*_visibleStack.front());
     const auto to = spinningPlateTransform ? spinningPlateTransform->position() : from;
-    return Lerp(from, to, Clamp01(t));
+    return SwitchLerp(from, to, SwitchClamp01(t));
 }
 
 engine::Vector3 PlateSwitching::OutPoint(float t) const {
-    if (plateOutPath) return plateOutPath->GetPoint(Clamp01(t));
-    return transform()->position() + engine::Vector3(1.5f * Clamp01(t), -1.0f * Clamp01(t), 0.0f);
+    if (plateOutPath) return plateOutPath->GetPoint(SwitchClamp01(t));
+    return transform()->position() + engine::Vector3(1.5f * SwitchClamp01(t), -1.0f * SwitchClamp01(t), 0.0f);
 }
 
 engine::Vector3 PlateSwitching::StandPosition(const PresentationPlate& plate) const {
@@ -290,7 +290,7 @@ void PlateSwitching::OnTouchUpdate(const engine::Vector2& screen) {
     // Screen y grows upwards: right and down both pull the plate toward the turntable.
     _touchReposition += engine::Vector2(delta.x, -delta.y);
     const engine::Vector2 viewport = _touchReposition / size;
-    _nextPlateDragT = Clamp01(plateSwitchLiftDragCurve.Evaluate(viewport.x + viewport.y));
+    _nextPlateDragT = SwitchClamp01(plateSwitchLiftDragCurve.Evaluate(viewport.x + viewport.y));
     if (_nextPlateDragT > 0.25f && SwitchPlate()) EndTouch(screen, false);
 }
 
@@ -327,14 +327,14 @@ void PlateSwitching::Update() {
         // The top plate follows the finger pulling it.
         if (i == 0) {
             plate->lift = liftAmount * 0.2f * _liftPlateT;
-            target = Lerp(target, InPoint(_nextPlateDragT), Clamp01(_nextPlateDragT)) +
+            target = SwitchLerp(target, InPoint(_nextPlateDragT), SwitchClamp01(_nextPlateDragT)) +
                      engine::Vector3(0.0f, plate->lift, 0.0f);
             t->SetLocalScale(plate->stackScale + (plate->presentationScale - plate->stackScale) * _nextPlateDragT);
         } else {
             t->SetLocalScale(plate->stackScale * grow);
         }
-        t->SetPosition(Lerp(t->position(), target, Clamp01(12.0f * dt)));
-        t->SetRotation(engine::Quat::Slerp(t->rotation(), plate->stackRotation, Clamp01(12.0f * dt)));
+        t->SetPosition(SwitchLerp(t->position(), target, SwitchClamp01(12.0f * dt)));
+        t->SetRotation(engine::Quat::Slerp(t->rotation(), plate->stackRotation, SwitchClamp01(12.0f * dt)));
     }
     // Scrapped plates fly off along the out path, shrinking.
     for (size_t i = _scrapped.size(); i-- > 0;) {
@@ -378,7 +378,7 @@ void PlateSwitching::Update() {
             auto t = _selected->transform();
             const auto on = spinningPlateTransform ? spinningPlateTransform->TransformPoint(_selected->turntableOffset)
                                                    : InPoint(1.0f);
-            t->SetPosition(Lerp(InPoint(_pathT), on, _pathT * _pathT));
+            t->SetPosition(SwitchLerp(InPoint(_pathT), on, _pathT * _pathT));
             t->SetLocalScale(_selected->scaleOnSelect +
                              (_selected->presentationScale - _selected->scaleOnSelect) * _pathT);
             if (spinningPlateTransform)

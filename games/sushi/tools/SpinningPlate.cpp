@@ -16,16 +16,16 @@ namespace Maroki {
 
 namespace {
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float SpinLerp(float a, float b, float t) { return a + (b - a) * t; }
+float SpinClamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 // Brought into -180..180.
-float DeltaAngle(float d) {
+float SpinDeltaAngle(float d) {
     d = std::fmod(d + 180.0f, 360.0f);
     if (d < 0.0f) d += 360.0f;
     return d - 180.0f;
 }
-float Settle(float v, float t) {
-    v = Lerp(v, 0.0f, Clamp01(t));
+float SpinSettle(float v, float t) {
+    v = SpinLerp(v, 0.0f, SpinClamp01(t));
     return std::fabs(v) < 0.01f ? 0.0f : v;
 }
 
@@ -102,9 +102,9 @@ void SpinningPlate::OnTouchUpdate(const engine::Vector2& screen) {
     if (!_isTouchingPlate) return;
     const float dt = FrameTimes::Current().deltaTime;
     const float a = FingerAngle(screen);
-    const float change = DeltaAngle(a - _prevTouchAngle);
+    const float change = SpinDeltaAngle(a - _prevTouchAngle);
     _currentTouchAngle += change * touchDistMultiplierCurve.Evaluate(FingerDistance(screen));
-    _currentTouchAngleSmooth = Lerp(_currentTouchAngleSmooth, _currentTouchAngle, Clamp01(12.0f * dt));
+    _currentTouchAngleSmooth = SpinLerp(_currentTouchAngleSmooth, _currentTouchAngle, SpinClamp01(12.0f * dt));
     // Screen y grows upwards: a finger moving down tilts the plate toward the child.
     _tiltPlateVelocity += _prevTouch.y - screen.y;
     _deltaAngleUpdate = change;
@@ -135,7 +135,7 @@ void SpinningPlate::Update() { Step(FrameTimes::Current().deltaTime); }
 
 void SpinningPlate::Step(float dt) {
     if (!_setUp) Awake();
-    _spinningPlateVelocity = Settle(_spinningPlateVelocity, dt * (_isTouchingPlate ? 12.0f : 2.0f));
+    _spinningPlateVelocity = SpinSettle(_spinningPlateVelocity, dt * (_isTouchingPlate ? 12.0f : 2.0f));
     // A waiting push is handed over to the pushed velocity at 360 a second.
     if (std::fabs(_autoSpinVelocityTarget) > 1.0e-6f) {
         const float step = 360.0f * dt;
@@ -148,12 +148,12 @@ void SpinningPlate::Step(float dt) {
             _autoSpinVelocityTarget += step;
             _autoSpinVelocity -= step;
         }
-        _autoSpinVelocityTarget = Lerp(_autoSpinVelocityTarget, 0.0f, Clamp01(dt));
+        _autoSpinVelocityTarget = SpinLerp(_autoSpinVelocityTarget, 0.0f, SpinClamp01(dt));
     }
-    _autoSpinVelocity = Settle(_autoSpinVelocity, 5.0f * dt);
+    _autoSpinVelocity = SpinSettle(_autoSpinVelocity, 5.0f * dt);
     _spinAngle = std::fmod(_spinAngle + spinAngleSpeed * dt * (_spinningPlateVelocity - _autoSpinVelocity), 360.0f);
     if (_spinAngle < 0.0f) _spinAngle += 360.0f;
-    _tiltPlateVelocity = Settle(_tiltPlateVelocity, 10.0f * dt);
+    _tiltPlateVelocity = SpinSettle(_tiltPlateVelocity, 10.0f * dt);
     const float safeLift = std::max(liftTime, 1.0e-3f), safeDrop = std::max(dropTime, 1.0e-3f);
     if (_isTouchingPlate) {
         if (_liftT < 1.0f) {
@@ -166,7 +166,7 @@ void SpinningPlate::Step(float dt) {
             _liftT = std::max(_liftT - dt / safeDrop, 0.0f);
             _liftY = dropCurve.Evaluate(1.0f - _liftT) * liftAmount;
         }
-        _tiltAngle = Lerp(_tiltAngle, 0.0f, Clamp01(12.0f * dt));
+        _tiltAngle = SpinLerp(_tiltAngle, 0.0f, SpinClamp01(12.0f * dt));
     }
     _tiltAngle = std::clamp(_tiltAngle, minMaxTiltAngle.x, minMaxTiltAngle.y);
     if (plateTransform) {
