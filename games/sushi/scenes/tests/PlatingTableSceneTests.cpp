@@ -263,6 +263,36 @@ TEST_F(PlatingTableSceneTest, AFlickSpinsTheTurntableWhichSlowsDownAndTiltsBack)
     }
 }
 
+TEST_F(PlatingTableSceneTest, AChildsFingerTurnsTheTurntableAndTapsThePlateAwayThroughThePlatingTool) {
+    // A finger sweeping round the turntable's centre, from well inside its edge, and lifted while
+    // still moving.
+    const Vector3 middle = spin->tiltTransform->position();
+    const Vector2 centre = ScreenOf(*camera, middle);
+    const float edge =
+        glm::length(ScreenOf(*camera, middle + Vector3(spin->plateCollider->bounds().extents.x, 0, 0)) - centre);
+    const float r = 0.6f * edge;
+    const auto onCircle = [&](float degrees) {
+        const float a = glm::radians(degrees);
+        return centre + r * Vector2(std::cos(a), std::sin(a));
+    };
+    ASSERT_TRUE(spin->IsTouchingPlate(onCircle(0.0f))) << "the finger comes down on the turntable";
+    FingerDown(onCircle(0.0f));
+    ASSERT_TRUE(FramesUntil([&] { return spin->IsHeld(); }, 2.0)) << "the plating tool hands it the finger";
+    for (int s = 1; s <= 6; ++s) FingerMove(onCircle(-20.0f * static_cast<float>(s)), 1);
+    FingerUp(onCircle(-120.0f), 1);
+    EXPECT_FALSE(spin->IsHeld());
+    EXPECT_TRUE(spin->rotatedByFinger());
+    EXPECT_GT(spin->spinVelocity(), 0.0f) << "let go, it spins on";
+    EXPECT_EQ(manager->type(), StationType::PlatePresentation) << "the sweep turned the plate, not the view";
+
+    ASSERT_TRUE(FramesUntil([&] { return spin->spinVelocity() == 0.0f && spin->liftT() == 0.0f; }, 10.0));
+    auto top = switching->visiblePlateStack().front();
+    Tap(ScreenOf(*camera, switching->plateSwitchingCollider->bounds().center));
+    ASSERT_TRUE(FramesUntil([&] { return !top->gameObject()->activeInHierarchy(); }, 3.0)) << "the top plate flew away";
+    EXPECT_NE(switching->visiblePlateStack().front(), top);
+    EXPECT_NE(switching->selectedMainPlate(), top);
+}
+
 TEST_F(PlatingTableSceneTest, APushWaitsWithinItsLimitAndIsIgnoredWhileHeld) {
     const float before = spin->spinAngle();
     for (int i = 0; i < 5; ++i) spin->TryAddForce(60.0f);
