@@ -291,6 +291,16 @@ TEST_F(PlatingTableSceneTest, AChildsFingerTurnsTheTurntableAndTapsThePlateAwayT
     ASSERT_TRUE(FramesUntil([&] { return !top->gameObject()->activeInHierarchy(); }, 3.0)) << "the top plate flew away";
     EXPECT_NE(switching->visiblePlateStack().front(), top);
     EXPECT_NE(switching->selectedMainPlate(), top);
+
+    // A pull to the right brings the next top plate onto the turntable, the view staying.
+    Frames(15);
+    auto next = switching->visiblePlateStack().front();
+    const Vector2 onStack = ScreenOf(*camera, switching->plateSwitchingCollider->bounds().center);
+    Drag(onStack, onStack + Vector2(0.3f * Screen().x, 0.0f));
+    ASSERT_TRUE(FramesUntil([&] { return !switching->IsSwitchingPlate(); }, 3.0));
+    EXPECT_EQ(switching->selectedMainPlate(), next);
+    EXPECT_EQ(next->transform()->parent(), spin->plateTransform);
+    EXPECT_EQ(manager->type(), StationType::PlatePresentation);
 }
 
 TEST_F(PlatingTableSceneTest, APushWaitsWithinItsLimitAndIsIgnoredWhileHeld) {
