@@ -6,7 +6,8 @@ import math
 
 # Plain props and rigged models, as maroki_props lists its own.
 PROP_MODELS = ["ServingPlate", "PlateStackTray", "WallClock", "ClockHandHour", "ClockHandMinute", "ClockHandSecond",
-               "Daruma", "DarumaEyesOpen", "DarumaEyesWink"]
+               "Daruma", "DarumaEyesOpen", "DarumaEyesWink", "PresentationPlatePorcelain", "PresentationPlateWood",
+               "SpinningPlateTop", "PlateStand", "PlateHolderShadow"]
 RIGGED = {
     "Turntable": {"joints": ["root", "top"], "clips": {"turntable_tilt_plate": (0.6, False)}},
     "ChopStickHolder": {"joints": ["holder", "sticks"], "clips": {"rattle": (0.45, False)}},
@@ -18,6 +19,38 @@ def serving_plate(p):
     p.disc((0, 0, 0.03), 0.36, 0.06, "white", 40)
     p.disc((0, 0, 0.062), 0.27, 0.01, "cream", 40, bevel=False)
     p.disc((0, 0, 0.058), 0.35, 0.008, "blue", 40, bevel=False)
+
+
+def presentation_plate_porcelain(p):
+    # The plating table's round porcelain plate: a wide white face with a blue rim line.
+    p.disc((0, 0, 0.025), 0.4, 0.05, "white", 48)
+    p.disc((0, 0, 0.052), 0.3, 0.008, "cream", 48, bevel=False)
+    p.disc((0, 0, 0.05), 0.385, 0.008, "blue", 48, bevel=False)
+
+
+def presentation_plate_wood(p):
+    # The wooden board: a rounded plank on two little feet.
+    p.box((0.78, 0.56, 0.05), (0, 0, 0.045), "wood", bevel=0.02)
+    p.box((0.7, 0.48, 0.006), (0, 0, 0.072), "tan", bevel=None)
+    for x in (-0.28, 0.28):
+        p.box((0.08, 0.5, 0.02), (x, 0, 0.01), "brown", bevel=0.006)
+
+
+def spinning_plate_top(p):
+    # The turntable's turning plate: a thin lighter ring the plate stands on.
+    p.disc((0, 0, 0.01), 0.42, 0.02, "pink", 40)
+    p.disc((0, 0, 0.021), 0.36, 0.004, "red", 40, bevel=False)
+
+
+def plate_stand(p):
+    # The low wooden stand the spare plates wait on.
+    p.disc((0, 0, 0.015), 0.3, 0.03, "wood", 32)
+    p.disc((0, 0, 0.032), 0.26, 0.004, "tan", 32, bevel=False)
+
+
+def plate_holder_shadow(p):
+    # The soft dark disc under the turntable.
+    p.disc((0, 0, 0.002), 0.5, 0.004, "dark", 40, bevel=False)
 
 
 def plate_stack_tray(p):
@@ -78,6 +111,8 @@ BUILDERS = {
     "ServingPlate": serving_plate, "PlateStackTray": plate_stack_tray, "WallClock": wall_clock,
     "ClockHandHour": clock_hand_hour, "ClockHandMinute": clock_hand_minute, "ClockHandSecond": clock_hand_second,
     "Daruma": daruma, "DarumaEyesOpen": daruma_eyes_open, "DarumaEyesWink": daruma_eyes_wink,
+    "PresentationPlatePorcelain": presentation_plate_porcelain, "PresentationPlateWood": presentation_plate_wood,
+    "SpinningPlateTop": spinning_plate_top, "PlateStand": plate_stand, "PlateHolderShadow": plate_holder_shadow,
 }
 
 

@@ -1,14 +1,26 @@
 // PlateSwitching: the plating table's eight presentation plates. One of them is the main plate,
-// resting on the turntable's top, that the food is plated on; at the belt's point of no return the
-// counter takes it (detached, with its food grid) and a fresh plate of the same kind takes its
-// place among the eight, and the next plate in turn becomes the main plate. The plates are made by
-// the scene (their look), through `makePlate`.
+// resting on the turntable's plate, that the food is plated on; beside the turntable stands a
+// small stack of spare plates (one per stand, the top first), the next ones in turn.
+//
+// A finger dragging the top spare plate pulls it off the stack: far enough and it flies along the
+// in path onto the turntable while the plate that was there shrinks away, the foods on the
+// turntable staying there and settling onto the new plate's cells; a new plate grows in at the
+// bottom of the stack. A tap on the stack throws its top plate away along the out path instead
+// (at most four fly at once, a fifth of a second apart at least), and the next one comes up.
+//
+// At the belt's point of no return the counter takes the main plate (detached, with its food
+// grid); a fresh plate of the same kind takes its slot, and the top spare plate becomes the main
+// plate at once. The plates are made by the scene (their look and grid), through `makePlate`.
+//
+// PlateHolderShadow: the shadow under the turntable, turning with the main plate (its yaw) and
+// following it across, at its own height.
 #pragma once
 
 #include "games/sushi/Export.h"
 
 #include "games/sushi/counter/PresentationPlate.h"
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -16,20 +28,40 @@
 #include <vector>
 
 namespace engine {
+class Camera;
+class Collider;
 class Transform;
-}
+} // namespace engine
 
 namespace Maroki {
+
+class PlaygroundSpline;
+class SpinningPlate;
 
 class GAMES_SUSHI_API PlateSwitching : public engine::Component {
 public:
     static constexpr int kPlateCount = 8;
+    static constexpr int kMaxScrappedPlates = 4;
+    static constexpr float kScrapInterval = 0.2f;
 
-    PlateSwitching() = default;
-    PlateSwitching(const PlateSwitching& o) : engine::Component(o), spinningPlateTransform(o.spinningPlateTransform) {}
+    PlateSwitching();
+    PlateSwitching(const PlateSwitching& o);
 
-    // Where the main plate rests (the turntable's top).
+    // Where the main plate rests (the turntable's plate).
     engine::Ref<engine::Transform> spinningPlateTransform;
+    // The turntable: the foods standing on the plate hang from its food parent.
+    engine::Ref<SpinningPlate> spinningPlate;
+    // The spare stack's stands, top first (at least two), and the collider a finger's ray meets.
+    std::vector<engine::Ref<engine::Transform>> plateStandTransforms;
+    engine::Ref<engine::Collider> plateSwitchingCollider;
+    engine::Ref<PlaygroundSpline> plateInPath, plateOutPath;
+    // The camera touches are seen through; the kitchen's main camera when unset.
+    engine::Ref<engine::Camera> viewCamera;
+    float liftTime = 0.3f, dropTime = 0.4f, pathTime = 0.5f, removePreviousPlateTime = 0.5f, appearNextPlateTime = 0.5f,
+          scrapNextPlateTime = 0.5f, liftAmount = 0.5f;
+    // How far a drag has pulled the top plate toward the turntable (0..1) for the drag over the
+    // screen (right and down both pull).
+    engine::AnimationCurve plateSwitchLiftDragCurve;
     // Makes plate `index` under the transform (its model, renderer and food grid); a plate missing
     // one of them is refused (logged) and its entry stays empty.
     std::function<engine::Ref<PresentationPlate>(int index, const engine::Ref<engine::Transform>& parent)> makePlate;
@@ -38,20 +70,76 @@ public:
 
     const std::vector<engine::Ref<PresentationPlate>>& presentationPlates() const { return _plates; }
     const engine::Ref<PresentationPlate>& selectedMainPlate() const { return _selected; }
-    // Makes the eight plates (the play statistics learn how many) and selects the first.
+    // The spare stack, top first.
+    const std::vector<engine::Ref<PresentationPlate>>& visiblePlateStack() const { return _visibleStack; }
+    int scrappedPlatesCount() const { return static_cast<int>(_scrapped.size()); }
+    bool HasCurrentPlate() const { return static_cast<bool>(_selected); }
+    bool IsSwitchingPlate() const { return _isSwitchingIn || _isRemovingPrevious; }
+    bool IsHeld() const { return _isTouching; }
+    float nextPlateDragT() const { return _nextPlateDragT; }
+    // Makes the eight plates (the play statistics learn how many), selects the first and stands
+    // the next ones on the spare stack.
     void Init();
-    // Plate `index` becomes the main plate, on the turntable; the others wait hidden.
+    // Plate `index` becomes the main plate, on the turntable at once; the others wait hidden.
     bool SelectMainPlate(int index);
     // The main plate, detached from its parent, for the counter; a fresh plate takes its entry.
     // None when no main plate is selected.
     engine::Ref<PresentationPlate> ReleaseCurrentPresentationPlate();
+
+    // The top spare plate flies in (false while a switch runs, or without a spare plate).
+    bool SwitchPlate();
+    // The top spare plate flies away (refused while switching in, with four flying or within a
+    // fifth of a second of the last).
+    bool ScrapPlate();
+    // Puts a food on the main plate: onto the empty cell nearest it, else the least full near it.
+    // False without a main plate.
+    bool PlaceFood(const engine::Ref<engine::GameObject>& food);
+
+    // Touches, in screen pixels.
+    bool IsTouchingPlateStack(const engine::Vector2& screen) const;
+    void OnTouchStart(const engine::Vector2& screen);
+    void OnTouchUpdate(const engine::Vector2& screen);
+    void OnTouchEnd(const engine::Vector2& screen);
+    void ForceTouchRelease();
+
     void Awake() override;
+    void Update() override;
 
 private:
+    // The view camera, or the main one.
+    engine::Ref<engine::Camera> Cam() const;
     engine::Ref<PresentationPlate> Make(int index);
-    std::vector<engine::Ref<PresentationPlate>> _plates;
-    engine::Ref<PresentationPlate> _selected;
+    int GetNextIndex(int fromIndex) const;
+    engine::Vector3 InPoint(float t) const;
+    engine::Vector3 OutPoint(float t) const;
+    engine::Vector3 StandPosition(const PresentationPlate& plate) const;
+    // The top of the stack goes; a new plate grows in at the bottom.
+    void AppearBottomPlate();
+    void RestackStands();
+    void SwitchPlateEnd();
+    void EndTouch(const engine::Vector2& screen, bool canSwitchOrScrap);
+
+    std::vector<engine::Ref<PresentationPlate>> _plates, _visibleStack, _scrapped;
+    engine::Ref<PresentationPlate> _selected, _previous;
     int _selectedIndex = -1;
+    bool _isSwitchingIn = false, _isRemovingPrevious = false, _isTouching = false;
+    float _pathT = 0.0f, _previousRemoveT = 0.0f, _nextPlateDragT = 0.0f, _liftPlateT = 0.0f;
+    float _lastScrapTime = -1.0e9f;
+    engine::Vector2 _prevTouch{0.0f}, _touchReposition{0.0f}, _touchViewportDelta{0.0f};
+};
+
+class GAMES_SUSHI_API PlateHolderShadow : public engine::Component {
+public:
+    PlateHolderShadow() = default;
+    PlateHolderShadow(const PlateHolderShadow& o) : engine::Component(o), mainPlateTransform(o.mainPlateTransform) {}
+    engine::Ref<engine::Transform> mainPlateTransform;
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    bool _started = false;
+    engine::Quaternion _initRotation{1, 0, 0, 0};
+    engine::Vector3 _initPosition{0.0f};
 };
 
 } // namespace Maroki

@@ -1,6 +1,12 @@
 // PresentationPlate: a plate the food is served on, as the counter moves it: its object, its mesh
 // and renderer, and what the belt and the pile write on it (its turn on the turntable, its settled
 // pose on the pile). The plating table hands one over per meal; the pile destroys it.
+//
+// At the plating table a plate is in one of a few places: waiting hidden in its slot, on a stand
+// of the spare stack beside the turntable (at `stackScale`, half its size), flying in along the
+// in path onto the turntable, on the turntable (at `presentationScale`), shrinking away when a
+// new plate came in, or flying off along the out path when scrapped; the progress fields below
+// are the plate switching's record of where it is.
 #pragma once
 
 #include "games/sushi/Export.h"
@@ -25,7 +31,8 @@ public:
 
     PresentationPlate() = default;
     PresentationPlate(const PresentationPlate& o)
-        : engine::Component(o), index(o.index), plateType(o.plateType), conveyorBeltOffset(o.conveyorBeltOffset) {}
+        : engine::Component(o), index(o.index), plateType(o.plateType), conveyorBeltOffset(o.conveyorBeltOffset),
+          turntableOffset(o.turntableOffset), presentationScale(o.presentationScale), stackScale(o.stackScale) {}
 
     // Which of the plating table's eight plates it is.
     int index = 0;
@@ -37,6 +44,17 @@ public:
     engine::Ref<FoodGrid> foodGrid;
     // Where the plate sits on the belt relative to the belt's path.
     engine::Vector3 conveyorBeltOffset{0.0f};
+    // Where it rests on the turntable's plate, locally.
+    engine::Vector3 turntableOffset{0.0f};
+    // Its size on the turntable, and in the spare stack (half that).
+    engine::Vector3 presentationScale{1.0f}, stackScale{0.5f};
+    // Its stand in the spare stack, and the stand's rotation.
+    engine::Ref<engine::Transform> standPositionTransform;
+    engine::Quaternion stackRotation{1, 0, 0, 0};
+    // Height added while lifted off the stack; 0..1 progress of growing in at the bottom of the
+    // stack and of flying off when scrapped; its scale when it left the stack.
+    float lift = 0.0f, appearPlateT = 1.0f, scrapPlateT = 0.0f;
+    engine::Vector3 scaleOnSelect{0.5f};
     engine::Quaternion rotationOnTurntable{1, 0, 0, 0};
     engine::Quaternion rotationInPlateStack{1, 0, 0, 0};
     float heightInPlateStack = 0.0f;

@@ -14,12 +14,14 @@
 #include "games/sushi/counter/Tracking.h"
 #include "games/sushi/food/Food.h"
 #include "games/sushi/food/FoodManager.h"
+#include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/kit/AnimationCurveHub.h"
 #include "games/sushi/paths/Spline.h"
 #include "games/sushi/scenes/GameMaster.h"
 #include "games/sushi/scenes/RestaurantScenes.h"
 #include "games/sushi/stations/StationManager.h"
 #include "games/sushi/tools/PlatingGrid.h"
+#include "games/sushi/tools/SpinningPlate.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedAsset.h"
@@ -31,6 +33,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -41,6 +44,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Maroki {
 
@@ -113,21 +119,103 @@ struct PlatingSide {
     }
 };
 
-// One of the plating table's plates: its model, a porcelain or (every third) a wooden one, with
-// its food grid of three by two cells a little above its face.
-Ref<PresentationPlate> MakePlate(int index, const Ref<engine::Transform>& parent, const Ref<engine::Material>& art) {
-    auto go = Model(parent ? parent->gameObject() : nullptr, "ServingPlate", {0, 0.02f, 0}, 1.0f, art,
-                    {1.0f, 0.98f, 0.94f, 1.0f});
+// The plating table's two kinds of plate: a round porcelain plate, and (every third) a wooden
+// board a little wider; each with its food grid of three by two cells a little above its face.
+struct PlateTemplate {
+    const char* model;
+    PresentationPlate::PlateType type;
+    float cellSpacing;
+    engine::Color fallback;
+};
+constexpr PlateTemplate kPorcelain{
+    "PresentationPlatePorcelain", PresentationPlate::PlateType::Porcelain, 0.15f, {1.0f, 0.98f, 0.94f, 1.0f}};
+constexpr PlateTemplate kWood{
+    "PresentationPlateWood", PresentationPlate::PlateType::Wood, 0.17f, {0.75f, 0.5f, 0.3f, 1.0f}};
+
+Ref<PresentationPlate> MakePlate(int index, const Ref<engine::Transform>& parent, const Ref<engine::Material>& art,
+                                 const std::function<void(const Ref<GameObject>&)>& passToTray) {
+    const PlateTemplate& kind = index % 3 == 2 ? kWood : kPorcelain;
+    auto go = Model(parent ? parent->gameObject() : nullptr, kind.model, {0, 0.02f, 0}, 1.0f, art, kind.fallback);
     auto gridObject = Child(go, "FoodGrid", {0.0f, 0.05f, 0.0f});
     auto grid = go->AddComponent<FoodGrid>();
     grid->gridTransform = gridObject->transform();
-    grid->Build(3, 2, 0.15f);
+    grid->Build(3, 2, kind.cellSpacing);
+    grid->passToTray = passToTray;
     auto plate = go->AddComponent<PresentationPlate>();
     plate->index = index;
-    plate->plateType = index % 3 == 2 ? PresentationPlate::PlateType::Wood : PresentationPlate::PlateType::Porcelain;
+    plate->plateType = kind.type;
     plate->conveyorBeltOffset = {0.0f, 0.0f, 0.35f};
     plate->Awake();
     return plate;
+}
+
+// A food pushed off the bottom of a full stack goes back onto the tray (its plating food goes).
+void PassPlatedFoodToTray(FoodManager* foods, const Ref<GameObject>& food) {
+    auto plated = food ? food->GetComponent<PlatingFood>() : nullptr;
+    auto instance = plated ? plated->foodInstance : nullptr;
+    if (!foods || !instance) {
+        if (food) engine::Object::Destroy(food);
+        return;
+    }
+    foods->DestroyPlatingFood(plated.get());
+    if (!foods->tray || !foods->tray->AddFood(instance, TrayPlateType::Normal, true))
+        foods->DestroyFoodInstance(instance, false);
+}
+
+// The turntable's moving parts under its top: the tilting part, the turning plate (what a finger
+// meets) and the foods' parent on it; and the shadow under it that turns with the plate.
+Ref<SpinningPlate> PlaceSpinningPlate(const Ref<GameObject>& root, const Ref<GameObject>& top,
+                                      const Ref<engine::Material>& art) {
+    auto tilt = Child(top, "SpinningPlateTilt");
+    auto plateObject = Model(tilt, "SpinningPlateTop", {0.0f, 0.0f, 0.0f}, 1.0f, art, {0.95f, 0.4f, 0.35f, 1.0f});
+    auto collider = plateObject->AddComponent<engine::BoxCollider>();
+    collider->SetCenter({0.0f, 0.05f, 0.0f});
+    collider->SetSize({0.9f, 0.1f, 0.9f});
+    auto foodParent = Child(plateObject, "FoodParent", {0.0f, 0.02f, 0.0f});
+    auto spin = top->AddComponent<SpinningPlate>();
+    spin->tiltTransform = tilt->transform();
+    spin->plateTransform = plateObject->transform();
+    spin->foodParent = foodParent->transform();
+    spin->plateCollider = collider;
+    spin->Awake();
+
+    const Vector3 at = top->transform()->position();
+    auto shadow =
+        Model(root, "PlateHolderShadow", {at.x, at.y + 0.005f, at.z}, kArt * 0.8f, art, {0.2f, 0.15f, 0.15f, 1.0f});
+    shadow->AddComponent<PlateHolderShadow>()->mainPlateTransform = plateObject->transform();
+    return spin;
+}
+
+// A path of four points in world space (its object at the origin); none when it is refused.
+Ref<PlaygroundSpline> PathOf(const Ref<GameObject>& root, const char* name, std::vector<Vector3> points) {
+    auto spline = Child(root, name)->AddComponent<PlaygroundSpline>();
+    spline->SetAuthoredPoints(std::move(points));
+    if (spline->Check().empty()) return spline;
+    engine::Debug::LogWarning(std::string("[Counter] ") + name + " is refused; the plates fly straight");
+    return nullptr;
+}
+
+// The spare plates' stack beside the turntable: three stands a little apart in height (the top
+// first), the collider a finger's ray meets, and the paths in onto the turntable and out.
+void PlaceSpareStack(const Ref<GameObject>& root, PlateSwitching& switching, Vector3 at, Vector3 turntableTop,
+                     const Ref<engine::Material>& art) {
+    auto holder = Model(root, "PlateStand", at, kArt * 0.8f, art, {0.75f, 0.5f, 0.3f, 1.0f});
+    constexpr int kStands = 3;
+    for (int i = 0; i < kStands; ++i)
+        switching.plateStandTransforms.push_back(
+            Child(holder, "PlateStand" + std::to_string(i), {0.0f, 0.03f * static_cast<float>(kStands - i), 0.0f})
+                ->transform());
+    auto collider = holder->AddComponent<engine::BoxCollider>();
+    collider->SetCenter({0.0f, 0.1f, 0.0f});
+    collider->SetSize({0.5f, 0.25f, 0.5f});
+    switching.plateSwitchingCollider = collider;
+    const Vector3 from = switching.plateStandTransforms.front()->position();
+    switching.plateInPath =
+        PathOf(root, "PlateInPath",
+               {from, from + Vector3(0.0f, 0.6f, 0.0f), turntableTop + Vector3(0.0f, 0.6f, 0.0f), turntableTop});
+    switching.plateOutPath = PathOf(
+        root, "PlateOutPath",
+        {from, from + Vector3(0.3f, 0.5f, 0.0f), from + Vector3(1.2f, 0.4f, 0.3f), from + Vector3(1.8f, -0.8f, 0.5f)});
 }
 
 } // namespace
@@ -209,12 +297,19 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
     belt->turntableAnimation = turntable->GetComponentInChildren<engine::Animation>(true);
     auto top = Joint(turntable, "top");
 
-    // The plating table's eight plates; the main one rests on the turntable's top.
+    // The turntable's spinning plate, and the plating table's eight plates: the main one rests on
+    // the spinning plate, the next ones stand on the spare stack beside the turntable.
+    auto spin = PlaceSpinningPlate(root, top ? top->gameObject() : turntable, art);
+    parts.spinningPlate = spin.get();
     auto switching = Child(root, "PlateSwitching")->AddComponent<PlateSwitching>();
     parts.plateSwitching = switching.get();
-    switching->spinningPlateTransform = top ? top : turntable->transform();
-    switching->makePlate = [art](int index, const Ref<engine::Transform>& parent) {
-        return MakePlate(index, parent, art);
+    switching->spinningPlate = spin;
+    switching->spinningPlateTransform = spin->plateTransform;
+    PlaceSpareStack(root, *switching, {platingAt.x + 1.8f, beltY, kBeltZ + 0.45f}, spin->plateTransform->position(),
+                    art);
+    switching->makePlate = [art, foods](int index, const Ref<engine::Transform>& parent) {
+        return MakePlate(index, parent, art,
+                         [foods](const Ref<GameObject>& food) { PassPlatedFoodToTray(foods, food); });
     };
     switching->Init();
 
@@ -240,20 +335,46 @@ CounterParts PlaceCounter(const Ref<GameObject>& root, const Ref<GameObject>& se
         auto plate = meal ? meal->presentationPlateOnConveyorBelt() : nullptr;
         auto grid = plate ? plate->foodGrid : nullptr;
         if (!grid || grid->cells.empty()) return cells;
-        // The plating table's foods (those on its plate first) go onto the plate's cells in turn, then stack on them:
-        // each becomes a plated copy with the food's look and instance (the customer tastes it), and the table food
-        // goes.
-        int i = 0;
-        for (const auto& food : side->TableFoods()) {
-            auto instance = food->foodInstance;
-            if (!instance || !instance->blueprint) continue;
+        // The plating table's foods go onto the plate: those already in its cells stay in them, the
+        // others go onto the cells in turn, then stack on them (at most five a cell; the rest stay
+        // on the table). Each becomes a plated copy with the food's look and instance (the customer
+        // tastes it), and the food itself goes.
+        std::vector<FoodGrid::Stack> arranged(grid->cells.size());
+        for (size_t c = 0; c < grid->cells.size(); ++c) {
+            for (const auto& f : grid->cells[c].stack)
+                if (f) f->transform()->SetParent(nullptr, true);
+            arranged[c] = std::move(grid->cells[c].stack);
+            grid->cells[c].stack.clear();
+        }
+        const auto place = [&](SceneFood& food, int cell) {
+            auto instance = food.foodInstance;
+            if (!instance || !instance->blueprint) return false;
+            if (static_cast<int>(grid->cells[static_cast<size_t>(cell)].stack.size()) >= FoodGrid::kMaxFoodInStack)
+                return false;
             auto copy = Child(nullptr, "PlatedFood");
             copy->transform()->SetLocalScale(Vector3(0.5f));
             AddFoodRenderer(copy, *instance);
             copy->AddComponent<PlatingFood>()->foodInstance = instance;
-            grid->AddFood(i % static_cast<int>(grid->cells.size()), copy);
-            ++i;
+            grid->AddFood(cell, copy);
             if (side->foods) side->foods->DestroyFoodInstance(instance, true);
+            return true;
+        };
+        std::vector<const SceneFood*> done;
+        for (size_t c = 0; c < arranged.size(); ++c)
+            for (const auto& f : arranged[c])
+                if (auto plated = f ? f->GetComponent<PlatingFood>() : nullptr) {
+                    done.push_back(plated.get());
+                    place(*plated, static_cast<int>(c));
+                }
+        int i = 0;
+        const int cellCount = static_cast<int>(grid->cells.size());
+        for (const auto& food : side->TableFoods()) {
+            if (std::find(done.begin(), done.end(), food.get()) != done.end()) continue;
+            if (!food->foodInstance || !food->foodInstance->blueprint) continue;
+            // The next cell in turn with room.
+            for (int tries = 0; tries < cellCount; ++tries, ++i)
+                if (place(*food, i % cellCount)) break;
+            ++i;
         }
         // The meal takes the stacks off the grid.
         for (size_t c = 0; c < grid->cells.size(); ++c) {

@@ -22,6 +22,7 @@ class Meal;
 class PlateStack;
 class PlateSwitching;
 class ServingChair;
+class SpinningPlate;
 class ChopStickHolder;
 class StationManager;
 
@@ -33,6 +34,8 @@ struct CounterParts {
     ChopStickHolder* chopSticks = nullptr;
     // The plating table's plates.
     PlateSwitching* plateSwitching = nullptr;
+    // The turntable's spinning plate the main plate rests on.
+    SpinningPlate* spinningPlate = nullptr;
 };
 
 GAMES_SUSHI_API CounterParts PlaceCounter(const engine::Ref<engine::GameObject>& root,

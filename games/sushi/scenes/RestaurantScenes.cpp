@@ -7,6 +7,7 @@
 // [SECTION] Registration
 #include "games/sushi/scenes/RestaurantScenes.h"
 
+#include "games/sushi/counter/PlateSwitching.h"
 #include "games/sushi/food/FoodFeedback.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/interface/GUIManager.h"
@@ -42,6 +43,8 @@
 #include "games/sushi/stations/StationFoodSettings.h"
 #include "games/sushi/stations/StationHubs.h"
 #include "games/sushi/stations/StationManager.h"
+#include "games/sushi/tools/KitchenTools.h"
+#include "games/sushi/tools/SpinningPlate.h"
 
 #include "games/kit/scene/SceneBuilding.h"
 #include "games/kit/scene/ScopedAsset.h"
@@ -730,6 +733,29 @@ void BuildRestaurantScene() {
     const CounterParts counter =
         PlaceCounter(root, objectOf(StationType::Serving), objectOf(StationType::PlatePresentation), *game, *manager,
                      food.foodManager, art);
+    // The plating tool hands the turntable and the spare plates' stack their fingers.
+    if (auto* plating = dynamic_cast<PlatingTool*>(parts.toolManager->ToolTypeToTool(ToolType::Plating));
+        plating && counter.plateSwitching) {
+        plating->spinningPlate =
+            counter.spinningPlate ? counter.spinningPlate->gameObject()->GetComponent<SpinningPlate>() : nullptr;
+        const engine::WeakRef<PlateSwitching> stack(
+            counter.plateSwitching->gameObject()->GetComponent<PlateSwitching>());
+        const auto with = [stack](auto f) {
+            return [stack, f](const engine::Vector2& at) {
+                if (auto held = stack.Lock()) f(*held, at);
+            };
+        };
+        plating->plateStack.isTouching = [stack](const engine::Vector2& at) {
+            auto held = stack.Lock();
+            return held && held->IsTouchingPlateStack(at);
+        };
+        plating->plateStack.start = with([](PlateSwitching& s, const engine::Vector2& at) { s.OnTouchStart(at); });
+        plating->plateStack.update = with([](PlateSwitching& s, const engine::Vector2& at) { s.OnTouchUpdate(at); });
+        plating->plateStack.end = with([](PlateSwitching& s, const engine::Vector2& at) { s.OnTouchEnd(at); });
+        plating->plateStack.forceRelease = [stack] {
+            if (auto held = stack.Lock()) held->ForceTouchRelease();
+        };
+    }
     PlaceCustomers(root, *game, *manager, parts.guiManager, objectOf(StationType::Serving), counter, art, kResources);
     // The door shows and hides it.
     parts.guiManager->homeButton = AddHomeButton(root);

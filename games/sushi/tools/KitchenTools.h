@@ -1,7 +1,7 @@
 // The kitchen tools the restaurant calls on, standing idle until their real behaviour comes: the
-// plating tool, the roll mat and the shape machine answer every call the restaurant makes with
-// "nothing there" (no foods on the plate, no roll under way, no food held), so the stations,
-// customers and the plate stack can already run against them.
+// plating tool (but for its turntable and spare plates' stack, below), the roll mat and the shape machine answer every
+// call the restaurant makes with "nothing there" (no foods on the plate, no roll under way, no food held), so the
+// stations, customers and the plate stack can already run against them.
 //
 // ServingTool: the counter's tool. The customers ask it every tick whether a meal waits for them
 // at the counter; it answers from the plating table's meal (none yet: no meal).
@@ -11,6 +11,7 @@
 
 #include "games/sushi/kit/AnimationCurveHubLayout.h"
 #include "games/sushi/stations/KitchenStations.h"
+#include "games/sushi/tools/SpinningPlate.h"
 #include "games/sushi/tools/Tool.h"
 #include "games/sushi/tools/rolling/CylinderRollShape.h"
 
@@ -18,6 +19,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -27,10 +29,29 @@ class Collider2D;
 
 namespace Maroki {
 
+// PlatingTool: the plating table's tool. A finger that comes down on the turntable turns it; one
+// on the spare plates' stack pulls its top plate in or, tapping, throws it away (the stack's part
+// comes through `plateStack`, filled by the scene). Deselected, it lets both go.
 class GAMES_SUSHI_API PlatingTool : public ToolEmpty {
 public:
+    // The spare plates' stack, in screen pixels.
+    struct PlateStackTouches {
+        std::function<bool(const engine::Vector2&)> isTouching;
+        std::function<void(const engine::Vector2&)> start, update, end;
+        std::function<void()> forceRelease;
+    };
+
     PlatingTool() { type = ToolType::Plating; }
-    PlatingTool(const PlatingTool& o) : ToolEmpty(o) {}
+    PlatingTool(const PlatingTool& o) : ToolEmpty(o), spinningPlate(o.spinningPlate), plateStack(o.plateStack) {}
+
+    engine::Ref<SpinningPlate> spinningPlate;
+    PlateStackTouches plateStack;
+
+    bool IsInterestedInReceivingTouchFromStation(const STTouch& touch) override;
+    void OnTouchStart(STTouch& touch) override;
+    void OnTouchUpdate(STTouch& touch) override;
+    void OnTouchEnd(STTouch& touch) override;
+    void Deselect() override;
     void ReleaseFoodDraggers() {}
     void ReleaseGui() {}
     int GetPlatingFoodsCount() const { return 0; }
@@ -39,6 +60,10 @@ public:
     bool CanAddFoodToPlate() const { return true; }
     void ClearPlatingFoodsOnPlate() {}
     void ClearStickersOnPlate() {}
+
+private:
+    enum class TouchOwner { None, Turntable, PlateStack };
+    TouchOwner _touchOwner = TouchOwner::None;
 };
 
 class RollingArea;

@@ -20,9 +20,10 @@ engine::Ref<engine::Transform> FoodGrid::GridTransform() {
     return gridTransform;
 }
 
-void FoodGrid::Build(int columns, int rows, float spacing) {
-    columns = std::max(columns, 1);
-    rows = std::max(rows, 1);
+void FoodGrid::Build(int columnCount, int rowCount, float cellSpacing) {
+    columns = std::clamp(columnCount, 1, 100);
+    rows = std::clamp(rowCount, 1, 100);
+    spacing = cellSpacing;
     cells.clear();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
@@ -55,17 +56,91 @@ int FoodGrid::ClosestCell(const engine::Vector3& position) {
 
 bool FoodGrid::AddFood(int cellIndex, const engine::Ref<engine::GameObject>& food) {
     if (!food || cellIndex < 0 || cellIndex >= static_cast<int>(cells.size())) return false;
+    for (auto& other : cells) {
+        auto at = std::find(other.stack.begin(), other.stack.end(), food);
+        if (at == other.stack.end()) continue;
+        // What stood on it comes down onto the food below it.
+        const auto below = at == other.stack.begin() ? GridTransform() : (*(at - 1))->transform();
+        if (at + 1 != other.stack.end() && *(at + 1)) (*(at + 1))->transform()->SetParent(below, true);
+        other.stack.erase(at);
+    }
     auto& cell = cells[static_cast<size_t>(cellIndex)];
+    cell.stack.erase(std::remove_if(cell.stack.begin(), cell.stack.end(), [](const auto& f) { return !f; }),
+                     cell.stack.end());
+    while (static_cast<int>(cell.stack.size()) >= kMaxFoodInStack) PushBottomToTray(cell);
     auto grid = GridTransform();
     RefreshWorldPositions();
-    // Lifted by the foods below it, a little each.
-    const engine::Vector3 at =
-        cell.worldPosition + engine::Vector3(0.0f, 0.06f * static_cast<float>(cell.stack.size()), 0.0f);
-    auto below = cell.stack.empty() || !cell.stack.back() ? grid : cell.stack.back()->transform();
+    auto below = cell.stack.empty() ? grid : cell.stack.back()->transform();
     food->transform()->SetParent(below, true);
-    food->transform()->SetPosition(at);
     cell.stack.push_back(food);
+    SeatStacks();
     return true;
+}
+
+void FoodGrid::PushBottomToTray(Cell& cell) {
+    if (cell.stack.empty()) return;
+    auto bottom = cell.stack.front();
+    cell.stack.erase(cell.stack.begin());
+    // The food above comes down onto the cell.
+    if (!cell.stack.empty() && cell.stack.front()) cell.stack.front()->transform()->SetParent(GridTransform(), true);
+    if (!bottom) return;
+    bottom->transform()->SetParent(nullptr, true);
+    if (passToTray) passToTray(bottom);
+    else engine::Object::Destroy(bottom);
+}
+
+void FoodGrid::SeatStacks() {
+    RefreshWorldPositions();
+    for (auto& cell : cells)
+        for (size_t i = 0; i < cell.stack.size(); ++i)
+            if (cell.stack[i])
+                cell.stack[i]->transform()->SetPosition(
+                    cell.worldPosition + engine::Vector3(0.0f, kStackStep * static_cast<float>(i), 0.0f));
+}
+
+int FoodGrid::CellOf(const engine::GameObject* food) const {
+    if (!food) return -1;
+    for (size_t i = 0; i < cells.size(); ++i)
+        for (const auto& f : cells[i].stack)
+            if (f.get() == food) return static_cast<int>(i);
+    return -1;
+}
+
+int FoodGrid::EvaluateClosestFreeCell(const engine::Vector3& position) {
+    RefreshWorldPositions();
+    int best = -1;
+    float bestScore = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const float score = static_cast<float>(cells[i].stack.size()) / static_cast<float>(kMaxFoodInStack) +
+                            glm::distance(cells[i].worldPosition, position);
+        if (score < bestScore) {
+            bestScore = score;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+FoodGrid::Stack FoodGrid::LiftFood(const engine::Ref<engine::GameObject>& food) {
+    const int index = CellOf(food.get());
+    if (index < 0) return {};
+    auto& stack = cells[static_cast<size_t>(index)].stack;
+    const auto at = std::find(stack.begin(), stack.end(), food);
+    Stack lifted(at, stack.end());
+    stack.erase(at, stack.end());
+    food->transform()->SetParent(nullptr, true);
+    return lifted;
+}
+
+void FoodGrid::CleanNull() {
+    auto grid = GridTransform();
+    for (auto& cell : cells) {
+        const bool bottomGone = !cell.stack.empty() && !cell.stack.front();
+        cell.stack.erase(std::remove_if(cell.stack.begin(), cell.stack.end(), [](const auto& f) { return !f; }),
+                         cell.stack.end());
+        if (bottomGone && !cell.stack.empty()) cell.stack.front()->transform()->SetParent(grid, true);
+    }
+    SeatStacks();
 }
 
 int FoodGrid::GridCellsWithFoodCount() const {

@@ -82,9 +82,10 @@ class ContentTest(unittest.TestCase):
         # with the counter's twelve, the three customers and the four things they carry
         # the condiments' seven bottles and the fridge's glass door and side wheel, the tray's two
         # rigged buttons, the seven parts of its trash can, the roll mat's four pieces of furniture,
-        # the shape machine's nine cross-sections and its nine whole shapes, and the frying pan's
-        # fire knob
-        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 4 + 9 + 9 + 1)
+        # the shape machine's nine cross-sections and its nine whole shapes, the frying pan's fire
+        # knob, and the plating table's two plates, turntable plate, spare plates' stand and
+        # turntable shadow
+        self.assertEqual(len(m['models']), 39 + 12 + 3 + 4 + 7 + 2 + 2 + 7 + 4 + 9 + 9 + 1 + 5)
         for name in ('SheetDispenserBox', 'RiceButtonBox', 'RiceButtonCap', 'RiceHose'):
             self.assertIn(name, m['models'])
         for name in ('FridgeDoorGlass', 'FridgeWheel', 'FryingPanFireKnob'):
@@ -221,7 +222,8 @@ class ContentTest(unittest.TestCase):
         models = manifest()['models']
         for name in ('ServingPlate', 'PlateStackTray', 'WallClock', 'ClockHandHour', 'ClockHandMinute',
                      'ClockHandSecond', 'Daruma', 'DarumaEyesOpen', 'DarumaEyesWink', 'Turntable',
-                     'ChopStickHolder', 'ServingChair'):
+                     'ChopStickHolder', 'ServingChair', 'PresentationPlatePorcelain', 'PresentationPlateWood',
+                     'SpinningPlateTop', 'PlateStand', 'PlateHolderShadow'):
             self.assertIn(name, models)
         self.assertEqual(models['Turntable']['clips'].keys(), {'turntable_tilt_plate'})
         self.assertEqual(models['ChopStickHolder']['clips'].keys(), {'rattle'})

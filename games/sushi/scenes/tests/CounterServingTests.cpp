@@ -153,7 +153,12 @@ TEST_F(CounterServingTest, EightFoodsGoOntoThePlatesCellsInTurnThenStackAndTheNe
     ASSERT_TRUE(first);
     EXPECT_EQ(first->index, 0);
     EXPECT_TRUE(first->gameObject()->activeInHierarchy()) << "the main plate rests on the turntable";
-    EXPECT_FALSE(switching->presentationPlates()[1]->gameObject()->activeInHierarchy()) << "the others wait";
+    for (int i = 1; i < 8; ++i)
+        EXPECT_NE(switching->presentationPlates()[static_cast<size_t>(i)]->transform()->parent(),
+                  first->transform()->parent())
+            << "the others wait off the turntable";
+    EXPECT_FALSE(switching->presentationPlates()[4]->gameObject()->activeInHierarchy())
+        << "those not on the spare stack wait hidden";
 
     RestAt(StationType::PlatePresentation);
     auto* foods = FoodManager::Instance();

@@ -1,0 +1,12 @@
+# "PlateStand": the plating table's PlateStand (look in ../maroki_counter.py). Run by the content build as
+#   blender -b --factory-startup -P PlateStand.py -- <out.glb>
+import os
+import sys
+
+REVISION = 1  # raise with a change of ../maroki_props.py or ../maroki_blender.py
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import maroki_props  # noqa: E402
+
+if __name__ == "__main__":
+    maroki_props.build("PlateStand", sys.argv[sys.argv.index("--") + 1])
