@@ -1,6 +1,8 @@
 // The lab's hanging chart (see the header).
 #include "games/plant_lab/scenes/ChartOpener.h"
 
+#include "games/plant_lab/base/LabServices.h"
+#include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/chart_and_toys/ChartParts.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
@@ -12,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Gruvio {
 
@@ -39,6 +43,21 @@ engine::Camera* ChartOpener::InterfaceCamera() const {
     return nullptr;
 }
 
+float ChartOpener::AutoHideHeight() {
+    const auto collisions = CollisionManager::Instance();
+    if (!collisions) return std::numeric_limits<float>::infinity();
+    const engine::Bounds& room = collisions->sceneBounds;
+    return room.min().y + 0.9f * room.size().y;
+}
+
+float ChartOpener::PlantTopOverAutoHide() const {
+    if (!_sceneController || !_sceneController->currentPlant) return 0.0f;
+    const auto& plant = _sceneController->currentPlant;
+    if (!plant->collider) return 0.0f;
+    const float over = plant->collider->bounds().max().y - _yToStartHandleAutoHide;
+    return std::isfinite(over) ? over : 0.0f;
+}
+
 void ChartOpener::Setup() {
     if (chartRigidBody) _chartTransform = chartRigidBody->transform();
     if (handleRigidBody) _handleTransform = handleRigidBody->transform();
@@ -55,6 +74,7 @@ void ChartOpener::Setup() {
         _topOfScreen = _originalChartPosition.y + 1.0f;
     }
     _inLab = _sceneController && _sceneController->SceneKind() == LabSceneKind::Lab;
+    if (_inLab) _yToStartHandleAutoHide = AutoHideHeight();
     if (ChartBetweenScenesData::shouldMoveUpCurtain) {
         ChartBetweenScenesData::shouldMoveUpCurtain = false;
         _isMovedToBottom = true;
@@ -174,9 +194,14 @@ void ChartOpener::FixedTick() {
         _lastHandleHintTime = now;
         _isHandleHinting = true;
     } else {
-        if (_inLab && _isHidingHandle && _handleTransform) {
+        if (_inLab && _handleTransform) {
             const Vector3 at = _handleTransform->position();
-            MoveToTargetPosition({at.x, _topOfScreen + 4.0f, at.z}, false, false, dt);
+            if (_isHidingHandle) {
+                MoveToTargetPosition({at.x, _topOfScreen + 4.0f, at.z}, false, false, dt);
+            } else if (const float over = PlantTopOverAutoHide(); over > 0.0f) {
+                // A plant grown tall enough to reach the handle: the handle rises out of its way.
+                MoveToTargetPosition({at.x, _topOfScreen + over, at.z}, false, false, dt);
+            }
         }
         const float interval = _isHandleHinting ? kFollowingHandleHintsInterval : kFirstHandleHintInterval;
         if (now - _lastHandleHintTime > interval && handleRigidBody) {

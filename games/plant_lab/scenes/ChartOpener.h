@@ -81,12 +81,19 @@ public:
     bool isMovedToBottom() const { return _isMovedToBottom; }
     float dropStartTime() const { return _chartAnimateDownPlayTime; }
     bool holdsFinger() const { return static_cast<bool>(_panState); }
+    float topOfScreen() const { return _topOfScreen; }
+    float yToStartHandleAutoHide() const { return _yToStartHandleAutoHide; }
 
 protected:
     void Destroy() override;
 
 private:
     void MoveToTargetPosition(engine::Vector3 target, bool clampPosition, bool makeSound, float dt);
+    // The height a plant's top may reach before the handle rises out of its way: nine tenths of the
+    // room's height (never, without the lab's collisions).
+    static float AutoHideHeight();
+    // How far the current plant's top reaches above that height (0 when it does not, or without one).
+    float PlantTopOverAutoHide() const;
     void RotateChart(float dt);
     engine::Vector3 TouchToPosition(const STTouch& touch) const;
     engine::Camera* InterfaceCamera() const;

@@ -5,6 +5,7 @@
 // the found plants in their colours); a tap on the alga selects it, fills the box and turns the
 // plant in front into the alga, saved for the lab; back returns to the lab, where the chart starts
 // lowered and rises.
+#include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/chart_and_toys/ChartParts.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
@@ -16,10 +17,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TextMesh.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Gruvio {
 namespace {
@@ -100,6 +104,37 @@ TEST_F(ChartHosted, APullSpringsBackOrDropsByHowFarItWentAndATapOpensTheChartAft
     const float dropped = opener->dropStartTime();
     ASSERT_TRUE(FramesUntil(&InChart, 10.0)) << "the chart scene opens";
     EXPECT_GE(engine::Time::time() - dropped, ChartOpener::kMinDropTime);
+}
+
+// A plant whose top reaches above nine tenths of the room's height pushes the handle up out of
+// its way, by as much as it reaches over; shorter again, the handle comes back down.
+TEST_F(ChartHosted, APlantGrownTallLiftsTheHandleOutOfItsWayAndItComesBackAfter) {
+    Enter();
+    auto opener = Opener();
+    ASSERT_TRUE(opener && opener->handleRigidBody);
+    auto collisions = CollisionManager::Instance();
+    ASSERT_TRUE(collisions);
+    const engine::Bounds& room = collisions->sceneBounds;
+    EXPECT_NEAR(opener->yToStartHandleAutoHide(), room.min().y + 0.9f * room.size().y, 1e-3f);
+    auto plant = CurrentPlant();
+    ASSERT_TRUE(plant && plant->collider);
+    Frames(60);
+    const float resting = opener->handleRigidBody->transform()->position().y;
+    ASSERT_LT(plant->collider->bounds().max().y, opener->yToStartHandleAutoHide()) << "the lily is short";
+    // Its top raised 3 over the line (its collider's centre moved up, the plant standing still).
+    const engine::Vector3 centre = plant->collider->center();
+    const float lift = opener->yToStartHandleAutoHide() + 3.0f - plant->collider->bounds().max().y;
+    plant->collider->SetCenter(centre + engine::Vector3(0.0f, lift / plant->transform()->lossyScale().y, 0.0f));
+    const float goal = opener->topOfScreen() + (plant->collider->bounds().max().y - opener->yToStartHandleAutoHide());
+    ASSERT_TRUE(FramesUntil([&] { return opener->handleRigidBody->transform()->position().y > resting + 1.0f; }, 4.0))
+        << "the handle rises";
+    Frames(120);
+    EXPECT_GT(opener->handleRigidBody->transform()->position().y, resting + 1.0f);
+    EXPECT_LT(opener->handleRigidBody->transform()->position().y, goal + 0.5f) << "no higher than the plant asks";
+    plant->collider->SetCenter(centre);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return std::fabs(opener->handleRigidBody->transform()->position().y - resting) < 0.3f; }, 6.0))
+        << "back down where it hangs";
 }
 
 TEST_F(ChartHosted, TheChartShowsTheFoundPlantsSelectsTheAlgaAndGoesBackToALoweredChart) {
