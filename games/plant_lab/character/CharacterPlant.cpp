@@ -298,6 +298,7 @@ void CharacterPlant::OnAfterInstantiate(const engine::CloneMap& map) {
     for (auto& r : colorSwappingRenderers) map.Remap(r);
     for (auto& part : subcomponentsExecutionOrder) map.Remap(part);
     map.Remap(attachmentPoints);
+    for (auto& anchor : _bodyScaleAnchors) map.Remap(anchor.first);
     map.Remap(nurtureEffects);
     for (auto& bone : jiggleBones) map.Remap(bone);
     map.Remap(bottleFitter);
@@ -610,6 +611,20 @@ void CharacterPlant::SetColorSetForIndex(int colorSetIndex, int originalColorSet
 void CharacterPlant::SetBodyScale(const engine::Vector3& scale) {
     if (!body) return;
     body->SetScaleModifier(scale);
+    // The bones under the body's root are counter-scaled, so the face and the accessories keep
+    // their size but would stay where they were while the body swells round them (a swollen plant
+    // showed no face, as if turned away): their anchors move out with the body's surface.
+    if (attachmentPoints) {
+        for (const auto& point : attachmentPoints->GetAttachmentPoints()) {
+            if (!point) continue;
+            auto t = point->transform();
+            const bool known = std::any_of(_bodyScaleAnchors.begin(), _bodyScaleAnchors.end(),
+                                           [&](const auto& anchor) { return anchor.first == t; });
+            if (!known) _bodyScaleAnchors.emplace_back(t, t->localPosition());
+        }
+        for (const auto& [anchor, original] : _bodyScaleAnchors)
+            if (anchor) anchor->SetLocalPosition(original * scale);
+    }
     if (legs) legs->OnScaleChange();
 }
 

@@ -37,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -164,6 +165,8 @@ public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::CapsuleCollider> collider;
     engine::Bounds bodyBounds;
+    // The accessories' anchors and their places before the body was first stretched.
+    std::vector<std::pair<engine::Ref<engine::Transform>, engine::Vector3>> _bodyScaleAnchors;
     engine::Bounds localBounds;
     engine::Ref<ILabCamera> labCamera;
     std::vector<engine::Ref<engine::Renderer>> colorSwappingRenderers;
@@ -294,6 +297,8 @@ public:
     void SetColorSet(const ColorSet& colorSet, const ColorSet& originalColorSet);
     void SetTint(const engine::Color& color, float amount, float tintStart, float greenTintAmountMultiplier);
     void SetColorSetForIndex(int colorSetIndex, int originalColorSetIndex);
+    // Stretches the body (its face and accessories keep their size, their anchors moving out with
+    // the body's surface).
     void SetBodyScale(const engine::Vector3& scale);
     engine::Ref<engine::Transform> GetLookAtTransform() const;
     engine::Vector3 GetCenterPosition() const;

@@ -16,6 +16,7 @@
 
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/base/Utils.h"
+#include "games/plant_lab/catalogue/EyeAnimations.h"
 #include "games/plant_lab/catalogue/NurtureEffectsConfiguration.h"
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
 #include "games/plant_lab/character/CharacterAttachmentPoints.h"
@@ -23,7 +24,9 @@
 #include "games/plant_lab/character/CharacterLegs.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/character/CharacterReactor.h"
 #include "games/plant_lab/character/CharacterVoice.h"
+#include "games/plant_lab/character/MouthAccessory.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/FlowPivot.h"
@@ -1194,32 +1197,86 @@ void CharacterWaterTankController::StepWetness(float dt, const WaterInfo& water,
     }
 }
 
+void CharacterWaterTankController::Animate(bool like, const Vector3& position, float autoStopInXSeconds) {
+    auto reactor = _character ? _character->characterReactor : nullptr;
+    if (!reactor || !FiniteVector(position)) return;
+    const bool seedOut = EvolutionHooks::hasSpawnedSeed && EvolutionHooks::hasSpawnedSeed();
+    if (!seedOut && WillEvolveFromWet())
+        reactor->LookAtThenReact(position, ReactionEnum::EvolutionBuildup, 0.1f, 0.0f, 0.4f, autoStopInXSeconds, false);
+    else
+        reactor->LookAtThenReact(position, like ? ReactionEnum::StationLike : ReactionEnum::StationDislike, 0.5f, 0.5f,
+                                 0.4f, autoStopInXSeconds, false);
+}
+
 void CharacterWaterTankController::WaterReaction(float dt) {
-    if (!_character || !_station) return;
+    if (!_character || !_station || !_character->animator) return;
     auto hose = _station->StationHose();
-    if (hose && hose->HasTouch() && WillEvolveFromWet()) _timeGettingSoaked += dt * (wetFactor + 1.0f);
-    // The plant speaks while the stream soaks it.
+    auto tank = _station->StationTank();
+    auto reactor = _character->characterReactor;
+    if (hose && hose->IsMoving()) {
+        // The plant follows the moving nozzle with its eyes (looking a little in front of it) and,
+        // close under the held hose, reacts to it.
+        const Vector3 H = hose->transform()->position();
+        const Vector3 P(H.x, H.y, H.z + 5.0f);
+        const float dx = std::fabs(_character->transform()->position().x - H.x);
+        const float weight = 0.6f - 0.4f * std::min(dx, 1.0f);
+        if (hose->HasTouch()) {
+            if (WillEvolveFromWet()) {
+                _timeGettingSoaked += dt * (wetFactor + 1.0f);
+                Animate(_plantLikesWater, P, 1.0f);
+            }
+            if (dx < 2.0f) {
+                _lookAtHoseTime = Toward(_lookAtHoseTime, 0.0f, dt);
+                if (_lookAtHoseTime == 0.0f) {
+                    _initialLookAtDelay = 0.0f;
+                    Animate(_plantLikesWater, P, 1.0f);
+                } else if (reactor) {
+                    reactor->LookAt(P, _initialLookAtDelay, 0.5f, 20.5f, false);
+                }
+            } else {
+                _lookAtHoseTime = Toward(_lookAtHoseTime, 1.0f, dt);
+                // Far aside, it looks toward the water under a low nozzle and up at a high one.
+                const float W = tank ? tank->waterLevelPosition.y : H.y;
+                const float y = (W - 2.5f) + Clamp01((H.y - 8.0f) / 5.0f) * (H.y - (W - 2.5f));
+                if (reactor) reactor->LookAt({H.x, y, H.z + 5.0f}, _initialLookAtDelay, weight, 20.5f, false);
+            }
+        } else if (reactor) {
+            reactor->LookAt(P, _initialLookAtDelay, weight, 3.5f, false);
+        }
+    } else {
+        _lookAtHoseTime = 0.0f;
+        _initialLookAtDelay = 0.2f;
+    }
+    // The plant speaks while the stream soaks it, its mouth shaped to the voice.
     auto voice = _character->characterVoice;
     const float now = engine::Time::time();
     if (hose && hose->IsImpactingPlant() && voice && voice->Available(1.0f) && now - _lastVoiceTime > 1.0f) {
         _lastVoiceTime = now;
         using V = CharacterVoice::VoiceEffect;
-        voice->PlayVoice(WillEvolveFromWet() ? V::happyEvolution
-                         : _plantLikesWater  ? V::feelNice
-                                             : V::annoyedGrunt,
-                         0.0f);
+        const bool evolves = WillEvolveFromWet();
+        voice->PlayVoice(evolves ? V::happyEvolution : _plantLikesWater ? V::feelNice : V::annoyedGrunt, false);
+        const int mouthClip = evolves            ? MouthAnimations::mouthReactNiceOooID
+                              : _plantLikesWater ? MouthAnimations::mouthReactNiceMmmID
+                                                 : MouthAnimations::mouthReactNiceAaaID;
+        if (_character->attachmentPoints)
+            if (auto mouth = _character->attachmentPoints->GetMouthAccessory().As<MouthAccessory>())
+                mouth->AnimateID(mouthClip, false);
+        _lastMouthClip = mouthClip;
     }
-    auto tank = _station->StationTank();
+    // The sink opened on a tank with water in it: the plant turns to it, glad when it does not
+    // like the water, cross when it does.
     if (tank && tank->sink.IsOpen() != _sinkIsOpen) {
         _sinkIsOpen = tank->sink.IsOpen();
-        if (_sinkIsOpen && tank->waterLevel > 0.1f && voice && voice->Available(1.0f))
-            voice->PlayVoice(_plantLikesWater ? CharacterVoice::VoiceEffect::annoyedGrunt
-                                              : CharacterVoice::VoiceEffect::feelNice,
-                             0.0f);
+        if (_sinkIsOpen && tank->waterLevel > 0.1f && tank->sink.sinkTransform)
+            Animate(!_plantLikesWater, tank->sink.sinkTransform->position(), 8.0f);
     }
 }
 
-void CharacterWaterTankController::LateTick() {}
+void CharacterWaterTankController::LateTick() {
+    // The wetness so far is the wet evolution's anticipation.
+    if (_character && _character->nurtureEffects)
+        _character->nurtureEffects->CheckForEvolutionAnticipation(NurtureEffectType::Wet, wetFactor);
+}
 
 float WaterTankLocomotion::FloatingPoint(int group, float legLength, float height) {
     if (group == static_cast<int>(PlantGroupID::Algae)) return 0.8f;
@@ -1285,6 +1342,9 @@ void WaterTankLocomotion::FixedTick() {
         body->SetPosition(plant->transform()->position());
         body->SetRotation(plant->transform()->rotation());
         body->SetVelocity(plant->velocity);
+    } else {
+        // Swimming, the float turns with the plant (the plant follows the float's place only).
+        body->SetRotation(plant->transform()->rotation());
     }
 }
 

@@ -520,7 +520,14 @@ public:
     // One tick of the wetness with the frame's time (Tick reads the station).
     void StepWetness(float dt, const WaterInfo& water, float now);
     float EvolutionProgress() const;
+    // The plant's reaction to something at position: the wet evolution's build-up when it will
+    // evolve from wetness (and no seed is out), else liking or disliking; it stops by itself
+    // autoStopInXSeconds after the last call.
+    void Animate(bool like, const engine::Vector3& position, float autoStopInXSeconds);
     float wetFactor = 0.0f;
+    float lookAtHoseTime() const { return _lookAtHoseTime; }
+    // The mouth clip of the last soaking voice (0 before any).
+    int lastMouthClip() const { return _lastMouthClip; }
     float tintLevel() const { return _tintLevel; }
     bool gaveWet() const { return _gaveWet; }
     float timeGettingSoaked() const { return _timeGettingSoaked; }
@@ -543,6 +550,9 @@ private:
     bool _sinkIsOpen = false;
     float _timeGettingSoaked = 0.0f;
     float _lastVoiceTime = -100.0f;
+    float _lookAtHoseTime = 0.0f;
+    float _initialLookAtDelay = 0.2f;
+    int _lastMouthClip = 0;
 };
 
 class GAMES_PLANT_LAB_API WaterTankLocomotion : public LabLocomotion {

@@ -13,6 +13,7 @@
 #include "games/plant_lab/character/CharacterBody.h"
 #include "games/plant_lab/character/CharacterLegs.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
+#include "games/plant_lab/character/CharacterReactor.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/FlowPivot.h"
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace Gruvio {
 namespace {
@@ -621,6 +623,117 @@ TEST_F(WaterTankHosted, TheHoseFillsTheTankAndThePlantFloatsUpSwimsAtTheSurfaceA
             << "back on the floor (feet " << feet() << ", state " << int(plant->state) << ")";
         EXPECT_NEAR(feet(), floorY, 0.05f);
         EXPECT_FALSE(locomotion->IsSwimming());
+    }
+}
+
+// Whether the plant's reactor is on (or about to start) that reaction.
+bool ReactsWith(const CharacterPlant& plant, ReactionEnum reaction) {
+    const auto& r = plant.characterReactor;
+    return r && (r->currentReaction.reaction == reaction || r->pendingReaction.reaction == reaction);
+}
+
+TEST_F(WaterTankHosted, ThePlantWatchesTheHeldHoseReactsToItOverheadAndTurnsToTheOpenedSink) {
+    struct Case {
+        bool evolvesFromWet;
+        ReactionEnum aside, overhead, sink;
+    } cases[] = {
+        {false, ReactionEnum::None, ReactionEnum::StationLike, ReactionEnum::StationDislike},
+        // (a plant that will evolve from wetness builds up to it whenever the hose is held)
+        {true, ReactionEnum::EvolutionBuildup, ReactionEnum::EvolutionBuildup, ReactionEnum::EvolutionBuildup}};
+    EnterStation();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.evolvesFromWet ? "it evolves from wetness" : "it likes the water");
+        auto station = WaterTankController::Current();
+        auto plant = station->currentPlant;
+        auto behaviour = plant->GetCharacterSceneController<CharacterWaterTankController>();
+        ASSERT_TRUE(behaviour && plant->characterReactor);
+        behaviour->willEvolveFromWet = [e = c.evolvesFromWet] { return e; };
+        const engine::Vector3 at = plant->transform()->position();
+        // Held far aside (and high), the plant looks the nozzle's way.
+        TakeHoseTo({at.x - 4.5f, 15.0f, 0.0f}, 20);
+        ASSERT_TRUE(FramesUntil([&] { return plant->characterReactor->currentReaction.active; }, 2.0));
+        const auto& look = plant->characterReactor->currentReaction;
+        EXPECT_EQ(look.reaction, c.aside);
+        if (c.aside == ReactionEnum::None) {
+            EXPECT_NEAR(look.GetLookAt().x, station->hose->transform()->position().x, 0.5f);
+            EXPECT_GT(look.GetLookAt().z, station->hose->transform()->position().z + 4.0f) << "a little in front";
+        }
+        // Brought over the plant, the hose draws its reaction.
+        const engine::Vector3 aside = station->hose->transform()->position();
+        for (int i = 1; i <= 20; ++i)
+            Move(OnStationScreen(aside + (engine::Vector3(at.x, 15.0f, 0.0f) - aside) * (i / 20.0f)));
+        EXPECT_TRUE(FramesUntil([&] { return ReactsWith(*plant, c.overhead); }, 3.0));
+        Release(OnStationScreen(station->hose->transform()->position()), 2);
+        ASSERT_TRUE(FramesUntil([&] { return !station->hose->IsMoving(); }, 5.0)) << "the hose has swung still";
+        // The sink opened on a tank with water: the plant turns to the sink (a water lover is cross).
+        auto tank = station->waterTank;
+        tank->waterLevel = 0.6f;
+        plant->characterReactor->StopReaction();
+        ASSERT_TRUE(FramesUntil([&] { return !plant->characterReactor->IsReacting(); }, 5.0));
+        Tap(OnStationScreen(tank->sink.sinkTransform->position() + engine::Vector3(0.0f, 0.2f, 0.0f)));
+        ASSERT_TRUE(tank->sink.IsOpen());
+        EXPECT_TRUE(FramesUntil([&] { return ReactsWith(*plant, c.sink); }, 1.0));
+        const auto& r = plant->characterReactor;
+        const auto& record = r->pendingReaction.reaction == c.sink ? r->pendingReaction : r->currentReaction;
+        EXPECT_NEAR(record.GetLookAt().x, tank->sink.sinkTransform->position().x, 0.01f) << "toward the sink";
+        ASSERT_TRUE(FramesUntil([&] { return tank->waterLevel == 0.0f && !tank->sink.IsOpen(); }, 3.0));
+        plant->characterReactor->StopReaction();
+        Frames(30);
+    }
+}
+
+TEST_F(WaterTankHosted, ASwollenWetPlantKeepsItsFaceOnItsSurfaceBackInTheLab) {
+    // (the alga: its eyes and mouth sit on the front of its round body)
+    {
+        Enter();
+        ShowPlant(PlantTypeID::AlgaeWaterMelonSnow);
+        Frames(20);
+        // The front of the plant's body and of each accessory standing out of it, dry in the lab.
+        auto fronts = [](const CharacterPlant& plant) {
+            std::vector<float> out;
+            auto model = plant.transform()->Find("Model");
+            auto body = model ? model->GetComponent<engine::Renderer>() : nullptr;
+            out.push_back(body ? body->bounds().min().z : 0.0f);
+            for (const auto& point : plant.attachmentPoints->GetAttachmentPoints()) {
+                float front = 1e9f;
+                for (const auto& r : point->gameObject()->GetComponentsInChildren<engine::Renderer>())
+                    front = std::min(front, r->bounds().min().z);
+                out.push_back(front);
+            }
+            return out;
+        };
+        const auto dry = fronts(*CurrentPlant());
+        ASSERT_GT(dry.size(), 1u);
+        ASSERT_LT(dry[0], CurrentPlant()->transform()->position().z) << "the body's model is found";
+        ASSERT_TRUE(LabController::Current()->workStations[4]->LoadScene());
+        ASSERT_TRUE(FramesUntil(&InStation, 20.0));
+        auto station = WaterTankController::Current();
+        auto behaviour = station->currentPlant->GetCharacterSceneController<CharacterWaterTankController>();
+        auto tank = station->waterTank;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                tank->AddWater(0.01f, tank->waterLevelPosition);
+                return behaviour->gaveWet();
+            },
+            3.0));
+        Frames(60); // the swelling has settled
+        ASSERT_TRUE(station->TransitionBack());
+        ASSERT_TRUE(FramesUntil(&InLab, 20.0));
+        Frames(30);
+        auto plant = CurrentPlant();
+        ASSERT_TRUE(plant->body);
+        EXPECT_GT(plant->body->scaleModifier.x, 1.2f) << "back in the lab the wet plant is swollen";
+        const auto wet = fronts(*plant);
+        ASSERT_EQ(wet.size(), dry.size());
+        EXPECT_LT(wet[0], dry[0] - 0.1f) << "its body stands out further";
+        int face = 0;
+        for (size_t i = 1; i < dry.size(); ++i) {
+            if (dry[i] > dry[0] + 0.01f) continue; // not standing out of the front
+            ++face;
+            EXPECT_LE(wet[i], wet[0] + 0.01f) << "accessory " << i << " still shows in front of the body";
+        }
+        EXPECT_GE(face, 2) << "the eyes and the mouth are in front";
+        NurtureEffects::Reset();
     }
 }
 
