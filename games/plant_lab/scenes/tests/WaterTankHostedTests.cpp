@@ -737,5 +737,21 @@ TEST_F(WaterTankHosted, ASwollenWetPlantKeepsItsFaceOnItsSurfaceBackInTheLab) {
     }
 }
 
+TEST_F(WaterTankHosted, ThePlantsFloatTurnsWithThePlantWhileNobodyHoldsIt) {
+    EnterStation();
+    auto plant = WaterTankController::Current()->currentPlant;
+    auto locomotion = std::dynamic_pointer_cast<WaterTankLocomotion>(plant->locomotion);
+    ASSERT_TRUE(locomotion && locomotion->fakeObject() && locomotion->fakeObject()->rigidbody);
+    auto body = locomotion->fakeObject()->rigidbody;
+    const auto turned = engine::Quat::Euler(0.0f, 0.0f, 25.0f) * plant->transform()->rotation();
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            plant->transform()->SetRotation(turned);
+            return engine::Quat::Angle(body->rotation(), turned) < 1.0f;
+        },
+        1.0))
+        << "the float took the plant's turn";
+}
+
 } // namespace
 } // namespace Gruvio
