@@ -383,6 +383,11 @@ void AssembleWaterTankStation(const Ref<GameObject>& root) {
     PlaceLabProp(root, "LabRoom", Vector3(0.0f), SceneLayer("Floor", 0));
     controller->waterTankParticlesHub = Child(root, "WaterTankParticlesHub")->AddComponent<WaterTankParticlesHub>();
     controller->waterTank = BuildTank(root, hub);
+    // While the scene's evolution runs the tank's and the sink's loops keep quiet.
+    controller->waterTank->evolutionRunning = [] {
+        auto manager = EvolutionManager::Current();
+        return manager && manager->flow.state() != EvolutionFlow::FlowState::None;
+    };
     BuildFloats(root, controller->waterTank->waterSimmulator, layout.plantAt);
     controller->hose = BuildWaterHose(root, controller->waterTank, hub);
     controller->manipulator = Child(root, "ObjectManipulator")->AddComponent<WaterTankObjectManipulator>();

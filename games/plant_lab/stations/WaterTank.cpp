@@ -312,6 +312,11 @@ void WaterTankSink::Tick(float dt) {
     }
     if (sinkFlow) sinkFlow->speed = level;
     const bool evolving = _waterTank && _waterTank->evolutionRunning && _waterTank->evolutionRunning();
+    if (evolving && _sinkToggleSound) {
+        // The evolution's moment is quiet: the sink's last toggle sound stops.
+        _sinkToggleSound->Stop();
+        _sinkToggleSound = nullptr;
+    }
     if (!evolving && _opened && level > 0.2f)
         _drainingLoop =
             AudioManager::PlayLoop(waterDrainLoop, _drainingLoop, 0.8f, _openWeight, 1.0f + 0.5f * Clamp01(level));
@@ -325,12 +330,12 @@ void WaterTankSink::ToggleSink() {
         if (sinkFlow) sinkFlow->isFlowing = false;
         if (_didDrainWater) {
             _didDrainWater = false;
-            AudioManager::PlayEffect(waterDrainEnd, at, -1.0f, -1.0f);
+            _sinkToggleSound = AudioManager::PlayEffect(waterDrainEnd, at, -1.0f, -1.0f);
         }
     } else {
         if (sinkFlow && level > 0.0f) sinkFlow->isFlowing = true;
         if (level > 0.2f) {
-            AudioManager::PlayEffect(waterDrainStart, at, -1.0f, -1.0f);
+            _sinkToggleSound = AudioManager::PlayEffect(waterDrainStart, at, -1.0f, -1.0f);
             _didDrainWater = true;
         }
         const float now = Now();

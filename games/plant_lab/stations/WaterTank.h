@@ -191,6 +191,8 @@ private:
     engine::Ref<SASource> _drainingLoop;
     bool _didDrainWater = false;
     float _lastDrainTapSoundPlayedTime = -1e9f;
+    // The sound the last toggle played (stopped when an evolution starts).
+    engine::Ref<SASource> _sinkToggleSound;
 };
 
 class GAMES_PLANT_LAB_API WaterTank : public UpdateManagedBehaviour,

@@ -305,6 +305,8 @@ TEST_F(WaterTankHosted, AnEvolutionsSeedEmptiesTheTankAndTheWaterOnTheGlassDries
     info.evolvesTo = PlantTypeID::AlgaeWaterMelonSnow;
     ASSERT_TRUE(evolution->Evolve(station->currentPlant, info));
     using Flow = EvolutionFlow::FlowState;
+    ASSERT_TRUE(tank->evolutionRunning);
+    EXPECT_TRUE(tank->evolutionRunning()) << "the tank knows the evolution runs (its loops keep quiet)";
     ASSERT_TRUE(FramesUntil([&] { return evolution->flow.state() == Flow::SeedIdle; }, 16.0)) << "the seed came out";
     EXPECT_GT(tank->waterLevel, 0.5f) << "the tank is full until the seed opens";
     Tap(OnStationScreen(evolution->seedPosition()));
@@ -326,6 +328,7 @@ TEST_F(WaterTankHosted, AnEvolutionsSeedEmptiesTheTankAndTheWaterOnTheGlassDries
     ASSERT_TRUE(FramesUntil([&] { return evolution->flow.state() == Flow::None; }, 3.0));
     Frames(2);
     EXPECT_FALSE(wash->enabled()) << "dry again once the flow is over";
+    EXPECT_FALSE(tank->evolutionRunning()) << "and the tank's loops may play again";
     EXPECT_EQ(handler->emptyings(), 1) << "one opening, one emptying";
 }
 
