@@ -13,6 +13,7 @@
 #include "games/plant_lab/base/TransformExtensions.h"
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
+#include "games/plant_lab/character/CharacterLegs.h"
 #include "games/plant_lab/character/CharacterSceneController.h"
 #include "games/plant_lab/character/CharacterVoice.h"
 #include "games/plant_lab/character/CutSceneLocomotion.h"
@@ -89,6 +90,8 @@ public:
         if (!station || !station->IsSelectingPlant()) return;
         if (_character->characterAnimator && _character->bottleFitter)
             _character->characterAnimator->SetMaskType(CharacterMaskType::BodyOnly);
+        // Held still in its bottle the plant ticks no legs itself: they keep stepping here.
+        if (_character->ignoreMovementAndCollision && _character->legs) _character->legs->Tick();
     }
     void OnPlantSwitchOut(const CharacterPlant* plant) {
         if (plant == _character.get() && _character && _character->characterVoice)
@@ -961,6 +964,13 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
         ->SetTag("CrossBreedLeverPulled");
     lever->resistanceOverLength = StationCurve({{0.0f, 0.0f}, {0.5f, 0.35f}, {0.9f, 0.8f}, {1.0f, 1.0f}});
     lever->finalSnapCurve = StationCurve({{0.0f, 0.8f}, {0.3f, 1.05f}, {0.6f, 1.0f}});
+    // Held, the arm squats a little wider and shorter the further it is pulled, trembling near the
+    // end; the snap swells it and it settles back to its size.
+    lever->baseHoldScale = {1.1f, 0.88f, 1.1f};
+    lever->holdScaleCurve = StationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}});
+    lever->scaleOverLength = StationCurve({{0.0f, 1.0f}, {1.0f, 1.06f}});
+    lever->vibrationOverLength = StationCurve({{0.0f, 0.0f}, {0.6f, 0.4f}, {1.0f, 1.0f}});
+    lever->finalSnapSizeCurve = StationCurve({{0.0f, 1.18f}, {0.3f, 0.94f}, {0.6f, 1.0f}});
     lever->interactionHintCurve =
         StationCurve({{0.0f, 0.0f}, {0.25f, 22.0f}, {0.5f, 0.0f}, {0.7f, 10.0f}, {0.9f, 0.0f}});
     machine->lever = lever;

@@ -55,10 +55,6 @@ namespace {
 
 float BreedLerp(float a, float b, float t) { return a + (b - a) * t; }
 float BreedCurve(const engine::AnimationCurve& c, float x) { return station_math::CurveOr(c, x, x); }
-float BreedSmooth(float t) {
-    const float s = Clamp01(t);
-    return s * s * (3.0f - 2.0f * s);
-}
 
 } // namespace
 
@@ -294,6 +290,12 @@ void CrossBreedLever::ReleasePan() {
     _panState = nullptr;
 }
 
+Vector3 CrossBreedLever::HoldScale() const {
+    const Vector3 squashed = baseHoldScale * station_math::CurveOr(scaleOverLength, _pullLerp, 1.0f);
+    const float t = Clamp01(station_math::CurveOr(holdScaleCurve, _holdLerp, 0.0f));
+    return Vector3(1.0f) + (squashed - Vector3(1.0f)) * t;
+}
+
 void CrossBreedLever::Reset() {
     _pulled = false;
     _pullLerp = 0.0f;
@@ -321,6 +323,7 @@ void CrossBreedLever::ReceiveTouch(const STTouchRef& touch) {
     if (!touches || !touch || _panState) return;
     _touched = true;
     _interactionHintTime = -1.0f;
+    _holdLerp = 0.0f;
     if (auto hub = AudioHub::crossBreed; hub && hub->breedLeverGrab)
         AudioManager::PlayEffect(hub->breedLeverGrab, 0.0f, -1.0f, -1.0f);
     _panState = touches->AcquireRetainedTouchState<PanState>();
@@ -349,21 +352,31 @@ void CrossBreedLever::Tick() {
             ReleasePan();
             _pullLerp = BreedCurve(resistanceOverLength, _pullLerp);
         } else {
+            _holdLerp += 3.0f * dt;
             const float moved = _panState->CurrentTransformedPosition.x - _panState->PreviousTransformedPosition.x;
             if (std::isfinite(moved) && dragLength > 0.0f) _pullLerp -= moved / dragLength;
             _pullLerp = std::clamp(_pullLerp, 0.0f, 1.0f);
             _prevEuler =
                 BreedLerp(_prevEuler, AngleOf(BreedCurve(resistanceOverLength, _pullLerp)), Clamp01(25.0f * dt));
+            const float tremble = station_math::CurveOr(vibrationOverLength, _pullLerp, 0.0f);
+            const Vector3 size = HoldScale() * (1.0f + engine::Random::value() * 0.02f * tremble);
+            if (station_math::Finite(size)) transform()->SetLocalScale(size);
             if (_pullLerp >= 1.0f) PullComplete();
         }
     } else if (_pulled) {
         _finalLerp += 3.0f * dt;
         const float snap = station_math::CurveOr(finalSnapCurve, _finalLerp, 1.0f);
         _prevEuler = BreedLerp(_prevEuler, snap * 140.0f - 70.0f, Clamp01(30.0f * dt));
+        const float size = station_math::CurveOr(finalSnapSizeCurve, _finalLerp, 1.0f);
+        if (std::isfinite(size))
+            transform()->SetLocalScale(transform()->localScale() +
+                                       (Vector3(size) - transform()->localScale()) * Clamp01(50.0f * dt));
         if (_panState && (_panState->IsEnded() || !_panState->Touch)) ReleasePan();
     } else {
         _pullLerp = BreedLerp(_pullLerp, 0.0f, Clamp01(4.0f * dt));
         _prevEuler = BreedLerp(_prevEuler, AngleOf(_pullLerp), Clamp01(20.0f * dt));
+        transform()->SetLocalScale(transform()->localScale() +
+                                   (Vector3(1.0f) - transform()->localScale()) * Clamp01(10.0f * dt));
     }
     transform()->SetLocalEulerAngles({0.0f, 0.0f, _prevEuler});
 }
@@ -572,7 +585,27 @@ CarouselLayout CarouselLayoutFor(int unlocked, int maxBags) {
 namespace {
 // How long a seed takes to grow out of its bag.
 constexpr float kAppearDuration = 0.35f;
+// A tapped seed pops out quicker, past its size, and settles back a little.
+constexpr float kPressedDuration = 0.25f;
+constexpr float kMostPull = 1.2f;
+
+engine::AnimationCurve SeedCurve(std::vector<engine::Keyframe> keys,
+                                 engine::CurveInterpolation how = engine::CurveInterpolation::Smooth) {
+    return engine::AnimationCurve(std::move(keys), how);
+}
 } // namespace
+
+CrossBreedSeed::CrossBreedSeed()
+    : onAppearOffsetCurve(SeedCurve({{0.0f, 0.0f}, {kAppearDuration, 0.3f}})),
+      pulledOffsetCurve(SeedCurve({{0.0f, 0.0f}, {kMostPull, 0.5f * kMostPull}}, engine::CurveInterpolation::Linear)),
+      pressedOffsetCurve(SeedCurve({{0.0f, 0.0f}, {0.12f, 0.7f}, {kPressedDuration, 0.45f}})),
+      onAppearScaleCurve(SeedCurve({{0.0f, 0.0f}, {kAppearDuration, 0.5f}})),
+      pulledScaleCurve(SeedCurve({{0.0f, 0.0f}, {kMostPull, 0.3f * kMostPull}}, engine::CurveInterpolation::Linear)),
+      pressedScaleCurve(SeedCurve({{0.0f, 0.0f}, {0.12f, 0.68f}, {kPressedDuration, 0.55f}})) {}
+
+float CrossBreedSeed::AppearDuration() const {
+    return _pressed ? pressedOffsetCurve.length() : onAppearScaleCurve.length();
+}
 
 bool CrossBreedSeedReceiver::Contains(const Vector3& point) const {
     return receiverCollider && receiverCollider->enabled() && receiverCollider->bounds().Contains(point);
@@ -607,6 +640,7 @@ void CrossBreedSeed::Appear(const Ref<engine::Transform>& pivot) {
     _appearTime = hooks.Now();
     _appearWeight = 0.0f;
     _fallAfterAppear = false;
+    _pressed = false;
     _inFlight = false;
     _collided = false;
     gameObject()->SetActive(true);
@@ -619,15 +653,21 @@ void CrossBreedSeed::Appear(float appearWeight) {
     float t = hooks.Now() - _appearTime;
     if (_fallAfterAppear) t *= 2.5f;
     const float dt = hooks.DeltaTime();
-    if (t > kAppearDuration)
+    const float d = AppearDuration();
+    if (t > d)
         _appearWeight =
             BreedLerp(_appearWeight, std::isfinite(appearWeight) ? appearWeight : 0.0f, Clamp01(20.0f * dt));
-    const float grown = BreedSmooth(t / kAppearDuration);
-    const float pulled = std::clamp(_appearWeight, 0.0f, 1.2f);
-    transform()->SetLocalScale(Vector3(0.5f * grown + 0.3f * pulled));
-    if (_appearPivot)
-        transform()->SetPosition(_appearPivot->position() - _appearPivot->up() * (0.3f * grown + 0.5f * pulled));
-    if (_fallAfterAppear && t > kAppearDuration) FallStart(true);
+    const float pulled = std::clamp(_appearWeight, 0.0f, kMostPull);
+    const float scale =
+        (_pressed ? pressedScaleCurve : onAppearScaleCurve).Evaluate(t) + pulledScaleCurve.Evaluate(pulled);
+    const float offset =
+        (_pressed ? pressedOffsetCurve : onAppearOffsetCurve).Evaluate(t) + pulledOffsetCurve.Evaluate(pulled);
+    transform()->SetLocalScale(Vector3(scale));
+    if (_appearPivot) {
+        transform()->SetRotation(_appearPivot->rotation());
+        transform()->SetPosition(_appearPivot->position() - _appearPivot->up() * offset);
+    }
+    if (_fallAfterAppear && t > d) FallStart(true);
 }
 
 void CrossBreedSeed::Release(bool fall) {
@@ -636,7 +676,7 @@ void CrossBreedSeed::Release(bool fall) {
 }
 
 void CrossBreedSeed::FallStart(bool forceFall) {
-    if (!forceFall && hooks.Now() - _appearTime < kAppearDuration) {
+    if (!forceFall && hooks.Now() - _appearTime < onAppearScaleCurve.length()) {
         _fallAfterAppear = true;
         return;
     }
@@ -651,7 +691,11 @@ void CrossBreedSeed::FallStart(bool forceFall) {
         AudioManager::PlayEffect(hub->breedSeedJumps, transform()->position(), -1.0f, -1.0f);
 }
 
-void CrossBreedSeed::HideStart() { _state = StateEnum::Hide; }
+void CrossBreedSeed::HideStart() {
+    _state = StateEnum::Hide;
+    _hideLocalToPivotPosition =
+        _appearPivot ? _appearPivot->InverseTransformPoint(transform()->position()) : Vector3(0.0f);
+}
 
 void CrossBreedSeed::SetTargetPosition(const Vector3& pos) {
     if (_inFlight) return;
@@ -696,6 +740,7 @@ void CrossBreedSeed::TickFall(float dt) {
             // It rolls toward the bottle from where it landed.
             if (receiver)
                 railDirection = receiver->transform()->position().x >= p.x ? engine::Vec3::right : -engine::Vec3::right;
+            _railStartPosition = p;
             _velocity = Vector3(0.0f);
         }
         transform()->SetLocalScale(transform()->localScale() +
@@ -703,7 +748,11 @@ void CrossBreedSeed::TickFall(float dt) {
     } else {
         // Rolling down the rail toward the bottle.
         _velocity.x = BreedLerp(_velocity.x, 15.0f, Clamp01(5.0f * dt));
-        p += railDirection * (_velocity.x * dt * 0.5f);
+        const Vector3 end = _railStartPosition + railDirection * RollLength();
+        const Vector3 left = end - p;
+        const float step = 5.0f * dt * _velocity.x;
+        const float remaining = glm::length(left);
+        p = remaining <= step || !(remaining > 1e-6f) ? end : p + left * (step / remaining);
         p.y = railTopY;
         transform()->SetRotation(transform()->rotation() *
                                  engine::Quat::AngleAxis(-_velocity.x * dt * 120.0f, engine::Vec3::forward));
@@ -724,6 +773,18 @@ void CrossBreedSeed::TickFall(float dt) {
     if (_lifeTimer < 0.0f) ReadyForRelease();
 }
 
+float CrossBreedSeed::RollLength() const {
+    // A seed rolls kRollLength along the rail, and on through the catch when it landed farther out.
+    float length = kRollLength;
+    if (receiver) {
+        const Vector3 toCatch = receiver->transform()->position() - _railStartPosition;
+        float through = glm::dot(toCatch, railDirection);
+        if (receiver->receiverCollider) through += receiver->receiverCollider->bounds().extents.x;
+        if (std::isfinite(through)) length = std::max(length, std::min(through, kMostRollLength));
+    }
+    return length;
+}
+
 void CrossBreedSeed::Tick() {
     const float dt = hooks.DeltaTime();
     switch (_state) {
@@ -731,6 +792,13 @@ void CrossBreedSeed::Tick() {
     case StateEnum::Hide: {
         const Vector3 s = transform()->localScale() * (1.0f - Clamp01(5.0f * dt));
         transform()->SetLocalScale(s);
+        // It shrinks back up into the bag, following the bag as it swings.
+        if (_appearPivot) {
+            _hideLocalToPivotPosition.y = BreedLerp(_hideLocalToPivotPosition.y, 2.0f, Clamp01(2.0f * dt));
+            transform()->SetRotation(_appearPivot->rotation());
+            const Vector3 at = _appearPivot->TransformPoint(_hideLocalToPivotPosition);
+            if (station_math::Finite(at)) transform()->SetPosition(at);
+        }
         if (glm::dot(s, s) < 0.1f) ReadyForRelease();
         break;
     }
@@ -985,7 +1053,10 @@ void CrossBreedSelector::SeedAppear(Bag& bag, float weight) {
 
 void CrossBreedSelector::ReleaseSeed(Bag& bag) {
     // A tap pops a seed out at once.
-    if (!bag.currentSeed) SeedAppear(bag, 0.0f);
+    if (!bag.currentSeed) {
+        SeedAppear(bag, 0.0f);
+        if (bag.currentSeed) bag.currentSeed->Pressed();
+    }
     if (bag.currentSeed) bag.currentSeed->FallStart(false);
     bag.lastSpawnTime = hooks.Now();
     bag.currentSeed = nullptr;
