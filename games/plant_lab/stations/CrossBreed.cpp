@@ -603,6 +603,33 @@ CrossBreedSeed::CrossBreedSeed()
       pulledScaleCurve(SeedCurve({{0.0f, 0.0f}, {kMostPull, 0.3f * kMostPull}}, engine::CurveInterpolation::Linear)),
       pressedScaleCurve(SeedCurve({{0.0f, 0.0f}, {0.12f, 0.68f}, {kPressedDuration, 0.55f}})) {}
 
+engine::Color CrossBreedSeed::LookOf(SeedType type) {
+    switch (type) {
+    case SeedType::A: return engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    case SeedType::B: return engine::Color(0.55f, 1.0f, 0.7f, 1.0f);
+    case SeedType::C: return engine::Color(1.0f, 0.62f, 0.85f, 1.0f);
+    }
+    return engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void CrossBreedSeed::SetGraphics(SeedType type) {
+    const int index = static_cast<int>(type);
+    _seedType = index >= 0 && index < kSeedTypeCount ? type : SeedType::A;
+    const auto renderers = gameObject()->GetComponentsInChildren<engine::Renderer>(true);
+    if (!_look) {
+        for (const auto& r : renderers)
+            if (r && r->sharedMaterial()) {
+                _look = engine::MakeRef<engine::Material>(*r->sharedMaterial());
+                _look->SetName("CrossBreedSeedLook");
+                break;
+            }
+        if (!_look) return;
+        for (const auto& r : renderers)
+            if (r) r->SetSharedMaterial(_look);
+    }
+    _look->SetColor(LookOf(_seedType));
+}
+
 float CrossBreedSeed::AppearDuration() const {
     return _pressed ? pressedOffsetCurve.length() : onAppearScaleCurve.length();
 }
@@ -811,6 +838,7 @@ void CrossBreedSeed::Tick() {
 
 void CrossBreedSeed::Destroy() {
     _appearPivot = nullptr;
+    _look = nullptr;
     receiver = nullptr;
     hooks = {};
 }
@@ -930,6 +958,7 @@ void CrossBreedSelector::LateSetup() { rope.LateSetup(); }
 void CrossBreedSelector::SetPlant(Bag& bag, const Ref<PlantBlueprint>& blueprint) {
     if (!blueprint || !bag.object) return;
     bag.plantType = blueprint->type;
+    bag.seedType = blueprint->seedType;
     // Tagged for the scripted fingers of headless runs.
     bag.object->SetTag("SeedBag" + std::string(ToString(bag.plantType)));
     if (bag.pose) engine::Object::Destroy(bag.pose);
@@ -1041,6 +1070,7 @@ void CrossBreedSelector::SeedAppear(Bag& bag, float weight) {
         bag.currentSeed = GetSeed();
         if (!bag.currentSeed) return;
         bag.currentSeed->plantType = bag.plantType;
+        bag.currentSeed->SetGraphics(bag.seedType);
         bag.currentSeed->Appear(bag.seedSpawn);
     }
     if (weight > -0.1f && !bag.playedAppearSound) {

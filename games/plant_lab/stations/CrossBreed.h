@@ -401,6 +401,13 @@ public:
     engine::AnimationCurve pulledScaleCurve;
     engine::AnimationCurve pressedScaleCurve;
 
+    // The seed's look by its plant's seed kind: its renderers share one copy of their look made on
+    // first use, tinted by the kind's colour.
+    static engine::Color LookOf(SeedType type);
+    void SetGraphics(SeedType type);
+    SeedType seedType() const { return _seedType; }
+    const engine::Ref<engine::Material>& look() const { return _look; }
+
     CrossBreedSeed();
     void Tick() override;
     void Appear(const engine::Ref<engine::Transform>& pivot);
@@ -437,6 +444,8 @@ private:
     float _lifeTimer = 0.0f;
     bool _fallAfterAppear = false;
     bool _pressed = false;
+    SeedType _seedType = SeedType::A;
+    engine::Ref<engine::Material> _look;
     bool _collided = false;
     bool _inFlight = false;
     engine::Vector3 _velocity{0.0f};
@@ -468,6 +477,8 @@ public:
         // The spring bone the sack wobbles on (none: the bag hangs stiff).
         engine::Ref<JiggleBone> jiggleBone;
         PlantTypeID plantType = PlantTypeID::None;
+        // The kind of seed the plant grows from: the look of the bag's seeds.
+        SeedType seedType = SeedType::A;
         // The label's frame, in the colour of the plant's colour set.
         engine::Color32 borderColour{255, 255, 255, 255};
         bool ownBorderLook = false;
