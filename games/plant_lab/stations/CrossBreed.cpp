@@ -730,7 +730,11 @@ void CrossBreedSeed::SetTargetPosition(const Vector3& pos) {
     _targetPosition = pos;
     const Vector3 at = transform()->position();
     const float s = pos.x >= at.x ? 1.0f : -1.0f;
+    // A little push toward the bottle, its own weight and a tumble for each hop.
+    _fallingVelocity = {s * engine::Random::Range(1.0f, 3.0f), engine::Random::Range(10.0f, 15.0f), 0.0f};
+    _angularVelocity = {1.5f * engine::Random::Range(700.0f, 800.0f), 0.0f, 0.5f * _rollSpin};
     _velocity = {s * 3.5f * std::abs(pos.x - at.x), 20.0f, 0.0f};
+    if (std::isfinite(pos.z)) transform()->SetPosition({at.x, at.y, pos.z});
     _lifeTimer = 1.0f;
     _flightStart = hooks.Now();
 }
@@ -753,10 +757,16 @@ void CrossBreedSeed::TickFall(float dt) {
         if (_velocity.y < 0.0f)
             p.x = BreedLerp(p.x, _targetPosition.x, Clamp01((_targetPosition.y - p.y + 1.5f) * 2.0f));
         p.z = BreedLerp(p.z, _targetPosition.z, Clamp01(20.0f * dt));
-        _velocity.y -= 60.0f * dt;
+        _velocity.y += dt * _fallingVelocity.y * FlightGravity();
+        _velocity.x += dt * _fallingVelocity.x;
+        _fallingVelocity.x = BreedLerp(_fallingVelocity.x, 0.0f, Clamp01(dt));
+        _angularVelocity = _angularVelocity * (1.0f - Clamp01(dt));
         transform()->SetLocalScale(transform()->localScale() +
                                    (Vector3(0.6f) - transform()->localScale()) * Clamp01(10.0f * dt));
-        transform()->SetRotation(engine::Quat::AngleAxis(2000.0f * hooks.Now(), engine::Vec3::right));
+        // It tumbles as it hops, blending into a fast spin as it drops in.
+        const engine::Quaternion tumbled = engine::Quat::Euler(2.0f * _angularVelocity * dt) * transform()->rotation();
+        const engine::Quaternion spin = engine::Quat::AngleAxis(2000.0f * hooks.Now(), engine::Vec3::right);
+        transform()->SetRotation(engine::Quat::Slerp(spin, tumbled, w));
         if (p.y < _targetPosition.y - 6.0f) _lifeTimer = -1.0f;
     } else if (!_collided) {
         _velocity.y -= 30.0f * dt;
@@ -781,8 +791,9 @@ void CrossBreedSeed::TickFall(float dt) {
         const float remaining = glm::length(left);
         p = remaining <= step || !(remaining > 1e-6f) ? end : p + left * (step / remaining);
         p.y = railTopY;
+        _rollSpin = -_velocity.x * 120.0f;
         transform()->SetRotation(transform()->rotation() *
-                                 engine::Quat::AngleAxis(-_velocity.x * dt * 120.0f, engine::Vec3::forward));
+                                 engine::Quat::AngleAxis(_rollSpin * dt, engine::Vec3::forward));
         if (receiver) {
             // Into the bottle's catch: at the point it meets it when the step would jump through.
             const Vector3 from = transform()->position();
@@ -798,6 +809,11 @@ void CrossBreedSeed::TickFall(float dt) {
     }
     if (station_math::Finite(p)) transform()->SetPosition(p);
     if (_lifeTimer < 0.0f) ReadyForRelease();
+}
+
+float CrossBreedSeed::FlightGravity() {
+    const float g = engine::Physics::gravity().y;
+    return std::isfinite(g) && g < 0.0f ? std::max(g, -100.0f) : -9.81f;
 }
 
 float CrossBreedSeed::RollLength() const {

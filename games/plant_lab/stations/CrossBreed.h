@@ -431,6 +431,11 @@ public:
     // Where it landed on the rail, and how far along it rolls from there.
     const engine::Vector3& railStartPosition() const { return _railStartPosition; }
     float RollLength() const;
+    // The world's pull down on a hopping seed, times its weight (fallingVelocity().y) in the hop.
+    static float FlightGravity();
+    // In the hop into the bottle: x the push toward it, y the seed's weight.
+    const engine::Vector3& fallingVelocity() const { return _fallingVelocity; }
+    const engine::Vector3& angularVelocity() const { return _angularVelocity; }
 
 protected:
     void Destroy() override;
@@ -451,6 +456,10 @@ private:
     engine::Vector3 _velocity{0.0f};
     engine::Vector3 _targetPosition{0.0f};
     engine::Vector3 _railStartPosition{0.0f};
+    engine::Vector3 _fallingVelocity{0.0f};
+    engine::Vector3 _angularVelocity{0.0f};
+    // Degrees a second it turns rolling along the rail.
+    float _rollSpin = 0.0f;
     // Its place in the spawn point's space while it shrinks back into the bag.
     engine::Vector3 _hideLocalToPivotPosition{0.0f};
     float _flightStart = 0.0f;

@@ -1236,5 +1236,54 @@ TEST_F(CrossBreedHosted, EachBagsSeedWearsTheLookOfItsPlantsSeedKind) {
         << "the two kinds look different";
 }
 
+// A seed caught by the bottle hops in under its own weight (ten to fifteen times the world's pull),
+// pushed a little toward the bottle, tumbling as it goes.
+TEST_F(CrossBreedHosted, ACaughtSeedHopsInUnderItsOwnWeightPushedTowardTheBottle) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto selector = station->crossBreedSelector;
+    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
+    const auto& bags = selector->bags();
+    ASSERT_EQ(bags.size(), 2u);
+    const float dt = 1.0f / 60.0f;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(FramesUntil([&] { return selector->seedsInUse() == 0; }, 5.0));
+        auto seed = selector->GetSeed();
+        ASSERT_TRUE(seed);
+        seed->Appear(bags[1].seedSpawn);
+        seed->FallStart(true);
+        ASSERT_TRUE(FramesUntil([&] { return seed->inFlight() || !seed->gameObject()->activeSelf(); }, 3.0));
+        ASSERT_TRUE(seed->inFlight());
+        EXPECT_NEAR(seed->transform()->position().z, selector->seedBottleReceiver->targetPositionForSeed->position().z,
+                    1e-4f)
+            << "it hops in line with the bottle's middle";
+        const float weight = seed->fallingVelocity().y;
+        const float toward =
+            selector->seedBottleReceiver->targetPositionForSeed->position().x >= seed->transform()->position().x
+                ? 1.0f
+                : -1.0f;
+        // (measured along the way to the bottle's middle)
+        const float push = toward * seed->fallingVelocity().x;
+        EXPECT_GE(weight, 10.0f);
+        EXPECT_LE(weight, 15.0f);
+        EXPECT_GE(push, 1.0f) << "toward the bottle's middle";
+        EXPECT_LE(push, 3.0f);
+        EXPECT_GT(glm::length(seed->angularVelocity()), 1000.0f) << "it tumbles";
+        std::vector<engine::Vector3> at{seed->transform()->position()};
+        for (int i = 0; i < 6; ++i) {
+            Frames(1);
+            at.push_back(seed->transform()->position());
+        }
+        for (std::size_t i = 1; i + 1 < at.size(); ++i) {
+            const float up = (at[i + 1].y - 2.0f * at[i].y + at[i - 1].y) / (dt * dt);
+            EXPECT_NEAR(up, weight * CrossBreedSeed::FlightGravity(), 2.0f) << "frame " << i;
+            const float side = toward * (at[i + 1].x - 2.0f * at[i].x + at[i - 1].x) / (dt * dt);
+            EXPECT_GT(side, 0.8f * push) << "frame " << i;
+            EXPECT_LE(side, push + 0.05f) << "frame " << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace Gruvio
