@@ -8,11 +8,13 @@
 #include "games/plant_lab/scenes/ChangeCrossBreedButton.h"
 #include "games/plant_lab/scenes/PerformCrossBreedButton.h"
 
+#include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/base/LayerMask.h"
 #include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/base/TransformExtensions.h"
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/character/CharacterAnimator.h"
+#include "games/plant_lab/character/CharacterLegs.h"
 #include "games/plant_lab/character/CharacterSceneController.h"
 #include "games/plant_lab/character/CharacterVoice.h"
 #include "games/plant_lab/character/CutSceneLocomotion.h"
@@ -89,6 +91,8 @@ public:
         if (!station || !station->IsSelectingPlant()) return;
         if (_character->characterAnimator && _character->bottleFitter)
             _character->characterAnimator->SetMaskType(CharacterMaskType::BodyOnly);
+        // Held still in its bottle the plant ticks no legs itself: they keep stepping here.
+        if (_character->ignoreMovementAndCollision && _character->legs) _character->legs->Tick();
     }
     void OnPlantSwitchOut(const CharacterPlant* plant) {
         if (plant == _character.get() && _character && _character->characterVoice)
@@ -396,6 +400,9 @@ void CrossBreedController::SetResultPlant(int plantId, bool doCutscene) {
 
 void CrossBreedController::OnRevealWalkComplete() {
     _walkComplete = true;
+    if (cutsceneColliders) cutsceneColliders->SetActive(false);
+    if (controllableColliders) controllableColliders->SetActive(true);
+    if (auto room = CollisionManager::Instance()) room->Reset();
     if (!resultPlant) return;
     if (resultPlant->characterVoice) resultPlant->characterVoice->Enable();
     if (resultPlant->characterAnimator) resultPlant->characterAnimator->SetMaskType(CharacterMaskType::None);
@@ -961,6 +968,13 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
         ->SetTag("CrossBreedLeverPulled");
     lever->resistanceOverLength = StationCurve({{0.0f, 0.0f}, {0.5f, 0.35f}, {0.9f, 0.8f}, {1.0f, 1.0f}});
     lever->finalSnapCurve = StationCurve({{0.0f, 0.8f}, {0.3f, 1.05f}, {0.6f, 1.0f}});
+    // Held, the arm squats a little wider and shorter the further it is pulled, trembling near the
+    // end; the snap swells it and it settles back to its size.
+    lever->baseHoldScale = {1.1f, 0.88f, 1.1f};
+    lever->holdScaleCurve = StationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}});
+    lever->scaleOverLength = StationCurve({{0.0f, 1.0f}, {1.0f, 0.95f}});
+    lever->vibrationOverLength = StationCurve({{0.0f, 0.0f}, {0.6f, 0.4f}, {1.0f, 1.0f}});
+    lever->finalSnapSizeCurve = StationCurve({{0.0f, 1.18f}, {0.3f, 0.94f}, {0.6f, 1.0f}});
     lever->interactionHintCurve =
         StationCurve({{0.0f, 0.0f}, {0.25f, 22.0f}, {0.5f, 0.0f}, {0.7f, 10.0f}, {0.9f, 0.0f}});
     machine->lever = lever;
@@ -1084,12 +1098,28 @@ void AssembleCrossBreedStation(const Ref<GameObject>& root) {
 
     // Where the new plant is made inside the machine and walks out toward the camera.
     auto result = Child(station, "ResultCharacterAttachPoint", kDoorAt + Vector3(0.0f, 0.0f, 0.6f));
+    // The room's back while the new plant walks out through the door: behind where it starts; and
+    // once it is the child's: the machine's front, so it is not dragged back inside.
+    const auto backWall = [&](const char* set, const char* name, float face) {
+        auto holder = Child(station, set);
+        auto wall = Child(holder, name, {0.0f, 3.0f, face + 0.5f});
+        wall->SetLayer(std::max(0, LayerMask::NameToLayer("Wall")));
+        auto box = wall->AddComponent<engine::BoxCollider>();
+        box->SetSize({14.0f, 8.0f, 1.0f});
+        box->SetIsTrigger(true);
+        return holder;
+    };
+    auto walkColliders = backWall("CutsceneColliders", "DoorWayBack", result->transform()->position().z + 0.5f);
+    auto playColliders = backWall("ControllableColliders", "MachineFront", kDoorAt.z - 0.2f);
+    playColliders->SetActive(false);
     if (controller) {
         controller->bottleRules = LoadBottleRules();
         controller->machineHandler = machine;
         controller->crossBreedSelector = selector;
         controller->lever = lever;
         controller->backgroundRails = rails;
+        controller->cutsceneColliders = walkColliders;
+        controller->controllableColliders = playColliders;
         controller->currentBottle = left;
         controller->partnerBottle = right;
         // The current plant stands in the left bottle.

@@ -48,6 +48,10 @@ public:
     engine::Ref<CrossBreedSelector> crossBreedSelector;
     engine::Ref<CrossBreedLever> lever;
     engine::Ref<engine::GameObject> backgroundRails;
+    // The room's colliders while the new plant walks out of the machine, and once it is the
+    // child's (the machine's front closed off); swapped, and the room measured again, as the walk ends.
+    engine::Ref<engine::GameObject> cutsceneColliders;
+    engine::Ref<engine::GameObject> controllableColliders;
     engine::AnimationCurve plantScaleUpCurve;
     engine::AnimationCurve plantScaleDownCurveX;
     engine::AnimationCurve plantScaleDownCurveY;

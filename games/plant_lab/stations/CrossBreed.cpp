@@ -55,10 +55,6 @@ namespace {
 
 float BreedLerp(float a, float b, float t) { return a + (b - a) * t; }
 float BreedCurve(const engine::AnimationCurve& c, float x) { return station_math::CurveOr(c, x, x); }
-float BreedSmooth(float t) {
-    const float s = Clamp01(t);
-    return s * s * (3.0f - 2.0f * s);
-}
 
 } // namespace
 
@@ -294,6 +290,12 @@ void CrossBreedLever::ReleasePan() {
     _panState = nullptr;
 }
 
+Vector3 CrossBreedLever::HoldScale() const {
+    const Vector3 squashed = baseHoldScale * station_math::CurveOr(scaleOverLength, _pullLerp, 1.0f);
+    const float t = Clamp01(station_math::CurveOr(holdScaleCurve, _holdLerp, 0.0f));
+    return Vector3(1.0f) + (squashed - Vector3(1.0f)) * t;
+}
+
 void CrossBreedLever::Reset() {
     _pulled = false;
     _pullLerp = 0.0f;
@@ -321,6 +323,7 @@ void CrossBreedLever::ReceiveTouch(const STTouchRef& touch) {
     if (!touches || !touch || _panState) return;
     _touched = true;
     _interactionHintTime = -1.0f;
+    _holdLerp = 0.0f;
     if (auto hub = AudioHub::crossBreed; hub && hub->breedLeverGrab)
         AudioManager::PlayEffect(hub->breedLeverGrab, 0.0f, -1.0f, -1.0f);
     _panState = touches->AcquireRetainedTouchState<PanState>();
@@ -349,21 +352,31 @@ void CrossBreedLever::Tick() {
             ReleasePan();
             _pullLerp = BreedCurve(resistanceOverLength, _pullLerp);
         } else {
+            _holdLerp += 3.0f * dt;
             const float moved = _panState->CurrentTransformedPosition.x - _panState->PreviousTransformedPosition.x;
             if (std::isfinite(moved) && dragLength > 0.0f) _pullLerp -= moved / dragLength;
             _pullLerp = std::clamp(_pullLerp, 0.0f, 1.0f);
             _prevEuler =
                 BreedLerp(_prevEuler, AngleOf(BreedCurve(resistanceOverLength, _pullLerp)), Clamp01(25.0f * dt));
+            const float tremble = station_math::CurveOr(vibrationOverLength, _pullLerp, 0.0f);
+            const Vector3 size = HoldScale() * (1.0f + engine::Random::value() * 0.02f * tremble);
+            if (station_math::Finite(size)) transform()->SetLocalScale(size);
             if (_pullLerp >= 1.0f) PullComplete();
         }
     } else if (_pulled) {
         _finalLerp += 3.0f * dt;
         const float snap = station_math::CurveOr(finalSnapCurve, _finalLerp, 1.0f);
         _prevEuler = BreedLerp(_prevEuler, snap * 140.0f - 70.0f, Clamp01(30.0f * dt));
+        const float size = station_math::CurveOr(finalSnapSizeCurve, _finalLerp, 1.0f);
+        if (std::isfinite(size))
+            transform()->SetLocalScale(transform()->localScale() +
+                                       (Vector3(size) - transform()->localScale()) * Clamp01(50.0f * dt));
         if (_panState && (_panState->IsEnded() || !_panState->Touch)) ReleasePan();
     } else {
         _pullLerp = BreedLerp(_pullLerp, 0.0f, Clamp01(4.0f * dt));
         _prevEuler = BreedLerp(_prevEuler, AngleOf(_pullLerp), Clamp01(20.0f * dt));
+        transform()->SetLocalScale(transform()->localScale() +
+                                   (Vector3(1.0f) - transform()->localScale()) * Clamp01(10.0f * dt));
     }
     transform()->SetLocalEulerAngles({0.0f, 0.0f, _prevEuler});
 }
@@ -572,7 +585,54 @@ CarouselLayout CarouselLayoutFor(int unlocked, int maxBags) {
 namespace {
 // How long a seed takes to grow out of its bag.
 constexpr float kAppearDuration = 0.35f;
+// A tapped seed pops out quicker, past its size, and settles back a little.
+constexpr float kPressedDuration = 0.25f;
+constexpr float kMostPull = 1.2f;
+
+engine::AnimationCurve SeedCurve(std::vector<engine::Keyframe> keys,
+                                 engine::CurveInterpolation how = engine::CurveInterpolation::Smooth) {
+    return engine::AnimationCurve(std::move(keys), how);
+}
 } // namespace
+
+CrossBreedSeed::CrossBreedSeed()
+    : onAppearOffsetCurve(SeedCurve({{0.0f, 0.0f}, {kAppearDuration, 0.3f}})),
+      pulledOffsetCurve(SeedCurve({{0.0f, 0.0f}, {kMostPull, 0.5f * kMostPull}}, engine::CurveInterpolation::Linear)),
+      pressedOffsetCurve(SeedCurve({{0.0f, 0.0f}, {0.12f, 0.7f}, {kPressedDuration, 0.45f}})),
+      onAppearScaleCurve(SeedCurve({{0.0f, 0.0f}, {kAppearDuration, 0.5f}})),
+      pulledScaleCurve(SeedCurve({{0.0f, 0.0f}, {kMostPull, 0.3f * kMostPull}}, engine::CurveInterpolation::Linear)),
+      pressedScaleCurve(SeedCurve({{0.0f, 0.0f}, {0.12f, 0.68f}, {kPressedDuration, 0.55f}})) {}
+
+engine::Color CrossBreedSeed::LookOf(SeedType type) {
+    switch (type) {
+    case SeedType::A: return engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    case SeedType::B: return engine::Color(0.55f, 1.0f, 0.7f, 1.0f);
+    case SeedType::C: return engine::Color(1.0f, 0.62f, 0.85f, 1.0f);
+    }
+    return engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void CrossBreedSeed::SetGraphics(SeedType type) {
+    const int index = static_cast<int>(type);
+    _seedType = index >= 0 && index < kSeedTypeCount ? type : SeedType::A;
+    const auto renderers = gameObject()->GetComponentsInChildren<engine::Renderer>(true);
+    if (!_look) {
+        for (const auto& r : renderers)
+            if (r && r->sharedMaterial()) {
+                _look = engine::MakeRef<engine::Material>(*r->sharedMaterial());
+                _look->SetName("CrossBreedSeedLook");
+                break;
+            }
+        if (!_look) return;
+        for (const auto& r : renderers)
+            if (r) r->SetSharedMaterial(_look);
+    }
+    _look->SetColor(LookOf(_seedType));
+}
+
+float CrossBreedSeed::AppearDuration() const {
+    return _pressed ? pressedOffsetCurve.length() : onAppearScaleCurve.length();
+}
 
 bool CrossBreedSeedReceiver::Contains(const Vector3& point) const {
     return receiverCollider && receiverCollider->enabled() && receiverCollider->bounds().Contains(point);
@@ -607,6 +667,7 @@ void CrossBreedSeed::Appear(const Ref<engine::Transform>& pivot) {
     _appearTime = hooks.Now();
     _appearWeight = 0.0f;
     _fallAfterAppear = false;
+    _pressed = false;
     _inFlight = false;
     _collided = false;
     gameObject()->SetActive(true);
@@ -619,15 +680,21 @@ void CrossBreedSeed::Appear(float appearWeight) {
     float t = hooks.Now() - _appearTime;
     if (_fallAfterAppear) t *= 2.5f;
     const float dt = hooks.DeltaTime();
-    if (t > kAppearDuration)
+    const float d = AppearDuration();
+    if (t > d)
         _appearWeight =
             BreedLerp(_appearWeight, std::isfinite(appearWeight) ? appearWeight : 0.0f, Clamp01(20.0f * dt));
-    const float grown = BreedSmooth(t / kAppearDuration);
-    const float pulled = std::clamp(_appearWeight, 0.0f, 1.2f);
-    transform()->SetLocalScale(Vector3(0.5f * grown + 0.3f * pulled));
-    if (_appearPivot)
-        transform()->SetPosition(_appearPivot->position() - _appearPivot->up() * (0.3f * grown + 0.5f * pulled));
-    if (_fallAfterAppear && t > kAppearDuration) FallStart(true);
+    const float pulled = std::clamp(_appearWeight, 0.0f, kMostPull);
+    const float scale =
+        (_pressed ? pressedScaleCurve : onAppearScaleCurve).Evaluate(t) + pulledScaleCurve.Evaluate(pulled);
+    const float offset =
+        (_pressed ? pressedOffsetCurve : onAppearOffsetCurve).Evaluate(t) + pulledOffsetCurve.Evaluate(pulled);
+    transform()->SetLocalScale(Vector3(scale));
+    if (_appearPivot) {
+        transform()->SetRotation(_appearPivot->rotation());
+        transform()->SetPosition(_appearPivot->position() - _appearPivot->up() * offset);
+    }
+    if (_fallAfterAppear && t > d) FallStart(true);
 }
 
 void CrossBreedSeed::Release(bool fall) {
@@ -636,7 +703,7 @@ void CrossBreedSeed::Release(bool fall) {
 }
 
 void CrossBreedSeed::FallStart(bool forceFall) {
-    if (!forceFall && hooks.Now() - _appearTime < kAppearDuration) {
+    if (!forceFall && hooks.Now() - _appearTime < onAppearScaleCurve.length()) {
         _fallAfterAppear = true;
         return;
     }
@@ -651,7 +718,11 @@ void CrossBreedSeed::FallStart(bool forceFall) {
         AudioManager::PlayEffect(hub->breedSeedJumps, transform()->position(), -1.0f, -1.0f);
 }
 
-void CrossBreedSeed::HideStart() { _state = StateEnum::Hide; }
+void CrossBreedSeed::HideStart() {
+    _state = StateEnum::Hide;
+    _hideLocalToPivotPosition =
+        _appearPivot ? _appearPivot->InverseTransformPoint(transform()->position()) : Vector3(0.0f);
+}
 
 void CrossBreedSeed::SetTargetPosition(const Vector3& pos) {
     if (_inFlight) return;
@@ -659,7 +730,11 @@ void CrossBreedSeed::SetTargetPosition(const Vector3& pos) {
     _targetPosition = pos;
     const Vector3 at = transform()->position();
     const float s = pos.x >= at.x ? 1.0f : -1.0f;
+    // A little push toward the bottle, its own weight and a tumble for each hop.
+    _fallingVelocity = {s * engine::Random::Range(1.0f, 3.0f), engine::Random::Range(10.0f, 15.0f), 0.0f};
+    _angularVelocity = {1.5f * engine::Random::Range(700.0f, 800.0f), 0.0f, 0.5f * _rollSpin};
     _velocity = {s * 3.5f * std::abs(pos.x - at.x), 20.0f, 0.0f};
+    if (std::isfinite(pos.z)) transform()->SetPosition({at.x, at.y, pos.z});
     _lifeTimer = 1.0f;
     _flightStart = hooks.Now();
 }
@@ -682,10 +757,16 @@ void CrossBreedSeed::TickFall(float dt) {
         if (_velocity.y < 0.0f)
             p.x = BreedLerp(p.x, _targetPosition.x, Clamp01((_targetPosition.y - p.y + 1.5f) * 2.0f));
         p.z = BreedLerp(p.z, _targetPosition.z, Clamp01(20.0f * dt));
-        _velocity.y -= 60.0f * dt;
+        _velocity.y += dt * _fallingVelocity.y * FlightGravity();
+        _velocity.x += dt * _fallingVelocity.x;
+        _fallingVelocity.x = BreedLerp(_fallingVelocity.x, 0.0f, Clamp01(dt));
+        _angularVelocity = _angularVelocity * (1.0f - Clamp01(dt));
         transform()->SetLocalScale(transform()->localScale() +
                                    (Vector3(0.6f) - transform()->localScale()) * Clamp01(10.0f * dt));
-        transform()->SetRotation(engine::Quat::AngleAxis(2000.0f * hooks.Now(), engine::Vec3::right));
+        // It tumbles as it hops, blending into a fast spin as it drops in.
+        const engine::Quaternion tumbled = engine::Quat::Euler(2.0f * _angularVelocity * dt) * transform()->rotation();
+        const engine::Quaternion spin = engine::Quat::AngleAxis(2000.0f * hooks.Now(), engine::Vec3::right);
+        transform()->SetRotation(engine::Quat::Slerp(spin, tumbled, w));
         if (p.y < _targetPosition.y - 6.0f) _lifeTimer = -1.0f;
     } else if (!_collided) {
         _velocity.y -= 30.0f * dt;
@@ -696,6 +777,7 @@ void CrossBreedSeed::TickFall(float dt) {
             // It rolls toward the bottle from where it landed.
             if (receiver)
                 railDirection = receiver->transform()->position().x >= p.x ? engine::Vec3::right : -engine::Vec3::right;
+            _railStartPosition = p;
             _velocity = Vector3(0.0f);
         }
         transform()->SetLocalScale(transform()->localScale() +
@@ -703,10 +785,15 @@ void CrossBreedSeed::TickFall(float dt) {
     } else {
         // Rolling down the rail toward the bottle.
         _velocity.x = BreedLerp(_velocity.x, 15.0f, Clamp01(5.0f * dt));
-        p += railDirection * (_velocity.x * dt * 0.5f);
+        const Vector3 end = _railStartPosition + railDirection * RollLength();
+        const Vector3 left = end - p;
+        const float step = 5.0f * dt * _velocity.x;
+        const float remaining = glm::length(left);
+        p = remaining <= step || !(remaining > 1e-6f) ? end : p + left * (step / remaining);
         p.y = railTopY;
+        _rollSpin = -_velocity.x * 120.0f;
         transform()->SetRotation(transform()->rotation() *
-                                 engine::Quat::AngleAxis(-_velocity.x * dt * 120.0f, engine::Vec3::forward));
+                                 engine::Quat::AngleAxis(_rollSpin * dt, engine::Vec3::forward));
         if (receiver) {
             // Into the bottle's catch: at the point it meets it when the step would jump through.
             const Vector3 from = transform()->position();
@@ -724,6 +811,23 @@ void CrossBreedSeed::TickFall(float dt) {
     if (_lifeTimer < 0.0f) ReadyForRelease();
 }
 
+float CrossBreedSeed::FlightGravity() {
+    const float g = engine::Physics::gravity().y;
+    return std::isfinite(g) && g < 0.0f ? std::max(g, -100.0f) : -9.81f;
+}
+
+float CrossBreedSeed::RollLength() const {
+    // A seed rolls kRollLength along the rail, and on through the catch when it landed farther out.
+    float length = kRollLength;
+    if (receiver) {
+        const Vector3 toCatch = receiver->transform()->position() - _railStartPosition;
+        float through = glm::dot(toCatch, railDirection);
+        if (receiver->receiverCollider) through += receiver->receiverCollider->bounds().extents.x;
+        if (std::isfinite(through)) length = std::max(length, std::min(through, kMostRollLength));
+    }
+    return length;
+}
+
 void CrossBreedSeed::Tick() {
     const float dt = hooks.DeltaTime();
     switch (_state) {
@@ -731,6 +835,13 @@ void CrossBreedSeed::Tick() {
     case StateEnum::Hide: {
         const Vector3 s = transform()->localScale() * (1.0f - Clamp01(5.0f * dt));
         transform()->SetLocalScale(s);
+        // It shrinks back up into the bag, following the bag as it swings.
+        if (_appearPivot) {
+            _hideLocalToPivotPosition.y = BreedLerp(_hideLocalToPivotPosition.y, 2.0f, Clamp01(2.0f * dt));
+            transform()->SetRotation(_appearPivot->rotation());
+            const Vector3 at = _appearPivot->TransformPoint(_hideLocalToPivotPosition);
+            if (station_math::Finite(at)) transform()->SetPosition(at);
+        }
         if (glm::dot(s, s) < 0.1f) ReadyForRelease();
         break;
     }
@@ -743,6 +854,7 @@ void CrossBreedSeed::Tick() {
 
 void CrossBreedSeed::Destroy() {
     _appearPivot = nullptr;
+    _look = nullptr;
     receiver = nullptr;
     hooks = {};
 }
@@ -862,6 +974,7 @@ void CrossBreedSelector::LateSetup() { rope.LateSetup(); }
 void CrossBreedSelector::SetPlant(Bag& bag, const Ref<PlantBlueprint>& blueprint) {
     if (!blueprint || !bag.object) return;
     bag.plantType = blueprint->type;
+    bag.seedType = blueprint->seedType;
     // Tagged for the scripted fingers of headless runs.
     bag.object->SetTag("SeedBag" + std::string(ToString(bag.plantType)));
     if (bag.pose) engine::Object::Destroy(bag.pose);
@@ -973,6 +1086,7 @@ void CrossBreedSelector::SeedAppear(Bag& bag, float weight) {
         bag.currentSeed = GetSeed();
         if (!bag.currentSeed) return;
         bag.currentSeed->plantType = bag.plantType;
+        bag.currentSeed->SetGraphics(bag.seedType);
         bag.currentSeed->Appear(bag.seedSpawn);
     }
     if (weight > -0.1f && !bag.playedAppearSound) {
@@ -985,7 +1099,10 @@ void CrossBreedSelector::SeedAppear(Bag& bag, float weight) {
 
 void CrossBreedSelector::ReleaseSeed(Bag& bag) {
     // A tap pops a seed out at once.
-    if (!bag.currentSeed) SeedAppear(bag, 0.0f);
+    if (!bag.currentSeed) {
+        SeedAppear(bag, 0.0f);
+        if (bag.currentSeed) bag.currentSeed->Pressed();
+    }
     if (bag.currentSeed) bag.currentSeed->FallStart(false);
     bag.lastSpawnTime = hooks.Now();
     bag.currentSeed = nullptr;

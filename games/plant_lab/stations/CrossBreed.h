@@ -180,6 +180,15 @@ public:
     engine::AnimationCurve resistanceOverLength;
     engine::AnimationCurve finalSnapCurve;
     engine::AnimationCurve interactionHintCurve;
+    // While held the lever squashes toward baseHoldScale (times scaleOverLength of the pull) as
+    // holdScaleCurve of the hold's time × 3 grows, trembling by up to 2 % times
+    // vibrationOverLength of the pull; pulled all the way its size follows finalSnapSizeCurve of the
+    // snap's time; let go it eases back to its own size. (No curve: no squash, no tremble, size 1.)
+    engine::Vector3 baseHoldScale{1.0f};
+    engine::AnimationCurve holdScaleCurve;
+    engine::AnimationCurve scaleOverLength;
+    engine::AnimationCurve vibrationOverLength;
+    engine::AnimationCurve finalSnapSizeCurve;
     int priortyLevel = 1;
 
     // The swing angle of a pull progress: -70 at rest to +70 pulled.
@@ -198,6 +207,10 @@ public:
     bool pulled() const { return _pulled; }
     bool held() const { return _panState != nullptr; }
     float pullLerp() const { return _pullLerp; }
+    float holdLerp() const { return _holdLerp; }
+    float finalLerp() const { return _finalLerp; }
+    // The squashed size the hold has reached, without its tremble.
+    engine::Vector3 HoldScale() const;
     float angle() const { return _prevEuler; }
     int hintCount() const { return _interactionHintCount; }
     static bool touchedThisRun() { return _touched; }
@@ -210,6 +223,7 @@ private:
     void ReleasePan();
     std::shared_ptr<PanState> _panState;
     float _pullLerp = 0.0f;
+    float _holdLerp = 0.0f;
     float _finalLerp = 0.0f;
     float _prevEuler = -70.0f;
     bool _pulled = false;
@@ -365,6 +379,10 @@ class GAMES_PLANT_LAB_API CrossBreedSeed : public UpdateManagedBehaviour, public
 public:
     enum class StateEnum : int { None = 0, Appear = 1, Hide = 2, Fall = 3 };
     static constexpr float LIFETIME = 2.0f;
+    // How far a seed rolls from where it lands on the rail (farther when the catch lies beyond,
+    // up to kMostRollLength).
+    static constexpr float kRollLength = 15.0f;
+    static constexpr float kMostRollLength = 60.0f;
 
     CrossBreedHooks hooks;
     PlantTypeID plantType = PlantTypeID::None;
@@ -374,9 +392,28 @@ public:
     float railTopY = 0.0f;
     engine::Vector3 railDirection{1.0f, 0.0f, 0.0f};
 
+    // Its place under the bag's spawn point (down along the point's up axis) and its size: while it
+    // grows out of the bag, by how far it is pulled, and when a tap pops it out.
+    engine::AnimationCurve onAppearOffsetCurve;
+    engine::AnimationCurve pulledOffsetCurve;
+    engine::AnimationCurve pressedOffsetCurve;
+    engine::AnimationCurve onAppearScaleCurve;
+    engine::AnimationCurve pulledScaleCurve;
+    engine::AnimationCurve pressedScaleCurve;
+
+    // The seed's look by its plant's seed kind: its renderers share one copy of their look made on
+    // first use, tinted by the kind's colour.
+    static engine::Color LookOf(SeedType type);
+    void SetGraphics(SeedType type);
+    SeedType seedType() const { return _seedType; }
+    const engine::Ref<engine::Material>& look() const { return _look; }
+
+    CrossBreedSeed();
     void Tick() override;
     void Appear(const engine::Ref<engine::Transform>& pivot);
     void Appear(float appearWeight);
+    // Popped out by a tap: it grows and drops by the pressed curves.
+    void Pressed() { _pressed = true; }
     void Release(bool fall);
     void FallStart(bool forceFall);
     void HideStart();
@@ -385,6 +422,20 @@ public:
     StateEnum state() const { return _state; }
     bool rolling() const { return _collided; }
     bool inFlight() const { return _inFlight; }
+    bool pressed() const { return _pressed; }
+    float appearTime() const { return _appearTime; }
+    const engine::Ref<engine::Transform>& appearPivot() const { return _appearPivot; }
+    const engine::Vector3& hideLocalToPivotPosition() const { return _hideLocalToPivotPosition; }
+    // How long its growing out takes (by the pressed curves when tapped out).
+    float AppearDuration() const;
+    // Where it landed on the rail, and how far along it rolls from there.
+    const engine::Vector3& railStartPosition() const { return _railStartPosition; }
+    float RollLength() const;
+    // The world's pull down on a hopping seed, times its weight (fallingVelocity().y) in the hop.
+    static float FlightGravity();
+    // In the hop into the bottle: x the push toward it, y the seed's weight.
+    const engine::Vector3& fallingVelocity() const { return _fallingVelocity; }
+    const engine::Vector3& angularVelocity() const { return _angularVelocity; }
 
 protected:
     void Destroy() override;
@@ -397,10 +448,20 @@ private:
     float _appearWeight = 0.0f;
     float _lifeTimer = 0.0f;
     bool _fallAfterAppear = false;
+    bool _pressed = false;
+    SeedType _seedType = SeedType::A;
+    engine::Ref<engine::Material> _look;
     bool _collided = false;
     bool _inFlight = false;
     engine::Vector3 _velocity{0.0f};
     engine::Vector3 _targetPosition{0.0f};
+    engine::Vector3 _railStartPosition{0.0f};
+    engine::Vector3 _fallingVelocity{0.0f};
+    engine::Vector3 _angularVelocity{0.0f};
+    // Degrees a second it turns rolling along the rail.
+    float _rollSpin = 0.0f;
+    // Its place in the spawn point's space while it shrinks back into the bag.
+    engine::Vector3 _hideLocalToPivotPosition{0.0f};
     float _flightStart = 0.0f;
 };
 
@@ -425,6 +486,8 @@ public:
         // The spring bone the sack wobbles on (none: the bag hangs stiff).
         engine::Ref<JiggleBone> jiggleBone;
         PlantTypeID plantType = PlantTypeID::None;
+        // The kind of seed the plant grows from: the look of the bag's seeds.
+        SeedType seedType = SeedType::A;
         // The label's frame, in the colour of the plant's colour set.
         engine::Color32 borderColour{255, 255, 255, 255};
         bool ownBorderLook = false;

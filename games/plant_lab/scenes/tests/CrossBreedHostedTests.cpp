@@ -25,7 +25,10 @@
 // show is through. The oscilloscope's two screens share one look, whose wave the show runs faster
 // and packs tighter as the grinder speeds up. The round change button steps the partner through the
 // unlocked kinds, the go button starts the machine, and neither is taken once it runs.
+#include "games/plant_lab/base/LabServices.h"
 #include "games/plant_lab/base/Tracking.h"
+#include "games/plant_lab/character/CharacterLeg.h"
+#include "games/plant_lab/character/CharacterProceduralLegs.h"
 #include "games/plant_lab/character/JiggleBone.h"
 #include "games/plant_lab/character/TouchLocomotion.h"
 #include "games/plant_lab/chart_and_toys/ChartParts.h"
@@ -55,6 +58,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -270,7 +274,30 @@ TEST_F(CrossBreedHosted, ASeedFromTheLilyBagAndThePulledLeverMakeANewPlantThatIs
 
     ASSERT_TRUE(FramesUntil([&] { return station->musicRequested(); }, 10.0));
     EXPECT_NEAR(engine::Time::time() - station->revealSongTime(), 5.0f, 2.0f / 60.0f) << "the music 5 s after";
+    // While it walks out of the machine the room reaches back through the door; once it is the
+    // child's the machine's front closes the room, measured again, and a drag toward the machine
+    // keeps it out in front.
+    ASSERT_TRUE(station->cutsceneColliders && station->controllableColliders);
+    auto room = CollisionManager::Instance();
+    ASSERT_TRUE(room);
+    const float machineFront =
+        station->controllableColliders->GetComponentInChildren<engine::BoxCollider>(true)->bounds().min().z;
+    const float startZ = station->resultCharacterAttachPoint->position().z;
+    if (!station->walkComplete()) {
+        EXPECT_TRUE(station->cutsceneColliders->activeSelf());
+        EXPECT_FALSE(station->controllableColliders->activeSelf());
+        EXPECT_GT(room->wallBounds.max().z, startZ) << "the walk starts inside the room";
+    }
     ASSERT_TRUE(FramesUntil([&] { return station->walkComplete(); }, 10.0)) << "the new plant walked out";
+    EXPECT_FALSE(station->cutsceneColliders->activeSelf());
+    EXPECT_TRUE(station->controllableColliders->activeSelf());
+    EXPECT_NEAR(room->wallBounds.max().z, machineFront, 0.05f) << "the room ends at the machine's front";
+    EXPECT_LT(machineFront, startZ);
+    engine::Vector3 behind = station->resultPlant->transform()->position();
+    behind.z = startZ;
+    engine::Bounds plantBox(behind, engine::Vector3(0.5f));
+    EXPECT_TRUE(room->ClampPositionToWalls(behind, plantBox)) << "a plant dragged toward the machine is kept out";
+    EXPECT_LT(behind.z, machineFront);
 
     auto data = GameManager::Instance()->applicationDataManager;
     EXPECT_EQ(data->GetCurrentPlantId(), resultId);
@@ -919,6 +946,342 @@ TEST_F(CrossBreedHosted, EachPipesBulgeIsSizedByItsParentsWeightAndRidesItsWallD
         SCOPED_TRACE(p.name);
         EXPECT_LT(glm::length(engine::Vector3(bulgeOf(p)) - p.spline->GetPoint(1.0f)), 1e-3f);
         EXPECT_LT(glm::length(engine::Vector3(p.material->GetVector(CrossBreedMachine::SKEW_PROPERTY_NAME))), 1e-3f);
+    }
+}
+
+// A seed dropped anywhere over the rail rolls quickly along it into the partner's bottle, even from
+// the far-left place of a full carousel of five bags; with the catch away it rolls its length along
+// the rail, stops and vanishes when its life runs out.
+TEST_F(CrossBreedHosted, ASeedDroppedAnywhereAlongTheRailRollsQuicklyIntoThePartnersBottle) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto selector = station->crossBreedSelector;
+    ASSERT_TRUE(selector && selector->seedBottleReceiver && selector->seedBottleReceiver->receiverCollider);
+    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
+    auto receiver = selector->seedBottleReceiver;
+    const float catchLeft = receiver->receiverCollider->bounds().min().x;
+    const auto& bags = selector->bags();
+    ASSERT_EQ(bags.size(), 2u);
+    const float spawnY = bags[0].seedSpawn->position().y;
+    const float boxesX = selector->selectorBoxParent->position().x;
+    struct Case {
+        const char* where;
+        float x;
+    };
+    const Case cases[] = {
+        {"under the first bag", bags[0].seedSpawn->position().x},
+        {"under the second bag", bags[1].seedSpawn->position().x},
+        {"at the rail's left end", station->backgroundRails->transform()->Find("Rail0")->position().x - 1.0f},
+        {"under a full carousel's far-left bag",
+         boxesX - static_cast<float>(CrossBreedSelector::BOXES_COUNT - 1) * CrossBreedSelector::BOX_DISTANCE},
+    };
+    auto pivot = engine::GameObject::Create("TestDropPlace");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        ASSERT_TRUE(FramesUntil([&] { return selector->seedsInUse() == 0; }, 5.0));
+        pivot->transform()->SetPosition({c.x, spawnY, 0.0f});
+        auto seed = selector->GetSeed();
+        ASSERT_TRUE(seed);
+        seed->plantType = PlantTypeID::FlowerLily;
+        seed->Appear(pivot->transform());
+        seed->FallStart(true);
+        const int impacts = receiver->impacts();
+        ASSERT_TRUE(FramesUntil([&] { return seed->rolling() || !seed->gameObject()->activeSelf(); }, 3.0));
+        ASSERT_TRUE(seed->rolling()) << "it landed on the rail";
+        const float landedAt = engine::Time::time();
+        // (the first bag hangs over the catch itself)
+        const float distance = std::max(0.0f, catchLeft - seed->railStartPosition().x);
+        ASSERT_TRUE(
+            FramesUntil([&] { return receiver->impacts() > impacts || !seed->gameObject()->activeSelf(); }, 3.0));
+        EXPECT_EQ(receiver->impacts(), impacts + 1) << "the seed reached the bottle before its life ran out";
+        // It rolls up to 75 a second: a seed landing 7 away is in the bottle within half a second.
+        EXPECT_LT(engine::Time::time() - landedAt, distance / 40.0f + 0.3f) << "from " << distance << " away";
+        EXPECT_TRUE(seed->inFlight()) << "it hops into the bottle";
+    }
+
+    // With the catch away a seed rolls its length along the rail and stops there until it vanishes.
+    ASSERT_TRUE(FramesUntil([&] { return selector->seedsInUse() == 0; }, 5.0));
+    receiver->receiverCollider->SetEnabled(false);
+    pivot->transform()->SetPosition({bags[1].seedSpawn->position().x, spawnY, 0.0f});
+    auto seed = selector->GetSeed();
+    ASSERT_TRUE(seed);
+    seed->Appear(pivot->transform());
+    seed->FallStart(true);
+    const float droppedAt = engine::Time::time();
+    ASSERT_TRUE(FramesUntil([&] { return seed->rolling(); }, 3.0));
+    Frames(45);
+    const engine::Vector3 end = seed->railStartPosition() + seed->railDirection * CrossBreedSeed::kRollLength;
+    EXPECT_NEAR(seed->transform()->position().x, end.x, 1e-3f) << "it stopped at its roll's end";
+    ASSERT_TRUE(FramesUntil([&] { return !seed->gameObject()->activeSelf(); }, 3.0));
+    EXPECT_NEAR(engine::Time::time() - droppedAt, CrossBreedSeed::LIFETIME, 2.0f / 60.0f) << "it lived its 2 s";
+    engine::Object::Destroy(pivot);
+}
+
+// A tap on a bag pops a seed out by the pressed look: quicker than a pull and past its grown-out
+// size, under the bag's spawn point, and it drops once the pop is through.
+TEST_F(CrossBreedHosted, ATapOnABagPopsASeedOutPastItsSizeAndDropsItOnceThePopIsThrough) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto selector = station->crossBreedSelector;
+    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
+    ASSERT_TRUE(FramesUntil([&] { return selector->IsStationary(); }, 10.0));
+    const auto& bag = selector->bags().front();
+    const engine::Vector2 at =
+        OnScreen(*station->camera, bag.object->transform()->position() + engine::Vector3(0.0f, -0.4f, 0.0f));
+    Press(at, 3);
+    Release(at, 0);
+    engine::Ref<CrossBreedSeed> seed;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            for (const auto& s : selector->seeds())
+                if (s->gameObject()->activeSelf()) seed = s;
+            return seed != nullptr;
+        },
+        2.0))
+        << "the tap brought a seed out";
+    ASSERT_EQ(seed->state(), CrossBreedSeed::StateEnum::Appear);
+    EXPECT_TRUE(seed->pressed()) << "a tapped seed pops by the pressed curves";
+    EXPECT_EQ(seed->plantType, bag.plantType);
+    float biggest = 0.0f;
+    int popped = 0;
+    while (seed->state() == CrossBreedSeed::StateEnum::Appear && popped < 120) {
+        // (it plays at 2.5 times its speed: it was dropped as it came out)
+        const float t = 2.5f * (engine::Time::time() - seed->appearTime());
+        const float scale = seed->transform()->localScale().x;
+        // (it follows the curve once a frame, in the frame's order: this frame's point or the last's)
+        const float step = 2.5f / 60.0f;
+        EXPECT_LT(std::min(std::abs(scale - seed->pressedScaleCurve.Evaluate(t)),
+                           std::abs(scale - seed->pressedScaleCurve.Evaluate(t - step))),
+                  1e-3f)
+            << "at " << t;
+        const engine::Vector3 expected =
+            bag.seedSpawn->position() - bag.seedSpawn->up() * seed->pressedOffsetCurve.Evaluate(t);
+        // (the bag springs back after the seed has followed it this frame)
+        EXPECT_LT(glm::distance(seed->transform()->position(), expected), 0.35f) << "at " << t;
+        biggest = std::max(biggest, scale);
+        ++popped;
+        Frames(1);
+    }
+    EXPECT_EQ(seed->state(), CrossBreedSeed::StateEnum::Fall) << "it dropped once the pop was through";
+    EXPECT_GT(biggest, seed->onAppearScaleCurve.Evaluate(seed->onAppearScaleCurve.length()) + 0.1f)
+        << "it popped out past a pulled seed's size";
+    EXPECT_LE(popped, static_cast<int>(seed->AppearDuration() / 2.5f * 60.0f) + 2) << "the pop is quick";
+    ASSERT_TRUE(FramesUntil([&] { return selector->seedBottleReceiver->impacts() > 0; }, 3.0))
+        << "it rolled into the bottle";
+}
+
+// A seed pulled a little out of a bag and let go slowly shrinks back up into the bag, following the
+// bag's spawn point as it swings, and is put back in the pool.
+TEST_F(CrossBreedHosted, ASeedPulledALittleAndLetGoShrinksBackUpIntoItsSwingingBag) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto selector = station->crossBreedSelector;
+    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
+    ASSERT_TRUE(FramesUntil([&] { return selector->IsStationary(); }, 10.0));
+    const auto& bag = selector->bags().front();
+    const engine::Vector3 grab = bag.object->transform()->position() + engine::Vector3(0.0f, -0.4f, 0.0f);
+    Press(OnScreen(*station->camera, grab), 3);
+    for (int i = 1; i <= 40; ++i)
+        Move(OnScreen(*station->camera, grab + engine::Vector3(0.0f, -0.3f * float(i) / 40.0f, 0.0f)));
+    engine::Ref<CrossBreedSeed> seed;
+    for (const auto& s : selector->seeds())
+        if (s->gameObject()->activeSelf()) seed = s;
+    ASSERT_TRUE(seed) << "the pull brought a seed out";
+    ASSERT_EQ(seed->state(), CrossBreedSeed::StateEnum::Appear);
+    EXPECT_FALSE(seed->pressed()) << "a pulled seed grows by the appear curves";
+    Release(OnScreen(*station->camera, grab + engine::Vector3(0.0f, -0.3f, 0.0f)), 1);
+    ASSERT_EQ(seed->state(), CrossBreedSeed::StateEnum::Hide) << "let go slowly, it goes back";
+    ASSERT_EQ(seed->appearPivot(), bag.seedSpawn);
+    float lastY = seed->hideLocalToPivotPosition().y;
+    float lastScale = seed->transform()->localScale().x;
+    int frames = 0;
+    while (seed->gameObject()->activeSelf() && frames < 240) {
+        Frames(1);
+        ++frames;
+        if (!seed->gameObject()->activeSelf()) break;
+        const engine::Vector3 local = seed->hideLocalToPivotPosition();
+        EXPECT_GT(local.y, lastY) << "it rises into the bag";
+        EXPECT_LT(local.y, 2.0f);
+        EXPECT_LT(seed->transform()->localScale().x, lastScale) << "it shrinks";
+        // (the bag swings on after the seed has followed it this frame)
+        EXPECT_LT(glm::distance(seed->transform()->position(), bag.seedSpawn->TransformPoint(local)), 0.1f)
+            << "it follows the bag's spawn point";
+        lastY = local.y;
+        lastScale = seed->transform()->localScale().x;
+    }
+    EXPECT_FALSE(seed->gameObject()->activeSelf()) << "back in the pool";
+    EXPECT_EQ(seed->state(), CrossBreedSeed::StateEnum::None);
+    EXPECT_EQ(selector->seedBottleReceiver->impacts(), 0) << "no seed dropped";
+}
+
+// Held, the lever squats wider and shorter as the hold goes on, trembling the more the further it
+// is pulled; let go early it eases back to its size; pulled all the way the snap swells it and it
+// settles back to its size.
+TEST_F(CrossBreedHosted, TheHeldLeverSquatsAndTremblesEasesBackWhenLetGoAndSwellsAtTheSnap) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto lever = station->lever;
+    ASSERT_TRUE(lever && lever->grip);
+    const auto size = [&] { return lever->transform()->localScale(); };
+    EXPECT_NEAR(size().y, 1.0f, 1e-4f) << "at rest it has its own size";
+    const engine::Vector3 grip = lever->grip->position();
+    const auto at = [&](float dx) { return OnScreen(*station->camera, grip + engine::Vector3(dx, 0.0f, 0.0f)); };
+    Press(at(0.0f), 2);
+    ASSERT_TRUE(lever->held());
+    // Pulled part way and held there.
+    for (int i = 1; i <= 20; ++i) Move(at(-2.4f * float(i) / 20.0f));
+    Frames(30);
+    ASSERT_TRUE(lever->held());
+    ASSERT_FALSE(lever->pulled());
+    ASSERT_GT(lever->pullLerp(), 0.3f);
+    const engine::Vector3 squat = lever->HoldScale();
+    EXPECT_GT(squat.x, 1.05f) << "it squats wider";
+    EXPECT_LT(squat.y, 0.9f) << "and shorter";
+    float lowest = 2.0f, highest = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        Move(at(-2.4f), 1);
+        const float tremble = size().y / lever->HoldScale().y;
+        EXPECT_GE(tremble, 1.0f - 1e-5f);
+        EXPECT_LE(tremble, 1.0f + 0.02f * lever->vibrationOverLength.Evaluate(lever->pullLerp()) + 1e-5f);
+        lowest = std::min(lowest, tremble);
+        highest = std::max(highest, tremble);
+    }
+    EXPECT_GT(highest - lowest, 1e-4f) << "it trembles";
+    // Let go early: it springs back and eases back to its size.
+    Release(at(-2.4f), 2);
+    ASSERT_FALSE(lever->held());
+    ASSERT_TRUE(FramesUntil([&] { return glm::distance(size(), engine::Vector3(1.0f)) < 1e-3f; }, 3.0))
+        << "it eased back to its size";
+
+    // Pulled all the way: the snap swells it past its size, and it settles back.
+    ASSERT_TRUE(FramesUntil([&] { return lever->pullLerp() < 0.01f; }, 3.0));
+    const engine::Vector3 rest = lever->grip->position();
+    const auto from = [&](float dx) { return OnScreen(*station->camera, rest + engine::Vector3(dx, 0.0f, 0.0f)); };
+    Press(from(0.0f), 2);
+    ASSERT_TRUE(lever->held());
+    for (int i = 1; i <= 40 && !lever->pulled(); ++i) Move(from(-6.0f * float(i) / 30.0f));
+    ASSERT_TRUE(lever->pulled());
+    Release(from(-8.0f), 0);
+    float biggest = 0.0f;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            biggest = std::max(biggest, size().y);
+            return lever->finalLerp() > lever->finalSnapSizeCurve.length() + 0.5f;
+        },
+        3.0));
+    EXPECT_GT(biggest, 1.08f) << "the snap swelled it";
+    EXPECT_NEAR(size().y, lever->finalSnapSizeCurve.Evaluate(lever->finalSnapSizeCurve.length()), 1e-3f)
+        << "and it settled back to its size";
+}
+
+// The plant standing still in its bottle keeps its legs going: shifted over, its legs stretch after it.
+TEST_F(CrossBreedHosted, ThePlantHeldStillInItsBottleKeepsItsLegsGoing) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto plant = station->currentPlant;
+    ASSERT_TRUE(plant && plant->ignoreMovementAndCollision) << "the plant stands still in its bottle";
+    auto legs = plant->legs.As<CharacterProceduralLegs>();
+    ASSERT_TRUE(legs && !legs->legs.empty()) << "the lily walks on legs";
+    ASSERT_TRUE(FramesUntil([&] { return station->IsSelectingPlant(); }, 10.0));
+    Frames(30);
+    const float before = legs->maxLegDeformation;
+    EXPECT_GT(before, 0.0f) << "the legs are solved each frame";
+    // Shifted over, its feet keep their footing a moment and the legs stretch after the body.
+    plant->transform()->SetPosition(plant->transform()->position() + engine::Vector3(1.5f, 0.0f, 0.0f));
+    ASSERT_TRUE(FramesUntil([&] { return std::abs(legs->maxLegDeformation - before) > 0.05f; }, 3.0))
+        << "the legs followed the shifted plant";
+}
+
+// Each bag's seed looks like its plant's seed kind: the lily's is a kind-A seed, the alga's a kind-B
+// one, each seed drawn in its own tinted copy of its look.
+TEST_F(CrossBreedHosted, EachBagsSeedWearsTheLookOfItsPlantsSeedKind) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto selector = station->crossBreedSelector;
+    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
+    const struct {
+        PlantTypeID plant;
+        SeedType seed;
+    } cases[] = {{PlantTypeID::FlowerLily, SeedType::A}, {PlantTypeID::AlgaeWaterMelonSnow, SeedType::B}};
+    std::vector<engine::Color> looks;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.plant));
+        const auto& bags = selector->bags();
+        const auto bag = std::find_if(bags.begin(), bags.end(), [&](const auto& b) { return b.plantType == c.plant; });
+        ASSERT_NE(bag, bags.end());
+        EXPECT_EQ(bag->seedType, c.seed) << "the bag knows its plant's seed kind";
+        ASSERT_TRUE(FramesUntil([&] { return selector->seedsInUse() == 0 && selector->IsStationary(); }, 10.0));
+        const engine::Vector2 at =
+            OnScreen(*station->camera, bag->object->transform()->position() + engine::Vector3(0.0f, -0.4f, 0.0f));
+        Press(at, 3);
+        Release(at, 1);
+        engine::Ref<CrossBreedSeed> seed;
+        for (const auto& s : selector->seeds())
+            if (s->gameObject()->activeSelf()) seed = s;
+        ASSERT_TRUE(seed) << "the tap brought a seed out";
+        EXPECT_EQ(seed->plantType, c.plant);
+        EXPECT_EQ(seed->seedType(), c.seed);
+        ASSERT_TRUE(seed->look());
+        const engine::Color want = CrossBreedSeed::LookOf(c.seed);
+        EXPECT_NEAR(seed->look()->color().g, want.g, 1e-4f);
+        EXPECT_NEAR(seed->look()->color().b, want.b, 1e-4f);
+        const auto renderers = seed->gameObject()->GetComponentsInChildren<engine::Renderer>(true);
+        ASSERT_FALSE(renderers.empty());
+        for (const auto& r : renderers) EXPECT_EQ(r->sharedMaterial(), seed->look()) << "drawn in its look";
+        looks.push_back(seed->look()->color());
+    }
+    ASSERT_EQ(looks.size(), 2u);
+    EXPECT_GT(std::abs(looks[0].r - looks[1].r) + std::abs(looks[0].g - looks[1].g) + std::abs(looks[0].b - looks[1].b),
+              0.2f)
+        << "the two kinds look different";
+}
+
+// A seed caught by the bottle hops in under its own weight (ten to fifteen times the world's pull),
+// pushed a little toward the bottle, tumbling as it goes.
+TEST_F(CrossBreedHosted, ACaughtSeedHopsInUnderItsOwnWeightPushedTowardTheBottle) {
+    EnterStation();
+    auto station = CrossBreedController::Current();
+    auto selector = station->crossBreedSelector;
+    ASSERT_TRUE(FramesUntil([&] { return !selector->introRunning(); }, 10.0));
+    const auto& bags = selector->bags();
+    ASSERT_EQ(bags.size(), 2u);
+    const float dt = 1.0f / 60.0f;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(FramesUntil([&] { return selector->seedsInUse() == 0; }, 5.0));
+        auto seed = selector->GetSeed();
+        ASSERT_TRUE(seed);
+        seed->Appear(bags[1].seedSpawn);
+        seed->FallStart(true);
+        ASSERT_TRUE(FramesUntil([&] { return seed->inFlight() || !seed->gameObject()->activeSelf(); }, 3.0));
+        ASSERT_TRUE(seed->inFlight());
+        EXPECT_NEAR(seed->transform()->position().z, selector->seedBottleReceiver->targetPositionForSeed->position().z,
+                    1e-4f)
+            << "it hops in line with the bottle's middle";
+        const float weight = seed->fallingVelocity().y;
+        const float toward =
+            selector->seedBottleReceiver->targetPositionForSeed->position().x >= seed->transform()->position().x
+                ? 1.0f
+                : -1.0f;
+        // (measured along the way to the bottle's middle)
+        const float push = toward * seed->fallingVelocity().x;
+        EXPECT_GE(weight, 10.0f);
+        EXPECT_LE(weight, 15.0f);
+        EXPECT_GE(push, 1.0f) << "toward the bottle's middle";
+        EXPECT_LE(push, 3.0f);
+        EXPECT_GT(glm::length(seed->angularVelocity()), 1000.0f) << "it tumbles";
+        std::vector<engine::Vector3> at{seed->transform()->position()};
+        for (int i = 0; i < 6; ++i) {
+            Frames(1);
+            at.push_back(seed->transform()->position());
+        }
+        for (std::size_t i = 1; i + 1 < at.size(); ++i) {
+            const float up = (at[i + 1].y - 2.0f * at[i].y + at[i - 1].y) / (dt * dt);
+            EXPECT_NEAR(up, weight * CrossBreedSeed::FlightGravity(), 2.0f) << "frame " << i;
+            const float side = toward * (at[i + 1].x - 2.0f * at[i].x + at[i - 1].x) / (dt * dt);
+            EXPECT_GT(side, 0.8f * push) << "frame " << i;
+            EXPECT_LE(side, push + 0.05f) << "frame " << i;
+        }
     }
 }
 
