@@ -115,7 +115,6 @@ Ref<ChartPlant> ChartSceneController::PictureOf(PlantTypeID type) const {
 }
 
 void ChartSceneController::LateSetup() {
-    UpdatePlantVisibility();
     auto manager = GameManager::Instance();
     int currentId = -1;
     PlantTypeID currentType = PlantTypeID::None;
@@ -128,8 +127,11 @@ void ChartSceneController::LateSetup() {
                 manager->plantManager ? manager->plantManager->GetBlueprintFromPlantType(record->baseType) : nullptr;
             const bool special = blueprint && blueprint->isSpecialCrossBreed;
             currentType = record->isCrossBred && !special ? PlantTypeID::None : record->baseType;
+            // The plant the child brings is on the chart from now on, however it came.
+            if (PictureOf(record->baseType)) manager->applicationDataManager->UnlockPlant(record->baseType, true);
         }
     }
+    UpdatePlantVisibility();
     if (currentId >= 0) PerformCharacterSwitch(currentId);
     const auto picture = PictureOf(currentType);
     if (!picture || !picture->gameObject()->activeSelf()) {

@@ -145,6 +145,8 @@ TEST_F(ChartHosted, TheChartShowsTheFoundPlantsSelectsTheAlgaAndGoesBackToALower
     ASSERT_TRUE(manager && manager->applicationDataManager);
     ASSERT_LT(manager->applicationDataManager->GetIdOfLatestCrossBreed(), 0) << "a save without cross-breeds";
     manager->applicationDataManager->UnlockPlant(PlantTypeID::AlgaeWaterMelonSnow, false);
+    // The lily in front was never unlocked (a save from before the chart): the chart unlocks it.
+    manager->applicationDataManager->LockPlant(PlantTypeID::FlowerLily);
     Frames(10);
     // A tap on the handle opens the chart.
     Tap(HandleOnScreen());
@@ -161,6 +163,7 @@ TEST_F(ChartHosted, TheChartShowsTheFoundPlantsSelectsTheAlgaAndGoesBackToALower
     ASSERT_TRUE(lily && alga);
     EXPECT_TRUE(lily->gameObject()->activeSelf() && alga->gameObject()->activeSelf());
     EXPECT_EQ(chart->selected(), lily) << "it opens on the current plant";
+    EXPECT_TRUE(manager->plantManager->IsPlantTypeUnlocked(PlantTypeID::FlowerLily));
     EXPECT_GT(chart->activeLineCount(), 0u) << "the lines to what it can become";
     EXPECT_EQ(chart->infoBox->localizedTextBox.textMesh->text(), "Lily");
     EXPECT_EQ(chart->infoBox->latinTextBox.textMesh->text(), "Lilium candidum");
