@@ -28,10 +28,12 @@ const std::vector<std::string>& UpdatePriorityHub::GameTypes() {
         "Gruvio.CloningMachineWheel",
         "Gruvio.CloningMachineMeterArrow",
         "Gruvio.CloningMachineWateringHose",
-        // The nutrition station (scenes/, stations/): its controller, the shakers before the crumbs
-        // they sprinkle, then the catchers under the plant's mouth.
+        // The nutrition station (scenes/, stations/): its controller, the shakers and their bodies'
+        // squash after they have moved, the crumbs they sprinkle, then the catchers under the
+        // plant's mouth.
         "Gruvio.NutritionController",
         "Gruvio.ShakeableContainer",
+        "Gruvio.SquashAndStretch",
         "Gruvio.NutrientPiece",
         "Gruvio.MouthReceiver",
         // The grow light: its controller, the lamp before the lever that sets its level, the cable.

@@ -25,6 +25,7 @@ void CharacterEventReceiver::AnimateMouth(int id) {
 namespace {
 void SpawnSeed(const engine::Ref<CharacterPlant>& character, int spawnType) {
     if (!character || !EvolutionHooks::seedShouldSpawn) return;
+    if (EvolutionHooks::canSpawnSeed && !EvolutionHooks::canSpawnSeed()) return;
     EvolutionHooks::seedShouldSpawn(character, character->transform()->position() + engine::Vector3(0.0f, 1.0f, 0.0f),
                                     spawnType);
 }

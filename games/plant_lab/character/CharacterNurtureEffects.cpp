@@ -173,6 +173,7 @@ std::function<bool()> EvolutionHooks::canEvolve;
 std::function<bool()> EvolutionHooks::hasSpawnedSeed;
 std::function<bool(const Ref<CharacterPlant>&, const EvolutionInfo&)> EvolutionHooks::evolve;
 std::function<void(const Ref<CharacterPlant>&, const Vector3&, int)> EvolutionHooks::seedShouldSpawn;
+std::function<bool()> EvolutionHooks::canSpawnSeed;
 
 bool CharacterNurtureEffects::WillEvolve(NurtureEffectType type) const {
     if (!EvolutionHooks::canEvolve || !EvolutionHooks::canEvolve()) return false;

@@ -51,6 +51,9 @@ struct GAMES_PLANT_LAB_API EvolutionHooks {
     static std::function<bool(const engine::Ref<CharacterPlant>&, const EvolutionInfo&)> evolve;
     // The plant's spit (0) or fart (1) clip reached the seed's moment, at that point.
     static std::function<void(const engine::Ref<CharacterPlant>&, const engine::Vector3&, int)> seedShouldSpawn;
+    // Whether the scene's flow takes a seed from those clips at all (a scene that plays them for
+    // its own ends, as the cloning station, turns it off).
+    static std::function<bool()> canSpawnSeed;
 };
 
 class GAMES_PLANT_LAB_API CharacterNurtureEffects : public engine::Component {

@@ -116,9 +116,11 @@ void main() {
 )";
 
 const char* kVertexColorVertex = R"(
+uniform float _PushZ;
 out vec4 v_Color;
 void main() {
     PlaceVertex();
+    gl_Position.z -= _PushZ * 0.02 * gl_Position.w;
     v_Color = a_Color;
 }
 )";
@@ -376,7 +378,7 @@ void RegisterPlantShaders() {
         OpaqueDesc(kVertexColorShader, std::string(kLitVertexHead) + kVertexColorVertex, "", true);
     props.fragmentSource = std::string(kSoftLight) + kVertexColorFragment;
     props.properties = {ColorProperty("_Color", engine::Color(1, 1, 1, 1)), ColorProperty("_RimColor", rim),
-                        FloatProperty("_RimStrength", 0.12f)};
+                        FloatProperty("_RimStrength", 0.12f), FloatProperty("_PushZ", 0.0f)};
     engine::Shader::Register(std::move(props));
 
     engine::ShaderDesc hose = OpaqueDesc(kHoseShader, kHoseVertex, "", true);
@@ -425,7 +427,8 @@ void RegisterPlantShaders() {
     seeThrough.blend = engine::BlendMode::Alpha;
     seeThrough.zWrite = false;
     seeThrough.properties = {ColorProperty("_Color", engine::Color(1, 1, 1, 1)), ColorProperty("_RimColor", rim),
-                             FloatProperty("_RimStrength", 0.12f), FloatProperty("_Alpha", 1.0f)};
+                             FloatProperty("_RimStrength", 0.12f), FloatProperty("_Alpha", 1.0f),
+                             FloatProperty("_PushZ", 0.0f)};
     engine::Shader::Register(std::move(seeThrough));
 
     engine::ShaderDesc ray =

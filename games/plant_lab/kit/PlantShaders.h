@@ -10,7 +10,8 @@
 //     ("_PlantWorld2Object", a rigid world-to-plant matrix passed as its four columns
 //     "_PlantWorld2Object0" .. "3") it dents ("_DeformPos" centre and radius, "_DeformScale" the
 //     push) and leans with the potted plants' sway values (kSwayProperties).
-//   kVertexColorShader: the lab's room and props, their own vertex colours times "_Color", lit.
+//   kVertexColorShader: the lab's room and props, their own vertex colours times "_Color", lit,
+//     with the same depth push towards the camera as the plant's ("_PushZ").
 //   kHoseShader: the props' look for the cloning machine's hose, its wall swelling round the
 //     bulges of water running through it: "_DeformLocalPosArray" holds kHoseBulges vectors, each a
 //     bulge's centre in the hose's own space (xyz) and its size (w, 0 for none); a vertex within

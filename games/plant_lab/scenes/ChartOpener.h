@@ -73,6 +73,7 @@ public:
     void AnimateDownChart(bool isEvolution);
     void HideHandle() { _isHidingHandle = true; }
     void ShowHandle() { _isHidingHandle = false; }
+    bool isHidingHandle() const { return _isHidingHandle; }
 
     State state() const { return _state; }
     float PulledFraction() const;

@@ -9,10 +9,12 @@
 #include "games/plant_lab/scenes/ChartScene.h"
 
 #include "games/plant_lab/base/Statics.h"
+#include "games/plant_lab/base/Tracking.h"
 #include "games/plant_lab/base/UpdateManager.h"
 #include "games/plant_lab/base/UpdatePriorityHub.h"
 #include "games/plant_lab/catalogue/CrossBreedEvolutionHub.h"
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
+#include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterPlant.h"
 #include "games/plant_lab/game/AnimationCurveManager.h"
 #include "games/plant_lab/game/CameraManager.h"
@@ -113,7 +115,6 @@ Ref<ChartPlant> ChartSceneController::PictureOf(PlantTypeID type) const {
 }
 
 void ChartSceneController::LateSetup() {
-    UpdatePlantVisibility();
     auto manager = GameManager::Instance();
     int currentId = -1;
     PlantTypeID currentType = PlantTypeID::None;
@@ -126,8 +127,11 @@ void ChartSceneController::LateSetup() {
                 manager->plantManager ? manager->plantManager->GetBlueprintFromPlantType(record->baseType) : nullptr;
             const bool special = blueprint && blueprint->isSpecialCrossBreed;
             currentType = record->isCrossBred && !special ? PlantTypeID::None : record->baseType;
+            // The plant the child brings is on the chart from now on, however it came.
+            if (PictureOf(record->baseType)) manager->applicationDataManager->UnlockPlant(record->baseType, true);
         }
     }
+    UpdatePlantVisibility();
     if (currentId >= 0) PerformCharacterSwitch(currentId);
     const auto picture = PictureOf(currentType);
     if (!picture || !picture->gameObject()->activeSelf()) {
@@ -154,7 +158,8 @@ void ChartSceneController::LateSetup() {
 }
 
 void ChartSceneController::SelectPlant(const Ref<ChartPlant>& plant, bool drawLines) {
-    if (!plant) return;
+    // The picture already chosen keeps its lines, its box and the rhythm of its sway.
+    if (!plant || plant == _selected) return;
     if (_selected && _selected != plant) {
         _selected->Release();
         _releasedPlants.push_back(_selected);
@@ -194,6 +199,8 @@ void ChartSceneController::SetCurrentPlant(const Ref<ChartPlant>& plant) {
     auto manager = GameManager::Instance();
     if (!plant || !manager || !manager->applicationDataManager) return;
     auto& data = *manager->applicationDataManager;
+    // A plant chosen here starts afresh: the care it carried from a station stays with the old one.
+    NurtureEffects::Reset();
     const int id = plant->isCrossBred ? data.GetIdOfLatestCrossBreed() : data.GetOrCreatePlantIDForType(plant->id);
     if (id < 0) return;
     // The chart's choice is the plant the lab shows next.
@@ -560,6 +567,10 @@ void ChartSceneController::TickInput(float now, float dt) {
 
 void ChartSceneController::Back() {
     if (IsPreparingSceneLoad()) return;
+    // The plant chosen here goes back with the child to the lab it came from.
+    if (previousLoadedSceneName == kLabSceneName && currentPlant)
+        Tracking::SendEvent("[In-App]-Select Plant",
+                            {"Plant Name", std::string(ToString(currentPlant->GetPlantType()))});
     LoadScene(kLabSceneName);
     ChartBetweenScenesData::shouldMoveUpCurtain = true;
     // The plant drops out of view with its floor.

@@ -95,6 +95,7 @@ public:
     CameraState cameraState() const { return _cameraState; }
     float zoom() const { return _zoom; }
     const engine::Ref<ChartPlant>& selected() const { return _selected; }
+    float selectionTime() const { return _selectionTime; }
     size_t activeLineCount() const { return _activeLines.size(); }
     int charactersMade() const { return _charactersMade; }
 

@@ -13,6 +13,7 @@
 #include "games/plant_lab/kit/ScopedAssets.h"
 #include "games/plant_lab/kit/TouchSystem.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
+#include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/StationScene.h"
@@ -52,6 +53,8 @@ Ref<CloningMachineController> CloningMachineController::Current() {
 
 void CloningMachineController::Setup() {
     WorkStationController::Setup();
+    // The plant's seed-spitting reaction here only cheers the seedlings: no evolution seed comes of it.
+    if (auto evolution = engine::Object::FindObjectOfType<EvolutionManager>(true)) evolution->DisableSeedSpawning();
     // No tank here: its water values go back to rest.
     WaterTank::ResetWaterPushZ();
     if (!currentPlant || !currentPlant->blueprint) return;

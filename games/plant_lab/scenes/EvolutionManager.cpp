@@ -59,6 +59,12 @@ void EvolutionManager::InstallHooks() {
     EvolutionHooks::seedShouldSpawn = [](const Ref<CharacterPlant>& plant, const Vector3& at, int type) {
         if (auto m = Current()) m->OnSeedShouldSpawn(plant, at, type);
     };
+    EvolutionHooks::canSpawnSeed = [] { return CanSpawnSeed(); };
+}
+
+bool EvolutionManager::CanSpawnSeed() {
+    auto m = Current();
+    return m && m->_canSpawnSeed;
 }
 
 void EvolutionManager::Setup() {
@@ -102,6 +108,7 @@ bool EvolutionManager::Evolve(const Ref<CharacterPlant>& plant, const EvolutionI
 }
 
 void EvolutionManager::OnSeedShouldSpawn(const Ref<CharacterPlant>& plant, const Vector3& at, int spawnType) {
+    if (!_canSpawnSeed) return;
     if (!flow.OnSeedShouldSpawn(spawnType)) return;
     if (plant) _plant = plant;
     _spawnPosition = at;

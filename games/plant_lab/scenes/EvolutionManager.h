@@ -74,6 +74,11 @@ public:
     engine::Ref<CharacterPlant> ChangeCurrentPlantDueToEvolution(int plantID);
     // The camera goes back to this position instead of where it was when the flow began.
     void SetOriginalCameraPositionOnZoomOut(const engine::Vector3& position);
+    // The plant's spit and fart clips bring no seed out in this scene from now on.
+    void DisableSeedSpawning() { _canSpawnSeed = false; }
+    bool canSpawnSeed() const { return _canSpawnSeed; }
+    // The running scene has a flow that takes seeds.
+    static bool CanSpawnSeed();
     bool hasParentPlant() const { return _hasParent; }
     const EvolutionInfo& currentEvolution() const { return _evolution; }
     engine::Vector3 seedPosition() const;
@@ -108,6 +113,7 @@ private:
     float _nextBeat = 0.0f;
     bool _jinglePlayed = false;
     bool _hasParent = false;
+    bool _canSpawnSeed = true;
     bool _returnPositionSet = false;
     engine::Vector3 _returnPositionOnZoomOut{0.0f};
 };

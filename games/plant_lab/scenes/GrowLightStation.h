@@ -52,6 +52,8 @@ public:
     engine::Ref<engine::Material> GetSpotLitMaterial() const override { return _spotLitMaterialInstance; }
     float AnimationDelay() const override { return animationDelay; }
     float MoveDelay() const override { return moveDelay; }
+    float MaxAvoidBendAngle() const override { return maxAvoidBendAngle; }
+    float MinAvoidBendAngle() const override { return minAvoidBendAngle; }
     engine::Ref<engine::GameObject> StationPlant() const override { return CurrentPlantObject(); }
 
 protected:

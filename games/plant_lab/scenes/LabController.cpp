@@ -13,6 +13,7 @@
 #include "games/plant_lab/kit/ParticleSystemHub.h"
 #include "games/plant_lab/kit/StrengthBasedParticleSystem.h"
 #include "games/plant_lab/kit/TouchSystem.h"
+#include "games/plant_lab/scenes/ChartOpener.h"
 #include "games/plant_lab/scenes/GroundDeformer.h"
 #include "games/plant_lab/scenes/MotionParts.h"
 #include "games/plant_lab/scenes/PlantsTouchProxy.h"
@@ -63,6 +64,12 @@ void LabController::Setup() {
     if (tutorialManager) {
         tutorialManager->Init(SelfRef<engine::Component>().As<LabController>());
         if (tutorialManager->ShouldShowTutorial()) tutorialManager->ShowTutorial();
+        // The chart's handle stays out of the tour's way, above the screen, until it is over.
+        if (chartOpener && (tutorialManager->ShouldShowTutorial() || tutorialManager->IsPlayingTutorial())) {
+            chartOpener->HideHandle();
+            _handleHiddenForTour = true;
+            _tourOverTime = -1.0f;
+        }
     }
 }
 
@@ -147,6 +154,7 @@ void LabController::Tick() {
     }
     TickBackButton();
     if (IsPreparingSceneLoad()) return;
+    TickHiddenHandle();
     // The back key (a desktop's Escape, a phone's back) leaves as the button does (not while the
     // tour plays: the interface is not up yet).
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && _backButtonShown) {
@@ -155,6 +163,15 @@ void LabController::Tick() {
     }
     TickMusicSnippets();
     if (plantsTouchProxy) plantsTouchProxy->Tick(labCameraController);
+}
+
+void LabController::TickHiddenHandle() {
+    if (!_handleHiddenForTour || HoldsInterfaceBack()) return;
+    // Half a second after the tour has stopped the handle comes down again.
+    if (_tourOverTime < 0.0f) _tourOverTime = Now();
+    if (Now() - _tourOverTime < kHandleBackAfterTour) return;
+    _handleHiddenForTour = false;
+    if (chartOpener) chartOpener->ShowHandle();
 }
 
 void LabController::OnFloorDrag(const engine::Vector3& worldPoint) {

@@ -112,6 +112,10 @@ protected:
 private:
     void TickBackButton();
     void TickMusicSnippets();
+    void TickHiddenHandle();
+    static constexpr float kHandleBackAfterTour = 0.5f;
+    bool _handleHiddenForTour = false;
+    float _tourOverTime = -1.0f;
     bool _zoomInOnPlant = false;
     float _nextMusicQueue = 0.0f;
     int _snippetsPlayed = 0;

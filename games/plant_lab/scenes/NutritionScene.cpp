@@ -13,6 +13,7 @@
 #include "games/plant_lab/chart_and_toys/Spider.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
+#include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/PlaceSpider.h"
 #include "games/plant_lab/scenes/SceneParts.h"
 #include "games/plant_lab/scenes/StationScene.h"
@@ -30,6 +31,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
 
 #include <string>
 
@@ -56,6 +58,13 @@ void NutritionController::SetCurrentPlant(int plantId) {
     station->containers = containers;
     station->potTransform = potTransform;
     station->shelfTransform = shelfTransform;
+    // An evolving plant holds still until its seed is out. Only a running flow holds it: one that
+    // never started (its type refused) lets the plant go on at once.
+    station->evolutionWaiting = [] {
+        auto manager = EvolutionManager::Current();
+        return manager && manager->flow.state() != EvolutionFlow::FlowState::None &&
+               manager->flow.IsWaitingForSeedSpawn();
+    };
     currentPlant->SetCharacterSceneController(station);
     _mouthCheckFrames = 1;
     // The shaker of the food the plant likes is tagged for the scripted fingers of headless runs.
@@ -140,6 +149,8 @@ namespace {
 constexpr float kShelfZ = 2.2f, kShelfTop = 2.75f;
 constexpr float kShakerHeight = 0.9f;
 constexpr float kCrumbRadius = 0.07f;
+// How far a held shaker is pushed toward the eye, in hundredths of the depth range.
+constexpr float kHeldShakerPush = 5.0f;
 
 std::string ModelFor(const char* kind, NutrientType type) { return std::string(kind) + std::string(ToString(type)); }
 
@@ -156,7 +167,9 @@ Ref<GameObject> BuildCrumbTemplate(const Ref<GameObject>& root, NutrientType typ
     body->SetDrag(0.2f);
     auto piece = go->AddComponent<NutrientPiece>();
     piece->type = type;
-    piece->particleColor = setting.crumb;
+    const engine::Color& crumb = setting.crumb;
+    piece->particleColors = {crumb, engine::Color(crumb.r * 0.7f, crumb.g * 0.7f, crumb.b * 0.7f, crumb.a),
+                             engine::Color::Lerp(crumb, engine::Color(1.0f, 1.0f, 1.0f, 1.0f), 0.3f)};
     piece->fallingGraphics = falling;
     piece->decayGraphics = rot;
     piece->floorLayer = std::max(0, LayerMask::NameToLayer("Floor"));
@@ -178,6 +191,15 @@ Ref<ShakeableContainer> BuildShaker(const Ref<GameObject>& root, const Ref<GameO
     shaker->audioIndex = setting.audioIndex;
     shaker->touchCollider = box;
     shaker->meshTransform = mesh->transform();
+    // Its body stretches as it is shaken along its length and squashes as it turns back.
+    auto scaler = mesh->AddComponent<SquashAndStretch>();
+    scaler->lengthWobble = engine::AnimationCurve{{{0.0f, -0.18f}, {0.5f, 0.0f}, {1.0f, 0.18f}}};
+    scaler->thicknessWobble = engine::AnimationCurve{{{0.0f, 0.12f}, {0.5f, 0.0f}, {1.0f, -0.1f}}};
+    shaker->scaler = scaler;
+    // Held, it draws in front of the plant and the pot it is shaken over.
+    shaker->maxZ = kHeldShakerPush;
+    for (const auto& renderer : mesh->GetComponentsInChildren<engine::Renderer>(true))
+        if (renderer) shaker->zPushRenderers.push_back(renderer);
     for (float x : {-0.12f, 0.0f, 0.12f})
         shaker->nutrientSpawnPositions.push_back(Child(go, "Spout", {x, kShakerHeight + 0.05f, 0.0f})->transform());
     shaker->nutrientTemplate = BuildCrumbTemplate(root, type, setting);

@@ -13,8 +13,11 @@
 #include "games/plant_lab/base/Utils.h"
 #include "games/plant_lab/catalogue/NurtureEffectsConfiguration.h"
 #include "games/plant_lab/catalogue/PlantBlueprint.h"
+#include "games/plant_lab/character/CharacterAnimator.h"
+#include "games/plant_lab/character/CharacterLookAt.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterPlant.h"
+#include "games/plant_lab/character/CharacterReactor.h"
 #include "games/plant_lab/character/CharacterVoice.h"
 #include "games/plant_lab/character/TouchLocomotion.h"
 #include "games/plant_lab/game/GameManager.h"
@@ -595,8 +598,10 @@ void CharacterGrowLightController::Step(float dt, const LampInfo& lamp) {
             }
             if (_character->blueprint && _character->blueprint->likesLight) MoveToLight(dt);
             else AvoidLight(dt, hit, plant - hit);
+            LookAtLight(plant - hit);
         }
     }
+    Animate();
     // The warm glow: while cooking, and after the threshold at the progress reached.
     const float strength = cooking ? 0.5f + CookedProgress() : _hasReachedThreshold ? CookedProgress() : 0.0f;
     if (strength > 0.0f && _character->nurtureEffects) {
@@ -618,6 +623,8 @@ void CharacterGrowLightController::UpdateCookingProgress(float d, float dt) {
     }
     if (ShouldEvolve() && WillEvolveFromWarm()) {
         _evolutionStarted = true;
+        if (_character->characterAnimator && _character->characterReactor)
+            _character->characterReactor->React(ReactionEnum::EvolutionBuildup, 0.0f, -1.0f, false);
         if (effects) effects->CheckForEvolution(NurtureEffectType::Warm);
         return;
     }
@@ -653,6 +660,53 @@ void CharacterGrowLightController::AvoidLight(float dt, const engine::Vector3& h
     if (!ShouldMove()) return;
     const float speed = glm::length(_character->velocity);
     SendTo({AvoidTargetX(hit.x, v.x, speed, _character->velocity.x), 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f});
+}
+
+engine::Vector3 CharacterGrowLightController::AvoidLookPoint(const engine::Vector3& plant, float vx, float h,
+                                                             float maxBendAngle, float minBendAngle) {
+    constexpr float kDegToRad = 3.14159265f / 180.0f;
+    const float nearest = h * std::tan((90.0f - std::clamp(maxBendAngle, 0.0f, 90.0f)) * kDegToRad);
+    const float furthest = h * std::tan((90.0f - std::clamp(minBendAngle, 0.5f, 90.0f)) * kDegToRad);
+    float offset = std::clamp(std::abs(vx), std::min(nearest, furthest), std::max(nearest, furthest));
+    if (!std::isfinite(offset)) offset = 0.0f;
+    if (vx <= 0.0f) offset = -offset;
+    return {plant.x + offset, plant.y, plant.z + 1.5f * std::abs(offset)};
+}
+
+void CharacterGrowLightController::LookAtLight(const engine::Vector3& v) {
+    auto reactor = _character->characterReactor;
+    auto lookAt = _character->lookAt;
+    if (!reactor || !lookAt) return;
+    const engine::Vector3 plant = _character->transform()->position();
+    if (_character->blueprint && _character->blueprint->likesLight) {
+        // Bent toward the lamp: the head's up leans at it while it looks ahead.
+        const engine::Vector3 up = _lampInfo.position - plant;
+        if (glm::length(up) > 1e-4f && std::isfinite(glm::length(up))) lookAt->upVector = glm::normalize(up);
+        reactor->LookAt(lookAt->transform()->position() + 10.0f * _character->transform()->forward(), 0.2f, 0.5f, 0.5f,
+                        false);
+        return;
+    }
+    // Bent away, looking down at the floor on the far side from the ray.
+    float h = 1.0f;
+    if (_character->collider) h = _character->collider->bounds().max().y - plant.y;
+    if (!std::isfinite(h) || h <= 0.0f) h = 1.0f;
+    const float maxBend = _station ? _station->MaxAvoidBendAngle() : 60.0f;
+    const float minBend = _station ? _station->MinAvoidBendAngle() : 10.0f;
+    reactor->LookAt(AvoidLookPoint(plant, v.x, h, maxBend, minBend), 0.0f, 0.8f, 2.0f, false);
+}
+
+void CharacterGrowLightController::Animate() {
+    auto reactor = _character->characterReactor;
+    if (!reactor || !_character->characterAnimator) return;
+    const bool shone = _lightOnDuration >= (_station ? _station->AnimationDelay() : 1.0f);
+    if (WillEvolveFromWarm()) {
+        if (shone) reactor->React(ReactionEnum::EvolutionBuildup, 0.4f, -1.0f, false);
+        else if (!_hasReachedThreshold) reactor->StopReaction(1.0f);
+        return;
+    }
+    if (!shone || ShouldMove()) return;
+    const bool likes = _character->blueprint && _character->blueprint->likesLight;
+    reactor->React(likes ? ReactionEnum::StationLike : ReactionEnum::StationDislike, 0.5f, 1.0f, false);
 }
 
 void RegisterGrowLightParts() {

@@ -79,6 +79,9 @@ public:
     // before it walks.
     virtual float AnimationDelay() const = 0;
     virtual float MoveDelay() const = 0;
+    // How far (degrees) a light-disliking plant bends away from the ray, at most and at least.
+    virtual float MaxAvoidBendAngle() const { return 60.0f; }
+    virtual float MinAvoidBendAngle() const { return 10.0f; }
     // The station's plant (null while none stands there).
     virtual engine::Ref<engine::GameObject> StationPlant() const = 0;
 };
@@ -310,12 +313,18 @@ public:
     static float AvoidTargetX(float hitX, float vx, float speed, float velocityX);
     // Whether the plant evolves from warmth (the plant's own answer; tests may set it).
     std::function<bool()> willEvolveFromWarm;
+    // Where a light-disliking plant of height h bends to look, its body `vx` across from the ray's
+    // floor hit (the bend kept between the two angles, toward the side it stands on).
+    static engine::Vector3 AvoidLookPoint(const engine::Vector3& plant, float vx, float h, float maxBendAngle,
+                                          float minBendAngle);
 
 private:
     void UpdateCookingProgress(float d, float dt);
     void MoveToLight(float dt);
     void AvoidLight(float dt, const engine::Vector3& hit, const engine::Vector3& v);
     void SendTo(const engine::Vector3& target, const engine::Vector3& facing);
+    void LookAtLight(const engine::Vector3& v);
+    void Animate();
     bool WillEvolveFromWarm() const;
     IGrowLightStation* _station = nullptr;
     LampInfo _lampInfo;

@@ -19,6 +19,7 @@
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/AudioManager.h"
 #include "games/plant_lab/kit/PanState.h"
+#include "games/plant_lab/kit/ParticleSystemHub.h"
 #include "games/plant_lab/kit/SceneAudioHub.h"
 #include "games/plant_lab/kit/TouchSystem.h"
 
@@ -33,6 +34,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -255,6 +259,7 @@ void ShakeableContainer::ReceiveTouch(const STTouchRef& touch) {
         return container ? container->TouchPoint(t) : PanState::RawPosition(t);
     });
     panState->StartOffset = transform()->position() - TouchPoint(*touch);
+    if (scaler) scaler->SetWarmup();
     if (liquid) liquid->SetHeld(true);
     if (auto hub = AudioHub::nutrition) {
         const Ref<SAEffect> sounds[] = {hub->nutritionGrabCan_01, hub->nutritionGrabCan_02, hub->nutritionGrabCan_03};
@@ -285,6 +290,14 @@ void ShakeableContainer::Step(float dt) {
     if (IsHeld()) DragStep(dt);
     else if (_returnTimer <= 1.0f) ReturnStep(dt);
     else RestStep(dt);
+    static const int pushZ = engine::Shader::PropertyToID("_PushZ");
+    for (const auto& renderer : zPushRenderers) {
+        if (!renderer) continue;
+        engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        block.SetFloat(pushZ, _curZPush);
+        renderer->SetPropertyBlock(block);
+    }
 }
 
 void ShakeableContainer::SetUp(const Vector3& up) {
@@ -320,6 +333,7 @@ void ShakeableContainer::DragStep(float dt) {
     if (meshTransform)
         meshTransform->SetLocalRotation(
             engine::Quat::Slerp(meshTransform->localRotation(), engine::Quat::identity, Clamp01(7.0f * dt)));
+    _curZPush = Towards(_curZPush, maxZ, 4.0f * dt);
 }
 
 void ShakeableContainer::ReturnStep(float dt) {
@@ -335,6 +349,7 @@ void ShakeableContainer::ReturnStep(float dt) {
     const auto upright = engine::Quat::FromToRotation(engine::Vec3::up, _originalUp);
     transform()->SetRotation(engine::Quat::Slerp(upsideDown, upright, Clamp01((t - 0.5f) * 2.0f)));
     transform()->SetLocalScale(Vector3(Towards(transform()->localScale().x, 1.0f, 2.0f * t)));
+    _curZPush = Towards(_curZPush, 0.0f, 1.5f * t);
     if (t >= 1.0f) {
         transform()->SetPosition(home);
         transform()->SetLocalScale(Vector3(1.0f));
@@ -431,6 +446,44 @@ void ShakeableContainer::Destroy() {
     nutrientTemplate = nullptr;
     poolParent = nullptr;
     liquid = nullptr;
+    scaler = nullptr;
+    zPushRenderers.clear();
+}
+
+void SquashAndStretch::Setup() { Enable(); }
+
+void SquashAndStretch::Enable() {
+    _disabled = false;
+    _previousPosition = transform()->position();
+    _hasPrevious = true;
+}
+
+void SquashAndStretch::Tick() { Step(engine::Time::deltaTime()); }
+
+void SquashAndStretch::Step(float dt) {
+    if (_disabled) {
+        transform()->SetLocalScale(Vector3(1.0f));
+        return;
+    }
+    if (!std::isfinite(dt) || dt <= 0.0f) return;
+    const Vector3 position = transform()->position();
+    if (!_hasPrevious || !Finite(position)) {
+        _previousPosition = position;
+        _hasPrevious = Finite(position);
+        return;
+    }
+    _warmup = Towards(_warmup, 1.0f, dt * WARMUP_SPEED);
+    const engine::Vector2 moved(position.x - _previousPosition.x, position.y - _previousPosition.y);
+    const float d = glm::length(moved);
+    const engine::Vector2 u = d > 0.00001f ? moved / d : engine::Vector2(0.0f);
+    const Vector3 up = transform()->up();
+    const float speed = squashMaxSpeed > 1e-4f ? d / dt / squashMaxSpeed : 0.0f;
+    const float t = _warmup * glm::dot(u, engine::Vector2(up.x, up.y)) * speed * 0.5f + 0.5f;
+    const float thick = 1.0f + station_math::CurveOr(thicknessWobble, t, 0.0f);
+    const float length = 1.0f + station_math::CurveOr(lengthWobble, t, 0.0f);
+    const Vector3 goal(thick, length, thick);
+    if (Finite(goal)) transform()->SetLocalScale(Towards(transform()->localScale(), goal, dt * stiffness));
+    _previousPosition = position;
 }
 
 // [SECTION] The plant's mouth ------------------------------------------------------------------------
@@ -480,6 +533,8 @@ bool MouthReceiver::Eat(const Ref<NutrientPiece>& piece) {
     if (!piece || _locked || piece->waitingForDestroy()) return false;
     piece->WasEaten();
     if (_mouth) {
+        if (auto hub = ParticleSystemHub::Instance(); hub && piece->particleColors.size() >= 2)
+            hub->SetNutritionParticleColors(piece->particleColors);
         _mouth->AnimateFed();
         _mouth->AnimateChewing(true, true);
     }
@@ -806,6 +861,7 @@ void RegisterNutrition() {
     UpdatePriorityHub::RegisterManagedType<ShakeableContainer>();
     UpdatePriorityHub::RegisterManagedType<NutrientPiece>();
     UpdatePriorityHub::RegisterManagedType<MouthReceiver>();
+    UpdatePriorityHub::RegisterManagedType<SquashAndStretch>();
 }
 
 } // namespace Gruvio

@@ -5,9 +5,11 @@
 //                           the three usual shakers
 //   NutrientPiece           one crumb of food: it falls under physics, is eaten (a short pop) or
 //                           lands on the floor and rots for 4 s, then goes back to its shaker's pool
-//   ShakeableContainer      a shaker: grabbed, it follows the finger turned upside down; shaken up
-//                           and down it sprinkles crumbs; let go it flies home to the shelf
-//                           (OnShake: the shelf wobbles)
+//   ShakeableContainer      a shaker: grabbed, it follows the finger turned upside down and comes
+//                           forward in depth over what stands before it; shaken up and down it
+//                           sprinkles crumbs; let go it flies home to the shelf (OnShake: the shelf
+//                           wobbles)
+//   SquashAndStretch        a shaker's body stretching along its motion and squashing against it
 //   MouthReceiver           the invisible catcher under the plant's mouth (or body): a crumb that
 //                           falls into it is eaten, unless the plant is tasting
 //   CharacterNutritionController  the plant at the station: it watches the held shaker, walks
@@ -37,6 +39,7 @@ namespace engine {
 class BoxCollider;
 class Collider;
 class GameObject;
+class Renderer;
 class Rigidbody;
 class Transform;
 } // namespace engine
@@ -79,7 +82,9 @@ GAMES_PLANT_LAB_API std::vector<ContainerSetting> ReadContainerSettings(std::str
 class GAMES_PLANT_LAB_API NutrientPiece : public UpdateManagedBehaviour, public ISetuppable, public ITickable {
 public:
     NutrientType type = NutrientType::Manure;
-    engine::Color particleColor{1.0f, 1.0f, 1.0f, 1.0f};
+    // The colours the chewing and spitting crumbs take when this one is eaten (two or more: the
+    // first and one of the others).
+    std::vector<engine::Color> particleColors;
     engine::Ref<engine::GameObject> fallingGraphics, destroyedGraphics, decayGraphics;
     float decayTime = 4.0f;
     // The layer a crumb rots on (the floor's).
@@ -117,6 +122,33 @@ private:
 
 // [SECTION] Shakers -----------------------------------------------------------------------------------
 
+// Scales its object with its motion across the screen: moving along its up direction it stretches
+// (lengthWobble on y, thicknessWobble on x and z at t above 0.5), against it it squashes; still, it
+// comes back to its size. The wobble grows in after a warm-up restart.
+class GAMES_PLANT_LAB_API SquashAndStretch : public UpdateManagedBehaviour, public ISetuppable, public ITickable {
+public:
+    static constexpr float WARMUP_SPEED = 2.5f;
+    float squashMaxSpeed = 6.0f, stiffness = 20.0f;
+    engine::AnimationCurve lengthWobble, thicknessWobble;
+
+    void Setup() override;
+    int GetPriortyLevel() override { return 1; }
+    void Tick() override;
+    void Step(float dt);
+    void Enable();
+    void Disable() { _disabled = true; }
+    void SetWarmup() { _warmup = 0.0f; }
+    float warmup() const { return _warmup; }
+
+protected:
+    void Destroy() override {}
+
+private:
+    engine::Vector3 _previousPosition{0.0f};
+    bool _disabled = false, _hasPrevious = false;
+    float _warmup = 1.0f;
+};
+
 class GAMES_PLANT_LAB_API ShakeableContainer : public UpdateManagedBehaviour,
                                                public ISetuppable,
                                                public ITickable,
@@ -133,6 +165,10 @@ public:
     engine::Ref<engine::GameObject> nutrientTemplate;
     engine::Ref<engine::Transform> poolParent;
     engine::Ref<LiquidCondiment> liquid;
+    engine::Ref<SquashAndStretch> scaler;
+    // How far a held shaker's renderers are pushed toward the eye ("_PushZ"), and which.
+    float maxZ = 0.0f;
+    std::vector<engine::Ref<engine::Renderer>> zPushRenderers;
     std::shared_ptr<PanState> panState;
     float shakeThreshold = 2.0f, dragSpeed = 25.0f, flipSpeed = 10.0f, returnSpeed = 10.0f;
     float scaleUpWhenDraggingSpeed = 5.0f, dragSize = 1.08f, shelfShakeWhenReturn = 0.2f;
@@ -159,6 +195,7 @@ public:
     float returnTime() const { return _returnTime; }
     float shakeValue() const { return _shakeValue; }
     const engine::Vector3& home() const { return _originalPosition; }
+    float zPush() const { return _curZPush; }
     // Sprinkles one crumb now (the shake's spawn).
     engine::Ref<NutrientPiece> SpawnPiece();
     const std::vector<engine::Ref<NutrientPiece>>& pool() const { return _pool; }
@@ -179,7 +216,7 @@ private:
     engine::Vector3 _shakeLookDirection{0.08f, -0.93f, 0.0f};
     engine::Vector3 _prevFrameShakeVector{0.0f};
     float _shakeValue = 0.0f, _returnTimer = 1.1f, _shakeCooldown = 0.0f, _returnTime = 0.3f;
-    float _introAnimTimer = 1.1f, _lastShakeAudioTime = -1.0f;
+    float _introAnimTimer = 1.1f, _lastShakeAudioTime = -1.0f, _curZPush = 0.0f;
     std::vector<engine::Ref<NutrientPiece>> _pool;
 };
 

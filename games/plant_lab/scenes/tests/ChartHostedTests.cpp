@@ -6,6 +6,8 @@
 // plant in front into the alga, saved for the lab; back returns to the lab, where the chart starts
 // lowered and rises.
 #include "games/plant_lab/base/LabServices.h"
+#include "games/plant_lab/base/Tracking.h"
+#include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/chart_and_toys/ChartParts.h"
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
@@ -143,6 +145,8 @@ TEST_F(ChartHosted, TheChartShowsTheFoundPlantsSelectsTheAlgaAndGoesBackToALower
     ASSERT_TRUE(manager && manager->applicationDataManager);
     ASSERT_LT(manager->applicationDataManager->GetIdOfLatestCrossBreed(), 0) << "a save without cross-breeds";
     manager->applicationDataManager->UnlockPlant(PlantTypeID::AlgaeWaterMelonSnow, false);
+    // The lily in front was never unlocked (a save from before the chart): the chart unlocks it.
+    manager->applicationDataManager->LockPlant(PlantTypeID::FlowerLily);
     Frames(10);
     // A tap on the handle opens the chart.
     Tap(HandleOnScreen());
@@ -159,10 +163,13 @@ TEST_F(ChartHosted, TheChartShowsTheFoundPlantsSelectsTheAlgaAndGoesBackToALower
     ASSERT_TRUE(lily && alga);
     EXPECT_TRUE(lily->gameObject()->activeSelf() && alga->gameObject()->activeSelf());
     EXPECT_EQ(chart->selected(), lily) << "it opens on the current plant";
+    EXPECT_TRUE(manager->plantManager->IsPlantTypeUnlocked(PlantTypeID::FlowerLily));
     EXPECT_GT(chart->activeLineCount(), 0u) << "the lines to what it can become";
     EXPECT_EQ(chart->infoBox->localizedTextBox.textMesh->text(), "Lily");
     EXPECT_EQ(chart->infoBox->latinTextBox.textMesh->text(), "Lilium candidum");
 
+    // The lily came warm from a station; the plant chosen on the chart carries none of it.
+    NurtureEffects::SavedType = NurtureEffectType::Warm;
     Tap(OnScreen(*chart->camera, alga->transform()->position()));
     Frames(60);
     EXPECT_EQ(chart->selected(), alga);
@@ -170,8 +177,21 @@ TEST_F(ChartHosted, TheChartShowsTheFoundPlantsSelectsTheAlgaAndGoesBackToALower
     ASSERT_TRUE(chart->currentPlant && chart->currentPlant->blueprint);
     EXPECT_EQ(chart->currentPlant->blueprint->type, PlantTypeID::AlgaeWaterMelonSnow) << "the plant in front turns";
     EXPECT_EQ(chart->charactersMade(), 2);
+    EXPECT_EQ(NurtureEffects::SavedType, NurtureEffectType::None);
+    // A second tap on the chosen picture keeps the choice as it is: its sway goes on, its lines stay.
+    const float chosenAt = chart->selectionTime();
+    const size_t lines = chart->activeLineCount();
+    Frames(30);
+    Tap(OnScreen(*chart->camera, alga->transform()->position()));
+    Frames(30);
+    EXPECT_EQ(chart->selected(), alga);
+    EXPECT_FLOAT_EQ(chart->selectionTime(), chosenAt) << "the sway did not start over";
+    EXPECT_EQ(chart->activeLineCount(), lines);
 
+    Tracking::SendEvent("[In-App]-Potted Plant", {"Plant Name", "none"});
     chart->Back();
+    ASSERT_TRUE(Tracking::LastParameters().count("Plant Name"));
+    EXPECT_EQ(Tracking::LastParameters().at("Plant Name"), "AlgaeWaterMelonSnow") << "the chosen plant is reported";
     ASSERT_TRUE(FramesUntil(&InLab, 10.0)) << "back in the lab";
     EXPECT_EQ(CurrentType(), PlantTypeID::AlgaeWaterMelonSnow) << "the lab shows the chart's choice";
     auto opener = Opener();

@@ -6,9 +6,11 @@
 // holds no plant. The water pumped runs along the hose as bulges its wall swells round: the hose's
 // own material, in the hose's own space, emptied once the wheel has run down; spun fast, the wheel's see-through blur
 // fades in.
+#include "games/plant_lab/character/CharacterEventReceiver.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/plants/SeedlingManager.h"
 #include "games/plant_lab/scenes/CloningStation.h"
+#include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/tests/PlantHostedFixture.h"
 
@@ -96,6 +98,20 @@ TEST_F(CloningHosted, SpinningTheWheelPopsFiveSeedlingsThatFollowThePlantBackToT
     ASSERT_TRUE(station->patchManager->AllSeedlingsPopped());
     EXPECT_EQ(SeedlingManager::numberOfSeedlings, 5);
     ASSERT_TRUE(FramesUntil([&] { return station->gateIsOpen(); }, 3.0)) << "the gate opens a second after";
+    // The plant cheers its seedlings with its seed-spitting reaction; no evolution seed comes of it,
+    // nor of the clips' seed moments themselves.
+    auto evolution = EvolutionManager::Current();
+    ASSERT_TRUE(evolution);
+    EXPECT_FALSE(evolution->canSpawnSeed());
+    EXPECT_FALSE(EvolutionManager::CanSpawnSeed());
+    auto clips = station->currentPlant->gameObject()->GetComponentInChildren<CharacterEventReceiver>(true);
+    ASSERT_TRUE(clips);
+    clips->SeedSpit();
+    clips->SeedFart();
+    Frames(30);
+    EXPECT_FALSE(evolution->seedShown());
+    EXPECT_FALSE(evolution->flow.HasSpawnedSeed());
+    EXPECT_EQ(evolution->flow.state(), EvolutionFlow::FlowState::None);
 
     TapBackButton(*station);
     ASSERT_TRUE(FramesUntil([&] { return station->IsDoingFadeOut(); }, 2.0));

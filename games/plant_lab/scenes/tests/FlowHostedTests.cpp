@@ -9,6 +9,7 @@
 #include "games/plant_lab/game/GameManager.h"
 #include "games/plant_lab/savedata/ApplicationDataManager.h"
 #include "games/plant_lab/savedata/FilePaths.h"
+#include "games/plant_lab/scenes/ChartOpener.h"
 #include "games/plant_lab/scenes/FadeQuad.h"
 #include "games/plant_lab/scenes/LabCamera.h"
 #include "games/plant_lab/scenes/LabController.h"
@@ -20,10 +21,12 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/testing/SdlEvents.h"
 
 #include <gtest/gtest.h>
@@ -418,6 +421,12 @@ TEST_F(FlowHosted, TheFirstVisitToursThePlacesOnceAndACutShortTourIsNotShownAgai
     EXPECT_LT(lab->currentPlant->transform()->position().y, -10.0f) << "the plant waits below the lab";
     EXPECT_TRUE(lab->labCameraController->IsTemporaryFollowing());
     EXPECT_TRUE(tour->IsLockingCameraPan());
+    // The chart's handle keeps out of the tour's way, pulled up above the screen.
+    auto opener = lab->chartOpener;
+    ASSERT_TRUE(opener && opener->handleRigidBody);
+    EXPECT_TRUE(opener->isHidingHandle());
+    ASSERT_TRUE(FramesUntil([&] { return opener->handleRigidBody->position().y > opener->topOfScreen(); }, 3.0))
+        << "the handle rises above the screen";
     // Every touch is the tour's: the plant and the back button get none, the back key does nothing.
     const int left = ShellBridge::timesLeft;
     Tap(OnScreen(lab->workStations[2]->transform()->position()));
@@ -425,6 +434,13 @@ TEST_F(FlowHosted, TheFirstVisitToursThePlacesOnceAndACutShortTourIsNotShownAgai
     EXPECT_EQ(ShellBridge::timesLeft, left);
     EXPECT_FALSE(lab->IsPreparingSceneLoad());
     ASSERT_TRUE(FramesUntil([&] { return tour->ended(); }, 40.0));
+    // Half a second after the tour the handle comes back down within reach.
+    EXPECT_TRUE(opener->isHidingHandle());
+    const float tourOver = engine::Time::time();
+    ASSERT_TRUE(FramesUntil([&] { return !opener->isHidingHandle(); }, 2.0));
+    EXPECT_GE(engine::Time::time() - tourOver, 0.45f);
+    ASSERT_TRUE(FramesUntil([&] { return opener->handleRigidBody->position().y < opener->topOfScreen(); }, 5.0))
+        << "the handle hangs in view again";
     EXPECT_EQ(tour->placesPresented(), 5) << "each place presented itself";
     for (const auto& place : lab->workStations) EXPECT_GE(place->bounces(), 1) << place->gameObject()->name();
     EXPECT_GT(lab->currentPlant->transform()->position().y, -1.0f) << "the plant dropped in";
@@ -439,6 +455,7 @@ TEST_F(FlowHosted, TheFirstVisitToursThePlacesOnceAndACutShortTourIsNotShownAgai
     // The second visit of the save file: no tour.
     Enter();
     EXPECT_FALSE(LabController::Current()->tutorialManager->IsPlayingTutorial());
+    EXPECT_FALSE(LabController::Current()->chartOpener->isHidingHandle()) << "no tour, the handle hangs in reach";
     LabController::Current()->LeaveGame();
     ASSERT_TRUE(WaitFor(State::Project));
 

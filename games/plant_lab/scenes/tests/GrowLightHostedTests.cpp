@@ -2,7 +2,11 @@
 // it on (the see-through ray shows, it hums) and pulls it, letting go puts it out; taps on the
 // lever cycle its levels 0, 1, 2, 0 and the ray's look with them; the plant warms by the light (warm
 // at 5.5 s of full light, an evolving plant at 4.5 s instead) and comes back to the lab warm.
+#include "games/plant_lab/catalogue/PlantBlueprint.h"
+#include "games/plant_lab/character/CharacterAnimator.h"
+#include "games/plant_lab/character/CharacterLookAt.h"
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
+#include "games/plant_lab/character/CharacterReactor.h"
 #include "games/plant_lab/kit/AudioHub.h"
 #include "games/plant_lab/kit/PlantShaders.h"
 #include "games/plant_lab/kit/ScopedAssets.h"
@@ -14,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -161,6 +166,117 @@ TEST_F(GrowLightHosted, APlantInTheRayWarmsAtFiveAndAHalfSecondsOrEvolvesAtFourA
     auto labPlant = CurrentPlant();
     ASSERT_TRUE(labPlant->nurtureEffects);
     EXPECT_TRUE(labPlant->nurtureEffects->HasNurtureEffect(NurtureEffectType::Warm));
+}
+
+TEST_F(GrowLightHosted, UnderTheShiningLampThePlantBendsTowardOrAwayAndReactsOnceTheLightHasShoneASecond) {
+    EnterStation();
+    auto station = GrowLightController::Current();
+    auto plant = station->currentPlant;
+    auto reactor = plant->characterReactor;
+    ASSERT_TRUE(reactor && plant->lookAt && plant->characterAnimator && plant->blueprint && plant->collider);
+    struct BlueprintLightRestore {
+        engine::Ref<PlantBlueprint> blueprint;
+        bool likes;
+        ~BlueprintLightRestore() { blueprint->likesLight = likes; }
+    } restore{plant->blueprint, plant->blueprint->likesLight};
+    const engine::Vector3 at = plant->transform()->position();
+    const float h = plant->collider->bounds().max().y - at.y;
+    ASSERT_GT(h, 0.0f);
+    const float nearest = h * std::tan(30.0f * 3.14159265f / 180.0f),
+                furthest = h * std::tan(80.0f * 3.14159265f / 180.0f);
+    struct Case {
+        const char* name;
+        bool likes, evolves;
+        float lampAcross;      // the lamp's x from the plant's
+        float lookOffset;      // a disliking plant's look, across from it (NAN: the liking look ahead)
+        ReactionEnum reaction; // once the light has shone 1 s
+        float reactionDelay, reactionStop;
+    } cases[] = {
+        {"a light lover under the lamp", true, false, 0.0f, NAN, ReactionEnum::StationLike, 0.5f, 1.0f},
+        {"a light hater at the ray's edge, left of it", false, false, 1.9f, -std::clamp(1.9f, nearest, furthest),
+         ReactionEnum::StationDislike, 0.5f, 1.0f},
+        {"a light hater at the ray's edge, right of it", false, false, -1.9f, std::clamp(1.9f, nearest, furthest),
+         ReactionEnum::StationDislike, 0.5f, 1.0f},
+        // Right under it, it wants to walk out before a second has passed: no reaction, it walks.
+        {"a light hater under the lamp", false, false, 0.0f, -nearest, ReactionEnum::None, 0.0f, 0.0f},
+        {"a plant that evolves from warmth", true, true, 0.0f, NAN, ReactionEnum::EvolutionBuildup, 0.4f, -1.0f},
+    };
+    const float dt = 0.05f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plant->blueprint->likesLight = c.likes;
+        reactor->StopReaction();
+        ASSERT_TRUE(FramesUntil([&] { return reactor->state() == CharacterReactor::State::None; }, 5.0));
+        NurtureEffects::Reset();
+        CharacterGrowLightController behaviour;
+        behaviour.willEvolveFromWarm = [&] { return c.evolves; };
+        behaviour.Setup(plant);
+        LampInfo lit;
+        lit.position = at + engine::Vector3(c.lampAcross, 5.0f, 0.0f);
+        lit.lightDirection = {0.0f, -1.0f, 0.0f};
+        lit.affectsCharacter = true;
+        // Half a second of light: it only looks.
+        for (int i = 0; i < 10; ++i) behaviour.Step(dt, lit);
+        if (!c.evolves) {
+            EXPECT_EQ(reactor->currentReaction.reaction, ReactionEnum::None);
+            if (std::isnan(c.lookOffset)) {
+                EXPECT_NEAR(reactor->currentReaction.totalLookAtWeight, 0.5f, 1e-5f);
+                EXPECT_NEAR(reactor->currentReaction.initialDelay, 0.2f, 1e-5f);
+                EXPECT_NEAR(reactor->currentReaction.autoStopAfterXSeconds, 0.5f, 1e-5f);
+                const engine::Vector3 ahead =
+                    plant->lookAt->transform()->position() + 10.0f * plant->transform()->forward();
+                EXPECT_LT(glm::length(reactor->currentReaction.lookAt - ahead), 1e-3f);
+                const engine::Vector3 up = glm::normalize(lit.position - at);
+                EXPECT_LT(glm::length(plant->lookAt->upVector - up), 1e-3f) << "its head's up leans at the lamp";
+            } else {
+                EXPECT_NEAR(reactor->currentReaction.totalLookAtWeight, 0.8f, 1e-5f);
+                EXPECT_NEAR(reactor->currentReaction.autoStopAfterXSeconds, 2.0f, 1e-5f);
+                const engine::Vector3 look = reactor->currentReaction.lookAt;
+                EXPECT_NEAR(look.x, at.x + c.lookOffset, 1e-3f) << "bent away from the ray";
+                EXPECT_NEAR(look.z, at.z + 1.5f * std::abs(c.lookOffset), 1e-3f);
+            }
+        }
+        // Past the second.
+        for (int i = 0; i < 12; ++i) behaviour.Step(dt, lit);
+        const auto& asked = reactor->pendingReaction.active ? reactor->pendingReaction : reactor->currentReaction;
+        EXPECT_EQ(asked.reaction, c.reaction);
+        if (c.reaction != ReactionEnum::None) {
+            EXPECT_NEAR(asked.initialDelay, c.reactionDelay, 1e-5f);
+            EXPECT_NEAR(asked.autoStopAfterXSeconds, c.reactionStop, 1e-5f);
+        } else {
+            engine::Vector3 target;
+            EXPECT_TRUE(behaviour.HasWalkTarget(target)) << "it walks out of the ray instead";
+        }
+    }
+
+    // Lit frame by frame, a light lover's reaction reaches its animator; put out, it stops by itself.
+    plant->blueprint->likesLight = true;
+    reactor->StopReaction();
+    ASSERT_TRUE(FramesUntil([&] { return reactor->state() == CharacterReactor::State::None; }, 5.0));
+    CharacterGrowLightController behaviour;
+    behaviour.willEvolveFromWarm = [] { return false; };
+    behaviour.Setup(plant);
+    LampInfo lit;
+    lit.position = plant->transform()->position() + engine::Vector3(0.0f, 5.0f, 0.0f);
+    lit.affectsCharacter = true;
+    EXPECT_TRUE(FramesUntil(
+        [&] {
+            behaviour.Step(engine::Time::deltaTime(), lit);
+            return reactor->state() == CharacterReactor::State::Reacting &&
+                   reactor->currentReaction.reaction == ReactionEnum::StationLike &&
+                   plant->characterAnimator->IsPlaying();
+        },
+        8.0))
+        << "the plant plays that it likes the station";
+    LampInfo dark = lit;
+    dark.affectsCharacter = false;
+    EXPECT_TRUE(FramesUntil(
+        [&] {
+            behaviour.Step(engine::Time::deltaTime(), dark);
+            return reactor->currentReaction.reaction != ReactionEnum::StationLike;
+        },
+        5.0))
+        << "no light, the reaction ends a second after it was last asked for";
 }
 
 } // namespace

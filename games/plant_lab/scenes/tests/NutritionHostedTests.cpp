@@ -4,6 +4,9 @@
 // until the evolution takes it.
 #include "games/plant_lab/character/CharacterNurtureEffects.h"
 #include "games/plant_lab/character/CharacterReactor.h"
+#include "games/plant_lab/character/MouthAccessory.h"
+#include "games/plant_lab/kit/ParticleSystemHub.h"
+#include "games/plant_lab/kit/StrengthBasedParticleSystem.h"
 #include "games/plant_lab/scenes/EvolutionManager.h"
 #include "games/plant_lab/scenes/LabScene.h"
 #include "games/plant_lab/scenes/NutritionScene.h"
@@ -13,8 +16,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <set>
 #include <string>
@@ -105,11 +113,35 @@ TEST_F(NutritionHosted, AShakerGrabbedFlipsSprinklesWhenShakenAndFliesHomeToWobb
         for (const auto& p : shaker->pool()) n += p->gameObject()->activeSelf() ? 1 : 0;
         return n;
     };
+    // Its body stretches and squashes with the shake.
+    ASSERT_TRUE(shaker->scaler && shaker->meshTransform);
+    ASSERT_EQ(shaker->scaler->transform(), shaker->meshTransform);
+    float stretched = 1.0f, squashed = 1.0f;
     for (int i = 0; i < 12; ++i) {
         Move(over + engine::Vector2(0.0f, 60.0f), 3);
+        stretched = std::max(stretched, shaker->meshTransform->localScale().y);
+        squashed = std::min(squashed, shaker->meshTransform->localScale().y);
         Move(over - engine::Vector2(0.0f, 60.0f), 3);
+        stretched = std::max(stretched, shaker->meshTransform->localScale().y);
+        squashed = std::min(squashed, shaker->meshTransform->localScale().y);
     }
+    EXPECT_GT(stretched, 1.03f);
+    EXPECT_LT(squashed, 0.97f);
     EXPECT_GE(active() + behaviour->nutrientsEaten(), 3) << "shaking sprinkled crumbs";
+    // Held, its renderers are pushed toward the eye, drawn over the plant it is shaken above.
+    ASSERT_GT(shaker->maxZ, 0.0f);
+    ASSERT_FALSE(shaker->zPushRenderers.empty());
+    EXPECT_GT(shaker->zPush(), 0.9f * shaker->maxZ);
+    auto pushOf = [](const engine::Ref<engine::Renderer>& renderer) {
+        engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        return block.GetFloat("_PushZ");
+    };
+    for (const auto& renderer : shaker->zPushRenderers) {
+        EXPECT_FLOAT_EQ(pushOf(renderer), shaker->zPush());
+        ASSERT_TRUE(renderer->sharedMaterial() && renderer->sharedMaterial()->shader());
+        EXPECT_TRUE(renderer->sharedMaterial()->HasProperty("_PushZ")) << "its shader takes the push";
+    }
     Release(over, 1);
     ASSERT_TRUE(shaker->returning());
     EXPECT_GE(shaker->returnTime(), 0.3f);
@@ -119,6 +151,10 @@ TEST_F(NutritionHosted, AShakerGrabbedFlipsSprinklesWhenShakenAndFliesHomeToWobb
     EXPECT_LT(glm::length(shaker->transform()->position() - home), 0.1f) << "home on the shelf";
     ASSERT_EQ(wobbles.size(), 1u);
     EXPECT_FLOAT_EQ(wobbles[0], 0.2f) << "the shelf wobbles with force 0.2";
+    EXPECT_FLOAT_EQ(shaker->zPush(), 0.0f) << "home, no push";
+    for (const auto& renderer : shaker->zPushRenderers) EXPECT_FLOAT_EQ(pushOf(renderer), 0.0f);
+    Frames(30);
+    EXPECT_NEAR(shaker->meshTransform->localScale().y, 1.0f, 0.01f) << "at rest, its own size";
     // A crumb spilled away from the plant rots on the floor and is gone 4 s later, never counted.
     const int eaten = behaviour->nutrientsEaten();
     shaker->transform()->SetPosition({-2.8f, 1.5f, 0.0f});
@@ -128,6 +164,27 @@ TEST_F(NutritionHosted, AShakerGrabbedFlipsSprinklesWhenShakenAndFliesHomeToWobb
     ASSERT_TRUE(FramesUntil([&] { return crumb->rotting(); }, 3.0)) << "it lands on the floor";
     ASSERT_TRUE(FramesUntil([&] { return !crumb->gameObject()->activeSelf(); }, 4.5));
     EXPECT_EQ(behaviour->nutrientsEaten(), eaten);
+    // The chewed and spat crumbs take the colours of the food the plant eats, each shaker's own.
+    auto hub = ParticleSystemHub::Instance();
+    ASSERT_TRUE(hub && hub->chewingParticles && hub->pukeParticles);
+    ASSERT_TRUE(behaviour->mouths()[0]->mouth()) << "the plant eats with its mouth";
+    for (auto type : {NutrientType::Chemical, NutrientType::Manure}) {
+        auto food = ShakerOf(type)->SpawnPiece();
+        ASSERT_TRUE(food && food->particleColors.size() >= 2);
+        const engine::Color first = food->particleColors[0];
+        ASSERT_TRUE(FramesUntil([&] { return !behaviour->mouths()[0]->locked(); }, 8.0));
+        ASSERT_TRUE(behaviour->mouths()[0]->Eat(food));
+        for (const auto* crumbs : {hub->chewingParticles.get(), hub->pukeParticles.get()}) {
+            ASSERT_FALSE(crumbs->particleSystems().empty());
+            const auto& start = crumbs->particleSystems()[0]->particleSystem->main().startColor;
+            EXPECT_NEAR(start.colorMin.r, first.r, 1e-4f) << ToString(type);
+            EXPECT_NEAR(start.colorMin.g, first.g, 1e-4f) << ToString(type);
+            EXPECT_NEAR(start.colorMin.b, first.b, 1e-4f) << ToString(type);
+        }
+    }
+    EXPECT_NE(ShakerOf(NutrientType::Chemical)->pool()[0]->particleColors[0].b,
+              ShakerOf(NutrientType::Manure)->pool()[0]->particleColors[0].b)
+        << "each food its own colour";
 }
 
 TEST_F(NutritionHosted, EightLikedCrumbsMakeThePlantFastAndItRunsBetweenTheSidesThenKeepsItInTheLab) {
@@ -195,6 +252,8 @@ TEST_F(NutritionHosted, TheSnowLilyFedTwelveLikedCrumbsWhileTheShakerIsHeldEvolv
         auto m = EvolutionManager::Current();
         return m ? m->flow.state() : EvolutionFlow::FlowState::None;
     };
+    ASSERT_TRUE(behaviour->evolutionWaiting) << "the station ties the plant to the evolution";
+    EXPECT_FALSE(behaviour->evolutionWaiting()) << "no flow runs: nothing to wait for";
     // Three in the mouth with the shaker still held: the plant stands still and builds up; it takes
     // what comes until twelve are eaten, then evolves instead of tasting.
     for (int i = 0; i < CharacterNutritionController::REQUIRED_NUTRIENTS_FOR_EVOLVE; ++i) {
@@ -208,7 +267,19 @@ TEST_F(NutritionHosted, TheSnowLilyFedTwelveLikedCrumbsWhileTheShakerIsHeldEvolv
     EXPECT_EQ(EvolutionManager::Current()->currentEvolution().evolvesTo, PlantTypeID::FlowerLily);
     EXPECT_FALSE(plant->nurtureEffects->HasNurtureEffect(NurtureEffectType::Fast)) << "an evolving plant is not Fast";
     Release(ShakerOnScreen(shaker), 2);
-    ASSERT_TRUE(FramesUntil([&] { return flowState() == EvolutionFlow::FlowState::SeedIdle; }, 16.0));
+    // It holds still in its evolving state until the seed is out and hovers, then lets go.
+    int heldWhileComing = 0, leftEarly = 0;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const auto flow = flowState();
+            if (flow == EvolutionFlow::FlowState::SeedIdle) return true;
+            (behaviour->state() == Feed::Evolving ? heldWhileComing : leftEarly) += 1;
+            return false;
+        },
+        16.0));
+    EXPECT_GT(heldWhileComing, 10);
+    EXPECT_EQ(leftEarly, 0) << "it left its evolving state before the seed was out";
+    ASSERT_TRUE(FramesUntil([&] { return behaviour->state() != Feed::Evolving; }, 0.5)) << "the seed is out";
     Tap(OnScreen(*station->camera, EvolutionManager::Current()->seedPosition()));
     // The lily is the first plant, always had: the flow fades back to the station on it.
     ASSERT_TRUE(FramesUntil([&] { return flowState() == EvolutionFlow::FlowState::None; }, 16.0));
