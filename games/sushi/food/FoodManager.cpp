@@ -1613,7 +1613,6 @@ bool FoodDraggerController::PassTrayDragToScene(const std::shared_ptr<TrayFoodDr
     // Up through the table's front, in the same finger.
     auto* d = Grab(*taken, touch);
     d->fromTray = true;
-    d->leftTray = true;
     PassThroughScene(*d, *taken);
     return true;
 }
