@@ -1770,9 +1770,11 @@ void FoodDraggerController::Tick() {
         }
         if (!d->touch || d->touch->Ended()) continue;
         auto* manager = FoodManager::Instance();
-        if (manager && manager->tray && !manager->tray->IsScreenPositionOverTray(d->touch->Position) &&
-            PassTrayDragToScene(d))
-            continue;
+        // Over a place that takes foods (a bench button) it comes out as well, to be let go there.
+        const bool out = manager && manager->tray &&
+                         (!manager->tray->IsScreenPositionOverTray(d->touch->Position) ||
+                          (overFoodTarget && overFoodTarget(*d->touch)));
+        if (out && PassTrayDragToScene(d)) continue;
         TickTrayDrag(*d, FrameTimes::Current().deltaTime);
     }
     const auto held = _draggers;

@@ -77,7 +77,8 @@ TEST_F(TrayFoodDraggerTest, AHeldTrayFoodFollowsWithinTheTrayTippingAndLandsOnTh
     TrayPlate* other = FarEmptyPlate(own);
     ASSERT_TRUE(other) << "an empty plate in view to carry the food to";
     auto food = tuna->trayFood.Lock();
-    const engine::Vector2 from = ScreenOfFood(tuna);
+    // Along the row of plates, clear of the bench's buttons behind the tray.
+    const engine::Vector2 from = Screen(own->transform()->position());
     FingerDown(from);
     ASSERT_EQ(foods->draggers->trayDraggers().size(), 1u) << "the press holds the food on the tray";
     EXPECT_TRUE(foods->draggers->draggers().empty()) << "no table food's dragger";
@@ -116,9 +117,10 @@ TEST_F(TrayFoodDraggerTest, AHeldTrayFoodFollowsWithinTheTrayTippingAndLandsOnTh
     EXPECT_FALSE(food->dragged);
     EXPECT_EQ(foods->draggers->trayPool().size(), 1u);
     // The next drag takes the same dragger again.
-    FingerDown(ScreenOfFood(tuna));
+    FingerDown(to);
+    EXPECT_EQ(foods->draggers->trayDraggers().size(), 1u);
     EXPECT_EQ(foods->draggers->trayPool().size(), 1u) << "the pool's dragger serves again";
-    FingerUp(ScreenOfFood(tuna), 2);
+    FingerUp(to, 2);
 }
 
 // How a drag of a tray food ends: a tap sends it out onto the table; slid up off the tray it is
