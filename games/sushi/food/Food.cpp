@@ -631,6 +631,36 @@ void TrayFood::SetTrayPlate(TrayPlate* plate, int level) {
     FetchRotation();
 }
 
+void TrayFood::UpdateDragScale(bool overTray, float dt, const Vector2AnimationCurve* toScene,
+                               const Vector2AnimationCurve* toTray) {
+    const Vector2AnimationCurve* curve = overTray ? toTray : toScene;
+    if (overTray != isOverTray) {
+        isOverTray = overTray;
+        const float factor = overTray ? 0.0f : (foodInstance && foodInstance->isRoll() ? 0.375f : 0.75f);
+        scaleTime = 0.0f;
+        scaleStart = scaleOffset;
+        scaleEnd = (originalScale * kStartScale - originalScale) * factor;
+    }
+    if (scaleTime >= 0.0f) {
+        scaleTime += std::max(dt, 0.0f);
+        const float duration = curve ? curve->Duration() : 0.25f;
+        Vector3 k;
+        if (curve && duration > 0.0f) {
+            k = curve->EvaluateXYX(std::min(scaleTime, duration));
+        } else {
+            const float u = duration > 0.0f ? std::clamp(scaleTime / duration, 0.0f, 1.0f) : 1.0f;
+            k = Vector3(u * u * (3.0f - 2.0f * u));
+        }
+        scaleOffset = scaleStart + (scaleEnd - scaleStart) * k;
+        if (scaleTime >= duration) {
+            scaleOffset = scaleEnd;
+            scaleTime = -1.0f;
+        }
+    }
+    const Vector3 s = originalScale + scaleOffset;
+    if (std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.z)) transform()->SetLocalScale(s);
+}
+
 engine::Quaternion TrayFood::GetOriginalTrayRotation() {
     if (!_hasFetchedRotation) FetchRotation();
     return _originalTrayRotation;

@@ -570,6 +570,19 @@ public:
     engine::Vector3 originalScale{1.0f};
     engine::Quaternion baseRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool dragged = false;
+    // Held by a finger: whether it is over the tray, and the change of its size (on top of its
+    // rest size) as it is held off the tray where no food may be put down: it shrinks toward
+    // the size it first showed at (a roll half as far), and grows back over the tray. Times in
+    // seconds (-1 when no change runs).
+    static constexpr float kStartScale = 0.6f;
+    bool isOverTray = true;
+    engine::Vector3 scaleOffset{0.0f};
+    engine::Vector3 scaleStart{0.0f}, scaleEnd{0.0f};
+    float scaleTime = -1.0f;
+    // A step of that change: over the tray or not now, along the curves given (a plain ease of a
+    // quarter second without).
+    void UpdateDragScale(bool overTray, float dt, const Vector2AnimationCurve* toScene = nullptr,
+                         const Vector2AnimationCurve* toTray = nullptr);
     // A table food parked here on a station change: the station it came from (0 for none) and its
     // pose there, to go back to.
     int originalStation = 0;

@@ -491,7 +491,7 @@ void FoodManager::Forget(const Food* food) {
         food->foodInstance->sceneFood = {};
 }
 
-bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate) {
+bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate, TrayPlateType plate) {
     auto instance = food.foodInstance;
     if (!instance || !tray || !tray->TakesFood()) return false;
     if (draggers) draggers->ReleaseFood(food);
@@ -506,7 +506,7 @@ bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate) {
     food.callDestroyEvent = false;
     Forget(&food);
     engine::Object::Destroy(food.gameObject());
-    tray->AddFood(instance, TrayPlateType::Temporal, true, ownPlate);
+    tray->AddFood(instance, plate, true, ownPlate);
     return true;
 }
 
@@ -1244,7 +1244,9 @@ void FoodDraggerController::Unsetup() {
             touch->RemoveTouchDelegate(DedozaZazad::OnTouchDelegate(this, &FoodDraggerController::OnTouch));
     _subscribed = false;
     _draggers.clear();
+    _trayDraggers.clear();
     canGrab = nullptr;
+    draggedFoodInstead = nullptr;
     releasedFood = nullptr;
     MasterBehaviour::Unsetup();
 }
@@ -1258,6 +1260,8 @@ SceneFoodDragger* FoodDraggerController::GetLastInteractedFoodDragger() const {
 
 bool FoodDraggerController::TouchHasFoodDragger(const STTouch& touch) const {
     for (const auto& d : _draggers)
+        if (d->touch.get() == &touch) return true;
+    for (const auto& d : _trayDraggers)
         if (d->touch.get() == &touch) return true;
     return false;
 }
@@ -1483,7 +1487,7 @@ bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const ST
         d.overTrayTime += dt;
         if (d.overTrayTime > kTrayHoverTime || trayOpen) {
             tray->Open(true, false);
-            if (manager->MoveSceneFoodToTray(food)) return true;
+            if (manager->MoveSceneFoodToTray(food, true, TrayPlateType::Normal)) return true;
         }
         return false;
     }
@@ -1494,6 +1498,8 @@ bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const ST
 void FoodDraggerController::ReleaseAll() {
     const auto all = _draggers;
     for (const auto& d : all) Release(d, false);
+    const auto onTray = _trayDraggers;
+    for (const auto& d : onTray) EndTrayDrag(d, true);
 }
 
 void FoodDraggerController::ReleaseFood(const Food& food) {
@@ -1506,6 +1512,9 @@ void FoodDraggerController::OnTouch(const STTouchList& touches) {
     const auto held = _draggers;
     for (const auto& d : held)
         if (!d->touch || d->touch->Ended()) Release(d, d->touch && d->touch->State == STTouchState::Release);
+    const auto onTray = _trayDraggers;
+    for (const auto& d : onTray)
+        if (!d->touch || d->touch->Ended()) EndTrayDrag(d, !d->touch || d->touch->State == STTouchState::Cancel);
     auto* manager = FoodManager::Instance();
     if (!manager) return;
     for (const auto& touch : touches) {
@@ -1515,7 +1524,15 @@ void FoodDraggerController::OnTouch(const STTouchList& touches) {
         // The search starts under the finger itself: the vertical offset is how far a held food
         // rises above the finger, not where a grab is looked for.
         Food* food = manager->Physics().TouchToFood(*touch, FoodManager::grabbingRadius);
-        if (food && (food->dragger || !food->IsDraggable())) food = nullptr;
+        if (food && food->dragger) food = nullptr;
+        // One that may not be dragged: the station may hand out another food to drag instead.
+        if (food && !food->IsDraggable()) {
+            std::shared_ptr<FoodInstance> instead =
+                draggedFoodInstead && food->foodInstance ? draggedFoodInstead(food->foodInstance) : nullptr;
+            auto other = instead ? instead->sceneFood.Lock() : nullptr;
+            food = dynamic_cast<Food*>(other.get());
+            if (food && (food->dragger || !food->IsDraggable())) food = nullptr;
+        }
         if (food) {
             Grab(*food, touch);
             touch->Used = true;
@@ -1528,15 +1545,190 @@ void FoodDraggerController::OnTouch(const STTouchList& touches) {
                 touch->Used = true;
                 continue;
             }
+        // A food on the tray is held there, on the tray, until it leaves it.
         if (manager->tray)
-            if (TrayFood* onTray = manager->tray->TrayFoodAt(touch->Position))
-                if (auto taken = manager->PassTrayFoodToScene(*onTray, true, false, true, false)) {
-                    auto* d = Grab(*taken, touch);
-                    d->fromTray = true;
-                    PassThroughScene(*d, *taken);
-                    touch->Used = true;
-                }
+            if (TrayFood* onTray = manager->tray->TrayFoodAt(touch->Position); onTray && !onTray->dragged)
+                if (GrabTrayFood(*onTray, touch)) touch->Used = true;
     }
+}
+
+TrayFoodDragger* FoodDraggerController::GrabTrayFood(TrayFood& trayFood, const STTouchRef& touch, bool passed) {
+    auto* manager = FoodManager::Instance();
+    TrayManager* tray = manager ? manager->tray : nullptr;
+    if (!tray || !tray->trayPlatesGroup || !touch || !trayFood.foodInstance || trayFood.dragged) return nullptr;
+    std::shared_ptr<TrayFoodDragger> dragger;
+    for (const auto& d : _trayPool)
+        if (d->isAvailable) {
+            dragger = d;
+            break;
+        }
+    if (!dragger) {
+        dragger = std::make_shared<TrayFoodDragger>();
+        _trayPool.push_back(dragger);
+    }
+    dragger->trayFood = engine::WeakRef<TrayFood>(std::static_pointer_cast<TrayFood>(trayFood.shared_from_this()));
+    dragger->draggedFoodInstance = trayFood.foodInstance;
+    dragger->touch = touch;
+    dragger->isAvailable = false;
+    dragger->isPassedTouched = passed;
+    dragger->grabFoodAnimationTime = 0.0f;
+    dragger->velocity = Vector3(0.0f);
+    // Lifted off its plate (which remembers it as its last), where it shows now.
+    auto* t = trayFood.transform().get();
+    if (t->parent() != tray->trayPlatesGroup) t->SetParent(tray->trayPlatesGroup, true);
+    dragger->position = t->localPosition();
+    dragger->rotation = trayFood.baseRotation;
+    TrayPlate* from = trayFood.trayPlate;
+    if (from) from->RemoveFood(*trayFood.foodInstance);
+    trayFood.trayPlate = nullptr;
+    if (from) trayFood.lastTrayPlate = from;
+    trayFood.dragged = true;
+    trayFood.isOverTray = true;
+    trayFood.scaleOffset = Vector3(0.0f);
+    trayFood.scaleTime = -1.0f;
+    t->SetLocalScale(trayFood.originalScale);
+    Vector3 finger;
+    if (!tray->ScreenToPlatesPoint(touch->Position, finger)) finger = dragger->position;
+    dragger->touchOffset = dragger->position - finger;
+    dragger->touchOffset.z = 0.0f;
+    trayFood.foodInstance->lastInteractionTime = std::max(FrameTimes::Current().time, 1.0e-4f);
+    if (!passed && manager->audio) manager->audio->PlayFoodGrab(trayFood.foodInstance.get(), t->position());
+    _trayDraggers.push_back(dragger);
+    return dragger.get();
+}
+
+bool FoodDraggerController::PassTrayDragToScene(const std::shared_ptr<TrayFoodDragger>& dragger) {
+    auto* manager = FoodManager::Instance();
+    auto trayFood = dragger->trayFood.Lock();
+    auto touch = dragger->touch;
+    if (!manager || !trayFood || !touch) return false;
+    if (manager->station.canSpawnFood && !manager->station.canSpawnFood()) return false;
+    trayFood->dragged = false;
+    auto taken = manager->PassTrayFoodToScene(*trayFood, true, false, true, false);
+    if (!taken) {
+        trayFood->dragged = true;
+        return false;
+    }
+    ReleaseTray(dragger);
+    // Up through the table's front, in the same finger.
+    auto* d = Grab(*taken, touch);
+    d->fromTray = true;
+    PassThroughScene(*d, *taken);
+    return true;
+}
+
+void FoodDraggerController::ReleaseTray(const std::shared_ptr<TrayFoodDragger>& dragger) {
+    auto keep = dragger;
+    _trayDraggers.erase(std::remove(_trayDraggers.begin(), _trayDraggers.end(), keep), _trayDraggers.end());
+    if (auto food = keep->trayFood.Lock()) {
+        food->dragged = false;
+        food->isOverTray = true;
+        food->scaleOffset = Vector3(0.0f);
+        food->scaleTime = -1.0f;
+    }
+    keep->trayFood = {};
+    keep->draggedFoodInstance = nullptr;
+    keep->touch = nullptr;
+    keep->isAvailable = true;
+}
+
+void FoodDraggerController::CancelTrayDrag(TrayFoodDragger& dragger) {
+    for (const auto& d : _trayDraggers)
+        if (d.get() == &dragger) {
+            EndTrayDrag(d, true);
+            return;
+        }
+}
+
+void FoodDraggerController::EndTrayDrag(const std::shared_ptr<TrayFoodDragger>& dragger, bool canceled) {
+    auto keep = dragger;
+    auto* manager = FoodManager::Instance();
+    TrayManager* tray = manager ? manager->tray : nullptr;
+    auto food = keep->trayFood.Lock();
+    auto touch = keep->touch;
+    if (!food || !food->foodInstance || !tray || !touch) {
+        ReleaseTray(keep);
+        return;
+    }
+    if (manager->audio) manager->audio->PlayFoodThrown(food->foodInstance.get());
+    food->dragged = false;
+    TrayPlate* last = food->lastTrayPlate;
+    // The plate it left may be gone from the row (a refused row): any plate then.
+    if (last && std::find(tray->plates().begin(), tray->plates().end(), last) == tray->plates().end()) last = nullptr;
+    const bool tap = touch->Tapped();
+    if (tray->IsScreenPositionOverTray(touch->Position)) {
+        if (canceled && last) {
+            tray->DropFoodOnTrayPlate(*food, last, true);
+        } else if (!canceled && tap) {
+            if (!tray->TapFood(*food, *touch) && food->foodInstance && !food->trayPlate)
+                tray->DropFoodOnTrayPlate(*food, last, true);
+        } else {
+            // Let go at once on a food new to the tray: onto a plate, never into the trash can.
+            const bool quick = !last && FrameTimes::Current().time - touch->StartTime < STTouch::timeForTap;
+            const int filter =
+                quick ? TrayPlateMask(TrayPlateType::Normal) | TrayPlateMask(TrayPlateType::Temporal) : kAnyTrayPlate;
+            tray->DropFoodOnNearestPlate(*food, *touch, false, false, filter);
+        }
+    } else {
+        food->dragged = false;
+        Ref<Food> taken = manager->PassTrayFoodToScene(*food, true, false, false, false);
+        if (!taken && food->foodInstance && !food->trayPlate &&
+            (tap || !tray->receiveTappedFood || !tray->receiveTappedFood(*food, *touch)))
+            tray->DropFoodOnNearestPlate(*food, *touch, true, true, TrayPlateMask(TrayPlateType::Temporal));
+    }
+    // Nowhere to go at all: back where it lay.
+    if (food->foodInstance && !food->trayPlate && !food->dragged && food->foodInstance->trayFood.Lock() == food)
+        tray->DropFoodOnTrayPlate(*food,
+                                  last ? last
+                                       : tray->GetClosestPlate(food->transform()->localPosition(),
+                                                               std::numeric_limits<float>::max(), nullptr, true,
+                                                               TrayPlateMask(TrayPlateType::Normal)),
+                                  true);
+    ReleaseTray(keep);
+}
+
+void FoodDraggerController::TickTrayDrag(TrayFoodDragger& d, float dt) {
+    auto* manager = FoodManager::Instance();
+    TrayManager* tray = manager ? manager->tray : nullptr;
+    auto food = d.trayFood.Lock();
+    if (!food || !tray || !d.touch) return;
+    d.grabFoodAnimationTime += dt;
+    Vector3 finger;
+    if (!tray->ScreenToPlatesPoint(d.touch->Position, finger)) return;
+    // From where it was taken to a little above the finger.
+    const float u = std::min(d.grabFoodAnimationTime / kTrayLiftTime, 1.0f);
+    d.target = finger + d.touchOffset * (1.0f - u) + Vector3(0.0f, kTrayLift, 0.0f) * u;
+    const float sdt = std::min(dt, 1.0f / 30.0f);
+    if (d.grabFoodAnimationTime < kTrayEaseTime) {
+        const Vector3 before = d.position;
+        d.position += (d.target - d.position) * std::clamp(dt * 20.0f, 0.0f, 1.0f);
+        d.velocity = sdt > 0.0f ? (d.position - before) / sdt : Vector3(0.0f);
+    } else {
+        const float m = std::min(sdt * kTrayDamping, 1.0f);
+        d.velocity = d.velocity * (1.0f - m) + (d.target - d.position) * kTraySpring * sdt;
+        d.position += d.velocity * sdt;
+    }
+    // It tips with its speed: forward as it moves down, sideways as it moves across.
+    const float speed = glm::length(d.velocity);
+    const Vector3 dir = speed > 1e-5f ? d.velocity / speed : Vector3(0.0f);
+    const engine::Quaternion tilt =
+        engine::Quat::Euler(Utils::SignedLerp(0.0f, 45.0f, -dir.y), Utils::SignedLerp(0.0f, 10.0f, -0.8f * dir.x),
+                            Utils::SignedLerp(0.0f, 15.0f, 0.8f * dir.x));
+    const engine::Quaternion want =
+        glm::slerp(engine::Quat::identity, tilt, std::clamp(speed / 10.0f, 0.0f, 1.0f)) * food->baseRotation;
+    d.rotation = glm::slerp(d.rotation, want, std::clamp(dt * 10.0f, 0.0f, 1.0f));
+    if (!std::isfinite(d.position.x) || !std::isfinite(d.position.y)) {
+        d.position = finger;
+        d.velocity = Vector3(0.0f);
+    }
+    d.position.z = d.zTargetDepth;
+    food->transform()->SetLocalPositionAndRotation(d.position, d.rotation);
+    // Off the tray where the station takes no foods, it shrinks toward its size out of the tray.
+    const bool overTray = (manager->station.canSpawnFood && manager->station.canSpawnFood()) ||
+                          tray->IsScreenPositionOverTray(d.touch->Position);
+    const auto* curves = manager->curves.get();
+    food->UpdateDragScale(overTray, dt, curves ? &curves->tray.foodTransitionFromTrayToSceneScaleCurve : nullptr,
+                          curves ? &curves->tray.foodTransitionFromSceneToTrayScaleCurve : nullptr);
 }
 
 void FoodDraggerController::FixedTick() {
@@ -1567,6 +1759,24 @@ void FoodDraggerController::FixedTick() {
 }
 
 void FoodDraggerController::Tick() {
+    // The tray's held foods: gone, they let go; off the tray where the station takes foods, onto
+    // its table in the same finger.
+    const auto onTray = _trayDraggers;
+    for (const auto& d : onTray) {
+        auto food = d->trayFood.Lock();
+        if (!food || !food->foodInstance) {
+            ReleaseTray(d);
+            continue;
+        }
+        if (!d->touch || d->touch->Ended()) continue;
+        auto* manager = FoodManager::Instance();
+        // Over a place that takes foods (a bench button) it comes out as well, to be let go there.
+        const bool out = manager && manager->tray &&
+                         (!manager->tray->IsScreenPositionOverTray(d->touch->Position) ||
+                          (overFoodTarget && overFoodTarget(*d->touch)));
+        if (out && PassTrayDragToScene(d)) continue;
+        TickTrayDrag(*d, FrameTimes::Current().deltaTime);
+    }
     const auto held = _draggers;
     for (const auto& d : held) {
         auto food = d->food.Lock();

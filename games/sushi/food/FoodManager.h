@@ -17,6 +17,7 @@
 #include "games/sushi/food/PhysicsProxy.h"
 #include "games/sushi/food/PlatingFood.h"
 #include "games/sushi/food/ThrownFood.h"
+#include "games/sushi/food/TrayPlates.h"
 #include "games/sushi/kit/AnimationCurves.h"
 #include "games/sushi/kit/Lifecycle.h"
 #include "games/sushi/kit/ParticleEffects.h"
@@ -191,7 +192,8 @@ public:
     void MoveFoodToTray();
     // One table food to the tray; false when the tray cannot take it (it stays).
     // `ownPlate` false: onto a temporary plate even when it left another plate not long ago.
-    bool MoveSceneFoodToTray(Food& food, bool ownPlate = true);
+    // `plate`: the kind of plate it goes onto (a food a finger puts there, a normal one).
+    bool MoveSceneFoodToTray(Food& food, bool ownPlate = true, TrayPlateType plate = TrayPlateType::Temporal);
     void DestroyFoodInstance(const std::shared_ptr<FoodInstance>& instance, bool destroyImmediately);
     Food* GetLastInteractedFood() const;
     // A table food for a food on the tray, at the tray food mapped onto the current station's
@@ -384,6 +386,32 @@ public:
 };
 using FoodDragger = SceneFoodDragger;
 
+// A dragger of a food on the open tray: the food stays a tray food and follows the finger within
+// the tray by itself (no physics), lifted a little above the finger, eased at first and then on a
+// damped spring, tipping with its speed. Let go over the tray it lands on the plate nearest the
+// finger (a tap sends it out onto the table instead; a cancelled drag puts it back on its last
+// plate); taken off the tray where the station takes foods, it becomes a table food in the same
+// finger.
+class GAMES_SUSHI_API TrayFoodDragger {
+public:
+    engine::WeakRef<TrayFood> trayFood;
+    std::shared_ptr<FoodInstance> draggedFoodInstance;
+    GamesKit::Zuduze::STTouchRef touch;
+    // The drag came from another dragger (not a press of its own).
+    bool isPassedTouched = false;
+    float grabFoodAnimationTime = 0.0f;
+    // In the plates' space: the food's speed, where it heads, where it is and its turn.
+    engine::Vector3 velocity{0.0f}, target{0.0f}, position{0.0f};
+    engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The food's place less the finger's at the grab.
+    engine::Vector3 touchOffset{0.0f};
+    // The depth the held food is drawn at, in front of the plates' foods.
+    float zTargetDepth = -0.45f;
+    bool isAvailable = true;
+    GamesKit::Zuduze::STTouchRef GetTouch() const { return touch; }
+    bool IsAvailable() const { return isAvailable; }
+};
+
 class GAMES_SUSHI_API FoodDraggerController : public MasterBehaviour {
 public:
     FoodDraggerController() = default;
@@ -429,13 +457,31 @@ public:
     std::function<bool(const GamesKit::Zuduze::STTouchRef&)> passQuickDragToTool;
     static constexpr float kQuickDragTime = 0.5f;
     static constexpr float kQuickDragMinDistance = 5.0f;
+    // A table food pressed that may not be dragged: the station may name another food to drag
+    // instead (the shape machine lets go of the piece it holds); none for none.
+    std::function<std::shared_ptr<FoodInstance>(const std::shared_ptr<FoodInstance>&)> draggedFoodInstead;
+
+    // A held tray food: its lift above the finger and the time it takes to get there, the easing
+    // time before the spring takes over, the spring's stiffness and damping, and its tilts.
+    static constexpr float kTrayLift = 0.3f;
+    static constexpr float kTrayLiftTime = 0.2f;
+    static constexpr float kTrayEaseTime = 0.5f;
+    static constexpr float kTraySpring = 150.0f;
+    static constexpr float kTrayDamping = 15.0f;
+    // The tray draggers holding a food now, and every one made.
+    const std::vector<std::shared_ptr<TrayFoodDragger>>& trayDraggers() const { return _trayDraggers; }
+    const std::vector<std::shared_ptr<TrayFoodDragger>>& trayPool() const { return _trayPool; }
+    // Starts dragging the tray food within the tray with the touch (it leaves its plate).
+    TrayFoodDragger* GrabTrayFood(TrayFood& trayFood, const GamesKit::Zuduze::STTouchRef& touch, bool passed = false);
+    // The tray drag ends as its finger leaves (cancelled: back onto its last plate).
+    void CancelTrayDrag(TrayFoodDragger& dragger);
 
     // The draggers holding a food now, in the order they took it.
     const std::vector<std::shared_ptr<SceneFoodDragger>>& draggers() const { return _draggers; }
     // Every dragger made, busy or not.
     const std::vector<std::shared_ptr<SceneFoodDragger>>& pool() const { return _pool; }
     SceneFoodDragger* GetLastInteractedFoodDragger() const;
-    bool IsDragging() const { return !_draggers.empty(); }
+    bool IsDragging() const { return !_draggers.empty() || !_trayDraggers.empty(); }
     bool TouchHasFoodDragger(const GamesKit::Zuduze::STTouch& touch) const;
     // Starts dragging the food with the touch (a dragger of the station's template).
     SceneFoodDragger* Grab(Food& food, const GamesKit::Zuduze::STTouchRef& touch);
@@ -469,8 +515,16 @@ private:
     void StopPassingThrough(SceneFoodDragger& dragger, Food* food);
     // The joint that holds the food at the finger's point on it (`local`, in the food's frame).
     engine::Ref<engine::TargetJoint2D> HoldByJoint(Food& food, engine::Vector2 local, engine::Vector3 finger);
+    // The tray drags' steps, the end of one by its finger, and its release.
+    void TickTrayDrag(TrayFoodDragger& dragger, float dt);
+    void EndTrayDrag(const std::shared_ptr<TrayFoodDragger>& dragger, bool canceled);
+    void ReleaseTray(const std::shared_ptr<TrayFoodDragger>& dragger);
+    // The held tray food becomes a table food in its finger; false where the station takes none.
+    bool PassTrayDragToScene(const std::shared_ptr<TrayFoodDragger>& dragger);
     std::vector<std::shared_ptr<SceneFoodDragger>> _draggers;
     std::vector<std::shared_ptr<SceneFoodDragger>> _pool;
+    std::vector<std::shared_ptr<TrayFoodDragger>> _trayDraggers;
+    std::vector<std::shared_ptr<TrayFoodDragger>> _trayPool;
     bool _subscribed = false;
 };
 

@@ -249,6 +249,35 @@ void TrayManager::DropFoodOnTrayPlate(TrayFood& food, TrayPlate* plate, bool jum
     plate->AddTrayFood(food, jump);
 }
 
+bool TrayManager::DropFoodOnNearestPlate(TrayFood& food, const STTouch& touch, bool prioritizeSameBlueprint,
+                                         bool prioritizeEmptyPlate, int plateTypeFilter) {
+    Vector3 p;
+    if (!ScreenToPlatesPoint(touch.Position, p)) p = food.transform()->localPosition();
+    const FoodBlueprint* blueprint =
+        prioritizeSameBlueprint && food.foodInstance ? food.foodInstance->blueprint.get() : nullptr;
+    TrayPlate* plate =
+        GetClosestPlate(p, std::numeric_limits<float>::max(), blueprint, prioritizeEmptyPlate, plateTypeFilter);
+    if (!plate) return false;
+    DropFoodOnTrayPlate(food, plate, true);
+    return true;
+}
+
+bool TrayManager::TapFood(TrayFood& food, const STTouch& touch) {
+    if (_trashModeActive) {
+        const Vector3 at = food.transform()->localPosition();
+        if (TrayPlate* can = GetClosestPlate(at, std::numeric_limits<float>::max(), nullptr, false,
+                                             TrayPlateMask(TrayPlateType::TrashCan))) {
+            DropFoodOnTrayPlate(food, can, true);
+            return true;
+        }
+    }
+    if (foodManager && foodManager->PassTrayFoodToScene(food, true, false, false, false)) return true;
+    // The plating table may have taken it onto its plate (no table food then): it left the tray.
+    if (!food.foodInstance) return true;
+    if (receiveTappedFood && receiveTappedFood(food, touch)) return true;
+    return false;
+}
+
 int TrayManager::MaxFoods() const { return foodManager ? std::clamp(foodManager->maxTrayFoods, 1, 1000) : kSpots; }
 
 int TrayManager::FreeSpots() const {
@@ -602,6 +631,20 @@ void TrayManager::Tick() {
             hoverPlate = GetClosestPlate(p, kPileReach * kPileReach, instance ? instance->blueprint.get() : nullptr,
                                          true, TrayPlateMask(TrayPlateType::Normal));
             hoverFood = instance ? instance->trayFood.Lock().get() : nullptr;
+            hoverTouch = touch;
+            break;
+        }
+    // A tray food held over the tray lights the plate it would land on.
+    if (!hoverPlate && isOpen && PlatesSelected() && foodManager && foodManager->draggers)
+        for (const auto& dragger : foodManager->draggers->trayDraggers()) {
+            auto touch = dragger ? dragger->GetTouch() : nullptr;
+            auto food = dragger ? dragger->trayFood.Lock() : nullptr;
+            Vector3 p;
+            if (!touch || !food || touch->Ended() || !IsScreenPositionOverTray(touch->Position) ||
+                !ScreenToPlatesPoint(touch->Position, p))
+                continue;
+            hoverPlate = GetClosestPlate(p, std::numeric_limits<float>::max(), nullptr, false, kAnyTrayPlate);
+            hoverFood = food.get();
             hoverTouch = touch;
             break;
         }

@@ -160,6 +160,16 @@ public:
     TrayPlate* GetClosestPlate(engine::Vector3 position, float minDist, const FoodBlueprint* blueprint,
                                bool prioritizeEmptyPlate, int plateTypeFilter) const;
     void DropFoodOnTrayPlate(TrayFood& food, TrayPlate* plate, bool jump);
+    // Onto the plate of the filter nearest the finger (see GetClosestPlate); false, the food left
+    // as it is, when no plate of the filter takes it.
+    bool DropFoodOnNearestPlate(TrayFood& food, const GamesKit::Zuduze::STTouch& touch, bool prioritizeSameBlueprint,
+                                bool prioritizeEmptyPlate, int plateTypeFilter);
+    // A tap on a tray food: in trash mode into the trash can; else out onto the station's table
+    // (flying to where the station puts its foods); a food the station does not take goes to
+    // `receiveTappedFood` (the fridge's boxes), else back onto its plate. True when it left its
+    // place on the tray.
+    bool TapFood(TrayFood& food, const GamesKit::Zuduze::STTouch& touch);
+    std::function<bool(TrayFood&, const GamesKit::Zuduze::STTouch&)> receiveTappedFood;
     bool IsScreenPositionOverTray(engine::Vector2 screen) const;
     // The point of the plates' space under the screen point (on the plates' plane).
     bool ScreenToPlatesPoint(engine::Vector2 screen, engine::Vector3& out) const;

@@ -1075,6 +1075,10 @@ FoodParts AssembleFood(const Ref<GameObject>& root, const Ref<engine::Camera>& m
     draggers->stationDraggerTemplate = [s]() -> const SceneFoodDragger* {
         return s->station() ? s->station()->GetFoodDraggerTemplate().get() : nullptr;
     };
+    // A pressed food that may not be dragged: the station may hand out another to drag.
+    draggers->draggedFoodInstead = [s](const std::shared_ptr<FoodInstance>& instance) -> std::shared_ptr<FoodInstance> {
+        return s->station() ? s->station()->TryGettingDraggedFood(instance) : nullptr;
+    };
     draggers->foodCanChangeStation = [s] {
         return s->station() && s->station()->foodCanChangeStation && !s->IsTransitioning();
     };
