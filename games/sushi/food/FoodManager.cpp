@@ -491,7 +491,7 @@ void FoodManager::Forget(const Food* food) {
         food->foodInstance->sceneFood = {};
 }
 
-bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate) {
+bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate, bool byPlayer) {
     auto instance = food.foodInstance;
     if (!instance || !tray || !tray->TakesFood()) return false;
     if (draggers) draggers->ReleaseFood(food);
@@ -506,7 +506,7 @@ bool FoodManager::MoveSceneFoodToTray(Food& food, bool ownPlate) {
     food.callDestroyEvent = false;
     Forget(&food);
     engine::Object::Destroy(food.gameObject());
-    tray->AddFood(instance, TrayPlateType::Temporal, true, ownPlate);
+    tray->AddFood(instance, TrayPlateType::Temporal, true, ownPlate, byPlayer);
     return true;
 }
 
@@ -515,7 +515,7 @@ void FoodManager::MoveFoodToTray() {
     const auto foods = sceneFoods; // the list shrinks as foods go
     // A food a finger holds goes on with the finger.
     for (auto it = foods.rbegin(); it != foods.rend(); ++it)
-        if (*it && !(*it)->dragger) MoveSceneFoodToTray(**it);
+        if (*it && !(*it)->dragger) MoveSceneFoodToTray(**it, true, true);
 }
 
 void FoodManager::DestroyFoodInstance(const std::shared_ptr<FoodInstance>& instance, bool destroyImmediately) {
@@ -1441,7 +1441,7 @@ bool FoodDraggerController::OnTouchEnd(SceneFoodDragger&, Food& food, const STTo
     if (food.CheckDoubleTap() && tray && !trayWasOpen) tray->Open(true, false);
     if (!trayWasOpen) return false;
     food.ResetTapCount();
-    return manager->MoveSceneFoodToTray(food);
+    return manager->MoveSceneFoodToTray(food, true, true);
 }
 
 bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const STTouch& touch) {
@@ -1483,7 +1483,7 @@ bool FoodDraggerController::HoverRules(SceneFoodDragger& d, Food& food, const ST
         d.overTrayTime += dt;
         if (d.overTrayTime > kTrayHoverTime || trayOpen) {
             tray->Open(true, false);
-            if (manager->MoveSceneFoodToTray(food)) return true;
+            if (manager->MoveSceneFoodToTray(food, true, true)) return true;
         }
         return false;
     }
@@ -1531,6 +1531,7 @@ void FoodDraggerController::OnTouch(const STTouchList& touches) {
         if (manager->tray)
             if (TrayFood* onTray = manager->tray->TrayFoodAt(touch->Position))
                 if (auto taken = manager->PassTrayFoodToScene(*onTray, true, false, true, false)) {
+                    manager->tray->_lastTouchTime = FrameTimes::Current().time;
                     auto* d = Grab(*taken, touch);
                     d->fromTray = true;
                     PassThroughScene(*d, *taken);
