@@ -6,6 +6,8 @@
 // best plate (back where it was, else onto its like, else an empty plate; a food put away for a
 // while onto a temporary plate), and gives foods back to the food manager, which
 // makes table foods of them. A row of fewer than two plates is refused: the tray then takes none.
+// In trash mode (a press on the trash can) what the player puts in goes into the can and the can
+// slides in from the view's edge; the throw-into-tray button comes while the table holds food.
 #pragma once
 
 #include "games/sushi/Export.h"

@@ -9,7 +9,8 @@
 // TrayFlap: the tab at the tray's edge that shows which row is chosen (the food or the condiments
 // look) and folds down by 45 degrees in 0.2 s as the tray closes, back as it opens.
 //
-// ThrowIntoTrayButton: a round button beside the tray that sweeps every table food into the tray.
+// ThrowIntoTrayButton: a round button beside the tray that sweeps every table food into the tray;
+// the tray shows it (growing in) while the table holds food and hides it (shrinking away).
 // It turns into a throw-into-trash button in trash mode: its look plays "toTrash" (the tray look
 // plays "toTray") and its colour blends to the mode's along that mode's curve.
 #pragma once

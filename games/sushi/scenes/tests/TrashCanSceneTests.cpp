@@ -4,7 +4,11 @@
 // (its instance gone at once, its picture drawn by the flight), lands with a bit of trash in its
 // colour, and the lid closes and the can falls asleep again. A press on the can toggles trash
 // mode (the music ducks, its background ends fully on its side); the pile is capped at fifteen
-// and settles by one every five seconds, its bottom bit staying.
+// and settles by one every five seconds, its bottom bit staying. In trash mode what the player
+// puts in goes into the can, trash mode lasts through taps and scrolling only, and the can slides
+// in with the throw button sliding along; a plate the can covers is a poor place, the bin's shadow
+// keeps to its width, the throw button comes and goes with the table's food and its sounds, and a
+// food held against a side of the tray scrolls the plates.
 #include "games/sushi/food/FoodManager.h"
 #include "games/sushi/food/FridgeAndTray.h"
 #include "games/sushi/food/SubTrays.h"
